@@ -1,0 +1,144 @@
+#include "core/Stream.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString kReadBeyondEnd = QStringLiteral("Reading beyond the end of the stream.");
+}
+
+void TStream::ReadBuffer(void *buffer, int64_t count) {
+    if (count <= 0) return;
+    if (Read(buffer, count) != count) throw ExStream(kReadBeyondEnd);
+}
+
+void TStream::WriteBuffer(const void *buffer, int64_t count) {
+    if (count <= 0) return;
+    if (Write(buffer, count) != count) throw ExStream(QStringLiteral("Chyba při zápisu dat."));
+}
+
+int64_t TStream::CopyFrom(TStream &source, int64_t count) {
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    char buf[64 * 1024];
+    int64_t left = count;
+    while (left > 0) {
+        const int64_t n = std::min<int64_t>(left, sizeof buf);
+        source.ReadBuffer(buf, n);
+        WriteBuffer(buf, n);
+        left -= n;
+    }
+    return count;
+}
+
+void CheckCount(const TStream &stream, int64_t count, int64_t itemSize) {
+    if (count < 0 || itemSize <= 0) {
+        if (count < 0) throw ExStream(QStringLiteral("Poškozená data: záporný počet položek (%1).").arg(count));
+        return;
+    }
+    const int64_t left = stream.Remaining();
+    if (count > left / itemSize)
+        throw ExStream(QStringLiteral("Poškozená data: počet položek (%1) přesahuje konec dat.").arg(count));
+}
+
+// --- TMemoryStream
+
+int64_t TMemoryStream::Read(void *buffer, int64_t count) {
+    if (count <= 0 || fPos >= fData.size()) return 0;
+    const int64_t n = std::min<int64_t>(count, fData.size() - fPos);
+    std::memcpy(buffer, fData.constData() + fPos, size_t(n));
+    fPos += n;
+    return n;
+}
+
+int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
+    if (count <= 0) return 0;
+    const int64_t end = fPos + count;
+    if (end > fData.size()) {
+        // Grow geometrically so that many small writes stay linear.
+        if (end > fData.capacity()) fData.reserve(std::max<int64_t>(end, fData.capacity() * 2));
+        fData.resize(end);
+    }
+    std::memcpy(fData.data() + fPos, buffer, size_t(count));
+    fPos = end;
+    return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, tSeekOrigin origin) {
+    int64_t p = origin == tSeekOrigin::soBeginning ? offset
+              : origin == tSeekOrigin::soCurrent   ? fPos + offset
+                                                   : fData.size() + offset;
+    fPos = std::max<int64_t>(0, p);
+    return fPos;
+}
+
+void TMemoryStream::SetSize(int64_t size) {
+    fData.resize(std::max<int64_t>(0, size));
+    if (fPos > fData.size()) fPos = fData.size();
+}
+
+// --- TReadOnlyMemoryStream
+
+int64_t TReadOnlyMemoryStream::Read(void *buffer, int64_t count) {
+    if (count <= 0 || fPos >= fSize) return 0;
+    const int64_t n = std::min(count, fSize - fPos);
+    std::memcpy(buffer, fData + fPos, size_t(n));
+    fPos += n;
+    return n;
+}
+
+int64_t TReadOnlyMemoryStream::Write(const void *, int64_t) {
+    throw ExStream(QStringLiteral("Do datového proudu nelze zapisovat."));
+}
+
+int64_t TReadOnlyMemoryStream::Seek(int64_t offset, tSeekOrigin origin) {
+    int64_t p = origin == tSeekOrigin::soBeginning ? offset
+              : origin == tSeekOrigin::soCurrent   ? fPos + offset
+                                                   : fSize + offset;
+    fPos = std::max<int64_t>(0, p);
+    return fPos;
+}
+
+// --- TFileStream
+
+TFileStream::TFileStream(const QString &fileName, tFileMode mode) : fFile(fileName), fFileName(fileName) {
+    QIODevice::OpenMode m = QIODevice::ReadOnly;
+    if (mode == tFileMode::fmOpenReadWrite) m = QIODevice::ReadWrite;
+    if (mode == tFileMode::fmCreate) m = QIODevice::ReadWrite | QIODevice::Truncate;
+    if (!fFile.open(m)) {
+        if (mode == tFileMode::fmCreate)
+            throw ExStream(QStringLiteral("Nelze vytvořit soubor \"%1\".").arg(fileName));
+        throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(fileName));
+    }
+}
+
+TFileStream::~TFileStream() { fFile.close(); }
+
+int64_t TFileStream::Read(void *buffer, int64_t count) {
+    if (count <= 0) return 0;
+    const qint64 n = fFile.read(static_cast<char *>(buffer), count);
+    return n < 0 ? 0 : n;
+}
+
+int64_t TFileStream::Write(const void *buffer, int64_t count) {
+    if (count <= 0) return 0;
+    const qint64 n = fFile.write(static_cast<const char *>(buffer), count);
+    return n < 0 ? 0 : n;
+}
+
+int64_t TFileStream::Seek(int64_t offset, tSeekOrigin origin) {
+    int64_t p = origin == tSeekOrigin::soBeginning ? offset
+              : origin == tSeekOrigin::soCurrent   ? fFile.pos() + offset
+                                                   : fFile.size() + offset;
+    fFile.seek(std::max<int64_t>(0, p));
+    return fFile.pos();
+}
+
+int64_t TFileStream::Size() const { return fFile.size(); }
+int64_t TFileStream::Position() const { return fFile.pos(); }
+
+void TFileStream::Flush() {
+    if (!fFile.flush()) throw ExStream(QStringLiteral("Chyba při zápisu souboru \"%1\".").arg(fFileName));
+}

@@ -1,0 +1,48 @@
+// The program's entry point; it stays small: the shell does the real start-up.
+#include <QApplication>
+#include <QMainWindow>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int gSignalFd[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(gSignalFd[0], &c, 1);
+}
+
+// SIGTERM and SIGINT end the program through the event loop, so it closes like a click on
+// the window's close button instead of dying in the middle of a write.
+void QuitOnSignals(QApplication &app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalFd) != 0) return;
+    auto *n = new QSocketNotifier(gSignalFd[1], QSocketNotifier::Read, &app);
+    QObject::connect(n, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] auto r = ::read(gSignalFd[1], &c, 1);
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hortana"));
+    QApplication::setOrganizationName(QStringLiteral("HTW"));
+    QuitOnSignals(app);
+
+    QMainWindow w;
+    w.setWindowTitle(QStringLiteral("Hortana"));
+    w.resize(1024, 768);
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A recording implementation of the message-box interface for tests: it keeps every
+// box shown, in order, and answers questions from a queue of prepared answers.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "core/Dialogy.h"
+
+class tZaznamDialogu : public tDialogy {
+public:
+    struct tZaznam {
+        QString druh;     // "Zprava", "AnoNeStorno", "AnoNeStornoVse", "Opakovat", "Pipni"
+        QString titulek;  // caption, for Zprava
+        QString text;
+    };
+
+    tZaznamDialogu() { fPredchozi = Dialogy::Nastav(this); }
+    ~tZaznamDialogu() override { Dialogy::Nastav(fPredchozi); }
+
+    std::vector<tZaznam> zaznamy;
+    std::deque<int> odpovedi;  // answers to questions, first in first out; -1 when empty
+    int hodiny = 0;            // current nesting of the hourglass
+
+    void Zprava(const QString &titulek, const QString &text) override { zaznamy.push_back({"Zprava", titulek, text}); }
+    int AnoNeStorno(const QString &text) override { return Odpoved("AnoNeStorno", text); }
+    int AnoNeStornoVse(const QString &text) override { return Odpoved("AnoNeStornoVse", text); }
+    int Opakovat(const QString &text) override { return Odpoved("Opakovat", text); }
+    void Pipni() override { zaznamy.push_back({"Pipni", {}, {}}); }
+    void PresypaciHodiny(bool zapnout) override { hodiny += zapnout ? 1 : -1; }
+
+    QStringList Texty() const {
+        QStringList l;
+        for (const auto &z : zaznamy) l << z.text;
+        return l;
+    }
+
+private:
+    int Odpoved(const QString &druh, const QString &text) {
+        zaznamy.push_back({druh, {}, text});
+        if (odpovedi.empty()) return -1;
+        int o = odpovedi.front();
+        odpovedi.pop_front();
+        return o;
+    }
+    tDialogy *fPredchozi = nullptr;
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts the program under the X server that xvfb-run gave us, waits until its main
+# window is mapped, asks it to end with SIGTERM and expects a clean exit.
+set -u
+exe="$1"
+datadir=$(mktemp -d)
+export HOME="$datadir"
+export XDG_CONFIG_HOME="$datadir/config" XDG_DATA_HOME="$datadir/data" XDG_CACHE_HOME="$datadir/cache"
+"$exe" >"$datadir/out.log" 2>&1 &
+pid=$!
+found=0
+for _ in $(seq 1 100); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Hortana'; then found=1; break; fi
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ "$found" != 1 ]; then
+  echo "the main window did not appear"; cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1
+fi
+kill -TERM "$pid"
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
+wait "$pid"; rc=$?
+cat "$datadir/out.log"
+rm -rf "$datadir"
+[ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
+echo "smoke: window shown, clean exit"
