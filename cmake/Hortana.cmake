@@ -27,3 +27,15 @@ function(hortana_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   set(HORTANA_ALL_LIBRARIES ${HORTANA_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
+
+# Adds every immediate subfolder of the current folder that has a CMakeLists.txt
+# (exchange/dxf, core/ui, ...), in alphabetical order.
+function(hortana_add_subfolders)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
