@@ -34,6 +34,9 @@ void tDxfEntity::ZapocitejDoHladiny() {
 }
 
 TColor tDxfEntity::DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const {
+    // A true colour is the entity's colour whatever group 62 says: writers may give only the
+    // true colour and leave the colour number at "by layer".
+    if (ColorRgb >= 0) return ColorRgb;
     if (Color == 256) {
         if (!Layer) return 0x00FFFF;
         if (aInfo && aInfo->CurrentDxfInsert && aInfo->Layer && Layer->Name == QLatin1String("0"))
@@ -41,7 +44,6 @@ TColor tDxfEntity::DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const {
         return Layer->Color2;
     }
     if (Color == 0) return aInfo ? aInfo->Color : 0x00FFFF;
-    if (ColorRgb >= 0) return ColorRgb;
     const int i = Color < 0 ? -Color : Color;
     return i <= 255 ? DxfAciBarvy[i] : 0x00FFFF;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Kodovani.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
@@ -104,7 +105,7 @@ tDxfDruhHodnoty DxfDruhHodnoty(int c) {
 QString tDxfValue::AsString() const {
     switch (Druh) {
     case tDxfDruhHodnoty::dhString:
-        return Utf8 ? QString::fromUtf8(fText, fTextLen) : DxfDekodujText(fText, fTextLen);
+        return Utf8 ? QString::fromUtf8(fText, fTextLen) : Kodovani::Z1250(fText, fTextLen);
     case tDxfDruhHodnoty::dhDouble:
         return QString::number(fDouble, 'g', 17);
     case tDxfDruhHodnoty::dhBoolean:
@@ -356,6 +357,7 @@ void tDxfAsciiReader::ReadNextValue() {
     fGroupCode = static_cast<int16_t>(code);
 
     fValue.Utf8 = UseUtf8();
+    fValue.Chybne = false;
     fValue.fText = hod;
     fValue.fTextLen = hodLen;
     const tDxfDruhHodnoty druh = DxfDruhHodnoty(code);
@@ -369,19 +371,22 @@ void tDxfAsciiReader::ReadNextValue() {
     case tDxfDruhHodnoty::dhDouble: {
         fValue.Druh = druh;
         double d = 0;
-        fValue.fDouble = ParsujDouble(hod, hod + hodLen, d) ? d : 0.0;
+        fValue.Chybne = !ParsujDouble(hod, hod + hodLen, d);
+        fValue.fDouble = fValue.Chybne ? 0.0 : d;
         break;
     }
     case tDxfDruhHodnoty::dhBoolean: {
         fValue.Druh = druh;
         int64_t i = 0;
-        fValue.fInt = (ParsujCele(hod, hod + hodLen, i) && i != 0) ? 1 : 0;
+        fValue.Chybne = !ParsujCele(hod, hod + hodLen, i);
+        fValue.fInt = (!fValue.Chybne && i != 0) ? 1 : 0;
         break;
     }
     case tDxfDruhHodnoty::dhInt64: {
         fValue.Druh = druh;
         int64_t i = 0;
-        fValue.fInt = ParsujCele(hod, hod + hodLen, i) ? i : 0;
+        fValue.Chybne = !ParsujCele(hod, hod + hodLen, i);
+        fValue.fInt = fValue.Chybne ? 0 : i;
         break;
     }
     case tDxfDruhHodnoty::dhInteger: {
@@ -394,7 +399,8 @@ void tDxfAsciiReader::ReadNextValue() {
             fValue.fInt = 1;
         } else {
             int32_t i = 0;
-            fValue.fInt = ParsujCele(hod, hod + hodLen, i) ? i : 0;
+            fValue.Chybne = !ParsujCele(hod, hod + hodLen, i);
+            fValue.fInt = fValue.Chybne ? 0 : i;
         }
         break;
     }

@@ -39,6 +39,7 @@ public:
     int64_t fInt = 0;        // integers, Int64 and Booleans (0/1)
     const char *fText = nullptr;
     int64_t fTextLen = 0;
+    bool Chybne = false;     // a number that did not parse (its value is then 0)
 
     QString AsString() const;
     double AsDouble() const;

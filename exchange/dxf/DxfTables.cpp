@@ -75,7 +75,7 @@ void tDxfLayer::ProcessValue(tDxfReader &r) {
         }
         return;
     case 370:
-        LineWeight = r.Value().Druh == tDxfDruhHodnoty::dhInteger ? static_cast<int16_t>(r.Value().AsInteger()) : int16_t(-3);
+        LineWeight = r.Value().Chybne ? int16_t(-3) : static_cast<int16_t>(r.Value().AsInteger());
         return;
     case 420: ColorRgb = DxfProhodRB(r.Value().AsInteger() & 0xFFFFFF); return;
     default: tDxfObject::ProcessValue(r);

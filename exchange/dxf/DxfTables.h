@@ -10,10 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Barva.h"
 #include "exchange/dxf/Dxf.h"
-
-// A colour with red in the lowest byte, then green, then blue; the top byte 0.
-using TColor = int32_t;
 
 // The 256 colours of the colour index.
 extern const TColor DxfAciBarvy[256];
