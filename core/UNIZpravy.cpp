@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/Dialogy.h"
-#include "core/Vzorce.h"
+#include "core/VzorceVyraz.h"
 
 namespace UNI {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "common/Lokalizace.h"
-#include "core/Vzorce.h"
+#include "core/VzorceVyraz.h"
 
 namespace {
 struct tPripad {
