@@ -87,7 +87,7 @@ const uint8_t *RgbNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t 
     return zdroj;
 }
 
-uint32_t BarvaNaSedou(uint32_t barva) {
+TAlphaColor BarvaNaSedou(TAlphaColor barva) {
     const uint32_t g = (77 * ((barva >> 16) & 0xFF) + 150 * ((barva >> 8) & 0xFF) + 29 * (barva & 0xFF)) >> 8;
     return (barva & 0xFF000000u) | (g << 16) | (g << 8) | g;
 }
@@ -96,11 +96,12 @@ uint32_t ProhodRB(uint32_t hodnota) {
     return (hodnota & 0xFF00FF00u) | ((hodnota & 0xFF) << 16) | ((hodnota >> 16) & 0xFF);
 }
 
-uint32_t ZtmavBarvu(uint32_t barva, int32_t p) {
+TColor ZtmavBarvu(TColor barva, int32_t p) {
     if (p < 0 || p > 99) return barva;
+    const uint32_t b = uint32_t(barva);
     uint32_t r = 0;
-    for (int posun = 0; posun <= 16; posun += 8) r |= ((((barva >> posun) & 0xFF) * uint32_t(p)) / 100) << posun;
-    return r;
+    for (int posun = 0; posun <= 16; posun += 8) r |= ((((b >> posun) & 0xFF) * uint32_t(p)) / 100) << posun;
+    return TColor(r);
 }
 
 namespace {
@@ -114,14 +115,15 @@ inline int32_t NasobDelZaokrouhli(int32_t a, int32_t b, int32_t c) {
 
 } // namespace
 
-uint32_t ObarviPodleJasu(uint32_t svetla, uint32_t tmava, uint32_t jas) {
+TColor ObarviPodleJasu(TColor svetlaBarva, TColor tmavaBarva, TColor jasBarva) {
+    const uint32_t svetla = uint32_t(svetlaBarva), tmava = uint32_t(tmavaBarva), jas = uint32_t(jasBarva);
     const int32_t L = 30 * int32_t(jas & 0xFF) + 59 * int32_t((jas >> 8) & 0xFF) + 11 * int32_t((jas >> 16) & 0xFF);
     uint32_t r = 0;
     for (int posun = 0; posun <= 16; posun += 8) {
         const int32_t s = int32_t((svetla >> posun) & 0xFF), t = int32_t((tmava >> posun) & 0xFF);
         r |= uint32_t(t + NasobDelZaokrouhli(s - t, L, 25500)) << posun;
     }
-    return r;
+    return TColor(r);
 }
 
 } // namespace UNI

@@ -10,6 +10,8 @@
 // from zdroj into cil and returns the position just after the last source pixel.
 #include <cstdint>
 
+#include "core/Barva.h"
+
 namespace UNI {
 
 const uint8_t *RgbaNaSedaAlfa(const uint8_t *zdroj, int32_t n, uint8_t *cil);
@@ -28,15 +30,15 @@ const uint8_t *RgbaNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t
 const uint8_t *RgbNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil);
 
 // A BGRA colour in grey: bytes 0 to 2 all become (77 R + 150 G + 29 B) >> 8, alpha kept.
-uint32_t BarvaNaSedou(uint32_t barva);
+TAlphaColor BarvaNaSedou(TAlphaColor barva);
 // Bytes 0 and 2 exchanged, bytes 1 and 3 kept (a colour value and BGRA order swapped).
 uint32_t ProhodRB(uint32_t hodnota);
 // For p from 0 to 99 the three colour bytes scaled to p per cent (truncated) and byte 3
 // cleared; any other p returns the colour unchanged.
-uint32_t ZtmavBarvu(uint32_t barva, int32_t p);
+TColor ZtmavBarvu(TColor barva, int32_t p);
 // Tints by brightness: with L = 30 R + 59 G + 11 B of jas (a colour value, byte 0 red;
 // 0..25500), each colour byte is tmava + (svetla - tmava) x L / 25500, rounded to the
 // nearest; byte 3 is 0. svetla is the colour at full brightness, tmava at zero.
-uint32_t ObarviPodleJasu(uint32_t svetla, uint32_t tmava, uint32_t jas);
+TColor ObarviPodleJasu(TColor svetla, TColor tmava, TColor jas);
 
 } // namespace UNI

@@ -70,29 +70,34 @@ int32_t PorovnejBezVelikosti(const QString &text1, qsizetype from1, const QStrin
     return n1 < n2 ? -1 : (n1 > n2 ? 1 : 0);
 }
 
-// The significant digits of a run of number characters: leading zeros dropped, each
-// character replaced by its decimal value. A run with a character that has no decimal
-// value (a Roman numeral, a fraction) counts as 0, i.e. no digits.
-QByteArray CisliceBehu(const QString &text, qsizetype from, qsizetype to) {
-    QByteArray cislice;
-    cislice.reserve(to - from);
-    for (qsizetype k = from; k < to; ++k) {
+// The significant part of a run of number characters: the leading zeros skipped. A run with
+// a character that has no decimal value (a Roman numeral, a fraction) counts as 0, an empty
+// significant part.
+struct tBeh {
+    qsizetype od, po;
+};
+
+tBeh VyznamnaCast(const QString &text, qsizetype od, qsizetype po) {
+    for (qsizetype k = od; k < po; ++k) {
         const int v = text[k].digitValue();
-        if (v < 0 || v > 9) return {};
-        if (v == 0 && cislice.isEmpty()) continue;
-        cislice.append(char('0' + v));
+        if (v < 0 || v > 9) return {po, po};
     }
-    return cislice;
+    while (od < po && text[od].digitValue() == 0) ++od;
+    return {od, po};
 }
 
 // Compares two runs by their value at any length, so that a run too long for 64 bits
-// still sorts after a shorter number.
-int32_t PorovnejBehy(const QString &text1, qsizetype from1, qsizetype to1, const QString &text2, qsizetype from2,
-                     qsizetype to2) {
-    const QByteArray a = CisliceBehu(text1, from1, to1), b = CisliceBehu(text2, from2, to2);
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    const int c = std::memcmp(a.constData(), b.constData(), a.size());
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+// still sorts after a shorter number. Digits of any script compare by their value.
+int32_t PorovnejBehy(const QString &text1, qsizetype od1, qsizetype po1, const QString &text2, qsizetype od2,
+                     qsizetype po2) {
+    const tBeh a = VyznamnaCast(text1, od1, po1), b = VyznamnaCast(text2, od2, po2);
+    const qsizetype na = a.po - a.od, nb = b.po - b.od;
+    if (na != nb) return na < nb ? -1 : 1;
+    for (qsizetype k = 0; k < na; ++k) {
+        const int d = text1[a.od + k].digitValue() - text2[b.od + k].digitValue();
+        if (d != 0) return d < 0 ? -1 : 1;
+    }
+    return 0;
 }
 
 } // namespace

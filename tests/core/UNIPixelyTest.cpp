@@ -82,10 +82,12 @@ TEST(JednaBarva, GreySwapAndDarken) {
     EXPECT_EQ(ProhodRB(0x11223344u), 0x11443322u);
     EXPECT_EQ(ProhodRB(ProhodRB(0xA1B2C3D4u)), 0xA1B2C3D4u);
 
-    struct Pripad { uint32_t barva; int32_t p; uint32_t vysledek; };
+    struct Pripad { TColor barva; int32_t p; TColor vysledek; };
+    const TColor barva = TColor(0xFF6432C8u);
     const Pripad pripady[] = {
-        {0xFF6432C8u, 100, 0xFF6432C8u}, {0xFF6432C8u, 50, 0x00321964u}, {0xFF6432C8u, 0, 0x00000000u},
-        {0xFF6432C8u, 99, 0x006331C6u},  {0xFF6432C8u, -1, 0xFF6432C8u}, {0xFF6432C8u, 150, 0xFF6432C8u},
+        {barva, 100, barva},            {barva, 50, 0x00321964}, {barva, 0, 0x00000000},
+        {barva, 99, 0x006331C6},        {barva, -1, barva},      {barva, 150, barva},
+        {Barva::RGB(10, 20, 30), 50, Barva::RGB(5, 10, 15)},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.p);
@@ -94,17 +96,17 @@ TEST(JednaBarva, GreySwapAndDarken) {
 }
 
 TEST(JednaBarva, TintByBrightness) {
-    const uint32_t svetla = 0xAAFF8040u, tmava = 0x55102030u;
-    struct Pripad { const char *nazev; uint32_t svetla, tmava, jas, vysledek; };
+    const TColor svetla = TColor(0xAAFF8040u), tmava = 0x55102030;
+    struct Pripad { const char *nazev; TColor svetla, tmava, jas, vysledek; };
     const Pripad pripady[] = {
-        {"white", svetla, tmava, 0x00FFFFFFu, 0x00FF8040u},
-        {"black", svetla, tmava, 0x00000000u, 0x00102030u},
-        {"grey 128", 0x00FF00FFu, 0x00000000u, 0x00808080u, 0x00800080u},
+        {"white", svetla, tmava, 0x00FFFFFF, 0x00FF8040},
+        {"black", svetla, tmava, 0x00000000, 0x00102030},
+        {"grey 128", 0x00FF00FF, 0x00000000, 0x00808080, 0x00800080},
         // L = 12750 is exactly half: 1 x 0.5 rounds up, -1 x 0.5 rounds away from zero
-        {"half up", 0x00000001u, 0x00000000u, 0x00384CFFu, 0x00000001u},
-        {"half down", 0x00000000u, 0x00000001u, 0x00384CFFu, 0x00000000u},
+        {"half up", 0x00000001, 0x00000000, 0x00384CFF, 0x00000001},
+        {"half down", 0x00000000, 0x00000001, 0x00384CFF, 0x00000000},
         // byte 0 of the brightness colour is red, weighted 30
-        {"red only", 0x000000FFu, 0x00000000u, 0x000000FFu, 0x0000004Du},
+        {"red only", 0x000000FF, 0x00000000, 0x000000FF, 0x0000004D},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);
