@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/Fixtures.h"
 #include "plantdb/DrevinyDat.h"
 
 // A woody record with the given ids and scientific and national names.
