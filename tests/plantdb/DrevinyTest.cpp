@@ -8,6 +8,7 @@
 
 #include "DrevinyPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "plantdb/Dreviny.h"
 
 namespace {
@@ -199,10 +200,15 @@ TEST_F(DrevinyTest, ReadingRecordsInAndOutOfRange) {
 
 TEST_F(DrevinyTest, WritingStampsStoresAndGrows) {
     ZapisSoubor(Soubor(), Databanka(MnohoDrevin(2), 6000));
+    tConfig &c = ConfigDat::Config();
+    const uint16_t predtim = c.usernr;
+    c.usernr = 0x8009;
     {
         auto db = Otevri();
         tDrevina d = Drevina(77, 3, QStringLiteral("Nova"));
         db->WStrom(2, d);
+        EXPECT_EQ(db->RStrom_P(2)->Zmenil, 9);
+        EXPECT_EQ(db->RStrom_P(2)->Zadal, 3);
         EXPECT_EQ(db->PocetPolozekCelkem(), 3);
         EXPECT_EQ(QFileInfo(Soubor()).size(), 10 + 3 * 305);
         EXPECT_NE(db->RStrom_P(2)->ZmenilDne, 0);
@@ -220,6 +226,7 @@ TEST_F(DrevinyTest, WritingStampsStoresAndGrows) {
         d.Cha.Vek = 33;
         db->WStrom(0, d);
     }
+    c.usernr = predtim;
     const QByteArray b = CtiSoubor(Soubor());
     ASSERT_EQ(b.size(), 10 + 3 * 305);
     tDrevina prvni, treti;
@@ -240,8 +247,15 @@ TEST_F(DrevinyTest, NewRecordNumbersAreFreeForTheirAuthor) {
     EXPECT_EQ(db->NoveCisloZaznamu(4), 10);
     EXPECT_EQ(db->NoveCisloZaznamu(0x8004), 10);
     EXPECT_EQ(db->NoveCisloZaznamu(5), 3);
+    // The current user 4 gets a number that none of the user's records has.
+    tConfig &c = ConfigDat::Config();
+    const uint16_t predtim = c.usernr;
+    c.usernr = 4;
     tDrevina d;
     db->PripravNovyZaznam(d, 0);
+    c.usernr = predtim;
+    EXPECT_EQ(d.Zadal, 4);
+    EXPECT_EQ(d.Cislo, 10);
     EXPECT_EQ(db->Najdi2(d.Zadal, d.Cislo), -1);
 }
 
