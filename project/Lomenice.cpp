@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -26,6 +27,26 @@ bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) {
 }
 
 tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
+
+// Reads n stored vertices (17 bytes each) through a buffer on the stack: element lists read
+// hundreds of thousands of short lines, and one allocation a line is all they need.
+void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
+    CheckCount(s, n, tVrchol::kVelikostVSouboru);
+    vrcholy.resize(size_t(n));
+    constexpr int kKus = 240;
+    unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
+    for (int32_t od = 0; od < n; od += kKus) {
+        const int k = std::min<int32_t>(kKus, n - od);
+        s.ReadBuffer(buf, int64_t(k) * tVrchol::kVelikostVSouboru);
+        const unsigned char *p = buf;
+        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru) {
+            tVrchol &v = vrcholy[size_t(od + i)];
+            std::memcpy(&v.xx, p, 8);
+            std::memcpy(&v.yy, p + 8, 8);
+            v.zp = p[16];
+        }
+    }
+}
 
 } // namespace
 
@@ -53,18 +74,18 @@ void tLomenice::Get(TStream &s) {
     if (pocet > kMaxCar)
         throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet čar (%1).").arg(pocet));
     CheckCount(s, pocet, 24);
-    fCary.resize(size_t(pocet));
-    for (auto &c : fCary) {
+    // Read into a fresh set of lines so that a damaged record leaves the element without lines.
+    std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
+    for (auto &c : cary) {
         const int32_t n = ReadValueStrict<int32_t>(s);
-        if (n < 0 || n > kMaxVrcholu) {
-            OdstranCary();
+        if (n < 0 || n > kMaxVrcholu)
             throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
-        }
         c.tCary = ReadValueStrict<int32_t>(s);
         c.Shift1 = ReadValueStrict<double>(s);
         c.Shift2 = ReadValueStrict<double>(s);
-        c.Vrcholy = GetVrcholy(s, n);
+        NactiVrcholy(s, n, c.Vrcholy);
     }
+    fCary = std::move(cary);
 }
 
 void tLomenice::Inicializace(tProjekt *projekt) {

@@ -1,6 +1,7 @@
 #include "project/PrvekPudorysu.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/Stream.h"
 #include "core/Verze.h"
@@ -23,8 +24,31 @@ void tPrvekPudorysu::Put(TStream &s) const {
 }
 
 void tPrvekPudorysu::Get(TStream &s) {
-    tObjektHT::Get(s);
     const int32_t v = ReadVersion();
+    if (v >= 6090) {
+        // Every field is stored in its current form: one read for the whole fixed record.
+        unsigned char b[kVelikostZakladnihoZaznamu + 24 + tCaraBgra::kVelikostVSouboru + 20];
+        s.ReadBuffer(b, sizeof b);
+        const unsigned char *p = b;
+        auto vezmi = [&p](auto &pole) {
+            std::memcpy(&pole, p, sizeof pole);
+            p += sizeof pole;
+        };
+        vezmi(fIdPrvku);
+        vezmi(Vrstva);
+        vezmi(X);
+        vezmi(Y);
+        vezmi(Uhel);
+        vezmi(CaraBgra.Tloustka);
+        vezmi(CaraBgra.BarvaBgra);
+        vezmi(CaraBgra.TypCary);
+        vezmi(CaraBgra.TypCaryMeritko);
+        vezmi(Base);
+        vezmi(NadTerenem);
+        vezmi(Kryti);
+        return;
+    }
+    tObjektHT::Get(s);
     X = ReadValueStrict<double>(s);
     Y = ReadValueStrict<double>(s);
     Uhel = ReadValueStrict<double>(s);

@@ -75,6 +75,8 @@ void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
 
 void tPrvky::Insert(int pozice, tObjektHT *prvek) { PridejDoSeznamu(pozice, prvek); }
 
+void tPrvky::Rezervuj(int pocet) { fPolozky.reserve(size_t(pocet)); }
+
 void tPrvky::Delete(int pozice) {
     GetItem(pozice);
     fPolozky.erase(fPolozky.begin() + pozice);
@@ -183,6 +185,7 @@ void tPrvky::Get(TStream &s) {
     const int32_t pocet = ReadValueStrict<int32_t>(s);
     // Every entry takes at least its two-byte kind code.
     CheckCount(s, pocet, 2);
+    Rezervuj(Count() + pocet);
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;
     for (int32_t i = 0; i < pocet; ++i) {
@@ -549,6 +552,11 @@ size_t tPrvkyOptimalizovane::HledejVIndexu(int32_t id) const {
 void tPrvkyOptimalizovane::VlozDoIndexu(tObjektHT *prvek) {
     if (!prvek) return;
     const int32_t id = prvek->IdPrvku();
+    // Lists are read and built in ascending ids mostly: a new highest id goes to the end.
+    if (fSerazenySeznam.empty() || fSerazenySeznam.back().first < id) {
+        fSerazenySeznam.emplace_back(id, prvek);
+        return;
+    }
     const size_t i = HledejVIndexu(id);
     if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id) return;
     fSerazenySeznam.insert(fSerazenySeznam.begin() + std::ptrdiff_t(i), {id, prvek});
@@ -589,6 +597,11 @@ int tPrvkyOptimalizovane::IndexOf(const tObjektHT *prvek) const {
     return tPrvky::IndexOf(prvek);
 }
 
+void tPrvkyOptimalizovane::Rezervuj(int pocet) {
+    tPrvky::Rezervuj(pocet);
+    fSerazenySeznam.reserve(size_t(pocet));
+}
+
 void tPrvkyOptimalizovane::Clear() {
     tPrvky::Clear();
     fSerazenySeznam.clear();
@@ -605,6 +618,9 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    // The index holds one element per id: when it holds every element, no id is shared.
+    const auto neprazdne = size_t(Count() - std::count(fPolozky.begin(), fPolozky.end(), nullptr));
+    if (fSerazenySeznam.size() == neprazdne) return;
     for (int i = Count() - 1; i >= 0; --i) {
         tObjektHT *p = fPolozky[size_t(i)];
         if (!p) continue;

@@ -133,6 +133,8 @@ public:
 
 protected:
     void PridejDoSeznamu(int pozice, tObjektHT *prvek);
+    // Room for that many entries (a read knows its count before it starts).
+    virtual void Rezervuj(int pocet);
 
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
@@ -157,6 +159,9 @@ public:
     tObjektHT *NajdiPrvek(int32_t id) const override;
     void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) override;
     void OpravDuplicitniId() override;
+
+protected:
+    void Rezervuj(int pocet) override;
 
 private:
     // Position in the index of the first entry whose id is not below id.
