@@ -178,6 +178,7 @@ private:
     void OdstranDuplicity();
     void ProvedUpravy(int verze);
     void SeradPokudTreba();
+    bool SplnujePodminky(int index) const;
     bool BarvaVyhovuje(uint8_t filtr, uint8_t zaznam) const;
     const QString &VelkyNazev(int index, bool narodni) const;
 

@@ -148,8 +148,10 @@ void tDreviny::ZapniFiltr(const tDrevinaFiltr &filtr) {
 void tDreviny::Prefiltruj() {
     Filtrovane.reset();
     if (fSeradit) Serad(); // the name conditions use the upper-case names kept with the keys
+    // The bits hold the conditions alone: the switches are applied when the list is built,
+    // so switching a filter on later finds its plants already marked.
     for (int i = 0; i < PocetPolozekCelkem(); ++i)
-        if (SplnujeFiltr(i)) Filtrovane.set(size_t(i));
+        if (SplnujePodminky(i)) Filtrovane.set(size_t(i));
 }
 
 void tDreviny::PrepniFiltry(bool dr, bool tr, bool smiDreviny, bool smiTrvalky, bool smiVlastni, bool smiPuvodni) {
@@ -177,11 +179,17 @@ bool tDreviny::BarvaVyhovuje(uint8_t filtr, uint8_t zaznam) const {
 
 bool tDreviny::SplnujeFiltr(int index) const {
     if (!ExistujeDrevina(index)) return false;
+    const bool trvalka = fList[size_t(index)]->TypPolozky == 10;
+    if (!trvalka && !Filtr.AktivniDr) return true;
+    if (trvalka && !Filtr.AktivniTr) return true;
+    return SplnujePodminky(index);
+}
+
+bool tDreviny::SplnujePodminky(int index) const {
+    if (!ExistujeDrevina(index)) return false;
     const tDrevina &d = *fList[size_t(index)];
     const tDrevinaFiltr &f = Filtr;
     const bool trvalka = d.TypPolozky == 10;
-    if (!trvalka && !f.AktivniDr) return true;
-    if (trvalka && !f.AktivniTr) return true;
 
     const QString lat = fSeradit || fLatVelke.empty() ? DejLatinskyNazev(d).toUpper() : fLatVelke[size_t(index)];
     const QString ces = fSeradit || fCesVelke.empty() ? DejNarodniNazev(d).toUpper() : fCesVelke[size_t(index)];
@@ -332,7 +340,7 @@ int tDreviny::NajdiNejpodobnejsi(const QString &text) {
     int lo = 0, hi = n;
     while (lo < hi) {
         const int m = (lo + hi) / 2;
-        if (k.compare(fLatVelke[size_t(LatKey[size_t(m)])], tvar) < 0)
+        if (k.compare(fLatPodobnost[size_t(LatKey[size_t(m)])], tvar) < 0)
             lo = m + 1;
         else
             hi = m;
