@@ -6,6 +6,7 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
 #include "core/Kodovani.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -461,5 +462,23 @@ TEST_F(ConfigSoubor, SaveWritesTheFileAndReportsAFailure) {
     EXPECT_EQ(tConfig::SlozkaProUlozeni(), SlozkaKonfigurace);
     SlozkaKonfigurace.clear();
     EXPECT_EQ(tConfig::SlozkaProUlozeni(), SlozkaUzivatele);
+}
+} // namespace
+
+namespace {
+// Folders fixed in "Htw.ini" become the defaults of the settings.
+TEST(ConfigDat, IniFoldersAreTheDefaults) {
+    tHtwIni &ini = HtwIniUtil::HtwIni();
+    const tHtwIni puvodni = ini;
+    ini.DirProjects = "/srv/projekty";
+    ini.DirAutoSave = "/srv/autosave";
+    tConfig c;
+    EXPECT_EQ(c.Slozka_Projekty, "/srv/projekty");
+    EXPECT_EQ(c.Slozka_AutoSave, "/srv/autosave");
+    EXPECT_EQ(c.Slozka_Data, "Data");
+    ini = puvodni;
+    tConfig d;
+    EXPECT_EQ(d.Slozka_Projekty, "Projekty");
+    EXPECT_EQ(d.Slozka_AutoSave, "Autosave");
 }
 } // namespace
