@@ -1,0 +1,129 @@
+#include "core/Kodovani.h"
+
+#include <array>
+
+namespace {
+
+// Upper half of Windows-1250: byte 0x80 + i is the character k1250Horni[i].
+constexpr char16_t k1250Horni[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// Kamenický upper half to Windows-1250: byte 0x80 + i becomes kKamenicky[i].
+constexpr unsigned char kKamenicky[128] = {
+    0xC8, 0xFC, 0xE9, 0xEF, 0xE4, 0xCF, 0x8D, 0xE8, 0xEC, 0xCC, 0xC5, 0xCD, 0xBE, 0xE5, 0xC4, 0xC1,
+    0xC9, 0x9E, 0x8E, 0xF4, 0xF6, 0xD3, 0xF9, 0xDA, 0xFD, 0xD6, 0xDC, 0x8A, 0xBC, 0xDD, 0xD8, 0x9D,
+    0xE1, 0xED, 0xF3, 0xFA, 0xF2, 0xD2, 0xD9, 0xD4, 0x9A, 0xF8, 0xE0, 0xC0, 0x20, 0xA7, 0xAB, 0xBB,
+    0xC7, 0xC7, 0xE2, 0x20, 0x20, 0xDF, 0xE7, 0xB3, 0xEB, 0xD5, 0xF5, 0xEE, 0xC6, 0x8C, 0x8F, 0x20,
+    0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0xA4, 0x9C, 0xA3, 0xD7, 0xA5, 0xB9, 0xCA, 0xEA, 0xE6, 0xA1,
+    0x20, 0x20, 0x20, 0xC2, 0xAA, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0xB0, 0xA8, 0x20,
+    0xF0, 0xD0, 0xCB, 0xCE, 0x20, 0x9F, 0xDE, 0x20, 0xD1, 0xF1, 0xDB, 0xFE, 0x20, 0x20, 0xB8, 0xA2,
+    0x20, 0xAF, 0xBF, 0xC3, 0xE3, 0x20, 0x20, 0x20, 0x20, 0xB7, 0xFB, 0x20, 0x33, 0x32, 0x20, 0x20,
+};
+
+// Reverse of the Windows-1250 table for every character up to the highest one it holds;
+// 0 marks a character the code page lacks (U+0000 itself is handled before the lookup).
+constexpr char16_t kNejvyssi = 0x2122;
+constexpr std::array<unsigned char, kNejvyssi + 1> VytvorZpetnou1250() {
+    std::array<unsigned char, kNejvyssi + 1> t{};
+    for (int i = 1; i < 128; ++i) t[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 128; ++i) t[k1250Horni[i]] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}
+constexpr auto kZpet1250 = VytvorZpetnou1250();
+
+// Windows-1250 upper half back to Kamenický: the first Kamenický byte that stands for
+// that letter, 0 where the code page has none.
+constexpr std::array<unsigned char, 128> VytvorZpetnouKamenicky() {
+    std::array<unsigned char, 128> t{};
+    for (int v = 0; v < 128; ++v) {
+        const unsigned char b = kKamenicky[v];
+        if (b >= 0x80 && t[b - 0x80] == 0) t[b - 0x80] = static_cast<unsigned char>(0x80 + v);
+    }
+    return t;
+}
+constexpr auto kZpetKamenicky = VytvorZpetnouKamenicky();
+
+} // namespace
+
+namespace Kodovani {
+
+QString Z1250(const char *data, qsizetype n) {
+    if (n <= 0) return {};
+    QString s(n, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(s.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = p[i];
+        d[i] = b < 0x80 ? char16_t(b) : k1250Horni[b - 0x80];
+    }
+    return s;
+}
+
+bool ZnakNa1250(char16_t c, unsigned char &byte) {
+    if (c == 0) {
+        byte = 0;
+        return true;
+    }
+    if (c > kNejvyssi || kZpet1250[c] == 0) return false;
+    byte = kZpet1250[c];
+    return true;
+}
+
+QByteArray Na1250(const QString &text) {
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        unsigned char b;
+        if (ZnakNa1250(c, b)) {
+            out.append(char(b));
+            continue;
+        }
+        out.append('?');
+        // A whole surrogate pair is one character and gets one replacement.
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) ++i;
+    }
+    return out;
+}
+
+unsigned char KamenickyBajtNa1250(unsigned char v) { return v < 0x80 ? v : kKamenicky[v - 0x80]; }
+
+QByteArray KamenickyNa1250(const QByteArray &bytes) {
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = char(KamenickyBajtNa1250(static_cast<unsigned char>(bytes[i])));
+    return out;
+}
+
+QString ZKamenickeho(const QByteArray &bytes) { return Z1250(KamenickyNa1250(bytes)); }
+
+QByteArray NaKamenicky(const QString &text) {
+    QByteArray out = Na1250(text);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const auto b = static_cast<unsigned char>(out[i]);
+        if (b < 0x80) continue;
+        const unsigned char k = kZpetKamenicky[b - 0x80];
+        out[i] = k ? char(k) : '?';
+    }
+    return out;
+}
+
+} // namespace Kodovani
