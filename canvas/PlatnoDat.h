@@ -6,6 +6,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
 #include "core/SpolecneTypy.h"
+#include "core/Vzorce.h"
 
 #include <QImage>
 #include <QRect>
@@ -50,9 +51,6 @@ struct tNastaveniSilnychCar {
 using tDejNastaveniSilnychCar = std::function<tNastaveniSilnychCar(const tProjekt *)>;
 void NastavZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj);
 
-struct tDoubleRectPlatno {
-    double Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
 
 // Errors met while drawing one picture, one line each.
 class tPlatnoChybyPriVykreslovani : public QStringList {
@@ -150,7 +148,7 @@ public:
     bool Tisk = false;
     bool JenNahled = false;
     QRect TiskClipRect;
-    tDoubleRectPlatno TiskClipRectMm;
+    tDoubleRect TiskClipRectMm;
     bool Perspektiva = false;
     // The print layout, terrain, DXF drawing and window being drawn; the owning layers
     // give them their types.

@@ -519,15 +519,28 @@ void tHtwPainterCanvas::PointBuffered_Flush() {
         const TAlphaColor barvaPera = fD2Pen->ColorBgra();
         fD2Pen->SetColorBgra(Barva::ColorNaBgraAlfa(fPointBufBarvy[fActiveBuffer], fOpacity));
         fPeroPouzite = false;
-        PripravPero();
         fUsecky.clear();
-        for (size_t i = 0; i + 1 < buf.size(); i += 2) fUsecky.emplace_back(buf[i], buf[i + 1]);
-        // A zero-length segment shows as a dot only with round caps; draw it as one.
-        if (fD2Pen->DashCapsRounded())
-            fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
-        else
-            for (const QLineF &u : fUsecky)
-                if (u.p1() != u.p2()) fRenderTarget->drawLine(u);
+        if (fD2Pen->DashCapsRounded()) {
+            // Round caps reach half a width beyond each end, so a zero-length pair is a dot
+            // and a cross arm covers its end pixels. Thin pens in Qt skip zero-length
+            // lines, so the caps are drawn as part of the segment instead.
+            const qreal pul = fD2Pen->Width() / 2;
+            QPen pero = fD2Pen->QtPen();
+            pero.setCapStyle(Qt::FlatCap);
+            fRenderTarget->setPen(pero);
+            for (size_t i = 0; i + 1 < buf.size(); i += 2) {
+                QPointF a = buf[i], b = buf[i + 1];
+                const QPointF d = b - a;
+                const qreal delka = std::hypot(d.x(), d.y());
+                const QPointF u = delka > 0 ? d / delka * pul : QPointF(pul, 0);
+                fUsecky.emplace_back(a - u, b + u);
+            }
+        } else {
+            PripravPero();
+            for (size_t i = 0; i + 1 < buf.size(); i += 2)
+                if (buf[i] != buf[i + 1]) fUsecky.emplace_back(buf[i], buf[i + 1]);
+        }
+        fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
         fD2Pen->SetColorBgra(barvaPera);
         fPeroPouzite = false;
         VyhlazovaniNastavit(vyhlazovani);
