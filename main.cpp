@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/ui/QtDialogy.h"
+
 namespace {
 int gSignalFd[2] = {-1, -1};
 
@@ -39,6 +41,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     QuitOnSignals(app);
+    tQtDialogy dialogy;
+    Dialogy::Nastav(&dialogy);
 
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));

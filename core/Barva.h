@@ -60,4 +60,33 @@ constexpr tPaletaBgra PripravPaletuBgra(const tPaleta &paleta) {
 inline constexpr tPaleta Paleta = PripravPaletu();
 inline constexpr tPaletaBgra PaletaBgra = PripravPaletuBgra(Paleta);
 
+// A system colour (negative value) replaced by the desktop's current colour for the index
+// in its low 24 bits; any other value is returned as it is. Every operation below that
+// takes a colour value resolves it this way first.
+TColor SkutecnaBarva(TColor c);
+
+// Black or white, whichever reads better as text on the given background.
+TColor KontrastniBarva(TColor c);
+
+TAlphaColor ColorNaBgra(TColor c);
+// As ColorNaBgra with alpha round(opacity x 255) kept to its low 8 bits.
+TAlphaColor ColorNaBgraAlfa(TColor c, float opacity);
+// Bytes 0 and 2 exchanged, byte 3 cleared.
+constexpr TColor BgraNaColor(TAlphaColor c) {
+    return TColor(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
+}
+// Bytes 0 and 2 exchanged, byte 3 kept.
+constexpr uint32_t ProhodRBSAlfou(uint32_t c) {
+    return (c & 0xFF00FF00u) | ((c & 0xFF) << 16) | ((c >> 16) & 0xFF);
+}
+
+// The palette entry nearest to the colour; the lowest index wins a tie.
+uint8_t NejblizsiBarvaPalety(TColor c);
+
+// The checkerboard that stands for no colour and for transparency: 8 x 8 pixels of 24 bits,
+// white with the top-left and bottom-right 4 x 4 quarters grey 204.
+QImage VytvorSachovnici();
+// The shared checkerboard, made once.
+const QImage &Sachovnice();
+
 } // namespace Barva

@@ -46,13 +46,18 @@ void NactiString(TStream &s, bool ansi, QString &text) {
     }
     const int32_t n = NactiPocet(s, 2, true);
     if (n <= 0) {
-        text.clear();
+        text.resize(0);  // keeps the buffer for the next string read into the same variable
         return;
     }
-    // One allocation and one copy straight into the string's characters.
-    QString t(n, Qt::Uninitialized);
-    NactiDoplnNulami(s, t.data(), int64_t(n) * 2);
-    text.swap(t);
+    // The characters are copied once, straight into the string; a string of its own that is
+    // large enough already (a reader reusing one variable) takes them without a new allocation.
+    if (text.isDetached() && text.capacity() >= n) {
+        text.resize(n);
+    } else {
+        QString t(n, Qt::Uninitialized);
+        text.swap(t);
+    }
+    NactiDoplnNulami(s, text.data(), int64_t(n) * 2);
 }
 
 QString NactiString(TStream &s, bool ansi) {

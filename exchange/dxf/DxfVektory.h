@@ -3,6 +3,8 @@
 // the left (p' = [x, y, z, 1] x M), so a product A x B applies A first and then B, and the
 // translation lies in the fourth row. The fourth column is carried along and never divided by.
 
+#include "core/Barva.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,7 +39,7 @@ struct tDxfDisplayInfo {
     const tDxfDisplayInfo *ParentDxfDisplayInfo = nullptr;
     tDxfInsert *CurrentDxfInsert = nullptr;
     tDxfLayer *Layer = nullptr;
-    std::int32_t Color = 0;  // TColor: red in the low byte
+    TColor Color = 0;
 
     void Init() {
         ParentDxfDisplayInfo = nullptr;

@@ -254,3 +254,27 @@ TEST(UNIPositioning, SkipAndBlocksOfDifferentStoredSize) {
     UNI::NactiBlok(s, buf, 6, 6);
     EXPECT_EQ(QByteArray(reinterpret_cast<char *>(buf), 6), Hex("08 09 0A 0B 00 00"));
 }
+
+TEST(UNIString, ReadingIntoAReusedVariableNeverTouchesItsSharedCopies) {
+    // A reader keeps one variable for many strings; the previous text may still be shared
+    // with a value stored elsewhere, which must keep its characters.
+    TMemoryStream r(Hex("02 00 00 00 41 00 62 00"
+                        "05 00 00 00 31 00 32 00 33 00 34 00 35 00"
+                        "00 00 00 00"
+                        "01 00 00 00 7A 00"));
+    QString promenna = QStringLiteral("dlouhý původní text");
+    const QString ulozeny = promenna;
+    UNI::NactiString(r, false, promenna);
+    EXPECT_EQ(promenna, QStringLiteral("Ab"));
+    const QString druhy = promenna;
+    UNI::NactiString(r, false, promenna);
+    EXPECT_EQ(promenna, QStringLiteral("12345"));
+    const QString treti = promenna;
+    UNI::NactiString(r, false, promenna);
+    EXPECT_TRUE(promenna.isEmpty());
+    UNI::NactiString(r, false, promenna);
+    EXPECT_EQ(promenna, QStringLiteral("z"));
+    EXPECT_EQ(ulozeny, QStringLiteral("dlouhý původní text"));
+    EXPECT_EQ(druhy, QStringLiteral("Ab"));
+    EXPECT_EQ(treti, QStringLiteral("12345"));
+}

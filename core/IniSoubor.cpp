@@ -1,0 +1,174 @@
+#include "core/IniSoubor.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "core/Chyby.h"
+
+namespace {
+bool Stejne(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+} // namespace
+
+bool tIniSoubor::Nacti(const QString &fileName) {
+    fSekce.clear();
+    QFile f(fileName);
+    if (!f.exists()) return false;
+    if (!f.open(QIODevice::ReadOnly))
+        throw ExHortana(QStringLiteral("Nelze otevřít soubor \"%1\" (%2).").arg(fileName, f.errorString()));
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ExHortana(QStringLiteral("Chyba při čtení souboru \"%1\" (%2).").arg(fileName, f.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(data);
+    if (utf8.hasError()) text = QString::fromLatin1(data);  // an old 8-bit file: keep every byte
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    NactiZTextu(text);
+    return true;
+}
+
+void tIniSoubor::NactiZTextu(const QString &text) {
+    fSekce.clear();
+    tSekce *akt = nullptr;
+    const QStringList radky = text.split(QLatin1Char('\n'));
+    for (QString radek : radky) {
+        radek = radek.trimmed();
+        if (radek.isEmpty() || radek.startsWith(QLatin1Char(';')) || radek.startsWith(QLatin1Char('#'))) continue;
+        if (radek.startsWith(QLatin1Char('['))) {
+            const int konec = radek.indexOf(QLatin1Char(']'));
+            const QString nazev = radek.mid(1, konec < 0 ? -1 : konec - 1).trimmed();
+            akt = NajdiSekci(nazev);
+            if (!akt) {
+                fSekce.push_back({nazev, {}});
+                akt = &fSekce.back();
+            }
+            continue;
+        }
+        if (!akt) continue;  // lines before the first section belong to none
+        const int rovno = radek.indexOf(QLatin1Char('='));
+        if (rovno <= 0) continue;
+        const QString klic = radek.left(rovno).trimmed();
+        QString hodnota = radek.mid(rovno + 1).trimmed();
+        if (hodnota.size() >= 2 && hodnota.startsWith(QLatin1Char('"')) && hodnota.endsWith(QLatin1Char('"')))
+            hodnota = hodnota.mid(1, hodnota.size() - 2);
+        bool nalezen = false;
+        for (auto &p : akt->polozky)
+            if (Stejne(p.klic, klic)) {
+                nalezen = true;  // the first occurrence of a key counts
+                break;
+            }
+        if (!nalezen) akt->polozky.push_back({klic, hodnota});
+    }
+}
+
+QString tIniSoubor::Text() const {
+    QString out;
+    for (const auto &s : fSekce) {
+        if (!out.isEmpty()) out += QStringLiteral("\r\n");
+        out += QLatin1Char('[') + s.nazev + QStringLiteral("]\r\n");
+        for (const auto &p : s.polozky) out += p.klic + QLatin1Char('=') + p.hodnota + QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+void tIniSoubor::Uloz(const QString &fileName) const {
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ExHortana(QStringLiteral("Nelze vytvořit soubor \"%1\" (%2).").arg(fileName, f.errorString()));
+    f.write(Text().toUtf8());
+    if (!f.commit()) throw ExHortana(QStringLiteral("Chyba při zápisu souboru \"%1\" (%2).").arg(fileName, f.errorString()));
+}
+
+const tIniSoubor::tSekce *tIniSoubor::NajdiSekci(const QString &section) const {
+    for (const auto &s : fSekce)
+        if (Stejne(s.nazev, section)) return &s;
+    return nullptr;
+}
+
+tIniSoubor::tSekce *tIniSoubor::NajdiSekci(const QString &section) {
+    return const_cast<tSekce *>(std::as_const(*this).NajdiSekci(section));
+}
+
+bool tIniSoubor::SectionExists(const QString &section) const { return NajdiSekci(section) != nullptr; }
+
+bool tIniSoubor::ValueExists(const QString &section, const QString &key) const {
+    if (const tSekce *s = NajdiSekci(section))
+        for (const auto &p : s->polozky)
+            if (Stejne(p.klic, key)) return true;
+    return false;
+}
+
+QString tIniSoubor::ReadString(const QString &section, const QString &key, const QString &def) const {
+    if (const tSekce *s = NajdiSekci(section))
+        for (const auto &p : s->polozky)
+            if (Stejne(p.klic, key)) return p.hodnota;
+    return def;
+}
+
+int tIniSoubor::ReadInteger(const QString &section, const QString &key, int def) const {
+    QString t = ReadString(section, key).trimmed();
+    if (t.isEmpty()) return def;
+    bool ok = false;
+    int v = 0;
+    bool zaporne = t.startsWith(QLatin1Char('-'));
+    QString cisla = zaporne ? t.mid(1) : t;
+    if (cisla.startsWith(QLatin1Char('$')))
+        v = cisla.mid(1).toInt(&ok, 16);
+    else if (cisla.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = cisla.mid(2).toInt(&ok, 16);
+    else
+        v = t.toInt(&ok, 10), zaporne = false;
+    if (!ok) return def;
+    return zaporne ? -v : v;
+}
+
+bool tIniSoubor::ReadBool(const QString &section, const QString &key, bool def) const {
+    const int neplatne = -0x7FFFFFFF;
+    const int v = ReadInteger(section, key, neplatne);
+    if (v == neplatne) return def;
+    return v != 0;
+}
+
+QStringList tIniSoubor::ReadSection(const QString &section) const {
+    QStringList l;
+    if (const tSekce *s = NajdiSekci(section))
+        for (const auto &p : s->polozky) l << p.klic;
+    return l;
+}
+
+QStringList tIniSoubor::Sections() const {
+    QStringList l;
+    for (const auto &s : fSekce) l << s.nazev;
+    return l;
+}
+
+void tIniSoubor::WriteString(const QString &section, const QString &key, const QString &value) {
+    tSekce *s = NajdiSekci(section);
+    if (!s) {
+        fSekce.push_back({section, {}});
+        s = &fSekce.back();
+    }
+    for (auto &p : s->polozky)
+        if (Stejne(p.klic, key)) {
+            p.hodnota = value;
+            return;
+        }
+    s->polozky.push_back({key, value});
+}
+
+void tIniSoubor::WriteInteger(const QString &section, const QString &key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void tIniSoubor::WriteBool(const QString &section, const QString &key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void tIniSoubor::DeleteKey(const QString &section, const QString &key) {
+    if (tSekce *s = NajdiSekci(section))
+        std::erase_if(s->polozky, [&](const tPolozka &p) { return Stejne(p.klic, key); });
+}
+
+void tIniSoubor::EraseSection(const QString &section) {
+    std::erase_if(fSekce, [&](const tSekce &s) { return Stejne(s.nazev, section); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The DOS date word that older records store (bits 0-4 day, 5-8 month, 9-15 year - 1980)
+// and the check of a day, month and year.
+#include <QString>
+#include <cstdint>
+
+namespace UNI {
+
+// day + month x 32 + (year - 1980) x 512, kept to 16 bits.
+uint16_t DatumNaDos(int32_t den, int32_t mesic, int32_t rok);
+void DosNaDatum(uint16_t datum, int32_t &den, int32_t &mesic, int32_t &rok);
+// "5. 3. 2021": day, month and year without leading zeros.
+QString DosDatumText(uint16_t datum);
+uint16_t DnesniDosDatum();
+// Limits the year to 1900..3000, the month to 1..12 and the day to that month's days.
+void OpravDatum(int32_t &den, int32_t &mesic, int32_t &rok);
+
+} // namespace UNI

@@ -1,0 +1,129 @@
+#include "core/UNIPixely.h"
+
+#include <cstdlib>
+
+namespace UNI {
+
+namespace {
+
+inline uint8_t Seda(uint32_t b0, uint32_t b1, uint32_t b2) { return uint8_t((77 * b0 + 150 * b1 + 29 * b2) >> 8); }
+
+inline uint8_t Prenos(uint8_t c, uint8_t bias, int32_t scale) {
+    return uint8_t(bias + ((int64_t(scale) * c) >> 8));
+}
+
+inline uint8_t SedaPrenos(const uint8_t *p, uint8_t bias, uint32_t scale16) {
+    const uint32_t s0 = (scale16 * p[0]) >> 8, s1 = (scale16 * p[1]) >> 8, s2 = (scale16 * p[2]) >> 8;
+    return uint8_t(bias + ((77 * s0 + 150 * s1 + 29 * s2) >> 8));
+}
+
+} // namespace
+
+const uint8_t *RgbaNaSedaAlfa(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 2) {
+        cil[0] = Seda(zdroj[0], zdroj[1], zdroj[2]);
+        cil[1] = zdroj[3];
+    }
+    return zdroj;
+}
+
+const uint8_t *RgbaNaSeda(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 4) *cil++ = Seda(zdroj[0], zdroj[1], zdroj[2]);
+    return zdroj;
+}
+
+const uint8_t *RgbNaSeda(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 3) *cil++ = Seda(zdroj[0], zdroj[1], zdroj[2]);
+    return zdroj;
+}
+
+const uint8_t *RgbaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 4) {
+        cil[0] = Prenos(zdroj[0], bias, scale);
+        cil[1] = Prenos(zdroj[1], bias, scale);
+        cil[2] = Prenos(zdroj[2], bias, scale);
+        cil[3] = zdroj[3];
+    }
+    return zdroj;
+}
+
+const uint8_t *RgbaNaRgbColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 3) {
+        cil[0] = Prenos(zdroj[0], bias, scale);
+        cil[1] = Prenos(zdroj[1], bias, scale);
+        cil[2] = Prenos(zdroj[2], bias, scale);
+    }
+    return zdroj;
+}
+
+const uint8_t *RgbColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    for (int32_t k = 0; k < n; ++k, zdroj += 3, cil += 3) {
+        cil[0] = Prenos(zdroj[0], bias, scale);
+        cil[1] = Prenos(zdroj[1], bias, scale);
+        cil[2] = Prenos(zdroj[2], bias, scale);
+    }
+    return zdroj;
+}
+
+const uint8_t *RgbaNaSedaAlfaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale,
+                                            uint8_t *cil) {
+    const uint32_t scale16 = uint16_t(scale);
+    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 2) {
+        cil[0] = SedaPrenos(zdroj, bias, scale16);
+        cil[1] = zdroj[3];
+    }
+    return zdroj;
+}
+
+const uint8_t *RgbaNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    const uint32_t scale16 = uint16_t(scale);
+    for (int32_t k = 0; k < n; ++k, zdroj += 4) *cil++ = SedaPrenos(zdroj, bias, scale16);
+    return zdroj;
+}
+
+const uint8_t *RgbNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    const uint32_t scale16 = uint16_t(scale);
+    for (int32_t k = 0; k < n; ++k, zdroj += 3) *cil++ = SedaPrenos(zdroj, bias, scale16);
+    return zdroj;
+}
+
+TAlphaColor BarvaNaSedou(TAlphaColor barva) {
+    const uint32_t g = (77 * ((barva >> 16) & 0xFF) + 150 * ((barva >> 8) & 0xFF) + 29 * (barva & 0xFF)) >> 8;
+    return (barva & 0xFF000000u) | (g << 16) | (g << 8) | g;
+}
+
+uint32_t ProhodRB(uint32_t hodnota) {
+    return (hodnota & 0xFF00FF00u) | ((hodnota & 0xFF) << 16) | ((hodnota >> 16) & 0xFF);
+}
+
+TColor ZtmavBarvu(TColor barva, int32_t p) {
+    if (p < 0 || p > 99) return barva;
+    const uint32_t b = uint32_t(barva);
+    uint32_t r = 0;
+    for (int posun = 0; posun <= 16; posun += 8) r |= ((((b >> posun) & 0xFF) * uint32_t(p)) / 100) << posun;
+    return TColor(r);
+}
+
+namespace {
+
+// a x b / c rounded to the nearest integer, halves away from zero (c > 0).
+inline int32_t NasobDelZaokrouhli(int32_t a, int32_t b, int32_t c) {
+    const int64_t soucin = int64_t(a) * b;
+    const int64_t q = (std::llabs(soucin) + c / 2) / c;
+    return int32_t(soucin < 0 ? -q : q);
+}
+
+} // namespace
+
+TColor ObarviPodleJasu(TColor svetlaBarva, TColor tmavaBarva, TColor jasBarva) {
+    const uint32_t svetla = uint32_t(svetlaBarva), tmava = uint32_t(tmavaBarva), jas = uint32_t(jasBarva);
+    const int32_t L = 30 * int32_t(jas & 0xFF) + 59 * int32_t((jas >> 8) & 0xFF) + 11 * int32_t((jas >> 16) & 0xFF);
+    uint32_t r = 0;
+    for (int posun = 0; posun <= 16; posun += 8) {
+        const int32_t s = int32_t((svetla >> posun) & 0xFF), t = int32_t((tmava >> posun) & 0xFF);
+        r |= uint32_t(t + NasobDelZaokrouhli(s - t, L, 25500)) << posun;
+    }
+    return TColor(r);
+}
+
+} // namespace UNI

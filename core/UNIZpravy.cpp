@@ -1,0 +1,169 @@
+#include "core/UNIZpravy.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/Dialogy.h"
+#include "core/VzorceVyraz.h"
+
+namespace UNI {
+
+void ZobrazUpozorneni(const QString &text) { Dialogy::Aktualni().Zprava(TextUpozorneni(), text); }
+
+void UpozorneniAPrerus(const QString &text) {
+    ZobrazUpozorneni(text);
+    Abort();
+}
+
+int DotazAnoNeStorno(const QString &text) { return Dialogy::Aktualni().AnoNeStorno(text); }
+int DotazAnoNeStornoVse(const QString &text) { return Dialogy::Aktualni().AnoNeStornoVse(text); }
+int DotazOpakovat(const QString &text) { return Dialogy::Aktualni().Opakovat(text); }
+void Pipni() { Dialogy::Aktualni().Pipni(); }
+QString AnoNe(bool b) { return b ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+
+QString OrizniText(const QString &text) {
+    qsizetype a = 0, b = text.size();
+    while (a < b && text.at(a).unicode() <= 32) ++a;
+    while (b > a && text.at(b - 1).unicode() <= 32) --b;
+    return text.mid(a, b - a);
+}
+
+int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
+    const QString t = OrizniText(text);
+    if (t.isEmpty() && emptyIsZero) return 0;
+    bool ok = false;
+    qlonglong v = 0;
+    const bool zaporne = t.startsWith(QLatin1Char('-'));
+    const QString bezZnamenka = (zaporne || t.startsWith(QLatin1Char('+'))) ? t.mid(1) : t;
+    if (bezZnamenka.startsWith(QLatin1Char('$')))
+        v = bezZnamenka.mid(1).toLongLong(&ok, 16);
+    else if (bezZnamenka.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = bezZnamenka.mid(2).toLongLong(&ok, 16);
+    else if (!bezZnamenka.isEmpty() && bezZnamenka.at(0).isDigit())
+        v = bezZnamenka.toLongLong(&ok, 10);
+    if (ok && zaporne) v = -v;
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw ExChybnaHodnota(TextChybneCeleCislo());
+    return int(v);
+}
+
+double DesetinneCisloZTextu(const QString &text) {
+    try {
+        return Vzorce::VyhodnotVyraz(OrizniText(text));
+    } catch (const ExVyraz &) {
+        throw ExChybnaHodnota(TextChybneDesetinneCislo());
+    }
+}
+
+QString TextMimoRozsah(double value, double lo, double hi) {
+    const QLocale l;
+    return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).")
+        .arg(l.toString(value, 'f', 2), l.toString(lo, 'f', 2), l.toString(hi, 'f', 2));
+}
+
+void KontrolaRozsahu(double value, double lo, double hi) {
+    if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi));
+}
+
+QString KratkyTvarCisla(double value) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(value, 'g', 15);
+}
+
+double TextNaDouble(const QString &text) {
+    const QString t = OrizniText(text);
+    if (t.isEmpty()) return 0.0;
+    QLocale l;
+    l.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = l.toDouble(t, &ok);
+    if (!ok) throw ExHortana(QStringLiteral("\"%1\" není platné desetinné číslo.").arg(t));
+    return v;
+}
+
+double VyrazNaDouble(const QString &text) {
+    try {
+        return Vzorce::VyhodnotVyraz(OrizniText(text));
+    } catch (const ExHortana &) {
+        return 0.0;
+    }
+}
+
+double TextSTeckouNaDouble(const QString &text) {
+    QString t = OrizniText(text);
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return TextNaDouble(t);
+}
+
+QString FormatCisla(const QString &pattern, const QList<double> &values, const QLocale &locale) {
+    QString out;
+    qsizetype i = 0;
+    int dalsi = 0;
+    QLocale bezMezer = locale;
+    bezMezer.setNumberOptions(QLocale::OmitGroupSeparator);
+    while (i < pattern.size()) {
+        const QChar c = pattern.at(i);
+        if (c != QLatin1Char('%')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            i += 2;
+            continue;
+        }
+        qsizetype j = i + 1;
+        bool vlevo = false;
+        if (j < pattern.size() && pattern.at(j) == QLatin1Char('-')) vlevo = true, ++j;
+        int sirka = 0, presnost = -1;
+        while (j < pattern.size() && pattern.at(j).isDigit()) sirka = sirka * 10 + pattern.at(j++).digitValue();
+        if (j < pattern.size() && pattern.at(j) == QLatin1Char('.')) {
+            presnost = 0;
+            ++j;
+            while (j < pattern.size() && pattern.at(j).isDigit()) presnost = presnost * 10 + pattern.at(j++).digitValue();
+        }
+        if (j >= pattern.size()) {  // an unfinished specifier stays as written
+            out += pattern.mid(i);
+            break;
+        }
+        const QChar typ = pattern.at(j).toLower();
+        const double v = dalsi < values.size() ? values.at(dalsi) : 0.0;
+        ++dalsi;
+        QString s;
+        switch (typ.unicode()) {
+        case 'd': case 'u': s = bezMezer.toString(qlonglong(std::llround(v))); break;
+        case 'f': s = bezMezer.toString(v, 'f', presnost < 0 ? 2 : presnost); break;
+        case 'n': s = locale.toString(v, 'f', presnost < 0 ? 2 : presnost); break;
+        case 'e': s = bezMezer.toString(v, 'E', presnost < 0 ? 14 : std::max(presnost - 1, 0)); break;
+        case 'g': case 's': s = bezMezer.toString(v, 'g', presnost < 0 ? 15 : std::max(presnost, 1)); break;
+        default: s = pattern.mid(i, j - i + 1); --dalsi; break;
+        }
+        if (s.size() < sirka) s = vlevo ? s.leftJustified(sirka) : s.rightJustified(sirka);
+        out += s;
+        i = j + 1;
+    }
+    return out;
+}
+
+QString FormatSTeckou(const QString &pattern, const QList<double> &values) {
+    const QLocale l;
+    QString s = FormatCisla(pattern, values, l);
+    const QString tisice = l.groupSeparator();
+    if (!tisice.isEmpty()) s.remove(tisice);
+    const QString des = l.decimalPoint();
+    if (des != QLatin1String(".")) s.replace(des, QStringLiteral("."));
+    return s;
+}
+
+QString FormatSTeckou(const QString &pattern, double value) { return FormatSTeckou(pattern, QList<double>{value}); }
+
+QLocale FormatCislaSTeckou() {
+    QLocale l = QLocale::c();
+    l.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return l;
+}
+
+} // namespace UNI

@@ -1,0 +1,66 @@
+#pragma once
+// Message boxes, the number texts of dialogs and the conversions between numbers and text.
+// The checks that read a number from a dialog control live in core/ui (UNIVstup.h); the
+// texts, the conversions and the rules they share are here.
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include "core/Chyby.h"
+
+// A number typed into a dialog is wrong; the message says which rule it broke.
+class ExChybnaHodnota : public ExHortana {
+public:
+    using ExHortana::ExHortana;
+};
+
+namespace UNI {
+
+inline QString TextUpozorneni() { return QStringLiteral("Upozornění"); }
+inline QString TextChybneCeleCislo() { return QStringLiteral("Hodnota (celé číslo) je chybně zadána."); }
+inline QString TextChybneDesetinneCislo() { return QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."); }
+
+// Message boxes through the installed message-box implementation (core/Dialogy.h).
+void ZobrazUpozorneni(const QString &text);             // caption "Upozornění", OK
+[[noreturn]] void UpozorneniAPrerus(const QString &text); // the box, then the silent abort
+int DotazAnoNeStorno(const QString &text);               // 1 Yes, 0 No, -1 Cancel or closed
+int DotazAnoNeStornoVse(const QString &text);            // 1 Yes, 0 No, 2 Yes to all, -1 otherwise
+int DotazOpakovat(const QString &text);                  // 1 Retry, -1 otherwise
+void Pipni();
+QString AnoNe(bool b);                                   // "Ano" / "Ne"
+
+// The text with the characters of codes 0 to 32 removed at both ends.
+QString OrizniText(const QString &text);
+
+// The integer a dialog field holds: decimal with an optional sign (or hexadecimal after
+// "$" or "0x"), blanks around it ignored. An empty text gives 0 when emptyIsZero is set;
+// anything else raises ExChybnaHodnota "Hodnota (celé číslo) je chybně zadána.".
+int CeleCisloZTextu(const QString &text, bool emptyIsZero);
+// The decimal number a dialog field holds, evaluated as an expression; an empty text gives 0.
+// Raises ExChybnaHodnota "Hodnota (desetinné číslo) je chybně zadána.".
+double DesetinneCisloZTextu(const QString &text);
+// The range check of dialog fields (bounds inclusive); raises ExChybnaHodnota
+// "Vámi zadaná hodnota (v) je mimo povolený rozsah (lo - hi)." with the numbers in the
+// user's format with thousand separators and two decimals.
+void KontrolaRozsahu(double value, double lo, double hi);
+QString TextMimoRozsah(double value, double lo, double hi);
+
+// The shortest decimal form of a value (up to 15 significant digits, the user's decimal
+// separator, no thousand separators).
+QString KratkyTvarCisla(double value);
+
+// Conversions without the dialog checks.
+double TextNaDouble(const QString &text);          // the user's number format; raises ExHortana
+double VyrazNaDouble(const QString &text);         // an expression; any error gives 0
+double TextSTeckouNaDouble(const QString &text);   // accepts "." whatever the locale; raises ExHortana
+// Formats values with a printf-like pattern of %d, %f, %n (thousand separators), %e, %g and
+// %s, each with an optional width and precision ("%.8f"), in the given locale.
+QString FormatCisla(const QString &pattern, const QList<double> &values, const QLocale &locale = QLocale());
+// The pattern formatted in the user's format, then every thousand separator removed and the
+// decimal separator replaced by a full stop: for texts that any machine must read back.
+QString FormatSTeckou(const QString &pattern, double value);
+QString FormatSTeckou(const QString &pattern, const QList<double> &values);
+// The invariant format for files: a full stop, no thousand separators.
+QLocale FormatCislaSTeckou();
+
+} // namespace UNI

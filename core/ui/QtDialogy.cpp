@@ -1,0 +1,78 @@
+#include "core/ui/QtDialogy.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+// A box with the program's Czech button texts; closing it presses the escape button.
+int Ukaz(QMessageBox &box, const std::vector<std::pair<QMessageBox::StandardButton, QString>> &tlacitka,
+         QMessageBox::StandardButton vychozi, QMessageBox::StandardButton unik) {
+    for (const auto &[b, text] : tlacitka) box.addButton(b)->setText(text);
+    box.setDefaultButton(vychozi);
+    box.setEscapeButton(unik);
+    box.exec();
+    auto *stisknute = box.clickedButton();
+    return stisknute ? box.standardButton(stisknute) : unik;
+}
+} // namespace
+
+QWidget *tQtDialogy::Vlastnik() {
+    if (QWidget *w = QApplication::activeModalWidget()) return w;
+    if (QWidget *w = QApplication::activeWindow()) return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+void tQtDialogy::Zprava(const QString &titulek, const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, titulek, text, QMessageBox::NoButton, Vlastnik());
+    Ukaz(box, {{QMessageBox::Ok, QStringLiteral("OK")}}, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+int tQtDialogy::AnoNeStorno(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    switch (Ukaz(box,
+                 {{QMessageBox::Yes, QStringLiteral("&Ano")},
+                  {QMessageBox::No, QStringLiteral("&Ne")},
+                  {QMessageBox::Cancel, QStringLiteral("Storno")}},
+                 QMessageBox::Yes, QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return 1;
+    case QMessageBox::No: return 0;
+    default: return -1;
+    }
+}
+
+int tQtDialogy::AnoNeStornoVse(const QString &text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), text, QMessageBox::NoButton, Vlastnik());
+    switch (Ukaz(box,
+                 {{QMessageBox::Yes, QStringLiteral("&Ano")},
+                  {QMessageBox::No, QStringLiteral("&Ne")},
+                  {QMessageBox::Cancel, QStringLiteral("Zpět")},
+                  {QMessageBox::YesToAll, QStringLiteral("An&o pro vše")}},
+                 QMessageBox::Yes, QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return 1;
+    case QMessageBox::No: return 0;
+    case QMessageBox::YesToAll: return 2;
+    default: return -1;
+    }
+}
+
+int tQtDialogy::Opakovat(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    return Ukaz(box, {{QMessageBox::Retry, QStringLiteral("&Opakovat")}, {QMessageBox::Cancel, QStringLiteral("Storno")}},
+                QMessageBox::Retry, QMessageBox::Cancel) == QMessageBox::Retry
+               ? 1
+               : -1;
+}
+
+void tQtDialogy::Pipni() { QApplication::beep(); }
+
+void tQtDialogy::PresypaciHodiny(bool zapnout) {
+    if (zapnout) {
+        if (fHodiny++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (fHodiny > 0) {
+        if (--fHodiny == 0) QApplication::restoreOverrideCursor();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The checks that read a number typed into a dialog control. On a wrong number they give
+// the control the focus (and select its text where the message says so) and raise
+// ExChybnaHodnota; the dialog's OK handler lets it travel up, the message is shown and the
+// dialog stays open. A control is a QLineEdit, a QComboBox or a QAbstractSpinBox.
+#include <QString>
+
+#include "core/UNIZpravy.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace UNI {
+// The control's text (an editable combo box gives its edit's text).
+QString TextPrvku(const QWidget *prvek);
+void NastavTextPrvku(QWidget *prvek, const QString &text);
+
+int NactiCeleCislo(QWidget *prvek);                              // empty gives 0
+int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat);          // empty is an error
+double NactiDesetinneCislo(QWidget *prvek);                      // empty gives 0
+double NactiDesetinneCisloZComboBoxu(QComboBox *combo);
+double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double lo, double hi);
+double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat);
+
+// The value in its shortest decimal form; 0 leaves the edit empty.
+void ZobrazDesetinneCislo(QWidget *edit, double value);
+void ZobrazCeleCislo(QWidget *edit, int value);
+} // namespace UNI
+
+namespace Prom {
+// Gives the control the keyboard focus when it can take it; never fails.
+void ZkusNastavitFokus(QWidget *prvek);
+} // namespace Prom

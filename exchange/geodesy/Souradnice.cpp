@@ -1,0 +1,289 @@
+#include "exchange/geodesy/Souradnice.h"
+
+#include <QLocale>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kStupen = std::numbers::pi / 180.0;
+
+bool Konecne(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+bool Konecne(double a, double b, double c) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
+// Krovak projection of a Bessel latitude and longitude (radians, from Greenwich) to
+// S-JTSK Y and X.
+bool Krovak(double f, double l, double &Y, double &X) {
+    constexpr double e = 0.081696831215303;
+    constexpr double alfa = 1.000597498371542;
+    const double t = std::sin(f);
+    const double zaklad = std::exp(e * std::log((1 - e * t) / (1 + e * t))) * (1 + t) * (1 + t) / (1 - t * t);
+    const double E = 1.00685001861538 * std::exp(alfa * std::log(zaklad));
+    const double sinU = (E - 1) / (E + 1);
+    const double cosU = std::sqrt(1 - sinU * sinU);
+    const double v = alfa * l;
+    const double cosV = 0.907424504992097 * std::cos(v) + 0.420215144586493 * std::sin(v);
+    const double sinV = 0.420215144586493 * std::cos(v) - 0.907424504992097 * std::sin(v);
+    const double sinS = 0.863499969506341 * sinU + 0.504348889819882 * cosU * cosV;
+    const double cosS = std::sqrt(1 - sinS * sinS);
+    const double sinD = cosU * sinV / cosS;
+    const double D = std::atan(sinD / std::sqrt(1 - sinD * sinD));
+    const double r = 12310230.12797036 * std::exp(-0.97992470462083 * std::log((1 + sinS) / cosS));
+    const double eps = 0.97992470462083 * D;
+    Y = r * std::sin(eps);
+    X = r * std::cos(eps);
+    return Konecne(Y, X);
+}
+
+double VzdalenostVRovine(const tBod &a, const tBod &b) {
+    return std::hypot(a.xx - b.xx, a.yy - b.yy);
+}
+
+// The search moves by half a step every round and shrinks the step by 0.55, so it reaches
+// 2.5 / 0.45 = 5.6 step lengths from its start. Starting at 14 degrees east with a step of
+// 5 degrees left Slovakia east of 19.6 degrees out of reach, and stopping at a step of 1e-7
+// degrees left errors of more than a centimetre. A start in the middle of both countries
+// with a step of 6 degrees reaches 42.3..55.7 north and 10.3..23.7 east; 34 rounds down to
+// 1e-8 degrees land within about a millimetre.
+constexpr double kStartSirka = 49.0;
+constexpr double kStartDelka = 17.0;
+constexpr double kStartKrok = 6.0;
+constexpr double kNejmensiKrok = 1e-8;
+// A search result farther than this from the given point means there was no solution.
+constexpr double kPresnostHledani = 0.01;
+
+struct tParametryMetru {
+    double obvod;   // circumference of the Gaussian sphere at the reference latitude
+    double cosRef;
+};
+
+tParametryMetru ParametryMetru(double refSirka) {
+    constexpr double e2 = 0.00669437999014;
+    const double s = std::sin(refSirka * kStupen);
+    const double W = std::sqrt(1 - e2 * s * s);
+    const double M = 6378137.0 * (1 - e2) / (W * W * W);
+    const double N = 6378137.0 / W;
+    return {2 * std::numbers::pi * std::sqrt(M * N), std::cos(refSirka * kStupen)};
+}
+
+}  // namespace
+
+bool Wgs84NaBessel(double &sirka, double &delka, double &vyska) {
+    const double B = sirka * kStupen, L = delka * kStupen, h = vyska;
+    // WGS 84 geodetic to geocentric.
+    const double sinB = std::sin(B), cosB = std::cos(B);
+    const double N = 6378137.0 / std::sqrt(1 - 0.006694379990141317 * sinB * sinB);
+    const double X = (N + h) * cosB * std::cos(L);
+    const double Y = (N + h) * cosB * std::sin(L);
+    const double Z = sinB * (N * 0.99330562000985868267 + h);
+    // Seven-parameter shift to the Bessel frame.
+    constexpr double rx = 2.4232005890584940006e-05, ry = 7.6928295663736738312e-06,
+                     rz = 2.550653257685379913e-05, m = 0.999996457;
+    const double X2 = (X + rz * Y - ry * Z) * m - 570.69;
+    const double Y2 = (-rz * X + Y + rx * Z) * m - 85.69;
+    const double Z2 = (ry * X - rx * Y + Z) * m - 462.84;
+    // Geocentric to Bessel geodetic (Bowring).
+    constexpr double a = 6377397.15508, e2 = 0.006674372230621646, a_b = 1.0033539847919968;
+    const double p = std::sqrt(X2 * X2 + Y2 * Y2);
+    const double q = std::atan(Z2 * a_b / p);
+    const double sq = std::sin(q), cq = std::cos(q);
+    const double A = (Z2 + 42707.885248963786882 * sq * sq * sq) / (p - 42565.12247551144126 * cq * cq * cq);
+    const double noveB = std::atan(A);
+    const double noveL = 2 * std::atan(Y2 / (X2 + p));
+    const double noveH = std::sqrt(A * A + 1) * (p - a / std::sqrt((1 - e2) * A * A + 1));
+    if (!Konecne(noveB, noveL, noveH)) return false;
+    sirka = noveB / kStupen;
+    delka = noveL / kStupen;
+    vyska = noveH;
+    return true;
+}
+
+bool Wgs84NaBessel(double &sirka, double &delka) {
+    double h = 0;
+    return Wgs84NaBessel(sirka, delka, h);
+}
+
+bool Wgs84NaJtsk(tBod &jtsk, double sirka, double delka) {
+    jtsk = {0, 0};
+    if (!(sirka >= 40 && sirka <= 60 && delka >= 5 && delka <= 25)) return false;
+    double f = sirka, l = delka;
+    if (!Wgs84NaBessel(f, l)) return false;
+    double Y, X;
+    if (!Krovak(f * kStupen, l * kStupen, Y, X)) return false;
+    jtsk = {Y, X};
+    return true;
+}
+
+bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
+    sirka = 0;
+    delka = 0;
+    if (jtsk.xx == 0 && jtsk.yy == 0) return false;
+    if (!Konecne(jtsk.xx, jtsk.yy)) return false;
+    double lat = kStartSirka, lon = kStartDelka, c = kStartKrok;
+    int pocitadlo = 0;
+    auto chyba = [&jtsk](double b, double l) {
+        tBod p;
+        if (!Wgs84NaJtsk(p, b, l)) return 1e32;
+        const double d = VzdalenostVRovine(p, jtsk);
+        return d < 1e-4 ? 0.0 : d;
+    };
+    do {
+        const double e[4] = {chyba(lat - c, lon - c), chyba(lat - c, lon + c),
+                             chyba(lat + c, lon - c), chyba(lat + c, lon + c)};
+        const double smer[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            bool nejmensi = true;
+            for (int j = 0; j < 4; ++j)
+                if (j != i && e[i] > e[j]) nejmensi = false;
+            if (nejmensi) {
+                lat += smer[i][0] * c / 2;
+                lon += smer[i][1] * c / 2;
+            }
+        }
+        c *= 0.55;
+        pocitadlo += 4;
+    } while (c >= kNejmensiKrok && pocitadlo <= 1000);
+    if (pocitadlo >= 1000) return false;
+    // The search always ends somewhere; only a point that converts back onto the given one
+    // is a solution.
+    tBod zpet;
+    if (!Wgs84NaJtsk(zpet, lat, lon) || VzdalenostVRovine(zpet, jtsk) > kPresnostHledani) return false;
+    sirka = lat;
+    delka = lon;
+    return true;
+}
+
+bool PosunWgs84NaMetry(double &x, double &y, double refSirka, double refDelka, double sirka,
+                       double delka) {
+    const tParametryMetru p = ParametryMetru(refSirka);
+    const double nx = (delka - refDelka) / 360.0 * p.obvod * p.cosRef;
+    const double ny = (sirka - refSirka) / 360.0 * p.obvod;
+    if (!Konecne(nx, ny)) return false;
+    x = nx;
+    y = ny;
+    return true;
+}
+
+bool PosunMetryNaWgs84(double &sirka, double &delka, double refSirka, double refDelka, double x,
+                       double y) {
+    const tParametryMetru p = ParametryMetru(refSirka);
+    const double ns = refSirka + y / p.obvod * 360.0;
+    const double nd = refDelka + x / (p.obvod * p.cosRef) * 360.0;
+    if (!Konecne(ns, nd)) return false;
+    sirka = ns;
+    delka = nd;
+    return true;
+}
+
+double KonvergenceMeridianuJtsk(const tBod &jtsk) {
+    const double Y = jtsk.xx, X = jtsk.yy;
+    if (X == 0) return 0;
+    const double stupne = 8.257e-6 * Y + 2.373 * Y / X;
+    return static_cast<double>(static_cast<float>(stupne * kStupen));
+}
+
+QString PismenoSirky(double sirka) { return sirka >= 0 ? QStringLiteral("N") : QStringLiteral("S"); }
+
+QString PismenoDelky(double delka) { return delka >= 0 ? QStringLiteral("E") : QStringLiteral("W"); }
+
+QString FormatujStupne(int rezim, double stupne) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto cislo = [&loc](double v, int mist) { return loc.toString(v, 'f', mist); };
+    if (rezim == 1) return cislo(stupne, 6) + QChar(0x00B0);
+    const double cele = std::trunc(stupne);
+    const double minuty = (stupne - cele) * 60.0;
+    if (rezim == 2) return cislo(cele, 0) + QChar(0x00B0) + u' ' + cislo(minuty, 4) + u'\'';
+    const double celeMinuty = std::trunc(minuty);
+    const double sekundy = (minuty - celeMinuty) * 60.0;
+    return cislo(cele, 0) + QChar(0x00B0) + u' ' + cislo(celeMinuty, 0) + u'\'' + u' ' +
+           cislo(sekundy, 5) + u'"';
+}
+
+double CtiStupne(const QString &text) {
+    const QLocale loc;
+    const QString oddelovac = loc.decimalPoint();
+    QString t;
+    t.reserve(text.size() + 1);
+    for (QChar ch : text.toUpper())
+        if (!ch.isSpace()) t += ch;
+    t.replace(u'.', oddelovac);
+    t.replace(u',', oddelovac);
+
+    double znamenko = 0;  // 0: no leading letter
+    qsizetype i = 0;
+    while (i < t.size() && (t[i] == u'N' || t[i] == u'S' || t[i] == u'W' || t[i] == u'E')) {
+        znamenko = (t[i] == u'S' || t[i] == u'W') ? -1 : 1;
+        ++i;
+    }
+    t += u'x';
+
+    auto jeCislice = [&oddelovac](QStringView s, qsizetype k) {
+        const QChar ch = s[k];
+        return ch == u'+' || ch == u'-' || (ch >= u'0' && ch <= u'9') ||
+               s.mid(k).startsWith(oddelovac);
+    };
+    double stupne = 0, minuty = 0, sekundy = 0;
+    while (i < t.size()) {
+        const qsizetype zacatek = i;
+        while (i < t.size() && jeCislice(t, i)) i += t.mid(i).startsWith(oddelovac) ? oddelovac.size() : 1;
+        const QString cislo = t.mid(zacatek, i - zacatek);
+        const QChar jednotka = i < t.size() ? t[i] : QChar(u'x');
+        ++i;
+        if (cislo.isEmpty()) continue;
+        bool ok = false;
+        const double v = loc.toDouble(cislo, &ok);
+        if (!ok) continue;
+        if (jednotka == u'\'')
+            minuty = v;
+        else if (jednotka == u'"')
+            sekundy = v;
+        else
+            stupne = v;
+    }
+    const double vysledek = stupne + minuty / 60.0 + sekundy / 3600.0;
+    return znamenko != 0 ? vysledek * znamenko : vysledek;
+}
+
+bool RozeberGpsText(const QString &text, QString &sirka, QString &delka, QString &chyba) {
+    sirka.clear();
+    delka.clear();
+    chyba.clear();
+    // A pasted line ends at CR; on this system the clipboard ends lines with LF alone.
+    qsizetype konec = text.size();
+    for (qsizetype k = 0; k < text.size(); ++k)
+        if (text[k] == u'\r' || text[k] == u'\n') {
+            konec = k;
+            break;
+        }
+    QString t = text.left(konec).toUpper();
+    t.remove(QStringLiteral("LOC:"));
+    t.remove(QStringLiteral("GPS:"));
+    t = t.trimmed();
+
+    static const QString povolene = QStringLiteral("0123456789,.; -NE\u00B0'\"");
+    int carky = 0, mezery = 0, stredniky = 0;
+    for (QChar ch : t) {
+        if (!povolene.contains(ch)) {
+            chyba = QStringLiteral("GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (%1).").arg(ch);
+            return false;
+        }
+        if (ch == u',') ++carky;
+        if (ch == u' ') ++mezery;
+        if (ch == u';') ++stredniky;
+    }
+    if (carky == 1 && stredniky == 0) {
+        t.replace(u',', u';');
+        stredniky = 1;
+    } else if (mezery == 1 && stredniky == 0) {
+        t.replace(u' ', u';');
+        stredniky = 1;
+    }
+    if (stredniky != 1) return false;
+    const qsizetype p = t.indexOf(u';');
+    sirka = t.left(p).trimmed().left(255);
+    delka = t.mid(p + 1).trimmed().left(255);
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Conversions between geographic WGS 84 coordinates, the Czech and Slovak national grid
+// S-JTSK (Krovak projection on the Bessel 1841 ellipsoid) and local metre offsets, and the
+// reading and writing of GPS texts. All routines are pure functions of their arguments;
+// the conversions report a failure of their arithmetic by their result.
+//
+// An S-JTSK position is a tBod whose xx is Y and yy is X, both positive metres
+// (shapefiles in "S-JTSK_Krovak_East_North" carry the same position as (-Y, -X)).
+#include <QString>
+
+#include "core/SpolecneTypy.h"
+
+// WGS 84 latitude and longitude (degrees) to S-JTSK. Outside latitude 40..60 or longitude
+// 5..25 (bounds included), or when the arithmetic fails: (0, 0) and false.
+bool Wgs84NaJtsk(tBod &jtsk, double sirka, double delka);
+
+// S-JTSK to WGS 84 by a search with the forward conversion. False for the point (0, 0)
+// and when the search does not land on the point (it lies outside the area).
+bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka);
+
+// WGS 84 latitude, longitude and ellipsoid height in, Bessel 1841 (S-JTSK datum) out.
+bool Wgs84NaBessel(double &sirka, double &delka, double &vyska);
+bool Wgs84NaBessel(double &sirka, double &delka);
+
+// Offsets in metres east (x) and north (y) of a reference position and back, on the
+// Gaussian sphere of the WGS 84 ellipsoid at the reference latitude.
+bool PosunWgs84NaMetry(double &x, double &y, double refSirka, double refDelka, double sirka,
+                       double delka);
+bool PosunMetryNaWgs84(double &sirka, double &delka, double refSirka, double refDelka, double x,
+                       double y);
+
+// Meridian convergence at an S-JTSK position in radians; 0 when X is 0.
+double KonvergenceMeridianuJtsk(const tBod &jtsk);
+
+// "N" for latitude >= 0, else "S"; "E" for longitude >= 0, else "W".
+QString PismenoSirky(double sirka);
+QString PismenoDelky(double delka);
+
+// Mode 1: decimal degrees; mode 2: degrees and decimal minutes; other modes: degrees,
+// minutes and seconds. Callers pass the absolute value and add the letter themselves.
+QString FormatujStupne(int rezim, double stupne);
+
+// Decimal degrees from a text with degrees, minutes (') and seconds ("); a leading N, S, E
+// or W sets the sign. Either decimal separator is accepted; parts that are no number are
+// ignored.
+double CtiStupne(const QString &text);
+
+// Splits pasted coordinates into a latitude and a longitude text. False when the text does
+// not split; with an error text when it holds a character that cannot be read.
+bool RozeberGpsText(const QString &text, QString &sirka, QString &delka, QString &chyba);

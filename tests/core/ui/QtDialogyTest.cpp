@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "core/ui/QtDialogy.h"
+
+namespace {
+struct tVidenyBox {
+    QString titulek, text;
+    QStringList tlacitka;
+    QString vychozi;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+};
+
+// Waits for the modal box, records what it shows and acts on it.
+tVidenyBox Obsluz(const std::function<void(QMessageBox *)> &akce, const std::function<void()> &vyvolej) {
+    tVidenyBox v;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        t.stop();
+        v.titulek = box->windowTitle();
+        v.text = box->text();
+        v.ikona = box->icon();
+        for (auto *b : box->buttons()) v.tlacitka << b->text();
+        v.tlacitka.sort();
+        if (box->defaultButton()) v.vychozi = box->defaultButton()->text();
+        akce(box);
+    });
+    t.start();
+    vyvolej();
+    return v;
+}
+
+QAbstractButton *Tlacitko(QMessageBox *box, const QString &text) {
+    for (auto *b : box->buttons())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+TEST(QtDialogy, QuestionsAnswerAsTheButtonsSay) {
+    tQtDialogy d;
+    int r = 99;
+    auto v = Obsluz([](QMessageBox *b) { Tlacitko(b, "&Ne")->click(); }, [&] { r = d.AnoNeStorno("Uložit změny?"); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(v.text, "Uložit změny?");
+    EXPECT_EQ(v.titulek, "");
+    EXPECT_EQ(v.vychozi, "&Ano");
+    EXPECT_EQ(v.tlacitka, QStringList({"&Ano", "&Ne", "Storno"}));
+
+    Obsluz([](QMessageBox *b) { b->close(); }, [&] { r = d.AnoNeStorno("Zavřít?"); });
+    EXPECT_EQ(r, -1);
+    Obsluz([](QMessageBox *b) { Tlacitko(b, "&Ano")->click(); }, [&] { r = d.AnoNeStorno("Ano?"); });
+    EXPECT_EQ(r, 1);
+
+    v = Obsluz([](QMessageBox *b) { Tlacitko(b, "An&o pro vše")->click(); }, [&] { r = d.AnoNeStornoVse("Přepsat?"); });
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(v.titulek, "Potvrzení");
+    EXPECT_EQ(v.ikona, QMessageBox::Question);
+    EXPECT_EQ(v.tlacitka, QStringList({"&Ano", "&Ne", "An&o pro vše", "Zpět"}));
+    Obsluz([](QMessageBox *b) { Tlacitko(b, "Zpět")->click(); }, [&] { r = d.AnoNeStornoVse("Přepsat?"); });
+    EXPECT_EQ(r, -1);
+
+    v = Obsluz([](QMessageBox *b) { b->defaultButton()->click(); }, [&] { r = d.Opakovat("Disk není připraven."); });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(v.vychozi, "&Opakovat");
+    Obsluz([](QMessageBox *b) { b->close(); }, [&] { r = d.Opakovat("Znovu?"); });
+    EXPECT_EQ(r, -1);
+}
+
+TEST(QtDialogy, MessageShowsCaptionTextAndOneButton) {
+    tQtDialogy d;
+    auto v = Obsluz([](QMessageBox *b) { b->buttons().front()->click(); },
+                    [&] { d.Zprava("Upozornění", "Soubor nelze otevřít."); });
+    EXPECT_EQ(v.titulek, "Upozornění");
+    EXPECT_EQ(v.text, "Soubor nelze otevřít.");
+    EXPECT_EQ(v.tlacitka, QStringList({"OK"}));
+    EXPECT_EQ(v.ikona, QMessageBox::NoIcon);
+}
+
+TEST(QtDialogy, HourglassNests) {
+    tQtDialogy d;
+    d.PresypaciHodiny(true);
+    d.PresypaciHodiny(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    d.PresypaciHodiny(false);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    d.PresypaciHodiny(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    d.PresypaciHodiny(false);  // one too many does not pop a cursor someone else set
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+} // namespace

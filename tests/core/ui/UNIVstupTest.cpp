@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "common/Lokalizace.h"
+#include "core/ui/UNIVstup.h"
+
+namespace {
+// A shown dialog with two edits and an editable combo box; the focus starts on the other edit,
+// so a check that moves it is seen doing so.
+class UNIVstup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto *lay = new QVBoxLayout(&dlg);
+        edit = new QLineEdit(&dlg);
+        jiny = new QLineEdit(&dlg);
+        combo = new QComboBox(&dlg);
+        combo->setEditable(true);
+        lay->addWidget(edit);
+        lay->addWidget(jiny);
+        lay->addWidget(combo);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        jiny->setFocus();
+    }
+    // Types the text key by key, as a user would (also Czech letters).
+    static void Napis(QWidget *w, const QString &text) {
+        for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    static void Vypln(QLineEdit *e, const QString &text) {
+        e->clear();
+        Napis(e, text);
+        ASSERT_EQ(e->text(), text);
+    }
+    // Runs a check expected to fail and returns its message.
+    static QString Chyba(const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const ExChybnaHodnota &e) {
+            return e.Zprava();
+        }
+        return QStringLiteral("(no error)");
+    }
+
+    tLokalizace cesky{tLokalizace::Cesky()};
+    QDialog dlg;
+    QLineEdit *edit = nullptr, *jiny = nullptr;
+    QComboBox *combo = nullptr;
+};
+
+TEST_F(UNIVstup, IntegerChecks) {
+    Vypln(edit, "  ");
+    EXPECT_EQ(UNI::NactiCeleCislo(edit), 0);
+    Vypln(edit, " 12 ");
+    EXPECT_EQ(UNI::NactiCeleCislo(edit), 12);
+    EXPECT_EQ(dlg.focusWidget(), jiny);  // a good number leaves the focus alone
+    Vypln(edit, "1,5");
+    EXPECT_EQ(Chyba([&] { UNI::NactiCeleCislo(edit); }), "Hodnota (celé číslo) je chybně zadána.");
+    EXPECT_EQ(dlg.focusWidget(), edit);
+
+    jiny->setFocus();
+    Vypln(edit, "");
+    EXPECT_EQ(Chyba([&] { UNI::NactiCeleCisloAUprav(edit, true); }), "Hodnota (celé číslo) je chybně zadána.");
+    EXPECT_EQ(dlg.focusWidget(), edit);
+    Vypln(edit, "007");
+    EXPECT_EQ(UNI::NactiCeleCisloAUprav(edit, false), 7);
+    EXPECT_EQ(edit->text(), "007");
+    EXPECT_EQ(UNI::NactiCeleCisloAUprav(edit, true), 7);
+    EXPECT_EQ(edit->text(), "7");
+}
+
+TEST_F(UNIVstup, DecimalChecksSelectTheWrongText) {
+    Vypln(edit, "2*3");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCislo(edit), 6);
+    Vypln(edit, "1\u00A0234,5");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCislo(edit), 1234.5);
+    Vypln(edit, "");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCislo(edit), 0);
+    for (const QString wrong : {QStringLiteral("2*"), QStringLiteral("dvě"), QStringLiteral("2.5.1")}) {
+        jiny->setFocus();
+        Vypln(edit, wrong);
+        edit->deselect();
+        EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCislo(edit); }), "Hodnota (desetinné číslo) je chybně zadána.");
+        EXPECT_EQ(dlg.focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), wrong);
+    }
+    combo->setEditText("");
+    Napis(combo->lineEdit(), "1,5*2");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloZComboBoxu(combo), 3);
+    Napis(combo->lineEdit(), "*");
+    jiny->setFocus();
+    EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloZComboBoxu(combo); }), "Hodnota (desetinné číslo) je chybně zadána.");
+    EXPECT_TRUE(dlg.focusWidget() == combo || dlg.focusWidget() == combo->lineEdit());
+    EXPECT_EQ(combo->lineEdit()->selectedText(), "1,5*2*");
+}
+
+TEST_F(UNIVstup, RangeCheck) {
+    for (const QString ok : {QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("99,5")}) {
+        Vypln(edit, ok);
+        EXPECT_NO_THROW(UNI::NactiDesetinneCisloVRozsahu(edit, false, 0, 100)) << qPrintable(ok);
+    }
+    Vypln(edit, "100,5");
+    EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, false, 0, 100); }),
+              "Vámi zadaná hodnota (100,50) je mimo povolený rozsah (0,00 - 100,00).");
+    EXPECT_EQ(dlg.focusWidget(), edit);
+    Vypln(edit, "");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloVRozsahu(edit, true, 5, 10), 0);
+    EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, false, 5, 10); }),
+              "Vámi zadaná hodnota (0,00) je mimo povolený rozsah (5,00 - 10,00).");
+    Vypln(edit, "ň");
+    EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, true, 5, 10); }),
+              "Hodnota (desetinné číslo) je chybně zadána.");
+}
+
+TEST_F(UNIVstup, RewriteAndDisplay) {
+    Vypln(edit, "");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloAUprav(edit, true), 0);
+    EXPECT_EQ(edit->text(), "0");
+    Vypln(edit, "5/2");
+    EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloAUprav(edit, true), 2.5);
+    EXPECT_EQ(edit->text(), "2,5");
+    Vypln(edit, "2*");
+    edit->deselect();
+    EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloAUprav(edit, true); }), "Hodnota (desetinné číslo) je chybně zadána.");
+    EXPECT_EQ(dlg.focusWidget(), edit);
+    EXPECT_EQ(edit->text(), "2*");
+
+    UNI::ZobrazDesetinneCislo(edit, 0);
+    EXPECT_EQ(edit->text(), "");
+    UNI::ZobrazDesetinneCislo(edit, 2.5);
+    EXPECT_EQ(edit->text(), "2,5");
+    UNI::ZobrazDesetinneCislo(combo, 1234.75);
+    EXPECT_EQ(combo->currentText(), "1234,75");
+    UNI::ZobrazCeleCislo(edit, 0);
+    EXPECT_EQ(edit->text(), "");
+    UNI::ZobrazCeleCislo(edit, -42);
+    EXPECT_EQ(edit->text(), "-42");
+}
+
+TEST_F(UNIVstup, FocusOnAHiddenOrDisabledControlIsSkipped) {
+    edit->setEnabled(false);
+    Prom::ZkusNastavitFokus(edit);
+    EXPECT_EQ(dlg.focusWidget(), jiny);
+    Prom::ZkusNastavitFokus(nullptr);
+    edit->setEnabled(true);
+    Prom::ZkusNastavitFokus(edit);
+    EXPECT_EQ(dlg.focusWidget(), edit);
+}
+} // namespace
