@@ -69,8 +69,10 @@ struct tBoundingBox {
     void Enlarge(float Value);
 
     // True when the boxes overlap; touching edges count.
+    // The four comparisons are combined without branches: culling walks many boxes whose
+    // outcomes a branch predictor cannot guess.
     bool HasIntersection(const tBoundingBox &BoundingBox2) const {
-        return BoundingBox2.x2 >= x1 && x2 >= BoundingBox2.x1 && BoundingBox2.y2 >= y1 && y2 >= BoundingBox2.y1;
+        return (BoundingBox2.x2 >= x1) & (x2 >= BoundingBox2.x1) & (BoundingBox2.y2 >= y1) & (y2 >= BoundingBox2.y1);
     }
     float Width() const { return x2 - x1; }
     float Height() const { return y2 - y1; }

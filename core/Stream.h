@@ -50,8 +50,15 @@ template <typename T> inline void WriteValue(TStream &s, const T &v) {
     s.WriteBuffer(&v, sizeof(T));
 }
 // Reads a value; a short read leaves the missing bytes zero (the callers check counts themselves).
+// A Boolean is one byte, and any byte other than 0 reads as true: copying a damaged byte such
+// as 2 straight into a bool would give a value that is neither true nor false.
 template <typename T> inline T ReadValue(TStream &s) {
     static_assert(std::is_trivially_copyable_v<T>);
+    if constexpr (std::is_same_v<T, bool>) {
+        unsigned char b = 0;
+        s.Read(&b, 1);
+        return b != 0;
+    }
     T v{};
     unsigned char buf[sizeof(T)] = {};
     s.Read(buf, sizeof(T));
@@ -61,6 +68,11 @@ template <typename T> inline T ReadValue(TStream &s) {
 // Reads a value and raises the short-read error when the stream ends first.
 template <typename T> inline T ReadValueStrict(TStream &s) {
     static_assert(std::is_trivially_copyable_v<T>);
+    if constexpr (std::is_same_v<T, bool>) {
+        unsigned char b = 0;
+        s.ReadBuffer(&b, 1);
+        return b != 0;
+    }
     T v{};
     s.ReadBuffer(&v, sizeof(T));
     return v;

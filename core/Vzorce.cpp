@@ -331,6 +331,13 @@ void OtocVektor(double &x, double &y, double uhel) {
     x = nx;
 }
 
+void OtocVektor(float &x, float &y, double uhel) {
+    double dx = x, dy = y;
+    OtocVektor(dx, dy, uhel);
+    x = float(dx);
+    y = float(dy);
+}
+
 tBod OtocAPosunBod(const tBod &P, double sinUhlu, double cosUhlu, const tBod &posun) {
     return {P.xx * cosUhlu - P.yy * sinUhlu + posun.xx, P.xx * sinUhlu + P.yy * cosUhlu + posun.yy};
 }

@@ -119,6 +119,8 @@ void OrizniUseckuObdelnikem(tBod &E1, tBod &E2, double xa, double xb, double ya,
 
 // ---- Rotations, directions and angles
 void OtocVektor(double &x, double &y, double uhel);
+// The same for single-precision coordinates, computed in Doubles.
+void OtocVektor(float &x, float &y, double uhel);
 tBod OtocAPosunBod(const tBod &P, double sinUhlu, double cosUhlu, const tBod &posun);
 void OtocBody(tBod *body, int pocet, const tBod &stred, double uhel);
 void OtocBod(tBod &P, const tBod &stred, double uhel);

@@ -278,3 +278,20 @@ TEST(UNIString, ReadingIntoAReusedVariableNeverTouchesItsSharedCopies) {
     EXPECT_EQ(druhy, QStringLiteral("Ab"));
     EXPECT_EQ(treti, QStringLiteral("12345"));
 }
+
+TEST(UNINumbers, BooleanIsOneByteAndAnyNonZeroByteIsTrue) {
+    TMemoryStream w;
+    WriteValue<bool>(w, true);
+    WriteValue<bool>(w, false);
+    EXPECT_EQ(w.Data(), Hex("01 00"));
+
+    // A damaged byte must still give a plain true that compares equal to true.
+    TMemoryStream r(Hex("02 00 FF 01"));
+    const bool a = ReadValue<bool>(r), b = ReadValue<bool>(r), c = ReadValueStrict<bool>(r), d = ReadValue<bool>(r);
+    EXPECT_EQ(a, true);
+    EXPECT_EQ(b, false);
+    EXPECT_EQ(c, true);
+    EXPECT_EQ(d, true);
+    EXPECT_EQ(int(a) + int(c), 2);
+    EXPECT_THROW(ReadValueStrict<bool>(r), ExStream);
+}

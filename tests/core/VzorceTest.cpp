@@ -182,6 +182,10 @@ TEST(Vzorce, Rotations) {
     OtocVektor(x, y, kPi / 2);
     EXPECT_NEAR(x, 0, kTol);
     EXPECT_NEAR(y, 1, kTol);
+    float fx = 0, fy = 2;
+    OtocVektor(fx, fy, kPi / 2);
+    EXPECT_NEAR(fx, -2, 1e-6);
+    EXPECT_NEAR(fy, 0, 1e-6);
     EXPECT_BOD(OtocAPosunBod({1, 0}, 1, 0, {5, 5}), 5, 6);
 
     tBod body[2] = {{2, 1}, {1, 1}};
