@@ -22,7 +22,8 @@ int64_t DelZaokrouhliNaSudou(int64_t a, int64_t b) {
 // Round to the nearest integer, ties to even, kept inside the Int32 range.
 int32_t ZaokrouhliNaInt32(double x) {
     const double r = std::nearbyint(x);
-    if (!(r > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (std::isnan(r)) return 0;
+    if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(r);
 }

@@ -7,6 +7,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <cmath>
+#include <limits>
 
 #include "core/Chyby.h"
 
@@ -164,6 +166,12 @@ TEST(InfoOStrance, ProExportBezTiskarny) {
     EXPECT_EQ(s.StrVyskaPx, 1001);
     EXPECT_EQ(s.StrSirkaMm, Mm(254.0));
     EXPECT_EQ(s.OkrajPravyMm, Currency());
+
+    // Sizes that no page can have give no pixels rather than garbage.
+    s.PripravInfoOStranceProExport(std::nan(""), 1e30, 0, 0, 300);
+    EXPECT_EQ(s.StrSirkaPx, 0);
+    EXPECT_EQ(s.StrVyskaPx, std::numeric_limits<int32_t>::max());
+    EXPECT_GT(s.StrVyskaMm, Currency());
 }
 
 TEST(InfoOStrance, CislaStranekOdLevehoHorniho) {

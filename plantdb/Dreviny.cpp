@@ -1,0 +1,425 @@
+#include "plantdb/Dreviny.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/file.h>
+
+#include "core/Dialogy.h"
+#include "plantdb/NarodniUdaje.h"
+#include "plantdb/SluzbyJadra.h"
+
+namespace {
+
+const char *const kChybaZapisu = "Chybný pokus o zápis rostliny.";
+
+QString Upozorneni() { return QStringLiteral("Upozornění"); }
+
+QString TextMnohoDrevin() {
+    return QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %1).").arg(kMaxDrevin);
+}
+
+// Locks the whole file for this process; false when another holds it.
+bool ZamkniSoubor(QFile &f) { return ::flock(f.handle(), LOCK_EX | LOCK_NB) == 0; }
+
+} // namespace
+
+// --- opening and closing
+
+tDreviny::tDreviny(const QString &slozkaDat, const QString &slozkaProgramu)
+    : fSlozkaDat(slozkaDat), fSlozkaProgramu(slozkaProgramu) {
+    SmiDreviny = SmiTrvalky = SmiVlastni = SmiPuvodni = true;
+    ZapisDoLogu = [](const QString &t) { qInfo().noquote() << t; };
+    OtevriDatabanku();
+}
+
+tDreviny::~tDreviny() {
+    try {
+        ZavriDatabanku();
+    } catch (...) {
+    }
+}
+
+void tDreviny::VytvorPrazdnouDatabanku(const QString &soubor, tHtwJazyk jazyk) {
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ExHortana(QStringLiteral("Soubor %1 nelze vytvořit.").arg(soubor));
+    tSDrevin h{};
+    std::memcpy(h.qq, "D1\x1A", 3);
+    h.VerzeDatabanky = kVerzeDatabanky;
+    h.RecordSize = kVelikostDreviny;
+    h.Jazyk = jazyk;
+    if (f.write(reinterpret_cast<const char *>(&h), sizeof h) != sizeof h)
+        throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat.").arg(soubor));
+}
+
+void tDreviny::OtevriDatabanku() {
+    try {
+        fOteviraSe = true;
+        Otevri();
+        fOteviraSe = false;
+    } catch (const ExHortana &e) {
+        fOteviraSe = false;
+        const QString zprava = e.Zprava();
+        ZavriDatabanku();
+        Dialogy::Aktualni().Zprava(
+            Upozorneni(),
+            QStringLiteral("Nepodařilo se otevřít databanku rostlin (%1), program bude ukončen.").arg(zprava));
+        throw;
+    }
+}
+
+void tDreviny::Otevri() {
+    fList.clear();
+    fSeradit = true;
+    fZapsal = false;
+    fJenProCteni = false;
+    UseKey = &LatKey;
+    UseKeyPocet = 0;
+
+    const QString nazev = fSlozkaDat + NazevSouboru();
+    fSoubor.setFileName(nazev);
+    if (!QFileInfo::exists(nazev)) throw ExHortana(QStringLiteral("soubor %1 neexistuje").arg(nazev));
+    if (!fSoubor.open(QIODevice::ReadWrite))
+        throw ExHortana(QStringLiteral("soubor %1 nelze otevřít pro čtení a zápis: %2").arg(nazev, fSoubor.errorString()));
+    if (!ZamkniSoubor(fSoubor)) {
+        fSoubor.close();
+        throw ExHortana(QStringLiteral("soubor %1 má otevřený jiný spuštěný program").arg(nazev));
+    }
+    if (fSoubor.read(reinterpret_cast<char *>(&fZaznam), sizeof fZaznam) != sizeof fZaznam)
+        throw ExHortana(QStringLiteral("soubor %1 je poškozený: chybí jeho hlavička").arg(nazev));
+    const int velikost = fZaznam.RecordSize;
+    if (velikost == 0)
+        throw ExHortana(QStringLiteral("soubor %1 je poškozený: nulová velikost záznamu").arg(nazev));
+    const int verze = fZaznam.VerzeDatabanky;
+    // Records of another size are read at their own step, but the writer only knows
+    // 305-byte records: such a file stays unchanged.
+    if (velikost != kVelikostDreviny) fJenProCteni = true;
+
+    int64_t n = (fSoubor.size() - int64_t(sizeof fZaznam)) / velikost;
+    if (n > kMaxDrevin) {
+        const int odpoved = Dialogy::Aktualni().AnoNeStorno(
+            QStringLiteral("Databanka může obsahovat nejvýše %1 rostlin, při načítání jich však bylo nalezeno %2. "
+                           "Chcete načíst alespoň povolený počet a pokračovat?")
+                .arg(kMaxDrevin)
+                .arg(n) +
+            QStringLiteral("\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny."));
+        if (odpoved != 1) throw eMnohoDrevin(TextMnohoDrevin());
+        // The surplus plants stay in the file; nothing may be written to it in this run.
+        fJenProCteni = true;
+        n = kMaxDrevin;
+    }
+
+    QByteArray data(int(n) * velikost, Qt::Uninitialized);
+    if (fSoubor.read(data.data(), data.size()) != data.size())
+        throw ExHortana(QStringLiteral("soubor %1 nelze přečíst").arg(nazev));
+    fList.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        auto d = std::make_unique<tDrevina>();
+        std::memset(d.get(), 0, sizeof(tDrevina));
+        std::memcpy(d.get(), data.constData() + int64_t(i) * velikost, size_t(std::min(velikost, kVelikostDreviny)));
+        fList.push_back(std::move(d));
+    }
+
+    OdstranDuplicity();
+
+    if (verze < 224) {
+        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
+            tDrevina d = *fList[size_t(i)];
+            for (auto [pole, delka] : {std::pair{d.Lat_Win1250, 50}, std::pair{d.Ces_Win1250, 50},
+                                       std::pair{d.Autor_Win1250, 20}, std::pair{d.Puvod_Win1250, 20}}) {
+                const QByteArray b = SluzbyJadra::KamenickyNa1250(
+                    QByteArray(reinterpret_cast<const char *>(pole + 1), delka));
+                std::memcpy(pole + 1, b.constData(), size_t(std::min<qsizetype>(b.size(), delka)));
+            }
+            Uloz(i, d, true);
+        }
+    }
+    if (fSeradit) Serad();
+    if (!fJenProCteni) ProvedUpravy(verze);
+    if (fSeradit) Serad();
+    SestavAktKey();
+}
+
+void tDreviny::OdstranDuplicity() {
+    int pocet = 0;
+    const int n = PocetPolozekCelkem();
+    for (int i = 1; i < n; ++i) {
+        const tDrevina &a = *fList[size_t(i)];
+        for (int j = 0; j < i; ++j) {
+            tDrevina &b = *fList[size_t(j)];
+            if (((a.Cislo ^ b.Cislo) & 0x7FFF) || ((a.Zadal ^ b.Zadal) & 0x7FFF)) continue;
+            int m = 0;
+            for (const auto &d : fList) m = std::max(m, d->Cislo & 0x7FFF);
+            tDrevina nova = b;
+            nova.Cislo = uint16_t((b.Cislo & 0x8000) | ((m + 1) & 0x7FFF));
+            Uloz(j, nova, true);
+            ++pocet;
+        }
+    }
+    if (pocet > 0)
+        Dialogy::Aktualni().Zprava(
+            Upozorneni(),
+            QStringLiteral("V databance rostlin byly nalezeny duplicitní záznamy (se stejným identifikačním číslem), "
+                           "k jejich vzniku nejspíše došlo chybou některé ze starších verzí HTW. (Nepříznivým "
+                           "projevem duplicitních položek mohla být záměna taxonu při otevření projektu.) Duplicity "
+                           "(celkem %1) byly nyní odstraněny.\r\n\r\nPokud se toto hlášení zobrazí ještě v budoucnu, "
+                           "prosím informujte nás.")
+                .arg(pocet));
+}
+
+void tDreviny::ProvedUpravy(int verze) {
+    auto poKroku = [this] {
+        ZapisHlavickuDatabanky();
+        fZapsal = true;
+    };
+    if (verze < 350) {
+        NabidniDoplneni();
+        poKroku();
+    }
+    if (verze < 450) {
+        auto oprav = [this](uint16_t cislo, int16_t zVeku, int16_t naVek) {
+            const int i = Najdi2(0, cislo);
+            if (i < 0 || fList[size_t(i)]->Cha.Vek != zVeku) return;
+            tDrevina d = *fList[size_t(i)];
+            d.Cha.Vek = naVek;
+            WStrom(i, d);
+        };
+        for (uint16_t c : {1327, 1328, 1331, 1335, 372, 1537}) oprav(c, 0, 50);
+        oprav(1334, 0, 100);
+        oprav(1143, 3000, 50);
+        poKroku();
+    }
+    if (verze < 4702) {
+        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        poKroku();
+    }
+    if (verze <= 4869) {
+        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        poKroku();
+    }
+}
+
+void tDreviny::ZavriDatabanku() {
+    fList.clear();
+    fLatVelke.clear();
+    fCesVelke.clear();
+    fLatPodobnost.clear();
+    UseKeyPocet = 0;
+    fSeradit = true;
+    if (fSoubor.isOpen()) {
+        if (fZapsal && !fJenProCteni) ZapisHlavickuDatabanky();
+        fSoubor.close(); // closing releases the lock
+    }
+    fZapsal = false;
+}
+
+void tDreviny::ZapisHlavickuDatabanky() {
+    if (!fSoubor.isOpen() || fJenProCteni) return;
+    fZaznam.VerzeDatabanky = kVerzeDatabanky;
+    if (!fSoubor.seek(0) || fSoubor.write(reinterpret_cast<const char *>(&fZaznam), sizeof fZaznam) != sizeof fZaznam ||
+        !fSoubor.flush())
+        throw ExHortana(QStringLiteral("Hlavičku databanky rostlin nelze zapsat: %1").arg(fSoubor.errorString()));
+}
+
+// --- records
+
+int tDreviny::PocetPolozekAkt() const {
+    if (FiltrZapnuty() || !SmiDreviny || !SmiTrvalky || !SmiVlastni || !SmiPuvodni) return UseKeyPocet;
+    return PocetPolozekCelkem();
+}
+
+const tDrevina *tDreviny::RStrom_P(int index, const tRostlinyProjektu *projekt) const {
+    if (ExistujeDrevina(index)) return fList[size_t(index)].get();
+    if (index >= PocetPolozekCelkem() && projekt) return projekt->DejRostlinuP(index);
+    return nullptr;
+}
+
+void tDreviny::RStrom(int index, tDrevina &kam, const tRostlinyProjektu *projekt) const {
+    const tDrevina *d = nullptr;
+    if (ExistujeDrevina(index))
+        d = fList[size_t(index)].get();
+    else if (index >= PocetPolozekCelkem() && projekt)
+        d = projekt->DejRostlinuP(index);
+    else if (!fList.empty())
+        d = fList.front().get();
+    if (d)
+        std::memcpy(&kam, d, sizeof kam);
+    else
+        std::memset(&kam, 0, sizeof kam);
+}
+
+void tDreviny::WStrom(int index, const tDrevina &zaznam) { Uloz(index, zaznam, true); }
+
+void tDreviny::Uloz(int index, const tDrevina &zaznam, bool razitkovat) {
+    tDrevina d = zaznam;
+    if (razitkovat) {
+        d.Zmenil = SluzbyJadra::CisloUzivatele() & 0x7FFF;
+        d.ZmenilDne = SluzbyJadra::DnesniDosDatum();
+    }
+    const int n = PocetPolozekCelkem();
+    if (index < 0 || index > n) throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu));
+    if (index == n && n >= kMaxDrevin) throw eMnohoDrevin(TextMnohoDrevin());
+    if (fJenProCteni) {
+        // Opened for reading only: the file stays as it is, but a record renumbered while
+        // opening must still be unique in memory.
+        if (fOteviraSe && index < n) {
+            *fList[size_t(index)] = d;
+            return;
+        }
+        throw eSpatnaDrevina(QStringLiteral("Databanka rostlin je otevřena jen pro čtení, změnu nelze uložit."));
+    }
+    const int64_t pozice = int64_t(sizeof(tSDrevin)) + int64_t(index) * kVelikostDreviny;
+    if (!fSoubor.isOpen() || !fSoubor.seek(pozice) ||
+        fSoubor.write(reinterpret_cast<const char *>(&d), sizeof d) != sizeof d || !fSoubor.flush())
+        throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu) + QLatin1Char(' ') + fSoubor.errorString());
+    if (index == n)
+        fList.push_back(std::make_unique<tDrevina>(d));
+    else
+        *fList[size_t(index)] = d;
+    fZapsal = true;
+    fSeradit = true;
+}
+
+int tDreviny::Najdi2(uint16_t zadal, uint16_t cislo) const {
+    for (size_t i = 0; i < fList.size(); ++i)
+        if (fList[i]->Zadal == zadal && fList[i]->Cislo == cislo) return int(i);
+    return -1;
+}
+
+uint16_t tDreviny::NoveCisloZaznamu(uint16_t zadal) const {
+    zadal &= 0x7FFF;
+    const int kandidat = PocetPolozekCelkem() & 0x7FFF;
+    bool obsazeno = false;
+    int nejvyssi = -1;
+    for (const auto &d : fList) {
+        if ((d->Zadal & 0x7FFF) != zadal) continue;
+        nejvyssi = std::max(nejvyssi, d->Cislo & 0x7FFF);
+        if ((d->Cislo & 0x7FFF) == kandidat) obsazeno = true;
+    }
+    return uint16_t(obsazeno ? (nejvyssi + 1) & 0x7FFF : kandidat);
+}
+
+void tDreviny::PripravNovyZaznam(tDrevina &d, uint8_t druh) const {
+    DrevinyDat::PripravNovyZaznam(d, druh, 0);
+    d.Cislo = NoveCisloZaznamu(d.Zadal);
+}
+
+// --- national names
+
+void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
+    if (fZaznam.Jazyk == jazyk) return;
+    if (fJenProCteni)
+        throw eSpatnaDrevina(QStringLiteral("Databanka rostlin je otevřena jen pro čtení, změnu nelze uložit."));
+    tPresypaciHodiny hodiny;
+    {
+        tNarodniUdaje nu(fSlozkaDat);
+        nu.NastavJazyk(AktJazyk());
+        for (const auto &d : fList) {
+            tNarodniUdajeRec r{};
+            r.Cislo = d->Cislo;
+            r.Zadal = d->Zadal;
+            std::memcpy(r.Nazev_Win1250, d->Ces_Win1250, sizeof r.Nazev_Win1250);
+            nu.ZapisUdaje(r);
+        }
+        nu.Zavri();
+        nu.NastavJazyk(jazyk);
+        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
+            const tNarodniUdajeRec *r = nu.DejUdajeP(fList[size_t(i)]->Cislo, fList[size_t(i)]->Zadal);
+            if (!r) continue;
+            tDrevina d = *fList[size_t(i)];
+            std::memcpy(d.Ces_Win1250, r->Nazev_Win1250, sizeof d.Ces_Win1250);
+            WStrom(i, d);
+        }
+        nu.Zavri();
+    }
+    fZaznam.Jazyk = jazyk;
+    ZapisHlavickuDatabanky();
+    fZapsal = true;
+    Serad();
+    SestavAktKey();
+}
+
+// --- import and merge
+
+void tDreviny::NabidniDoplneni() {
+    const QString soubor = fSlozkaProgramu + QStringLiteral("Dreviny2.dat");
+    if (!QFileInfo::exists(soubor)) return;
+    const int odpoved = Dialogy::Aktualni().AnoNeStorno(
+        QStringLiteral("V souboru %1 jsou uloženy další rostliny, které můžete nyní nechat doplnit do Vaší "
+                       "databanky. Má se doplnění provést (doporučeno)?")
+            .arg(QFileInfo(soubor).absoluteFilePath()));
+    if (odpoved != 1) return;
+    int pridano = 0, existujici = 0;
+    PridejRostlinyZeSouboru(soubor, pridano, existujici);
+    Dialogy::Aktualni().Zprava(Upozorneni(), QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %1.\r"
+                                                             "Počet přeskočených, již existujících rostlin: %2")
+                                                 .arg(pridano)
+                                                 .arg(existujici));
+}
+
+void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici) {
+    pridano = existujici = 0;
+    if (!QFileInfo::exists(soubor)) return;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ExHortana(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
+    tSDrevin h{};
+    if (f.read(reinterpret_cast<char *>(&h), sizeof h) != sizeof h || std::memcmp(h.qq, "D2\x1A", 3) != 0 ||
+        h.RecordSize != kVelikostDreviny) {
+        Dialogy::Aktualni().Zprava(
+            Upozorneni(), QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
+                                         "nekompatibilním formátu (např. jiná velikost položky).")
+                              .arg(soubor));
+        return;
+    }
+    const int64_t n = (f.size() - int64_t(sizeof h)) / kVelikostDreviny;
+    for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxDrevin; ++i) {
+        tDrevina d;
+        if (f.read(reinterpret_cast<char *>(&d), sizeof d) != sizeof d)
+            throw ExHortana(QStringLiteral("Soubor %1 nelze přečíst.").arg(soubor));
+        if (Najdi2(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF) < 0) {
+            WStrom(PocetPolozekCelkem(), d);
+            ++pridano;
+        } else {
+            ++existujici;
+        }
+    }
+}
+
+void tDreviny::DoplnKresby(const QString &soubor) {
+    if (!QFileInfo::exists(soubor)) return;
+    QFile f(soubor);
+    const QString chyba =
+        QStringLiteral("Soubor %1 pro doplnění nových kreseb do databanky rostlin je poškozený.").arg(soubor);
+    if (!f.open(QIODevice::ReadOnly)) throw ExHortana(chyba);
+    const QByteArray data = f.readAll();
+    if (data.size() < 10 || std::memcmp(data.constData(), "DB3\x1A", 4) != 0) throw ExHortana(chyba);
+    uint16_t s = 0;
+    std::memcpy(&s, data.constData() + 6, 2);
+    if (s == 0) throw ExHortana(chyba);
+    const int64_t n = (data.size() - 10) / s;
+    int pocet = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        unsigned char blok[32] = {};
+        std::memcpy(blok, data.constData() + 10 + k * s, std::min<size_t>(s, sizeof blok));
+        uint16_t cislo, zadal;
+        std::memcpy(&cislo, blok, 2);
+        std::memcpy(&zadal, blok + 2, 2);
+        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
+            const tDrevina &d = *fList[size_t(i)];
+            if (d.Cislo != cislo || d.Zadal != zadal || d.Tva.NovyLetni3D != 0) continue;
+            tDrevina nova = d;
+            nova.Tva.NovyLetni3D = blok[4];
+            WStrom(i, nova);
+            ++pocet;
+            break;
+        }
+    }
+    if (ZapisDoLogu)
+        ZapisDoLogu(QStringLiteral("Databanka rostlin byla doplněna o nové kresby (počet: %1).").arg(pocet));
+}
