@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/ui/QtDialogy.h"
+#include "shell/Slozky.h"
 
 namespace {
 int gSignalFd[2] = {-1, -1};
@@ -43,10 +44,13 @@ int main(int argc, char **argv) {
     QuitOnSignals(app);
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
+    PripravSlozkyANastaveni(QApplication::arguments().mid(1));
 
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));
     w.resize(1024, 768);
     w.show();
-    return app.exec();
+    const int rc = app.exec();
+    Dialogy::Nastav(nullptr);
+    return rc;
 }

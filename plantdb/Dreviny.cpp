@@ -10,14 +10,13 @@
 #include <sys/file.h>
 
 #include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
 #include "plantdb/NarodniUdaje.h"
 #include "plantdb/SluzbyJadra.h"
 
 namespace {
 
 const char *const kChybaZapisu = "Chybný pokus o zápis rostliny.";
-
-QString Upozorneni() { return QStringLiteral("Upozornění"); }
 
 QString TextMnohoDrevin() {
     return QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %1).").arg(kMaxDrevin);
@@ -66,9 +65,7 @@ void tDreviny::OtevriDatabanku() {
         fOteviraSe = false;
         const QString zprava = e.Zprava();
         ZavriDatabanku();
-        Dialogy::Aktualni().Zprava(
-            Upozorneni(),
-            QStringLiteral("Nepodařilo se otevřít databanku rostlin (%1), program bude ukončen.").arg(zprava));
+        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se otevřít databanku rostlin (%1), program bude ukončen.").arg(zprava));
         throw;
     }
 }
@@ -102,7 +99,7 @@ void tDreviny::Otevri() {
 
     int64_t n = (fSoubor.size() - int64_t(sizeof fZaznam)) / velikost;
     if (n > kMaxDrevin) {
-        const int odpoved = Dialogy::Aktualni().AnoNeStorno(
+        const int odpoved = UNI::DotazAnoNeStorno(
             QStringLiteral("Databanka může obsahovat nejvýše %1 rostlin, při načítání jich však bylo nalezeno %2. "
                            "Chcete načíst alespoň povolený počet a pokračovat?")
                 .arg(kMaxDrevin)
@@ -162,9 +159,7 @@ void tDreviny::OdstranDuplicity() {
         }
     }
     if (pocet > 0)
-        Dialogy::Aktualni().Zprava(
-            Upozorneni(),
-            QStringLiteral("V databance rostlin byly nalezeny duplicitní záznamy (se stejným identifikačním číslem), "
+        UNI::ZobrazUpozorneni(QStringLiteral("V databance rostlin byly nalezeny duplicitní záznamy (se stejným identifikačním číslem), "
                            "k jejich vzniku nejspíše došlo chybou některé ze starších verzí HTW. (Nepříznivým "
                            "projevem duplicitních položek mohla být záměna taxonu při otevření projektu.) Duplicity "
                            "(celkem %1) byly nyní odstraněny.\r\n\r\nPokud se toto hlášení zobrazí ještě v budoucnu, "
@@ -349,14 +344,14 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
 void tDreviny::NabidniDoplneni() {
     const QString soubor = fSlozkaProgramu + QStringLiteral("Dreviny2.dat");
     if (!QFileInfo::exists(soubor)) return;
-    const int odpoved = Dialogy::Aktualni().AnoNeStorno(
+    const int odpoved = UNI::DotazAnoNeStorno(
         QStringLiteral("V souboru %1 jsou uloženy další rostliny, které můžete nyní nechat doplnit do Vaší "
                        "databanky. Má se doplnění provést (doporučeno)?")
             .arg(QFileInfo(soubor).absoluteFilePath()));
     if (odpoved != 1) return;
     int pridano = 0, existujici = 0;
     PridejRostlinyZeSouboru(soubor, pridano, existujici);
-    Dialogy::Aktualni().Zprava(Upozorneni(), QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %1.\r"
+    UNI::ZobrazUpozorneni(QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %1.\r"
                                                              "Počet přeskočených, již existujících rostlin: %2")
                                                  .arg(pridano)
                                                  .arg(existujici));
@@ -371,8 +366,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
     tSDrevin h{};
     if (f.read(reinterpret_cast<char *>(&h), sizeof h) != sizeof h || std::memcmp(h.qq, "D2\x1A", 3) != 0 ||
         h.RecordSize != kVelikostDreviny) {
-        Dialogy::Aktualni().Zprava(
-            Upozorneni(), QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
+        UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
                                          "nekompatibilním formátu (např. jiná velikost položky).")
                               .arg(soubor));
         return;

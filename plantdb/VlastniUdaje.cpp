@@ -7,6 +7,7 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
 #include "core/Stream.h"
 #include "plantdb/SluzbyJadra.h"
 
@@ -65,9 +66,7 @@ void tVlastniUdajeORostlinach::Nacti(const QString &soubor) {
         }
         fZmeneno = false;
     } catch (const ExHortana &e) {
-        Dialogy::Aktualni().Zprava(
-            QStringLiteral("Upozornění"),
-            QStringLiteral("Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (%1). Před ukončením "
+        UNI::ZobrazUpozorneni(QStringLiteral("Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (%1). Před ukončením "
                            "programu bude automaticky vytvořen nový soubor.")
                 .arg(e.Zprava()));
         fZmeneno = true;

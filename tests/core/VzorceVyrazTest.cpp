@@ -21,7 +21,7 @@ QLocale Lokalizace(const char *k) {
     return QLocale::c();
 }
 
-TEST(Vzorce, ValuesUnderEachLocale) {
+TEST(VzorceVyraz, ValuesUnderEachLocale) {
     const tPripad pripady[] = {
         {"c", u"1+1", 2},
         {"c", u"   ", 0},
@@ -60,7 +60,7 @@ TEST(Vzorce, ValuesUnderEachLocale) {
     }
 }
 
-TEST(Vzorce, ErrorNamesTheCleanedExpression) {
+TEST(VzorceVyraz, ErrorNamesTheCleanedExpression) {
     tLokalizace l(tLokalizace::Cesky());
     const QString prefix = QStringLiteral("Chyba při zpracování matematického výrazu \"");
     struct {
@@ -87,7 +87,7 @@ TEST(Vzorce, ErrorNamesTheCleanedExpression) {
     }
 }
 
-TEST(Vzorce, RandomFunctionsStayInTheirRange) {
+TEST(VzorceVyraz, RandomFunctionsStayInTheirRange) {
     for (int i = 0; i < 50; ++i) {
         const double r = Vzorce::VyhodnotVyraz(QStringLiteral("RND(10)"));
         EXPECT_GE(r, 0);

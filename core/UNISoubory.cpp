@@ -1,0 +1,232 @@
+#include "core/UNISoubory.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QSysInfo>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNIZpravy.h"
+
+namespace {
+// The name with its extension (from the last dot of the file's own name) replaced.
+QString ZmenPriponu(const QString &fileName, const QString &pripona) {
+    const qsizetype lomitko = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype tecka = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString zaklad = tecka > lomitko ? fileName.left(tecka) : fileName;
+    return zaklad + pripona;
+}
+
+QString Pripona(const QString &fileName) {
+    const qsizetype lomitko = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype tecka = fileName.lastIndexOf(QLatin1Char('.'));
+    return tecka > lomitko ? fileName.mid(tecka) : QString();
+}
+
+void Kopiruj(const QString &zdroj, const QString &cil) {
+    QFile in(zdroj);
+    if (!in.open(QIODevice::ReadOnly)) throw ExHortana(in.errorString());
+    if (in.size() == 0) return;  // an empty file is not copied: an older backup is worth more
+    if (QFileInfo::exists(cil) && !QFile::remove(cil))
+        throw ExHortana(QStringLiteral("Nelze smazat soubor \"%1\".").arg(cil));
+    QFile out(cil);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw ExHortana(out.errorString());
+    QByteArray blok;
+    while (!in.atEnd()) {
+        blok = in.read(1 << 20);
+        if (blok.isEmpty() && in.error() != QFileDevice::NoError) throw ExHortana(in.errorString());
+        if (out.write(blok) != blok.size()) throw ExHortana(out.errorString());
+    }
+    if (!out.flush()) throw ExHortana(out.errorString());
+}
+} // namespace
+
+namespace UNI {
+
+QString JmenoZalohy(const QString &fileName, bool tildeStyle) {
+    if (!tildeStyle) return ZmenPriponu(fileName, QStringLiteral(".bak"));
+    const QString p = Pripona(fileName);
+    return ZmenPriponu(fileName, p.isEmpty() ? QStringLiteral(".~") : QStringLiteral(".~") + p.mid(1));
+}
+
+void ZalohujSoubor(const QString &fileName, bool abortOnError, bool tildeStyle) {
+    if (!QFileInfo(fileName).isFile()) return;
+    const QString zaloha = JmenoZalohy(fileName, tildeStyle);
+    if (zaloha.toUpper() == fileName.toUpper()) return;
+    try {
+        Kopiruj(fileName, zaloha);
+    } catch (const ExHortana &e) {
+        ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, e.Zprava()));
+        if (abortOnError) Abort();
+    }
+}
+
+void PrejmenujNaBak(const QString &fileName) {
+    const QFileInfo fi(fileName);
+    if (!fi.exists()) return;
+    if (fi.size() == 0) {
+        QFile::remove(fileName);
+        return;
+    }
+    const QString bak = ZmenPriponu(fileName, QStringLiteral(".bak"));
+    // A file that already bears the name keeps it: deleting "the old backup" would delete it.
+    if (bak == fileName) return;
+    if (QFileInfo::exists(bak) && !QFile::remove(bak)) return;
+    QFile::rename(fileName, bak);
+}
+
+QString OpravNazevSouboru(const QString &text) {
+    QString s = text;
+    for (QChar &c : s) {
+        switch (c.unicode()) {
+        case '\\': case '/': case '?': case '<': case '>': case '|': c = QLatin1Char('_'); break;
+        case ':': c = QLatin1Char('-'); break;
+        case '*': c = QLatin1Char('.'); break;
+        case '"': c = QLatin1Char('\''); break;
+        default: break;
+        }
+    }
+    return s;
+}
+
+QString NahradNeplatneZnaky(const QString &text) {
+    QString s = text;
+    for (QChar &c : s)
+        if (c.unicode() < 32 || QStringLiteral("\"*/:<>?\\|").contains(c)) c = QLatin1Char('_');
+    return s;
+}
+
+bool ZaregistrujPriponu(const QString &extension, const QString &typeName, const QString &description,
+                        const QString &icon, const QString &program, const QString &dataHome) {
+    const QString ext = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
+    const QString typ = QStringLiteral("application/x-") + typeName.toLower();
+    const QString domov = dataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : dataHome;
+    const QString balicek = domov + QStringLiteral("/mime/packages/") + typeName.toLower() + QStringLiteral(".xml");
+    // An extension that some type claims already belongs to something else (or to us).
+    if (QFileInfo::exists(balicek)) return false;
+    for (const QMimeType &m : QMimeDatabase().mimeTypesForFileName(QStringLiteral("x") + ext))
+        if (m.isValid() && !m.isDefault()) return false;
+
+    auto zapis = [](const QString &cesta, const QString &obsah) {
+        QDir().mkpath(QFileInfo(cesta).path());
+        QSaveFile f(cesta);
+        if (!f.open(QIODevice::WriteOnly) || f.write(obsah.toUtf8()) < 0 || !f.commit())
+            throw ExHortana(QStringLiteral("Nelze zapsat soubor \"%1\" (%2).").arg(cesta, f.errorString()));
+    };
+    zapis(balicek, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                  "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                                  "  <mime-type type=\"%1\">\n    <comment>%2</comment>\n    <glob pattern=\"*%3\"/>\n"
+                                  "  </mime-type>\n</mime-info>\n")
+                       .arg(typ, description.toHtmlEscaped(), ext.toHtmlEscaped()));
+    zapis(domov + QStringLiteral("/applications/") + typeName.toLower() + QStringLiteral(".desktop"),
+          QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=\"%2\" %f\nIcon=%3\nMimeType=%4;\nTerminal=false\n")
+              .arg(description, program, icon, typ));
+    const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!update.isEmpty()) QProcess::startDetached(update, {domov + QStringLiteral("/mime")});
+    return true;
+}
+
+int64_t VolneMistoNaDisku(const QString &path) {
+    if (path.isEmpty()) return 0;
+    QStorageInfo s(path);
+    if (!s.isValid() || !s.isReady()) return 0;
+    return std::max<int64_t>(0, s.bytesAvailable());
+}
+
+void NactiResource(const QString &name, TMemoryStream &stream) {
+    QFile f(name.startsWith(QLatin1Char(':')) ? name : QStringLiteral(":/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ExHortana(QStringLiteral("Zdroj \"%1\" nebyl v programu nalezen.").arg(name));
+    const QByteArray data = f.readAll();
+    stream.WriteBuffer(data.constData(), data.size());
+}
+
+bool SpustProgram(const QString &file, const QStringList &parameters, const QString &folder) {
+    const QFileInfo fi(file);
+    if (fi.isFile() && fi.isExecutable()) return QProcess::startDetached(file, parameters, folder);
+    const QUrl url = QUrl(file).scheme().size() > 1 ? QUrl(file) : QUrl::fromLocalFile(file);
+    return QDesktopServices::openUrl(url);
+}
+
+void ZapisDoSchranky(const QString &format, const void *data, int64_t size) {
+    tZapisDoSchranky z;
+    z.Pridej(format, QByteArray(static_cast<const char *>(data), qsizetype(size)));
+}
+
+void ZapisStreamDoSchranky(const QString &format, TMemoryStream &stream) {
+    stream.SetPosition(0);
+    ZapisDoSchranky(format, stream.Memory(), stream.Size());
+}
+
+bool NactiZeSchranky(const QString &format, TStream &stream) {
+    const QMimeData *md = QGuiApplication::clipboard()->mimeData();
+    if (!md || !md->hasFormat(format)) return false;
+    const QByteArray data = md->data(format);
+    stream.WriteBuffer(data.constData(), data.size());
+    stream.SetPosition(0);
+    return true;
+}
+
+tZapisDoSchranky::tZapisDoSchranky() : fData(new QMimeData) {}
+tZapisDoSchranky::~tZapisDoSchranky() { QGuiApplication::clipboard()->setMimeData(fData); }
+void tZapisDoSchranky::Pridej(const QString &format, const QByteArray &data) { fData->setData(format, data); }
+void tZapisDoSchranky::PridejText(const QString &text) { fData->setText(text); }
+
+QUrl AdresaPoziceNaMape(double latitude, double longitude) {
+    QString a = QStringLiteral("https://www.google.com/");
+    if (latitude != 0 && longitude != 0) a += FormatSTeckou(QStringLiteral("maps?q=N+%.8f+E+%.8f"), {latitude, longitude});
+    return QUrl(a);
+}
+
+QUrl AdresaPoziceNaMape2(double latitude, double longitude) {
+    QString a = QStringLiteral("https://mapy.cz/");
+    if (latitude != 0 && longitude != 0) a += FormatSTeckou(QStringLiteral("?st=search&fr=%.8f+%.8f"), {latitude, longitude});
+    return QUrl(a);
+}
+
+void ZobrazPoziciNaMape(double latitude, double longitude) {
+    QDesktopServices::openUrl(AdresaPoziceNaMape(latitude, longitude));
+}
+void ZobrazPoziciNaMape2(double latitude, double longitude) {
+    QDesktopServices::openUrl(AdresaPoziceNaMape2(latitude, longitude));
+}
+
+void DejVerziSystemu(int &major, int &minor, int &build) {
+    major = minor = build = 0;
+    const QStringList cisla = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    if (cisla.size() > 0) major = cisla[0].toInt();
+    if (cisla.size() > 1) minor = cisla[1].toInt();
+    if (cisla.size() > 2) build = cisla[2].toInt();
+}
+
+bool NapajeniZBaterie(const QString &powerSupplyFolder) {
+    auto cti = [](const QString &cesta) {
+        QFile f(cesta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
+    };
+    bool sit = false, baterie = false;
+    const QDir d(powerSupplyFolder);
+    for (const QString &zdroj : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString typ = cti(d.filePath(zdroj + QStringLiteral("/type")));
+        if (typ == QLatin1String("Mains") && cti(d.filePath(zdroj + QStringLiteral("/online"))) == QLatin1String("1")) sit = true;
+        if (typ == QLatin1String("Battery") && cti(d.filePath(zdroj + QStringLiteral("/status"))) == QLatin1String("Discharging"))
+            baterie = true;
+    }
+    return baterie && !sit;
+}
+
+bool NapajeniZBaterie() { return NapajeniZBaterie(QStringLiteral("/sys/class/power_supply")); }
+
+} // namespace UNI

@@ -1,0 +1,191 @@
+#include "shell/Slozky.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
+#include "core/UNIZpravy.h"
+
+namespace {
+QStringList &Parametry() {
+    static QStringList p;
+    return p;
+}
+
+QString SLomitkem(const QString &s) { return s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/'); }
+
+QString Orizni(const QString &s) { return UNI::OrizniText(s); }
+
+void KontrolaZnaku(const QString &path) {
+    for (QChar c : path)
+        if (c.unicode() < 32 || QStringLiteral("\"<>|*?").contains(c))
+            throw ExHortana(QStringLiteral("Neplatné znaky v cestě \"%1\".").arg(path));
+}
+
+// A system folder followed by "HTW-K", or the program folder's "Data" when there is none.
+QString SlozkaHtwK(const QString &systemova) {
+    if (systemova.isEmpty()) return SlozkaProgramu + QStringLiteral("Data/");
+    return SLomitkem(SLomitkem(systemova) + QStringLiteral("HTW-K"));
+}
+
+// Only an absolute folder counts: a text that could not be resolved must never land in the
+// current folder of the process.
+bool Existuje(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QFileInfo(slozka).isDir(); }
+bool Vytvor(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QDir().mkpath(slozka); }
+
+// A folder text of the ini file or the settings: absolute as it is, relative against base.
+// A text with characters no folder may hold counts as a folder that cannot be found.
+QString Slozka(const QString &text, const QString &base) {
+    try {
+        return ResolveFolder(text, base);
+    } catch (const ExHortana &) {
+        return Orizni(text);
+    }
+}
+} // namespace
+
+const QStringList &ParametryPrikazoveRadky() { return Parametry(); }
+void NastavParametryPrikazoveRadky(const QStringList &parametry) { Parametry() = parametry; }
+
+bool JeAbsolutniCesta(const QString &path) {
+    KontrolaZnaku(path);
+    return path.startsWith(QLatin1Char('/'));
+}
+
+QString ResolveFolder(const QString &path, const QString &base) {
+    const QString p = Orizni(path);
+    QString b = Orizni(base);
+    if (b.isEmpty()) b = SlozkaProgramu;
+    if (JeAbsolutniCesta(p)) return SLomitkem(p);
+    if (p.isEmpty()) return SLomitkem(b);
+    return SLomitkem(SLomitkem(b) + p);
+}
+
+QString ResolveFilePath(const QString &path, const QString &base) {
+    const QString p = Orizni(path);
+    const QString b = ResolveFolder(Orizni(base).isEmpty() ? SlozkaProgramu : base, QString());
+    if (JeAbsolutniCesta(p)) return p;
+    return b + p;
+}
+
+bool NajdiPrepinacSHodnotou(const QStringList &parametry, QChar pismeno, QString &hodnota) {
+    hodnota.clear();
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString &p = parametry.at(i);
+        if (p.size() < 2 || p.at(0) != QLatin1Char('-') || p.at(1).toUpper() != pismeno.toUpper()) continue;
+        if (p.size() > 2) {
+            hodnota = p.mid(2);
+            if (hodnota.startsWith(QLatin1Char(':'))) hodnota.remove(0, 1);
+        } else if (i + 1 < parametry.size() && !parametry.at(i + 1).startsWith(QLatin1Char('-'))) {
+            hodnota = parametry.at(i + 1);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool NajdiPrepinac(const QStringList &parametry, const QString &nazev) {
+    for (const QString &p : parametry)
+        if (p.startsWith(QLatin1Char('-')) && p.mid(1).compare(nazev, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void SetUpProgramFolders() {
+    SlozkaProgramu = SLomitkem(QCoreApplication::applicationDirPath());
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    SlozkaTemp = SLomitkem(temp.isEmpty() ? QDir::tempPath() : temp);
+    // The shared folder is the first system-wide data folder, after the user's own.
+    const QStringList vsechny = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    SlozkaSpolecnychDat = SlozkaHtwK(vsechny.size() > 1 ? vsechny.at(1) : QString());
+    SlozkaUzivatele = SlozkaHtwK(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    SlozkaUzivateleMistni = SlozkaHtwK(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    SlozkaDokumentu = dokumenty.isEmpty() ? SlozkaProgramu : SLomitkem(dokumenty);
+}
+
+void ReadConfigFolderSwitch() {
+    QString hodnota;
+    SlozkaKonfigurace.clear();
+    if (NajdiPrepinacSHodnotou(Parametry(), QLatin1Char('C'), hodnota) && !Orizni(hodnota).isEmpty()) {
+        try {
+            SlozkaKonfigurace = ResolveFolder(hodnota, QString());
+        } catch (const ExHortana &e) {
+            // A folder text that cannot be a folder: reported, and the switch counts as absent.
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
+}
+
+void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
+    const bool znacka = QFileInfo::exists(SlozkaProgramu + QStringLiteral("Post403.dat"));
+
+    // Textures.
+    QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, SlozkaProgramu);
+    if (!Existuje(s)) {
+        UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka s texturami \"%1\". Nemohu ji najít, "
+                                             "použiji proto \"%2\". Zkontrolujte prosím nastavení.")
+                                  .arg(s, SlozkaProgramu));
+        s = SlozkaProgramu;
+    }
+    SlozkaTextur = s;
+
+    // Data: the switch -D first, when its folder exists.
+    s.clear();
+    QString hodnota;
+    if (NajdiPrepinacSHodnotou(Parametry(), QLatin1Char('D'), hodnota) && !Orizni(hodnota).isEmpty()) {
+        const QString d = Slozka(hodnota, QString());
+        if (Existuje(d)) s = d;
+    }
+    if (s.isEmpty()) {
+        s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : SlozkaProgramu);
+        if (!Existuje(s)) {
+            const QString nahrada = SlozkaProgramu + QStringLiteral("Data/");
+            UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka s daty \"%1\". Nemohu ji najít, "
+                                                 "použiji proto \"%2\". Zkontrolujte prosím nastavení.")
+                                      .arg(s, nahrada));
+            s = nahrada;
+        }
+    }
+    SlozkaDat = s;
+
+    // Autosave: created when missing.
+    s = Slozka(ini.DirAutoSave.isEmpty() ? config.Slozka_AutoSave : ini.DirAutoSave, SlozkaUzivateleMistni);
+    if (!Existuje(s) && !Vytvor(s))
+        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit složku \"%1\".").arg(s));
+    if (!Existuje(s)) {
+        UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka pro automatické ukládání \"%1\". "
+                                             "Nemohu ji najít, použiji proto \"%2\". Zkontrolujte prosím nastavení.")
+                                  .arg(s, SlozkaTemp));
+        s = SlozkaTemp;
+    }
+    SlozkaAutoSave = s;
+
+    // Projects: created when missing; no fallback.
+    s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects,
+               znacka ? SlozkaDokumentu : SlozkaProgramu);
+    if (!Existuje(s) && !Vytvor(s))
+        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit složku \"%1\".").arg(s));
+    SlozkaProjektu = s;
+}
+
+void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }
+
+void PripravSlozkyANastaveni(const QStringList &parametry) {
+    NastavParametryPrikazoveRadky(parametry);
+    SetUpProgramFolders();
+    try {
+        HtwIniUtil::HtwIni().NactiZIniSouboru(SlozkaProgramu + QStringLiteral("Htw.ini"));
+    } catch (const ExHortana &e) {
+        // An unreadable ini file must not stop the program: its folders stay unset.
+        UNI::ZobrazUpozorneni(e.Zprava());
+    }
+    ReadConfigFolderSwitch();
+    JePotlacit3D = NajdiPrepinac(parametry, QStringLiteral("Potlacit3D"));
+    // The settings are created after the ini file, whose folders are their defaults.
+    ConfigDat::NahradConfig(std::make_unique<tConfig>());
+    ConfigDat::Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
+    SetUpDataFolders();
+}

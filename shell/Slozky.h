@@ -1,0 +1,46 @@
+#pragma once
+// How the folders of the run are found at start-up: the program folder, the system's
+// per-user and shared folders, and the four working folders (textures, data, autosave,
+// projects) from the command line, "Htw.ini" and the settings. The folders themselves are
+// the globals of core/Slozky.h. Switches begin with "-" only: every absolute path on this
+// system begins with "/", so "/" cannot mark a switch.
+#include <QString>
+#include <QStringList>
+
+#include "core/Slozky.h"
+
+struct tHtwIni;
+class tConfig;
+
+// The command-line parameters without the program's own name (set once by main).
+const QStringList &ParametryPrikazoveRadky();
+void NastavParametryPrikazoveRadky(const QStringList &parametry);
+
+// A folder path made absolute against a base folder (empty: the program folder), with "/"
+// at its end; blanks and control characters around the path are trimmed. Raises ExHortana
+// for a path with characters a folder text must not hold.
+QString ResolveFolder(const QString &path, const QString &base);
+// A file path made absolute against a base folder (empty: the program folder).
+QString ResolveFilePath(const QString &path, const QString &base);
+bool JeAbsolutniCesta(const QString &path);
+
+// A value switch ("-C folder", "-C:folder", "-cfolder"): whether it is there and its value
+// (empty when the next parameter is another switch or missing). The first match decides.
+bool NajdiPrepinacSHodnotou(const QStringList &parametry, QChar pismeno, QString &hodnota);
+// A plain switch ("-Potlacit3D"), compared as a whole without regard to letter case.
+bool NajdiPrepinac(const QStringList &parametry, const QString &nazev);
+
+// 3D windows stay closed (switch -Potlacit3D).
+inline bool JePotlacit3D = false;
+
+void SetUpProgramFolders();
+// SlozkaKonfigurace from switch -C (relative values against the program folder).
+void ReadConfigFolderSwitch();
+// The four working folders from switch -D, the ini record and the settings; a folder that
+// does not exist is reported and replaced as the messages say.
+void SetUpDataFolders(const tHtwIni &ini, const tConfig &config);
+void SetUpDataFolders();
+
+// The whole folder and settings set-up of a start, in its order: program folders,
+// "Htw.ini", the -C and -Potlacit3D switches, "Config.dat" (errors not reported), working folders.
+void PripravSlozkyANastaveni(const QStringList &parametry);

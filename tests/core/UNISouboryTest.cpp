@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include "common/Fixtures.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+
+namespace {
+class UNISoubory : public ::testing::Test {
+protected:
+    QString Cesta(const QString &n) const { return dir.filePath(n); }
+    void Zapis(const QString &n, const QByteArray &data) {
+        QFile f(Cesta(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QByteArray Cti(const QString &n) const {
+        QFile f(Cesta(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(UNISoubory, BackupNames) {
+    struct {
+        const char *soubor;
+        bool tilda;
+        const char *zaloha;
+    } pripady[] = {
+        {"/p/a.prj", true, "/p/a.~prj"}, {"/p/README", true, "/p/README.~"}, {"/p/a.prj", false, "/p/a.bak"},
+        {"/p/archiv.tar.gz", false, "/p/archiv.tar.bak"}, {"/p.d/soubor", false, "/p.d/soubor.bak"},
+    };
+    for (const auto &p : pripady) EXPECT_EQ(UNI::JmenoZalohy(p.soubor, p.tilda), p.zaloha) << p.soubor;
+}
+
+TEST_F(UNISoubory, BackupCopiesInEachStyle) {
+    tZaznamDialogu z;
+    const QByteArray velky(3 * 1024 * 1024 + 17, 'x');  // more than one block
+    Zapis("a.prj", velky);
+    UNI::ZalohujSoubor(Cesta("a.prj"), false, true);
+    EXPECT_EQ(Cti("a.~prj"), velky);
+    Zapis("README", "text");
+    UNI::ZalohujSoubor(Cesta("README"), false, true);
+    EXPECT_EQ(Cti("README.~"), "text");
+    Zapis("Znacky.dat", "nova");
+    Zapis("Znacky.bak", "stara");
+    UNI::ZalohujSoubor(Cesta("Znacky.dat"), false, false);
+    EXPECT_EQ(Cti("Znacky.bak"), "nova");
+    EXPECT_EQ(Cti("Znacky.dat"), "nova");
+
+    Zapis("prazdny.dat", "");
+    Zapis("prazdny.bak", "starsi zaloha");
+    UNI::ZalohujSoubor(Cesta("prazdny.dat"), false, false);
+    EXPECT_EQ(Cti("prazdny.bak"), "starsi zaloha");
+    UNI::ZalohujSoubor(Cesta("chybi.dat"), true, false);
+    EXPECT_FALSE(QFile::exists(Cesta("chybi.bak")));
+    Zapis("x.BAK", "sam");
+    UNI::ZalohujSoubor(Cesta("x.BAK"), true, false);  // the backup would be the file itself
+    EXPECT_EQ(Cti("x.BAK"), "sam");
+    EXPECT_TRUE(z.zaznamy.empty());
+}
+
+TEST_F(UNISoubory, BackupFailureIsReportedAndMayAbort) {
+    tZaznamDialogu z;
+    Zapis("a.dat", "data");
+    QDir().mkpath(Cesta("a.bak/obsah"));  // a folder where the backup should go
+    UNI::ZalohujSoubor(Cesta("a.dat"), false, false);
+    ASSERT_EQ(z.zaznamy.size(), 1u);
+    EXPECT_TRUE(z.zaznamy[0].text.startsWith("Nepodařilo se vytvořit zálohu souboru \"" + Cesta("a.dat") + "\" ("));
+    EXPECT_THROW(UNI::ZalohujSoubor(Cesta("a.dat"), true, false), ExAbort);
+    EXPECT_EQ(z.zaznamy.size(), 2u);
+    EXPECT_EQ(Cti("a.dat"), "data");
+}
+
+TEST_F(UNISoubory, RenameToBak) {
+    Zapis("p.prj", "projekt");
+    Zapis("p.bak", "stary");
+    UNI::PrejmenujNaBak(Cesta("p.prj"));
+    EXPECT_FALSE(QFile::exists(Cesta("p.prj")));
+    EXPECT_EQ(Cti("p.bak"), "projekt");
+    Zapis("e.prj", "");
+    UNI::PrejmenujNaBak(Cesta("e.prj"));
+    EXPECT_FALSE(QFile::exists(Cesta("e.prj")));
+    EXPECT_FALSE(QFile::exists(Cesta("e.bak")));
+    Zapis("z.bak", "jediná kopie");
+    UNI::PrejmenujNaBak(Cesta("z.bak"));
+    EXPECT_EQ(Cti("z.bak"), "jediná kopie");
+}
+
+TEST(NazvySouboru, Repair) {
+    EXPECT_EQ(UNI::OpravNazevSouboru("a/b:c*d?e"), "a_b-c.d_e");
+    EXPECT_EQ(UNI::OpravNazevSouboru("Zahrada \"U lípy\" <1>|\\"), "Zahrada 'U lípy' _1___");
+    EXPECT_EQ(UNI::NahradNeplatneZnaky(QString("a:b\tc\"d*e/f<g>h?i\\j|k.l")), "a_b_c_d_e_f_g_h_i_j_k.l");
+    EXPECT_EQ(UNI::NahradNeplatneZnaky("Řádek č. 1"), "Řádek č. 1");
+}
+
+TEST(UNISchranka, BlocksRoundTripAndAbsentFormats) {
+    const QString format = "application/x-hortana-test";
+    TMemoryStream zdroj;
+    zdroj.Data() = Hex("03 00 00 00 05 00 00 00");
+    zdroj.SetPosition(5);  // the whole stream goes, wherever its position
+    UNI::ZapisStreamDoSchranky(format, zdroj);
+    TMemoryStream cil;
+    ASSERT_TRUE(UNI::NactiZeSchranky(format, cil));
+    EXPECT_EQ(cil.Data(), zdroj.Data());
+    EXPECT_EQ(cil.Position(), 0);
+
+    TMemoryStream nic;
+    nic.Data() = "beze změny";
+    nic.SetPosition(3);
+    EXPECT_FALSE(UNI::NactiZeSchranky("application/x-hortana-jiny", nic));
+    EXPECT_EQ(nic.Data(), QByteArray("beze změny"));
+    EXPECT_EQ(nic.Position(), 3);
+
+    {
+        UNI::tZapisDoSchranky z;
+        z.Pridej(format, "AB");
+        z.PridejText("50.1 14.4");
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "50.1 14.4");
+    TMemoryStream dva;
+    ASSERT_TRUE(UNI::NactiZeSchranky(format, dva));
+    EXPECT_EQ(dva.Data(), "AB");
+    UNI::ZapisDoSchranky("application/x-hortana-jiny", "C", 1);  // replaces everything
+    EXPECT_FALSE(UNI::NactiZeSchranky(format, dva));
+}
+
+TEST(WebMapy, CoordinatesAlwaysWithADecimalPoint) {
+    for (const QLocale &loc : {tLokalizace::Cesky(), tLokalizace::Nemecky(), tLokalizace::Anglicky()}) {
+        tLokalizace l(loc);
+        EXPECT_EQ(UNI::AdresaPoziceNaMape(50.0875, 14.4213).toString(),
+                  "https://www.google.com/maps?q=N+50.08750000+E+14.42130000");
+        EXPECT_EQ(UNI::AdresaPoziceNaMape2(50.0875, 14.4213).toString(),
+                  "https://mapy.cz/?st=search&fr=50.08750000+14.42130000");
+        EXPECT_EQ(UNI::AdresaPoziceNaMape(0, 14.4213).toString(), "https://www.google.com/");
+        EXPECT_EQ(UNI::AdresaPoziceNaMape2(50.0875, 0).toString(), "https://mapy.cz/");
+    }
+}
+
+TEST_F(UNISoubory, SystemQueries) {
+    EXPECT_GT(UNI::VolneMistoNaDisku(dir.path()), 0);
+    EXPECT_EQ(UNI::VolneMistoNaDisku(""), 0);
+    int a = -1, b = -1, c = -1;
+    UNI::DejVerziSystemu(a, b, c);
+    EXPECT_GT(a, 0);
+    EXPECT_GE(b, 0);
+
+    struct {
+        const char *zdroj, *typ, *stav;
+    } sit[] = {{"AC", "Mains", "1"}, {"BAT0", "Battery", "Discharging"}};
+    auto zdroj = [&](const char *n, const char *typ, const char *soubor, const char *hodnota) {
+        QDir().mkpath(Cesta(QString("ps/") + n));
+        Zapis(QString("ps/") + n + "/type", QByteArray(typ) + "\n");
+        Zapis(QString("ps/") + n + "/" + soubor, QByteArray(hodnota) + "\n");
+    };
+    EXPECT_FALSE(UNI::NapajeniZBaterie(Cesta("ps")));  // nothing reported: mains
+    zdroj(sit[1].zdroj, sit[1].typ, "status", sit[1].stav);
+    EXPECT_TRUE(UNI::NapajeniZBaterie(Cesta("ps")));
+    zdroj(sit[0].zdroj, sit[0].typ, "online", sit[0].stav);
+    EXPECT_FALSE(UNI::NapajeniZBaterie(Cesta("ps")));
+}
+
+TEST_F(UNISoubory, FileTypeRegistration) {
+    const QString domov = Cesta("share");
+    ASSERT_TRUE(UNI::ZaregistrujPriponu(".hortanatest", "HTWTEST", "Hortana", "/opt/htw/ikona.png", "/opt/htw/hortana", domov));
+    const QByteArray xml = Cti("share/mime/packages/htwtest.xml");
+    EXPECT_TRUE(xml.contains("type=\"application/x-htwtest\""));
+    EXPECT_TRUE(xml.contains("<glob pattern=\"*.hortanatest\"/>"));
+    const QByteArray desktop = Cti("share/applications/htwtest.desktop");
+    EXPECT_TRUE(desktop.contains("Exec=\"/opt/htw/hortana\" %f\n"));
+    EXPECT_TRUE(desktop.contains("MimeType=application/x-htwtest;\n"));
+    // registered once: a second call leaves the files alone
+    Zapis("share/applications/htwtest.desktop", "upraveno uživatelem");
+    EXPECT_FALSE(UNI::ZaregistrujPriponu(".hortanatest", "HTWTEST", "Hortana", "i", "p", domov));
+    EXPECT_EQ(Cti("share/applications/htwtest.desktop"), "upraveno uživatelem");
+    // an extension the system knows belongs to another program
+    EXPECT_FALSE(UNI::ZaregistrujPriponu(".png", "HTWPNG", "Hortana", "i", "p", domov));
+    EXPECT_FALSE(QFile::exists(Cesta("share/mime/packages/htwpng.xml")));
+}
+
+TEST(UNIZdroje, MissingResourceRaises) {
+    TMemoryStream m;
+    EXPECT_THROW(UNI::NactiResource("NeexistujiciZdroj", m), ExHortana);
+    EXPECT_EQ(m.Size(), 0);
+}
+} // namespace

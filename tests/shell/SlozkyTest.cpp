@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
+#include "shell/Slozky.h"
+
+namespace {
+
+TEST(Prepinace, ValueSwitches) {
+    struct {
+        QStringList parametry;
+        bool nalezen;
+        const char *hodnota;
+    } pripady[] = {
+        {{"-C", "/etc/htw"}, true, "/etc/htw"},
+        {{"-C:/etc/htw"}, true, "/etc/htw"},
+        {{"-c/etc/htw"}, true, "/etc/htw"},
+        {{"-c:konf"}, true, "konf"},
+        {{"projekt.prj", "-C", "-D", "/data"}, true, ""},
+        {{"-C"}, true, ""},
+        {{"/home/C/projekt.prj", "/C"}, false, ""},  // a slash never marks a switch
+        {{"-Cokoli"}, true, "okoli"},
+        {{"-Ca", "-Cb"}, true, "a"},
+        {{"-D", "x"}, false, ""},
+        {{}, false, ""},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(qPrintable(p.parametry.join(' ')));
+        QString h = "stará";
+        EXPECT_EQ(NajdiPrepinacSHodnotou(p.parametry, QLatin1Char('C'), h), p.nalezen);
+        EXPECT_EQ(h, p.hodnota);
+    }
+}
+
+TEST(Prepinace, PlainSwitch) {
+    EXPECT_TRUE(NajdiPrepinac({"a.prj", "-Potlacit3D"}, "Potlacit3D"));
+    EXPECT_TRUE(NajdiPrepinac({"-POTLACIT3d"}, "Potlacit3D"));
+    EXPECT_FALSE(NajdiPrepinac({"-Potlacit3DX"}, "Potlacit3D"));
+    EXPECT_FALSE(NajdiPrepinac({"/Potlacit3D"}, "Potlacit3D"));
+    EXPECT_FALSE(NajdiPrepinac({"Potlacit3D"}, "Potlacit3D"));
+}
+
+class Slozky : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        koren = dir.path() + "/";
+        SlozkaProgramu = koren + "prog/";
+        SlozkaSpolecnychDat = koren + "spol/HTW-K/";
+        SlozkaUzivateleMistni = koren + "mistni/HTW-K/";
+        SlozkaDokumentu = koren + "dokumenty/";
+        SlozkaTemp = koren + "tmp/";
+        for (const QString &s : {SlozkaProgramu + "Textury", SlozkaProgramu + "Data", SlozkaTemp, SlozkaDokumentu})
+            QDir().mkpath(s);
+        NastavParametryPrikazoveRadky({});
+    }
+    void TearDown() override {
+        NastavParametryPrikazoveRadky({});
+        SlozkaKonfigurace.clear();
+    }
+    static void Soubor(const QString &path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir dir;
+    QString koren;
+    tHtwIni ini;
+    tConfig config;
+};
+
+TEST_F(Slozky, ResolveFolderAndFilePath) {
+    struct {
+        const char *cesta, *zaklad, *vysledek;  // "@" stands for the program folder
+    } pripady[] = {
+        {"  /abs/x \t", "/b", "/abs/x/"}, {"/abs/x/", "", "/abs/x/"}, {"rel", "/b", "/b/rel/"},
+        {"rel", "", "@rel/"},           {"", "/b/", "/b/"},          {"", "", "@"},
+        {"../x", "/b", "/b/../x/"},
+    };
+    for (const auto &p : pripady) {
+        QString ocekavano = QString(p.vysledek).replace("@", SlozkaProgramu);
+        EXPECT_EQ(ResolveFolder(p.cesta, p.zaklad), ocekavano) << p.cesta << " | " << p.zaklad;
+    }
+    EXPECT_THROW(ResolveFolder("a|b", "/b"), ExHortana);
+    EXPECT_THROW(ResolveFolder("a\"b", "/b"), ExHortana);
+    EXPECT_EQ(ResolveFilePath(" a.prj ", "/p"), "/p/a.prj");
+    EXPECT_EQ(ResolveFilePath("/jinde/a.prj", "/p"), "/jinde/a.prj");
+    EXPECT_EQ(ResolveFilePath("a.prj", "rel"), SlozkaProgramu + "rel/a.prj");
+    EXPECT_EQ(ResolveFilePath("a.prj", ""), SlozkaProgramu + "a.prj");
+}
+
+TEST_F(Slozky, ConfigFolderSwitch) {
+    NastavParametryPrikazoveRadky({"-c:konf"});
+    ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, SlozkaProgramu + "konf/");
+    NastavParametryPrikazoveRadky({"-C", "/etc/htw"});
+    ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, "/etc/htw/");
+    NastavParametryPrikazoveRadky({"-C", "-D"});
+    ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, "");
+    tZaznamDialogu z;
+    NastavParametryPrikazoveRadky({"-C", "a<b"});
+    ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, "");
+    EXPECT_EQ(z.Texty(), QStringList({"Neplatné znaky v cestě \"a<b\"."}));
+}
+
+TEST_F(Slozky, FactorySettingsWithAndWithoutTheMarker) {
+    tZaznamDialogu z;
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaTextur, SlozkaProgramu + "Textury/");
+    EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
+    EXPECT_EQ(SlozkaAutoSave, SlozkaUzivateleMistni + "Autosave/");
+    EXPECT_EQ(SlozkaProjektu, SlozkaProgramu + "Projekty/");
+    EXPECT_TRUE(QDir(SlozkaAutoSave).exists());
+    EXPECT_TRUE(QDir(SlozkaProjektu).exists());
+    EXPECT_TRUE(z.zaznamy.empty());
+
+    Soubor(SlozkaProgramu + "Post403.dat");
+    QDir().mkpath(SlozkaSpolecnychDat + "Data");
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, SlozkaSpolecnychDat + "Data/");
+    EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "Projekty/");
+    EXPECT_TRUE(z.zaznamy.empty());
+
+    ini.DirData = "Sdilena";  // relative ini entry with the marker: under the shared folder
+    QDir().mkpath(SlozkaSpolecnychDat + "Sdilena");
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, SlozkaSpolecnychDat + "Sdilena/");
+}
+
+TEST_F(Slozky, DataSwitchComesFirstWhenItsFolderExists) {
+    tZaznamDialogu z;
+    const QString data = koren + "vzorova-data";
+    QDir().mkpath(data);
+    ini.DirData = koren + "ini-data";
+    QDir().mkpath(ini.DirData);
+    NastavParametryPrikazoveRadky({"-D", data});
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, data + "/");
+    NastavParametryPrikazoveRadky({"-D", koren + "neni"});
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, ini.DirData + "/");
+    EXPECT_TRUE(z.zaznamy.empty());
+}
+
+TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
+    tZaznamDialogu z;
+    config.Slozka_Textury = "/neni/textury";
+    config.Slozka_Data = "chybi";
+    ini.DirAutoSave = koren + "soubor/autosave";
+    Soubor(koren + "soubor");  // a file where the autosave folder's parent should be
+    ini.DirProjects = "a|b";
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaTextur, SlozkaProgramu);
+    EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
+    EXPECT_EQ(SlozkaAutoSave, SlozkaTemp);
+    const QStringList ocekavane = {
+        "V nastavení programu je zadaná složka s texturami \"/neni/textury/\". Nemohu ji najít, použiji proto \"" +
+            SlozkaProgramu + "\". Zkontrolujte prosím nastavení.",
+        "V nastavení programu je zadaná složka s daty \"" + SlozkaProgramu + "chybi/\". Nemohu ji najít, použiji proto \"" +
+            SlozkaProgramu + "Data/\". Zkontrolujte prosím nastavení.",
+        "Nepodařilo se vytvořit složku \"" + koren + "soubor/autosave/\".",
+        "V nastavení programu je zadaná složka pro automatické ukládání \"" + koren +
+            "soubor/autosave/\". Nemohu ji najít, použiji proto \"" + SlozkaTemp + "\". Zkontrolujte prosím nastavení.",
+        "Nepodařilo se vytvořit složku \"a|b\".",
+    };
+    EXPECT_EQ(z.Texty(), ocekavane);
+    for (const auto &zaznam : z.zaznamy) EXPECT_EQ(zaznam.titulek, "Upozornění");
+}
+
+TEST(SlozkyProgramu, UserFoldersCarryTheSubfolder) {
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpProgramFolders();
+    QStandardPaths::setTestModeEnabled(false);
+    EXPECT_EQ(SlozkaProgramu, QCoreApplication::applicationDirPath() + "/");
+    for (const QString &s : {SlozkaUzivatele, SlozkaUzivateleMistni, SlozkaSpolecnychDat}) {
+        EXPECT_TRUE(s.endsWith("/HTW-K/") || s == SlozkaProgramu + "Data/") << qPrintable(s);
+        EXPECT_TRUE(s.startsWith('/')) << qPrintable(s);
+    }
+    EXPECT_TRUE(SlozkaUzivatele.endsWith("/HTW-K/"));
+    EXPECT_TRUE(SlozkaTemp.endsWith('/'));
+    EXPECT_TRUE(SlozkaDokumentu.endsWith('/'));
+}
+} // namespace
