@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/ui/QtDialogy.h"
+#include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 
 namespace {
@@ -44,12 +45,26 @@ int main(int argc, char **argv) {
     QuitOnSignals(app);
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
-    PripravSlozkyANastaveni(QApplication::arguments().mid(1));
+    PripravSlozkyProgramu(QApplication::arguments().mid(1));
+    // A second start hands its command line to the running program and ends.
+    if (!NoOtherInstance(true)) {
+        Dialogy::Nastav(nullptr);
+        return 0;
+    }
+    PripravNastaveniASlozkyDat();
 
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));
     w.resize(1024, 768);
     w.show();
+    tPrijemParametru prijem;
+    QObject::connect(&prijem, &tPrijemParametru::Prijato, &w, [&w](const QStringList &) {
+        w.showNormal();
+        w.raise();
+        w.activateWindow();
+    });
+    prijem.Spust(NazevInstance());
+    prijem.NastavPripraveno(true);
     const int rc = app.exec();
     Dialogy::Nastav(nullptr);
     return rc;

@@ -153,6 +153,9 @@ public:
     int32_t HttpCacheIntervalUkliduHodiny = 0;
     bool HttpCacheUklidPriPraciNaBaterii = false;
     QDateTime ProgramSpusten;  // not stored
+    // The user's number: stamped into the plant records the user enters or changes, and the
+    // seed of generated trees. Not stored in Config.dat.
+    uint16_t usernr = 0;
 };
 
 namespace ConfigDat {

@@ -1,6 +1,7 @@
 #include "plantdb/SluzbyJadra.h"
 
 #include "core/Barva.h"
+#include "core/ConfigDat.h"
 #include "core/Kodovani.h"
 #include "core/UNIDatum.h"
 
@@ -10,8 +11,7 @@ QByteArray Do1250(const QString &text) { return Kodovani::Na1250(text); }
 QByteArray KamenickyNa1250(const QByteArray &bytes) { return UNI::KamenickyNa1250Ansi(bytes); }
 uint32_t PaletaBgra(uint8_t index) { return Barva::PaletaBgra[index]; }
 uint16_t DnesniDosDatum() { return UNI::DnesniDosDatum(); }
-// TEMPORARY until the configuration lands.
-uint16_t CisloUzivatele() { return 0; }
-int JazykSestavy() { return 0; }
+uint16_t CisloUzivatele() { return ConfigDat::Config().usernr; }
+int JazykSestavy() { return ConfigDat::Config().JazykSestavy; }
 double PodobnostZacatku(const QString &a, const QString &b) { return UNI::PodobnostZacatku(a, b); }
 } // namespace SluzbyJadra

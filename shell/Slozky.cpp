@@ -173,7 +173,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
 
 void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }
 
-void PripravSlozkyANastaveni(const QStringList &parametry) {
+void PripravSlozkyProgramu(const QStringList &parametry) {
     NastavParametryPrikazoveRadky(parametry);
     SetUpProgramFolders();
     try {
@@ -184,6 +184,9 @@ void PripravSlozkyANastaveni(const QStringList &parametry) {
     }
     ReadConfigFolderSwitch();
     JePotlacit3D = NajdiPrepinac(parametry, QStringLiteral("Potlacit3D"));
+}
+
+void PripravNastaveniASlozkyDat() {
     // The settings are created after the ini file, whose folders are their defaults.
     ConfigDat::NahradConfig(std::make_unique<tConfig>());
     ConfigDat::Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);

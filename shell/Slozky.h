@@ -41,6 +41,8 @@ void ReadConfigFolderSwitch();
 void SetUpDataFolders(const tHtwIni &ini, const tConfig &config);
 void SetUpDataFolders();
 
-// The whole folder and settings set-up of a start, in its order: program folders,
-// "Htw.ini", the -C and -Potlacit3D switches, "Config.dat" (errors not reported), working folders.
-void PripravSlozkyANastaveni(const QStringList &parametry);
+// The start-up, in its order. First: program folders, "Htw.ini", the -C and -Potlacit3D
+// switches. Then (when this is the only running program): "Config.dat" (errors not
+// reported) and the working folders.
+void PripravSlozkyProgramu(const QStringList &parametry);
+void PripravNastaveniASlozkyDat();

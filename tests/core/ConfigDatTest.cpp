@@ -6,6 +6,7 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
 #include "core/Kodovani.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -257,47 +258,60 @@ TEST(ConfigDat, Version330) {
     EXPECT_FALSE(Precti(f.data).ZapnoutNahledPohledu);
 }
 
-// Version 5000: strings in UTF-16, colours still palette bytes, the old guide colour.
-TEST(ConfigDat, Version5000) {
-    tBajty f;
-    f.u16(5000).u16(0).i32(370);
-    f.u8(0).u8(202).u8(1).u8(12).u8(9).u8(2).u8(14);
-    f.u8(2).u8(1).u8(0).u8(0).b(true).i8(0).i8(2);
-    f.b(false);  // OrtoZohlednitOtoceniRastru
-    f.str("P").str("A").str("T").str("D").i32(5).i32(2).b(false);
-    f.i32(20);  // TiskWmsRozliseni below 50
-    f.u8(2).b(true).b(true).b(false).b(false).b(false).b(false).b(false).b(false);
-    f.b(true).b(false).b(false).b(false).b(true);  // SmiPBuffer, four OpenGL flags
-    f.u8(2).u8(1).b(false).b(true).i16(999).u8(0xEE);  // TexturyMaxSize 2, NoveKresbySize 1, ..., skipped byte
-    f.i16(1).b(false).i32(70);
-    f.str("F1").str("F2").str("F3").str("F4").b(true).i16(2).b(true).u8(1).b(true);
-    f.str("s").str("8080").str("u").str("heslo").i32(10).i32(20).i32(30).b(true);
-    f.i32(100).i32(10).i32(1).i32(2).i32(3).i32(4);
-    f.u8(75);  // the old guide-line colour
-    f.i32(15);
-    const tConfig c = Precti(f.data);
-    EXPECT_FALSE(c.OrtoZohlednitOtoceniRastru);
-    EXPECT_EQ(c.TiskWmsRozliseni, 50);
-    EXPECT_EQ(c.TexturyMaxSize, 4);   // raised for files before 6106
-    EXPECT_EQ(c.NoveKresbySize, 1);
-    EXPECT_EQ(c.TexturyCacheSize, 200);  // whatever was stored
-    EXPECT_EQ(c.JazykSestavy, 1);
-    EXPECT_FALSE(c.OpenGL_Mipmap);
-    EXPECT_EQ(c.OpenGL_TextureCacheCount, 70);
-    EXPECT_EQ(c.PismoPrurezTerenem, "F4");
-    EXPECT_TRUE(c.KoleckoStiskVzdyPosouva);
-    EXPECT_EQ(c.DXF_VelikostBodu, 2);
-    EXPECT_EQ(c.OpenGL_Velikost3D, 1);
-    EXPECT_EQ(c.HttpProxyPassword, "heslo");
-    EXPECT_EQ(c.HttpCacheUklidPriPraciNaBaterii, true);
-    EXPECT_EQ(c.SnimkyMistoModeluOdVelikosti, 100);
-    EXPECT_EQ(c.VodiciCaryMaxSikmychPrimek, 4);
-    EXPECT_EQ(c.VodiciCaryVzdalenostPrichyceniPx, 15);
-    EXPECT_TRUE(c.ZalozkyProPrepinaniOken);  // gated off: default
-    EXPECT_EQ(c.BarevnaSchemata[0].BarvaPlochyBgra, P[0]);
-    EXPECT_EQ(c.BarevnaSchemata[0].BarvaVybranychBgra, P[202]);
-    EXPECT_EQ(c.BarevnaSchemata[0].BarvaAktBoduBgra, P[14]);
-    EXPECT_EQ(c.BarevnaSchemata[0].BarvaVodicichCarBgra, P[75]);
+// Versions 5000 and 6000: strings in UTF-16, seven colours of one scheme (palette bytes
+// before 5094, Int32 colours from it on) and the old guide-line colour.
+TEST(ConfigDat, Versions5000And6000) {
+    for (uint16_t v : {uint16_t(5000), uint16_t(6000)}) {
+        SCOPED_TRACE(v);
+        tBajty f;
+        auto barva = [&](uint8_t index) {
+            if (v < 5094) f.u8(index);
+            else f.i32(int32_t(P[index]));
+        };
+        f.u16(v).u16(0).i32(370);
+        for (uint8_t i : {15, 202, 1, 12, 9, 2, 39}) barva(i);
+        f.u8(2).u8(1).u8(0).u8(0).b(true).i8(0).i8(2);
+        f.b(false);  // OrtoZohlednitOtoceniRastru
+        f.str("P").str("A").str("T").str("D").i32(5).i32(2).b(false);
+        f.i32(20);  // TiskWmsRozliseni below 50
+        f.u8(2).b(true).b(true).b(false).b(false).b(false).b(false).b(false).b(false);
+        f.b(true).b(false).b(false).b(false).b(true);  // SmiPBuffer, four OpenGL flags
+        f.u8(2).u8(1).b(false).b(true).i16(999).u8(0xEE);  // TexturyMaxSize 2, NoveKresbySize 1, ..., skipped byte
+        f.i16(1).b(false).i32(70);
+        f.str("F1").str("F2").str("F3").str("F4").b(true).i16(2).b(true).u8(1).b(true);
+        f.str("s").str("8080").str("u").str("heslo").i32(10).i32(20).i32(30).b(true);
+        f.i32(100).i32(10).i32(1).i32(2).i32(3).i32(4);
+        barva(76);  // the old guide-line colour
+        f.i32(15);
+        const tConfig c = Precti(f.data);
+        const tConfig d;
+        EXPECT_FALSE(c.OrtoZohlednitOtoceniRastru);
+        EXPECT_EQ(c.TiskWmsRozliseni, 50);
+        EXPECT_EQ(c.TexturyMaxSize, 4);  // raised for files before 6106
+        EXPECT_EQ(c.NoveKresbySize, 1);
+        EXPECT_EQ(c.TexturyCacheSize, 200);  // whatever was stored
+        EXPECT_EQ(c.JazykSestavy, 1);
+        EXPECT_FALSE(c.OpenGL_Mipmap);
+        EXPECT_EQ(c.OpenGL_TextureCacheCount, 70);
+        EXPECT_EQ(c.PismoPrurezTerenem, "F4");
+        EXPECT_TRUE(c.KoleckoStiskVzdyPosouva);
+        EXPECT_EQ(c.DXF_VelikostBodu, 2);
+        EXPECT_EQ(c.OpenGL_Velikost3D, 1);
+        EXPECT_EQ(c.HttpProxyPassword, "heslo");
+        EXPECT_EQ(c.HttpCacheUklidPriPraciNaBaterii, true);
+        EXPECT_EQ(c.SnimkyMistoModeluOdVelikosti, 100);
+        EXPECT_EQ(c.VodiciCaryMaxSikmychPrimek, 4);
+        EXPECT_EQ(c.VodiciCaryVzdalenostPrichyceniPx, 15);
+        EXPECT_TRUE(c.ZalozkyProPrepinaniOken);  // gated off: default
+        // a white working area: the colours become the light scheme, the dark one stays
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaPlochyBgra, 0xFFFFFFFFu);
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaVybranychBgra, P[202]);
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaBoduBgra, P[12]);
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaBodu1Bgra, P[9]);
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaAktBoduBgra, P[39]);
+        EXPECT_EQ(c.BarevnaSchemata[1].BarvaVodicichCarBgra, P[76]);
+        EXPECT_EQ(c.BarevnaSchemata[0], d.BarevnaSchemata[0]);
+    }
 }
 
 // Versions 6100 and 6120 share a layout; 6120 resets four values whatever it stored.
@@ -461,5 +475,23 @@ TEST_F(ConfigSoubor, SaveWritesTheFileAndReportsAFailure) {
     EXPECT_EQ(tConfig::SlozkaProUlozeni(), SlozkaKonfigurace);
     SlozkaKonfigurace.clear();
     EXPECT_EQ(tConfig::SlozkaProUlozeni(), SlozkaUzivatele);
+}
+} // namespace
+
+namespace {
+// Folders fixed in "Htw.ini" become the defaults of the settings.
+TEST(ConfigDat, IniFoldersAreTheDefaults) {
+    tHtwIni &ini = HtwIniUtil::HtwIni();
+    const tHtwIni puvodni = ini;
+    ini.DirProjects = "/srv/projekty";
+    ini.DirAutoSave = "/srv/autosave";
+    tConfig c;
+    EXPECT_EQ(c.Slozka_Projekty, "/srv/projekty");
+    EXPECT_EQ(c.Slozka_AutoSave, "/srv/autosave");
+    EXPECT_EQ(c.Slozka_Data, "Data");
+    ini = puvodni;
+    tConfig d;
+    EXPECT_EQ(d.Slozka_Projekty, "Projekty");
+    EXPECT_EQ(d.Slozka_AutoSave, "Autosave");
 }
 } // namespace

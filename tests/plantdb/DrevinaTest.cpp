@@ -7,6 +7,7 @@
 
 #include "DrevinyPomocne.h"
 #include "core/Barva.h"
+#include "core/ConfigDat.h"
 #include "plantdb/DrevinyDat.h"
 
 using namespace DrevinyDat;
@@ -211,6 +212,18 @@ TEST(DrevinaKategorie, CategoryNameAndGroupWeight) {
         EXPECT_EQ(DejSkupinu(d), p.typPolozky == 10 ? 10 : 0);
     }
     EXPECT_EQ(DejNazevKategorie(7), QString());
+
+    // Slovak names when the reports are Slovak.
+    tConfig &c = ConfigDat::Config();
+    const int16_t predtim = c.JazykSestavy;
+    c.JazykSestavy = 1;
+    const char *const sk[7] = {"Listnaté stromy", "Listnaté kry", "Ihličnaté stromy", "Ihličnaté kry",
+                               "Popínavé rastliny", "Iné rastliny", "Trvalky a trávy"};
+    QStringList nazvy;
+    for (int k = 0; k <= 7; ++k) nazvy << DejNazevKategorie(k);
+    c.JazykSestavy = predtim;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(nazvy[k], QString::fromUtf8(sk[k]));
+    EXPECT_EQ(nazvy[7], QString());
     EXPECT_EQ(DejNazevKategorie(-1), QString());
 }
 
@@ -329,10 +342,15 @@ TEST(DrevinaRust, SizeOfAPlant) {
 }
 
 TEST(DrevinaNovyZaznam, WoodyAndPerennialDefaults) {
+    tConfig &c = ConfigDat::Config();
+    const uint16_t predtim = c.usernr;
+    c.usernr = 0x8123;
     tDrevina d;
     std::memset(&d, 0xAB, sizeof d);
     PripravNovyZaznam(d, 0, 42);
+    c.usernr = predtim;
     EXPECT_EQ(d.Cislo, 42);
+    EXPECT_EQ(d.Zadal, 0x0123);
     EXPECT_EQ(d.TypPolozky, 0);
     EXPECT_NE(d.ZadalDne, 0);
     EXPECT_EQ(d.Cha.Typ, 1);

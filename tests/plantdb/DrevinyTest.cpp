@@ -1,13 +1,14 @@
 // The databank file and store: opening, damaged files, duplicates, reading and writing
 // records, exclusive access and the upgrade steps of older files.
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "DrevinyPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "plantdb/Dreviny.h"
 
 namespace {
@@ -199,10 +200,15 @@ TEST_F(DrevinyTest, ReadingRecordsInAndOutOfRange) {
 
 TEST_F(DrevinyTest, WritingStampsStoresAndGrows) {
     ZapisSoubor(Soubor(), Databanka(MnohoDrevin(2), 6000));
+    tConfig &c = ConfigDat::Config();
+    const uint16_t predtim = c.usernr;
+    c.usernr = 0x8009;
     {
         auto db = Otevri();
         tDrevina d = Drevina(77, 3, QStringLiteral("Nova"));
         db->WStrom(2, d);
+        EXPECT_EQ(db->RStrom_P(2)->Zmenil, 9);
+        EXPECT_EQ(db->RStrom_P(2)->Zadal, 3);
         EXPECT_EQ(db->PocetPolozekCelkem(), 3);
         EXPECT_EQ(QFileInfo(Soubor()).size(), 10 + 3 * 305);
         EXPECT_NE(db->RStrom_P(2)->ZmenilDne, 0);
@@ -220,6 +226,7 @@ TEST_F(DrevinyTest, WritingStampsStoresAndGrows) {
         d.Cha.Vek = 33;
         db->WStrom(0, d);
     }
+    c.usernr = predtim;
     const QByteArray b = CtiSoubor(Soubor());
     ASSERT_EQ(b.size(), 10 + 3 * 305);
     tDrevina prvni, treti;
@@ -240,30 +247,32 @@ TEST_F(DrevinyTest, NewRecordNumbersAreFreeForTheirAuthor) {
     EXPECT_EQ(db->NoveCisloZaznamu(4), 10);
     EXPECT_EQ(db->NoveCisloZaznamu(0x8004), 10);
     EXPECT_EQ(db->NoveCisloZaznamu(5), 3);
+    // The current user 4 gets a number that none of the user's records has.
+    tConfig &c = ConfigDat::Config();
+    const uint16_t predtim = c.usernr;
+    c.usernr = 4;
     tDrevina d;
     db->PripravNovyZaznam(d, 0);
+    c.usernr = predtim;
+    EXPECT_EQ(d.Zadal, 4);
+    EXPECT_EQ(d.Cislo, 10);
     EXPECT_EQ(db->Najdi2(d.Zadal, d.Cislo), -1);
 }
 
 TEST_F(DrevinyTest, TheFileIsHeldExclusively) {
     ZapisSoubor(Soubor(), Databanka(MnohoDrevin(3)));
     auto db = Otevri();
-    // Another process cannot open it for writing while this one holds it.
-    const pid_t pid = fork();
-    if (pid == 0) {
-        int kod = 3;
-        try {
-            tDreviny druha(slozka.Cesta(), slozka.Cesta());
-            kod = 0;
-        } catch (const ExHortana &e) {
-            kod = e.Zprava().contains(QStringLiteral("má otevřený jiný spuštěný program")) ? 1 : 2;
-        }
-        _exit(kod);
-    }
-    int stav = 0;
-    waitpid(pid, &stav, 0);
-    ASSERT_TRUE(WIFEXITED(stav));
-    EXPECT_EQ(WEXITSTATUS(stav), 1);
+    // Another process cannot open it for writing while this one holds it: this test program
+    // runs itself with only the case below, which must be refused.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HORTANA_DRUHY_PROCES"), slozka.Cesta());
+    QProcess druhy;
+    druhy.setProcessEnvironment(env);
+    druhy.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DrevinyDruhyProces.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(druhy.waitForFinished(30000));
+    EXPECT_EQ(druhy.exitCode(), 0) << druhy.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(druhy.readAllStandardOutput().contains("[  PASSED  ] 1 test"));
 
     // Nor a second databank in this process; it says so.
     EXPECT_THROW(Otevri(), ExHortana);
@@ -272,6 +281,19 @@ TEST_F(DrevinyTest, TheFileIsHeldExclusively) {
     EXPECT_EQ(db->PocetPolozekCelkem(), 3);
     db.reset();
     EXPECT_EQ(Otevri()->PocetPolozekCelkem(), 3); // released at closing
+}
+
+// Runs only as the second process of the test above.
+TEST(DrevinyDruhyProces, IsRefusedWhileTheFileIsHeld) {
+    const QString slozka = qEnvironmentVariable("HORTANA_DRUHY_PROCES");
+    if (slozka.isEmpty()) GTEST_SKIP() << "started by TheFileIsHeldExclusively";
+    tZaznamDialogu dialogy;
+    try {
+        tDreviny druha(slozka, slozka);
+        FAIL() << "the second process opened the databank";
+    } catch (const ExHortana &e) {
+        EXPECT_EQ(e.Zprava(), QStringLiteral("soubor %1Dreviny.dat má otevřený jiný spuštěný program").arg(slozka));
+    }
 }
 
 TEST_F(DrevinyTest, OldVersionsAreUpgraded) {

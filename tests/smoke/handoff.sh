@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A second start while the program runs hands its command line over and ends at once
+# without a window of its own; the first program keeps running and ends cleanly.
+set -u
+exe="$1"
+home=$(mktemp -d)
+export HOME="$home"
+export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
+"$exe" >"$home/first.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
+[ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
+sleep 0.5
+pred=$(okna)
+timeout 20 "$exe" projekt.prj >"$home/second.log" 2>&1
+rc=$?
+[ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
+sleep 0.5
+n=$(okna)
+[ "$n" = "$pred" ] || { echo "$n windows after the second start, $pred before"; kill -9 "$pid"; exit 1; }
+kill -0 "$pid" 2>/dev/null || { echo "the first program ended"; exit 1; }
+kill -TERM "$pid"
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
+wait "$pid"; rc=$?
+rm -rf "$home"
+[ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
+echo "handoff: second start handed over, no new window, clean exit"
