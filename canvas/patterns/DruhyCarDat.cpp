@@ -1,0 +1,237 @@
+#include "canvas/patterns/DruhyCarDat.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/patterns/TextoveSoubory.h"
+#include "core/Chyby.h"
+#include "core/UNIZpravy.h"
+#if __has_include("core/Slozky.h")
+#include "core/Slozky.h"
+#define HORTANA_MA_SLOZKY 1
+#endif
+
+namespace {
+
+// Case-insensitive comparison by the user's locale; the sort and the search share it. The
+// collator is made once per locale because drawing may search often.
+int PorovnejJmena(const QString &a, const QString &b) {
+    static QCollator collator;
+    static QString jazyk;
+    static bool pripraven = false;
+    const QLocale l;
+    if (!pripraven || l.name() != jazyk) {
+        collator = QCollator(l);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        jazyk = l.name();
+        pripraven = true;
+    }
+    return collator.compare(a, b);
+}
+
+// The error's message without its own closing full stop: the warning ends with one.
+QString TextChyby(const ExHortana &e) {
+    QString t = e.Zprava();
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void tDruhyCar_Zaklad::PridejCarku(float carka) {
+    fCarky.push_back(carka);
+    fDelkaCarek += std::fabs(carka);
+}
+
+void tDruhyCar_Zaklad::NactiDefinici(const QString &hlavicka, const QString &data, float nasobit) {
+    const QStringList h = hlavicka.trimmed().split(QLatin1Char(','));
+    fJmeno = h.at(0).trimmed();
+    if (fJmeno.startsWith(QLatin1Char('*'))) fJmeno.remove(0, 1);
+    fKomentar = h.size() > 1 ? h.at(1).trimmed() : fJmeno;
+
+    fCarky.clear();
+    fDelkaCarek = 0;
+    if (nasobit == 0) nasobit = 1;
+
+    const QStringList d = data.trimmed().split(QLatin1Char(','));
+    if (d.size() < 3 || d.at(0).toUpper() != QLatin1String("A"))
+        throw ExHortana(QStringLiteral("Chybná definice druhu čáry (%1).").arg(fJmeno));
+    for (qsizetype i = 1; i < d.size(); ++i) PridejCarku(float(TextoveSoubory::CisloPole(d.at(i))) * nasobit);
+    // Dots only: a period of one unit, or the dots would have no spacing.
+    if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+tDruhyCar_Zaklad *tDruhyCarSeznam::Items(int32_t i) const {
+    if (i < 0 || i >= Count())
+        throw ExHortana(QStringLiteral("Index seznamu je mimo rozsah (%1).").arg(i));
+    return fSeznam[size_t(i)].get();
+}
+
+void tDruhyCarSeznam::Serad() {
+    std::stable_sort(fSeznam.begin(), fSeznam.end(),
+                     [](const auto &a, const auto &b) { return PorovnejJmena(a->fJmeno, b->fJmeno) < 0; });
+}
+
+void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString &soubor, const QString &kategorie,
+                                             bool nastavitJakoVychozi, float nasobit) {
+    NactiDefiniceZCesty(DruhyCarDat::SlozkaCar() + soubor, kategorie, nastavitJakoVychozi, nasobit);
+}
+
+void tDruhyCarSeznam::NactiDefiniceZCesty(const QString &cesta, const QString &kategorie, bool nastavitJakoVychozi,
+                                          float nasobit) {
+    if (!QFileInfo(cesta).isFile()) return;
+    try {
+        const QStringList radky = TextoveSoubory::NactiRadky(cesta, TextoveSoubory::tBezZnacky::Cp1250);
+        NactiDefinice(radky, kategorie, nastavitJakoVychozi, nasobit);
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(
+            QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2.").arg(cesta, TextChyby(e)));
+    }
+}
+
+void tDruhyCarSeznam::NactiDefinice(const QStringList &vstup, const QString &kategorie, bool nastavitJakoVychozi,
+                                    float nasobit) {
+    struct tRadit {
+        tDruhyCarSeznam *s;
+        ~tRadit() { s->Serad(); }
+    } radit{this};
+
+    int32_t idKategorie = DejIdKategorie(kategorie);
+    const qsizetype n = vstup.size();
+    const auto jeHlavicka = [&](qsizetype i) { return vstup.at(i).startsWith(QLatin1Char('*')); };
+    qsizetype i = 0;
+    while (i < n) {
+        if (!jeHlavicka(i)) {
+            ++i;
+            continue;
+        }
+        // The header and the first non-blank line after it, unless another header or the end
+        // comes first.
+        QStringList buffer;
+        for (;;) {
+            const QString t = vstup.at(i).trimmed();
+            if (!t.isEmpty()) buffer.append(t);
+            ++i;
+            if (i >= n || jeHlavicka(i) || buffer.size() == 2) break;
+        }
+        if (buffer.size() != 2) continue;
+
+        if (idKategorie == -1 && !kategorie.isEmpty()) {
+            fNazvyKategorii.append(kategorie);
+            idKategorie = int32_t(fNazvyKategorii.size() - 1);
+        }
+        if (nastavitJakoVychozi) fIdVychoziKategorie = idKategorie;
+        auto druh = std::make_unique<tDruhyCar_Zaklad>();
+        druh->NactiDefinici(buffer.at(0), buffer.at(1), nasobit);
+        fSeznam.push_back(std::move(druh));
+    }
+}
+
+int32_t tDruhyCarSeznam::NajdiIndexPodleJmena(const QString &jmeno) const {
+    const QString hledane = QLocale().toUpper(jmeno);
+    int32_t lo = 0, hi = Count() - 1;
+    while (lo <= hi) {
+        const int32_t stred = lo + (hi - lo) / 2;
+        const int r = PorovnejJmena(fSeznam[size_t(stred)]->fJmeno, hledane);
+        if (r == 0) return stred;
+        if (r < 0)
+            lo = stred + 1;
+        else
+            hi = stred - 1;
+    }
+    return -1;
+}
+
+tDruhyCar_Zaklad *tDruhyCarSeznam::NajdiPodleJmena(const QString &jmeno) const {
+    const int32_t i = NajdiIndexPodleJmena(jmeno);
+    return i < 0 ? nullptr : fSeznam[size_t(i)].get();
+}
+
+void tDruhyCarSeznam::PriradCiselnyKod(int32_t kod, const QString &jmeno) {
+    tDruhyCar_Zaklad *druh = NajdiPodleJmena(jmeno);
+    if (!druh) return;
+    if (fCiselneKody.contains(kod))
+        throw ExHortana(QStringLiteral("Číselný kód druhu čáry %1 je již přiřazen.").arg(kod));
+    fCiselneKody.insert(kod, druh);
+}
+
+tDruhyCar_Zaklad *tDruhyCarSeznam::NajdiPodleCiselnehoKodu(int32_t kod) const {
+    return fCiselneKody.value(kod, nullptr);
+}
+
+std::vector<int32_t> tDruhyCarSeznam::DejCiselneKody() const {
+    std::vector<int32_t> kody;
+    kody.reserve(size_t(fCiselneKody.size()));
+    for (auto it = fCiselneKody.cbegin(); it != fCiselneKody.cend(); ++it) kody.push_back(it.key());
+    return kody;
+}
+
+int32_t tDruhyCarSeznam::DejIdKategorie(const QString &kategorie) const {
+    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
+        if (fNazvyKategorii.at(i).compare(kategorie, Qt::CaseInsensitive) == 0) return int32_t(i);
+    return -1;
+}
+
+QString tDruhyCarSeznam::DejKategorii(int32_t id) const {
+    if (id < 0 || id >= DejPocetKategorii()) return QStringLiteral("?");
+    return fNazvyKategorii.at(id);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace DruhyCarDat {
+
+void ZmenMeritkoCarek(tDruhyCarCarky &carky, float koeficient) {
+    for (float &c : carky) c *= koeficient;
+}
+
+bool CarkyProPero(const tDruhyCarSeznam &seznam, int32_t kod, double koeficient, tDruhyCarCarky &carky) {
+    if (kod == 0) return false;
+    const tDruhyCar_Zaklad *druh = seznam.NajdiPodleCiselnehoKodu(kod);
+    // Shorter than 2 device units the pattern would only blur into a grey line.
+    if (!druh || double(druh->fDelkaCarek) * koeficient < 2) return false;
+    carky = druh->fCarky;
+    ZmenMeritkoCarek(carky, float(koeficient));
+    return true;
+}
+
+const std::vector<tKodDruhuCary> &KodyPriStartu() {
+    static const std::vector<tKodDruhuCary> kody = {
+        {10, "ČÁRKOVANÁ-1-1"},   {11, "ČÁRKOVANÁ-2-1"},   {12, "ČÁRKOVANÁ-4-1"},  {20, "ČÁRKOVANÁ-DK"},
+        {21, "ČÁRKOVANÁ-DKK"},   {30, "PŘERUŠOVANÁ-2-3"}, {40, "ČERCHOVANÁ-1"},   {41, "ČERCHOVANÁ-1-P"},
+        {42, "ČERCHOVANÁ-1-D"},  {43, "ČERCHOVANÁ-2"},    {44, "ČERCHOVANÁ-2-P"}, {45, "ČERCHOVANÁ-2-D"},
+        {46, "ČERCHOVANÁ-3"},    {47, "ČERCHOVANÁ-3-P"},  {48, "ČERCHOVANÁ-3-D"}, {60, "TEČKOVANÁ"},
+    };
+    return kody;
+}
+
+void NactiDruhyCarPriStartu(tDruhyCarSeznam &seznam) {
+    seznam.NactiDefiniceZeSouboru(SouborPriStartu(), KategoriePriStartu(), false, 1.0f);
+    for (const tKodDruhuCary &k : KodyPriStartu()) seznam.PriradCiselnyKod(k.Kod, QString::fromUtf8(k.Jmeno));
+}
+
+QString SlozkaCar() {
+#ifdef HORTANA_MA_SLOZKY
+    QString s = SlozkaDat;
+#else
+    QString s;
+#endif
+    if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
+    return s + QStringLiteral("Cary/");
+}
+
+} // namespace DruhyCarDat
+
+tDruhyCarSeznam &SeznamDruhuCar() {
+    static tDruhyCarSeznam seznam;
+    return seznam;
+}

@@ -1,0 +1,213 @@
+// Line kinds: parsing of kinds and files, the list, categories and numeric codes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "canvas/patterns/DruhyCarDat.h"
+#include "common/Fixtures.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+
+namespace {
+
+QStringList Radky(const char *text) { return QString::fromUtf8(text).split(QLatin1Char('\n')); }
+
+QStringList Jmena(const tDruhyCarSeznam &s) {
+    QStringList l;
+    for (int i = 0; i < s.Count(); ++i) l << s.Items(i)->Jmeno();
+    return l;
+}
+
+std::string Text(const QString &s) { return s.toStdString(); }
+
+} // namespace
+
+TEST(DruhyCar, CteDruh) {
+    struct tPripad {
+        const char *hlavicka, *data;
+        float nasobit;
+        const char *jmeno, *komentar;
+        tDruhyCarCarky carky;
+        float delka;
+    };
+    const std::vector<tPripad> pripady = {
+        {"*ABC", "A, .5, -.25", 1, "ABC", "ABC", {0.5f, -0.25f}, 0.75f},
+        {"  *Okraj , Popis okraje , dalsi ", "A,.5,-.25", 2, "Okraj", "Popis okraje", {1.0f, -0.5f}, 1.5f},
+        // Dots only: a gap of one unit is added, not scaled.
+        {"*TECKY,t", "A,0,0", 3, "TECKY", "t", {0, 0, -1}, 1},
+        // A lower-case "a", an empty field (0) and a factor of 0 (counts as 1).
+        {"**DVE", "a, 1 ,, -0.5", 0, "*DVE", "*DVE", {1, 0, -0.5f}, 1.5f},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.hlavicka);
+        tDruhyCar_Zaklad d;
+        d.NactiDefinici(QString::fromUtf8(p.hlavicka), QString::fromUtf8(p.data), p.nasobit);
+        EXPECT_EQ(Text(d.Jmeno()), p.jmeno);
+        EXPECT_EQ(Text(d.Komentar()), p.komentar);
+        EXPECT_EQ(d.Carky(), p.carky);
+        EXPECT_FLOAT_EQ(d.DelkaCarek(), p.delka);
+        EXPECT_EQ(d.PocetCarek(), int32_t(p.carky.size()));
+    }
+}
+
+TEST(DruhyCar, ChybnyDatovyRadek) {
+    struct tPripad {
+        const char *data, *zprava;
+    };
+    const std::vector<tPripad> pripady = {
+        {"A,1", "Chybná definice druhu čáry (ČÁRA)."},
+        {"B,1,-1", "Chybná definice druhu čáry (ČÁRA)."},
+        {"AA,1,-1", "Chybná definice druhu čáry (ČÁRA)."},
+        {"A,1,x", "\"x\" není platné desetinné číslo."},
+        {"A,1,inf", "\"inf\" není platné desetinné číslo."},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.data);
+        tDruhyCar_Zaklad d;
+        try {
+            d.NactiDefinici(QStringLiteral("*ČÁRA,popis"), QString::fromUtf8(p.data), 1);
+            ADD_FAILURE() << "no error";
+        } catch (const ExHortana &e) {
+            EXPECT_EQ(Text(e.Zprava()), p.zprava);
+        }
+    }
+}
+
+TEST(DruhyCarSeznam, RozdeleniRadkuNaDruhy) {
+    tDruhyCarSeznam s;
+    s.NactiDefinice(Radky("A,9,-9\n"
+                          "; poznámka\n"
+                          "*PRVNI,hlavička bez dat\n"
+                          "*Zeta,druhá hlavička po sobě\n"
+                          "\n"
+                          "   \n"
+                          "A,1,-1\n"
+                          "A,5,-5\n"
+                          " *ODSAZENY,není hlavička\n"
+                          "A,2,-2\n"
+                          "*alfa,a\n"
+                          "A,0.25,-0.25\n"
+                          "*NA-KONCI"),
+                    QString(), false, 1);
+    EXPECT_EQ(Jmena(s), (QStringList{"alfa", "Zeta"}));
+    EXPECT_EQ(s.NajdiPodleJmena(QStringLiteral("ZETA"))->Carky(), (tDruhyCarCarky{1, -1}));
+    EXPECT_EQ(s.DejPocetKategorii(), 0);  // no category name given
+}
+
+TEST(DruhyCarSeznam, DobrySoubor) {
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam s;
+    s.NactiDefiniceZCesty(FixturePath("patterns/dobre.lin"), QStringLiteral("Zkušební"), true, 2);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(Jmena(s), (QStringList{"DRUHA", "TECKY", "ŽLUTÁ-ČÁRA"}));
+    const tDruhyCar_Zaklad *zluta = s.NajdiPodleJmena(QStringLiteral("žlutá-čára"));
+    ASSERT_NE(zluta, nullptr);
+    EXPECT_EQ(Text(zluta->Komentar()), "Čárka a mezera");
+    EXPECT_EQ(zluta->Carky(), (tDruhyCarCarky{1.0f, -0.5f}));
+    EXPECT_FLOAT_EQ(zluta->DelkaCarek(), 1.5f);
+    EXPECT_EQ(s.NajdiPodleJmena(QStringLiteral("tecky"))->Carky(), (tDruhyCarCarky{0, 0, -1}));
+    EXPECT_EQ(Text(s.NajdiPodleJmena(QStringLiteral("TECKY"))->Komentar()), "TECKY");
+    EXPECT_EQ(s.NajdiPodleJmena(QStringLiteral("BEZ-DAT")), nullptr);
+    EXPECT_EQ(s.DejPocetKategorii(), 1);
+    EXPECT_EQ(Text(s.DejKategorii(0)), "Zkušební");
+    EXPECT_EQ(s.IdVychoziKategorie(), 0);
+    EXPECT_EQ(Text(s.DejKategorii(-1)), "?");
+    EXPECT_EQ(Text(s.DejKategorii(1)), "?");
+    EXPECT_THROW(s.Items(3), ExHortana);
+    EXPECT_THROW(s.Items(-1), ExHortana);
+
+    // A second load adds to the same category and keeps the list sorted for the search.
+    s.NactiDefiniceZCesty(FixturePath("patterns/odsazene.lin"), QStringLiteral("zkušební"), false, 1);
+    EXPECT_EQ(Jmena(s), (QStringList{"DRUHA", "TECKY", "VLEVO", "ŽLUTÁ-ČÁRA"}));
+    EXPECT_EQ(s.DejPocetKategorii(), 1);
+    for (const QString &j : Jmena(s)) EXPECT_EQ(s.NajdiPodleJmena(j.toLower())->Jmeno(), j);
+}
+
+TEST(DruhyCarSeznam, OdsazeneHlavickyNejsouHlavicky) {
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam s;
+    s.NactiDefiniceZCesty(FixturePath("patterns/odsazene.lin"), QStringLiteral("Odsazené"), false, 1);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(Jmena(s), QStringList{"VLEVO"});
+    EXPECT_EQ(s.Items(0)->Carky(), (tDruhyCarCarky{0.25f, -0.75f}));
+}
+
+TEST(DruhyCarSeznam, ChybnySouborHlasiAPonechaNactene) {
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam s;
+    const QString cesta = FixturePath("patterns/chybne.lin");
+    s.NactiDefiniceZCesty(cesta, QStringLiteral("Chybné"), false, 0);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(Text(dialogy.zaznamy[0].titulek), "Upozornění");
+    EXPECT_EQ(Text(dialogy.zaznamy[0].text),
+              Text(QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: Chybná definice druhu čáry (ŠPATNÝ).")
+                       .arg(cesta)));
+    EXPECT_EQ(Jmena(s), (QStringList{"DRUHY", "PRVNI"}));
+    EXPECT_EQ(s.NajdiPodleJmena(QStringLiteral("druhy"))->Carky(), (tDruhyCarCarky{2, -1}));
+
+    // A missing file: nothing happens.
+    s.NactiDefiniceZCesty(FixturePath("patterns/neni.lin"), QStringLiteral("Jiná"), true, 1);
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(s.Count(), 2);
+    EXPECT_EQ(s.DejPocetKategorii(), 1);
+}
+
+TEST(DruhyCarSeznam, CiselneKody) {
+    tDruhyCarSeznam s;
+    s.NactiDefinice(Radky("*Kratka,k\nA,0.05,-0.05\n*DLOUHA\nA,1,-1"), QStringLiteral("Kat"), false, 1);
+    s.PriradCiselnyKod(10, QStringLiteral("kratka"));
+    s.PriradCiselnyKod(11, QStringLiteral("dlouha"));
+    s.PriradCiselnyKod(12, QStringLiteral("NENI"));  // ignored
+    EXPECT_EQ(s.NajdiPodleCiselnehoKodu(10)->Jmeno(), QStringLiteral("Kratka"));
+    EXPECT_EQ(s.NajdiPodleCiselnehoKodu(12), nullptr);
+    EXPECT_THROW(s.PriradCiselnyKod(10, QStringLiteral("DLOUHA")), ExHortana);
+    EXPECT_EQ(s.NajdiPodleCiselnehoKodu(10)->Jmeno(), QStringLiteral("Kratka"));
+    auto kody = s.DejCiselneKody();
+    std::sort(kody.begin(), kody.end());
+    EXPECT_EQ(kody, (std::vector<int32_t>{10, 11}));
+
+    // Pens: the pattern times (scale x device units per metre), solid when shorter than 2 units.
+    tDruhyCarCarky carky{42};
+    EXPECT_FALSE(DruhyCarDat::CarkyProPero(s, 10, 10, carky));   // 0.1 x 10 = 1
+    EXPECT_EQ(carky, tDruhyCarCarky{42});
+    ASSERT_TRUE(DruhyCarDat::CarkyProPero(s, 10, 20, carky));    // 0.1 x 20 = 2
+    EXPECT_EQ(carky, (tDruhyCarCarky{1, -1}));
+    EXPECT_EQ(s.NajdiPodleCiselnehoKodu(10)->Carky(), (tDruhyCarCarky{0.05f, -0.05f}));  // the kind is untouched
+    EXPECT_FALSE(DruhyCarDat::CarkyProPero(s, 0, 1000, carky));
+    EXPECT_FALSE(DruhyCarDat::CarkyProPero(s, 12, 1000, carky));
+
+    s.OdstranCiselneKody();
+    EXPECT_TRUE(s.DejCiselneKody().empty());
+    EXPECT_EQ(s.Count(), 2);
+}
+
+TEST(DruhyCarDat, ZmenMeritkoCarek) {
+    tDruhyCarCarky c{0.5f, -0.25f, 0};
+    DruhyCarDat::ZmenMeritkoCarek(c, 4);
+    EXPECT_EQ(c, (tDruhyCarCarky{2, -1, 0}));
+}
+
+TEST(DruhyCarDat, SouborProgramuVazeVsechKoduVCeskeLokalizaci) {
+    // The line kinds the program carries bind every code of the start-up table, under the
+    // Czech locale whose collation orders "Č" and "CH" apart from the code points.
+    for (const QLocale &l : {QLocale::c(), tLokalizace::Cesky()}) {
+        tLokalizace lok(l);
+        tZaznamDialogu dialogy;
+        tDruhyCarSeznam s;
+        s.NactiDefiniceZCesty(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Cary/") + DruhyCarDat::SouborPriStartu(),
+                              DruhyCarDat::KategoriePriStartu(), false, 1);
+        EXPECT_TRUE(dialogy.zaznamy.empty());
+        EXPECT_EQ(s.DejKategorii(0), QStringLiteral("Základní čáry"));
+        for (const auto &k : DruhyCarDat::KodyPriStartu()) s.PriradCiselnyKod(k.Kod, QString::fromUtf8(k.Jmeno));
+        EXPECT_EQ(s.DejCiselneKody().size(), DruhyCarDat::KodyPriStartu().size());
+        EXPECT_EQ(DruhyCarDat::KodyPriStartu().size(), 16u);
+        for (const auto &k : DruhyCarDat::KodyPriStartu()) {
+            const tDruhyCar_Zaklad *d = s.NajdiPodleCiselnehoKodu(k.Kod);
+            ASSERT_NE(d, nullptr) << k.Kod;
+            EXPECT_EQ(Text(d->Jmeno()), k.Jmeno);
+            EXPECT_GT(d->DelkaCarek(), 0);
+        }
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Cary/htw01.lin")));
+    }
+}
