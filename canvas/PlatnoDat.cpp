@@ -4,6 +4,7 @@
 #include "core/Stream.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include <algorithm>
@@ -190,6 +191,15 @@ void tPlatno::AplikujTiskClipRectMm() {
     const auto &r = TiskClipRectMm;
     const tBod body[4] = {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
     UniCanvas->ClipSet(body, 4);
+}
+
+void tPlatno::InitD3Fotografie(const QString &aSoubor, int aNeedX, int aNeedY, bool aRefresh) {
+    if (aRefresh) D3Fotografie = QImage();
+    if (!D3Fotografie.isNull() || aSoubor.isEmpty()) return;
+    QImageReader ctecka(aSoubor, "jpeg");
+    ctecka.setAutoTransform(true);
+    if (aNeedX > 0 && aNeedY > 0) ctecka.setScaledSize(QSize(aNeedX, aNeedY));
+    D3Fotografie = ctecka.read();
 }
 
 void tPlatno::TransMonXy(double x, double y, int &nx, int &ny) const {

@@ -67,6 +67,9 @@ public:
     void UpravZakladniVelikostSymboluDleDpi(int aDpi);
     void PripravKresleniGradientu(const tGradient &aVstup);
     void AplikujTiskClipRectMm();
+    // Loads the background photograph of a 3D view from a JPEG file at the requested size;
+    // with aRefresh the old one is dropped first. A file that cannot be read leaves none.
+    void InitD3Fotografie(const QString &aSoubor, int aNeedX, int aNeedY, bool aRefresh);
 
     // Transformations between project and device coordinates.
     void TransMonXy(double x, double y, int &nx, int &ny) const;

@@ -6,6 +6,7 @@
 #include "core/Stream.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -383,4 +384,19 @@ TEST(UniCanvas, NejmensiTloustkaCaryZKonfiguraceVMezich) {
     ConfigDat::Config().NejmensiTloustkaCaryPx = 0.01f;
     EXPECT_FLOAT_EQ(tZaznamovyCanvas(&p).XXPen.MinWidth(), 0.05f);
     ConfigDat::Config().NejmensiTloustkaCaryPx = puvodni;
+}
+
+TEST(Platno, FotografiePozadi3D) {
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath("foto.jpg");
+    QImage foto(400, 200, QImage::Format_RGB32);
+    foto.fill(qRgb(30, 160, 30));
+    ASSERT_TRUE(foto.save(soubor, "JPEG"));
+    tPlatno p;
+    p.InitD3Fotografie(soubor, 100, 50, false);
+    EXPECT_EQ(p.D3Fotografie.size(), QSize(100, 50));
+    p.InitD3Fotografie(soubor, 40, 20, false);  // kept until a refresh is asked
+    EXPECT_EQ(p.D3Fotografie.size(), QSize(100, 50));
+    p.InitD3Fotografie(slozka.filePath("chybi.jpg"), 40, 20, true);
+    EXPECT_TRUE(p.D3Fotografie.isNull());
 }
