@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/Chyby.h"
+#include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
+#include "plantdb/DrevinyGlobalne.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 
@@ -52,6 +55,13 @@ int main(int argc, char **argv) {
         return 0;
     }
     PripravNastaveniASlozkyDat();
+    // The program cannot work without its plant databank; its error has been shown already.
+    try {
+        DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu);
+    } catch (const ExHortana &) {
+        Dialogy::Nastav(nullptr);
+        return 1;
+    }
 
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));
@@ -66,6 +76,7 @@ int main(int argc, char **argv) {
     prijem.Spust(NazevInstance());
     prijem.NastavPripraveno(true);
     const int rc = app.exec();
+    DrevinyGlobalne::Zavri();
     Dialogy::Nastav(nullptr);
     return rc;
 }

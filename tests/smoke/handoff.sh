@@ -3,17 +3,19 @@
 # without a window of its own; the first program keeps running and ends cleanly.
 set -u
 exe="$1"
+sample="$2"
 home=$(mktemp -d)
 export HOME="$home"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
-"$exe" >"$home/first.log" 2>&1 &
+cp -r "$sample" "$home/sample-data"
+"$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 100); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
 [ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
 pred=$(okna)
-timeout 20 "$exe" projekt.prj >"$home/second.log" 2>&1
+timeout 20 "$exe" -D "$home/sample-data/" projekt.prj >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5

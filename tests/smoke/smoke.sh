@@ -3,10 +3,12 @@
 # window is mapped, asks it to end with SIGTERM and expects a clean exit.
 set -u
 exe="$1"
+sample="$2"
 datadir=$(mktemp -d)
 export HOME="$datadir"
 export XDG_CONFIG_HOME="$datadir/config" XDG_DATA_HOME="$datadir/data" XDG_CACHE_HOME="$datadir/cache"
-"$exe" >"$datadir/out.log" 2>&1 &
+cp -r "$sample" "$datadir/sample-data"
+"$exe" -D "$datadir/sample-data/" >"$datadir/out.log" 2>&1 &
 pid=$!
 found=0
 for _ in $(seq 1 100); do
