@@ -1,0 +1,433 @@
+#include "project/Lomenice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "project/LomenaCara.h"
+#include "project/Projekt.h"
+
+namespace {
+
+double VzdalenostOdUsecky(const tBod &p, const tBod &a, const tBod &b) {
+    const double dx = b.xx - a.xx, dy = b.yy - a.yy;
+    const double l2 = dx * dx + dy * dy;
+    double t = 0;
+    if (l2 > 0) t = std::clamp(((p.xx - a.xx) * dx + (p.yy - a.yy) * dy) / l2, 0.0, 1.0);
+    return std::hypot(a.xx + t * dx - p.xx, a.yy + t * dy - p.yy);
+}
+
+// Whether P lies beyond the end B of the segment A-B, seen from A.
+bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) {
+    return (p.xx - b.xx) * (b.xx - a.xx) + (p.yy - b.yy) * (b.yy - a.yy) > 0;
+}
+
+tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
+
+// Reads n stored vertices (17 bytes each) through a buffer on the stack: element lists read
+// hundreds of thousands of short lines, and one allocation a line is all they need.
+void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
+    CheckCount(s, n, tVrchol::kVelikostVSouboru);
+    vrcholy.resize(size_t(n));
+    constexpr int kKus = 240;
+    unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
+    for (int32_t od = 0; od < n; od += kKus) {
+        const int k = std::min<int32_t>(kKus, n - od);
+        s.ReadBuffer(buf, int64_t(k) * tVrchol::kVelikostVSouboru);
+        const unsigned char *p = buf;
+        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru) {
+            tVrchol &v = vrcholy[size_t(od + i)];
+            std::memcpy(&v.xx, p, 8);
+            std::memcpy(&v.yy, p + 8, 8);
+            v.zp = p[16];
+        }
+    }
+}
+
+} // namespace
+
+tLomenice::tLomenice(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
+
+tLomenice::~tLomenice() { OdstranCary(); }
+
+void tLomenice::Put(TStream &s) const {
+    tPrvekPudorysu::Put(s);
+    WriteValue<int16_t>(s, int16_t(fCary.size()));
+    for (const auto &c : fCary) {
+        WriteValue<int32_t>(s, c.PocetVrcholu());
+        WriteValue<int32_t>(s, c.tCary);
+        WriteValue<double>(s, c.Shift1);
+        WriteValue<double>(s, c.Shift2);
+        PutVrcholy(s, c.Vrcholy.data(), c.PocetVrcholu());
+    }
+}
+
+void tLomenice::Get(TStream &s) {
+    tPrvekPudorysu::Get(s);
+    OdstranCary();
+    const int16_t pocet = ReadValueStrict<int16_t>(s);
+    if (pocet <= 0) return;
+    if (pocet > kMaxCar)
+        throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet čar (%1).").arg(pocet));
+    CheckCount(s, pocet, 24);
+    // Read into a fresh set of lines so that a damaged record leaves the element without lines.
+    std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
+    for (auto &c : cary) {
+        const int32_t n = ReadValueStrict<int32_t>(s);
+        if (n < 0 || n > kMaxVrcholu)
+            throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
+        c.tCary = ReadValueStrict<int32_t>(s);
+        c.Shift1 = ReadValueStrict<double>(s);
+        c.Shift2 = ReadValueStrict<double>(s);
+        NactiVrcholy(s, n, c.Vrcholy);
+    }
+    fCary = std::move(cary);
+}
+
+void tLomenice::Inicializace(tProjekt *projekt) {
+    tPrvekPudorysu::Inicializace(projekt);
+    OpravSmer();
+}
+
+void tLomenice::Changed(tTypZmeny zmena, double dx, double dy) {
+    tPrvekPudorysu::Changed(zmena, dx, dy);
+    OpravSmer();
+}
+
+int32_t tLomenice::DejPocetBodu(int16_t cara) const {
+    if (cara < 0 || cara >= DejPocetCar()) return -1;
+    return fCary[size_t(cara)].PocetVrcholu();
+}
+
+tBodCary tLomenice::DejBodCary(int16_t cara, int32_t bod) const {
+    tBodCary b;
+    b.v = fCary[size_t(cara)].Vrcholy[size_t(bod)];
+    b.kat = 0;
+    return b;
+}
+
+void tLomenice::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVrchol &v) {
+    fCary[size_t(cara)].Vrcholy[size_t(bod)] = v;
+}
+
+void tLomenice::VytvorCaru(int32_t pocet, const tVrchol *vrcholy, int32_t tCary) {
+    if (pocet < 1) return;
+    tLomenaCara c;
+    c.tCary = tCary;
+    c.Vrcholy.assign(vrcholy, vrcholy + pocet);
+    fCary.push_back(std::move(c));
+}
+
+void tLomenice::OdstranCaru(int16_t cara, bool odstranitZaznam) {
+    if (cara < 0 || cara >= DejPocetCar()) return;
+    if (odstranitZaznam)
+        fCary.erase(fCary.begin() + cara);
+    else
+        fCary[size_t(cara)].Vrcholy.clear();
+}
+
+void tLomenice::PripravObalku() {
+    tObjektHT::PripravObalku();
+    PripravObalkuZBodu();
+}
+
+tBod tLomenice::DoSouradnicPrvku(double x, double y) const {
+    const double dx = x - X, dy = y - Y;
+    if (Uhel == 0) return {dx, dy};
+    const double c = std::cos(-Uhel), s = std::sin(-Uhel);
+    return {dx * c - dy * s, dx * s + dy * c};
+}
+
+double tLomenice::HowFarCary(double ax, double ay, int16_t &cara, int32_t &bod, int16_t, bool jenEditovatelne) {
+    const tBod p = DoSouradnicPrvku(ax, ay);
+    tHledaniMinVzdalenosti h;
+    h.INIT(nullptr, p.xx, p.yy);
+    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+        const tLomenaCara &l = fCary[size_t(c)];
+        if (l.PocetVrcholu() < 2) continue;
+        if (jenEditovatelne && !(l.tCary & tcEditovatelna)) continue;
+        h.AktCara = c;
+        WalkPolyline(nullptr, &h, 0, 0, &tHledaniMinVzdalenosti::Usek, false, false, 0, l.tCary, l.Vrcholy.data(),
+                     l.PocetVrcholu(), 0, 0, 0);
+    }
+    cara = h.Cara;
+    if (h.Cara >= 0) bod = h.Bod;
+    return h.Delka * h.Delka;
+}
+
+double tLomenice::HowFar(double ax, double ay) {
+    int16_t c;
+    int32_t b = -1;
+    const double a = HOWFARSUB(ax, ay, c, b, false);
+    const double d = HowFarCary(ax, ay, c, b, 0, false);
+    return std::min(a, d);
+}
+
+void tLomenice::PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) {
+    if (cara < 0 || cara >= DejPocetCar()) return;
+    const tBod p = DoSouradnicPrvku(nx, ny);
+    auto &v = fCary[size_t(cara)].Vrcholy;
+    const int32_t n = int32_t(v.size());
+    int32_t kam = (n == 0 || predNej) ? bod : std::min(bod + 1, n);
+    kam = std::clamp(kam, 0, n);
+    tVrchol novy{p.xx, p.yy, 0};
+    if (bod >= 0 && bod < n) novy.zp = v[size_t(bod)].zp;
+    v.insert(v.begin() + kam, novy);
+}
+
+void tLomenice::PridejBod(double nx, double ny, int16_t &vCara, int32_t &vBod) {
+    const tBod p = DoSouradnicPrvku(nx, ny);
+    int16_t L = -1;
+    int32_t S = -1;
+    const double D = std::sqrt(HowFarCary(nx, ny, L, S, 0, true));
+    int16_t konecCara = -1;
+    bool predPrvni = false;
+    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+        const tLomenaCara &l = fCary[size_t(c)];
+        const int32_t n = l.PocetVrcholu();
+        if ((l.tCary & tcUzavrena) || !(l.tCary & tcObrys) || n < 2) continue;
+        const tBod v0 = B(l.Vrcholy[0]), v1 = B(l.Vrcholy[1]);
+        const tBod vn = B(l.Vrcholy[size_t(n - 1)]), vp = B(l.Vrcholy[size_t(n - 2)]);
+        const double h = ZaKoncem(v1, v0, p) ? std::hypot(p.xx - v0.xx, p.yy - v0.yy) : 1e20;
+        const double g = ZaKoncem(vp, vn, p) ? std::hypot(p.xx - vn.xx, p.yy - vn.yy) : 1e20;
+        if (h <= D + 1e-6) {
+            konecCara = c;
+            predPrvni = true;
+        }
+        if (g <= D + 1e-6 && (konecCara < 0 || g < h)) {
+            konecCara = c;
+            predPrvni = false;
+        }
+    }
+    if (konecCara >= 0) {
+        if (predPrvni) {
+            PridejBod2(nx, ny, konecCara, 0, true);
+            vBod = 0;
+        } else {
+            PridejBod2(nx, ny, konecCara, DejPocetBodu(konecCara) - 1, false);
+            vBod = DejPocetBodu(konecCara) - 1;
+        }
+        vCara = konecCara;
+        return;
+    }
+    if (L < 0) {
+        vCara = -1;
+        vBod = -1;
+        return;
+    }
+    const tLomenaCara &l = fCary[size_t(L)];
+    const int32_t n = l.PocetVrcholu();
+    const bool uzavrena = l.tCary & tcUzavrena;
+    auto dalsi = [&](int32_t i) -> int32_t {
+        if (i < 0) return -1;
+        if (i + 1 < n) return i + 1;
+        return uzavrena ? 0 : -1;
+    };
+    const int32_t W = dalsi(S), W2 = dalsi(W);
+    const double h = W >= 0 ? VzdalenostOdUsecky(p, B(l.Vrcholy[size_t(S)]), B(l.Vrcholy[size_t(W)])) : 1e20;
+    const double g = (W >= 0 && W2 >= 0) ? VzdalenostOdUsecky(p, B(l.Vrcholy[size_t(W)]), B(l.Vrcholy[size_t(W2)]))
+                                         : 1e20;
+    if (W >= 0 && W2 >= 0 && std::abs(h - g) < 1e-8) {
+        // The click is nearest to the shared vertex W: the bisector at W decides the side.
+        const tBod w = B(l.Vrcholy[size_t(W)]), s = B(l.Vrcholy[size_t(S)]), w2 = B(l.Vrcholy[size_t(W2)]);
+        const double l1 = std::hypot(s.xx - w.xx, s.yy - w.yy), l2 = std::hypot(w2.xx - w.xx, w2.yy - w.yy);
+        double ox = 0, oy = 0;
+        if (l1 > 0 && l2 > 0) {
+            ox = (s.xx - w.xx) / l1 + (w2.xx - w.xx) / l2;
+            oy = (s.yy - w.yy) / l1 + (w2.yy - w.yy) / l2;
+            if (std::hypot(ox, oy) < 1e-12) {  // a straight run: the bisector is the normal
+                ox = -(w2.yy - w.yy) / l2;
+                oy = (w2.xx - w.xx) / l2;
+            }
+        }
+        const double strana2 = ox * (w2.yy - w.yy) - oy * (w2.xx - w.xx);
+        const double stranaP = ox * (p.yy - w.yy) - oy * (p.xx - w.xx);
+        if ((strana2 > 0 && stranaP > 0) || (strana2 < 0 && stranaP < 0)) S = W;
+    } else if (W >= 0 && h > g) {
+        S = W;
+    }
+    PridejBod2(nx, ny, L, S, false);
+    vCara = L;
+    vBod = S + 1;
+}
+
+void tLomenice::OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) {
+    if (cara < 0 || cara >= DejPocetCar() || bod < 0 || bod >= DejPocetBodu(cara)) {
+        vCara = -1;
+        vBod = -1;
+        return;
+    }
+    auto &v = fCary[size_t(cara)].Vrcholy;
+    if (v.size() < 3) {
+        // Too few vertices to lose one: the caller learns it through line -1.
+        Dialogy::Aktualni().Pipni();
+        vCara = -1;
+        vBod = -1;
+        return;
+    }
+    v.erase(v.begin() + bod);
+    vCara = cara;
+    vBod = bod > 0 ? bod - 1 : 0;
+}
+
+bool tLomenice::ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) {
+    if (cara < 0 || cara >= DejPocetCar()) return false;
+    const tLomenaCara &l = fCary[size_t(cara)];
+    if (!(l.tCary & tcSlucovatBody)) return false;
+    const int32_t n = l.PocetVrcholu();
+    bool odstranovano = false;
+    if (kde && bod >= 0 && bod < n) {
+        const bool uzavrena = l.tCary & tcUzavrena;
+        const int32_t pred = bod > 0 ? bod - 1 : (uzavrena ? n - 1 : -1);
+        const int32_t po = bod + 1 < n ? bod + 1 : (uzavrena ? 0 : -1);
+        const tVrchol v = l.Vrcholy[size_t(bod)];
+        int16_t oc;
+        int32_t ob;
+        if (pred >= 0 && pred != bod && VzdalenostVPixelech(kde, v, l.Vrcholy[size_t(pred)]) < 8) {
+            OdstranBod(cara, bod, oc, ob);
+            odstranovano = true;
+        } else if (po >= 0 && po != bod && VzdalenostVPixelech(kde, v, l.Vrcholy[size_t(po)]) < 8) {
+            OdstranBod(cara, bod, oc, ob);
+            odstranovano = true;
+        }
+    }
+    OptimalizujStred();
+    return odstranovano;
+}
+
+void tLomenice::OptimalizujStred() {
+    double sx = 0, sy = 0;
+    int64_t n = 0;
+    for (const auto &c : fCary) {
+        if (!(c.tCary & tcSlucovatBody)) continue;
+        for (const auto &v : c.Vrcholy) {
+            sx += v.xx;
+            sy += v.yy;
+            ++n;
+        }
+    }
+    if (n == 0) return;
+    const double mx = sx / double(n), my = sy / double(n);
+    if (mx == 0 && my == 0) return;
+    const double c = std::cos(Uhel), s = std::sin(Uhel);
+    X += mx * c - my * s;
+    Y += mx * s + my * c;
+    for (int16_t ci = 0; ci < DejPocetCar(); ++ci) {
+        if (!(fCary[size_t(ci)].tCary & tcSlucovatBody)) continue;
+        for (int32_t b = 0; b < DejPocetBodu(ci); ++b) {
+            tVrchol v = fCary[size_t(ci)].Vrcholy[size_t(b)];
+            v.xx -= mx;
+            v.yy -= my;
+            ZmenBodCary(ci, b, 0, v);
+        }
+    }
+}
+
+void tLomenice::OpravSmer() {
+    if (fCary.empty() || !(fCary[0].tCary & tcUzavrena)) return;
+    if (!(SpocitejPlochu() < 0)) return;
+    tProjekt *p = DejProjekt();
+    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+        auto &l = fCary[size_t(c)];
+        if ((l.tCary & (tcObrys | tcOtacetSmer)) != (tcObrys | tcOtacetSmer)) continue;
+        std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
+        if (p && p->AktivniBodObjekt == this && p->AktivniBodCara == c)
+            p->AktivniBodBod = l.PocetVrcholu() - p->AktivniBodBod - 1;
+    }
+    if (p) p->PrekresliVybranePrvky();
+}
+
+void tLomenice::PreklopPrvekVodorovne(double stredX, double stredY) {
+    tPrvekPudorysu::PreklopPrvekVodorovne(stredX, stredY);
+    OpravSmer();
+}
+
+void tLomenice::PreklopPrvekSvisle(double stredX, double stredY) {
+    tPrvekPudorysu::PreklopPrvekSvisle(stredX, stredY);
+    OpravSmer();
+}
+
+void tLomenice::ZmenVelikost(double faktor, bool iPosunout) {
+    tPrvekPudorysu::ZmenVelikost(faktor, iPosunout);
+    Changed(chZacinaMenit, 0, 0);
+    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+        if (!(fCary[size_t(c)].tCary & tcMenitVelikost)) continue;
+        for (int32_t b = 0; b < DejPocetBodu(c); ++b) {
+            const tBodCary bc = DejBodCary(c, b);
+            if (bc.kat != 0) continue;
+            tVrchol v = bc.v;
+            v.xx *= faktor;
+            v.yy *= faktor;
+            ZmenBodCary(c, b, 0, v);
+        }
+    }
+    Changed(chPresunBodu, 0, 0);
+}
+
+double tLomenice::SpocitejPlochu() {
+    tVypocetPlochy a;
+    for (const auto &l : fCary)
+        WalkPolyline(nullptr, &a, 0, 0, &tVypocetPlochy::Usek, false, false, 0, l.tCary, l.Vrcholy.data(),
+                     l.PocetVrcholu(), 0, 0, 0);
+    return a.DEJPLOCHU();
+}
+
+double tLomenice::SpocitejDelku(bool) {
+    // Each line is measured on its own: the jumps from one line to the next are no part of
+    // the element, and a line is closed back to its start only when it is a closed line.
+    // A single line keeps the rule that only an open one is left unclosed.
+    double soucet = 0;
+    for (const auto &l : fCary) {
+        tVypocetDelky d;
+        d.Neuzavirat = !(l.tCary & tcUzavrena);
+        WalkPolyline(nullptr, &d, 0, 0, &tVypocetDelky::Usek, false, false, 0, l.tCary, l.Vrcholy.data(),
+                     l.PocetVrcholu(), 0, 0, 0);
+        soucet += d.DEJDELKU();
+    }
+    return soucet;
+}
+
+void tLomenice::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    const int32_t priznaky = fCary.empty() ? 0xF003 : fCary[0].tCary;
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
+    Uhel = -double(ReadValueStrict<int16_t>(s)) * M_PI / 180;
+    info.sx = ReadValueStrict<int16_t>(s);
+    info.sy = ReadValueStrict<int16_t>(s);
+    const int16_t pocet = ReadValueStrict<int16_t>(s);
+    if (pocet < 0 || pocet > kMaxCar)
+        throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet čar (%1).").arg(pocet));
+    info.typ = ReadValueStrict<uint8_t>(s);
+    UNI::PreskocBajty(s, 4);
+    OdstranCary();
+    fCary.resize(size_t(pocet));
+    for (auto &c : fCary) c.tCary = priznaky;
+}
+
+void tLomenice::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
+    ReadValueStrict<uint16_t>(s);
+    std::vector<int16_t> pocty;
+    for (auto &c : fCary) {
+        ReadValueStrict<uint8_t>(s);
+        const int16_t n = ReadValueStrict<int16_t>(s);
+        if (n < 0) throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
+        pocty.push_back(n);
+        c.Shift1 = ReadValueStrict<int16_t>(s) * info.mul;
+        c.Shift2 = ReadValueStrict<int16_t>(s) * info.mul;
+        UNI::PreskocBajty(s, 4);
+    }
+    for (size_t i = 0; i < fCary.size(); ++i) {
+        ReadValueStrict<uint16_t>(s);
+        CheckCount(s, pocty[i], 5);
+        auto &v = fCary[i].Vrcholy;
+        v.resize(size_t(pocty[i]));
+        for (auto &b : v) {
+            b.xx = ReadValueStrict<int16_t>(s) * info.mul;
+            b.yy = -ReadValueStrict<int16_t>(s) * info.mul;
+            b.zp = ReadValueStrict<uint8_t>(s) & 1;
+        }
+    }
+}

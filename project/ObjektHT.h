@@ -1,0 +1,239 @@
+#pragma once
+// The root of every object that a project's element lists hold: plan elements, print layouts
+// and their items, terrain models and their parts, attached maps. Lists, tools, commands,
+// drawing, file and clipboard code use objects only through the fixed set of virtual
+// operations declared here, in their fixed order, and never need the concrete class; the
+// concrete class comes from the kind code (project/KodyPrvku.h).
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "core/Barva.h"
+#include "core/BoundingBox.h"
+#include "core/Obalky.h"
+#include "core/SpolecneTypy.h"
+#include "project/CaraBgra.h"
+
+class TStream;
+class TMemoryStream;
+class tPlatno;
+class tProjekt;
+class tPrvky;
+class tViditelnostVrstev;
+class tOkno;
+class tRostlinaObj;
+class tPrevodRostlin;
+class tPrehledKveteni;
+class tSrafovaniVPudoryseObj;
+class tFotografieKPrvkuSeznam;
+class tExterniTextury;
+class tCilExportuEsri;
+struct tPrichytavani;
+
+// What WhoAmI tells about an object.
+struct tWhoAmi {
+    uint8_t Kat = 0;      // category for line styles and legends
+    int16_t KKat = 0;     // a finer category
+    uint8_t SadHodn = 0;  // ornamental value grade 0 to 9
+    QString Info1;
+    QString Info2;
+};
+
+// Change kinds passed to Changed before and after every edit.
+enum tTypZmeny : uint8_t {
+    chPresun, chRotace, chPresunBodu, chZmenaBodu, chVlastnosti, chMazani, chZacinaMenit, chVlozil, chNovy
+};
+
+// Bits of Param.
+enum : int32_t {
+    parMaCary = 0x01,          // lines of vertices: handles, vertex picking and snapping
+    parPridavaBody = 0x02,     // the new-point action appends to the last selected object
+    parBezUhlu = 0x04,         // no angle: rotation and SetU leave it alone
+    parBodVlozeni = 0x08,      // an insertion point that snapping and dragging use
+    parNelzePreklopit = 0x10,  // cannot be flipped
+    parVlastniPosunPopisu = 0x20,
+};
+
+// Line flags of polyline lines.
+enum : int32_t {
+    tcBodObycejny = 0x0001,
+    tcBodKrivky = 0x0002,
+    tcUzavrena = 0x0008,
+    tcNeotacet = 0x0200,
+    tcBezDelek = 0x0800,
+    tcObrys = 0x1000,
+    tcOtacetSmer = 0x2000,
+    tcMenitVelikost = 0x4000,
+    tcSlucovatBody = 0x8000,
+    tcEditovatelna = tcObrys | tcOtacetSmer | tcMenitVelikost,
+};
+
+// Values of the import of the older drawing format.
+struct tImportInfo {
+    double mul = 1;  // metres per stored unit
+    int16_t sx = 0;
+    int16_t sy = 0;
+    uint8_t typ = 0;
+};
+
+// Per-object temporary data that some classes attach while they work.
+class tObjektHtTmpData {
+public:
+    virtual ~tObjektHtTmpData() = default;
+};
+
+// A window that hands out coordinates in the user's chosen output form.
+class IVystupSouradnic {
+public:
+    virtual ~IVystupSouradnic() = default;
+    virtual tProjekt *DejProjekt() const = 0;
+    // Converts a plan point to the three numbers written for the user.
+    virtual void PrevedNaVystup(double x, double y, double &a, double &b, double &c) const = 0;
+};
+
+// The basic interface query: print frames, irrigation sections and windows are asked for this.
+class IRamecProTisk;
+class ISekceZavlah;
+
+class tObjektHT {
+public:
+    explicit tObjektHT(tProjekt *projekt);
+    virtual ~tObjektHT();
+    tObjektHT(const tObjektHT &) = delete;
+    tObjektHT &operator=(const tObjektHT &) = delete;
+
+    // --- the fixed virtual operations, in their order --------------------------------
+    virtual double GetX() const { return 0; }                                           // 0
+    virtual double GetY() const { return 0; }                                           // 1
+    virtual double GetU() const { return 0; }                                           // 2
+    virtual void SetX(double) {}                                                        // 3
+    virtual void SetY(double) {}                                                        // 4
+    virtual void SetU(double) {}                                                        // 5
+    virtual void Put(TStream &s) const;                                                 // 6
+    virtual void Get(TStream &s);                                                       // 7
+    virtual bool OchranaProtiKopirovani() const { return false; }                       // 8
+    virtual bool JeVlozeniPovoleno(tTypOkna) const { return true; }                     // 9
+    virtual void Inicializace(tProjekt *projekt);                                       // 10
+    virtual void Assign(const tObjektHT *zdroj);                                        // 11
+    virtual bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const;  // 12
+    virtual bool JeZamceny(const tProjekt *projekt) const;                              // 13
+    virtual void Zobraz(tPlatno *kde, double ax, double ay, double au) = 0;             // 14
+    virtual void DejCaru(tCaraBgra &cara) const;                                        // 15
+    virtual double HowFar(double ax, double ay) = 0;                                    // 16
+    virtual double HOWFARBOD(int16_t cara, int32_t bod, double ax, double ay);          // 17
+    virtual double HOWFARSUB(double ax, double ay, int16_t &cara, int32_t &bod, bool jenEditovatelne);  // 18
+    virtual double HowFarCary(double ax, double ay, int16_t &cara, int32_t &bod, int16_t vynechat,
+                              bool jenEditovatelne);                                    // 19
+    virtual int16_t DejPocetCar() const { return 0; }                                   // 20
+    virtual int32_t DejPocetBodu(int16_t) const { return 0; }                           // 21
+    virtual tBodCary DejBodCary(int16_t, int32_t) const { return {}; }                  // 22
+    virtual void ZmenBodCary(int16_t, int32_t, uint32_t /*shift*/, const tVrchol &) {}  // 23
+    virtual int32_t DejTypCary(int16_t) const { return 0; }                             // 24
+    virtual bool PovolenoOrto(int16_t, int32_t) const { return true; }                  // 25
+    virtual void ZobrazBodCary(tPlatno *kde, int16_t cara, int32_t bod, double ax, double ay, double au);  // 26
+    virtual void AktivujBod(int16_t cara, int32_t bod, tOkno *okno, bool aktivovat);    // 27
+    virtual void PridejBod(double, double, int16_t &, int32_t &) {}                     // 28
+    virtual void OdstranBod(int16_t, int32_t, int16_t &, int32_t &) {}                  // 29
+    virtual bool ZmenilBod(tPlatno *, int16_t, int32_t) { return false; }               // 30
+    virtual void PreklopPrvekVodorovne(double stredX, double stredY);                   // 31
+    virtual void PreklopPrvekSvisle(double stredX, double stredY);                      // 32
+    virtual void VratitVychoziTvar() {}                                                 // 33
+    virtual void ZmenVelikost(double faktor, bool iPosunout);                           // 34
+    virtual void DejPopisStrany(int16_t cara, int32_t bod, TMemoryStream &vystup, double posunNahoru,
+                                double spodek, bool vcetneZakladu);                     // 35
+    virtual void Move(double kamX, double kamY) = 0;                                    // 36
+    virtual void XXRotate(double, double, double, bool) {}                              // 37
+    virtual void ZarovnejPrvekVRozvrzeni(bool vlevo, bool naStred, bool vpravo, bool nahore, bool uprostred,
+                                         bool dole, double okrajH, double okrajV, double x1, double y1,
+                                         double x2, double y2) {}                       // 38
+    virtual uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const = 0;           // 39
+    virtual int32_t Param() const { return parBodVlozeni; }                             // 40
+    virtual void Changed(tTypZmeny zmena, double dx, double dy);                        // 41
+    virtual void UkazFoto(tProjekt *) {}                                                // 42
+    virtual void Precisluj(int32_t stare, int32_t nove);                                // 43
+    virtual void Zobraz_GL(tPlatno *) {}                                                // 44
+    virtual void ImportZeStareVerze_Get(TStream &, tImportInfo &) {}                    // 45
+    virtual void ImportZeStareVerze_Get2(TStream &, tImportInfo &) {}                   // 46
+    virtual void ImportZeStareVerze_Loading() {}                                        // 47
+    virtual void DejRostlinyKPrevodu(tPrevodRostlin *) {}                               // 48
+    virtual void PrevedRostliny(tPrevodRostlin *) {}                                    // 49
+    virtual void DejExterniTextury(tExterniTextury *) {}                                // 50
+    virtual int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet);               // 51
+    virtual int32_t DejRostlinu();                                                      // 52
+    virtual void ZapisBarvyKveteni(tPrehledKveteni *, bool, bool) {}                    // 53
+    virtual TAlphaColor DejHlavniBarvuKveteniBgra(const tProjekt *) const { return 0; } // 54
+    virtual void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const;  // 55
+    virtual tSrafovaniVPudoryseObj *DejSrafovani() { return nullptr; }                  // 56
+    virtual double SpocitejPlochu() { return 0; }                                       // 57
+    virtual double SpocitejDelku(bool /*jenDelka*/) { return 0; }                       // 58
+    virtual void PripravObalku();                                                       // 59
+    virtual void PripravObalkuZBodu();                                                  // 60
+    virtual void PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny,
+                               double &minimum, int32_t &druhCile);                     // 61
+    virtual void Oprav(bool &opraveno, bool &odstranit) {}                              // 62
+    virtual void Zkontroluj(tProjekt *, tPrvky *, bool &chybaPred, bool &chybaTed);     // 63
+    virtual void NahradVrstvu(int16_t stara, int16_t nova);                             // 64
+    virtual void AktualizovatSeznamRostlin() {}                                         // 65
+    virtual void DejPouziteVlozeneDxf(QStringList &) {}                                 // 66
+    virtual void DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil);  // 67
+    virtual void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil);    // 68
+    virtual QString DejNazevProEsri() const;                                            // 69
+    virtual void ExportujDoEsri(tCilExportuEsri *, tProjekt *) {}                       // 70
+    virtual void PripravBBox2D() { BBox2DState = bbsUnableToCompute; }                  // 71
+    virtual void VymazBBox2D() { BBox2DState = bbsNull; }                               // 72
+    virtual bool VyhovujeHledani(const tNajitTextData &) const { return false; }        // 73
+    virtual int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &, bool) const { return 0; }  // 74
+    virtual tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() { return nullptr; }    // 75
+
+    // The basic interface query: the object, seen as a print frame or an irrigation section
+    // when its class is one (nullptr otherwise).
+    virtual IRamecProTisk *JakoRamecProTisk() { return nullptr; }
+    virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
+
+    // --- own operations ---------------------------------------------------------------
+    int32_t IdPrvku() const { return fIdPrvku; }
+    // Stores the id; the owning list learns of the change so that its id index follows.
+    void SetIdPrvku(int32_t id);
+    tPrvky *Rodic() const { return fRodic; }
+    void SetRodic(tPrvky *rodic) { fRodic = rodic; }
+    tProjekt *DejProjekt() const;
+    virtual void Select(tPlatno *kde, bool vybrat);
+
+    // Element coordinates to plan coordinates: rotated by GetU, shifted by the insertion point.
+    tBod DejAbsBodCary(int16_t cara, int32_t bod) const;
+    tBod DejAbsSouradnice(const tBod &b) const;
+    tBod DejAbsSouradnice(double x, double y) const { return DejAbsSouradnice(tBod{x, y}); }
+    void DejBodyCaryD(int16_t cara, int32_t prvniBod, int32_t pocetBodu, tBod *cil) const;
+    void DejBodyCaryF(int16_t cara, int32_t prvniBod, int32_t pocetBodu, tBodFlt *cil) const;
+    void DejAbsBodyCaryF(int16_t cara, int32_t prvniBod, int32_t pocetBodu, tBodFlt *cil) const;
+
+    // Prepares pen and brush of the context's canvas for drawing the object.
+    void UniBarvaBgra(tPlatno *kde, int kategorie, const tCaraBgra *vynucena, int zesvetleni);
+    // The effective style of the object: by layer and by category resolved (steps 3 to 6
+    // of drawing; selection not applied).
+    tCaraBgra EfektivniCara(const tProjekt *projekt, int kategorie, const tCaraBgra *vynucena) const;
+    void PripravBBoxZCar2D(bool reset);
+    QString InformaceOMulci() const;
+    void PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum, int32_t &druhCile) const;
+    static void ZapisSouradniceNaVystup(QStringList &cil, double a, double b, double c);
+
+    // The layer number the project would use for this object: an out-of-range number
+    // counts as layer 0 (the stored number is left alone).
+    int16_t PlatnaVrstva(const tProjekt *projekt) const;
+
+    std::unique_ptr<tObjektHtTmpData> DocasnaData;
+    int16_t Vrstva = 0;
+    uint8_t Sel = 0;
+    tObalka Obalka;
+    tBoundingBox BBox2D;
+    tBoundingBoxState BBox2DState = bbsNull;
+
+protected:
+    int32_t fIdPrvku = 0;
+    tPrvky *fRodic = nullptr;
+    tProjekt *fProjektVytvoreni = nullptr;  // the project given at creation (lists may be absent)
+};
+
+// Base record size in the current form: Int32 id, Int16 layer.
+inline constexpr int kVelikostZakladnihoZaznamu = 6;

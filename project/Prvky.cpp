@@ -1,0 +1,632 @@
+#include "project/Prvky.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/Stream.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Vrstvy.h"
+
+namespace {
+tPrvky::tTestZasahu &TestZasahu() {
+    static tPrvky::tTestZasahu t;
+    return t;
+}
+} // namespace
+
+void tPrvky::NastavTestZasahu(tTestZasahu test) { TestZasahu() = std::move(test); }
+
+tPrvky::tPrvky(tProjekt *projekt, tObjektHT *rozvrzeniTisku, tObjektHT *teren)
+    : fProjekt(projekt), fTeren(teren), fRozvrzeniTisku(rozvrzeniTisku) {}
+
+tPrvky::tPrvky(const tPrvky *vzor) {
+    if (vzor) {
+        fProjekt = vzor->fProjekt;
+        fTeren = vzor->fTeren;
+        fRozvrzeniTisku = vzor->fRozvrzeniTisku;
+    }
+}
+
+tObjektHT *tPrvky::GetItem(int i) const {
+    if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
+    return fPolozky[size_t(i)];
+}
+
+void tPrvky::SetItem(int i, tObjektHT *prvek) {
+    if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
+    fPolozky[size_t(i)] = prvek;
+}
+
+void tPrvky::Assign(const tPrvky *jiny) {
+    Clear();
+    if (!jiny) return;
+    fProjekt = jiny->fProjekt;
+    fTeren = jiny->fTeren;
+    fRozvrzeniTisku = jiny->fRozvrzeniTisku;
+    TMemoryStream s;
+    jiny->Put(s, true);
+    s.SetPosition(0);
+    Get(s);
+}
+
+int tPrvky::Add(tObjektHT *prvek, bool pridelitRodice) {
+    if (!prvek) return -1;
+    int pozice = Count();
+    if (prvek->WhoAmI(nullptr, fProjekt) == uint16_t(kpPripojenaMapa)) {
+        pozice = 0;
+        while (pozice < Count() && fPolozky[size_t(pozice)] &&
+               fPolozky[size_t(pozice)]->WhoAmI(nullptr, fProjekt) == uint16_t(kpPripojenaMapa))
+            ++pozice;
+    }
+    Insert(pozice, prvek);
+    if (pridelitRodice) prvek->SetRodic(this);
+    return pozice;
+}
+
+void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
+    if (pozice < 0 || pozice > Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(pozice));
+    fPolozky.insert(fPolozky.begin() + pozice, prvek);
+}
+
+void tPrvky::Insert(int pozice, tObjektHT *prvek) { PridejDoSeznamu(pozice, prvek); }
+
+void tPrvky::Rezervuj(int pocet) { fPolozky.reserve(size_t(pocet)); }
+
+void tPrvky::Delete(int pozice) {
+    GetItem(pozice);
+    fPolozky.erase(fPolozky.begin() + pozice);
+}
+
+int tPrvky::Remove(tObjektHT *prvek) {
+    const int i = tPrvky::IndexOf(prvek);
+    if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+    return i;
+}
+
+int tPrvky::IndexOf(const tObjektHT *prvek) const {
+    auto it = std::find(fPolozky.begin(), fPolozky.end(), prvek);
+    return it == fPolozky.end() ? -1 : int(it - fPolozky.begin());
+}
+
+void tPrvky::Clear() { fPolozky.clear(); }
+
+void tPrvky::Move(int odkud, int kam) {
+    if (odkud == kam || odkud < 0 || kam < 0 || odkud >= Count() || kam >= Count()) return;
+    tObjektHT *p = fPolozky[size_t(odkud)];
+    fPolozky.erase(fPolozky.begin() + odkud);
+    fPolozky.insert(fPolozky.begin() + kam, p);
+}
+
+tObjektHT *tPrvky::NajdiPrvek(int32_t id) const {
+    for (tObjektHT *p : fPolozky)
+        if (p && p->IdPrvku() == id) return p;
+    return nullptr;
+}
+
+void tPrvky::DejRostlinyKPrevodu(tPrevodRostlin *tabulka) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->DejRostlinyKPrevodu(tabulka);
+}
+
+void tPrvky::DejExterniTextury(tExterniTextury *seznam) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->DejExterniTextury(seznam);
+}
+
+void tPrvky::PrevedRostliny(tPrevodRostlin *tabulka) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->PrevedRostliny(tabulka);
+}
+
+void tPrvky::OpravDuplicitniId() {
+    std::unordered_set<int32_t> videna;
+    videna.reserve(size_t(Count()) * 4 / 3 + 10);
+    for (int i = Count() - 1; i >= 0; --i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        if (videna.count(p->IdPrvku())) p->SetIdPrvku(DejVolneIdPrvku());
+        videna.insert(p->IdPrvku());
+    }
+}
+
+void tPrvky::Exchange(int a, int b) {
+    GetItem(a);
+    GetItem(b);
+    std::swap(fPolozky[size_t(a)], fPolozky[size_t(b)]);
+}
+
+void tPrvky::Sort(const std::function<bool(const tObjektHT *, const tObjektHT *)> &mensi) {
+    std::stable_sort(fPolozky.begin(), fPolozky.end(), mensi);
+}
+
+void tPrvky::RemoveItemsInList(const tPrvky *jiny) {
+    if (!jiny) return;
+    for (tObjektHT *p : jiny->fPolozky)
+        if (p) Remove(p);
+}
+
+void tPrvky::FreeObjectsAndClear() {
+    try {
+        for (auto &p : fPolozky) {
+            tObjektHT *k = p;
+            p = nullptr;
+            delete k;
+        }
+    } catch (...) {
+        Clear();
+        throw;
+    }
+    Clear();
+}
+
+void tPrvky::Put(TStream &s, bool zapsatChranene) const {
+    int32_t pocet = Count();
+    if (!zapsatChranene)
+        for (const tObjektHT *p : fPolozky)
+            if (p && p->OchranaProtiKopirovani()) --pocet;
+    WriteValue<int32_t>(s, pocet);
+    for (const tObjektHT *p : fPolozky) {
+        if (!p) {
+            WriteValue<int16_t>(s, 0);
+            continue;
+        }
+        if (!zapsatChranene && p->OchranaProtiKopirovani()) continue;
+        WriteValue<int16_t>(s, int16_t(p->WhoAmI(nullptr, fProjekt)));
+        p->Put(s);
+    }
+}
+
+void tPrvky::Get(TStream &s) {
+    const int32_t pocet = ReadValueStrict<int32_t>(s);
+    // Every entry takes at least its two-byte kind code.
+    CheckCount(s, pocet, 2);
+    Rezervuj(Count() + pocet);
+    int32_t dalsiDocasne = kPrvniDocasneId;
+    bool docasna = false;
+    for (int32_t i = 0; i < pocet; ++i) {
+        const int16_t kod = ReadValueStrict<int16_t>(s);
+        if (kod == 0) continue;
+        // An unknown code raises before anything of its record is read: the stream cannot be
+        // followed past a record whose length only its class knows.
+        std::unique_ptr<tObjektHT> p(VytvorPrvekPodleKodu(kod, fProjekt));
+        p->Get(s);
+        if (p->IdPrvku() < 1) {
+            p->SetIdPrvku(dalsiDocasne++);
+            docasna = true;
+        }
+        Add(p.release(), true);
+    }
+    if (docasna) {
+        int32_t h = 0;
+        for (const tObjektHT *p : fPolozky)
+            if (p && p->IdPrvku() < kPrvniDocasneId) h = std::max(h, p->IdPrvku());
+        for (tObjektHT *p : fPolozky)
+            if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++h);
+    }
+    OpravDuplicitniId();
+}
+
+int tPrvky::NajdiPoradiPrvku(int32_t id) const {
+    for (int i = 0; i < Count(); ++i)
+        if (fPolozky[size_t(i)] && fPolozky[size_t(i)]->IdPrvku() == id) return i;
+    return -1;
+}
+
+int32_t tPrvky::DejVolneIdPrvku() {
+    if (fNejvyssiPouziteId <= 0) {
+        fNejvyssiPouziteId = 0;
+        for (const tObjektHT *p : fPolozky)
+            if (p) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
+    }
+    return ++fNejvyssiPouziteId;
+}
+
+void tPrvky::Oprav() {
+    bool znovu = true;
+    while (znovu) {
+        znovu = false;
+        for (int i = 0; i < Count(); ++i) {
+            tObjektHT *p = fPolozky[size_t(i)];
+            if (!p) continue;
+            bool zmenen = false, odstranit = false;
+            p->Oprav(zmenen, odstranit);
+            if (zmenen) znovu = true;
+            if (odstranit) {
+                Remove(p);
+                delete p;
+                znovu = true;
+                break;
+            }
+        }
+    }
+}
+
+void tPrvky::Precisluj(int prvni, int posledni, int32_t noveCislo, int32_t stareCislo) {
+    prvni = std::max(prvni, 0);
+    posledni = std::min(posledni, Count() - 1);
+    for (int i = prvni; i <= posledni; ++i)
+        if (tObjektHT *p = fPolozky[size_t(i)]) p->Precisluj(stareCislo, noveCislo);
+}
+
+void tPrvky::NahradVrstvu(int16_t stara, int16_t nova) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->NahradVrstvu(stara, nova);
+}
+
+void tPrvky::AktualizovatSeznamRostlin() {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->AktualizovatSeznamRostlin();
+}
+
+void tPrvky::DejPouziteVlozeneDxf(QStringList &seznam) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->DejPouziteVlozeneDxf(seznam);
+}
+
+void tPrvky::PreklopPrvkyVodorovne(double stredX, double stredY) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->PreklopPrvekVodorovne(stredX, stredY);
+}
+
+void tPrvky::PreklopPrvkySvisle(double stredX, double stredY) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->PreklopPrvekSvisle(stredX, stredY);
+}
+
+void tPrvky::ChangedAll(tTypZmeny zmena, double dx, double dy) {
+    for (tObjektHT *p : fPolozky)
+        if (p) p->Changed(zmena, dx, dy);
+}
+
+void tPrvky::VratitVychoziTvar(tOkno *) {
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        p->Changed(chZacinaMenit, 0, 0);
+        p->VratitVychoziTvar();
+        p->Changed(chPresunBodu, 0, 0);
+    }
+}
+
+double tPrvky::DejCelkovouPlochu() const {
+    double s = 0;
+    for (tObjektHT *p : fPolozky)
+        if (p) s += p->SpocitejPlochu();
+    return s;
+}
+
+void tPrvky::NajdiStredPrvku(double &x, double &y) const {
+    x = y = 0;
+    bool prvni = true;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (const tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        const double px = p->GetX(), py = p->GetY();
+        if (prvni) {
+            x1 = x2 = px;
+            y1 = y2 = py;
+            prvni = false;
+        } else {
+            x1 = std::min(x1, px);
+            x2 = std::max(x2, px);
+            y1 = std::min(y1, py);
+            y2 = std::max(y2, py);
+        }
+    }
+    if (prvni) return;
+    x = (x1 + x2) / 2;
+    y = (y1 + y2) / 2;
+}
+
+void tPrvky::DejObalkuVsech(tObalka &obalka) const {
+    obalka = tObalka{};
+    bool prvni = true;
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        p->PripravObalku();
+        if (prvni) {
+            obalka = p->Obalka;
+            prvni = false;
+        } else {
+            obalka.ZvetsiOObalku(p->Obalka);
+        }
+    }
+}
+
+int32_t tPrvky::DejCisloSpolecneVrstvy() const {
+    int32_t v = -1;
+    bool prvni = true;
+    for (const tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (prvni) {
+            v = p->Vrstva;
+            prvni = false;
+        } else if (p->Vrstva != v) {
+            return -1;
+        }
+    }
+    return v;
+}
+
+int32_t tPrvky::PocetPrvkuVeVrstve(int16_t vrstva) const {
+    int32_t n = 0;
+    for (const tObjektHT *p : fPolozky)
+        if (p && p->Vrstva == vrstva) ++n;
+    return n;
+}
+
+void tPrvky::DejPrvkyVeVrstve(int16_t vrstva, tPrvky *vyber) const {
+    if (!vyber) return;
+    for (tObjektHT *p : fPolozky)
+        if (p && p->Vrstva == vrstva) vyber->Add(p, false);
+}
+
+void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku *pocty) const {
+    if (!pocty) return;
+    pocty->clear();
+    for (const tObjektHT *p : fPolozky)
+        if (p) pocty->PridejPrvek(p->Vrstva);
+}
+
+void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku *cil, const tProjekt *projekt, bool jenOdemcene,
+                                     const tViditelnostVrstev *vid, bool jenViditelne) const {
+    if (!cil) return;
+    for (const tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
+        if (jenOdemcene && p->JeZamceny(projekt)) continue;
+        ++(*cil)[p->WhoAmI(nullptr, projekt)];
+    }
+}
+
+int32_t tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ignorovatVelikost) const {
+    int32_t n = 0;
+    for (const tObjektHT *p : fPolozky)
+        if (p) n += p->DejPocetOdkazuNaFotografiiKPrvku(soubor, ignorovatVelikost);
+    return n;
+}
+
+void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
+    tVrstvySeznamSerazeny pohled;
+    pohled.PripravSeznam(vrstvy, prvniNahore);
+    std::vector<tObjektHT *> prace = fPolozky;
+    std::vector<bool> pouzit(prace.size(), false);
+    size_t kam = 0;
+    for (int i = 0; i < pohled.Count(); ++i) {
+        const int32_t cislo = pohled[i].PuvodniCisloVrstvy;
+        for (size_t j = 0; j < prace.size(); ++j)
+            if (!pouzit[j] && prace[j] && prace[j]->Vrstva == cislo) {
+                fPolozky[kam++] = prace[j];
+                pouzit[j] = true;
+            }
+    }
+    for (size_t j = 0; j < prace.size(); ++j)
+        if (!pouzit[j]) fPolozky[kam++] = prace[j];
+}
+
+void tPrvky::OdstranNeplatneRostliny() {
+    std::vector<tObjektHT *> neplatne;
+    for (tObjektHT *p : fPolozky)
+        if (p && p->DejRostlinu() == -3) neplatne.push_back(p);
+    if (neplatne.empty()) return;
+    const QString otazka = QStringLiteral(
+        "Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto rostliny (celkem %1) "
+        "z projektu odstranit, aby nezpůsobovaly chyby při další práci.\r\rSouhlasíte s odstraněním těchto rostlin z "
+        "projektu?")
+                               .arg(neplatne.size());
+    if (Dialogy::Aktualni().AnoNeStorno(otazka) != 1) return;
+    for (tObjektHT *p : neplatne) {
+        Remove(p);
+        delete p;
+    }
+}
+
+bool tPrvky::NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *referencni, double &vzdalenost,
+                            int &pozice, const tProjekt *projekt, bool jenOdemcene, const tViditelnostVrstev *vid,
+                            double limit, double x, double y) const {
+    double e = 0;
+    int g = 0;
+    if (referencni) {
+        e = const_cast<tObjektHT *>(referencni)->HowFar(x, y);
+        g = NajdiPoradiPrvku(referencni->IdPrvku());
+    }
+    double nejlepsi = 10 * limit;
+    bool nalezeno = false;
+    for (int i = std::max(prvni, 0); i < Count(); ++i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
+        if (jenOdemcene && p->JeZamceny(projekt)) continue;
+        const double d = p->HowFar(x, y);
+        if (d < nejlepsi && d < limit && (d > e || (d == e && i > g))) {
+            nejlepsi = d;
+            pozice = i;
+            nalezeno = true;
+        }
+    }
+    vzdalenost = nejlepsi;
+    return nalezeno;
+}
+
+bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
+                               double limit, double x, double y) const {
+    double nejlepsi = 10 * limit;
+    bool nalezeno = false;
+    for (int i = std::max(prvni, 0); i < Count(); ++i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p || p->WhoAmI(nullptr, projekt) != kod) continue;
+        if (projekt && !p->JeViditelny(projekt, nullptr)) continue;
+        const double d = p->HowFar(x, y);
+        if (d < nejlepsi && d < limit) {
+            nejlepsi = d;
+            pozice = i;
+            nalezeno = true;
+        }
+    }
+    vzdalenost = nejlepsi;
+    return nalezeno;
+}
+
+bool tPrvky::NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
+                               double limit, double x, double y) const {
+    double nejlepsi = 10 * limit;
+    bool nalezeno = false;
+    for (int i = std::max(prvni, 0); i < Count(); ++i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        int16_t c = -1;
+        int32_t b = -1;
+        const double d = p->HOWFARSUB(x, y, c, b, jenEditovatelne);
+        if (d < nejlepsi && d < limit) {
+            nejlepsi = d;
+            pozice = i;
+            cara = c;
+            bod = b;
+            nalezeno = true;
+        }
+    }
+    return nalezeno;
+}
+
+bool tPrvky::NAJDINEJBLIZSICARU(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
+                                double &ctverecVzdalenosti, double ctverecLimitu, double x, double y) const {
+    double nejlepsi = std::sqrt(std::max(ctverecLimitu, 0.0));
+    bool nalezeno = false;
+    for (int i = std::max(prvni, 0); i < Count(); ++i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        int16_t c = -1;
+        int32_t b = -1;
+        const double d = std::sqrt(std::max(p->HowFarCary(x, y, c, b, 0, jenEditovatelne), 0.0));
+        if (d < nejlepsi) {
+            nejlepsi = d;
+            pozice = i;
+            cara = c;
+            bod = b;
+            nalezeno = true;
+        }
+    }
+    ctverecVzdalenosti = nejlepsi * nejlepsi;
+    return nalezeno;
+}
+
+void tPrvky::NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid, tPrvky *nalezene, bool castecne,
+                                const tProjekt *projekt, bool jenOdemcene, double x1, double y1, double x2,
+                                double y2) const {
+    if (!nalezene) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    nalezene->Clear();
+    tObalka oblast{x1, y1, x2, y2};
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
+        if (jenOdemcene && p->JeZamceny(projekt)) continue;
+        p->PripravObalku();
+        const tObalka &o = p->Obalka;
+        bool najit;
+        if (!castecne)
+            najit = x1 <= o.x1 && o.x2 <= x2 && y1 <= o.y1 && o.y2 <= y2;
+        else if (!oblast.ObalkySeProtinaji(o))
+            najit = false;
+        else if (TestZasahu())
+            najit = TestZasahu()(p, projekt, x1, y1, x2, y2);
+        else
+            najit = true;
+        if (najit) nalezene->Add(p, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+size_t tPrvkyOptimalizovane::HledejVIndexu(int32_t id) const {
+    return size_t(std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
+                                   [](const tPolozkaIndexu &p, int32_t i) { return p.first < i; }) -
+                  fSerazenySeznam.begin());
+}
+
+void tPrvkyOptimalizovane::VlozDoIndexu(tObjektHT *prvek) {
+    if (!prvek) return;
+    const int32_t id = prvek->IdPrvku();
+    // Lists are read and built in ascending ids mostly: a new highest id goes to the end.
+    if (fSerazenySeznam.empty() || fSerazenySeznam.back().first < id) {
+        fSerazenySeznam.emplace_back(id, prvek);
+        return;
+    }
+    const size_t i = HledejVIndexu(id);
+    if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id) return;
+    fSerazenySeznam.insert(fSerazenySeznam.begin() + std::ptrdiff_t(i), {id, prvek});
+}
+
+void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektHT *prvek) {
+    const size_t i = HledejVIndexu(id);
+    if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id && fSerazenySeznam[i].second == prvek)
+        fSerazenySeznam.erase(fSerazenySeznam.begin() + std::ptrdiff_t(i));
+}
+
+int tPrvkyOptimalizovane::Add(tObjektHT *prvek, bool pridelitRodice) {
+    if (!prvek) return -1;
+    // The base Add inserts through the virtual Insert, which indexes the element.
+    return tPrvky::Add(prvek, pridelitRodice);
+}
+
+void tPrvkyOptimalizovane::Insert(int pozice, tObjektHT *prvek) {
+    tPrvky::Insert(pozice, prvek);
+    VlozDoIndexu(prvek);
+}
+
+void tPrvkyOptimalizovane::Delete(int pozice) {
+    tObjektHT *p = GetItem(pozice);
+    tPrvky::Delete(pozice);
+    if (p) OdeberZIndexu(p->IdPrvku(), p);
+}
+
+int tPrvkyOptimalizovane::Remove(tObjektHT *prvek) {
+    if (!prvek) return -1;
+    const int r = tPrvky::Remove(prvek);
+    OdeberZIndexu(prvek->IdPrvku(), prvek);
+    return r;
+}
+
+int tPrvkyOptimalizovane::IndexOf(const tObjektHT *prvek) const {
+    if (!prvek) return -1;
+    return tPrvky::IndexOf(prvek);
+}
+
+void tPrvkyOptimalizovane::Rezervuj(int pocet) {
+    tPrvky::Rezervuj(pocet);
+    fSerazenySeznam.reserve(size_t(pocet));
+}
+
+void tPrvkyOptimalizovane::Clear() {
+    tPrvky::Clear();
+    fSerazenySeznam.clear();
+}
+
+tObjektHT *tPrvkyOptimalizovane::NajdiPrvek(int32_t id) const {
+    const size_t i = HledejVIndexu(id);
+    return i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id ? fSerazenySeznam[i].second : nullptr;
+}
+
+void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {
+    OdeberZIndexu(stareId, prvek);
+    if (!NajdiPrvek(prvek->IdPrvku())) VlozDoIndexu(prvek);
+}
+
+void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    // The index holds one element per id: when it holds every element, no id is shared.
+    const auto neprazdne = size_t(Count() - std::count(fPolozky.begin(), fPolozky.end(), nullptr));
+    if (fSerazenySeznam.size() == neprazdne) return;
+    for (int i = Count() - 1; i >= 0; --i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        tObjektHT *vIndexu = NajdiPrvek(p->IdPrvku());
+        if (vIndexu == p) continue;
+        if (vIndexu) p->SetIdPrvku(DejVolneIdPrvku());
+        VlozDoIndexu(p);
+    }
+}

@@ -1,0 +1,183 @@
+#pragma once
+// Element lists: every collection of plan objects in a project (all plan elements, print
+// layouts, terrains, the selection, the lists inside layouts and terrains, and the temporary
+// lists of the clipboard, undo and searches). A list keeps references in drawing order, hands
+// out element ids, writes and reads the element-list stream, and answers the picking searches.
+// A list never owns its elements: dropping an entry never frees it.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/Obalky.h"
+#include "project/ObjektHT.h"
+
+class TStream;
+class tProjekt;
+class tVrstvySeznam;
+class tVrstvyPocetPrvku;
+class tViditelnostVrstev;
+class tVyber;
+
+// Ids from here up are used only while a list is read.
+inline constexpr int32_t kPrvniDocasneId = 0x70000000;
+
+// Element counts per kind code.
+class tSeznamKategoriiPrvku : public std::map<uint16_t, int32_t> {
+public:
+    // The first kind code met when enumerating, 65535 when empty.
+    uint16_t PrvniKategorie() const { return empty() ? 65535 : begin()->first; }
+};
+
+class tPrvky {
+public:
+    explicit tPrvky(tProjekt *projekt = nullptr, tObjektHT *rozvrzeniTisku = nullptr, tObjektHT *teren = nullptr);
+    // Copies the three bindings of the model list (none without one).
+    explicit tPrvky(const tPrvky *vzor);
+    virtual ~tPrvky() = default;
+    tPrvky(const tPrvky &) = delete;
+    tPrvky &operator=(const tPrvky &) = delete;
+
+    tProjekt *Projekt() const { return fProjekt; }
+    tObjektHT *Teren() const { return fTeren; }
+    tObjektHT *RozvrzeniTisku() const { return fRozvrzeniTisku; }
+    int Count() const { return int(fPolozky.size()); }
+    tObjektHT *FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
+    tObjektHT *LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
+    // An index outside the list raises the list's range error.
+    tObjektHT *GetItem(int i) const;
+    void SetItem(int i, tObjektHT *prvek);
+    tObjektHT *operator[](int i) const { return GetItem(i); }
+
+    // --- virtual operations, in their order ---
+    virtual void Assign(const tPrvky *jiny);
+    virtual int Add(tObjektHT *prvek, bool pridelitRodice = true);
+    virtual void Insert(int pozice, tObjektHT *prvek);
+    virtual void Delete(int pozice);
+    virtual int Remove(tObjektHT *prvek);
+    virtual int IndexOf(const tObjektHT *prvek) const;
+    virtual void Clear();
+    virtual void Move(int odkud, int kam);
+    virtual tObjektHT *NajdiPrvek(int32_t id) const;
+    virtual void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {}
+    virtual void DejRostlinyKPrevodu(tPrevodRostlin *tabulka);
+    virtual void DejExterniTextury(tExterniTextury *seznam);
+    virtual void PrevedRostliny(tPrevodRostlin *tabulka);
+    virtual void OpravDuplicitniId();
+
+    void Exchange(int a, int b);
+    void Sort(const std::function<bool(const tObjektHT *, const tObjektHT *)> &mensi);
+    void RemoveItemsInList(const tPrvky *jiny);
+    // Frees every element, then clears the list (also when freeing fails half way).
+    void FreeObjectsAndClear();
+
+    // The element-list stream. Put leaves out the elements protected from copying unless
+    // zapsatChranene; Get appends to the list.
+    void Put(TStream &s, bool zapsatChranene = true) const;
+    void Get(TStream &s);
+
+    int NajdiPoradiPrvku(int32_t id) const;
+    tObjektHT *PosledniPrvek() const { return LastItem(); }
+    int32_t DejVolneIdPrvku();
+    void Oprav();
+    void Precisluj(int prvni, int posledni, int32_t noveCislo, int32_t stareCislo);
+
+    // Forwards to every element in list order.
+    void NahradVrstvu(int16_t stara, int16_t nova);
+    void AktualizovatSeznamRostlin();
+    void DejPouziteVlozeneDxf(QStringList &seznam);
+    void PreklopPrvkyVodorovne(double stredX, double stredY);
+    void PreklopPrvkySvisle(double stredX, double stredY);
+    void ChangedAll(tTypZmeny zmena, double dx, double dy);
+
+    // Queries and aggregates.
+    void VratitVychoziTvar(tOkno *okno);
+    double DejCelkovouPlochu() const;
+    void NajdiStredPrvku(double &x, double &y) const;
+    void DejObalkuVsech(tObalka &obalka) const;
+    int32_t DejCisloSpolecneVrstvy() const;
+    int32_t PocetPrvkuVeVrstve(int16_t vrstva) const;
+    void DejPrvkyVeVrstve(int16_t vrstva, tPrvky *vyber) const;
+    void SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku *pocty) const;
+    void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku *cil, const tProjekt *projekt, bool jenOdemcene,
+                                 const tViditelnostVrstev *vid, bool jenViditelne) const;
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ignorovatVelikost) const;
+    void SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore);
+    // Offers to remove the elements whose plant is missing from the user's plant databank.
+    void OdstranNeplatneRostliny();
+
+    // Searches; distances are the elements' own answers.
+    bool NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *referencni, double &vzdalenost,
+                        int &pozice, const tProjekt *projekt, bool jenOdemcene, const tViditelnostVrstev *vid,
+                        double limit, double x, double y) const;
+    bool NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
+                           double limit, double x, double y) const;
+    bool NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
+                           double limit, double x, double y) const;
+    bool NAJDINEJBLIZSICARU(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
+                            double &ctverecVzdalenosti, double ctverecLimitu, double x, double y) const;
+    // Elements wholly inside the rectangle; with castecne also those whose drawing touches it
+    // (decided by the hit test installed below).
+    void NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid, tPrvky *nalezene, bool castecne,
+                            const tProjekt *projekt, bool jenOdemcene, double x1, double y1, double x2,
+                            double y2) const;
+
+    // Whether an element's drawing touches a rectangle: installed by the canvas layer (the
+    // hit-test canvas); without it a partly covered element is found by its box overlapping.
+    using tTestZasahu = std::function<bool(tObjektHT *prvek, const tProjekt *projekt, double x1, double y1,
+                                           double x2, double y2)>;
+    static void NastavTestZasahu(tTestZasahu test);
+
+protected:
+    void PridejDoSeznamu(int pozice, tObjektHT *prvek);
+    // Room for that many entries (a read knows its count before it starts).
+    virtual void Rezervuj(int pocet);
+
+    int32_t fNejvyssiPouziteId = 0;
+    std::vector<tObjektHT *> fPolozky;
+    tProjekt *fProjekt = nullptr;
+    tObjektHT *fTeren = nullptr;
+    tObjektHT *fRozvrzeniTisku = nullptr;
+};
+
+// The project's list of all plan elements: a second index sorted by id finds ids by binary
+// search.
+class tPrvkyOptimalizovane : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+
+    int Add(tObjektHT *prvek, bool pridelitRodice = true) override;
+    void Insert(int pozice, tObjektHT *prvek) override;
+    void Delete(int pozice) override;
+    int Remove(tObjektHT *prvek) override;
+    // The position of the element in the list, found through the id index.
+    int IndexOf(const tObjektHT *prvek) const override;
+    void Clear() override;
+    tObjektHT *NajdiPrvek(int32_t id) const override;
+    void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) override;
+    void OpravDuplicitniId() override;
+
+protected:
+    void Rezervuj(int pocet) override;
+
+private:
+    // Position in the index of the first entry whose id is not below id.
+    size_t HledejVIndexu(int32_t id) const;
+    void VlozDoIndexu(tObjektHT *prvek);
+    // Removes the entry of that id when it is this element.
+    void OdeberZIndexu(int32_t id, const tObjektHT *prvek);
+
+    // Pairs of id and element, ascending by id; the id is kept beside the element so that an
+    // entry is still found under its old id while the element's id changes.
+    using tPolozkaIndexu = std::pair<int32_t, tObjektHT *>;
+    std::vector<tPolozkaIndexu> fSerazenySeznam;
+};
+
+// The selection.
+class tVyber : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+};

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "TestovaciPrvky.h"
+#include "common/Fixtures.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+// A project with five layers in a list, and an object in that list.
+struct tSProjektem : ::testing::Test {
+    tSProjektem() {
+        for (int i = 1; i < 5; ++i) {
+            auto v = std::make_unique<tVrstvaObj>();
+            v->Nazev = QStringLiteral("V%1").arg(i);
+            projekt.Vrstvy.Add(std::move(v));
+        }
+    }
+    tProjekt projekt;
+    tPrvky prvky{&projekt};
+};
+
+} // namespace
+
+TEST_F(tSProjektem, RootObjectDefaults) {
+    projekt.PracovniVrstva = 3;
+    tTestObjekt o(&projekt);
+    EXPECT_EQ(o.Vrstva, 3);  // the working layer of the project it was made for
+    EXPECT_EQ(o.IdPrvku(), 0);
+    EXPECT_EQ(o.Param(), parBodVlozeni);
+    EXPECT_EQ(o.GetU(), 0);
+    tCaraBgra c;
+    o.DejCaru(c);
+    EXPECT_EQ(c, CaraBgraDlePrvku());
+    int16_t cara = 5;
+    int32_t bod = 5;
+    EXPECT_EQ(o.HowFarCary(1, 1, cara, bod, 0, false), 1e40);
+    EXPECT_EQ(cara, -1);
+    cara = 5;
+    EXPECT_EQ(o.HOWFARSUB(1, 1, cara, bod, false), 1e20);  // no Param bit 1
+    EXPECT_EQ(cara, -1);
+    EXPECT_EQ(o.DejRostlinu(), -1);
+    EXPECT_EQ(o.DejNazevProEsri(), QStringLiteral("?"));  // the terrain's kind name
+    o.kod = kpLavicka;
+    EXPECT_EQ(o.DejNazevProEsri(), QStringLiteral("Lavička"));
+    EXPECT_TRUE(o.JeVlozeniPovoleno(toTeren));
+    EXPECT_EQ(o.InformaceOMulci(), QString());
+
+    o.PripravBBox2D();
+    EXPECT_EQ(o.BBox2DState, bbsUnableToCompute);
+    o.Changed(chVlastnosti, 0, 0);
+    EXPECT_EQ(o.BBox2DState, bbsNull);
+
+    o.Move(2, 3);
+    o.PripravObalku();
+    EXPECT_EQ(o.Obalka, (tObalka{2, 3, 2, 3}));
+    o.ZmenVelikost(0, true);
+    o.ZmenVelikost(-2, true);
+    EXPECT_EQ(o.GetX(), 2);
+    o.ZmenVelikost(2, true);
+    EXPECT_EQ(o.GetY(), 6);
+
+    TMemoryStream popis(Hex("01 02"));
+    o.DejPopisStrany(0, 0, popis, 0, 0, false);
+    EXPECT_EQ(popis.Size(), 0);
+}
+
+TEST_F(tSProjektem, BaseRecordAndItsVersionGate) {
+    tTestObjekt o(nullptr);
+    o.SetIdPrvku(0x01020304);
+    o.Vrstva = 2;
+    TMemoryStream s;
+    o.Put(s);
+    EXPECT_EQ(s.Data(), Hex("04 03 02 01 02 00"));
+    {
+        // Up to 6003 one more byte follows the layer.
+        tVerzeCteni v(600, 3);
+        TMemoryStream r(Hex("07 00 00 00 03 00 AA 55"));
+        tTestObjekt x(nullptr);
+        x.Get(r);
+        EXPECT_EQ(x.IdPrvku(), 7);
+        EXPECT_EQ(x.Vrstva, 3);
+        EXPECT_EQ(r.Remaining(), 1);
+    }
+    TMemoryStream krat(Hex("07 00 00 00 03"));
+    tTestObjekt x(nullptr);
+    EXPECT_THROW(x.Get(krat), ExStream);
+}
+
+TEST_F(tSProjektem, VisibilityAndLockNeverMoveTheElement) {
+    auto *o = new tTestObjekt(&projekt);
+    prvky.Add(o);
+    o->Vrstva = 7;  // beyond the five layers: answered as layer 0
+    projekt.Vrstvy[0]->Vis = false;
+    projekt.Vrstvy[0]->Zamcena = true;
+    projekt.PracovniVrstva = 2;
+    EXPECT_FALSE(o->JeViditelny(&projekt, nullptr));
+    EXPECT_TRUE(o->JeZamceny(&projekt));
+    EXPECT_EQ(o->Vrstva, 7);
+
+    // The working layer is visible even when hidden; its lock follows the layer.
+    o->Vrstva = 2;
+    projekt.Vrstvy[2]->Vis = false;
+    projekt.Vrstvy[2]->Zamcena = true;
+    EXPECT_TRUE(o->JeViditelny(&projekt, nullptr));
+    EXPECT_TRUE(o->JeZamceny(&projekt));
+    EXPECT_TRUE(o->JeViditelny(nullptr, nullptr));
+    EXPECT_FALSE(o->JeZamceny(nullptr));
+
+    tViditelnostVrstev vid;
+    vid.NastavViditelnost(2, true);
+    EXPECT_TRUE(o->JeViditelny(&projekt, &vid));
+    o->Vrstva = 1;
+    EXPECT_FALSE(o->JeViditelny(&projekt, &vid));
+
+    // Inserting puts the element into the working layer.
+    o->Changed(chVlozil, 0, 0);
+    EXPECT_EQ(o->Vrstva, 2);
+    o->NahradVrstvu(2, 4);
+    EXPECT_EQ(o->Vrstva, 4);
+    prvky.FreeObjectsAndClear();
+}
+
+TEST_F(tSProjektem, ActivePointAcceptsOnlyExistingVertices) {
+    auto *a = new tTestLomenice(&projekt);
+    auto *b = new tTestLomenice(&projekt);
+    const auto sq = Ctverec(1, true);
+    a->VytvorCaru(4, sq.data(), 0xF00B);
+    b->VytvorCaru(4, sq.data(), 0xF00B);
+    prvky.Add(a);
+    prvky.Add(b);
+    a->AktivujBod(0, 4, nullptr, true);  // equal to the vertex count: no such vertex
+    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    a->AktivujBod(1, 0, nullptr, true);
+    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    a->AktivujBod(0, 3, nullptr, true);
+    EXPECT_EQ(projekt.AktivniBodObjekt, a);
+    EXPECT_EQ(projekt.AktivniBodBod, 3);
+    b->AktivujBod(0, 1, nullptr, true);
+    EXPECT_EQ(projekt.AktivniBodObjekt, b);
+    EXPECT_EQ(projekt.AktivniBodBod, 1);
+    b->AktivujBod(0, 1, nullptr, false);
+    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    prvky.FreeObjectsAndClear();
+}
+
+TEST_F(tSProjektem, IdChangesReachTheOwningList) {
+    tPrvkyOptimalizovane l(&projekt);
+    auto *o = new tTestBod(&projekt);
+    o->SetIdPrvku(5);
+    l.Add(o);
+    o->SetIdPrvku(9);
+    EXPECT_EQ(l.NajdiPrvek(9), o);
+    EXPECT_EQ(l.NajdiPrvek(5), nullptr);
+    o->Precisluj(9, 11);
+    EXPECT_EQ(l.NajdiPrvek(11), o);
+    o->Precisluj(3, 12);
+    EXPECT_EQ(o->IdPrvku(), 11);
+    EXPECT_EQ(o->DejProjekt(), &projekt);
+    l.FreeObjectsAndClear();
+}
+
+TEST(PrvekPudorysu, FlipsRotationAndAngle) {
+    tTestBod p(nullptr);
+    p.X = 1;
+    p.PreklopPrvekVodorovne(3, 0);
+    EXPECT_EQ(p.X, 5);
+    EXPECT_EQ(p.Uhel, 0);  // 2 pi - 0 reduced to 0
+    p.Uhel = M_PI / 2;
+    p.PreklopPrvekSvisle(0, 1);
+    EXPECT_DOUBLE_EQ(p.Uhel, 3 * M_PI / 2);
+    EXPECT_EQ(p.Y, 2);
+
+    struct {
+        double od, o, ocekavano;
+    } otoceni[] = {{6.0, 0.5, 6.5 - 2 * M_PI}, {0, -7.0, 5.5664}, {1, 2 * M_PI, 1}};
+    for (const auto &t : otoceni) {
+        tTestBod e(nullptr);
+        e.Uhel = t.od;
+        e.XXRotate(0, 0, t.o, false);
+        EXPECT_NEAR(e.Uhel, t.ocekavano, 1e-4) << t.od << " " << t.o;
+        EXPECT_GE(e.Uhel, 0);
+        EXPECT_LT(e.Uhel, 2 * M_PI);
+    }
+
+    tTestBod bezUhlu(nullptr);
+    bezUhlu.param = parBezUhlu | parBodVlozeni;
+    bezUhlu.X = 1;
+    bezUhlu.Uhel = 0.3;
+    bezUhlu.XXRotate(0, 0, M_PI / 2, true);
+    EXPECT_NEAR(bezUhlu.X, 0, 1e-12);
+    EXPECT_NEAR(bezUhlu.Y, 1, 1e-12);
+    EXPECT_EQ(bezUhlu.Uhel, 0.3);
+    bezUhlu.SetU(1.0);
+    EXPECT_EQ(bezUhlu.Uhel, 0.3);
+    EXPECT_FALSE(bezUhlu.JeVlozeniPovoleno(toTeren));
+    EXPECT_TRUE(bezUhlu.JeVlozeniPovoleno(toRozvrzeniTisku));
+}
+
+TEST(PrvekPudorysu, AlignmentInALayout) {
+    tTestBod p(nullptr);
+    p.X = 5;
+    p.Y = 5;
+    p.Obalka = {100, 100, 100, 100};
+    p.ZarovnejPrvekVRozvrzeni(false, false, false, false, false, false, 1, 1, 0, 0, 10, 10);
+    EXPECT_EQ(p.Obalka.x1, 100);  // no flag: the envelope is not even refreshed
+    p.ZarovnejPrvekVRozvrzeni(true, false, true, true, false, false, 1, 2, 10, 10, 0, 0);
+    EXPECT_EQ(p.X, 1);  // left wins over right
+    EXPECT_EQ(p.Y, 8);
+    p.ZarovnejPrvekVRozvrzeni(false, true, false, false, true, false, 0, 0, 0, 0, 10, 20);
+    EXPECT_EQ(p.X, 5);
+    EXPECT_EQ(p.Y, 10);
+}
+
+TEST(PrvekPudorysu, RecordAtTheVersionGates) {
+    tTestBod p(nullptr);
+    p.SetIdPrvku(3);
+    p.X = 1.5;
+    p.Y = -2;
+    p.Uhel = 0.25;
+    p.Base = 7;
+    p.NadTerenem = 0.5;
+    p.Kryti = 0.75f;
+    TMemoryStream s;
+    p.Put(s);
+    ASSERT_EQ(s.Size(), 6 + 24 + 13 + 16 + 4);
+    s.SetPosition(0);
+    tTestBod r(nullptr);
+    r.Get(s);
+    EXPECT_EQ(r.X, 1.5);
+    EXPECT_EQ(r.Kryti, 0.75f);
+    EXPECT_EQ(r.CaraBgra, CaraBgraDlePrvku());
+
+    // Hand-built records of older versions: 268 has neither heights nor opacity, 3611 has
+    // the height above the terrain but no opacity.
+    struct {
+        uint16_t verze;
+        uint8_t podverze;
+        int vysky;
+        double base, nad;
+    } pripady[] = {{268, 0, 0, 0, 0}, {361, 1, 2, 7, 0.5}};
+    for (const auto &t : pripady) {
+        tVerzeCteni v(t.verze, t.podverze);
+        TMemoryStream o;
+        WriteValue<int32_t>(o, 3);
+        WriteValue<int16_t>(o, 0);
+        WriteValue<uint8_t>(o, 0);  // the byte of records up to 6003
+        for (double d : {1.5, -2.0, 0.25}) WriteValue<double>(o, d);
+        WriteValue<uint8_t>(o, 4);
+        WriteValue<uint8_t>(o, 12);  // palette colour
+        if (t.vysky > 0) WriteValue<double>(o, 7);
+        if (t.vysky > 1) WriteValue<double>(o, 0.5);
+        o.SetPosition(0);
+        tTestBod x(nullptr);
+        x.Get(o);
+        EXPECT_EQ(x.Base, t.base);
+        EXPECT_EQ(x.NadTerenem, t.nad);
+        EXPECT_EQ(x.Kryti, 1.0f);
+        EXPECT_EQ(x.CaraBgra.BarvaBgra, Barva::PaletaBgra[12]);
+        EXPECT_EQ(o.Remaining(), 0);
+    }
+}
+
+TEST(KodyPrvku, TableNamesAndFactories) {
+    tRegistraceTestu registrace;
+    EXPECT_EQ(ElementTypeName(1), QStringLiteral("Rostlina"));
+    EXPECT_EQ(ElementTypeName(897), QStringLiteral("?"));
+    EXPECT_EQ(ElementTypeName(898), QStringLiteral("?"));
+    EXPECT_EQ(ElementTypeName(63), QStringLiteral("?"));
+    EXPECT_EQ(ElementTypeName(906), QStringLiteral("Trojúhelník terénu"));
+    EXPECT_EQ(PlantCategoryName(26), QStringLiteral("Vodovod"));
+    EXPECT_EQ(PlantCategoryName(83), QStringLiteral("Šrafování svahu"));
+    EXPECT_EQ(PlantCategoryName(84), QStringLiteral("?"));
+    EXPECT_EQ(PlantCategoryName(-1), QString());
+    int n = 0;
+    KodyPrvku::Tabulka(n);
+    EXPECT_EQ(n, 72);
+    ASSERT_TRUE(KodyPrvku::NajdiDruh(51));
+    EXPECT_TRUE(KodyPrvku::NajdiDruh(51)->Formular);
+    EXPECT_TRUE(KodyPrvku::NajdiDruh(52)->Formular);
+    EXPECT_FALSE(KodyPrvku::NajdiDruh(53)->Formular);
+    EXPECT_EQ(VytvorFormularPrvku(53), nullptr);
+    EXPECT_EQ(VytvorFormularPrvku(700), nullptr);
+
+    std::unique_ptr<tObjektHT> o(VytvorPrvekPodleKodu(kpKresleniKrivka, nullptr));
+    EXPECT_EQ(o->WhoAmI(nullptr, nullptr), kpKresleniKrivka);
+    for (auto [kod, text] : {std::pair<int16_t, const char *>{63, "Neznámý prvek (kód: 63)"},
+                             {-1, "Neznámý prvek (kód: 65535)"},
+                             {0, "Neznámý prvek (kód: 0)"}}) {
+        try {
+            delete VytvorPrvekPodleKodu(kod, nullptr);
+            ADD_FAILURE() << kod;
+        } catch (const ExHortana &e) {
+            EXPECT_EQ(e.Zprava(), QString::fromUtf8(text));
+        }
+    }
+}

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include "TestovaciPrvky.h"
+#include "common/Fixtures.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+struct tSeznamy : ::testing::Test {
+    ~tSeznamy() override {
+        for (tPrvky *l : {&plain, static_cast<tPrvky *>(&opt)}) l->FreeObjectsAndClear();
+    }
+    tTestBod *Bod(tPrvky &l, int32_t id, double x = 0, double y = 0, int16_t vrstva = 0) {
+        auto *b = new tTestBod(&projekt);
+        b->SetIdPrvku(id);
+        b->X = x;
+        b->Y = y;
+        b->Vrstva = vrstva;
+        l.Add(b);
+        return b;
+    }
+    tRegistraceTestu registrace;
+    tProjekt projekt;
+    tPrvky plain{&projekt};
+    tPrvkyOptimalizovane opt{&projekt};
+};
+
+// The element-list stream of points with the given ids (each record of the current form).
+QByteArray StreamBodu(std::initializer_list<int32_t> ids) {
+    TMemoryStream s;
+    WriteValue<int32_t>(s, int32_t(ids.size()));
+    for (int32_t id : ids) {
+        WriteValue<int16_t>(s, kpKresleniUsecka);
+        tTestBod b(nullptr);
+        b.SetIdPrvku(id);
+        b.Put(s);
+    }
+    return s.Data();
+}
+
+} // namespace
+
+TEST_F(tSeznamy, StreamRoundTripsByteForByte) {
+    Bod(opt, 3, 1, 2, 0);
+    auto *l = new tTestLomenice(&projekt);
+    l->SetIdPrvku(8);
+    l->X = 10;
+    const auto sq = Ctverec(2, true);
+    l->VytvorCaru(4, sq.data(), 0xF00B);
+    const tVrchol krivka[] = {{0, 0, 0}, {1, 1, 1}, {2, 0, 0}};
+    l->VytvorCaru(3, krivka, 0xF003);
+    opt.Add(l);
+    opt.Insert(1, nullptr);  // an empty entry is written as code 0
+    TMemoryStream s;
+    opt.Put(s);
+    const QByteArray prvni = s.Data();
+    EXPECT_EQ(prvni.left(4), Hex("03 00 00 00"));
+
+    s.SetPosition(0);
+    tPrvkyOptimalizovane r(&projekt);
+    r.Get(s);
+    EXPECT_EQ(s.Remaining(), 0);
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.NajdiPrvek(8)->DejPocetCar(), 2);
+    EXPECT_EQ(r[1]->Rodic(), &r);
+    TMemoryStream s2;
+    r.Put(s2);
+    // The empty entry is gone; the rest is the same bytes.
+    QByteArray bezPrazdneho = Hex("02 00 00 00") + prvni.mid(4);
+    const int prazdny = 4 + 2 + 6 + 24 + 13 + 16 + 4;
+    bezPrazdneho.remove(prazdny, 2);
+    EXPECT_EQ(s2.Data(), bezPrazdneho);
+
+    tPrvky kopie(&projekt);
+    kopie.Assign(&r);
+    TMemoryStream s3;
+    kopie.Put(s3);
+    EXPECT_EQ(s3.Data(), s2.Data());
+    kopie.FreeObjectsAndClear();
+    r.FreeObjectsAndClear();
+}
+
+TEST_F(tSeznamy, ProtectedElementsStayOffTheClipboard) {
+    auto *o = new tTestObjekt(&projekt);
+    o->kod = kpKresleniUsecka;
+    o->chraneny = true;
+    plain.Add(o);
+    Bod(plain, 4);
+    TMemoryStream s;
+    plain.Put(s, false);
+    EXPECT_EQ(s.Data(), StreamBodu({4}));
+    TMemoryStream v;
+    plain.Put(v, true);
+    EXPECT_EQ(v.Data().left(4), Hex("02 00 00 00"));
+}
+
+TEST_F(tSeznamy, ReadingHandBuiltStreams) {
+    // Three entries, the middle one empty.
+    {
+        QByteArray b = StreamBodu({1, 2});
+        b[0] = 3;
+        b.insert(4 + 2 + 63, Hex("00 00"));
+        TMemoryStream s(b);
+        plain.Get(s);
+        EXPECT_EQ(plain.Count(), 2);
+        EXPECT_EQ(s.Remaining(), 0);
+        plain.FreeObjectsAndClear();
+    }
+    // Stored ids 0, 5, 0 give 6, 5, 7.
+    {
+        TMemoryStream s(StreamBodu({0, 5, 0}));
+        opt.Get(s);
+        ASSERT_EQ(opt.Count(), 3);
+        EXPECT_EQ(opt[0]->IdPrvku(), 6);
+        EXPECT_EQ(opt[1]->IdPrvku(), 5);
+        EXPECT_EQ(opt[2]->IdPrvku(), 7);
+        EXPECT_EQ(opt.NajdiPrvek(7), opt[2]);
+        EXPECT_EQ(opt.NajdiPrvek(kPrvniDocasneId), nullptr);
+        EXPECT_EQ(opt.DejVolneIdPrvku(), 8);
+        opt.FreeObjectsAndClear();
+    }
+    // Two elements with id 4: the optimised list keeps the first, the plain one the last.
+    {
+        TMemoryStream s(StreamBodu({4, 4}));
+        tPrvkyOptimalizovane o(&projekt);
+        o.Get(s);
+        EXPECT_EQ(o[0]->IdPrvku(), 4);
+        EXPECT_EQ(o[1]->IdPrvku(), 5);
+        EXPECT_EQ(o.NajdiPrvek(5), o[1]);
+        EXPECT_EQ(o.NajdiPrvek(4), o[0]);
+        o.FreeObjectsAndClear();
+        s.SetPosition(0);
+        tPrvky p(&projekt);
+        p.Get(s);
+        EXPECT_EQ(p[0]->IdPrvku(), 5);
+        EXPECT_EQ(p[1]->IdPrvku(), 4);
+        p.FreeObjectsAndClear();
+    }
+}
+
+TEST_F(tSeznamy, UnknownCodesAndDamagedStreamsStopTheRead) {
+    struct {
+        const char *popis;
+        QByteArray bajty;
+        QString zprava;
+    } pripady[] = {
+        {"unknown code after one element", StreamBodu({1}).replace(0, 1, Hex("02")) + Hex("3F 00 01 02 03"),
+         QStringLiteral("Neznámý prvek (kód: 63)")},
+        {"count beyond the data", Hex("10 27 00 00 00 00"), QString()},
+        {"record cut short", StreamBodu({1, 2}).left(4 + 2 + 63 + 2 + 20), QString()},
+        {"vertex count beyond the data", QByteArray(), QString()},
+    };
+    // A polyline whose vertex count promises more than is left.
+    {
+        TMemoryStream s;
+        WriteValue<int32_t>(s, 1);
+        WriteValue<int16_t>(s, kpKresleniKrivka);
+        tTestLomenice l(nullptr);
+        l.SetIdPrvku(1);
+        const auto sq = Ctverec(1, true);
+        l.VytvorCaru(4, sq.data(), 0xF00B);
+        l.Put(s);
+        QByteArray b = s.Data();
+        b.resize(b.size() - 17);
+        pripady[3].bajty = b;
+    }
+    for (auto &p : pripady) {
+        TMemoryStream s(p.bajty);
+        tPrvkyOptimalizovane l(&projekt);
+        try {
+            l.Get(s);
+            ADD_FAILURE() << p.popis;
+        } catch (const ExHortana &e) {
+            if (!p.zprava.isEmpty()) EXPECT_EQ(e.Zprava(), p.zprava) << p.popis;
+        }
+        if (QByteArray(p.popis).startsWith("unknown")) {
+            EXPECT_EQ(l.Count(), 1);  // what was read stays
+        }
+        l.FreeObjectsAndClear();
+    }
+}
+
+TEST_F(tSeznamy, OlderElementListsAtTheirGates) {
+    // Version 600.3: the base record has its extra byte, the line style its palette form,
+    // heights up to NadTerenem, no opacity.
+    tVerzeCteni v(600, 3);
+    TMemoryStream s;
+    WriteValue<int32_t>(s, 1);
+    WriteValue<int16_t>(s, kpKresleniUsecka);
+    WriteValue<int32_t>(s, 12);
+    WriteValue<int16_t>(s, 1);
+    WriteValue<uint8_t>(s, 0);
+    for (double d : {3.0, 4.0, 0.0}) WriteValue<double>(s, d);
+    WriteValue<uint8_t>(s, 2);
+    WriteValue<uint32_t>(s, 0xFF00FF00u);  // colour as Int32 from 5089 on; no line kind
+    WriteValue<double>(s, 1.0);
+    WriteValue<double>(s, 2.0);
+    s.SetPosition(0);
+    plain.Get(s);
+    EXPECT_EQ(s.Remaining(), 0);
+    ASSERT_EQ(plain.Count(), 1);
+    auto *b = static_cast<tTestBod *>(plain[0]);
+    EXPECT_EQ(b->IdPrvku(), 12);
+    EXPECT_EQ(b->X, 3.0);
+    EXPECT_EQ(b->CaraBgra.BarvaBgra, 0xFF00FF00u);
+    EXPECT_EQ(b->CaraBgra.TypCary, kTypCaryDlePrvku);
+    EXPECT_EQ(b->NadTerenem, 2.0);
+    EXPECT_EQ(b->Kryti, 1.0f);
+}
+
+TEST_F(tSeznamy, ListOperations) {
+    Bod(plain, 1);
+    Bod(plain, 2);
+    auto *mapa1 = new tTestBod(&projekt);
+    mapa1->kod = kpPripojenaMapa;
+    auto *mapa2 = new tTestBod(&projekt);
+    mapa2->kod = kpPripojenaMapa;
+    auto *mapa3 = new tTestBod(&projekt);
+    mapa3->kod = kpPripojenaMapa;
+    EXPECT_EQ(plain.Add(mapa1), 0);
+    EXPECT_EQ(plain.Add(mapa2), 1);
+    EXPECT_EQ(plain.Add(mapa3), 2);  // before all other elements
+    EXPECT_EQ(plain.Add(nullptr), -1);
+
+    const auto poradi = [&] {
+        std::vector<tObjektHT *> v;
+        for (int i = 0; i < plain.Count(); ++i) v.push_back(plain[i]);
+        return v;
+    };
+    const auto pred = poradi();
+    plain.Move(3, 3);
+    plain.Move(-1, 2);
+    plain.Move(2, 5);
+    EXPECT_EQ(poradi(), pred);
+    plain.Move(4, 0);
+    EXPECT_EQ(plain[0], pred[4]);
+    EXPECT_THROW(plain.GetItem(5), ExHortana);
+
+    tPrvky prazdny(&projekt);
+    EXPECT_EQ(prazdny.DejCisloSpolecneVrstvy(), -1);
+    EXPECT_EQ(plain.DejCisloSpolecneVrstvy(), 0);
+    plain[1]->Vrstva = 2;
+    EXPECT_EQ(plain.DejCisloSpolecneVrstvy(), -1);
+    EXPECT_EQ(plain.PocetPrvkuVeVrstve(2), 1);
+    tVrstvyPocetPrvku pocty;
+    plain.SpocitejPrvkyPodleVrstev(&pocty);
+    EXPECT_EQ(pocty[0], 4);
+    EXPECT_EQ(pocty[2], 1);
+    tSeznamKategoriiPrvku kat;
+    plain.DejSeznamKategoriiPrvku(&kat, &projekt, false, nullptr, false);
+    EXPECT_EQ(kat[kpPripojenaMapa], 3);
+    EXPECT_EQ(kat[kpKresleniUsecka], 2);
+    EXPECT_EQ(tSeznamKategoriiPrvku().PrvniKategorie(), 65535);
+}
+
+TEST_F(tSeznamy, IndexOfOfTheOptimisedListIsAPositionInTheList) {
+    Bod(opt, 10);
+    Bod(opt, 20);
+    auto *c = Bod(opt, 30);
+    EXPECT_EQ(opt.IndexOf(c), 2);
+    tTestBod cizi(&projekt);
+    cizi.SetIdPrvku(20);  // same id, a different object
+    EXPECT_EQ(opt.IndexOf(&cizi), -1);
+    EXPECT_EQ(opt.IndexOf(nullptr), -1);
+    EXPECT_EQ(opt.Remove(nullptr), -1);
+    EXPECT_EQ(opt.Remove(c), 2);
+    EXPECT_EQ(opt.NajdiPrvek(30), nullptr);
+    opt.Delete(0);
+    EXPECT_EQ(opt.NajdiPrvek(10), nullptr);
+    EXPECT_EQ(opt.NajdiPrvek(20), opt[0]);
+    delete c;
+    plain.Add(opt[0]);  // the remaining ones are freed through the plain list
+    opt.Clear();
+}
+
+TEST_F(tSeznamy, Searches) {
+    Bod(plain, 1, 0, 0);
+    auto *b = Bod(plain, 2, 1, 0);
+    auto *c = Bod(plain, 3, 1, 0);  // at the same place as b
+    Bod(plain, 4, 5, 5);
+    double d = 0;
+    int pozice = -1;
+    ASSERT_TRUE(plain.NajdiNejblizsi(0, false, nullptr, d, pozice, &projekt, false, nullptr, 4, 1.1, 0));
+    EXPECT_EQ(pozice, 1);
+    EXPECT_NEAR(d, 0.01, 1e-12);
+    // With the last found as the reference the search steps on to the next at that distance.
+    ASSERT_TRUE(plain.NajdiNejblizsi(0, false, b, d, pozice, &projekt, false, nullptr, 4, 1.1, 0));
+    EXPECT_EQ(pozice, 2);
+    ASSERT_TRUE(plain.NajdiNejblizsi(0, false, c, d, pozice, &projekt, false, nullptr, 4, 1.1, 0));
+    EXPECT_EQ(pozice, 0);
+    EXPECT_FALSE(plain.NajdiNejblizsi(0, false, nullptr, d, pozice, &projekt, false, nullptr, 0.001, 3, 3));
+    EXPECT_EQ(d, 0.01);
+
+    ASSERT_TRUE(plain.NajdiNejblizsiWho(kpKresleniUsecka, 2, d, pozice, &projekt, 100, 0, 0));
+    EXPECT_EQ(pozice, 2);
+
+    tPrvky nalezene(&projekt);
+    plain.NajdiPrvkyVOblasti(false, nullptr, &nalezene, false, &projekt, false, 2, -1, -1, 1);
+    EXPECT_EQ(nalezene.Count(), 3);
+    EXPECT_EQ(nalezene[0]->Rodic(), &plain);
+    nalezene.Clear();
+
+    auto *l = new tTestLomenice(&projekt);
+    const tVrchol usecka[] = {{0, 10, 0}, {4, 10, 0}};
+    l->VytvorCaru(2, usecka, 0xF003);
+    plain.Add(l);
+    int32_t bod = -1;
+    int16_t cara = -1;
+    double ctverec = 0;
+    EXPECT_TRUE(plain.NAJDINEJBLIZSICARU(0, pozice, false, bod, cara, ctverec, 0.25, 2, 10.4));
+    EXPECT_EQ(pozice, 4);
+    EXPECT_EQ(cara, 0);
+    EXPECT_EQ(bod, 0);
+    EXPECT_NEAR(ctverec, 0.16, 1e-6);
+    EXPECT_FALSE(plain.NAJDINEJBLIZSICARU(0, pozice, false, bod, cara, ctverec, 0.25, 2, 10.6));
+    EXPECT_TRUE(plain.NAJDINEJBLIZSISUB(0, pozice, false, bod, cara, 1, 3.9, 10));
+    EXPECT_EQ(pozice, 4);
+    EXPECT_EQ(bod, 1);
+}
+
+TEST_F(tSeznamy, SortByLayersAndRepairPasses) {
+    for (int i = 1; i < 3; ++i) projekt.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    projekt.Vrstvy[0]->Poradi = 2;
+    projekt.Vrstvy[1]->Poradi = 0;
+    projekt.Vrstvy[2]->Poradi = 1;
+    auto *a = Bod(plain, 1, 0, 0, 0);
+    auto *b = Bod(plain, 2, 0, 0, 9);  // missing from the layer list
+    auto *c = Bod(plain, 3, 0, 0, 1);
+    auto *d = Bod(plain, 4, 0, 0, 2);
+    auto *e = Bod(plain, 5, 0, 0, 1);
+    plain.SeradPodleVrstev(projekt.Vrstvy, false);
+    std::vector<tObjektHT *> ocekavane = {c, e, d, a, b};
+    for (int i = 0; i < plain.Count(); ++i) EXPECT_EQ(plain[i], ocekavane[size_t(i)]) << i;
+
+    double x, y;
+    plain.NajdiStredPrvku(x, y);
+    EXPECT_EQ(x, 0);
+    tZaznamDialogu dialogy;
+    plain.OdstranNeplatneRostliny();  // no plant missing: no question
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+}
