@@ -368,3 +368,79 @@ TEST_F(RazeniTest, SampleDatabank) {
     db->PrepniFiltry(false, true, false, true, true, true);
     EXPECT_EQ(Seznam(), QStringList({"Miscanthus sinensis"}));
 }
+
+// One condition of the filter at a time against one record: each property is compared with the
+// field it belongs to and in its direction.
+TEST_F(RazeniTest, EveryWoodyConditionTestsItsOwnField) {
+    using tNastav = std::function<void(tDrevinaFiltr &, tDrevina &)>;
+    struct tPripad {
+        const char *nazev;
+        tNastav nastav;
+        bool projde;
+    };
+    const std::vector<tPripad> pripady = {
+        {"Puvod2 equal", [](auto &f, auto &d) { f.Cha.Puvod2 = 2; d.Cha.Puvod2 = 2; }, true},
+        {"Puvod2 other", [](auto &f, auto &d) { f.Cha.Puvod2 = 2; d.Cha.Puvod2 = 3; }, false},
+        {"Stalezel other", [](auto &f, auto &d) { f.Cha.Stalezel = 2; d.Cha.Stalezel = 1; }, false},
+        {"KvetyVune other", [](auto &f, auto &d) { f.Cha.KvetyVune = 1; d.Cha.KvetyVune = 3; }, false},
+        {"Typ conifer wanted, broadleaf", [](auto &f, auto &d) { f.Cha.Typ = 1; d.Cha.Typ = 1; }, false},
+        {"Typ broadleaf wanted", [](auto &f, auto &d) { f.Cha.Typ = 2; d.Cha.Typ = 1; }, true},
+        {"Typ above 2 passes", [](auto &f, auto &d) { f.Cha.Typ = 1; d.Cha.Typ = 7; }, true},
+        {"Vzrust climber", [](auto &f, auto &d) { f.Cha.Vzrust = 4; d.Cha.Vzrust = 2; }, true},
+        {"SirkaOd", [](auto &f, auto &d) { f.Cha.SirkaOd = 500; d.Cha.Sirka = 400; }, false},
+        {"SirkaDo", [](auto &f, auto &d) { f.Cha.SirkaDo = 500; d.Cha.Sirka = 400; }, true},
+        {"VekOd", [](auto &f, auto &d) { f.Cha.VekOd = 50; d.Cha.Vek = 60; }, true},
+        {"VekDo", [](auto &f, auto &d) { f.Cha.VekDo = 50; d.Cha.Vek = 60; }, false},
+        {"kListy in May", [](auto &f, auto &d) { f.Cha.kListy[4] = 46; d.Cha.kListy[4] = 196; }, false},
+        {"kPlody in May", [](auto &f, auto &d) { f.Cha.kPlody[4] = 196; d.Cha.kPlody[4] = 196; }, true},
+        {"kPlody month without colour", [](auto &f, auto &d) { f.Cha.kPlody[8] = 196; }, false},
+        {"aListy at least", [](auto &f, auto &d) { f.Cha.aListy = 2; d.Cha.aListy = 3; }, true},
+        {"aPlody at least", [](auto &f, auto &d) { f.Cha.aPlody = 2; d.Cha.aPlody = 1; }, false},
+        {"KvetyOd at most", [](auto &f, auto &d) { f.Cha.KvetyOd = 5; d.Cha.KvetyOd = 8; }, false},
+        {"aKura not tested", [](auto &f, auto &d) { f.Cha.aKura = 3; d.Cha.aKura = 1; }, true},
+        {"Nadm inside", [](auto &f, auto &d) { f.Nar.Nadm = 600; d.Nar.NadmOd = 200; d.Nar.NadmDo = 900; }, true},
+        {"Nadm above", [](auto &f, auto &d) { f.Nar.Nadm = 1000; d.Nar.NadmOd = 200; d.Nar.NadmDo = 900; }, false},
+        {"RocniT below", [](auto &f, auto &d) { f.Nar.RocniT = 400; d.Nar.RocniTOd = 500; d.Nar.RocniTDo = 900; }, false},
+        {"RocniS inside", [](auto &f, auto &d) { f.Nar.RocniS = 700; d.Nar.RocniSOd = 500; d.Nar.RocniSDo = 900; }, true},
+        {"VegSt above", [](auto &f, auto &d) { f.Nar.VegSt = 4; d.Nar.VegStOd = 1; d.Nar.VegStDo = 3; }, false},
+        {"Ph inside", [](auto &f, auto &d) { f.Nar.Ph = 650; d.Nar.PhOd = 550; d.Nar.PhDo = 750; }, true},
+        {"MinT hardy enough", [](auto &f, auto &d) { f.Nar.MinT = -2000; d.Nar.MinT = -2500; }, true},
+        {"MinT not hardy", [](auto &f, auto &d) { f.Nar.MinT = -2500; d.Nar.MinT = -1500; }, false},
+        {"Puda shares a bit", [](auto &f, auto &d) { f.Nar.Puda = 6; d.Nar.Puda = 12; }, true},
+        {"Stanoviste no bit", [](auto &f, auto &d) { f.Nar.Stanoviste = 1; d.Nar.Stanoviste = 6; }, false},
+        {"Ziviny no bit", [](auto &f, auto &d) { f.Nar.Ziviny = 4; d.Nar.Ziviny = 1; }, false},
+        {"ZimniPrikr other", [](auto &f, auto &d) { f.Nar.ZimniPrikr = 2; d.Nar.ZimniPrikr = 1; }, false},
+        {"Rez equal", [](auto &f, auto &d) { f.Nar.Rez = 3; d.Nar.Rez = 3; }, true},
+        {"HodneCa other", [](auto &f, auto &d) { f.Nar.HodneCa = 3; d.Nar.HodneCa = 2; }, false},
+        {"Okus at most", [](auto &f, auto &d) { f.Vla.Okus = 1; d.Vla.Okus = 2; }, false},
+        {"Krehkost at most", [](auto &f, auto &d) { f.Vla.Krehkost = 2; d.Vla.Krehkost = 1; }, true},
+        {"Alergeny at most", [](auto &f, auto &d) { f.Vla.Alergeny = 1; d.Vla.Alergeny = 3; }, false},
+        {"Jedovatost at most", [](auto &f, auto &d) { f.Vla.Jedovatost = 2; d.Vla.Jedovatost = 4; }, false},
+        {"AtraktJed at most", [](auto &f, auto &d) { f.Vla.AtraktJed = 3; d.Vla.AtraktJed = 1; }, true},
+        {"OdZasoleni at least", [](auto &f, auto &d) { f.Vla.OdZasoleni = 3; d.Vla.OdZasoleni = 2; }, false},
+        {"OdChAS at least", [](auto &f, auto &d) { f.Vla.OdChAS = 2; d.Vla.OdChAS = 3; }, true},
+        {"OdVyvraty at least", [](auto &f, auto &d) { f.Vla.OdVyvraty = 2; d.Vla.OdVyvraty = 1; }, false},
+        {"RegSchopnost at least", [](auto &f, auto &d) { f.Vla.RegSchopnost = 3; d.Vla.RegSchopnost = 1; }, false},
+        {"SnasRezu at least", [](auto &f, auto &d) { f.Vla.SnasRezu = 1; d.Vla.SnasRezu = 3; }, true},
+        {"KorSystem equal", [](auto &f, auto &d) { f.Vla.KorSystem = 1; d.Vla.KorSystem = 3; }, false},
+        {"Odnozovani equal", [](auto &f, auto &d) { f.Vla.Odnozovani = 2; d.Vla.Odnozovani = 2; }, true},
+        {"Lecivy equal", [](auto &f, auto &d) { f.Vla.Lecivy = 2; d.Vla.Lecivy = 1; }, false},
+        {"Trnitost equal", [](auto &f, auto &d) { f.Vla.Trnitost = 1; d.Vla.Trnitost = 2; }, false},
+        {"last use", [](auto &f, auto &d) { f.Pou.Nastav(21, 2); d.Pou.Nastav(21, 1); }, false},
+        {"uncertain value passes", [](auto &f, auto &d) { f.Vla.Lecivy = 2; f.Nejiste = 1; }, true},
+        {"national name words", [](auto &f, auto &d) { NastavShortString(f.Ces, 50, QStringLiteral("MLÉČ")); }, true},
+        {"national name missing word", [](auto &f, auto &d) { NastavShortString(f.Ces, 50, QStringLiteral("babyka")); }, false},
+    };
+    Otevri({Drevina(1, 0, QStringLiteral("Acer platanoides"), QStringLiteral("javor mléč"))});
+    for (const auto &p : pripady) {
+        tDrevinaFiltr f{};
+        tDrevina d = Drevina(1, 0, QStringLiteral("Acer platanoides"), QStringLiteral("javor mléč"));
+        d.Cha.Typ = 1;
+        p.nastav(f, d);
+        db->WStrom(0, d);
+        f.AktivniDr = 1;
+        db->ZapniFiltr(f);
+        EXPECT_EQ(db->SplnujeFiltr(0), p.projde) << p.nazev;
+        EXPECT_EQ(db->PocetPolozekAkt(), p.projde ? 1 : 0) << p.nazev;
+    }
+}

@@ -1,0 +1,406 @@
+#include "canvas/UniCanvas.h"
+
+#include "canvas/PlatnoDat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+// ---- tRPen ----
+
+TColor tRPen::Color() const { return Barva::BgraNaColor(fColorBgra); }
+
+void tRPen::SetColor(TColor c) { SetColorBgra(Barva::ColorNaBgra(c)); }
+
+void tRPen::SetColorBgra(TAlphaColor c) {
+    if (c == fColorBgra) return;
+    fColorBgra = c;
+    Zmeneno();
+}
+
+void tRPen::SetWidth(float w) {
+    if (w < fMinWidth) w = fMinWidth;
+    if (w == fWidth) return;
+    fWidth = w;
+    Zmeneno();
+}
+
+void tRPen::SetLineJoinsRounded(bool v) {
+    if (v == fLineJoinsRounded) return;
+    fLineJoinsRounded = v;
+    Zmeneno();
+}
+
+void tRPen::SetDashCapsRounded(bool v) {
+    if (v == fDashCapsRounded) return;
+    fDashCapsRounded = v;
+    Zmeneno();
+}
+
+void tRPen::SetStyle(TPenStyle s) {
+    if (s == fStyle) return;
+    fStyle = s;
+    Zmeneno();
+}
+
+void tRPen::SetUserDashes(const tDruhyCarCarky &d) {
+    fUserDashes = d;
+    Zmeneno();
+}
+
+void tRPen::SetMinWidth(float w) {
+    fMinWidth = w;
+    if (fWidth < fMinWidth) SetWidth(fWidth);
+}
+
+void tRPen::SetDefaults() {
+    fColorBgra = 0xFF000000u;
+    fWidth = std::max(1.0f, fMinWidth);
+    fLineJoinsRounded = true;
+    fDashCapsRounded = true;
+    fStyle = psSolid;
+    fUserDashes.clear();
+    Zmeneno();
+}
+
+void tRPen::Assign(const tRPen *source) {
+    if (!source) return;
+    fColorBgra = source->fColorBgra;
+    fWidth = source->fWidth;
+    fLineJoinsRounded = source->fLineJoinsRounded;
+    fDashCapsRounded = source->fDashCapsRounded;
+    fStyle = source->fStyle;
+    fUserDashes = source->fUserDashes;
+    fMinWidth = source->fMinWidth;
+    Zmeneno();
+}
+
+TRPenRecall::TRPenRecall(tRPen &pen) : fPen(pen) { fKopie.Assign(&pen); }
+TRPenRecall::~TRPenRecall() { fPen.Assign(&fKopie); }
+
+// ---- brush ----
+
+void tUniCanvasBrush::SetColor(TColor c) {
+    if (c == fColor) return;
+    fColor = c;
+    if (OnChange) OnChange(*this);
+}
+
+void tUniCanvasBrush::SetStyle(TBrushStyle s) {
+    if (s == fStyle) return;
+    fStyle = s;
+    if (OnChange) OnChange(*this);
+}
+
+// ---- canvas objects ----
+
+void tUniCanvasTextLayout::MoveTo(double aNewX1, double aNewY1) {
+    X1 = aNewX1;
+    Y1 = aNewY1;
+}
+
+void tUniCanvasTextLayout::MoveToWithRotation(double aStredX, double aStredY, double aNewX1, double aNewY1) {
+    if (UhelRad == 0) {
+        MoveTo(aNewX1, aNewY1);
+        return;
+    }
+    const double s = std::sin(UhelRad), c = std::cos(UhelRad);
+    const double dx = aNewX1 - aStredX, dy = aNewY1 - aStredY;
+    MoveTo(aStredX + dx * c - dy * s, aStredY + dy * c + dx * s);
+}
+
+void tUniCanvasTextLayout::Zobraz(TColor aBarvaVyplne, bool aVyplnit, TColor aBarvaOhraniceni, bool aOhranicit,
+                                  float aOpacity) {
+    const tUniCanvasTextMetrics m = Metrics();
+    if (!m.Ready || !Platno || !Platno->UniCanvas) return;
+    tUniCanvas &c = *Platno->UniCanvas;
+    c.SetOpacity(aOpacity);
+    if (aVyplnit) {
+        c.Brush.SetColor(aBarvaVyplne);
+        c.Brush.SetStyle(bsSolid);
+    } else {
+        c.Brush.SetStyle(bsClear);
+    }
+    if (aOhranicit) {
+        c.XXPen.SetColor(aBarvaOhraniceni);
+        c.XXPen.SetStyle(psSolid);
+    } else {
+        c.XXPen.SetStyle(psClear);
+    }
+    const tBod body[4] = {{m.Left, m.Top}, {m.Left + m.Width, m.Top}, {m.Left + m.Width, m.Top - m.Height},
+                          {m.Left, m.Top - m.Height}};
+    c.Polygon(body, 4);
+    c.Brush.SetStyle(bsClear);
+    c.XXPen.SetStyle(psSolid);
+    c.SetOpacity(1);
+}
+
+void tUniCanvasLinearGradientBrush::ChangeDirection(double aStartX, double aStartY, double aEndX, double aEndY) {
+    StartX = aStartX;
+    StartY = aStartY;
+    EndX = aEndX;
+    EndY = aEndY;
+}
+
+// ---- tGradient ----
+
+void tGradient::Setrid() {
+    std::stable_sort(begin(), end(), [](const tGradientPolozka &a, const tGradientPolozka &b) {
+        return tGradientPolozkaComparer()(a, b) < 0;
+    });
+}
+
+int tGradient::DejPoradi(float aPozice) const {
+    for (size_t i = 0; i < size(); ++i)
+        if (!((*this)[i].Pozice < aPozice)) return int(i);
+    return int(size());
+}
+
+TColor tGradient::DejBarvu(float aPozice) const {
+    if (empty()) throw std::out_of_range("tGradient::DejBarvu: prázdný přechod");
+    const int i = DejPoradi(aPozice);
+    if (i <= 0) return front().Barva;
+    if (i >= int(size())) return back().Barva;
+    const tGradientPolozka &a = (*this)[i - 1], &b = (*this)[i];
+    if (b.Pozice - a.Pozice < 1e-6) return b.Barva;
+    return PrechodBarev(a.Barva, b.Barva, double(b.Pozice - aPozice) / double(b.Pozice - a.Pozice));
+}
+
+TColor tGradient::PrechodBarev(TColor barvaOd, TColor barvaDo, double k) {
+    auto kanal = [&](int shift) {
+        const double od = (uint32_t(barvaOd) >> shift) & 0xFF, dd = (uint32_t(barvaDo) >> shift) & 0xFF;
+        return uint32_t(std::nearbyint(k * od + (1 - k) * dd)) & 0xFF;
+    };
+    return TColor(kanal(0) | (kanal(8) << 8) | (kanal(16) << 16));
+}
+
+// ---- picture parts ----
+
+void tZobrazitCastiObrazu::NastavProPudorys() {
+    assign({coPrazdnaPlocha, coPozadi, coWMS, coRastrPodPrvky, coTerenTrojuhelniky, coTerenVrstevnice, coTerenBody,
+            coDxfPodPrvky, coPrvkyNevybrane, coPrvkyVybrane, coDxfNadPrvky, coRastrNadPrvky, coVodiciCary, coObsluha,
+            coTazeni, coPopredi});
+    fObsah = zoPudorys;
+}
+
+void tZobrazitCastiObrazu::NastavProRozvrzeniTisku() {
+    assign({coPrazdnaPlocha, coPozadi, coPozadiRozvrzeniTisku, coPrvkyNevybrane, coPrvkyVybrane, coVodiciCary,
+            coObsluha, coTazeni, coPopredi});
+    fObsah = zoRozvrzeniTisku;
+}
+
+void tZobrazitCastiObrazu::NastavProTeren() {
+    assign({coPrazdnaPlocha, coPozadi, coWMS, coRastrPodPrvky, coDxfPodPrvky, coPrvkyPodTerenem, coPrvkyNevybrane,
+            coPrvkyVybrane, coVykopy, coDxfNadPrvky, coRastrNadPrvky, coVodiciCary, coObsluha, coTazeni, coPopredi});
+    fObsah = zoTeren;
+}
+
+// ---- tUniCanvas ----
+
+tUniCanvas::tUniCanvas(tPlatno *aPlatno) : fPlatno(aPlatno) {
+    XXPen.SetMinWidth(std::clamp(PlatnoKonfigurace().NejmensiTloustkaCaryPx, 0.05f, 3.0f));
+}
+
+tUniCanvas::~tUniCanvas() = default;
+
+void tUniCanvas::SetActiveBuffer(int value) { fActiveBuffer = std::clamp(value, 0, 1); }
+
+void tUniCanvas::SetOpacity(float value) { fOpacity = std::clamp(value, 0.0f, 1.0f); }
+
+void tUniCanvas::BeginDraw() { fDrawing = true; }
+void tUniCanvas::EndDraw() { fDrawing = false; }
+void tUniCanvas::SetTargetToCache() { fDrawingToCache = true; }
+void tUniCanvas::SetTargetToMain() { fDrawingToCache = false; }
+void tUniCanvas::DeleteCache() { fCacheContent = coPrazdnaPlocha; }
+
+bool tUniCanvas::VyhlazovaniNastavit(bool aHodnota) {
+    const bool predtim = fAntiAliasing;
+    fAntiAliasing = aHodnota;
+    return predtim;
+}
+
+float tUniCanvas::OpacityMultiply(float aApplyOpacity) {
+    const float predtim = fOpacity;
+    if (aApplyOpacity != 1.0f) SetOpacity(aApplyOpacity * predtim);
+    return predtim;
+}
+
+namespace {
+// Cohen-Sutherland clipping of a segment to a box; false when nothing of it is inside.
+bool OrizniUsecku(double &x1, double &y1, double &x2, double &y2, double minX, double minY, double maxX,
+                  double maxY) {
+    auto kod = [&](double x, double y) {
+        int k = 0;
+        if (x < minX) k |= 1;
+        else if (x > maxX) k |= 2;
+        if (y < minY) k |= 4;
+        else if (y > maxY) k |= 8;
+        return k;
+    };
+    int k1 = kod(x1, y1), k2 = kod(x2, y2);
+    for (int krok = 0; krok < 8; ++krok) {
+        if (!(k1 | k2)) return true;
+        if (k1 & k2) return false;
+        const int k = k1 ? k1 : k2;
+        double x = 0, y = 0;
+        if (k & 8) {
+            x = x1 + (x2 - x1) * (maxY - y1) / (y2 - y1);
+            y = maxY;
+        } else if (k & 4) {
+            x = x1 + (x2 - x1) * (minY - y1) / (y2 - y1);
+            y = minY;
+        } else if (k & 2) {
+            y = y1 + (y2 - y1) * (maxX - x1) / (x2 - x1);
+            x = maxX;
+        } else {
+            y = y1 + (y2 - y1) * (minX - x1) / (x2 - x1);
+            x = minX;
+        }
+        if (k == k1) {
+            x1 = x;
+            y1 = y;
+            k1 = kod(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            k2 = kod(x2, y2);
+        }
+    }
+    return !(k1 | k2);
+}
+}  // namespace
+
+void tUniCanvas::LineTrimmed(double x1, double y1, double x2, double y2) {
+    if (fPlatno &&
+        !OrizniUsecku(x1, y1, x2, y2, fPlatno->LimX1, fPlatno->LimY1, fPlatno->LimX2, fPlatno->LimY2))
+        return;
+    Line(x1, y1, x2, y2);
+}
+
+void tUniCanvas::Rectangle(double x1, double y1, double x2, double y2) {
+    const tBod body[5] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+    PolyLine(body, 5);
+}
+
+void tUniCanvas::PolyPolyLine(const tBod *body, const int *pocty, unsigned pocetSegmentu) {
+    if (!body || !pocty) return;
+    int zacatek = 0;
+    for (unsigned s = 0; s < pocetSegmentu; ++s) {
+        const int n = pocty[s];
+        for (int i = 1; i < n; ++i)
+            Line(body[zacatek + i - 1].xx, body[zacatek + i - 1].yy, body[zacatek + i].xx, body[zacatek + i].yy);
+        zacatek += std::max(n, 0);
+    }
+}
+
+void tUniCanvas::PolyPoints(const tBod *body, unsigned pocetBodu) {
+    if (!body) return;
+    for (unsigned i = 0; i < pocetBodu; ++i) Point(body[i].xx, body[i].yy);
+}
+
+void tUniCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
+    FillRotatedRect(0, 0, x1, y1, x2, y2, 0);
+}
+
+void tUniCanvas::FillRotatedRect(double sx, double sy, double x1, double y1, double x2, double y2, double uhel) {
+    tBod body[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    if (uhel != 0) {
+        const double s = std::sin(uhel), c = std::cos(uhel);
+        for (tBod &b : body) {
+            const double dx = b.xx - sx, dy = b.yy - sy;
+            b = {sx + dx * c - dy * s, sy + dy * c + dx * s};
+        }
+    }
+    Polygon(body, 4);
+}
+
+std::unique_ptr<tUniCanvasGradientStopCollection> tUniCanvas::CreateGradientStopCollection(
+    const tUniCanvasGradientStops &stops) {
+    auto c = std::make_unique<tUniCanvasGradientStopCollection>(fPlatno);
+    c->SetStops(stops);
+    return c;
+}
+
+std::unique_ptr<tUniCanvasLinearGradientBrush> tUniCanvas::CreateLinearGradientBrush(
+    double, double, double, double, const tUniCanvasGradientStopCollection *) {
+    return nullptr;
+}
+
+// ---- tTestCanvas ----
+
+tTestCanvas::tTestCanvas(double aX1, double aY1, double aX2, double aY2, tPlatno *aPlatno)
+    : tUniCanvas(aPlatno), fX1(aX1), fY1(aY1), fX2(aX2), fY2(aY2) {}
+
+namespace {
+// Intersection of two segments in segment mode: the lines must not be parallel and the
+// crossing must lie within both segments.
+bool UseckyProtinaji(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    // General forms a*x + b*y + c = 0 of both lines.
+    const double a1 = by - ay, b1 = ax - bx;
+    const double a2 = dy - cy, b2 = cx - dx;
+    const double det = a1 * b2 - a2 * b1;
+    if (std::fabs(det) <= 1e-5) return false;
+    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+    const double den = rx * sy - ry * sx;
+    if (den == 0) return false;
+    const double t = ((cx - ax) * sy - (cy - ay) * sx) / den;
+    const double u = ((cx - ax) * ry - (cy - ay) * rx) / den;
+    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
+}
+}  // namespace
+
+bool tTestCanvas::TestUsecky(double ax, double ay, double bx, double by) {
+    if (fJeUvnitr) return true;
+    bool vysledek = UseckyProtinaji(ax, ay, bx, by, fX1, fY1, fX2, fY1) ||
+                    UseckyProtinaji(ax, ay, bx, by, fX2, fY1, fX2, fY2) ||
+                    UseckyProtinaji(ax, ay, bx, by, fX2, fY2, fX1, fY2) ||
+                    UseckyProtinaji(ax, ay, bx, by, fX1, fY2, fX1, fY1);
+    if (!vysledek) vysledek = JeVObdelniku(ax, ay) && JeVObdelniku(bx, by);
+    fJeUvnitr = vysledek;
+    return vysledek;
+}
+
+void tTestCanvas::Line(double x1, double y1, double x2, double y2) { TestUsecky(x1, y1, x2, y2); }
+
+void tTestCanvas::Point(double x, double y) {
+    if (fJeUvnitr) return;
+    fJeUvnitr = JeVObdelniku(x, y);
+}
+
+void tTestCanvas::PolyLine(const tBod *body, int pocetBodu) {
+    if (fJeUvnitr || !body) return;
+    for (int i = 0; i < pocetBodu; ++i) {
+        const tBod &a = body[i], &b = body[(i + 1) % pocetBodu];
+        if (TestUsecky(a.xx, a.yy, b.xx, b.yy)) return;
+    }
+}
+
+void tTestCanvas::Polygon(const tBod *body, int pocetBodu) {
+    if (pocetBodu >= 1) PolyLine(body, pocetBodu);
+}
+
+void tTestCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    if (fJeUvnitr) return;
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
+    double px = cx + rx, py = cy;
+    for (int i = 1; i <= 100; ++i) {
+        const double a = 2 * M_PI * i / 100;
+        const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
+        if (TestUsecky(px, py, qx, qy)) return;
+        px = qx;
+        py = qy;
+    }
+}
+
+void tTestCanvas::Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) {
+    if (fJeUvnitr) return;
+    if (startAngle > endAngle) endAngle += 2 * M_PI;
+    double px = cx + rx * std::cos(startAngle), py = cy + ry * std::sin(startAngle);
+    for (int i = 1; i <= 100; ++i) {
+        const double a = startAngle + (endAngle - startAngle) * i / 100;
+        const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
+        if (TestUsecky(px, py, qx, qy)) return;
+        px = qx;
+        py = qy;
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The canvas back end for screen, print and export.
+#include "canvas/RPainter.h"
+#include "canvas/UniCanvas.h"
+
+#include <QImage>
+#include <QPolygonF>
+#include <QTextLayout>
+#include <array>
+#include <memory>
+#include <vector>
+
+// A text block laid out with QTextLayout (the Windows build used DirectWrite here).
+class tUniCanvasTextLayout_Painter : public tUniCanvasTextLayout {
+public:
+    tUniCanvasTextLayout_Painter(tPlatno *aPlatno, double x1, double y1, double sirkaPole, double vyskaPole,
+                                 double velikostPisma, double uhel, uint8_t alignX, uint8_t alignY,
+                                 const QString &pismo, bool tucne, bool kurziva, bool podtrzene, bool skrtnute,
+                                 const QString &text, bool aOriznout, tZalamovani aZalamovani,
+                                 double aRadkovaniKoeficient, qreal dpi);
+    tUniCanvasTextMetrics Metrics() override;
+    QTextLayout &TextLayout() { return fTextLayout; }
+    bool Oriznout() const { return fOriznout; }
+    // Size of the box in device units.
+    QSizeF PoleZarizeni() const { return fPole; }
+    QString Rodina() const { return fRodina; }
+
+private:
+    QTextLayout fTextLayout;
+    QSizeF fPole;
+    QRectF fObsah;  // the laid-out text in device units relative to the box
+    qreal fSirkaSMezerami = 0;
+    int fRadku = 0;
+    bool fOriznout = false;
+    bool fPlatne = false;
+    QString fRodina;
+};
+
+// A linear gradient brush on the QPainter target (the Windows build used DirectWrite here).
+class tUniCanvasLinearGradientBrush_Painter : public tUniCanvasLinearGradientBrush {
+public:
+    tUniCanvasLinearGradientBrush_Painter(tPlatno *aPlatno, double sx, double sy, double ex, double ey,
+                                          const tUniCanvasGradientStopCollection *stops);
+    void ChangeDirection(double aStartX, double aStartY, double aEndX, double aEndY) override;
+    // Made on first use, with the canvas opacity of that moment.
+    const QBrush &LinearGradientBrush();
+
+private:
+    tUniCanvasGradientStops fKopieZastavek;
+    std::optional<QBrush> fBrush;
+};
+
+// The QPainter back end of tUniCanvas (the Windows build had tHtwDirect2DCanvas here).
+// It draws on a window, an image, a printer or a PDF writer, keeps an offscreen cache
+// picture of the lower picture parts, two point buffers and a stack of clips.
+class tHtwPainterCanvas : public tUniCanvas {
+public:
+    // Draws on the rectangle of a paint device; the painter is begun by BeginDraw.
+    tHtwPainterCanvas(QPaintDevice *aZarizeni, tPlatno *aPlatno, const QRect &aRect);
+    // Draws with a painter someone else began (printing, export).
+    tHtwPainterCanvas(QPainter *aRenderTarget, tPlatno *aPlatno);
+    ~tHtwPainterCanvas() override;
+
+    QPainter *RenderTarget() const { return fRenderTarget; }
+    TRPainterPen *D2Pen() const { return fD2Pen.get(); }
+    TRPainterBrush *D2Brush() const { return fD2Brush.get(); }
+    // Binds the canvas to a device and rectangle again before a paint.
+    void BindDC(QPaintDevice *aZarizeni, const QRect &aRect);
+    const QImage &CacheBitmap() const { return fD2CacheBitmap; }
+
+    void SetOpacity(float value) override;
+    void BeginDraw() override;
+    void EndDraw() override;
+    void SetTargetToCache() override;
+    void SetTargetToMain() override;
+    void DrawCacheBitmap() override;
+    void DeleteCache() override;
+    void Clear(TAlphaColor aColor) override;
+    void Line(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) override;
+    void PolyLine(const tBod *body, int pocetBodu) override;
+    void Polygon(const tBod *body, int pocetBodu) override;
+    void PolygonWithHoles(const std::vector<const tBod *> &body, const std::vector<int> &pocetBodu) override;
+    void PolyPoints(const tBod *body, unsigned pocetBodu) override;
+    void FillRectangle(double x1, double y1, double x2, double y2) override;
+    void PointBuffered_Start(TColor aBarva, bool aVyhlazovani) override;
+    void PointBuffered_Point(double x, double y) override;
+    void PointBuffered_Point5(double x, double y) override;
+    void PointBuffered_Flush() override;
+    void LineBuffered(double x1, double y1, double x2, double y2) override;
+    void Point(double x, double y) override;
+    void Point5(double, double) override {}
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(
+        double x1, double y1, double sirkaPole, double vyskaPole, double velikostPisma, double uhel, uint8_t alignX,
+        uint8_t alignY, const QString &pismo, bool tucne, bool kurziva, bool podtrzene, bool skrtnute,
+        const QString &text, bool aOriznout, tZalamovani aZalamovani, double aRadkovaniKoeficient) override;
+    void DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor barva, double aXScale) override;
+    std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
+        double startX, double startY, double endX, double endY, const tUniCanvasGradientStopCollection *stops) override;
+    void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush *brush) override;
+    void DrawBitmap(const QImage &bitmap, double x1, double y1, double sirka, double vyska, double uhelRad) override;
+    void DrawFreeBitmap(const QImage &bitmap, double x1, double y1, double sirka, double vyska,
+                        double uhelRad) override;
+    void DrawImage2(const QImage *bitmapa32, double x1, double y1, double sirka, double vyska,
+                    double uhelRad) override;
+    void DrawPng(const QImage &png, QImage &bmpCache, double x1, double y1, double sirka, double vyska, double uhelRad,
+                 TAlphaColor aTintColor) override;
+    void DrawBitmapDirect(const QImage &bitmap, float cilX1, float cilY1, float cilSirka, float cilVyska,
+                          double uhelRad, int zdrojX1, int zdrojY1, int zdrojSirka, int zdrojVyska) override;
+    void ClipSet(const tBod *body, int pocetBodu) override;
+    void ClipReset() override;
+    bool VyhlazovaniNastavit(bool aHodnota) override;
+
+    // Largest bitmap side drawn in one piece; larger pictures are drawn in tiles.
+    static constexpr int kMaxDlazdice = 2048;
+    static constexpr int kVelikostBufferu = 800;
+    int PocetBoduVBufferu(int buffer) const { return int(fPointBuf[buffer].size()); }
+
+private:
+    void CreateD2Objects();
+    void ReleaseD2Objects();
+    void PenChanged();
+    void BrushChanged();
+    void VyhlazovaniAplikovat();
+    bool Kresli() const { return fRenderTarget && fRenderTarget->isActive(); }
+    void PripravPero();
+    void PripravStetec();
+    void PripravPeroIStetec(bool vyplnit, bool obrys);
+    void TransformujBody(const tBod *body, int pocet);
+    struct tUmisteni {
+        QRectF Obdelnik;  // device rectangle of the unturned box
+        QPointF Kotva;    // device point the box turns about
+        bool Viditelne = false;
+    };
+    tUmisteni SpocitejUmisteni(double x1, double y1, double sirka, double vyska, double uhelRad, double stredX,
+                               double stredY) const;
+    void KresliUmistenou(const QImage &obraz, const tUmisteni &u, double uhelRad, const QPointF &stredOtaceni,
+                         const QRectF &zdroj = QRectF());
+
+    tRPainterMain fRDirect2DMain;
+    QPainter *fRenderTarget = nullptr;
+    QRect fRect;
+    std::unique_ptr<TRPainterPen> fD2Pen;
+    std::unique_ptr<TRPainterBrush> fD2Brush;
+    std::unique_ptr<TRPainterBrush> fD2FontBrush;
+    bool fPeroPouzite = false, fStetecPouzity = false;  // the painter holds our pen / brush
+    bool fGradient = false;
+    std::array<TColor, 2> fPointBufBarvy{};
+    std::array<std::vector<QPointF>, 2> fPointBuf;
+    std::array<bool, 2> fPointBufVyhlazovani{};
+    QImage fD2CacheBitmap;
+    std::unique_ptr<QImage> fCacheObraz;
+    std::unique_ptr<QPainter> fD2CacheRenderTarget;
+    QPainter *fD2MainRenderTarget = nullptr;
+    std::vector<QPainter *> fClipStack;
+    QPolygonF fBody;  // scratch space for transformed points
+    std::vector<QLineF> fUsecky;
+};

@@ -1,0 +1,257 @@
+#pragma once
+// One DXF drawing held in memory: header, tables, blocks, model-space entities and the
+// drawing order of its SORTENTSTABLE objects, with the loader that fills it from a file.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "exchange/dxf/DxfVektory.h"
+
+class tDxf;
+class tDxfReader;
+class tDxfZdroj;
+class tDxfBlocks;
+class tDxfEntity;
+class tDxfLimits;
+class tDxfLayers;
+class tDxfStyles;
+class tDxfLTypes;
+class tDxfDimStyles;
+class tDxfVPorts;
+class tDxfAppIds;
+class tDxfViews;
+class tDxfUcss;
+class tDxfBlockRecords;
+class tDxfDictionaries;
+
+// Root of every part of a document.
+class tDxfObject {
+public:
+    tDxfObject(tDxfObject *aParent, tDxf *aRootDxf);
+    virtual ~tDxfObject() = default;
+    tDxfObject(const tDxfObject &) = delete;
+    tDxfObject &operator=(const tDxfObject &) = delete;
+
+    // Takes one group-code pair while the object is read; the root takes group 5 as handle.
+    virtual void ProcessValue(tDxfReader &r);
+    // Resolves block references after loading.
+    virtual void ConnectBlocks(tDxfBlocks *Blocks) {}
+
+    tDxfObject *Parent = nullptr;
+    tDxf *RootDxf = nullptr;
+    uint64_t Handle = 0;
+};
+
+enum class tDxfVersion { DxfR09, DxfR10, DxfR12, DxfR13, DxfR14, Dxf2000, Dxf2004, Dxf2007, Dxf2010, Dxf2013, Dxf2018 };
+
+class tDxfHeader : public tDxfObject {
+public:
+    using tDxfObject::tDxfObject;
+    void ProcessValue(tDxfReader &r) override;
+    void SetAcadVer(const QString &aVer);
+    void SetDxfVersion(tDxfVersion aVer);
+
+    QString fAcadVer;
+    QString fAcadName;
+    tDxfVersion fDxfVersion = tDxfVersion::DxfR09;
+    bool fUseUtf8 = false;
+    double AngBase = 0;
+    int16_t AngDir = 0;
+};
+
+class tDxfSortEntsTable;
+
+// A list of entities; the model space and every block own theirs, drawing-order lists don't.
+class tDxfEntities : public tDxfObject {
+public:
+    tDxfEntities(tDxfObject *aParent, tDxf *aRootDxf, bool aOwnsObjects);
+    ~tDxfEntities() override;
+
+    void Add(tDxfEntity *e) { fList.push_back(e); }
+    void Clear();
+    int Count() const { return static_cast<int>(fList.size()); }
+    // Raises the program's error for an index outside the list.
+    tDxfEntity *GetItem(int i) const;
+    void CopyFrom(const tDxfEntities &aSource);
+    void ConnectBlocks(tDxfBlocks *Blocks) override;
+    virtual void MarkUsedBlocks();
+    void SpocitejEntityVHladinach();
+    void RemovePaperSpaceEntities();
+    virtual void RemoveHiddenEntities_2D();
+    void Sort(const tDxfSortEntsTable *aSortTable);
+
+    const std::vector<tDxfEntity *> &Items() const { return fList; }
+
+private:
+    std::vector<tDxfEntity *> fList;
+    bool fOwnsObjects;
+};
+
+class tDxfBlock : public tDxfObject {
+public:
+    tDxfBlock(tDxfObject *aParent, tDxf *aRootDxf);
+    ~tDxfBlock() override;
+    void ProcessValue(tDxfReader &r) override;
+    void ConnectBlocks(tDxfBlocks *Blocks) override;
+    virtual void MarkUsedBlocks();
+    // Every entity's extents under the matrix; nothing without a limits object.
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const;
+    tDxfEntities *GetEntitiesSorted();
+
+    std::unique_ptr<tDxfEntities> fEntitiesSorted;
+    QString Name;
+    tDxfVector Base;
+    std::unique_ptr<tDxfEntities> Entities;
+    QString XRef;
+    bool IsUsed = false;
+    uint64_t HandleEndBlk = 0;
+};
+
+class tDxfBlocks : public tDxfObject {
+public:
+    using tDxfObject::tDxfObject;
+    ~tDxfBlocks() override;
+    void Add(tDxfBlock *b) { fList.emplace_back(b); }
+    void Clear() { fList.clear(); }
+    int Count() const { return static_cast<int>(fList.size()); }
+    tDxfBlock *GetItem(int i) const { return fList.at(i).get(); }
+    // Index of the block of that name, case included; -1 when none.
+    int GetBlockNr(const QString &aName) const;
+    void ConnectBlocks(tDxfBlocks *Blocks) override;
+    void ClearIsUsedFlag();
+    virtual void RemoveUnusedBlocks();
+    void CreateStandardBlocks();
+
+private:
+    std::vector<std::unique_ptr<tDxfBlock>> fList;
+};
+
+// The drawing order of the SORTENTSTABLE objects: entity handle -> sort handle.
+class tDxfSortEntsTable : public tDxfObject {
+public:
+    using tDxfObject::tDxfObject;
+    void ProcessValue(tDxfReader &r) override;
+    void Clear();
+    int Count() const { return fEntries.size(); }
+    uint64_t GetSortHandle(uint64_t aHandle) const { return fEntries.value(aHandle, aHandle); }
+
+    uint64_t fLastEntityHandle = 0;
+    QHash<uint64_t, uint64_t> fEntries;
+};
+
+// Orders entities by their sort handles as unsigned 64-bit numbers.
+class tDxfEntitySortTableComparer {
+public:
+    explicit tDxfEntitySortTableComparer(const tDxfSortEntsTable *aSortTable) : fSortTable(aSortTable) {}
+    int Compare(const tDxfEntity *Left, const tDxfEntity *Right) const;
+
+private:
+    const tDxfSortEntsTable *fSortTable;
+};
+
+// Extents of points, optionally with their sums and every coordinate kept for medians.
+class tDxfLimits {
+public:
+    explicit tDxfLimits(bool aUkladatDataProMedian = false);
+    void Vynuluj();
+    void PridejSouradnice(const tDxfVector &Bod, tDxfMatrixp Matrix);
+    void PridejSouradnice(double BodX, double BodY, double BodZ, tDxfMatrixp Matrix);
+    void PridejSouradnice2D(double BodX, double BodY, tDxfMatrixp Matrix);
+    void VydelSouradnicePoctem();
+    tDxfVector DejMedian() const;
+
+    double x1() const { return fBod1.x; }
+    double y1() const { return fBod1.y; }
+    double z1() const { return fBod1.z; }
+    double x2() const { return fBod2.x; }
+    double y2() const { return fBod2.y; }
+    double z2() const { return fBod2.z; }
+    double SouradniceX() const { return fSouradniceSoucet.x; }
+    double SouradniceY() const { return fSouradniceSoucet.y; }
+    double SouradniceZ() const { return fSouradniceSoucet.z; }
+    int32_t Pocet() const { return fPocet; }
+
+private:
+    tDxfVector fBod1, fBod2, fSouradniceSoucet;
+    int32_t fPocet = 0;
+    bool fUkladatDataProMedian;
+    std::vector<double> fJednotliveSouradnice[3];
+};
+
+struct tDxfLimitsWithSum {
+    double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+    double xx = 0, yy = 0, zz = 0;
+    double MedianX = 0, MedianY = 0, MedianZ = 0;
+    void Clear() { *this = tDxfLimitsWithSum(); }
+};
+
+// The file of an attached drawing.
+class tDxfFile {
+public:
+    QString Soubor;
+};
+
+class tDxf : public tDxfObject {
+public:
+    tDxf();
+    ~tDxf() override;
+
+    // Empties the tables, blocks, entities and drawing order; the header is kept.
+    void Clear();
+    // Reads a DXF file. Errors of opening and mapping the file propagate as they are; an
+    // error while reading raises one message with the byte position and line.
+    void LoadFromFile(const QString &aFile, QStringList *aNeznameEntity = nullptr, bool ObnovitViditelnostVrstev = false);
+    // The same from bytes in memory.
+    void LoadFromData(const QByteArray &aData, QStringList *aNeznameEntity = nullptr, bool ObnovitViditelnostVrstev = false);
+    // Loads the attached file once, on first need; a load that failed is not retried.
+    void NeedLoadedFile();
+    uint64_t NewHandle() { return fHandSeed++; }
+    virtual void MarkUsedBlocks();
+    virtual void RemoveUnusedBlocks();
+    tDxfEntities *GetEntitiesSorted();
+    void GetLimits(tDxfLimitsWithSum &Limits);
+    void GetLimitsWithSum(tDxfLimitsWithSum &Limits);
+    void SetViewportsOrigin(double OriginX, double OriginY);
+    void CreateStandardValues();
+
+    bool Loaded() const { return fLoaded; }
+    bool ErrorLoading() const { return fErrorLoading; }
+
+    bool fLoaded = false;
+    bool fErrorLoading = false;
+    uint64_t fHandSeed = 1024;
+    std::unique_ptr<tDxfEntities> fEntitiesSorted;
+    std::unique_ptr<tDxfReader> Reader;
+    std::unique_ptr<tDxfHeader> Header;
+    std::unique_ptr<tDxfLTypes> LTypes;
+    std::unique_ptr<tDxfLayers> Layers;
+    std::unique_ptr<tDxfStyles> Styles;
+    std::unique_ptr<tDxfViews> Views;
+    std::unique_ptr<tDxfUcss> Ucss;
+    std::unique_ptr<tDxfVPorts> VPorts;
+    std::unique_ptr<tDxfAppIds> AppIds;
+    std::unique_ptr<tDxfDimStyles> DimStyles;
+    std::unique_ptr<tDxfBlockRecords> BlockRecords;
+    std::unique_ptr<tDxfBlocks> Blocks;
+    std::unique_ptr<tDxfEntities> Entities;
+    std::unique_ptr<tDxfSortEntsTable> SortEntsTable;
+    bool SortEntsTableInUse = false;
+    std::unique_ptr<tDxfEntities> PaperSpace;
+    std::unique_ptr<tDxfDictionaries> Dictionaries;
+    std::unique_ptr<tDxfFile> pFile;
+    QString pLastLayerVisibility;
+
+private:
+    void Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev);
+    void CtiSoubor();
+    void CtiHlavicku();
+    void CtiTabulky();
+    void CtiBloky();
+    void CtiEntity();
+    void CtiObjekty();
+    void PreskocSekci();
+};

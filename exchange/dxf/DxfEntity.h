@@ -1,0 +1,49 @@
+#pragma once
+// What every drawing object of a DXF drawing shares: colour, layer, paper-space flag,
+// opacity, elevation and extrusion direction, with the colour, visibility and coordinate
+// system rules.
+#include <QByteArrayView>
+#include <cstdint>
+
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfTables.h"
+
+class tDxfEntity : public tDxfObject {
+public:
+    tDxfEntity(tDxfObject *aParent, tDxf *aRootDxf);
+
+    void ProcessValue(tDxfReader &r) override;
+    // The entity's code in the internal drawing format.
+    virtual int32_t GetInternalEntityType() const = 0;
+    virtual void MarkUsedBlocks() {}
+    // Adds the entity's points, taken through the matrix, to the limits.
+    virtual void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {}
+    virtual bool IsVisible2D(const tDxfDisplayInfo *aInfo) const;
+    virtual bool IsVisible3D(const tDxfDisplayInfo *aInfo) const { return IsVisible2D(aInfo); }
+    virtual void ZapocitejDoHladiny();
+
+    // The colour the entity is drawn with in the plan (red in the lowest byte).
+    TColor DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const;
+    // The matrix from the entity's object coordinate system (extrusion direction) through
+    // the given matrix; an elevation is applied first.
+    void GetExtrudedMatrix(const tDxfMatrix &aMatrix, tDxfMatrix &aResult, double aElevation = 0) const;
+    void GetExtrudedMatrix(tDxfMatrixp aMatrix, tDxfMatrix &aResult, double aElevation = 0) const;
+
+    float OpacitySingle() const { return Opacity / 255.0f; }
+    void SetOpacitySingle(float aValue);
+
+    int16_t Color = 256;
+    TColor ColorRgb = -1;
+    tDxfLayer *Layer = nullptr;
+    bool PaperSpace = false;
+    uint8_t Opacity = 255;
+    double Elevation = 0;
+    tDxfVector Extrusion{0, 0, 1};
+
+protected:
+    bool MaZakladniExtruzi() const { return Extrusion.x == 0 && Extrusion.y == 0 && Extrusion.z == 1; }
+};
+
+// Creates the entity of a DXF entity name (compared exactly, case included); nullptr for
+// names the program does not read.
+tDxfEntity *DxfVytvorEntitu(QByteArrayView aJmeno, tDxfObject *aParent, tDxf *aRootDxf);

@@ -1,0 +1,84 @@
+#pragma once
+// The DXF entities that carry a fixed set of points and numbers: LINE, POINT, CIRCLE, ARC,
+// ELLIPSE, SOLID and 3DFACE.
+#include "exchange/dxf/DxfEntity.h"
+
+// Adds the exact extents of an elliptic arc centre + major cos t + minor sin t, t from
+// aStart over aSpan (radians), taken through the matrix: the two ends and every point where
+// one of the transformed coordinates is extreme inside the arc.
+void DxfPridejObloukDoLimitu(tDxfLimits &Limits, const tDxfVector &aCenter, const tDxfVector &aMajor,
+                             const tDxfVector &aMinor, double aStart, double aSpan, const tDxfMatrix &aMatrix);
+// The span of an arc from start to end (radians): a negative span gets 2 pi added.
+double DxfRozpetiOblouku(double aStart, double aEnd);
+
+class tDxfLine : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 1; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector St, En;
+};
+
+class tDxfPoint : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 5; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Center;
+};
+
+class tDxfCircle : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 2; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Center;
+    double Radius = 0;
+};
+
+class tDxfArc : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 15; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Center;
+    double Radius = 0;
+    double StartAngle = 0; // degrees
+    double EndAngle = 0;
+};
+
+class tDxfEllipse : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 3; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Center;
+    tDxfVector MajorAxis; // end of the major axis relative to the centre
+    double Ratio = 0;     // minor to major
+    double StartAngle = 0; // ellipse parameters, radians
+    double EndAngle = 0;
+};
+
+class tDxfSolid : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 4; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Points[4];
+};
+
+class tDxf3DFace : public tDxfEntity {
+public:
+    using tDxfEntity::tDxfEntity;
+    void ProcessValue(tDxfReader &r) override;
+    int32_t GetInternalEntityType() const override { return 11; }
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    tDxfVector Corners[4];
+    uint8_t Flags = 0; // 1, 2, 4, 8: edge 1, 2, 3, 4 is invisible
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in a second build folder (build-fuzz/) and runs
+# the tests labelled "fuzz" there: each target gets a minute of random input and fails on a
+# crash, a sanitizer report or an input that hangs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+JOBS=${JOBS:-$(nproc)}
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz.sh: clang++ is not installed, so the fuzz targets are NOT built or run (install clang and libclang-rt-14-dev)."
+  exit 0
+fi
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+printf '#include <cstdint>\n#include <cstddef>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }\n' >"$probe/p.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" >"$probe/log" 2>&1; then
+  echo "fuzz.sh: clang++ cannot build libFuzzer programs on this machine, so the fuzz targets are NOT built or run:"
+  sed 's/^/  /' "$probe/log" | head -5
+  exit 0
+fi
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DHORTANA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" --target fuzz_all -j "$JOBS"
+# Undefined behaviour ends a run like a crash does.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd "$BUILD_DIR" && ctest -L fuzz --output-on-failure -j "$JOBS")

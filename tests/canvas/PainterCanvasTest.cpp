@@ -1,0 +1,425 @@
+// The QPainter back end on an image: pixels by value, the cache picture, clips, point
+// buffers, text, bitmaps, gradients and the pen and brush wrappers.
+#include "canvas/PlatnoDat.h"
+#include "canvas/RPainter.h"
+#include "canvas/UniCanvasPainter.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+constexpr TColor Cervena = Barva::RGB(255, 0, 0);
+constexpr TColor Modra = Barva::RGB(0, 0, 255);
+constexpr TColor Zelena = Barva::RGB(0, 255, 0);
+
+// A picture of w x h pixels; project units are pixels with y up from the bottom-left corner.
+struct Kresba {
+    QImage obraz;
+    tPlatno platno;
+    tHtwPainterCanvas *c = nullptr;
+    Kresba(int w = 200, int h = 100, bool vyhlazovani = false) : obraz(w, h, QImage::Format_ARGB32_Premultiplied) {
+        obraz.fill(Qt::white);
+        platno.PripravProPainter(&obraz, QRect(0, 0, w, h), true, false);
+        c = static_cast<tHtwPainterCanvas *>(platno.UniCanvas);
+        c->VyhlazovaniNastavit(vyhlazovani);
+        c->BeginDraw();
+        c->Clear(0xFFFFFFFFu);
+    }
+    void Konec() {
+        if (c->IsDrawing()) c->EndDraw();
+    }
+    // Pixel at project (x, y).
+    QRgb Pixel(int x, int y) {
+        Konec();
+        return obraz.pixel(x, obraz.height() - 1 - y);
+    }
+    void Vypln(TColor barva) {
+        c->Brush.SetColor(barva);
+        c->Brush.SetStyle(bsSolid);
+    }
+    int Pocet(QRgb barva) {
+        Konec();
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) n += obraz.pixel(x, y) == barva;
+        return n;
+    }
+};
+
+const QRgb Bila = qRgb(255, 255, 255);
+
+}  // namespace
+
+TEST(PainterCanvas, PixelyZakladnichTvaru) {
+    Kresba k;
+    k.Vypln(Cervena);
+    k.c->XXPen.SetStyle(psClear);
+    const tBod ctverec[4] = {{10, 10}, {40, 10}, {40, 40}, {10, 40}};
+    k.c->Polygon(ctverec, 4);
+    k.c->XXPen.SetStyle(psSolid);
+    k.c->XXPen.SetColor(Modra);
+    k.c->XXPen.SetDashCapsRounded(false);
+    k.c->Line(100, 50.5, 150, 50.5);  // device row 49, pixel centres on the line
+    k.Vypln(Zelena);
+    k.c->FillRectangle(160, 10, 190, 20);
+    EXPECT_EQ(k.Pixel(25, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(k.Pixel(5, 25), Bila);
+    EXPECT_EQ(k.Pixel(120, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(k.Pixel(120, 52), Bila);
+    EXPECT_EQ(k.Pixel(175, 15), qRgb(0, 255, 0));
+    // The area covers exactly 30 x 30 pixels: nothing spills beyond its outline.
+    EXPECT_EQ(k.Pocet(qRgb(255, 0, 0)), 900);
+}
+
+TEST(PainterCanvas, KrytiPlatiProPeroAStetec) {
+    Kresba k;
+    k.c->SetOpacity(0.5f);
+    k.Vypln(Cervena);
+    k.c->XXPen.SetStyle(psClear);
+    k.c->FillRectangle(0, 0, 50, 50);
+    const QRgb p = k.Pixel(25, 25);
+    EXPECT_EQ(qRed(p), 255);
+    EXPECT_NEAR(qGreen(p), 127, 1);
+}
+
+TEST(PainterCanvas, CistePeroNekresliCary) {
+    // A clear pen draws no line and no arc: callers use it to leave an outline out.
+    Kresba k;
+    k.c->XXPen.SetStyle(psClear);
+    k.c->Line(0, 50, 200, 50);
+    k.c->Arc(100, 50, 30, 30, 0, M_PI);
+    const tBod cara[3] = {{0, 10}, {100, 90}, {200, 10}};
+    k.c->PolyLine(cara, 3);
+    EXPECT_EQ(k.Pocet(Bila), 200 * 100);
+}
+
+TEST(PainterCanvas, OrezavaniMimoLimity) {
+    Kresba k;
+    k.c->XXPen.SetColor(Cervena);
+    k.c->XXPen.SetWidth(3);
+    k.platno.LimX1 = 50;  // pretend only x >= 50 is visible
+    k.c->Line(0, 50, 40, 50);
+    const tBod vlevo[3] = {{0, 10}, {10, 90}, {20, 10}};
+    k.c->PolyLine(vlevo, 3);
+    k.c->Polygon(vlevo, 3);
+    EXPECT_EQ(k.Pocet(Bila), 200 * 100);
+    Kresba m;
+    m.platno.LimX1 = 50;
+    m.c->XXPen.SetColor(Cervena);
+    m.c->Line(0, 50.5, 100, 50.5);  // crosses the limit: drawn whole
+    EXPECT_EQ(m.Pixel(10, 50), qRgb(255, 0, 0));
+}
+
+TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {
+    QImage obraz(100, 100, QImage::Format_ARGB32_Premultiplied);
+    tPlatno platno;
+    platno.PripravProPainter(&obraz, QRect(0, 0, 100, 100), true, false);
+    auto *c = platno.UniCanvas;
+    c->VyhlazovaniVypnout();
+    c->XXPen.SetStyle(psClear);
+
+    // First paint: the lower parts go to the cache, then the upper part onto the window.
+    c->BeginDraw();
+    c->SetTargetToCache();
+    ASSERT_TRUE(c->DrawingToCache());
+    c->Brush.SetColor(Cervena);
+    c->FillRectangle(0, 0, 50, 100);
+    c->SetTargetToMain();
+    c->SetCacheContent(coPrvkyNevybrane);
+    EXPECT_FALSE(c->DrawingToCache());
+    c->Clear(0xFFFFFFFFu);
+    c->DrawCacheBitmap();
+    c->Brush.SetColor(Modra);
+    c->FillRectangle(60, 0, 70, 100);
+    c->EndDraw();
+    EXPECT_EQ(obraz.pixel(10, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(65, 50), qRgb(0, 0, 255));
+
+    // A later paint from the upper part only pastes the cache; the old upper part is gone.
+    obraz.fill(Qt::black);
+    c->BeginDraw();
+    c->Clear(0xFFFFFFFFu);
+    c->DrawCacheBitmap();
+    c->Brush.SetColor(Zelena);
+    c->FillRectangle(80, 0, 90, 100);
+    c->EndDraw();
+    EXPECT_EQ(obraz.pixel(10, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(65, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(obraz.pixel(85, 50), qRgb(0, 255, 0));
+    // The cache is transparent where nothing was drawn into it.
+    EXPECT_EQ(qAlpha(static_cast<tHtwPainterCanvas *>(c)->CacheBitmap().pixel(75, 50)), 0);
+
+    // Forgetting the cache forces a rebuild: nothing is pasted any more.
+    c->DeleteCache();
+    EXPECT_EQ(c->CacheContent(), coPrazdnaPlocha);
+    c->BeginDraw();
+    c->Clear(0xFFFFFFFFu);
+    c->DrawCacheBitmap();
+    c->EndDraw();
+    EXPECT_EQ(obraz.pixel(10, 50), qRgb(255, 255, 255));
+}
+
+TEST(PainterCanvas, OrezaniSeVnoriAPrazdnyObrysOrezeVse) {
+    Kresba k;
+    k.c->XXPen.SetStyle(psClear);
+    k.Vypln(Cervena);
+    const tBod levaPulka[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const tBod dolniPulka[4] = {{0, 0}, {200, 0}, {200, 50}, {0, 50}};
+    k.c->ClipSet(levaPulka, 4);
+    k.c->ClipSet(dolniPulka, 4);
+    k.c->FillRectangle(0, 0, 200, 100);
+    k.c->ClipReset();
+    k.Vypln(Modra);
+    // A clip of two points encloses nothing: it hides what is drawn inside it, and its
+    // ClipReset removes only itself, so the left-half clip still holds afterwards.
+    const tBod usecka[2] = {{0, 0}, {200, 100}};
+    k.c->ClipSet(usecka, 2);
+    k.c->FillRectangle(0, 60, 200, 70);
+    k.c->ClipReset();
+    k.Vypln(Zelena);
+    k.c->FillRectangle(0, 80, 200, 90);
+    k.c->ClipReset();
+    EXPECT_EQ(k.c->ClipDepth(), 0);
+    EXPECT_EQ(k.Pixel(50, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(k.Pixel(150, 25), Bila);
+    EXPECT_EQ(k.Pixel(50, 75), Bila);
+    EXPECT_EQ(k.Pocet(qRgb(0, 0, 255)), 0);
+    EXPECT_EQ(k.Pixel(50, 85), qRgb(0, 255, 0));
+    EXPECT_EQ(k.Pixel(150, 85), Bila);
+}
+
+TEST(PainterCanvas, BufferyBoduSeVyprazdniVcas) {
+    Kresba k;
+    k.c->SetActiveBuffer(0);
+    k.c->PointBuffered_Start(Cervena, false);
+    for (int i = 0; i < 400; ++i) k.c->PointBuffered_Point(i % 200, i / 200);
+    EXPECT_EQ(k.c->PocetBoduVBufferu(0), 800);
+    k.c->PointBuffered_Point(5, 50);  // the 401st dot flushes the buffer first
+    EXPECT_EQ(k.c->PocetBoduVBufferu(0), 2);
+    k.c->SetActiveBuffer(1);
+    k.c->PointBuffered_Start(Modra, false);
+    for (int i = 0; i < 200; ++i) k.c->PointBuffered_Point5(10 + i % 50 * 3, 70);
+    EXPECT_EQ(k.c->PocetBoduVBufferu(1), 800);
+    k.c->PointBuffered_Point5(100, 30);  // the 201st cross flushes first
+    EXPECT_EQ(k.c->PocetBoduVBufferu(1), 4);
+    k.c->PointBuffered_Flush();
+    k.c->SetActiveBuffer(0);
+    k.c->PointBuffered_Flush();
+    k.c->Point5(150, 90);  // draws nothing
+    k.Konec();
+    // A dot with round caps shows as a dot; a cross as five pixels or so around its centre.
+    auto barevnych = [&](int cx, int cy, QRgb barva) {
+        int n = 0;
+        for (int y = cy - 2; y <= cy + 2; ++y)
+            for (int x = cx - 2; x <= cx + 2; ++x) n += k.Pixel(x, y) == barva;
+        return n;
+    };
+    EXPECT_GE(barevnych(5, 50, qRgb(255, 0, 0)), 1);
+    EXPECT_GE(barevnych(100, 30, qRgb(0, 0, 255)), 5);
+    EXPECT_LE(barevnych(100, 30, qRgb(0, 0, 255)), 9);
+    EXPECT_EQ(barevnych(150, 90, Bila), 25);
+}
+
+TEST(PainterCanvas, TextMaPozadovanouVyskuRadkuAZalamuje) {
+    Kresba k(400, 200, true);
+    auto l = k.c->CreateTextLayout(10, 190, 380, 180, 20, 0, 0, 0, "Arial", false, false, false, false,
+                                   QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy"), false, zlZalomit, 1);
+    ASSERT_TRUE(l);
+    auto m = l->Metrics();
+    ASSERT_TRUE(m.Ready);
+    EXPECT_EQ(m.LineCount, 1);
+    EXPECT_NEAR(m.Height, 20, 0.01);
+    EXPECT_NEAR(m.Top, 190, 0.01);
+    EXPECT_GT(m.Width, 100);
+    EXPECT_LE(m.Width, 380);
+    k.c->DrawTextLayout(l.get(), Barva::RGB(0, 0, 0), 1);
+
+    // A narrow box wraps the words into lines spaced 1.5 line heights apart.
+    auto u = k.c->CreateTextLayout(10, 150, 120, 140, 10, 0, 2, 1, "Segoe UI", true, false, false, false,
+                                   QStringLiteral("jedna dva tři čtyři pět šest sedm"), false, zlZalomit, 1.5);
+    ASSERT_TRUE(u);
+    const auto mu = u->Metrics();
+    ASSERT_GE(mu.LineCount, 2);
+    EXPECT_NEAR(mu.Height, mu.LineCount * 15, 0.01);
+    EXPECT_NEAR(mu.Top - mu.Height, 10, 0.01);  // aligned to the bottom of the box
+    EXPECT_LE(mu.Left + mu.Width, 130 + 0.01);   // aligned right within the box
+
+    EXPECT_EQ(k.c->CreateTextLayout(0, 0, 10, 10, 0, 0, 0, 0, "Arial", false, false, false, false, "x", false,
+                                    zlZalomit, 1),
+              nullptr);
+    k.Konec();
+    // The text drew dark pixels in its line and nothing below it.
+    int tmave = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 390; ++x) tmave += qGray(k.obraz.pixel(x, y)) < 128;
+    EXPECT_GT(tmave, 100);
+}
+
+TEST(PainterCanvas, OtocenyText) {
+    Kresba k(200, 200, true);
+    auto l = k.c->CreateTextLayout(100, 100, 150, 30, 24, M_PI / 2, 0, 0, "Arial", true, false, false, false,
+                                   QStringLiteral("ŽŽŽŽŽ"), false, zlNezalamovat, 1);
+    ASSERT_TRUE(l);
+    k.c->DrawTextLayout(l.get(), Barva::RGB(0, 0, 0), 1);
+    k.Konec();
+    // Turned a quarter counter-clockwise about its top-left corner, the text runs upwards
+    // from (100, 100) and lies to the right of x = 100 (its box extends "down" = right).
+    int nahore = 0, vpravoDole = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (qGray(k.obraz.pixel(x, y)) < 128) {
+                if (y < 100 && x >= 100 && x < 135) ++nahore;
+                else ++vpravoDole;
+            }
+    EXPECT_GT(nahore, 200);
+    EXPECT_LT(vpravoDole, nahore / 20);
+}
+
+TEST(PainterCanvas, VelkyObrazekPoDlazdicichBezMezer) {
+    QImage velky(5000, 3000, QImage::Format_ARGB32_Premultiplied);
+    velky.fill(qRgb(200, 0, 0));
+    for (double uhel : {0.0, 0.3}) {
+        Kresba k(300, 300);
+        k.c->DrawImage2(&velky, 50, 180, 200, 120, uhel);
+        k.Konec();
+        // Every pixel well inside the picture's box is picture colour: the six tiles meet.
+        const double s = std::sin(uhel), c = std::cos(uhel);
+        int mimo = 0, uvnitr = 0;
+        for (double u = 2; u <= 198; u += 0.5)
+            for (double v = 2; v <= 118; v += 0.5) {
+                const double px = 50 + u * c + v * s, py = 180 - v * c + u * s;  // box point turned about (50, 180)
+                const QRgb p = k.obraz.pixel(int(px), 300 - 1 - int(py));
+                ++uvnitr;
+                mimo += p != qRgb(200, 0, 0);
+            }
+        EXPECT_EQ(mimo, 0) << "uhel " << uhel << " z " << uvnitr;
+    }
+}
+
+TEST(PainterCanvas, PaletovyPngMaKazdyPixelDefinovany) {
+    QImage paleta(4, 1, QImage::Format_Indexed8);
+    paleta.setColorTable({qRgb(255, 0, 0), qRgba(0, 0, 255, 0)});  // entry 1 fully transparent
+    paleta.setPixel(0, 0, 0);
+    paleta.setPixel(1, 0, 1);
+    // Indices beyond the palette, as damaged files hold them.
+    paleta.bits()[2] = 7;
+    paleta.bits()[3] = 200;
+    const QImage b = RPainter::PngNaBitmapu(paleta);
+    ASSERT_EQ(b.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(b.pixel(0, 0), qRgb(255, 0, 0));
+    for (int x = 1; x < 4; ++x) EXPECT_EQ(b.pixel(x, 0), 0u) << x;
+
+    // The same through PNG bytes, as pictures come from files: transparency survives.
+    QImage platna(2, 1, QImage::Format_Indexed8);
+    platna.setColorTable({qRgb(0, 128, 0), qRgba(0, 0, 255, 0)});
+    platna.setPixel(0, 0, 0);
+    platna.setPixel(1, 0, 1);
+    QByteArray bajty;
+    QBuffer buf(&bajty);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(platna.save(&buf, "PNG"));
+    QImage nacteny;
+    ASSERT_TRUE(nacteny.loadFromData(bajty, "PNG"));
+    const QImage c = RPainter::PngNaBitmapu(nacteny);
+    EXPECT_EQ(c.pixel(0, 0), qRgb(0, 128, 0));
+    EXPECT_EQ(c.pixel(1, 0), 0u);
+
+    // Drawn through DrawPng with a tint, kept once in the caller's cache.
+    Kresba k;
+    QImage cache;
+    QImage bily(10, 10, QImage::Format_ARGB32);
+    bily.fill(qRgb(255, 255, 255));
+    k.c->DrawPng(bily, cache, 20, 60, 40, 40, 0, 0xFF00FF00u);
+    EXPECT_FALSE(cache.isNull());
+    EXPECT_EQ(k.Pixel(40, 40), qRgb(0, 255, 0));
+}
+
+TEST(PainterCanvas, PrechodAJehoKonec) {
+    Kresba k;
+    k.c->XXPen.SetStyle(psClear);
+    tGradient g;
+    g.push_back({0, Cervena});
+    g.push_back({1, Modra});
+    k.platno.PripravKresleniGradientu(g);
+    ASSERT_TRUE(k.platno.GradientBrush);
+    k.platno.GradientBrush->ChangeDirection(0, 0, 200, 0);
+    k.c->ApplyLinearGradientBrush(k.platno.GradientBrush.get());
+    k.c->FillRectangle(0, 0, 200, 50);
+    // A brush change ends the gradient: the next fill is plain.
+    k.Vypln(Zelena);
+    k.c->FillRectangle(0, 50, 200, 100);
+    const QRgb vlevo = k.Pixel(2, 25), vpravo = k.Pixel(197, 25), stred = k.Pixel(100, 25);
+    EXPECT_GT(qRed(vlevo), 240);
+    EXPECT_GT(qBlue(vpravo), 240);
+    EXPECT_GT(qRed(stred), 100);
+    EXPECT_GT(qBlue(stred), 100);
+    EXPECT_EQ(k.Pixel(2, 75), qRgb(0, 255, 0));
+    EXPECT_EQ(k.Pixel(197, 75), qRgb(0, 255, 0));
+}
+
+TEST(PainterZdroje, TahPeraACarky) {
+    QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&obraz);
+    TRPainterPen pero(&painter);
+    pero.SetStyle(psUserStyle);
+    pero.SetWidth(2);
+    pero.SetUserDashes({6, 3, 2});
+    auto s = pero.StrokeStyle();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Carky, (QList<qreal>{3, 1.5}));  // absolute lengths in widths, odd one dropped
+    pero.SetUserDashes({6});
+    EXPECT_EQ(pero.StrokeStyle()->Styl, Qt::SolidLine);
+
+    TRPainterPen p2(&painter);
+    p2.SetWidth(2);
+    p2.StrokeStyle();
+    p2.SetWidth(3);
+    EXPECT_TRUE(p2.MaStrokeStyle());  // 2 -> 3 under a solid style keeps it
+    TRPainterPen p3(&painter);
+    p3.StrokeStyle();
+    p3.SetWidth(2);
+    EXPECT_FALSE(p3.MaStrokeStyle());  // 1 -> 2 drops it
+    p3.SetStyle(psAlternate);
+    EXPECT_FALSE(p3.StrokeStyle().has_value());
+}
+
+TEST(PainterZdroje, Stetec) {
+    QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&obraz), jiny(&obraz);
+    TRPainterBrush b(&painter);
+    const QBrush *h1 = &b.Handle();
+    b.SetColorBgra(0xFF112233u);
+    EXPECT_EQ(&b.Handle(), h1);
+    EXPECT_EQ(b.Handle().color(), QColor(0x11, 0x22, 0x33));
+    b.SetStyle(bsCross);  // a hatch style is ignored
+    EXPECT_EQ(b.Style(), bsSolid);
+    QLinearGradient g(0, 0, 1, 0);
+    QBrush gb(g);
+    b.SetHandle(&gb);
+    EXPECT_THROW(b.ColorBgra(), ERPainterException);
+    b.SetColorBgra(0xFF445566u);  // drops the gradient: a plain brush again
+    EXPECT_EQ(b.Handle().style(), Qt::SolidPattern);
+    EXPECT_EQ(b.ColorBgra(), 0xFF445566u);
+    TRPainterBrush cizi(&jiny);
+    try {
+        b.Assign(cizi);
+        ADD_FAILURE() << "a brush of another target was taken";
+    } catch (const ERPainterException &e) {
+        EXPECT_EQ(e.Zprava(), QStringLiteral("Zdroj i cíl požaduje stejného vlastníka"));
+    }
+    jiny.end();
+}
+
+TEST(PainterZdroje, CastBitmapyOriznutaNaBitmapu) {
+    QImage b(10, 8, QImage::Format_ARGB32);
+    EXPECT_EQ(RPainter::CastBitmapy(b, 6, 4, 10, 10).size(), QSize(4, 4));
+    EXPECT_TRUE(RPainter::CastBitmapy(b, 20, 0, 5, 5).isNull());
+    uint32_t px[2] = {0x80FF0000u, 0xFF00FF00u};  // red, green
+    RPainter::TintPixels(px, 2, 0xFFFFFFFFu);
+    EXPECT_EQ(px[0], 0x804C4C4Cu);  // grey 30 % of 255 = 76, alpha kept
+    EXPECT_EQ(px[1], 0xFF969696u);  // 59 % = 150
+}
