@@ -61,6 +61,7 @@ void PripravPlatno(tPlatno &p, QImage &obraz) {
 
 void PresCanvas(benchmark::State &state) {
     const bool aa = state.range(0) != 0;
+    const int druh = int(state.range(1));  // -1 every kind, else one kind only
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     tPlatno p;
     PripravPlatno(p, obraz);
@@ -71,6 +72,7 @@ void PresCanvas(benchmark::State &state) {
         c.Clear(0xFFFFFFFFu);
         c.Brush.SetStyle(bsSolid);
         for (const Prvek &e : Prvky()) {
+            if (druh >= 0 && e.druh != druh) continue;
             switch (e.druh) {
             case 0:
                 c.Brush.SetColor(e.barva);
@@ -97,6 +99,7 @@ void PresCanvas(benchmark::State &state) {
 
 void PrimoQPainter(benchmark::State &state) {
     const bool aa = state.range(0) != 0;
+    const int druh = int(state.range(1));  // -1 every kind, else one kind only
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     tPlatno p;
     PripravPlatno(p, obraz);
@@ -121,10 +124,11 @@ void PrimoQPainter(benchmark::State &state) {
         size_t i = 0;
         for (const Prvek &e : Prvky()) {
             const QPolygonF &pol = body[i++];
+            if (druh >= 0 && e.druh != druh) continue;
             const QColor barva(e.barva & 0xFF, (e.barva >> 8) & 0xFF, (e.barva >> 16) & 0xFF);
             switch (e.druh) {
             case 0:
-                q.setPen(QPen(Qt::black, 1));
+                q.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 q.setBrush(barva);
                 q.drawPolygon(pol, Qt::OddEvenFill);
                 break;
@@ -143,8 +147,10 @@ void PrimoQPainter(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(PresCanvas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrimoQPainter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Arguments: anti-aliasing on (1) or off (0); the kind of items (-1 all, 0 polygons,
+// 1 polylines, 2 texts).
+BENCHMARK(PresCanvas)->ArgsProduct({{1, 0}, {-1, 0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimoQPainter)->ArgsProduct({{1, 0}, {-1, 0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

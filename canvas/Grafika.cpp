@@ -238,6 +238,14 @@ void VyplnBitmapuNahodnymiBarvami(QImage &bitmapa) {
     }
 }
 
+void NakresliMichaniBarev(QPainter &kam, const QRect &obdelnik) {
+    if (obdelnik.width() <= 0 || obdelnik.height() <= 0) return;
+    QImage bitmapa(obdelnik.size(), QImage::Format_BGR888);
+    bitmapa.fill(Qt::white);
+    VyplnBitmapuNahodnymiBarvami(bitmapa);
+    kam.drawImage(QPoint(0, 0), bitmapa);
+}
+
 // ---- shapes ----
 
 namespace {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QObject;
+class QPainter;
 
 // Raised by drawing code when the input test stops it inside a nested call.
 class ExKresleniPreruseno : public ExHortana {
@@ -65,6 +66,8 @@ void SpocitejPodilyBarev(const std::array<uint8_t, 4> &indexy, int mix, std::arr
                          std::array<uint8_t, 4> &podily);
 void VygenerujNahodneBarvy(int n);
 void VyplnBitmapuNahodnymiBarvami(QImage &bitmapa);
+// A random mix preview of the rectangle's size, drawn at the painter's origin.
+void NakresliMichaniBarev(QPainter &kam, const QRect &obdelnik);
 
 // ---- shapes, curves and hatching ----
 

@@ -4,15 +4,11 @@
 #include "core/Stream.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-
-tPlatnoKonfigurace &PlatnoKonfigurace() {
-    static tPlatnoKonfigurace konfigurace;
-    return konfigurace;
-}
 
 namespace {
 tDejNastaveniSilnychCar &ZdrojSilnychCar() {
@@ -28,7 +24,7 @@ int SirkaObrazovkyPx() {
 }
 
 double KoefObrazovky() {
-    const int mm = PlatnoKonfigurace().SirkaMonitoru;
+    const int mm = ConfigDat::Config().SirkaMonitoru;
     return mm > 0 ? double(SirkaObrazovkyPx()) / mm : 96 / 25.4;
 }
 }  // namespace
@@ -130,7 +126,7 @@ void tPlatno::PripravProPainter(QPaintDevice *aZarizeni, const QRect &aCilRect, 
     fKoef = KoefObrazovky();
     BezierNLQ1 = std::pow(TransPrj(1), 2);
     BezierNLQ0 = std::pow(TransPrj(3), 2);
-    ZakladniVelikostSymbolu = TransPrjDouble(PlatnoKonfigurace().ZakladniVelikostSymboluPx);
+    ZakladniVelikostSymbolu = TransPrjDouble(ConfigDat::Config().ZakladniVelikostSymboluPx);
     SpocitejTloustkyCar(false, 0);
     if (aVynulovatPosun) PosunX = PosunY = 0;
     NastavBarvyBgra(0xFFFFFFFFu);
@@ -177,7 +173,7 @@ void tPlatno::QuickInit(int sizePx, double sizeM, double posunXM, double posunYM
 
 void tPlatno::UpravZakladniVelikostSymboluDleDpi(int aDpi) {
     const double k = aDpi > 0 ? aDpi / 96.0 : 1.0;
-    ZakladniVelikostSymbolu = TransPrjDouble(PlatnoKonfigurace().ZakladniVelikostSymboluPx * k);
+    ZakladniVelikostSymbolu = TransPrjDouble(ConfigDat::Config().ZakladniVelikostSymboluPx * k);
 }
 
 void tPlatno::PripravKresleniGradientu(const tGradient &aVstup) {
@@ -195,6 +191,15 @@ void tPlatno::AplikujTiskClipRectMm() {
     const auto &r = TiskClipRectMm;
     const tBod body[4] = {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
     UniCanvas->ClipSet(body, 4);
+}
+
+void tPlatno::InitD3Fotografie(const QString &aSoubor, int aNeedX, int aNeedY, bool aRefresh) {
+    if (aRefresh) D3Fotografie = QImage();
+    if (!D3Fotografie.isNull() || aSoubor.isEmpty()) return;
+    QImageReader ctecka(aSoubor, "jpeg");
+    ctecka.setAutoTransform(true);
+    if (aNeedX > 0 && aNeedY > 0) ctecka.setScaledSize(QSize(aNeedX, aNeedY));
+    D3Fotografie = ctecka.read();
 }
 
 void tPlatno::TransMonXy(double x, double y, int &nx, int &ny) const {
@@ -260,7 +265,7 @@ void tPlatno::SpocitejTloustkyCar(bool rozvrzeniTisku, double pouzitMeritko) {
         }
     }
     const double c = fKX * g / d;
-    const bool vyhlazovani = PlatnoKonfigurace().Vyhlazovani2D;
+    const bool vyhlazovani = ConfigDat::Config().Vyhlazovani2D;
     for (int i = 0; i < 12; ++i) {
         const double w = c * sirky[i];
         AktWideTab[i] = float(vyhlazovani ? w : std::round(w));  // halves away from zero
@@ -280,8 +285,7 @@ void tPlatno::UseAbsWide(float aWidth) {
 }
 
 void tPlatno::NastavBarvyBgra2(tTypOkna aTypOkna, TAlphaColor aVlastniPozadiBgra) {
-    const auto &k = PlatnoKonfigurace();
-    const tPlatnoBarvySchematu s = k.BarevneSchema ? k.BarevneSchema(aTypOkna) : tPlatnoBarvySchematu();
+    const tConfigBarvy s = ConfigDat::Config().DejBarevneSchema(aTypOkna);
     Pozadi = Barva::BgraNaColor(aVlastniPozadiBgra != 0 ? aVlastniPozadiBgra : s.BarvaPlochyBgra);
     Vybrane = Barva::BgraNaColor(s.BarvaVybranychBgra);
     Body = Barva::BgraNaColor(s.BarvaBoduBgra);

@@ -5,6 +5,7 @@
 // colours and the current canvas.
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
+#include "core/ConfigDat.h"
 #include "core/SpolecneTypy.h"
 #include "core/Vzorce.h"
 
@@ -19,27 +20,6 @@ class TStream;
 class tProjekt;
 class QPaintDevice;
 class QPainter;
-
-// The colours of one window colour scheme (BGRA).
-struct tPlatnoBarvySchematu {
-    TAlphaColor BarvaPlochyBgra = 0xFF000000u;
-    TAlphaColor BarvaVybranychBgra = 0xFFFF0000u;
-    TAlphaColor BarvaBoduBgra = 0xFFFF0000u;
-    TAlphaColor BarvaBodu1Bgra = 0xFF0000FFu;
-    TAlphaColor BarvaAktBoduBgra = 0xFFFFFF00u;
-};
-
-// The few program settings the context and the canvas read. The program binds them to its
-// configuration at start-up; until then they hold the factory values.
-struct tPlatnoKonfigurace {
-    int SirkaMonitoru = 370;                 // millimetres of the monitor's picture width
-    bool Vyhlazovani2D = true;               // anti-aliased 2D lines
-    float NejmensiTloustkaCaryPx = 0.1f;     // thinnest line drawn
-    double ZakladniVelikostSymboluPx = 5.0;  // edit points at 100 %
-    // The colour scheme of a window kind; without it the factory dark scheme.
-    std::function<tPlatnoBarvySchematu(tTypOkna)> BarevneSchema;
-};
-tPlatnoKonfigurace &PlatnoKonfigurace();
 
 // The thick-line settings of a project's drawing settings, as the context needs them.
 struct tNastaveniSilnychCar {
@@ -87,6 +67,9 @@ public:
     void UpravZakladniVelikostSymboluDleDpi(int aDpi);
     void PripravKresleniGradientu(const tGradient &aVstup);
     void AplikujTiskClipRectMm();
+    // Loads the background photograph of a 3D view from a JPEG file at the requested size;
+    // with aRefresh the old one is dropped first. A file that cannot be read leaves none.
+    void InitD3Fotografie(const QString &aSoubor, int aNeedX, int aNeedY, bool aRefresh);
 
     // Transformations between project and device coordinates.
     void TransMonXy(double x, double y, int &nx, int &ny) const;

@@ -584,21 +584,43 @@ void TRPainterFont::Assign(const TRPainterFont &source) {
     FHandle.reset();
 }
 
-const QFont &TRPainterFont::Handle() {
-    if (FHandle) return *FHandle;
+namespace {
+// Resolving a face name (existence, substitution, design metrics) costs several lookups;
+// texts are drawn by the thousand in a few fonts, so the result is kept per name and style.
+struct tVyresenePismo {
+    QString Rodina;
+    int Vaha = 400, Sirka = 5;
+    tStylPisma Styl = spNormalni;
+    bool MaMetriky = false;
+    TRPainterFontMetrics Metriky;
+};
+const tVyresenePismo &VyresPismo(const QString &jmeno, bool tucne, bool kurziva) {
+    static QHash<QString, tVyresenePismo> cache;
+    const QString klic = jmeno + QChar(u'\x1') + QChar(tucne ? u'B' : u'-') + QChar(kurziva ? u'I' : u'-');
+    auto it = cache.constFind(klic);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() > 512) cache.clear();
     tRPainterFontData &data = RPainter::GetFontData();
-    QString rodina;
-    int vaha = FTucne ? 700 : 400, sirka = 5;
-    tStylPisma styl = FKurziva ? spKurziva : spNormalni;
-    if (data.FontExists(FName)) {
-        rodina = FName;
+    tVyresenePismo v;
+    v.Vaha = tucne ? 700 : 400;
+    v.Styl = kurziva ? spKurziva : spNormalni;
+    if (data.FontExists(jmeno)) {
+        v.Rodina = jmeno;
     } else {
         bool existuje = false;
-        data.GetGdiFontData(FName, FTucne, FKurziva, existuje, vaha, styl, sirka, rodina);
+        data.GetGdiFontData(jmeno, tucne, kurziva, existuje, v.Vaha, v.Styl, v.Sirka, v.Rodina);
     }
-    TRPainterFontMetrics m;
+    v.MaMetriky = data.GetMetrics(v.Rodina, v.Vaha, v.Styl, v.Sirka, v.Metriky);
+    return *cache.insert(klic, v);
+}
+}  // namespace
+
+const QFont &TRPainterFont::Handle() {
+    if (FHandle) return *FHandle;
+    const tVyresenePismo &v = VyresPismo(FName, FTucne, FKurziva);
     float emPx = FHeight;
-    if (data.GetMetrics(rodina, vaha, styl, sirka, m)) {
+    if (v.MaMetriky) {
+        const TRPainterFontMetrics &m = v.Metriky;
         if (m.TotalHeight > 0) emPx = FHeight / m.TotalHeight;
         const float celkem = float(m.ascent) + m.lineGap + m.descent;
         FBaseline = celkem > 0 ? (float(m.ascent) + m.lineGap) / celkem : 0.8f;
@@ -607,13 +629,11 @@ const QFont &TRPainterFont::Handle() {
         FBaseline = 0.8f;
         FMetrics.Clear();
     }
-    FRodina = rodina;
-    QFont f(rodina);
-    f.setWeight(QFont::Weight(vaha));
-    f.setItalic(styl != spNormalni);
-    f.setStretch(QFont::Unstretched);
+    FRodina = v.Rodina;
+    QFont f(v.Rodina);
+    f.setWeight(QFont::Weight(v.Vaha));
+    f.setItalic(v.Styl != spNormalni);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
     // Points at the target's resolution, so fractional pixel sizes stay exact.
     f.setPointSizeF(std::max<qreal>(emPx, 0.01) * 72.0 / FDpi);
     FHandle = f;

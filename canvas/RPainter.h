@@ -107,6 +107,9 @@ private:
 QString NahradniPismo(const QString &aName);
 
 namespace RPainter {
+// Word wrapping of free texts and of DXF multi-line texts.
+inline constexpr tZalamovani WordWrappingEmergencyBreak = zlNouzoveZlomit;
+inline constexpr tZalamovani WordWrappingWholeWord = zlCelaSlova;
 tRPainterFontData &GetFontData();
 // Upper-case font file name (without folder) -> family name; DXF drawings name fonts by file.
 const QHash<QString, QString> &FontFilesMapping();

@@ -198,7 +198,7 @@ void tZobrazitCastiObrazu::NastavProTeren() {
 // ---- tUniCanvas ----
 
 tUniCanvas::tUniCanvas(tPlatno *aPlatno) : fPlatno(aPlatno) {
-    XXPen.SetMinWidth(std::clamp(PlatnoKonfigurace().NejmensiTloustkaCaryPx, 0.05f, 3.0f));
+    XXPen.SetMinWidth(std::clamp(ConfigDat::Config().NejmensiTloustkaCaryPx, 0.05f, 3.0f));
 }
 
 tUniCanvas::~tUniCanvas() = default;

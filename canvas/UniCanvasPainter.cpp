@@ -55,10 +55,14 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(
         volby.setWrapMode(QTextOption::WordWrap);
         break;
     }
-    QString upraveny = text;
-    upraveny.replace(QLatin1String("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    upraveny.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    fTextLayout.setText(upraveny);
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        QString upraveny = text;
+        upraveny.replace(QLatin1String("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        upraveny.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        fTextLayout.setText(upraveny);
+    } else {
+        fTextLayout.setText(text);
+    }
     fTextLayout.setFont(qf);
     fTextLayout.setTextOption(volby);
     fTextLayout.setCacheEnabled(true);

@@ -4,6 +4,7 @@
 #include "canvas/Grafika.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -229,4 +230,28 @@ TEST(Grafika, PixelovePomocniky) {
     for (int i = 0; i < 2100; ++i) Grafika::PridejBodObrysu(i, i);
     Grafika::PridejBodObrysu(1999, 1999);
     EXPECT_EQ(Grafika::BodyObrysu().size(), 2000u);
+}
+
+TEST(Grafika, NahodneMichaniBarev) {
+    Grafika::PripravTabulkuZPodilu({0xFF0000FFu, 0x00000000u}, {1, 1});  // blue, or "leave as it is"
+    Grafika::NastavStavNahody(0);
+    QImage obraz(40, 30, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::black);
+    QPainter p(&obraz);
+    Grafika::NakresliMichaniBarev(p, QRect(0, 0, 20, 10));
+    p.end();
+    int modrych = 0, bilych = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb c = obraz.pixel(x, y);
+            if (x >= 20 || y >= 10) {
+                EXPECT_EQ(c, qRgb(0, 0, 0));
+                continue;
+            }
+            modrych += c == qRgb(0, 0, 255);
+            bilych += c == qRgb(255, 255, 255);
+        }
+    EXPECT_EQ(modrych + bilych, 200);
+    EXPECT_GT(modrych, 50);
+    EXPECT_GT(bilych, 50);
 }

@@ -6,6 +6,7 @@
 #include "core/Stream.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,7 +129,7 @@ TEST(Platno, TloustkyCarDleMeritkaAVyhlazovani) {
     tPlatno p;
     p.fKX = 1000;  // 1 mm of paper per metre at 1:1 would be 1 device unit per mm
     p.Meritko = 100;
-    PlatnoKonfigurace().Vyhlazovani2D = true;
+    ConfigDat::Config().Vyhlazovani2D = true;
     p.SpocitejTloustkyCar(false, 0);
     // Without a project g = 1: width(i) * fKX / 1000.
     EXPECT_FLOAT_EQ(p.AktWideTab[0], 9);
@@ -138,14 +139,14 @@ TEST(Platno, TloustkyCarDleMeritkaAVyhlazovani) {
     EXPECT_FLOAT_EQ(p.AktWideTab[4], 35);
 
     // Without anti-aliasing the widths are whole numbers, halves away from zero.
-    PlatnoKonfigurace().Vyhlazovani2D = false;
+    ConfigDat::Config().Vyhlazovani2D = false;
     p.fKX = 100.0 / 36;  // code 3: 18 * 100/36 / 100 = 0.5
     p.SpocitejTloustkyCar(true, 0);
     EXPECT_FLOAT_EQ(p.AktWideTab[2], 1);
     p.fKX = 10;  // code 4: 25 * 10 / 100 = 2.5
     p.SpocitejTloustkyCar(true, 0);
     EXPECT_FLOAT_EQ(p.AktWideTab[3], 3);
-    PlatnoKonfigurace().Vyhlazovani2D = true;
+    ConfigDat::Config().Vyhlazovani2D = true;
 
     // With a project, above the threshold the paper width grows with the root of the scale.
     NastavZdrojNastaveniSilnychCar([](const tProjekt *) { return tNastaveniSilnychCar{true, false, 100}; });
@@ -361,4 +362,41 @@ TEST(CastiObrazu, SadyProOkna) {
     c.NastavProTeren();
     EXPECT_EQ(c.size(), 15u);
     EXPECT_EQ(c[5], coPrvkyPodTerenem);
+}
+
+TEST(Platno, BarvySchematuOknaZKonfigurace) {
+    tPlatno p;
+    p.NastavBarvyBgra2(toRozvrzeniTisku, 0);  // layouts use the light scheme by default
+    EXPECT_EQ(p.Pozadi, Barva::RGB(255, 255, 255));
+    EXPECT_EQ(p.Vybrane, Barva::RGB(255, 51, 0));
+    EXPECT_EQ(p.VybranyBod, Barva::RGB(0, 153, 255));
+    p.NastavBarvyBgra(0xFF102030u);  // the plan's dark scheme with a background of its own
+    EXPECT_EQ(p.Pozadi, Barva::RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(p.Vybrane, Barva::RGB(255, 0, 0));
+    EXPECT_EQ(p.Body1, Barva::RGB(0, 0, 255));
+}
+
+TEST(UniCanvas, NejmensiTloustkaCaryZKonfiguraceVMezich) {
+    const float puvodni = ConfigDat::Config().NejmensiTloustkaCaryPx;
+    tPlatno p;
+    ConfigDat::Config().NejmensiTloustkaCaryPx = 5;
+    EXPECT_FLOAT_EQ(tZaznamovyCanvas(&p).XXPen.MinWidth(), 3);
+    ConfigDat::Config().NejmensiTloustkaCaryPx = 0.01f;
+    EXPECT_FLOAT_EQ(tZaznamovyCanvas(&p).XXPen.MinWidth(), 0.05f);
+    ConfigDat::Config().NejmensiTloustkaCaryPx = puvodni;
+}
+
+TEST(Platno, FotografiePozadi3D) {
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath("foto.jpg");
+    QImage foto(400, 200, QImage::Format_RGB32);
+    foto.fill(qRgb(30, 160, 30));
+    ASSERT_TRUE(foto.save(soubor, "JPEG"));
+    tPlatno p;
+    p.InitD3Fotografie(soubor, 100, 50, false);
+    EXPECT_EQ(p.D3Fotografie.size(), QSize(100, 50));
+    p.InitD3Fotografie(soubor, 40, 20, false);  // kept until a refresh is asked
+    EXPECT_EQ(p.D3Fotografie.size(), QSize(100, 50));
+    p.InitD3Fotografie(slozka.filePath("chybi.jpg"), 40, 20, true);
+    EXPECT_TRUE(p.D3Fotografie.isNull());
 }

@@ -1,0 +1,81 @@
+// The canvas draws on the targets the program uses besides images: a widget in its paint
+// event and a PDF document page by page.
+#include "canvas/PlatnoDat.h"
+#include "canvas/RPainter.h"
+#include "canvas/UniCanvasPainter.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+class PlanWidget : public QWidget {
+public:
+    tPlatno platno;
+    int kreseb = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        ++kreseb;
+        platno.PripravProPainter(this, rect(), true, false);
+        tUniCanvas &c = *platno.UniCanvas;
+        c.BeginDraw();
+        c.Clear(0xFFFFFFFFu);
+        c.VyhlazovaniVypnout();
+        c.XXPen.SetStyle(psClear);
+        c.Brush.SetColor(Barva::RGB(0, 0, 200));
+        c.FillRectangle(10, 10, 30, 30);
+        c.EndDraw();
+    }
+};
+}  // namespace
+
+TEST(CileKresleni, Widget) {
+    PlanWidget w;
+    w.resize(60, 40);
+    QImage obraz(60, 40, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::black);
+    w.render(&obraz);
+    EXPECT_GE(w.kreseb, 1);
+    EXPECT_EQ(obraz.pixel(20, 40 - 1 - 20), qRgb(0, 0, 200));
+    EXPECT_EQ(obraz.pixel(50, 5), qRgb(255, 255, 255));
+}
+
+TEST(CileKresleni, PdfPoStrankach) {
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath("plan.pdf");
+    {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(300);
+        tRPainterPrint tisk;
+        ASSERT_TRUE(tisk.InitializePrintJob(&pdf, QStringLiteral("Zahrada Nováková")));
+        for (int strana = 0; strana < 2; ++strana) {
+            if (strana > 0) ASSERT_TRUE(tisk.NovaStranka());
+            tPlatno p;
+            p.Tisk = true;
+            p.dpiX = p.dpiY = 300;
+            p.fKX = 300 / 25.4;  // layout millimetres
+            p.fKY = -p.fKX;
+            p.PlusY = pdf.height();
+            p.LimX2 = 1000;
+            p.LimY2 = 1000;
+            p.PripravProPainter_RenderTarget(tisk.RenderTarget(), QRect(), false);
+            tUniCanvas &c = *p.UniCanvas;
+            c.XXPen.SetWidth(3);
+            c.Rectangle(10, 10, 100, 60);
+            auto t = c.CreateTextLayout(15, 50, 80, 20, 8, 0, 0, 0, "Arial", false, false, false, false,
+                                        QStringLiteral("Strana %1 – Žluťoučký kůň").arg(strana + 1), false, zlZalomit, 1);
+            c.DrawTextLayout(t.get(), 0, 1);
+        }
+        ASSERT_TRUE(tisk.FinalizePrintJob());
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.startsWith("%PDF-"));
+    EXPECT_EQ(obsah.count("/Type /Page\n") + obsah.count("/Type /Page\r") + obsah.count("/Type /Page "), 2)
+        << obsah.count("/Type /Page");
+    EXPECT_TRUE(obsah.contains("LiberationSans"));  // the mapped face is embedded
+}
