@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/Chyby.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 
