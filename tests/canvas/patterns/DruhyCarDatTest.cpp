@@ -1,9 +1,12 @@
 // Line kinds: parsing of kinds and files, the list, categories and numeric codes.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "canvas/patterns/DruhyCarDat.h"
+#include "canvas/patterns/SrafovaniDat.h"
+#include "core/Slozky.h"
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
@@ -210,4 +213,24 @@ TEST(DruhyCarDat, SouborProgramuVazeVsechKoduVCeskeLokalizaci) {
         }
         EXPECT_TRUE(QFileInfo::exists(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Cary/htw01.lin")));
     }
+}
+
+TEST(DruhyCarDat, NacteniPriStartuZeSlozkyDat) {
+    // The start-up loading finds "htw01.lin" in the data folder's "Cary" and the hatch
+    // patterns in the texture folder's "Srafy", as the build lays out the sample data.
+    const QString predchoziDat = SlozkaDat, predchoziTextur = SlozkaTextur;
+    SlozkaDat = QStringLiteral(HORTANA_BINARY_DIR "/sample-data");  // no trailing "/": one is added
+    SlozkaTextur = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Textury/");
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam cary;
+    DruhyCarDat::NactiDruhyCarPriStartu(cary);
+    tSrafovaniSeznam srafy;
+    SrafovaniDat::NactiVsechnySrafy(srafy);
+    SlozkaDat = predchoziDat;
+    SlozkaTextur = predchoziTextur;
+
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(cary.DejCiselneKody().size(), 16u);
+    EXPECT_NE(srafy.NajdiPodleJmena(QStringLiteral("htw1")), nullptr);
+    EXPECT_EQ(srafy.DejKategorii(srafy.fIdVychoziKategorie), QStringLiteral("Základní šrafy"));
 }
