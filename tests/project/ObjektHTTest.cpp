@@ -296,3 +296,39 @@ TEST(KodyPrvku, TableNamesAndFactories) {
         }
     }
 }
+
+TEST_F(tSProjektem, EffectiveLineStyleResolvesByLayerAndCategory) {
+    auto *o = new tTestBod(&projekt);
+    prvky.Add(o);
+    projekt.Vrstvy[1]->CaraBgra = {0xFF00FF00u, 4711, 2.0f, 7};
+    projekt.CaryKategorii.Cary[18] = {0xFF0000FFu, 0, 0, 5};
+
+    struct {
+        const char *popis;
+        int16_t vrstva;
+        tCaraBgra vlastni;
+        int kategorie;
+        tCaraBgra ocekavana;
+    } pripady[] = {
+        {"by layer", 1, {1, 1, 1.0f, 254}, -1, {0xFF00FF00u, 4711, 2.0f, 7}},
+        {"layer missing", 9, {1, 1, 1.0f, 254}, -1, {0xFF000000u, 0, 1.0f, 0}},
+        {"by category", 0, CaraBgraDlePrvku(), 18, {0xFF0000FFu, 0, 1.0f, 5}},
+        {"category beyond 100", 0, CaraBgraDlePrvku(), 120, {0xFF000000u, 0, 1.0f, 0}},
+        {"no category given", 0, CaraBgraDlePrvku(), -1, CaraBgraDlePrvku()},
+        {"own style", 0, {0xFF123456u, 0, 1.0f, 3}, 18, {0xFF123456u, 0, 1.0f, 3}},
+    };
+    for (const auto &p : pripady) {
+        o->Vrstva = p.vrstva;
+        o->CaraBgra = p.vlastni;
+        EXPECT_EQ(o->EfektivniCara(&projekt, p.kategorie, nullptr), p.ocekavana) << p.popis;
+    }
+    // A forced style replaces real colours and kinds and thicknesses below 252 only.
+    o->Vrstva = 0;
+    o->CaraBgra = {0xFF123456u, 0, 1.0f, 3};
+    tCaraBgra vynucena;
+    vynucena.Init_BarvaBgra(0xFFABCDEFu);
+    EXPECT_EQ(o->EfektivniCara(&projekt, 18, &vynucena), tCaraBgra({0xFFABCDEFu, 0, 1.0f, 3}));
+    vynucena = {2, 5000, 1.0f, 9};
+    EXPECT_EQ(o->EfektivniCara(&projekt, 18, &vynucena), tCaraBgra({0xFF123456u, 5000, 1.0f, 9}));
+    prvky.FreeObjectsAndClear();
+}
