@@ -503,7 +503,11 @@ const std::optional<TRPainterPen::tStrokeStyle> &TRPainterPen::StrokeStyle() {
         } else {
             s.Styl = Qt::CustomDashLine;
             const bool deleno = FUserDashesAbsolute && FWidth != 1.0f && FWidth > 0;
-            for (size_t i = 0; i < n; ++i) s.Carky.append(deleno ? FUserDashes[i] / FWidth : FUserDashes[i]);
+            // Line kinds write gaps as negative lengths; the stroke takes every length as positive.
+            for (size_t i = 0; i < n; ++i) {
+                const float d = std::fabs(FUserDashes[i]);
+                s.Carky.append(deleno ? d / FWidth : d);
+            }
         }
         break;
     }

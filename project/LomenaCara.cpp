@@ -3,37 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/Grafika.h"
+#include "core/Vzorce.h"
+
 namespace {
 
-// Distance from P to the segment A-B: perpendicular when the foot lies on the segment, else
-// to the nearer end.
 double VzdalenostOdUsecky(double px, double py, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax, dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = 0;
-    if (l2 > 0) t = std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0);
-    const double qx = ax + t * dx - px, qy = ay + t * dy - py;
-    return std::sqrt(qx * qx + qy * qy);
+    return std::abs(Vzorce::VzdalenostBoduOdUsecky({px, py}, {ax, ay}, {bx, by}, Vzorce::kObaKonce));
 }
 
-// Flattens the quadratic curve by halving while the control point lies farther than the
-// squared bound from the chord.
+// The quadratic curve flattened to the bound, each chord handed to the segment callback.
 void RozdelKrivku(tPlatno *kde, void *data, int32_t poradi, const tBod &p0, const tBod &p1, const tBod &p2,
-                  double mez, tUsekProc usek, int hloubka = 0) {
-    const double dx = p2.xx - p0.xx, dy = p2.yy - p0.yy;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 > 0 && mez > 0 && hloubka < 24) {
-        const double krizem = (p1.xx - p0.xx) * dy - (p1.yy - p0.yy) * dx;
-        if (krizem * krizem / l2 > mez) {
-            const tBod a{(p0.xx + p1.xx) / 2, (p0.yy + p1.yy) / 2};
-            const tBod b{(p1.xx + p2.xx) / 2, (p1.yy + p2.yy) / 2};
-            const tBod m{(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
-            RozdelKrivku(kde, data, poradi, p0, a, m, mez, usek, hloubka + 1);
-            RozdelKrivku(kde, data, poradi, m, b, p2, mez, usek, hloubka + 1);
-            return;
-        }
-    }
-    usek(kde, data, poradi, p0.xx, p0.yy, p2.xx, p2.yy);
+                  double mez, tUsekProc usek) {
+    Grafika::RozdelKrivku(kde, data, poradi, p0, p1, p2, mez,
+                          [usek](tPlatno *k, void *d, int i, const tBod &a, const tBod &b) {
+                              usek(k, d, i, a.xx, a.yy, b.xx, b.yy);
+                          });
 }
 
 double SmerVektoru(double dx, double dy) {

@@ -8,23 +8,17 @@
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/Vzorce.h"
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 
 namespace {
 
 double VzdalenostOdUsecky(const tBod &p, const tBod &a, const tBod &b) {
-    const double dx = b.xx - a.xx, dy = b.yy - a.yy;
-    const double l2 = dx * dx + dy * dy;
-    double t = 0;
-    if (l2 > 0) t = std::clamp(((p.xx - a.xx) * dx + (p.yy - a.yy) * dy) / l2, 0.0, 1.0);
-    return std::hypot(a.xx + t * dx - p.xx, a.yy + t * dy - p.yy);
+    return std::abs(Vzorce::VzdalenostBoduOdUsecky(p, a, b, Vzorce::kObaKonce));
 }
 
-// Whether P lies beyond the end B of the segment A-B, seen from A.
-bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) {
-    return (p.xx - b.xx) * (b.xx - a.xx) + (p.yy - b.yy) * (b.yy - a.yy) > 0;
-}
+bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) { return Vzorce::JeZaKoncemUsecky(a, b, p); }
 
 tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
 

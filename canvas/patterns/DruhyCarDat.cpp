@@ -9,10 +9,7 @@
 #include "canvas/patterns/TextoveSoubory.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
-#if __has_include("core/Slozky.h")
 #include "core/Slozky.h"
-#define HORTANA_MA_SLOZKY 1
-#endif
 
 namespace {
 
@@ -220,11 +217,7 @@ void NactiDruhyCarPriStartu(tDruhyCarSeznam &seznam) {
 }
 
 QString SlozkaCar() {
-#ifdef HORTANA_MA_SLOZKY
     QString s = SlozkaDat;
-#else
-    QString s;
-#endif
     if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
     return s + QStringLiteral("Cary/");
 }

@@ -8,6 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/Barva.h"
+
+class QPainter;
+class QRect;
+
 // A dash pattern: a positive entry is a dash of that length, a negative one a gap of its
 // absolute length, zero a dot. The canvas pen takes the same array as its user dashes.
 using tDruhyCarCarky = std::vector<float>;
@@ -31,6 +36,13 @@ public:
     void NactiDefinici(const QString &hlavicka, const QString &data, float nasobit);
     void PridejCarku(float carka);
     int32_t PocetCarek() const { return int32_t(fCarky.size()); }
+
+    // A sample across the rectangle on the background colour: the pattern scaled so that at
+    // least two repetitions fit, or (the second) a solid line.
+    void NakresliUkazku(QPainter *aCil, const QRect &aRect, float aSirkaCary, TAlphaColor aBarvaCaryBgra,
+                        TAlphaColor aBarvaPozadiBgra) const;
+    void NakresliUkazkuPlneCary(QPainter *aCil, const QRect &aRect, float aSirkaCary, TAlphaColor aBarvaCaryBgra,
+                                TAlphaColor aBarvaPozadiBgra) const;
 };
 
 class tDruhyCarSeznam {
@@ -88,6 +100,9 @@ void ZmenMeritkoCarek(tDruhyCarCarky &carky, float koeficient);
 // line is to be drawn solid: code 0, a code bound to no kind, or a pattern shorter than
 // 2 device units at that factor.
 bool CarkyProPero(const tDruhyCarSeznam &seznam, int32_t kod, double koeficient, tDruhyCarCarky &carky);
+
+// The factor of a sample: 24, divided by 1.5 until two repetitions fit into the width.
+float MeritkoUkazky(float delkaCarek, int sirka);
 
 // The file loaded at start-up, its category, and the codes bound to its kinds.
 inline QString SouborPriStartu() { return QStringLiteral("htw01.lin"); }

@@ -9,10 +9,7 @@
 #include "canvas/patterns/TextoveSoubory.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
-#if __has_include("core/Slozky.h")
 #include "core/Slozky.h"
-#define HORTANA_MA_SLOZKY 1
-#endif
 
 namespace {
 
@@ -241,11 +238,7 @@ int32_t tSrafovaniSeznam::DejIdKategorie(const QString &nazev) const {
 namespace SrafovaniDat {
 
 QString SlozkaSrafu() {
-#ifdef HORTANA_MA_SLOZKY
     return SlozkaTextur + QStringLiteral("Srafy/");
-#else
-    return QStringLiteral("Srafy/");
-#endif
 }
 
 const int *PoctyBoduUsecek() {

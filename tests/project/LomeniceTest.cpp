@@ -3,6 +3,7 @@
 #include "TestovaciPrvky.h"
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/PlatnoDat.h"
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -306,4 +307,30 @@ TEST(Lomenice, DamagedRecordsAreRefused) {
     tTestLomenice y(nullptr);
     y.Get(r);
     EXPECT_EQ(y.DejPocetCar(), 0);
+}
+
+TEST_F(tLomeniceVProjektu, DraggedVertexCloseToItsNeighbourIsMerged) {
+    tPlatno kde;
+    kde.fKX = 100;  // 100 device pixels a metre
+    kde.fKY = -100;
+    struct {
+        double vzdalenost;
+        bool odstranen;
+    } pripady[] = {{0.07, true}, {0.08, false}};
+    for (const auto &p : pripady) {
+        tTestLomenice l(nullptr);
+        const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}, {1 + p.vzdalenost, 0, 0}, {3, 1, 0}};
+        l.VytvorCaru(4, v, 0xF003);
+        EXPECT_EQ(l.ZmenilBod(&kde, 0, 2), p.odstranen) << p.vzdalenost;
+        EXPECT_EQ(l.DejPocetBodu(0), p.odstranen ? 3 : 4);
+        // Re-centred on the vertices: their mean is now the insertion point.
+        double sx = 0;
+        for (int32_t i = 0; i < l.DejPocetBodu(0); ++i) sx += l.DejBodCary(0, i).v.xx;
+        EXPECT_NEAR(sx, 0, 1e-12);
+    }
+    tTestLomenice bez(nullptr);
+    const tVrchol v[] = {{0, 0, 0}, {0.001, 0, 0}, {3, 1, 0}};
+    bez.VytvorCaru(3, v, 0x1003);  // without 0x8000 nothing happens
+    EXPECT_FALSE(bez.ZmenilBod(&kde, 0, 1));
+    EXPECT_EQ(bez.DejPocetBodu(0), 3);
 }

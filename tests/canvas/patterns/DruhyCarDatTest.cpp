@@ -1,9 +1,15 @@
 // Line kinds: parsing of kinds and files, the list, categories and numeric codes.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <algorithm>
 
 #include "canvas/patterns/DruhyCarDat.h"
+#include "canvas/patterns/SrafovaniDat.h"
+#include "core/Slozky.h"
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
@@ -209,5 +215,66 @@ TEST(DruhyCarDat, SouborProgramuVazeVsechKoduVCeskeLokalizaci) {
             EXPECT_GT(d->DelkaCarek(), 0);
         }
         EXPECT_TRUE(QFileInfo::exists(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Cary/htw01.lin")));
+    }
+}
+
+TEST(DruhyCarDat, NacteniPriStartuZeSlozkyDat) {
+    // The start-up loading finds "htw01.lin" in the data folder's "Cary" and the hatch
+    // patterns in the texture folder's "Srafy", as the build lays out the sample data.
+    const QString predchoziDat = SlozkaDat, predchoziTextur = SlozkaTextur;
+    SlozkaDat = QStringLiteral(HORTANA_BINARY_DIR "/sample-data");  // no trailing "/": one is added
+    SlozkaTextur = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Textury/");
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam cary;
+    DruhyCarDat::NactiDruhyCarPriStartu(cary);
+    tSrafovaniSeznam srafy;
+    SrafovaniDat::NactiVsechnySrafy(srafy);
+    SlozkaDat = predchoziDat;
+    SlozkaTextur = predchoziTextur;
+
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(cary.DejCiselneKody().size(), 16u);
+    EXPECT_NE(srafy.NajdiPodleJmena(QStringLiteral("htw1")), nullptr);
+    EXPECT_EQ(srafy.DejKategorii(srafy.fIdVychoziKategorie), QStringLiteral("Základní šrafy"));
+}
+
+TEST(DruhyCarDat, UkazkaCary) {
+    // The scale: 24, divided by 1.5 until two repetitions fit.
+    EXPECT_FLOAT_EQ(DruhyCarDat::MeritkoUkazky(10, 100), 24 / std::pow(1.5f, 4.0f));
+    EXPECT_FLOAT_EQ(DruhyCarDat::MeritkoUkazky(2, 100), 24);
+    EXPECT_FLOAT_EQ(DruhyCarDat::MeritkoUkazky(0, 100), 24);
+
+    // A dashed sample has gaps along its line, the solid one none; outside the line stays
+    // background.
+    tDruhyCar_Zaklad d;
+    d.NactiDefinici(QStringLiteral("*CARKA"), QStringLiteral("A,1,-1"), 1);
+    const TAlphaColor cerna = 0xFF000000u, bila = 0xFFFFFFFFu;
+    for (bool plna : {false, true}) {
+        SCOPED_TRACE(plna);
+        QImage obr(200, 40, QImage::Format_ARGB32_Premultiplied);
+        obr.fill(Qt::red);
+        {
+            QPainter painter(&obr);
+            const QRect rect(0, 0, 200, 40);
+            if (plna)
+                d.NakresliUkazkuPlneCary(&painter, rect, 3, cerna, bila);
+            else
+                d.NakresliUkazku(&painter, rect, 3, cerna, bila);
+        }
+        EXPECT_EQ(obr.pixel(2, 2), 0xFFFFFFFFu);
+        EXPECT_EQ(obr.pixel(5, 20), 0xFFFFFFFFu);  // before the line's start at h/4 = 10
+        int cernych = 0, bilych = 0;
+        for (int x = 14; x < 186; ++x) {
+            const int seda = qGray(obr.pixel(x, 20));
+            if (seda < 64)
+                ++cernych;
+            else if (seda > 192)
+                ++bilych;
+        }
+        EXPECT_GT(cernych, 60);
+        if (plna)
+            EXPECT_EQ(bilych, 0);
+        else
+            EXPECT_GT(bilych, 60);
     }
 }
