@@ -352,6 +352,7 @@ tDxf::tDxf() : tDxfObject(nullptr, nullptr) {
     SortEntsTable = std::make_unique<tDxfSortEntsTable>(this, this);
     PaperSpace = std::make_unique<tDxfEntities>(this, this, true);
     Dictionaries = std::make_unique<tDxfDictionaries>(this, this);
+    pZobrazeni = std::make_unique<tDxfZobrazeni>();
     pFile = std::make_unique<tDxfFile>();
 }
 

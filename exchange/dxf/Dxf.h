@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Barva.h"
 #include "exchange/dxf/DxfVektory.h"
 
 class tDxf;
@@ -189,6 +190,14 @@ struct tDxfLimitsWithSum {
     void Clear() { *this = tDxfLimitsWithSum(); }
 };
 
+// Display parameters of a drawing that its entities read while they are drawn.
+class tDxfZobrazeni {
+public:
+    bool PotlacitBarvy2D = false;     // draw every entity in Barva2DBgra
+    TAlphaColor Barva2DBgra = 0;
+    uint8_t MinTloustkaCary2D = 1;    // line width code of the drawing context
+};
+
 // The file of an attached drawing.
 class tDxfFile {
 public:
@@ -242,6 +251,7 @@ public:
     bool SortEntsTableInUse = false;
     std::unique_ptr<tDxfEntities> PaperSpace;
     std::unique_ptr<tDxfDictionaries> Dictionaries;
+    std::unique_ptr<tDxfZobrazeni> pZobrazeni;
     std::unique_ptr<tDxfFile> pFile;
     QString pLastLayerVisibility;
 

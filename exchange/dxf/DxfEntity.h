@@ -8,6 +8,8 @@
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfTables.h"
 
+class tPlatno;
+
 class tDxfEntity : public tDxfObject {
 public:
     tDxfEntity(tDxfObject *aParent, tDxf *aRootDxf);
@@ -21,6 +23,11 @@ public:
     virtual bool IsVisible2D(const tDxfDisplayInfo *aInfo) const;
     virtual bool IsVisible3D(const tDxfDisplayInfo *aInfo) const { return IsVisible2D(aInfo); }
     virtual void ZapocitejDoHladiny();
+    // Draws the entity in the plan through the context's canvas; the matrix takes the
+    // entity's coordinates into plan coordinates (none: as they are).
+    virtual void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {}
+    // Prepares the pen and brush of the context's canvas for the entity.
+    void _BARVA(tPlatno *Kde, const tDxfDisplayInfo *aInfo) const;
 
     // The colour the entity is drawn with in the plan (red in the lowest byte).
     TColor DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const;

@@ -8,6 +8,10 @@
 // one of the transformed coordinates is extreme inside the arc.
 void DxfPridejObloukDoLimitu(tDxfLimits &Limits, const tDxfVector &aCenter, const tDxfVector &aMajor,
                              const tDxfVector &aMinor, double aStart, double aSpan, const tDxfMatrix &aMatrix);
+// Draws the elliptic arc from aStartAngle to aEndAngle (radians) as one polyline of 20
+// pieces through the matrix.
+void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle, double aStartAngle,
+                  double aRatio, const tDxfVector &aMajor);
 // The span of an arc from start to end (radians): a negative span gets 2 pi added.
 double DxfRozpetiOblouku(double aStart, double aEnd);
 
@@ -17,6 +21,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 1; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector St, En;
 };
 
@@ -26,6 +31,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 5; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Center;
 };
 
@@ -35,6 +41,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 2; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Center;
     double Radius = 0;
 };
@@ -45,6 +52,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 15; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Center;
     double Radius = 0;
     double StartAngle = 0; // degrees
@@ -57,6 +65,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 3; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Center;
     tDxfVector MajorAxis; // end of the major axis relative to the centre
     double Ratio = 0;     // minor to major
@@ -70,6 +79,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 4; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Points[4];
 };
 
@@ -79,6 +89,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 11; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Corners[4];
     uint8_t Flags = 0; // 1, 2, 4, 8: edge 1, 2, 3, 4 is invisible
 };
