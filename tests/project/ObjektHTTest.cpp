@@ -3,6 +3,7 @@
 #include "TestovaciPrvky.h"
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaznamovyCanvas.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 
@@ -330,5 +331,48 @@ TEST_F(tSProjektem, EffectiveLineStyleResolvesByLayerAndCategory) {
     EXPECT_EQ(o->EfektivniCara(&projekt, 18, &vynucena), tCaraBgra({0xFFABCDEFu, 0, 1.0f, 3}));
     vynucena = {2, 5000, 1.0f, 9};
     EXPECT_EQ(o->EfektivniCara(&projekt, 18, &vynucena), tCaraBgra({0xFF123456u, 5000, 1.0f, 9}));
+    prvky.FreeObjectsAndClear();
+}
+
+TEST_F(tSProjektem, PenForDrawingAndTheStandardOutline) {
+    tPlatno kde;
+    kde.fKX = 100;
+    kde.fKY = -100;
+    kde.Projekt = &projekt;
+    kde.Pozadi = 0;  // black background
+    kde.Vybrane = 0x0000FF;
+    auto *canvas = new tZaznamovyCanvas(&kde);
+    kde.NastavUniCanvas(std::unique_ptr<tUniCanvas>(canvas));
+    auto *l = new tTestLomenice(&projekt);
+    prvky.Add(l);
+    l->Vrstva = 0;
+
+    struct {
+        const char *popis;
+        TAlphaColor barva;
+        bool vybran;
+        TColor pero;
+    } pripady[] = {{"white on black draws black", 0xFFFFFFFFu, false, 0},
+                   {"black on black draws white", 0xFF000000u, false, 0xFFFFFF},
+                   {"red", 0xFFFF0000u, false, 0x0000FF},
+                   {"selected draws in the selection colour", 0xFF00FF00u, true, 0x0000FF}};
+    for (const auto &p : pripady) {
+        l->CaraBgra = {p.barva, 0, 1.0f, 5};
+        l->Sel = p.vybran;
+        l->UniBarvaBgra(&kde, 29, nullptr, 0);
+        EXPECT_EQ(canvas->XXPen.Color(), p.pero) << p.popis;
+        EXPECT_EQ(canvas->Brush.Color(), p.pero) << p.popis;
+        EXPECT_EQ(canvas->XXPen.Style(), psSolid) << p.popis;
+    }
+    l->Sel = 0;
+    const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    l->VytvorCaru(3, v, 0xF00B);
+    l->NakresliStdCaru(&kde, 0, 10, 0, 0);
+    const auto cary = canvas->Druhu("PolyLine");
+    ASSERT_EQ(cary.size(), 1u);
+    ASSERT_EQ(cary[0].Body.size(), 4u);
+    EXPECT_EQ(cary[0].Body.front(), cary[0].Body.back());  // the outline closes
+    l->NakresliStdCaru(&kde, 1, 0, 0, 0);                  // no such line: nothing
+    EXPECT_EQ(canvas->Druhu("PolyLine").size(), 1u);
     prvky.FreeObjectsAndClear();
 }
