@@ -212,13 +212,13 @@ TEST(KresleniSrafovani, OpacityPenAndBrushAreRestored) {
 }
 
 namespace {
-struct tSProjektem : ::testing::Test {
+struct tKresleniSProjektem : ::testing::Test {
     tProjekt projekt;
     tPrvky prvky{&projekt};
 };
 } // namespace
 
-TEST_F(tSProjektem, ElementOutlineIsHatchedWhereTheElementLies) {
+TEST_F(tKresleniSProjektem, ElementOutlineIsHatchedWhereTheElementLies) {
     tKontext k;
     auto *l = new tTestLomenice(&projekt);
     prvky.Add(l);
@@ -251,7 +251,7 @@ TEST_F(tSProjektem, ElementOutlineIsHatchedWhereTheElementLies) {
     prvky.FreeObjectsAndClear();
 }
 
-TEST_F(tSProjektem, VertexHandlesAndSegmentLengths) {
+TEST_F(tKresleniSProjektem, VertexHandlesAndSegmentLengths) {
     tKontext k(100);
     k.kde.ZakladniVelikostSymbolu = 0.1;
     k.kde.Body = 0x0000AA;
