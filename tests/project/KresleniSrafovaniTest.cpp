@@ -243,6 +243,28 @@ TEST_F(tKresleniSProjektem, ElementOutlineIsHatchedWhereTheElementLies) {
     EXPECT_NEAR(minY, 50, 1e-9);
     EXPECT_NEAR(maxY, 60, 1e-9);
 
+    // An own colour goes through the element's line style; the element's pen comes back.
+    k.canvas->Vymaz();
+    l->CaraBgra = {0xFF00FF00u, 0, 1.0f, 1};
+    l->UniBarvaBgra(&k.kde, -1, nullptr, 0);
+    const TColor peroPrvku = k.canvas->XXPen.Color();
+    ASSERT_EQ(peroPrvku, TColor(0x00FF00));
+    tSrafovaniVPudoryseObj vlastni;
+    vlastni.Typ = tSrafovaniVPudoryseObj::tsVzor;
+    vlastni.NazevSrafy = QStringLiteral("VODOROVNE");
+    vlastni.VlastniBarva = true;
+    vlastni.BarvaBgra = 0xFFFF0000u;
+    vlastni.VysrafujZadanouOblast(&k.kde, 4, kCtverec, l, 0, Vzory(kVzory));
+    const auto cary = k.canvas->Druhu(QStringLiteral("Line"));
+    ASSERT_EQ(cary.size(), 5u);
+    for (const auto &c : cary) EXPECT_EQ(Prom::RgbZBgra(c.Pero), TColor(0x0000FF));
+    EXPECT_EQ(k.canvas->XXPen.Color(), peroPrvku);
+    // Without its own colour the pattern takes the pen the element's drawing set.
+    k.canvas->Vymaz();
+    vlastni.VlastniBarva = false;
+    vlastni.VysrafujZadanouOblast(&k.kde, 4, kCtverec, l, 0, Vzory(kVzory));
+    for (const auto &c : k.canvas->Druhu(QStringLiteral("Line"))) EXPECT_EQ(Prom::RgbZBgra(c.Pero), peroPrvku);
+
     k.canvas->Vymaz();
     s.Typ = tSrafovaniVPudoryseObj::tsZadne;
     l->VykresliSrafy(&k.kde, 0, 0, &s);
