@@ -1,22 +1,114 @@
 // Drawing of the element base through the drawing context.
+#include <algorithm>
 #include <cmath>
 
 #include <vector>
 
+#include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/patterns/DruhyCarDat.h"
 #include "project/LomenaCara.h"
 #include "project/Lomenice.h"
 #include "project/ObjektHT.h"
+#include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
+#include "project/SrafovaniVPudorysu.h"
 
 double ToleranceKrivek(const tPlatno *kde, bool jemne) {
     if (!kde) return 1e-4;
     return jemne ? kde->BezierNLQ1 : kde->BezierNLQ0;
 }
 
-void tObjektHT::ZobrazBodCary(tPlatno *, int16_t, int32_t, double, double, double) {}
+namespace {
+// The face of the segment-length labels; the canvas maps it to an installed face.
+const QString kPismoDelekUseku = QStringLiteral("Arial");
+
+// Draws the length of one segment at the active vertex: a small cross a fixed screen
+// distance along the segment and the length beside it, on a halo of the background.
+void NakresliDelkuUseku(tPlatno &kde, double f, const tBod &bod, const tBod &soused, double delka) {
+    tUniCanvas &c = *kde.UniCanvas;
+    const double dx = soused.xx - bod.xx, dy = soused.yy - bod.yy;
+    const double vzdalenost = std::hypot(dx, dy);
+    if (!(vzdalenost > 0)) return;
+    const double odstup = std::abs(kde.TransPrjDouble(40 * f));
+    // When the neighbour lies within that distance, the label goes to the segment's middle.
+    const double k = odstup < vzdalenost ? odstup / vzdalenost : 0.5;
+    const double x = bod.xx + dx * k, y = bod.yy + dy * k;
+    const double r2 = std::abs(kde.TransPrjDouble(2 * f));
+    c.XXPen.SetColor(kde.VybranyBod);
+    c.Line(x - r2, y, x + r2, y);
+    c.Line(x, y - r2, x, y + r2);
+
+    const int sx = soused.xx >= bod.xx ? 1 : -1, sy = soused.yy >= bod.yy ? 1 : -1;
+    const QString text = QStringLiteral(" ") + QString::asprintf("%.3f", delka) + QStringLiteral(" ");
+    const double velikost = std::abs(kde.TransPrjDouble(16 * f));
+    const double tx = x + sx * r2 / 2, ty = y - sy * r2 / 2;
+    auto layout = c.CreateTextLayout(tx, ty, 0, 0, velikost, 0, uint8_t(sx > 0 ? 0 : 2), uint8_t(sy > 0 ? 0 : 1),
+                                     kPismoDelekUseku, false, false, false, false, text, false, zlNezalamovat, 1.0);
+    if (!layout) return;
+    // The halo: the text in the background colour half a pixel around, then the text itself.
+    const double h = std::abs(kde.TransPrjDouble(0.5 * f));
+    const double posuny[4][2] = {{-h, 0}, {h, 0}, {0, -h}, {0, h}};
+    for (const auto &p : posuny) {
+        layout->MoveTo(tx + p[0], ty + p[1]);
+        c.DrawTextLayout(layout.get(), kde.Pozadi, 1.0);
+    }
+    layout->MoveTo(tx, ty);
+    c.DrawTextLayout(layout.get(), kde.VybranyBod, 1.0);
+}
+} // namespace
+
+void tObjektHT::ZobrazBodCary(tPlatno *kde, int16_t cara, int32_t bod, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || cara < 0 || cara >= DejPocetCar()) return;
+    const int32_t n = DejPocetBodu(cara);
+    if (bod < 0 || bod >= n) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    const double u = GetU() + au, cs = std::cos(u), sn = std::sin(u);
+    auto doPlanu = [&](const tVrchol &v) {
+        return tBod{v.xx * cs - v.yy * sn + ax, v.xx * sn + v.yy * cs + ay};
+    };
+    const tBodCary bc = DejBodCary(cara, bod);
+    const tBod p = doPlanu(bc.v);
+    const double f = kde->MatOkno && kde->dpiX > 0 ? kde->dpiX / 96.0 : 1.0;
+    c.XXPen.SetWidth(float(f));
+    c.Brush.SetStyle(bsClear);
+    const tProjekt *projekt = DejProjekt();
+    const bool aktivni = projekt && projekt->AktivniBodObjekt == this && projekt->AktivniBodCara == cara &&
+                         projekt->AktivniBodBod == bod;
+    c.XXPen.SetColor(aktivni ? kde->VybranyBod : bc.kat != 0 ? kde->Body1 : kde->Body);
+
+    const double r = kde->ZakladniVelikostSymbolu;
+    auto ctverec = [&](double pul) { c.Rectangle(p.xx - pul, p.yy - pul, p.xx + pul, p.yy + pul); };
+    switch (bc.kat) {
+    case 0:
+        c.Ellipse(p.xx - r, p.yy - r, p.xx + r, p.yy + r);
+        if (bod == 0) c.Ellipse(p.xx - 0.6 * r, p.yy - 0.6 * r, p.xx + 0.6 * r, p.yy + 0.6 * r);
+        break;
+    case 1:
+        ctverec(0.8 * r);
+        if (bod == 0) ctverec(0.4 * r);
+        break;
+    case 2:
+        ctverec(0.4 * r);
+        break;
+    default:
+        return;
+    }
+
+    if (!aktivni || !projekt->DelkyPriNavrhu) return;
+    const int32_t typ = DejTypCary(cara);
+    if (typ & tcBezDelek) return;
+    const bool dokola = (typ & tcUzavrena) && n > 2;
+    const int32_t predchozi = bod > 0 ? bod - 1 : dokola ? n - 1 : -1;
+    const int32_t dalsi = bod < n - 1 ? bod + 1 : dokola ? 0 : -1;
+    for (const int32_t s : {predchozi, dalsi}) {
+        if (s < 0 || s == bod) continue;
+        const tVrchol vs = DejBodCary(cara, s).v;
+        const double d = std::hypot(vs.xx - bc.v.xx, vs.yy - bc.v.yy);
+        if (d > 0) NakresliDelkuUseku(*kde, f, p, doPlanu(vs), d);
+    }
+}
 
 void tObjektHT::UniBarvaBgra(tPlatno *kde, int kategorie, const tCaraBgra *vynucena, int zesvetleni) {
     if (!kde || !kde->UniCanvas) return;
@@ -59,23 +151,37 @@ void tObjektHT::UniBarvaBgra(tPlatno *kde, int kategorie, const tCaraBgra *vynuc
     kde->UseWide(cara.Tloustka);
 }
 
-void tPrvekPudorysu::Zobraz(tPlatno *, double, double, double) {}
+void tPrvekPudorysu::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas) return;
+    if (Param() & parBezUhlu) au = 0;
+    // Handles are drawn without anti-aliasing; the canvas gets its setting back however
+    // the drawing ends.
+    struct tVyhlazovani {
+        tUniCanvas &c;
+        bool predtim;
+        ~tVyhlazovani() { c.VyhlazovaniNastavit(predtim); }
+    } vyhlazovani{*kde->UniCanvas, kde->UniCanvas->VyhlazovaniVypnout()};
+    if (!(Param() & parMaCary)) return;
+    for (int16_t cara = 0; cara < DejPocetCar(); ++cara)
+        for (int32_t bod = 0, n = DejPocetBodu(cara); bod < n; ++bod) ZobrazBodCary(kde, cara, bod, ax, ay, au);
+}
 
 void tPrvekPudorysu::NakresliStdCaru(tPlatno *kde, int16_t cara, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || cara < 0 || cara >= DejPocetCar()) return;
     const int32_t n = DejPocetBodu(cara);
     if (n < 2) return;
     const double u = Uhel + au, cs = std::cos(u), sn = std::sin(u);
-    std::vector<tBod> body;
-    body.reserve(size_t(n) + 1);
+    tDynAxyF &body = SdilenyDynAxyF();
+    body.Vymaz();
     auto pridej = [&](int32_t i) {
         const tVrchol v = DejBodCary(cara, i).v;
-        body.push_back({v.xx * cs - v.yy * sn + ax, v.xx * sn + v.yy * cs + ay});
+        const tBod b{v.xx * cs - v.yy * sn + ax, v.xx * sn + v.yy * cs + ay};
+        body.PridejBody(1, &b);  // every vertex, repeats included
     };
     // The last vertex first, so that the outline closes.
     pridej(n - 1);
     for (int32_t i = 0; i < n; ++i) pridej(i);
-    kde->UniCanvas->PolyLine(body.data(), int(body.size()));
+    kde->UniCanvas->PolyLine(body.Body(), body.PocetBodu());
 }
 
 double tLomenice::VzdalenostVPixelech(tPlatno *kde, const tVrchol &a, const tVrchol &b) const {
@@ -83,4 +189,26 @@ double tLomenice::VzdalenostVPixelech(tPlatno *kde, const tVrchol &a, const tVrc
     return std::abs(kde->TransMonXDouble(std::hypot(a.xx - b.xx, a.yy - b.yy)));
 }
 
-void tLomenice::VykresliSrafy(tPlatno *, int16_t, int16_t, const tSrafovaniVPudoryseObj *) {}
+namespace {
+void PridejUsekDoObrysu(tPlatno *, void *data, int32_t, double x1, double y1, double x2, double y2) {
+    auto *obrys = static_cast<tDynAxyF *>(data);
+    obrys->LineTo(x1, y1);
+    obrys->LineTo(x2, y2);
+}
+} // namespace
+
+void tLomenice::VykresliSrafy(tPlatno *kde, int16_t prvniCara, int16_t posledniCara,
+                              const tSrafovaniVPudoryseObj *srafovani) {
+    if (!kde || !srafovani || srafovani->Typ == tSrafovaniVPudoryseObj::tsZadne) return;
+    tDynAxyF &obrys = SdilenyDynAxyF();
+    obrys.Vymaz();
+    const int16_t od = std::max<int16_t>(prvniCara, 0);
+    const int16_t po = std::min<int16_t>(posledniCara, int16_t(DejPocetCar() - 1));
+    for (int16_t c = od; c <= po; ++c) {
+        const tLomenaCara &l = fCary[size_t(c)];
+        WalkPolyline(kde, &obrys, 0, 0, &PridejUsekDoObrysu, true, false, 0, l.tCary, l.Vrcholy.data(),
+                     l.PocetVrcholu(), Uhel, Y, X);
+    }
+    // The hatching draws from its own copies, so the shared buffer may be handed on as it is.
+    srafovani->VysrafujZadanouOblast(kde, obrys.PocetBodu(), obrys.Body(), this, 0);
+}

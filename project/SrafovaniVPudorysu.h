@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "core/Barva.h"
+#include "core/SpolecneTypy.h"
 #include "project/CaraBgra.h"
 
 class TStream;
+class tPlatno;
+class tObjektHT;
+class tSrafovaniSeznam;
+class tDataSrafovaniObj;
 
 class tSrafovaniVPudoryseObj {
 public:
@@ -31,6 +36,17 @@ public:
     tCaraBgra DejPodlozeniCaraBgra() const;
     void Put(TStream &s) const;
     void Get(TStream &s);
+
+    // Fills the outline of n plan points on the context's canvas: a solid fill, or the
+    // underlay and the lines of the named pattern (the pattern "HTW1" when the name is not
+    // in the list). The element, when given, supplies the own colour through its line style;
+    // a non-zero underlay colour stands in for an underlay without its own colour. The
+    // canvas opacity, pen and brush are as before afterwards.
+    void VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, const tBod *body, tObjektHT *prvek,
+                               TColor podlozeniBarva) const;
+    // The same with the pattern list given (the program's list above).
+    void VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, const tBod *body, tObjektHT *prvek,
+                               TColor podlozeniBarva, const tSrafovaniSeznam &seznam) const;
 
     uint8_t Typ = 0;
     QString NazevSrafy;
@@ -65,6 +81,11 @@ public:
 private:
     std::vector<std::unique_ptr<tSrafovaniVPudoryseObj>> fSeznam;
 };
+
+// Cuts one inside span (x1 to x2 on the hatch line at height y, in the turned frame) into the
+// dashes and dots of the current dash list, starting the pattern at the line's dash origin,
+// and hands them to the hatch buffers.
+void PridejCarkyUsekuSrafy(tDataSrafovaniObj &data, double x1, double x2, double y);
 
 // The one list of the program.
 tPouziteSrafy &PouziteSrafy();
