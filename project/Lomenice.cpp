@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -22,11 +23,13 @@ bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) { return Vzorce::JeZa
 
 tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
 
-// Reads n stored vertices (17 bytes each) through a buffer on the stack: element lists read
-// hundreds of thousands of short lines, and one allocation a line is all they need.
+// Reads n stored vertices (17 bytes each) through a buffer on the stack into a vector
+// reserved once from the checked count: element lists read hundreds of thousands of short
+// lines, and one allocation a line is all they need.
 void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
     CheckCount(s, n, tVrchol::kVelikostVSouboru);
-    vrcholy.resize(size_t(n));
+    vrcholy.clear();
+    vrcholy.reserve(size_t(n));
     constexpr int kKus = 240;
     unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
     for (int32_t od = 0; od < n; od += kKus) {
@@ -34,15 +37,82 @@ void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
         s.ReadBuffer(buf, int64_t(k) * tVrchol::kVelikostVSouboru);
         const unsigned char *p = buf;
         for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru) {
-            tVrchol &v = vrcholy[size_t(od + i)];
+            tVrchol v;
             std::memcpy(&v.xx, p, 8);
             std::memcpy(&v.yy, p + 8, 8);
             v.zp = p[16];
+            vrcholy.push_back(v);
         }
     }
 }
 
 } // namespace
+
+tLomenaCara &tCaryLomenice::at(size_t i) {
+    if (i >= size()) throw std::out_of_range("tCaryLomenice::at");
+    return data()[i];
+}
+
+std::vector<tLomenaCara> &tCaryLomenice::DoPole() {
+    if (fMaJednu) {
+        fVice.reserve(2);
+        fVice.push_back(std::move(fJedna));
+        fJedna = tLomenaCara{};
+        fMaJednu = false;
+    }
+    return fVice;
+}
+
+void tCaryLomenice::clear() {
+    fJedna = tLomenaCara{};
+    fMaJednu = false;
+    fVice.clear();
+}
+
+void tCaryLomenice::resize(size_t n) {
+    if (n == size()) return;
+    if (n == 0) {
+        clear();
+    } else if (n == 1 && fVice.empty()) {
+        fJedna = tLomenaCara{};
+        fMaJednu = true;
+    } else {
+        DoPole().resize(n);
+    }
+}
+
+void tCaryLomenice::push_back(tLomenaCara cara) {
+    if (!fMaJednu && fVice.empty()) {
+        fJedna = std::move(cara);
+        fMaJednu = true;
+    } else {
+        DoPole().push_back(std::move(cara));
+    }
+}
+
+tCaryLomenice::iterator tCaryLomenice::erase(const_iterator pozice) {
+    const size_t i = size_t(pozice - data());
+    if (fMaJednu) {
+        fJedna = tLomenaCara{};
+        fMaJednu = false;
+        return end();
+    }
+    const auto it = fVice.erase(fVice.begin() + std::ptrdiff_t(i));
+    return fVice.data() + (it - fVice.begin());
+}
+
+tCaryLomenice::iterator tCaryLomenice::insert(const_iterator pozice, tLomenaCara cara) {
+    const size_t i = size_t(pozice - data());
+    if (empty()) {
+        push_back(std::move(cara));
+        return data();
+    }
+    auto &v = DoPole();
+    v.insert(v.begin() + std::ptrdiff_t(i), std::move(cara));
+    return v.data() + i;
+}
+
+// ---------------------------------------------------------------------------------------
 
 tLomenice::tLomenice(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
 
@@ -68,18 +138,26 @@ void tLomenice::Get(TStream &s) {
     if (pocet > kMaxCar)
         throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet čar (%1).").arg(pocet));
     CheckCount(s, pocet, 24);
-    // Read into a fresh set of lines so that a damaged record leaves the element without lines.
-    std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
-    for (auto &c : cary) {
-        const int32_t n = ReadValueStrict<int32_t>(s);
-        if (n < 0 || n > kMaxVrcholu)
-            throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
-        c.tCary = ReadValueStrict<int32_t>(s);
-        c.Shift1 = ReadValueStrict<double>(s);
-        c.Shift2 = ReadValueStrict<double>(s);
-        NactiVrcholy(s, n, c.Vrcholy);
+    // The lines are read in place; a damaged record leaves the element without lines.
+    try {
+        fCary.reserve(size_t(pocet));
+        for (int16_t i = 0; i < pocet; ++i) {
+            const int32_t n = ReadValueStrict<int32_t>(s);
+            if (n < 0 || n > kMaxVrcholu)
+                throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
+            // Flags and the two shifts: 20 bytes in one read.
+            unsigned char hlava[20];
+            s.ReadBuffer(hlava, sizeof hlava);
+            tLomenaCara &c = fCary.emplace_back();
+            std::memcpy(&c.tCary, hlava, 4);
+            std::memcpy(&c.Shift1, hlava + 4, 8);
+            std::memcpy(&c.Shift2, hlava + 12, 8);
+            NactiVrcholy(s, n, c.Vrcholy);
+        }
+    } catch (...) {
+        OdstranCary();
+        throw;
     }
-    fCary = std::move(cary);
 }
 
 void tLomenice::Inicializace(tProjekt *projekt) {

@@ -3,6 +3,7 @@
 // water, walls, fences, buildings, plantings in rows and groups, networks, boundaries and
 // the rest. It keeps the lines, stores them and implements the vertex editing of the plan
 // window, orientation, flips, resizing, area and length.
+#include <utility>
 #include <vector>
 
 #include "project/PrvekPudorysu.h"
@@ -15,6 +16,71 @@ struct tLomenaCara {
     std::vector<tVrchol> Vrcholy;
 
     int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
+};
+
+// The lines of a polyline. Most elements have exactly one line, so that one is kept inside the
+// element and only a second line moves them all into a separately allocated array: reading a
+// list of a hundred thousand plain polylines then costs one allocation less per element. The
+// lines stay contiguous, so indexing, iterating and pointers work as with a vector.
+class tCaryLomenice {
+public:
+    using value_type = tLomenaCara;
+    using iterator = tLomenaCara *;
+    using const_iterator = const tLomenaCara *;
+
+    tCaryLomenice() = default;
+    tCaryLomenice(const tCaryLomenice &) = default;
+    tCaryLomenice &operator=(const tCaryLomenice &) = default;
+    tCaryLomenice(tCaryLomenice &&jine) noexcept { *this = std::move(jine); }
+    tCaryLomenice &operator=(tCaryLomenice &&jine) noexcept {
+        if (this == &jine) return *this;
+        fJedna = std::move(jine.fJedna);
+        fMaJednu = jine.fMaJednu;
+        fVice = std::move(jine.fVice);
+        jine.fJedna = tLomenaCara{};
+        jine.fMaJednu = false;
+        jine.fVice.clear();
+        return *this;
+    }
+
+    size_t size() const { return fMaJednu ? 1 : fVice.size(); }
+    bool empty() const { return size() == 0; }
+    tLomenaCara *data() { return fMaJednu ? &fJedna : fVice.data(); }
+    const tLomenaCara *data() const { return fMaJednu ? &fJedna : fVice.data(); }
+    tLomenaCara &operator[](size_t i) { return data()[i]; }
+    const tLomenaCara &operator[](size_t i) const { return data()[i]; }
+    tLomenaCara &at(size_t i);
+    const tLomenaCara &at(size_t i) const { return const_cast<tCaryLomenice *>(this)->at(i); }
+    tLomenaCara &front() { return data()[0]; }
+    const tLomenaCara &front() const { return data()[0]; }
+    tLomenaCara &back() { return data()[size() - 1]; }
+    const tLomenaCara &back() const { return data()[size() - 1]; }
+    iterator begin() { return data(); }
+    iterator end() { return data() + size(); }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + size(); }
+
+    void clear();
+    void reserve(size_t n) {
+        if (n > 1) DoPole().reserve(n);
+    }
+    // New lines are empty (no vertices, no flags).
+    void resize(size_t n);
+    void push_back(tLomenaCara cara);
+    template <typename... A> tLomenaCara &emplace_back(A &&...a) {
+        push_back(tLomenaCara{std::forward<A>(a)...});
+        return back();
+    }
+    iterator erase(const_iterator pozice);
+    iterator insert(const_iterator pozice, tLomenaCara cara);
+
+private:
+    // Moves the inline line, if any, into the array and returns the array.
+    std::vector<tLomenaCara> &DoPole();
+
+    tLomenaCara fJedna;
+    bool fMaJednu = false;            // fJedna is the only line (then fVice is empty)
+    std::vector<tLomenaCara> fVice;   // the lines when there are none or more than one
 };
 
 class tLomenice : public tPrvekPudorysu {
@@ -74,5 +140,5 @@ protected:
     // Distance in device pixels between two element points, or -1 without a context.
     double VzdalenostVPixelech(tPlatno *kde, const tVrchol &a, const tVrchol &b) const;
 
-    std::vector<tLomenaCara> fCary;
+    tCaryLomenice fCary;
 };

@@ -3,23 +3,17 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_set>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
-
-namespace {
-tPrvky::tTestZasahu &TestZasahu() {
-    static tPrvky::tTestZasahu t;
-    return t;
-}
-} // namespace
-
-void tPrvky::NastavTestZasahu(tTestZasahu test) { TestZasahu() = std::move(test); }
 
 tPrvky::tPrvky(tProjekt *projekt, tObjektHT *rozvrzeniTisku, tObjektHT *teren)
     : fProjekt(projekt), fTeren(teren), fRozvrzeniTisku(rozvrzeniTisku) {}
@@ -522,6 +516,29 @@ void tPrvky::NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid
     if (y1 > y2) std::swap(y1, y2);
     nalezene->Clear();
     tObalka oblast{x1, y1, x2, y2};
+    // The hit-test context draws in plan coordinates; it and its canvas serve the whole
+    // search and are released with it, also after an error.
+    std::unique_ptr<tPlatno> platno;
+    tTestCanvas *test = nullptr;
+    if (castecne) {
+        platno = std::make_unique<tPlatno>();
+        platno->Meritko = 1;
+        platno->PosunX = platno->PosunY = 0;
+        platno->fKX = platno->fKY = 1000;
+        platno->fKoef = 1000;
+        platno->dpiX = platno->dpiY = 300;
+        platno->LimX1 = platno->LimY1 = -1000000;
+        platno->LimX2 = platno->LimY2 = 1000000;
+        platno->BezierNLQ0 = 0.04;
+        platno->BezierNLQ1 = 0.0025;
+        platno->Pozadi = 0xFFFFFF;
+        platno->RastrKrat = 1;
+        platno->Projekt = projekt;
+        auto canvas = std::make_unique<tTestCanvas>(x1, y1, x2, y2, platno.get());
+        test = canvas.get();
+        platno->NastavUniCanvas(std::move(canvas));
+        platno->SpocitejTloustkyCar(false, 1);
+    }
     for (tObjektHT *p : fPolozky) {
         if (!p) continue;
         if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
@@ -529,14 +546,17 @@ void tPrvky::NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid
         p->PripravObalku();
         const tObalka &o = p->Obalka;
         bool najit;
-        if (!castecne)
+        if (!castecne) {
             najit = x1 <= o.x1 && o.x2 <= x2 && y1 <= o.y1 && o.y2 <= y2;
-        else if (!oblast.ObalkySeProtinaji(o))
+        } else if (!oblast.ObalkySeProtinaji(o)) {
             najit = false;
-        else if (TestZasahu())
-            najit = TestZasahu()(p, projekt, x1, y1, x2, y2);
-        else
-            najit = true;
+        } else {
+            // An overlapping box is not enough: a long thin line passes by many rectangles
+            // that its box covers.
+            test->Reset();
+            p->Zobraz(platno.get(), p->GetX(), p->GetY(), 0);
+            najit = test->JeUvnitr();
+        }
         if (najit) nalezene->Add(p, false);
     }
 }

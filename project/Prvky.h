@@ -119,17 +119,12 @@ public:
                            double limit, double x, double y) const;
     bool NAJDINEJBLIZSICARU(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
                             double &ctverecVzdalenosti, double ctverecLimitu, double x, double y) const;
-    // Elements wholly inside the rectangle; with castecne also those whose drawing touches it
-    // (decided by the hit test installed below).
+    // Elements wholly inside the rectangle; with castecne also those whose box overlaps it and
+    // whose drawing touches it (each such element draws itself on a hit-test canvas over the
+    // rectangle).
     void NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid, tPrvky *nalezene, bool castecne,
                             const tProjekt *projekt, bool jenOdemcene, double x1, double y1, double x2,
                             double y2) const;
-
-    // Whether an element's drawing touches a rectangle: installed by the canvas layer (the
-    // hit-test canvas); without it a partly covered element is found by its box overlapping.
-    using tTestZasahu = std::function<bool(tObjektHT *prvek, const tProjekt *projekt, double x1, double y1,
-                                           double x2, double y2)>;
-    static void NastavTestZasahu(tTestZasahu test);
 
 protected:
     void PridejDoSeznamu(int pozice, tObjektHT *prvek);

@@ -334,3 +334,81 @@ TEST_F(tLomeniceVProjektu, DraggedVertexCloseToItsNeighbourIsMerged) {
     EXPECT_FALSE(bez.ZmenilBod(&kde, 0, 1));
     EXPECT_EQ(bez.DejPocetBodu(0), 3);
 }
+
+TEST(Lomenice, DamagedSecondLineLeavesNoLines) {
+    // The first line is read in place before the second one turns out to be damaged.
+    tTestLomenice l(nullptr);
+    const auto sq = Ctverec(1, true);
+    l.VytvorCaru(4, sq.data(), 0xF00B);
+    l.VytvorCaru(3, sq.data(), 0xF003);
+    TMemoryStream s;
+    l.Put(s);
+    const QByteArray b = s.Data();
+    for (const QByteArray &x : {b.left(b.size() - 1), b.left(b.size() - 3 * 17 - 20)}) {
+        TMemoryStream r(x);
+        tTestLomenice y(nullptr);
+        y.VytvorCaru(2, sq.data(), 0xF003);
+        EXPECT_THROW(y.Get(r), ExStream) << x.size();
+        EXPECT_EQ(y.DejPocetCar(), 0) << x.size();
+    }
+    TMemoryStream r(b);
+    tTestLomenice y(nullptr);
+    y.Get(r);
+    ASSERT_EQ(y.DejPocetCar(), 2);
+    EXPECT_EQ(y.Cara(0).Vrcholy, l.Cara(0).Vrcholy);
+    EXPECT_EQ(y.Cara(1).Vrcholy, l.Cara(1).Vrcholy);
+    EXPECT_EQ(y.Cara(1).tCary, 0xF003);
+}
+
+TEST(Lomenice, LinesKeptInsideMoveOutAndBack) {
+    // A polyline keeps its only line inside itself; growing, shrinking, erasing and inserting
+    // must keep the lines in order whichever storage holds them.
+    auto cara = [](int32_t priznak, double x) {
+        tLomenaCara c;
+        c.tCary = priznak;
+        c.Vrcholy = {{x, 0, 0}, {x, 1, 1}};
+        return c;
+    };
+    auto priznaky = [](const tCaryLomenice &c) {
+        std::vector<int32_t> v;
+        for (const auto &l : c) v.push_back(l.tCary);
+        return v;
+    };
+    tCaryLomenice c;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(c.begin(), c.end());
+    c.push_back(cara(1, 1));
+    const tLomenaCara *uvnitr = c.data();
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({1}));
+    c.push_back(cara(2, 2));
+    EXPECT_NE(c.data(), uvnitr);
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({1, 2}));
+    EXPECT_EQ(c[1].Vrcholy[0].xx, 2);
+    c.insert(c.begin(), cara(0, 0));
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({0, 1, 2}));
+    EXPECT_EQ(c.erase(c.begin() + 1)->tCary, 2);
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({0, 2}));
+    c.erase(c.begin());
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({2}));
+    EXPECT_EQ(c.front().Vrcholy[1].zp, 1);
+
+    tCaryLomenice kopie = c;
+    tCaryLomenice presun = std::move(c);
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(priznaky(kopie), std::vector<int32_t>({2}));
+    EXPECT_EQ(priznaky(presun), std::vector<int32_t>({2}));
+    presun.erase(presun.begin());
+    EXPECT_TRUE(presun.empty());
+    EXPECT_THROW(presun.at(0), std::out_of_range);
+
+    c.resize(1);
+    EXPECT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].Vrcholy.empty());
+    c.resize(3);
+    EXPECT_EQ(c.size(), 3u);
+    c.back().tCary = 7;
+    c.resize(1);
+    EXPECT_EQ(priznaky(c), std::vector<int32_t>({0}));
+    c.clear();
+    EXPECT_TRUE(c.empty());
+}

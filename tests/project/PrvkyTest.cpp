@@ -5,6 +5,8 @@
 #include "common/ZaznamDialogu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
 
 namespace {
 
@@ -340,4 +342,64 @@ TEST_F(tSeznamy, SortByLayersAndRepairPasses) {
     tZaznamDialogu dialogy;
     plain.OdstranNeplatneRostliny();  // no plant missing: no question
     EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+namespace {
+// A polyline that draws its lines open, vertex to vertex, at the insertion point it is given.
+class tKreslenaLomenice : public tTestLomenice {
+public:
+    using tTestLomenice::tTestLomenice;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override {
+        if (!kde || !kde->UniCanvas) return;
+        const double c = std::cos(Uhel + au), s = std::sin(Uhel + au);
+        for (int16_t k = 0; k < DejPocetCar(); ++k) {
+            const auto &v = Cara(k).Vrcholy;
+            for (size_t i = 1; i < v.size(); ++i)
+                kde->UniCanvas->Line(v[i - 1].xx * c - v[i - 1].yy * s + ax, v[i - 1].xx * s + v[i - 1].yy * c + ay,
+                                     v[i].xx * c - v[i].yy * s + ax, v[i].xx * s + v[i].yy * c + ay);
+        }
+    }
+};
+} // namespace
+
+TEST_F(tSeznamy, PartlyCoveredElementsAreFoundByTheirDrawing) {
+    // A diagonal from (100,50) to (110,60): its box is the square between them.
+    auto *l = new tKreslenaLomenice(&projekt);
+    l->SetIdPrvku(1);
+    l->X = 100;
+    l->Y = 50;
+    const tVrchol diagonala[] = {{0, 0, 0}, {10, 10, 0}};
+    l->VytvorCaru(2, diagonala, 0xF003);
+    plain.Add(l);
+    struct Pripad {
+        const char *nazev;
+        bool castecne;
+        double x1, y1, x2, y2;
+        bool nalezen;
+    } pripady[] = {
+        {"box overlaps, line passes by", true, 107, 50, 110, 53, false},
+        {"the same corner, corners given in reverse", true, 110, 53, 107, 50, false},
+        {"line crosses the rectangle", true, 104, 50, 106, 60, true},
+        {"line ends inside the rectangle", true, 109, 59, 115, 65, true},
+        {"rectangle wholly inside the box, off the line", true, 101, 55, 104, 59, false},
+        {"rectangle beside the box", true, 120, 50, 130, 60, false},
+        {"box wholly inside the rectangle", false, 99, 49, 111, 61, true},
+        {"box partly inside, whole cover asked", false, 104, 50, 106, 60, false},
+    };
+    for (const auto &p : pripady) {
+        tPrvky nalezene(&projekt);
+        plain.NajdiPrvkyVOblasti(false, nullptr, &nalezene, p.castecne, &projekt, false, p.x1, p.y1, p.x2, p.y2);
+        ASSERT_EQ(nalezene.Count(), p.nalezen ? 1 : 0) << p.nazev;
+        if (p.nalezen) EXPECT_EQ(nalezene[0], l) << p.nazev;
+        nalezene.Clear();
+    }
+    // A rotated element is tested where it is drawn: turned by a right angle the diagonal runs
+    // from (100,50) to (90,60), and the rectangle that the unrotated line crossed is empty.
+    l->Uhel = M_PI / 2;
+    tPrvky nalezene(&projekt);
+    plain.NajdiPrvkyVOblasti(false, nullptr, &nalezene, true, &projekt, false, 94, 54, 96, 56);
+    EXPECT_EQ(nalezene.Count(), 1);
+    nalezene.Clear();
+    plain.NajdiPrvkyVOblasti(false, nullptr, &nalezene, true, &projekt, false, 104, 54, 106, 56);
+    EXPECT_EQ(nalezene.Count(), 0);
 }
