@@ -202,26 +202,26 @@ const tDruhPrvku *Tabulka(int &pocet) {
     return kDruhy;
 }
 
-tKonstruktor RegistrujKonstruktor(int16_t kod, tKonstruktor konstruktor) {
-    auto &m = Konstruktory();
-    tKonstruktor predchozi;
-    if (auto it = m.find(kod); it != m.end()) predchozi = it->second;
-    if (konstruktor)
-        m[kod] = std::move(konstruktor);
-    else
-        m.erase(kod);
-    return predchozi;
-}
-
-tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba) {
-    auto &m = Formulare();
-    tTvorbaFormulare predchozi;
-    if (auto it = m.find(kod); it != m.end()) predchozi = it->second;
+namespace {
+// Puts a factory under its code and hands back the one it replaces; an empty one removes
+// the entry.
+template <typename F> F Registruj(std::map<int16_t, F> &m, int16_t kod, F tvorba) {
+    F predchozi;
+    if (auto it = m.find(kod); it != m.end()) predchozi = std::move(it->second);
     if (tvorba)
         m[kod] = std::move(tvorba);
     else
         m.erase(kod);
     return predchozi;
+}
+} // namespace
+
+tKonstruktor RegistrujKonstruktor(int16_t kod, tKonstruktor konstruktor) {
+    return Registruj(Konstruktory(), kod, std::move(konstruktor));
+}
+
+tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba) {
+    return Registruj(Formulare(), kod, std::move(tvorba));
 }
 
 tCaraBgra VychoziCaraKategorie(int kategorie) {

@@ -230,6 +230,10 @@ public:
     tBoundingBoxState BBox2DState = bbsNull;
 
 protected:
+    // The mirror of both flips: about the vertical line x = stred (vodorovne) or the
+    // horizontal line y = stred.
+    void Preklop(bool vodorovne, double stred);
+
     int32_t fIdPrvku = 0;
     tPrvky *fRodic = nullptr;
     tProjekt *fProjektVytvoreni = nullptr;  // the project given at creation (lists may be absent)
