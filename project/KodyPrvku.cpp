@@ -224,6 +224,15 @@ tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba) {
     return Registruj(Formulare(), kod, std::move(tvorba));
 }
 
+const tKonstruktor *NajdiKonstruktor(int16_t kod) {
+    if (!NajdiDruh(kod)) return nullptr;
+    auto &m = Konstruktory();
+    const auto it = m.find(kod);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+void NeznamyPrvek(int16_t kod) { throw ExHortana(QStringLiteral("Neznámý prvek (kód: %1)").arg(uint16_t(kod))); }
+
 tCaraBgra VychoziCaraKategorie(int kategorie) {
     tCaraBgra c;
     c.BarvaBgra = 0;
@@ -241,11 +250,8 @@ tCaraBgra VychoziCaraKategorie(int kategorie) {
 } // namespace KodyPrvku
 
 tObjektHT *VytvorPrvekPodleKodu(int16_t kod, tProjekt *projekt) {
-    if (KodyPrvku::NajdiDruh(kod)) {
-        auto &m = Konstruktory();
-        if (auto it = m.find(kod); it != m.end()) return it->second(projekt);
-    }
-    throw ExHortana(QStringLiteral("Neznámý prvek (kód: %1)").arg(uint16_t(kod)));
+    if (const KodyPrvku::tKonstruktor *k = KodyPrvku::NajdiKonstruktor(kod)) return (*k)(projekt);
+    KodyPrvku::NeznamyPrvek(kod);
 }
 
 QDialog *VytvorFormularPrvku(int16_t kod) {

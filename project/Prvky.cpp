@@ -186,12 +186,20 @@ void tPrvky::Get(TStream &s) {
     Rezervuj(Count() + pocet);
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;
+    // Lists hold long runs of one kind: the constructor is looked up once for each run.
+    int16_t kodKonstruktoru = 0;
+    const KodyPrvku::tKonstruktor *konstruktor = nullptr;
     for (int32_t i = 0; i < pocet; ++i) {
         const int16_t kod = ReadValueStrict<int16_t>(s);
         if (kod == 0) continue;
+        if (kod != kodKonstruktoru) {
+            konstruktor = KodyPrvku::NajdiKonstruktor(kod);
+            kodKonstruktoru = kod;
+        }
         // An unknown code raises before anything of its record is read: the stream cannot be
         // followed past a record whose length only its class knows.
-        std::unique_ptr<tObjektHT> p(VytvorPrvekPodleKodu(kod, fProjekt));
+        if (!konstruktor) KodyPrvku::NeznamyPrvek(kod);
+        std::unique_ptr<tObjektHT> p((*konstruktor)(fProjekt));
         p->Get(s);
         if (p->IdPrvku() < 1) {
             p->SetIdPrvku(dalsiDocasne++);
