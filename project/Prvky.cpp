@@ -10,6 +10,7 @@
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "core/Verze.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "project/KodyPrvku.h"
@@ -40,6 +41,26 @@ void tPrvky::SetItem(int i, tObjektHT *prvek) {
     Vymeneno(stary, prvek);
 }
 
+namespace {
+// Holds the program's own read version for a scope and puts back the one it found: a copy in
+// memory is in the current form even when it is made while an older file is being read.
+class tVlastniVerzeCteni {
+public:
+    tVlastniVerzeCteni() : fPredchozi(ReadVersion()) { SetReadVersion(kVerzeProgramu, kPodverzeProgramu); }
+    ~tVlastniVerzeCteni() {
+        if (fPredchozi <= 330)
+            SetReadVersion(uint16_t(fPredchozi), 0);
+        else
+            SetReadVersion(uint16_t(fPredchozi / 10), uint8_t(fPredchozi % 10));
+    }
+    tVlastniVerzeCteni(const tVlastniVerzeCteni &) = delete;
+    tVlastniVerzeCteni &operator=(const tVlastniVerzeCteni &) = delete;
+
+private:
+    int32_t fPredchozi;
+};
+} // namespace
+
 void tPrvky::Assign(const tPrvky *jiny) {
     Clear();
     if (!jiny) return;
@@ -49,6 +70,7 @@ void tPrvky::Assign(const tPrvky *jiny) {
     TMemoryStream s;
     jiny->Put(s, true);
     s.SetPosition(0);
+    tVlastniVerzeCteni verze;
     Get(s);
 }
 

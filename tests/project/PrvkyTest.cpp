@@ -81,6 +81,17 @@ TEST_F(tSeznamy, StreamRoundTripsByteForByte) {
     kopie.Put(s3);
     EXPECT_EQ(s3.Data(), s2.Data());
     kopie.FreeObjectsAndClear();
+    // A copy made while an older file is being read is still read in the current form, and
+    // the older version holds again afterwards.
+    {
+        tVerzeCteni v(600, 3);
+        kopie.Assign(&r);
+        EXPECT_EQ(ReadVersion(), 6003);
+    }
+    TMemoryStream s4;
+    kopie.Put(s4);
+    EXPECT_EQ(s4.Data(), s2.Data());
+    kopie.FreeObjectsAndClear();
     r.FreeObjectsAndClear();
 }
 
