@@ -94,7 +94,13 @@ public:
 
 // The basic interface query: print frames, irrigation sections and windows are asked for this.
 class IRamecProTisk;
-class ISekceZavlah;
+
+// The irrigation elements (sprinkler, coupling, pipe) name the irrigation section they belong to.
+class ISekceZavlah {
+public:
+    virtual ~ISekceZavlah() = default;
+    virtual QString DejNazevSekce() const = 0;
+};
 
 class tObjektHT {
 public:

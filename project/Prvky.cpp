@@ -418,6 +418,16 @@ int32_t tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ign
     return n;
 }
 
+void tPrvky::DejNazvySekciZavlah(QStringList &seznam) const {
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (const ISekceZavlah *z = p->JakoSekceZavlah()) {
+            const QString nazev = z->DejNazevSekce();
+            if (!seznam.contains(nazev)) seznam.append(nazev);
+        }
+    }
+}
+
 void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
     tVrstvySeznamSerazeny pohled;
     pohled.PripravSeznam(vrstvy, prvniNahore);

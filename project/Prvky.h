@@ -105,6 +105,8 @@ public:
     void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku *cil, const tProjekt *projekt, bool jenOdemcene,
                                  const tViditelnostVrstev *vid, bool jenViditelne) const;
     int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ignorovatVelikost) const;
+    // Adds, once each, the irrigation section names of the elements that have one.
+    void DejNazvySekciZavlah(QStringList &seznam) const;
     void SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore);
     // Offers to remove the elements whose plant is missing from the user's plant databank.
     void OdstranNeplatneRostliny();

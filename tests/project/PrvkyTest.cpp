@@ -268,6 +268,27 @@ TEST_F(tSeznamy, ListOperations) {
     EXPECT_EQ(tSeznamKategoriiPrvku().PrvniKategorie(), 65535);
 }
 
+namespace {
+// A point that belongs to an irrigation section.
+class tTestSekce : public tTestBod, public ISekceZavlah {
+public:
+    tTestSekce(tProjekt *p, QString sekce) : tTestBod(p), fSekce(std::move(sekce)) {}
+    ISekceZavlah *JakoSekceZavlah() override { return this; }
+    QString DejNazevSekce() const override { return fSekce; }
+    QString fSekce;
+};
+} // namespace
+
+TEST_F(tSeznamy, IrrigationSectionNamesOnceEach) {
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Trávník")));
+    Bod(plain, 2);
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Záhony")));
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Trávník")));
+    QStringList sekce{QStringLiteral("Záhony")};
+    plain.DejNazvySekciZavlah(sekce);
+    EXPECT_EQ(sekce, (QStringList{QStringLiteral("Záhony"), QStringLiteral("Trávník")}));
+}
+
 TEST_F(tSeznamy, IndexOfOfTheOptimisedListIsAPositionInTheList) {
     // Drawing order and id order differ: the id index holds 10, 20, 30, the list 30, 10, 20.
     auto *c = Bod(opt, 30);
