@@ -71,6 +71,10 @@ template <typename T> inline T ReadValue(TStream &s) { return StreamDetail::Read
 // Reads a value and raises the short-read error when the stream ends first.
 template <typename T> inline T ReadValueStrict(TStream &s) { return StreamDetail::Read<T, true>(s); }
 
+// Records stored packed, field after field: every field in order, as its own type.
+template <typename... T> inline void WriteValues(TStream &s, const T &...v) { (WriteValue(s, v), ...); }
+template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v) { ((v = ReadValueStrict<T>(s)), ...); }
+
 class TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
