@@ -170,11 +170,13 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     }
     SlozkaAutoSave = s;
 
-    // Projects: created when missing; no fallback.
-    s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects,
-               znacka ? SlozkaDokumentu : SlozkaProgramu);
+    // Projects: created when missing; a folder that cannot be created stays as it is. Only a
+    // text that is no folder at all (characters a path cannot hold) gives way to the folder
+    // it would have been resolved against, so that no later path is built on it.
+    const QString zakladProjektu = znacka ? SlozkaDokumentu : SlozkaProgramu;
+    s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects, zakladProjektu);
     ZajistiSlozku(s);
-    SlozkaProjektu = s;
+    SlozkaProjektu = s.startsWith(QLatin1Char('/')) ? s : zakladProjektu;
 }
 
 void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }
