@@ -15,8 +15,6 @@
 
 namespace {
 template <typename T> T Cti(TStream &s) { return ReadValueStrict<T>(s); }
-bool CtiBool(TStream &s) { return ReadValueStrict<uint8_t>(s) != 0; }
-void PisBool(TStream &s, bool b) { WriteValue<uint8_t>(s, b ? 1 : 0); }
 
 std::unique_ptr<tConfig> &Globalni() {
     static std::unique_ptr<tConfig> c;
@@ -135,242 +133,209 @@ void tConfig::Nuluj() {
     ProgramSpusten = QDateTime::currentDateTime();
 }
 
+namespace {
+// The two directions of the stored field list: Put writes every field as it is, Get reads
+// what the stored version holds. A Boolean is one byte, 0 or 1 (any other byte reads as true).
+struct tZapisConfigu {
+    static constexpr bool kCteni = false;
+    TStream &s;
+    template <typename T> void Hodnota(const T &v) { WriteValue(s, v); }
+    void Text(const QString &t) { UNI::ZapisString(s, t); }
+    void Barvy(const tConfigBarvy &b) { b.Put(s); }
+};
+
+struct tCteniConfigu {
+    static constexpr bool kCteni = true;
+    TStream &s;
+    bool ansi;  // strings of files before 4900 are Windows-1250 bytes
+    template <typename T> void Hodnota(T &v) { v = Cti<T>(s); }
+    void Text(QString &t) { UNI::NactiString(s, ansi, t); }
+    void Barvy(tConfigBarvy &b) { b.Get(s); }
+};
+} // namespace
+
+// The file layout, field by field. Put passes the current version, under which every gate
+// is open and none of the conversions of older files applies; Get passes the stored one.
+// c is const when writing, so whatever changes a field stands under "if constexpr (kCteni)".
+template <class tSelf, class tIo> void tConfig::Prenes(tSelf &c, tIo &io, uint16_t V) {
+    constexpr bool kCteni = tIo::kCteni;
+    uint16_t rezerva = 0;  // kept only for its place in the file
+    io.Hodnota(rezerva);
+    io.Hodnota(c.SirkaMonitoru);
+    if (V >= 6042) {
+        io.Hodnota(c.BarevneSchemaPudorys);
+        io.Hodnota(c.BarevneSchemaRozvrzeni);
+        io.Hodnota(c.BarevneSchemaTeren);
+    }
+    // Files before the two schemes hold seven colours of one scheme; they are collected
+    // here and go to the dark or the light scheme by the working area's colour at the end.
+    tConfigBarvy stare;
+    const bool stareBarvy = V < 6041;
+    auto staraBarva = [&]() -> TAlphaColor {
+        return V >= 5094 ? TAlphaColor(ReadValueStrict<int32_t>(io.s)) : UNI::NactiBarvuPalety(io.s);
+    };
+    if (!stareBarvy) {
+        io.Barvy(c.BarevnaSchemata[0]);
+        io.Barvy(c.BarevnaSchemata[1]);
+    } else if constexpr (kCteni) {
+        stare.Nuluj(0);
+        TAlphaColor b[7];
+        for (auto &x : b) x = staraBarva();
+        stare.BarvaPlochyBgra = b[0];
+        stare.BarvaVybranychBgra = b[1];
+        stare.BarvaBoduBgra = b[3];
+        stare.BarvaBodu1Bgra = b[4];
+        stare.BarvaAktBoduBgra = b[6];
+    }
+    io.Hodnota(c.DalsiOkna2D);
+    io.Hodnota(c.DalsiOkna3D);
+    if (V >= 6045) {
+        float kryti = c.SrafyVybranychPrvkuKryti();
+        io.Hodnota(kryti);
+        if constexpr (kCteni) c.SetSrafyVybranychPrvkuKryti(kryti);
+    } else if (V < 6044) {
+        UNI::PreskocBajty(io.s, 2);
+    }
+    if (V >= 312) {
+        io.Hodnota(c.KoleckoMeritko);
+        io.Hodnota(c.LevePudorys);
+        io.Hodnota(c.Leve3D);
+    }
+    if (V >= 6091) io.Hodnota(c.Vyhlazovani2D);
+    if (V >= 6093) io.Hodnota(c.NejmensiTloustkaCaryPx);
+    if (V >= 6052) io.Hodnota(c.PudorysOtaceniKot);
+    if (V >= 459) io.Hodnota(c.OrtoZohlednitOtoceniRastru);
+    if (V >= 236) {
+        io.Text(c.Slozka_Projekty);
+        io.Text(c.Slozka_AutoSave);
+    }
+    if (V >= 275) {
+        io.Text(c.Slozka_Textury);
+        io.Text(c.Slozka_Data);
+    } else if constexpr (kCteni) {
+        if (V >= 236) {
+            c.Slozka_Textury.clear();
+            c.Slozka_Data.clear();
+        }
+    }
+    if (V >= 6175) io.Text(c.Projekty_SlozkaFotografieKPrvku);
+    if (V >= 236) io.Hodnota(c.AutoSave);
+    if (V >= 238) io.Hodnota(c.TazeniLimit);
+    if (V >= 6055) {
+        io.Hodnota(c.ZakladniVelikostSymboluPx);
+        io.Hodnota(c.VzdalenostProVyberBoduPx);
+    }
+    if (V >= 6056) io.Hodnota(c.VzdalenostProVyberPrvkuPx);
+    if (V >= 257) io.Hodnota(c.Oprava_Via);
+    if (V >= 461) {
+        io.Hodnota(c.TiskWmsRozliseni);
+        if constexpr (kCteni) c.TiskWmsRozliseni = std::clamp(c.TiskWmsRozliseni, 50, 800);
+    }
+    if (V >= 6051) {
+        io.Hodnota(c.TiskRozliseni);
+        io.Hodnota(c.TiskRozliseniZmensovat);
+        io.Hodnota(c.PdfRozliseni);
+    }
+    if (V >= 273) io.Hodnota(c.DesMistaSouradnic);
+    if (V >= 275) io.Hodnota(c.AutoSaveCfg);
+    if (V >= 304) io.Hodnota(c.BublinkovaNapoveda);
+    if (V >= 325) io.Hodnota(c.SkryvatMys3D);
+    if (V >= 327) io.Hodnota(c.OpenGL_Bitmap);
+    if (V >= 329) {
+        io.Hodnota(c.Propojeni_Jehlicnany);
+        io.Hodnota(c.Propojeni_Acer);
+        io.Hodnota(c.Old_LzeVypnoutOpenGL);
+    }
+    // Some files of that release end just before this flag.
+    if (V >= 330 && (!kCteni || io.s.Remaining() >= 1)) io.Hodnota(c.ZapnoutNahledPohledu);
+    if (V >= 331) io.Hodnota(c.OpenGL_SmiPBuffer);
+    if (V >= 332) {
+        io.Hodnota(c.OpenGL_ScreenSw);
+        io.Hodnota(c.OpenGL_ScreenSingleBuf);
+        io.Hodnota(c.OpenGL_WrongPixelTransferHw);
+        io.Hodnota(c.OpenGL_WrongPixelTransferSw);
+    }
+    if (V >= 336) {
+        io.Hodnota(c.TexturyMaxSize);
+        if constexpr (kCteni)
+            if (c.TexturyMaxSize < 4 && V < 6106) c.TexturyMaxSize = 4;
+    }
+    if (V >= 4701) io.Hodnota(c.NoveKresbySize);
+    if (V >= 336) io.Hodnota(c.Propojeni_Arborius);
+    if (V >= 361) io.Hodnota(c.Propojeni_FotkyHtw);
+    if (V >= 337) {
+        io.Hodnota(c.TexturyCacheSize);
+        if constexpr (kCteni)
+            if (V <= 6140) c.TexturyCacheSize = 200;
+    }
+    if (V >= 350 && V < 6044) UNI::PreskocBajty(io.s, 1);
+    if (V >= 352) {
+        io.Hodnota(c.JazykSestavy);
+        io.Hodnota(c.OpenGL_Mipmap);
+        io.Hodnota(c.OpenGL_TextureCacheCount);
+    }
+    if (V >= 6121) io.Hodnota(c.OpenGL_HwPripravaNpotMipmap);
+    if constexpr (kCteni) {
+        if (V >= 6110 && V <= 6140) {
+            c.JazykSestavy = 0;
+            c.OpenGL_Mipmap = true;
+            c.OpenGL_TextureCacheCount = 50;
+            c.OpenGL_HwPripravaNpotMipmap = 0;
+        }
+    }
+    if (V >= 357) {
+        io.Text(c.PismoText);
+        io.Text(c.PismoMeritko);
+        io.Text(c.PismoPopisovePole);
+    }
+    if (V >= 4671) io.Text(c.PismoPrurezTerenem);
+    if (V >= 358) {
+        io.Hodnota(c.KoleckoStiskVzdyPosouva);
+        io.Hodnota(c.DXF_VelikostBodu);
+    }
+    if (V >= 361) io.Hodnota(c.DatabankaStdSFotkami);
+    if (V >= 363) io.Hodnota(c.OpenGL_Velikost3D);
+    if (V >= 404) io.Hodnota(c.DatabankaStdSPoznamkami);
+    if (V >= 6212) io.Hodnota(c.ZalozkyProPrepinaniOken);
+    if (V >= 451) {
+        io.Text(c.HttpProxyServer);
+        io.Text(c.HttpProxyPort);
+        io.Text(c.HttpProxyUser);
+        io.Text(c.HttpProxyPassword);
+        io.Hodnota(c.HttpCacheVelikostMB);
+        io.Hodnota(c.HttpCacheMaxStariDni);
+        io.Hodnota(c.HttpCacheIntervalUkliduHodiny);
+        io.Hodnota(c.HttpCacheUklidPriPraciNaBaterii);
+    }
+    if (V >= 454) {
+        io.Hodnota(c.SnimkyMistoModeluOdVelikosti);
+        io.Hodnota(c.StinovaneMistoModeluOdVelikosti);
+    }
+    if (V >= 462) {
+        io.Hodnota(c.VodiciCaryMaxKruznic);
+        io.Hodnota(c.VodiciCaryMaxVodorovnychPrimek);
+        io.Hodnota(c.VodiciCaryMaxSvislychPrimek);
+        io.Hodnota(c.VodiciCaryMaxSikmychPrimek);
+        if constexpr (kCteni)
+            if (stareBarvy) stare.BarvaVodicichCarBgra = staraBarva();
+        io.Hodnota(c.VodiciCaryVzdalenostPrichyceniPx);
+    }
+    if constexpr (kCteni)
+        if (stareBarvy) c.BarevnaSchemata[stare.BarvaPlochyBgra == 0xFFFFFFFFu ? 1 : 0] = stare;
+}
+
 void tConfig::Put(TStream &s) const {
     WriteValue<uint16_t>(s, kVerze);
-    WriteValue<uint16_t>(s, 0);
-    WriteValue(s, SirkaMonitoru);
-    WriteValue(s, BarevneSchemaPudorys);
-    WriteValue(s, BarevneSchemaRozvrzeni);
-    WriteValue(s, BarevneSchemaTeren);
-    BarevnaSchemata[0].Put(s);
-    BarevnaSchemata[1].Put(s);
-    WriteValue(s, DalsiOkna2D);
-    WriteValue(s, DalsiOkna3D);
-    WriteValue(s, fSrafyVybranychPrvkuKryti);
-    PisBool(s, KoleckoMeritko);
-    WriteValue(s, LevePudorys);
-    WriteValue(s, Leve3D);
-    PisBool(s, Vyhlazovani2D);
-    WriteValue(s, NejmensiTloustkaCaryPx);
-    PisBool(s, PudorysOtaceniKot);
-    PisBool(s, OrtoZohlednitOtoceniRastru);
-    UNI::ZapisString(s, Slozka_Projekty);
-    UNI::ZapisString(s, Slozka_AutoSave);
-    UNI::ZapisString(s, Slozka_Textury);
-    UNI::ZapisString(s, Slozka_Data);
-    UNI::ZapisString(s, Projekty_SlozkaFotografieKPrvku);
-    WriteValue(s, AutoSave);
-    WriteValue(s, TazeniLimit);
-    WriteValue(s, ZakladniVelikostSymboluPx);
-    WriteValue(s, VzdalenostProVyberBoduPx);
-    WriteValue(s, VzdalenostProVyberPrvkuPx);
-    PisBool(s, Oprava_Via);
-    WriteValue(s, TiskWmsRozliseni);
-    WriteValue(s, TiskRozliseni);
-    PisBool(s, TiskRozliseniZmensovat);
-    WriteValue(s, PdfRozliseni);
-    WriteValue(s, DesMistaSouradnic);
-    PisBool(s, AutoSaveCfg);
-    PisBool(s, BublinkovaNapoveda);
-    PisBool(s, SkryvatMys3D);
-    PisBool(s, OpenGL_Bitmap);
-    PisBool(s, Propojeni_Jehlicnany);
-    PisBool(s, Propojeni_Acer);
-    PisBool(s, Old_LzeVypnoutOpenGL);
-    PisBool(s, ZapnoutNahledPohledu);
-    PisBool(s, OpenGL_SmiPBuffer);
-    PisBool(s, OpenGL_ScreenSw);
-    PisBool(s, OpenGL_ScreenSingleBuf);
-    PisBool(s, OpenGL_WrongPixelTransferHw);
-    PisBool(s, OpenGL_WrongPixelTransferSw);
-    WriteValue(s, TexturyMaxSize);
-    WriteValue(s, NoveKresbySize);
-    PisBool(s, Propojeni_Arborius);
-    PisBool(s, Propojeni_FotkyHtw);
-    WriteValue(s, TexturyCacheSize);
-    WriteValue(s, JazykSestavy);
-    PisBool(s, OpenGL_Mipmap);
-    WriteValue(s, OpenGL_TextureCacheCount);
-    WriteValue(s, OpenGL_HwPripravaNpotMipmap);
-    UNI::ZapisString(s, PismoText);
-    UNI::ZapisString(s, PismoMeritko);
-    UNI::ZapisString(s, PismoPopisovePole);
-    UNI::ZapisString(s, PismoPrurezTerenem);
-    PisBool(s, KoleckoStiskVzdyPosouva);
-    WriteValue(s, DXF_VelikostBodu);
-    PisBool(s, DatabankaStdSFotkami);
-    WriteValue(s, OpenGL_Velikost3D);
-    PisBool(s, DatabankaStdSPoznamkami);
-    PisBool(s, ZalozkyProPrepinaniOken);
-    UNI::ZapisString(s, HttpProxyServer);
-    UNI::ZapisString(s, HttpProxyPort);
-    UNI::ZapisString(s, HttpProxyUser);
-    UNI::ZapisString(s, HttpProxyPassword);
-    WriteValue(s, HttpCacheVelikostMB);
-    WriteValue(s, HttpCacheMaxStariDni);
-    WriteValue(s, HttpCacheIntervalUkliduHodiny);
-    PisBool(s, HttpCacheUklidPriPraciNaBaterii);
-    WriteValue(s, SnimkyMistoModeluOdVelikosti);
-    WriteValue(s, StinovaneMistoModeluOdVelikosti);
-    WriteValue(s, VodiciCaryMaxKruznic);
-    WriteValue(s, VodiciCaryMaxVodorovnychPrimek);
-    WriteValue(s, VodiciCaryMaxSvislychPrimek);
-    WriteValue(s, VodiciCaryMaxSikmychPrimek);
-    WriteValue(s, VodiciCaryVzdalenostPrichyceniPx);
+    tZapisConfigu io{s};
+    Prenes(*this, io, kVerze);
 }
 
 void tConfig::Get(TStream &s) {
     Nuluj();
     const uint16_t V = Cti<uint16_t>(s);
     VerzeKonfigurace = V;
-    const bool ansi = V < 4900;
-    auto str = [&](QString &t) { UNI::NactiString(s, ansi, t); };
-    Cti<uint16_t>(s);  // reserved
-    SirkaMonitoru = Cti<int32_t>(s);
-    if (V >= 6042) {
-        BarevneSchemaPudorys = Cti<int32_t>(s);
-        BarevneSchemaRozvrzeni = Cti<int32_t>(s);
-        BarevneSchemaTeren = Cti<int32_t>(s);
-    }
-    // Files before the two schemes hold seven colours of one scheme; they are collected
-    // here and go to the dark or the light scheme by the working area's colour at the end.
-    tConfigBarvy stare;
-    stare.Nuluj(0);
-    const bool stareBarvy = V < 6041;
-    auto staraBarva = [&]() -> TAlphaColor {
-        return V >= 5094 ? TAlphaColor(Cti<int32_t>(s)) : UNI::NactiBarvuPalety(s);
-    };
-    if (!stareBarvy) {
-        BarevnaSchemata[0].Get(s);
-        BarevnaSchemata[1].Get(s);
-    } else {
-        TAlphaColor c[7];
-        for (auto &x : c) x = staraBarva();
-        stare.BarvaPlochyBgra = c[0];
-        stare.BarvaVybranychBgra = c[1];
-        stare.BarvaBoduBgra = c[3];
-        stare.BarvaBodu1Bgra = c[4];
-        stare.BarvaAktBoduBgra = c[6];
-    }
-    DalsiOkna2D = Cti<uint8_t>(s);
-    DalsiOkna3D = Cti<uint8_t>(s);
-    if (V >= 6045) SetSrafyVybranychPrvkuKryti(Cti<float>(s));
-    else if (V < 6044) UNI::PreskocBajty(s, 2);
-    if (V >= 312) {
-        KoleckoMeritko = CtiBool(s);
-        LevePudorys = Cti<int8_t>(s);
-        Leve3D = Cti<int8_t>(s);
-    }
-    if (V >= 6091) Vyhlazovani2D = CtiBool(s);
-    if (V >= 6093) NejmensiTloustkaCaryPx = Cti<float>(s);
-    if (V >= 6052) PudorysOtaceniKot = CtiBool(s);
-    if (V >= 459) OrtoZohlednitOtoceniRastru = CtiBool(s);
-    if (V >= 236) {
-        str(Slozka_Projekty);
-        str(Slozka_AutoSave);
-    }
-    if (V >= 275) {
-        str(Slozka_Textury);
-        str(Slozka_Data);
-    } else if (V >= 236) {
-        Slozka_Textury.clear();
-        Slozka_Data.clear();
-    }
-    if (V >= 6175) str(Projekty_SlozkaFotografieKPrvku);
-    if (V >= 236) AutoSave = Cti<int32_t>(s);
-    if (V >= 238) TazeniLimit = Cti<int32_t>(s);
-    if (V >= 6055) {
-        ZakladniVelikostSymboluPx = Cti<double>(s);
-        VzdalenostProVyberBoduPx = Cti<double>(s);
-    }
-    if (V >= 6056) VzdalenostProVyberPrvkuPx = Cti<double>(s);
-    if (V >= 257) Oprava_Via = CtiBool(s);
-    if (V >= 461) TiskWmsRozliseni = std::clamp(Cti<int32_t>(s), 50, 800);
-    if (V >= 6051) {
-        TiskRozliseni = Cti<int32_t>(s);
-        TiskRozliseniZmensovat = CtiBool(s);
-        PdfRozliseni = Cti<int32_t>(s);
-    }
-    if (V >= 273) DesMistaSouradnic = Cti<uint8_t>(s);
-    if (V >= 275) AutoSaveCfg = CtiBool(s);
-    if (V >= 304) BublinkovaNapoveda = CtiBool(s);
-    if (V >= 325) SkryvatMys3D = CtiBool(s);
-    if (V >= 327) OpenGL_Bitmap = CtiBool(s);
-    if (V >= 329) {
-        Propojeni_Jehlicnany = CtiBool(s);
-        Propojeni_Acer = CtiBool(s);
-        Old_LzeVypnoutOpenGL = CtiBool(s);
-    }
-    // Some files of that release end just before this flag.
-    if (V >= 330 && s.Remaining() >= 1) ZapnoutNahledPohledu = CtiBool(s);
-    if (V >= 331) OpenGL_SmiPBuffer = CtiBool(s);
-    if (V >= 332) {
-        OpenGL_ScreenSw = CtiBool(s);
-        OpenGL_ScreenSingleBuf = CtiBool(s);
-        OpenGL_WrongPixelTransferHw = CtiBool(s);
-        OpenGL_WrongPixelTransferSw = CtiBool(s);
-    }
-    if (V >= 336) {
-        TexturyMaxSize = Cti<uint8_t>(s);
-        if (TexturyMaxSize < 4 && V < 6106) TexturyMaxSize = 4;
-    }
-    if (V >= 4701) NoveKresbySize = Cti<uint8_t>(s);
-    if (V >= 336) Propojeni_Arborius = CtiBool(s);
-    if (V >= 361) Propojeni_FotkyHtw = CtiBool(s);
-    if (V >= 337) {
-        TexturyCacheSize = Cti<int16_t>(s);
-        if (V <= 6140) TexturyCacheSize = 200;
-    }
-    if (V >= 350 && V < 6044) UNI::PreskocBajty(s, 1);
-    if (V >= 352) {
-        JazykSestavy = Cti<int16_t>(s);
-        OpenGL_Mipmap = CtiBool(s);
-        OpenGL_TextureCacheCount = Cti<int32_t>(s);
-    }
-    if (V >= 6121) OpenGL_HwPripravaNpotMipmap = Cti<uint8_t>(s);
-    if (V >= 6110 && V <= 6140) {
-        JazykSestavy = 0;
-        OpenGL_Mipmap = true;
-        OpenGL_TextureCacheCount = 50;
-        OpenGL_HwPripravaNpotMipmap = 0;
-    }
-    if (V >= 357) {
-        str(PismoText);
-        str(PismoMeritko);
-        str(PismoPopisovePole);
-    }
-    if (V >= 4671) str(PismoPrurezTerenem);
-    if (V >= 358) {
-        KoleckoStiskVzdyPosouva = CtiBool(s);
-        DXF_VelikostBodu = Cti<int16_t>(s);
-    }
-    if (V >= 361) DatabankaStdSFotkami = CtiBool(s);
-    if (V >= 363) OpenGL_Velikost3D = Cti<uint8_t>(s);
-    if (V >= 404) DatabankaStdSPoznamkami = CtiBool(s);
-    if (V >= 6212) ZalozkyProPrepinaniOken = CtiBool(s);
-    if (V >= 451) {
-        str(HttpProxyServer);
-        str(HttpProxyPort);
-        str(HttpProxyUser);
-        str(HttpProxyPassword);
-        HttpCacheVelikostMB = Cti<int32_t>(s);
-        HttpCacheMaxStariDni = Cti<int32_t>(s);
-        HttpCacheIntervalUkliduHodiny = Cti<int32_t>(s);
-        HttpCacheUklidPriPraciNaBaterii = CtiBool(s);
-    }
-    if (V >= 454) {
-        SnimkyMistoModeluOdVelikosti = Cti<int32_t>(s);
-        StinovaneMistoModeluOdVelikosti = Cti<int32_t>(s);
-    }
-    if (V >= 462) {
-        VodiciCaryMaxKruznic = Cti<int32_t>(s);
-        VodiciCaryMaxVodorovnychPrimek = Cti<int32_t>(s);
-        VodiciCaryMaxSvislychPrimek = Cti<int32_t>(s);
-        VodiciCaryMaxSikmychPrimek = Cti<int32_t>(s);
-        if (stareBarvy) stare.BarvaVodicichCarBgra = staraBarva();
-        VodiciCaryVzdalenostPrichyceniPx = Cti<int32_t>(s);
-    }
-    if (stareBarvy) BarevnaSchemata[stare.BarvaPlochyBgra == 0xFFFFFFFFu ? 1 : 0] = stare;
+    tCteniConfigu io{s, V < 4900};
+    Prenes(*this, io, V);
 }
 
 bool tConfig::NactiZeSouboru(const QString &fileName, bool zobrazitChyby) {

@@ -71,6 +71,8 @@ private:
     float fSrafyVybranychPrvkuKryti = 0;
     bool fSrafyVybranychPrvkuZobrazit = false;
     int SchemaProTyp(tTypOkna typ) const;
+    // The stored fields in file order, in one list for both directions (Put and Get).
+    template <class tSelf, class tIo> static void Prenes(tSelf &c, tIo &io, uint16_t V);
 
 public:
     uint16_t VerzeKonfigurace = 0;

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 
 #include "core/Chyby.h"
+#include "core/Kodovani.h"
+#include "core/UNIZpravy.h"
 
 namespace {
 bool Stejne(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -21,7 +23,8 @@ bool tIniSoubor::Nacti(const QString &fileName) {
         throw ExHortana(QStringLiteral("Chyba při čtení souboru \"%1\" (%2).").arg(fileName, f.errorString()));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(data);
-    if (utf8.hasError()) text = QString::fromLatin1(data);  // an old 8-bit file: keep every byte
+    // Not UTF-8: an ini file written by an older tool in the Czech 8-bit code page.
+    if (utf8.hasError()) text = Kodovani::Z1250(data);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     NactiZTextu(text);
     return true;
@@ -106,27 +109,13 @@ QString tIniSoubor::ReadString(const QString &section, const QString &key, const
 }
 
 int tIniSoubor::ReadInteger(const QString &section, const QString &key, int def) const {
-    QString t = ReadString(section, key).trimmed();
-    if (t.isEmpty()) return def;
-    bool ok = false;
-    int v = 0;
-    bool zaporne = t.startsWith(QLatin1Char('-'));
-    QString cisla = zaporne ? t.mid(1) : t;
-    if (cisla.startsWith(QLatin1Char('$')))
-        v = cisla.mid(1).toInt(&ok, 16);
-    else if (cisla.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        v = cisla.mid(2).toInt(&ok, 16);
-    else
-        v = t.toInt(&ok, 10), zaporne = false;
-    if (!ok) return def;
-    return zaporne ? -v : v;
+    int v = def;
+    return UNI::PrevedCeleCislo(ReadString(section, key), v) ? v : def;
 }
 
 bool tIniSoubor::ReadBool(const QString &section, const QString &key, bool def) const {
-    const int neplatne = -0x7FFFFFFF;
-    const int v = ReadInteger(section, key, neplatne);
-    if (v == neplatne) return def;
-    return v != 0;
+    int v = 0;
+    return UNI::PrevedCeleCislo(ReadString(section, key), v) ? v != 0 : def;
 }
 
 QStringList tIniSoubor::ReadSection(const QString &section) const {

@@ -10,7 +10,8 @@
 class tIniSoubor {
 public:
     tIniSoubor() = default;
-    // Reads a file (UTF-8, a byte-order mark allowed). Raises ExHortana when it exists
+    // Reads a file (UTF-8, a byte-order mark allowed; a file that is no valid UTF-8 is read
+    // as Windows-1250, the code page older tools wrote it in). Raises ExHortana when it exists
     // but cannot be read; a missing file gives an empty ini and returns false.
     bool Nacti(const QString &fileName);
     void NactiZTextu(const QString &text);

@@ -5,23 +5,17 @@
 #include "core/Stream.h"
 
 void tVectorD2::Put(TStream &s) const {
-    WriteValue(s, X);
-    WriteValue(s, Y);
+    WriteValues(s, X, Y);
 }
 void tVectorD2::Get(TStream &s) {
-    X = ReadValueStrict<double>(s);
-    Y = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, X, Y);
 }
 
 void tVectorD3::Put(TStream &s) const {
-    WriteValue(s, X);
-    WriteValue(s, Y);
-    WriteValue(s, W);
+    WriteValues(s, X, Y, W);
 }
 void tVectorD3::Get(TStream &s) {
-    X = ReadValueStrict<double>(s);
-    Y = ReadValueStrict<double>(s);
-    W = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, X, Y, W);
 }
 
 tMatrixD3 tMatrixD3::Identity() {

@@ -83,17 +83,11 @@ void tObalka::KlasifikujBody(const tBod *body, int pocet, tKlasifikaceBodu &vysl
 }
 
 void tObalka::Put(TStream &s) const {
-    WriteValue(s, x1);
-    WriteValue(s, y1);
-    WriteValue(s, x2);
-    WriteValue(s, y2);
+    WriteValues(s, x1, y1, x2, y2);
 }
 
 void tObalka::Get(TStream &s) {
-    x1 = ReadValueStrict<double>(s);
-    y1 = ReadValueStrict<double>(s);
-    x2 = ReadValueStrict<double>(s);
-    y2 = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, x1, y1, x2, y2);
 }
 
 namespace Obalky {

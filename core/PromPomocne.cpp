@@ -22,14 +22,14 @@ QString NactiShortString(TStream &s, bool prevest) {
 
 void Preskoc(TStream &s, int64_t n) { s.Seek(n, tSeekOrigin::soCurrent); }
 
-int32_t NajdiFormatPapiru(double sirka, double vyska, uint8_t &orientace) {
+int32_t NajdiFormatPapiru(Currency sirka, Currency vyska, uint8_t &orientace) {
     for (size_t i = 0; i < FormatyPapiru.size(); ++i) {
-        const auto &f = FormatyPapiru[i];
-        if (sirka == f.sirka && vyska == f.vyska) {
+        const Currency w = Currency::ZDouble(FormatyPapiru[i].sirka), h = Currency::ZDouble(FormatyPapiru[i].vyska);
+        if (sirka == w && vyska == h) {
             orientace = 0;
             return int32_t(i);
         }
-        if (sirka == f.vyska && vyska == f.sirka) {
+        if (sirka == h && vyska == w) {
             orientace = 1;
             return int32_t(i);
         }

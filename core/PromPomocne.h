@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Currency.h"
+
 class TStream;
 
 namespace Prom {
@@ -25,8 +27,9 @@ struct tFormatPapiru {
 inline constexpr std::array<tFormatPapiru, 6> FormatyPapiru{{
     {"A0", 841, 1189}, {"A1", 594, 841}, {"A2", 420, 594}, {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}}};
 // The index of the paper size of exactly these dimensions (0 A0 to 5 A5) and its
-// orientation (0 portrait, 1 landscape), or -1 with the orientation untouched.
-int32_t NajdiFormatPapiru(double sirka, double vyska, uint8_t &orientace);
+// orientation (0 portrait, 1 landscape), or -1 with the orientation untouched. The sizes
+// are compared as the layouts keep them, to the ten-thousandth of a millimetre.
+int32_t NajdiFormatPapiru(Currency sirka, Currency vyska, uint8_t &orientace);
 
 // Runs of months as Roman numerals: "III.-VI., IX." with "-" and ", ". Runs do not wrap
 // from December to January.

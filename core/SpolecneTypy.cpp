@@ -5,43 +5,31 @@
 #include "core/Stream.h"
 
 void tBod::Put(TStream &s) const {
-    WriteValue(s, xx);
-    WriteValue(s, yy);
+    WriteValues(s, xx, yy);
 }
 void tBod::Get(TStream &s) {
-    xx = ReadValueStrict<double>(s);
-    yy = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, xx, yy);
 }
 
 void tBodFlt::Put(TStream &s) const {
-    WriteValue(s, xx);
-    WriteValue(s, yy);
+    WriteValues(s, xx, yy);
 }
 void tBodFlt::Get(TStream &s) {
-    xx = ReadValueStrict<float>(s);
-    yy = ReadValueStrict<float>(s);
+    ReadValuesStrict(s, xx, yy);
 }
 
 void tBod3::Put(TStream &s) const {
-    WriteValue(s, xx);
-    WriteValue(s, yy);
-    WriteValue(s, zz);
+    WriteValues(s, xx, yy, zz);
 }
 void tBod3::Get(TStream &s) {
-    xx = ReadValueStrict<double>(s);
-    yy = ReadValueStrict<double>(s);
-    zz = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, xx, yy, zz);
 }
 
 void tVrchol::Put(TStream &s) const {
-    WriteValue(s, xx);
-    WriteValue(s, yy);
-    WriteValue(s, zp);
+    WriteValues(s, xx, yy, zp);
 }
 void tVrchol::Get(TStream &s) {
-    xx = ReadValueStrict<double>(s);
-    yy = ReadValueStrict<double>(s);
-    zp = ReadValueStrict<uint8_t>(s);
+    ReadValuesStrict(s, xx, yy, zp);
 }
 
 void tBodCary::Put(TStream &s) const {

@@ -49,34 +49,31 @@ template <typename T> inline void WriteValue(TStream &s, const T &v) {
     static_assert(std::is_trivially_copyable_v<T>);
     s.WriteBuffer(&v, sizeof(T));
 }
-// Reads a value; a short read leaves the missing bytes zero (the callers check counts themselves).
+
+namespace StreamDetail {
 // A Boolean is one byte, and any byte other than 0 reads as true: copying a damaged byte such
 // as 2 straight into a bool would give a value that is neither true nor false.
-template <typename T> inline T ReadValue(TStream &s) {
+template <typename T, bool Strict> inline T Read(TStream &s) {
     static_assert(std::is_trivially_copyable_v<T>);
-    if constexpr (std::is_same_v<T, bool>) {
-        unsigned char b = 0;
-        s.Read(&b, 1);
-        return b != 0;
-    }
-    T v{};
-    unsigned char buf[sizeof(T)] = {};
-    s.Read(buf, sizeof(T));
-    std::memcpy(&v, buf, sizeof(T));
-    return v;
+    using tUlozeny = std::conditional_t<std::is_same_v<T, bool>, unsigned char, T>;
+    unsigned char buf[sizeof(tUlozeny)] = {};
+    if constexpr (Strict) s.ReadBuffer(buf, sizeof buf);
+    else s.Read(buf, sizeof buf);
+    tUlozeny v{};
+    std::memcpy(&v, buf, sizeof v);
+    if constexpr (std::is_same_v<T, bool>) return v != 0;
+    else return v;
 }
+} // namespace StreamDetail
+
+// Reads a value; a short read leaves the missing bytes zero (the callers check counts themselves).
+template <typename T> inline T ReadValue(TStream &s) { return StreamDetail::Read<T, false>(s); }
 // Reads a value and raises the short-read error when the stream ends first.
-template <typename T> inline T ReadValueStrict(TStream &s) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    if constexpr (std::is_same_v<T, bool>) {
-        unsigned char b = 0;
-        s.ReadBuffer(&b, 1);
-        return b != 0;
-    }
-    T v{};
-    s.ReadBuffer(&v, sizeof(T));
-    return v;
-}
+template <typename T> inline T ReadValueStrict(TStream &s) { return StreamDetail::Read<T, true>(s); }
+
+// Records stored packed, field after field: every field in order, as its own type.
+template <typename... T> inline void WriteValues(TStream &s, const T &...v) { (WriteValue(s, v), ...); }
+template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v) { ((v = ReadValueStrict<T>(s)), ...); }
 
 class TMemoryStream : public TStream {
 public:

@@ -9,10 +9,14 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/Barva.h"
 #include "core/Stream.h"
+
+// A drawing step handed to the off-screen OpenGL rendering, with the caller's data.
+using tGlProceduraKresleni = std::function<void(void *Data)>;
 
 namespace UNI {
 

@@ -17,78 +17,81 @@ inline uint8_t SedaPrenos(const uint8_t *p, uint8_t bias, uint32_t scale16) {
     return uint8_t(bias + ((77 * s0 + 150 * s1 + 29 * s2) >> 8));
 }
 
+// The walk of every row converter: n pixels of Zdroj bytes become pixels of Cil bytes, each
+// made by f(source pixel, destination pixel); returns the position after the last source pixel.
+template <int Zdroj, int Cil, typename F>
+inline const uint8_t *Radek(const uint8_t *zdroj, int32_t n, uint8_t *cil, F f) {
+    for (int32_t k = 0; k < n; ++k, zdroj += Zdroj, cil += Cil) f(zdroj, cil);
+    return zdroj;
+}
+
+// Grey of bytes 0-2 (alpha copied behind it when Cil is 2), from Zdroj-byte pixels.
+template <int Zdroj, int Cil, typename G>
+inline const uint8_t *SedyRadek(const uint8_t *zdroj, int32_t n, uint8_t *cil, G seda) {
+    return Radek<Zdroj, Cil>(zdroj, n, cil, [&](const uint8_t *z, uint8_t *c) {
+        c[0] = seda(z);
+        if constexpr (Cil == 2) c[1] = z[3];
+    });
+}
+
+// The colour transfer of bytes 0-2 (alpha copied when both pixels have four bytes).
+template <int Zdroj, int Cil>
+inline const uint8_t *PrenosRadku(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
+    return Radek<Zdroj, Cil>(zdroj, n, cil, [&](const uint8_t *z, uint8_t *c) {
+        for (int i = 0; i < 3; ++i) c[i] = Prenos(z[i], bias, scale);
+        if constexpr (Zdroj == 4 && Cil == 4) c[3] = z[3];
+    });
+}
+
+inline auto SedaBajtu() {
+    return [](const uint8_t *z) { return Seda(z[0], z[1], z[2]); };
+}
+// The grey of the three scaled channels plus the bias; the scale is taken as 16 bits.
+inline auto SedaSPrenosem(uint8_t bias, int32_t scale) {
+    return [bias, scale16 = uint32_t(uint16_t(scale))](const uint8_t *z) { return SedaPrenos(z, bias, scale16); };
+}
+
 } // namespace
 
 const uint8_t *RgbaNaSedaAlfa(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 2) {
-        cil[0] = Seda(zdroj[0], zdroj[1], zdroj[2]);
-        cil[1] = zdroj[3];
-    }
-    return zdroj;
+    return SedyRadek<4, 2>(zdroj, n, cil, SedaBajtu());
 }
 
 const uint8_t *RgbaNaSeda(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 4) *cil++ = Seda(zdroj[0], zdroj[1], zdroj[2]);
-    return zdroj;
+    return SedyRadek<4, 1>(zdroj, n, cil, SedaBajtu());
 }
 
 const uint8_t *RgbNaSeda(const uint8_t *zdroj, int32_t n, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 3) *cil++ = Seda(zdroj[0], zdroj[1], zdroj[2]);
-    return zdroj;
+    return SedyRadek<3, 1>(zdroj, n, cil, SedaBajtu());
 }
 
 const uint8_t *RgbaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 4) {
-        cil[0] = Prenos(zdroj[0], bias, scale);
-        cil[1] = Prenos(zdroj[1], bias, scale);
-        cil[2] = Prenos(zdroj[2], bias, scale);
-        cil[3] = zdroj[3];
-    }
-    return zdroj;
+    return PrenosRadku<4, 4>(zdroj, n, bias, scale, cil);
 }
 
 const uint8_t *RgbaNaRgbColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 3) {
-        cil[0] = Prenos(zdroj[0], bias, scale);
-        cil[1] = Prenos(zdroj[1], bias, scale);
-        cil[2] = Prenos(zdroj[2], bias, scale);
-    }
-    return zdroj;
+    return PrenosRadku<4, 3>(zdroj, n, bias, scale, cil);
 }
 
 const uint8_t *RgbColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
-    for (int32_t k = 0; k < n; ++k, zdroj += 3, cil += 3) {
-        cil[0] = Prenos(zdroj[0], bias, scale);
-        cil[1] = Prenos(zdroj[1], bias, scale);
-        cil[2] = Prenos(zdroj[2], bias, scale);
-    }
-    return zdroj;
+    return PrenosRadku<3, 3>(zdroj, n, bias, scale, cil);
 }
 
 const uint8_t *RgbaNaSedaAlfaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale,
                                             uint8_t *cil) {
-    const uint32_t scale16 = uint16_t(scale);
-    for (int32_t k = 0; k < n; ++k, zdroj += 4, cil += 2) {
-        cil[0] = SedaPrenos(zdroj, bias, scale16);
-        cil[1] = zdroj[3];
-    }
-    return zdroj;
+    return SedyRadek<4, 2>(zdroj, n, cil, SedaSPrenosem(bias, scale));
 }
 
 const uint8_t *RgbaNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
-    const uint32_t scale16 = uint16_t(scale);
-    for (int32_t k = 0; k < n; ++k, zdroj += 4) *cil++ = SedaPrenos(zdroj, bias, scale16);
-    return zdroj;
+    return SedyRadek<4, 1>(zdroj, n, cil, SedaSPrenosem(bias, scale));
 }
 
 const uint8_t *RgbNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t bias, int32_t scale, uint8_t *cil) {
-    const uint32_t scale16 = uint16_t(scale);
-    for (int32_t k = 0; k < n; ++k, zdroj += 3) *cil++ = SedaPrenos(zdroj, bias, scale16);
-    return zdroj;
+    return SedyRadek<3, 1>(zdroj, n, cil, SedaSPrenosem(bias, scale));
 }
 
 TAlphaColor BarvaNaSedou(TAlphaColor barva) {
-    const uint32_t g = (77 * ((barva >> 16) & 0xFF) + 150 * ((barva >> 8) & 0xFF) + 29 * (barva & 0xFF)) >> 8;
+    const uint32_t g = Seda((barva >> 16) & 0xFF, (barva >> 8) & 0xFF, barva & 0xFF);
     return (barva & 0xFF000000u) | (g << 16) | (g << 8) | g;
 }
 

@@ -28,13 +28,12 @@ QString OrizniText(const QString &text) {
     return text.mid(a, b - a);
 }
 
-int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
+bool PrevedCeleCislo(const QString &text, int &value) {
     const QString t = OrizniText(text);
-    if (t.isEmpty() && emptyIsZero) return 0;
-    bool ok = false;
-    qlonglong v = 0;
     const bool zaporne = t.startsWith(QLatin1Char('-'));
     const QString bezZnamenka = (zaporne || t.startsWith(QLatin1Char('+'))) ? t.mid(1) : t;
+    bool ok = false;
+    qlonglong v = 0;
     if (bezZnamenka.startsWith(QLatin1Char('$')))
         v = bezZnamenka.mid(1).toLongLong(&ok, 16);
     else if (bezZnamenka.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
@@ -42,9 +41,16 @@ int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
     else if (!bezZnamenka.isEmpty() && bezZnamenka.at(0).isDigit())
         v = bezZnamenka.toLongLong(&ok, 10);
     if (ok && zaporne) v = -v;
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw ExChybnaHodnota(TextChybneCeleCislo());
-    return int(v);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    value = int(v);
+    return true;
+}
+
+int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
+    if (emptyIsZero && OrizniText(text).isEmpty()) return 0;
+    int v = 0;
+    if (!PrevedCeleCislo(text, v)) throw ExChybnaHodnota(TextChybneCeleCislo());
+    return v;
 }
 
 double DesetinneCisloZTextu(const QString &text) {

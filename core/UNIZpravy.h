@@ -32,9 +32,12 @@ QString AnoNe(bool b);                                   // "Ano" / "Ne"
 // The text with the characters of codes 0 to 32 removed at both ends.
 QString OrizniText(const QString &text);
 
-// The integer a dialog field holds: decimal with an optional sign (or hexadecimal after
-// "$" or "0x"), blanks around it ignored. An empty text gives 0 when emptyIsZero is set;
-// anything else raises ExChybnaHodnota "Hodnota (celé číslo) je chybně zadána.".
+// An integer as the program reads it wherever one is typed or stored as text: an optional
+// sign, then decimal digits, or hexadecimal digits after "$" or "0x"; blanks around it are
+// ignored. False (and value untouched) for anything else and for values outside Int32.
+bool PrevedCeleCislo(const QString &text, int &value);
+// The integer a dialog field holds, as PrevedCeleCislo reads it. An empty text gives 0 when
+// emptyIsZero is set; anything else raises ExChybnaHodnota "Hodnota (celé číslo) je chybně zadána.".
 int CeleCisloZTextu(const QString &text, bool emptyIsZero);
 // The decimal number a dialog field holds, evaluated as an expression; an empty text gives 0.
 // Raises ExChybnaHodnota "Hodnota (desetinné číslo) je chybně zadána.".

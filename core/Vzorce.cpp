@@ -7,47 +7,31 @@
 #include "core/Stream.h"
 
 void tPrimkaD::Put(TStream &s) const {
-    WriteValue(s, aa);
-    WriteValue(s, bb);
-    WriteValue(s, cc);
+    WriteValues(s, aa, bb, cc);
 }
 void tPrimkaD::Get(TStream &s) {
-    aa = ReadValueStrict<double>(s);
-    bb = ReadValueStrict<double>(s);
-    cc = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, aa, bb, cc);
 }
 
 void tKruzniceD::Put(TStream &s) const {
-    WriteValue(s, aa);
-    WriteValue(s, bb);
-    WriteValue(s, cc);
+    WriteValues(s, aa, bb, cc);
 }
 void tKruzniceD::Get(TStream &s) {
-    aa = ReadValueStrict<double>(s);
-    bb = ReadValueStrict<double>(s);
-    cc = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, aa, bb, cc);
 }
 
 void tRovinaD::Put(TStream &s) const {
-    WriteValue(s, aa);
-    WriteValue(s, bb);
-    WriteValue(s, cc);
-    WriteValue(s, dd);
+    WriteValues(s, aa, bb, cc, dd);
 }
 void tRovinaD::Get(TStream &s) {
-    aa = ReadValueStrict<double>(s);
-    bb = ReadValueStrict<double>(s);
-    cc = ReadValueStrict<double>(s);
-    dd = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, aa, bb, cc, dd);
 }
 
 void tSinglePoint::Put(TStream &s) const {
-    WriteValue(s, x);
-    WriteValue(s, y);
+    WriteValues(s, x, y);
 }
 void tSinglePoint::Get(TStream &s) {
-    x = ReadValueStrict<float>(s);
-    y = ReadValueStrict<float>(s);
+    ReadValuesStrict(s, x, y);
 }
 
 void tBod3D::Put(TStream &s) const {
@@ -72,16 +56,10 @@ void tDoubleRect::Enlarge(double left, double top, double right, double bottom) 
     Right = std::max(Right, right);
 }
 void tDoubleRect::Put(TStream &s) const {
-    WriteValue(s, Left);
-    WriteValue(s, Top);
-    WriteValue(s, Right);
-    WriteValue(s, Bottom);
+    WriteValues(s, Left, Top, Right, Bottom);
 }
 void tDoubleRect::Get(TStream &s) {
-    Left = ReadValueStrict<double>(s);
-    Top = ReadValueStrict<double>(s);
-    Right = ReadValueStrict<double>(s);
-    Bottom = ReadValueStrict<double>(s);
+    ReadValuesStrict(s, Left, Top, Right, Bottom);
 }
 
 namespace Vzorce {

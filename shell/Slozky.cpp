@@ -36,6 +36,20 @@ QString SlozkaHtwK(const QString &systemova) {
 bool Existuje(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QFileInfo(slozka).isDir(); }
 bool Vytvor(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QDir().mkpath(slozka); }
 
+// Creates a missing folder with its parents; a failure is reported and the start goes on.
+void ZajistiSlozku(const QString &slozka) {
+    if (!Existuje(slozka) && !Vytvor(slozka))
+        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit složku \"%1\".").arg(slozka));
+}
+
+// The warning that a configured folder cannot be found and which folder is used instead;
+// "co" says which folder it is ("s texturami", "s daty", "pro automatické ukládání").
+void SlozkaNenalezena(const QString &co, const QString &slozka, const QString &nahrada) {
+    UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka %1 \"%2\". Nemohu ji najít, použiji "
+                                         "proto \"%3\". Zkontrolujte prosím nastavení.")
+                              .arg(co, slozka, nahrada));
+}
+
 // A folder text of the ini file or the settings: absolute as it is, relative against base.
 // A text with characters no folder may hold counts as a folder that cannot be found.
 QString Slozka(const QString &text, const QString &base) {
@@ -125,9 +139,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     // Textures.
     QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, SlozkaProgramu);
     if (!Existuje(s)) {
-        UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka s texturami \"%1\". Nemohu ji najít, "
-                                             "použiji proto \"%2\". Zkontrolujte prosím nastavení.")
-                                  .arg(s, SlozkaProgramu));
+        SlozkaNenalezena(QStringLiteral("s texturami"), s, SlozkaProgramu);
         s = SlozkaProgramu;
     }
     SlozkaTextur = s;
@@ -143,9 +155,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
         s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : SlozkaProgramu);
         if (!Existuje(s)) {
             const QString nahrada = SlozkaProgramu + QStringLiteral("Data/");
-            UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka s daty \"%1\". Nemohu ji najít, "
-                                                 "použiji proto \"%2\". Zkontrolujte prosím nastavení.")
-                                      .arg(s, nahrada));
+            SlozkaNenalezena(QStringLiteral("s daty"), s, nahrada);
             s = nahrada;
         }
     }
@@ -153,22 +163,20 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
 
     // Autosave: created when missing.
     s = Slozka(ini.DirAutoSave.isEmpty() ? config.Slozka_AutoSave : ini.DirAutoSave, SlozkaUzivateleMistni);
-    if (!Existuje(s) && !Vytvor(s))
-        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit složku \"%1\".").arg(s));
+    ZajistiSlozku(s);
     if (!Existuje(s)) {
-        UNI::ZobrazUpozorneni(QStringLiteral("V nastavení programu je zadaná složka pro automatické ukládání \"%1\". "
-                                             "Nemohu ji najít, použiji proto \"%2\". Zkontrolujte prosím nastavení.")
-                                  .arg(s, SlozkaTemp));
+        SlozkaNenalezena(QStringLiteral("pro automatické ukládání"), s, SlozkaTemp);
         s = SlozkaTemp;
     }
     SlozkaAutoSave = s;
 
-    // Projects: created when missing; no fallback.
-    s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects,
-               znacka ? SlozkaDokumentu : SlozkaProgramu);
-    if (!Existuje(s) && !Vytvor(s))
-        UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit složku \"%1\".").arg(s));
-    SlozkaProjektu = s;
+    // Projects: created when missing; a folder that cannot be created stays as it is. Only a
+    // text that is no folder at all (characters a path cannot hold) gives way to the folder
+    // it would have been resolved against, so that no later path is built on it.
+    const QString zakladProjektu = znacka ? SlozkaDokumentu : SlozkaProgramu;
+    s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects, zakladProjektu);
+    ZajistiSlozku(s);
+    SlozkaProjektu = s.startsWith(QLatin1Char('/')) ? s : zakladProjektu;
 }
 
 void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }

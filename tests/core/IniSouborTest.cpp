@@ -43,7 +43,8 @@ TEST(HtwIni, BooleanValuesAreIntegers) {
         const char *hodnota;
         bool ocekavano;
     } pripady[] = {{"1", true}, {"5", true}, {"-1", true}, {"0", false}, {"true", false},
-                   {"ano", false}, {"", false}, {" 1 ", true}, {"$10", true}};
+                   {"ano", false}, {"", false}, {" 1 ", true}, {"$10", true},
+                   {"-2147483647", true}, {"0x0", false}, {"99999999999", false}, {"1.5", false}};
     QTemporaryDir dir;
     const QString path = dir.filePath("Htw.ini");
     for (const auto &p : pripady) {
@@ -63,6 +64,18 @@ TEST(HtwIni, MissingFileLeavesTheRecordUntouched) {
     EXPECT_EQ(ini.DirData, "zůstane");
     EXPECT_FALSE(ini.BufferedWrite);
     EXPECT_EQ(ini.DirProjects, "");
+}
+
+// An ini file saved by an older Windows tool holds its folder names in Windows-1250.
+TEST(HtwIni, EightBitFileIsReadAsTheCzechCodePage) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Htw.ini");
+    // "Školní zahrady" and "Žďár" in Windows-1250: 8A = Š, ED = í, 8E = Ž, EF = ď, E1 = á
+    Zapis(path, "[Directories]\r\nDirProjects=/srv/\x8Akoln\xED zahrady\r\nDirData=\x8E\xEF\xE1r\r\n");
+    tHtwIni ini;
+    ini.NactiZIniSouboru(path);
+    EXPECT_EQ(ini.DirProjects, QString::fromUtf8("/srv/Školní zahrady"));
+    EXPECT_EQ(ini.DirData, QString::fromUtf8("Žďár"));
 }
 
 TEST(HtwIni, UnreadableFileRaisesTheProgramsError) {

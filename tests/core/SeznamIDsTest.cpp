@@ -91,10 +91,13 @@ TEST(PromPomocne, PaperSizes) {
         double w, h;
         int index, orientace;
     } pripady[] = {{297, 210, 4, 1}, {210, 297, 4, 0}, {200, 300, -1, 9}, {841, 1189, 0, 0}, {210, 148, 5, 1},
-                   {297.0001, 210, -1, 9}};
+                   {297.0001, 210, -1, 9},
+                   // a size computed in Doubles is taken to the ten-thousandth, as layouts keep it
+                   {297.00004, 209.99996, 4, 1}};
     for (const auto &p : pripady) {
         uint8_t o = 9;
-        EXPECT_EQ(Prom::NajdiFormatPapiru(p.w, p.h, o), p.index) << p.w << "x" << p.h;
+        EXPECT_EQ(Prom::NajdiFormatPapiru(Currency::ZDouble(p.w), Currency::ZDouble(p.h), o), p.index)
+            << p.w << "x" << p.h;
         EXPECT_EQ(o, p.orientace);
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +14,22 @@
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
+
+// Takes the addresses that the program hands to the desktop, so that no browser or viewer
+// opens during the tests.
+class tOtevreneAdresy : public QObject {
+    Q_OBJECT
+public:
+    tOtevreneAdresy() {
+        for (const char *s : {"https", "file"}) QDesktopServices::setUrlHandler(s, this, "Otevri");
+    }
+    ~tOtevreneAdresy() override {
+        for (const char *s : {"https", "file"}) QDesktopServices::unsetUrlHandler(s);
+    }
+    QList<QUrl> adresy;
+public slots:
+    void Otevri(const QUrl &adresa) { adresy << adresa; }
+};
 
 namespace {
 class UNISoubory : public ::testing::Test {
@@ -145,6 +163,31 @@ TEST(WebMapy, CoordinatesAlwaysWithADecimalPoint) {
     }
 }
 
+TEST_F(UNISoubory, ShellOpensDocumentsAndMapsThroughTheDesktop) {
+    tLokalizace l(tLokalizace::Cesky());
+    tOtevreneAdresy o;
+    UNI::ZobrazPoziciNaMape(50.0875, 14.4213);
+    UNI::ZobrazPoziciNaMape2(-33.5, 151.25);
+    UNI::ZobrazPoziciNaMape2(0, 14.4213);
+    Zapis("zpráva o stavu.pdf", "%PDF-1.4");
+    EXPECT_TRUE(UNI::SpustProgram(Cesta("zpráva o stavu.pdf")));
+    EXPECT_TRUE(UNI::SpustProgram("https://example.org/katalog?id=7"));
+    ASSERT_EQ(o.adresy.size(), 5);
+    EXPECT_EQ(o.adresy[0].toString(), "https://www.google.com/maps?q=N+50.08750000+E+14.42130000");
+    EXPECT_EQ(o.adresy[1].toString(), "https://mapy.cz/?st=search&fr=-33.50000000+151.25000000");
+    EXPECT_EQ(o.adresy[2].toString(), "https://mapy.cz/");
+    EXPECT_EQ(o.adresy[3], QUrl::fromLocalFile(Cesta("zpráva o stavu.pdf")));
+    EXPECT_EQ(o.adresy[4].toString(), "https://example.org/katalog?id=7");
+
+    // A program is started with its parameters in the given folder, not handed to a viewer.
+    Zapis("zapis.sh", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$(pwd)\" > vystup.txt\n");
+    QFile::setPermissions(Cesta("zapis.sh"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(UNI::SpustProgram(Cesta("zapis.sh"), {"dva slova"}, dir.path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cti("vystup.txt").contains('|'); }, 5000));
+    EXPECT_EQ(Cti("vystup.txt"), ("dva slova|" + QDir(dir.path()).canonicalPath()).toUtf8());
+    EXPECT_EQ(o.adresy.size(), 5);
+}
+
 TEST_F(UNISoubory, SystemQueries) {
     EXPECT_GT(UNI::VolneMistoNaDisku(dir.path()), 0);
     EXPECT_EQ(UNI::VolneMistoNaDisku(""), 0);
@@ -192,3 +235,5 @@ TEST(UNIZdroje, MissingResourceRaises) {
     EXPECT_EQ(m.Size(), 0);
 }
 } // namespace
+
+#include "UNISouboryTest.moc"

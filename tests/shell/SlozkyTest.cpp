@@ -162,6 +162,7 @@ TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
     EXPECT_EQ(SlozkaTextur, SlozkaProgramu);
     EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
     EXPECT_EQ(SlozkaAutoSave, SlozkaTemp);
+    EXPECT_EQ(SlozkaProjektu, SlozkaProgramu);  // "a|b" is no folder: the folder it would lie in
     const QStringList ocekavane = {
         "V nastavení programu je zadaná složka s texturami \"/neni/textury/\". Nemohu ji najít, použiji proto \"" +
             SlozkaProgramu + "\". Zkontrolujte prosím nastavení.",
@@ -174,6 +175,15 @@ TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
     };
     EXPECT_EQ(z.Texty(), ocekavane);
     for (const auto &zaznam : z.zaznamy) EXPECT_EQ(zaznam.titulek, "Upozornění");
+}
+
+TEST_F(Slozky, ProjectsFolderThatCannotBeCreatedKeepsItsText) {
+    tZaznamDialogu z;
+    Soubor(koren + "soubor");
+    ini.DirProjects = koren + "soubor/projekty";
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaProjektu, koren + "soubor/projekty/");
+    EXPECT_EQ(z.Texty(), QStringList({"Nepodařilo se vytvořit složku \"" + koren + "soubor/projekty/\"."}));
 }
 
 TEST(SlozkyProgramu, UserFoldersCarryTheSubfolder) {
