@@ -12,36 +12,15 @@ TColor tRPen::Color() const { return Barva::BgraNaColor(fColorBgra); }
 
 void tRPen::SetColor(TColor c) { SetColorBgra(Barva::ColorNaBgra(c)); }
 
-void tRPen::SetColorBgra(TAlphaColor c) {
-    if (c == fColorBgra) return;
-    fColorBgra = c;
-    Zmeneno();
-}
+void tRPen::SetColorBgra(TAlphaColor c) { Nastav(fColorBgra, c); }
 
-void tRPen::SetWidth(float w) {
-    if (w < fMinWidth) w = fMinWidth;
-    if (w == fWidth) return;
-    fWidth = w;
-    Zmeneno();
-}
+void tRPen::SetWidth(float w) { Nastav(fWidth, std::max(w, fMinWidth)); }
 
-void tRPen::SetLineJoinsRounded(bool v) {
-    if (v == fLineJoinsRounded) return;
-    fLineJoinsRounded = v;
-    Zmeneno();
-}
+void tRPen::SetLineJoinsRounded(bool v) { Nastav(fLineJoinsRounded, v); }
 
-void tRPen::SetDashCapsRounded(bool v) {
-    if (v == fDashCapsRounded) return;
-    fDashCapsRounded = v;
-    Zmeneno();
-}
+void tRPen::SetDashCapsRounded(bool v) { Nastav(fDashCapsRounded, v); }
 
-void tRPen::SetStyle(TPenStyle s) {
-    if (s == fStyle) return;
-    fStyle = s;
-    Zmeneno();
-}
+void tRPen::SetStyle(TPenStyle s) { Nastav(fStyle, s); }
 
 void tRPen::SetUserDashes(const tDruhyCarCarky &d) {
     fUserDashes = d;

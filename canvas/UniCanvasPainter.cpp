@@ -46,13 +46,15 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(
     case zlNezalamovat:
         volby.setWrapMode(QTextOption::NoWrap);
         break;
-    case zlNouzoveZlomit:
-        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        break;
     case zlCelaSlova:
-    case zlZalomit:
-    default:
+        // Only between words; a word wider than the box runs over it.
         volby.setWrapMode(QTextOption::WordWrap);
+        break;
+    case zlZalomit:
+    case zlNouzoveZlomit:
+    default:
+        // Between words, and inside a word that is wider than the box by itself.
+        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         break;
     }
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
@@ -274,8 +276,18 @@ void tHtwPainterCanvas::BeginDraw() {
     tUniCanvas::BeginDraw();
 }
 
+void tHtwPainterCanvas::VyprazdniBuffery() {
+    const int aktivni = fActiveBuffer;
+    for (int i = 0; i < int(fPointBuf.size()); ++i) {
+        fActiveBuffer = i;
+        PointBuffered_Flush();
+    }
+    fActiveBuffer = aktivni;
+}
+
 void tHtwPainterCanvas::EndDraw() {
-    PointBuffered_Flush();
+    // Both buffers: what a caller collected and forgot to flush is still drawn.
+    VyprazdniBuffery();
     while (!fClipStack.empty()) ClipReset();
     EndDrawResult = fRDirect2DMain.EndDraw() ? 0 : -1;
     tUniCanvas::EndDraw();
@@ -316,7 +328,7 @@ void tHtwPainterCanvas::SetTargetToCache() {
 
 void tHtwPainterCanvas::SetTargetToMain() {
     if (!fDrawingToCache) return;
-    PointBuffered_Flush();
+    VyprazdniBuffery();
     // Clips pushed on the cache target end with it.
     while (!fClipStack.empty() && fClipStack.back() == fD2CacheRenderTarget.get()) ClipReset();
     if (fD2CacheRenderTarget) {

@@ -323,6 +323,20 @@ TEST(UniCanvas, ZaznamTextu) {
               nullptr);
 }
 
+TEST(UniCanvas, ZaznamBitmapVSouradnicichZarizeni) {
+    ZaznamovePlatno z;
+    QImage b(8, 4, QImage::Format_ARGB32);
+    z.canvas->DrawBitmap(b, 10, 20, 4, 3, 0.25);
+    z.canvas->DrawBitmapDirect(b, 5, 6, 40, 30, 0, 2, 1, 4, 2);  // device units as given
+    const auto zaznamy = z.canvas->Druhu(QStringLiteral("Bitmap"));
+    ASSERT_EQ(zaznamy.size(), 2u);
+    EXPECT_EQ(zaznamy[0].Body, (std::vector<QPointF>{{210, 130}, {214, 133}}));
+    EXPECT_EQ(zaznamy[0].Text, QStringLiteral("8x4"));
+    EXPECT_DOUBLE_EQ(zaznamy[0].Uhel, 0.25);
+    EXPECT_EQ(zaznamy[1].Body, (std::vector<QPointF>{{5, 6}, {45, 36}}));
+    EXPECT_EQ(zaznamy[1].Text, QStringLiteral("8x4 [2,1 4x2]"));
+}
+
 TEST(Gradient, BarvyPodlePozice) {
     tGradient g;
     g.push_back({1.0f, Barva::RGB(0, 0, 255)});
