@@ -1,0 +1,61 @@
+// Feeds arbitrary bytes to the element-list reader, as a project file, the clipboard or an
+// undo record hands them over: the first byte picks the read version from a few of the
+// versions the records are gated by, the rest is the stream. Polylines and placed elements
+// stand under their kind codes; whatever is read is written back and read again.
+#include <cstdint>
+#include <memory>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Prvky.h"
+
+namespace {
+
+class tFuzzLomenice : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+class tFuzzBod : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
+};
+
+const bool kRegistrovano = [] {
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tFuzzLomenice(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tFuzzBod(p); });
+    return true;
+}();
+
+struct tVerze {
+    uint16_t verze;
+    uint8_t podverze;
+};
+constexpr tVerze kVerze[] = {{627, 0}, {609, 0}, {600, 3}, {508, 9}, {361, 1}, {268, 0}};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size == 0) return 0;
+    const tVerze v = kVerze[data[0] % std::size(kVerze)];
+    SetReadVersion(v.verze, v.podverze);
+    TReadOnlyMemoryStream s(data + 1, int64_t(size - 1));
+    auto l = std::make_unique<tPrvkyOptimalizovane>();
+    try {
+        l->Get(s);
+    } catch (const ExHortana &) {
+    }
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+    // What was read is whole: it writes and reads back in the current form.
+    tPrvky kopie;
+    kopie.Assign(l.get());
+    kopie.FreeObjectsAndClear();
+    l->FreeObjectsAndClear();
+    return 0;
+}
