@@ -251,7 +251,20 @@ int32_t tPrvky::DejVolneIdPrvku() {
         for (const tObjektHT *p : fPolozky)
             if (p) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
     }
-    return ++fNejvyssiPouziteId;
+    if (fNejvyssiPouziteId < std::numeric_limits<int32_t>::max()) return ++fNejvyssiPouziteId;
+    // The counter stands at the top of the range (a damaged file can carry such an id): the
+    // lowest id that no element of the list has.
+    std::vector<int32_t> ids;
+    ids.reserve(fPolozky.size());
+    for (const tObjektHT *p : fPolozky)
+        if (p && p->IdPrvku() > 0) ids.push_back(p->IdPrvku());
+    std::sort(ids.begin(), ids.end());
+    int32_t volne = 1;
+    for (int32_t id : ids) {
+        if (id > volne) break;
+        if (id == volne) ++volne;
+    }
+    return volne;
 }
 
 void tPrvky::Oprav() {

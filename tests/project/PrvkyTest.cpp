@@ -153,6 +153,21 @@ TEST_F(tSeznamy, ReadingHandBuiltStreams) {
     }
 }
 
+TEST_F(tSeznamy, IdsAtTheTopOfTheRangeGetTheLowestFreeId) {
+    // Two elements sharing the highest id there is: counting on would overflow.
+    for (tPrvky *l : {&plain, static_cast<tPrvky *>(&opt)}) {
+        TMemoryStream s(StreamBodu({2147483647, 1, 2147483647, 3}));
+        l->Get(s);
+        ASSERT_EQ(l->Count(), 4);
+        std::vector<int32_t> ids;
+        for (int i = 0; i < l->Count(); ++i) ids.push_back((*l)[i]->IdPrvku());
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 2147483647}));
+        EXPECT_EQ(l->DejVolneIdPrvku(), 4);
+        l->FreeObjectsAndClear();
+    }
+}
+
 TEST_F(tSeznamy, UnknownCodesAndDamagedStreamsStopTheRead) {
     struct {
         const char *popis;
