@@ -1,7 +1,9 @@
 #include "canvas/Grafika.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(HORTANA_MA_XCB) && QT_CONFIG(xcb)
+#include <QWindow>
+#include <xcb/xcb.h>
+#define HORTANA_POHLED_DO_X11 1
+#endif
 
 namespace Grafika {
 
@@ -88,6 +98,96 @@ public:
     }
 };
 
+#ifdef HORTANA_POHLED_DO_X11
+// The look at the X server: which buttons and keys are down now. Qt reads the window
+// system's events only when its event loop runs, which it must not do inside a paint.
+class tPohledDoSystemu {
+public:
+    // Takes the state at the start of a picture: what is held then does not interrupt it.
+    void Zacatek() {
+        if (!Pripoj()) return;
+        fMaPosledni = Zjisti(fPosledni);
+        fOdPosledni.start();
+    }
+
+    // True when a button went down over one of the program's windows, or a key went down
+    // while one of them has the focus, since the previous look.
+    bool NecoStisknuto() {
+        if (!Pripoj() || !fMaPosledni) return false;
+        if (fOdPosledni.isValid() && fOdPosledni.elapsed() < kOdstupMs) return false;
+        fOdPosledni.start();
+        tStavVstupu ted;
+        QPoint kde;
+        if (!Zjisti(ted, &kde)) return false;
+        const tNovyVstup novy = NovyVstup(fPosledni, ted, fModifikatory);
+        fPosledni = ted;
+        if (novy.Klavesa && QGuiApplication::focusWindow()) return true;
+        if (novy.Tlacitko) {
+            const qreal dpr = qApp->devicePixelRatio() > 0 ? qApp->devicePixelRatio() : 1;
+            if (QGuiApplication::topLevelAt(QPoint(qRound(kde.x() / dpr), qRound(kde.y() / dpr)))) return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 kOdstupMs = 4;  // one round trip to the server at most this often
+
+    bool Pripoj() {
+        if (fPripraveno) return fSpojeni != nullptr;
+        fPripraveno = true;
+        auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection()) return false;
+        xcb_connection_t *spojeni = x11->connection();
+        xcb_screen_iterator_t obrazovky = xcb_setup_roots_iterator(xcb_get_setup(spojeni));
+        if (!obrazovky.rem) return false;
+        fKoren = obrazovky.data->root;
+        // The keys bound to shift, lock, control and Mod1..Mod5 (alt, num lock, AltGr, ...).
+        const auto dotaz = xcb_get_modifier_mapping(spojeni);
+        if (auto *odpoved = xcb_get_modifier_mapping_reply(spojeni, dotaz, nullptr)) {
+            const xcb_keycode_t *kody = xcb_get_modifier_mapping_keycodes(odpoved);
+            const int n = xcb_get_modifier_mapping_keycodes_length(odpoved);
+            for (int i = 0; i < n; ++i)
+                if (kody[i]) fModifikatory[kody[i] / 8] |= uint8_t(1u << (kody[i] % 8));
+            std::free(odpoved);
+        }
+        fSpojeni = spojeni;
+        return true;
+    }
+
+    bool Zjisti(tStavVstupu &stav, QPoint *kde = nullptr) {
+        const auto dotazMys = xcb_query_pointer(fSpojeni, fKoren);
+        const auto dotazKlavesy = xcb_query_keymap(fSpojeni);
+        xcb_query_pointer_reply_t *mys = xcb_query_pointer_reply(fSpojeni, dotazMys, nullptr);
+        xcb_query_keymap_reply_t *klavesy = xcb_query_keymap_reply(fSpojeni, dotazKlavesy, nullptr);
+        const bool ok = mys && klavesy;
+        if (ok) {
+            stav.Tlacitka = uint16_t(mys->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
+                                                  XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 |
+                                                  XCB_KEY_BUT_MASK_BUTTON_5));
+            std::memcpy(stav.Klavesy.data(), klavesy->keys, stav.Klavesy.size());
+            if (kde) *kde = QPoint(mys->root_x, mys->root_y);
+        }
+        std::free(mys);
+        std::free(klavesy);
+        return ok;
+    }
+
+    bool fPripraveno = false;
+    xcb_connection_t *fSpojeni = nullptr;
+    xcb_window_t fKoren = 0;
+    std::array<uint8_t, 32> fModifikatory{};
+    tStavVstupu fPosledni;
+    bool fMaPosledni = false;
+    QElapsedTimer fOdPosledni;
+};
+
+tPohledDoSystemu &PohledDoSystemu() {
+    static tPohledDoSystemu pohled;
+    return pohled;
+}
+#endif
+
 tSledovaniVstupu *Sledovani() {
     static QPointer<tSledovaniVstupu> sledovani;
     if (!sledovani) {
@@ -102,8 +202,21 @@ tSledovaniVstupu *Sledovani() {
 
 }  // namespace
 
+tNovyVstup NovyVstup(const tStavVstupu &aPredtim, const tStavVstupu &aTed, const std::array<uint8_t, 32> &aModifikatory) {
+    tNovyVstup v;
+    v.Tlacitko = (aTed.Tlacitka & ~aPredtim.Tlacitka) != 0;
+    for (size_t i = 0; i < aTed.Klavesy.size() && !v.Klavesa; ++i)
+        v.Klavesa = (aTed.Klavesy[i] & ~aPredtim.Klavesy[i] & ~aModifikatory[i]) != 0;
+    return v;
+}
+
 tProbihaKresleni::tProbihaKresleni() {
-    if (auto *s = Sledovani()) ++s->Hloubka;
+    auto *s = Sledovani();
+    if (!s) return;
+#ifdef HORTANA_POHLED_DO_X11
+    if (s->Hloubka == 0) PohledDoSystemu().Zacatek();
+#endif
+    ++s->Hloubka;
 }
 
 tProbihaKresleni::~tProbihaKresleni() {
@@ -132,6 +245,9 @@ bool InputPending(QObject *aOkno, bool &aPreruseno) {
             for (QObject *p = o.Prijemce; p && !ceka; p = p->parent())
                 if (!aOkno || p == aOkno || p->isWindowType()) ceka = true;
         }
+#ifdef HORTANA_POHLED_DO_X11
+        if (!ceka) ceka = PohledDoSystemu().NecoStisknuto();
+#endif
         if (ceka) aPreruseno = true;
         return ceka;
     }
@@ -406,15 +522,24 @@ void SrafujPolygon(tPlatno *kde, int pocetBodu, const tBod *body, double pocatek
     }
 }
 
+namespace {
+// The head of an arrow at p2: two wings along (p1 - p2) times the fraction, turned by minus
+// and plus half the opening angle, drawn as one polyline through p2.
+void KresliHrotSipky(tUniCanvas &c, const tBod &p1, const tBod &p2, double uhelOtevreniStupne, double zlomek) {
+    const double vx = (p1.xx - p2.xx) * zlomek, vy = (p1.yy - p2.yy) * zlomek;
+    const double a = uhelOtevreniStupne / 2 * M_PI / 180;
+    const double s = std::sin(a), co = std::cos(a);
+    const tBod hrot[3] = {{p2.xx + vx * co + vy * s, p2.yy - vx * s + vy * co},
+                          p2,
+                          {p2.xx + vx * co - vy * s, p2.yy + vx * s + vy * co}};
+    c.PolyLine(hrot, 3);
+}
+}  // namespace
+
 void KresliSipku(tPlatno &kde, const tBod &p1, const tBod &p2, double uhelOtevreniStupne, double zlomek) {
     if (!kde.UniCanvas) return;
     kde.UniCanvas->Line(p1.xx, p1.yy, p2.xx, p2.yy);
-    const double vx = (p1.xx - p2.xx) * zlomek, vy = (p1.yy - p2.yy) * zlomek;
-    const double a = uhelOtevreniStupne / 2 * M_PI / 180;
-    const tBod kridlo1{p2.xx + vx * std::cos(-a) - vy * std::sin(-a), p2.yy + vx * std::sin(-a) + vy * std::cos(-a)};
-    const tBod kridlo2{p2.xx + vx * std::cos(a) - vy * std::sin(a), p2.yy + vx * std::sin(a) + vy * std::cos(a)};
-    const tBod hrot[3] = {kridlo1, p2, kridlo2};
-    kde.UniCanvas->PolyLine(hrot, 3);
+    KresliHrotSipky(*kde.UniCanvas, p1, p2, uhelOtevreniStupne, zlomek);
 }
 
 void KresliSipkuDelky(tPlatno &kde, bool kreslitCaru, const tBod &p1, const tBod &p2, double uhelOtevreniStupne,
@@ -423,13 +548,7 @@ void KresliSipkuDelky(tPlatno &kde, bool kreslitCaru, const tBod &p1, const tBod
     if (kreslitCaru) kde.UniCanvas->Line(p1.xx, p1.yy, p2.xx, p2.yy);
     const double delka = std::hypot(p1.xx - p2.xx, p1.yy - p2.yy);
     if (delka == 0) return;
-    const double zlomek = std::min(delkaKridla, delka) / delka;
-    const double vx = (p1.xx - p2.xx) * zlomek, vy = (p1.yy - p2.yy) * zlomek;
-    const double a = uhelOtevreniStupne / 2 * M_PI / 180;
-    const tBod kridlo1{p2.xx + vx * std::cos(-a) - vy * std::sin(-a), p2.yy + vx * std::sin(-a) + vy * std::cos(-a)};
-    const tBod kridlo2{p2.xx + vx * std::cos(a) - vy * std::sin(a), p2.yy + vx * std::sin(a) + vy * std::cos(a)};
-    const tBod hrot[3] = {kridlo1, p2, kridlo2};
-    kde.UniCanvas->PolyLine(hrot, 3);
+    KresliHrotSipky(*kde.UniCanvas, p1, p2, uhelOtevreniStupne, std::min(delkaKridla, delka) / delka);
 }
 
 void VyplnOkraje(tPlatno &kde, const tBod &kotva, double w, double h, double vlevo, double vpravo, double nahore,

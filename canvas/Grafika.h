@@ -32,9 +32,25 @@ int ZjistiMaskuKontrolyVstupu(int aPocet);
 
 // True, after setting aPreruseno, when the user pressed a key (other than a modifier or a
 // lock key) or a mouse button, or turned the wheel, since the drawing began. Input that
-// arrives while a picture is drawn is held back and delivered after the picture
-// (tProbihaKresleni), so no handler and no paint runs inside the drawing.
+// Qt has queued is held back and delivered after the picture (tProbihaKresleni), so no
+// handler and no paint runs inside the drawing. Input still waiting in the window system
+// is seen by asking the X server which buttons and keys are down now (at most every few
+// milliseconds); a press found so stays queued and is delivered after the picture.
 bool InputPending(QObject *aOkno, bool &aPreruseno);
+
+// Pointer buttons and keys held down, as the window system reports them (X11 key bitmap:
+// bit k of the table is key code k).
+struct tStavVstupu {
+    uint16_t Tlacitka = 0;  // one bit per button
+    std::array<uint8_t, 32> Klavesy{};
+};
+struct tNovyVstup {
+    bool Tlacitko = false;  // a button went down between the two looks
+    bool Klavesa = false;   // a key other than a modifier or a lock key went down
+};
+// What went down between two looks; keys of aModifikatory (shift, control, alt, the locks)
+// do not count, nor anything that was already held at the first look (a drag in progress).
+tNovyVstup NovyVstup(const tStavVstupu &aPredtim, const tStavVstupu &aTed, const std::array<uint8_t, 32> &aModifikatory);
 
 // Marks the time a picture is drawn. Interrupting input is held back until the outermost
 // scope ends and is then posted again to its receiver.

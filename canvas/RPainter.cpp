@@ -406,11 +406,7 @@ TRPainterPen::TRPainterPen(QPainter *aRenderTarget) : TRPainterGraphicsObject(aR
     FBrush.SetColorBgra(0xFF000000u);
 }
 
-void TRPainterPen::SetStyle(TPenStyle s) {
-    if (s == FStyle) return;
-    ZahodStyl();
-    FStyle = s;
-}
+void TRPainterPen::SetStyle(TPenStyle s) { ZmenVstupStylu(FStyle, s); }
 
 void TRPainterPen::SetWidth(float w) {
     if (w == FWidth) return;
@@ -422,17 +418,9 @@ void TRPainterPen::SetWidth(float w) {
     FQPen.reset();
 }
 
-void TRPainterPen::SetLineJoinsRounded(bool v) {
-    if (v == FLineJoinsRounded) return;
-    ZahodStyl();
-    FLineJoinsRounded = v;
-}
+void TRPainterPen::SetLineJoinsRounded(bool v) { ZmenVstupStylu(FLineJoinsRounded, v); }
 
-void TRPainterPen::SetDashCapsRounded(bool v) {
-    if (v == FDashCapsRounded) return;
-    ZahodStyl();
-    FDashCapsRounded = v;
-}
+void TRPainterPen::SetDashCapsRounded(bool v) { ZmenVstupStylu(FDashCapsRounded, v); }
 
 void TRPainterPen::SetUserDashes(const std::vector<float> &d) {
     if (d == FUserDashes) return;

@@ -234,6 +234,13 @@ private:
         FPostaven = false;
         FQPen.reset();
     }
+    // Stores an input of the stroke style; a real change drops the stroke style built from it.
+    template <typename T>
+    void ZmenVstupStylu(T &pole, T hodnota) {
+        if (pole == hodnota) return;
+        ZahodStyl();
+        pole = hodnota;
+    }
     TPenStyle FStyle = psSolid;
     float FWidth = 1.0f;
     bool FLineJoinsRounded = true, FDashCapsRounded = true;

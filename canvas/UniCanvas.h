@@ -67,6 +67,13 @@ private:
     void Zmeneno() {
         if (OnChange) OnChange(*this);
     }
+    // Stores a value and notifies, only when it really changes.
+    template <typename T>
+    void Nastav(T &pole, T hodnota) {
+        if (pole == hodnota) return;
+        pole = hodnota;
+        Zmeneno();
+    }
     TAlphaColor fColorBgra = 0xFF000000u;
     float fWidth = 1.0f;
     bool fLineJoinsRounded = true;

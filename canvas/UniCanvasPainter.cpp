@@ -46,13 +46,15 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(
     case zlNezalamovat:
         volby.setWrapMode(QTextOption::NoWrap);
         break;
-    case zlNouzoveZlomit:
-        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        break;
     case zlCelaSlova:
-    case zlZalomit:
-    default:
+        // Only between words; a word wider than the box runs over it.
         volby.setWrapMode(QTextOption::WordWrap);
+        break;
+    case zlZalomit:
+    case zlNouzoveZlomit:
+    default:
+        // Between words, and inside a word that is wider than the box by itself.
+        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         break;
     }
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
@@ -274,8 +276,18 @@ void tHtwPainterCanvas::BeginDraw() {
     tUniCanvas::BeginDraw();
 }
 
+void tHtwPainterCanvas::VyprazdniBuffery() {
+    const int aktivni = fActiveBuffer;
+    for (int i = 0; i < int(fPointBuf.size()); ++i) {
+        fActiveBuffer = i;
+        PointBuffered_Flush();
+    }
+    fActiveBuffer = aktivni;
+}
+
 void tHtwPainterCanvas::EndDraw() {
-    PointBuffered_Flush();
+    // Both buffers: what a caller collected and forgot to flush is still drawn.
+    VyprazdniBuffery();
     while (!fClipStack.empty()) ClipReset();
     EndDrawResult = fRDirect2DMain.EndDraw() ? 0 : -1;
     tUniCanvas::EndDraw();
@@ -299,7 +311,11 @@ void tHtwPainterCanvas::SetTargetToCache() {
     if (fDrawingToCache || fD2MainRenderTarget || !Kresli()) return;
     const QSize velikost = fRect.size().isValid() ? fRect.size() : fRDirect2DMain.Size();
     if (velikost.isEmpty()) return;
-    fCacheObraz = std::make_unique<QImage>(velikost, QImage::Format_ARGB32_Premultiplied);
+    // At the target's own pixel density, so that pasting the cache loses no sharpness on
+    // a high-resolution screen.
+    const qreal hustota = fRenderTarget->device() ? fRenderTarget->device()->devicePixelRatioF() : 1;
+    fCacheObraz = std::make_unique<QImage>(velikost * hustota, QImage::Format_ARGB32_Premultiplied);
+    fCacheObraz->setDevicePixelRatio(hustota);
     fCacheObraz->fill(Qt::transparent);
     fD2CacheRenderTarget = std::make_unique<QPainter>();
     if (!fD2CacheRenderTarget->begin(fCacheObraz.get())) {
@@ -316,7 +332,7 @@ void tHtwPainterCanvas::SetTargetToCache() {
 
 void tHtwPainterCanvas::SetTargetToMain() {
     if (!fDrawingToCache) return;
-    PointBuffered_Flush();
+    VyprazdniBuffery();
     // Clips pushed on the cache target end with it.
     while (!fClipStack.empty() && fClipStack.back() == fD2CacheRenderTarget.get()) ClipReset();
     if (fD2CacheRenderTarget) {
@@ -365,9 +381,7 @@ void tHtwPainterCanvas::TransformujBody(const tBod *body, int pocet) {
 void tHtwPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (!Kresli()) return;
     const tPlatno &p = *fPlatno;
-    if ((x1 < p.LimX1 && x2 < p.LimX1) || (x1 > p.LimX2 && x2 > p.LimX2) || (y1 < p.LimY1 && y2 < p.LimY1) ||
-        (y1 > p.LimY2 && y2 > p.LimY2))
-        return;
+    if (p.ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
     if (XXPen.Style() == psClear) return;
     PripravPero();
     double ax, ay, bx, by;
@@ -503,9 +517,7 @@ void tHtwPainterCanvas::PointBuffered_Point5(double x, double y) {
 
 void tHtwPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2) {
     const tPlatno &p = *fPlatno;
-    if ((x1 < p.LimX1 && x2 < p.LimX1) || (x1 > p.LimX2 && x2 > p.LimX2) || (y1 < p.LimY1 && y2 < p.LimY1) ||
-        (y1 > p.LimY2 && y2 > p.LimY2))
-        return;
+    if (p.ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
     auto &buf = fPointBuf[fActiveBuffer];
     if (int(buf.size()) >= kVelikostBufferu - 1) PointBuffered_Flush();
     double ax, ay, bx, by;

@@ -123,6 +123,7 @@ private:
     void PenChanged();
     void BrushChanged();
     void VyhlazovaniAplikovat();
+    void VyprazdniBuffery();  // flushes both point buffers
     bool Kresli() const { return fRenderTarget && fRenderTarget->isActive(); }
     void PripravPero();
     void PripravStetec();

@@ -288,15 +288,21 @@ int tDreviny::Najdi2(uint16_t zadal, uint16_t cislo) const {
 
 uint16_t tDreviny::NoveCisloZaznamu(uint16_t zadal) const {
     zadal &= 0x7FFF;
-    const int kandidat = PocetPolozekCelkem() & 0x7FFF;
-    bool obsazeno = false;
+    std::vector<bool> obsazeno(0x8000);
     int nejvyssi = -1;
     for (const auto &d : fList) {
         if ((d->Zadal & 0x7FFF) != zadal) continue;
+        obsazeno[size_t(d->Cislo & 0x7FFF)] = true;
         nejvyssi = std::max(nejvyssi, d->Cislo & 0x7FFF);
-        if ((d->Cislo & 0x7FFF) == kandidat) obsazeno = true;
     }
-    return uint16_t(obsazeno ? (nejvyssi + 1) & 0x7FFF : kandidat);
+    const int kandidat = PocetPolozekCelkem() & 0x7FFF;
+    if (!obsazeno[size_t(kandidat)]) return uint16_t(kandidat);
+    if (nejvyssi < 0x7FFF) return uint16_t(nejvyssi + 1);
+    // The author's numbers reach the top of the 15 bits: the lowest free one (an author
+    // never has more records than the databank holds, so there is one).
+    for (int c = 1; c < 0x8000; ++c)
+        if (!obsazeno[size_t(c)]) return uint16_t(c);
+    return 0;
 }
 
 void tDreviny::PripravNovyZaznam(tDrevina &d, uint8_t druh) const {

@@ -120,8 +120,9 @@ public:
     // then written.
     bool JenProCteni() const { return fJenProCteni; }
 
-    // A number for a new record of the author: the record count, unless that author already
-    // has a record of that number.
+    // A number for a new record of the author that none of the author's records has: the
+    // record count when free, else one above the author's highest number, else the lowest
+    // free number.
     uint16_t NoveCisloZaznamu(uint16_t zadal) const;
     // Fills a new record of the kind for the current user.
     void PripravNovyZaznam(tDrevina &d, uint8_t druh) const;

@@ -71,15 +71,12 @@ void Pridej(QDomElement &uzel, const QString &nazev, const QString &text) {
     e.appendChild(uzel.ownerDocument().createTextNode(text));
     uzel.appendChild(e);
 }
-void PridejByte(QDomElement &uzel, const char *nazev, int v) {
+// Byte fields are stated when not 0; so are temperatures, which are mostly below zero.
+void PridejNenulove(QDomElement &uzel, const char *nazev, int v) {
     if (v != 0) Pridej(uzel, QLatin1String(nazev), QString::number(v));
 }
 void PridejSmallInt(QDomElement &uzel, const char *nazev, int v) {
     if (v > 0) Pridej(uzel, QLatin1String(nazev), QString::number(v));
-}
-// Temperatures are mostly below zero: a value is stated whenever it is not 0.
-void PridejTeplotu(QDomElement &uzel, const char *nazev, int v) {
-    if (v != 0) Pridej(uzel, QLatin1String(nazev), QString::number(v));
 }
 QDomElement PridejPrvek(QDomElement &uzel, const char *nazev) {
     QDomElement e = uzel.ownerDocument().createElement(QLatin1String(nazev));
@@ -89,20 +86,20 @@ QDomElement PridejPrvek(QDomElement &uzel, const char *nazev) {
 } // namespace
 
 void tCharakt::SaveToXml(QDomElement &u) const {
-    PridejByte(u, "Sortiment", Sortiment);
-    PridejByte(u, "Puvod2", Puvod2);
-    PridejByte(u, "Typ", Typ);
-    PridejByte(u, "Stalezeleny", Stalezel);
-    PridejByte(u, "Vzrust", Vzrust);
+    PridejNenulove(u, "Sortiment", Sortiment);
+    PridejNenulove(u, "Puvod2", Puvod2);
+    PridejNenulove(u, "Typ", Typ);
+    PridejNenulove(u, "Stalezeleny", Stalezel);
+    PridejNenulove(u, "Vzrust", Vzrust);
     if (Vyska > 0) Pridej(u, QStringLiteral("Vyska"), QString::number(Vyska / 100.0));
     if (Sirka > 0) Pridej(u, QStringLiteral("Sirka"), QString::number(Sirka / 100.0));
     PridejSmallInt(u, "Vek", Vek);
-    PridejByte(u, "Kura", Kura);
-    PridejByte(u, "AtraktivitaListy", aListy);
-    PridejByte(u, "AtraktivitaKvety", aKvety);
-    PridejByte(u, "AtraktivitaPlody", aPlody);
-    PridejByte(u, "AtraktivitaKura", aKura);
-    PridejByte(u, "KvetyVune", KvetyVune);
+    PridejNenulove(u, "Kura", Kura);
+    PridejNenulove(u, "AtraktivitaListy", aListy);
+    PridejNenulove(u, "AtraktivitaKvety", aKvety);
+    PridejNenulove(u, "AtraktivitaPlody", aPlody);
+    PridejNenulove(u, "AtraktivitaKura", aKura);
+    PridejNenulove(u, "KvetyVune", KvetyVune);
     PridejSmallInt(u, "KvetyOd", KvetyOd);
     PridejSmallInt(u, "BorkaOd", BorkaOd);
 }
@@ -110,20 +107,20 @@ void tCharakt::SaveToXml(QDomElement &u) const {
 void tNaroky::SaveToXml(QDomElement &u) const {
     PridejSmallInt(u, "NadmorskaVyskaOd", NadmOd);
     PridejSmallInt(u, "NadmorskaVyskaDo", NadmDo);
-    PridejTeplotu(u, "RocniTeplotaOd", RocniTOd);
-    PridejTeplotu(u, "RocniTeplotaDo", RocniTDo);
-    PridejTeplotu(u, "MinTeplota", MinT);
+    PridejNenulove(u, "RocniTeplotaOd", RocniTOd);
+    PridejNenulove(u, "RocniTeplotaDo", RocniTDo);
+    PridejNenulove(u, "MinTeplota", MinT);
     PridejSmallInt(u, "RocniSrazkyOd", RocniSOd);
     PridejSmallInt(u, "RocniSrazkyDo", RocniSDo);
-    PridejByte(u, "VegetacniStupenOd", VegStOd);
-    PridejByte(u, "VegetacniStupenDo", VegStDo);
-    PridejByte(u, "Svetlo", Svetlo);
-    PridejByte(u, "ZimniPrikryvka", ZimniPrikr);
-    PridejByte(u, "Rez", Rez);
-    PridejByte(u, "Puda", Puda);
-    PridejByte(u, "Stanoviste", Stanoviste);
-    PridejByte(u, "Ziviny", Ziviny);
-    PridejByte(u, "HodneVapniku", HodneCa);
+    PridejNenulove(u, "VegetacniStupenOd", VegStOd);
+    PridejNenulove(u, "VegetacniStupenDo", VegStDo);
+    PridejNenulove(u, "Svetlo", Svetlo);
+    PridejNenulove(u, "ZimniPrikryvka", ZimniPrikr);
+    PridejNenulove(u, "Rez", Rez);
+    PridejNenulove(u, "Puda", Puda);
+    PridejNenulove(u, "Stanoviste", Stanoviste);
+    PridejNenulove(u, "Ziviny", Ziviny);
+    PridejNenulove(u, "HodneVapniku", HodneCa);
     PridejSmallInt(u, "PhOd", PhOd);
     PridejSmallInt(u, "PhDo", PhDo);
 }
@@ -134,17 +131,17 @@ void tVlastnosti::SaveToXml(QDomElement &u) const {
         "KorenovySystem", "Odnozovani", "RegeneracniSchopnost", "SnasenlivostRezu", "Presazovani",
         "Krehkost", "Lecivy", "Alergeny", "Jedovatost", "AtraktivitaJedovatychCasti", "Trnitost"};
     const uint8_t *v = &OdEmise;
-    for (int i = 0; i < 16; ++i) PridejByte(u, nazvy[i], v[i]);
+    for (int i = 0; i < 16; ++i) PridejNenulove(u, nazvy[i], v[i]);
 }
 
 void tCharaktTrvalky::SaveToXml(QDomElement &u) const {
-    PridejByte(u, "Typ", Typ);
-    PridejByte(u, "Stalezel", Stalezel);
+    PridejNenulove(u, "Typ", Typ);
+    PridejNenulove(u, "Stalezel", Stalezel);
     PridejSmallInt(u, "VyskaOd", VyskaOd);
     PridejSmallInt(u, "VyskaDo", VyskaDo);
     PridejSmallInt(u, "KsMOd", KsMOd);
     PridejSmallInt(u, "KsMDo", KsMDo);
-    PridejByte(u, "BarvaOlisteni", BarvaOlisteni);
+    PridejNenulove(u, "BarvaOlisteni", BarvaOlisteni);
     for (int i = 0; i < 5; ++i)
         if (KvetyBarvy[i]) Pridej(u, QStringLiteral("KvetyBarvy%1").arg(i), QString::number(KvetyBarvy[i]));
     for (int m = 0; m < 12; ++m)

@@ -604,29 +604,19 @@ tDxfEntities *tDxf::GetEntitiesSorted() {
     return fEntitiesSorted ? fEntitiesSorted.get() : Entities.get();
 }
 
-void tDxf::GetLimits(tDxfLimitsWithSum &Limits) {
+namespace {
+// The box of all entities; with sums also their average position and median.
+void SectiLimity(const tDxfEntities &entity, tDxfLimitsWithSum &Limits, bool sSouctem) {
     Limits.Clear();
-    tDxfLimits l(false);
-    for (tDxfEntity *e : Entities->Items()) e->GetLimits(&l, nullptr);
+    tDxfLimits l(sSouctem);
+    for (tDxfEntity *e : entity.Items()) e->GetLimits(&l, nullptr);
     Limits.x1 = l.x1();
     Limits.y1 = l.y1();
     Limits.z1 = l.z1();
     Limits.x2 = l.x2();
     Limits.y2 = l.y2();
     Limits.z2 = l.z2();
-}
-
-void tDxf::GetLimitsWithSum(tDxfLimitsWithSum &Limits) {
-    Limits.Clear();
-    tDxfLimits l(true);
-    for (tDxfEntity *e : Entities->Items()) e->GetLimits(&l, nullptr);
-    Limits.x1 = l.x1();
-    Limits.y1 = l.y1();
-    Limits.z1 = l.z1();
-    Limits.x2 = l.x2();
-    Limits.y2 = l.y2();
-    Limits.z2 = l.z2();
-    if (l.Pocet() > 0) {
+    if (sSouctem && l.Pocet() > 0) {
         l.VydelSouradnicePoctem();
         Limits.xx = l.SouradniceX();
         Limits.yy = l.SouradniceY();
@@ -637,6 +627,11 @@ void tDxf::GetLimitsWithSum(tDxfLimitsWithSum &Limits) {
         Limits.MedianZ = m.z;
     }
 }
+} // namespace
+
+void tDxf::GetLimits(tDxfLimitsWithSum &Limits) { SectiLimity(*Entities, Limits, false); }
+
+void tDxf::GetLimitsWithSum(tDxfLimitsWithSum &Limits) { SectiLimity(*Entities, Limits, true); }
 
 void tDxf::SetViewportsOrigin(double OriginX, double OriginY) {
     for (int i = 0; i < VPorts->Count(); ++i) VPorts->GetItem(i)->Center = {OriginX, OriginY};

@@ -81,22 +81,15 @@ void tDxfPoint::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
     Kde->UniCanvas->Line(p.xx, p.yy - d, p.xx, p.yy + d);
 }
 
-void tDxfCircle::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
+void tDxfKruhovaEntita::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
     if (!Kde->UniCanvas || !IsVisible2D(aInfo)) return;
     _BARVA(Kde, aInfo);
     Kde->UniCanvas->Brush.SetStyle(bsClear);
     tDxfMatrix M;
     GetExtrudedMatrix(aMatrix, M);
-    ZobrazOblouk(Kde, M, Center, 2 * kPi, 0, 1, {Radius, 0, 0});
-}
-
-void tDxfArc::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
-    if (!Kde->UniCanvas || !IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde->UniCanvas->Brush.SetStyle(bsClear);
-    tDxfMatrix M;
-    GetExtrudedMatrix(aMatrix, M);
-    ZobrazOblouk(Kde, M, Center, EndAngle * kPi / 180, StartAngle * kPi / 180, 1, {Radius, 0, 0});
+    double s, e;
+    DejUhly(s, e);
+    ZobrazOblouk(Kde, M, Center, e, s, 1, {Radius, 0, 0});
 }
 
 void tDxfEllipse::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {

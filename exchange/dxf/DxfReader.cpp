@@ -41,9 +41,8 @@ bool ParsujDouble(const char *p, const char *e, double &out) {
     if (p == e) return false;
     auto r = std::from_chars(p, e, out, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a Double: what a user of the drawing would expect is
-        // the nearest value the program can hold, not a zero in the middle of the drawing.
-        if (r.ptr != e) return false;
+        // Too large or too small for a Double: it does not parse, like any other bad
+        // number, and reads as 0.
         out = 0;
         return false;
     }

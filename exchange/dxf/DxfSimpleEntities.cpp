@@ -78,36 +78,38 @@ void tDxfPoint::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     Limits->PridejSouradnice(Center, &m);
 }
 
-void tDxfCircle::ProcessValue(tDxfReader &r) {
+void tDxfKruhovaEntita::ProcessValue(tDxfReader &r) {
     const int c = r.GroupCode();
     if (c == 10 || c == 20 || c == 30) NastavSouradnici(Center, c, 10, r.Value().AsDouble());
     else if (c == 40) Radius = r.Value().AsDouble();
     else tDxfEntity::ProcessValue(r);
 }
 
-void tDxfCircle::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
+void tDxfKruhovaEntita::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0) return;
-    // The whole circle, not only its centre: a drawing of circles must fit into its extent.
+    // The whole curve, not only its centre: a drawing of circles must fit into its extent.
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
-    DxfPridejObloukDoLimitu(*Limits, Center, {Radius, 0, 0}, {0, Radius, 0}, 0, 2 * kPi, m);
+    double s, e;
+    DejUhly(s, e);
+    DxfPridejObloukDoLimitu(*Limits, Center, {Radius, 0, 0}, {0, Radius, 0}, s, DxfRozpetiOblouku(s, e), m);
+}
+
+void tDxfCircle::DejUhly(double &aStart, double &aEnd) const {
+    aStart = 0;
+    aEnd = 2 * kPi;
 }
 
 void tDxfArc::ProcessValue(tDxfReader &r) {
     const int c = r.GroupCode();
-    if (c == 10 || c == 20 || c == 30) NastavSouradnici(Center, c, 10, r.Value().AsDouble());
-    else if (c == 40) Radius = r.Value().AsDouble();
-    else if (c == 50) StartAngle = r.Value().AsDouble();
+    if (c == 50) StartAngle = r.Value().AsDouble();
     else if (c == 51) EndAngle = r.Value().AsDouble();
-    else tDxfEntity::ProcessValue(r);
+    else tDxfKruhovaEntita::ProcessValue(r);
 }
 
-void tDxfArc::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
-    tDxfMatrix m;
-    GetExtrudedMatrix(Matrix, m);
-    const double s = StartAngle * kPi / 180, e = EndAngle * kPi / 180;
-    DxfPridejObloukDoLimitu(*Limits, Center, {Radius, 0, 0}, {0, Radius, 0}, s, DxfRozpetiOblouku(s, e), m);
+void tDxfArc::DejUhly(double &aStart, double &aEnd) const {
+    aStart = StartAngle * kPi / 180;
+    aEnd = EndAngle * kPi / 180;
 }
 
 void tDxfEllipse::ProcessValue(tDxfReader &r) {

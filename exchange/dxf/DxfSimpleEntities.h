@@ -35,28 +35,41 @@ public:
     tDxfVector Center;
 };
 
-class tDxfCircle : public tDxfEntity {
+// What a circle and an arc share: the centre, the radius, the reading of both, and the
+// extents and drawing of the arc between the angles that the kind gives.
+class tDxfKruhovaEntita : public tDxfEntity {
 public:
     using tDxfEntity::tDxfEntity;
     void ProcessValue(tDxfReader &r) override;
-    int32_t GetInternalEntityType() const override { return 2; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     tDxfVector Center;
     double Radius = 0;
+
+protected:
+    // Start and end of the drawn part, radians.
+    virtual void DejUhly(double &aStart, double &aEnd) const = 0;
 };
 
-class tDxfArc : public tDxfEntity {
+class tDxfCircle : public tDxfKruhovaEntita {
 public:
-    using tDxfEntity::tDxfEntity;
+    using tDxfKruhovaEntita::tDxfKruhovaEntita;
+    int32_t GetInternalEntityType() const override { return 2; }
+
+protected:
+    void DejUhly(double &aStart, double &aEnd) const override;
+};
+
+class tDxfArc : public tDxfKruhovaEntita {
+public:
+    using tDxfKruhovaEntita::tDxfKruhovaEntita;
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 15; }
-    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
-    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
-    tDxfVector Center;
-    double Radius = 0;
     double StartAngle = 0; // degrees
     double EndAngle = 0;
+
+protected:
+    void DejUhly(double &aStart, double &aEnd) const override;
 };
 
 class tDxfEllipse : public tDxfEntity {

@@ -12,6 +12,14 @@ bool Konecne(double a, double b) { return std::isfinite(a) && std::isfinite(b); 
 bool Konecne(double a, double b, double c) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
+// Gives the pair to the caller only when both are numbers: a failed conversion leaves the
+// caller's values as they were.
+bool UlozKonecne(double &a, double &b, double noveA, double noveB) {
+    if (!Konecne(noveA, noveB)) return false;
+    a = noveA;
+    b = noveB;
+    return true;
+}
 
 // Krovak projection of a Bessel latitude and longitude (radians, from Greenwich) to
 // S-JTSK Y and X.
@@ -150,31 +158,19 @@ bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
     // is a solution.
     tBod zpet;
     if (!Wgs84NaJtsk(zpet, lat, lon) || VzdalenostVRovine(zpet, jtsk) > kPresnostHledani) return false;
-    sirka = lat;
-    delka = lon;
-    return true;
+    return UlozKonecne(sirka, delka, lat, lon);
 }
 
 bool PosunWgs84NaMetry(double &x, double &y, double refSirka, double refDelka, double sirka,
                        double delka) {
     const tParametryMetru p = ParametryMetru(refSirka);
-    const double nx = (delka - refDelka) / 360.0 * p.obvod * p.cosRef;
-    const double ny = (sirka - refSirka) / 360.0 * p.obvod;
-    if (!Konecne(nx, ny)) return false;
-    x = nx;
-    y = ny;
-    return true;
+    return UlozKonecne(x, y, (delka - refDelka) / 360.0 * p.obvod * p.cosRef, (sirka - refSirka) / 360.0 * p.obvod);
 }
 
 bool PosunMetryNaWgs84(double &sirka, double &delka, double refSirka, double refDelka, double x,
                        double y) {
     const tParametryMetru p = ParametryMetru(refSirka);
-    const double ns = refSirka + y / p.obvod * 360.0;
-    const double nd = refDelka + x / (p.obvod * p.cosRef) * 360.0;
-    if (!Konecne(ns, nd)) return false;
-    sirka = ns;
-    delka = nd;
-    return true;
+    return UlozKonecne(sirka, delka, refSirka + y / p.obvod * 360.0, refDelka + x / (p.obvod * p.cosRef) * 360.0);
 }
 
 double KonvergenceMeridianuJtsk(const tBod &jtsk) {

@@ -26,10 +26,32 @@ void tKodCombo::keyPressEvent(QKeyEvent *e) {
     QComboBox::keyPressEvent(e);
 }
 
-TfrKodInventarizace::TfrKodInventarizace(QWidget *AOwner, const QString &popisek, const QString &jmenoCombo,
-                                         const QStringList &polozky)
-    : QWidget(AOwner), fPopisek(new QLabel(popisek, this)), fCombo(new tKodCombo(this)) {
-    fCombo->setObjectName(jmenoCombo);
+namespace {
+
+struct tPopisRamce {
+    const char16_t *popisek;
+    const char *jmenoCombo;
+    void (TdmInventarizace::*dejSeznam)(QStringList *, bool) const;
+};
+
+// In the order of TfrKodInventarizace::tDruh.
+const tPopisRamce kRamce[] = {
+    {u"Fyziologické stáří:", "eFyziologickeStari", &TdmInventarizace::DejFyziologickeStariSeznam},
+    {u"Zdravotní stav:", "eZdravotniStav", &TdmInventarizace::DejZdravotniStavSeznam},
+    {u"Funkční význam:", "eFunkcniVyznam", &TdmInventarizace::DejFunkcniVyznamSeznam},
+    {u"Estetický význam:", "eEstetickyVyznam", &TdmInventarizace::DejEstetickyVyznamSeznam},
+    {u"Naléhavost zásahu:", "eNalehavostZasahu", &TdmInventarizace::DejNalehavostZasahuSeznam},
+};
+
+}  // namespace
+
+TfrKodInventarizace::TfrKodInventarizace(QWidget *AOwner, tDruh aDruh)
+    : QWidget(AOwner), fPopisek(new QLabel(QString::fromUtf16(kRamce[aDruh].popisek), this)),
+      fCombo(new tKodCombo(this)) {
+    const tPopisRamce &r = kRamce[aDruh];
+    QStringList polozky;
+    (dmInventarizace().*r.dejSeznam)(&polozky, true);
+    fCombo->setObjectName(QLatin1String(r.jmenoCombo));
     fCombo->setEditable(false);
     fCombo->setMaxVisibleItems(20);
     fCombo->addItems(polozky);
@@ -44,32 +66,3 @@ void TfrKodInventarizace::Nastav(int aHodnota) {
     fCombo->setCurrentIndex(aHodnota >= 0 && aHodnota < fCombo->count() ? aHodnota : -1);
 }
 
-namespace {
-
-QStringList Polozky(void (TdmInventarizace::*dej)(QStringList *, bool) const) {
-    QStringList s;
-    (dmInventarizace().*dej)(&s, true);
-    return s;
-}
-
-}  // namespace
-
-TfrFyziologickeStari::TfrFyziologickeStari(QWidget *AOwner)
-    : TfrKodInventarizace(AOwner, QStringLiteral("Fyziologické stáří:"), QStringLiteral("eFyziologickeStari"),
-                          Polozky(&TdmInventarizace::DejFyziologickeStariSeznam)) {}
-
-TfrZdravotniStav::TfrZdravotniStav(QWidget *AOwner)
-    : TfrKodInventarizace(AOwner, QStringLiteral("Zdravotní stav:"), QStringLiteral("eZdravotniStav"),
-                          Polozky(&TdmInventarizace::DejZdravotniStavSeznam)) {}
-
-TfrFunkcniVyznam::TfrFunkcniVyznam(QWidget *AOwner)
-    : TfrKodInventarizace(AOwner, QStringLiteral("Funkční význam:"), QStringLiteral("eFunkcniVyznam"),
-                          Polozky(&TdmInventarizace::DejFunkcniVyznamSeznam)) {}
-
-TfrEstetickyVyznam::TfrEstetickyVyznam(QWidget *AOwner)
-    : TfrKodInventarizace(AOwner, QStringLiteral("Estetický význam:"), QStringLiteral("eEstetickyVyznam"),
-                          Polozky(&TdmInventarizace::DejEstetickyVyznamSeznam)) {}
-
-TfrNalehavostZasahu::TfrNalehavostZasahu(QWidget *AOwner)
-    : TfrKodInventarizace(AOwner, QStringLiteral("Naléhavost zásahu:"), QStringLiteral("eNalehavostZasahu"),
-                          Polozky(&TdmInventarizace::DejNalehavostZasahuSeznam)) {}

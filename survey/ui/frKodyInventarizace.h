@@ -21,6 +21,9 @@ protected:
 class TfrKodInventarizace : public QWidget {
     Q_OBJECT
 public:
+    // The code lists that a frame can offer.
+    enum tDruh { dFyziologickeStari, dZdravotniStav, dFunkcniVyznam, dEstetickyVyznam, dNalehavostZasahu };
+
     // Selects item aHodnota when it exists, otherwise nothing (callers pass -1 when the
     // selected elements disagree).
     void Nastav(int aHodnota);
@@ -33,40 +36,22 @@ public:
     QComboBox *Combo() const { return fCombo; }
 
 protected:
-    TfrKodInventarizace(QWidget *AOwner, const QString &popisek, const QString &jmenoCombo,
-                        const QStringList &polozky);
+    // The label, the name of the list and its items come from the kind.
+    TfrKodInventarizace(QWidget *AOwner, tDruh aDruh);
 
 private:
     QLabel *fPopisek;
     tKodCombo *fCombo;
 };
 
-class TfrFyziologickeStari : public TfrKodInventarizace {
-    Q_OBJECT
+// One frame class per code list; they differ only in the list they show.
+template <TfrKodInventarizace::tDruh D> class TfrKodInventarizaceDruhu final : public TfrKodInventarizace {
 public:
-    explicit TfrFyziologickeStari(QWidget *AOwner = nullptr);
+    explicit TfrKodInventarizaceDruhu(QWidget *AOwner = nullptr) : TfrKodInventarizace(AOwner, D) {}
 };
 
-class TfrZdravotniStav : public TfrKodInventarizace {
-    Q_OBJECT
-public:
-    explicit TfrZdravotniStav(QWidget *AOwner = nullptr);
-};
-
-class TfrFunkcniVyznam : public TfrKodInventarizace {
-    Q_OBJECT
-public:
-    explicit TfrFunkcniVyznam(QWidget *AOwner = nullptr);
-};
-
-class TfrEstetickyVyznam : public TfrKodInventarizace {
-    Q_OBJECT
-public:
-    explicit TfrEstetickyVyznam(QWidget *AOwner = nullptr);
-};
-
-class TfrNalehavostZasahu : public TfrKodInventarizace {
-    Q_OBJECT
-public:
-    explicit TfrNalehavostZasahu(QWidget *AOwner = nullptr);
-};
+using TfrFyziologickeStari = TfrKodInventarizaceDruhu<TfrKodInventarizace::dFyziologickeStari>;
+using TfrZdravotniStav = TfrKodInventarizaceDruhu<TfrKodInventarizace::dZdravotniStav>;
+using TfrFunkcniVyznam = TfrKodInventarizaceDruhu<TfrKodInventarizace::dFunkcniVyznam>;
+using TfrEstetickyVyznam = TfrKodInventarizaceDruhu<TfrKodInventarizace::dEstetickyVyznam>;
+using TfrNalehavostZasahu = TfrKodInventarizaceDruhu<TfrKodInventarizace::dNalehavostZasahu>;

@@ -1,11 +1,12 @@
 // The canvas draws on the targets the program uses besides images: a widget in its paint
-// event and a PDF document page by page.
+// event, a PDF document page by page, and a printer.
 #include "canvas/PlatnoDat.h"
 #include "canvas/RPainter.h"
 #include "canvas/UniCanvasPainter.h"
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -78,4 +79,42 @@ TEST(CileKresleni, PdfPoStrankach) {
     EXPECT_EQ(obsah.count("/Type /Page\n") + obsah.count("/Type /Page\r") + obsah.count("/Type /Page "), 2)
         << obsah.count("/Type /Page");
     EXPECT_TRUE(obsah.contains("LiberationSans"));  // the mapped face is embedded
+}
+
+TEST(CileKresleni, TiskarnaPoStrankach) {
+    // A printer printing to a file goes the same way as any print job.
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath("tisk.pdf");
+    {
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(soubor);
+        tiskarna.setPageSize(QPageSize(QPageSize::A4));
+        tRPainterPrint tisk;
+        ASSERT_TRUE(tisk.InitializePrintJob(&tiskarna, QStringLiteral("Výkres zahrady")));
+        for (int strana = 0; strana < 3; ++strana) {
+            if (strana > 0) ASSERT_TRUE(tisk.NovaStranka());
+            tPlatno p;
+            p.Tisk = true;
+            p.dpiX = p.dpiY = tiskarna.resolution();
+            p.fKX = p.dpiX / 25.4;
+            p.fKY = -p.fKX;
+            p.PlusY = tiskarna.height();
+            p.LimX2 = 1000;
+            p.LimY2 = 1000;
+            p.PripravProPainter_RenderTarget(tisk.RenderTarget(), QRect(), false);
+            tUniCanvas &c = *p.UniCanvas;
+            c.XXPen.SetWidth(2);
+            c.Brush.SetColor(Barva::RGB(0, 120, 0));
+            const tBod zahon[4] = {{20, 20}, {120, 20}, {120, 80}, {20, 80}};
+            c.Polygon(zahon, 4);
+        }
+        ASSERT_TRUE(tisk.FinalizePrintJob());
+        EXPECT_FALSE(tisk.RenderTarget());
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    EXPECT_TRUE(obsah.startsWith("%PDF-"));
+    EXPECT_EQ(obsah.count("/Type /Page\n") + obsah.count("/Type /Page\r") + obsah.count("/Type /Page "), 3);
 }

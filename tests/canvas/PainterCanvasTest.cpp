@@ -163,6 +163,30 @@ TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {
     EXPECT_EQ(obraz.pixel(10, 50), qRgb(255, 255, 255));
 }
 
+TEST(PainterCanvas, MezipametMaHustotuCile) {
+    // A target of twice the pixel density: a line one device pixel wide survives the cache.
+    QImage obraz(200, 200, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(2);
+    obraz.fill(Qt::white);
+    tPlatno platno;
+    platno.PripravProPainter(&obraz, QRect(0, 0, 100, 100), true, false);
+    auto *c = platno.UniCanvas;
+    c->VyhlazovaniVypnout();
+    c->BeginDraw();
+    c->SetTargetToCache();
+    c->XXPen.SetStyle(psClear);
+    c->Brush.SetColor(Cervena);
+    c->FillRectangle(10, 0, 10.5, 100);  // half a unit: one pixel of the target
+    c->SetTargetToMain();
+    c->Clear(0xFFFFFFFFu);
+    c->DrawCacheBitmap();
+    c->EndDraw();
+    EXPECT_EQ(static_cast<tHtwPainterCanvas *>(c)->CacheBitmap().size(), QSize(200, 200));
+    EXPECT_EQ(obraz.pixel(20, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(21, 100), qRgb(255, 255, 255));
+    EXPECT_EQ(obraz.pixel(19, 100), qRgb(255, 255, 255));
+}
+
 TEST(PainterCanvas, OrezaniSeVnoriAPrazdnyObrysOrezeVse) {
     Kresba k;
     k.c->XXPen.SetStyle(psClear);
@@ -422,4 +446,88 @@ TEST(PainterZdroje, CastBitmapyOriznutaNaBitmapu) {
     RPainter::TintPixels(px, 2, 0xFFFFFFFFu);
     EXPECT_EQ(px[0], 0x804C4C4Cu);  // grey 30 % of 255 = 76, alpha kept
     EXPECT_EQ(px[1], 0xFF969696u);  // 59 % = 150
+}
+
+TEST(PainterCanvas, KonecKresleniVyprazdniObaBuffery) {
+    Kresba k;
+    k.c->XXPen.SetWidth(3);
+    k.c->SetActiveBuffer(0);
+    k.c->PointBuffered_Start(Cervena, false);
+    k.c->LineBuffered(10, 20, 60, 20);
+    k.c->SetActiveBuffer(1);
+    k.c->PointBuffered_Start(Modra, false);
+    k.c->LineBuffered(10, 60, 60, 60);
+    k.c->SetActiveBuffer(0);  // buffer 1 is not the active one when the drawing ends
+    k.c->EndDraw();
+    EXPECT_EQ(k.c->PocetBoduVBufferu(0), 0);
+    EXPECT_EQ(k.c->PocetBoduVBufferu(1), 0);
+    EXPECT_EQ(k.c->ActiveBuffer(), 0);
+    EXPECT_EQ(k.Pixel(35, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(k.Pixel(35, 60), qRgb(0, 0, 255));
+}
+
+TEST(PainterCanvas, ZalamovaniOrezaniANatazeniTextu) {
+    const QString dlouheSlovo = QStringLiteral("Nejneobhospodařovávatelnějšími");
+    struct Pripad {
+        const char *nazev;
+        tZalamovani zalamovani;
+        bool vice;  // wraps into more than one line
+    } pripady[] = {
+        {"zalomit", zlZalomit, true},
+        {"nouzove", zlNouzoveZlomit, true},
+        {"cela slova", zlCelaSlova, false},
+        {"nezalamovat", zlNezalamovat, false},
+    };
+    Kresba k(400, 200, true);
+    for (const auto &p : pripady) {
+        // One word much wider than its box of 60 units.
+        auto l = k.c->CreateTextLayout(10, 190, 60, 180, 12, 0, 0, 0, "Arial", false, false, false, false,
+                                       dlouheSlovo, false, p.zalamovani, 1);
+        ASSERT_TRUE(l) << p.nazev;
+        const auto m = l->Metrics();
+        EXPECT_EQ(m.LineCount > 1, p.vice) << p.nazev << " " << m.LineCount;
+        if (p.vice) EXPECT_LE(m.Width, 60 + 0.01) << p.nazev;
+        else EXPECT_GT(m.Width, 60) << p.nazev;
+    }
+    k.Konec();
+
+    // Drawn: a cut text stays inside its box, a stretched one is twice as wide.
+    auto sirkaTmavych = [](const QImage &o) {
+        int vlevo = o.width(), vpravo = -1;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x)
+                if (qGray(o.pixel(x, y)) < 160) {
+                    vlevo = std::min(vlevo, x);
+                    vpravo = std::max(vpravo, x);
+                }
+        return vpravo < 0 ? 0 : vpravo + 1 - vlevo;
+    };
+    auto nakresli = [&](bool oriznout, double natazeni) {
+        Kresba t(400, 60, true);
+        auto l = t.c->CreateTextLayout(10, 50, 80, 40, 20, 0, 0, 0, "Arial", false, false, false, false,
+                                       QStringLiteral("Žluťoučký kůň úpěl"), oriznout, zlNezalamovat, 1);
+        t.c->DrawTextLayout(l.get(), Barva::RGB(0, 0, 0), natazeni);
+        t.Konec();
+        return sirkaTmavych(t.obraz);
+    };
+    const int cely = nakresli(false, 1), oriznuty = nakresli(true, 1), natazeny = nakresli(false, 2);
+    EXPECT_GT(cely, 120);  // runs over the box of 80
+    EXPECT_LE(oriznuty, 80);
+    EXPECT_GT(oriznuty, 60);
+    EXPECT_NEAR(natazeny, 2 * cely, 6);
+}
+
+TEST(PainterCanvas, CastBitmapyDoObdelnikuZarizeni) {
+    QImage b(4, 4, QImage::Format_ARGB32);
+    b.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) b.setPixel(x, y, qRgb(255, 0, 0));  // top-left quarter red
+    Kresba k;
+    // The source part reaches beyond the bitmap: it is cut to the red quarter's row and
+    // column 0..1, and that part fills the whole device rectangle.
+    k.c->DrawBitmapDirect(b, 20, 20, 40, 40, 0, -2, -2, 4, 4);
+    k.Konec();
+    EXPECT_EQ(k.obraz.pixel(40, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(k.obraz.pixel(22, 58), qRgb(255, 0, 0));
+    EXPECT_EQ(k.obraz.pixel(62, 40), qRgb(255, 255, 255));
 }

@@ -297,6 +297,7 @@ TEST(UniCanvas, LineTrimmedOrizneNaLimity) {
     ZaznamovePlatno z;
     z.canvas->LineTrimmed(-400, 0, 100, 0);
     z.canvas->LineTrimmed(-400, 200, -300, 200);  // wholly outside: nothing
+    z.canvas->LineTrimmed(-260, 100, -150, 220);  // passes outside the top-left corner: nothing
     ASSERT_EQ(z.canvas->Zaznamy().size(), 1u);
     EXPECT_EQ(z.canvas->Zaznamy()[0].Body, (std::vector<QPointF>{{0, 150}, {300, 150}}));
 }
@@ -321,6 +322,20 @@ TEST(UniCanvas, ZaznamTextu) {
     EXPECT_EQ(z.canvas->CreateTextLayout(0, 0, 1, 1, 0, 0, 0, 0, "Arial", false, false, false, false, "x", false,
                                          zlZalomit, 1),
               nullptr);
+}
+
+TEST(UniCanvas, ZaznamBitmapVSouradnicichZarizeni) {
+    ZaznamovePlatno z;
+    QImage b(8, 4, QImage::Format_ARGB32);
+    z.canvas->DrawBitmap(b, 10, 20, 4, 3, 0.25);
+    z.canvas->DrawBitmapDirect(b, 5, 6, 40, 30, 0, 2, 1, 4, 2);  // device units as given
+    const auto zaznamy = z.canvas->Druhu(QStringLiteral("Bitmap"));
+    ASSERT_EQ(zaznamy.size(), 2u);
+    EXPECT_EQ(zaznamy[0].Body, (std::vector<QPointF>{{210, 130}, {214, 133}}));
+    EXPECT_EQ(zaznamy[0].Text, QStringLiteral("8x4"));
+    EXPECT_DOUBLE_EQ(zaznamy[0].Uhel, 0.25);
+    EXPECT_EQ(zaznamy[1].Body, (std::vector<QPointF>{{5, 6}, {45, 36}}));
+    EXPECT_EQ(zaznamy[1].Text, QStringLiteral("8x4 [2,1 4x2]"));
 }
 
 TEST(Gradient, BarvyPodlePozice) {

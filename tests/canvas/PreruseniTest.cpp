@@ -147,3 +147,38 @@ TEST(Preruseni, KteryVstupPrerusi) {
     EXPECT_FALSE(Grafika::InputPending(&tohle, preruseno));
     EXPECT_FALSE(preruseno);
 }
+
+TEST(Preruseni, NovyVstupVOkennimSystemu) {
+    // Key codes as the X server numbers them: 50 left shift, 66 caps lock, 38 the letter a.
+    std::array<uint8_t, 32> modifikatory{};
+    auto drz = [](std::array<uint8_t, 32> &klavesy, int kod) { klavesy[kod / 8] |= uint8_t(1u << (kod % 8)); };
+    drz(modifikatory, 50);
+    drz(modifikatory, 66);
+    constexpr uint16_t Leve = 1u << 8, Prave = 1u << 10;
+    struct Pripad {
+        const char *nazev;
+        uint16_t tlacitkaPredtim, tlacitkaTed;
+        std::vector<int> klavesyPredtim, klavesyTed;
+        bool tlacitko, klavesa;
+    } pripady[] = {
+        {"nic", 0, 0, {}, {}, false, false},
+        {"stisk leveho", 0, Leve, {}, {}, true, false},
+        {"tazeni drzenym tlacitkem", Leve, Leve, {}, {}, false, false},
+        {"dalsi tlacitko k drzenemu", Leve, Leve | Prave, {}, {}, true, false},
+        {"pusteni", Leve, 0, {}, {}, false, false},
+        {"pismeno", 0, 0, {}, {38}, false, true},
+        {"drzene pismeno", 0, 0, {38}, {38}, false, false},
+        {"shift", 0, 0, {}, {50}, false, false},
+        {"caps lock a pismeno", 0, 0, {}, {66, 38}, false, true},
+    };
+    for (const auto &p : pripady) {
+        Grafika::tStavVstupu predtim, ted;
+        predtim.Tlacitka = p.tlacitkaPredtim;
+        ted.Tlacitka = p.tlacitkaTed;
+        for (int k : p.klavesyPredtim) drz(predtim.Klavesy, k);
+        for (int k : p.klavesyTed) drz(ted.Klavesy, k);
+        const auto v = Grafika::NovyVstup(predtim, ted, modifikatory);
+        EXPECT_EQ(v.Tlacitko, p.tlacitko) << p.nazev;
+        EXPECT_EQ(v.Klavesa, p.klavesa) << p.nazev;
+    }
+}

@@ -172,6 +172,23 @@ void tZaznamovyCanvas::DrawBitmap(const QImage &bitmap, double x1, double y1, do
     Uloz(z, false, false);
 }
 
+void tZaznamovyCanvas::DrawBitmapDirect(const QImage &bitmap, float cilX1, float cilY1, float cilSirka,
+                                        float cilVyska, double uhelRad, int zdrojX1, int zdrojY1, int zdrojSirka,
+                                        int zdrojVyska) {
+    // Already in device units; the text names the source part of the bitmap.
+    tZaznam z = Novy(QStringLiteral("Bitmap"), false, false);
+    z.Body = {QPointF(cilX1, cilY1), QPointF(cilX1 + cilSirka, cilY1 + cilVyska)};
+    z.Text = QStringLiteral("%1x%2 [%3,%4 %5x%6]")
+                 .arg(bitmap.width())
+                 .arg(bitmap.height())
+                 .arg(zdrojX1)
+                 .arg(zdrojY1)
+                 .arg(zdrojSirka)
+                 .arg(zdrojVyska);
+    z.Uhel = uhelRad;
+    Uloz(z, false, false);
+}
+
 void tZaznamovyCanvas::ClipSet(const tBod *body, int pocetBodu) {
     tUniCanvas::ClipSet(body, pocetBodu);
     tZaznam z = Novy(QStringLiteral("ClipSet"), false, false);

@@ -73,6 +73,8 @@ public:
                  TAlphaColor) override {
         DrawBitmap(png, x1, y1, sirka, vyska, uhelRad);
     }
+    void DrawBitmapDirect(const QImage &bitmap, float cilX1, float cilY1, float cilSirka, float cilVyska,
+                          double uhelRad, int zdrojX1, int zdrojY1, int zdrojSirka, int zdrojVyska) override;
     void ClipSet(const tBod *body, int pocetBodu) override;
     void ClipReset() override;
 

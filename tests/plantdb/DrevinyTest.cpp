@@ -257,6 +257,16 @@ TEST_F(DrevinyTest, NewRecordNumbersAreFreeForTheirAuthor) {
     EXPECT_EQ(d.Zadal, 4);
     EXPECT_EQ(d.Cislo, 10);
     EXPECT_EQ(db->Najdi2(d.Zadal, d.Cislo), -1);
+
+    // An author whose numbers reach the top of the 15 bits gets the lowest free number, not
+    // a wrapped one that is taken.
+    db.reset();
+    ZapisSoubor(Soubor(), Databanka({Drevina(0, 6, QStringLiteral("A")), Drevina(3, 6, QStringLiteral("B")),
+                                     Drevina(0x7FFF, 6, QStringLiteral("C"))}));
+    db = Otevri();
+    EXPECT_EQ(db->NoveCisloZaznamu(6), 1);
+    db->WStrom(3, Drevina(1, 6, QStringLiteral("D")));
+    EXPECT_EQ(db->NoveCisloZaznamu(6), 4); // the count is free again
 }
 
 TEST_F(DrevinyTest, TheFileIsHeldExclusively) {

@@ -124,7 +124,7 @@ TEST(DxfAsciiReader, ValuesByGroupCode) {
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     tDxf dxf;
     auto r = Ctenar(QByteArray("  1\nA\tB \n 10\n1.5\n 20\nabc\n 30\n -2e3 \n 62\n  -7\n 70\nx\n"
-                               "160\n123456789012\n290\n1\n 85\n17\n420\n1122867\n"),
+                               "160\n123456789012\n290\n1\n 85\n17\n420\n1122867\n 40\n1e999\n 41\n-1e-999\n"),
                     dxf);
     r->ReadNextValue();
     EXPECT_EQ(r->Value().AsString(), "AB ") << "a tab is dropped, the line is not trimmed";
@@ -148,6 +148,13 @@ TEST(DxfAsciiReader, ValuesByGroupCode) {
     EXPECT_EQ(r->Value().AsInteger(), 1) << "a code outside the table carries the integer 1";
     r->ReadNextValue();
     EXPECT_EQ(r->Value().AsInteger(), 0x112233);
+    // Beyond the range of a Double either way: a bad number like any other.
+    for (int kod : {40, 41}) {
+        r->ReadNextValue();
+        EXPECT_EQ(r->GroupCode(), kod);
+        EXPECT_TRUE(r->Value().Chybne);
+        EXPECT_EQ(r->Value().AsDouble(), 0.0);
+    }
     QLocale::setDefault(QLocale::c());
 }
 
