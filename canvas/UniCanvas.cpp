@@ -1,6 +1,7 @@
 #include "canvas/UniCanvas.h"
 
 #include "canvas/PlatnoDat.h"
+#include "core/Vzorce.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,56 +205,17 @@ float tUniCanvas::OpacityMultiply(float aApplyOpacity) {
     return predtim;
 }
 
-namespace {
-// Cohen-Sutherland clipping of a segment to a box; false when nothing of it is inside.
-bool OrizniUsecku(double &x1, double &y1, double &x2, double &y2, double minX, double minY, double maxX,
-                  double maxY) {
-    auto kod = [&](double x, double y) {
-        int k = 0;
-        if (x < minX) k |= 1;
-        else if (x > maxX) k |= 2;
-        if (y < minY) k |= 4;
-        else if (y > maxY) k |= 8;
-        return k;
-    };
-    int k1 = kod(x1, y1), k2 = kod(x2, y2);
-    for (int krok = 0; krok < 8; ++krok) {
-        if (!(k1 | k2)) return true;
-        if (k1 & k2) return false;
-        const int k = k1 ? k1 : k2;
-        double x = 0, y = 0;
-        if (k & 8) {
-            x = x1 + (x2 - x1) * (maxY - y1) / (y2 - y1);
-            y = maxY;
-        } else if (k & 4) {
-            x = x1 + (x2 - x1) * (minY - y1) / (y2 - y1);
-            y = minY;
-        } else if (k & 2) {
-            y = y1 + (y2 - y1) * (maxX - x1) / (x2 - x1);
-            x = maxX;
-        } else {
-            y = y1 + (y2 - y1) * (minX - x1) / (x2 - x1);
-            x = minX;
-        }
-        if (k == k1) {
-            x1 = x;
-            y1 = y;
-            k1 = kod(x1, y1);
-        } else {
-            x2 = x;
-            y2 = y;
-            k2 = kod(x2, y2);
-        }
-    }
-    return !(k1 | k2);
-}
-}  // namespace
-
 void tUniCanvas::LineTrimmed(double x1, double y1, double x2, double y2) {
-    if (fPlatno &&
-        !OrizniUsecku(x1, y1, x2, y2, fPlatno->LimX1, fPlatno->LimY1, fPlatno->LimX2, fPlatno->LimY2))
+    if (!fPlatno) {
+        Line(x1, y1, x2, y2);
         return;
-    Line(x1, y1, x2, y2);
+    }
+    const tPlatno &p = *fPlatno;
+    tBod a{x1, y1}, b{x2, y2};
+    Vzorce::OrizniUseckuObdelnikem(a, b, p.LimX1, p.LimX2, p.LimY1, p.LimY2);
+    // What is left beyond one limit with both ends missed the visible extent.
+    if (p.ObdelnikJeMimoLimity(a.xx, a.yy, b.xx, b.yy)) return;
+    Line(a.xx, a.yy, b.xx, b.yy);
 }
 
 void tUniCanvas::Rectangle(double x1, double y1, double x2, double y2) {
@@ -310,30 +272,14 @@ std::unique_ptr<tUniCanvasLinearGradientBrush> tUniCanvas::CreateLinearGradientB
 tTestCanvas::tTestCanvas(double aX1, double aY1, double aX2, double aY2, tPlatno *aPlatno)
     : tUniCanvas(aPlatno), fX1(aX1), fY1(aY1), fX2(aX2), fY2(aY2) {}
 
-namespace {
-// Intersection of two segments in segment mode: the lines must not be parallel and the
-// crossing must lie within both segments.
-bool UseckyProtinaji(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
-    // General forms a*x + b*y + c = 0 of both lines.
-    const double a1 = by - ay, b1 = ax - bx;
-    const double a2 = dy - cy, b2 = cx - dx;
-    const double det = a1 * b2 - a2 * b1;
-    if (std::fabs(det) <= 1e-5) return false;
-    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
-    const double den = rx * sy - ry * sx;
-    if (den == 0) return false;
-    const double t = ((cx - ax) * sy - (cy - ay) * sx) / den;
-    const double u = ((cx - ax) * ry - (cy - ay) * rx) / den;
-    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
-}
-}  // namespace
-
 bool tTestCanvas::TestUsecky(double ax, double ay, double bx, double by) {
     if (fJeUvnitr) return true;
-    bool vysledek = UseckyProtinaji(ax, ay, bx, by, fX1, fY1, fX2, fY1) ||
-                    UseckyProtinaji(ax, ay, bx, by, fX2, fY1, fX2, fY2) ||
-                    UseckyProtinaji(ax, ay, bx, by, fX2, fY2, fX1, fY2) ||
-                    UseckyProtinaji(ax, ay, bx, by, fX1, fY2, fX1, fY1);
+    // The edges in turn; a crossing counts only within both segments.
+    const tBod a{ax, ay}, b{bx, by};
+    const tBod rohy[5] = {{fX1, fY1}, {fX2, fY1}, {fX2, fY2}, {fX1, fY2}, {fX1, fY1}};
+    tBod x;
+    bool vysledek = false;
+    for (int i = 0; i < 4 && !vysledek; ++i) vysledek = Vzorce::PrusecikUsecek(a, b, rohy[i], rohy[i + 1], true, x);
     if (!vysledek) vysledek = JeVObdelniku(ax, ay) && JeVObdelniku(bx, by);
     fJeUvnitr = vysledek;
     return vysledek;

@@ -311,7 +311,11 @@ void tHtwPainterCanvas::SetTargetToCache() {
     if (fDrawingToCache || fD2MainRenderTarget || !Kresli()) return;
     const QSize velikost = fRect.size().isValid() ? fRect.size() : fRDirect2DMain.Size();
     if (velikost.isEmpty()) return;
-    fCacheObraz = std::make_unique<QImage>(velikost, QImage::Format_ARGB32_Premultiplied);
+    // At the target's own pixel density, so that pasting the cache loses no sharpness on
+    // a high-resolution screen.
+    const qreal hustota = fRenderTarget->device() ? fRenderTarget->device()->devicePixelRatioF() : 1;
+    fCacheObraz = std::make_unique<QImage>(velikost * hustota, QImage::Format_ARGB32_Premultiplied);
+    fCacheObraz->setDevicePixelRatio(hustota);
     fCacheObraz->fill(Qt::transparent);
     fD2CacheRenderTarget = std::make_unique<QPainter>();
     if (!fD2CacheRenderTarget->begin(fCacheObraz.get())) {
@@ -377,9 +381,7 @@ void tHtwPainterCanvas::TransformujBody(const tBod *body, int pocet) {
 void tHtwPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (!Kresli()) return;
     const tPlatno &p = *fPlatno;
-    if ((x1 < p.LimX1 && x2 < p.LimX1) || (x1 > p.LimX2 && x2 > p.LimX2) || (y1 < p.LimY1 && y2 < p.LimY1) ||
-        (y1 > p.LimY2 && y2 > p.LimY2))
-        return;
+    if (p.ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
     if (XXPen.Style() == psClear) return;
     PripravPero();
     double ax, ay, bx, by;
@@ -515,9 +517,7 @@ void tHtwPainterCanvas::PointBuffered_Point5(double x, double y) {
 
 void tHtwPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2) {
     const tPlatno &p = *fPlatno;
-    if ((x1 < p.LimX1 && x2 < p.LimX1) || (x1 > p.LimX2 && x2 > p.LimX2) || (y1 < p.LimY1 && y2 < p.LimY1) ||
-        (y1 > p.LimY2 && y2 > p.LimY2))
-        return;
+    if (p.ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
     auto &buf = fPointBuf[fActiveBuffer];
     if (int(buf.size()) >= kVelikostBufferu - 1) PointBuffered_Flush();
     double ax, ay, bx, by;

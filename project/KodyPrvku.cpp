@@ -202,27 +202,36 @@ const tDruhPrvku *Tabulka(int &pocet) {
     return kDruhy;
 }
 
-tKonstruktor RegistrujKonstruktor(int16_t kod, tKonstruktor konstruktor) {
-    auto &m = Konstruktory();
-    tKonstruktor predchozi;
-    if (auto it = m.find(kod); it != m.end()) predchozi = it->second;
-    if (konstruktor)
-        m[kod] = std::move(konstruktor);
-    else
-        m.erase(kod);
-    return predchozi;
-}
-
-tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba) {
-    auto &m = Formulare();
-    tTvorbaFormulare predchozi;
-    if (auto it = m.find(kod); it != m.end()) predchozi = it->second;
+namespace {
+// Puts a factory under its code and hands back the one it replaces; an empty one removes
+// the entry.
+template <typename F> F Registruj(std::map<int16_t, F> &m, int16_t kod, F tvorba) {
+    F predchozi;
+    if (auto it = m.find(kod); it != m.end()) predchozi = std::move(it->second);
     if (tvorba)
         m[kod] = std::move(tvorba);
     else
         m.erase(kod);
     return predchozi;
 }
+} // namespace
+
+tKonstruktor RegistrujKonstruktor(int16_t kod, tKonstruktor konstruktor) {
+    return Registruj(Konstruktory(), kod, std::move(konstruktor));
+}
+
+tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba) {
+    return Registruj(Formulare(), kod, std::move(tvorba));
+}
+
+const tKonstruktor *NajdiKonstruktor(int16_t kod) {
+    if (!NajdiDruh(kod)) return nullptr;
+    auto &m = Konstruktory();
+    const auto it = m.find(kod);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+void NeznamyPrvek(int16_t kod) { throw ExHortana(QStringLiteral("Neznámý prvek (kód: %1)").arg(uint16_t(kod))); }
 
 tCaraBgra VychoziCaraKategorie(int kategorie) {
     tCaraBgra c;
@@ -241,11 +250,8 @@ tCaraBgra VychoziCaraKategorie(int kategorie) {
 } // namespace KodyPrvku
 
 tObjektHT *VytvorPrvekPodleKodu(int16_t kod, tProjekt *projekt) {
-    if (KodyPrvku::NajdiDruh(kod)) {
-        auto &m = Konstruktory();
-        if (auto it = m.find(kod); it != m.end()) return it->second(projekt);
-    }
-    throw ExHortana(QStringLiteral("Neznámý prvek (kód: %1)").arg(uint16_t(kod)));
+    if (const KodyPrvku::tKonstruktor *k = KodyPrvku::NajdiKonstruktor(kod)) return (*k)(projekt);
+    KodyPrvku::NeznamyPrvek(kod);
 }
 
 QDialog *VytvorFormularPrvku(int16_t kod) {

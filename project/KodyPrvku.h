@@ -57,6 +57,11 @@ const tDruhPrvku *Tabulka(int &pocet);
 // (tests put it back). Registering an empty function removes the entry.
 tKonstruktor RegistrujKonstruktor(int16_t kod, tKonstruktor konstruktor);
 tTvorbaFormulare RegistrujFormular(int16_t kod, tTvorbaFormulare tvorba);
+// The constructor registered for a code of the table, or nullptr. The pointer stays valid
+// until that code's registration changes (a reader looks it up once for a run of equal codes).
+const tKonstruktor *NajdiKonstruktor(int16_t kod);
+// Raises "Neznámý prvek (kód: %d)" with the code as an unsigned 16-bit number.
+[[noreturn]] void NeznamyPrvek(int16_t kod);
 
 // Categories 0 to 100: the default style of a category (palette colour and thickness of the
 // table, line kind 0, dash scale 0; all zero for categories without a default).

@@ -183,23 +183,16 @@ void tHledaniMinVzdalenosti::HANDLELINE(double x1, double y1, double x2, double 
     }
 }
 
+namespace {
+double DelkaSingle(double dx, double dy) { return std::sqrt(double(float(dx * dx + dy * dy))); }
+} // namespace
+
 void tVypocetPlochy::HANDLELINE(double x1, double y1, double x2, double y2) {
-    if (!zacal) {
-        zacal = true;
-        PrvniX = x1;
-        PrvniY = y1;
-    } else {
-        plocha += (x1 - lx) * (y1 + ly);
-    }
-    plocha += (x2 - x1) * (y1 + y2);
-    lx = x2;
-    ly = y2;
+    Pridej(x1, y1, x2, y2, [this](double ax, double ay, double bx, double by) { plocha += (bx - ax) * (ay + by); });
 }
 
 void tVypocetPlochy::UZAVRI() {
-    if (uzavren || !zacal) return;
-    uzavren = true;
-    plocha += (PrvniX - lx) * (PrvniY + ly);
+    Uzavri([this](double ax, double ay, double bx, double by) { plocha += (bx - ax) * (ay + by); });
 }
 
 double tVypocetPlochy::DEJPLOCHU() {
@@ -207,27 +200,14 @@ double tVypocetPlochy::DEJPLOCHU() {
     return plocha / 2;
 }
 
-namespace {
-double DelkaSingle(double dx, double dy) { return std::sqrt(double(float(dx * dx + dy * dy))); }
-} // namespace
-
 void tVypocetDelky::HANDLELINE(double x1, double y1, double x2, double y2) {
-    if (!zacal) {
-        zacal = true;
-        PrvniX = x1;
-        PrvniY = y1;
-    } else {
-        delka += float(DelkaSingle(x1 - lx, y1 - ly));
-    }
-    delka += float(DelkaSingle(x2 - x1, y2 - y1));
-    lx = x2;
-    ly = y2;
+    Pridej(x1, y1, x2, y2,
+           [this](double ax, double ay, double bx, double by) { delka += float(DelkaSingle(bx - ax, by - ay)); });
 }
 
 void tVypocetDelky::UZAVRI() {
-    if (uzavren || !zacal || Neuzavirat) return;
-    uzavren = true;
-    delka += float(DelkaSingle(PrvniX - lx, PrvniY - ly));
+    if (Neuzavirat) return;
+    Uzavri([this](double ax, double ay, double bx, double by) { delka += float(DelkaSingle(bx - ax, by - ay)); });
 }
 
 double tVypocetDelky::DEJDELKU() {

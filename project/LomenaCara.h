@@ -55,8 +55,37 @@ public:
     double Delka = 1e20;
 };
 
+// The chain that the area and the length accumulators both follow: every segment, the step
+// from the end of one segment to the start of the next, and on closing the step back to the
+// first point; clen gets each piece as (from x, from y, to x, to y).
+class tRetezUseku {
+public:
+    bool zacal = false;
+    bool uzavren = false;
+    double lx = 0, ly = 0, PrvniX = 0, PrvniY = 0;
+
+protected:
+    template <typename F> void Pridej(double x1, double y1, double x2, double y2, F clen) {
+        if (!zacal) {
+            zacal = true;
+            PrvniX = x1;
+            PrvniY = y1;
+        } else {
+            clen(lx, ly, x1, y1);
+        }
+        clen(x1, y1, x2, y2);
+        lx = x2;
+        ly = y2;
+    }
+    template <typename F> void Uzavri(F clen) {
+        if (uzavren || !zacal) return;
+        uzavren = true;
+        clen(lx, ly, PrvniX, PrvniY);
+    }
+};
+
 // Signed area: positive for a clockwise outline with y pointing up.
-class tVypocetPlochy {
+class tVypocetPlochy : public tRetezUseku {
 public:
     void HANDLELINE(double x1, double y1, double x2, double y2);
     void UZAVRI();
@@ -65,13 +94,11 @@ public:
         static_cast<tVypocetPlochy *>(data)->HANDLELINE(x1, y1, x2, y2);
     }
 
-    bool zacal = false;
-    bool uzavren = false;
-    double plocha = 0, lx = 0, ly = 0, PrvniX = 0, PrvniY = 0;
+    double plocha = 0;
 };
 
 // Length, with the steps between consecutive segments; closed unless Neuzavirat.
-class tVypocetDelky {
+class tVypocetDelky : public tRetezUseku {
 public:
     void HANDLELINE(double x1, double y1, double x2, double y2);
     void UZAVRI();
@@ -81,9 +108,6 @@ public:
     }
 
     double delka = 0;
-    bool zacal = false;
-    bool uzavren = false;
-    double lx = 0, ly = 0, PrvniX = 0, PrvniY = 0;
     bool Neuzavirat = false;
 };
 

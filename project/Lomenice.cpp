@@ -10,6 +10,7 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Vzorce.h"
+#include "project/CteniZaznamu.h"
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 
@@ -23,25 +24,22 @@ bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) { return Vzorce::JeZa
 
 tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
 
-// Reads n stored vertices (17 bytes each) through a buffer on the stack into a vector
-// reserved once from the checked count: element lists read hundreds of thousands of short
-// lines, and one allocation a line is all they need.
+// Reads n stored vertices (17 bytes each) into a vector sized once from the checked count:
+// element lists read hundreds of thousands of short lines, and one allocation a line is all
+// they need. Memory streams are read in place, others through a buffer on the stack.
 void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
     CheckCount(s, n, tVrchol::kVelikostVSouboru);
-    vrcholy.clear();
-    vrcholy.reserve(size_t(n));
+    vrcholy.resize(size_t(n));
+    tVrchol *cil = vrcholy.data();
     constexpr int kKus = 240;
     unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
     for (int32_t od = 0; od < n; od += kKus) {
         const int k = std::min<int32_t>(kKus, n - od);
-        s.ReadBuffer(buf, int64_t(k) * tVrchol::kVelikostVSouboru);
-        const unsigned char *p = buf;
-        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru) {
-            tVrchol v;
-            std::memcpy(&v.xx, p, 8);
-            std::memcpy(&v.yy, p + 8, 8);
-            v.zp = p[16];
-            vrcholy.push_back(v);
+        const unsigned char *p = CtiBajty(s, buf, int64_t(k) * tVrchol::kVelikostVSouboru);
+        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru, ++cil) {
+            std::memcpy(&cil->xx, p, 8);
+            std::memcpy(&cil->yy, p + 8, 8);
+            cil->zp = p[16];
         }
     }
 }
@@ -142,16 +140,18 @@ void tLomenice::Get(TStream &s) {
     try {
         fCary.reserve(size_t(pocet));
         for (int16_t i = 0; i < pocet; ++i) {
-            const int32_t n = ReadValueStrict<int32_t>(s);
+            // Vertex count, flags and the two shifts: 24 bytes in one read (the count of
+            // lines has been checked against what is left for all of them).
+            unsigned char buf[24];
+            const unsigned char *hlava = CtiBajty(s, buf, sizeof buf);
+            int32_t n;
+            std::memcpy(&n, hlava, 4);
             if (n < 0 || n > kMaxVrcholu)
                 throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet vrcholů (%1).").arg(n));
-            // Flags and the two shifts: 20 bytes in one read.
-            unsigned char hlava[20];
-            s.ReadBuffer(hlava, sizeof hlava);
             tLomenaCara &c = fCary.emplace_back();
-            std::memcpy(&c.tCary, hlava, 4);
-            std::memcpy(&c.Shift1, hlava + 4, 8);
-            std::memcpy(&c.Shift2, hlava + 12, 8);
+            std::memcpy(&c.tCary, hlava + 4, 4);
+            std::memcpy(&c.Shift1, hlava + 8, 8);
+            std::memcpy(&c.Shift2, hlava + 16, 8);
             NactiVrcholy(s, n, c.Vrcholy);
         }
     } catch (...) {

@@ -117,37 +117,28 @@ void tObjektHT::AktivujBod(int16_t cara, int32_t bod, tOkno *okno, bool aktivova
     }
 }
 
-void tObjektHT::PreklopPrvekVodorovne(double stredX, double) {
+void tObjektHT::Preklop(bool vodorovne, double stred) {
     if (Param() & parNelzePreklopit) return;
     for (int16_t c = 0; c < DejPocetCar(); ++c) {
         if ((DejTypCary(c) & (tcMenitVelikost | tcObrys)) != (tcMenitVelikost | tcObrys)) continue;
         for (int32_t b = 0; b < DejPocetBodu(c); ++b) {
             tVrchol v = DejBodCary(c, b).v;
-            v.xx = -v.xx;
+            (vodorovne ? v.xx : v.yy) = -(vodorovne ? v.xx : v.yy);
             ZmenBodCary(c, b, 0, v);
         }
     }
-    SetX(2 * stredX - GetX());
+    if (vodorovne)
+        SetX(2 * stred - GetX());
+    else
+        SetY(2 * stred - GetY());
     double u = 2 * M_PI - GetU();
     if (u >= 2 * M_PI) u -= 2 * M_PI;
     SetU(u);
 }
 
-void tObjektHT::PreklopPrvekSvisle(double, double stredY) {
-    if (Param() & parNelzePreklopit) return;
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
-        if ((DejTypCary(c) & (tcMenitVelikost | tcObrys)) != (tcMenitVelikost | tcObrys)) continue;
-        for (int32_t b = 0; b < DejPocetBodu(c); ++b) {
-            tVrchol v = DejBodCary(c, b).v;
-            v.yy = -v.yy;
-            ZmenBodCary(c, b, 0, v);
-        }
-    }
-    SetY(2 * stredY - GetY());
-    double u = 2 * M_PI - GetU();
-    if (u >= 2 * M_PI) u -= 2 * M_PI;
-    SetU(u);
-}
+void tObjektHT::PreklopPrvekVodorovne(double stredX, double) { Preklop(true, stredX); }
+
+void tObjektHT::PreklopPrvekSvisle(double, double stredY) { Preklop(false, stredY); }
 
 void tObjektHT::ZmenVelikost(double faktor, bool iPosunout) {
     if (iPosunout && faktor > 0) Move(GetX() * faktor, GetY() * faktor);

@@ -94,7 +94,13 @@ public:
 
 // The basic interface query: print frames, irrigation sections and windows are asked for this.
 class IRamecProTisk;
-class ISekceZavlah;
+
+// The irrigation elements (sprinkler, coupling, pipe) name the irrigation section they belong to.
+class ISekceZavlah {
+public:
+    virtual ~ISekceZavlah() = default;
+    virtual QString DejNazevSekce() const = 0;
+};
 
 class tObjektHT {
 public:
@@ -230,6 +236,10 @@ public:
     tBoundingBoxState BBox2DState = bbsNull;
 
 protected:
+    // The mirror of both flips: about the vertical line x = stred (vodorovne) or the
+    // horizontal line y = stred.
+    void Preklop(bool vodorovne, double stred);
+
     int32_t fIdPrvku = 0;
     tPrvky *fRodic = nullptr;
     tProjekt *fProjektVytvoreni = nullptr;  // the project given at creation (lists may be absent)

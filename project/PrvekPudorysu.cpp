@@ -5,6 +5,7 @@
 
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "project/CteniZaznamu.h"
 
 tPrvekPudorysu::tPrvekPudorysu(tProjekt *projekt) : tObjektHT(projekt) { CaraBgra.Init_DlePrvku(); }
 
@@ -28,8 +29,7 @@ void tPrvekPudorysu::Get(TStream &s) {
     if (v >= 6090) {
         // Every field is stored in its current form: one read for the whole fixed record.
         unsigned char b[kVelikostZakladnihoZaznamu + 24 + tCaraBgra::kVelikostVSouboru + 20];
-        s.ReadBuffer(b, sizeof b);
-        const unsigned char *p = b;
+        const unsigned char *p = CtiBajty(s, b, sizeof b);
         auto vezmi = [&p](auto &pole) {
             std::memcpy(&pole, p, sizeof pole);
             p += sizeof pole;

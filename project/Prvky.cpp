@@ -3,12 +3,14 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "core/Verze.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "project/KodyPrvku.h"
@@ -33,8 +35,31 @@ tObjektHT *tPrvky::GetItem(int i) const {
 
 void tPrvky::SetItem(int i, tObjektHT *prvek) {
     if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
+    tObjektHT *stary = fPolozky[size_t(i)];
+    if (stary == prvek) return;
     fPolozky[size_t(i)] = prvek;
+    Vymeneno(stary, prvek);
 }
+
+namespace {
+// Holds the program's own read version for a scope and puts back the one it found: a copy in
+// memory is in the current form even when it is made while an older file is being read.
+class tVlastniVerzeCteni {
+public:
+    tVlastniVerzeCteni() : fPredchozi(ReadVersion()) { SetReadVersion(kVerzeProgramu, kPodverzeProgramu); }
+    ~tVlastniVerzeCteni() {
+        if (fPredchozi <= 330)
+            SetReadVersion(uint16_t(fPredchozi), 0);
+        else
+            SetReadVersion(uint16_t(fPredchozi / 10), uint8_t(fPredchozi % 10));
+    }
+    tVlastniVerzeCteni(const tVlastniVerzeCteni &) = delete;
+    tVlastniVerzeCteni &operator=(const tVlastniVerzeCteni &) = delete;
+
+private:
+    int32_t fPredchozi;
+};
+} // namespace
 
 void tPrvky::Assign(const tPrvky *jiny) {
     Clear();
@@ -45,6 +70,7 @@ void tPrvky::Assign(const tPrvky *jiny) {
     TMemoryStream s;
     jiny->Put(s, true);
     s.SetPosition(0);
+    tVlastniVerzeCteni verze;
     Get(s);
 }
 
@@ -182,12 +208,20 @@ void tPrvky::Get(TStream &s) {
     Rezervuj(Count() + pocet);
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;
+    // Lists hold long runs of one kind: the constructor is looked up once for each run.
+    int16_t kodKonstruktoru = 0;
+    const KodyPrvku::tKonstruktor *konstruktor = nullptr;
     for (int32_t i = 0; i < pocet; ++i) {
         const int16_t kod = ReadValueStrict<int16_t>(s);
         if (kod == 0) continue;
+        if (kod != kodKonstruktoru) {
+            konstruktor = KodyPrvku::NajdiKonstruktor(kod);
+            kodKonstruktoru = kod;
+        }
         // An unknown code raises before anything of its record is read: the stream cannot be
         // followed past a record whose length only its class knows.
-        std::unique_ptr<tObjektHT> p(VytvorPrvekPodleKodu(kod, fProjekt));
+        if (!konstruktor) KodyPrvku::NeznamyPrvek(kod);
+        std::unique_ptr<tObjektHT> p((*konstruktor)(fProjekt));
         p->Get(s);
         if (p->IdPrvku() < 1) {
             p->SetIdPrvku(dalsiDocasne++);
@@ -384,6 +418,16 @@ int32_t tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ign
     return n;
 }
 
+void tPrvky::DejNazvySekciZavlah(QStringList &seznam) const {
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (const ISekceZavlah *z = p->JakoSekceZavlah()) {
+            const QString nazev = z->DejNazevSekce();
+            if (!seznam.contains(nazev)) seznam.append(nazev);
+        }
+    }
+}
+
 void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
     tVrstvySeznamSerazeny pohled;
     pohled.PripravSeznam(vrstvy, prvniNahore);
@@ -465,17 +509,21 @@ bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int 
     return nalezeno;
 }
 
-bool tPrvky::NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
-                               double limit, double x, double y) const {
-    double nejlepsi = 10 * limit;
+namespace {
+// The nearest vertex or segment over the list from position prvni on: an element counts
+// when its distance is below the best so far (starting at nejlepsi) and below mez; ties keep
+// the earlier element.
+template <typename F>
+bool NejblizsiCastPrvku(const std::vector<tObjektHT *> &polozky, int prvni, int &pozice, int32_t &bod,
+                        int16_t &cara, double mez, double &nejlepsi, F vzdalenost) {
     bool nalezeno = false;
-    for (int i = std::max(prvni, 0); i < Count(); ++i) {
-        tObjektHT *p = fPolozky[size_t(i)];
+    for (int i = std::max(prvni, 0); i < int(polozky.size()); ++i) {
+        tObjektHT *p = polozky[size_t(i)];
         if (!p) continue;
         int16_t c = -1;
         int32_t b = -1;
-        const double d = p->HOWFARSUB(x, y, c, b, jenEditovatelne);
-        if (d < nejlepsi && d < limit) {
+        const double d = vzdalenost(p, c, b);
+        if (d < nejlepsi && d < mez) {
             nejlepsi = d;
             pozice = i;
             cara = c;
@@ -485,25 +533,26 @@ bool tPrvky::NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int
     }
     return nalezeno;
 }
+} // namespace
+
+bool tPrvky::NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
+                               double limit, double x, double y) const {
+    double nejlepsi = 10 * limit;
+    return NejblizsiCastPrvku(fPolozky, prvni, pozice, bod, cara, limit, nejlepsi,
+                              [&](tObjektHT *p, int16_t &c, int32_t &b) {
+                                  return p->HOWFARSUB(x, y, c, b, jenEditovatelne);
+                              });
+}
 
 bool tPrvky::NAJDINEJBLIZSICARU(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
                                 double &ctverecVzdalenosti, double ctverecLimitu, double x, double y) const {
+    // The limit is a squared distance; the comparison runs on plain distances.
     double nejlepsi = std::sqrt(std::max(ctverecLimitu, 0.0));
-    bool nalezeno = false;
-    for (int i = std::max(prvni, 0); i < Count(); ++i) {
-        tObjektHT *p = fPolozky[size_t(i)];
-        if (!p) continue;
-        int16_t c = -1;
-        int32_t b = -1;
-        const double d = std::sqrt(std::max(p->HowFarCary(x, y, c, b, 0, jenEditovatelne), 0.0));
-        if (d < nejlepsi) {
-            nejlepsi = d;
-            pozice = i;
-            cara = c;
-            bod = b;
-            nalezeno = true;
-        }
-    }
+    const bool nalezeno = NejblizsiCastPrvku(
+        fPolozky, prvni, pozice, bod, cara, std::numeric_limits<double>::infinity(), nejlepsi,
+        [&](tObjektHT *p, int16_t &c, int32_t &b) {
+            return std::sqrt(std::max(p->HowFarCary(x, y, c, b, 0, jenEditovatelne), 0.0));
+        });
     ctverecVzdalenosti = nejlepsi * nejlepsi;
     return nalezeno;
 }
@@ -588,6 +637,13 @@ void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektHT *prvek) {
         fSerazenySeznam.erase(fSerazenySeznam.begin() + std::ptrdiff_t(i));
 }
 
+void tPrvkyOptimalizovane::Vymeneno(tObjektHT *stary, tObjektHT *novy) {
+    // The entry that left must not be found by its id any more, or a lookup would hand out
+    // an element that its owner may already have freed.
+    if (stary) OdeberZIndexu(stary->IdPrvku(), stary);
+    VlozDoIndexu(novy);
+}
+
 int tPrvkyOptimalizovane::Add(tObjektHT *prvek, bool pridelitRodice) {
     if (!prvek) return -1;
     // The base Add inserts through the virtual Insert, which indexes the element.
@@ -614,7 +670,11 @@ int tPrvkyOptimalizovane::Remove(tObjektHT *prvek) {
 
 int tPrvkyOptimalizovane::IndexOf(const tObjektHT *prvek) const {
     if (!prvek) return -1;
-    return tPrvky::IndexOf(prvek);
+    // The element of that id (a copy read back from undo or the clipboard stands for the
+    // element it was made from), and then its place in the list: a place in the id index
+    // would mean nothing to a caller that goes on to Delete or Move.
+    const tObjektHT *vSeznamu = NajdiPrvek(prvek->IdPrvku());
+    return vSeznamu ? tPrvky::IndexOf(vSeznamu) : -1;
 }
 
 void tPrvkyOptimalizovane::Rezervuj(int pocet) {

@@ -105,6 +105,8 @@ public:
     void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku *cil, const tProjekt *projekt, bool jenOdemcene,
                                  const tViditelnostVrstev *vid, bool jenViditelne) const;
     int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool ignorovatVelikost) const;
+    // Adds, once each, the irrigation section names of the elements that have one.
+    void DejNazvySekciZavlah(QStringList &seznam) const;
     void SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore);
     // Offers to remove the elements whose plant is missing from the user's plant databank.
     void OdstranNeplatneRostliny();
@@ -130,6 +132,8 @@ protected:
     void PridejDoSeznamu(int pozice, tObjektHT *prvek);
     // Room for that many entries (a read knows its count before it starts).
     virtual void Rezervuj(int pocet);
+    // SetItem put novy where stary stood.
+    virtual void Vymeneno(tObjektHT *stary, tObjektHT *novy) {}
 
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
@@ -148,7 +152,8 @@ public:
     void Insert(int pozice, tObjektHT *prvek) override;
     void Delete(int pozice) override;
     int Remove(tObjektHT *prvek) override;
-    // The position of the element in the list, found through the id index.
+    // Answers by id: the position in the list of the element that holds the id of the one
+    // given, -1 when no element holds it.
     int IndexOf(const tObjektHT *prvek) const override;
     void Clear() override;
     tObjektHT *NajdiPrvek(int32_t id) const override;
@@ -157,6 +162,7 @@ public:
 
 protected:
     void Rezervuj(int pocet) override;
+    void Vymeneno(tObjektHT *stary, tObjektHT *novy) override;
 
 private:
     // Position in the index of the first entry whose id is not below id.

@@ -1,9 +1,9 @@
 #include "project/SrafovaniVPudorysu.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -186,22 +186,42 @@ void tPouziteSrafy::TryToRead(const QString &soubor) {
 }
 
 void tPouziteSrafy::TryToWrite(const QString &soubor) const {
+    // The safe replacement: the new list is written beside the file, the old file is copied
+    // to ".bak" and moved aside until the new one has taken its name, so a failed save never
+    // spoils the list already saved. Every error only leaves the list unsaved.
+    const QString docasny = soubor + QStringLiteral(".~tmp");
+    const QString puvodni = soubor + QStringLiteral(".~tmp-orig");
     try {
-        TMemoryStream m;
-        ZapisHlavicku(m, "SSr");
-        Put(m);
-        // Written beside the file and renamed over it, so a failed write never spoils the
-        // list already saved.
-        const QString docasny = soubor + QStringLiteral(".~tmp");
         {
+            TMemoryStream m;
+            ZapisHlavicku(m, "SSr");
+            Put(m);
             TFileStream f(docasny, tFileMode::fmCreate);
             f.WriteBuffer(m.Memory(), m.Size());
             f.Flush();
         }
-        // rename() replaces the old file in one step.
-        if (std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(soubor).constData()) != 0)
+        const QFileInfo info(soubor);
+        const bool existuje = info.exists();
+        if (existuje) {
+            const QString bak = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
+            if (info.size() > 0) {
+                QFile::remove(bak);
+                QFile::copy(soubor, bak);
+            }
+            QFile::remove(puvodni);
+            if (!QFile::rename(soubor, puvodni)) {
+                QFile::remove(docasny);
+                return;
+            }
+        }
+        if (!QFile::rename(docasny, soubor)) {
             QFile::remove(docasny);
+            if (existuje) QFile::rename(puvodni, soubor);
+            return;
+        }
+        if (existuje) QFile::remove(puvodni);
     } catch (...) {
+        QFile::remove(docasny);
     }
 }
 

@@ -1,42 +1,14 @@
 #include "canvas/patterns/DruhyCarDat.h"
 
-#include <QCollator>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/patterns/TextoveSoubory.h"
 #include "core/Chyby.h"
-#include "core/UNIZpravy.h"
 #include "core/Slozky.h"
 
-namespace {
-
-// Case-insensitive comparison by the user's locale; the sort and the search share it. The
-// collator is made once per locale because drawing may search often.
-int PorovnejJmena(const QString &a, const QString &b) {
-    static QCollator collator;
-    static QString jazyk;
-    static bool pripraven = false;
-    const QLocale l;
-    if (!pripraven || l.name() != jazyk) {
-        collator = QCollator(l);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        jazyk = l.name();
-        pripraven = true;
-    }
-    return collator.compare(a, b);
-}
-
-// The error's message without its own closing full stop: the warning ends with one.
-QString TextChyby(const ExHortana &e) {
-    QString t = e.Zprava();
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
-}
-
-} // namespace
+using TextoveSoubory::PorovnejJmena;
 
 // ---------------------------------------------------------------------------------------------
 
@@ -83,16 +55,11 @@ void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString &soubor, const QStrin
 
 void tDruhyCarSeznam::NactiDefiniceZCesty(const QString &cesta, const QString &kategorie, bool nastavitJakoVychozi,
                                           float nasobit) {
-    if (!QFileInfo(cesta).isFile()) return;
-    try {
-        const QStringList radky = TextoveSoubory::NactiRadky(cesta, TextoveSoubory::tBezZnacky::Cp1250);
-        NactiDefinice(radky, kategorie, nastavitJakoVychozi, nasobit);
-    } catch (const ExAbort &) {
-        throw;
-    } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(
-            QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2.").arg(cesta, TextChyby(e)));
-    }
+    TextoveSoubory::NactiKatalog(cesta, TextoveSoubory::tBezZnacky::Cp1250,
+                                 QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2."),
+                                 [&](const QStringList &radky) {
+                                     NactiDefinice(radky, kategorie, nastavitJakoVychozi, nasobit);
+                                 });
 }
 
 void tDruhyCarSeznam::NactiDefinice(const QStringList &vstup, const QString &kategorie, bool nastavitJakoVychozi,
@@ -122,10 +89,7 @@ void tDruhyCarSeznam::NactiDefinice(const QStringList &vstup, const QString &kat
         }
         if (buffer.size() != 2) continue;
 
-        if (idKategorie == -1 && !kategorie.isEmpty()) {
-            fNazvyKategorii.append(kategorie);
-            idKategorie = int32_t(fNazvyKategorii.size() - 1);
-        }
+        TextoveSoubory::ZalozKategorii(fNazvyKategorii, kategorie, idKategorie);
         if (nastavitJakoVychozi) fIdVychoziKategorie = idKategorie;
         auto druh = std::make_unique<tDruhyCar_Zaklad>();
         druh->NactiDefinici(buffer.at(0), buffer.at(1), nasobit);
@@ -134,18 +98,7 @@ void tDruhyCarSeznam::NactiDefinice(const QStringList &vstup, const QString &kat
 }
 
 int32_t tDruhyCarSeznam::NajdiIndexPodleJmena(const QString &jmeno) const {
-    const QString hledane = QLocale().toUpper(jmeno);
-    int32_t lo = 0, hi = Count() - 1;
-    while (lo <= hi) {
-        const int32_t stred = lo + (hi - lo) / 2;
-        const int r = PorovnejJmena(fSeznam[size_t(stred)]->fJmeno, hledane);
-        if (r == 0) return stred;
-        if (r < 0)
-            lo = stred + 1;
-        else
-            hi = stred - 1;
-    }
-    return -1;
+    return TextoveSoubory::NajdiVSerazenych(fSeznam, jmeno);
 }
 
 tDruhyCar_Zaklad *tDruhyCarSeznam::NajdiPodleJmena(const QString &jmeno) const {
@@ -173,15 +126,10 @@ std::vector<int32_t> tDruhyCarSeznam::DejCiselneKody() const {
 }
 
 int32_t tDruhyCarSeznam::DejIdKategorie(const QString &kategorie) const {
-    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
-        if (fNazvyKategorii.at(i).compare(kategorie, Qt::CaseInsensitive) == 0) return int32_t(i);
-    return -1;
+    return TextoveSoubory::IdKategorie(fNazvyKategorii, kategorie);
 }
 
-QString tDruhyCarSeznam::DejKategorii(int32_t id) const {
-    if (id < 0 || id >= DejPocetKategorii()) return QStringLiteral("?");
-    return fNazvyKategorii.at(id);
-}
+QString tDruhyCarSeznam::DejKategorii(int32_t id) const { return TextoveSoubory::NazevKategorie(fNazvyKategorii, id); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -1,46 +1,17 @@
 #include "canvas/patterns/SrafovaniDat.h"
 
-#include <QCollator>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/patterns/TextoveSoubory.h"
 #include "core/Chyby.h"
-#include "core/UNIZpravy.h"
 #include "core/Slozky.h"
 
+using TextoveSoubory::PorovnejJmena;
+
 namespace {
-
-// Names compare without regard to case by the user's locale rules; sorting and the
-// bisection search must use the same comparison. Drawing looks patterns up by name for
-// every hatched element, so the collator is made once per locale, not per comparison.
-const QCollator &Porovnavac() {
-    static QCollator collator;
-    static QString jazyk;
-    static bool pripraven = false;
-    const QLocale l;
-    if (!pripraven || l.name() != jazyk) {
-        collator = QCollator(l);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        jazyk = l.name();
-        pripraven = true;
-    }
-    return collator;
-}
-
-int PorovnejJmena(const QString &a, const QString &b) { return Porovnavac().compare(a, b); }
-
 QString Orizni(const QString &s) { return s.trimmed(); }
-
-// The error's message without its own closing full stop: the warning ends with one.
-QString TextChyby(const ExHortana &e) {
-    QString t = e.Zprava();
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -162,16 +133,9 @@ void tSrafovaniSeznam::NactiDefiniceZeSouboru(const QString &soubor, const QStri
 
 void tSrafovaniSeznam::NactiDefiniceZCesty(const QString &cesta, const QString &kategorie, bool vychozi,
                                            double koeficient) {
-    if (!QFileInfo(cesta).isFile()) return;
-    try {
-        const QStringList radky = TextoveSoubory::NactiRadky(cesta, TextoveSoubory::tBezZnacky::HledatZnacku);
-        NactiDefinice(radky, kategorie, vychozi, koeficient);
-    } catch (const ExAbort &) {
-        throw;
-    } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(
-            QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: %2.").arg(cesta, TextChyby(e)));
-    }
+    TextoveSoubory::NactiKatalog(cesta, TextoveSoubory::tBezZnacky::HledatZnacku,
+                                 QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: %2."),
+                                 [&](const QStringList &radky) { NactiDefinice(radky, kategorie, vychozi, koeficient); });
 }
 
 void tSrafovaniSeznam::NactiDefinice(const QStringList &radky, const QString &kategorie, bool vychozi,
@@ -191,10 +155,7 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList &radky, const QString &ka
         vzor.append(radky.at(i++));
         while (i < n && !jeHlavicka(i)) vzor.append(radky.at(i++));
 
-        if (idKategorie == -1 && !kategorie.isEmpty()) {
-            fNazvyKategorii.append(kategorie);
-            idKategorie = int32_t(fNazvyKategorii.size() - 1);
-        }
+        TextoveSoubory::ZalozKategorii(fNazvyKategorii, kategorie, idKategorie);
         if (vychozi) fIdVychoziKategorie = idKategorie;
         auto srafa = std::make_unique<tSrafovaniKompletni>();
         srafa->NactiDefinici(vzor, idKategorie, koeficient);
@@ -203,18 +164,7 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList &radky, const QString &ka
 }
 
 int32_t tSrafovaniSeznam::NajdiIndexPodleJmena(const QString &jmeno) const {
-    const QString hledane = QLocale().toUpper(jmeno);
-    int32_t lo = 0, hi = Count() - 1;
-    while (lo <= hi) {
-        const int32_t stred = lo + (hi - lo) / 2;
-        const int r = PorovnejJmena(fSeznam[size_t(stred)]->fJmeno, hledane);
-        if (r == 0) return stred;
-        if (r < 0)
-            lo = stred + 1;
-        else
-            hi = stred - 1;
-    }
-    return -1;
+    return TextoveSoubory::NajdiVSerazenych(fSeznam, jmeno);
 }
 
 tSrafovaniKompletni *tSrafovaniSeznam::NajdiPodleJmena(const QString &jmeno) const {
@@ -222,15 +172,10 @@ tSrafovaniKompletni *tSrafovaniSeznam::NajdiPodleJmena(const QString &jmeno) con
     return i < 0 ? nullptr : fSeznam[size_t(i)].get();
 }
 
-QString tSrafovaniSeznam::DejKategorii(int32_t id) const {
-    if (id < 0 || id >= DejPocetKategorii()) return QStringLiteral("?");
-    return fNazvyKategorii.at(id);
-}
+QString tSrafovaniSeznam::DejKategorii(int32_t id) const { return TextoveSoubory::NazevKategorie(fNazvyKategorii, id); }
 
 int32_t tSrafovaniSeznam::DejIdKategorie(const QString &nazev) const {
-    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
-        if (fNazvyKategorii.at(i).compare(nazev, Qt::CaseInsensitive) == 0) return int32_t(i);
-    return -1;
+    return TextoveSoubory::IdKategorie(fNazvyKategorii, nazev);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "canvas/patterns/TextoveSoubory.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 
@@ -62,6 +64,54 @@ double CisloPole(const QString &pole) {
     // hatch or a dash pattern endless.
     if (!std::isfinite(v)) throw ExHortana(QStringLiteral("\"%1\" není platné desetinné číslo.").arg(t));
     return v;
+}
+
+void NactiKatalog(const QString &cesta, tBezZnacky rezim, const QString &zprava,
+                  const std::function<void(const QStringList &)> &zpracuj) {
+    if (!QFileInfo(cesta).isFile()) return;
+    try {
+        zpracuj(NactiRadky(cesta, rezim));
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        // The message goes without its own closing full stop: the warning ends with one.
+        QString t = e.Zprava();
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+        UNI::ZobrazUpozorneni(zprava.arg(cesta, t));
+    }
+}
+
+int PorovnejJmena(const QString &a, const QString &b) {
+    // Drawing looks entries up by name for every hatched element and dashed line, so the
+    // collator is made once per locale, not per comparison.
+    static QCollator collator;
+    static QString jazyk;
+    static bool pripraven = false;
+    const QLocale l;
+    if (!pripraven || l.name() != jazyk) {
+        collator = QCollator(l);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        jazyk = l.name();
+        pripraven = true;
+    }
+    return collator.compare(a, b);
+}
+
+int32_t IdKategorie(const QStringList &nazvy, const QString &nazev) {
+    for (qsizetype i = 0; i < nazvy.size(); ++i)
+        if (nazvy.at(i).compare(nazev, Qt::CaseInsensitive) == 0) return int32_t(i);
+    return -1;
+}
+
+QString NazevKategorie(const QStringList &nazvy, int32_t id) {
+    if (id < 0 || id >= nazvy.size()) return QStringLiteral("?");
+    return nazvy.at(id);
+}
+
+void ZalozKategorii(QStringList &nazvy, const QString &nazev, int32_t &id) {
+    if (id != -1 || nazev.isEmpty()) return;
+    nazvy.append(nazev);
+    id = int32_t(nazvy.size() - 1);
 }
 
 } // namespace TextoveSoubory

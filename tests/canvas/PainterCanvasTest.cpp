@@ -163,6 +163,30 @@ TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {
     EXPECT_EQ(obraz.pixel(10, 50), qRgb(255, 255, 255));
 }
 
+TEST(PainterCanvas, MezipametMaHustotuCile) {
+    // A target of twice the pixel density: a line one device pixel wide survives the cache.
+    QImage obraz(200, 200, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(2);
+    obraz.fill(Qt::white);
+    tPlatno platno;
+    platno.PripravProPainter(&obraz, QRect(0, 0, 100, 100), true, false);
+    auto *c = platno.UniCanvas;
+    c->VyhlazovaniVypnout();
+    c->BeginDraw();
+    c->SetTargetToCache();
+    c->XXPen.SetStyle(psClear);
+    c->Brush.SetColor(Cervena);
+    c->FillRectangle(10, 0, 10.5, 100);  // half a unit: one pixel of the target
+    c->SetTargetToMain();
+    c->Clear(0xFFFFFFFFu);
+    c->DrawCacheBitmap();
+    c->EndDraw();
+    EXPECT_EQ(static_cast<tHtwPainterCanvas *>(c)->CacheBitmap().size(), QSize(200, 200));
+    EXPECT_EQ(obraz.pixel(20, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(obraz.pixel(21, 100), qRgb(255, 255, 255));
+    EXPECT_EQ(obraz.pixel(19, 100), qRgb(255, 255, 255));
+}
+
 TEST(PainterCanvas, OrezaniSeVnoriAPrazdnyObrysOrezeVse) {
     Kresba k;
     k.c->XXPen.SetStyle(psClear);

@@ -297,6 +297,7 @@ TEST(UniCanvas, LineTrimmedOrizneNaLimity) {
     ZaznamovePlatno z;
     z.canvas->LineTrimmed(-400, 0, 100, 0);
     z.canvas->LineTrimmed(-400, 200, -300, 200);  // wholly outside: nothing
+    z.canvas->LineTrimmed(-260, 100, -150, 220);  // passes outside the top-left corner: nothing
     ASSERT_EQ(z.canvas->Zaznamy().size(), 1u);
     EXPECT_EQ(z.canvas->Zaznamy()[0].Body, (std::vector<QPointF>{{0, 150}, {300, 150}}));
 }

@@ -412,3 +412,27 @@ TEST(Lomenice, LinesKeptInsideMoveOutAndBack) {
     c.clear();
     EXPECT_TRUE(c.empty());
 }
+
+TEST(Lomenice, FlipsMirrorOnlyTheLinesThatScaleWithTheOutline) {
+    struct {
+        const char *popis;
+        bool vodorovne;
+        tVrchol ocekavany;
+    } pripady[] = {{"about x = 5", true, {-1, 2, 1}}, {"about y = 5", false, {1, -2, 1}}};
+    for (const auto &p : pripady) {
+        tTestLomenice l(nullptr);
+        l.X = 4;
+        l.Y = 3;
+        const tVrchol obrys[] = {{0, 0, 0}, {1, 2, 1}, {3, 0, 0}};
+        l.VytvorCaru(3, obrys, 0xF003);
+        l.VytvorCaru(3, obrys, 0x1003);  // an outline line that does not scale: left alone
+        if (p.vodorovne)
+            l.PreklopPrvekVodorovne(5, 5);
+        else
+            l.PreklopPrvekSvisle(5, 5);
+        EXPECT_EQ(l.DejBodCary(0, 1).v, p.ocekavany) << p.popis;
+        EXPECT_EQ(l.DejBodCary(1, 1).v, obrys[1]) << p.popis;
+        EXPECT_EQ(l.X, p.vodorovne ? 6 : 4) << p.popis;
+        EXPECT_EQ(l.Y, p.vodorovne ? 3 : 7) << p.popis;
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include "TestovaciPrvky.h"
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
@@ -283,6 +285,50 @@ TEST(KodyPrvku, TableNamesAndFactories) {
     EXPECT_FALSE(KodyPrvku::NajdiDruh(53)->Formular);
     EXPECT_EQ(VytvorFormularPrvku(53), nullptr);
     EXPECT_EQ(VytvorFormularPrvku(700), nullptr);
+
+    // Every code of the table but 53, 897, 898, 902 and 906 has a dialog; codes outside the
+    // table name nothing.
+    const tDruhPrvku *radky = KodyPrvku::Tabulka(n);
+    for (int i = 0; i < n; ++i) {
+        const int16_t k = radky[i].Kod;
+        const bool bezDialogu = k == 53 || k == 897 || k == 898 || k == 902 || k == 906;
+        EXPECT_EQ(radky[i].Formular == nullptr, bezDialogu) << k;
+        EXPECT_EQ(radky[i].TitulekDialogu == nullptr, bezDialogu) << k;
+        EXPECT_TRUE((k >= 1 && k <= 62) || (k >= 893 && k <= 906)) << k;
+        if (i > 0) EXPECT_LT(radky[i - 1].Kod, k);
+    }
+    for (int16_t k : {63, 892, 895, 896, 901, 903}) EXPECT_EQ(KodyPrvku::NajdiDruh(k), nullptr) << k;
+
+    // The default styles of the categories; none for 0 and 84 to 100.
+    EXPECT_EQ(KodyPrvku::VychoziCaraKategorie(12), tCaraBgra({Barva::PaletaBgra[91], 0, 0.0f, 5}));
+    EXPECT_EQ(KodyPrvku::VychoziCaraKategorie(64), tCaraBgra({Barva::PaletaBgra[39], 0, 0.0f, 5}));
+    for (int k : {0, 84, 100}) EXPECT_EQ(KodyPrvku::VychoziCaraKategorie(k), tCaraBgra({0, 0, 0.0f, 0})) << k;
+
+    // The dialog registry: a registered maker is used only for a code whose kind has a
+    // dialog, and registering hands back the maker it replaces.
+    int vytvoreno = 0;
+    QDialog dialog;
+    const auto tvorba = [&]() -> QDialog * {
+        ++vytvoreno;
+        return &dialog;
+    };
+    EXPECT_FALSE(KodyPrvku::RegistrujFormular(51, tvorba));
+    KodyPrvku::RegistrujFormular(53, tvorba);
+    KodyPrvku::RegistrujFormular(700, tvorba);
+    EXPECT_EQ(VytvorFormularPrvku(51), &dialog);
+    EXPECT_EQ(VytvorFormularPrvku(53), nullptr);
+    EXPECT_EQ(VytvorFormularPrvku(700), nullptr);
+    EXPECT_EQ(vytvoreno, 1);
+    EXPECT_TRUE(KodyPrvku::RegistrujFormular(51, {}));
+    EXPECT_EQ(VytvorFormularPrvku(51), nullptr);
+    KodyPrvku::RegistrujFormular(53, {});
+    KodyPrvku::RegistrujFormular(700, {});
+    EXPECT_EQ(vytvoreno, 1);
+
+    // A constructor registered under a code outside the table is never used.
+    KodyPrvku::RegistrujKonstruktor(700, [](tProjekt *p) { return new tTestBod(p); });
+    EXPECT_THROW(delete VytvorPrvekPodleKodu(700, nullptr), ExHortana);
+    KodyPrvku::RegistrujKonstruktor(700, {});
 
     std::unique_ptr<tObjektHT> o(VytvorPrvekPodleKodu(kpKresleniKrivka, nullptr));
     EXPECT_EQ(o->WhoAmI(nullptr, nullptr), kpKresleniKrivka);

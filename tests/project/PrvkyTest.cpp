@@ -81,6 +81,17 @@ TEST_F(tSeznamy, StreamRoundTripsByteForByte) {
     kopie.Put(s3);
     EXPECT_EQ(s3.Data(), s2.Data());
     kopie.FreeObjectsAndClear();
+    // A copy made while an older file is being read is still read in the current form, and
+    // the older version holds again afterwards.
+    {
+        tVerzeCteni v(600, 3);
+        kopie.Assign(&r);
+        EXPECT_EQ(ReadVersion(), 6003);
+    }
+    TMemoryStream s4;
+    kopie.Put(s4);
+    EXPECT_EQ(s4.Data(), s2.Data());
+    kopie.FreeObjectsAndClear();
     r.FreeObjectsAndClear();
 }
 
@@ -257,23 +268,59 @@ TEST_F(tSeznamy, ListOperations) {
     EXPECT_EQ(tSeznamKategoriiPrvku().PrvniKategorie(), 65535);
 }
 
+namespace {
+// A point that belongs to an irrigation section.
+class tTestSekce : public tTestBod, public ISekceZavlah {
+public:
+    tTestSekce(tProjekt *p, QString sekce) : tTestBod(p), fSekce(std::move(sekce)) {}
+    ISekceZavlah *JakoSekceZavlah() override { return this; }
+    QString DejNazevSekce() const override { return fSekce; }
+    QString fSekce;
+};
+} // namespace
+
+TEST_F(tSeznamy, IrrigationSectionNamesOnceEach) {
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Trávník")));
+    Bod(plain, 2);
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Záhony")));
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("Trávník")));
+    QStringList sekce{QStringLiteral("Záhony")};
+    plain.DejNazvySekciZavlah(sekce);
+    EXPECT_EQ(sekce, (QStringList{QStringLiteral("Záhony"), QStringLiteral("Trávník")}));
+}
+
 TEST_F(tSeznamy, IndexOfOfTheOptimisedListIsAPositionInTheList) {
-    Bod(opt, 10);
-    Bod(opt, 20);
+    // Drawing order and id order differ: the id index holds 10, 20, 30, the list 30, 10, 20.
     auto *c = Bod(opt, 30);
-    EXPECT_EQ(opt.IndexOf(c), 2);
+    auto *a = Bod(opt, 10);
+    Bod(opt, 20);
+    EXPECT_EQ(opt.IndexOf(a), 1);
+    EXPECT_EQ(opt.IndexOf(c), 0);
     tTestBod cizi(&projekt);
-    cizi.SetIdPrvku(20);  // same id, a different object
+    cizi.SetIdPrvku(20);  // same id, a different object: found by its id
+    EXPECT_EQ(opt.IndexOf(&cizi), 2);
+    cizi.SetIdPrvku(40);
     EXPECT_EQ(opt.IndexOf(&cizi), -1);
     EXPECT_EQ(opt.IndexOf(nullptr), -1);
     EXPECT_EQ(opt.Remove(nullptr), -1);
-    EXPECT_EQ(opt.Remove(c), 2);
+    EXPECT_EQ(opt.Remove(c), 0);
     EXPECT_EQ(opt.NajdiPrvek(30), nullptr);
-    opt.Delete(0);
+    EXPECT_EQ(opt.IndexOf(c), -1);
+    opt.Delete(opt.IndexOf(a));
     EXPECT_EQ(opt.NajdiPrvek(10), nullptr);
     EXPECT_EQ(opt.NajdiPrvek(20), opt[0]);
+    // Replacing an entry in place replaces it in the id index too.
+    auto *d = new tTestBod(&projekt);
+    d->SetIdPrvku(50);
+    tObjektHT *b = opt[0];
+    opt.SetItem(0, d);
+    EXPECT_EQ(opt.NajdiPrvek(20), nullptr);
+    EXPECT_EQ(opt.NajdiPrvek(50), d);
+    EXPECT_EQ(opt.IndexOf(d), 0);
+    delete b;
     delete c;
-    plain.Add(opt[0]);  // the remaining ones are freed through the plain list
+    delete a;
+    plain.Add(d);  // the remaining one is freed through the plain list
     opt.Clear();
 }
 

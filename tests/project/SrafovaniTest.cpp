@@ -117,6 +117,25 @@ TEST(Srafovani, RecentlyUsedListAndItsFile) {
     EXPECT_FALSE(r.GetItem(7)->JeOdlisne(l.GetItem(7)));
     EXPECT_EQ(ReadVersion(), kAktualniVerze);
 
+    // Saving again replaces the file safely: the former list is kept as the backup and no
+    // intermediate file is left behind.
+    const QByteArray prvni = [&] {
+        QFile g(soubor);
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    }();
+    l.PridejPouziteSrafy(&pata);
+    const auto nova = Vzor("Q", 99);
+    l.PridejPouziteSrafy(&nova);
+    l.TryToWrite(soubor);
+    QFile bak(dir.filePath("Srafy.bak"));
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bak.readAll(), prvni);
+    EXPECT_FALSE(QFile::exists(soubor + QStringLiteral(".~tmp")));
+    EXPECT_FALSE(QFile::exists(soubor + QStringLiteral(".~tmp-orig")));
+    r.TryToRead(soubor);
+    ASSERT_EQ(r.Count(), 40);
+    EXPECT_FALSE(r.GetItem(0)->JeOdlisne(&nova));
+
     r.TryToRead(dir.filePath("chybi.dat"));
     EXPECT_EQ(r.Count(), 0);
     l.TryToWrite(dir.filePath("neni/slozka/Srafy.dat"));  // swallowed
