@@ -373,6 +373,8 @@ void tConfig::UlozDoSouboru(const QString &slozka, const QString &fileName) cons
         Put(m);
         QSaveFile f(cesta);
         if (!f.open(QIODevice::WriteOnly)) throw ExHortana(f.errorString());
+        // Settings that carry the proxy password are for the user's eyes only.
+        if (!HttpProxyPassword.isEmpty()) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (f.write(m.Data()) != m.Data().size() || !f.commit()) throw ExHortana(f.errorString());
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se uložit konfiguraci do souboru \"%1\" (%2), nastavení proto "

@@ -59,6 +59,7 @@ int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
     if (end > fData.size()) {
         // Grow geometrically so that many small writes stay linear.
         if (end > fData.capacity()) fData.reserve(std::max<int64_t>(end, fData.capacity() * 2));
+        Zvetsi(std::min<int64_t>(fPos, end));  // a gap after a seek past the end reads as zeros
         fData.resize(end);
     }
     std::memcpy(fData.data() + fPos, buffer, size_t(count));
@@ -75,8 +76,18 @@ int64_t TMemoryStream::Seek(int64_t offset, tSeekOrigin origin) {
 }
 
 void TMemoryStream::SetSize(int64_t size) {
-    fData.resize(std::max<int64_t>(0, size));
+    if (size > fData.size()) Zvetsi(size);
+    else fData.resize(std::max<int64_t>(0, size));
     if (fPos > fData.size()) fPos = fData.size();
+}
+
+// Grows the data to size bytes, the new ones zero: a grown buffer would otherwise hold
+// whatever the memory held before, and that could end up in a file.
+void TMemoryStream::Zvetsi(int64_t size) {
+    const int64_t stara = fData.size();
+    if (size <= stara) return;
+    fData.resize(size);
+    std::memset(fData.data() + stara, 0, size_t(size - stara));
 }
 
 // --- TReadOnlyMemoryStream

@@ -92,6 +92,7 @@ public:
     const char *Memory() const { return fData.constData(); }
 
 private:
+    void Zvetsi(int64_t size);
     QByteArray fData;
     int64_t fPos = 0;
 };

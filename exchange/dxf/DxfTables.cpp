@@ -1,11 +1,9 @@
 #include "exchange/dxf/DxfTables.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QMutex>
-#include <fontconfig/fontconfig.h>
 
+#include "canvas/RPainter.h"
 #include "exchange/dxf/DxfReader.h"
 
 // The colour index table, RRGGBB as usual; stored with red in the lowest byte.
@@ -324,51 +322,27 @@ bool JeDatabazePisem() { return qobject_cast<QGuiApplication *>(QCoreApplication
 
 bool RodinaExistuje(const QString &aRodina) {
     if (!JeDatabazePisem()) return false;
-    static QMutex zamek;
-    static QHash<QString, bool> znamy;
-    QMutexLocker l(&zamek);
-    const QString k = aRodina.toUpper();
-    auto it = znamy.constFind(k);
-    if (it != znamy.constEnd()) return it.value();
-    bool ok = false;
-    for (const QString &f : QFontDatabase::families())
-        if (f.compare(aRodina, Qt::CaseInsensitive) == 0) { ok = true; break; }
-    znamy.insert(k, ok);
-    return ok;
+    const tRPainterFontData &pisma = RPainter::GetFontData();
+    if (pisma.FontExists(aRodina)) return true;
+    // A face that the program draws with an installed one of the same metrics (Arial,
+    // Times New Roman, ...) is known as well.
+    const QString nahrada = NahradniPismo(aRodina);
+    return !nahrada.isEmpty() && pisma.FontExists(nahrada);
 }
 
 QString RodinaSouboru(const QString &aSouborUpper) {
-    // File name (upper case, with and without its extension) -> family, from every font
-    // that fontconfig knows.
-    static QMutex zamek;
-    static QHash<QString, QString> mapa;
-    static bool pripravena = false;
-    QMutexLocker l(&zamek);
-    if (!pripravena) {
-        pripravena = true;
-        if (FcInit()) {
-            FcPattern *vzor = FcPatternCreate();
-            FcObjectSet *os = FcObjectSetBuild(FC_FILE, FC_FAMILY, nullptr);
-            FcFontSet *fs = FcFontList(nullptr, vzor, os);
-            if (fs) {
-                for (int i = 0; i < fs->nfont; ++i) {
-                    FcChar8 *soubor = nullptr, *rodina = nullptr;
-                    if (FcPatternGetString(fs->fonts[i], FC_FILE, 0, &soubor) != FcResultMatch) continue;
-                    if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &rodina) != FcResultMatch) continue;
-                    const QFileInfo fi(QString::fromUtf8(reinterpret_cast<const char *>(soubor)));
-                    const QString r = QString::fromUtf8(reinterpret_cast<const char *>(rodina));
-                    const QString jmeno = fi.fileName().toUpper();
-                    const QString bezPripony = fi.completeBaseName().toUpper();
-                    if (!mapa.contains(jmeno)) mapa.insert(jmeno, r);
-                    if (!mapa.contains(bezPripony)) mapa.insert(bezPripony, r);
-                }
-                FcFontSetDestroy(fs);
-            }
-            FcObjectSetDestroy(os);
-            FcPatternDestroy(vzor);
+    const QHash<QString, QString> &mapa = RPainter::FontFilesMapping();
+    const auto it = mapa.constFind(aSouborUpper);
+    if (it != mapa.constEnd()) return it.value();
+    // A name without extension (a shape font once ".SHX" is dropped) stands for a font file
+    // of that name; of several, the first by file name.
+    QString soubor, rodina;
+    for (auto i = mapa.constBegin(); i != mapa.constEnd(); ++i)
+        if (QFileInfo(i.key()).completeBaseName() == aSouborUpper && (soubor.isEmpty() || i.key() < soubor)) {
+            soubor = i.key();
+            rodina = i.value();
         }
-    }
-    return mapa.value(aSouborUpper);
+    return rodina;
 }
 
 } // namespace DxfFonty

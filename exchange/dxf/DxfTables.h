@@ -219,9 +219,10 @@ public:
     using tDxfObject::tDxfObject;
 };
 
-// Font lookup of text styles: whether the system knows a font family, and which family a
-// font file (upper-cased file name, e.g. "ROMANS.TTF") holds. One mapping for the program,
-// built from fontconfig on first use.
+// Font lookup of text styles through the canvas's font data, so that DXF texts know the
+// same faces as the rest of the program: whether a family is installed or stands for an
+// installed face of the same metrics, and which family a font file (upper-cased file name,
+// e.g. "ROMANS.TTF", or the name without extension) holds.
 namespace DxfFonty {
 bool JeDatabazePisem();
 bool RodinaExistuje(const QString &aRodina);

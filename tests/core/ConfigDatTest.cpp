@@ -460,6 +460,10 @@ TEST_F(ConfigSoubor, SaveWritesTheFileAndReportsAFailure) {
     QFile f(SlozkaKonfigurace + "nova/podslozka/Config.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), Zapis(a));
+    // The file holds the proxy password: nobody but its owner may read it.
+    const auto ostatni = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    EXPECT_EQ(f.permissions() & ostatni, QFileDevice::Permissions());
+    EXPECT_TRUE(f.permissions() & QFileDevice::ReadOwner);
 
     tZaznamDialogu z;
     QFile blok(dir.filePath("soubor"));

@@ -37,6 +37,21 @@ TEST(MemoryStream, ShortReadsAndSeeks) {
     EXPECT_EQ(s.Remaining(), 0);
 }
 
+// Bytes the stream grows by without a write (a seek past the end, a larger size) are zeros,
+// never what the memory held before: the buffer here held other data a moment ago.
+TEST(MemoryStream, GapsAfterTheEndAreZero) {
+    TMemoryStream s;
+    const QByteArray stare(64, char(0xEE));
+    s.WriteBuffer(stare.constData(), stare.size());
+    s.SetSize(2);
+    s.Seek(10, tSeekOrigin::soBeginning);
+    s.WriteBuffer("C", 1);
+    EXPECT_EQ(s.Data(), Hex("EE EE 00 00 00 00 00 00 00 00 43"));
+    s.SetSize(14);
+    EXPECT_EQ(s.Data(), Hex("EE EE 00 00 00 00 00 00 00 00 43 00 00 00"));
+    EXPECT_EQ(s.Position(), 11);
+}
+
 TEST(CheckCount, RejectsCountsBeyondTheData) {
     TMemoryStream s(QByteArray(16, '\0'));
     s.SetPosition(8);

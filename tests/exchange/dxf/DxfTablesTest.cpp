@@ -144,6 +144,9 @@ TEST(DxfStyles, FontActuallyUsed) {
         {"unknown family, font file mapped", "Nonexistent Family", "DejaVuSans.ttf", "DejaVu Sans"},
         {"no family, .shx file named like a family", nullptr, "dejavu sans.shx", "DEJAVU SANS"},
         {"no family, font file mapped", nullptr, "dejavuserif.ttf", "DejaVu Serif"},
+        {"a face drawn with an installed one of the same metrics", "Times New Roman", "times.ttf", "Times New Roman"},
+        {"no family, .shx file named like a mapped face", nullptr, "arial.shx", "ARIAL"},
+        {"no family, font file named without extension", nullptr, "DejaVuSansMono", "DejaVu Sans Mono"},
         {"shape font nobody knows", nullptr, "romans.shx", "Arial"},
         {"nothing given", nullptr, "", "Arial"},
     };
