@@ -422,3 +422,112 @@ TEST_F(tSProjektem, PenForDrawingAndTheStandardOutline) {
     EXPECT_EQ(canvas->Druhu("PolyLine").size(), 1u);
     prvky.FreeObjectsAndClear();
 }
+
+namespace {
+// A window whose output form doubles plan coordinates and gives the height 7.
+class tTestVystup : public IVystupSouradnic {
+public:
+    explicit tTestVystup(tProjekt *p) : fProjekt(p) {}
+    tProjekt *DejProjekt() const override { return fProjekt; }
+    void PrevedNaVystup(double x, double y, double &a, double &b, double &c) const override {
+        a = 2 * x;
+        b = 2 * y;
+        c = 7;
+    }
+    tProjekt *fProjekt;
+};
+
+// A point element with mulch.
+class tMulcovany : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override {
+        material = fMaterial;
+        plocha = 12.5;
+        objem = fObjem;
+    }
+    QString fMaterial;
+    double fObjem = 0;
+};
+} // namespace
+
+TEST_F(tSProjektem, CoordinateListsSnappingCopyingAndMulch) {
+    auto *l = new tTestLomenice(&projekt);
+    prvky.Add(l);
+    l->X = 10;
+    l->Y = 20;
+    const tVrchol a[] = {{0, 0, 0}, {1, 0, 0}};
+    const tVrchol b[] = {{0, 1, 0}, {0, 2, 0}, {3, 2, 0}};
+    l->VytvorCaru(2, a, 0x0003);
+    l->VytvorCaru(3, b, 0xF003);
+    tTestVystup okno(&projekt);
+    QStringList radky;
+    l->DejSouradniceHranicPrvku(&okno, &radky);
+    EXPECT_EQ(radky, (QStringList{"20\t40\t7", "22\t40\t7", "20\t42\t7", "20\t44\t7", "26\t44\t7"}));
+    radky.clear();
+    l->DejSouradniceHranicPrvku(nullptr, &radky);
+    tTestVystup bezProjektu(nullptr);
+    l->DejSouradniceHranicPrvku(&bezProjektu, &radky);
+    EXPECT_TRUE(radky.isEmpty());
+
+    // An element without lines gives its insertion point.
+    auto *bod = new tMulcovany(&projekt);
+    prvky.Add(bod);
+    bod->X = 1;
+    bod->Y = -3;
+    bod->DejSouradniceHranicPrvku(&okno, &radky);
+    EXPECT_EQ(radky, (QStringList{"2\t-6\t7"}));
+
+    // The nearest vertex only among editable lines when asked so.
+    int16_t cara = -1;
+    int32_t vrchol = -1;
+    EXPECT_NEAR(l->HOWFARSUB(11, 20, cara, vrchol, false), 0, 1e-12);
+    EXPECT_EQ(cara, 0);
+    EXPECT_EQ(vrchol, 1);
+    EXPECT_NEAR(l->HOWFARSUB(11, 20, cara, vrchol, true), 2, 1e-12);  // (10,21) of the second line
+    EXPECT_EQ(cara, 1);
+    EXPECT_EQ(vrchol, 0);
+
+    // Snapping to the insertion point: only when nearer than the minimum so far.
+    tBod prichyceny{0, 0};
+    double minimum = 1.0;
+    int32_t druh = 0;
+    bod->PrichytKPrvku(nullptr, {1.5, -3}, prichyceny, minimum, druh);
+    EXPECT_EQ(prichyceny, (tBod{1, -3}));
+    EXPECT_EQ(minimum, 0.25);
+    EXPECT_EQ(druh, 1);
+    bod->PrichytKPrvku(nullptr, {3, -3}, prichyceny, minimum, druh);
+    EXPECT_EQ(minimum, 0.25);
+
+    // Assign copies id, layer and selection, and the owning list's id index follows.
+    tPrvkyOptimalizovane l2(&projekt);
+    auto *kopie = new tTestBod(&projekt);
+    kopie->SetIdPrvku(3);
+    l2.Add(kopie);
+    bod->SetIdPrvku(8);
+    bod->Vrstva = 4;
+    bod->Sel = 1;
+    kopie->Assign(bod);
+    EXPECT_EQ(kopie->IdPrvku(), 8);
+    EXPECT_EQ(kopie->Vrstva, 4);
+    EXPECT_EQ(kopie->Sel, 1);
+    EXPECT_EQ(l2.NajdiPrvek(8), kopie);
+    kopie->Assign(nullptr);
+    EXPECT_EQ(kopie->IdPrvku(), 8);
+    l2.FreeObjectsAndClear();
+
+    // A negative layer becomes layer 0 after loading.
+    bod->Vrstva = -2;
+    bod->Inicializace(&projekt);
+    EXPECT_EQ(bod->Vrstva, 0);
+
+    // The mulch line: nothing without a volume, the material in brackets when there is one.
+    EXPECT_EQ(bod->InformaceOMulci(), QString());
+    bod->fObjem = 0.625;
+    const QString bezMaterialu = bod->InformaceOMulci();
+    EXPECT_TRUE(bezMaterialu.startsWith(QStringLiteral("mulčování: plocha 12"))) << bezMaterialu.toStdString();
+    EXPECT_TRUE(bezMaterialu.endsWith(QStringLiteral(" m3"))) << bezMaterialu.toStdString();
+    bod->fMaterial = QStringLiteral("Kůra");
+    EXPECT_TRUE(bod->InformaceOMulci().startsWith(QStringLiteral("mulčování (Kůra): plocha ")));
+    prvky.FreeObjectsAndClear();
+}
