@@ -292,16 +292,23 @@ void tTestCanvas::Point(double x, double y) {
     fJeUvnitr = JeVObdelniku(x, y);
 }
 
+// An open polyline is only its segments: the way back from the last vertex to the first is not
+// drawn, so a rectangle that only that gap crosses must not select the element.
 void tTestCanvas::PolyLine(const tBod *body, int pocetBodu) {
-    if (fJeUvnitr || !body) return;
-    for (int i = 0; i < pocetBodu; ++i) {
-        const tBod &a = body[i], &b = body[(i + 1) % pocetBodu];
-        if (TestUsecky(a.xx, a.yy, b.xx, b.yy)) return;
+    if (fJeUvnitr || !body || pocetBodu < 1) return;
+    if (pocetBodu == 1) {
+        TestUsecky(body[0].xx, body[0].yy, body[0].xx, body[0].yy);
+        return;
     }
+    for (int i = 0; i + 1 < pocetBodu; ++i)
+        if (TestUsecky(body[i].xx, body[i].yy, body[i + 1].xx, body[i + 1].yy)) return;
 }
 
+// Only the outline of a polygon counts, its closing edge included.
 void tTestCanvas::Polygon(const tBod *body, int pocetBodu) {
-    if (pocetBodu >= 1) PolyLine(body, pocetBodu);
+    if (fJeUvnitr || !body || pocetBodu < 1) return;
+    PolyLine(body, pocetBodu);
+    if (pocetBodu > 2) TestUsecky(body[pocetBodu - 1].xx, body[pocetBodu - 1].yy, body[0].xx, body[0].yy);
 }
 
 void tTestCanvas::Ellipse(double x1, double y1, double x2, double y2) {

@@ -1,6 +1,14 @@
 #include "project/VlnLine.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// A damaged or absurd element can carry a piece length that is tiny against its segments: the
+// piece count would overflow and the drawing would never end. Past this many pieces on one
+// segment the pieces grow instead.
+constexpr double kNejvicKusuNaUsek = 100000;
+} // namespace
 
 void tVlnLine::Init(tPlatno *aKde, bool aZadanStart, double aAktX, double aAktY, tLine aLine, tLine aCloseLine,
                     bool aZkracovatRohy, bool aObJednu, bool aProporcionalne, double aDelka, int32_t aPocetUsecek,
@@ -58,22 +66,29 @@ void tVlnLine::LineTo(double x2, double y2) {
     ++PoradiUsecky;
     bool roh = ZkracovatRohy;
     double L = std::hypot(x2 - AktX, y2 - AktY);
+    if (!std::isfinite(L)) {
+        // Nothing sensible can be drawn towards a point at infinity or of no value.
+        AktX = LastX = x2;
+        AktY = LastY = y2;
+        return;
+    }
     const double L0 = L;
+    const double delka = std::max(Delka, L0 / kNejvicKusuNaUsek);
     int32_t n = 0;  // piece budget of a proportional segment
     if (!Proporcionalne) {
-        DelkaProUsek = Delka;
-    } else if (Delka > L0) {
+        DelkaProUsek = delka;
+    } else if (delka > L0) {
         DelkaProUsek = L0;
         n = 1;
     } else if (PocetUsecek == 0) {
-        int32_t k = int32_t(L0 / Delka);
-        if (std::abs(L0 - k * Delka) > std::abs(L0 - (k + 1) * Delka)) ++k;
+        int32_t k = int32_t(L0 / delka);
+        if (std::abs(L0 - k * delka) > std::abs(L0 - (k + 1) * delka)) ++k;
         n = k;
         DelkaProUsek = DelkaZbyva = L0 / n;
     } else {
         int32_t e = PoradiUsecky == 1 ? 1 : 0;
         if (PoradiUsecky == PocetUsecek) ++e;
-        const int32_t k = int32_t(L0 / (2 * Delka));
+        const int32_t k = int32_t(L0 / (2 * delka));
         const double m = e / 2.0 + 2 * k;
         if (m == 0) {
             DelkaProUsek = L0;

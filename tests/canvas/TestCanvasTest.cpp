@@ -47,9 +47,12 @@ TEST(TestCanvas, TvaryAJenObrysy) {
                                         zlZalomit, 1),
               nullptr);
 
-    // An open polyline whose closing segment crosses the rectangle is a hit.
-    const tBod otevrena[3] = {{-5, 5}, {-5, 20}, {15, 5}};
-    t.canvas.PolyLine(otevrena, 3);
+    // An open polyline is not closed by the hit test: only the gap from its last vertex back to
+    // the first crosses the rectangle, so it is no hit; the same points as a polygon are.
+    const tBod otevrena[4] = {{-5, 5}, {-5, 20}, {15, 20}, {15, 5}};
+    t.canvas.PolyLine(otevrena, 4);
+    EXPECT_FALSE(t.canvas.JeUvnitr());
+    t.canvas.Polygon(otevrena, 4);
     EXPECT_TRUE(t.canvas.JeUvnitr());
     // Later drawing outside does not clear the hit until Reset.
     t.canvas.Line(100, 100, 200, 200);

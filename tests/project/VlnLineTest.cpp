@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "project/VlnLine.h"
@@ -103,4 +104,31 @@ TEST(VlnLine, CutCornersGiveChordsOfThePieceLength) {
     EXPECT_GT(k[1].poradi, 0);
     EXPECT_NEAR(std::hypot(k[1].x2 - k[1].x1, k[1].y2 - k[1].y1), 1, 1e-9);
     EXPECT_NEAR(k[1].x2, 1.5, 1e-9);
+}
+
+TEST(VlnLine, TinyPieceLengthOrEndlessPointStillEnds) {
+    // A piece length far too small for the segment must neither overflow the piece count nor
+    // keep the drawing busy for ever: the pieces grow, and they still cover the segment.
+    struct {
+        const char *nazev;
+        bool proporcionalne;
+        int32_t pocetUsecek;
+    } pripady[] = {{"fixed", false, 0}, {"proportional", true, 0}, {"proportional, counted", true, 1}};
+    for (const auto &p : pripady) {
+        std::vector<tKus> k;
+        tVlnLine v;
+        v.Init(nullptr, true, 0, 0, Zaznamenej, nullptr, false, false, p.proporcionalne, 1e-12, p.pocetUsecek, &k);
+        v.LineTo(1e6, 0);
+        ASSERT_FALSE(k.empty()) << p.nazev;
+        EXPECT_LE(k.size(), 100002u) << p.nazev;
+        EXPECT_NEAR(k.back().x2, 1e6, 1e-3) << p.nazev;
+        EXPECT_EQ(v.AktX, k.back().x2) << p.nazev;
+    }
+    std::vector<tKus> k;
+    tVlnLine v;
+    v.Init(nullptr, true, 0, 0, Zaznamenej, nullptr, false, false, false, 1, 0, &k);
+    v.LineTo(INFINITY, 0);
+    EXPECT_TRUE(k.empty());
+    v.LineTo(std::nan(""), 0);
+    EXPECT_TRUE(k.empty());
 }
