@@ -14,20 +14,7 @@ namespace {
 // A context with the recording canvas on a 400 x 300 device, origin in the centre.
 struct ZaznamovePlatno {
     tPlatno platno;
-    tZaznamovyCanvas *canvas;
-    ZaznamovePlatno() {
-        platno.fKX = 1;
-        platno.fKY = -1;
-        platno.PlusX = 200;
-        platno.PlusY = 150;
-        platno.LimX1 = -200;
-        platno.LimX2 = 200;
-        platno.LimY1 = -150;
-        platno.LimY2 = 150;
-        auto c = std::make_unique<tZaznamovyCanvas>(&platno);
-        canvas = c.get();
-        platno.NastavUniCanvas(std::move(c));
-    }
+    tZaznamovyCanvas *canvas = NastavZaznamovePlatno(platno);
 };
 
 // Stands for a project: the context only passes it to the registered settings source.

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class tZaznamovyCanvas : public tUniCanvas {
@@ -84,3 +85,20 @@ private:
     void Uloz(tZaznam z, bool pero, bool stetec);
     std::vector<tZaznam> fZaznamy;
 };
+
+// Gives a context a recording canvas on a 400 x 300 device with the plan origin in its centre
+// (device x = plan x + 200, device y = 150 - plan y) and returns the canvas.
+inline tZaznamovyCanvas *NastavZaznamovePlatno(tPlatno &platno) {
+    platno.fKX = 1;
+    platno.fKY = -1;
+    platno.PlusX = 200;
+    platno.PlusY = 150;
+    platno.LimX1 = -200;
+    platno.LimX2 = 200;
+    platno.LimY1 = -150;
+    platno.LimY2 = 150;
+    auto c = std::make_unique<tZaznamovyCanvas>(&platno);
+    tZaznamovyCanvas *canvas = c.get();
+    platno.NastavUniCanvas(std::move(c));
+    return canvas;
+}

@@ -20,18 +20,8 @@ protected:
     tZaznamovyCanvas *canvas = nullptr;
     tDxf d;
     void SetUp() override {
-        platno.fKX = 1;
-        platno.fKY = -1;
-        platno.PlusX = 200;
-        platno.PlusY = 150;
-        platno.LimX1 = -200;
-        platno.LimX2 = 200;
-        platno.LimY1 = -150;
-        platno.LimY2 = 150;
+        canvas = NastavZaznamovePlatno(platno);
         platno.Pozadi = Barva::RGB(255, 255, 255);
-        auto c = std::make_unique<tZaznamovyCanvas>(&platno);
-        canvas = c.get();
-        platno.NastavUniCanvas(std::move(c));
         platno.AktDxf = &d;
     }
     // Loads the entities and draws them all.
