@@ -257,14 +257,17 @@ void tDxfReader::AddUnknownEntity(const QString &s) {
 }
 
 tDxfLayer *tDxfReader::DejVrstvu(const tDxfValue &aJmeno) {
-    const QByteArrayView raw = aJmeno.Raw();
-    if (fPosledniVrstva && aJmeno.Druh == tDxfDruhHodnoty::dhString && raw == QByteArrayView(fPosledniVrstvaJmeno))
-        return fPosledniVrstva;
-    tDxfLayer *l = fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
-    if (aJmeno.Druh == tDxfDruhHodnoty::dhString) {
-        fPosledniVrstvaJmeno = raw.toByteArray();
-        fPosledniVrstva = l;
+    if (aJmeno.Druh != tDxfDruhHodnoty::dhString) return fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
+    // The same bytes name another layer once the file says its texts are UTF-8.
+    if (aJmeno.Utf8 != fVrstvyUtf8) {
+        fVrstvy.clear();
+        fVrstvyUtf8 = aJmeno.Utf8;
     }
+    const std::string_view raw(aJmeno.fText, static_cast<size_t>(aJmeno.fTextLen));
+    const auto it = fVrstvy.find(raw);
+    if (it != fVrstvy.end()) return it->second;
+    tDxfLayer *l = fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
+    fVrstvy.emplace(raw, l);
     return l;
 }
 
