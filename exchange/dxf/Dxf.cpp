@@ -205,19 +205,26 @@ void tDxfBlock::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     for (tDxfEntity *e : Entities->Items()) e->GetLimits(Limits, Matrix);
 }
 
-tDxfEntities *tDxfBlock::GetEntitiesSorted() {
-    if (RootDxf && RootDxf->SortEntsTableInUse && !fEntitiesSorted) {
+namespace {
+// The entities in the drawing order of the document's sort table, made once when the table
+// is in use; otherwise (or when that fails) the list itself.
+tDxfEntities *SerazeneEntity(std::unique_ptr<tDxfEntities> &serazene, tDxfEntities &entity, tDxfObject *vlastnik,
+                             const tDxf *dxf) {
+    if (dxf && dxf->SortEntsTableInUse && !serazene) {
         try {
-            auto s = std::make_unique<tDxfEntities>(this, nullptr, false);
-            s->CopyFrom(*Entities);
-            s->Sort(RootDxf->SortEntsTable.get());
-            fEntitiesSorted = std::move(s);
+            auto s = std::make_unique<tDxfEntities>(vlastnik, nullptr, false);
+            s->CopyFrom(entity);
+            s->Sort(dxf->SortEntsTable.get());
+            serazene = std::move(s);
         } catch (const std::exception &) {
-            fEntitiesSorted.reset();
+            serazene.reset();
         }
     }
-    return fEntitiesSorted ? fEntitiesSorted.get() : Entities.get();
+    return serazene ? serazene.get() : &entity;
 }
+} // namespace
+
+tDxfEntities *tDxfBlock::GetEntitiesSorted() { return SerazeneEntity(fEntitiesSorted, *Entities, this, RootDxf); }
 
 tDxfBlocks::~tDxfBlocks() = default;
 
@@ -590,19 +597,7 @@ void tDxf::MarkUsedBlocks() { Entities->MarkUsedBlocks(); }
 
 void tDxf::RemoveUnusedBlocks() { Blocks->RemoveUnusedBlocks(); }
 
-tDxfEntities *tDxf::GetEntitiesSorted() {
-    if (SortEntsTableInUse && !fEntitiesSorted) {
-        try {
-            auto s = std::make_unique<tDxfEntities>(this, nullptr, false);
-            s->CopyFrom(*Entities);
-            s->Sort(SortEntsTable.get());
-            fEntitiesSorted = std::move(s);
-        } catch (const std::exception &) {
-            fEntitiesSorted.reset();
-        }
-    }
-    return fEntitiesSorted ? fEntitiesSorted.get() : Entities.get();
-}
+tDxfEntities *tDxf::GetEntitiesSorted() { return SerazeneEntity(fEntitiesSorted, *Entities, this, this); }
 
 namespace {
 // The box of all entities; with sums also their average position and median.
