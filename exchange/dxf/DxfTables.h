@@ -3,7 +3,6 @@
 // exist for writing), and the colours of the AutoCAD Color Index.
 #include <QHash>
 #include <map>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
