@@ -124,8 +124,6 @@ TEST_P(DxfFixtures, EntitiesLayersColoursAndExtents) {
     // Extents: circles, arcs and the ellipse with their real size.
     tDxfLimitsWithSum lim;
     d.GetLimits(lim);
-    const double arcX = 5 * std::cos(10 * kPi / 180);
-    (void)arcX;
     EXPECT_NEAR(lim.x1, f.r12 ? 0.0 : -11.0, 1e-9);
     EXPECT_NEAR(lim.x2, f.r12 ? 23.0 : 60.0, 1e-9);
     EXPECT_NEAR(lim.y1, f.r12 ? -3.0 : -11.0, 1e-9);
