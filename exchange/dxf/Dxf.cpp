@@ -141,14 +141,22 @@ void tDxfEntities::RemoveHiddenEntities_2D() {
 
 void tDxfEntities::Sort(const tDxfSortEntsTable *aSortTable) {
     if (!aSortTable) return;
+    // Each entity's sort handle is looked up once, not twice per comparison; the sort sees
+    // the same comparisons and so gives the same order.
     tDxfEntitySortTableComparer c(aSortTable);
-    std::sort(fList.begin(), fList.end(),
-              [&c](const tDxfEntity *a, const tDxfEntity *b) { return c.Compare(a, b) < 0; });
+    std::vector<std::pair<uint64_t, tDxfEntity *>> poradi;
+    poradi.reserve(fList.size());
+    for (tDxfEntity *e : fList) poradi.emplace_back(c.SortHandle(e), e);
+    std::sort(poradi.begin(), poradi.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < poradi.size(); ++i) fList[i] = poradi[i].second;
+}
+
+uint64_t tDxfEntitySortTableComparer::SortHandle(const tDxfEntity *e) const {
+    return fSortTable ? fSortTable->GetSortHandle(e->Handle) : e->Handle;
 }
 
 int tDxfEntitySortTableComparer::Compare(const tDxfEntity *Left, const tDxfEntity *Right) const {
-    const uint64_t l = fSortTable ? fSortTable->GetSortHandle(Left->Handle) : Left->Handle;
-    const uint64_t r = fSortTable ? fSortTable->GetSortHandle(Right->Handle) : Right->Handle;
+    const uint64_t l = SortHandle(Left), r = SortHandle(Right);
     return l < r ? -1 : (l > r ? 1 : 0);
 }
 
