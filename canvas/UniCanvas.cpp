@@ -80,13 +80,9 @@ void tUniCanvasTextLayout::MoveTo(double aNewX1, double aNewY1) {
 }
 
 void tUniCanvasTextLayout::MoveToWithRotation(double aStredX, double aStredY, double aNewX1, double aNewY1) {
-    if (UhelRad == 0) {
-        MoveTo(aNewX1, aNewY1);
-        return;
-    }
-    const double s = std::sin(UhelRad), c = std::cos(UhelRad);
-    const double dx = aNewX1 - aStredX, dy = aNewY1 - aStredY;
-    MoveTo(aStredX + dx * c - dy * s, aStredY + dy * c + dx * s);
+    tBod p{aNewX1, aNewY1};
+    Vzorce::OtocBod(p, {aStredX, aStredY}, UhelRad);
+    MoveTo(p.xx, p.yy);
 }
 
 void tUniCanvasTextLayout::Zobraz(TColor aBarvaVyplne, bool aVyplnit, TColor aBarvaOhraniceni, bool aOhranicit,
@@ -245,13 +241,7 @@ void tUniCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
 
 void tUniCanvas::FillRotatedRect(double sx, double sy, double x1, double y1, double x2, double y2, double uhel) {
     tBod body[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-    if (uhel != 0) {
-        const double s = std::sin(uhel), c = std::cos(uhel);
-        for (tBod &b : body) {
-            const double dx = b.xx - sx, dy = b.yy - sy;
-            b = {sx + dx * c - dy * s, sy + dy * c + dx * s};
-        }
-    }
+    Vzorce::OtocBody(body, 4, {sx, sy}, uhel);
     Polygon(body, 4);
 }
 

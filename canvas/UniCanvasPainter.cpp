@@ -637,13 +637,7 @@ tHtwPainterCanvas::tUmisteni tHtwPainterCanvas::SpocitejUmisteni(double x1, doub
     fPlatno->TransMonXyDouble(stredX, stredY, ax, ay);
     u.Kotva = QPointF(ax, ay);
     tBod rohy[4] = {{x1, y1}, {x1 + sirka, y1}, {x1 + sirka, y1 - vyska}, {x1, y1 - vyska}};
-    if (uhelRad != 0) {
-        const double s = std::sin(uhelRad), c = std::cos(uhelRad);
-        for (tBod &b : rohy) {
-            const double dx = b.xx - stredX, dy = b.yy - stredY;
-            b = {stredX + dx * c - dy * s, stredY + dy * c + dx * s};
-        }
-    }
+    Vzorce::OtocBody(rohy, 4, {stredX, stredY}, uhelRad);
     double minX = rohy[0].xx, maxX = minX, minY = rohy[0].yy, maxY = minY;
     for (const tBod &b : rohy) {
         minX = std::min(minX, b.xx);
