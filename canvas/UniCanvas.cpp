@@ -301,17 +301,9 @@ void tTestCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (pocetBodu > 2) TestUsecky(body[pocetBodu - 1].xx, body[pocetBodu - 1].yy, body[0].xx, body[0].yy);
 }
 
+// The outline of an ellipse is the arc all the way round.
 void tTestCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    if (fJeUvnitr) return;
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
-    double px = cx + rx, py = cy;
-    for (int i = 1; i <= 100; ++i) {
-        const double a = 2 * M_PI * i / 100;
-        const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
-        if (TestUsecky(px, py, qx, qy)) return;
-        px = qx;
-        py = qy;
-    }
+    Arc((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2, (y2 - y1) / 2, 0, 2 * M_PI);
 }
 
 void tTestCanvas::Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) {
