@@ -268,6 +268,14 @@ void tHtwPainterCanvas::PripravPeroIStetec(bool vyplnit, bool obrys) {
     }
 }
 
+bool tHtwPainterCanvas::PripravPlochu() {
+    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
+    const bool obrys = XXPen.Style() != psClear;
+    if (!vyplnit && !obrys) return false;
+    PripravPeroIStetec(vyplnit, obrys);
+    return true;
+}
+
 void tHtwPainterCanvas::BeginDraw() {
     if (fRDirect2DMain.BeginDraw()) {
         fPeroPouzite = fStetecPouzity = false;
@@ -402,10 +410,7 @@ void tHtwPainterCanvas::PolyLine(const tBod *body, int pocetBodu) {
 void tHtwPainterCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (!Kresli() || !body || pocetBodu < 3) return;
     if (fPlatno->KlasifikujBody(body, pocetBodu).Celkova() != 0) return;
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
+    if (!PripravPlochu()) return;
     TransformujBody(body, pocetBodu);
     fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill);
 }
@@ -417,7 +422,7 @@ void tHtwPainterCanvas::PolygonWithHoles(const std::vector<const tBod *> &body, 
     for (size_t i = 0; i < kruhu && !nejakyViditelny; ++i)
         if (body[i] && pocetBodu[i] >= 3 && fPlatno->KlasifikujBody(body[i], pocetBodu[i]).Celkova() == 0)
             nejakyViditelny = true;
-    if (!nejakyViditelny) return;
+    if (!nejakyViditelny || !PripravPlochu()) return;
     QPainterPath cesta;
     cesta.setFillRule(Qt::OddEvenFill);
     for (size_t i = 0; i < kruhu; ++i) {
@@ -426,19 +431,11 @@ void tHtwPainterCanvas::PolygonWithHoles(const std::vector<const tBod *> &body, 
         cesta.addPolygon(fBody);
         cesta.closeSubpath();
     }
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
     fRenderTarget->drawPath(cesta);
 }
 
 void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    if (!Kresli()) return;
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
+    if (!Kresli() || !PripravPlochu()) return;
     double cx, cy;
     fPlatno->TransMonXyDouble((x1 + x2) / 2, (y1 + y2) / 2, cx, cy);
     const double rx = std::fabs(fPlatno->TransMonXSingle((x2 - x1) / 2));

@@ -128,6 +128,8 @@ private:
     void PripravPero();
     void PripravStetec();
     void PripravPeroIStetec(bool vyplnit, bool obrys);
+    // Pen and brush of a filled shape; false when it would show neither fill nor outline.
+    bool PripravPlochu();
     void TransformujBody(const tBod *body, int pocet);
     struct tUmisteni {
         QRectF Obdelnik;  // device rectangle of the unturned box
