@@ -195,7 +195,6 @@ void tHtwPainterCanvas::CreateD2Objects() {
     if (!fRenderTarget) return;
     fD2Pen = std::make_unique<TRPainterPen>(fRenderTarget);
     fD2Brush = std::make_unique<TRPainterBrush>(fRenderTarget);
-    fD2FontBrush = std::make_unique<TRPainterBrush>(fRenderTarget);
     XXPen.OnChange = [this](tRPen &) { PenChanged(); };
     Brush.OnChange = [this](tUniCanvasBrush &) { BrushChanged(); };
     PenChanged();
@@ -205,7 +204,6 @@ void tHtwPainterCanvas::CreateD2Objects() {
 void tHtwPainterCanvas::ReleaseD2Objects() {
     fD2Pen.reset();
     fD2Brush.reset();
-    fD2FontBrush.reset();
     fPeroPouzite = fStetecPouzity = false;
     fGradient = false;
 }

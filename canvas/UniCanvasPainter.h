@@ -146,7 +146,6 @@ private:
     QRect fRect;
     std::unique_ptr<TRPainterPen> fD2Pen;
     std::unique_ptr<TRPainterBrush> fD2Brush;
-    std::unique_ptr<TRPainterBrush> fD2FontBrush;
     bool fPeroPouzite = false, fStetecPouzity = false;  // the painter holds our pen / brush
     bool fGradient = false;
     std::array<TColor, 2> fPointBufBarvy{};
