@@ -56,12 +56,7 @@ QString tPlatnoChybyPriVykreslovani::TextProZobrazeni() const {
 
 tPlatno::tPlatno() = default;
 
-tPlatno::~tPlatno() {
-    GradientBrush.reset();
-    GradientStops.reset();
-    UniCanvas = nullptr;
-    UniCanvasVlastni.reset();
-}
+tPlatno::~tPlatno() { UvolniUniCanvas(); }
 
 void tPlatno::Put(TStream &s) const {
     WriteValue<double>(s, PosunX);
