@@ -467,20 +467,29 @@ void tHtwPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2
 
 // ---- points and buffers ----
 
-void tHtwPainterCanvas::Point(double x, double y) {
-    if (!Kresli()) return;
+void tHtwPainterCanvas::PripravPeroBodu() {
+    fRenderTarget->setPen(QPen(RPainter::BgraToQColor(fD2Pen->ColorBgra()), 1, Qt::SolidLine, Qt::FlatCap));
+    fPeroPouzite = false;
+}
+
+void tHtwPainterCanvas::KresliBod(double x, double y) {
     double px, py;
     fPlatno->TransMonXyDouble(x, y, px, py);
-    QPen pero(RPainter::BgraToQColor(fD2Pen->ColorBgra()), 1, Qt::SolidLine, Qt::FlatCap);
-    fRenderTarget->setPen(pero);
-    fPeroPouzite = false;
     fRenderTarget->drawLine(QLineF(px, py, px + 1, py));
 }
 
+void tHtwPainterCanvas::Point(double x, double y) {
+    if (!Kresli()) return;
+    PripravPeroBodu();
+    KresliBod(x, y);
+}
+
+// Hatch dots come here by the hundred: the pen is set once for all of them.
 void tHtwPainterCanvas::PolyPoints(const tBod *body, unsigned pocetBodu) {
-    if (!body) return;
+    if (!body || !Kresli()) return;
     const bool predtim = VyhlazovaniVypnout();
-    for (unsigned i = 0; i < pocetBodu; ++i) Point(body[i].xx, body[i].yy);
+    PripravPeroBodu();
+    for (unsigned i = 0; i < pocetBodu; ++i) KresliBod(body[i].xx, body[i].yy);
     VyhlazovaniNastavit(predtim);
 }
 

@@ -130,6 +130,9 @@ private:
     void PripravPeroIStetec(bool vyplnit, bool obrys);
     // Pen and brush of a filled shape; false when it would show neither fill nor outline.
     bool PripravPlochu();
+    // A single pixel in the pen's colour at a project point; PripravPeroBodu sets its pen.
+    void PripravPeroBodu();
+    void KresliBod(double x, double y);
     void TransformujBody(const tBod *body, int pocet);
     struct tUmisteni {
         QRectF Obdelnik;  // device rectangle of the unturned box
