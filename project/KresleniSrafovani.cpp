@@ -119,14 +119,14 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
     };
 
     if (Typ == tsPlne) {
-        if (VlastniBarva) nastavBarvu(DejCaraBgra(), Prom::RgbZBgra(BarvaBgra));
+        if (VlastniBarva) nastavBarvu(DejCaraBgra(), Barva::BgraNaColor(BarvaBgra));
         vypln(Kryti);
         return;
     }
 
     if (podlozeni) {
         if (PodlozeniVlastniBarva) {
-            nastavBarvu(DejPodlozeniCaraBgra(), Prom::RgbZBgra(PodlozeniBarvaBgra));
+            nastavBarvu(DejPodlozeniCaraBgra(), Barva::BgraNaColor(PodlozeniBarvaBgra));
         } else if (podlozeniBarva != 0) {
             if (!pero) pero.emplace(c.XXPen);
             c.XXPen.SetColor(podlozeniBarva);
@@ -137,7 +137,7 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
 
     c.SetOpacity(kryti.Kryti() * Kryti);
     if (!pero) pero.emplace(c.XXPen);
-    if (VlastniBarva) nastavBarvu(DejCaraBgra(), Prom::RgbZBgra(BarvaBgra));
+    if (VlastniBarva) nastavBarvu(DejCaraBgra(), Barva::BgraNaColor(BarvaBgra));
     kde->UseWide(Cara);
     c.XXPen.SetStyle(psSolid);
 
