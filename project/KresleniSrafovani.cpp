@@ -109,12 +109,11 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
 
     auto vypln = [&](float kryti_) {
         c.SetOpacity(kryti.Kryti() * kryti_);
-        std::vector<tBod> obrys(body, body + pocetBodu);
         const TPenStyle stylPera = c.XXPen.Style();
         c.Brush.SetColor(c.XXPen.Color());
         c.Brush.SetStyle(bsSolid);
         c.XXPen.SetStyle(psClear);
-        c.Polygon(obrys.data(), int(obrys.size()));
+        c.Polygon(body, pocetBodu);
         c.XXPen.SetStyle(stylPera);
     };
 
