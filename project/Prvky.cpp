@@ -1,6 +1,5 @@
 #include "project/Prvky.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
