@@ -24,21 +24,6 @@ void BoxOfTurnedCorners(tBoundingBox &b, float px, float py, float angle, const 
     b.y2 = *std::max_element(y, y + 4) + py;
 }
 
-inline int8_t Class(float v, float lo, float hi) { return v < lo ? -1 : (v > hi ? 1 : 0); }
-
-template <typename P>
-tBoundingBoxPointClassification Classify(const tBoundingBox &b, const P *points, int count) {
-    tBoundingBoxPointClassification r;
-    if (count <= 0) return r;
-    r.X = Class(float(points[0].xx), b.x1, b.x2);
-    r.Y = Class(float(points[0].yy), b.y1, b.y2);
-    for (int i = 1; i < count && (r.X != 0 || r.Y != 0); ++i) {
-        if (r.X != 0 && Class(float(points[i].xx), b.x1, b.x2) != r.X) r.X = 0;
-        if (r.Y != 0 && Class(float(points[i].yy), b.y1, b.y2) != r.Y) r.Y = 0;
-    }
-    return r;
-}
-
 }  // namespace
 
 void tBoundingBox::SetCircle(float CenterX, float CenterY, float Radius) {
@@ -131,9 +116,13 @@ void tBoundingBox::Enlarge(float Value) {
 }
 
 tBoundingBoxPointClassification tBoundingBox::ClassifyPoints2F(const tBodFlt *Points, int Count) const {
-    return Classify(*this, Points, Count);
+    tBoundingBoxPointClassification r;
+    KlasifikujBodyVuciObdelniku(Points, Count, x1, y1, x2, y2, r);
+    return r;
 }
 
 tBoundingBoxPointClassification tBoundingBox::ClassifyPoints2D(const tBod *Points, int Count) const {
-    return Classify(*this, Points, Count);
+    tBoundingBoxPointClassification r;
+    KlasifikujBodyVuciObdelniku(Points, Count, x1, y1, x2, y2, r);
+    return r;
 }

@@ -54,13 +54,7 @@ void tIniSoubor::NactiZTextu(const QString &text) {
         QString hodnota = radek.mid(rovno + 1).trimmed();
         if (hodnota.size() >= 2 && hodnota.startsWith(QLatin1Char('"')) && hodnota.endsWith(QLatin1Char('"')))
             hodnota = hodnota.mid(1, hodnota.size() - 2);
-        bool nalezen = false;
-        for (auto &p : akt->polozky)
-            if (Stejne(p.klic, klic)) {
-                nalezen = true;  // the first occurrence of a key counts
-                break;
-            }
-        if (!nalezen) akt->polozky.push_back({klic, hodnota});
+        if (!akt->Najdi(klic)) akt->polozky.push_back({klic, hodnota});  // the first occurrence counts
     }
 }
 
@@ -82,6 +76,16 @@ void tIniSoubor::Uloz(const QString &fileName) const {
     if (!f.commit()) throw ExHortana(QStringLiteral("Chyba při zápisu souboru \"%1\" (%2).").arg(fileName, f.errorString()));
 }
 
+const tIniSoubor::tPolozka *tIniSoubor::tSekce::Najdi(const QString &klic) const {
+    for (const auto &p : polozky)
+        if (Stejne(p.klic, klic)) return &p;
+    return nullptr;
+}
+
+tIniSoubor::tPolozka *tIniSoubor::tSekce::Najdi(const QString &klic) {
+    return const_cast<tPolozka *>(std::as_const(*this).Najdi(klic));
+}
+
 const tIniSoubor::tSekce *tIniSoubor::NajdiSekci(const QString &section) const {
     for (const auto &s : fSekce)
         if (Stejne(s.nazev, section)) return &s;
@@ -95,16 +99,13 @@ tIniSoubor::tSekce *tIniSoubor::NajdiSekci(const QString &section) {
 bool tIniSoubor::SectionExists(const QString &section) const { return NajdiSekci(section) != nullptr; }
 
 bool tIniSoubor::ValueExists(const QString &section, const QString &key) const {
-    if (const tSekce *s = NajdiSekci(section))
-        for (const auto &p : s->polozky)
-            if (Stejne(p.klic, key)) return true;
-    return false;
+    const tSekce *s = NajdiSekci(section);
+    return s && s->Najdi(key);
 }
 
 QString tIniSoubor::ReadString(const QString &section, const QString &key, const QString &def) const {
     if (const tSekce *s = NajdiSekci(section))
-        for (const auto &p : s->polozky)
-            if (Stejne(p.klic, key)) return p.hodnota;
+        if (const tPolozka *p = s->Najdi(key)) return p->hodnota;
     return def;
 }
 
@@ -137,12 +138,8 @@ void tIniSoubor::WriteString(const QString &section, const QString &key, const Q
         fSekce.push_back({section, {}});
         s = &fSekce.back();
     }
-    for (auto &p : s->polozky)
-        if (Stejne(p.klic, key)) {
-            p.hodnota = value;
-            return;
-        }
-    s->polozky.push_back({key, value});
+    if (tPolozka *p = s->Najdi(key)) p->hodnota = value;
+    else s->polozky.push_back({key, value});
 }
 
 void tIniSoubor::WriteInteger(const QString &section, const QString &key, int value) {

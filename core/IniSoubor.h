@@ -42,6 +42,9 @@ private:
     struct tSekce {
         QString nazev;
         std::vector<tPolozka> polozky;
+        // The entry of the key (letter case ignored), nullptr when there is none.
+        const tPolozka *Najdi(const QString &klic) const;
+        tPolozka *Najdi(const QString &klic);
     };
     const tSekce *NajdiSekci(const QString &section) const;
     tSekce *NajdiSekci(const QString &section);

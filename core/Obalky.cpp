@@ -71,15 +71,7 @@ void tObalka::ZvetsiOOkoli(double x, double y, double w, double h) {
 }
 
 void tObalka::KlasifikujBody(const tBod *body, int pocet, tKlasifikaceBodu &vysledek) const {
-    vysledek.X = vysledek.Y = 0;
-    if (pocet <= 0) return;
-    const auto trida = [](double v, double lo, double hi) -> int16_t { return lo > v ? -1 : (hi < v ? 1 : 0); };
-    vysledek.X = trida(body[0].xx, x1, x2);
-    vysledek.Y = trida(body[0].yy, y1, y2);
-    for (int i = 1; i < pocet && vysledek.Celkova() != 0; ++i) {
-        if (vysledek.X != 0 && trida(body[i].xx, x1, x2) != vysledek.X) vysledek.X = 0;
-        if (vysledek.Y != 0 && trida(body[i].yy, y1, y2) != vysledek.Y) vysledek.Y = 0;
-    }
+    KlasifikujBodyVuciObdelniku(body, pocet, x1, y1, x2, y2, vysledek);
 }
 
 void tObalka::Put(TStream &s) const {

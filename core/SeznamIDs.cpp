@@ -44,13 +44,13 @@ void tSeznamIDs::GET(TStream &s) {
 }
 
 void tSeznamIDs::Assign(const tSeznamIDs *jiny) {
-    fIds.clear();
-    if (!jiny) return;
+    if (jiny == this) return;
+    if (!jiny) {
+        fIds.clear();
+        return;
+    }
     Vlastnik = jiny->Vlastnik;
-    TMemoryStream m;
-    jiny->PUT(m);
-    m.SetPosition(0);
-    GET(m);
+    fIds = jiny->fIds;
 }
 
 void tSeznamIDs::ImportZeStareVerze_Get(TStream &s) {

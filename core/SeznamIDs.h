@@ -25,7 +25,8 @@ public:
     void PUT(TStream &s) const;
     // Empties the list and reads it back; a negative or impossible count raises ExStream.
     void GET(TStream &s);
-    // Empties the list; from another list it takes Vlastnik and the ids.
+    // A copy of another list's Vlastnik and ids; nullptr empties the list, the list itself
+    // stays as it is.
     void Assign(const tSeznamIDs *jiny);
     // The older project format: Int16 count, then Int16 ids widened with their sign.
     void ImportZeStareVerze_Get(TStream &s);

@@ -86,6 +86,24 @@ struct tKlasifikaceBodu {
     }
 };
 
+// The quick rejection test of a point run against the box x1..x2, y1..y2, shared by the plan
+// boxes of both precisions: on each axis -1 when every point lies below the box, +1 when every
+// point lies above it, else 0. The coordinates are compared as T; the scan stops as soon as
+// nothing can be concluded on either axis. No points leave both classes 0.
+template <typename T, typename tVysledek, typename tBodRady>
+void KlasifikujBodyVuciObdelniku(const tBodRady *body, int pocet, T x1, T y1, T x2, T y2, tVysledek &vysledek) {
+    using tTrida = decltype(vysledek.X);
+    const auto trida = [](T v, T lo, T hi) -> tTrida { return v < lo ? -1 : (v > hi ? 1 : 0); };
+    vysledek.X = vysledek.Y = 0;
+    if (pocet <= 0) return;
+    vysledek.X = trida(T(body[0].xx), x1, x2);
+    vysledek.Y = trida(T(body[0].yy), y1, y2);
+    for (int i = 1; i < pocet && (vysledek.X != 0 || vysledek.Y != 0); ++i) {
+        if (vysledek.X != 0 && trida(T(body[i].xx), x1, x2) != vysledek.X) vysledek.X = 0;
+        if (vysledek.Y != 0 && trida(T(body[i].yy), y1, y2) != vysledek.Y) vysledek.Y = 0;
+    }
+}
+
 // Collections of points. The runs are buffers handed from routine to routine with a separate
 // count; their capacity is part of their meaning.
 using tArrayOfBod = std::vector<tBod>;

@@ -59,7 +59,7 @@ int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
     if (end > fData.size()) {
         // Grow geometrically so that many small writes stay linear.
         if (end > fData.capacity()) fData.reserve(std::max<int64_t>(end, fData.capacity() * 2));
-        Zvetsi(std::min<int64_t>(fPos, end));  // a gap after a seek past the end reads as zeros
+        Zvetsi(fPos);  // a gap after a seek past the end reads as zeros
         fData.resize(end);
     }
     std::memcpy(fData.data() + fPos, buffer, size_t(count));

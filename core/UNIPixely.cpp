@@ -95,10 +95,6 @@ TAlphaColor BarvaNaSedou(TAlphaColor barva) {
     return (barva & 0xFF000000u) | (g << 16) | (g << 8) | g;
 }
 
-uint32_t ProhodRB(uint32_t hodnota) {
-    return (hodnota & 0xFF00FF00u) | ((hodnota & 0xFF) << 16) | ((hodnota >> 16) & 0xFF);
-}
-
 TColor ZtmavBarvu(TColor barva, int32_t p) {
     if (p < 0 || p > 99) return barva;
     const uint32_t b = uint32_t(barva);

@@ -32,7 +32,7 @@ const uint8_t *RgbNaSedaColorBiasScale(const uint8_t *zdroj, int32_t n, uint8_t 
 // A BGRA colour in grey: bytes 0 to 2 all become (77 R + 150 G + 29 B) >> 8, alpha kept.
 TAlphaColor BarvaNaSedou(TAlphaColor barva);
 // Bytes 0 and 2 exchanged, bytes 1 and 3 kept (a colour value and BGRA order swapped).
-uint32_t ProhodRB(uint32_t hodnota);
+inline uint32_t ProhodRB(uint32_t hodnota) { return Barva::ProhodRBSAlfou(hodnota); }
 // For p from 0 to 99 the three colour bytes scaled to p per cent (truncated) and byte 3
 // cleared; any other p returns the colour unchanged.
 TColor ZtmavBarvu(TColor barva, int32_t p);

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "core/UNIZpravy.h"
+
 namespace UNI {
 
 QString PocetRokuTextInt(int32_t n) {
@@ -55,11 +57,7 @@ QString PrvniNeprazdny(const QString &text1, const QString &text2) { return text
 QString OdstranKoncoveCislice(const QString &text) {
     qsizetype konec = text.size();
     while (konec > 0 && text[konec - 1] >= u'0' && text[konec - 1] <= u'9') --konec;
-    // Blanks and control characters are everything up to the space.
-    qsizetype zacatek = 0;
-    while (zacatek < konec && text[zacatek].unicode() <= 0x20) ++zacatek;
-    while (konec > zacatek && text[konec - 1].unicode() <= 0x20) --konec;
-    return text.mid(zacatek, konec - zacatek);
+    return OrizniText(text.left(konec));
 }
 
 QString OdstranDiakritiku(const QString &text) {

@@ -154,14 +154,11 @@ QString FormatCisla(const QString &pattern, const QList<double> &values, const Q
     return out;
 }
 
+// Formatted straight in the invariant format: formatting in the user's format and then
+// replacing its separators would also change the pattern's own text (a comma of the pattern
+// under a Czech locale, a full stop under a German one).
 QString FormatSTeckou(const QString &pattern, const QList<double> &values) {
-    const QLocale l;
-    QString s = FormatCisla(pattern, values, l);
-    const QString tisice = l.groupSeparator();
-    if (!tisice.isEmpty()) s.remove(tisice);
-    const QString des = l.decimalPoint();
-    if (des != QLatin1String(".")) s.replace(des, QStringLiteral("."));
-    return s;
+    return FormatCisla(pattern, values, FormatCislaSTeckou());
 }
 
 QString FormatSTeckou(const QString &pattern, double value) { return FormatSTeckou(pattern, QList<double>{value}); }

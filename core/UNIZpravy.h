@@ -59,8 +59,9 @@ double TextSTeckouNaDouble(const QString &text);   // accepts "." whatever the l
 // Formats values with a printf-like pattern of %d, %f, %n (thousand separators), %e, %g and
 // %s, each with an optional width and precision ("%.8f"), in the given locale.
 QString FormatCisla(const QString &pattern, const QList<double> &values, const QLocale &locale = QLocale());
-// The pattern formatted in the user's format, then every thousand separator removed and the
-// decimal separator replaced by a full stop: for texts that any machine must read back.
+// The numbers of the pattern without thousand separators and with a full stop as the decimal
+// separator, whatever the user's format: for texts that any machine must read back. The text
+// of the pattern around the numbers stays as written.
 QString FormatSTeckou(const QString &pattern, double value);
 QString FormatSTeckou(const QString &pattern, const QList<double> &values);
 // The invariant format for files: a full stop, no thousand separators.

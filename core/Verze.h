@@ -3,7 +3,6 @@
 // process-wide value that every record reader consults to know which fields are stored.
 // Data without a header (undo copies, the clipboard, memory copies) is read at the
 // program's own version.
-#include <QByteArray>
 #include <cstdint>
 
 class TStream;

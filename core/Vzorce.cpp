@@ -132,11 +132,7 @@ tRovinaD RovinaZeDvouVektoru(const tBod3 &u, const tBod3 &v) {
 
 bool PrusecikUsecek(const tBod &A, const tBod &B, const tBod &C, const tBod &D, bool jenUsecky, tBod &X, double *u,
                     double *v) {
-    const tPrimkaD p1 = PrimkaZeDvouBodu(A, B), p2 = PrimkaZeDvouBodu(C, D);
-    const double det = p1.aa * p2.bb - p2.aa * p1.bb;
-    if (!(std::fabs(det) > 1e-5)) return false;
-    X.xx = (p1.bb * p2.cc - p2.bb * p1.cc) / det;
-    X.yy = (p2.aa * p1.cc - p1.aa * p2.cc) / det;
+    if (!PrusecikPrimek(PrimkaZeDvouBodu(A, B), PrimkaZeDvouBodu(C, D), X)) return false;
     const double pu = Parametr(A, B, X), pv = Parametr(C, D, X);
     if (u) *u = pu;
     if (v) *v = pv;
@@ -530,12 +526,7 @@ tBod NejblizsiBodUsecky(const tBod &P, const tBod &A, const tBod &B, double &ctv
     return nejlepsi;
 }
 
-bool PremistiBodNaPoloprimku(tBod &P, const tBod &A, const tBod &B) {
-    if (A == B) return false;
-    const double d = Vzdalenost(A, P), l = Vzdalenost(A, B);
-    P = {A.xx + (B.xx - A.xx) * d / l, A.yy + (B.yy - A.yy) * d / l};
-    return true;
-}
+
 
 void PromitniBodNaPrimku(tBod &P, const tBod &stred, double smer) {
     const double ux = std::cos(smer), uy = std::sin(smer);
@@ -547,6 +538,12 @@ tBod BodVeVzdalenosti(const tBod &A, const tBod &B, double d) {
     if (A == B) return {A.xx, A.yy + d};
     const double l = Vzdalenost(A, B);
     return {A.xx + (B.xx - A.xx) * d / l, A.yy + (B.yy - A.yy) * d / l};
+}
+
+bool PremistiBodNaPoloprimku(tBod &P, const tBod &A, const tBod &B) {
+    if (A == B) return false;
+    P = BodVeVzdalenosti(A, B, Vzdalenost(A, P));
+    return true;
 }
 
 void PosunBodVeSmeru(tBod &P, const tVectorD2 &smer, double d) {

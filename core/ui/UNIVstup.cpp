@@ -15,6 +15,18 @@ QLineEdit *EditPrvku(QWidget *prvek) {
 void OznacVse(QWidget *prvek) {
     if (QLineEdit *e = EditPrvku(prvek)) e->selectAll();
 }
+
+// Runs the check of the control's value; a wrong value gives the control the focus (and
+// selects its text when asked) before the error travels on.
+template <typename F> auto SFokusemPriChybe(QWidget *prvek, bool oznacit, F kontrola) {
+    try {
+        return kontrola();
+    } catch (const ExChybnaHodnota &) {
+        Prom::ZkusNastavitFokus(prvek);
+        if (oznacit) OznacVse(prvek);
+        throw;
+    }
+}
 } // namespace
 
 namespace UNI {
@@ -38,35 +50,18 @@ void NastavTextPrvku(QWidget *prvek, const QString &text) {
 }
 
 int NactiCeleCislo(QWidget *prvek) {
-    try {
-        return CeleCisloZTextu(TextPrvku(prvek), true);
-    } catch (const ExChybnaHodnota &) {
-        Prom::ZkusNastavitFokus(prvek);
-        throw;
-    }
+    return SFokusemPriChybe(prvek, false, [&] { return CeleCisloZTextu(TextPrvku(prvek), true); });
 }
 
 int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
-    int v = 0;
-    try {
-        v = CeleCisloZTextu(edit->text(), false);
-    } catch (const ExChybnaHodnota &) {
-        Prom::ZkusNastavitFokus(edit);
-        throw;
-    }
+    const int v = SFokusemPriChybe(edit, false, [&] { return CeleCisloZTextu(edit->text(), false); });
     const QString tvar = QString::number(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;
 }
 
 double NactiDesetinneCislo(QWidget *prvek) {
-    try {
-        return DesetinneCisloZTextu(TextPrvku(prvek));
-    } catch (const ExChybnaHodnota &) {
-        Prom::ZkusNastavitFokus(prvek);
-        OznacVse(prvek);
-        throw;
-    }
+    return SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
 }
 
 double NactiDesetinneCisloZComboBoxu(QComboBox *combo) { return NactiDesetinneCislo(combo); }
@@ -74,23 +69,12 @@ double NactiDesetinneCisloZComboBoxu(QComboBox *combo) { return NactiDesetinneCi
 double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double lo, double hi) {
     const double v = NactiDesetinneCislo(prvek);
     if (prazdnyPovolen && OrizniText(TextPrvku(prvek)).isEmpty()) return v;
-    try {
-        KontrolaRozsahu(v, lo, hi);
-    } catch (const ExChybnaHodnota &) {
-        Prom::ZkusNastavitFokus(prvek);
-        throw;
-    }
+    SFokusemPriChybe(prvek, false, [&] { KontrolaRozsahu(v, lo, hi); });
     return v;
 }
 
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
-    double v = 0;
-    try {
-        v = DesetinneCisloZTextu(edit->text());
-    } catch (const ExChybnaHodnota &) {
-        Prom::ZkusNastavitFokus(edit);
-        throw;
-    }
+    const double v = SFokusemPriChybe(edit, false, [&] { return DesetinneCisloZTextu(edit->text()); });
     const QString tvar = KratkyTvarCisla(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;

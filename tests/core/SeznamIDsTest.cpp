@@ -51,6 +51,8 @@ TEST(SeznamIDs, AssignAndOldFormat) {
     b.Assign(&a);
     EXPECT_EQ(b.Ids(), a.Ids());
     EXPECT_EQ(b.Vlastnik, &vlastnik1);
+    b.Assign(&b);
+    EXPECT_EQ(b.Ids(), a.Ids()) << "assigned to itself";
     b.Vlastnik = &vlastnik2;
     b.Assign(nullptr);
     EXPECT_EQ(b.Count(), 0);

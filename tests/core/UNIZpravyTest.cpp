@@ -85,6 +85,8 @@ TEST(UNIZpravy, FormatWithFullStop) {
         EXPECT_EQ(UNI::FormatSTeckou("%n", 1234567.891), "1234567.89");
         EXPECT_EQ(UNI::FormatSTeckou("N+%s+E+%s", {50.25, 14.5}), "N+50.25+E+14.5");
         EXPECT_EQ(UNI::FormatSTeckou("%d kusů", 12.4), "12 kusů");
+        // The pattern's own commas and full stops are text, not separators.
+        EXPECT_EQ(UNI::FormatSTeckou("a.b, %.1f, %.1f", {1.5, -2.5}), "a.b, 1.5, -2.5");
     }
     tLokalizace l(tLokalizace::Cesky());
     EXPECT_EQ(UNI::FormatCisla("%.2n|%6.1f|%-4d|%%", {1234.5, 2.26, 7}), QString::fromUtf8("1\u00A0234,50|   2,3|7   |%"));
