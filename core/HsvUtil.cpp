@@ -64,6 +64,14 @@ void KanalyZHsv(tHsvPixel p, int &c0, int &c1, int &c2) {
     }
 }
 
+// The shift of one pixel: hue modulo a turn, a non-zero saturation scaled by (dS + 255) / 255,
+// dV added to the value.
+inline void PosunPixel(tHsvPixel &p, int16_t dH, int16_t dS, int16_t dV) {
+    if (dH != 0) p.H = uint16_t(p.H + dH);
+    if (dS != 0 && p.S != 0) p.S = uint8_t(Omez(int64_t(p.S) * (dS + 255) / 255));
+    if (dV != 0) p.V = uint8_t(Omez(int64_t(p.V) + dV));
+}
+
 } // namespace
 
 // --- tHsvImage
@@ -108,12 +116,7 @@ void tHsvImage::ConvertFromRgb(const QImage &bitmap) {
 void tHsvImage::ApplyTransform(int16_t dH, int16_t dS, int16_t dV) {
     if (!fData) return;
     const size_t n = size_t(fWidth) * size_t(fHeight);
-    for (size_t i = 0; i < n; ++i) {
-        tHsvPixel &p = fData[i];
-        if (dH != 0) p.H = uint16_t(p.H + dH);
-        if (dS != 0 && p.S != 0) p.S = uint8_t(Omez(int64_t(p.S) * (dS + 255) / 255));
-        if (dV != 0) p.V = uint8_t(Omez(int64_t(p.V) + dV));
-    }
+    for (size_t i = 0; i < n; ++i) PosunPixel(fData[i], dH, dS, dV);
 }
 
 void tHsvImage::ConvertToRgb(QImage &bitmap) const {
@@ -194,11 +197,23 @@ TColor HsvFloatNaRgb(tHsvPixelFloat hsv) {
 
 void PosunHsvBitmapy(QImage &bitmap, int h, int s, int v) {
     if (h == 0 && s == 0 && v == 0) return;
-    if (KrokPixelu(bitmap) == 0) return;
-    tHsvImage img;
-    img.ConvertFromRgb(bitmap);
-    img.ApplyTransform(int16_t(h * 65536 / 360), int16_t(s * 255 / 100), int16_t(v * 255 / 100));
-    img.ConvertToRgb(bitmap);
+    const int krok = KrokPixelu(bitmap);
+    if (krok == 0) return;
+    const auto dH = int16_t(h * 65536 / 360), dS = int16_t(s * 255 / 100), dV = int16_t(v * 255 / 100);
+    // Pixel by pixel in place: the same steps as a tHsvImage's conversion, shift and conversion
+    // back, without a picture-sized HSV copy and three passes over it.
+    for (int y = 0; y < bitmap.height(); ++y) {
+        uchar *p = bitmap.scanLine(y);
+        for (int x = 0; x < bitmap.width(); ++x, p += krok) {
+            tHsvPixel hsv = HsvZKanalu(p[0], p[1], p[2]);
+            PosunPixel(hsv, dH, dS, dV);
+            int c0, c1, c2;
+            KanalyZHsv(hsv, c0, c1, c2);
+            p[0] = uchar(c0);
+            p[1] = uchar(c1);
+            p[2] = uchar(c2);
+        }
+    }
 }
 
 TColor PosunHsvBarvy(TColor c, int h, int s, int v) {

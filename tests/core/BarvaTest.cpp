@@ -200,6 +200,23 @@ TEST(HsvShift, Bitmap) {
     HsvUtil::PosunHsvBitmapy(bgra, 120, 0, 0);
     EXPECT_EQ(rgb.pixel(0, 0), qRgb(0, 255, 0));
     EXPECT_EQ(bgra.pixel(0, 0), qRgba(0, 0, 255, 0x80));
+
+    // A picture's shift is an HSV image's conversion, shift (hue in 1/65536 of a turn,
+    // saturation and value in 1/255) and conversion back.
+    QImage mnoho(16, 16, QImage::Format_ARGB32);
+    for (int i = 0; i < 256; ++i) mnoho.setPixel(i % 16, i / 16, qRgba((i * 37) & 255, (i * 91) & 255, (i * 13) & 255, i));
+    const int posuny[][3] = {{45, 30, -20}, {-200, -50, 60}, {359, 0, 0}, {0, 100, 100}};
+    for (const auto &p : posuny) {
+        QImage primo = mnoho;
+        HsvUtil::PosunHsvBitmapy(primo, p[0], p[1], p[2]);
+        QImage pres = mnoho;
+        tHsvImage img;
+        img.ConvertFromRgb(pres);
+        img.ApplyTransform(int16_t(p[0] * 65536 / 360), int16_t(p[1] * 255 / 100), int16_t(p[2] * 255 / 100));
+        img.ConvertToRgb(pres);
+        EXPECT_EQ(primo, pres) << p[0] << " " << p[1] << " " << p[2];
+        EXPECT_NE(primo, mnoho) << p[0] << " " << p[1] << " " << p[2];
+    }
 }
 
 TEST(HsvImage, RowsBottomUpAndReuse) {
