@@ -173,7 +173,7 @@ TColor ZamenBarvuSPozadim(TColor barva, TColor pozadi) {
 }
 
 TColor ZamenBarvuBgraSPozadim(TAlphaColor barva, TColor pozadi) {
-    return ZamenBarvuSPozadim(RgbZBgra(barva), pozadi);
+    return ZamenBarvuSPozadim(Barva::BgraNaColor(barva), pozadi);
 }
 
 } // namespace Prom

@@ -104,8 +104,4 @@ QString DejTextTloustkyCary(uint8_t kod, int meritko = 0);
 // White becomes the background colour and the background colour white.
 TColor ZamenBarvuSPozadim(TColor barva, TColor pozadi);
 TColor ZamenBarvuBgraSPozadim(TAlphaColor barva, TColor pozadi);
-// The plain colour value of a BGRA colour (alpha dropped).
-constexpr TColor RgbZBgra(TAlphaColor c) {
-    return TColor(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
-}
 } // namespace Prom

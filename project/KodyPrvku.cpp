@@ -171,6 +171,13 @@ const tKategorie kKategorie[] = {
 };
 // clang-format on
 
+// The row of a category number, or nullptr for a number without one.
+const tKategorie *NajdiKategorii(int kategorie) {
+    for (const auto &k : kKategorie)
+        if (k.Kat == kategorie) return &k;
+    return nullptr;
+}
+
 std::map<int16_t, KodyPrvku::tKonstruktor> &Konstruktory() {
     static std::map<int16_t, KodyPrvku::tKonstruktor> m;
     return m;
@@ -239,11 +246,10 @@ tCaraBgra VychoziCaraKategorie(int kategorie) {
     c.TypCary = 0;
     c.TypCaryMeritko = 0;
     c.Tloustka = 0;
-    for (const auto &k : kKategorie)
-        if (k.Kat == kategorie) {
-            c.BarvaBgra = Barva::PaletaBgra[k.Paleta];
-            c.Tloustka = k.Tloustka;
-        }
+    if (const tKategorie *k = NajdiKategorii(kategorie)) {
+        c.BarvaBgra = Barva::PaletaBgra[k->Paleta];
+        c.Tloustka = k->Tloustka;
+    }
     return c;
 }
 
@@ -282,12 +288,8 @@ void PlantCategoryName(int kategorie, QString &nazev) {
         nazev = it->second;
         return;
     }
-    for (const auto &k : kKategorie)
-        if (k.Kat == kategorie) {
-            nazev = QString::fromUtf8(k.Nazev);
-            return;
-        }
-    nazev = QStringLiteral("?");
+    const tKategorie *k = NajdiKategorii(kategorie);
+    nazev = k ? QString::fromUtf8(k->Nazev) : QStringLiteral("?");
 }
 
 QString PlantCategoryName(int kategorie) {

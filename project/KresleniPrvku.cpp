@@ -123,7 +123,7 @@ void tObjektHT::UniBarvaBgra(tPlatno *kde, int kategorie, const tCaraBgra *vynuc
         return;
     }
     const tCaraBgra cara = EfektivniCara(kde->Projekt, kategorie, vynucena);
-    TColor barva = Prom::RgbZBgra(cara.BarvaBgra);
+    TColor barva = Barva::BgraNaColor(cara.BarvaBgra);
     if (zesvetleni != 0) {
         auto k = [zesvetleni](int v) { return v + (255 - v) * zesvetleni / 100; };
         barva = Barva::RGB(k(Barva::Cervena(barva)), k(Barva::Zelena(barva)), k(Barva::Modra(barva)));

@@ -109,24 +109,23 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
 
     auto vypln = [&](float kryti_) {
         c.SetOpacity(kryti.Kryti() * kryti_);
-        std::vector<tBod> obrys(body, body + pocetBodu);
         const TPenStyle stylPera = c.XXPen.Style();
         c.Brush.SetColor(c.XXPen.Color());
         c.Brush.SetStyle(bsSolid);
         c.XXPen.SetStyle(psClear);
-        c.Polygon(obrys.data(), int(obrys.size()));
+        c.Polygon(body, pocetBodu);
         c.XXPen.SetStyle(stylPera);
     };
 
     if (Typ == tsPlne) {
-        if (VlastniBarva) nastavBarvu(DejCaraBgra(), Prom::RgbZBgra(BarvaBgra));
+        if (VlastniBarva) nastavBarvu(DejCaraBgra(), Barva::BgraNaColor(BarvaBgra));
         vypln(Kryti);
         return;
     }
 
     if (podlozeni) {
         if (PodlozeniVlastniBarva) {
-            nastavBarvu(DejPodlozeniCaraBgra(), Prom::RgbZBgra(PodlozeniBarvaBgra));
+            nastavBarvu(DejPodlozeniCaraBgra(), Barva::BgraNaColor(PodlozeniBarvaBgra));
         } else if (podlozeniBarva != 0) {
             if (!pero) pero.emplace(c.XXPen);
             c.XXPen.SetColor(podlozeniBarva);
@@ -137,7 +136,7 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
 
     c.SetOpacity(kryti.Kryti() * Kryti);
     if (!pero) pero.emplace(c.XXPen);
-    if (VlastniBarva) nastavBarvu(DejCaraBgra(), Prom::RgbZBgra(BarvaBgra));
+    if (VlastniBarva) nastavBarvu(DejCaraBgra(), Barva::BgraNaColor(BarvaBgra));
     kde->UseWide(Cara);
     c.XXPen.SetStyle(psSolid);
 

@@ -1,6 +1,5 @@
 #include "project/Prvky.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -444,19 +443,17 @@ void tPrvky::DejNazvySekciZavlah(QStringList &seznam) const {
 void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
     tVrstvySeznamSerazeny pohled;
     pohled.PripravSeznam(vrstvy, prvniNahore);
-    std::vector<tObjektHT *> prace = fPolozky;
-    std::vector<bool> pouzit(prace.size(), false);
-    size_t kam = 0;
-    for (int i = 0; i < pohled.Count(); ++i) {
-        const int32_t cislo = pohled[i].PuvodniCisloVrstvy;
-        for (size_t j = 0; j < prace.size(); ++j)
-            if (!pouzit[j] && prace[j] && prace[j]->Vrstva == cislo) {
-                fPolozky[kam++] = prace[j];
-                pouzit[j] = true;
-            }
-    }
-    for (size_t j = 0; j < prace.size(); ++j)
-        if (!pouzit[j]) fPolozky[kam++] = prace[j];
+    // Each layer's place in the sorted view; elements of a layer missing from the list (and
+    // empty entries) go after all others. The stable sort keeps the drawing order within a
+    // layer.
+    std::vector<int> mistoVrstvy(size_t(vrstvy.Count()));
+    for (int i = 0; i < pohled.Count(); ++i) mistoVrstvy[size_t(pohled[i].PuvodniCisloVrstvy)] = i;
+    const auto misto = [&](const tObjektHT *p) {
+        return p && p->Vrstva >= 0 && p->Vrstva < vrstvy.Count() ? mistoVrstvy[size_t(p->Vrstva)]
+                                                                   : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(fPolozky.begin(), fPolozky.end(),
+                     [&](const tObjektHT *a, const tObjektHT *b) { return misto(a) < misto(b); });
 }
 
 void tPrvky::OdstranNeplatneRostliny() {

@@ -172,7 +172,7 @@ TEST(KresleniSrafovani, OpacityPenAndBrushAreRestored) {
     auto polygony = k.canvas->Druhu(QStringLiteral("Polygon"));
     ASSERT_EQ(polygony.size(), 1u);
     EXPECT_FLOAT_EQ(polygony[0].Kryti, 0.4f);
-    EXPECT_EQ(polygony[0].Stetec, Prom::RgbZBgra(plne.BarvaBgra));
+    EXPECT_EQ(polygony[0].Stetec, Barva::BgraNaColor(plne.BarvaBgra));
     EXPECT_EQ(polygony[0].StylStetce, bsSolid);
     EXPECT_EQ(polygony[0].StylPera, psClear);
     EXPECT_EQ(polygony[0].Body.size(), 4u);
@@ -257,13 +257,13 @@ TEST_F(tKresleniSProjektem, ElementOutlineIsHatchedWhereTheElementLies) {
     vlastni.VysrafujZadanouOblast(&k.kde, 4, kCtverec, l, 0, Vzory(kVzory));
     const auto cary = k.canvas->Druhu(QStringLiteral("Line"));
     ASSERT_EQ(cary.size(), 5u);
-    for (const auto &c : cary) EXPECT_EQ(Prom::RgbZBgra(c.Pero), TColor(0x0000FF));
+    for (const auto &c : cary) EXPECT_EQ(Barva::BgraNaColor(c.Pero), TColor(0x0000FF));
     EXPECT_EQ(k.canvas->XXPen.Color(), peroPrvku);
     // Without its own colour the pattern takes the pen the element's drawing set.
     k.canvas->Vymaz();
     vlastni.VlastniBarva = false;
     vlastni.VysrafujZadanouOblast(&k.kde, 4, kCtverec, l, 0, Vzory(kVzory));
-    for (const auto &c : k.canvas->Druhu(QStringLiteral("Line"))) EXPECT_EQ(Prom::RgbZBgra(c.Pero), peroPrvku);
+    for (const auto &c : k.canvas->Druhu(QStringLiteral("Line"))) EXPECT_EQ(Barva::BgraNaColor(c.Pero), peroPrvku);
 
     k.canvas->Vymaz();
     s.Typ = tSrafovaniVPudoryseObj::tsZadne;
@@ -317,7 +317,7 @@ TEST_F(tKresleniSProjektem, VertexHandlesAndSegmentLengths) {
             const bool jeAktivni =
                 p.aktivni >= 0 && std::abs((kruh.Body[0].x() + kruh.Body[1].x()) / 2 - v[p.aktivni].xx * 100) < 1e-6 &&
                 std::abs((kruh.Body[0].y() + kruh.Body[1].y()) / 2 + v[p.aktivni].yy * 100) < 1e-6;
-            EXPECT_EQ(Prom::RgbZBgra(kruh.Pero), jeAktivni ? k.kde.VybranyBod : k.kde.Body) << p.popis;
+            EXPECT_EQ(Barva::BgraNaColor(kruh.Pero), jeAktivni ? k.kde.VybranyBod : k.kde.Body) << p.popis;
         }
         EXPECT_NEAR(kruhy[0].Body[1].x() - kruhy[0].Body[0].x(), 20, 1e-9) << p.popis;
         EXPECT_NEAR(kruhy[1].Body[1].x() - kruhy[1].Body[0].x(), 12, 1e-9) << p.popis;
