@@ -1,6 +1,5 @@
 // The plant record: byte layout, names, categories, identity, growth and sizes, XML.
 #include <QDomDocument>
-#include <QLocale>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>

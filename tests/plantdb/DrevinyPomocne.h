@@ -1,7 +1,6 @@
 #pragma once
 // Small builders of databank files for the plant databank tests.
 #include <QByteArray>
-#include <QLocale>
 #include <ostream>
 #include <QDir>
 #include <QFile>
@@ -75,9 +74,3 @@ inline std::vector<tDrevina> MnohoDrevin(int n) {
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-// The user's locale is Czech for the lifetime of the object.
-struct tCeskeProstredi {
-    QLocale predtim;
-    tCeskeProstredi() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
-    ~tCeskeProstredi() { QLocale::setDefault(predtim); }
-};

@@ -1,9 +1,9 @@
 // Sorting, the visible list, the property filter and the name searches of the databank.
-#include <QLocale>
 #include <cstring>
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/Dreviny.h"
 
@@ -120,7 +120,7 @@ TEST(RazeniNazvu, NameHelpers) {
 }
 
 TEST_F(RazeniTest, SortsByScientificAndNationalNames) {
-    tCeskeProstredi cesky;
+    tLokalizace cesky(tLokalizace::Cesky());
     Otevri(Javory());
     // The hybrid sign does not count: Acer x freemanii sorts as Acer freemanii.
     EXPECT_EQ(Seznam(), QStringList({"Abies alba", "Acer campestre", "Acer x freemanii 'Autumn Blaze'",
@@ -134,7 +134,7 @@ TEST_F(RazeniTest, SortsByScientificAndNationalNames) {
 }
 
 TEST_F(RazeniTest, NationalNamesSortInTheLocalesOrder) {
-    tCeskeProstredi cesky;
+    tLokalizace cesky(tLokalizace::Cesky());
     Otevri({Drevina(1, 0, QStringLiteral("A"), QStringLiteral("třešeň")), Drevina(2, 0, QStringLiteral("B"), QStringLiteral("šeřík")),
             Drevina(3, 0, QStringLiteral("C"), QStringLiteral("sakura")), Drevina(4, 0, QStringLiteral("D"), QStringLiteral("zimostráz"))});
     db->SetRaditCes(true);

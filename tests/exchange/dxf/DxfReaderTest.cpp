@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <cstring>
 
 #include "common/Fixtures.h"
+#include "common/Lokalizace.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 
@@ -121,7 +121,7 @@ TEST(DxfAsciiReader, EndOfDataCases) {
 
 TEST(DxfAsciiReader, ValuesByGroupCode) {
     // Czech locale: the decimal point of the file does not depend on it.
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tLokalizace cesky(tLokalizace::Cesky());
     tDxf dxf;
     auto r = Ctenar(QByteArray("  1\nA\tB \n 10\n1.5\n 20\nabc\n 30\n -2e3 \n 62\n  -7\n 70\nx\n"
                                "160\n123456789012\n290\n1\n 85\n17\n420\n1122867\n 40\n1e999\n 41\n-1e-999\n"),
@@ -155,7 +155,6 @@ TEST(DxfAsciiReader, ValuesByGroupCode) {
         EXPECT_TRUE(r->Value().Chybne);
         EXPECT_EQ(r->Value().AsDouble(), 0.0);
     }
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(DxfAsciiReader, BackDeliversThePairOnceMore) {

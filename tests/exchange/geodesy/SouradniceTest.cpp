@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "common/Fixtures.h"
+#include "common/Lokalizace.h"
 
 namespace {
 
@@ -31,16 +32,6 @@ double MetryMezi(double b1, double l1, double b2, double l2) {
     const double k = M_PI / 180 * 6378137.0;
     return std::hypot((b1 - b2) * k, (l1 - l2) * k * std::cos(b1 * M_PI / 180));
 }
-
-// Sets the user's number format for one test and restores it afterwards.
-class tJazyk {
-public:
-    explicit tJazyk(QLocale::Language jazyk) : fPuvodni(QLocale()) { QLocale::setDefault(QLocale(jazyk)); }
-    ~tJazyk() { QLocale::setDefault(fPuvodni); }
-
-private:
-    QLocale fPuvodni;
-};
 
 }  // namespace
 
@@ -238,7 +229,7 @@ TEST(GpsText, CtiStupneObaOddelovace) {
         {u"°'\"", 0},
     };
     for (auto jazyk : {QLocale::C, QLocale::Czech}) {
-        tJazyk nastaveni(jazyk);
+        tLokalizace nastaveni{QLocale(jazyk)};
         for (const auto &p : pripady) {
             const QString text = QString::fromUtf16(p.text);
             SCOPED_TRACE(testing::Message() << QLocale().name().toStdString() << " " << text.toStdString());
@@ -260,7 +251,7 @@ TEST(GpsText, FormatujStupneVeTrechRezimech) {
         {1, 1234.5, u"1234.500000°", u"1234,500000°"},
     };
     for (auto jazyk : {QLocale::C, QLocale::Czech}) {
-        tJazyk nastaveni(jazyk);
+        tLokalizace nastaveni{QLocale(jazyk)};
         for (const auto &p : pripady) {
             SCOPED_TRACE(testing::Message() << p.rezim << " " << p.stupne);
             const QString text = FormatujStupne(p.rezim, p.stupne);
