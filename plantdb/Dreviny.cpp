@@ -9,10 +9,12 @@
 #include <cstring>
 #include <sys/file.h>
 
+#include "core/ConfigDat.h"
 #include "core/Dialogy.h"
+#include "core/UNI.h"
+#include "core/UNIDatum.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/NarodniUdaje.h"
-#include "plantdb/SluzbyJadra.h"
 
 namespace {
 
@@ -129,7 +131,7 @@ void tDreviny::Otevri() {
             tDrevina d = *fList[size_t(i)];
             for (auto [pole, delka] : {std::pair{d.Lat_Win1250, 50}, std::pair{d.Ces_Win1250, 50},
                                        std::pair{d.Autor_Win1250, 20}, std::pair{d.Puvod_Win1250, 20}}) {
-                const QByteArray b = SluzbyJadra::KamenickyNa1250(
+                const QByteArray b = UNI::KamenickyNa1250Ansi(
                     QByteArray(reinterpret_cast<const char *>(pole + 1), delka));
                 std::memcpy(pole + 1, b.constData(), size_t(std::min<qsizetype>(b.size(), delka)));
             }
@@ -253,8 +255,8 @@ void tDreviny::WStrom(int index, const tDrevina &zaznam) { Uloz(index, zaznam, t
 void tDreviny::Uloz(int index, const tDrevina &zaznam, bool razitkovat) {
     tDrevina d = zaznam;
     if (razitkovat) {
-        d.Zmenil = SluzbyJadra::CisloUzivatele() & 0x7FFF;
-        d.ZmenilDne = SluzbyJadra::DnesniDosDatum();
+        d.Zmenil = ConfigDat::Config().usernr & 0x7FFF;
+        d.ZmenilDne = UNI::DnesniDosDatum();
     }
     const int n = PocetPolozekCelkem();
     if (index < 0 || index > n) throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu));

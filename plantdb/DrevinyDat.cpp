@@ -9,7 +9,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "plantdb/SluzbyJadra.h"
+#include "core/Barva.h"
+#include "core/ConfigDat.h"
+#include "core/Kodovani.h"
+#include "core/UNIDatum.h"
+#include "core/UNIRazeni.h"
 
 // --- record methods
 
@@ -21,7 +25,7 @@ int tCharakt::KveteOdMesice() const {
 
 uint32_t tCharakt::DejHlavniBarvuKveteniBgra() const {
     const int m = KveteOdMesice();
-    return m == 0 ? 0 : SluzbyJadra::PaletaBgra(kKvety[m - 1]);
+    return m == 0 ? 0 : Barva::PaletaBgra[kKvety[m - 1]];
 }
 
 int tCharaktTrvalky::KveteOdMesice() const {
@@ -49,7 +53,7 @@ QString tStanovisteTrvalky::OkruhyZkratkami() const {
 uint32_t tDrevina::DejHlavniBarvuKvetuBgra() const {
     if (JeTrvalka()) {
         for (uint8_t b : TrvCha.KvetyBarvy)
-            if (b != 0 && b != 255) return SluzbyJadra::PaletaBgra(b);
+            if (b != 0 && b != 255) return Barva::PaletaBgra[b];
         return 0;
     }
     // The colour of the most months wins; between equally frequent colours the one that
@@ -60,7 +64,7 @@ uint32_t tDrevina::DejHlavniBarvuKvetuBgra() const {
     int nej = -1;
     for (uint8_t b : Cha.kKvety)
         if (b != 0 && b != 255 && (nej < 0 || pocty[b] > pocty[nej])) nej = b;
-    return nej < 0 ? 0 : SluzbyJadra::PaletaBgra(uint8_t(nej));
+    return nej < 0 ? 0 : Barva::PaletaBgra[uint8_t(nej)];
 }
 
 // --- XML
@@ -183,11 +187,11 @@ namespace DrevinyDat {
 
 QString ShortString(const uint8_t *pole, int n) {
     const int l = std::min<int>(pole[0], n);
-    return SluzbyJadra::Z1250(reinterpret_cast<const char *>(pole + 1), l);
+    return Kodovani::Z1250(reinterpret_cast<const char *>(pole + 1), l);
 }
 
 void NastavShortString(uint8_t *pole, int n, const QString &text) {
-    QByteArray b = SluzbyJadra::Do1250(text.left(n));
+    QByteArray b = Kodovani::Na1250(text.left(n));
     if (b.size() > n) b.truncate(n);
     std::memset(pole, 0, size_t(n) + 1);
     pole[0] = uint8_t(b.size());
@@ -225,7 +229,7 @@ QString DejNazevKategorie(int k) {
     static const char *const sk[7] = {"Listnaté stromy", "Listnaté kry", "Ihličnaté stromy", "Ihličnaté kry",
                                       "Popínavé rastliny", "Iné rastliny", "Trvalky a trávy"};
     if (k < 0 || k > 6) return {};
-    return QString::fromUtf8(SluzbyJadra::JazykSestavy() == 1 ? sk[k] : cs[k]);
+    return QString::fromUtf8(ConfigDat::Config().JazykSestavy == 1 ? sk[k] : cs[k]);
 }
 
 QString DejNazevKategorieDreviny(const tDrevina &d) { return DejNazevKategorie(DejKategoriiDreviny(d)); }
@@ -355,8 +359,8 @@ void VychoziRust(tRust &r) {
 void PripravNovyZaznam(tDrevina &d, uint8_t druh, uint16_t cislo) {
     std::memset(&d, 0, sizeof d);
     d.TypPolozky = druh;
-    d.Zadal = SluzbyJadra::CisloUzivatele() & 0x7FFF;
-    d.ZadalDne = SluzbyJadra::DnesniDosDatum();
+    d.Zadal = ConfigDat::Config().usernr & 0x7FFF;
+    d.ZadalDne = UNI::DnesniDosDatum();
     d.Cislo = cislo;
     if (d.JeTrvalka()) {
         d.TrvCha.VyskaOd = 20;
@@ -488,7 +492,7 @@ bool ShodaPodobnosti(const QString &a, const QString &b) {
 
 int SpocitejPodobnostDrevin(const tDrevina *a, const tDrevina *b) {
     if (!a || !b) return 0;
-    double s = 5 * SluzbyJadra::PodobnostZacatku(DejLatinskyNazev(*a), DejLatinskyNazev(*b));
+    double s = 5 * UNI::PodobnostZacatku(DejLatinskyNazev(*a), DejLatinskyNazev(*b));
     auto pomer = [&](int x, int y) {
         if (x + y > 0) s += 2.0 * std::min(x, y) / double(x + y);
     };

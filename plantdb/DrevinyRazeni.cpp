@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/Barva.h"
 #include "core/UNIRazeni.h"
 #include "plantdb/Dreviny.h"
-#include "plantdb/SluzbyJadra.h"
 
 using namespace DrevinyDat;
 
@@ -163,7 +163,7 @@ void tDreviny::PrepniFiltry(bool dr, bool tr, bool smiDreviny, bool smiTrvalky, 
 bool tDreviny::BarvaVyhovuje(uint8_t filtr, uint8_t zaznam) const {
     // A month or a part without a colour matches no colour.
     if (zaznam == 0 || zaznam == 255) return false;
-    const uint32_t a = SluzbyJadra::PaletaBgra(filtr), b = SluzbyJadra::PaletaBgra(zaznam);
+    const uint32_t a = Barva::PaletaBgra[filtr], b = Barva::PaletaBgra[zaznam];
     const int64_t db = int(a & 0xFF) - int(b & 0xFF);
     const int64_t dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF);
     const int64_t dr = int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF);

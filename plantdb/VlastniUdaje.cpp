@@ -6,18 +6,18 @@
 #include <cstring>
 
 #include "core/Chyby.h"
+#include "core/ConfigDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
-#include "plantdb/SluzbyJadra.h"
 
 namespace {
 constexpr char kZnacka[4] = {'V', 'O', 'R', 0x1A};
 constexpr uint16_t kVerze = 627;
 } // namespace
 
-tVlastniUdajORostline::tVlastniUdajORostline() : Zadal(int16_t(SluzbyJadra::CisloUzivatele() & 0x7FFF)) {}
+tVlastniUdajORostline::tVlastniUdajORostline() : Zadal(int16_t(ConfigDat::Config().usernr & 0x7FFF)) {}
 
 void tVlastniUdajORostline::Put(TStream &s) const {
     WriteValue<uint8_t>(s, Skupina);
