@@ -14,6 +14,7 @@
 
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfSimpleEntities.h"
 
 namespace {
 
@@ -86,6 +87,25 @@ void BM_HortanaDokument(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(cesta).size());
 }
 BENCHMARK(BM_HortanaDokument)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Putting 220,000 entities in the drawing order of a SORTENTSTABLE that names every one.
+void BM_PoradiKresleni(benchmark::State &state) {
+    tDxf d;
+    const int n = 220000;
+    std::mt19937 rng(7);
+    for (int i = 0; i < n; ++i) {
+        auto *e = new tDxfPoint(d.Entities.get(), &d);
+        e->Handle = 0x100 + static_cast<uint64_t>(i);
+        d.Entities->Add(e);
+        d.SortEntsTable->fEntries.insert(e->Handle, rng());
+    }
+    d.SortEntsTableInUse = true;
+    for (auto _ : state) {
+        d.fEntitiesSorted.reset();
+        benchmark::DoNotOptimize(d.GetEntitiesSorted());
+    }
+}
+BENCHMARK(BM_PoradiKresleni)->Unit(benchmark::kMillisecond);
 
 void BM_DxflibPrazdneCallbacky(benchmark::State &state) {
     const std::string &cesta = Soubor().cesta;

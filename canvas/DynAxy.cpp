@@ -162,11 +162,7 @@ void tDynAxyF::PosunBody(double dx, double dy) {
 void tDynAxyF::OtocBody(double uhelRad) { OtocBody(uhelRad, 0, 0); }
 
 void tDynAxyF::OtocBody(double uhelRad, double sx, double sy) {
-    const double s = std::sin(uhelRad), c = std::cos(uhelRad);
-    for (tBod &b : fBody) {
-        const double x = b.xx - sx, y = b.yy - sy;
-        b = {sx + x * c - y * s, sy + y * c + x * s};
-    }
+    Vzorce::OtocBody(Body(), PocetBodu(), {sx, sy}, uhelRad);
 }
 
 double tDynAxyF::DejDelku() const {
@@ -199,11 +195,9 @@ void tDynAxyF::PripravEliptickyOblouk(double cx, double cy, double rx, double ry
 
 void tDynAxyF::PripravObdelnik(double cx, double cy, double w, double h, double uhel, bool uzavrit) {
     tBod rohy[5] = {{-w / 2, h / 2}, {-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {}};
+    // At angle 0 the sine is 0 and the cosine 1: the corners are only moved.
     const double s = std::sin(uhel), c = std::cos(uhel);
-    for (int i = 0; i < 4; ++i) {
-        const double x = rohy[i].xx, y = rohy[i].yy;
-        rohy[i] = uhel != 0 ? tBod{cx + x * c - y * s, cy + y * c + x * s} : tBod{cx + x, cy + y};
-    }
+    for (int i = 0; i < 4; ++i) rohy[i] = Vzorce::OtocAPosunBod(rohy[i], s, c, {cx, cy});
     rohy[4] = rohy[0];
     PridejBody(uzavrit ? 5 : 4, rohy);
 }

@@ -38,10 +38,9 @@ public:
         fPosledni = fBody.back();
     }
     void PridejBody(const tDynBufferBodu<T> &odkud) { PridejBody(odkud.PocetBodu(), odkud.Body()); }
-    void Vymaz() {
-        fBody.clear();
-        fBody.shrink_to_fit();
-    }
+    // Empties the buffer but keeps its memory: the shared buffers are emptied and filled
+    // again for every element drawn.
+    void Vymaz() { fBody.clear(); }
 
 protected:
     void Pridej(const T &b) {

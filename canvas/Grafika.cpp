@@ -364,22 +364,13 @@ void NakresliMichaniBarev(QPainter &kam, const QRect &obdelnik) {
 
 // ---- shapes ----
 
-namespace {
-tBod Otoc(const tBod &b, const tBod &stred, double s, double c) {
-    const double dx = b.xx - stred.xx, dy = b.yy - stred.yy;
-    return {stred.xx + dx * c - dy * s, stred.yy + dy * c + dx * s};
-}
-}  // namespace
-
 void PripravOtocenyObdelnik(tArray4OfBod &body, const tBod &stred, double vlevo, double nahore, double sirka,
                             double vyska, double uhel) {
     body[0] = {vlevo, nahore};
     body[1] = {vlevo + sirka, nahore};
     body[2] = {vlevo + sirka, nahore - vyska};
     body[3] = {vlevo, nahore - vyska};
-    if (std::fabs(uhel) < 1e-8) return;
-    const double s = std::sin(uhel), c = std::cos(uhel);
-    for (tBod &b : body) b = Otoc(b, stred, s, c);
+    Vzorce::OtocBody(body, 4, stred, uhel);
 }
 
 void PripravObdelnikKolemStredu(bool uzavrit, std::vector<tBod> &body, int &pocet, const tBod &stred, double sirka,
@@ -390,10 +381,7 @@ void PripravObdelnikKolemStredu(bool uzavrit, std::vector<tBod> &body, int &poce
     body[1] = {stred.xx + sirka / 2, stred.yy + vyska / 2};
     body[2] = {stred.xx + sirka / 2, stred.yy - vyska / 2};
     body[3] = {stred.xx - sirka / 2, stred.yy - vyska / 2};
-    if (std::fabs(uhel) >= 1e-8) {
-        const double s = std::sin(uhel), c = std::cos(uhel);
-        for (int i = 0; i < 4; ++i) body[i] = Otoc(body[i], stred, s, c);
-    }
+    Vzorce::OtocBody(body.data(), 4, stred, uhel);
     if (uzavrit) body[4] = body[0];
 }
 
@@ -401,22 +389,15 @@ void KresliOtocenyObdelnik(tPlatno &kde, const tBod &stred, double x1, double y1
                            double uhel) {
     if (!kde.UniCanvas) return;
     tBod body[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-    if (uhel != 0) {
-        const double s = std::sin(uhel), c = std::cos(uhel);
-        for (tBod &b : body) b = Otoc(b, stred, s, c);
-    }
+    Vzorce::OtocBody(body, 5, stred, uhel);
     kde.UniCanvas->PolyLine(body, 5);
 }
 
 void KresliOtocenouUsecku(tPlatno &kde, const tBod &stred, const tBod &a, const tBod &b, double uhel) {
     if (!kde.UniCanvas) return;
-    tBod p = a, q = b;
-    if (uhel != 0) {
-        const double s = std::sin(uhel), c = std::cos(uhel);
-        p = Otoc(a, stred, s, c);
-        q = Otoc(b, stred, s, c);
-    }
-    kde.UniCanvas->Line(p.xx, p.yy, q.xx, q.yy);
+    tBod konce[2] = {a, b};
+    Vzorce::OtocBody(konce, 2, stred, uhel);
+    kde.UniCanvas->Line(konce[0].xx, konce[0].yy, konce[1].xx, konce[1].yy);
 }
 
 void KresliKvadratickouKrivku(tCilKrivky *cil, int n, QPoint start, QPoint ridici, QPoint konec) {
@@ -526,12 +507,10 @@ namespace {
 // The head of an arrow at p2: two wings along (p1 - p2) times the fraction, turned by minus
 // and plus half the opening angle, drawn as one polyline through p2.
 void KresliHrotSipky(tUniCanvas &c, const tBod &p1, const tBod &p2, double uhelOtevreniStupne, double zlomek) {
-    const double vx = (p1.xx - p2.xx) * zlomek, vy = (p1.yy - p2.yy) * zlomek;
+    const tBod v{(p1.xx - p2.xx) * zlomek, (p1.yy - p2.yy) * zlomek};
     const double a = uhelOtevreniStupne / 2 * M_PI / 180;
     const double s = std::sin(a), co = std::cos(a);
-    const tBod hrot[3] = {{p2.xx + vx * co + vy * s, p2.yy - vx * s + vy * co},
-                          p2,
-                          {p2.xx + vx * co - vy * s, p2.yy + vx * s + vy * co}};
+    const tBod hrot[3] = {Vzorce::OtocAPosunBod(v, -s, co, p2), p2, Vzorce::OtocAPosunBod(v, s, co, p2)};
     c.PolyLine(hrot, 3);
 }
 }  // namespace
@@ -556,7 +535,7 @@ void VyplnOkraje(tPlatno &kde, const tBod &kotva, double w, double h, double vle
     if (!kde.UniCanvas) return;
     const double s = std::sin(uhel), c = std::cos(uhel);
     auto pasek = [&](std::array<tBod, 4> body) {
-        for (tBod &b : body) b = {kotva.xx + b.xx * c - b.yy * s, kotva.yy + b.xx * s + b.yy * c};
+        for (tBod &b : body) b = Vzorce::OtocAPosunBod(b, s, c, kotva);
         kde.UniCanvas->Polygon(body.data(), 4);
     };
     if (vlevo > 0) pasek({tBod{-vlevo, nahore}, {0, 0}, {0, -h}, {-vlevo, -h - dole}});

@@ -27,6 +27,12 @@ double KoefObrazovky() {
     const int mm = ConfigDat::Config().SirkaMonitoru;
     return mm > 0 ? double(SirkaObrazovkyPx()) / mm : 96 / 25.4;
 }
+
+// Squared lengths of one and three device units in project units: how finely curves are cut.
+void SpocitejBezierNLQ(tPlatno &p) {
+    p.BezierNLQ1 = std::pow(p.TransPrj(1), 2);
+    p.BezierNLQ0 = std::pow(p.TransPrj(3), 2);
+}
 }  // namespace
 
 void NastavZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj) { ZdrojSilnychCar() = std::move(zdroj); }
@@ -56,12 +62,7 @@ QString tPlatnoChybyPriVykreslovani::TextProZobrazeni() const {
 
 tPlatno::tPlatno() = default;
 
-tPlatno::~tPlatno() {
-    GradientBrush.reset();
-    GradientStops.reset();
-    UniCanvas = nullptr;
-    UniCanvasVlastni.reset();
-}
+tPlatno::~tPlatno() { UvolniUniCanvas(); }
 
 void tPlatno::Put(TStream &s) const {
     WriteValue<double>(s, PosunX);
@@ -124,8 +125,7 @@ void tPlatno::PripravProPainter(QPaintDevice *aZarizeni, const QRect &aCilRect, 
     fKX = 1;
     fKY = -1;
     fKoef = KoefObrazovky();
-    BezierNLQ1 = std::pow(TransPrj(1), 2);
-    BezierNLQ0 = std::pow(TransPrj(3), 2);
+    SpocitejBezierNLQ(*this);
     ZakladniVelikostSymbolu = TransPrjDouble(ConfigDat::Config().ZakladniVelikostSymboluPx);
     SpocitejTloustkyCar(false, 0);
     if (aVynulovatPosun) PosunX = PosunY = 0;
@@ -144,8 +144,7 @@ void tPlatno::PripravProPainter(QPaintDevice *aZarizeni, const QRect &aCilRect, 
 
 void tPlatno::PripravProPainter_RenderTarget(QPainter *aPainter, const QRect &, bool aVynulovatPosun) {
     NastavUniCanvas(std::make_unique<tHtwPainterCanvas>(aPainter, this));
-    BezierNLQ1 = std::pow(TransPrj(1), 2);
-    BezierNLQ0 = std::pow(TransPrj(3), 2);
+    SpocitejBezierNLQ(*this);
     SpocitejTloustkyCar(false, 0);
     if (aVynulovatPosun) PosunX = PosunY = 0;
     NastavBarvyBgra(0xFFFFFFFFu);
@@ -167,8 +166,7 @@ void tPlatno::QuickInit(int sizePx, double sizeM, double posunXM, double posunYM
     Projekt = nullptr;
     Pozadi = 0;
     Pozadi3D = 0x008000;
-    BezierNLQ1 = std::pow(TransPrj(1), 2);
-    BezierNLQ0 = std::pow(TransPrj(3), 2);
+    SpocitejBezierNLQ(*this);
 }
 
 void tPlatno::UpravZakladniVelikostSymboluDleDpi(int aDpi) {

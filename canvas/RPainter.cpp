@@ -365,11 +365,7 @@ void TRPainterBrush::SetHandle(const QBrush *aBrush) {
         FHandle.reset();
         return;
     }
-    if (aBrush->style() == Qt::SolidPattern) {
-        const QColor c = aBrush->color();
-        FColorBgra = (uint32_t(c.alpha()) << 24) | (uint32_t(c.red()) << 16) | (uint32_t(c.green()) << 8) |
-                     uint32_t(c.blue());
-    }
+    if (aBrush->style() == Qt::SolidPattern) FColorBgra = aBrush->color().rgba();
     FStyle = bsSolid;
     FHandle = *aBrush;
 }
@@ -636,9 +632,8 @@ const QFont &TRPainterFont::Handle() {
 
 namespace RPainter {
 
-QColor BgraToQColor(TAlphaColor c) {
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, (c >> 24) & 0xFF);
-}
+// The canvas's colour word is laid out as Qt's QRgb: alpha, red, green, blue from the top byte.
+QColor BgraToQColor(TAlphaColor c) { return QColor::fromRgba(c); }
 
 void TintPixels(uint32_t *pixels, qsizetype count, TAlphaColor tint) {
     const uint32_t tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;

@@ -80,13 +80,9 @@ void tUniCanvasTextLayout::MoveTo(double aNewX1, double aNewY1) {
 }
 
 void tUniCanvasTextLayout::MoveToWithRotation(double aStredX, double aStredY, double aNewX1, double aNewY1) {
-    if (UhelRad == 0) {
-        MoveTo(aNewX1, aNewY1);
-        return;
-    }
-    const double s = std::sin(UhelRad), c = std::cos(UhelRad);
-    const double dx = aNewX1 - aStredX, dy = aNewY1 - aStredY;
-    MoveTo(aStredX + dx * c - dy * s, aStredY + dy * c + dx * s);
+    tBod p{aNewX1, aNewY1};
+    Vzorce::OtocBod(p, {aStredX, aStredY}, UhelRad);
+    MoveTo(p.xx, p.yy);
 }
 
 void tUniCanvasTextLayout::Zobraz(TColor aBarvaVyplne, bool aVyplnit, TColor aBarvaOhraniceni, bool aOhranicit,
@@ -245,13 +241,7 @@ void tUniCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
 
 void tUniCanvas::FillRotatedRect(double sx, double sy, double x1, double y1, double x2, double y2, double uhel) {
     tBod body[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-    if (uhel != 0) {
-        const double s = std::sin(uhel), c = std::cos(uhel);
-        for (tBod &b : body) {
-            const double dx = b.xx - sx, dy = b.yy - sy;
-            b = {sx + dx * c - dy * s, sy + dy * c + dx * s};
-        }
-    }
+    Vzorce::OtocBody(body, 4, {sx, sy}, uhel);
     Polygon(body, 4);
 }
 
@@ -311,17 +301,9 @@ void tTestCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (pocetBodu > 2) TestUsecky(body[pocetBodu - 1].xx, body[pocetBodu - 1].yy, body[0].xx, body[0].yy);
 }
 
+// The outline of an ellipse is the arc all the way round.
 void tTestCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    if (fJeUvnitr) return;
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, rx = (x2 - x1) / 2, ry = (y2 - y1) / 2;
-    double px = cx + rx, py = cy;
-    for (int i = 1; i <= 100; ++i) {
-        const double a = 2 * M_PI * i / 100;
-        const double qx = cx + rx * std::cos(a), qy = cy + ry * std::sin(a);
-        if (TestUsecky(px, py, qx, qy)) return;
-        px = qx;
-        py = qy;
-    }
+    Arc((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2, (y2 - y1) / 2, 0, 2 * M_PI);
 }
 
 void tTestCanvas::Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) {

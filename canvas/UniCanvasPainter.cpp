@@ -195,7 +195,6 @@ void tHtwPainterCanvas::CreateD2Objects() {
     if (!fRenderTarget) return;
     fD2Pen = std::make_unique<TRPainterPen>(fRenderTarget);
     fD2Brush = std::make_unique<TRPainterBrush>(fRenderTarget);
-    fD2FontBrush = std::make_unique<TRPainterBrush>(fRenderTarget);
     XXPen.OnChange = [this](tRPen &) { PenChanged(); };
     Brush.OnChange = [this](tUniCanvasBrush &) { BrushChanged(); };
     PenChanged();
@@ -205,7 +204,6 @@ void tHtwPainterCanvas::CreateD2Objects() {
 void tHtwPainterCanvas::ReleaseD2Objects() {
     fD2Pen.reset();
     fD2Brush.reset();
-    fD2FontBrush.reset();
     fPeroPouzite = fStetecPouzity = false;
     fGradient = false;
 }
@@ -266,6 +264,14 @@ void tHtwPainterCanvas::PripravPeroIStetec(bool vyplnit, bool obrys) {
         fRenderTarget->setBrush(Qt::NoBrush);
         fStetecPouzity = false;
     }
+}
+
+bool tHtwPainterCanvas::PripravPlochu() {
+    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
+    const bool obrys = XXPen.Style() != psClear;
+    if (!vyplnit && !obrys) return false;
+    PripravPeroIStetec(vyplnit, obrys);
+    return true;
 }
 
 void tHtwPainterCanvas::BeginDraw() {
@@ -402,10 +408,7 @@ void tHtwPainterCanvas::PolyLine(const tBod *body, int pocetBodu) {
 void tHtwPainterCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (!Kresli() || !body || pocetBodu < 3) return;
     if (fPlatno->KlasifikujBody(body, pocetBodu).Celkova() != 0) return;
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
+    if (!PripravPlochu()) return;
     TransformujBody(body, pocetBodu);
     fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill);
 }
@@ -417,7 +420,7 @@ void tHtwPainterCanvas::PolygonWithHoles(const std::vector<const tBod *> &body, 
     for (size_t i = 0; i < kruhu && !nejakyViditelny; ++i)
         if (body[i] && pocetBodu[i] >= 3 && fPlatno->KlasifikujBody(body[i], pocetBodu[i]).Celkova() == 0)
             nejakyViditelny = true;
-    if (!nejakyViditelny) return;
+    if (!nejakyViditelny || !PripravPlochu()) return;
     QPainterPath cesta;
     cesta.setFillRule(Qt::OddEvenFill);
     for (size_t i = 0; i < kruhu; ++i) {
@@ -426,19 +429,11 @@ void tHtwPainterCanvas::PolygonWithHoles(const std::vector<const tBod *> &body, 
         cesta.addPolygon(fBody);
         cesta.closeSubpath();
     }
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
     fRenderTarget->drawPath(cesta);
 }
 
 void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    if (!Kresli()) return;
-    const bool vyplnit = fGradient || fD2Brush->Style() != bsClear;
-    const bool obrys = XXPen.Style() != psClear;
-    if (!vyplnit && !obrys) return;
-    PripravPeroIStetec(vyplnit, obrys);
+    if (!Kresli() || !PripravPlochu()) return;
     double cx, cy;
     fPlatno->TransMonXyDouble((x1 + x2) / 2, (y1 + y2) / 2, cx, cy);
     const double rx = std::fabs(fPlatno->TransMonXSingle((x2 - x1) / 2));
@@ -472,20 +467,29 @@ void tHtwPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2
 
 // ---- points and buffers ----
 
-void tHtwPainterCanvas::Point(double x, double y) {
-    if (!Kresli()) return;
+void tHtwPainterCanvas::PripravPeroBodu() {
+    fRenderTarget->setPen(QPen(RPainter::BgraToQColor(fD2Pen->ColorBgra()), 1, Qt::SolidLine, Qt::FlatCap));
+    fPeroPouzite = false;
+}
+
+void tHtwPainterCanvas::KresliBod(double x, double y) {
     double px, py;
     fPlatno->TransMonXyDouble(x, y, px, py);
-    QPen pero(RPainter::BgraToQColor(fD2Pen->ColorBgra()), 1, Qt::SolidLine, Qt::FlatCap);
-    fRenderTarget->setPen(pero);
-    fPeroPouzite = false;
     fRenderTarget->drawLine(QLineF(px, py, px + 1, py));
 }
 
+void tHtwPainterCanvas::Point(double x, double y) {
+    if (!Kresli()) return;
+    PripravPeroBodu();
+    KresliBod(x, y);
+}
+
+// Hatch dots come here by the hundred: the pen is set once for all of them.
 void tHtwPainterCanvas::PolyPoints(const tBod *body, unsigned pocetBodu) {
-    if (!body) return;
+    if (!body || !Kresli()) return;
     const bool predtim = VyhlazovaniVypnout();
-    for (unsigned i = 0; i < pocetBodu; ++i) Point(body[i].xx, body[i].yy);
+    PripravPeroBodu();
+    for (unsigned i = 0; i < pocetBodu; ++i) KresliBod(body[i].xx, body[i].yy);
     VyhlazovaniNastavit(predtim);
 }
 
@@ -637,13 +641,7 @@ tHtwPainterCanvas::tUmisteni tHtwPainterCanvas::SpocitejUmisteni(double x1, doub
     fPlatno->TransMonXyDouble(stredX, stredY, ax, ay);
     u.Kotva = QPointF(ax, ay);
     tBod rohy[4] = {{x1, y1}, {x1 + sirka, y1}, {x1 + sirka, y1 - vyska}, {x1, y1 - vyska}};
-    if (uhelRad != 0) {
-        const double s = std::sin(uhelRad), c = std::cos(uhelRad);
-        for (tBod &b : rohy) {
-            const double dx = b.xx - stredX, dy = b.yy - stredY;
-            b = {stredX + dx * c - dy * s, stredY + dy * c + dx * s};
-        }
-    }
+    Vzorce::OtocBody(rohy, 4, {stredX, stredY}, uhelRad);
     double minX = rohy[0].xx, maxX = minX, minY = rohy[0].yy, maxY = minY;
     for (const tBod &b : rohy) {
         minX = std::min(minX, b.xx);

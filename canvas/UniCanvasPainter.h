@@ -128,6 +128,11 @@ private:
     void PripravPero();
     void PripravStetec();
     void PripravPeroIStetec(bool vyplnit, bool obrys);
+    // Pen and brush of a filled shape; false when it would show neither fill nor outline.
+    bool PripravPlochu();
+    // A single pixel in the pen's colour at a project point; PripravPeroBodu sets its pen.
+    void PripravPeroBodu();
+    void KresliBod(double x, double y);
     void TransformujBody(const tBod *body, int pocet);
     struct tUmisteni {
         QRectF Obdelnik;  // device rectangle of the unturned box
@@ -144,7 +149,6 @@ private:
     QRect fRect;
     std::unique_ptr<TRPainterPen> fD2Pen;
     std::unique_ptr<TRPainterBrush> fD2Brush;
-    std::unique_ptr<TRPainterBrush> fD2FontBrush;
     bool fPeroPouzite = false, fStetecPouzity = false;  // the painter holds our pen / brush
     bool fGradient = false;
     std::array<TColor, 2> fPointBufBarvy{};

@@ -429,9 +429,8 @@ const QCollator &KolatorNazvu() {
     }
     return k;
 }
-static const QCollator &Kolator() { return KolatorNazvu(); }
 
-int PorovnejNazvy(const QString &a, const QString &b) { return Kolator().compare(a, b); }
+int PorovnejNazvy(const QString &a, const QString &b) { return KolatorNazvu().compare(a, b); }
 
 int PorovnejPoSlovech(const QString &a0, const QString &b0) {
     QString a = a0 + QLatin1Char(' ');
@@ -447,7 +446,7 @@ int PorovnejPoSlovech(const QString &a0, const QString &b0) {
         const QStringView slovoA = QStringView(a).mid(ia, delka);
         const QStringView zacatekB = QStringView(b).mid(ib, delka);
         if (slovoA != zacatekB) {
-            const int r = Kolator().compare(slovoA.toString().toUpper(), zacatekB.toString().toUpper());
+            const int r = KolatorNazvu().compare(slovoA.toString().toUpper(), zacatekB.toString().toUpper());
             return r < 0 ? -1 : r > 0 ? 1 : 0;
         }
         ia = ka;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/UNIRazeni.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/SluzbyJadra.h"
 
@@ -11,6 +12,7 @@ using namespace DrevinyDat;
 
 namespace {
 
+// Sorts plant indices by their collation keys (by scientific or by national name).
 class tRazeniKlici : public UNI::tSortObject {
 public:
     tRazeniKlici(tRazeniDrevin &pole, const std::vector<QCollatorSortKey> &klice) : fPole(pole), fKlice(klice) {}
@@ -24,14 +26,6 @@ private:
     tRazeniDrevin &fPole;
     const std::vector<QCollatorSortKey> &fKlice;
     int fPivot = 0;
-};
-
-// The sorter by scientific name and the one by national name differ only in their keys.
-class tRazeniDrevinLat : public tRazeniKlici {
-    using tRazeniKlici::tRazeniKlici;
-};
-class tRazeniDrevinCes : public tRazeniKlici {
-    using tRazeniKlici::tRazeniKlici;
 };
 
 
@@ -84,8 +78,8 @@ void tDreviny::Serad() {
         fCesVelke[size_t(i)] = c.toUpper();
         fLatPodobnost[size_t(i)] = TvarProPodobnost(l);
     }
-    tRazeniDrevinLat(LatKey, lat).Serad(0, n - 1);
-    tRazeniDrevinCes(CesKey, ces).Serad(0, n - 1);
+    tRazeniKlici(LatKey, lat).Serad(0, n - 1);
+    tRazeniKlici(CesKey, ces).Serad(0, n - 1);
     fSeradit = false;
 }
 

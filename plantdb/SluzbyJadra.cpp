@@ -3,7 +3,9 @@
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "core/Kodovani.h"
+#include "core/UNI.h"
 #include "core/UNIDatum.h"
+#include "core/UNIRazeni.h"
 
 namespace SluzbyJadra {
 QString Z1250(const char *data, int n) { return Kodovani::Z1250(data, n); }

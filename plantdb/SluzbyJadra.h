@@ -6,9 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/UNI.h"
-#include "core/UNIRazeni.h"
-
 namespace SluzbyJadra {
 QString Z1250(const char *data, int n);
 QByteArray Do1250(const QString &text);

@@ -9,6 +9,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "plantdb/SluzbyJadra.h"
 
 namespace {

@@ -85,13 +85,13 @@ int PorovnejJmena(const QString &a, const QString &b) {
     // Drawing looks entries up by name for every hatched element and dashed line, so the
     // collator is made once per locale, not per comparison.
     static QCollator collator;
-    static QString jazyk;
+    static QLocale jazyk;
     static bool pripraven = false;
     const QLocale l;
-    if (!pripraven || l.name() != jazyk) {
+    if (!pripraven || l != jazyk) {
         collator = QCollator(l);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
-        jazyk = l.name();
+        jazyk = l;
         pripraven = true;
     }
     return collator.compare(a, b);

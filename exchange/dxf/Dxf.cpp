@@ -141,14 +141,22 @@ void tDxfEntities::RemoveHiddenEntities_2D() {
 
 void tDxfEntities::Sort(const tDxfSortEntsTable *aSortTable) {
     if (!aSortTable) return;
+    // Each entity's sort handle is looked up once, not twice per comparison; the sort sees
+    // the same comparisons and so gives the same order.
     tDxfEntitySortTableComparer c(aSortTable);
-    std::sort(fList.begin(), fList.end(),
-              [&c](const tDxfEntity *a, const tDxfEntity *b) { return c.Compare(a, b) < 0; });
+    std::vector<std::pair<uint64_t, tDxfEntity *>> poradi;
+    poradi.reserve(fList.size());
+    for (tDxfEntity *e : fList) poradi.emplace_back(c.SortHandle(e), e);
+    std::sort(poradi.begin(), poradi.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 0; i < poradi.size(); ++i) fList[i] = poradi[i].second;
+}
+
+uint64_t tDxfEntitySortTableComparer::SortHandle(const tDxfEntity *e) const {
+    return fSortTable ? fSortTable->GetSortHandle(e->Handle) : e->Handle;
 }
 
 int tDxfEntitySortTableComparer::Compare(const tDxfEntity *Left, const tDxfEntity *Right) const {
-    const uint64_t l = fSortTable ? fSortTable->GetSortHandle(Left->Handle) : Left->Handle;
-    const uint64_t r = fSortTable ? fSortTable->GetSortHandle(Right->Handle) : Right->Handle;
+    const uint64_t l = SortHandle(Left), r = SortHandle(Right);
     return l < r ? -1 : (l > r ? 1 : 0);
 }
 
@@ -205,19 +213,26 @@ void tDxfBlock::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     for (tDxfEntity *e : Entities->Items()) e->GetLimits(Limits, Matrix);
 }
 
-tDxfEntities *tDxfBlock::GetEntitiesSorted() {
-    if (RootDxf && RootDxf->SortEntsTableInUse && !fEntitiesSorted) {
+namespace {
+// The entities in the drawing order of the document's sort table, made once when the table
+// is in use; otherwise (or when that fails) the list itself.
+tDxfEntities *SerazeneEntity(std::unique_ptr<tDxfEntities> &serazene, tDxfEntities &entity, tDxfObject *vlastnik,
+                             const tDxf *dxf) {
+    if (dxf && dxf->SortEntsTableInUse && !serazene) {
         try {
-            auto s = std::make_unique<tDxfEntities>(this, nullptr, false);
-            s->CopyFrom(*Entities);
-            s->Sort(RootDxf->SortEntsTable.get());
-            fEntitiesSorted = std::move(s);
+            auto s = std::make_unique<tDxfEntities>(vlastnik, nullptr, false);
+            s->CopyFrom(entity);
+            s->Sort(dxf->SortEntsTable.get());
+            serazene = std::move(s);
         } catch (const std::exception &) {
-            fEntitiesSorted.reset();
+            serazene.reset();
         }
     }
-    return fEntitiesSorted ? fEntitiesSorted.get() : Entities.get();
+    return serazene ? serazene.get() : &entity;
 }
+} // namespace
+
+tDxfEntities *tDxfBlock::GetEntitiesSorted() { return SerazeneEntity(fEntitiesSorted, *Entities, this, RootDxf); }
 
 tDxfBlocks::~tDxfBlocks() = default;
 
@@ -590,19 +605,7 @@ void tDxf::MarkUsedBlocks() { Entities->MarkUsedBlocks(); }
 
 void tDxf::RemoveUnusedBlocks() { Blocks->RemoveUnusedBlocks(); }
 
-tDxfEntities *tDxf::GetEntitiesSorted() {
-    if (SortEntsTableInUse && !fEntitiesSorted) {
-        try {
-            auto s = std::make_unique<tDxfEntities>(this, nullptr, false);
-            s->CopyFrom(*Entities);
-            s->Sort(SortEntsTable.get());
-            fEntitiesSorted = std::move(s);
-        } catch (const std::exception &) {
-            fEntitiesSorted.reset();
-        }
-    }
-    return fEntitiesSorted ? fEntitiesSorted.get() : Entities.get();
-}
+tDxfEntities *tDxf::GetEntitiesSorted() { return SerazeneEntity(fEntitiesSorted, *Entities, this, this); }
 
 namespace {
 // The box of all entities; with sums also their average position and median.

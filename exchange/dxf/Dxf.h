@@ -149,6 +149,8 @@ class tDxfEntitySortTableComparer {
 public:
     explicit tDxfEntitySortTableComparer(const tDxfSortEntsTable *aSortTable) : fSortTable(aSortTable) {}
     int Compare(const tDxfEntity *Left, const tDxfEntity *Right) const;
+    // The handle an entity is ordered by: its sort handle, or its own without a table.
+    uint64_t SortHandle(const tDxfEntity *e) const;
 
 private:
     const tDxfSortEntsTable *fSortTable;

@@ -44,8 +44,7 @@ TColor tDxfEntity::DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const {
         return Layer->Color2;
     }
     if (Color == 0) return aInfo ? aInfo->Color : 0x00FFFF;
-    const int i = Color < 0 ? -Color : Color;
-    return i <= 255 ? DxfAciBarvy[i] : 0x00FFFF;
+    return DxfIndexNaBarvu(Color, ColorRgb);
 }
 
 void tDxfEntity::GetExtrudedMatrix(const tDxfMatrix &aMatrix, tDxfMatrix &aResult, double aElevation) const {

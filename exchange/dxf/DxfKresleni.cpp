@@ -8,8 +8,6 @@
 #include "exchange/dxf/DxfSimpleEntities.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 inline tBod NaBod(const tDxfVector &p, const tDxfMatrix &M) {
     const tDxfVector q = DxfTransformujBod(p, M);
     return tBod{q.x, q.y};
@@ -21,9 +19,8 @@ inline tDxfMatrix Matice(tDxfMatrixp m) { return m ? *m : DxfMaticeJednotkova();
 void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle, double aStartAngle,
                   double aRatio, const tDxfVector &aMajor) {
     if (!Kde || !Kde->UniCanvas) return;
-    const tDxfVector minor{-aRatio * aMajor.y, aRatio * aMajor.x, aMajor.z};
-    double span = aEndAngle - aStartAngle;
-    if (span < 0) span += 2 * kPi;
+    const tDxfVector minor = DxfVedlejsiPoloosa(aMajor, aRatio);
+    const double span = DxfRozpetiOblouku(aStartAngle, aEndAngle);
     tBod body[21];
     for (int i = 0; i <= 20; ++i) {
         const double t = aStartAngle + span * i / 20;

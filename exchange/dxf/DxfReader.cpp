@@ -63,6 +63,16 @@ int64_t DoubleNaInt64(double d) {
     return static_cast<int64_t>(std::llround(d));
 }
 
+// Bytes of an integer value in the binary form: 2 or 4; 0 for a code outside the table of
+// value kinds, which carries no value and reads as the integer 1 in either form.
+int BajtuCelehoCisla(int c) {
+    if ((c >= 90 && c <= 99) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459) || c == 1071) return 4;
+    if ((c >= 60 && c <= 79) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) || (c >= 370 && c <= 389) ||
+        (c >= 400 && c <= 409) || (c >= 1060 && c <= 1070))
+        return 2;
+    return 0;
+}
+
 } // namespace
 
 tDxfDruhHodnoty DxfDruhHodnoty(int c) {
@@ -257,14 +267,17 @@ void tDxfReader::AddUnknownEntity(const QString &s) {
 }
 
 tDxfLayer *tDxfReader::DejVrstvu(const tDxfValue &aJmeno) {
-    const QByteArrayView raw = aJmeno.Raw();
-    if (fPosledniVrstva && aJmeno.Druh == tDxfDruhHodnoty::dhString && raw == QByteArrayView(fPosledniVrstvaJmeno))
-        return fPosledniVrstva;
-    tDxfLayer *l = fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
-    if (aJmeno.Druh == tDxfDruhHodnoty::dhString) {
-        fPosledniVrstvaJmeno = raw.toByteArray();
-        fPosledniVrstva = l;
+    if (aJmeno.Druh != tDxfDruhHodnoty::dhString) return fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
+    // The same bytes name another layer once the file says its texts are UTF-8.
+    if (aJmeno.Utf8 != fVrstvyUtf8) {
+        fVrstvy.clear();
+        fVrstvyUtf8 = aJmeno.Utf8;
     }
+    const std::string_view raw(aJmeno.fText, static_cast<size_t>(aJmeno.fTextLen));
+    const auto it = fVrstvy.find(raw);
+    if (it != fVrstvy.end()) return it->second;
+    tDxfLayer *l = fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
+    fVrstvy.emplace(raw, l);
     return l;
 }
 
@@ -390,11 +403,7 @@ void tDxfAsciiReader::ReadNextValue() {
     }
     case tDxfDruhHodnoty::dhInteger: {
         fValue.Druh = druh;
-        const bool znamy = (code >= 60 && code <= 79) || (code >= 90 && code <= 99) || (code >= 170 && code <= 179) ||
-                           (code >= 270 && code <= 289) || (code >= 370 && code <= 389) ||
-                           (code >= 400 && code <= 409) || (code >= 420 && code <= 429) ||
-                           (code >= 440 && code <= 459) || (code >= 1060 && code <= 1071);
-        if (!znamy) {
+        if (BajtuCelehoCisla(code) == 0) {
             fValue.fInt = 1;
         } else {
             int32_t i = 0;
@@ -487,13 +496,11 @@ void tDxfBinaryReader::ReadNextValue() {
         break;
     }
     case tDxfDruhHodnoty::dhInteger:
-        if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071)
-            fValue.fInt = CtiCislo<int32_t>();
-        else if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
-                 (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
-            fValue.fInt = CtiCislo<int16_t>();
-        else
-            fValue.fInt = 1; // any other code carries no value bytes
+        switch (BajtuCelehoCisla(code)) {
+        case 4: fValue.fInt = CtiCislo<int32_t>(); break;
+        case 2: fValue.fInt = CtiCislo<int16_t>(); break;
+        default: fValue.fInt = 1; // any other code carries no value bytes
+        }
         break;
     }
     if (ZdrojZbyva <= 0) fEOF = true;

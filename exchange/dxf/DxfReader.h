@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/Chyby.h"
 
@@ -107,8 +110,9 @@ public:
     const QStringList &UnknownEntities() const { return fUnknownEntities; }
     tDxf *Dxf() const { return fDxf; }
 
-    // The layer of the given name, made when missing; the last names asked for are kept, so
-    // that a long run of entities on one layer costs one comparison each.
+    // The layer of the given name, made when missing. Every name asked for is kept by its
+    // raw bytes, so that an entity's layer costs one hash look-up instead of decoding and
+    // upper-casing its name.
     tDxfLayer *DejVrstvu(const tDxfValue &aJmeno);
 
 protected:
@@ -127,8 +131,12 @@ protected:
     QStringList fUnknownEntities;
 
 private:
-    QByteArray fPosledniVrstvaJmeno;
-    tDxfLayer *fPosledniVrstva = nullptr;
+    struct tHashBajtu {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, tDxfLayer *, tHashBajtu, std::equal_to<>> fVrstvy;
+    bool fVrstvyUtf8 = false; // how the kept names were decoded
 };
 
 class tDxfAsciiReader : public tDxfReader {

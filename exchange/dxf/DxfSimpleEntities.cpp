@@ -15,6 +15,12 @@ inline bool NastavSouradnici(tDxfVector &p, int code, int zaklad, double v) {
     else return false;
     return true;
 }
+
+// SOLID and 3DFACE: corner k (0 to 3) comes in codes 1k, 2k and 3k.
+inline bool JeKodRohu(int code) { return code >= 10 && code <= 33 && code % 10 <= 3; }
+inline void NastavRoh(tDxfVector (&rohy)[4], int code, double v) {
+    NastavSouradnici(rohy[code % 10], code, 10 + code % 10, v);
+}
 } // namespace
 
 double DxfRozpetiOblouku(double aStart, double aEnd) {
@@ -126,13 +132,13 @@ void tDxfEllipse::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
-    const tDxfVector minor{-Ratio * MajorAxis.y, Ratio * MajorAxis.x, MajorAxis.z};
-    DxfPridejObloukDoLimitu(*Limits, Center, MajorAxis, minor, StartAngle, DxfRozpetiOblouku(StartAngle, EndAngle), m);
+    DxfPridejObloukDoLimitu(*Limits, Center, MajorAxis, DxfVedlejsiPoloosa(MajorAxis, Ratio), StartAngle,
+                            DxfRozpetiOblouku(StartAngle, EndAngle), m);
 }
 
 void tDxfSolid::ProcessValue(tDxfReader &r) {
     const int c = r.GroupCode();
-    if (c >= 10 && c <= 33 && c % 10 <= 3) NastavSouradnici(Points[c % 10], c, 10 + c % 10, r.Value().AsDouble());
+    if (JeKodRohu(c)) NastavRoh(Points, c, r.Value().AsDouble());
     else tDxfEntity::ProcessValue(r);
 }
 
@@ -145,12 +151,8 @@ void tDxfSolid::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
 
 void tDxf3DFace::ProcessValue(tDxfReader &r) {
     const int c = r.GroupCode();
-    if (c >= 10 && c <= 33 && c % 10 <= 3) {
-        tDxfVector &p = Corners[c % 10];
-        const double v = r.Value().AsDouble();
-        if (c < 20) p.x = v;
-        else if (c < 30) p.y = v;
-        else p.z = v;
+    if (JeKodRohu(c)) {
+        NastavRoh(Corners, c, r.Value().AsDouble());
         return;
     }
     if (c == 70) {

@@ -14,6 +14,11 @@ void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, 
                   double aRatio, const tDxfVector &aMajor);
 // The span of an arc from start to end (radians): a negative span gets 2 pi added.
 double DxfRozpetiOblouku(double aStart, double aEnd);
+// The minor half-axis of an ellipse: the major one turned by a right angle in its plane
+// and scaled by the ratio; its z is the major one's.
+inline tDxfVector DxfVedlejsiPoloosa(const tDxfVector &aMajor, double aRatio) {
+    return {-aRatio * aMajor.y, aRatio * aMajor.x, aMajor.z};
+}
 
 class tDxfLine : public tDxfEntity {
 public:

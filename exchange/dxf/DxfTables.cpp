@@ -8,9 +8,7 @@
 
 // The colour index table, RRGGBB as usual; stored with red in the lowest byte.
 namespace {
-constexpr TColor R(uint32_t rrggbb) {
-    return static_cast<TColor>(((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16));
-}
+constexpr TColor R(uint32_t rrggbb) { return DxfProhodRB(static_cast<int32_t>(rrggbb)); }
 } // namespace
 
 const TColor DxfAciBarvy[256] = {

@@ -3,7 +3,6 @@
 // exist for writing), and the colours of the AutoCAD Color Index.
 #include <QHash>
 #include <map>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -19,10 +18,8 @@ extern const TColor DxfAciBarvy[256];
 // The true colour when there is one (0 or more), else the index colour of |Color| for 0 to
 // 255, else yellow.
 TColor DxfIndexNaBarvu(int Color, TColor ColorRgb);
-// 0xRRGGBB as stored in a file <-> red in the lowest byte.
-inline TColor DxfProhodRB(int32_t c) {
-    return static_cast<TColor>((c & 0xFF00) | ((c >> 16) & 0xFF) | ((c & 0xFF) << 16));
-}
+// 0xRRGGBB as stored in a file <-> red in the lowest byte (the byte order of a BGRA value).
+constexpr TColor DxfProhodRB(int32_t c) { return Barva::BgraNaColor(static_cast<TAlphaColor>(c)); }
 
 class tDxfLayer : public tDxfObject {
 public:

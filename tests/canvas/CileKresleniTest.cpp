@@ -31,6 +31,18 @@ protected:
         c.EndDraw();
     }
 };
+// A print page in layout millimetres (y up from the bottom edge) on the job's painter.
+void PripravTisk(tPlatno &p, tRPainterPrint &tisk, int dpi, int vyskaStrany) {
+    p.Tisk = true;
+    p.dpiX = p.dpiY = dpi;
+    p.fKX = dpi / 25.4;
+    p.fKY = -p.fKX;
+    p.PlusY = vyskaStrany;
+    p.LimX2 = 1000;
+    p.LimY2 = 1000;
+    p.PripravProPainter_RenderTarget(tisk.RenderTarget(), QRect(), false);
+}
+
 }  // namespace
 
 TEST(CileKresleni, Widget) {
@@ -55,14 +67,7 @@ TEST(CileKresleni, PdfPoStrankach) {
         for (int strana = 0; strana < 2; ++strana) {
             if (strana > 0) ASSERT_TRUE(tisk.NovaStranka());
             tPlatno p;
-            p.Tisk = true;
-            p.dpiX = p.dpiY = 300;
-            p.fKX = 300 / 25.4;  // layout millimetres
-            p.fKY = -p.fKX;
-            p.PlusY = pdf.height();
-            p.LimX2 = 1000;
-            p.LimY2 = 1000;
-            p.PripravProPainter_RenderTarget(tisk.RenderTarget(), QRect(), false);
+            PripravTisk(p, tisk, 300, pdf.height());
             tUniCanvas &c = *p.UniCanvas;
             c.XXPen.SetWidth(3);
             c.Rectangle(10, 10, 100, 60);
@@ -95,14 +100,7 @@ TEST(CileKresleni, TiskarnaPoStrankach) {
         for (int strana = 0; strana < 3; ++strana) {
             if (strana > 0) ASSERT_TRUE(tisk.NovaStranka());
             tPlatno p;
-            p.Tisk = true;
-            p.dpiX = p.dpiY = tiskarna.resolution();
-            p.fKX = p.dpiX / 25.4;
-            p.fKY = -p.fKX;
-            p.PlusY = tiskarna.height();
-            p.LimX2 = 1000;
-            p.LimY2 = 1000;
-            p.PripravProPainter_RenderTarget(tisk.RenderTarget(), QRect(), false);
+            PripravTisk(p, tisk, tiskarna.resolution(), tiskarna.height());
             tUniCanvas &c = *p.UniCanvas;
             c.XXPen.SetWidth(2);
             c.Brush.SetColor(Barva::RGB(0, 120, 0));

@@ -248,6 +248,20 @@ TEST(PainterCanvas, BufferyBoduSeVyprazdniVcas) {
     EXPECT_EQ(barevnych(150, 90, Bila), 25);
 }
 
+TEST(PainterCanvas, PolyPointsKresliJednotlivePixely) {
+    // Hatch dots: one pixel each in the pen colour, drawn without anti-aliasing, which is
+    // restored afterwards. A dot runs one unit right from its point, so a point a quarter
+    // into a pixel lights that pixel.
+    Kresba k(200, 100, true);
+    k.c->XXPen.SetColor(Cervena);
+    const tBod body[3] = {{10.25, 10.25}, {100.25, 50.25}, {190.25, 90.25}};
+    k.c->PolyPoints(body, 3);
+    EXPECT_TRUE(k.c->AntiAliasing());
+    for (const tBod &b : body) EXPECT_EQ(k.Pixel(int(b.xx), int(b.yy)), qRgb(255, 0, 0)) << b.xx;
+    EXPECT_EQ(k.Pocet(qRgb(255, 0, 0)), 3);
+    EXPECT_EQ(k.Pocet(Bila), 200 * 100 - 3);
+}
+
 TEST(PainterCanvas, TextMaPozadovanouVyskuRadkuAZalamuje) {
     Kresba k(400, 200, true);
     auto l = k.c->CreateTextLayout(10, 190, 380, 180, 20, 0, 0, 0, "Arial", false, false, false, false,

@@ -124,8 +124,6 @@ TEST_P(DxfFixtures, EntitiesLayersColoursAndExtents) {
     // Extents: circles, arcs and the ellipse with their real size.
     tDxfLimitsWithSum lim;
     d.GetLimits(lim);
-    const double arcX = 5 * std::cos(10 * kPi / 180);
-    (void)arcX;
     EXPECT_NEAR(lim.x1, f.r12 ? 0.0 : -11.0, 1e-9);
     EXPECT_NEAR(lim.x2, f.r12 ? 23.0 : 60.0, 1e-9);
     EXPECT_NEAR(lim.y1, f.r12 ? -3.0 : -11.0, 1e-9);
@@ -273,6 +271,18 @@ TEST(DxfDocument, EntitiesWithoutDrawingOrderEntryKeepTheirOwnHandle) {
     for (auto *e : s->Items()) handles.push_back(e->Handle);
     EXPECT_EQ(handles, (std::vector<uint64_t>{0x30, 0x20, 0x10}));
     EXPECT_EQ(d.GetEntitiesSorted(), s) << "the order is made once";
+
+    // A block's entities follow the same table.
+    tDxfBlock b(d.Blocks.get(), &d);
+    for (uint64_t h : {0x10, 0x30}) {
+        auto *e = new tDxfLine(b.Entities.get(), &d);
+        e->Handle = h;
+        b.Entities->Add(e);
+    }
+    std::vector<uint64_t> blok;
+    for (auto *e : b.GetEntitiesSorted()->Items()) blok.push_back(e->Handle);
+    EXPECT_EQ(blok, (std::vector<uint64_t>{0x30, 0x10}));
+    EXPECT_EQ(b.Entities->GetItem(0)->Handle, 0x10u) << "the block's own list keeps its order";
 }
 
 TEST(DxfDocument, LimitsOfAnEmptyDrawingAndMedians) {
