@@ -114,7 +114,7 @@ tCaryLomenice::iterator tCaryLomenice::insert(const_iterator pozice, tLomenaCara
 
 tLomenice::tLomenice(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
 
-tLomenice::~tLomenice() { OdstranCary(); }
+tLomenice::~tLomenice() = default;
 
 void tLomenice::Put(TStream &s) const {
     tPrvekPudorysu::Put(s);

@@ -12,7 +12,28 @@
 
 namespace {
 constexpr double kDaleko = 1e20;
-}
+
+// Element coordinates to plan coordinates for one object: rotated by its angle (nothing for
+// angle 0), then shifted by its insertion point. The sine and cosine are taken once for all
+// the points converted.
+class tNaPlan {
+public:
+    explicit tNaPlan(const tObjektHT &o) : fU(o.GetU()), fX(o.GetX()), fY(o.GetY()) {
+        if (fU != 0) {
+            fC = std::cos(fU);
+            fS = std::sin(fU);
+        }
+    }
+    tBod operator()(double x, double y) const {
+        if (fU == 0) return {x + fX, y + fY};
+        return {x * fC - y * fS + fX, x * fS + y * fC + fY};
+    }
+
+private:
+    double fU, fX, fY;
+    double fC = 1, fS = 0;
+};
+} // namespace
 
 tObjektHT::tObjektHT(tProjekt *projekt) {
     if (projekt) Vrstva = int16_t(projekt->PracovniVrstva);
@@ -181,9 +202,11 @@ void tObjektHT::DejVlastnostiMulce(QString &material, double &plocha, double &ob
 void tObjektHT::PripravObalku() { Obalka.NastavPrazdnouObalku(GetX(), GetY()); }
 
 void tObjektHT::PripravObalkuZBodu() {
+    const tNaPlan naPlan(*this);
     for (int16_t c = 0; c < DejPocetCar(); ++c)
         for (int32_t b = 0; b < DejPocetBodu(c); ++b) {
-            const tBod p = DejAbsBodCary(c, b);
+            const tVrchol v = DejBodCary(c, b).v;
+            const tBod p = naPlan(v.xx, v.yy);
             Obalka.ZvetsiOBod(p.xx, p.yy);
         }
 }
@@ -247,15 +270,7 @@ tProjekt *tObjektHT::DejProjekt() const { return fRodic ? fRodic->Projekt() : nu
 
 void tObjektHT::Select(tPlatno *, bool vybrat) { Sel = vybrat ? 1 : 0; }
 
-tBod tObjektHT::DejAbsSouradnice(const tBod &b) const {
-    tBod p = b;
-    const double u = GetU();
-    if (u != 0) {
-        const double c = std::cos(u), s = std::sin(u);
-        p = {b.xx * c - b.yy * s, b.xx * s + b.yy * c};
-    }
-    return {p.xx + GetX(), p.yy + GetY()};
-}
+tBod tObjektHT::DejAbsSouradnice(const tBod &b) const { return tNaPlan(*this)(b.xx, b.yy); }
 
 tBod tObjektHT::DejAbsBodCary(int16_t cara, int32_t bod) const {
     const tVrchol v = DejBodCary(cara, bod).v;
