@@ -15,6 +15,7 @@
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
+#include "exchange/dxf/DxfTables.h"
 
 namespace {
 
@@ -106,6 +107,24 @@ void BM_PoradiKresleni(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_PoradiKresleni)->Unit(benchmark::kMillisecond);
+
+// 10,000 lines, each on a layer of its own that no LAYER table names (as simple exporters
+// write them): every layer is made while the entities are read.
+void BM_VrstvyBezTabulky(benchmark::State &state) {
+    QByteArray data("  0\nSECTION\n  2\nENTITIES\n");
+    for (int i = 0; i < 10000; ++i)
+        data += "  0\nLINE\n  8\nVrstva" + QByteArray::number(i) + "\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n";
+    data += "  0\nENDSEC\n  0\nEOF\n";
+    int vrstev = 0;
+    for (auto _ : state) {
+        tDxf d;
+        d.LoadFromData(data);
+        vrstev = d.Layers->Count();
+        benchmark::DoNotOptimize(vrstev);
+    }
+    state.counters["layers"] = vrstev;
+}
+BENCHMARK(BM_VrstvyBezTabulky)->Unit(benchmark::kMillisecond);
 
 void BM_DxflibPrazdneCallbacky(benchmark::State &state) {
     const std::string &cesta = Soubor().cesta;

@@ -88,29 +88,55 @@ QString tDxfLayer::NormalizeLayerName(const QString &aName) {
 
 void tDxfLayers::Add(tDxfLayer *l) {
     fList.emplace_back(l);
-    const QString k = l->Name.toUpper();
-    if (!fIndex.contains(k)) fIndex.insert(k, static_cast<int>(fList.size()) - 1);
+    Indexuj(fList.size() - 1);
+}
+
+void tDxfLayers::Indexuj(size_t i) {
+    const QString &jmeno = fList[i]->Name;
+    fIndexovanaJmena.resize(fList.size());
+    fIndexovaneKlice.resize(fList.size());
+    fIndexovanaJmena[i] = jmeno;
+    fIndexovaneKlice[i] = jmeno.toUpper();
+    if (!fIndex.contains(fIndexovaneKlice[i])) fIndex.insert(fIndexovaneKlice[i], static_cast<int>(i));
+}
+
+bool tDxfLayers::JmenoBezZmeny(size_t i) const {
+    const QString &a = fList[i]->Name, &b = fIndexovanaJmena[i];
+    return a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size();
 }
 
 void tDxfLayers::Clear() {
     fList.clear();
     fIndex.clear();
+    fIndexovanaJmena.clear();
+    fIndexovaneKlice.clear();
 }
 
 void tDxfLayers::Preindexuj() {
     fIndex.clear();
-    for (int i = static_cast<int>(fList.size()) - 1; i >= 0; --i)
-        fIndex.insert(fList[static_cast<size_t>(i)]->Name.toUpper(), i);
+    fIndexovanaJmena.clear();
+    fIndexovaneKlice.clear();
+    for (size_t i = 0; i < fList.size(); ++i) Indexuj(i);
 }
 
 int tDxfLayers::GetLayerNr(const QString &aName) const {
     const QString k = aName.toUpper();
-    auto it = fIndex.constFind(k);
-    if (it != fIndex.constEnd() && it.value() < Count() && fList[static_cast<size_t>(it.value())]->Name.toUpper() == k)
-        return it.value();
-    // A layer renamed after it was added is found by a scan.
-    for (int i = 0; i < Count(); ++i)
-        if (fList[static_cast<size_t>(i)]->Name.toUpper() == k) return i;
+    const auto it = fIndex.constFind(k);
+    const bool vIndexu = it != fIndex.constEnd();
+    if (vIndexu) {
+        const size_t j = static_cast<size_t>(it.value());
+        if (j < fList.size() && (JmenoBezZmeny(j) || fList[j]->Name.toUpper() == k)) return it.value();
+    }
+    // A layer renamed after it was added is found by a scan. A layer that still bears its
+    // indexed name can only be the one asked for when that name is in the index, so when it
+    // is not, only the renamed layers are compared.
+    for (size_t i = 0; i < fList.size(); ++i) {
+        if (JmenoBezZmeny(i)) {
+            if (vIndexu && fIndexovaneKlice[i] == k) return static_cast<int>(i);
+        } else if (fList[i]->Name.toUpper() == k) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 

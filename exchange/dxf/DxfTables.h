@@ -62,8 +62,14 @@ public:
 
 private:
     void Preindexuj();
+    void Indexuj(size_t i);
+    // Layer i still bears the name it was indexed under. The index keeps that name, so the
+    // string data stay shared until the layer's Name is given another text.
+    bool JmenoBezZmeny(size_t i) const;
     std::vector<std::unique_ptr<tDxfLayer>> fList;
     QHash<QString, int> fIndex; // upper-cased name -> first index
+    // Per layer: the name it was indexed under and that name upper-cased.
+    std::vector<QString> fIndexovanaJmena, fIndexovaneKlice;
 };
 
 class tDxfStyle : public tDxfObject {

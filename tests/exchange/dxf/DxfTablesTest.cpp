@@ -90,6 +90,22 @@ TEST(DxfLayers, VisibilityStringAndLookup) {
     EXPECT_EQ(d.Layers->Count(), 4);
 }
 
+TEST(DxfLayers, LookupFollowsRenamedLayers) {
+    tDxf d;
+    for (const char *n : {"A", "B", "C"}) d.Layers->DejNeboVytvor(n);
+    d.Layers->GetItem(1)->Name = QStringLiteral("Novy");
+    EXPECT_EQ(d.Layers->GetLayerNr("NOVY"), 1);
+    EXPECT_EQ(d.Layers->GetLayerNr("b"), -1);
+    d.Layers->GetItem(2)->Name += QLatin1Char('2'); // changed in place
+    EXPECT_EQ(d.Layers->GetLayerNr("c2"), 2);
+    EXPECT_EQ(d.Layers->GetLayerNr("c"), -1);
+    tDxfLayer *nova = d.Layers->DejNeboVytvor("c");
+    ASSERT_EQ(d.Layers->Count(), 4) << "the old name is free again";
+    EXPECT_EQ(nova, d.Layers->GetItem(3));
+    EXPECT_EQ(d.Layers->GetLayerNr("C"), 3);
+    EXPECT_EQ(d.Layers->GetLayerNr("a"), 0);
+}
+
 TEST(DxfLayers, NormalizeLayerName) {
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QStringLiteral("a b/c:d§e*f\tg|h\"i'j")), "a_b_c_d_e_f_g_h_i_j");
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QStringLiteral("Zeleň-1_x")), QStringLiteral("Zeleň-1_x"));
