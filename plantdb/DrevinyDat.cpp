@@ -422,14 +422,17 @@ QString UpravHledanyNazev(const QString &text, bool narodni) {
 }
 
 const QCollator &KolatorNazvu() {
-    // The collator follows the program's locale; it is rebuilt when that changes.
+    // The collator follows the program's locale; it is rebuilt when that changes. The
+    // locales are compared themselves: their names would be a new string at every call.
     static thread_local QCollator k;
-    static thread_local QString jazyk;
+    static thread_local QLocale jazyk;
+    static thread_local bool pripraven = false;
     const QLocale l;
-    if (jazyk != l.name()) {
+    if (!pripraven || l != jazyk) {
         k = QCollator(l);
         k.setCaseSensitivity(Qt::CaseSensitive);
-        jazyk = l.name();
+        jazyk = l;
+        pripraven = true;
     }
     return k;
 }
