@@ -60,6 +60,40 @@ QString JmenoZalohy(const QString &fileName, bool tildeStyle) {
     return ZmenPriponu(fileName, p.isEmpty() ? QStringLiteral(".~") : QStringLiteral(".~") + p.mid(1));
 }
 
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write) {
+    const QString docasny = fileName + QStringLiteral(".~tmp");
+    const QString puvodni = fileName + QStringLiteral(".~tmp-orig");
+    try {
+        TFileStream f(docasny, tFileMode::fmCreate);
+        write(f);
+        f.Flush();
+    } catch (...) {
+        QFile::remove(docasny);
+        throw;
+    }
+    const QFileInfo info(fileName);
+    const bool existuje = info.exists();
+    if (existuje) {
+        if (info.size() > 0) {
+            // The backup is a convenience: a save does not fail for want of it.
+            const QString bak = JmenoZalohy(fileName, false);
+            QFile::remove(bak);
+            QFile::copy(fileName, bak);
+        }
+        QFile::remove(puvodni);
+        if (!QFile::rename(fileName, puvodni)) {
+            QFile::remove(docasny);
+            throw ExHortana(QStringLiteral("Soubor %1 nelze nahradit.").arg(fileName));
+        }
+    }
+    if (!QFile::rename(docasny, fileName)) {
+        QFile::remove(docasny);
+        if (existuje) QFile::rename(puvodni, fileName);
+        throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat.").arg(fileName));
+    }
+    if (existuje) QFile::remove(puvodni);
+}
+
 void ZalohujSoubor(const QString &fileName, bool abortOnError, bool tildeStyle) {
     if (!QFileInfo(fileName).isFile()) return;
     const QString zaloha = JmenoZalohy(fileName, tildeStyle);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cstdint>
+#include <functional>
 
 class TStream;
 class TMemoryStream;
@@ -23,6 +24,11 @@ QString JmenoZalohy(const QString &fileName, bool tildeStyle);
 // A non-empty file takes the name with ".bak" (an older one is deleted first); an empty
 // file is deleted.
 void PrejmenujNaBak(const QString &fileName);
+// Saves a file so that a failure never spoils the one already saved: the content goes to
+// the file's name with ".~tmp" appended, a non-empty old file is copied to its ".bak" and moved
+// to its name with ".~tmp-orig" appended until the new file has taken its name, and is then
+// deleted. Any failure removes the temporary file, puts the old file back and raises ExHortana.
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write);
 // \ / ? < > | become "_", ":" becomes "-", "*" becomes ".", a double quote an apostrophe.
 QString OpravNazevSouboru(const QString &text);
 // Every character no file name may hold on any system the files travel to becomes "_".

@@ -11,6 +11,7 @@
 #include "core/UNIZpravy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNISoubory.h"
 
 namespace {
 constexpr char kZnacka[4] = {'V', 'O', 'R', 0x1A};
@@ -76,47 +77,22 @@ void tVlastniUdajeORostlinach::Nacti(const QString &soubor) {
 }
 
 void tVlastniUdajeORostlinach::Zapis(const QString &soubor) {
-    const QString docasny = soubor + QStringLiteral(".~tmp");
-    const QString puvodni = soubor + QStringLiteral(".~tmp-orig");
-    {
-        TFileStream f(docasny, tFileMode::fmCreate);
+    if (fCteniSelhalo && QFileInfo::exists(soubor)) {
+        // The file could not be read: it may still hold notes that the new file lacks, so it
+        // is kept under a name of its own that no later save overwrites.
+        const QString kopie = soubor + QStringLiteral(".nenacteny-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (!QFile::copy(soubor, kopie))
+            throw ExHortana(QStringLiteral("Soubor %1 nelze zazálohovat do %2.").arg(soubor, kopie));
+    }
+    UNI::NahradSouborBezpecne(soubor, [this](TStream &f) {
         char hlavicka[10] = {};
         std::memcpy(hlavicka, kZnacka, 4);
         std::memcpy(hlavicka + 4, &kVerze, 2);
         f.WriteBuffer(hlavicka, sizeof hlavicka);
         WriteValue<int32_t>(f, int32_t(fList.size()));
         for (const auto &p : fList) p->Put(f);
-        f.Flush();
-    }
-    const bool existuje = QFileInfo::exists(soubor);
-    if (existuje && fCteniSelhalo) {
-        // The file could not be read: it may still hold notes that the new file lacks, so it
-        // is kept under a name of its own that no later save overwrites.
-        const QString kopie = soubor + QStringLiteral(".nenacteny-") +
-                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (!QFile::copy(soubor, kopie)) {
-            QFile::remove(docasny);
-            throw ExHortana(QStringLiteral("Soubor %1 nelze zazálohovat do %2.").arg(soubor, kopie));
-        }
-    }
-    if (existuje) {
-        const QString bak = QFileInfo(soubor).path() + QLatin1Char('/') + QFileInfo(soubor).completeBaseName() +
-                            QStringLiteral(".bak");
-        if (QFileInfo(soubor).size() > 0) {
-            QFile::remove(bak);
-            QFile::copy(soubor, bak);
-        }
-        QFile::remove(puvodni);
-        if (!QFile::rename(soubor, puvodni)) {
-            QFile::remove(docasny);
-            throw ExHortana(QStringLiteral("Soubor %1 nelze nahradit.").arg(soubor));
-        }
-    }
-    if (!QFile::rename(docasny, soubor)) {
-        if (existuje) QFile::rename(puvodni, soubor);
-        throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat.").arg(soubor));
-    }
-    if (existuje) QFile::remove(puvodni);
+    });
     fZmeneno = false;
     fCteniSelhalo = false;
 }

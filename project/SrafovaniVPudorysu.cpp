@@ -1,12 +1,12 @@
 #include "project/SrafovaniVPudorysu.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNISoubory.h"
 #include "core/Verze.h"
 
 namespace {
@@ -186,42 +186,13 @@ void tPouziteSrafy::TryToRead(const QString &soubor) {
 }
 
 void tPouziteSrafy::TryToWrite(const QString &soubor) const {
-    // The safe replacement: the new list is written beside the file, the old file is copied
-    // to ".bak" and moved aside until the new one has taken its name, so a failed save never
-    // spoils the list already saved. Every error only leaves the list unsaved.
-    const QString docasny = soubor + QStringLiteral(".~tmp");
-    const QString puvodni = soubor + QStringLiteral(".~tmp-orig");
+    // A failed save never spoils the list already saved; it only leaves this list unsaved.
     try {
-        {
-            TMemoryStream m;
-            ZapisHlavicku(m, "SSr");
-            Put(m);
-            TFileStream f(docasny, tFileMode::fmCreate);
-            f.WriteBuffer(m.Memory(), m.Size());
-            f.Flush();
-        }
-        const QFileInfo info(soubor);
-        const bool existuje = info.exists();
-        if (existuje) {
-            const QString bak = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
-            if (info.size() > 0) {
-                QFile::remove(bak);
-                QFile::copy(soubor, bak);
-            }
-            QFile::remove(puvodni);
-            if (!QFile::rename(soubor, puvodni)) {
-                QFile::remove(docasny);
-                return;
-            }
-        }
-        if (!QFile::rename(docasny, soubor)) {
-            QFile::remove(docasny);
-            if (existuje) QFile::rename(puvodni, soubor);
-            return;
-        }
-        if (existuje) QFile::remove(puvodni);
+        TMemoryStream m;
+        ZapisHlavicku(m, "SSr");
+        Put(m);
+        UNI::NahradSouborBezpecne(soubor, [&m](TStream &f) { f.WriteBuffer(m.Memory(), m.Size()); });
     } catch (...) {
-        QFile::remove(docasny);
     }
 }
 

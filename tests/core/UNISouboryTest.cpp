@@ -113,6 +113,50 @@ TEST_F(UNISoubory, RenameToBak) {
     EXPECT_EQ(Cti("z.bak"), "jediná kopie");
 }
 
+TEST_F(UNISoubory, SafeReplaceKeepsTheSavedFileOnEveryFailure) {
+    const auto zapis = [](const char *obsah) {
+        return [obsah](TStream &f) { f.WriteBuffer(obsah, int64_t(qstrlen(obsah))); };
+    };
+    const auto zbytky = [&](const QString &n) {
+        return QFile::exists(Cesta(n + ".~tmp")) || QFile::exists(Cesta(n + ".~tmp-orig"));
+    };
+    // A first save makes no backup; a second one keeps the previous content in ".bak".
+    UNI::NahradSouborBezpecne(Cesta("s.dat"), zapis("prvni"));
+    EXPECT_EQ(Cti("s.dat"), "prvni");
+    EXPECT_FALSE(QFile::exists(Cesta("s.bak")));
+    UNI::NahradSouborBezpecne(Cesta("s.dat"), zapis("druhy"));
+    EXPECT_EQ(Cti("s.dat"), "druhy");
+    EXPECT_EQ(Cti("s.bak"), "prvni");
+    EXPECT_FALSE(zbytky("s.dat"));
+
+    // The writer fails half-way: nothing of it reaches the file.
+    EXPECT_THROW(UNI::NahradSouborBezpecne(Cesta("s.dat"),
+                                           [](TStream &f) {
+                                               f.WriteBuffer("roz", 3);
+                                               throw ExHortana(QStringLiteral("chyba zápisu"));
+                                           }),
+                 ExHortana);
+    EXPECT_EQ(Cti("s.dat"), "druhy");
+    EXPECT_FALSE(zbytky("s.dat"));
+
+    // The temporary file cannot be made, or the old file cannot be moved aside: the saved file
+    // stays as it was and the error names it.
+    QDir().mkpath(Cesta("t.dat.~tmp/obsah"));
+    Zapis("t.dat", "ulozeny");
+    EXPECT_THROW(UNI::NahradSouborBezpecne(Cesta("t.dat"), zapis("novy")), ExHortana);
+    EXPECT_EQ(Cti("t.dat"), "ulozeny");
+    QDir().mkpath(Cesta("u.dat.~tmp-orig/obsah"));
+    Zapis("u.dat", "ulozeny");
+    try {
+        UNI::NahradSouborBezpecne(Cesta("u.dat"), zapis("novy"));
+        ADD_FAILURE() << "the replacement should fail";
+    } catch (const ExHortana &e) {
+        EXPECT_EQ(e.Zprava(), QStringLiteral("Soubor %1 nelze nahradit.").arg(Cesta("u.dat")));
+    }
+    EXPECT_EQ(Cti("u.dat"), "ulozeny");
+    EXPECT_FALSE(QFile::exists(Cesta("u.dat.~tmp")));
+}
+
 TEST(NazvySouboru, Repair) {
     EXPECT_EQ(UNI::OpravNazevSouboru("a/b:c*d?e"), "a_b-c.d_e");
     EXPECT_EQ(UNI::OpravNazevSouboru("Zahrada \"U lípy\" <1>|\\"), "Zahrada 'U lípy' _1___");
