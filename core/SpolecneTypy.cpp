@@ -1,6 +1,8 @@
 #include "core/SpolecneTypy.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cstring>
 
 #include "core/Stream.h"
 
@@ -55,19 +57,28 @@ void PutVrcholy(TStream &s, const tVrchol *vrcholy, int count) {
     s.WriteBuffer(buf.constData(), buf.size());
 }
 
-std::vector<tVrchol> GetVrcholy(TStream &s, int32_t count) {
+void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol> &vrcholy) {
     CheckCount(s, count, tVrchol::kVelikostVSouboru);
-    std::vector<tVrchol> r(static_cast<size_t>(count));
-    if (count == 0) return r;
-    QByteArray buf(qsizetype(count) * tVrchol::kVelikostVSouboru, Qt::Uninitialized);
-    s.ReadBuffer(buf.data(), buf.size());
-    const char *p = buf.constData();
-    for (auto &v : r) {
-        std::memcpy(&v.xx, p, 8);
-        std::memcpy(&v.yy, p + 8, 8);
-        v.zp = static_cast<uint8_t>(p[16]);
-        p += tVrchol::kVelikostVSouboru;
+    vrcholy.resize(size_t(count));
+    tVrchol *cil = vrcholy.data();
+    // Element lists read hundreds of thousands of short runs: memory streams are read in
+    // place, others through a buffer on the stack, so the vector is the only allocation.
+    constexpr int kKus = 240;
+    unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
+    for (int32_t od = 0; od < count; od += kKus) {
+        const int k = std::min<int32_t>(kKus, count - od);
+        const unsigned char *p = CtiBajty(s, buf, int64_t(k) * tVrchol::kVelikostVSouboru);
+        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru, ++cil) {
+            std::memcpy(&cil->xx, p, 8);
+            std::memcpy(&cil->yy, p + 8, 8);
+            cil->zp = p[16];
+        }
     }
+}
+
+std::vector<tVrchol> GetVrcholy(TStream &s, int32_t count) {
+    std::vector<tVrchol> r;
+    GetVrcholy(s, count, r);
     return r;
 }
 

@@ -130,6 +130,8 @@ void PutVrcholy(TStream &s, const tVrchol *vrcholy, int count);
 // Reads count vertices; a negative count or one that does not fit into what is left of the
 // stream raises the program's error before anything is allocated.
 std::vector<tVrchol> GetVrcholy(TStream &s, int32_t count);
+// The same into a vector the caller owns (its capacity is reused).
+void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol> &vrcholy);
 
 // Shared enumerations; stored as one byte where records hold them.
 enum tTypOkna : uint8_t { toPudorys, toRozvrzeniTisku, toTeren, toAxonometrie, toPerspektiva };

@@ -1,5 +1,7 @@
 #include "core/Stream.h"
 
+#include <typeinfo>
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -152,4 +154,22 @@ int64_t TFileStream::Position() const { return fFile.pos(); }
 
 void TFileStream::Flush() {
     if (!fFile.flush()) throw ExStream(QStringLiteral("Chyba při zápisu souboru \"%1\".").arg(fFileName));
+}
+
+const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
+    const std::type_info &typ = typeid(s);
+    const unsigned char *pamet = nullptr;
+    if (typ == typeid(TReadOnlyMemoryStream))
+        pamet = static_cast<TReadOnlyMemoryStream &>(s).Memory();
+    else if (typ == typeid(TMemoryStream))
+        pamet = reinterpret_cast<const unsigned char *>(static_cast<const TMemoryStream &>(s).Memory());
+    if (pamet) {
+        const int64_t pozice = s.Position();
+        if (pozice >= 0 && n <= s.Size() - pozice) {
+            s.Seek(n, tSeekOrigin::soCurrent);
+            return pamet + pozice;
+        }
+    }
+    s.ReadBuffer(buffer, n);
+    return static_cast<const unsigned char *>(buffer);
 }

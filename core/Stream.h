@@ -135,3 +135,9 @@ private:
     QFile fFile;
     QString fFileName;
 };
+
+// The next n bytes of the stream, which moves past them: in place for the two memory streams
+// (project files, undo and the clipboard are read from memory, so record readers take the
+// bytes where they lie), else read into buffer, which holds at least n bytes. Fewer than n
+// bytes left raise the stream's short-read error.
+const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n);

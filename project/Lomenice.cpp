@@ -10,7 +10,6 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Vzorce.h"
-#include "project/CteniZaznamu.h"
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 
@@ -23,26 +22,6 @@ double VzdalenostOdUsecky(const tBod &p, const tBod &a, const tBod &b) {
 bool ZaKoncem(const tBod &a, const tBod &b, const tBod &p) { return Vzorce::JeZaKoncemUsecky(a, b, p); }
 
 tBod B(const tVrchol &v) { return {v.xx, v.yy}; }
-
-// Reads n stored vertices (17 bytes each) into a vector sized once from the checked count:
-// element lists read hundreds of thousands of short lines, and one allocation a line is all
-// they need. Memory streams are read in place, others through a buffer on the stack.
-void NactiVrcholy(TStream &s, int32_t n, std::vector<tVrchol> &vrcholy) {
-    CheckCount(s, n, tVrchol::kVelikostVSouboru);
-    vrcholy.resize(size_t(n));
-    tVrchol *cil = vrcholy.data();
-    constexpr int kKus = 240;
-    unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
-    for (int32_t od = 0; od < n; od += kKus) {
-        const int k = std::min<int32_t>(kKus, n - od);
-        const unsigned char *p = CtiBajty(s, buf, int64_t(k) * tVrchol::kVelikostVSouboru);
-        for (int i = 0; i < k; ++i, p += tVrchol::kVelikostVSouboru, ++cil) {
-            std::memcpy(&cil->xx, p, 8);
-            std::memcpy(&cil->yy, p + 8, 8);
-            cil->zp = p[16];
-        }
-    }
-}
 
 } // namespace
 
@@ -152,7 +131,7 @@ void tLomenice::Get(TStream &s) {
             std::memcpy(&c.tCary, hlava + 4, 4);
             std::memcpy(&c.Shift1, hlava + 8, 8);
             std::memcpy(&c.Shift2, hlava + 16, 8);
-            NactiVrcholy(s, n, c.Vrcholy);
+            GetVrcholy(s, n, c.Vrcholy);
         }
     } catch (...) {
         OdstranCary();

@@ -5,7 +5,6 @@
 
 #include "core/Stream.h"
 #include "core/Verze.h"
-#include "project/CteniZaznamu.h"
 
 tPrvekPudorysu::tPrvekPudorysu(tProjekt *projekt) : tObjektHT(projekt) { CaraBgra.Init_DlePrvku(); }
 

@@ -76,3 +76,36 @@ TEST(FileStream, CreatesWritesAndReopens) {
     EXPECT_EQ(ReadValue<int32_t>(f), 7);
     EXPECT_THROW(TFileStream(dir.filePath("missing.bin"), tFileMode::fmOpenRead), ExStream);
 }
+
+// Record readers take the bytes where they lie in memory streams and through the caller's
+// buffer otherwise; either way the stream moves past them and a short run raises.
+TEST(CtiBajty, InPlaceForMemoryStreamsBufferedOtherwise) {
+    QTemporaryDir dir;
+    const QByteArray data = Hex("0A 0B 0C 0D 0E");
+    const QString name = dir.filePath("b.bin");
+    {
+        TFileStream f(name, tFileMode::fmCreate);
+        f.WriteBuffer(data.constData(), data.size());
+    }
+    TMemoryStream pametova(data);
+    TReadOnlyMemoryStream jenProCteni(data.constData(), data.size());
+    TFileStream soubor(name, tFileMode::fmOpenRead);
+    struct {
+        const char *nazev;
+        TStream &s;
+        const unsigned char *pamet;  // where the bytes lie, or none for a file
+    } pripady[] = {
+        {"memory", pametova, reinterpret_cast<const unsigned char *>(pametova.Memory())},
+        {"read-only memory", jenProCteni, jenProCteni.Memory()},
+        {"file", soubor, nullptr},
+    };
+    for (const auto &p : pripady) {
+        unsigned char buf[4] = {};
+        p.s.SetPosition(1);
+        const unsigned char *b = CtiBajty(p.s, buf, 3);
+        EXPECT_EQ(b, p.pamet ? p.pamet + 1 : buf) << p.nazev;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(b), 3), Hex("0B 0C 0D")) << p.nazev;
+        EXPECT_EQ(p.s.Position(), 4) << p.nazev;
+        EXPECT_THROW(CtiBajty(p.s, buf, 2), ExStream) << p.nazev;
+    }
+}
