@@ -152,17 +152,21 @@ void tDynAxyF::Vymaz() {
     fPosledni = tBod();
 }
 
+// Moving the points moves the last one too: the repeat test of the next LineTo compares with
+// where the path really ends.
 void tDynAxyF::PosunBody(double dx, double dy) {
     for (tBod &b : fBody) {
         b.xx += dx;
         b.yy += dy;
     }
+    if (!fBody.empty()) fPosledni = fBody.back();
 }
 
 void tDynAxyF::OtocBody(double uhelRad) { OtocBody(uhelRad, 0, 0); }
 
 void tDynAxyF::OtocBody(double uhelRad, double sx, double sy) {
     Vzorce::OtocBody(Body(), PocetBodu(), {sx, sy}, uhelRad);
+    if (!fBody.empty()) fPosledni = fBody.back();
 }
 
 double tDynAxyF::DejDelku() const {

@@ -171,3 +171,31 @@ TEST(DynAxy, VrcholyOpenGl) {
     EXPECT_EQ(zpet[0].y, 2);
     EXPECT_EQ(zpet[0].z, 3);
 }
+
+TEST(DynAxy, PosunutiAOtoceniPosouvajiIPosledniBod) {
+    // After the points are moved, the next LineTo compares with where the path now ends: the
+    // old end is a new point, the new end a repeat.
+    struct {
+        const char *nazev;
+        void (*pohni)(tDynAxyF &);
+        tBod konec;  // the last point after the move
+    } pripady[] = {
+        {"shift", [](tDynAxyF &f) { f.PosunBody(5, 0); }, {6, 0}},
+        {"turn about the origin", [](tDynAxyF &f) { f.OtocBody(M_PI / 2); }, {0, 1}},
+        {"turn about a centre", [](tDynAxyF &f) { f.OtocBody(M_PI, 1, 0); }, {1, 0}},
+    };
+    for (const auto &p : pripady) {
+        tDynAxyF f;
+        f.LineTo(0, 0);
+        f.LineTo(1, 0);
+        p.pohni(f);
+        EXPECT_NEAR(f.PosledniBod().xx, p.konec.xx, 1e-12) << p.nazev;
+        EXPECT_NEAR(f.PosledniBod().yy, p.konec.yy, 1e-12) << p.nazev;
+        f.LineTo(f.Body()[1].xx, f.Body()[1].yy);
+        EXPECT_EQ(f.PocetBodu(), 2) << p.nazev;
+        if (p.konec.xx != 1 || p.konec.yy != 0) {
+            f.LineTo(1, 0);
+            EXPECT_EQ(f.PocetBodu(), 3) << p.nazev;
+        }
+    }
+}
