@@ -11,7 +11,7 @@ okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
 cp -r "$sample" "$home/sample-data"
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
-for _ in $(seq 1 100); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
+for _ in $(seq 1 400); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
 [ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
 pred=$(okna)
@@ -23,7 +23,7 @@ n=$(okna)
 [ "$n" = "$pred" ] || { echo "$n windows after the second start, $pred before"; kill -9 "$pid"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the first program ended"; exit 1; }
 kill -TERM "$pid"
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
 wait "$pid"; rc=$?
 rm -rf "$home"

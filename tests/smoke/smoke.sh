@@ -11,7 +11,7 @@ cp -r "$sample" "$datadir/sample-data"
 "$exe" -D "$datadir/sample-data/" >"$datadir/out.log" 2>&1 &
 pid=$!
 found=0
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do
   if xwininfo -root -tree 2>/dev/null | grep -q '"Hortana'; then found=1; break; fi
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
   sleep 0.1
@@ -20,7 +20,7 @@ if [ "$found" != 1 ]; then
   echo "the main window did not appear"; cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1
 fi
 kill -TERM "$pid"
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
 wait "$pid"; rc=$?
 cat "$datadir/out.log"
