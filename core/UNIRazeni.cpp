@@ -1,11 +1,31 @@
 #include "core/UNIRazeni.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace UNI {
+
+const QCollator &KolatorJazyka(Qt::CaseSensitivity citlivost) {
+    struct tKolator {
+        QCollator k;
+        QLocale jazyk;
+        bool pripraven = false;
+    };
+    static thread_local tKolator kolatory[2];
+    tKolator &t = kolatory[citlivost == Qt::CaseSensitive ? 1 : 0];
+    const QLocale l;
+    // The locales are compared themselves: their names would be a new string at every call.
+    if (!t.pripraven || l != t.jazyk) {
+        t.k = QCollator(l);
+        t.k.setCaseSensitivity(citlivost);
+        t.jazyk = l;
+        t.pripraven = true;
+    }
+    return t.k;
+}
 
 void tSortObject::Serad(int32_t lo, int32_t hi) {
     // Recurses into the smaller part and loops over the larger one, so that the depth of

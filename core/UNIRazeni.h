@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+class QCollator;
+
 namespace UNI {
+
+// The collator of the program's locale, made once per case mode and rebuilt only when the
+// locale changes: lists compare names thousands of times, and making a collator is costly.
+const QCollator &KolatorJazyka(Qt::CaseSensitivity citlivost);
 
 // The base of every sorter: a descendant says how to remember a pivot, compare an item
 // with it and swap two items; Serad does the rest. The sort is not stable.

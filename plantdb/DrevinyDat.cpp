@@ -421,21 +421,7 @@ QString UpravHledanyNazev(const QString &text, bool narodni) {
     return v;
 }
 
-const QCollator &KolatorNazvu() {
-    // The collator follows the program's locale; it is rebuilt when that changes. The
-    // locales are compared themselves: their names would be a new string at every call.
-    static thread_local QCollator k;
-    static thread_local QLocale jazyk;
-    static thread_local bool pripraven = false;
-    const QLocale l;
-    if (!pripraven || l != jazyk) {
-        k = QCollator(l);
-        k.setCaseSensitivity(Qt::CaseSensitive);
-        jazyk = l;
-        pripraven = true;
-    }
-    return k;
-}
+const QCollator &KolatorNazvu() { return UNI::KolatorJazyka(Qt::CaseSensitive); }
 
 int PorovnejNazvy(const QString &a, const QString &b) { return KolatorNazvu().compare(a, b); }
 

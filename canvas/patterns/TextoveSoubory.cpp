@@ -8,6 +8,7 @@
 
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
+#include "core/UNIRazeni.h"
 #include "core/UNIZpravy.h"
 
 namespace TextoveSoubory {
@@ -82,19 +83,7 @@ void NactiKatalog(const QString &cesta, tBezZnacky rezim, const QString &zprava,
 }
 
 int PorovnejJmena(const QString &a, const QString &b) {
-    // Drawing looks entries up by name for every hatched element and dashed line, so the
-    // collator is made once per locale, not per comparison.
-    static QCollator collator;
-    static QLocale jazyk;
-    static bool pripraven = false;
-    const QLocale l;
-    if (!pripraven || l != jazyk) {
-        collator = QCollator(l);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        jazyk = l;
-        pripraven = true;
-    }
-    return collator.compare(a, b);
+    return UNI::KolatorJazyka(Qt::CaseInsensitive).compare(a, b);
 }
 
 int32_t IdKategorie(const QStringList &nazvy, const QString &nazev) {

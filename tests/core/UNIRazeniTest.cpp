@@ -6,7 +6,10 @@
 #include <random>
 #include <vector>
 
+#include <QCollator>
+
 #include "common/Fixtures.h"
+#include "common/Lokalizace.h"
 #include "core/UNIRazeni.h"
 
 using namespace UNI;
@@ -207,4 +210,19 @@ TEST(SeradDvaDouble, PutsTheSmallerFirst) {
     SeradDvaDouble(a, b);
     EXPECT_EQ(a, -1);
     EXPECT_EQ(b, 3);
+}
+
+// The shared collator follows the program's locale as it changes and keeps its case mode:
+// in Czech "ch" is a letter of its own after "h", in English it sorts among the c's.
+TEST(KolatorJazyka, FollowsTheLocaleAndTheCaseMode) {
+    {
+        tLokalizace cz(tLokalizace::Cesky());
+        EXPECT_GT(UNI::KolatorJazyka(Qt::CaseInsensitive).compare("chrpa", "hrách"), 0);
+        EXPECT_EQ(UNI::KolatorJazyka(Qt::CaseInsensitive).compare("Rosa", "rosa"), 0);
+        EXPECT_NE(UNI::KolatorJazyka(Qt::CaseSensitive).compare("Rosa", "rosa"), 0);
+    }
+    tLokalizace en(tLokalizace::Anglicky());
+    EXPECT_LT(UNI::KolatorJazyka(Qt::CaseInsensitive).compare("chrpa", "hrách"), 0);
+    EXPECT_LT(UNI::KolatorJazyka(Qt::CaseSensitive).compare("chrpa", "hrách"), 0);
+    EXPECT_EQ(UNI::KolatorJazyka(Qt::CaseInsensitive).compare("Rosa", "rosa"), 0);
 }
