@@ -253,6 +253,16 @@ void tPouziteMaterialy::Put(TStream &s) const {
     for (const auto &m : fData) m->Put(s);
 }
 
+void tPouziteMaterialy::NactiZeStreamu(TStream &s) {
+    tCteniVerze verze;
+    if (!verze.Zacni(s, "SMt")) {
+        // Files of version 360 have no header.
+        s.SetPosition(0);
+        SetReadVersion(360, 0);
+    }
+    Get(s);
+}
+
 void tPouziteMaterialy::TryToRead(const QString &soubor) {
     fData.clear();
     try {
@@ -261,13 +271,7 @@ void tPouziteMaterialy::TryToRead(const QString &soubor) {
             TMemoryStream m;
             m.CopyFrom(f, 0);
             m.SetPosition(0);
-            tCteniVerze verze;
-            if (!verze.Zacni(m, "SMt")) {
-                // Files of version 360 have no header.
-                m.SetPosition(0);
-                SetReadVersion(360, 0);
-            }
-            Get(m);
+            NactiZeStreamu(m);
         }
     } catch (const ExHortana &e) {
         // A damaged file must not end the start-up: the palette colours take its place.

@@ -87,6 +87,8 @@ public:
     void Clear() { fData.clear(); }
     void Get(TStream &s);
     void Put(TStream &s) const;
+    // The file's bytes: with the "SMt" header, or without it as version 360.
+    void NactiZeStreamu(TStream &s);
     // Reads the file; a missing file gives the palette colours, a damaged one is reported
     // (the colours stay) and never ends the start-up.
     void TryToRead(const QString &soubor);

@@ -165,10 +165,15 @@ void tDefiniceVlastnichTextur::Nacti(const QString &soubor) {
     TMemoryStream m;
     m.CopyFrom(f, 0);
     m.SetPosition(0);
+    NactiZeStreamu(m, jmeno);
+}
+
+void tDefiniceVlastnichTextur::NactiZeStreamu(TStream &s, const QString &jmeno) {
+    Clear();
     tCteniVerze verze;
-    if (!verze.Zacni(m, "VT1"))
+    if (!verze.Zacni(s, "VT1"))
         throw ExHortana(QStringLiteral("Soubor %1 neobsahuje popis vlastních textur.").arg(jmeno));
-    Get(m);
+    Get(s);
 }
 
 void tDefiniceVlastnichTextur::Uloz(const QString &soubor) {

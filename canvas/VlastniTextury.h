@@ -77,6 +77,8 @@ public:
     void Nacti(const QString &soubor);
     // Saves through the safe replace (a ".bak" copy of the old file is kept).
     void Uloz(const QString &soubor);
+    // The file's bytes (header and list); the name only goes into the message.
+    void NactiZeStreamu(TStream &s, const QString &jmeno);
     void Get(TStream &s);
     void Put(TStream &s);
 
