@@ -7,6 +7,7 @@
 #include "core/Slozky.h"
 
 #include <QFile>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,25 @@ TEST_F(SlozkyTextur, OrezaniDilkuPredZmensenim) {
         EXPECT_EQ(roh[2] == 255 && roh[0] == 0, p.modra) << p.minPx;
         tx->UvolniImg();
         EXPECT_DOUBLE_EQ(tx->SirkaM(), 2.0);
+    }
+}
+
+TEST_F(SlozkyTextur, NulovyPocetDilkuNeboVelikostDilku) {
+    // Tile counts and least tile sizes of 0 leave the picture whole instead of dividing by zero.
+    QImage img(600, 400, QImage::Format_RGB888);
+    img.fill(Qt::gray);
+    Uloz(img, "Nula.bmp", "BMP");
+    ConfigDat::Config().TexturyMaxSize = 1;  // q = 128
+    const int pripady[][6] = {{0, 4, 1, 1, 64, 64}, {4, 0, 0, 0, 64, 64}, {4, 4, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 0}};
+    for (const auto &p : pripady) {
+        tTextury &t = TexturyDat::Textury();
+        t.Pridej3(1, "Nula.bmp", "", "", 1.5, 1);
+        t.NastavDelitelnost(1, p[0], p[1], p[2], p[3], p[4], p[5]);
+        const QImage *b = t.Dej(1)->ImageBmp();
+        ASSERT_NE(b, nullptr);
+        EXPECT_LE(b->width() * b->height(), 128 * 128);
+        EXPECT_TRUE(std::isfinite(t.Dej(1)->SirkaM()));
+        EXPECT_GT(t.Dej(1)->SirkaM(), 0);
     }
 }
 
