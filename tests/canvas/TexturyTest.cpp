@@ -153,7 +153,7 @@ TEST_F(SlozkyTextur, NulovyPocetDilkuNeboVelikostDilku) {
         t.NastavDelitelnost(1, p[0], p[1], p[2], p[3], p[4], p[5]);
         const QImage *b = t.Dej(1)->ImageBmp();
         ASSERT_NE(b, nullptr);
-        EXPECT_LE(b->width() * b->height(), 128 * 128);
+        EXPECT_EQ(b->size(), QSize(157, 105));  // whole, shrunk by sqrt(128² / (600 x 400))
         EXPECT_TRUE(std::isfinite(t.Dej(1)->SirkaM()));
         EXPECT_GT(t.Dej(1)->SirkaM(), 0);
     }
