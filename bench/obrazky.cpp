@@ -122,6 +122,21 @@ void PrimoWebPDecodeBGRA(benchmark::State &st) {
     }
 }
 
+// The same decoder into a ready 24-bit picture, as the loader does for a picture without alpha.
+void PrimoWebPDecodeBGRInto(benchmark::State &st) {
+    for (auto _ : st) {
+        QFile f(Data().webp);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray data = f.readAll();
+        int w = 0, h = 0;
+        WebPGetInfo(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()), &w, &h);
+        QImage img(w, h, QImage::Format_BGR888);
+        WebPDecodeBGRInto(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()), img.bits(),
+                          size_t(img.sizeInBytes()), int(img.bytesPerLine()));
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(NactiJpg, plna_4000x3000, 0, 0)->Unit(benchmark::kMillisecond);
@@ -132,5 +147,6 @@ BENCHMARK_CAPTURE(PrimoLibjpeg, na_400x300, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QtReader, na_400x300, 400, 300)->Unit(benchmark::kMillisecond);
 BENCHMARK(NactiWebp)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrimoWebPDecodeBGRA)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimoWebPDecodeBGRInto)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
