@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "canvas/Material.h"
+#include "canvas/VlastniTextury.h"
+#include "core/Stream.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
@@ -43,6 +45,7 @@ tProjekt::tProjekt()
     PripojeneWms = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneWms, this);
     DrevinyMale = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::DrevinyMale, this);
     VodiciCary = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::VodiciCary, this);
+    VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>(this);
 
     LastAxonDataObj = std::make_unique<tParAxonometrie0Obj>();
     LastPerspDataObj = std::make_unique<tParPerspektiva0Obj>();

@@ -26,6 +26,7 @@
 
 class tObjektHT;
 class tMaterial;
+class tDefiniceVlastnichTextur;
 
 #pragma pack(push, 1)
 // The shadow settings, written to the project file as the 29 bytes they are.
@@ -177,6 +178,7 @@ public:
     std::unique_ptr<tMaterial> Podezdeny_MaterialSloupku;
     std::unique_ptr<tMaterial> Podezdeny_VrsekSloupku;
     std::unique_ptr<tZaznamProjektu> DrevinyMale;
+    std::unique_ptr<tDefiniceVlastnichTextur> VlastniTextury;  // user textures stored with the project
     tSpendlikyProjektu Spendliky;
     double OznacilX = 0;
     double OznacilY = 0;

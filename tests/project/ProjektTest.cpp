@@ -10,6 +10,8 @@
 
 #include "ZaznamyPomocne.h"
 #include "canvas/Material.h"
+#include "canvas/VlastniTextury.h"
+#include "core/Stream.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
@@ -143,6 +145,9 @@ TEST(Projekt, DefaultsAtCreation) {
     ASSERT_NE(p.DejCislovani(), nullptr);
     EXPECT_FALSE(p.DejCislovani()->NejprveViditelne());
     EXPECT_NE(p.VodiciCary, nullptr);
+    ASSERT_NE(p.VlastniTextury, nullptr);
+    EXPECT_EQ(p.VlastniTextury->Projekt(), &p);
+    EXPECT_EQ(p.VlastniTextury->Count(), 0);
 }
 
 TEST(Projekt, DefaultsFileOverridesTheDrawingSettings) {
