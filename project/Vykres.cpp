@@ -48,7 +48,11 @@ void tZaokrouhlovaniRostlin::Assign(const tZaokrouhlovaniRostlin *zdroj) {
 
 void tZaokrouhlovaniRostlin::Put(TStream &s) const {
     WriteValues<uint8_t, int32_t>(s, Zaokrouhlovat, kPocet);
-    for (const auto &n : Nastaveni) WriteValues<double, uint8_t, int64_t>(s, n.Prah, n.Pravidlo.Smer, n.Pravidlo.NaNasobky);
+    for (const auto &n : Nastaveni) {
+        // The rule is packed: its step is copied out before it is written.
+        const int64_t krok = n.Pravidlo.NaNasobky;
+        WriteValues<double, uint8_t, int64_t>(s, n.Prah, n.Pravidlo.Smer, krok);
+    }
 }
 
 void tZaokrouhlovaniRostlin::Get(TStream &s) {
