@@ -500,3 +500,47 @@ TEST(SluzbyProjektu, StandInsKeepEmptyFormsAndNameTheRest) {
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Legenda, stary);
     EXPECT_THROW(Zapis(*SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::Legenda, nullptr)), ExHortana);
 }
+
+namespace {
+// An element that names a mulch, an irrigation section and an inserted DXF item.
+class tPrvekSJmeny : public tObjektHT, public ISekceZavlah {
+public:
+    tPrvekSJmeny(tProjekt *p, QString mulc, QString sekce, QString dxf)
+        : tObjektHT(p), fMulc(std::move(mulc)), fSekce(std::move(sekce)), fDxf(std::move(dxf)) {}
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return 45; }
+    void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override {
+        material = fMulc;
+        plocha = 1;
+        objem = 0.1;
+    }
+    void DejPouziteVlozeneDxf(QStringList &s) override {
+        if (!fDxf.isEmpty() && !s.contains(fDxf)) s << fDxf;
+    }
+    ISekceZavlah *JakoSekceZavlah() override { return fSekce.isEmpty() ? nullptr : this; }
+    QString DejNazevSekce() const override { return fSekce; }
+
+private:
+    QString fMulc, fSekce, fDxf;
+};
+} // namespace
+
+TEST(Projekt, NamesUsedByTheElements) {
+    tProjekt p;
+    p.VsechnyPrvky.Add(new tPrvekSJmeny(&p, QStringLiteral("kůra"), QStringLiteral("Sever"), QStringLiteral("Lavice")));
+    p.VsechnyPrvky.Add(new tPrvekSJmeny(&p, QString(), QStringLiteral("Jih"), QString()));
+    p.VsechnyPrvky.Add(new tPrvekSJmeny(&p, QStringLiteral("kůra"), QString(), QString()));
+    p.VsechnyPrvky.Add(new tPrvekSJmeny(&p, QStringLiteral("štěrk"), QStringLiteral("Sever"), QString()));
+    p.Rozvrzeni.Add(new tPrvekSJmeny(&p, QString(), QString(), QStringLiteral("Rozvržená lavice")));
+    QStringList mulc, dxf, sekce;
+    p.DejNazvyMulcovacihoMaterialu(mulc);
+    EXPECT_EQ(mulc, (QStringList{"kůra", "štěrk"}));
+    p.DejPouziteVlozeneDxf(dxf);
+    EXPECT_EQ(dxf, (QStringList{"Lavice", "Rozvržená lavice"}));
+    p.OznaceniZavlah.PridejBarvuSekce(QStringLiteral("Západ"), 0xFF0000FFu);
+    p.DejNazvySekciZavlah(sekce, true);
+    EXPECT_EQ(sekce, (QStringList{"Sever", "Jih", "Západ"}));
+    // The project frees its elements when it is destroyed.
+}
