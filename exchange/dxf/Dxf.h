@@ -267,6 +267,8 @@ public:
     void GetLimitsWithSum(tDxfLimitsWithSum &Limits);
     void SetViewportsOrigin(double OriginX, double OriginY);
     void CreateStandardValues();
+    // The pattern of every model-space hatch as PAT text ("*name,name", its lines, a blank line).
+    void ExportAllHatches(QStringList &aDest);
     // Sets every layer's entity count anew from the model space (blocks once each).
     void SpocitejEntityVHladinach();
 

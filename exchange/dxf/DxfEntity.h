@@ -62,5 +62,10 @@ protected:
 // Creates the entity of a DXF entity name (compared exactly, case included); nullptr for
 // names the program does not read.
 tDxfEntity *DxfVytvorEntitu(QByteArrayView aJmeno, tDxfObject *aParent, tDxf *aRootDxf);
+// The colour of an entity in the 3D views: the drawing's own 3D colour when it suppresses
+// colours, the layer's colour for "by layer", else the index colour (the true colour plays
+// no part in 3D).
+TColor DxfBarva3D(const tPlatno *Kde, int Color, const tDxfLayer *Layer);
+
 // The DXF name of an entity's kind ("LINE", "LWPOLYLINE", ...).
 const char *DxfJmenoEntity(const tDxfEntity *e);

@@ -412,3 +412,14 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
     }
     data.VykresliBuffery();
 }
+
+void tDxf::ExportAllHatches(QStringList &aDest) {
+    NeedLoadedFile();
+    for (const tDxfEntity *e : Entities->Items()) {
+        const auto *h = dynamic_cast<const tDxfHatch *>(e);
+        if (!h) continue;
+        aDest << QStringLiteral("*%1,%1").arg(h->PatternName);
+        h->Patterns->ZapisDefinici(aDest, h->PatternScale != 0 ? 1 / h->PatternScale : 1);
+        aDest << QString();
+    }
+}

@@ -8,6 +8,7 @@
 #include "canvas/RPainter.h"
 #include "core/Vzorce.h"
 #include "exchange/dxf/DxfReader.h"
+#include "exchange/dxf/DxfTables.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -50,6 +51,7 @@ bool JePrazdnyText(const QString &t) {
 // Height of the capital letters of a face per unit of font size, and where a line's top,
 // baseline and middle lie; false when the font is unknown.
 bool MetrikyPisma(const QString &aPismo, bool aTucne, bool aKurziva, TRPainterFontMetrics &m) {
+    if (!DxfFonty::JeDatabazePisem()) return false;
     tRPainterFontData &data = RPainter::GetFontData();
     QString rodina = aPismo;
     int vaha = aTucne ? 700 : 400, sirka = 5;

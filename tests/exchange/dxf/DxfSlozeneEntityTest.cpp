@@ -585,3 +585,24 @@ TEST(DxfSplajny, ReadingCountsWeightsAndExtent) {
     d.GetLimits(lim);
     EXPECT_EQ(lim.x2, 4.0) << "the extra point is dropped; the raised spline adds nothing";
 }
+
+TEST_F(DxfSlozene, PatternsExportAndThreeDColours) {
+    Nacti(Entity("  0\nHATCH\n  2\nVZOR\n 70\n0\n 41\n2\n 91\n1\n" + Ctverec(0, 0, 20, 20) +
+                 " 78\n1\n 53\n45\n 43\n0\n 44\n0\n 45\n-3.5355339059\n 46\n3.5355339059\n 79\n2\n 49\n1\n 49\n-0.5\n"
+                 "  0\nLINE\n"));
+    QStringList pat;
+    d.ExportAllHatches(pat);
+    ASSERT_EQ(pat.size(), 3);
+    EXPECT_EQ(pat[0], "*VZOR,VZOR");
+    EXPECT_TRUE(pat[1].startsWith("45,")) << pat[1].toStdString();
+    EXPECT_TRUE(pat[2].isEmpty());
+
+    tDxfLayer vrstva(nullptr, nullptr);
+    vrstva.Color2 = Barva::RGB(1, 2, 3);
+    EXPECT_EQ(DxfBarva3D(&platno, 256, &vrstva), Barva::RGB(1, 2, 3));
+    EXPECT_EQ(DxfBarva3D(&platno, -3, &vrstva), DxfAciBarvy[3]);
+    EXPECT_EQ(DxfBarva3D(&platno, 300, nullptr), Barva::RGB(255, 255, 0));
+    d.pZobrazeni->PotlacitBarvy3D = true;
+    d.pZobrazeni->Barva3DBgra = 0xFF102030u;
+    EXPECT_EQ(DxfBarva3D(&platno, 3, &vrstva), Barva::RGB(0x10, 0x20, 0x30));
+}

@@ -170,6 +170,7 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
     }
 
     // ezdxf: reads every file, its audit finds no error, and it counts the same kinds.
+    // GDAL's DXF driver reads every file without error. The readers run side by side.
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"),
              QStringList{"-c",
@@ -184,11 +185,17 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
                          "    out[f] = {'errors': [str(x.message) for x in a.errors], 'kinds': kinds}\n"
                          "print(json.dumps(out))\n"} +
                  soubory);
+    std::vector<std::unique_ptr<QProcess>> ogr;
+    for (const QString &s : soubory) {
+        ogr.push_back(std::make_unique<QProcess>());
+        ogr.back()->start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), s});
+    }
     ASSERT_TRUE(py.waitForFinished(30000));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
     for (const QString &s : soubory) {
         const QJsonObject o = vysledek.value(s).toObject();
+        ASSERT_TRUE(o.contains("kinds")) << s.toStdString();
         EXPECT_TRUE(o.value("errors").toArray().isEmpty())
             << s.toStdString() << ": " << QJsonDocument(o.value("errors").toArray()).toJson().toStdString();
         std::map<QString, int> druhy;
@@ -196,15 +203,12 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
         for (auto it = k.begin(); it != k.end(); ++it) druhy[it.key()] = it.value().toInt();
         EXPECT_EQ(druhy, ocekavane[s]) << s.toStdString();
     }
-
-    // GDAL's DXF driver reads every file without error.
-    for (const QString &s : soubory) {
-        QProcess ogr;
-        ogr.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), s});
-        ASSERT_TRUE(ogr.waitForFinished(30000));
-        const QByteArray chyby = ogr.readAllStandardError();
-        EXPECT_EQ(ogr.exitCode(), 0) << s.toStdString() << chyby.toStdString();
-        EXPECT_FALSE(chyby.contains("ERROR")) << s.toStdString() << chyby.toStdString();
+    for (size_t i = 0; i < ogr.size(); ++i) {
+        ASSERT_TRUE(ogr[i]->waitForFinished(30000));
+        const QByteArray chyby = ogr[i]->readAllStandardError();
+        EXPECT_EQ(ogr[i]->exitCode(), 0) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
+        EXPECT_FALSE(chyby.contains("ERROR")) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
+        EXPECT_TRUE(ogr[i]->readAllStandardOutput().contains("Feature Count")) << soubory[qsizetype(i)].toStdString();
     }
 }
 
