@@ -74,7 +74,7 @@ void NapisVykres(const std::string &soubor) {
                         " 10\n%.3f\n 20\n%.3f\n 42\n0\n 10\n%.3f\n 20\n%.3f\n 42\n0\n 97\n0\n",
                      x, y, x + a, y, x + a, y + a, x, y + a);
     };
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 44000; ++i) {
         hlavicka("LINE", i % 5, "AcDbLine");
         std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 11\n%.3f\n 21\n%.3f\n 31\n0.0\n", c(), c(), c(), c());
         hlavicka("LWPOLYLINE", i % 5, "AcDbPolyline");

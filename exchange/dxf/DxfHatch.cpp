@@ -402,6 +402,15 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
         }
         double ox = rodina->OriginX * k, oy = rodina->OriginY * k;
         Vzorce::OtocVektor(ox, oy, -rodina->UhelStupnu * kPi / 180);
+        // A family that would need more than 1000 lines across the outline draws nothing.
+        double dolni = 0, horni = 0;
+        for (int i = 0; i < pracovni.PocetBodu(); ++i) {
+            const double y = pracovni[i].yy;
+            if (i == 0 || y < dolni) dolni = y;
+            if (i == 0 || y > horni) horni = y;
+        }
+        const double rozestup = rodina->DeltaY * k;
+        if (!(rozestup > 0) || (horni - dolni) / rozestup > 1000) continue;
         if (pracovni.PocetBodu() > 2)
             Grafika::SrafujPolygon(
                 Kde, pracovni.PocetBodu(), pracovni.Body(), ox, oy, rodina->DeltaX * k, rodina->DeltaY * k,

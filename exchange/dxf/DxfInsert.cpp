@@ -22,6 +22,12 @@ struct tVnoreniBloku {
     }
 };
 
+// Entities visited below one block reference of the model space: nesting that multiplies
+// (a block of ten references to a block of ten references ...) ends at this budget instead
+// of running for ever.
+constexpr int64_t kNejviceVnorenychEntit = 1000000;
+thread_local int64_t tVnorenychEntit = 0;
+
 // Whether drawing the block under the display info would repeat a block being drawn or
 // nest too deep.
 bool JeCyklus(const tDxfDisplayInfo *aInfo, const tDxfBlock *b) {
@@ -108,6 +114,9 @@ void tDxfInsert::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0 || !Block) return;
     const tVnoreniBloku vnoreni(Block);
     if (!vnoreni.Povoleno) return;
+    if (tMerenaBloky.size() == 1) tVnorenychEntit = 0;
+    tVnorenychEntit += Block->Entities->Count();
+    if (tVnorenychEntit > kNejviceVnorenychEntit) return;
     const tDxfMatrix m = MaticeUmisteni(Matrix);
     Block->GetLimits(Limits, &m);
 }
@@ -124,6 +133,9 @@ void tDxfInsert::ZapocitejDoHladiny() {
 
 void tDxfInsert::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
     if (!Block || JeCyklus(aInfo, Block)) return;
+    if (!aInfo || !aInfo->CurrentDxfInsert) tVnorenychEntit = 0;
+    tVnorenychEntit += Block->Entities->Count();
+    if (tVnorenychEntit > kNejviceVnorenychEntit) return;
     tDxfDisplayInfo info;
     if (aInfo) info = *aInfo;
     info.ParentDxfDisplayInfo = aInfo;

@@ -606,3 +606,38 @@ TEST_F(DxfSlozene, PatternsExportAndThreeDColours) {
     d.pZobrazeni->Barva3DBgra = 0xFF102030u;
     EXPECT_EQ(DxfBarva3D(&platno, 3, &vrstva), Barva::RGB(0x10, 0x20, 0x30));
 }
+
+namespace {
+// Counts lines and draws nothing: cheap enough for a million of them.
+class tPocitajiciCanvas : public tZaznamovyCanvas {
+public:
+    using tZaznamovyCanvas::tZaznamovyCanvas;
+    int64_t car = 0;
+    void Line(double, double, double, double) override { ++car; }
+};
+} // namespace
+
+TEST_F(DxfSlozene, MultiplyingNestingEndsAtItsBudget) {
+    // Ten levels of ten references each would be 10^10 lines.
+    QByteArray bloky;
+    for (int b = 0; b < 10; ++b) {
+        bloky += "  0\nBLOCK\n  2\nB" + QByteArray::number(b) + "\n";
+        for (int i = 0; i < 10; ++i)
+            bloky += b < 9 ? "  0\nINSERT\n  2\nB" + QByteArray::number(b + 1) + "\n" : QByteArray("  0\nLINE\n 11\n1\n");
+        bloky += "  0\nENDBLK\n";
+    }
+    Nacti(Bloky(bloky) + Entity("  0\nINSERT\n  2\nB0\n"));
+    tPlatno vlastni;
+    vlastni.AktDxf = &d;
+    auto c = std::make_unique<tPocitajiciCanvas>(&vlastni);
+    tPocitajiciCanvas *pocitadlo = c.get();
+    vlastni.NastavUniCanvas(std::move(c));
+    tDxfDisplayInfo info;
+    info.Init();
+    d.Entities->GetItem(0)->Zobraz(&info, nullptr, &vlastni);
+    EXPECT_GT(pocitadlo->car, 1000);
+    EXPECT_LE(pocitadlo->car, 1000000);
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_EQ(lim.x2, 1.0);
+}
