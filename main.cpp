@@ -9,6 +9,7 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
+#include "exchange/dxf/DxfList.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
 #include "exchange/geodesy/PrevodProjektu.h"
@@ -58,6 +59,8 @@ int main(int argc, char **argv) {
         return 0;
     }
     PripravNastaveniASlozkyDat();
+    // Projects keep their DXF underlays in the import subsystem's list.
+    tDxfList::Zaregistruj();
     // The program cannot work without its plant databank; its error has been shown already.
     try {
         DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu);

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -12,6 +14,7 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include "canvas/PlatnoDat.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
@@ -19,8 +22,29 @@
 
 namespace {
 
-// Writes an R2000 ASCII drawing of 200,000 LINE, 50,000 LWPOLYLINE of 10 vertices,
-// 20,000 CIRCLE and 10,000 TEXT entities on a few layers (about 40 MB).
+// Records nothing: drawing runs through every entity.
+class tNulovyCanvas : public tUniCanvas {
+public:
+    using tUniCanvas::tUniCanvas;
+    void Line(double, double, double, double) override {}
+    void Ellipse(double, double, double, double) override {}
+    void Arc(double, double, double, double, double, double) override {}
+    void PolyLine(const tBod *, int) override {}
+    void Polygon(const tBod *, int) override {}
+    void PolygonWithHoles(const std::vector<const tBod *> &, const std::vector<int> &) override {}
+    void Point(double, double) override {}
+    void Point5(double, double) override {}
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(double, double, double, double, double, double, uint8_t,
+                                                           uint8_t, const QString &, bool, bool, bool, bool,
+                                                           const QString &, bool, tZalamovani, double) override {
+        return nullptr;
+    }
+    void DrawTextLayout(tUniCanvasTextLayout *, TColor, double) override {}
+};
+
+// Writes an R2000 ASCII drawing of about 40 MB: per round a LINE, a bulged LWPOLYLINE of
+// 10 vertices and a TEXT; every 4th round an MTEXT with format codes and an INSERT with two
+// ATTRIBs; every 10th round a solid HATCH and a pattern HATCH.
 void NapisVykres(const std::string &soubor) {
     FILE *f = std::fopen(soubor.c_str(), "wb");
     if (!f) return;
@@ -34,26 +58,56 @@ void NapisVykres(const std::string &soubor) {
     for (int i = 0; i < 5; ++i)
         std::fprintf(f, "  0\nLAYER\n  5\n%X\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\n%s\n 70\n0\n 62\n%d\n  6\nContinuous\n",
                      handle++, vrstvy[i], i + 1);
-    std::fputs("  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n", f);
+    std::fputs("  0\nENDTAB\n  0\nENDSEC\n", f);
+    std::fputs("  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  8\n0\n  2\nStrom\n 70\n2\n 10\n0\n 20\n0\n 30\n0\n  3\nStrom\n"
+               "  0\nCIRCLE\n  8\n0\n 62\n0\n 10\n0\n 20\n0\n 30\n0\n 40\n2\n"
+               "  0\nLINE\n  8\n0\n 10\n-2\n 20\n0\n 30\n0\n 11\n2\n 21\n0\n 31\n0\n"
+               "  0\nATTDEF\n  8\n0\n 10\n0\n 20\n-3\n 40\n0.5\n  1\n\n  3\nDruh\n  2\nDRUH\n 70\n0\n"
+               "  0\nENDBLK\n  8\n0\n  0\nENDSEC\n", f);
+    std::fputs("  0\nSECTION\n  2\nENTITIES\n", f);
     auto hlavicka = [&](const char *druh, int vrstva, const char *podtrida) {
         std::fprintf(f, "  0\n%s\n  5\n%X\n100\nAcDbEntity\n  8\n%s\n100\n%s\n", druh, handle++, vrstvy[vrstva], podtrida);
     };
-    int n = 0;
-    for (int i = 0; i < 200000; ++i, ++n) {
-        hlavicka("LINE", n % 5, "AcDbLine");
+    auto hranice = [&](double x, double y, double a) {
+        std::fprintf(f, " 91\n1\n 92\n3\n 72\n1\n 73\n1\n 93\n4\n"
+                        " 10\n%.3f\n 20\n%.3f\n 42\n0.3\n 10\n%.3f\n 20\n%.3f\n 42\n0\n"
+                        " 10\n%.3f\n 20\n%.3f\n 42\n0\n 10\n%.3f\n 20\n%.3f\n 42\n0\n 97\n0\n",
+                     x, y, x + a, y, x + a, y + a, x, y + a);
+    };
+    for (int i = 0; i < 44000; ++i) {
+        hlavicka("LINE", i % 5, "AcDbLine");
         std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 11\n%.3f\n 21\n%.3f\n 31\n0.0\n", c(), c(), c(), c());
-        if (i < 50000) {
-            hlavicka("LWPOLYLINE", n % 5, "AcDbPolyline");
-            std::fputs(" 90\n10\n 70\n0\n", f);
-            for (int v = 0; v < 10; ++v) std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n", c(), c());
+        hlavicka("LWPOLYLINE", i % 5, "AcDbPolyline");
+        std::fputs(" 90\n10\n 70\n1\n", f);
+        for (int v = 0; v < 10; ++v)
+            if (v % 2) std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 42\n%.4f\n", c(), c(), c() / 1000);
+            else std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n", c(), c());
+        hlavicka("TEXT", 4, "AcDbText");
+        std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 40\n2.5\n  1\nPopisek %d %%%%d\n 72\n1\n 11\n%.3f\n 21\n%.3f\n 31\n0.0\n100\nAcDbText\n 73\n2\n",
+                     c(), c(), i, c(), c());
+        if (i % 4 == 0) {
+            hlavicka("MTEXT", 4, "AcDbMText");
+            std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 40\n2\n 41\n40\n 71\n1\n  1\n{\\fArial|b1;Strom %d}\\Pvýška \\W0.8;12 m\n",
+                         c(), c(), i);
+            hlavicka("INSERT", 3, "AcDbBlockReference");
+            const double x = c(), y = c();
+            std::fprintf(f, " 66\n1\n  2\nStrom\n 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 41\n1.5\n 42\n1.5\n 50\n30\n", x, y);
+            for (const char *tag : {"DRUH", "VYSKA"}) {
+                hlavicka("ATTRIB", 3, "AcDbText");
+                std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 40\n0.5\n  1\n%s %d\n100\nAcDbAttribute\n  2\n%s\n 70\n0\n",
+                             x, y - 3, tag, i, tag);
+            }
+            std::fprintf(f, "  0\nSEQEND\n  5\n%X\n100\nAcDbEntity\n  8\nZelen\n", handle++);
         }
-        if (i < 20000) {
-            hlavicka("CIRCLE", n % 5, "AcDbCircle");
-            std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 40\n%.3f\n", c(), c(), std::abs(c()) / 100);
-        }
-        if (i < 10000) {
-            hlavicka("TEXT", 4, "AcDbText");
-            std::fprintf(f, " 10\n%.3f\n 20\n%.3f\n 30\n0.0\n 40\n2.5\n  1\nPopisek %d\n100\nAcDbText\n", c(), c(), i);
+        if (i % 10 == 0) {
+            hlavicka("HATCH", 2, "AcDbHatch");
+            std::fputs(" 10\n0\n 20\n0\n 30\n0\n210\n0\n220\n0\n230\n1\n  2\nSOLID\n 70\n1\n 71\n0\n", f);
+            hranice(c(), c(), 20);
+            std::fputs(" 75\n0\n 76\n1\n 98\n0\n", f);
+            hlavicka("HATCH", 2, "AcDbHatch");
+            std::fputs(" 10\n0\n 20\n0\n 30\n0\n210\n0\n220\n0\n230\n1\n  2\nANSI31\n 70\n0\n 71\n0\n", f);
+            hranice(c(), c(), 30);
+            std::fputs(" 75\n0\n 76\n1\n 52\n0\n 41\n1\n 77\n0\n 78\n1\n 53\n45\n 43\n0\n 44\n0\n 45\n-2.245\n 46\n2.245\n 79\n0\n 98\n0\n", f);
         }
     }
     std::fputs("  0\nENDSEC\n  0\nEOF\n", f);
@@ -77,13 +131,20 @@ tSoubor &Soubor() {
 void BM_HortanaDokument(benchmark::State &state) {
     const QString cesta = QString::fromStdString(Soubor().cesta);
     int64_t entit = 0;
+    std::map<QString, int> druhy;
     for (auto _ : state) {
         tDxf d;
         d.LoadFromFile(cesta);
         entit = d.Entities->Count();
         benchmark::DoNotOptimize(entit);
+        state.PauseTiming();
+        druhy.clear();
+        for (const tDxfEntity *e : d.Entities->Items()) ++druhy[QString::fromLatin1(DxfJmenoEntity(e))];
+        state.ResumeTiming();
     }
     state.counters["entities"] = static_cast<double>(entit);
+    // Every kind of the file is built.
+    for (const auto &[druh, n] : druhy) state.counters[druh.toStdString()] = n;
     state.counters["file_MB"] = QFileInfo(cesta).size() / 1e6;
     state.SetBytesProcessed(state.iterations() * QFileInfo(cesta).size());
 }
@@ -137,6 +198,33 @@ void BM_DxflibPrazdneCallbacky(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(cesta)).size());
 }
 BENCHMARK(BM_DxflibPrazdneCallbacky)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// GDAL's DXF driver reading the whole file as a child process (ogrinfo -al -so).
+void BM_GdalOgrinfo(benchmark::State &state) {
+    const QString cesta = QString::fromStdString(Soubor().cesta);
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), cesta});
+        const bool ok = p.waitForFinished(600000) && p.exitCode() == 0;
+        if (!ok) state.SkipWithError("ogrinfo failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(cesta).size());
+}
+BENCHMARK(BM_GdalOgrinfo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Drawing the whole document once on a canvas that draws nothing.
+void BM_HortanaKresleni(benchmark::State &state) {
+    tDxf d;
+    d.LoadFromFile(QString::fromStdString(Soubor().cesta));
+    tPlatno platno;
+    platno.NastavUniCanvas(std::make_unique<tNulovyCanvas>(&platno));
+    platno.AktDxf = &d;
+    for (auto _ : state) {
+        bool prerusil = false;
+        d.Zobraz(&platno, 0, 0, 0, nullptr, prerusil);
+    }
+}
+BENCHMARK(BM_HortanaKresleni)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,4 @@
-# The DXF reader needs only its own library. A minute of input, each one allowed ten seconds
+# The DXF reader, its drawing and its writer. A minute of input, each one allowed ten seconds
 # (longer counts as a hang); the test drawings are the seeds. Its own corpus folder keeps
 # what it found between runs; undefined behaviour stops the run like a crash.
 set(FUZZ_LIBRARIES hortana_exchange_dxf)

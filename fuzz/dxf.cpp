@@ -1,11 +1,36 @@
 // Arbitrary bytes as a DXF file: the loader must end with a drawing or the program's error,
-// never crash, hang or touch memory it does not own.
+// never crash, hang or touch memory it does not own. What was read is then drawn on a canvas
+// that draws nothing, written as DXF and read back.
 #include <cstddef>
 #include <cstdint>
 
+#include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfTables.h"
+
+namespace {
+// Records nothing: the drawing code runs to its end on every entity.
+class tNulovyCanvas : public tUniCanvas {
+public:
+    using tUniCanvas::tUniCanvas;
+    void Line(double, double, double, double) override {}
+    void Ellipse(double, double, double, double) override {}
+    void Arc(double, double, double, double, double, double) override {}
+    void PolyLine(const tBod *, int) override {}
+    void Polygon(const tBod *, int) override {}
+    void PolygonWithHoles(const std::vector<const tBod *> &, const std::vector<int> &) override {}
+    void Point(double, double) override {}
+    void Point5(double, double) override {}
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(double, double, double, double, double, double, uint8_t,
+                                                           uint8_t, const QString &, bool, bool, bool, bool,
+                                                           const QString &, bool, tZalamovani, double) override {
+        return nullptr;
+    }
+    void DrawTextLayout(tUniCanvasTextLayout *, TColor, double) override {}
+};
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tDxf d;
@@ -22,5 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         e->IsVisible2D(nullptr);
     }
     d.Layers->GetVisibilityString();
+
+    tPlatno platno;
+    platno.NastavUniCanvas(std::make_unique<tNulovyCanvas>(&platno));
+    platno.AktDxf = &d;
+    d.fLoaded = true;
+    bool prerusil = false;
+    d.Zobraz(&platno, 0, 0, 0, nullptr, prerusil);
+
+    for (tDxfVersion v : {tDxfVersion::DxfR12, tDxfVersion::Dxf2018}) {
+        const QByteArray zapsano = d.SaveToData(v);
+        tDxf z;
+        try {
+            z.LoadFromData(zapsano);
+        } catch (const ExHortana &) {
+            __builtin_trap(); // what we wrote must read back
+        }
+    }
     return 0;
 }

@@ -109,6 +109,11 @@ void tDxfEntities::CopyFrom(const tDxfEntities &aSource) {
     fList.insert(fList.end(), aSource.fList.begin(), aSource.fList.end());
 }
 
+void tDxfEntities::Extract(tDxfEntity *e) {
+    auto it = std::find(fList.begin(), fList.end(), e);
+    if (it != fList.end()) fList.erase(it);
+}
+
 void tDxfEntities::ConnectBlocks(tDxfBlocks *Blocks) {
     for (tDxfEntity *e : fList) e->ConnectBlocks(Blocks);
 }
@@ -437,8 +442,7 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
     Layers->PrepareColor2();
     MarkUsedBlocks();
     Blocks->RemoveUnusedBlocks();
-    Layers->VynulujPocetEntit();
-    Entities->SpocitejEntityVHladinach();
+    SpocitejEntityVHladinach();
 
     if (selhalo)
         throw ExDxf(QStringLiteral("Při načítání DXF došlo k chybě (%1). Pozice ve vstupním souboru: %2 B, řádek %3.")
@@ -602,6 +606,12 @@ void tDxf::CtiObjekty() {
 }
 
 void tDxf::MarkUsedBlocks() { Entities->MarkUsedBlocks(); }
+
+void tDxf::SpocitejEntityVHladinach() {
+    Layers->VynulujPocetEntit();
+    for (int i = 0; i < Blocks->Count(); ++i) Blocks->GetItem(i)->SpocitanoDoHladin = false;
+    Entities->SpocitejEntityVHladinach();
+}
 
 void tDxf::RemoveUnusedBlocks() { Blocks->RemoveUnusedBlocks(); }
 

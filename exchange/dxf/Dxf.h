@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Barva.h"
+
+class QObject;
 #include "exchange/dxf/DxfVektory.h"
 
 class tDxf;
@@ -28,6 +30,11 @@ class tDxfViews;
 class tDxfUcss;
 class tDxfBlockRecords;
 class tDxfDictionaries;
+class tDxfWriter;
+class tDxfInternalReader;
+class tDxfInternalWriter;
+class tPlatno;
+class TStream;
 
 // Root of every part of a document.
 class tDxfObject {
@@ -39,6 +46,8 @@ public:
 
     // Takes one group-code pair while the object is read; the root takes group 5 as handle.
     virtual void ProcessValue(tDxfReader &r);
+    // Writes the object as DXF; the root writes the handle and the owner's handle.
+    virtual void Save(tDxfWriter &w) const;
     // Resolves block references after loading.
     virtual void ConnectBlocks(tDxfBlocks *Blocks) {}
 
@@ -84,6 +93,11 @@ public:
     void RemovePaperSpaceEntities();
     virtual void RemoveHiddenEntities_2D();
     void Sort(const tDxfSortEntsTable *aSortTable);
+    // Removes the entity from the list without freeing it.
+    void Extract(tDxfEntity *e);
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r);
+    void InternalWrite(tDxfInternalWriter &w) const;
 
     const std::vector<tDxfEntity *> &Items() const { return fList; }
 
@@ -102,6 +116,8 @@ public:
     // Every entity's extents under the matrix; nothing without a limits object.
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const;
     tDxfEntities *GetEntitiesSorted();
+    void InternalRead(tDxfInternalReader &r);
+    void InternalWrite(tDxfInternalWriter &w) const;
 
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
     QString Name;
@@ -110,6 +126,9 @@ public:
     QString XRef;
     bool IsUsed = false;
     uint64_t HandleEndBlk = 0;
+    // The block's entities have been counted into their layers (once per block, however
+    // many references insert it).
+    bool SpocitanoDoHladin = false;
 };
 
 class tDxfBlocks : public tDxfObject {
@@ -126,6 +145,8 @@ public:
     void ClearIsUsedFlag();
     virtual void RemoveUnusedBlocks();
     void CreateStandardBlocks();
+    void InternalRead(tDxfInternalReader &r);
+    void InternalWrite(tDxfInternalWriter &w) const;
 
 private:
     std::vector<std::unique_ptr<tDxfBlock>> fList;
@@ -192,18 +213,36 @@ struct tDxfLimitsWithSum {
     void Clear() { *this = tDxfLimitsWithSum(); }
 };
 
-// Display parameters of a drawing that its entities read while they are drawn.
+// Display parameters of an attached drawing: its placement in the plan and how it is shown.
 class tDxfZobrazeni {
 public:
+    void Assign(const tDxfZobrazeni &o) { *this = o; }
+    // The record of the project file; reading follows the read version.
+    void Put(TStream &s) const;
+    void Get(TStream &s);
+    void InternalRead(tDxfInternalReader &r);
+    void InternalWrite(tDxfInternalWriter &w) const;
+
+    double PosunX = 0, PosunY = 0, PosunZ = 0; // shift, in the drawing's scaled units
+    double Delitel = 1.0;                      // divisor from drawing units to metres
+    double Rotace = 0;                         // degrees; positive turns clockwise
+    bool Zobrazovat2D = true;
+    bool Zobrazovat3D = false;
     bool PotlacitBarvy2D = false;     // draw every entity in Barva2DBgra
-    TAlphaColor Barva2DBgra = 0;
-    uint8_t MinTloustkaCary2D = 1;    // line width code of the drawing context
+    bool PotlacitBarvy3D = false;
+    TAlphaColor Barva2DBgra = Barva::PaletaBgra[7];
+    TAlphaColor Barva3DBgra = 0xFF000000u;
+    bool ZobrazitVPoprediVe2D = false;
+    uint8_t MinTloustkaCary2D = 3;    // line width code of the drawing context
 };
 
 // The file of an attached drawing.
 class tDxfFile {
 public:
+    void Put(TStream &s) const;
+    void Get(TStream &s);
     QString Soubor;
+    QString Komentar = QStringLiteral("Podklad ve formátu DXF");
 };
 
 class tDxf : public tDxfObject {
@@ -228,6 +267,32 @@ public:
     void GetLimitsWithSum(tDxfLimitsWithSum &Limits);
     void SetViewportsOrigin(double OriginX, double OriginY);
     void CreateStandardValues();
+    // The pattern of every model-space hatch as PAT text ("*name,name", its lines, a blank line).
+    void ExportAllHatches(QStringList &aDest);
+    // Sets every layer's entity count anew from the model space (blocks once each).
+    void SpocitejEntityVHladinach();
+
+    // Writes the drawing as an ASCII DXF file of the version through the safe replace.
+    void SaveToFile(const QString &aFile, tDxfVersion aDxfVersion) const;
+    // The same into bytes.
+    QByteArray SaveToData(tDxfVersion aDxfVersion) const;
+    // The compact internal form (see DxfInternal.h).
+    void InternalRead(tDxfInternalReader &r);
+    void InternalWrite(tDxfInternalWriter &w) const;
+    void InternalLoadFromFile(const QString &aFileName);
+    void InternalLoadFromData(const QByteArray &aData, const QString &aFileName = {});
+    void InternalSaveToFile(const QString &aFileName) const;
+
+    // The record of an attached drawing in the project file: display parameters, file and
+    // layer visibility. Get loads nothing.
+    void Put(TStream &s) const;
+    void Get(TStream &s);
+    // The placement transform: p / Delitel - Posun, then turned by -Rotace degrees.
+    tDxfMatrix CreateMatrix() const;
+    // Draws the drawing in the plan (loading it on first need), placed by its display
+    // parameters, turned by au (radians) and shifted by (ax, ay). Polls for input through
+    // HandlePreruseni (none: never) and stops when there is some.
+    void Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *HandlePreruseni, bool &Prerusil);
 
     bool Loaded() const { return fLoaded; }
     bool ErrorLoading() const { return fErrorLoading; }

@@ -1,7 +1,13 @@
 #include "exchange/dxf/DxfEntity.h"
 
 #include "exchange/dxf/DxfReader.h"
+#include "exchange/dxf/DxfHatch.h"
+#include "exchange/dxf/DxfInsert.h"
+#include "exchange/dxf/DxfMesh.h"
+#include "exchange/dxf/DxfPolylines.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
+#include "exchange/dxf/DxfSpline.h"
+#include "exchange/dxf/DxfTexts.h"
 
 tDxfEntity::tDxfEntity(tDxfObject *aParent, tDxf *aRootDxf) : tDxfObject(aParent, aRootDxf) {}
 
@@ -71,6 +77,23 @@ tDxfEntity *DxfVytvorEntitu(QByteArrayView n, tDxfObject *aParent, tDxf *aRootDx
     if (n == QByteArrayView("ELLIPSE")) return new tDxfEllipse(aParent, aRootDxf);
     if (n == QByteArrayView("SOLID")) return new tDxfSolid(aParent, aRootDxf);
     if (n == QByteArrayView("POINT")) return new tDxfPoint(aParent, aRootDxf);
+    if (n == QByteArrayView("LWPOLYLINE")) return new tDxfLwPolyLine(aParent, aRootDxf);
+    if (n == QByteArrayView("TEXT")) return new tDxfText(aParent, aRootDxf);
+    if (n == QByteArrayView("INSERT")) return new tDxfInsert(aParent, aRootDxf);
+    if (n == QByteArrayView("MTEXT")) return new tDxfMtext(aParent, aRootDxf);
+    if (n == QByteArrayView("ATTRIB")) return new tDxfAttrib(aParent, aRootDxf);
+    if (n == QByteArrayView("HATCH")) return new tDxfHatch(aParent, aRootDxf);
+    if (n == QByteArrayView("POLYLINE")) return new tDxfPolyLine(aParent, aRootDxf);
     if (n == QByteArrayView("3DFACE")) return new tDxf3DFace(aParent, aRootDxf);
+    if (n == QByteArrayView("SPLINE")) return new tDxfSpline(aParent, aRootDxf);
+    if (n == QByteArrayView("MESH")) return new tDxfMesh(aParent, aRootDxf);
     return nullptr;
+}
+
+const char *DxfJmenoEntity(const tDxfEntity *e) {
+    static const char *const jmena[] = {"?",      "LINE",   "CIRCLE", "ELLIPSE", "SOLID",  "POINT",
+                                        "LWPOLYLINE", "TEXT", "MTEXT", "ATTRIB", "INSERT", "3DFACE",
+                                        "SPLINE", "VERTEX", "POLYLINE", "ARC", "HATCH", "MESH"};
+    const int32_t t = e ? e->GetInternalEntityType() : 0;
+    return t >= 1 && t <= 17 ? jmena[t] : jmena[0];
 }

@@ -23,6 +23,14 @@ public:
     virtual bool IsVisible2D(const tDxfDisplayInfo *aInfo) const;
     virtual bool IsVisible3D(const tDxfDisplayInfo *aInfo) const { return IsVisible2D(aInfo); }
     virtual void ZapocitejDoHladiny();
+    // The entity as DXF: its group 0 name, the root and the common part, then its own
+    // groups. The base writes nothing (kinds the writer leaves out).
+    void Save(tDxfWriter &w) const override {}
+    // The common record of the compact format; each kind's own record follows it.
+    virtual void InternalRead(tDxfInternalReader &r);
+    virtual void InternalWrite(tDxfInternalWriter &w) const;
+    // Writes (0, name), the root part and the common entity groups.
+    void SaveZacatek(tDxfWriter &w, const char *aJmeno) const;
     // Draws the entity in the plan through the context's canvas; the matrix takes the
     // entity's coordinates into plan coordinates (none: as they are).
     virtual void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {}
@@ -54,3 +62,10 @@ protected:
 // Creates the entity of a DXF entity name (compared exactly, case included); nullptr for
 // names the program does not read.
 tDxfEntity *DxfVytvorEntitu(QByteArrayView aJmeno, tDxfObject *aParent, tDxf *aRootDxf);
+// The colour of an entity in the 3D views: the drawing's own 3D colour when it suppresses
+// colours, the layer's colour for "by layer", else the index colour (the true colour plays
+// no part in 3D).
+TColor DxfBarva3D(const tPlatno *Kde, int Color, const tDxfLayer *Layer);
+
+// The DXF name of an entity's kind ("LINE", "LWPOLYLINE", ...).
+const char *DxfJmenoEntity(const tDxfEntity *e);

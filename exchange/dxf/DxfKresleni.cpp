@@ -32,6 +32,15 @@ void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, 
     Kde->UniCanvas->PolyLine(body, 21);
 }
 
+TColor DxfBarva3D(const tPlatno *Kde, int Color, const tDxfLayer *Layer) {
+    const tDxf *dxf = Kde ? static_cast<const tDxf *>(Kde->AktDxf) : nullptr;
+    if (dxf && dxf->pZobrazeni && dxf->pZobrazeni->PotlacitBarvy3D) return Barva::BgraNaColor(dxf->pZobrazeni->Barva3DBgra);
+    const int c = std::abs(Color);
+    if (c == 256 && Layer) return Layer->Color2;
+    if (c <= 255) return DxfAciBarvy[c];
+    return 0x00FFFF;
+}
+
 void tDxfEntity::_BARVA(tPlatno *Kde, const tDxfDisplayInfo *aInfo) const {
     tUniCanvas *c = Kde->UniCanvas;
     if (!c) return;

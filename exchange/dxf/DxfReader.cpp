@@ -261,6 +261,11 @@ tDxfEntity *tDxfReader::CreateEntity(tDxfObject *aParent) {
     return e;
 }
 
+void tDxfReader::OverPocet(int64_t aPocet, int64_t aMinBajtu) const {
+    if (aPocet < 0 || (aPocet > 0 && aPocet > ZdrojZbyva / std::max<int64_t>(aMinBajtu, 1)))
+        throw ExDxf(QStringLiteral("Počet položek (%1) přesahuje zbytek souboru.").arg(aPocet));
+}
+
 void tDxfReader::AddUnknownEntity(const QString &s) {
     auto it = std::lower_bound(fUnknownEntities.begin(), fUnknownEntities.end(), s);
     if (it == fUnknownEntities.end() || *it != s) fUnknownEntities.insert(it, s);

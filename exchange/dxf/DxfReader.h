@@ -109,6 +109,10 @@ public:
     bool Eof() const { return fEOF; }
     const QStringList &UnknownEntities() const { return fUnknownEntities; }
     tDxf *Dxf() const { return fDxf; }
+    int64_t ZbyvaBajtu() const { return ZdrojZbyva; }
+    // A count read from the file, of items that take at least aMinBajtu bytes each, must fit
+    // into the bytes left; raises the program's error otherwise (before anything is made).
+    void OverPocet(int64_t aPocet, int64_t aMinBajtu) const;
 
     // The layer of the given name, made when missing. Every name asked for is kept by its
     // raw bytes, so that an entity's layer costs one hash look-up instead of decoding and

@@ -27,6 +27,9 @@ public:
     int32_t GetInternalEntityType() const override { return 1; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector St, En;
 };
 
@@ -37,6 +40,9 @@ public:
     int32_t GetInternalEntityType() const override { return 5; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector Center;
 };
 
@@ -48,6 +54,9 @@ public:
     void ProcessValue(tDxfReader &r) override;
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector Center;
     double Radius = 0;
 
@@ -69,6 +78,8 @@ class tDxfArc : public tDxfKruhovaEntita {
 public:
     using tDxfKruhovaEntita::tDxfKruhovaEntita;
     void ProcessValue(tDxfReader &r) override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     int32_t GetInternalEntityType() const override { return 15; }
     double StartAngle = 0; // degrees
     double EndAngle = 0;
@@ -84,6 +95,9 @@ public:
     int32_t GetInternalEntityType() const override { return 3; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector Center;
     tDxfVector MajorAxis; // end of the major axis relative to the centre
     double Ratio = 0;     // minor to major
@@ -98,6 +112,9 @@ public:
     int32_t GetInternalEntityType() const override { return 4; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector Points[4];
 };
 
@@ -108,6 +125,9 @@ public:
     int32_t GetInternalEntityType() const override { return 11; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Save(tDxfWriter &w) const override;
+    void InternalRead(tDxfInternalReader &r) override;
+    void InternalWrite(tDxfInternalWriter &w) const override;
     tDxfVector Corners[4];
     uint8_t Flags = 0; // 1, 2, 4, 8: edge 1, 2, 3, 4 is invisible
 };

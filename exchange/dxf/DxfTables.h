@@ -101,6 +101,7 @@ public:
     tDxfStyle *GetStyle(const QString &aName) const;
     tDxfStyle *GetStyleByParameters(const QString &aFontName, bool aBold, bool aItalic, bool aAllowToCreate);
     void CreateStandardStyle();
+    const std::map<QString, std::unique_ptr<tDxfStyle>> &Items() const { return fList; }
 
 private:
     std::map<QString, std::unique_ptr<tDxfStyle>> fList;
@@ -122,6 +123,7 @@ public:
     int Count() const { return static_cast<int>(fList.size()); }
     tDxfLType *GetLType(const QString &aName) const;
     void CreateStandardLTypes();
+    const std::map<QString, std::unique_ptr<tDxfLType>> &Items() const { return fList; }
 
 private:
     std::map<QString, std::unique_ptr<tDxfLType>> fList;
@@ -142,6 +144,7 @@ public:
     int Count() const { return static_cast<int>(fList.size()); }
     tDxfDimStyle *GetDimStyle(const QString &aName) const;
     void CreateStandardStyle();
+    const std::map<QString, std::unique_ptr<tDxfDimStyle>> &Items() const { return fList; }
 
 private:
     std::map<QString, std::unique_ptr<tDxfDimStyle>> fList;

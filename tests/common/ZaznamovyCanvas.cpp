@@ -22,6 +22,9 @@ public:
     using tUniCanvasTextLayout::tUniCanvasTextLayout;
     QString Text, Pismo;
     double Velikost = 0;
+    bool Tucne = false, Kurziva = false;
+    uint8_t ZarovnaniX = 0, ZarovnaniY = 0;
+    tZalamovani Zalamovani = zlNezalamovat;
 };
 
 QPointF tZaznamovyCanvas::Zarizeni(double x, double y) const {
@@ -133,17 +136,23 @@ void tZaznamovyCanvas::Point5(double x, double y) {
 }
 
 std::unique_ptr<tUniCanvasTextLayout> tZaznamovyCanvas::CreateTextLayout(
-    double x1, double y1, double sirkaPole, double vyskaPole, double velikostPisma, double uhel, uint8_t, uint8_t,
-    const QString &pismo, bool, bool, bool, bool, const QString &text, bool, tZalamovani, double) {
+    double x1, double y1, double sirkaPole, double vyskaPole, double velikostPisma, double uhel, uint8_t alignX,
+    uint8_t alignY, const QString &pismo, bool tucne, bool kurziva, bool, bool, const QString &text, bool,
+    tZalamovani zalamovani, double) {
     if (velikostPisma <= 0) return nullptr;
     auto l = std::make_unique<tZaznamovyTextLayout>(fPlatno, x1, y1, sirkaPole, vyskaPole, uhel);
     l->Text = text;
     l->Pismo = pismo;
     l->Velikost = velikostPisma;
+    l->Tucne = tucne;
+    l->Kurziva = kurziva;
+    l->ZarovnaniX = alignX;
+    l->ZarovnaniY = alignY;
+    l->Zalamovani = zalamovani;
     return l;
 }
 
-void tZaznamovyCanvas::DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor barva, double) {
+void tZaznamovyCanvas::DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor barva, double aXScale) {
     auto *l = dynamic_cast<tZaznamovyTextLayout *>(aTextLayout);
     if (!l) return;
     tZaznam z = Novy(QStringLiteral("Text"), false, false);
@@ -152,6 +161,13 @@ void tZaznamovyCanvas::DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor 
     z.Hodnota = fPlatno ? fPlatno->TransMonXDouble(l->Velikost) : l->Velikost;
     z.Uhel = l->UhelRad;
     z.Stetec = barva;
+    z.Tucne = l->Tucne;
+    z.Kurziva = l->Kurziva;
+    z.XScale = aXScale;
+    z.ZarovnaniX = l->ZarovnaniX;
+    z.ZarovnaniY = l->ZarovnaniY;
+    z.SirkaPole = fPlatno ? fPlatno->TransMonXDouble(l->SirkaPole) : l->SirkaPole;
+    z.Zalamovani = l->Zalamovani;
     Uloz(z, false, false);
     fZaznamy.back().Radek += QStringLiteral(" pismo %1 %2 uhel %3 barva %4")
                                  .arg(l->Pismo, Cislo(z.Hodnota), Cislo(l->UhelRad), Hex(uint32_t(barva) & 0xFFFFFF, 6));

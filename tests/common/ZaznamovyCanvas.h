@@ -32,6 +32,12 @@ public:
         QString Text;                    // text, font name of texts; bitmap size
         double Hodnota = 0;              // font line height in device units, arc sweep, ...
         double Uhel = 0;                 // radians
+        // Texts: bold, italic, horizontal scale, alignments, field width and wrapping.
+        bool Tucne = false, Kurziva = false;
+        double XScale = 1;
+        uint8_t ZarovnaniX = 0, ZarovnaniY = 0;
+        double SirkaPole = 0;
+        tZalamovani Zalamovani = zlNezalamovat;
         QString Radek;                   // the whole record as one line
     };
 

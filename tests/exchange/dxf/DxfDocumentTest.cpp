@@ -23,7 +23,7 @@ QString Typ(const tDxfEntity *e) {
     if (dynamic_cast<const tDxfSolid *>(e)) return "SOLID";
     if (dynamic_cast<const tDxf3DFace *>(e)) return "3DFACE";
     if (dynamic_cast<const tDxfEllipse *>(e)) return "ELLIPSE";
-    return "?";
+    return DxfJmenoEntity(e);
 }
 
 QStringList Typy(const tDxfEntities &l) {
@@ -66,9 +66,8 @@ TEST_P(DxfFixtures, EntitiesLayersColoursAndExtents) {
     EXPECT_EQ(d.Header->fAcadVer, f.r12 ? "AC1009" : (f.r2018 ? "AC1032" : "AC1015"));
     EXPECT_EQ(d.Header->fUseUtf8, f.r2018);
 
-    // Entities in file order; the block reference and the unknown kinds are not among them,
-    // nor the paper-space line.
-    QStringList ocekavane = {"LINE", "CIRCLE", "ARC", "POINT", "SOLID", "3DFACE", "LINE"};
+    // Entities in file order; the unknown kinds are not among them, nor the paper-space line.
+    QStringList ocekavane = {"LINE", "CIRCLE", "ARC", "POINT", "SOLID", "3DFACE", "INSERT", "LINE"};
     if (!f.r12) ocekavane << "ELLIPSE" << "CIRCLE";
     if (f.r2018) ocekavane << "LINE";
     EXPECT_EQ(Typy(*d.Entities), ocekavane);
@@ -121,13 +120,14 @@ TEST_P(DxfFixtures, EntitiesLayersColoursAndExtents) {
     EXPECT_EQ(face->Flags, 5);
     EXPECT_EQ(face->Corners[2].z, 1.0);
 
-    // Extents: circles, arcs and the ellipse with their real size.
+    // Extents: circles, arcs and the ellipse with their real size, and the block reference's
+    // circle of radius 2 at (30, 30).
     tDxfLimitsWithSum lim;
     d.GetLimits(lim);
     EXPECT_NEAR(lim.x1, f.r12 ? 0.0 : -11.0, 1e-9);
-    EXPECT_NEAR(lim.x2, f.r12 ? 23.0 : 60.0, 1e-9);
+    EXPECT_NEAR(lim.x2, f.r12 ? 32.0 : 60.0, 1e-9);
     EXPECT_NEAR(lim.y1, f.r12 ? -3.0 : -11.0, 1e-9);
-    EXPECT_NEAR(lim.y2, 20 + 5 * std::sin(10 * kPi / 180), 1e-9);
+    EXPECT_NEAR(lim.y2, 32.0, 1e-9);
     EXPECT_NEAR(lim.z1, 0.0, 1e-9);
     EXPECT_NEAR(lim.z2, 1.0, 1e-9);
 
@@ -144,8 +144,9 @@ TEST_P(DxfFixtures, EntitiesLayersColoursAndExtents) {
         for (int i = 2; i < poradi->Count(); ++i) EXPECT_EQ(poradi->GetItem(i), e[static_cast<size_t>(i)]);
     }
 
-    // Blocks that no read block reference uses are gone.
+    // Blocks that no read block reference uses are gone; the inserted one stays.
     EXPECT_EQ(d.Blocks->GetBlockNr("Nepouzity"), -1);
+    EXPECT_GE(d.Blocks->GetBlockNr("Strom"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ezdxf, DxfFixtures,

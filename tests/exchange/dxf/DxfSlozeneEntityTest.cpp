@@ -1,0 +1,643 @@
+// Polylines, texts, block references, splines, hatches and meshes: read from the ezdxf
+// drawings of every version and from hand-written pairs, measured and drawn on the
+// recording canvas.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "canvas/PlatnoDat.h"
+#include "common/Fixtures.h"
+#include "common/ZaznamovyCanvas.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfHatch.h"
+#include "exchange/dxf/DxfInsert.h"
+#include "exchange/dxf/DxfMesh.h"
+#include "exchange/dxf/DxfPolylines.h"
+#include "exchange/dxf/DxfSimpleEntities.h"
+#include "exchange/dxf/DxfSpline.h"
+#include "exchange/dxf/DxfTables.h"
+#include "exchange/dxf/DxfTexts.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+QByteArray Entity(const QByteArray &pary) {
+    return QByteArray("  0\nSECTION\n  2\nENTITIES\n") + pary + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+std::map<QString, int> PocetDruhu(const tDxfEntities &l) {
+    std::map<QString, int> m;
+    for (const tDxfEntity *e : l.Items()) ++m[QString::fromLatin1(DxfJmenoEntity(e))];
+    return m;
+}
+
+template <typename T> std::vector<T *> Druhu(const tDxf &d) {
+    std::vector<T *> v;
+    for (tDxfEntity *e : d.Entities->Items())
+        if (auto *t = dynamic_cast<T *>(e)) v.push_back(t);
+    return v;
+}
+
+// Device x = plan x + 200, device y = 150 - plan y.
+class DxfSlozene : public ::testing::Test {
+protected:
+    tPlatno platno;
+    tZaznamovyCanvas *canvas = nullptr;
+    tDxf d;
+    void SetUp() override {
+        canvas = NastavZaznamovePlatno(platno);
+        platno.Pozadi = Barva::RGB(255, 255, 255);
+        platno.AktDxf = &d;
+    }
+    void Nacti(const QByteArray &data) { d.LoadFromData(data); }
+    void Kresli(const QByteArray &data) {
+        Nacti(data);
+        KresliNactene();
+    }
+    void KresliNactene() {
+        tDxfDisplayInfo info;
+        info.Init();
+        canvas->Vymaz();
+        for (tDxfEntity *e : d.GetEntitiesSorted()->Items()) e->Zobraz(&info, nullptr, &platno);
+    }
+    static QPointF Z(double x, double y) { return {x + 200, 150 - y}; }
+};
+
+void Blizko(const QPointF &a, const QPointF &b, double tol = 1e-6) {
+    EXPECT_NEAR(a.x(), b.x(), tol);
+    EXPECT_NEAR(a.y(), b.y(), tol);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Every drawing of the fixture script against what the script wrote.
+
+class DxfSlozeneFixtures : public ::testing::TestWithParam<QString> {};
+
+TEST_P(DxfSlozeneFixtures, KindsAndContentAsWritten) {
+    const QString soubor = GetParam();
+    QFile f(FixturePath(QStringLiteral("dxf/complex.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject ocekavane = QJsonDocument::fromJson(f.readAll()).object().value(soubor).toObject();
+    ASSERT_FALSE(ocekavane.isEmpty()) << soubor.toStdString();
+
+    tDxf d;
+    QStringList nezname;
+    d.LoadFromFile(FixturePath(QStringLiteral("dxf/") + soubor), &nezname);
+    ASSERT_TRUE(d.Loaded());
+    std::map<QString, int> cekam;
+    for (auto it = ocekavane.begin(); it != ocekavane.end(); ++it) cekam[it.key()] = it.value().toInt();
+    EXPECT_EQ(PocetDruhu(*d.Entities), cekam) << soubor.toStdString();
+    EXPECT_FALSE(nezname.contains("POLYLINE") || nezname.contains("INSERT") || nezname.contains("HATCH"));
+
+    const bool r12 = soubor.contains("r12");
+    // The bulged closed POLYLINE, the 3D polyline, the polyface and the polygon mesh.
+    const auto poly = Druhu<tDxfPolyLine>(d);
+    ASSERT_EQ(poly.size(), 4u);
+    ASSERT_EQ(poly[0]->Vertices.Count(), 4);
+    EXPECT_EQ(poly[0]->Vertices.GetItem(0)->Bulge, 1.0);
+    EXPECT_EQ(poly[0]->Vertices.GetItem(2)->Bulge, -0.5);
+    EXPECT_TRUE(poly[0]->Flags & 1);
+    EXPECT_EQ(poly[0]->Layer->Name, "Stromy");
+    EXPECT_EQ(poly[1]->Vertices.GetItem(2)->Point.z, 2.0);
+    EXPECT_TRUE(poly[2]->JePolyface());
+    int plochy = 0;
+    for (int i = 0; i < poly[2]->Vertices.Count(); ++i) plochy += poly[2]->Vertices.GetItem(i)->JeZaznamPlochy();
+    EXPECT_EQ(plochy, 2);
+    EXPECT_TRUE(poly[3]->JePolygonovaSit());
+    EXPECT_EQ(poly[3]->MVertexCount, 3);
+    EXPECT_EQ(poly[3]->NVertexCount, 4);
+    EXPECT_EQ(poly[3]->Vertices.Count(), 12);
+
+    // Texts decoded: %%d, \U+ and %%c.
+    const auto texty = Druhu<tDxfText>(d);
+    ASSERT_EQ(texty.size(), 15u);
+    EXPECT_TRUE(texty[0]->Text.startsWith(QStringLiteral("50° á Ø20 "))) << texty[0]->Text.toStdString();
+    std::set<std::pair<int, int>> zarovnani;
+    for (const tDxfText *t : texty) zarovnani.insert({t->JustHor, t->JustVert});
+    EXPECT_EQ(zarovnani.size(), 15u) << "every justification once";
+
+    // The block reference with its attributes; both blocks are used.
+    const auto vlozene = Druhu<tDxfInsert>(d);
+    ASSERT_EQ(vlozene.size(), 1u);
+    ASSERT_EQ(vlozene[0]->Attributes->Count(), 2);
+    auto *a = dynamic_cast<tDxfAttrib *>(vlozene[0]->Attributes->GetItem(0));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Tag, "DRUH");
+    EXPECT_EQ(a->Text, "Quercus robur");
+    ASSERT_NE(vlozene[0]->Block, nullptr);
+    EXPECT_EQ(vlozene[0]->Block->Name, "Vnejsi");
+    EXPECT_GE(d.Blocks->GetBlockNr("Vnitrni"), 0);
+    EXPECT_EQ(vlozene[0]->Scale.x, 2.0);
+    EXPECT_EQ(vlozene[0]->Rotation, 90.0);
+    if (r12) return;
+
+    const auto mtext = Druhu<tDxfMtext>(d);
+    ASSERT_EQ(mtext.size(), 1u);
+    EXPECT_GT(mtext[0]->Text.size(), 250);
+    EXPECT_TRUE(mtext[0]->Text.startsWith(QStringLiteral("{\\fArial|b1|i0;Big}\\Pnext")));
+    EXPECT_EQ(mtext[0]->AttachmentPoint, 5);
+
+    const auto spline = Druhu<tDxfSpline>(d);
+    ASSERT_EQ(spline.size(), 1u);
+    EXPECT_EQ(spline[0]->Degree, 3);
+    EXPECT_EQ(spline[0]->ControlPoints.size(), 4u);
+    EXPECT_EQ(spline[0]->KnotValues.size(), 8u);
+    EXPECT_EQ(spline[0]->ControlPoints[2].x, 3.0);
+
+    const auto srafy = Druhu<tDxfHatch>(d);
+    ASSERT_EQ(srafy.size(), 3u);
+    EXPECT_TRUE(srafy[0]->SolidFill);
+    EXPECT_EQ(srafy[0]->Boundaries.size(), 2u);
+    EXPECT_FALSE(srafy[1]->SolidFill);
+    EXPECT_EQ(srafy[1]->PatternName, "ANSI31");
+    ASSERT_EQ(srafy[1]->Patterns->fCary.size(), 1u);
+    EXPECT_EQ(srafy[1]->Patterns->fCary[0]->UhelStupnu, 45.0);
+    EXPECT_NEAR(srafy[1]->Patterns->fCary[0]->DeltaY, 3.175 * 0.5, 1e-9);
+    auto *hrany = dynamic_cast<tDxfHatchBoundary_Edges *>(srafy[2]->Boundaries[0].get());
+    ASSERT_NE(hrany, nullptr);
+    ASSERT_EQ(hrany->Edges.size(), 4u);
+    EXPECT_TRUE(hrany->BoundaryIsOk());
+    EXPECT_NE(dynamic_cast<tDxfHatchBoundary_EdgeEllipse *>(hrany->Edges[2].get()), nullptr);
+
+    const auto sit = Druhu<tDxfMesh>(d);
+    ASSERT_EQ(sit.size(), 1u);
+    EXPECT_EQ(sit[0]->Vertices.size(), 8u);
+    EXPECT_EQ(sit[0]->FacesData.size(), 30u);
+    EXPECT_EQ(sit[0]->EdgesData.size(), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ezdxf, DxfSlozeneFixtures,
+                         ::testing::Values("complex_r12.dxf", "complex_r12_bin.dxf", "complex_r2000.dxf",
+                                           "complex_r2000_bin.dxf", "complex_r2004.dxf", "complex_r2004_bin.dxf",
+                                           "complex_r2007.dxf", "complex_r2007_bin.dxf", "complex_r2010.dxf",
+                                           "complex_r2010_bin.dxf", "complex_r2013.dxf", "complex_r2013_bin.dxf",
+                                           "complex_r2018.dxf", "complex_r2018_bin.dxf"),
+                         [](const auto &i) { return QString(i.param).replace('.', '_').toStdString(); });
+
+// ---------------------------------------------------------------------------------------
+// Polylines
+
+TEST_F(DxfSlozene, BulgeArcsRunCounterClockwiseFromTheirSign) {
+    for (double b : {1.0, -1.0}) {
+        Kresli(Entity("  0\nPOLYLINE\n 66\n1\n 70\n0\n  0\nVERTEX\n 10\n0\n 20\n0\n 42\n" + QByteArray::number(b) +
+                      "\n  0\nVERTEX\n 10\n2\n 20\n0\n  0\nSEQEND\n"));
+        const auto z = canvas->Druhu("PolyLine");
+        ASSERT_EQ(z.size(), 1u) << b;
+        ASSERT_EQ(z[0].Body.size(), 21u);
+        // A half circle about (1, 0): below the chord for 1, above it for -1.
+        Blizko(z[0].Body[10], Z(1, -b));
+        EXPECT_TRUE(canvas->Druhu("Line").empty());
+    }
+}
+
+TEST_F(DxfSlozene, ClosedLwPolylineWalksBackWithTheLastBulge) {
+    Kresli(Entity(" 0\nLWPOLYLINE\n 90\n4\n 70\n1\n 10\n0\n 20\n0\n 10\n2\n 20\n0\n 10\n2\n 20\n2\n"
+                  " 10\n0\n 20\n2\n 42\n1\n 40\n5\n 41\n5\n"));
+    // Three straight segments and the closing arc from the fourth vertex to the first;
+    // widths (40, 41) change nothing.
+    EXPECT_EQ(canvas->Druhu("Line").size(), 3u);
+    const auto oblouk = canvas->Druhu("PolyLine");
+    ASSERT_EQ(oblouk.size(), 1u);
+    Blizko(oblouk[0].Body.front(), Z(0, 2));
+    Blizko(oblouk[0].Body.back(), Z(0, 0));
+    Blizko(oblouk[0].Body[10], Z(-1, 1));
+}
+
+TEST_F(DxfSlozene, ShortSegmentsAndLwPolylineCounts) {
+    Kresli(Entity("  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n0.000001\n 20\n0\n"
+                  "  0\nVERTEX\n 10\n3\n 20\n0\n  0\nSEQEND\n"
+                  "  0\nLWPOLYLINE\n 20\n99\n 42\n5\n 90\n3\n 10\n0\n 20\n5\n 10\n0.000001\n 20\n5\n"
+                  " 10\n3\n 20\n5\n 10\n7\n"));
+    const auto l = canvas->Druhu("Line");
+    // POLYLINE: the near-equal pair gives nothing; LWPOLYLINE: a zero-length line.
+    ASSERT_EQ(l.size(), 3u);
+    Blizko(l[0].Body[1], Z(3, 0));
+    Blizko(l[1].Body[0], Z(0, 5));
+    Blizko(l[2].Body[1], Z(3, 5)) ;
+    auto lw = Druhu<tDxfLwPolyLine>(d);
+    ASSERT_EQ(lw.size(), 1u);
+    EXPECT_EQ(lw[0]->Vertices.size(), 3u) << "values past the count are ignored";
+    EXPECT_EQ(lw[0]->Vertices[0].bulge, 0.0) << "groups before the first 10 are ignored";
+}
+
+TEST_F(DxfSlozene, PolyfaceEdgeFlagsAndPolygonMeshQuads) {
+    Kresli(Entity("  0\nPOLYLINE\n 70\n64\n 71\n3\n 72\n1\n"
+                  "  0\nVERTEX\n 70\n192\n 10\n0\n 20\n0\n  0\nVERTEX\n 70\n192\n 10\n1\n 20\n0\n"
+                  "  0\nVERTEX\n 70\n192\n 10\n1\n 20\n1\n"
+                  "  0\nVERTEX\n 70\n128\n 71\n1\n 72\n2\n 73\n-3\n 74\n0\n  0\nSEQEND\n"));
+    auto l = canvas->Druhu("Line");
+    // Edges 1-2 and 2-3; the edge starting at corner 3 is invisible.
+    ASSERT_EQ(l.size(), 2u);
+    Blizko(l[0].Body[0], Z(0, 0));
+    Blizko(l[0].Body[1], Z(1, 0));
+    Blizko(l[1].Body[1], Z(1, 1));
+
+    QByteArray sit = "  0\nPOLYLINE\n 70\n16\n 71\n3\n 72\n4\n";
+    for (int m = 0; m < 3; ++m)
+        for (int n = 0; n < 4; ++n)
+            sit += "  0\nVERTEX\n 70\n64\n 10\n" + QByteArray::number(n) + "\n 20\n" + QByteArray::number(m) + "\n";
+    Kresli(Entity(sit + "  0\nSEQEND\n"));
+    EXPECT_EQ(canvas->Druhu("Line").size(), 24u) << "6 quads of a 3 x 4 grid";
+
+    // Counts far beyond the vertices stay within them (and end at once).
+    Kresli(Entity("  0\nPOLYLINE\n 70\n49\n 71\n30000\n 72\n30000\n"
+                  "  0\nVERTEX\n 10\n0\n  0\nVERTEX\n 10\n1\n  0\nSEQEND\n"));
+    EXPECT_TRUE(canvas->Druhu("Line").empty());
+}
+
+TEST_F(DxfSlozene, MissingOrBareSeqendEndsTheListAtTheNextEntity) {
+    // No SEQEND: the LINE is a LINE, not a third vertex. A SEQEND without pairs does not
+    // eat the next entity. An INSERT's attributes end the same way.
+    Nacti(Entity("  0\nPOLYLINE\n  8\nA\n  0\nVERTEX\n 10\n1\n  0\nVERTEX\n 10\n2\n"
+                 "  0\nLINE\n 10\n5\n 11\n6\n"
+                 "  0\nPOLYLINE\n  0\nVERTEX\n 10\n1\n  0\nSEQEND\n  0\nCIRCLE\n 40\n3\n"
+                 "  0\nINSERT\n  2\nB\n 66\n1\n  0\nATTRIB\n  2\nT\n  1\nx\n  0\nARC\n 40\n1\n"));
+    QStringList druhy;
+    for (const tDxfEntity *e : d.Entities->Items()) druhy << DxfJmenoEntity(e);
+    EXPECT_EQ(druhy, (QStringList{"POLYLINE", "LINE", "POLYLINE", "CIRCLE", "INSERT", "ARC"}));
+    const auto p = Druhu<tDxfPolyLine>(d);
+    EXPECT_EQ(p[0]->Vertices.Count(), 2);
+    EXPECT_EQ(p[0]->Layer->Name, "A");
+    EXPECT_EQ(Druhu<tDxfInsert>(d)[0]->Attributes->Count(), 1);
+    EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
+}
+
+TEST_F(DxfSlozene, CountsBeyondTheFileDropOnlyTheirEntity) {
+    for (const char *skupina : {" 90\n2000000000\n", " 90\n-5\n"}) {
+        Nacti(Entity(QByteArray("  0\nLWPOLYLINE\n") + skupina + " 10\n1\n 20\n1\n  0\nLINE\n 11\n4\n"));
+        QStringList druhy;
+        for (const tDxfEntity *e : d.Entities->Items()) druhy << DxfJmenoEntity(e);
+        EXPECT_EQ(druhy, QStringList{"LINE"}) << skupina;
+    }
+    for (const char *e : {"  0\nSPLINE\n 72\n900000000\n", "  0\nSPLINE\n 73\n900000000\n", "  0\nMESH\n 92\n900000000\n",
+                          "  0\nMESH\n 93\n900000000\n", "  0\nMESH\n 94\n900000000\n",
+                          "  0\nHATCH\n 91\n1\n 92\n2\n 93\n900000000\n"}) {
+        Nacti(Entity(QByteArray(e) + "  0\nLINE\n"));
+        EXPECT_EQ(d.Entities->Count(), 1) << e;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts
+
+TEST(DxfTexty, ControlCodesAreDecoded) {
+    const std::pair<QString, QString> pripady[] = {
+        {"50%%d", "50°"},
+        {"%%c20", "Ø20"},
+        {"%%p0.5", "±0.5"},
+        {"%%uUnderlined%%u", "Underlined"},
+        {"100%%%", "100%"},
+        {"\\U+00E1", "á"},
+        {"x\\u+010Dy", "xčy"},
+        {"\\U+ZZZZ", "\\U+ZZZZ"},
+        {"\\A1;Text", "Text"},
+        {"a\\\\b", "a\\\\b"},
+        {"\\U+00", "\\U+00"},
+        {"%%", "%%"},
+    };
+    for (const auto &[vstup, vystup] : pripady) EXPECT_EQ(DekodujKodyTextu(vstup), vystup) << vstup.toStdString();
+}
+
+TEST(DxfTexty, MtextFormatCodes) {
+    struct Pripad {
+        QString vstup, text, pismo;
+        bool tucne, kurziva;
+        double sirka;
+        bool sirkaZadana;
+    };
+    const Pripad pripady[] = {
+        {"{\\fArial|b1|i0;Big}\\Pnext", "Big\rnext", "Arial", true, false, 1, false},
+        {"\\W0.5;narrow", "narrow", "", false, false, 0.5, true},
+        {"\\W0;x", "x", "", false, false, 0.01, true},
+        {"\\W,5;x", "x", "", false, false, 1, false},
+        {"a\\S1/2;b", "ab", "", false, false, 1, false},
+        {"^Ia^J\\~\\{\\\\", "        a\u00A0{\\", "", false, false, 1, false},
+        {"\\fTimes|i1;\\fArial|b1;x", "x", "Times", false, true, 1, false},
+    };
+    for (const Pripad &p : pripady) {
+        const tFormatMTextu f = RozeberFormatMTextu(p.vstup);
+        EXPECT_EQ(f.Text, p.text) << p.vstup.toStdString();
+        EXPECT_EQ(f.Pismo, p.pismo) << p.vstup.toStdString();
+        EXPECT_EQ(f.Tucne, p.tucne) << p.vstup.toStdString();
+        EXPECT_EQ(f.Kurziva, p.kurziva) << p.vstup.toStdString();
+        EXPECT_DOUBLE_EQ(f.SirkovyFaktor, p.sirka) << p.vstup.toStdString();
+        EXPECT_EQ(f.SirkaZadana, p.sirkaZadana) << p.vstup.toStdString();
+    }
+}
+
+TEST_F(DxfSlozene, MtextBoldAndWidthAndTextAnchors) {
+    Kresli(Entity("  0\nMTEXT\n 10\n10\n 20\n20\n 40\n2\n 71\n1\n  1\n{\\fArial|b1|i0;Big}\\Pnext\n"
+                  "  0\nMTEXT\n 10\n0\n 20\n0\n 40\n2\n  1\n\\W0.5;narrow\n"
+                  "  0\nTEXT\n 10\n0\n 20\n0\n 11\n30\n 21\n40\n 40\n2\n 72\n2\n 73\n3\n  7\nNeni\n  1\nR\n"
+                  "  0\nTEXT\n 10\n5\n 20\n6\n 11\n30\n 21\n6\n 40\n2\n 72\n3\n  1\nA\n"));
+    const auto t = canvas->Druhu("Text");
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].Text, "Big\rnext");
+    EXPECT_TRUE(t[0].Tucne);
+    EXPECT_FALSE(t[0].Kurziva);
+    EXPECT_EQ(t[0].ZarovnaniY, 0) << "attachment 1 is top";
+    Blizko(t[0].Body[0], Z(10, 20));
+    EXPECT_DOUBLE_EQ(t[1].XScale, 0.5);
+    EXPECT_EQ(t[1].ZarovnaniY, 1) << "no attachment point: bottom";
+    // Right and top: the text hangs from its second point, ends at it, in Arial.
+    EXPECT_EQ(t[2].Text, "R");
+    EXPECT_EQ(t[2].ZarovnaniX, 2);
+    EXPECT_EQ(t[2].Text, "R");
+    EXPECT_EQ(t[2].Body[0].x(), Z(30, 0).x());
+    EXPECT_LE(t[2].Body[0].y(), Z(0, 40).y()) << "the layout's top lies above the cap line at the point";
+    EXPECT_EQ(t[2].Text.size(), 1);
+    // Aligned: left at the first point, its own height, not stretched.
+    EXPECT_EQ(t[3].ZarovnaniX, 0);
+    EXPECT_EQ(t[3].Body[0].x(), Z(5, 0).x());
+    EXPECT_DOUBLE_EQ(t[3].XScale, 1.0);
+    EXPECT_GE(t[3].Hodnota, 2.0) << "the font size carries the cap height 2";
+}
+
+TEST_F(DxfSlozene, TextExtentsAndHiddenAttributes) {
+    Nacti(Entity("  0\nTEXT\n 10\n1\n 20\n1\n  1\n   \n"
+                 "  0\nMTEXT\n 10\n2\n 20\n2\n  1\n \t \n"
+                 "  0\nTEXT\n 10\n3\n 20\n4\n 11\n7\n 21\n8\n 72\n1\n  1\nx\n"));
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_EQ(l.x1, 7.0) << "texts of spaces add nothing; a centred text adds its second point";
+    EXPECT_EQ(l.y2, 8.0);
+
+    tDxfAttrib a(nullptr, nullptr);
+    a.Flag = 1;
+    a.Text = QStringLiteral("skryty");
+    a.InsertionPoint = {4, 5, 0};
+    a.Zobraz(nullptr, nullptr, &platno);
+    EXPECT_TRUE(canvas->Druhu("Text").empty());
+    tDxfLimits lim;
+    a.GetLimits(&lim, nullptr);
+    EXPECT_EQ(lim.Pocet(), 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Block references
+
+namespace {
+QByteArray Bloky(const QByteArray &bloky) {
+    return "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n"
+           "  0\nLAYER\n  2\n0\n 62\n7\n  0\nLAYER\n  2\nTrees\n 62\n3\n  0\nLAYER\n  2\nHidden\n 62\n-1\n"
+           "  0\nLAYER\n  2\nRed\n 62\n1\n  0\nENDTAB\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nBLOCKS\n" +
+           bloky + "  0\nENDSEC\n";
+}
+} // namespace
+
+TEST_F(DxfSlozene, InsertPlacement) {
+    Kresli(Bloky("  0\nBLOCK\n  2\nB\n 10\n1\n 20\n0\n  0\nPOINT\n  8\n0\n 10\n2\n 20\n0\n"
+                 "  0\nLINE\n  8\n0\n 10\n2\n 20\n0\n 11\n1\n 21\n0\n  0\nENDBLK\n") +
+           Entity("  0\nINSERT\n  8\n0\n  2\nB\n 10\n10\n 20\n20\n 41\n2\n 42\n2\n 50\n90\n"
+                  "  0\nINSERT\n  8\n0\n  2\nNeni\n 10\n1\n"));
+    const auto l = canvas->Druhu("Line");
+    ASSERT_EQ(l.size(), 1u);
+    Blizko(l[0].Body[0], Z(10, 22));
+    Blizko(l[0].Body[1], Z(10, 20));
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_NEAR(lim.x1, 10, 1e-9);
+    EXPECT_NEAR(lim.y2, 22, 1e-9);
+    // The reference to a missing block counts only itself.
+    EXPECT_EQ(d.Layers->GetItem(d.Layers->GetLayerNr("0"))->PocetEntit, 2 + 2);
+}
+
+TEST_F(DxfSlozene, LayerAndColourInheritanceThroughNestedInserts) {
+    Kresli(Bloky("  0\nBLOCK\n  2\nIn\n"
+                 "  0\nLINE\n  8\n0\n 62\n256\n 11\n1\n"    // by layer on layer 0
+                 "  0\nLINE\n  8\n0\n 62\n0\n 11\n2\n"      // by block on layer 0
+                 "  0\nLINE\n  8\nRed\n 11\n3\n"            // its own layer
+                 "  0\nENDBLK\n"
+                 "  0\nBLOCK\n  2\nOut\n  0\nINSERT\n  2\nIn\n  8\n0\n 62\n0\n  0\nENDBLK\n") +
+           Entity("  0\nINSERT\n  2\nOut\n  8\nTrees\n 62\n5\n"
+                  "  0\nINSERT\n  2\nOut\n  8\nHidden\n 10\n100\n"));
+    const auto l = canvas->Druhu("Line");
+    // Under Trees: layer-0 lines take Trees' colour and the by-block line the outer
+    // reference's colour (passed on by the by-block inner one). Under Hidden: only the
+    // line on its own visible layer is drawn.
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(Barva::BgraNaColor(l[0].Pero), DxfAciBarvy[3]);
+    EXPECT_EQ(Barva::BgraNaColor(l[1].Pero), DxfAciBarvy[5]);
+    EXPECT_EQ(Barva::BgraNaColor(l[2].Pero), DxfAciBarvy[1]);
+    Blizko(l[3].Body[1], Z(103, 0));
+}
+
+TEST_F(DxfSlozene, BlocksInsertingThemselvesEnd) {
+    // A inserts B, B inserts A and itself: drawing, extents and layer counts end.
+    Kresli(Bloky("  0\nBLOCK\n  2\nA\n  0\nLINE\n  8\n0\n 11\n1\n  0\nINSERT\n  8\n0\n  2\nB\n 10\n1\n"
+                 "  0\nENDBLK\n  0\nBLOCK\n  2\nB\n  0\nINSERT\n  8\n0\n  2\nA\n 10\n1\n"
+                 "  0\nINSERT\n  8\n0\n  2\nB\n  0\nLINE\n  8\n0\n 11\n2\n  0\nENDBLK\n") +
+           Entity("  0\nINSERT\n  8\n0\n  2\nA\n  0\nINSERT\n  8\n0\n  2\nA\n"));
+    EXPECT_GE(canvas->Druhu("Line").size(), 4u);
+    EXPECT_LE(canvas->Druhu("Line").size(), 2u * 2 * tDxfInsert::kNejvetsiHloubka);
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_NEAR(lim.x1, 0, 1e-9);
+    EXPECT_GE(lim.x2, 2);
+    // Each block's entities count once: 2 references + A's line and reference + B's two
+    // references and line.
+    EXPECT_EQ(d.Layers->GetItem(d.Layers->GetLayerNr("0"))->PocetEntit, 2 + 2 + 3);
+    EXPECT_GE(d.Blocks->GetBlockNr("B"), 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hatches
+
+namespace {
+QByteArray Ctverec(double x1, double y1, double x2, double y2, int flags = 2) {
+    QByteArray b = " 92\n" + QByteArray::number(flags) + "\n 72\n0\n 73\n1\n 93\n4\n";
+    for (auto [x, y] : {std::pair{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}})
+        b += " 10\n" + QByteArray::number(x) + "\n 20\n" + QByteArray::number(y) + "\n";
+    return b + " 97\n0\n";
+}
+} // namespace
+
+TEST_F(DxfSlozene, SolidHatchWithAHoleIsOneRing) {
+    Kresli(Entity("  0\nHATCH\n 62\n1\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 91\n2\n" + Ctverec(0, 0, 10, 10, 3) +
+                  Ctverec(3, 3, 7, 7, 18) + " 75\n0\n 76\n1\n 98\n0\n"));
+    const auto z = canvas->Druhu("PolygonWithHoles");
+    ASSERT_EQ(z.size(), 1u);
+    // A closed path starts at its last vertex and visits all.
+    EXPECT_EQ(z[0].PoctyBodu, (std::vector<int>{5, 5}));
+    EXPECT_EQ(z[0].StylStetce, bsSolid);
+    EXPECT_EQ(z[0].Stetec, Barva::RGB(255, 0, 0));
+    EXPECT_EQ(z[0].StylPera, psClear);
+    Blizko(z[0].Body[5], Z(3, 7));
+    Blizko(z[0].Body[6], Z(3, 3));
+}
+
+TEST_F(DxfSlozene, HatchesThatAreNotDrawn) {
+    // A derived path (flags 4) leaves an empty entry; an edge of type 5; a pattern over two paths.
+    for (const QByteArray &h :
+         {QByteArray("  0\nHATCH\n 70\n1\n 91\n1\n 92\n4\n 93\n0\n"),
+          QByteArray("  0\nHATCH\n 70\n1\n 91\n1\n 92\n1\n 93\n2\n 72\n1\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n 72\n5\n 97\n0\n"),
+          "  0\nHATCH\n 70\n0\n 91\n2\n" + Ctverec(0, 0, 10, 10) + Ctverec(20, 0, 30, 10) +
+              " 78\n1\n 53\n0\n 43\n0\n 44\n0\n 45\n0\n 46\n1\n 79\n0\n"}) {
+        Kresli(Entity(h));
+        ASSERT_EQ(d.Entities->Count(), 1);
+        EXPECT_TRUE(canvas->Zaznamy().empty()) << h.toStdString();
+    }
+}
+
+TEST_F(DxfSlozene, PatternFamilyOffsetsAndSpacing) {
+    // 45 degrees, offset (-3.5355, 3.5355) in drawing axes: 5 across the line, no shift along.
+    Kresli(Entity("  0\nHATCH\n 62\n1\n  2\nX\n 70\n0\n 91\n1\n" + Ctverec(0, 0, 20, 20) +
+                  " 78\n1\n 53\n45\n 43\n0\n 44\n0\n 45\n-3.5355339059\n 46\n3.5355339059\n 79\n0\n"));
+    const auto h = Druhu<tDxfHatch>(d);
+    ASSERT_EQ(h.size(), 1u);
+    const tSrafovaniJednaCara &c = *h[0]->Patterns->fCary[0];
+    EXPECT_NEAR(c.DeltaX, 0, 1e-9);
+    EXPECT_NEAR(c.DeltaY, 5, 1e-9);
+    // Lines at 45 degrees, 5 apart: x - y of each line is a multiple of 5 * sqrt(2).
+    std::vector<QPointF> body;
+    for (const auto &z : canvas->Zaznamy())
+        if (z.Druh == "Line" || z.Druh == "PolyLine" || z.Druh == "PolyPolyLine") body.insert(body.end(), z.Body.begin(), z.Body.end());
+    ASSERT_GE(body.size(), 10u);
+    for (const QPointF &p : body) {
+        const double x = p.x() - 200, y = 150 - p.y();
+        EXPECT_NEAR(x - y, std::round((x - y) / (5 * std::sqrt(2.0))) * 5 * std::sqrt(2.0), 1e-6);
+        EXPECT_GE(x, -1e-6);
+        EXPECT_LE(x, 20 + 1e-6);
+    }
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_EQ(lim.x2, 20.0);
+}
+
+TEST(DxfSrafy, BoundaryPoints) {
+    tDxfHatchBoundary_Polyline p;
+    p.Vertices = {{0, 0, 1}, {2, 0, 0}};
+    tDxfBodyHranice b;
+    p.ZobrazDynAxyz(b);
+    ASSERT_EQ(b.size(), 21u);
+    EXPECT_NEAR(b[10].x, 1, 1e-9);
+    EXPECT_NEAR(b[10].y, -1, 1e-9) << "a half circle on the side of negative y";
+
+    tDxfHatchBoundary_EdgeArc a;
+    a.Radius = 1;
+    a.StartAngle = 0;
+    a.EndAngle = 90;
+    a.CounterClockwise = false;
+    b.clear();
+    a.ZobrazDynAxyz(b);
+    ASSERT_EQ(b.size(), 41u);
+    // Clockwise in its own frame from 0 to -90 through -45, mirrored: through (cos 45, sin 45).
+    EXPECT_NEAR(b[20].x, std::cos(kPi / 4), 1e-9);
+    EXPECT_NEAR(std::fabs(b[20].y), std::sin(kPi / 4), 1e-9);
+    EXPECT_NEAR(b.back().x, 0, 1e-9);
+    a.EndAngle = 0;
+    b.clear();
+    a.ZobrazDynAxyz(b);
+    EXPECT_TRUE(b.empty());
+}
+
+// ---------------------------------------------------------------------------------------
+// Meshes and splines
+
+TEST_F(DxfSlozene, MeshEdgesFacesAndExtent) {
+    const QByteArray krychle =
+        "  0\nMESH\n 38\n5\n 92\n8\n"
+        " 10\n0\n 20\n0\n 30\n0\n 10\n1\n 20\n0\n 30\n0\n 10\n1\n 20\n1\n 30\n0\n 10\n0\n 20\n1\n 30\n0\n"
+        " 10\n0\n 20\n0\n 30\n1\n 10\n1\n 20\n0\n 30\n1\n 10\n1\n 20\n1\n 30\n1\n 10\n0\n 20\n1\n 30\n1\n"
+        " 93\n10\n 90\n4\n 90\n0\n 90\n1\n 90\n2\n 90\n3\n 90\n9\n 90\n4\n 90\n5\n 90\n6\n 90\n7\n"
+        " 94\n12\n";
+    QByteArray hrany;
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}})
+        hrany += " 90\n" + QByteArray::number(a) + "\n 90\n" + QByteArray::number(b) + "\n";
+    Kresli(Entity(krychle + hrany + "  0\nMESH\n 92\n1\n 10\n5\n 94\n1\n 90\n0\n 90\n0\n"));
+    EXPECT_EQ(canvas->Druhu("Line").size(), 12u) << "the cube's 12 edges; the one-vertex mesh draws nothing";
+    const auto m = Druhu<tDxfMesh>(d);
+    int plochy = 0;
+    m[0]->ProjdiPlochy([&](const int32_t *, int n) {
+        EXPECT_EQ(n, 4);
+        ++plochy;
+    });
+    EXPECT_EQ(plochy, 1) << "the face claiming 9 corners ends the list";
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_EQ(lim.z2, 1.0) << "a mesh with an elevation still adds its vertices";
+}
+
+TEST(DxfSplajny, ReadingCountsWeightsAndExtent) {
+    tDxf d;
+    d.LoadFromData(Entity("  0\nSPLINE\n 10\n9\n 71\n0\n 72\n8\n 73\n4\n 74\n0\n"
+                          " 40\n0\n 40\n0\n 40\n0\n 40\n0\n 40\n1\n 40\n1\n 40\n1\n 40\n1\n 41\n2\n"
+                          " 10\n0\n 20\n0\n 10\n1\n 20\n2\n 10\n3\n 20\n2\n 10\n4\n 20\n0\n 10\n99\n 20\n99\n 30\n99\n"
+                          "  0\nSPLINE\n 38\n1\n 73\n1\n 10\n50\n 20\n50\n"));
+    ASSERT_EQ(d.Entities->Count(), 2);
+    auto *s = dynamic_cast<tDxfSpline *>(d.Entities->GetItem(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Degree, 0);
+    EXPECT_EQ(s->ControlPoints[0].x, 0.0) << "a 10 before the counts is dropped";
+    EXPECT_EQ(s->ControlPoints[3].x, 4.0);
+    EXPECT_EQ(s->Weights, (std::vector<double>{2, 1, 1, 1}));
+    EXPECT_EQ(s->KnotValues[7], 1.0);
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_EQ(lim.x2, 4.0) << "the extra point is dropped; the raised spline adds nothing";
+}
+
+TEST_F(DxfSlozene, PatternsExportAndThreeDColours) {
+    Nacti(Entity("  0\nHATCH\n  2\nVZOR\n 70\n0\n 41\n2\n 91\n1\n" + Ctverec(0, 0, 20, 20) +
+                 " 78\n1\n 53\n45\n 43\n0\n 44\n0\n 45\n-3.5355339059\n 46\n3.5355339059\n 79\n2\n 49\n1\n 49\n-0.5\n"
+                 "  0\nLINE\n"));
+    QStringList pat;
+    d.ExportAllHatches(pat);
+    ASSERT_EQ(pat.size(), 3);
+    EXPECT_EQ(pat[0], "*VZOR,VZOR");
+    EXPECT_TRUE(pat[1].startsWith("45,")) << pat[1].toStdString();
+    EXPECT_TRUE(pat[2].isEmpty());
+
+    tDxfLayer vrstva(nullptr, nullptr);
+    vrstva.Color2 = Barva::RGB(1, 2, 3);
+    EXPECT_EQ(DxfBarva3D(&platno, 256, &vrstva), Barva::RGB(1, 2, 3));
+    EXPECT_EQ(DxfBarva3D(&platno, -3, &vrstva), DxfAciBarvy[3]);
+    EXPECT_EQ(DxfBarva3D(&platno, 300, nullptr), Barva::RGB(255, 255, 0));
+    d.pZobrazeni->PotlacitBarvy3D = true;
+    d.pZobrazeni->Barva3DBgra = 0xFF102030u;
+    EXPECT_EQ(DxfBarva3D(&platno, 3, &vrstva), Barva::RGB(0x10, 0x20, 0x30));
+}
+
+namespace {
+// Counts lines and draws nothing: cheap enough for a million of them.
+class tPocitajiciCanvas : public tZaznamovyCanvas {
+public:
+    using tZaznamovyCanvas::tZaznamovyCanvas;
+    int64_t car = 0;
+    void Line(double, double, double, double) override { ++car; }
+};
+} // namespace
+
+TEST_F(DxfSlozene, MultiplyingNestingEndsAtItsBudget) {
+    // Ten levels of ten references each would be 10^10 lines.
+    QByteArray bloky;
+    for (int b = 0; b < 10; ++b) {
+        bloky += "  0\nBLOCK\n  2\nB" + QByteArray::number(b) + "\n";
+        for (int i = 0; i < 10; ++i)
+            bloky += b < 9 ? "  0\nINSERT\n  2\nB" + QByteArray::number(b + 1) + "\n" : QByteArray("  0\nLINE\n 11\n1\n");
+        bloky += "  0\nENDBLK\n";
+    }
+    Nacti(Bloky(bloky) + Entity("  0\nINSERT\n  2\nB0\n"));
+    tPlatno vlastni;
+    vlastni.AktDxf = &d;
+    auto c = std::make_unique<tPocitajiciCanvas>(&vlastni);
+    tPocitajiciCanvas *pocitadlo = c.get();
+    vlastni.NastavUniCanvas(std::move(c));
+    tDxfDisplayInfo info;
+    info.Init();
+    d.Entities->GetItem(0)->Zobraz(&info, nullptr, &vlastni);
+    EXPECT_GT(pocitadlo->car, 1000);
+    EXPECT_LE(pocitadlo->car, 1000000);
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_EQ(lim.x2, 1.0);
+}

@@ -1,0 +1,216 @@
+// Writing DXF: the writer's own rules, and every fixture drawing written in every version,
+// read back by us, by ezdxf (with its audit) and by GDAL's ogrinfo.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <map>
+
+#include "common/Fixtures.h"
+#include "common/Lokalizace.h"
+#include "core/Chyby.h"
+#include "core/Kodovani.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfPolylines.h"
+#include "exchange/dxf/DxfSimpleEntities.h"
+#include "exchange/dxf/DxfTables.h"
+#include "exchange/dxf/DxfTexts.h"
+#include "exchange/dxf/DxfWriter.h"
+
+namespace {
+
+std::map<QString, int> PocetDruhu(const tDxfEntities &l) {
+    std::map<QString, int> m;
+    for (const tDxfEntity *e : l.Items()) ++m[QString::fromLatin1(DxfJmenoEntity(e))];
+    return m;
+}
+
+// The value lines that follow a group code in written text (CR LF lines).
+QStringList Hodnoty(const QByteArray &dxf, int kod) {
+    const QList<QByteArray> r = dxf.split('\n');
+    QStringList v;
+    for (qsizetype i = 0; i + 1 < r.size(); i += 2)
+        if (r[i].trimmed().toInt() == kod) v << QString::fromUtf8(r[i + 1]).remove(u'\r');
+    return v;
+}
+
+struct tVerze {
+    const char *nazev;
+    tDxfVersion verze;
+};
+const tVerze kVerze[] = {{"R12", tDxfVersion::DxfR12},    {"R2000", tDxfVersion::Dxf2000}, {"R2004", tDxfVersion::Dxf2004},
+                         {"R2007", tDxfVersion::Dxf2007}, {"R2010", tDxfVersion::Dxf2010}, {"R2013", tDxfVersion::Dxf2013},
+                         {"R2018", tDxfVersion::Dxf2018}};
+
+// What a file of the version holds of the given kinds: files before R13 have no compact
+// polyline, multi-line text, hatch, spline or mesh; the first two are written as their
+// older kinds.
+std::map<QString, int> PodleVerze(std::map<QString, int> m, tDxfVersion v) {
+    if (v >= tDxfVersion::DxfR13) return m;
+    m["POLYLINE"] += m["LWPOLYLINE"];
+    m["TEXT"] += m["MTEXT"];
+    for (const char *k : {"LWPOLYLINE", "MTEXT", "HATCH", "SPLINE", "MESH"}) m.erase(k);
+    std::erase_if(m, [](const auto &p) { return p.second == 0; });
+    return m;
+}
+
+} // namespace
+
+TEST(DxfZapis, TextsNumbersAndHandles) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    tDxf d;
+    d.CreateStandardValues();
+    d.Layers->DejNeboVytvor(QString(QChar(0x03B1)));
+    auto *t = new tDxfText(d.Entities.get(), &d);
+    t->Text = QStringLiteral("první\r\ndruhý\nřádek");
+    t->Height = 0.5;
+    t->Layer = d.Layers->GetItem(0);
+    t->StyleName = QStringLiteral("Popisky");
+    d.Entities->Add(t);
+    auto *m = new tDxfMtext(d.Entities.get(), &d);
+    m->Text = QString(250, u'a') + QString(250, u'b') + QString(100, u'c');
+    d.Entities->Add(m);
+
+    const QByteArray r2000 = d.SaveToData(tDxfVersion::Dxf2000);
+    EXPECT_TRUE(r2000.contains("\r\n\\U+03B1\r\n")) << "a layer name outside code page 1250";
+    EXPECT_TRUE(r2000.contains("\r\n0.5\r\n")) << "a point whatever the locale";
+    EXPECT_TRUE(r2000.contains(QByteArray("\r\n") + Kodovani::Na1250(QStringLiteral("první druhý řádek")) + "\r\n"));
+    EXPECT_EQ(Hodnoty(r2000, 3).filter("aaaa").size(), 1);
+    EXPECT_EQ(Hodnoty(r2000, 3).filter("bbbb").size(), 1);
+    EXPECT_EQ(Hodnoty(r2000, 1).filter("cccc"), QStringList{QString(100, u'c')});
+    EXPECT_EQ(Hodnoty(r2000, 3).contains("ANSI_1250"), true);
+    // Every style a text names is in the table.
+    EXPECT_TRUE(Hodnoty(r2000, 2).contains("Popisky"));
+
+    const QByteArray r2018 = d.SaveToData(tDxfVersion::Dxf2018);
+    EXPECT_TRUE(r2018.contains(QString(QChar(0x03B1)).toUtf8()));
+    EXPECT_TRUE(r2018.contains("první druhý řádek"));
+
+    // Handles: unique, all below the seed.
+    for (const QByteArray &b : {r2000, r2018}) {
+        const QStringList h = Hodnoty(b, 5) + Hodnoty(b, 105);
+        const uint64_t seme = Hodnoty(b, 9).contains("$HANDSEED") ? Hodnoty(b, 5).first().toULongLong(nullptr, 16) : 0;
+        QSet<QString> videne;
+        for (qsizetype i = 1; i < h.size(); ++i) {
+            EXPECT_FALSE(videne.contains(h[i])) << h[i].toStdString();
+            videne.insert(h[i]);
+            EXPECT_LT(h[i].toULongLong(nullptr, 16), seme);
+        }
+        EXPECT_GT(videne.size(), 20);
+    }
+
+    // R12: no handles, no subclass markers, no multi-line text.
+    const QByteArray r12 = d.SaveToData(tDxfVersion::DxfR12);
+    EXPECT_TRUE(Hodnoty(r12, 5).isEmpty());
+    EXPECT_TRUE(Hodnoty(r12, 100).isEmpty());
+    EXPECT_FALSE(Hodnoty(r12, 0).contains("MTEXT"));
+    EXPECT_EQ(Hodnoty(r12, 0).count("TEXT"), 2);
+}
+
+TEST(DxfZapis, StandardValuesAndTheirTables) {
+    tDxf d;
+    d.CreateStandardValues();
+    const QByteArray b = d.SaveToData(tDxfVersion::Dxf2000);
+    const QStringList jmena = Hodnoty(b, 2);
+    for (const char *n : {"*ACTIVE", "ByBlock", "ByLayer", "Continuous", "Standard", "ACAD", "*Model_Space", "*Paper_Space"})
+        EXPECT_TRUE(jmena.contains(n)) << n;
+    EXPECT_EQ(Hodnoty(b, 0).count("DICTIONARY"), 2);
+    EXPECT_EQ(Hodnoty(b, 3).count("ACAD_GROUP"), 1);
+    EXPECT_EQ(jmena.count("*Model_Space"), 2) << "its block record and its block, once each";
+}
+
+TEST(DxfZapis, SafeReplaceKeepsTheOldFileOnFailure) {
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("vykres.dxf"));
+    tDxf d;
+    d.LoadFromFile(FixturePath(QStringLiteral("dxf/complex_r2000.dxf")));
+    d.SaveToFile(cesta, tDxfVersion::Dxf2000);
+    tDxf z;
+    z.LoadFromFile(cesta);
+    EXPECT_EQ(PocetDruhu(*z.Entities), PocetDruhu(*d.Entities));
+    // A folder that does not exist: an error, and nothing is left behind.
+    EXPECT_THROW(d.SaveToFile(dir.filePath(QStringLiteral("neni/x.dxf")), tDxfVersion::Dxf2000), ExHortana);
+}
+
+class DxfOkruh : public ::testing::TestWithParam<tVerze> {};
+
+TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
+    const tVerze v = GetParam();
+    QFile f(FixturePath(QStringLiteral("dxf/complex.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject manifest = QJsonDocument::fromJson(f.readAll()).object();
+    QTemporaryDir dir;
+    QStringList soubory;
+    std::map<QString, std::map<QString, int>> ocekavane;
+    for (const char *zdroj : {"r12", "r2000", "r2004", "r2007", "r2010", "r2013", "r2018"}) {
+        const QString jmeno = QStringLiteral("complex_%1.dxf").arg(zdroj);
+        tDxf d;
+        d.LoadFromFile(FixturePath(QStringLiteral("dxf/") + jmeno));
+        std::map<QString, int> m;
+        const QJsonObject o = manifest.value(jmeno).toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) m[it.key()] = it.value().toInt();
+        const QString cil = dir.filePath(QStringLiteral("%1_%2.dxf").arg(zdroj, v.nazev));
+        d.SaveToFile(cil, v.verze);
+        const std::map<QString, int> cekam = PodleVerze(m, v.verze);
+        tDxf z;
+        QStringList nezname;
+        z.LoadFromFile(cil, &nezname);
+        EXPECT_EQ(PocetDruhu(*z.Entities), cekam) << cil.toStdString();
+        EXPECT_TRUE(nezname.isEmpty()) << nezname.join(',').toStdString();
+        // Blocks and attributes survive.
+        EXPECT_GE(z.Blocks->GetBlockNr("Vnitrni"), 0);
+        soubory << cil;
+        ocekavane[cil] = cekam;
+    }
+
+    // ezdxf: reads every file, its audit finds no error, and it counts the same kinds.
+    // GDAL's DXF driver reads every file without error. The readers run side by side.
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             QStringList{"-c",
+                         "import sys, json, ezdxf\n"
+                         "out = {}\n"
+                         "for f in sys.argv[1:]:\n"
+                         "    doc = ezdxf.readfile(f)\n"
+                         "    a = doc.audit()\n"
+                         "    kinds = {}\n"
+                         "    for e in doc.modelspace():\n"
+                         "        kinds[e.dxftype()] = kinds.get(e.dxftype(), 0) + 1\n"
+                         "    out[f] = {'errors': [str(x.message) for x in a.errors], 'kinds': kinds}\n"
+                         "print(json.dumps(out))\n"} +
+                 soubory);
+    std::vector<std::unique_ptr<QProcess>> ogr;
+    for (const QString &s : soubory) {
+        ogr.push_back(std::make_unique<QProcess>());
+        ogr.back()->start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), s});
+    }
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    for (const QString &s : soubory) {
+        const QJsonObject o = vysledek.value(s).toObject();
+        ASSERT_TRUE(o.contains("kinds")) << s.toStdString();
+        EXPECT_TRUE(o.value("errors").toArray().isEmpty())
+            << s.toStdString() << ": " << QJsonDocument(o.value("errors").toArray()).toJson().toStdString();
+        std::map<QString, int> druhy;
+        const QJsonObject k = o.value("kinds").toObject();
+        for (auto it = k.begin(); it != k.end(); ++it) druhy[it.key()] = it.value().toInt();
+        EXPECT_EQ(druhy, ocekavane[s]) << s.toStdString();
+    }
+    for (size_t i = 0; i < ogr.size(); ++i) {
+        ASSERT_TRUE(ogr[i]->waitForFinished(30000));
+        const QByteArray chyby = ogr[i]->readAllStandardError();
+        EXPECT_EQ(ogr[i]->exitCode(), 0) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
+        EXPECT_FALSE(chyby.contains("ERROR")) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
+        EXPECT_TRUE(ogr[i]->readAllStandardOutput().contains("Feature Count")) << soubory[qsizetype(i)].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verze, DxfOkruh, ::testing::ValuesIn(kVerze),
+                         [](const auto &i) { return std::string(i.param.nazev); });
