@@ -1,22 +1,20 @@
 #pragma once
 // The attached DXF drawings of a project, as the project sees them. The drawings live in the
-// import subsystem, which the project does not link: that subsystem registers at start-up how
-// a list is made, and the project keeps the list it was given behind this interface. Without
-// a registered maker a project has no list and keeps no underlays.
-#include <functional>
-#include <memory>
+// import subsystem, which the project does not link: that subsystem registers its list at
+// start-up as the project's record of attached drawings (SluzbyProjektu::RegistrujZaznam), and
+// the project reaches it behind this interface. Without it the project keeps the empty record.
+#include "project/SluzbyProjektu.h"
 
 class TStream;
 class tPlatno;
 class QObject;
 
-class tPodkladyDxf {
+class tPodkladyDxf : public tZaznamProjektu {
 public:
-    virtual ~tPodkladyDxf() = default;
     // The list's record inside the project file; Get reads by the read version and loads
     // no drawing yet.
-    virtual void Put(TStream &s) const = 0;
-    virtual void Get(TStream &s) = 0;
+    void Put(TStream &s) const override = 0;
+    void Get(TStream &s) override = 0;
     virtual int Count() const = 0;
     // Underlays are shown at all (the project's command toggles it).
     virtual bool PovolitZobrazeni() const = 0;
@@ -29,9 +27,3 @@ public:
     virtual void ZmenVelikost(double k) = 0;
 };
 
-namespace PodkladyDxf {
-using tTvurce = std::function<std::unique_ptr<tPodkladyDxf>()>;
-void NastavTvurce(tTvurce aTvurce);
-// A new empty list, or none when no maker is registered.
-std::unique_ptr<tPodkladyDxf> Vytvor();
-} // namespace PodkladyDxf

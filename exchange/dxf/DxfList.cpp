@@ -175,5 +175,6 @@ void tDxfList::ZmenVelikost(double k) {
 }
 
 void tDxfList::Zaregistruj() {
-    PodkladyDxf::NastavTvurce([] { return std::make_unique<tDxfList>(); });
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PripojeneDxf,
+                                    [](tProjekt *) { return std::make_unique<tDxfList>(); });
 }

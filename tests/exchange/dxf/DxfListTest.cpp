@@ -243,3 +243,26 @@ TEST(DxfList, LargeDrawingStopsSoonAfterInput) {
     EXPECT_LE(canvas->car, 5000 + 1024);
     QCoreApplication::sendPostedEvents();
 }
+
+TEST(DxfList, RegisteredAsTheProjectsRecordOfAttachedDrawings) {
+    // Without the list the project keeps the empty record; once registered, the project's
+    // record is the list itself and reads the same empty form and real records alike.
+    const tTvurceZaznamu predtim = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PripojeneDxf, {});
+    TMemoryStream prazdny;
+    SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneDxf, nullptr)->Put(prazdny);
+
+    tDxfList::Zaregistruj();
+    auto zaznam = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneDxf, nullptr);
+    auto *seznam = dynamic_cast<tDxfList *>(zaznam.get());
+    ASSERT_NE(seznam, nullptr);
+    TReadOnlyMemoryStream s(prazdny.Data().constData(), prazdny.Data().size());
+    seznam->Get(s);
+    EXPECT_EQ(seznam->Count(), 0);
+    EXPECT_EQ(s.Position(), prazdny.Data().size());
+
+    const QByteArray b = Zaznam(kAktualniVerze);
+    TReadOnlyMemoryStream r(b.constData(), b.size());
+    seznam->Get(r);
+    EXPECT_EQ(seznam->Count(), 1);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PripojeneDxf, predtim);
+}
