@@ -1,6 +1,7 @@
 #include "shell/ROpenGLCommon.h"
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSurface>
 #include <memory>
 
@@ -40,12 +41,18 @@ QOpenGLContext *rglCreateRenderingContext(QSurface *aSurface, int aMajor, int aM
     if (aShare) c->setShareContext(aShare);
     const QString chyba = legacy ? QStringLiteral("Error: Could not create an OpenGL legacy rendering context")
                                  : QStringLiteral("Error: Could not create OpenGL %1.%2 context.").arg(aMajor).arg(aMinor);
-    if (!aSurface || !c->create()) return selhani(chyba);
+    if (!aSurface || !c->create() || !c->makeCurrent(aSurface)) return selhani(chyba);
     if (!legacy) {
-        const QSurfaceFormat g = c->format();
-        if (g.majorVersion() < aMajor || (g.majorVersion() == aMajor && g.minorVersion() < aMinor)) return selhani(chyba);
+        // A driver may hand out a lower version than asked (and some platforms report the
+        // asked one in the format): the context itself tells.
+        GLint ma = 0, mi = 0;
+        QOpenGLFunctions *f = c->functions();
+        while (f->glGetError() != GL_NO_ERROR) {
+        }
+        f->glGetIntegerv(0x821B /* GL_MAJOR_VERSION */, &ma);
+        f->glGetIntegerv(0x821C /* GL_MINOR_VERSION */, &mi);
+        if (ma < aMajor || (ma == aMajor && mi < aMinor)) return selhani(chyba);
     }
-    if (!c->makeCurrent(aSurface)) return selhani(chyba);
     return c.release();
 }
 
