@@ -10,6 +10,7 @@
 #include "core/ConfigDat.h"
 
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -412,4 +413,72 @@ TEST(D3Gl, RendererAVerze) {
     D3::PromitniBod(2, 3, 0, wx, wy, wz);
     EXPECT_NEAR(wx, 2, 1e-9);
     EXPECT_NEAR(wy, 3, 1e-9);
+}
+
+TEST(D3Gl, PlochaNaTrojuhelnikuTerenu) {
+    // Looking down on the plan: plan x right, plan y up.
+    tPlocha p(100, 100);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 10, 0, 10, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);  // OpenGL (x, h, -y) to the screen's (x, y)
+    tPlatno kde;
+    const double rohy[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    // A surface over the whole square, running the same way as the triangle's contour.
+    tmglDynAxyz_D plocha;
+    plocha.NegovatY = false;
+    for (auto [x, y] : {std::pair{0, 10}, {10, 10}, {10, 0}, {0, 0}}) plocha.PridejBod({double(x), 0, -double(y)});
+    const float n[3] = {0, 1, 0};
+    struct tPripad {
+        const char *nazev;
+        tRovinaD rovina;
+        bool kresli;
+    };
+    const tPripad pripady[] = {
+        {"level plane", {0, 0, 1, -2}, true},
+        {"vertical plane (no height)", {1, 0, 0, -2}, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3ub(0, 255, 0);
+        D3::VykresliPrunikSTrojuhelnikem(&kde, plocha, n, rohy, c.rovina, 0.1, {});
+        const QImage o = p.Obraz();
+        EXPECT_EQ(tPlocha::Px(o, 20, 20) == QColor(0, 255, 0), c.kresli);  // inside the triangle
+        EXPECT_EQ(tPlocha::Px(o, 80, 80), QColor(255, 0, 0));              // outside it
+    }
+}
+
+TEST(D3Gl, PixelBufferJakoFbo) {
+    tPlocha p(4, 4);
+    TPixelBuffer b;
+    EXPECT_FALSE(b.Valid());
+    b.Init(300, 200, 32, 24, 0, false);
+    ASSERT_TRUE(b.Valid());
+    EXPECT_EQ(b.Width, 512);
+    EXPECT_EQ(b.Height, 256);
+    EXPECT_EQ(b.Fbo()->attachment(), QOpenGLFramebufferObject::Depth);  // stencil 0: none asked
+    b.Init(5, 1, 32, 24, 8, false);
+    EXPECT_EQ(b.Width, 8);
+    EXPECT_EQ(b.Height, 1);
+    EXPECT_EQ(b.Fbo()->attachment(), QOpenGLFramebufferObject::CombinedDepthStencil);
+    // Drawing goes to the buffer while it is active, and back afterwards.
+    GLint pred = -1, behem = -1, po = -1;
+    glGetIntegerv(0x8CA6 /* GL_FRAMEBUFFER_BINDING */, &pred);
+    b.Activate();
+    glGetIntegerv(0x8CA6, &behem);
+    b.Deactivate();
+    glGetIntegerv(0x8CA6, &po);
+    EXPECT_EQ(GLuint(behem), b.Fbo()->handle());
+    EXPECT_EQ(po, pred);
+    b.Release();
+    EXPECT_FALSE(b.Valid());
+
+    EXPECT_TRUE(ObsahujeSlovo(QStringLiteral("A WGL_ARB_pbuffer B"), QStringLiteral("WGL_ARB_pbuffer")));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A WGL_ARB_pbufferX B"), QStringLiteral("WGL_ARB_pbuffer")));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A B"), QString()));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A B"), QStringLiteral("A B")));
+    EXPECT_TRUE(PripravRozsireniPBuffer());
 }
