@@ -13,6 +13,7 @@
 #include "core/Barva.h"
 
 class QPainter;
+class tPlatno;
 class TStream;
 class tTextura;
 class tVlastniTexturyPouziteVProjektu;
@@ -58,6 +59,9 @@ public:
     // The library texture of a texture material; nullptr when there is none (an id outside
     // the library counts as missing).
     tTextura *DejTexturu() const;
+    // Sets OpenGL state for drawing faces with the material (hatch tile or texture bound,
+    // colour, alpha test, texture factors and rotation).
+    void mglPriprav(tPlatno *Kde) const;
 
     static double Meritko2Koef(int meritko);
     static int8_t Koef2Meritko(double koef);

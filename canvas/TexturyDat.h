@@ -16,6 +16,7 @@
 #include "core/Barva.h"
 
 class QPainter;
+class tPlatno;
 class tProjekt;
 class TMemoryStream;
 
@@ -84,6 +85,9 @@ public:
     // The full image has an alpha channel.
     bool TexturaJePruhledna();
 
+    // Binds the texture (recoloured by hue, saturation and brightness) for OpenGL faces and
+    // sets the texture factors so that one repeat spans faktor x SirkaM metres.
+    void mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double faktor);
     void NastavDelitelnost(int x, int y, int minX, int minY, int minPxX, int minPxY);
     void SpocitejNahradniBarvu(const QImage *bitmapa);
     // Fills the rectangle with the preview, recoloured by hue (degrees), saturation and

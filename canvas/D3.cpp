@@ -1,0 +1,508 @@
+// OpenGL helpers: surface format, renderer description, colour modes and textures.
+#include "canvas/D3.h"
+
+#include "canvas/PlatnoDat.h"
+#include "core/ConfigDat.h"
+
+#include <QOpenGLContext>
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <array>
+#include <cmath>
+
+namespace {
+
+std::function<const tTerenD3 *(const void *)> &ZdrojTerenu() {
+    static std::function<const tTerenD3 *(const void *)> z;
+    return z;
+}
+
+tZdrojProjektuD3 &ZdrojProjektu() {
+    static tZdrojProjektuD3 z;
+    return z;
+}
+
+// The hatch patterns: sixteen rows of sixteen pixels, the most significant bit leftmost.
+using tVzor = std::array<uint16_t, 16>;
+constexpr tVzor Plny() {
+    tVzor v{};
+    for (auto &r : v) r = 0xFFFF;
+    return v;
+}
+constexpr std::array<tVzor, 8> kSrafy = {{
+    Plny(),
+    {},
+    {0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300,
+     0x0300, 0x0300, 0x0300},
+    {0x8001, 0x0003, 0x0006, 0x000C, 0x0018, 0x0030, 0x0060, 0x00C0, 0x0180, 0x0300, 0x0600, 0x0C00, 0x1800,
+     0x3000, 0x6000, 0xC000},
+    {0xC000, 0x6000, 0x3000, 0x1800, 0x0C00, 0x0600, 0x0300, 0x0180, 0x00C0, 0x0060, 0x0030, 0x0018, 0x000C,
+     0x0006, 0x0003, 0x8001},
+    {0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300, 0xFFFF, 0xFFFF, 0x0300, 0x0300, 0x0300, 0x0300, 0x0300,
+     0x0300, 0x0300, 0x0300},
+    {0xC003, 0x6006, 0x300C, 0x1818, 0x0C30, 0x0660, 0x03C0, 0x0180, 0x03C0, 0x0660, 0x0C30, 0x1818, 0x300C,
+     0x6006, 0xC003, 0x8001},
+}};
+
+std::array<uint8_t, 16 * 16 * 4> &Vzorek() {
+    static std::array<uint8_t, 16 * 16 * 4> v{};
+    return v;
+}
+
+void ObjektovaRovina(GLenum souradnice, double a, double b, double c, double meritko) {
+    const double k = meritko * D3::TexturaMeritko;
+    if (k != 1) {
+        a *= k;
+        b *= k;
+        c *= k;
+    }
+    const GLdouble rovina[4] = {a, b, c, 0};
+    glTexGeni(souradnice, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGendv(souradnice, GL_OBJECT_PLANE, rovina);
+}
+
+void OcniRovina(GLenum souradnice, double a, double b, double c, double meritko) {
+    const double k = meritko * D3::TexturaMeritko;
+    if (k != 1) {
+        a *= k;
+        b *= k;
+        c *= k;
+    }
+    const GLdouble rovina[4] = {a, b, c, 0};
+    glTexGeni(souradnice, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
+    glTexGendv(souradnice, GL_EYE_PLANE, rovina);
+}
+
+void Jednotkovy(double &a, double &b, double &c) {
+    const double d = std::sqrt(a * a + b * b + c * c);
+    if (d > 0) {
+        a /= d;
+        b /= d;
+        c /= d;
+    }
+}
+
+uint8_t Kanal(const tPlatno *Kde, int c) { return uint8_t(Kde->D3_OpenGlColorBias + (Kde->D3_OpenGlColorScale * c) / 256); }
+
+void NastavTexturovaniZbytek() {
+    glColor3ub(255, 255, 255);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+}
+
+}  // namespace
+
+void tPlochyNaTrojuhelniku::Clear() {
+    for (auto &p : fPolozky) p.reset();
+    fPolozky.clear();
+}
+
+void tOpenGlInfo::ZapisDoPlatna(const tOpenGlInfo &info, tPlatno *Kde) {
+    if (!Kde) return;
+    Kde->D3_OpenGlVendor = info.Vendor;
+    Kde->D3_OpenGlAktSw = D3::JeSoftwarovyRenderer(info.Renderer);
+    Kde->D3_HwGenerovaniNpotMipmap = info.Vendor.toUpper().contains(QLatin1String("NVIDIA"));
+}
+
+namespace D3 {
+
+void NastavZdrojTerenu(std::function<const tTerenD3 *(const void *)> zdroj) { ZdrojTerenu() = std::move(zdroj); }
+
+const tTerenD3 *AktTeren(const tPlatno *Kde) {
+    if (!Kde || !Kde->AktTeren || !ZdrojTerenu()) return nullptr;
+    return ZdrojTerenu()(Kde->AktTeren);
+}
+
+void NastavZdrojProjektu(tZdrojProjektuD3 zdroj) { ZdrojProjektu() = std::move(zdroj); }
+
+QSurfaceFormat FormatPovrchu(bool dvojityBuffer) {
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setRedBufferSize(8);
+    f.setGreenBufferSize(8);
+    f.setBlueBufferSize(8);
+    f.setAlphaBufferSize(8);
+    f.setDepthBufferSize(24);
+    f.setStencilBufferSize(8);
+    f.setSwapBehavior(dvojityBuffer ? QSurfaceFormat::DoubleBuffer : QSurfaceFormat::SingleBuffer);
+    return f;
+}
+
+bool JeSoftwarovyRenderer(const QString &renderer) {
+    const QString r = renderer.toLower();
+    return r.contains(QLatin1String("llvmpipe")) || r.contains(QLatin1String("softpipe")) ||
+           r.contains(QLatin1String("swrast")) || r.contains(QLatin1String("software rasterizer")) ||
+           r.contains(QLatin1String("lavapipe"));
+}
+
+void PromitniBod(double x, double y, double z, double &wx, double &wy, double &wz) {
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    if (gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz) != GL_TRUE) wx = wy = wz = 0;
+}
+
+static void VerzeKontextu(int &major, int &minor) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint ma = 0, mi = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &ma);
+    glGetIntegerv(GL_MINOR_VERSION, &mi);
+    if (glGetError() != GL_NO_ERROR || ma <= 0) {
+        ma = 1;
+        mi = 1;
+    }
+    major = ma;
+    minor = mi;
+}
+
+void ZjistiOpenGlInfo(tOpenGlInfo &info) {
+    auto text = [](GLenum co) {
+        const GLubyte *s = glGetString(co);
+        return s ? QString::fromLatin1(reinterpret_cast<const char *>(s)) : QString();
+    };
+    if (QOpenGLContext *c = QOpenGLContext::currentContext()) info.UsedPfd = c->format();
+    info.Verze = text(GL_VERSION);
+    VerzeKontextu(info.VerzeMajor, info.VerzeMinor);
+    info.Vendor = text(GL_VENDOR);
+    info.Renderer = text(GL_RENDERER);
+    info.GlslVerze = text(GL_SHADING_LANGUAGE_VERSION);
+    info.GlslSeznam.clear();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    // The indexed string query of OpenGL 3 reaches us through the context's entry points.
+    QOpenGLContext *c = QOpenGLContext::currentContext();
+    using tGetStringi = const GLubyte *(*)(GLenum, GLuint);
+    auto getStringi = c ? reinterpret_cast<tGetStringi>(c->getProcAddress("glGetStringi")) : nullptr;
+    if (getStringi && info.VerzeMajor >= 3) {
+        GLint n = 0;
+        glGetIntegerv(0x82E9 /* GL_NUM_SHADING_LANGUAGE_VERSIONS */, &n);
+        if (glGetError() == GL_NO_ERROR) {
+            QStringList l;
+            for (GLint i = 0; i < n && i < 1000; ++i) {
+                const GLubyte *s = getStringi(GL_SHADING_LANGUAGE_VERSION, GLuint(i));
+                if (!s) continue;
+                const QString t = QString::fromLatin1(reinterpret_cast<const char *>(s)).trimmed();
+                if (!t.isEmpty()) l << t;
+            }
+            info.GlslSeznam = l.join(QLatin1String(", "));
+        }
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+}
+
+void OtocPodleSlunce(const tPlatno *Kde) {
+    const tZdrojProjektuD3 &z = ZdrojProjektu();
+    const double slunce = (Kde && z.SlunceHorUhel) ? z.SlunceHorUhel(*Kde) : 0;
+    const double sever = (Kde && z.Sever) ? z.Sever(Kde->Projekt) : 0;
+    glRotated(slunce * 180 / M_PI - sever, 0, 1, 0);
+}
+
+bool JeVerzeOpenGlAlespon(int major, int minor) {
+    int ma, mi;
+    VerzeKontextu(ma, mi);
+    return ma > major || (ma == major && mi >= minor);
+}
+
+void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarev &nastaveni, bool standard, bool sedy) {
+    double ptBias = 0, ptScale = 1;
+    if (standard || sedy) {
+        Kde->D3_OpenGlColorBias = 0;
+        Kde->D3_OpenGlColorScale = 256;
+        Kde->D3_OpenGlRezimBarev = standard ? trbStandardni : trbSeda;
+    } else {
+        Kde->D3_OpenGlColorBias = nastaveni.Min;
+        Kde->D3_OpenGlColorScale = int16_t(int(nastaveni.Max) - int(nastaveni.Min) + 1);
+        Kde->D3_OpenGlRezimBarev = nastaveni.Rezim;
+        if (nastaveni.Rezim == trbBila) {
+            ptBias = 1;  // 255 / 255
+            ptScale = 0;
+        } else {
+            ptBias = nastaveni.Min / 255.0;
+            ptScale = (int(nastaveni.Max) - int(nastaveni.Min)) / 255.0;
+        }
+    }
+    Kde->D3_OpenGlColorTrans = Kde->D3_OpenGlColorBias != 0 || Kde->D3_OpenGlColorScale != 256 ||
+                               Kde->D3_OpenGlRezimBarev != trbStandardni;
+    const bool neutralni = Kde->D3_OpenGlColorBias == 0 && Kde->D3_OpenGlColorScale == 256;
+    const tConfig &cfg = ConfigDat::Config();
+    const bool obejit = Kde->D3_OpenGlAktSw ? cfg.OpenGL_WrongPixelTransferSw : cfg.OpenGL_WrongPixelTransferHw;
+    Kde->D3_OpenGlPixelTransferWorkAround = !neutralni && obejit;
+    if (!QOpenGLContext::currentContext()) return;
+    if (!Kde->D3_OpenGlPixelTransferWorkAround) {
+        for (GLenum b : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS}) glPixelTransferf(b, GLfloat(ptBias));
+        for (GLenum s : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE}) glPixelTransferf(s, GLfloat(ptScale));
+    } else {
+        // Uploads are transformed by hand: a transfer left by an earlier mode would do it twice.
+        NeutralniPrenosPixelu();
+    }
+}
+
+void NeutralniPrenosPixelu() {
+    for (GLenum b : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ALPHA_BIAS}) glPixelTransferf(b, 0);
+    for (GLenum s : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_ALPHA_SCALE}) glPixelTransferf(s, 1);
+}
+
+void NastavRezimBarev(tPlatno *Kde, int druh, bool standard) {
+    if (!Kde) return;
+    tRezimBarev r;
+    if (!standard && druh != 3 && ZdrojProjektu().Barvy) r = ZdrojProjektu().Barvy(Kde->Projekt, druh);
+    NastavRezimBarevZNastaveni(Kde, r, standard, druh == 3);
+}
+
+TAlphaColor PrevedBarvu(const tPlatno *Kde, TAlphaColor barva) {
+    if (!Kde || !Kde->D3_OpenGlColorTrans) return barva;
+    if (Kde->D3_OpenGlRezimBarev == trbBila) return 0xFFFFFFFFu;
+    // BGRA: blue in byte 0, red in byte 2.
+    int b = Kanal(Kde, int(barva & 0xFF)), g = Kanal(Kde, int((barva >> 8) & 0xFF)),
+        r = Kanal(Kde, int((barva >> 16) & 0xFF));
+    if (Kde->D3_OpenGlRezimBarev == trbSeda) r = g = b = uint8_t((77 * r + 150 * g + 29 * b) / 256);
+    return (barva & 0xFF000000u) | (uint32_t(uint8_t(r)) << 16) | (uint32_t(uint8_t(g)) << 8) | uint8_t(b);
+}
+
+static void PrevedRGB(const tPlatno *Kde, uint8_t &r, uint8_t &g, uint8_t &b) {
+    if (!Kde || !Kde->D3_OpenGlColorTrans) return;
+    if (Kde->D3_OpenGlRezimBarev == trbBila) {
+        r = g = b = 255;
+        return;
+    }
+    r = Kanal(Kde, r);
+    g = Kanal(Kde, g);
+    b = Kanal(Kde, b);
+    if (Kde->D3_OpenGlRezimBarev == trbSeda) r = g = b = uint8_t((30 * r + 59 * g + 11 * b) / 100);
+}
+
+void NastavBarvuRGB(const tPlatno *Kde, uint8_t r, uint8_t g, uint8_t b) {
+    PrevedRGB(Kde, r, g, b);
+    glColor3ub(r, g, b);
+}
+
+void NastavBarvu(const tPlatno *Kde, TColor barva) {
+    NastavBarvuRGB(Kde, uint8_t(barva & 0xFF), uint8_t((barva >> 8) & 0xFF), uint8_t((barva >> 16) & 0xFF));
+}
+
+void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva) {
+    uint8_t b = uint8_t(barva & 0xFF), g = uint8_t((barva >> 8) & 0xFF), r = uint8_t((barva >> 16) & 0xFF);
+    PrevedRGB(Kde, r, g, b);
+    glColor4ub(r, g, b, uint8_t(barva >> 24));
+}
+
+void ZapniTextury(bool zapnout) {
+    if (zapnout && !TexturyPotlaceny) {
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        TexturyZapnuty = true;
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glDisable(GL_ALPHA_TEST);
+        TexturaOtoceni = 0;
+        TexturyZapnuty = false;
+    }
+}
+
+void NastavMaticiTextury(bool reset, double uhel, double ox, double oy, double oz) {
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    if (reset) glLoadIdentity();
+    glScaled(1, TexturaMeritkoSvisle, 1);
+    glRotated(uhel, ox, oy, oz);
+    glMatrixMode(GLenum(rezim));
+}
+
+void NastavTexturuSvisle(double otoceni, double dx, double dy, double meritko) {
+    double a = dx, b = 0, c = -dy;
+    Jednotkovy(a, b, c);
+    ObjektovaRovina(GL_S, a, b, c, meritko);
+    ObjektovaRovina(GL_T, 0, 1, 0, meritko);
+    NastavMaticiTextury(true, otoceni + TexturaOtoceni);
+}
+
+void NastavTexturuVodorovne(double otoceni, double dx, double dy, double meritko) {
+    double a = dx, b = 0, c = -dy;
+    Jednotkovy(a, b, c);
+    double e = -dy, f = 0, g = -dx;
+    Jednotkovy(e, f, g);
+    ObjektovaRovina(GL_S, a, b, c, meritko);
+    ObjektovaRovina(GL_T, e, f, g, meritko);
+    NastavMaticiTextury(true, otoceni + TexturaOtoceni);
+}
+
+void NastavTexturuObecneD(const double P0[3], const double P1[3], const double P2[3], double meritko) {
+    double a = P1[0] - P0[0], b = P1[1] - P0[1], c = P1[2] - P0[2];
+    Jednotkovy(a, b, c);
+    double e = P2[0] - P0[0], f = P2[1] - P0[1], g = P2[2] - P0[2];
+    Jednotkovy(e, f, g);
+    ObjektovaRovina(GL_S, a, b, c, meritko);
+    ObjektovaRovina(GL_T, e, f, g, meritko);
+    NastavMaticiTextury(true, TexturaOtoceni);
+}
+
+void NastavTexturuObecne(const float P0[3], const float P1[3], const float P2[3], double meritko) {
+    const double a[3] = {P0[0], P0[1], P0[2]}, b[3] = {P1[0], P1[1], P1[2]}, c[3] = {P2[0], P2[1], P2[2]};
+    NastavTexturuObecneD(a, b, c, meritko);
+}
+
+void NastavTexturuOkoXZ(double meritko) {
+    OcniRovina(GL_S, 1, 0, 0, meritko);
+    OcniRovina(GL_T, 0, 0, 1, meritko);
+}
+
+void NastavTexturuOkoXY(double meritko) {
+    OcniRovina(GL_S, 1, 0, 0, meritko);
+    OcniRovina(GL_T, 0, 1, 0, meritko);
+}
+
+void ZmenMeritkoTextury(double faktor) {
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    const double k = faktor * TexturaMeritko;
+    glScaled(k, k, k);
+    glMatrixMode(GLenum(rezim));
+}
+
+static void MaticeQuadriky(double otoceni, double sx, double sy) {
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    const double uhel = otoceni + TexturaOtoceni;
+    if (uhel != 0) glRotated(uhel, 0, 0, 1);
+    glScaled(sx, sy, 1);
+    glMatrixMode(GLenum(rezim));
+}
+
+void NastavMaticiTexturyValce(double otoceni, double prumer, double vyska, double meritko) {
+    double k = meritko * TexturaMeritko;
+    if (k == 0) k = 1;
+    MaticeQuadriky(otoceni, M_PI * prumer * k, vyska * k);
+}
+
+void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko) {
+    double k = meritko * TexturaMeritko;
+    if (k == 0) k = 1;
+    MaticeQuadriky(otoceni, prumer * k, prumer * k);
+}
+
+void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
+    if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
+    TexturaMeritko = meritko;
+    TexturaMeritkoSvisle = 1;
+    TexturaOtoceni = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
+    const bool platny = rgba && sirka > 0 && vyska > 0;
+    GLint zarovnani = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (rezim == trbBila || !platny) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        const size_t n = size_t(sirka) * size_t(vyska);
+        std::vector<uint8_t> pracovni;
+        const uint8_t *data = rgba;
+        const bool rucne = Kde && Kde->D3_OpenGlPixelTransferWorkAround &&
+                           (Kde->D3_OpenGlColorBias != 0 || Kde->D3_OpenGlColorScale != 256);
+        if (rucne) {
+            pracovni.resize(n * 4);
+            for (size_t i = 0; i < n; ++i) {
+                for (int k = 0; k < 3; ++k)
+                    pracovni[4 * i + k] =
+                        uint8_t(Kde->D3_OpenGlColorBias + rgba[4 * i + k] * Kde->D3_OpenGlColorScale / 256);
+                pracovni[4 * i + 3] = rgba[4 * i + 3];
+            }
+            data = pracovni.data();
+        }
+        if (rezim == trbSeda) {
+            std::vector<uint8_t> sede(n * 2);
+            for (size_t i = 0; i < n; ++i) {
+                sede[2 * i] = uint8_t((77 * data[4 * i] + 150 * data[4 * i + 1] + 29 * data[4 * i + 2]) / 256);
+                sede[2 * i + 1] = data[4 * i + 3];
+            }
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, sirka, vyska, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                         sede.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sirka, vyska, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        }
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    NastavTexturovaniZbytek();
+}
+
+bool PixelPlotu(int druh, int x, int y) {
+    if (x < 0 || x > 15 || y < 0 || y > 15) return false;
+    switch (druh) {
+    case 0:
+        return (kSrafy[7][size_t(y)] >> (15 - x)) & 1;
+    case 1:
+        return x >= 3 && x <= 12;
+    case 2:
+        return y >= 3 && y <= 12;
+    default:
+        return false;
+    }
+}
+
+void PripravVestavenouTexturu(tPlatno *Kde, int druh, double meritko) {
+    if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
+    TexturaMeritko = meritko;
+    TexturaMeritkoSvisle = 1;
+    TexturaOtoceni = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (druh >= 0 && druh <= 2) {
+        std::array<uint8_t, 16 * 16 * 4> px{};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (PixelPlotu(druh, x, y))
+                    for (int k = 0; k < 4; ++k) px[size_t((y * 16 + x) * 4 + k)] = 255;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    NastavTexturovaniZbytek();
+}
+
+uint16_t RadekSrafy(int druh, int r) {
+    if (druh < 0 || druh > 7) druh = 0;
+    return kSrafy[size_t(druh)][size_t(r & 15)];
+}
+
+void PripravVzorekTextury(int druh, TAlphaColor barvaNastavene, TAlphaColor barvaNenastavene) {
+    auto &v = Vzorek();
+    for (int y = 0; y < 16; ++y) {
+        const uint16_t radek = RadekSrafy(druh, y);
+        for (int x = 0; x < 16; ++x) {
+            const TAlphaColor c = ((radek >> (15 - x)) & 1) ? barvaNastavene : barvaNenastavene;
+            uint8_t *p = &v[size_t((y * 16 + x) * 4)];
+            p[0] = uint8_t(c >> 16);  // red
+            p[1] = uint8_t(c >> 8);
+            p[2] = uint8_t(c);        // blue
+            p[3] = uint8_t(c >> 24);
+        }
+    }
+}
+
+const uint8_t *VzorekTextury() { return Vzorek().data(); }
+
+}  // namespace D3

@@ -1,0 +1,83 @@
+#include "canvas/PBuffer.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QStringList>
+
+bool AktivujKontextGl(QSurface *dc, QOpenGLContext *rc) { return rc && dc && rc->makeCurrent(dc); }
+
+void DeaktivujKontextGl() {
+    if (QOpenGLContext *c = QOpenGLContext::currentContext()) c->doneCurrent();
+}
+
+void ZrusKontextGl(QOpenGLContext *rc) {
+    if (!rc) return;
+    if (QOpenGLContext::currentContext() == rc) rc->doneCurrent();
+    delete rc;
+}
+
+bool InicializujOpenGl() { return true; }
+void UkonciOpenGl() {}
+
+bool ObsahujeSlovo(const QString &seznam, const QString &slovo) {
+    if (slovo.isEmpty() || slovo.contains(QLatin1Char(' '))) return false;
+    return seznam.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(slovo);
+}
+
+bool PripravRozsireniPBuffer() {
+    return QOpenGLContext::currentContext() && QOpenGLFramebufferObject::hasOpenGLFramebufferObjects();
+}
+
+int MocninaDvouAlespon(int n) {
+    int p = 1;
+    while (p < n && p < (1 << 30)) p <<= 1;
+    return p;
+}
+
+TPixelBuffer::TPixelBuffer() = default;
+
+TPixelBuffer::~TPixelBuffer() { Release(); }
+
+void TPixelBuffer::Init(int w, int h, int cBits, int dBits, int sBits, bool share) {
+    Release();
+    Width = MocninaDvouAlespon(w);
+    Height = MocninaDvouAlespon(h);
+    m_cBits = cBits;
+    m_dBits = dBits;
+    m_sBits = sBits;
+    m_share = share;
+    if (!PripravRozsireniPBuffer() || w <= 0 || h <= 0) return;
+    QOpenGLFramebufferObjectFormat f;
+    f.setAttachment(sBits > 0 ? QOpenGLFramebufferObject::CombinedDepthStencil
+                              : (dBits > 0 ? QOpenGLFramebufferObject::Depth : QOpenGLFramebufferObject::NoAttachment));
+    f.setInternalTextureFormat(0x8058 /* GL_RGBA8 */);
+    m_fbo = std::make_unique<QOpenGLFramebufferObject>(Width, Height, f);
+    m_isValid = m_fbo->isValid();
+    if (!m_isValid) m_fbo.reset();
+}
+
+void TPixelBuffer::Activate() {
+    if (!m_isValid) return;
+    if (m_aktivni) Deactivate();
+    GLint stare = 0;
+    QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &stare);
+    m_stareFbo = unsigned(stare);
+    m_fbo->bind();
+    m_aktivni = true;
+}
+
+void TPixelBuffer::Deactivate() {
+    if (!m_aktivni) return;
+    m_aktivni = false;
+    if (QOpenGLContext *c = QOpenGLContext::currentContext()) c->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_stareFbo);
+}
+
+void TPixelBuffer::Restore() {}
+
+void TPixelBuffer::Release() {
+    Deactivate();
+    // Qt defers the deletion of the object's names when its context is not current.
+    m_fbo.reset();
+    m_isValid = false;
+}

@@ -1,0 +1,484 @@
+// OpenGL helpers, primitives, surfaces and read-back on a real (Mesa) context: the pixels
+// that come out are checked.
+#include "canvas/D3.h"
+#include "canvas/DynAxy.h"
+#include "canvas/GlCanvas.h"
+#include "canvas/ObjektOpengl.h"
+#include "canvas/PBuffer.h"
+#include "canvas/PlatnoDat.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A surface with a pixel projection: x right, y up, one unit per pixel.
+struct tPlocha {
+    explicit tPlocha(int w, int h) : gl(w, h, true, true, false), w(w), h(h) {
+        EXPECT_TRUE(gl.Pripraveno());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, w, 0, h, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    QImage Obraz(bool stencil = false) {
+        QImage i;
+        gl.StahniVysledekRgba(i, stencil);
+        return i;
+    }
+    // Pixel at x, y counted from the bottom left.
+    static QColor Px(const QImage &i, int x, int y) { return i.pixelColor(x, y); }
+    tObjektOpengl gl;
+    int w, h;
+};
+
+void Ctverec(double x1, double y1, double x2, double y2) {
+    glBegin(GL_QUADS);
+    glVertex2d(x1, y1);
+    glVertex2d(x2, y1);
+    glVertex2d(x2, y2);
+    glVertex2d(x1, y2);
+    glEnd();
+}
+
+void OcekavejBarvu(const QColor &c, int r, int g, int b) {
+    EXPECT_NEAR(c.red(), r, 1);
+    EXPECT_NEAR(c.green(), g, 1);
+    EXPECT_NEAR(c.blue(), b, 1);
+}
+
+}  // namespace
+
+TEST(D3Gl, BarevneRezimy) {
+    tPlocha p(8, 8);
+    tPlatno kde;
+    struct tPripad {
+        const char *nazev;
+        tRezimBarev nastaveni;
+        bool standard, sedy;
+        int r, g, b;
+    };
+    const tPripad pripady[] = {
+        {"standard unchanged", {trbStandardni, 40, 255}, true, false, 200, 100, 0},
+        {"range 40..255", {trbStandardni, 40, 255}, false, false, 208, 124, 40},
+        {"grey (kind 3)", {}, false, true, 119, 119, 119},
+        {"grey with range", {trbSeda, 40, 255}, false, false, 139, 139, 139},
+        {"white", {trbBila, 40, 200}, false, false, 255, 255, 255},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        D3::NastavRezimBarevZNastaveni(&kde, c.nastaveni, c.standard, c.sedy);
+        glClear(GL_COLOR_BUFFER_BIT);
+        D3::NastavBarvuRGB(&kde, 200, 100, 0);
+        Ctverec(0, 0, 8, 8);
+        OcekavejBarvu(tPlocha::Px(p.Obraz(), 4, 4), c.r, c.g, c.b);
+        // The same through a colour value (red in the low byte) and through BGRA.
+        glClear(GL_COLOR_BUFFER_BIT);
+        D3::NastavBarvu(&kde, TColor(200 | (100 << 8)));
+        Ctverec(0, 0, 8, 8);
+        OcekavejBarvu(tPlocha::Px(p.Obraz(), 4, 4), c.r, c.g, c.b);
+        glClear(GL_COLOR_BUFFER_BIT);
+        D3::NastavBarvuBgra(&kde, TAlphaColor(0xFF000000u | (200u << 16) | (100u << 8)));
+        Ctverec(0, 0, 8, 8);
+        OcekavejBarvu(tPlocha::Px(p.Obraz(), 4, 4), c.r, c.g, c.b);
+    }
+    // Textures follow the colour mode through the pixel transfer, or by hand where the
+    // driver's transfer is known to be wrong.
+    for (bool rucne : {false, true}) {
+        SCOPED_TRACE(rucne ? "by hand" : "pixel transfer");
+        ConfigDat::Config().OpenGL_WrongPixelTransferSw = ConfigDat::Config().OpenGL_WrongPixelTransferHw = rucne;
+        D3::NastavRezimBarevZNastaveni(&kde, {trbStandardni, 40, 255}, false, false);
+        EXPECT_EQ(kde.D3_OpenGlPixelTransferWorkAround, rucne);
+        const uint8_t px[4 * 4] = {200, 100, 0, 255, 200, 100, 0, 255, 200, 100, 0, 255, 200, 100, 0, 255};
+        D3::NahrajTexturuKresby(&kde, 2, 2, px, 1);
+        glEnable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 0), glVertex2d(0, 0);
+        glTexCoord2d(1, 0), glVertex2d(8, 0);
+        glTexCoord2d(1, 1), glVertex2d(8, 8);
+        glTexCoord2d(0, 1), glVertex2d(0, 8);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_ALPHA_TEST);
+        OcekavejBarvu(tPlocha::Px(p.Obraz(), 4, 4), 208, 124, 40);
+    }
+    ConfigDat::Config().OpenGL_WrongPixelTransferSw = ConfigDat::Config().OpenGL_WrongPixelTransferHw = false;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+}
+
+TEST(D3Gl, SrafyAPloty) {
+    tPlocha p(16, 16);
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    glEnable(GL_TEXTURE_2D);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    // Hatch patterns: set bits white, clear bits blue; the texture's first row is the
+    // picture's lowest.
+    for (int druh = 0; druh <= 9; ++druh) {
+        SCOPED_TRACE(druh);
+        D3::PripravVzorekTextury(druh, 0xFFFFFFFFu, 0xFF0000FFu);
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, D3::VzorekTextury());
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 0), glVertex2d(0, 0);
+        glTexCoord2d(1, 0), glVertex2d(16, 0);
+        glTexCoord2d(1, 1), glVertex2d(16, 16);
+        glTexCoord2d(0, 1), glVertex2d(0, 16);
+        glEnd();
+        glDeleteTextures(1, &t);
+        const QImage o = p.Obraz();
+        int chyb = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool bit = (D3::RadekSrafy(druh, y) >> (15 - x)) & 1;
+                const QColor c = tPlocha::Px(o, x, y);
+                chyb += bit ? c != QColor(255, 255, 255) : c != QColor(0, 0, 255);
+            }
+        EXPECT_EQ(chyb, 0);
+    }
+    EXPECT_EQ(D3::RadekSrafy(9, 3), 0xFFFF);  // above 7: solid
+    // Fence textures: opaque white or cut away by the alpha test (the red background shows).
+    for (int druh = 0; druh < 3; ++druh) {
+        SCOPED_TRACE(druh);
+        D3::ZapniTextury(true);
+        D3::PripravVestavenouTexturu(&kde, druh, 1);
+        EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        const GLdouble s[4] = {1.0 / 16, 0, 0, 0}, t[4] = {0, 1.0 / 16, 0, 0};
+        glTexGendv(GL_S, GL_OBJECT_PLANE, s);
+        glTexGendv(GL_T, GL_OBJECT_PLANE, t);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Ctverec(0, 0, 16, 16);
+        D3::ZapniTextury(false);
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+        const QImage o = p.Obraz();
+        int chyb = 0, bilych = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor c = tPlocha::Px(o, x, y);
+                const bool bila = c == QColor(255, 255, 255);
+                bilych += bila;
+                chyb += bila != D3::PixelPlotu(druh, x, y) || (!bila && c != QColor(255, 0, 0));
+            }
+        EXPECT_EQ(chyb, 0);
+        EXPECT_GT(bilych, 0);
+    }
+}
+
+TEST(D3Gl, TeselaceDiraAObrysBezUhlopricky) {
+    tPlocha p(100, 100);
+    tPlatno kde;
+    tmglDynAxyz_D obrys, dira;
+    obrys.NegovatY = dira.NegovatY = false;
+    for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}}) obrys.PridejBod({double(x), double(y), 0});
+    for (auto [x, y] : {std::pair{30, 30}, {70, 30}, {70, 70}, {30, 70}}) dira.PridejBod({double(x), double(y), 0});
+    const float n[3] = {0, 0, 1};
+    glColor3ub(0, 255, 0);
+    D3::VyplnPolygonGlu(&kde, obrys, n, {&dira}, false, nullptr, nullptr, nullptr);
+    QImage o = p.Obraz();
+    EXPECT_EQ(tPlocha::Px(o, 50, 50), QColor(255, 0, 0));  // the hole stays empty
+    EXPECT_EQ(tPlocha::Px(o, 10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(tPlocha::Px(o, 85, 50), QColor(0, 255, 0));
+
+    // Contours that cross make combine vertices, kept until the next tessellation.
+    tmglDynAxyz_D motylek;
+    motylek.NegovatY = false;
+    for (auto [x, y] : {std::pair{0, 0}, {100, 100}, {100, 0}, {0, 100}}) motylek.PridejBod({double(x), double(y), 0});
+    D3::VyplnPolygonGlu(&kde, motylek, n, {}, false, nullptr, nullptr, nullptr);
+    EXPECT_GE(D3::PocetPomocnychVrcholu(), 1);
+    D3::VyplnPolygonGlu(&kde, obrys, n, {}, false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(D3::PocetPomocnychVrcholu(), 0);
+
+    // The outline pass of a four-point face draws its four edges, not the fan's diagonal.
+    const double ctyr[4 * 3] = {10.5, 10.5, 0, 89.5, 10.5, 0, 89.5, 89.5, 0, 10.5, 89.5, 0};
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    kde.Dratene3D_obrysy = true;
+    D3::VykresliPolygonD(&kde, 4, ctyr, n, false);
+    o = p.Obraz();
+    EXPECT_EQ(tPlocha::Px(o, 50, 10), QColor(0, 255, 0));
+    EXPECT_EQ(tPlocha::Px(o, 10, 50), QColor(0, 255, 0));
+    EXPECT_EQ(tPlocha::Px(o, 89, 50), QColor(0, 255, 0));
+    EXPECT_EQ(tPlocha::Px(o, 50, 89), QColor(0, 255, 0));
+    int naUhloprickach = 0;
+    for (int i = 20; i <= 80; ++i) naUhloprickach += (tPlocha::Px(o, i, i) != QColor(255, 0, 0)) + (tPlocha::Px(o, i, 99 - i) != QColor(255, 0, 0));
+    EXPECT_EQ(naUhloprickach, 0);
+    // Drawn as a plain fan in line mode the diagonal shows: the check above can fail.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_TRIANGLE_FAN);
+    for (int i = 3; i >= 0; --i) glVertex3dv(ctyr + 3 * i);
+    glEnd();
+    o = p.Obraz();
+    naUhloprickach = 0;
+    for (int i = 20; i <= 80; ++i) naUhloprickach += (tPlocha::Px(o, i, i) != QColor(255, 0, 0)) + (tPlocha::Px(o, i, 99 - i) != QColor(255, 0, 0));
+    EXPECT_GT(naUhloprickach, 0);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+TEST(D3Gl, KouleStojiNaPocatku) {
+    tPlocha p(100, 100);
+    tPlatno kde;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-5, 5, -1, 9, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glColor3ub(0, 0, 255);
+    D3::VykresliValec(&kde, false, false, 2, -1, 0, 24, 1);
+    const QImage o = p.Obraz();
+    int dole = -1, nahore = -1;
+    for (int y = 0; y < 100; ++y)
+        if (tPlocha::Px(o, 50, y) == QColor(0, 0, 255)) {
+            if (dole < 0) dole = y;
+            nahore = y;
+        }
+    // One unit is ten pixels; the origin is row 10.
+    EXPECT_NEAR(dole, 10, 1);
+    EXPECT_NEAR(nahore, 50, 1);
+}
+
+TEST(D3Gl, ObjektOpenglStencilAKontext) {
+    QOpenGLContext *pred = QOpenGLContext::currentContext();
+    for (int sirka : {10, 5}) {
+        SCOPED_TRACE(sirka);
+        tPlocha p(sirka, 10);
+        // Only the pixel at column 0, row 1 passes with stencil 1 (row 0 for width 10).
+        const int radek = sirka == 10 ? 0 : 1;
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColor3ub(0, 0, 255);
+        Ctverec(0, radek, 1, radek + 1);
+        glDisable(GL_STENCIL_TEST);
+        const QImage o = p.Obraz(true);
+        ASSERT_EQ(o.width(), sirka);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < sirka; ++x) {
+                const bool tam = x == 0 && y == radek;
+                EXPECT_EQ(o.constScanLine(y)[4 * x + 3], tam ? 255 : 0) << x << " " << y;
+            }
+        // The first bytes are the lowest row's first pixel, R G B A.
+        if (radek == 0) {
+            const uchar *b = o.constBits();
+            EXPECT_EQ(b[0], 0);
+            EXPECT_EQ(b[2], 255);
+            EXPECT_EQ(b[3], 255);
+        }
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), pred);
+
+    // Nested: the outer object's context is current again after the inner one goes, also
+    // when the inner one fails for lack of size.
+    tZaznamDialogu dialogy;
+    {
+        tObjektOpengl vnejsi(4, 4, false, true, false);
+        QOpenGLContext *c = QOpenGLContext::currentContext();
+        ASSERT_EQ(c, vnejsi.Kontext());
+        { tObjektOpengl vnitrni(4, 4, false, true, false); }
+        EXPECT_EQ(QOpenGLContext::currentContext(), c);
+        EXPECT_THROW(tObjektOpengl(0, 4, false, true, false), ExAbort);
+        EXPECT_EQ(QOpenGLContext::currentContext(), c);
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), pred);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].text, QStringLiteral("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy)."));
+}
+
+namespace {
+
+// A picture whose colour encodes its position: red x & 255, green y & 255, blue the high bits.
+QImage PoziceObraz(int w, int h) {
+    QImage i(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) i.setPixelColor(x, y, QColor(x & 255, y & 255, (x >> 8) | ((y >> 8) << 4)));
+    return i;
+}
+
+}  // namespace
+
+TEST(D3Gl, DlazdiceNaPainter) {
+    const int W = 1000, H = 600;
+    const QImage zdroj = PoziceObraz(W, H);
+    tGlCanvas platno(QRect(0, 0, 800, 600), 8);
+    GLuint tex = 0;
+    // Each tile draws the picture so that the tile's top-left pixel is the surface's
+    // top-left pixel.
+    auto kresli = [&](void *) {
+        if (!tex) {
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            const QImage g = zdroj.mirrored();  // OpenGL's first row is the lowest
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, W, H, 0, GL_RGBA, GL_UNSIGNED_BYTE, g.constBits());
+        }
+        const QRect d = platno.AktualniDlazdice();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(d.left(), d.left() + platno.GlRect.width(), d.top() + platno.GlRect.height(), d.top(), -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glBegin(GL_QUADS);
+        glTexCoord2d(0, 1), glVertex2d(0, 0);
+        glTexCoord2d(1, 1), glVertex2d(W, 0);
+        glTexCoord2d(1, 0), glVertex2d(W, H);
+        glTexCoord2d(0, 0), glVertex2d(0, H);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+    };
+    std::vector<std::pair<int, int>> prubeh;
+    QImage cil(W, H, QImage::Format_RGBA8888);
+    cil.fill(Qt::magenta);
+    {
+        QPainter p(&cil);
+        platno.Vykresli(&p, 0, 0, 1, QRect(0, 0, W, H), [&](int a, int b) { prubeh.push_back({a, b}); }, kresli,
+                        nullptr);
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    EXPECT_EQ(prubeh, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    int chyb = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) chyb += cil.pixel(x, y) != zdroj.pixel(x, y);
+    EXPECT_EQ(chyb, 0);
+
+    // Offsets (10, 20) and factor 2: tile (0, 0)..(800, 600) goes to (10, 20)..(1610, 1220).
+    EXPECT_EQ(tGlCanvas::CilDlazdice(QRect(0, 0, 800, 600), 10, 20, 2), QRect(QPoint(10, 20), QPoint(1609, 1219)));
+    EXPECT_EQ(tGlCanvas::PocetDlazdic(QSize(1000, 600), QSize(800, 600)), QSize(2, 1));
+    QImage velky(2020, 1240, QImage::Format_RGBA8888);
+    velky.fill(Qt::magenta);
+    {
+        QPainter p(&velky);
+        platno.Vykresli(&p, 10, 20, 2, QRect(0, 0, W, H), nullptr, kresli, nullptr);
+    }
+    for (auto [x, y] : {std::pair{0, 0}, {799, 599}, {800, 0}, {999, 599}, {517, 311}})
+        EXPECT_EQ(velky.pixel(10 + 2 * x + 1, 20 + 2 * y + 1), zdroj.pixel(x, y)) << x << " " << y;
+    EXPECT_EQ(velky.pixelColor(9, 19), QColor(Qt::magenta));
+}
+
+TEST(D3Gl, PrazdnaPlochaHlasiChybu) {
+    tZaznamDialogu dialogy;
+    tGlCanvas platno(QRect(0, 0, 0, 100), 0);
+    QImage cil(10, 10, QImage::Format_RGBA8888);
+    QPainter p(&cil);
+    bool volano = false;
+    EXPECT_THROW(platno.Vykresli(&p, 0, 0, 1, QRect(0, 0, 10, 10), nullptr, [&](void *) { volano = true; }, nullptr),
+                 ExAbort);
+    EXPECT_FALSE(volano);
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    ASSERT_EQ(dialogy.Texty(), QStringList{QStringLiteral("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy).")});
+}
+
+TEST(D3Gl, RendererAVerze) {
+    tPlocha p(4, 4);
+    tOpenGlInfo info;
+    D3::ZjistiOpenGlInfo(info);
+    EXPECT_FALSE(info.Vendor.isEmpty());
+    EXPECT_GE(info.VerzeMajor, 2);
+    EXPECT_TRUE(D3::JeVerzeOpenGlAlespon(1, 1));
+    EXPECT_FALSE(D3::JeVerzeOpenGlAlespon(99, 0));
+    tPlatno kde;
+    tOpenGlInfo::ZapisDoPlatna(info, &kde);
+    EXPECT_EQ(kde.D3_OpenGlAktSw, D3::JeSoftwarovyRenderer(info.Renderer));
+    info.Vendor = QStringLiteral("nvidia corporation");
+    tOpenGlInfo::ZapisDoPlatna(info, &kde);
+    EXPECT_TRUE(kde.D3_HwGenerovaniNpotMipmap);
+    info.Vendor = QStringLiteral("Mesa");
+    tOpenGlInfo::ZapisDoPlatna(info, &kde);
+    EXPECT_FALSE(kde.D3_HwGenerovaniNpotMipmap);
+    double wx, wy, wz;
+    D3::PromitniBod(2, 3, 0, wx, wy, wz);
+    EXPECT_NEAR(wx, 2, 1e-9);
+    EXPECT_NEAR(wy, 3, 1e-9);
+}
+
+TEST(D3Gl, PlochaNaTrojuhelnikuTerenu) {
+    // Looking down on the plan: plan x right, plan y up.
+    tPlocha p(100, 100);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 10, 0, 10, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);  // OpenGL (x, h, -y) to the screen's (x, y)
+    tPlatno kde;
+    const double rohy[3][3] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    // A surface over the whole square, running the same way as the triangle's contour.
+    tmglDynAxyz_D plocha;
+    plocha.NegovatY = false;
+    for (auto [x, y] : {std::pair{0, 10}, {10, 10}, {10, 0}, {0, 0}}) plocha.PridejBod({double(x), 0, -double(y)});
+    const float n[3] = {0, 1, 0};
+    struct tPripad {
+        const char *nazev;
+        tRovinaD rovina;
+        bool kresli;
+    };
+    const tPripad pripady[] = {
+        {"level plane", {0, 0, 1, -2}, true},
+        {"vertical plane (no height)", {1, 0, 0, -2}, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glColor3ub(0, 255, 0);
+        D3::VykresliPrunikSTrojuhelnikem(&kde, plocha, n, rohy, c.rovina, 0.1, {});
+        const QImage o = p.Obraz();
+        EXPECT_EQ(tPlocha::Px(o, 20, 20) == QColor(0, 255, 0), c.kresli);  // inside the triangle
+        EXPECT_EQ(tPlocha::Px(o, 80, 80), QColor(255, 0, 0));              // outside it
+    }
+}
+
+TEST(D3Gl, PixelBufferJakoFbo) {
+    tPlocha p(4, 4);
+    TPixelBuffer b;
+    EXPECT_FALSE(b.Valid());
+    b.Init(300, 200, 32, 24, 0, false);
+    ASSERT_TRUE(b.Valid());
+    EXPECT_EQ(b.Width, 512);
+    EXPECT_EQ(b.Height, 256);
+    EXPECT_EQ(b.Fbo()->attachment(), QOpenGLFramebufferObject::Depth);  // stencil 0: none asked
+    b.Init(5, 1, 32, 24, 8, false);
+    EXPECT_EQ(b.Width, 8);
+    EXPECT_EQ(b.Height, 1);
+    EXPECT_EQ(b.Fbo()->attachment(), QOpenGLFramebufferObject::CombinedDepthStencil);
+    // Drawing goes to the buffer while it is active, and back afterwards.
+    GLint pred = -1, behem = -1, po = -1;
+    glGetIntegerv(0x8CA6 /* GL_FRAMEBUFFER_BINDING */, &pred);
+    b.Activate();
+    glGetIntegerv(0x8CA6, &behem);
+    b.Deactivate();
+    glGetIntegerv(0x8CA6, &po);
+    EXPECT_EQ(GLuint(behem), b.Fbo()->handle());
+    EXPECT_EQ(po, pred);
+    b.Release();
+    EXPECT_FALSE(b.Valid());
+
+    EXPECT_TRUE(ObsahujeSlovo(QStringLiteral("A WGL_ARB_pbuffer B"), QStringLiteral("WGL_ARB_pbuffer")));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A WGL_ARB_pbufferX B"), QStringLiteral("WGL_ARB_pbuffer")));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A B"), QString()));
+    EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A B"), QStringLiteral("A B")));
+    EXPECT_TRUE(PripravRozsireniPBuffer());
+}
