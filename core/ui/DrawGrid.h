@@ -65,6 +65,9 @@ signals:
     void BunkaPoklepana(int sloupec, int radek);
 
 protected:
+    // Paints the visible cells straight through KresliBunku (no per-cell item options), the
+    // grid lines and the empty rest of the view.
+    void paintEvent(QPaintEvent *e) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
