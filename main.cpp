@@ -10,6 +10,9 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
+#include "exchange/geodesy/PrevodProjektu.h"
+#include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 
@@ -63,6 +66,12 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    // The project reaches the databank and the national-grid conversion through these.
+    tDrevinyProjektu drevinyProjektu;
+    SluzbyProjektu::NastavDreviny(&drevinyProjektu);
+    tPrevodSouradnicProjektu prevodSouradnic;
+    SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
+
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));
     w.resize(1024, 768);
@@ -76,6 +85,8 @@ int main(int argc, char **argv) {
     prijem.Spust(NazevInstance());
     prijem.NastavPripraveno(true);
     const int rc = app.exec();
+    SluzbyProjektu::NastavDreviny(nullptr);
+    SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     DrevinyGlobalne::Zavri();
     Dialogy::Nastav(nullptr);
     return rc;
