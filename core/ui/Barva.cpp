@@ -1,0 +1,102 @@
+#include "core/ui/Barva.h"
+
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+
+#include "core/ui/VyberBarvy.h"
+
+tBarva::tBarva(QWidget *parent, const QString &popisek) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setMinimumSize(40, 21);
+    setCursor(Qt::PointingHandCursor);
+    NastavBarvuPanelu(Barva::Paleta[255]);
+    SetPopisek(popisek);
+}
+
+void tBarva::SetPopisek(const QString &text) {
+    fPopisek = text;
+    delete fZkratka;
+    fZkratka = nullptr;
+    const QKeySequence k = QKeySequence::mnemonic(text);
+    if (!k.isEmpty() && parentWidget()) {
+        fZkratka = new QShortcut(k, parentWidget()->window());
+        connect(fZkratka, &QShortcut::activated, this, [this] {
+            if (isVisible() && isEnabled()) Vyber();
+        });
+    }
+    update();
+}
+
+void tBarva::NastavBarvuPanelu(TColor c) {
+    fPozadi = QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c));
+    update();
+}
+
+void tBarva::SetBarva(uint8_t index) {
+    fNastavilBgra = false;
+    if (index == fBarva) return;
+    fBarva = index;
+    fBarvaBgra = Barva::ColorNaBgra(Barva::Paleta[index]);
+    NastavBarvuPanelu(Barva::Paleta[index]);
+    emit OnChange(this);
+}
+
+void tBarva::SetBarvaBgra(TAlphaColor barva) {
+    fNastavilBgra = true;
+    if (barva == fBarvaBgra) {
+        update();
+        return;
+    }
+    fBarvaBgra = barva;
+    if (barva != 0) {
+        NastavBarvuPanelu(Barva::BgraNaColor(barva));
+        fBarva = Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(barva));
+    } else {
+        NastavBarvuPanelu(Barva::RGB(255, 255, 255));
+        fBarva = Barva::kIndexBezBarvy;
+    }
+    emit OnChange(this);
+}
+
+void tBarva::Vyber() {
+    TVyberBarvyForm &f = VyberBarvyForm();
+    if (fNastavilBgra) {
+        TAlphaColor c = fBarvaBgra;
+        if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
+            SetBarvaBgra(c);
+            fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
+            Zmenil = true;
+        }
+    } else {
+        uint8_t c = fBarva;
+        if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
+            SetBarva(c);
+            fBarvaBgra = Barva::PaletaBgra[c];
+            Zmenil = true;
+        }
+    }
+}
+
+void tBarva::paintEvent(QPaintEvent *e) {
+    {
+        QPainter p(this);
+        const QRect vnitrek = contentsRect();
+        p.fillRect(vnitrek, fPozadi);
+        const bool sachovnice = fSmiBezBarvy && BezBarvy();
+        if (sachovnice) p.fillRect(vnitrek, QBrush(Barva::Sachovnice()));
+        if (!fPopisek.isEmpty()) {
+            const TColor pozadi = Barva::RGB(fPozadi.red(), fPozadi.green(), fPozadi.blue());
+            const TColor k = sachovnice ? Barva::RGB(0, 0, 0) : Barva::KontrastniBarva(pozadi);
+            p.setPen(QColor(Barva::Cervena(k), Barva::Zelena(k), Barva::Modra(k)));
+            p.drawText(vnitrek, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, fPopisek);
+        }
+    }
+    QFrame::paintEvent(e);
+}
+
+void tBarva::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Vyber();
+}

@@ -1,0 +1,44 @@
+#include "core/ui/TrackBar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+tTrackBar::tTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+
+void tTrackBar::SetSliderVisible(bool viditelny) {
+    if (fSliderVisible == viditelny) return;
+    fSliderVisible = viditelny;
+    update();
+}
+
+void tTrackBar::SetPozadi(const QImage &obraz) {
+    fPozadi = obraz;
+    update();
+}
+
+void tTrackBar::paintEvent(QPaintEvent *e) {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    QPainter p(this);
+    if (!fPozadi.isNull()) {
+        const QRect drazka = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+        QRect r(3, drazka.center().y() - VyskaPosuvniku / 2, width() - 6, VyskaPosuvniku);
+        p.drawImage(r, fPozadi);
+    }
+    if (!fSliderVisible) opt.subControls &= ~QStyle::SC_SliderHandle;
+    if (!fPozadi.isNull()) opt.subControls &= ~QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
+    (void)e;
+}
+
+void tTrackBar::mousePressEvent(QMouseEvent *e) {
+    if (!fSliderVisible) SetSliderVisible(true);
+    QSlider::mousePressEvent(e);
+}
+
+void tTrackBar::keyPressEvent(QKeyEvent *e) {
+    if (!fSliderVisible) SetSliderVisible(true);
+    QSlider::keyPressEvent(e);
+}

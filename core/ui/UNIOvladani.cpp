@@ -1,0 +1,287 @@
+#include "core/ui/UNIOvladani.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QTimer>
+#include <cmath>
+
+#include "core/UNIZpravy.h"
+#include "core/ui/Barva.h"
+#include "core/ui/TrackBar.h"
+
+namespace UNI {
+
+void NastavTriStav(QCheckBox *box, uint8_t stav) {
+    if (!box) return;
+    if (stav == 1) box->setCheckState(Qt::Unchecked);
+    else if (stav == 2) box->setCheckState(Qt::Checked);
+    else {
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+    }
+}
+
+uint8_t DejTriStav(const QCheckBox *box) {
+    if (!box) return 0;
+    switch (box->checkState()) {
+    case Qt::Unchecked: return 1;
+    case Qt::Checked: return 2;
+    default: return 0;
+    }
+}
+
+void NastavAllowGrayed(const QList<QCheckBox *> &boxy, bool povolit) {
+    for (QCheckBox *b : boxy) {
+        if (!b) continue;
+        // Qt drops the grayed state when tristate is switched off, so a box that shows it
+        // keeps it until the user clicks (the click then cycles between two states only).
+        const bool sedy = b->checkState() == Qt::PartiallyChecked;
+        b->setTristate(povolit || sedy);
+        if (!povolit && sedy) {
+            QObject::connect(b, &QCheckBox::clicked, b, [b] { b->setTristate(false); }, Qt::SingleShotConnection);
+        }
+    }
+}
+
+void SpolecnaHodnotaCheckBox(QCheckBox *box, bool h1, bool h2) {
+    if (!box) return;
+    if (h1 == h2) box->setCheckState(h1 ? Qt::Checked : Qt::Unchecked);
+    else NastavTriStav(box, 0);
+}
+
+void SpolecnaHodnotaCheckBoxObracene(QCheckBox *box, bool h1, bool h2, bool povolitGrayed, bool obracene) {
+    if (!box) return;
+    box->setTristate(povolitGrayed);
+    if (h1 == h2) box->setCheckState((h1 != obracene) ? Qt::Checked : Qt::Unchecked);
+    else NastavTriStav(box, 0);
+}
+
+void SpolecnyBitCheckBox(QCheckBox *box, uint32_t maska, uint32_t priznaky1, uint32_t priznaky2, bool povolitGrayed,
+                         bool obracene) {
+    if (!box) return;
+    box->setTristate(povolitGrayed);
+    const bool s1 = (priznaky1 & maska) != 0;
+    const bool s2 = (priznaky2 & maska) != 0;
+    if (s1 == s2) box->setCheckState((s1 != obracene) ? Qt::Checked : Qt::Unchecked);
+    else NastavTriStav(box, 0);
+}
+
+void SpolecnaHodnotaRadioButtony(QRadioButton *proFalse, QRadioButton *proTrue, bool h1, bool h2) {
+    if (h1 == h2) {
+        if (h1 && proTrue) proTrue->setChecked(true);
+        if (!h1 && proFalse) proFalse->setChecked(true);
+        return;
+    }
+    // Radio buttons of one group refuse to be all unchecked while exclusive.
+    for (QRadioButton *r : {proFalse, proTrue}) {
+        if (!r) continue;
+        const bool exkluzivni = r->autoExclusive();
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(exkluzivni);
+    }
+}
+
+bool StejnaCisla(double a, double b) {
+    const double tol = std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) <= tol;
+}
+
+void SpolecneCisloEdit(QLineEdit *edit, double h1, double h2) {
+    if (!edit) return;
+    edit->setText(StejnaCisla(h1, h2) ? KratkyTvarCisla(h1) : QString());
+}
+
+void SpolecneCisloComboBox(QComboBox *combo, double h1, double h2) {
+    if (!combo) return;
+    const QString t = StejnaCisla(h1, h2) ? KratkyTvarCisla(h1) : QString();
+    if (combo->isEditable()) combo->setEditText(t);
+    else combo->setCurrentIndex(combo->findText(t));
+}
+
+void SpolecnyTextEdit(QLineEdit *edit, const QString &t1, const QString &t2) {
+    if (edit) edit->setText(t1 == t2 ? t1 : QString());
+}
+
+void SpolecnyTextComboBox(QComboBox *combo, const QString &t1, const QString &t2) {
+    if (!combo) return;
+    const QString t = t1 == t2 ? t1 : QString();
+    if (combo->isEditable()) combo->setEditText(t);
+    else combo->setCurrentIndex(combo->findText(t));
+}
+
+void SpolecnaBarva(tBarva *swatch, TAlphaColor b1, TAlphaColor b2) {
+    if (swatch) swatch->SetBarvaBgra(b1 == b2 ? b1 : 0);
+}
+
+void TrackBarBezHodnoty(tTrackBar *bar) {
+    if (!bar) return;
+    bar->SetSliderVisible(false);
+    bar->AutomatickeTazeni = true;
+}
+
+void NastavTrackBar(tTrackBar *bar, int pozice) {
+    if (!bar) return;
+    bar->SetSliderVisible(true);
+    bar->AutomatickeTazeni = false;
+    bar->setValue(pozice);
+}
+
+void CheckBoxDoBitu(uint32_t &priznaky, const QCheckBox *box, uint32_t maska, bool obracene) {
+    if (!box || box->checkState() == Qt::PartiallyChecked) return;
+    if (box->isChecked() != obracene) priznaky |= maska;
+    else priznaky &= ~maska;
+}
+
+void CheckBoxDoBituByte(uint8_t &priznaky, const QCheckBox *box, uint8_t maska, bool obracene) {
+    uint32_t p = priznaky;
+    CheckBoxDoBitu(p, box, maska, obracene);
+    priznaky = uint8_t(p);
+}
+
+namespace {
+class tDrzProgramove {
+public:
+    explicit tDrzProgramove(bool &b) : fB(b), fPuvodni(b) { fB = true; }
+    ~tDrzProgramove() { fB = fPuvodni; }
+
+private:
+    bool &fB;
+    bool fPuvodni;
+};
+} // namespace
+
+void EditDoTrackBaru(bool &programove, tTrackBar *bar, QLineEdit *edit) {
+    if (!bar || !edit) return;
+    tDrzProgramove drz(programove);
+    try {
+        const double v = DesetinneCisloZTextu(edit->text());
+        bar->setValue(int(std::nearbyint(v)));  // ties to even under the default rounding mode
+    } catch (...) {
+    }
+}
+
+void TrackBarDoEditu(bool &programove, QLineEdit *edit, tTrackBar *bar) {
+    if (!bar || !edit) return;
+    tDrzProgramove drz(programove);
+    edit->setText(QString::number(bar->value()));
+}
+
+double KoeficientZPozice(int pozice, int lo, int hi, int stred, double zaklad) {
+    if (hi <= lo || zaklad == 0) return 1;
+    const int pos = std::clamp(pozice, lo, hi);
+    const double c = (lo <= stred && stred < hi) ? stred : (hi - lo) / 2.0;
+    return std::pow(zaklad, (pos - c) / (hi - c));
+}
+
+double KoeficientZPoziceSymetricky(int pozice, int lo, int hi, double zaklad) {
+    if (hi <= lo || zaklad == 0) return 1;
+    const int pos = std::clamp(pozice, lo, hi);
+    const double m = (hi - lo) / 2.0;
+    return std::pow(zaklad, (pos - m) / m);
+}
+
+double TrackBarNaKoeficient(const tTrackBar *bar, int stred, double zaklad) {
+    if (!bar) return 1;
+    return KoeficientZPozice(bar->value(), bar->minimum(), bar->maximum(), stred, zaklad);
+}
+
+void KoeficientNaTrackBar(tTrackBar *bar, double koeficient, int stred, double zaklad) {
+    if (!bar || bar->maximum() <= bar->minimum() || zaklad == 0 || koeficient <= 0) return;
+    const double poz = stred + std::log(koeficient) / std::log(zaklad) * (bar->maximum() - stred);
+    bar->setValue(int(std::trunc(poz + (poz >= 0 ? 1e-9 : -1e-9))));
+}
+
+double TrackBarNaKoeficientSymetricky(const tTrackBar *bar, double zaklad) {
+    if (!bar) return 1;
+    return KoeficientZPoziceSymetricky(bar->value(), bar->minimum(), bar->maximum(), zaklad);
+}
+
+bool ZpracujEnter(QWidget *formular, int &klavesa) {
+    if (klavesa != 13 && klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) return false;
+    klavesa = 0;
+    QWidget *f = formular ? formular->focusWidget() : QApplication::focusWidget();
+    if (f) {
+        QWidget *dalsi = f->nextInFocusChain();
+        while (dalsi && dalsi != f && !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible()))
+            dalsi = dalsi->nextInFocusChain();
+        if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+bool ZpracujEscape(int &klavesa) {
+    if (klavesa != 27 && klavesa != Qt::Key_Escape) return false;
+    klavesa = 0;
+    return true;
+}
+
+void ZkusSetFocus(QWidget *prvek) {
+    if (prvek && prvek->isEnabled() && prvek->isVisible()) prvek->setFocus(Qt::OtherFocusReason);
+}
+
+void NastavJenProCteni(const QList<QWidget *> &prvky, bool jenProCteni) {
+    for (QWidget *w : prvky) {
+        auto *e = qobject_cast<QLineEdit *>(w);
+        if (!e) continue;
+        e->setReadOnly(jenProCteni);
+        QPalette p = e->palette();
+        const QColor barva = jenProCteni && e->parentWidget() ? e->parentWidget()->palette().color(QPalette::Window)
+                                                             : QApplication::palette().color(QPalette::Base);
+        p.setColor(QPalette::Base, barva);
+        e->setPalette(p);
+    }
+}
+
+QString TextSJednotkou(const QString &popisek, bool milimetry) {
+    QString t = popisek;
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    bool dvojtecka = false;
+    if (t.endsWith(QLatin1Char(':'))) {
+        dvojtecka = true;
+        t.chop(1);
+    }
+    if (t.endsWith(QLatin1Char(']'))) {
+        const int i = t.lastIndexOf(QLatin1Char('['));
+        if (i >= 0) t.truncate(i);
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    }
+    if (!t.isEmpty()) t += QLatin1Char(' ');
+    t += milimetry ? QStringLiteral("[mm]") : QStringLiteral("[m]");
+    if (dvojtecka) t += QLatin1Char(':');
+    return t;
+}
+
+void PridejJednotkuDoPopisku(QLabel *popisek, bool milimetry) {
+    if (popisek) popisek->setText(TextSJednotkou(popisek->text(), milimetry));
+}
+
+void RestartujTimer(QTimer *casovac) {
+    if (!casovac) return;
+    casovac->stop();
+    casovac->start();
+}
+
+bool ZapniPresypaciHodiny() {
+    const bool bylo = QGuiApplication::overrideCursor() != nullptr;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return bylo;
+}
+
+void ObnovKurzor(bool predchozi) {
+    if (!predchozi) VypniPresypaciHodiny();
+}
+
+void VypniPresypaciHodiny() {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+bool JeStisknutyShift() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+} // namespace UNI

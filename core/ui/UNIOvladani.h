@@ -1,0 +1,78 @@
+#pragma once
+// Dialog control helpers of the property dialogs. A dialog over several elements compares the
+// first element with each further one and shows a value only where they agree; otherwise the
+// control shows that there is no common value (a grayed check box, an empty edit, unchecked
+// radio buttons, a hidden track-bar thumb, a swatch without colour). On OK only what the user
+// filled is written back. Every routine does nothing when its control is missing.
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "core/Barva.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+class QWidget;
+class tBarva;
+class tTrackBar;
+
+namespace UNI {
+
+// Three-state byte: 0 undecided, 1 off, 2 on.
+void NastavTriStav(QCheckBox *box, uint8_t stav);
+uint8_t DejTriStav(const QCheckBox *box);
+void NastavAllowGrayed(const QList<QCheckBox *> &boxy, bool povolit);
+
+void SpolecnaHodnotaCheckBox(QCheckBox *box, bool h1, bool h2);
+void SpolecnaHodnotaCheckBoxObracene(QCheckBox *box, bool h1, bool h2, bool povolitGrayed, bool obracene);
+void SpolecnyBitCheckBox(QCheckBox *box, uint32_t maska, uint32_t priznaky1, uint32_t priznaky2, bool povolitGrayed,
+                         bool obracene);
+void SpolecnaHodnotaRadioButtony(QRadioButton *proFalse, QRadioButton *proTrue, bool h1, bool h2);
+// The same within max(1e-12, 1e-12 x the smaller magnitude): the first in its shortest form.
+bool StejnaCisla(double a, double b);
+void SpolecneCisloEdit(QLineEdit *edit, double h1, double h2);
+void SpolecneCisloComboBox(QComboBox *combo, double h1, double h2);
+void SpolecnyTextEdit(QLineEdit *edit, const QString &t1, const QString &t2);
+void SpolecnyTextComboBox(QComboBox *combo, const QString &t1, const QString &t2);
+void SpolecnaBarva(tBarva *swatch, TAlphaColor b1, TAlphaColor b2);
+void TrackBarBezHodnoty(tTrackBar *bar);
+void NastavTrackBar(tTrackBar *bar, int pozice);
+
+// Nothing for a missing or grayed box; checked xor invert sets the mask's bits, else clears them.
+void CheckBoxDoBitu(uint32_t &priznaky, const QCheckBox *box, uint32_t maska, bool obracene);
+void CheckBoxDoBituByte(uint8_t &priznaky, const QCheckBox *box, uint8_t maska, bool obracene);
+
+// Linked edit and track bar; the re-entry flag is held for the duration (also on an error).
+void EditDoTrackBaru(bool &programove, tTrackBar *bar, QLineEdit *edit);
+void TrackBarDoEditu(bool &programove, QLineEdit *edit, tTrackBar *bar);
+
+// Power-curve scales of a track bar (1 when the bar is missing, its range empty or base 0).
+double TrackBarNaKoeficient(const tTrackBar *bar, int stred, double zaklad);
+void KoeficientNaTrackBar(tTrackBar *bar, double koeficient, int stred, double zaklad);
+double TrackBarNaKoeficientSymetricky(const tTrackBar *bar, double zaklad);
+// The same formulas on a bare range, for controls that are no track bar.
+double KoeficientZPozice(int pozice, int lo, int hi, int stred, double zaklad);
+double KoeficientZPoziceSymetricky(int pozice, int lo, int hi, double zaklad);
+
+// Enter (13): the key is cleared, the focus moves to the next control; true. Other keys: false.
+bool ZpracujEnter(QWidget *formular, int &klavesa);
+// Escape (27): the key is cleared; true. Other keys: false.
+bool ZpracujEscape(int &klavesa);
+void ZkusSetFocus(QWidget *prvek);
+// Edits (others are skipped) become read-only and take their parent's colour, or editable.
+void NastavJenProCteni(const QList<QWidget *> &prvky, bool jenProCteni);
+// "Šířka:" becomes "Šířka [mm]:", "Výška [mm]" becomes "Výška [m]".
+QString TextSJednotkou(const QString &popisek, bool milimetry);
+void PridejJednotkuDoPopisku(QLabel *popisek, bool milimetry);
+void RestartujTimer(QTimer *casovac);
+// The hourglass: on, returning whether one was already shown; back; off.
+bool ZapniPresypaciHodiny();
+void ObnovKurzor(bool predchozi);
+void VypniPresypaciHodiny();
+bool JeStisknutyShift();
+
+} // namespace UNI

@@ -1,0 +1,149 @@
+#include "dialogs/features/ui/frKoty.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+#include "project/NastaveniProjektu.h"
+
+void tPripojenySpendlik::Pripoj(tSpendlik *spendlik, QAction *akce, QWidget *objekt, bool hnedNastavit) {
+    fSpendlik = spendlik;
+    fAkce = akce;
+    fObjekt = objekt;
+    if (hnedNastavit) NastavData();
+}
+
+void tPripojenySpendlik::Odpoj(bool ziskat) {
+    if (ziskat) ZiskejData();
+    fSpendlik = nullptr;
+    fAkce = nullptr;
+    fObjekt = nullptr;
+}
+
+void tPripojenySpendlik::NastavData() {
+    if (!fSpendlik) return;
+    if (fAkce) fAkce->setChecked(fSpendlik->Zapnuty);
+    if (!fSpendlik->Zapnuty) return;
+    if (auto *s = dynamic_cast<tSpendlikCheckbox *>(fSpendlik)) {
+        if (auto *b = qobject_cast<QCheckBox *>(fObjekt)) b->setCheckState(s->PosledniStav ? Qt::Checked : Qt::Unchecked);
+    } else if (auto *s = dynamic_cast<tSpendlikCombobox *>(fSpendlik)) {
+        if (auto *c = qobject_cast<QComboBox *>(fObjekt)) c->setCurrentIndex(s->PosledniIndex);
+    }
+}
+
+void tPripojenySpendlik::ZiskejData() {
+    if (!fSpendlik) return;
+    if (fAkce) fSpendlik->Zapnuty = fAkce->isChecked();
+    if (!fSpendlik->Zapnuty) return;
+    if (auto *s = dynamic_cast<tSpendlikCheckbox *>(fSpendlik)) {
+        // A grayed box carries no value: the remembered one stays.
+        if (auto *b = qobject_cast<QCheckBox *>(fObjekt); b && b->checkState() != Qt::PartiallyChecked)
+            s->PosledniStav = b->isChecked();
+    } else if (auto *s = dynamic_cast<tSpendlikCombobox *>(fSpendlik)) {
+        if (auto *c = qobject_cast<QComboBox *>(fObjekt)) s->PosledniIndex = c->currentIndex();
+    }
+}
+
+namespace {
+// The pin picture: a round head on a needle.
+QIcon IkonaSpendliku() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter k(&p);
+    k.setRenderHint(QPainter::Antialiasing);
+    k.setPen(QPen(Qt::darkGray, 1.5));
+    k.drawLine(QPointF(8, 8), QPointF(3, 14));
+    k.setPen(Qt::NoPen);
+    k.setBrush(QColor(200, 30, 30));
+    k.drawEllipse(QPointF(10, 5), 4, 4);
+    return QIcon(p);
+}
+} // namespace
+
+TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
+    auto *m = new QGridLayout(this);
+    eKotaZobrazit = new QCheckBox(QStringLiteral("Zobrazit kótu"), this);
+    eKotaZobrazit->setToolTip(QStringLiteral("Pokud nechcete u tohoto prvku zobrazovat číslo rostliny, volbu vypněte"));
+    eKotaVynesena = new QCheckBox(QStringLiteral("Vynesená kóta"), this);
+    eKotaVynesena->setToolTip(QStringLiteral("Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na "
+                                             "výkrese; v opačném případě je číslo umístěno automaticky"));
+    eKotaBezVynaseci = new QCheckBox(QStringLiteral("Bez vynášecí čáry"), this);
+    eKotaBezVynaseci->setToolTip(QStringLiteral("Potlačit vynášecí čáru u čísla rostliny"));
+    eKotaBezPodtrzeni = new QCheckBox(QStringLiteral("Bez podtržení"), this);
+    eKotaBezPodtrzeni->setToolTip(QStringLiteral("Nepodtrhávat číslo rostliny"));
+    eKotaZarovnani = new QComboBox(this);
+    eKotaZarovnani->addItems({QStringLiteral("Automaticky"), QStringLiteral("Vlevo"), QStringLiteral("Na střed"),
+                              QStringLiteral("Vpravo")});
+    const QString napoveda =
+        QStringLiteral("Zapněte, pokud chcete, aby se stejné nastavení použilo i u dalšího nově vytvořeného prvku");
+    QAction **akce[4] = {&aSpendlikKotaVynesena, &aSpendlikKotaBezVynaseci, &aSpendlikKotaBezPodtrzeni,
+                         &aSpendlikKotaZarovnani};
+    const QIcon ikona = IkonaSpendliku();
+    for (int i = 0; i < 4; ++i) {
+        *akce[i] = new QAction(ikona, QString(), this);
+        (*akce[i])->setCheckable(true);
+        (*akce[i])->setToolTip(napoveda);
+        (*akce[i])->setEnabled(false);
+        (*akce[i])->setVisible(false);
+        SpendlikTlacitko[i] = new QToolButton(this);
+        SpendlikTlacitko[i]->setAutoRaise(true);
+        SpendlikTlacitko[i]->setDefaultAction(*akce[i]);
+    }
+    m->addWidget(eKotaZobrazit, 0, 0);
+    m->addWidget(eKotaVynesena, 1, 0);
+    m->addWidget(SpendlikTlacitko[0], 1, 1);
+    m->addWidget(eKotaBezVynaseci, 2, 0);
+    m->addWidget(SpendlikTlacitko[1], 2, 1);
+    m->addWidget(eKotaBezPodtrzeni, 3, 0);
+    m->addWidget(SpendlikTlacitko[2], 3, 1);
+    auto *zarovnani = new QLabel(QStringLiteral("Zarovnání:"), this);
+    zarovnani->setBuddy(eKotaZarovnani);
+    m->addWidget(zarovnani, 4, 0);
+    m->addWidget(eKotaZarovnani, 5, 0);
+    m->addWidget(SpendlikTlacitko[3], 5, 1);
+    aKotaBezCar = new QAction(QStringLiteral("Vynesená kóta bez čar"), this);
+    aKotaBezCar->setToolTip(QStringLiteral("Nastavit vynesenou kótu bez vynášecí čáry a bez podtržení"));
+    auto *bezCar = new QToolButton(this);
+    bezCar->setDefaultAction(aKotaBezCar);
+    m->addWidget(bezCar, 6, 0);
+    connect(eKotaZobrazit, &QCheckBox::clicked, this, [this] { PovolAkce(); });
+    connect(eKotaVynesena, &QCheckBox::clicked, this, [this] { PovolAkce(); });
+    connect(aKotaBezCar, &QAction::triggered, this, [this] {
+        for (QCheckBox *b : {eKotaZobrazit, eKotaVynesena, eKotaBezVynaseci, eKotaBezPodtrzeni})
+            b->setCheckState(Qt::Checked);
+        eKotaZarovnani->setCurrentIndex(2);
+        PovolAkce();
+    });
+}
+
+void TfrKotyFrame::PovolAkce() {
+    auto zapnuto = [](const QCheckBox *b) { return b->checkState() != Qt::Unchecked; };
+    eKotaVynesena->setEnabled(zapnuto(eKotaZobrazit));
+    const bool bezVynaseci = zapnuto(eKotaZobrazit) && zapnuto(eKotaVynesena);
+    eKotaBezVynaseci->setEnabled(bezVynaseci);
+    eKotaBezPodtrzeni->setEnabled(bezVynaseci);
+    eKotaZarovnani->setEnabled(bezVynaseci);
+}
+
+void TfrKotyFrame::PripojSpendliky(tSpendlikyProjektu *spendliky, bool hnedNastavit) {
+    QAction *akce[4] = {aSpendlikKotaVynesena, aSpendlikKotaBezVynaseci, aSpendlikKotaBezPodtrzeni,
+                        aSpendlikKotaZarovnani};
+    for (QAction *a : akce) {
+        a->setEnabled(spendliky != nullptr);
+        a->setVisible(spendliky != nullptr);
+    }
+    if (!spendliky) return;
+    tSpendlik *pins[4] = {spendliky->KotaVynesena.get(), spendliky->KotaBezVynaseci.get(),
+                          spendliky->KotaBezPodtrzeni.get(), spendliky->KotaZarovnani.get()};
+    QWidget *ovladace[4] = {eKotaVynesena, eKotaBezVynaseci, eKotaBezPodtrzeni, eKotaZarovnani};
+    for (int i = 0; i < 4; ++i) fSpendliky[i].Pripoj(pins[i], akce[i], ovladace[i], hnedNastavit);
+}
+
+void TfrKotyFrame::OdpojSpendliky(tSpendlikyProjektu *spendliky, bool ziskat) {
+    if (!spendliky) return;
+    for (auto &s : fSpendliky) s.Odpoj(ziskat);
+}

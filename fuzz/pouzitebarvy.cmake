@@ -1,0 +1,2 @@
+set(FUZZ_LIBRARIES hortana_core)
+set(FUZZ_TIME 10)

@@ -1,0 +1,189 @@
+// The control helpers of the property dialogs: common values over two elements, the
+// write-back of flag bits, the power-curve track bars, units in labels and Enter.
+#include "core/ui/UNIOvladani.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "common/Lokalizace.h"
+#include "core/ui/Barva.h"
+#include "core/ui/TrackBar.h"
+
+TEST(UNIOvladani, SpolecnyBitCheckBox) {
+    struct Pripad {
+        uint32_t maska, p1, p2;
+        bool obracene;
+        Qt::CheckState stav;
+    };
+    const Pripad pripady[] = {
+        {4, 6, 12, false, Qt::Checked},
+        {4, 6, 8, false, Qt::PartiallyChecked},
+        {4, 1, 8, true, Qt::Checked},
+        {4, 1, 8, false, Qt::Unchecked},
+        {4, 4, 4, true, Qt::Unchecked},
+    };
+    for (const auto &p : pripady) {
+        QCheckBox b;
+        UNI::SpolecnyBitCheckBox(&b, p.maska, p.p1, p.p2, true, p.obracene);
+        EXPECT_EQ(b.checkState(), p.stav) << p.p1 << " " << p.p2 << " " << p.obracene;
+    }
+    UNI::SpolecnyBitCheckBox(nullptr, 4, 4, 0, true, false);  // a missing control is ignored
+}
+
+TEST(UNIOvladani, CheckBoxDoBituATriStav) {
+    QCheckBox b;
+    b.setTristate(true);
+    b.setCheckState(Qt::PartiallyChecked);
+    uint32_t p = 0xF0;
+    UNI::CheckBoxDoBitu(p, &b, 0x10, false);
+    EXPECT_EQ(p, 0xF0u);  // grayed: untouched
+    b.setCheckState(Qt::Checked);
+    UNI::CheckBoxDoBitu(p, &b, 0x10, true);
+    EXPECT_EQ(p, 0xE0u);  // inverted: checked clears
+    uint8_t bajt = 0;
+    UNI::CheckBoxDoBituByte(bajt, &b, 0x06, false);
+    EXPECT_EQ(bajt, 0x06);
+    UNI::CheckBoxDoBitu(p, nullptr, 0xFF, false);
+    EXPECT_EQ(p, 0xE0u);
+
+    for (uint8_t s : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(7)}) {
+        QCheckBox c;
+        UNI::NastavTriStav(&c, s);
+        EXPECT_EQ(UNI::DejTriStav(&c), s == 7 ? 0 : s);
+    }
+}
+
+TEST(UNIOvladani, SpolecneHodnoty) {
+    tLokalizace cz(tLokalizace::Cesky());
+    QLineEdit e;
+    UNI::SpolecneCisloEdit(&e, 0.1 + 0.2, 0.3);
+    EXPECT_EQ(e.text(), QStringLiteral("0,3"));
+    UNI::SpolecneCisloEdit(&e, 1, 1.000001);
+    EXPECT_EQ(e.text(), QString());
+    UNI::SpolecnyTextEdit(&e, QStringLiteral("Dub"), QStringLiteral("dub"));
+    EXPECT_EQ(e.text(), QString());
+    UNI::SpolecnyTextEdit(&e, QStringLiteral("Dub"), QStringLiteral("Dub"));
+    EXPECT_EQ(e.text(), QStringLiteral("Dub"));
+    QComboBox c;
+    c.setEditable(true);
+    UNI::SpolecneCisloComboBox(&c, 2.5, 2.5);
+    EXPECT_EQ(c.currentText(), QStringLiteral("2,5"));
+
+    QWidget rodic;
+    auto *ne = new QRadioButton(&rodic), *ano = new QRadioButton(&rodic);
+    UNI::SpolecnaHodnotaRadioButtony(ne, ano, true, true);
+    EXPECT_TRUE(ano->isChecked());
+    UNI::SpolecnaHodnotaRadioButtony(ne, ano, true, false);
+    EXPECT_FALSE(ano->isChecked());
+    EXPECT_FALSE(ne->isChecked());
+
+    QCheckBox b;
+    UNI::SpolecnaHodnotaCheckBoxObracene(&b, true, true, false, true);
+    EXPECT_EQ(b.checkState(), Qt::Unchecked);
+    UNI::SpolecnaHodnotaCheckBox(&b, true, false);
+    EXPECT_EQ(b.checkState(), Qt::PartiallyChecked);
+
+    tBarva s;
+    UNI::SpolecnaBarva(&s, 0xFF112233u, 0xFF112233u);
+    EXPECT_EQ(s.GetBarvaBgra(), 0xFF112233u);
+    UNI::SpolecnaBarva(&s, 0xFF112233u, 0xFF112234u);
+    EXPECT_EQ(s.GetBarvaBgra(), 0u);
+}
+
+TEST(UNIOvladani, KoeficientyTrackBaru) {
+    tTrackBar t;
+    t.setRange(0, 100);
+    struct Pripad {
+        int pozice, stred;
+        double ocekavano;
+    };
+    for (const auto &p : {Pripad{50, 50, 1}, Pripad{100, 50, 4}, Pripad{0, 50, 0.25}, Pripad{100, 100, 4},
+                          Pripad{75, 100, 2}}) {
+        t.setValue(p.pozice);
+        EXPECT_NEAR(UNI::TrackBarNaKoeficient(&t, p.stred, 4), p.ocekavano, 1e-12) << p.pozice << " " << p.stred;
+    }
+    UNI::KoeficientNaTrackBar(&t, 2, 50, 4);
+    EXPECT_EQ(t.value(), 75);
+    UNI::KoeficientNaTrackBar(&t, 0, 50, 4);  // a factor of 0 changes nothing
+    EXPECT_EQ(t.value(), 75);
+    t.setValue(52);
+    EXPECT_NEAR(UNI::TrackBarNaKoeficientSymetricky(&t, 10), std::pow(10.0, 0.04), 1e-12);
+    EXPECT_EQ(UNI::TrackBarNaKoeficient(nullptr, 50, 4), 1);
+    tTrackBar prazdny;
+    prazdny.setRange(5, 5);
+    EXPECT_EQ(UNI::TrackBarNaKoeficientSymetricky(&prazdny, 3), 1);
+}
+
+TEST(UNIOvladani, PropojenyEditATrackBar) {
+    tTrackBar t;
+    t.setRange(0, 100);
+    QLineEdit e;
+    bool programove = false;
+    int volani = 0;
+    const auto spojeni = QObject::connect(&t, &QSlider::valueChanged, [&] {
+        EXPECT_TRUE(programove);
+        ++volani;
+    });
+    e.setText(QStringLiteral("20+2.5"));
+    UNI::EditDoTrackBaru(programove, &t, &e);
+    EXPECT_EQ(t.value(), 22);  // 22.5 rounds to the even neighbour
+    EXPECT_FALSE(programove);
+    e.setText(QStringLiteral("x+"));
+    UNI::EditDoTrackBaru(programove, &t, &e);
+    EXPECT_EQ(t.value(), 22);
+    EXPECT_FALSE(programove);
+    UNI::TrackBarDoEditu(programove, &e, &t);
+    EXPECT_EQ(e.text(), QStringLiteral("22"));
+    EXPECT_EQ(volani, 1);
+    QObject::disconnect(spojeni);
+
+    UNI::TrackBarBezHodnoty(&t);
+    EXPECT_FALSE(t.SliderVisible());
+    UNI::NastavTrackBar(&t, 40);
+    EXPECT_TRUE(t.SliderVisible());
+    EXPECT_EQ(t.value(), 40);
+}
+
+TEST(UNIOvladani, JednotkyVPopiscich) {
+    EXPECT_EQ(UNI::TextSJednotkou(QStringLiteral("Šířka:"), true), QStringLiteral("Šířka [mm]:"));
+    EXPECT_EQ(UNI::TextSJednotkou(QStringLiteral("Výška [mm]"), false), QStringLiteral("Výška [m]"));
+    EXPECT_EQ(UNI::TextSJednotkou(QStringLiteral("Hloubka [m] "), true), QStringLiteral("Hloubka [mm]"));
+    EXPECT_EQ(UNI::TextSJednotkou(QString(), false), QStringLiteral("[m]"));
+    QLabel l(QStringLiteral("Délka:"));
+    UNI::PridejJednotkuDoPopisku(&l, false);
+    EXPECT_EQ(l.text(), QStringLiteral("Délka [m]:"));
+}
+
+TEST(UNIOvladani, EnterAEscape) {
+    QWidget f;
+    auto *a = new QLineEdit(&f), *b = new QLineEdit(&f);
+    auto *m = new QVBoxLayout(&f);
+    m->addWidget(a);
+    m->addWidget(b);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    a->setFocus();
+    int k = Qt::Key_A;
+    EXPECT_FALSE(UNI::ZpracujEnter(&f, k));
+    EXPECT_EQ(k, int(Qt::Key_A));
+    k = 13;
+    EXPECT_TRUE(UNI::ZpracujEnter(&f, k));
+    EXPECT_EQ(k, 0);
+    EXPECT_TRUE(b->hasFocus());
+    k = 27;
+    EXPECT_TRUE(UNI::ZpracujEscape(k));
+    EXPECT_EQ(k, 0);
+    k = 13;
+    EXPECT_FALSE(UNI::ZpracujEscape(k));
+
+    UNI::NastavJenProCteni({a, &f}, true);
+    EXPECT_TRUE(a->isReadOnly());
+    UNI::NastavJenProCteni({a}, false);
+    EXPECT_FALSE(a->isReadOnly());
+}

@@ -1,0 +1,221 @@
+// The colour picker: palette and full-colour modes, no colour where allowed (and never where
+// forbidden), the marks of the current cell on the grabbed grid, the sliders, the recent
+// colours, the cached picker picture and the colour swatch.
+#include "core/ui/VyberBarvy.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/PouziteBarvyUtil.h"
+#include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
+
+namespace {
+QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
+
+struct Dialog {
+    TVyberBarvyForm f;
+    tPouziteBarvy zaloha = PouziteBarvy();
+    ~Dialog() { PouziteBarvy() = zaloha; }
+    void Ukaz() {
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
+    // The grabbed pixels of a palette cell's grid and the cell's rectangle in them.
+    QImage Bunka(int index, QRect &r) {
+        tDrawGrid *g;
+        int c, rr;
+        EXPECT_TRUE(f.BunkaPalety(index, g, c, rr));
+        r = g->CellRect(c, rr);
+        return g->viewport()->grab().toImage();
+    }
+};
+} // namespace
+
+TEST(VyberBarvy, PaletaBezBarvyPovolena) {
+    Dialog d;
+    PouziteBarvy().clear();
+    uint8_t index = 255;
+    d.f.PripravVyberBarvu(&index, true);
+    d.Ukaz();
+    EXPECT_TRUE(d.f.xBezBarvy->isChecked());
+    EXPECT_TRUE(d.f.xBezBarvy->isEnabled());
+    EXPECT_FALSE(d.f.PanelVypln->isVisible());  // the checkerboard shows
+    EXPECT_TRUE(d.f.lPriblizna->isVisible());
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.f.result(), 1);
+    EXPECT_EQ(index, 255);
+    EXPECT_EQ(PouziteBarvy().Dej(0), 0u);
+}
+
+TEST(VyberBarvy, PaletaBezBarvyZakazanaNevratiZadnouBarvu) {
+    Dialog d;
+    uint8_t index = 255;
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    EXPECT_FALSE(d.f.xBezBarvy->isEnabled());
+    EXPECT_TRUE(d.f.xVybranaBarva->isChecked());
+    EXPECT_EQ(d.f.eBarva->value(), 247);
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(index, 247);
+
+    // Storno leaves the caller's value alone.
+    uint8_t jiny = 12;
+    d.f.PripravVyberBarvu(&jiny, false);
+    d.Ukaz();
+    d.f.ZvolPaletu(30);
+    QTest::mouseClick(d.f.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(d.f.result(), 2);
+    EXPECT_EQ(jiny, 12);
+}
+
+TEST(VyberBarvy, ZnackyNaBunkach) {
+    Dialog d;
+    uint8_t index = 0;
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    // Orange from the sliders is only approximated: a cross on the nearest cell.
+    d.f.Hodnota[vbkRed]->setValue(255);
+    d.f.Hodnota[vbkGreen]->setValue(128);
+    d.f.Hodnota[vbkBlue]->setValue(0);
+    const int nejblizsi = Barva::NejblizsiBarvaPalety(Barva::RGB(255, 128, 0));
+    EXPECT_EQ(d.f.AktBarva, nejblizsi);
+    QRect r;
+    QImage obr = d.Bunka(nejblizsi, r);
+    const QColor kontrast = Q(Barva::KontrastniBarva(Barva::Paleta[size_t(nejblizsi)]));
+    const QColor vypln = Q(Barva::Paleta[size_t(nejblizsi)]);
+    int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2, t = std::min(r.width(), r.height()) / 3;
+    int u = 2 * t / 3;
+    EXPECT_EQ(obr.pixelColor(cx, cy), kontrast);
+    EXPECT_EQ(obr.pixelColor(cx - u, cy - u), kontrast);
+    EXPECT_EQ(obr.pixelColor(cx + u, cy - u), kontrast);
+    EXPECT_EQ(obr.pixelColor(cx - t, cy), vypln);  // no square edge
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(index, nejblizsi);
+
+    // A cube cell clicked shows the exact square in its contrast colour.
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    tDrawGrid *g;
+    int c, rr;
+    ASSERT_TRUE(d.f.BunkaPalety(16 + 36 * 1 + 6 * 2 + 3, g, c, rr));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, rr).center());
+    EXPECT_EQ(d.f.AktBarva, 16 + 36 + 12 + 3);
+    EXPECT_EQ(d.f.DejRgb(), Barva::RGB(51, 102, 153));
+    obr = d.Bunka(d.f.AktBarva, r);
+    const QColor k2 = Q(Barva::KontrastniBarva(Barva::RGB(51, 102, 153)));
+    cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2, t = std::min(r.width(), r.height()) / 3;
+    EXPECT_EQ(obr.pixelColor(cx - t, cy), k2);
+    EXPECT_EQ(obr.pixelColor(cx + t, cy + t), k2);
+    EXPECT_EQ(obr.pixelColor(cx, cy), Q(Barva::RGB(51, 102, 153)));
+    // A double click on a cell is OK.
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, rr).center());
+    EXPECT_EQ(d.f.result(), 1);
+    EXPECT_EQ(index, 16 + 36 + 12 + 3);
+}
+
+TEST(VyberBarvy, PlnaBarvaJeNepruhledna) {
+    Dialog d;
+    TAlphaColor c = 0xFF102030u;
+    d.f.PripravVyberBarvuBgra(&c, true);
+    d.Ukaz();
+    EXPECT_FALSE(d.f.lPriblizna->isVisible());
+    d.f.Hodnota[vbkBlue]->setValue(200);
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(c, 0xFF1020C8u);
+    EXPECT_EQ(PouziteBarvy().Dej(0), 0xFF1020C8u);
+
+    TAlphaColor zadna = 0;
+    d.f.PripravVyberBarvuBgra(&zadna, true);
+    d.Ukaz();
+    EXPECT_TRUE(d.f.xBezBarvy->isChecked());
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(zadna, 0u);
+
+    TColor rgb = Barva::RGB(1, 2, 3);
+    d.f.PripravVyberBarvuRgb(&rgb, true);
+    d.Ukaz();
+    d.f.xBezBarvy->setChecked(true);
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(rgb, Barva::RGB(255, 255, 255));
+}
+
+TEST(VyberBarvy, NedavneBarvy) {
+    Dialog d;
+    PouziteBarvy().clear();
+    PouziteBarvy().PridejBarvu(0xFF336699u);
+    uint8_t index = 5;
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    tDrawGrid *g = d.f.DrawGridNedavnoPouzite;
+    // An empty cell while no colour is forbidden changes nothing.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(4, 1).center());
+    EXPECT_EQ(d.f.AktBarva, 5);
+    EXPECT_TRUE(d.f.xVybranaBarva->isChecked());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(0, 0).center());
+    EXPECT_EQ(d.f.DejRgb(), Barva::RGB(0x33, 0x66, 0x99));
+    EXPECT_EQ(d.f.AktBarva, Barva::NejblizsiBarvaPalety(Barva::RGB(0x33, 0x66, 0x99)));
+    d.f.reject();
+
+    d.f.PripravVyberBarvu(&index, true);
+    d.Ukaz();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(4, 1).center());
+    EXPECT_TRUE(d.f.xBezBarvy->isChecked());
+    EXPECT_EQ(d.f.AktBarva, 255);
+}
+
+TEST(VyberBarvy, PosuvnikOdstinuAVelkyVyber) {
+    Dialog d;
+    uint8_t index = 12;  // red
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    tPosuvnikBarvy *h = d.f.Posuvnik[vbkHue];
+    QTest::mouseClick(h, Qt::LeftButton, {}, QPoint(h->width() - 1, h->height() / 2));
+    EXPECT_EQ(d.f.NastaveneHsvPresne.H, 1.0f);
+    EXPECT_EQ(d.f.DejRgb(), Barva::RGB(255, 0, 0));
+    EXPECT_EQ(d.f.Hodnota[vbkHue]->value(), 360);
+
+    // The picker's picture is built again only when its fixed component changes.
+    tVelkyVyber *v = d.f.pxVelkyVyber;
+    v->Obraz();
+    const int pred = v->PocetPrekresleni;
+    d.f.NastavKomponentu(vbkSaturation, 0.5);  // an axis of the picker under the hue strip
+    v->Obraz();
+    EXPECT_EQ(v->PocetPrekresleni, pred);
+    d.f.NastavKomponentu(vbkHue, 0.25);
+    v->Obraz();
+    EXPECT_EQ(v->PocetPrekresleni, pred + 1);
+    // Its top-right corner is full saturation and value at the strip's hue.
+    const QImage &o = v->Obraz();
+    EXPECT_EQ(o.pixelColor(o.width() - 1, 0), Q(HsvUtil::HsvFloatNaRgb({0.25f, 1, 1})));
+    EXPECT_EQ(o.pixelColor(0, o.height() - 1), QColor(0, 0, 0));
+}
+
+TEST(BarvaSwatch, SachovniceJenKdyzSmiBezBarvy) {
+    tBarva s(nullptr, QStringLiteral("&Barva"));
+    s.resize(80, 24);
+    s.PrepniDoBgra();
+    s.SetBarvaBgra(0);
+    s.SetSmiBezBarvy(true);
+    QImage o = s.grab().toImage();
+    bool seda = false;
+    for (int x = 2; x < 20; ++x) seda |= o.pixelColor(x, 4) == QColor(204, 204, 204);
+    EXPECT_TRUE(seda);
+    s.SetSmiBezBarvy(false);
+    o = s.grab().toImage();
+    EXPECT_EQ(o.pixelColor(4, 4), QColor(255, 255, 255));
+
+    int zmeny = 0;
+    QObject::connect(&s, &tBarva::OnChange, [&] { ++zmeny; });
+    s.SetBarvaBgra(0xFF00FF00u);
+    EXPECT_EQ(s.GetBarva(), 10);  // the palette's green
+    EXPECT_EQ(s.grab().toImage().pixelColor(4, 4), QColor(0, 255, 0));
+    s.SetBarva(12);
+    EXPECT_FALSE(s.JeBgra());
+    EXPECT_EQ(s.GetBarvaBgra(), 0xFFFF0000u);
+    EXPECT_EQ(zmeny, 2);
+}

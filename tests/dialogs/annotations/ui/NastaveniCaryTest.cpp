@@ -1,0 +1,185 @@
+// The line pickers and the line settings dialog: keep values written back unchanged, the own
+// width and line kind, the scale limits and a wrong scale, the width lists moving together,
+// the kinds offered, and the end-mark list.
+#include "dialogs/annotations/ui/NastaveniCary.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "canvas/patterns/DruhyCarDat.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ui/Barva.h"
+#include "dialogs/annotations/ui/frTloustkaCaryVyber.h"
+#include "dialogs/annotations/ui/frTypCaryVyber.h"
+#include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
+
+namespace {
+// Three kinds; codes 10 and 11 bound, code 12 bound to a name the file lacks.
+struct Druhy {
+    tDruhyCarSeznam s;
+    Druhy() {
+        s.NactiDefinice(QString::fromUtf8("*CARKOVANA,čárkovaná __ __\nA,0.5,-0.5\n*TECKOVANA,Tečkovaná . . .\nA,0,-0.25\n"
+                                          "*ZBYTEK,nevázaná\nA,1,-1\n")
+                            .split(QLatin1Char('\n')),
+                        QStringLiteral("Test"), true, 1);
+        s.PriradCiselnyKod(10, QStringLiteral("CARKOVANA"));
+        s.PriradCiselnyKod(11, QStringLiteral("TECKOVANA"));
+        s.PriradCiselnyKod(12, QStringLiteral("NENI"));
+    }
+};
+
+bool ZadneZaskrtnute(std::initializer_list<QRadioButton *> r) {
+    for (auto *b : r)
+        if (b->isChecked()) return false;
+    return true;
+}
+} // namespace
+
+TEST(NastaveniCary, HodnotyNechatSeZapisiBezeZmeny) {
+    Druhy d;
+    TNastaveniCaryForm f(nullptr, &d.s);
+    tCaraBgra c;
+    c.Init_Nevim();
+    ASSERT_EQ(c.Tloustka, 252);
+    ASSERT_EQ(c.BarvaBgra, 3u);
+    ASSERT_EQ(c.TypCary, 3);
+    c.TypCaryMeritko = 0;
+    f.Nastav(c, true, true, true);
+    f.show();
+    EXPECT_TRUE(ZadneZaskrtnute({f.eTloustkaDleVrstvy, f.eTloustkaDleKategorie, f.eTloustkaVlastni}));
+    EXPECT_TRUE(ZadneZaskrtnute({f.eBarvaDleVrstvy, f.eBarvaDleKategorie, f.eBarvaVlastni}));
+    EXPECT_TRUE(ZadneZaskrtnute({f.eTypCaryDleVrstvy, f.eTypCaryDleKategorie, f.eTypCaryVlastni}));
+    EXPECT_EQ(f.tl100->currentIndex(), -1);
+    EXPECT_FALSE(f.tloustky->isEnabled());
+    EXPECT_EQ(f.bCary->GetBarvaBgra(), 0xFF000000u);
+    EXPECT_EQ(f.frTypCary->DejHodnotu(), -1);
+    EXPECT_TRUE(f.eTypCaryMeritko->currentText().isEmpty());
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(c.Tloustka, 252);
+    EXPECT_EQ(c.BarvaBgra, 3u);
+    EXPECT_EQ(c.TypCary, 3);
+    EXPECT_EQ(c.TypCaryMeritko, 0.0f);
+}
+
+TEST(NastaveniCary, VlastniTloustkaATypCary) {
+    Druhy d;
+    TNastaveniCaryForm::NastavPosledniTypCary(0);
+    TNastaveniCaryForm f(nullptr, &d.s);
+    tCaraBgra c;
+    c.Init_DlePrvku();
+    c.Tloustka = kTloustkaDleVrstvy;
+    c.TypCary = kTypCaryDleVrstvy;
+    f.Nastav(c, true, true, true);
+    f.show();
+    EXPECT_TRUE(f.eTloustkaDleVrstvy->isChecked());
+    f.eTloustkaVlastni->click();
+    EXPECT_EQ(f.CaraPracovni.Tloustka, 0);
+    EXPECT_EQ(f.tl500->currentIndex(), 0);
+    f.tl50->setCurrentIndex(5);  // all four lists follow
+    for (QComboBox *t : {f.tl100, f.tl200, f.tl500}) EXPECT_EQ(t->currentIndex(), 5);
+    EXPECT_EQ(f.CaraPracovni.Tloustka, 5);
+    f.eTloustkaDleKategorie->click();
+    f.eTloustkaVlastni->click();
+    EXPECT_EQ(f.CaraPracovni.Tloustka, 0);  // from "by kind" back to the hairline
+
+    // "Vlastní" with no kind shown takes the solid line at first, then the kind chosen last.
+    f.eTypCaryVlastni->click();
+    EXPECT_EQ(f.CaraPracovni.TypCary, 0);
+    f.frTypCary->Nastav(11);
+    EXPECT_EQ(f.CaraPracovni.TypCary, 11);
+    EXPECT_EQ(TNastaveniCaryForm::PosledniTypCary(), 11);
+    f.eTypCaryDleVrstvy->click();
+    EXPECT_EQ(f.frTypCary->DejHodnotu(), -1);
+    f.eTypCaryVlastni->click();
+    EXPECT_EQ(f.CaraPracovni.TypCary, 11);
+
+    f.eBarvaDleKategorie->click();
+    EXPECT_EQ(f.CaraPracovni.BarvaBgra, 2u);
+    f.eBarvaVlastni->click();
+    EXPECT_EQ(f.CaraPracovni.BarvaBgra, 0xFF000000u);
+    // Restore brings the style the dialog was prepared with.
+    f.btnObnovit->click();
+    EXPECT_EQ(f.CaraPracovni, c);
+    EXPECT_TRUE(f.eTloustkaDleVrstvy->isChecked());
+    QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(f.result(), 2);
+}
+
+TEST(NastaveniCary, MeritkoAOpravneni) {
+    tZaznamDialogu zaznam;
+    Druhy d;
+    struct Pripad {
+        const char *text;
+        float ocekavano;
+    };
+    for (const Pripad &p : {Pripad{"0", 0.01f}, Pripad{"5000000", 1000000.0f}, Pripad{"2.5", 2.5f}}) {
+        TNastaveniCaryForm f(nullptr, &d.s);
+        tCaraBgra c;
+        c.Init();
+        f.Nastav(c, true, true, true);
+        f.show();
+        f.eTypCaryMeritko->setEditText(QString::fromUtf8(p.text));
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        EXPECT_EQ(c.TypCaryMeritko, p.ocekavano) << p.text;
+    }
+    TNastaveniCaryForm f(nullptr, &d.s);
+    tCaraBgra c;
+    c.Init();
+    f.Nastav(c, false, true, false);
+    f.show();
+    EXPECT_FALSE(f.eTloustkaDleVrstvy->isEnabled());
+    EXPECT_FALSE(f.eBarvaDleVrstvy->isEnabled());
+    EXPECT_TRUE(f.eTypCaryDleKategorie->isEnabled());
+    EXPECT_FALSE(f.eTypCaryMeritko->isEnabled());
+    EXPECT_TRUE(f.lTypCaryMeritkoInfo->isVisible());
+    f.eTypCaryMeritko->setEditText(QStringLiteral("x("));
+    f.eTloustkaDleKategorie->click();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(c.Tloustka, 0);  // nothing written
+}
+
+TEST(VyberCary, DruhyTloustkyAZakonceni) {
+    Druhy d;
+    tLokalizace cz(tLokalizace::Cesky());  // "č" sorts between "c" and "d"
+    TfrTypCary t(nullptr, &d.s);
+    ASSERT_EQ(t.eTypCary->count(), 3);  // the solid line, then the two kinds found, sorted
+    EXPECT_EQ(t.eTypCary->itemText(0), QStringLiteral("Plná čára"));
+    EXPECT_EQ(t.eTypCary->itemData(1).toInt(), 10);
+    EXPECT_EQ(t.eTypCary->itemData(2).toInt(), 11);
+    t.Nastav(12);
+    EXPECT_EQ(t.DejHodnotu(), -1);
+    t.Nastav(0);
+    EXPECT_EQ(t.DejHodnotu(), 0);
+
+    TfrTloustkaCary w;
+    EXPECT_EQ(w.lTloustkaCary->text(), QStringLiteral("Tloušťka čáry v měřítku 1:100:"));
+    ASSERT_EQ(w.eTloustkaCary->count(), 13);
+    EXPECT_EQ(w.eTloustkaCary->itemText(0), QStringLiteral("vlasová"));
+    w.Nastav(4, 100);
+    EXPECT_EQ(w.AktHodnota(), 4);
+    w.show();
+    w.eTloustkaCary->setFocus();
+    QTest::keyClick(w.eTloustkaCary, Qt::Key_Delete);
+    EXPECT_EQ(w.AktHodnota(), -1);
+    EXPECT_FALSE(w.JeVyplneno());
+    w.Nastav(13, 100);
+    EXPECT_EQ(w.AktHodnota(), -1);
+
+    TfrZakonceniCary z;
+    ASSERT_EQ(z.eZakonceniCary->count(), 20);
+    EXPECT_EQ(z.eZakonceniCary->itemText(2), QStringLiteral("Šipka 25° prázdná "));
+    EXPECT_EQ(z.eZakonceniCary->itemText(19), QStringLiteral("Kosý čtverec prázdný s čarou"));
+    // Every mark but "none" differs from the bare line, and the filled and hollow ones differ.
+    const QImage nic = TfrZakonceniCary::ObrazekZakonceni(0);
+    for (int i = 1; i < 20; ++i) EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(i), nic) << i;
+    EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(14), TfrZakonceniCary::ObrazekZakonceni(15));
+    EXPECT_TRUE(TfrZakonceniCary::ObrazekZakonceni(20).isNull());
+}

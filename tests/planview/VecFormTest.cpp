@@ -1,0 +1,165 @@
+// The base of the element property dialogs: the count in the caption, the change
+// notifications, the all-or-none write-back, and the choice of the kind to edit.
+#include "planview/ui/VecForm.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Prvky.h"
+
+namespace {
+// A property dialog that writes one number into every element.
+class TTestForm : public TVecForm {
+public:
+    using TVecForm::TVecForm;
+    double NovaVyska = 7;
+    void OKClick() override {
+        ZapisDoVsech([] { return std::make_unique<tTestovaciPrvek>(); },
+                     [this](tObjektHT *o) {
+                         auto *p = static_cast<tTestovaciPrvek *>(o);
+                         p->Nazev = QStringLiteral("zapsáno");
+                         p->NastavVysku(NovaVyska);
+                     });
+        done(ModalniVysledek::mrOk);
+    }
+};
+
+struct Vyber {
+    tTestovaciPrvek p[3];
+    tVyber v;
+    explicit Vyber(int n) {
+        for (int i = 0; i < n; ++i) v.Add(&p[i], false);
+    }
+};
+} // namespace
+
+TEST(VecForm, PocetVTitulku) {
+    TTestForm f;
+    f.setWindowTitle(QStringLiteral("Lampa, osvětlení"));
+    Vyber tri(3);
+    f.Nastav(&tri.v, nullptr, true);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Lampa, osvětlení [3]"));
+    EXPECT_TRUE(f.Novy);
+    EXPECT_TRUE(f.NovyAkce);
+    Vyber jeden(1);
+    f.Nastav(&jeden.v, nullptr, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Lampa, osvětlení"));
+    EXPECT_FALSE(f.Novy);
+    EXPECT_FALSE(f.NovyAkce);
+    EXPECT_EQ(f.v, &jeden.v);
+
+    // A caption that holds "[" itself loses everything from it on, even without a count.
+    f.setWindowTitle(QStringLiteral("Koš [starý] navíc "));
+    f.Nastav(&jeden.v, nullptr, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Koš"));
+    f.Nastav(&tri.v, nullptr, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Koš [3]"));
+}
+
+TEST(VecForm, ZmenyPrvku) {
+    TTestForm f;
+    f.Zmenil();  // no selection: nothing
+    Vyber dva(2);
+    f.Nastav(&dva.v, nullptr, false);
+    f.ZacinaMenit();
+    f.Zmenil();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dva.p[i].Zmeny, (std::vector<tTypZmeny>{chZacinaMenit, chVlastnosti})) << i;
+}
+
+TEST(VecForm, OkZapiseVsechnyAStornoNic) {
+    tZaznamDialogu zaznam;
+    Vyber tri(3);
+    TTestForm f;
+    f.Nastav(&tri.v, nullptr, false);
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (auto &p : tri.p) {
+        EXPECT_EQ(p.Vyska, 7);
+        EXPECT_EQ(p.Zmeny, std::vector<tTypZmeny>{chVlastnosti});
+    }
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+
+    TTestForm g;
+    g.Nastav(&tri.v, nullptr, false);
+    g.NovaVyska = 9;
+    g.show();
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(tri.p[0].Vyska, 7);
+}
+
+TEST(VecForm, ChybaPriZapisuVratiVsechnyPrvky) {
+    tZaznamDialogu zaznam;
+    Vyber tri(3);
+    for (auto &p : tri.p) p.Nazev = QStringLiteral("původní");
+    tri.p[2].ZamitnoutZapis = true;  // the third refuses after the first two were written
+    TTestForm f;
+    f.Nastav(&tri.v, nullptr, false);
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Prvek nelze změnit."));
+    for (auto &p : tri.p) {
+        EXPECT_EQ(p.Vyska, 4.0);
+        EXPECT_EQ(p.Nazev, QStringLiteral("původní"));
+        // The notification still reaches every element.
+        EXPECT_EQ(p.Zmeny, std::vector<tTypZmeny>{chVlastnosti});
+    }
+}
+
+TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
+    TVyberEditovanehoForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Výběr prvků pro úpravu"));
+    f.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
+    f.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
+    f.PridejDruh(QStringLiteral("Cesta (4)"), 7);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Sorted on show.
+    EXPECT_EQ(f.Seznam->item(0)->text(), QStringLiteral("Cesta (4)"));
+    f.Seznam->setCurrentRow(-1);
+    f.Seznam->clearSelection();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(f.VybranyDruh, -1);
+
+    TVyberEditovanehoForm g;
+    g.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
+    g.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const QRect r = g.Seznam->visualItemRect(g.Seznam->item(0));  // "Lampa ..." after sorting
+    QTest::mouseClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(g.Seznam->currentRow(), 0);
+    QTest::mouseDClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(g.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(g.VybranyDruh, 3);
+
+    TVyberEditovanehoForm h;
+    h.PridejDruh(QStringLiteral("Cesta (4)"), 7);
+    h.show();
+    QTest::keyClick(&h, Qt::Key_Escape);
+    EXPECT_EQ(h.result(), ModalniVysledek::mrCancel);
+}
+
+TEST(VyberEditovaneho, RosteProDvacetDruhu) {
+    TVyberEditovanehoForm f;
+    const int pred = f.height();
+    for (int i = 0; i < 20; ++i) f.PridejDruh(QStringLiteral("Druh %1 (1)").arg(i, 2, 10, QLatin1Char('0')), i + 1);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const int radek = f.Seznam->sizeHintForRow(0);
+    const int plocha = f.screen()->availableGeometry().height();
+    EXPECT_GT(f.height(), pred);
+    EXPECT_LE(f.height(), plocha);
+    if (f.height() < plocha) EXPECT_GE(f.Seznam->viewport()->height(), radek * 22);
+}

@@ -1,0 +1,96 @@
+// The scale choice: the usual scales, another one typed (also by typing a digit anywhere),
+// F4, the lower limit of 0.1 and a wrong number.
+#include "planview/ui/VyberMeritka.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+
+namespace {
+QRadioButton *Tlacitko(TVyberMeritkaForm &f, int m) {
+    for (QRadioButton *r : f.Meritka)
+        if (r->property("tag").toInt() == m) return r;
+    return nullptr;
+}
+void Ukaz(TVyberMeritkaForm &f, double mer) {
+    f.mer = mer;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+}
+} // namespace
+
+TEST(VyberMeritka, OtevreniNaMeritku) {
+    TVyberMeritkaForm f;
+    EXPECT_EQ(f.Meritka.size(), 17);
+    EXPECT_EQ(f.Meritka[14]->text(), QStringLiteral("1 : 2880"));
+    Ukaz(f, 2880);
+    EXPECT_TRUE(Tlacitko(f, 2880)->isChecked());
+    EXPECT_FALSE(f.Jine->isEnabled());
+    f.hide();
+    Ukaz(f, 300);
+    EXPECT_TRUE(f.xJine->isChecked());
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("300"));
+    EXPECT_TRUE(f.Jine->isEnabled());
+    EXPECT_EQ(f.Jine->selectedText(), QStringLiteral("300"));
+    f.hide();
+    Ukaz(f, 1);  // a layout window's magnification
+    EXPECT_TRUE(f.xJine->isChecked());
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("1"));
+}
+
+TEST(VyberMeritka, CislicePrepneNaJine) {
+    TVyberMeritkaForm f;
+    Ukaz(f, 500);
+    ASSERT_TRUE(Tlacitko(f, 500)->hasFocus());
+    QTest::keyClick(Tlacitko(f, 500), Qt::Key_7);
+    EXPECT_TRUE(f.xJine->isChecked());
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("7"));
+    EXPECT_TRUE(f.Jine->hasFocus());
+    QTest::keyClick(f.Jine, Qt::Key_5);  // typing goes on in the edit
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("75"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(f.mer, 75);
+}
+
+TEST(VyberMeritka, KliknutiF4AMinimum) {
+    TVyberMeritkaForm f;
+    Ukaz(f, 100);
+    QTest::mouseClick(Tlacitko(f, 250), Qt::LeftButton);
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("250"));
+    EXPECT_FALSE(f.Jine->isEnabled());
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_TRUE(f.xJine->isChecked());
+    EXPECT_TRUE(f.Jine->hasFocus());
+    f.Jine->setText(QStringLiteral("0.05"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.mer, 0.1);
+
+    TVyberMeritkaForm g;
+    Ukaz(g, 100);
+    QTest::mouseDClick(Tlacitko(g, 1500), Qt::LeftButton);
+    EXPECT_EQ(g.result(), 1);
+    EXPECT_EQ(g.mer, 1500);
+}
+
+TEST(VyberMeritka, ChybneCislo) {
+    tZaznamDialogu zaznam;
+    TVyberMeritkaForm f;
+    Ukaz(f, 100);
+    QTest::keyClick(&f, Qt::Key_F4);
+    f.Jine->setText(QStringLiteral("abc"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.mer, 100);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_TRUE(f.Jine->hasFocus());
+    f.Jine->setText(QStringLiteral("2*100"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.mer, 200);
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("200"));
+}
