@@ -12,6 +12,8 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/TerenDialogy.h"
 
 namespace {
 int gSignalFd[2] = {-1, -1};
@@ -48,6 +50,9 @@ int main(int argc, char **argv) {
     QuitOnSignals(app);
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
+    tQtTerenDialogy terenDialogy;
+    TerenDialogy::Nastav(&terenDialogy);
+    RegistrujPrvkyTerenu();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
@@ -77,6 +82,7 @@ int main(int argc, char **argv) {
     prijem.NastavPripraveno(true);
     const int rc = app.exec();
     DrevinyGlobalne::Zavri();
+    TerenDialogy::Nastav(nullptr);
     Dialogy::Nastav(nullptr);
     return rc;
 }

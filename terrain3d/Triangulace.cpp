@@ -155,6 +155,7 @@ private:
     int32_t NovaHrana(int32_t p, int32_t q);
     void RegistrujHranu(int32_t h);
     bool Protina(int32_t p, int32_t q);
+    bool KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const;
     double UhelNejblizsi(int32_t p, int32_t ignorovana, int32_t cil) const;
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
@@ -296,24 +297,39 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     return h;
 }
 
-// Whether an edge crosses the segment p -> q strictly inside both.
+bool tBeh::KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const {
+    const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
+    ::tBod X;
+    double u = 0, v = 0;
+    if (!Vzorce::PrusecikUsecek({A.x, A.y}, {B.x, B.y}, {P.x, P.y}, {Q.x, Q.y}, false, X, &u, &v)) return false;
+    return u > 1e-6 && u < 0.999999 && v > 1e-6 && v < 0.999999;
+}
+
+// Whether an edge crosses the segment p -> q strictly inside both. q is an end of the edge
+// being extended, where the network is dense: the edge that closes the fan sector at q in
+// the direction of p is tried first, then the cells along the segment from q's end.
 bool tBeh::Protina(int32_t p, int32_t q) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
+    const auto &l = fSmery[size_t(q)];
+    if (l.size() >= 2) {
+        const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
+        // The list runs by descending direction: the sector lies between the last edge not
+        // below the direction and the next one, cyclically.
+        size_t i = 0;
+        while (i < l.size() && l[i].uhel >= smer) ++i;
+        const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
+        const int32_t e = HranaMezi(Druhy(l[a].hrana, q), Druhy(l[b].hrana, q));
+        if (e != -1 && KrizujeHrana(e, P, Q)) return true;
+    }
     if (++fAktRazitko == 0) {
         std::fill(fRazitko.begin(), fRazitko.end(), 0);
         fAktRazitko = 1;
     }
-    const tBod vP{P.x, P.y}, vQ{Q.x, Q.y};
-    return fMrizkaHran.ProjdiUsecku(P.x, P.y, Q.x, Q.y, [&](const std::vector<int32_t> &bunka) {
+    return fMrizkaHran.ProjdiUsecku(Q.x, Q.y, P.x, P.y, [&](const std::vector<int32_t> &bunka) {
         for (int32_t h : bunka) {
             if (fRazitko[size_t(h)] == fAktRazitko) continue;
             fRazitko[size_t(h)] = fAktRazitko;
-            const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
-            ::tBod X;
-            double u = 0, v = 0;
-            if (!Vzorce::PrusecikUsecek({A.x, A.y}, {B.x, B.y}, {vP.x, vP.y}, {vQ.x, vQ.y}, false, X, &u, &v))
-                continue;
-            if (u > 1e-6 && u < 0.999999 && v > 1e-6 && v < 0.999999) return true;
+            if (KrizujeHrana(h, P, Q)) return true;
         }
         return false;
     });
@@ -386,15 +402,24 @@ bool tBeh::Zpracuj(int32_t h) {
     const int32_t p1 = fH[size_t(h)].a, p2 = fH[size_t(h)].b;
     const tBod &P1 = fB[size_t(p1)], &P2 = fB[size_t(p2)];
     const double z0 = (P1.z + P2.z) / 2;
-    // Every acceptable candidate sees the edge under at least the minimum angle: it lies
-    // within 2 R of the edge's midpoint, R the radius of the arc of that angle over the edge.
+    // Every acceptable candidate sees the edge under at least the minimum angle: it lies in
+    // one of the two discs of radius R through both ends whose arcs see the edge under that
+    // angle. Nodes wholly outside both discs (with a margin for rounding) are skipped.
     const double L = std::sqrt(fH[size_t(h)].delka2);
     const double mx = (P1.x + P2.x) / 2, my = (P1.y + P2.y) / 2;
-    const double dosah = 2 * L / (2 * std::sin(fQ * M_PI)) * 1.01 + 1e-9;
+    const double alfa = fQ * M_PI;
+    const double R = L / (2 * std::sin(alfa));
+    const double nx = L > 0 ? -(P2.y - P1.y) / L : 0, ny = L > 0 ? (P2.x - P1.x) / L : 0;
+    const double k = R * std::cos(alfa);
+    const double stredy[2][2] = {{mx + nx * k, my + ny * k}, {mx - nx * k, my - ny * k}};
+    const double dosah = R * 1.001 + 1e-9 * (1 + L);
     const auto mimo = [&](const tUzel &u) {
-        const double dx = std::max({0.0, u.x1 - mx, mx - u.x2});
-        const double dy = std::max({0.0, u.y1 - my, my - u.y2});
-        return dx * dx + dy * dy > dosah * dosah;
+        for (const auto &c : stredy) {
+            const double dx = std::max({0.0, u.x1 - c[0], c[0] - u.x2});
+            const double dy = std::max({0.0, u.y1 - c[1], c[1] - u.y2});
+            if (dx * dx + dy * dy <= dosah * dosah) return false;
+        }
+        return true;
     };
 
     fHalda.clear();
