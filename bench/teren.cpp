@@ -120,11 +120,16 @@ tVelkyTeren &VelkyTeren() {
     return t;
 }
 
+// The command on a terrain: arrays built from the elements, the worker, and the edges and
+// triangles added to the list on the main thread.
 void BM_TriangulaceTerenu50000(benchmark::State &state) {
+    tProjekt projekt;
+    std::unique_ptr<tTeren> stary;
     for (auto _ : state) {
         state.PauseTiming();
-        tProjekt projekt;
-        tTeren t(&projekt);
+        stary.reset();
+        auto novy = std::make_unique<tTeren>(&projekt);
+        tTeren &t = *novy;
         const Triangulace::tVstup &v = VstupZCache(50000);
         std::vector<tBodTerenu *> body;
         for (const auto &b : v.body) {
@@ -146,7 +151,7 @@ void BM_TriangulaceTerenu50000(benchmark::State &state) {
         tNastaveniPropojeni n;
         n.MinUhel = 5;
         t.PropojBody(n, nullptr);
-        state.PauseTiming();
+        stary = std::move(novy);
     }
 }
 BENCHMARK(BM_TriangulaceTerenu50000)->Unit(benchmark::kMillisecond)->Iterations(2);

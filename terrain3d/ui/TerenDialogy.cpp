@@ -1,6 +1,7 @@
 #include "terrain3d/ui/TerenDialogy.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -314,11 +315,15 @@ void tQtTerenDialogy::CekejNaVypocet(const std::function<void()> &spustit, const
     bool zruseno = false;
     QEventLoop smycka;
     QTimer casovac;
+    QElapsedTimer doba;
+    doba.start();
     QObject::connect(&casovac, &QTimer::timeout, [&] {
         if (hotovo()) {
             smycka.quit();
             return;
         }
+        // A short run finishes without the dialog flashing up.
+        if (!prubeh.isVisible() && doba.elapsed() >= 300) prubeh.show();
         prubeh.setLabelText(QStringLiteral("Automatické propojení bodů terénu: %1").arg(pocet()));
         // "Storno" and Esc both cancel the progress dialog.
         if (prubeh.wasCanceled() && !zruseno) {
