@@ -32,10 +32,11 @@ inline tKlicTroj KlicTroj(int32_t p, int32_t q, int32_t r) {
     return {p, q, r};
 }
 
-// The triangles of a list by their vertex triples, for the completion of many edges at once.
+// The triangles of a list by their vertex triples, and (built on first use) a grid of the
+// points that count for emptiness, for the completion of many edges at once.
 class tIndexTrojuhelniku {
 public:
-    explicit tIndexTrojuhelniku(const tPrvky &l) {
+    explicit tIndexTrojuhelniku(const tPrvky &l) : fSeznam(l) {
         fTroj.reserve(size_t(l.Count()));
         for (int i = 0; i < l.Count(); ++i)
             if (auto *t = dynamic_cast<const tTrojuhelnikTerenu *>(l.GetItem(i))) Pridej(t->Body[0], t->Body[1], t->Body[2]);
@@ -43,8 +44,57 @@ public:
     bool Existuje(int32_t p, int32_t q, int32_t r) const { return fTroj.count(KlicTroj(p, q, r)) != 0; }
     void Pridej(int32_t p, int32_t q, int32_t r) { fTroj.insert(KlicTroj(p, q, r)); }
 
+    // No point other than the corners, neither auxiliary nor being deleted, inside or on
+    // the counter-clockwise triangle P, Q, R.
+    bool Prazdny(const tBodTerenu *P, const tBodTerenu *Q, const tBodTerenu *R) {
+        if (!fMrizkaHotova) PostavMrizku();
+        if (fBody.empty()) return true;
+        const int x1 = CX(std::min({P->X, Q->X, R->X})), x2 = CX(std::max({P->X, Q->X, R->X}));
+        const int y1 = CY(std::min({P->Y, Q->Y, R->Y})), y2 = CY(std::max({P->Y, Q->Y, R->Y}));
+        for (int cy = y1; cy <= y2; ++cy)
+            for (int cx = x1; cx <= x2; ++cx)
+                for (const tBodTerenu *b : fBunky[size_t(cy) * size_t(fNx) + size_t(cx)]) {
+                    if (b == P || b == Q || b == R) continue;
+                    if (Vzorce::JeBodVTrojuhelniku(b->Bod(), P->Bod(), Q->Bod(), R->Bod())) return false;
+                }
+        return true;
+    }
+
 private:
+    int CX(double x) const { return std::clamp(int(std::floor((x - fX) / fKrok)), 0, fNx - 1); }
+    int CY(double y) const { return std::clamp(int(std::floor((y - fY) / fKrok)), 0, fNy - 1); }
+    void PostavMrizku() {
+        fMrizkaHotova = true;
+        double x2 = 0, y2 = 0;
+        for (int i = 0; i < fSeznam.Count(); ++i) {
+            auto *b = dynamic_cast<const tBodTerenu *>(fSeznam.GetItem(i));
+            if (!b || b->Pomocny || b->JeOdstranovan || !std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
+            if (fBody.empty()) {
+                fX = x2 = b->X;
+                fY = y2 = b->Y;
+            }
+            fX = std::min(fX, b->X);
+            fY = std::min(fY, b->Y);
+            x2 = std::max(x2, b->X);
+            y2 = std::max(y2, b->Y);
+            fBody.push_back(b);
+        }
+        if (fBody.empty()) return;
+        const double w = std::max(x2 - fX, 1e-9), h = std::max(y2 - fY, 1e-9);
+        fKrok = std::max({std::sqrt(w * h / double(fBody.size())), w / 2048, h / 2048});
+        fNx = std::max(1, std::min(4096, int(w / fKrok) + 1));
+        fNy = std::max(1, std::min(4096, int(h / fKrok) + 1));
+        fBunky.assign(size_t(fNx) * size_t(fNy), {});
+        for (const tBodTerenu *b : fBody) fBunky[size_t(CY(b->Y)) * size_t(fNx) + size_t(CX(b->X))].push_back(b);
+    }
+
+    const tPrvky &fSeznam;
     std::unordered_set<tKlicTroj, tHashTroj> fTroj;
+    bool fMrizkaHotova = false;
+    std::vector<const tBodTerenu *> fBody;
+    std::vector<std::vector<const tBodTerenu *>> fBunky;
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 1, fNy = 1;
 };
 
 namespace {
@@ -600,15 +650,20 @@ bool tUseckaTerenu::DoplnTrojuhelniky(tIndexTrojuhelniku *index) {
     const auto existuje = [&](int32_t p, int32_t q, int32_t r) {
         return index ? index->Existuje(p, q, r) : TrojuhelnikExistuje(p, q, r);
     };
+    const auto prazdny = [&](int32_t p, int32_t q, int32_t r) {
+        if (!index) return TrojuhelnikJePrazdny(p, q, r);
+        const tBodTerenu *P = BodZeSeznamu(Rodic(), p), *Q = BodZeSeznamu(Rodic(), q), *R = BodZeSeznamu(Rodic(), r);
+        return !P || !Q || !R || index->Prazdny(P, Q, R);
+    };
     bool neco = false;
     const int32_t r = TER_UZAVREN(b1, b2);
-    if (r != -1 && !existuje(b1, b2, r) && TrojuhelnikJePrazdny(b1, b2, r)) {
+    if (r != -1 && !existuje(b1, b2, r) && prazdny(b1, b2, r)) {
         NovyTroj(b1, b2, r);
         if (index) index->Pridej(b1, b2, r);
         neco = true;
     }
     const int32_t s = TER_UZAVREN(b2, b1);
-    if (s != -1 && !existuje(b1, b2, s) && TrojuhelnikJePrazdny(b2, b1, s)) {
+    if (s != -1 && !existuje(b1, b2, s) && prazdny(b2, b1, s)) {
         NovyTroj(b2, b1, s);
         if (index) index->Pridej(b2, b1, s);
         neco = true;
@@ -877,6 +932,50 @@ void tTrojuhelnikTerenu::VymazCache() {
 void tTrojuhelnikySerazene::Clear() {
     fPolozky.clear();
     fIndexId.clear();
+    fBunky.clear();
+    fNx = fNy = 0;
+}
+
+void tTrojuhelnikySerazene::PostavMrizku(const tObalka &o) {
+    fBunky.clear();
+    fNx = fNy = 0;
+    if (fPolozky.empty()) return;
+    const double w = std::max(o.x2 - o.x1, 1e-9), h = std::max(o.y2 - o.y1, 1e-9);
+    if (!std::isfinite(w) || !std::isfinite(h)) return;
+    fX = o.x1;
+    fY = o.y1;
+    fKrok = std::max({std::sqrt(w * h / double(fPolozky.size())) * 1.5, w / 2048, h / 2048});
+    fNx = std::max(1, std::min(2048, int(w / fKrok) + 1));
+    fNy = std::max(1, std::min(2048, int(h / fKrok) + 1));
+    fBunky.assign(size_t(fNx) * size_t(fNy), {});
+    const auto cx = [&](double x) { return std::clamp(int(std::floor((x - fX) / fKrok)), 0, fNx - 1); };
+    const auto cy = [&](double y) { return std::clamp(int(std::floor((y - fY) / fKrok)), 0, fNy - 1); };
+    for (size_t i = 0; i < fPolozky.size(); ++i) {
+        const tTrojuhelnikTerenu *t = fPolozky[i].t;
+        if (!t) continue;
+        const tObalka &e = t->Obalka;
+        for (int y = cy(e.y1); y <= cy(e.y2); ++y)
+            for (int x = cx(e.x1); x <= cx(e.x2); ++x) fBunky[size_t(y) * size_t(fNx) + size_t(x)].push_back(int32_t(i));
+    }
+}
+
+tTrojuhelnikTerenu *tTrojuhelnikySerazene::NajdiVMrizce(int konec, double x, double y) const {
+    if (fBunky.empty() || !(x >= fX) || !(y >= fY)) return nullptr;
+    const double fx = std::floor((x - fX) / fKrok), fy = std::floor((y - fY) / fKrok);
+    if (fx >= fNx || fy >= fNy) {
+        // Beyond the last cell only a point on the box's far border can lie in a triangle.
+        if (fx > fNx || fy > fNy) return nullptr;
+    }
+    const int cx = std::clamp(int(fx), 0, fNx - 1), cy = std::clamp(int(fy), 0, fNy - 1);
+    const auto &b = fBunky[size_t(cy) * size_t(fNx) + size_t(cx)];
+    for (auto it = b.rbegin(); it != b.rend(); ++it) {
+        if (*it >= konec) continue;
+        tTrojuhelnikTerenu *t = fPolozky[size_t(*it)].t;
+        if (!t) continue;
+        const tObalka &o = t->Obalka;
+        if (o.x1 <= x && x <= o.x2 && o.y1 <= y && y <= o.y2 && t->BodJeUvnitr(x, y)) return t;
+    }
+    return nullptr;
 }
 
 void tTrojuhelnikySerazene::Pridej(tTrojuhelnikTerenu *t) { fPolozky.push_back({t->Obalka.y1, t->Obalka.x1, t}); }
@@ -1202,6 +1301,7 @@ void tTeren::SeradTrojuhelniky() {
     }
     TrojuhelnikySerazene.VytvorIndex();
     if (TrojuhelnikySerazene.Count() >= 2) TrojuhelnikySerazene.Serad();
+    TrojuhelnikySerazene.PostavMrizku(CelkovaObalkaTrojuhelniku);
 }
 
 tTrojuhelnikTerenu *tTeren::VeKteremTrojuhelnikuLezi(bool uzitSeznam, double x, double y) const {
@@ -1215,6 +1315,8 @@ tTrojuhelnikTerenu *tTeren::VeKteremTrojuhelnikuLezi(bool uzitSeznam, double x, 
             else
                 lo = m + 1;
         }
+        // The grid gives what the backward walk from lo - 1 meets first, without walking.
+        if (TrojuhelnikySerazene.MaMrizku()) return TrojuhelnikySerazene.NajdiVMrizce(lo, x, y);
         for (int i = std::min(lo - 1, int(p.size()) - 1); i >= 0; --i) {
             tTrojuhelnikTerenu *t = p[size_t(i)].t;
             if (!t) continue;

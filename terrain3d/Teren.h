@@ -225,10 +225,20 @@ public:
     // Sorts by (y1, x1); the dictionary is rebuilt.
     void Serad();
     void Odeber(const tTrojuhelnikTerenu *t);
+    // A grid over the box of all envelopes: every cell lists, by ascending position, the
+    // items whose envelopes reach into it. Built after sorting.
+    void PostavMrizku(const tObalka &obalka);
+    // The item of the highest position below konec whose envelope holds the point and that
+    // holds it by the inside test: the first the backward walk from konec - 1 would meet.
+    tTrojuhelnikTerenu *NajdiVMrizce(int konec, double x, double y) const;
+    bool MaMrizku() const { return !fBunky.empty(); }
 
 private:
     std::vector<tPolozka> fPolozky;
     std::unordered_map<int32_t, size_t> fIndexId;
+    std::vector<std::vector<int32_t>> fBunky;
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 0, fNy = 0;
 };
 
 // The display switches for 2D and 3D, 11 bytes in this order.
