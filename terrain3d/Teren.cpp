@@ -121,6 +121,40 @@ bool DoplnVsechny(tPrvky *l) {
     return neco;
 }
 
+// After a point was deleted only two kinds of edges can close a triangle that was not there:
+// edges at the point's former neighbours (their edge order changed) and, when the point was
+// a valid one, edges of a loop that held it (the loop may be empty now). Every edge of a
+// loop that holds a point spans its y and reaches as far right as it, so those edges are
+// found without completing every edge of the list. The edges are tried in list order.
+bool DoplnPoSmazani(tPrvky *l, const tBodTerenu *smazany, const std::unordered_set<int32_t> &sousede) {
+    if (!l) return false;
+    tIndexTrojuhelniku index(*l);
+    const bool platny = !smazany->Pomocny;
+    const double x = smazany->X, y = smazany->Y;
+    const int n = l->Count();
+    std::unordered_map<int32_t, const tBodTerenu *> body;
+    if (platny) {
+        body.reserve(size_t(n) / 2 + 1);
+        for (int i = 0; i < n; ++i)
+            if (auto *b = dynamic_cast<const tBodTerenu *>(l->GetItem(i))) body.emplace(b->IdPrvku(), b);
+    }
+    bool neco = false;
+    for (int i = 0; i < n; ++i) {
+        auto *u = dynamic_cast<tUseckaTerenu *>(l->GetItem(i));
+        if (!u) continue;
+        bool zkusit = sousede.count(u->b1) || sousede.count(u->b2);
+        if (!zkusit && platny) {
+            const auto a = body.find(u->b1), b = body.find(u->b2);
+            if (a != body.end() && b != body.end()) {
+                const tBodTerenu *A = a->second, *B = b->second;
+                zkusit = std::min(A->Y, B->Y) <= y && y <= std::max(A->Y, B->Y) && std::max(A->X, B->X) >= x;
+            }
+        }
+        if (zkusit && u->DoplnTrojuhelniky(&index)) neco = true;
+    }
+    return neco;
+}
+
 // Removes the elements from the list and frees them. Many at once rebuild the list instead of
 // searching it once for every element.
 void OdstranPrvky(tPrvky &l, const std::vector<tObjektHT *> &zrusit) {
@@ -337,20 +371,38 @@ void tBodTerenu::Changed(tTypZmeny zmena, double dx, double dy) {
             tPrvky *l = Rodic();
             if (!l) return;
             bool neco = false;
-            for (int i = SeznamHran.Count() - 1; i >= 0; --i) {
-                if (i >= SeznamHran.Count()) continue;
-                const int32_t id = SeznamHran.DEJ(i);
-                tUseckaTerenu *h = UseckaZeSeznamu(l, id);
-                if (!h) {
-                    SeznamHran.Odeber(id);
-                    continue;
+            // The edges go with the triangles on them (every such triangle has this point and
+            // the edge's far end as vertices), found in one pass over the list.
+            std::unordered_set<int32_t> sousede;
+            std::vector<tUseckaTerenu *> hrany;
+            for (int i = SeznamHran.Count() - 1; i >= 0; --i)
+                if (tUseckaTerenu *h = UseckaZeSeznamu(l, SeznamHran.DEJ(i))) {
+                    hrany.push_back(h);
+                    sousede.insert(h->DejDruhyBod(IdPrvku()));
                 }
-                h->Changed(chMazani, 0, 0);
-                SeznamHran.Odeber(id);
+            if (!hrany.empty()) {
+                std::vector<tObjektHT *> troj;
+                for (int i = 0; i < l->Count(); ++i)
+                    if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(l->GetItem(i)); t && t->ObsahujeVrchol(IdPrvku()))
+                        for (int32_t v : t->Body)
+                            if (v != IdPrvku() && sousede.count(v)) {
+                                troj.push_back(t);
+                                break;
+                            }
+                if (!troj.empty()) {
+                    if (ISluzbyTerenu *s = SluzbyTerenu::Dej(DejProjekt()))
+                        for (tObjektHT *t : troj) s->OdeberZVyberu(t);
+                    OdstranPrvky(*l, troj);
+                }
+            }
+            for (tUseckaTerenu *h : hrany) {
+                if (tBodTerenu *d = h->DejDruhyBodp(IdPrvku())) d->SeznamHran.Odeber(h->IdPrvku());
+                SeznamHran.Odeber(h->IdPrvku());
                 OdstranAZrus(h);
                 neco = true;
             }
-            if (DoplnVsechny(l)) neco = true;
+            SeznamHran.Clear();
+            if (DoplnPoSmazani(l, this, sousede)) neco = true;
             if (neco) PrekresliNevybrane();
             break;
         }

@@ -238,3 +238,42 @@ TEST(TerenKaskady, DescriptionsOfPointsAndEdges) {
 }
 
 } // namespace
+
+namespace {
+
+// Deleting a free point that kept a loop open closes it, however far the loop's corners lie;
+// deleting an auxiliary one changes nothing.
+TEST(TerenKaskady, DeletingAFreePointInsideALoopClosesIt) {
+    for (bool pomocny : {false, true}) {
+        tTestTeren t;
+        auto *a = t.Bod(0, 0), *b = t.Bod(100, 0), *c = t.Bod(50, 80);
+        auto *volny = t.Bod(50, 20, 0, pomocny);
+        t.Usecka(a, b);
+        t.Usecka(b, c);
+        t.Usecka(c, a);
+        ASSERT_EQ(t.PocetTroj(), pomocny ? 1 : 0);
+        t.Smaz(volny);
+        EXPECT_EQ(t.PocetTroj(), 1) << pomocny;
+    }
+}
+
+// The point deleted in a larger network: the same triangles as completing every edge.
+TEST(TerenKaskady, DeletionClosesTheSameTrianglesAsCompletingEveryEdge) {
+    tTestTeren t;
+    std::vector<tBodTerenu *> b;
+    for (const auto &p : NahodneBody(200, 50, 3)) b.push_back(t.Bod(p[0], p[1], p[2]));
+    t.Usecka(b[0], b[1]);
+    t.teren->PropojBody({}, nullptr);
+    for (int k : {10, 50, 120}) {
+        t.Smaz(b[size_t(k)]);
+        const int troj = t.PocetTroj();
+        EXPECT_FALSE(t.teren->DoplnVsechnyTrojuhelniky()) << k;
+        EXPECT_EQ(t.PocetTroj(), troj);
+        for (auto *u : t.Vsechny<tUseckaTerenu>()) {
+            EXPECT_TRUE(dynamic_cast<tBodTerenu *>(t.L().NajdiPrvek(u->b1)));
+            EXPECT_TRUE(dynamic_cast<tBodTerenu *>(t.L().NajdiPrvek(u->b2)));
+        }
+    }
+}
+
+} // namespace

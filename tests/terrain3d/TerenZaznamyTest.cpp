@@ -324,3 +324,42 @@ TEST(TerenZaznamy, DefaultsOfANewTerrain) {
 }
 
 } // namespace
+
+namespace {
+
+// A triangle stored clockwise in a file comes out counter-clockwise from the repair, with its
+// points resolved; the edge order at the points follows the directions.
+TEST(TerenZaznamy, ClockwiseTriangleFromAFileIsTurned) {
+    RegistrujPrvkyTerenu();
+    tBajty b;
+    b.Zaklad(6270, 1).Str(6270, QStringLiteral("T")).F64(-1).F64(1).F64(-1).F64(1).F64(0).F64(0.5).F64(1);
+    for (const tBarvaListy &p : VychoziBarvyListy()) b.U8(p.Index).U8(p.R).U8(p.G).U8(p.B).U8(0);
+    b.U8(1).U32(0).U32(0);
+    for (int i = 0; i < 22; ++i) b.U8(1);
+    for (int i = 0; i < 8; ++i) b.U32(0);
+    b.F64(0.05).Str(6270, "A").F64(1).U8(0).U8(0).U8(0).U8(0).U8(0).Str(6270, "A").F64(1).U8(0).U8(0).U8(0).U8(0).U8(0);
+    b.U8(3).U8(6).I32(10);
+    b.I32(4);
+    const double xy[3][2] = {{0, 0}, {4, 0}, {0, 4}};
+    for (int i = 0; i < 3; ++i) b.I16(kpBodTerenu).Zaklad(6270, i + 1).I32(0).F64(xy[i][0]).F64(xy[i][1]).F64(i).U8(0).I32(0).Str(6270, "");
+    b.I16(kpTrojuhelnikTerenu).Zaklad(6270, 4).I32(1).I32(3).I32(2);  // clockwise
+    tProjekt projekt;
+    tTeren t(&projekt);
+    TMemoryStream s(b.b);
+    t.Get(s);
+    ASSERT_EQ(s.Position(), s.Size());
+    bool opraveno = false, odstranit = false;
+    t.Oprav(opraveno, odstranit);
+    t.Inicializace(&projekt);
+    auto *tr = dynamic_cast<tTrojuhelnikTerenu *>(t.Prvky.NajdiPrvek(4));
+    ASSERT_TRUE(tr);
+    ASSERT_TRUE(tr->Bodyp[0] && tr->Bodyp[1] && tr->Bodyp[2]);
+    EXPECT_GT(Vzorce::OrientaceTriBodu(tr->Bodyp[0]->Bod(), tr->Bodyp[1]->Bod(), tr->Bodyp[2]->Bod()), 0);
+    EXPECT_EQ(tr->Body, (std::array<int32_t, 3>{3, 1, 2}));
+    t.SeradTrojuhelniky();
+    bool chyba = true;
+    EXPECT_NEAR(t.ZjistiVysku(nullptr, true, chyba, 1, 1), 1 * 0.25 + 1 * 0.5, 1e-12);
+    EXPECT_FALSE(chyba);
+}
+
+} // namespace
