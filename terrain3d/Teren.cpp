@@ -36,13 +36,21 @@ inline tKlicTroj KlicTroj(int32_t p, int32_t q, int32_t r) {
 // points that count for emptiness, for the completion of many edges at once.
 class tIndexTrojuhelniku {
 public:
-    explicit tIndexTrojuhelniku(const tPrvky &l) : fSeznam(l) {
-        fTroj.reserve(size_t(l.Count()));
-        for (int i = 0; i < l.Count(); ++i)
-            if (auto *t = dynamic_cast<const tTrojuhelnikTerenu *>(l.GetItem(i))) Pridej(t->Body[0], t->Body[1], t->Body[2]);
+    explicit tIndexTrojuhelniku(const tPrvky &l) : fSeznam(l) {}
+    // Built on the first question: a pass that finds no loop to close needs no index.
+    bool Existuje(int32_t p, int32_t q, int32_t r) {
+        if (!fTrojHotovo) {
+            fTrojHotovo = true;
+            fTroj.reserve(size_t(fSeznam.Count()));
+            for (int i = 0; i < fSeznam.Count(); ++i)
+                if (auto *t = dynamic_cast<const tTrojuhelnikTerenu *>(fSeznam.GetItem(i)))
+                    fTroj.insert(KlicTroj(t->Body[0], t->Body[1], t->Body[2]));
+        }
+        return fTroj.count(KlicTroj(p, q, r)) != 0;
     }
-    bool Existuje(int32_t p, int32_t q, int32_t r) const { return fTroj.count(KlicTroj(p, q, r)) != 0; }
-    void Pridej(int32_t p, int32_t q, int32_t r) { fTroj.insert(KlicTroj(p, q, r)); }
+    void Pridej(int32_t p, int32_t q, int32_t r) {
+        if (fTrojHotovo) fTroj.insert(KlicTroj(p, q, r));
+    }
 
     // No point other than the corners, neither auxiliary nor being deleted, inside or on
     // the counter-clockwise triangle P, Q, R.
@@ -89,6 +97,7 @@ private:
     }
 
     const tPrvky &fSeznam;
+    bool fTrojHotovo = false;
     std::unordered_set<tKlicTroj, tHashTroj> fTroj;
     bool fMrizkaHotova = false;
     std::vector<const tBodTerenu *> fBody;
