@@ -206,3 +206,41 @@ TEST(TerenDotazy, ThreeWaysAgreeOnARandomNetwork) {
 }
 
 } // namespace
+
+namespace {
+
+// The triangle helpers the drawing and draping use: normal, plan angles, rectangle overlap,
+// the edge cache filled by the neighbour count.
+TEST(TerenDotazy, TriangleHelpers) {
+    tTestTeren t;
+    auto *a = t.Bod(0, 0, 0), *b = t.Bod(2, 0, 0), *c = t.Bod(0, 2, 2);
+    auto *ab = t.Usecka(a, b);
+    t.Usecka(b, c)->Vyhladit = true;
+    t.Usecka(c, a);
+    auto *tr = t.Troj(a, b, c);
+    ASSERT_TRUE(tr);
+    // The plane z = y: in OpenGL axes (x, height, -y) the normal leans toward +z.
+    const auto n = tr->GetNormala();
+    EXPECT_NEAR(n[0], 0, 1e-6);
+    EXPECT_NEAR(n[1], std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(n[2], std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(tr->DejRovinnyUhelUBodu(a->IdPrvku()), M_PI / 2, 1e-12);
+    EXPECT_NEAR(tr->DejRovinnyUhelUBodu(b->IdPrvku()), M_PI / 4, 1e-12);
+    EXPECT_EQ(tr->DejRovinnyUhelUBodu(999), 0.0);
+    tr->PripravRovniciRoviny();
+    EXPECT_TRUE(tr->ZasahujeDoObdelnika(0.5, 0.5, 3, 3));
+    EXPECT_FALSE(tr->ZasahujeDoObdelnika(1.5, 1.5, 3, 3));
+    t.teren->SpocitejSousedy();
+    EXPECT_EQ(tr->fUseckyTrojuhelnika.GetCount(), 3);
+    EXPECT_EQ(tr->fUseckyTrojuhelnika.DejUseckuProBody(b->IdPrvku(), a->IdPrvku()), ab);
+    EXPECT_TRUE(tr->fUseckyTrojuhelnika.Vyhladit());
+    // One triangle on a -> b, which runs with its vertex order: no bit 4; b -> a would.
+    EXPECT_EQ(ab->Sousedi, 1);
+    EXPECT_EQ(ab->SousedniTrojuhelniky[0], tr);
+    EXPECT_EQ(ab->DejDruhySousedniTrojuhelnik(tr), nullptr);
+    std::swap(ab->b1, ab->b2);
+    t.teren->SpocitejSousedy();
+    EXPECT_EQ(ab->Sousedi, 1 | 4);
+}
+
+} // namespace
