@@ -12,6 +12,17 @@
 #include "project/KodyPrvku.h"
 #include "terrain3d/SluzbyTerenu.h"
 
+// A cell index kept within 0 .. n - 1; a coordinate that is not a number gives cell 0.
+inline int BunkaMrizky(double v, int n) {
+    if (!(v >= 0)) return 0;
+    if (v >= n - 1) return n - 1;
+    return int(v);
+}
+
+// The cell count along a side of length/step cells, at most 4096; a range too wide for the
+// arithmetic gives one cell.
+inline int PocetBunek(double v) { return v >= 0 && v < 4095 ? int(v) + 1 : (v >= 4095 ? 4096 : 1); }
+
 // Key of an unordered triple or pair of point ids.
 struct tKlicTroj {
     int32_t a, b, c;
@@ -69,8 +80,8 @@ public:
     }
 
 private:
-    int CX(double x) const { return std::clamp(int(std::floor((x - fX) / fKrok)), 0, fNx - 1); }
-    int CY(double y) const { return std::clamp(int(std::floor((y - fY) / fKrok)), 0, fNy - 1); }
+    int CX(double x) const { return BunkaMrizky((x - fX) / fKrok, fNx); }
+    int CY(double y) const { return BunkaMrizky((y - fY) / fKrok, fNy); }
     void PostavMrizku() {
         fMrizkaHotova = true;
         double x2 = 0, y2 = 0;
@@ -90,8 +101,8 @@ private:
         if (fBody.empty()) return;
         const double w = std::max(x2 - fX, 1e-9), h = std::max(y2 - fY, 1e-9);
         fKrok = std::max({std::sqrt(w * h / double(fBody.size())), w / 2048, h / 2048});
-        fNx = std::max(1, std::min(4096, int(w / fKrok) + 1));
-        fNy = std::max(1, std::min(4096, int(h / fKrok) + 1));
+        fNx = PocetBunek(w / fKrok);
+        fNy = PocetBunek(h / fKrok);
         fBunky.assign(size_t(fNx) * size_t(fNy), {});
         for (const tBodTerenu *b : fBody) fBunky[size_t(CY(b->Y)) * size_t(fNx) + size_t(CX(b->X))].push_back(b);
     }
@@ -1006,11 +1017,11 @@ void tTrojuhelnikySerazene::PostavMrizku(const tObalka &o) {
     fX = o.x1;
     fY = o.y1;
     fKrok = std::max({std::sqrt(w * h / double(fPolozky.size())) * 1.5, w / 2048, h / 2048});
-    fNx = std::max(1, std::min(2048, int(w / fKrok) + 1));
-    fNy = std::max(1, std::min(2048, int(h / fKrok) + 1));
+    fNx = std::min(2048, PocetBunek(w / fKrok));
+    fNy = std::min(2048, PocetBunek(h / fKrok));
     fBunky.assign(size_t(fNx) * size_t(fNy), {});
-    const auto cx = [&](double x) { return std::clamp(int(std::floor((x - fX) / fKrok)), 0, fNx - 1); };
-    const auto cy = [&](double y) { return std::clamp(int(std::floor((y - fY) / fKrok)), 0, fNy - 1); };
+    const auto cx = [&](double x) { return BunkaMrizky((x - fX) / fKrok, fNx); };
+    const auto cy = [&](double y) { return BunkaMrizky((y - fY) / fKrok, fNy); };
     for (size_t i = 0; i < fPolozky.size(); ++i) {
         const tTrojuhelnikTerenu *t = fPolozky[i].t;
         if (!t) continue;
@@ -1023,11 +1034,9 @@ void tTrojuhelnikySerazene::PostavMrizku(const tObalka &o) {
 tTrojuhelnikTerenu *tTrojuhelnikySerazene::NajdiVMrizce(int konec, double x, double y) const {
     if (fBunky.empty() || !(x >= fX) || !(y >= fY)) return nullptr;
     const double fx = std::floor((x - fX) / fKrok), fy = std::floor((y - fY) / fKrok);
-    if (fx >= fNx || fy >= fNy) {
-        // Beyond the last cell only a point on the box's far border can lie in a triangle.
-        if (fx > fNx || fy > fNy) return nullptr;
-    }
-    const int cx = std::clamp(int(fx), 0, fNx - 1), cy = std::clamp(int(fy), 0, fNy - 1);
+    // Beyond the last cell only a point on the box's far border can lie in a triangle.
+    if (!(fx <= fNx) || !(fy <= fNy)) return nullptr;
+    const int cx = BunkaMrizky(fx, fNx), cy = BunkaMrizky(fy, fNy);
     const auto &b = fBunky[size_t(cy) * size_t(fNx) + size_t(cx)];
     for (auto it = b.rbegin(); it != b.rend(); ++it) {
         if (*it >= konec) continue;

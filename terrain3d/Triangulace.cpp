@@ -48,12 +48,20 @@ public:
         // At most about four cells per point and 4096 along a side.
         krok = std::max({krok, w / 4096, h / 4096});
         fKrok = krok;
-        fNx = std::max(1, int(std::floor(w / krok)) + 1);
-        fNy = std::max(1, int(std::floor(h / krok)) + 1);
+        // Ranges too wide for the arithmetic (a damaged file) give a single cell.
+        const auto bunek = [](double v) { return v >= 0 && v < 4096 ? int(v) + 1 : (v >= 4096 ? 4097 : 1); };
+        fNx = bunek(w / krok);
+        fNy = bunek(h / krok);
         fBunky.assign(size_t(fNx) * size_t(fNy), {});
     }
-    int CX(double x) const { return std::clamp(int(std::floor((x - fX) / fKrok)), 0, fNx - 1); }
-    int CY(double y) const { return std::clamp(int(std::floor((y - fY) / fKrok)), 0, fNy - 1); }
+    // A cell index kept within the grid; a coordinate that is not a number gives cell 0.
+    static int Bunka1D(double v, int n) {
+        if (!(v >= 0)) return 0;
+        if (v >= n - 1) return n - 1;
+        return int(v);
+    }
+    int CX(double x) const { return Bunka1D((x - fX) / fKrok, fNx); }
+    int CY(double y) const { return Bunka1D((y - fY) / fKrok, fNy); }
     std::vector<int32_t> &Bunka(int cx, int cy) { return fBunky[size_t(cy) * size_t(fNx) + size_t(cx)]; }
     void Vloz(double x, double y, int32_t i) { Bunka(CX(x), CY(y)).push_back(i); }
 
@@ -526,6 +534,8 @@ tVysledek tBeh::Proved() {
     bool prvni = true;
     for (size_t i = 0; i < nB; ++i) {
         const tBod &b = fB[i];
+        // A point without a position (a damaged file) is never a candidate.
+        if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
         if (prvni) {
             x1 = x2 = b.x;
             y1 = y2 = b.y;

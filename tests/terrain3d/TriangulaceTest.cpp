@@ -551,3 +551,26 @@ TEST(Triangulace, AuxiliaryPointsAreIgnored) {
 }
 
 } // namespace
+
+namespace {
+
+// Points from a damaged file: one without a position, two at the ends of the number range.
+// The run ends, never joins the point without a position, and still triangulates the rest.
+TEST(Triangulace, DamagedCoordinatesDoNotBreakTheRun) {
+    tVstup v;
+    v.body = {{0, 0, 0, false}, {4, 0, 0, false}, {2, 3, 0, false}, {std::nan(""), 1, 0, false},
+              {1e308, 0, 0, false}, {-1e308, 5, 0, false}, {2, -3, 0, false}};
+    v.hrany.push_back({0, 1});
+    v.hranyBodu.resize(v.body.size());
+    v.hranyBodu[0] = {0};
+    v.hranyBodu[1] = {0};
+    const tVysledek r = Spust(v);
+    int troj = 0;
+    for (const tUdalost &u : r.udalosti) {
+        EXPECT_TRUE(u.a != 3 && u.b != 3 && (!u.trojuhelnik || u.c != 3));
+        troj += u.trojuhelnik;
+    }
+    EXPECT_GE(troj, 2);
+}
+
+} // namespace
