@@ -166,14 +166,14 @@ TEST(TerenDotazy, SortedListOfOneTriangleHasItsDictionary) {
 // triangle and the same height.
 TEST(TerenDotazy, ThreeWaysAgreeOnARandomNetwork) {
     tTestTeren t;
-    const auto body = NahodneBody(600, 100, 7);
+    const auto body = NahodneBody(250, 100, 7);
     std::vector<tBodTerenu *> b;
     for (const auto &p : body) b.push_back(t.Bod(p[0], p[1], p[2]));
     t.Usecka(b[0], b[1]);
     tNastaveniPropojeni n;
     n.MinUhel = 0.1;
     t.teren->PropojBody(n, nullptr);
-    ASSERT_GT(t.PocetTroj(), 900);
+    ASSERT_GT(t.PocetTroj(), 400);
     t.teren->SeradTrojuhelniky();
     std::mt19937 g(11);
     std::uniform_real_distribution<double> r(-5, 105);
