@@ -4,6 +4,8 @@
 
 #include <CGAL/Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/convex_hull_2.h>
+#include <CGAL/Polygon_2_algorithms.h>
 
 #include <cmath>
 #include <map>
@@ -53,13 +55,26 @@ const Triangulace::tVstup &VstupZCache(int n) {
 void BM_Triangulace(benchmark::State &state) {
     const Triangulace::tVstup &v = VstupZCache(int(state.range(0)));
     size_t troj = 0;
+    double plocha = 0;
     for (auto _ : state) {
         const Triangulace::tVysledek r = Triangulace::Spust(v);
         troj = 0;
-        for (const auto &u : r.udalosti) troj += u.trojuhelnik;
+        plocha = 0;
+        for (const auto &u : r.udalosti)
+            if (u.trojuhelnik) {
+                ++troj;
+                const auto &a = v.body[size_t(u.a)], &b = v.body[size_t(u.b)], &c = v.body[size_t(u.c)];
+                plocha += ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            }
         benchmark::DoNotOptimize(r.udalosti.data());
     }
+    // The share of the convex hull that the triangles cover.
+    using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+    std::vector<K::Point_2> body, obal;
+    for (const auto &b : v.body) body.emplace_back(b.x, b.y);
+    CGAL::convex_hull_2(body.begin(), body.end(), std::back_inserter(obal));
     state.counters["triangles"] = double(troj);
+    state.counters["hull_share"] = plocha / CGAL::to_double(CGAL::polygon_area_2(obal.begin(), obal.end(), K()));
 }
 BENCHMARK(BM_Triangulace)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
