@@ -16,6 +16,8 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/TerenDialogy.h"
 
 namespace {
 int gSignalFd[2] = {-1, -1};
@@ -52,6 +54,9 @@ int main(int argc, char **argv) {
     QuitOnSignals(app);
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
+    tQtTerenDialogy terenDialogy;
+    TerenDialogy::Nastav(&terenDialogy);
+    RegistrujPrvkyTerenu();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
@@ -91,6 +96,7 @@ int main(int argc, char **argv) {
     SluzbyProjektu::NastavDreviny(nullptr);
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     DrevinyGlobalne::Zavri();
+    TerenDialogy::Nastav(nullptr);
     Dialogy::Nastav(nullptr);
     return rc;
 }

@@ -1,0 +1,373 @@
+#pragma once
+// The terrain model: a triangulated irregular network of terrain points, the edges that join
+// them and the triangles the edges close. The whole model is one plan object (tTeren) with
+// its own element list; points, edges and triangles are elements of that list and refer to
+// each other only by element id, resolved through the list. Resolved references, sorted
+// edge lists, planes and neighbour states are derived data, rebuilt on demand.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SeznamIDs.h"
+#include "core/Vzorce.h"
+#include "project/ObjektHT.h"
+#include "project/Prvky.h"
+#include "terrain3d/SluzbyTerenu.h"
+#include "terrain3d/Triangulace.h"
+
+class tTeren;
+class tBodTerenu;
+class tUseckaTerenu;
+class tTrojuhelnikTerenu;
+class tOkno;
+class tIndexTrojuhelniku;
+
+// Registers the four terrain kinds (897, 904, 905, 906) with the element factory.
+void RegistrujPrvkyTerenu();
+
+// The base of the three terrain elements: always visible, never locked, layer 0, inserted
+// only in a terrain window.
+class tPrvekTerenu : public tObjektHT {
+public:
+    explicit tPrvekTerenu(tProjekt *projekt);
+    bool JeVlozeniPovoleno(tTypOkna typ) const override { return typ == toTeren; }
+    bool JeViditelny(const tProjekt *, const tViditelnostVrstev *) const override { return true; }
+    bool JeZamceny(const tProjekt *) const override { return false; }
+    // Old two-letter format: UInt16 id, a layer byte (terrain elements take layer 0), two
+    // bytes not used.
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    // The terrain whose list holds the element, or nullptr.
+    tTeren *DejTeren() const;
+    tPrvky *Seznam() const { return Rodic(); }
+
+protected:
+    // Redraws the unselected elements of every window of the project, when it has one.
+    void PrekresliNevybrane() const;
+    // Removes an element from the owning list and the selection and frees it.
+    void OdstranAZrus(tObjektHT *prvek) const;
+};
+
+class tBodTerenu : public tPrvekTerenu {
+public:
+    explicit tBodTerenu(tProjekt *projekt);
+
+    double GetX() const override { return X; }
+    double GetY() const override { return Y; }
+    void SetX(double x) override { X = x; }
+    void SetY(double y) override { Y = y; }
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Inicializace(tProjekt *projekt) override;
+    void Assign(const tObjektHT *zdroj) override;
+    bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const override;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double ax, double ay) override;
+    void Move(double kamX, double kamY) override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Loading() override { SeradHrany(); }
+    void Oprav(bool &opraveno, bool &odstranit) override;
+
+    void PridejUseckuDoSeznamu(int32_t id, bool seradit);
+    // Sorts SeznamHran by the direction to the far end, descending: the next position is the
+    // next edge clockwise.
+    void SeradHrany();
+    int32_t DEJIDUSECKY(int32_t idDruhehoBodu) const;
+    int DEJINDEXUSECKY(int32_t idUsecky) const;
+    int32_t DEJIDUSECKYVLEVO(int pozice) const;
+    double DejUhelNejblizsiUsecky(int32_t ignorovana, double x, double y, int32_t &nejblizsi) const;
+    tBod Bod() const { return {X, Y}; }
+
+    tSeznamIDs SeznamHran;
+    int32_t CisloBodu = 0;
+    double X = 0, Y = 0, Z = 0;
+    bool Pomocny = false;
+    QString Poznamka;
+    bool JeOdstranovan = false;  // run time: the point is being deleted
+
+private:
+    void ZmenaPolohy(bool vlozeni);
+};
+
+class tUseckaTerenu : public tPrvekTerenu {
+public:
+    explicit tUseckaTerenu(tProjekt *projekt);
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    bool OchranaProtiKopirovani() const override { return true; }
+    void Inicializace(tProjekt *projekt) override;
+    void Assign(const tObjektHT *zdroj) override;
+    bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const override;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double ax, double ay) override;
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Loading() override { DohledejBody(); }
+    void PripravObalku() override;
+    void Oprav(bool &opraveno, bool &odstranit) override;
+
+    void DohledejBody();
+    bool JsemToJa(int32_t p, int32_t q) const { return (b1 == p && b2 == q) || (b1 == q && b2 == p); }
+    bool ObsahujeBod(int32_t p) const { return b1 == p || b2 == p; }
+    int32_t DejDruhyBod(int32_t p) const { return b1 == p ? b2 : (b2 == p ? b1 : -1); }
+    tBodTerenu *DejDruhyBodp(int32_t p) const;
+    double Delka2() const;
+    bool ProtinaSeS(double x1, double y1, double x2, double y2) const;
+    bool ProtinaSeSJinou() const;
+    int32_t TER_UZAVREN(int32_t p, int32_t q) const;
+    bool TrojuhelnikExistuje(int32_t p, int32_t q, int32_t r) const;
+    bool TrojuhelnikJePrazdny(int32_t p, int32_t q, int32_t r) const;
+    tTrojuhelnikTerenu *NovyTroj(int32_t p, int32_t q, int32_t r);
+    bool DoplnTrojuhelniky();
+    void SpocitejSousedy();
+    tTrojuhelnikTerenu *DejDruhySousedniTrojuhelnik(const tTrojuhelnikTerenu *t) const;
+
+    int32_t b1 = 0, b2 = 0;
+    tBodTerenu *Bod1 = nullptr, *Bod2 = nullptr;
+    bool Vyhladit = false;
+    uint8_t Sousedi = 0;
+    std::array<tTrojuhelnikTerenu *, 2> SousedniTrojuhelniky{};
+
+    // Completion with an index of the existing triangles (nullptr: the list is searched).
+    bool DoplnTrojuhelniky(tIndexTrojuhelniku *index);
+};
+
+// The up to three edges of a triangle, filled by the neighbour count.
+class tUseckyTrojuhelnika {
+public:
+    int GetCount() const;
+    tUseckaTerenu *GetItem(int i) const { return i >= 0 && i < 3 ? fUsecky[size_t(i)] : nullptr; }
+    void SetItem(int i, tUseckaTerenu *u) {
+        if (i >= 0 && i < 3) fUsecky[size_t(i)] = u;
+    }
+    int IndexUsecky(const tUseckaTerenu *u) const;
+    int PridejUsecku(tUseckaTerenu *u);
+    void OdstranUsecku(const tUseckaTerenu *u);
+    void Clear() { fUsecky = {}; }
+    tUseckaTerenu *DejUseckuProBody(int32_t p, int32_t q) const;
+    tUseckaTerenu *DejDruhouUseckuZBodu(int32_t p, int32_t q) const;
+    bool Vyhladit() const;
+
+private:
+    std::array<tUseckaTerenu *, 3> fUsecky{};
+};
+
+class tTrojuhelnikTerenu : public tPrvekTerenu {
+public:
+    explicit tTrojuhelnikTerenu(tProjekt *projekt);
+    ~tTrojuhelnikTerenu() override;
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    bool OchranaProtiKopirovani() const override { return true; }
+    void Inicializace(tProjekt *projekt) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Loading() override { DohledejBody(); }
+    void PripravObalku() override;
+    void Oprav(bool &opraveno, bool &odstranit) override;
+
+    void MakeNew(int32_t p0, int32_t p1, int32_t p2);
+    // Resolves Bodyp from Body; false when a vertex does not resolve to a point.
+    bool DohledejBody();
+    bool JsemToJa2(int32_t p, int32_t q) const { return ObsahujeVrchol(p) && ObsahujeVrchol(q); }
+    bool JsemToJa3(int32_t p, int32_t q, int32_t r) const { return JsemToJa2(p, q) && ObsahujeVrchol(r); }
+    bool ObsahujeVrchol(int32_t p) const { return Body[0] == p || Body[1] == p || Body[2] == p; }
+    bool BodJeUvnitr(double x, double y) const;
+    bool JePrazdny() const;
+    void OpravOrientaci();
+    void PripravRovniciRoviny();
+    void VynulujRovniciRoviny() { Rovina.Clear(); }
+    double ZjistiVysku(bool &chyba, double x, double y);
+    void VyplnTriBodyTrojuhelnika(std::array<tBod3, 3> &body) const;
+    bool ZasahujeDoObdelnika(double x1, double y1, double x2, double y2) const;
+    // The unit normal in OpenGL axes (x, height, -y), computed on first use.
+    std::array<float, 3> GetNormala();
+    double DejRovinnyUhelUBodu(int32_t idBodu) const;
+    void VymazCache();
+
+    tUseckyTrojuhelnika fUseckyTrojuhelnika;
+    std::array<float, 3> fNormala{};
+    bool fNormalaPripravena = false;
+    std::array<int32_t, 3> Body{};
+    std::array<tBodTerenu *, 3> Bodyp{};
+    tRovinaD Rovina;
+    std::array<tBod3, 3> BodyCache{};
+};
+
+// The triangles of a terrain sorted by the lower-left corner of their envelopes, with a
+// dictionary from id to triangle. It does not own the triangles; a triangle that is freed
+// leaves an empty slot behind (found through the dictionary) until the next rebuild.
+class tTrojuhelnikySerazene {
+public:
+    struct tPolozka {
+        double y1 = 0, x1 = 0;
+        tTrojuhelnikTerenu *t = nullptr;
+    };
+    int Count() const { return int(fPolozky.size()); }
+    const std::vector<tPolozka> &Polozky() const { return fPolozky; }
+    void Clear();
+    void Pridej(tTrojuhelnikTerenu *t);
+    void VytvorIndex();
+    tTrojuhelnikTerenu *NajdiID(int32_t id) const;
+    // Sorts by (y1, x1); the dictionary is rebuilt.
+    void Serad();
+    void Odeber(const tTrojuhelnikTerenu *t);
+    // A grid over the box of all envelopes: every cell lists, by ascending position, the
+    // items whose envelopes reach into it. Built after sorting.
+    void PostavMrizku(const tObalka &obalka);
+    // The item of the highest position below konec whose envelope holds the point and that
+    // holds it by the inside test: the first the backward walk from konec - 1 would meet.
+    tTrojuhelnikTerenu *NajdiVMrizce(int konec, double x, double y) const;
+    bool MaMrizku() const { return !fBunky.empty(); }
+
+private:
+    std::vector<tPolozka> fPolozky;
+    std::unordered_map<int32_t, size_t> fIndexId;
+    std::vector<std::vector<int32_t>> fBunky;
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 0, fNy = 0;
+};
+
+// The display switches for 2D and 3D, 11 bytes in this order.
+struct tTerenZobrazit {
+    bool ZobrazitPrvkyVykresu = true;
+    bool ZobrazitBody = true;
+    bool ZobrazitUsecky = true;
+    bool ZobrazitPricky = false;
+    bool ZobrazitPrechody = true;
+    bool ZobrazitVrstevnice = false;
+    bool ZobrazitMrizku = false;
+    bool ZobrazitVykopy = false;
+    uint8_t Rezerva = 0;
+    bool ZobrazitVyskuBodu = false;
+    bool ZobrazitPoznamkuBodu = false;
+
+    static tTerenZobrazit Vychozi3D();
+    void Put(TStream &s) const;
+    void Get(TStream &s);
+    friend bool operator==(const tTerenZobrazit &, const tTerenZobrazit &) = default;
+};
+
+// One colour band of the height scale: the index on the scale and the colour as red, green,
+// blue and a zero byte.
+struct tBarvaListy {
+    uint8_t Index = 0;
+    uint8_t R = 0, G = 0, B = 0, Rezerva = 0;
+    friend bool operator==(const tBarvaListy &, const tBarvaListy &) = default;
+};
+using tBarvyListy = std::array<tBarvaListy, 8>;
+tBarvyListy VychoziBarvyListy();
+
+class tTeren : public tObjektHT {
+public:
+    explicit tTeren(tProjekt *projekt);
+    ~tTeren() override;
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Inicializace(tProjekt *projekt) override;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    // Removes edges and triangles whose points are missing and edge ids that do not resolve,
+    // in one pass over the list.
+    void Oprav(bool &opraveno, bool &odstranit) override;
+
+    // --- the project's altitude and the height range
+    double DejNulovyBod() const;
+    void ZjistiMezePodleBodu(double &minVyska, double &maxVyska) const;
+    bool ZjistiMeze();
+
+    // --- neighbours and the sorted triangles
+    void SpocitejSousedy();
+    void SeradTrojuhelniky();
+    tTrojuhelnikTerenu *VeKteremTrojuhelnikuLezi(bool uzitSeznam, double x, double y) const;
+    tTrojuhelnikTerenu *ZjistiTrojuhelnik(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
+    double ZjistiVysku(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
+    double ZjistiSklon(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
+    int32_t NajdiBod(tBodTerenu *&bod, double &vzdalenost, double x, double y) const;
+    bool MuzeUsecku(const tBodTerenu *bod1, const tBodTerenu *bod2) const;
+
+    // --- triangle completion over the whole list
+    // Every edge tries to complete its triangles (one index of the existing triangles serves
+    // the whole pass).
+    bool DoplnVsechnyTrojuhelniky();
+
+    // --- commands of a terrain window
+    void PropojVsechnyBody(tOkno *okno);
+    // The triangulation after its dialog: computes on a worker thread over arrays of its own
+    // while the main thread waits through the installed dialogs (which may stop it), then
+    // adds the edges and triangles in the order they were made, as one undo step.
+    Triangulace::tVysledek PropojBody(const tNastaveniPropojeni &nastaveni, tOkno *okno);
+    void HromadnaZmenaVysky(tOkno *okno);
+    void OtocCelyTeren(tOkno *okno);
+    void OtocCelyTeren0(double uhel, double stredX, double stredY);
+    void PosunCelyTeren(tOkno *okno);
+    void PosunCelyTeren0(double dx, double dy);
+    void ZmenaVelikostiCelyTeren0(double faktor);
+    void PomocneBodyNaPlatne(tOkno *okno);
+
+    // Run-time state that the cascades and queries share.
+    tTrojuhelnikySerazene &Serazene() { return TrojuhelnikySerazene; }
+
+    // Stored fields.
+    QString Nazev = QStringLiteral("Modelace terénu");
+    double ChceMinZ = -1, ChceMaxZ = 1;
+    double MinZ = -1, MaxZ = 1;
+    double LastZ = 0;
+    double KrokVrstevnic = 0.5;
+    int32_t ZvyrazneniVrstevnicPo = 10;
+    uint8_t TloustkaVrstevnicZakladni = 3, TloustkaVrstevnicZvyraznena = 6;
+    double KrokMrizky = 1.0;
+    tBarvyListy BarvyListy = VychoziBarvyListy();
+    tPrvkyOptimalizovane Prvky;
+    bool PrvkyPrevadetBarvy = true;
+    TAlphaColor PrvkyBarvaNejtmavsiBgra, PrvkyBarvaNejsvetlejsiBgra;
+    tTerenZobrazit Zobrazit2D, Zobrazit3D;
+    TAlphaColor BarvaVrstevniceBgra, BarvaVrstevniceZvyraznenaBgra, BarvaMrizkaBgra, BarvaUsecky3DBgra,
+        BarvaDulUsecky3DBgra, BarvaOdkopBgra, BarvaNasypBgra, BarvaTerenBezeZmenyBgra;
+    double KrokCarVykopu = 0.05;
+    QString VyskyPismo;
+    double VyskyVelikost = 1.0;
+    bool VyskyTucne = false, VyskyKurziva = false, VyskyPodtrzene = false, VyskySkrtnute = false,
+         VyskyVsechnaVelka = false;
+    QString PoznamkyPismo;
+    double PoznamkyVelikost = 0.7;
+    bool PoznamkyTucne = false, PoznamkyKurziva = false, PoznamkyPodtrzene = false, PoznamkySkrtnute = false,
+         PoznamkyVsechnaVelka = false;
+
+    // Run-time state.
+    double fVykopMinZ = -0.1, fVykopMaxZ = 0.1;
+    tZadavaniTerenu Zadavani = ztNic;
+    bool PtatNaVysku = true;
+    bool AutoPropojit = false;
+    bool AutoPropojitVyhladit = false;
+    int32_t MinulyBod = 0;
+    tObalka CelkovaObalkaTrojuhelniku;
+    double StaryNulovyBod = -1;
+    tTrojuhelnikySerazene TrojuhelnikySerazene;
+
+private:
+    tProjekt *ProjektTerenu() const;
+    // After the points moved as a whole: height range, planes, normals, sorted triangles.
+    void ObnovPoZmeneBodu();
+    std::vector<tBodTerenu *> VsechnyBody() const;
+};
+
+// The default font of point heights and notes of new terrains (the configuration's text font,
+// set by the shell at start-up).
+void NastavVychoziPismoTerenu(const QString &pismo);

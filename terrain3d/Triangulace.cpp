@@ -1,0 +1,622 @@
+#include "terrain3d/Triangulace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/Vzorce.h"
+
+namespace Triangulace {
+namespace {
+
+uint64_t KlicDvojice(int32_t p, int32_t q) {
+    if (p > q) std::swap(p, q);
+    return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
+}
+
+struct tKlic3 {
+    int32_t a, b, c;
+    bool operator==(const tKlic3 &) const = default;
+};
+struct tHash3 {
+    size_t operator()(const tKlic3 &k) const noexcept {
+        uint64_t h = uint32_t(k.a);
+        h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(k.b);
+        h = h * 0x9E3779B97F4A7C15ull ^ uint32_t(k.c);
+        return size_t(h ^ (h >> 29));
+    }
+};
+tKlic3 Klic3(int32_t p, int32_t q, int32_t r) {
+    if (p > q) std::swap(p, q);
+    if (q > r) std::swap(q, r);
+    if (p > q) std::swap(p, q);
+    return {p, q, r};
+}
+
+// A uniform grid over the points' box; cells hold indices.
+class tMrizka {
+public:
+    void Priprav(double x1, double y1, double x2, double y2, size_t pocet) {
+        fX = x1;
+        fY = y1;
+        const double w = std::max(x2 - x1, 1e-9), h = std::max(y2 - y1, 1e-9);
+        double krok = std::sqrt(w * h / double(std::max<size_t>(pocet, 1)));
+        if (!(krok > 0)) krok = std::max(w, h);
+        // At most about four cells per point and 4096 along a side.
+        krok = std::max({krok, w / 4096, h / 4096});
+        fKrok = krok;
+        // Ranges too wide for the arithmetic (a damaged file) give a single cell.
+        const auto bunek = [](double v) { return v >= 0 && v < 4096 ? int(v) + 1 : (v >= 4096 ? 4097 : 1); };
+        fNx = bunek(w / krok);
+        fNy = bunek(h / krok);
+        fBunky.assign(size_t(fNx) * size_t(fNy), {});
+    }
+    // A cell index kept within the grid; a coordinate that is not a number gives cell 0.
+    static int Bunka1D(double v, int n) {
+        if (!(v >= 0)) return 0;
+        if (v >= n - 1) return n - 1;
+        return int(v);
+    }
+    int CX(double x) const { return Bunka1D((x - fX) / fKrok, fNx); }
+    int CY(double y) const { return Bunka1D((y - fY) / fKrok, fNy); }
+    std::vector<int32_t> &Bunka(int cx, int cy) { return fBunky[size_t(cy) * size_t(fNx) + size_t(cx)]; }
+    void Vloz(double x, double y, int32_t i) { Bunka(CX(x), CY(y)).push_back(i); }
+
+    // Calls f(cell) for every cell that the segment touches, starting at the end (x1, y1);
+    // stops when f returns true. The cells are found column by column with a small margin, so
+    // a point of the segment on a cell border is never missed.
+    template <typename F> bool ProjdiUsecku(double x1, double y1, double x2, double y2, F &&f) {
+        const double eps = fKrok * 1e-7;
+        const int c1 = CX(x1 - (x2 >= x1 ? eps : -eps)), c2 = CX(x2 + (x2 >= x1 ? eps : -eps));
+        const int krokX = c2 >= c1 ? 1 : -1;
+        const double dx = x2 - x1;
+        for (int cx = c1;; cx += krokX) {
+            // The part of the segment within this column (plus the margin).
+            const double l = fX + cx * fKrok - eps, r = fX + (cx + 1) * fKrok + eps;
+            double ya, yb;
+            if (std::fabs(dx) < 1e-300) {
+                ya = y1;
+                yb = y2;
+            } else {
+                double ta = (l - x1) / dx, tb = (r - x1) / dx;
+                if (ta > tb) std::swap(ta, tb);
+                ta = std::clamp(ta, 0.0, 1.0);
+                tb = std::clamp(tb, 0.0, 1.0);
+                ya = y1 + (y2 - y1) * ta;
+                yb = y1 + (y2 - y1) * tb;
+            }
+            int r1 = CY(std::min(ya, yb) - eps), r2 = CY(std::max(ya, yb) + eps);
+            if (y2 < y1) {
+                for (int cy = r2; cy >= r1; --cy)
+                    if (f(Bunka(cx, cy))) return true;
+            } else {
+                for (int cy = r1; cy <= r2; ++cy)
+                    if (f(Bunka(cx, cy))) return true;
+            }
+            if (cx == c2) break;
+        }
+        return false;
+    }
+
+private:
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 1, fNy = 1;
+    std::vector<std::vector<int32_t>> fBunky;
+};
+
+class tBeh {
+public:
+    tBeh(const tVstup &v, const std::atomic<bool> *zrusit, std::atomic<int> *pocitadlo)
+        : fV(v), fB(v.body), fZrusit(zrusit), fPocitadlo(pocitadlo) {}
+
+    tVysledek Proved();
+
+private:
+    struct tH {
+        int32_t a, b;
+        double delka2;
+    };
+    struct tSmer {
+        double uhel;
+        int32_t hrana;
+    };
+    struct tStrana {
+        int32_t t[2] = {-1, -1};
+        int32_t n = 0;
+    };
+    struct tPolozkaPrace {
+        double delka2;
+        int64_t poradi;
+        int32_t hrana;
+        bool operator>(const tPolozkaPrace &o) const {
+            return delka2 > o.delka2 || (delka2 == o.delka2 && poradi > o.poradi);
+        }
+    };
+    struct tUzel {
+        double x1, y1, x2, y2, z1, z2;
+        int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
+    };
+    struct tHledani {
+        double klic;
+        int32_t druh;  // 0 node, 1 candidate
+        int32_t id;
+        bool operator>(const tHledani &o) const {
+            if (klic != o.klic) return klic > o.klic;
+            if (druh != o.druh) return druh > o.druh;
+            return id > o.id;
+        }
+    };
+
+    int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
+    int32_t HranaMezi(int32_t p, int32_t q) const;
+    int Pozice(int32_t p, int32_t h) const;
+    int32_t Dalsi(int32_t p, int pozice) const;
+    void PridejKBodu(int32_t p, int32_t h);
+    int32_t Uzavren(int32_t p, int32_t q) const;
+    bool Prazdny(int32_t p, int32_t q, int32_t r);
+    void NovyTroj(int32_t p, int32_t q, int32_t r);
+    void Dopln(int32_t h);
+    uint8_t Spocitej(int32_t h) const;
+    int32_t NovaHrana(int32_t p, int32_t q);
+    void RegistrujHranu(int32_t h);
+    bool Protina(int32_t p, int32_t q);
+    bool KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const;
+    double UhelNejblizsi(int32_t p, int32_t ignorovana, int32_t cil) const;
+    int32_t Postav(int32_t od, int32_t po);
+    double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
+    bool Zpracuj(int32_t h);
+
+    const tVstup &fV;
+    const std::vector<tBod> &fB;
+    const std::atomic<bool> *fZrusit;
+    std::atomic<int> *fPocitadlo;
+
+    double fQ = 0, fQRad = 0;
+    std::vector<tH> fH;
+    std::vector<uint8_t> fSousedi;
+    std::vector<std::vector<tSmer>> fSmery;
+    std::vector<tTroj> fT;
+    std::unordered_set<tKlic3, tHash3> fExistuje;
+    std::unordered_map<uint64_t, tStrana> fStrany;
+    std::priority_queue<tPolozkaPrace, std::vector<tPolozkaPrace>, std::greater<>> fPrace;
+    int64_t fPoradi = 0;
+    std::vector<int32_t> fKandidati;  // candidate index -> point index
+    std::vector<int32_t> fPermutace;  // tree order of candidate indices
+    std::vector<tUzel> fUzly;
+    std::vector<tHledani> fHalda;
+    tMrizka fMrizkaBodu, fMrizkaHran;
+    std::vector<uint32_t> fRazitko;
+    uint32_t fAktRazitko = 0;
+    tVysledek fVysledek;
+};
+
+int32_t tBeh::HranaMezi(int32_t p, int32_t q) const {
+    for (const tSmer &s : fSmery[size_t(p)])
+        if (Druhy(s.hrana, p) == q) return s.hrana;
+    return -1;
+}
+
+int tBeh::Pozice(int32_t p, int32_t h) const {
+    if (h < 0) return -1;
+    const auto &l = fSmery[size_t(p)];
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i].hrana == h) return int(i);
+    return -1;
+}
+
+int32_t tBeh::Dalsi(int32_t p, int pozice) const {
+    const auto &l = fSmery[size_t(p)];
+    if (l.size() < 2 || pozice < 0) return -1;
+    return l[(size_t(pozice) + 1) % l.size()].hrana;
+}
+
+void tBeh::PridejKBodu(int32_t p, int32_t h) {
+    const tBod &a = fB[size_t(p)], &b = fB[size_t(Druhy(h, p))];
+    auto &l = fSmery[size_t(p)];
+    l.push_back({Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h});
+    // The whole list is sorted again, as the point's own list is: descending by direction,
+    // equal directions in their order.
+    std::stable_sort(l.begin(), l.end(), [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; });
+}
+
+int32_t tBeh::Uzavren(int32_t p, int32_t q) const {
+    const int32_t e = HranaMezi(q, p);
+    const int32_t f = Dalsi(q, Pozice(q, e));
+    if (f == -1) return -1;
+    const int32_t r = Druhy(f, q);
+    const int32_t g = Dalsi(r, Pozice(r, f));
+    if (g == -1) return -1;
+    if (Dalsi(p, Pozice(p, g)) != e) return -1;
+    const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)], &R = fB[size_t(r)];
+    return Vzorce::OrientovanaVzdalenostOdPrimky({R.x, R.y}, {P.x, P.y}, {Q.x, Q.y}) > 0 ? r : -1;
+}
+
+bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
+    const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)], &R = fB[size_t(r)];
+    const tBod vP = P, vQ = Q, vR = R;
+    const int x1 = fMrizkaBodu.CX(std::min({P.x, Q.x, R.x})), x2 = fMrizkaBodu.CX(std::max({P.x, Q.x, R.x}));
+    const int y1 = fMrizkaBodu.CY(std::min({P.y, Q.y, R.y})), y2 = fMrizkaBodu.CY(std::max({P.y, Q.y, R.y}));
+    for (int cy = y1; cy <= y2; ++cy)
+        for (int cx = x1; cx <= x2; ++cx)
+            for (int32_t i : fMrizkaBodu.Bunka(cx, cy)) {
+                if (i == p || i == q || i == r) continue;
+                const tBod &b = fB[size_t(i)];
+                if (Vzorce::JeBodVTrojuhelniku({b.x, b.y}, {vP.x, vP.y}, {vQ.x, vQ.y}, {vR.x, vR.y})) return false;
+            }
+    return true;
+}
+
+void tBeh::NovyTroj(int32_t p, int32_t q, int32_t r) {
+    const int32_t t = int32_t(fT.size());
+    fT.push_back({p, q, r});
+    fExistuje.insert(Klic3(p, q, r));
+    for (uint64_t k : {KlicDvojice(p, q), KlicDvojice(q, r), KlicDvojice(r, p)}) {
+        tStrana &s = fStrany[k];
+        if (s.n < 2) s.t[s.n] = t;
+        ++s.n;
+    }
+    fVysledek.udalosti.push_back({true, p, q, r});
+}
+
+void tBeh::Dopln(int32_t h) {
+    const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
+    const int32_t r = Uzavren(b1, b2);
+    if (r != -1 && !fExistuje.count(Klic3(b1, b2, r)) && Prazdny(b1, b2, r)) NovyTroj(b1, b2, r);
+    const int32_t s = Uzavren(b2, b1);
+    if (s != -1 && !fExistuje.count(Klic3(b1, b2, s)) && Prazdny(b2, b1, s)) NovyTroj(b2, b1, s);
+}
+
+uint8_t tBeh::Spocitej(int32_t h) const {
+    const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
+    if (b1 == b2) return 0;
+    const auto it = fStrany.find(KlicDvojice(b1, b2));
+    if (it == fStrany.end()) return 0;
+    const int32_t n = std::min(it->second.n, 2);
+    uint8_t v = uint8_t(n);
+    if (n == 1) {
+        const tTroj &t = fT[size_t(it->second.t[0])];
+        if ((b1 == t.a && b2 == t.c) || (b1 == t.b && b2 == t.a) || (b1 == t.c && b2 == t.b)) v |= kSousediProtiSmeru;
+    }
+    return v;
+}
+
+void tBeh::RegistrujHranu(int32_t h) {
+    const tBod &a = fB[size_t(fH[size_t(h)].a)], &b = fB[size_t(fH[size_t(h)].b)];
+    fMrizkaHran.ProjdiUsecku(a.x, a.y, b.x, b.y, [&](std::vector<int32_t> &bunka) {
+        if (bunka.empty() || bunka.back() != h) bunka.push_back(h);
+        return false;
+    });
+}
+
+int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
+    const int32_t h = int32_t(fH.size());
+    const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
+    fH.push_back({p, q, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)});
+    fSousedi.push_back(0);
+    fRazitko.push_back(0);
+    fVysledek.udalosti.push_back({false, p, q, 0});
+    PridejKBodu(p, h);
+    PridejKBodu(q, h);
+    RegistrujHranu(h);
+    Dopln(h);
+    return h;
+}
+
+bool tBeh::KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const {
+    const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
+    ::tBod X;
+    double u = 0, v = 0;
+    if (!Vzorce::PrusecikUsecek({A.x, A.y}, {B.x, B.y}, {P.x, P.y}, {Q.x, Q.y}, false, X, &u, &v)) return false;
+    return u > 1e-6 && u < 0.999999 && v > 1e-6 && v < 0.999999;
+}
+
+// Whether an edge crosses the segment p -> q strictly inside both. q is an end of the edge
+// being extended, where the network is dense: the edge that closes the fan sector at q in
+// the direction of p is tried first, then the cells along the segment from q's end.
+bool tBeh::Protina(int32_t p, int32_t q) {
+    const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
+    const auto &l = fSmery[size_t(q)];
+    if (l.size() >= 2) {
+        const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
+        // The list runs by descending direction: the sector lies between the last edge not
+        // below the direction and the next one, cyclically.
+        size_t i = 0;
+        while (i < l.size() && l[i].uhel >= smer) ++i;
+        const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
+        const int32_t e = HranaMezi(Druhy(l[a].hrana, q), Druhy(l[b].hrana, q));
+        if (e != -1 && KrizujeHrana(e, P, Q)) return true;
+    }
+    if (++fAktRazitko == 0) {
+        std::fill(fRazitko.begin(), fRazitko.end(), 0);
+        fAktRazitko = 1;
+    }
+    return fMrizkaHran.ProjdiUsecku(Q.x, Q.y, P.x, P.y, [&](const std::vector<int32_t> &bunka) {
+        for (int32_t h : bunka) {
+            if (fRazitko[size_t(h)] == fAktRazitko) continue;
+            fRazitko[size_t(h)] = fAktRazitko;
+            if (KrizujeHrana(h, P, Q)) return true;
+        }
+        return false;
+    });
+}
+
+double tBeh::UhelNejblizsi(int32_t p, int32_t ignorovana, int32_t cil) const {
+    const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
+    double nejmensi = M_PI / 2;
+    for (const tSmer &s : fSmery[size_t(p)]) {
+        if (s.hrana == ignorovana) continue;
+        const tBod &D = fB[size_t(Druhy(s.hrana, p))];
+        const double u = Vzorce::UhelMeziVektory({C.x - P.x, C.y - P.y}, {D.x - P.x, D.y - P.y});
+        if (u < nejmensi) nejmensi = u;
+    }
+    return nejmensi;
+}
+
+int32_t tBeh::Postav(int32_t od, int32_t po) {
+    tUzel u;
+    u.x1 = u.y1 = u.z1 = std::numeric_limits<double>::infinity();
+    u.x2 = u.y2 = u.z2 = -std::numeric_limits<double>::infinity();
+    for (int32_t i = od; i < po; ++i) {
+        const tBod &b = fB[size_t(fKandidati[size_t(fPermutace[size_t(i)])])];
+        u.x1 = std::min(u.x1, b.x);
+        u.x2 = std::max(u.x2, b.x);
+        u.y1 = std::min(u.y1, b.y);
+        u.y2 = std::max(u.y2, b.y);
+        u.z1 = std::min(u.z1, b.z);
+        u.z2 = std::max(u.z2, b.z);
+    }
+    u.od = od;
+    u.po = po;
+    const int32_t id = int32_t(fUzly.size());
+    fUzly.push_back(u);
+    if (po - od > 8) {
+        const bool poX = u.x2 - u.x1 >= u.y2 - u.y1;
+        const int32_t m = (od + po) / 2;
+        std::nth_element(fPermutace.begin() + od, fPermutace.begin() + m, fPermutace.begin() + po,
+                         [&](int32_t a, int32_t b) {
+                             const tBod &A = fB[size_t(fKandidati[size_t(a)])], &B = fB[size_t(fKandidati[size_t(b)])];
+                             return poX ? A.x < B.x : A.y < B.y;
+                         });
+        const int32_t l = Postav(od, m);
+        const int32_t r = Postav(m, po);
+        fUzly[size_t(id)].vlevo = l;
+        fUzly[size_t(id)].vpravo = r;
+    }
+    return id;
+}
+
+// A lower bound of the score of every candidate in the node.
+double tBeh::MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const {
+    const auto d2 = [&](const tBod &p) {
+        const double dx = std::max({0.0, u.x1 - p.x, p.x - u.x2});
+        const double dy = std::max({0.0, u.y1 - p.y, p.y - u.y2});
+        return dx * dx + dy * dy;
+    };
+    const double a = d2(p1), b = d2(p2);
+    double m = a > b ? a : b;
+    if (fV.vrstevnice) {
+        const double c = 10 * std::max(std::fabs(u.z1 - z0), std::fabs(u.z2 - z0));
+        if (c > 1) m = m / c;
+    }
+    return m;
+}
+
+// One pass of the loop over the edge h, which has at most one triangle. True when a
+// candidate was accepted.
+bool tBeh::Zpracuj(int32_t h) {
+    const int32_t p1 = fH[size_t(h)].a, p2 = fH[size_t(h)].b;
+    const tBod &P1 = fB[size_t(p1)], &P2 = fB[size_t(p2)];
+    const double z0 = (P1.z + P2.z) / 2;
+    // Every acceptable candidate sees the edge under at least the minimum angle: it lies in
+    // one of the two discs of radius R through both ends whose arcs see the edge under that
+    // angle. Nodes wholly outside both discs (with a margin for rounding) are skipped.
+    const double L = std::sqrt(fH[size_t(h)].delka2);
+    const double mx = (P1.x + P2.x) / 2, my = (P1.y + P2.y) / 2;
+    const double alfa = fQ * M_PI;
+    const double R = L / (2 * std::sin(alfa));
+    const double nx = L > 0 ? -(P2.y - P1.y) / L : 0, ny = L > 0 ? (P2.x - P1.x) / L : 0;
+    const double k = R * std::cos(alfa);
+    const double stredy[2][2] = {{mx + nx * k, my + ny * k}, {mx - nx * k, my - ny * k}};
+    const double dosah = R * 1.001 + 1e-9 * (1 + L);
+    const auto mimo = [&](const tUzel &u) {
+        for (const auto &c : stredy) {
+            const double dx = std::max({0.0, u.x1 - c[0], c[0] - u.x2});
+            const double dy = std::max({0.0, u.y1 - c[1], c[1] - u.y2});
+            if (dx * dx + dy * dy <= dosah * dosah) return false;
+        }
+        return true;
+    };
+
+    fHalda.clear();
+    const auto vloz = [&](tHledani x) {
+        fHalda.push_back(x);
+        std::push_heap(fHalda.begin(), fHalda.end(), std::greater<>());
+    };
+    if (!fUzly.empty()) vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
+    while (!fHalda.empty()) {
+        std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
+        const tHledani x = fHalda.back();
+        fHalda.pop_back();
+        if (x.druh == 0) {
+            const tUzel &u = fUzly[size_t(x.id)];
+            if (mimo(u)) continue;
+            if (u.vlevo < 0) {
+                for (int32_t i = u.od; i < u.po; ++i) {
+                    const int32_t ci = fPermutace[size_t(i)];
+                    vloz({Skore(fB[size_t(fKandidati[size_t(ci)])], P1, P2, z0, fV.vrstevnice), 1, ci});
+                }
+            } else {
+                vloz({MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo});
+                vloz({MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo});
+            }
+            continue;
+        }
+        const int32_t c = fKandidati[size_t(x.id)];
+        if (c == p1 || c == p2) continue;
+        const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
+        if (e1 != -1 && e2 != -1) continue;
+        const tBod &C = fB[size_t(c)];
+        const double uC = PodilUhlu(Vzorce::UhelMeziVektory({P1.x - C.x, P1.y - C.y}, {P2.x - C.x, P2.y - C.y}));
+        if (uC < fQ || uC > 1 - fQ) continue;
+        const double u1 = PodilUhlu(Vzorce::UhelMeziVektory({C.x - P1.x, C.y - P1.y}, {P2.x - P1.x, P2.y - P1.y}));
+        if (u1 < fQ || u1 > 1 - fQ) continue;
+        const double u2 = PodilUhlu(Vzorce::UhelMeziVektory({C.x - P2.x, C.y - P2.y}, {P1.x - P2.x, P1.y - P2.y}));
+        if (u2 < fQ || u2 > 1 - fQ) continue;
+        if (Protina(c, p1) || Protina(c, p2)) continue;
+        if (UhelNejblizsi(p1, e1, c) < fQRad || UhelNejblizsi(p2, e2, c) < fQRad ||
+            UhelNejblizsi(c, e1, p1) < fQRad || UhelNejblizsi(c, e2, p2) < fQRad)
+            continue;
+        // Accepted: the missing edges are made, then each new edge is counted.
+        int32_t nove[2];
+        int pocet = 0;
+        if (e1 == -1) nove[pocet++] = NovaHrana(p1, c);
+        if (e2 == -1) nove[pocet++] = NovaHrana(p2, c);
+        for (int i = 0; i < pocet; ++i) {
+            const int32_t n = nove[i];
+            fSousedi[size_t(n)] = Spocitej(n);
+            if ((fSousedi[size_t(n)] & kSousediPocet) == 2)
+                fSousedi[size_t(n)] |= kSousediHotovo;
+            else
+                fPrace.push({fH[size_t(n)].delka2, fPoradi++, n});
+        }
+        return true;
+    }
+    return false;
+}
+
+tVysledek tBeh::Proved() {
+    const double a = std::clamp(fV.minUhel, 0.1, 60.0);
+    fQ = a / 180;
+    fQRad = a * M_PI / 180;
+    const size_t nB = fB.size();
+
+    fH.reserve(fV.hrany.size() * 4 + 16);
+    for (const tHrana &h : fV.hrany) {
+        const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
+        fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
+    }
+    fSousedi.assign(fH.size(), 0);
+    fRazitko.assign(fH.size(), 0);
+    fSmery.assign(nB, {});
+    for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
+        for (int32_t h : fV.hranyBodu[p]) {
+            const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
+            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h});
+        }
+    fT.reserve(fV.troj.size() + nB * 2);
+    for (const tTroj &t : fV.troj) {
+        const int32_t i = int32_t(fT.size());
+        fT.push_back(t);
+        fExistuje.insert(Klic3(t.a, t.b, t.c));
+        const uint64_t k[3] = {KlicDvojice(t.a, t.b), KlicDvojice(t.b, t.c), KlicDvojice(t.c, t.a)};
+        for (int j = 0; j < 3; ++j) {
+            if ((j == 1 && k[1] == k[0]) || (j == 2 && (k[2] == k[0] || k[2] == k[1]))) continue;
+            tStrana &s = fStrany[k[j]];
+            if (s.n < 2) s.t[s.n] = i;
+            ++s.n;
+        }
+    }
+
+    // The work list: every edge, counted; those with two triangles are finished.
+    for (int32_t h = 0; h < int32_t(fH.size()); ++h) {
+        fSousedi[size_t(h)] = Spocitej(h);
+        if ((fSousedi[size_t(h)] & kSousediPocet) == 2)
+            fSousedi[size_t(h)] |= kSousediHotovo;
+        else
+            fPrace.push({fH[size_t(h)].delka2, fPoradi++, h});
+    }
+
+    // Candidates and the grids.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool prvni = true;
+    for (size_t i = 0; i < nB; ++i) {
+        const tBod &b = fB[i];
+        // A point without a position (a damaged file) is never a candidate.
+        if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+        if (prvni) {
+            x1 = x2 = b.x;
+            y1 = y2 = b.y;
+            prvni = false;
+        }
+        x1 = std::min(x1, b.x);
+        x2 = std::max(x2, b.x);
+        y1 = std::min(y1, b.y);
+        y2 = std::max(y2, b.y);
+        if (!b.pomocny) fKandidati.push_back(int32_t(i));
+    }
+    fMrizkaBodu.Priprav(x1, y1, x2, y2, fKandidati.size());
+    fMrizkaHran.Priprav(x1, y1, x2, y2, fKandidati.size());
+
+    // Two valid points too close: the first point (in list order) that has an earlier one
+    // within the limit in both x and y. Cells of the limit's size find them without
+    // comparing every pair.
+    {
+        std::unordered_map<uint64_t, std::vector<int32_t>> bunky;
+        bunky.reserve(fKandidati.size() * 2);
+        const auto bunka = [](double v) { return int64_t(std::floor(v / kMinVzdalenost)); };
+        const auto klic = [](int64_t cx, int64_t cy) { return (uint64_t(cx) * 0x9E3779B97F4A7C15ull) ^ uint64_t(cy); };
+        for (int32_t i : fKandidati) {
+            const tBod &b = fB[size_t(i)];
+            const int64_t cx = bunka(b.x), cy = bunka(b.y);
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto it = bunky.find(klic(cx + dx, cy + dy));
+                    if (it == bunky.end()) continue;
+                    for (int32_t j : it->second) {
+                        const tBod &c = fB[size_t(j)];
+                        if (std::fabs(b.x - c.x) < kMinVzdalenost && std::fabs(b.y - c.y) < kMinVzdalenost) {
+                            fVysledek.prilisBlizko = i;
+                            return fVysledek;
+                        }
+                    }
+                }
+            bunky[klic(cx, cy)].push_back(i);
+        }
+    }
+
+    for (int32_t i : fKandidati) fMrizkaBodu.Vloz(fB[size_t(i)].x, fB[size_t(i)].y, i);
+    for (int32_t h = 0; h < int32_t(fH.size()); ++h) RegistrujHranu(h);
+    fPermutace.resize(fKandidati.size());
+    for (size_t i = 0; i < fPermutace.size(); ++i) fPermutace[i] = int32_t(i);
+    if (!fKandidati.empty()) {
+        fUzly.reserve(fKandidati.size() / 4 + 16);
+        Postav(0, int32_t(fKandidati.size()));
+    }
+
+    while (!fPrace.empty()) {
+        const tPolozkaPrace x = fPrace.top();
+        fPrace.pop();
+        const int32_t h = x.hrana;
+        fSousedi[size_t(h)] = Spocitej(h);
+        if ((fSousedi[size_t(h)] & kSousediPocet) == 2) continue;
+        if (Zpracuj(h)) {
+            fSousedi[size_t(h)] = Spocitej(h);
+            if ((fSousedi[size_t(h)] & kSousediPocet) == 2)
+                fSousedi[size_t(h)] |= kSousediHotovo;
+            else
+                fPrace.push(x);  // stays in the work list in its place
+        } else {
+            fSousedi[size_t(h)] |= kSousediHotovo;
+        }
+        ++fVysledek.pocetHran;
+        if (fPocitadlo) fPocitadlo->store(fVysledek.pocetHran, std::memory_order_relaxed);
+        if (fZrusit && fZrusit->load(std::memory_order_relaxed)) {
+            fVysledek.zruseno = !fPrace.empty();
+            break;
+        }
+    }
+    fVysledek.sousedi = fSousedi;
+    return fVysledek;
+}
+
+} // namespace
+
+tVysledek Spust(const tVstup &vstup, const std::atomic<bool> *zrusit, std::atomic<int> *pocitadlo) {
+    tBeh beh(vstup, zrusit, pocitadlo);
+    return beh.Proved();
+}
+
+} // namespace Triangulace

@@ -1,0 +1,216 @@
+// The dialogs of the whole-terrain commands and of the triangulation, offscreen: expressions
+// with a decimal comma, Enter moving on, Esc cancelling, a wrong number keeping the dialog open.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Projekt.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/TerenDialogy.h"
+
+namespace {
+
+void Napis(QWidget *w, const QString &text) {
+    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void Prepis(QLineEdit *e, const QString &text) {
+    e->setFocus();
+    e->selectAll();
+    Napis(e, text);
+}
+
+void Ukaz(QDialog &d) {
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+}
+
+class TerenDialogy : public ::testing::Test {
+protected:
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+};
+
+TEST_F(TerenDialogy, HeightChangeReadsAnExpressionWithADecimalComma) {
+    TTerenZmenaVyskyForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Hromadná změna výšky bodů terénu"));
+    f.Nastav(true);
+    EXPECT_TRUE(f.eBodyVybrane->isEnabled());
+    EXPECT_TRUE(f.eBodyVybrane->isChecked());
+    Ukaz(f);
+    // The edit has the focus with its "0" selected: typing replaces it.
+    EXPECT_EQ(QApplication::focusWidget(), f.eZmena);
+    EXPECT_EQ(f.eZmena->selectedText(), "0");
+    Napis(f.eZmena, QStringLiteral("1,5*2"));
+    // Enter moves on instead of closing.
+    QTest::keyClick(f.eZmena, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), f.eZmena);
+    QTest::mouseClick(f.aOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_ZmenaVysky, 3.0);
+    EXPECT_FALSE(f.vyb_Vsechny);
+    EXPECT_EQ(f.eZmena->text(), "3");
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+TEST_F(TerenDialogy, WithoutSelectionOnlyAllPoints) {
+    TTerenZmenaVyskyForm f;
+    f.Nastav(false);
+    EXPECT_FALSE(f.eBodyVybrane->isEnabled());
+    EXPECT_TRUE(f.eBodyVsechny->isChecked());
+}
+
+// A wrong number: the message, the focus on the edit with its text selected, the dialog open.
+TEST_F(TerenDialogy, WrongNumberKeepsEachDialogOpen) {
+    TTerenZmenaVyskyForm vyska;
+    TTerenOtocitCelyForm otoceni;
+    TTerenPosunoutCelyForm posun;
+    struct tPripad {
+        TTerenPevnyDialog *dialog;
+        QLineEdit *edit;
+    };
+    for (const tPripad &p : {tPripad{&vyska, vyska.eZmena}, tPripad{&otoceni, otoceni.eStredY},
+                             tPripad{&posun, posun.ePosunY}}) {
+        zpravy.zaznamy.clear();
+        Ukaz(*p.dialog);
+        Prepis(p.edit, QStringLiteral("1,2,3+"));
+        QTest::mouseClick(p.dialog->aOk, Qt::LeftButton);
+        EXPECT_TRUE(p.dialog->isVisible());
+        EXPECT_NE(p.dialog->result(), QDialog::Accepted);
+        ASSERT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+        EXPECT_EQ(QApplication::focusWidget(), p.edit);
+        EXPECT_EQ(p.edit->selectedText(), QStringLiteral("1,2,3+"));
+        p.dialog->hide();
+    }
+}
+
+TEST_F(TerenDialogy, EscapeCancels) {
+    TTerenPosunoutCelyForm f;
+    Ukaz(f);
+    Prepis(f.ePosunX, QStringLiteral("5"));
+    QTest::keyClick(f.ePosunX, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.vyb_PosunX, 0.0);
+}
+
+TEST_F(TerenDialogy, TurningProposesTheFirstSelectedPointAsCentre) {
+    RegistrujPrvkyTerenu();
+    tProjekt projekt;
+    tTeren teren(&projekt);
+    tBodTerenu a(&projekt), b(&projekt);
+    a.X = 2.5;
+    a.Y = -3;
+    b.X = 7;
+    tPrvky vyber;
+    vyber.Add(&teren, false);  // not a point: skipped
+    vyber.Add(&a, false);
+    vyber.Add(&b, false);
+    TTerenOtocitCelyForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Otočení celého terénu"));
+    f.NastavVyber(&vyber);
+    Ukaz(f);
+    EXPECT_EQ(f.eStredX->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-3"));
+    EXPECT_EQ(QApplication::focusWidget(), f.eUhel);
+    Napis(f.eUhel, QStringLiteral("45+45"));
+    QTest::mouseClick(f.aOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_Uhel, 90.0);
+    EXPECT_EQ(f.vyb_StredX, 2.5);
+    EXPECT_EQ(f.vyb_StredY, -3.0);
+}
+
+TEST_F(TerenDialogy, ShiftReadsBothEdits) {
+    TTerenPosunoutCelyForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Posun celého terénu"));
+    Ukaz(f);
+    EXPECT_EQ(QApplication::focusWidget(), f.ePosunX);
+    Napis(f.ePosunX, QStringLiteral("0,25"));
+    QTest::keyClick(f.ePosunX, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), f.ePosunY);
+    f.ePosunY->selectAll();
+    Napis(f.ePosunY, QStringLiteral("-2/4"));
+    QTest::mouseClick(f.aOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_PosunX, 0.25);
+    EXPECT_EQ(f.vyb_PosunY, -0.5);
+}
+
+TEST_F(TerenDialogy, TriangulationSettingsGoBackOnOkOnly) {
+    tNastaveniPropojeni n{1, 1, 7.4};
+    {
+        TPropojeniTerenuForm f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Automatické propojení bodů terénu"));
+        f.Nastav(&n, 3, 120);
+        EXPECT_EQ(f.ePocetBodu->text(), "120");
+        EXPECT_EQ(f.ePocetUsecek->text(), "3");
+        EXPECT_TRUE(f.eMetodaVrstevnice->isChecked());
+        EXPECT_TRUE(f.eVyhladitOble->isChecked());
+        EXPECT_EQ(f.eStupne->value(), 7);
+        EXPECT_EQ(f.eStupne->maximum(), 30);
+        Ukaz(f);
+        f.eMetodaBody->setChecked(true);
+        f.eStupne->setValue(2);
+        QTest::mouseClick(f.aStorno, Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(n.Metoda, 1);
+    EXPECT_EQ(n.MinUhel, 7.4);
+    {
+        TPropojeniTerenuForm f;
+        f.Nastav(&n, 3, 120);
+        Ukaz(f);
+        f.eMetodaBody->setChecked(true);
+        f.eVyhladitHrany->setChecked(true);
+        f.eStupne->setValue(0);
+        QTest::mouseClick(f.aOk, Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(n.Metoda, 0);
+    EXPECT_EQ(n.DruhUsecek, 0);
+    EXPECT_EQ(n.MinUhel, 0.0);
+}
+
+// The Qt implementation runs the modal dialog; "Storno" of the progress stops the worker.
+TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
+    tQtTerenDialogy d;
+    QTimer::singleShot(0, [] {
+        auto *f = qobject_cast<TTerenPosunoutCelyForm *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(f);
+        f->ePosunX->setText(QStringLiteral("1,5"));
+        f->aOk->click();
+    });
+    double dx = 0, dy = 7;
+    EXPECT_TRUE(d.PosunTerenu(dx, dy));
+    EXPECT_EQ(dx, 1.5);
+    EXPECT_EQ(dy, 0.0);
+
+    std::atomic<bool> hotovo{false}, zruseno{false}, spusteno{false};
+    // Esc on the progress dialog works as its "Storno".
+    QTimer::singleShot(700, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible()) {
+                EXPECT_EQ(p->findChild<QPushButton *>()->text(), QStringLiteral("Storno"));
+                QTest::keyClick(p, Qt::Key_Escape);
+            }
+    });
+    QTimer::singleShot(3000, [&] { hotovo = true; });  // safety: never wait forever
+    d.CekejNaVypocet([&] { spusteno = true; }, [&] { return hotovo.load() || zruseno.load(); }, [] { return 1; },
+                     [&] { zruseno = true; });
+    EXPECT_TRUE(spusteno);
+    EXPECT_TRUE(zruseno);
+}
+
+} // namespace
