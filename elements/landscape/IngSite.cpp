@@ -205,7 +205,8 @@ void tIngSite::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         tDataSite data{this, kde, Nadzemni ? 8 : 6};
         tVlnLine vln;
         const tBod b0 = abs(cara.Vrcholy[0]);
-        vln.Init(kde, true, b0.xx, b0.yy, &Kresli, nullptr, false, !Nadzemni, true, L, n - 1, &data);
+        // Every segment is cut on its own into the whole number of equal pieces nearest to L.
+        vln.Init(kde, true, b0.xx, b0.yy, &Kresli, nullptr, false, !Nadzemni, true, L, 0, &data);
         for (int i = 1; i < n; ++i) {
             const tBod b = abs(cara.Vrcholy[size_t(i)]);
             vln.LineTo(b.xx, b.yy);
@@ -232,5 +233,5 @@ void tIngSite::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             c.XXPen.SetStyle(psSolid);
         }
     }
-    tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+    if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
