@@ -181,13 +181,21 @@ TEST(GroupPlanting, OutlineArcsAndLabel) {
     s->Zobraz(&k2.kde, 0, 0, 0);
     const auto poly2 = k2.canvas->Druhu(QStringLiteral("PolyLine"));
     ASSERT_EQ(poly2.size(), 1u);
-    double maxX1 = -1e9, maxX2 = -1e9;
-    for (const auto &b : poly[0].Body) maxX1 = std::max(maxX1, k.Plan(b).xx);
-    for (const auto &b : poly2[0].Body) maxX2 = std::max(maxX2, k2.Plan(b).xx);
-    // Both lie 0.075 m outside the outline; broadleaved arcs bulge out beyond that line,
-    // conifer arcs turn in from it.
-    EXPECT_GT(maxX1, 3.1);
-    EXPECT_LE(maxX2, 3.075 + 1e-9);
+    // Broadleaved arcs stand on a line 0.075 m inside the outline and bulge out; conifer arcs
+    // stand on a line 0.075 m outside it and bulge in. So the broadleaved outline encloses more
+    // than the inner square and the conifer one less than the outer square, and both differ.
+    auto plocha = [](const tKontext &kk, const std::vector<QPointF> &b) {
+        double a = 0;
+        for (size_t i = 0; i + 1 < b.size(); ++i) {
+            const tBod p = kk.Plan(b[i]), q = kk.Plan(b[i + 1]);
+            a += p.xx * q.yy - q.xx * p.yy;
+        }
+        return std::abs(a) / 2;
+    };
+    const double a1 = plocha(k, poly[0].Body), a2 = plocha(k2, poly2[0].Body);
+    EXPECT_GT(a1, 2.85 * 2.85 + 0.5);
+    EXPECT_LT(a2, 3.15 * 3.15 - 0.5);
+    EXPECT_GT(a1, a2 + 0.3);
     // Selected: straight outline and handles, no signs.
     s->Sel = 1;
     s->JednotliveRostliny = 1;
