@@ -9,6 +9,7 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
+#include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
@@ -46,6 +47,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     QuitOnSignals(app);
+    PrvkyKrajiny::Registruj();
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
