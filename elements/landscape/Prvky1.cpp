@@ -7,6 +7,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
+#include "elements/landscape/CacheSymbolu.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/CislovaniRostlin.h"
 #include "plantdb/DrevinyDat.h"
@@ -220,6 +221,7 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
                   uhel);
         return;
     }
+    if (CacheSymbolu::Nakresli(kde, prvek, drevina.Cha.Typ != 0, obrys, srafy, podrobne, prumer, x, y)) return;
     if (drevina.Cha.Typ != 0) NakresliListnac(kde, prvek, obrys, srafy, podrobne, prumer, x, y);
     else NakresliJehlicnan(kde, prvek, obrys, srafy, podrobne, prumer, x, y);
 }
