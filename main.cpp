@@ -11,6 +11,9 @@
 #include "core/ui/QtDialogy.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
+#include "exchange/geodesy/PrevodProjektu.h"
+#include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 
@@ -65,6 +68,12 @@ int main(int argc, char **argv) {
         return 1;
     }
 
+    // The project reaches the databank and the national-grid conversion through these.
+    tDrevinyProjektu drevinyProjektu;
+    SluzbyProjektu::NastavDreviny(&drevinyProjektu);
+    tPrevodSouradnicProjektu prevodSouradnic;
+    SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
+
     QMainWindow w;
     w.setWindowTitle(QStringLiteral("Hortana"));
     w.resize(1024, 768);
@@ -78,6 +87,8 @@ int main(int argc, char **argv) {
     prijem.Spust(NazevInstance());
     prijem.NastavPripraveno(true);
     const int rc = app.exec();
+    SluzbyProjektu::NastavDreviny(nullptr);
+    SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     DrevinyGlobalne::Zavri();
     Dialogy::Nastav(nullptr);
     return rc;

@@ -16,6 +16,10 @@ public:
     virtual int AnoNeStornoVse(const QString &text) = 0;
     // Retry / Cancel, Retry the default: 1 or -1.
     virtual int Opakovat(const QString &text) = 0;
+    // A question with one line of text to type, preset with text: true and the typed text on
+    // OK, false on Cancel or when the box is closed (text then unchanged). Implementations
+    // that cannot ask answer Cancel.
+    virtual bool ZadejText(const QString &titulek, const QString &otazka, QString &text) { return false; }
     virtual void Pipni() = 0;
     // The hourglass (busy) cursor on or off; calls nest.
     virtual void PresypaciHodiny(bool zapnout) = 0;

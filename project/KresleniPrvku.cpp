@@ -74,8 +74,8 @@ void tObjektHT::ZobrazBodCary(tPlatno *kde, int16_t cara, int32_t bod, double ax
     c.XXPen.SetWidth(float(f));
     c.Brush.SetStyle(bsClear);
     const tProjekt *projekt = DejProjekt();
-    const bool aktivni = projekt && projekt->AktivniBodObjekt == this && projekt->AktivniBodCara == cara &&
-                         projekt->AktivniBodBod == bod;
+    const bool aktivni = projekt && projekt->BodPrvek == this && projekt->BodCara == cara &&
+                         projekt->BodBod == bod;
     c.XXPen.SetColor(aktivni ? kde->VybranyBod : bc.kat != 0 ? kde->Body1 : kde->Body);
 
     const double r = kde->ZakladniVelikostSymbolu;
@@ -96,7 +96,7 @@ void tObjektHT::ZobrazBodCary(tPlatno *kde, int16_t cara, int32_t bod, double ax
         return;
     }
 
-    if (!aktivni || !projekt->DelkyPriNavrhu) return;
+    if (!aktivni || !projekt->Vykres.DelkyPriNavrhu) return;
     const int32_t typ = DejTypCary(cara);
     if (typ & tcBezDelek) return;
     const bool dokola = (typ & tcUzavrena) && n > 2;

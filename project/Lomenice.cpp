@@ -11,6 +11,7 @@
 #include "core/UNI.h"
 #include "core/Vzorce.h"
 #include "project/LomenaCara.h"
+#include "project/Prichytavani.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -386,8 +387,8 @@ void tLomenice::OpravSmer() {
         auto &l = fCary[size_t(c)];
         if ((l.tCary & (tcObrys | tcOtacetSmer)) != (tcObrys | tcOtacetSmer)) continue;
         std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
-        if (p && p->AktivniBodObjekt == this && p->AktivniBodCara == c)
-            p->AktivniBodBod = l.PocetVrcholu() - p->AktivniBodBod - 1;
+        if (p && p->BodPrvek == this && p->BodCara == c)
+            p->BodBod = l.PocetVrcholu() - p->BodBod - 1;
     }
     if (p) p->PrekresliVybranePrvky();
 }
@@ -481,4 +482,22 @@ void tLomenice::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
             b.zp = ReadValueStrict<uint8_t>(s) & 1;
         }
     }
+}
+
+void tLomenice::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
+                              int32_t &druhCile) {
+    if (!volby) return;
+    const int32_t param = Param();
+    if (volby->fPrichytavatBodyVlozeni && (param & parBodVlozeni))
+        PrichytKPrvku_BodVlozeni(bod, prichyceny, minimum, druhCile);
+    if (!(param & parMaCary) ||
+        !(volby->fPrichytavatVrcholy || volby->fPrichytavatOblouky || volby->fPrichytavatCaru))
+        return;
+    const tBod P = BodDoSouradnicPrvku(bod);
+    tBod kandidat;
+    bool vzal = false;
+    for (const tLomenaCara &c : fCary)
+        vzal |= Prichytavani::ZkusCaru(*volby, c.Vrcholy.data(), c.PocetVrcholu(), (c.tCary & tcUzavrena) != 0, P,
+                                       kandidat, minimum, druhCile);
+    if (vzal) prichyceny = DejAbsSouradnice(kandidat);
 }

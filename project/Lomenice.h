@@ -115,6 +115,9 @@ public:
     double HowFarCary(double ax, double ay, int16_t &cara, int32_t &bod, int16_t vynechat,
                       bool jenEditovatelne) override;
     void PridejBod(double nx, double ny, int16_t &cara, int32_t &bod) override;
+    // The base snapping, reading the lines where they lie.
+    void PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
+                       int32_t &druhCile) override;
     void OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) override;
     bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
     void PreklopPrvekVodorovne(double stredX, double stredY) override;

@@ -6,6 +6,7 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "project/KodyPrvku.h"
+#include "project/Prichytavani.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Vrstvy.h"
@@ -125,16 +126,16 @@ void tObjektHT::AktivujBod(int16_t cara, int32_t bod, tOkno *okno, bool aktivova
     if (!p) return;
     // A vertex number equal to the vertex count names no vertex and is refused too.
     if (cara < 0 || cara >= DejPocetCar() || bod < 0 || bod >= DejPocetBodu(cara)) return;
-    const bool je = p->AktivniBodObjekt == this && p->AktivniBodCara == cara && p->AktivniBodBod == bod;
+    const bool je = p->BodPrvek == this && p->BodCara == cara && p->BodBod == bod;
     if (je == aktivovat) return;
     if (aktivovat) {
-        if (tObjektHT *predchozi = p->AktivniBodObjekt)
-            predchozi->AktivujBod(p->AktivniBodCara, p->AktivniBodBod, okno, false);
-        p->AktivniBodObjekt = this;
-        p->AktivniBodCara = cara;
-        p->AktivniBodBod = bod;
+        if (tObjektHT *predchozi = p->BodPrvek)
+            predchozi->AktivujBod(p->BodCara, p->BodBod, okno, false);
+        p->BodPrvek = this;
+        p->BodCara = cara;
+        p->BodBod = bod;
     } else {
-        p->AktivniBodObjekt = nullptr;
+        p->BodPrvek = nullptr;
     }
 }
 
@@ -211,19 +212,45 @@ void tObjektHT::PripravObalkuZBodu() {
         }
 }
 
-void tObjektHT::PrichytKPrvku(const tPrichytavani *, const tBod &bod, tBod &prichyceny, double &minimum,
+void tObjektHT::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
                               int32_t &druhCile) {
-    if (Param() & parBodVlozeni) PrichytKPrvku_BodVlozeni(bod, prichyceny, minimum, druhCile);
+    if (!volby) return;
+    const int32_t param = Param();
+    if (volby->fPrichytavatBodyVlozeni && (param & parBodVlozeni))
+        PrichytKPrvku_BodVlozeni(bod, prichyceny, minimum, druhCile);
+    if (!(param & parMaCary) ||
+        !(volby->fPrichytavatVrcholy || volby->fPrichytavatOblouky || volby->fPrichytavatCaru))
+        return;
+    const tBod P = BodDoSouradnicPrvku(bod);
+    tBod kandidat;
+    bool vzal = false;
+    std::vector<tVrchol> vrcholy;
+    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+        const int32_t n = DejPocetBodu(c);
+        vrcholy.resize(size_t(std::max(n, 0)));
+        for (int32_t b = 0; b < n; ++b) vrcholy[size_t(b)] = DejBodCary(c, b).v;
+        vzal |= Prichytavani::ZkusCaru(*volby, vrcholy.data(), n, (DejTypCary(c) & tcUzavrena) != 0, P, kandidat,
+                                       minimum, druhCile);
+    }
+    if (vzal) prichyceny = DejAbsSouradnice(kandidat);
+}
+
+tBod tObjektHT::BodDoSouradnicPrvku(const tBod &bod) const {
+    const double dx = bod.xx - GetX(), dy = bod.yy - GetY();
+    const double u = GetU();
+    if (u == 0) return {dx, dy};
+    const double c = std::cos(u), s = std::sin(u);
+    return {dx * c + dy * s, -dx * s + dy * c};
 }
 
 void tObjektHT::PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum,
                                          int32_t &druhCile) const {
     const double dx = GetX() - bod.xx, dy = GetY() - bod.yy;
     const double d = dx * dx + dy * dy;
-    if (d < minimum) {
+    if (minimum > d) {
         minimum = d;
         prichyceny = {GetX(), GetY()};
-        druhCile = 1;
+        druhCile = pcBodVlozeni;
     }
 }
 
@@ -360,7 +387,7 @@ tCaraBgra tObjektHT::EfektivniCara(const tProjekt *projekt, int kategorie, const
         }
     }
     if (kategorie >= 0) {
-        const tCaraBgra *k = kategorie <= 100 && projekt ? &projekt->CaryKategorii.Cary[size_t(kategorie)] : nullptr;
+        const tCaraBgra *k = kategorie <= 100 && projekt ? &projekt->CaryObj.Cary[size_t(kategorie)] : nullptr;
         tCaraBgra vychozi;
         if (kategorie <= 100 && !projekt) {
             vychozi = KodyPrvku::VychoziCaraKategorie(kategorie);

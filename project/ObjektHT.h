@@ -29,7 +29,7 @@ class tSrafovaniVPudoryseObj;
 class tFotografieKPrvkuSeznam;
 class tExterniTextury;
 class tCilExportuEsri;
-struct tPrichytavani;
+class tPrichytavani;
 
 // What WhoAmI tells about an object.
 struct tWhoAmi {
@@ -222,6 +222,8 @@ public:
     void PripravBBoxZCar2D(bool reset);
     QString InformaceOMulci() const;
     void PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum, int32_t &druhCile) const;
+    // The point in element coordinates: minus the insertion point, turned by minus GetU.
+    tBod BodDoSouradnicPrvku(const tBod &bod) const;
     static void ZapisSouradniceNaVystup(QStringList &cil, double a, double b, double c);
 
     // The layer number the project would use for this object: an out-of-range number

@@ -1,11 +1,284 @@
 #include "project/Projekt.h"
 
-#include <memory>
+#include <QFile>
+#include <cmath>
+#include <cstring>
 
-tProjekt::tProjekt() {
+#include "canvas/Material.h"
+#include "core/ConfigDat.h"
+#include "core/Slozky.h"
+#include "core/UNIZpravy.h"
+#include "project/ObjektHT.h"
+
+namespace {
+std::unique_ptr<tMaterial> MaterialBarva(uint8_t index) {
+    auto m = std::make_unique<tMaterial>();
+    m->SetBarva(index, 0, 0);
+    return m;
+}
+
+std::unique_ptr<tMaterial> MaterialTextura(int16_t id) {
+    auto m = std::make_unique<tMaterial>();
+    m->SetTextInt(id);
+    return m;
+}
+
+bool Je3D(tTypOkna t) { return t == toAxonometrie || t == toPerspektiva; }
+} // namespace
+
+tProjekt::tProjekt()
+    : VsechnyPrvky(this), Rozvrzeni(this), Teren(this), Vyber(this) {
+    // The folders and the photo folder of the configuration.
+    SlozkaFotografieKPrvku = ConfigDat::Config().Projekty_SlozkaFotografieKPrvku;
+    // The drawing defaults the user saved, over the built-in ones.
+    if (!SlozkaDat.isEmpty()) Vykres.TryToRead(SlozkaDat + tVykres::NazevSouboruVychozichNastaveni());
+
     auto v = std::make_unique<tVrstvaObj>();
     v->Nazev = QStringLiteral("Základní vrstva");
     Vrstvy.Add(std::move(v));
+
+    Cislovani = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::Cislovani, this);
+    Legenda = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::Legenda, this);
+    PripojeneDXF = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneDxf, this);
+    PripojeneWms = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneWms, this);
+    DrevinyMale = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::DrevinyMale, this);
+    VodiciCary = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::VodiciCary, this);
+
+    LastAxonDataObj = std::make_unique<tParAxonometrie0Obj>();
+    LastPerspDataObj = std::make_unique<tParPerspektiva0Obj>();
+
+    std::memset(&Stiny, 0, sizeof Stiny);
+    Stiny.Cas.Hodiny = 12;
+    Stiny.ZSirka.Stupne = 50;
+    Stiny.ZDelka.Stupne = 15;
+    Stiny.CasovySystem = 2;
+    Stiny.AnimaceKrok = 30;
+    Stiny.AnimaceCekani = 2;
+
+    Cesta_Material = MaterialBarva(6);
+    Zidka_MaterialZidky = MaterialTextura(15);
+    Zidka_MaterialVrsku = MaterialTextura(15);
+    Podezdeny_MaterialZdi = MaterialBarva(7);
+    Podezdeny_VrsekZdi = MaterialBarva(7);
+    Podezdeny_MaterialSloupku = MaterialBarva(8);
+    Podezdeny_VrsekSloupku = MaterialBarva(8);
+
+    HledatText.Init();
+    fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
 }
 
-tProjekt::~tProjekt() = default;
+tProjekt::~tProjekt() {
+    Zaviram_Neukladat = true;
+    IHlavniOkno *hlavni = SluzbyProjektu::HlavniOkno();
+    if (hlavni && hlavni->AktivniProjekt() == this) hlavni->ZrusAktivniProjekt(this);
+    BodPrvek = nullptr;
+    Vyber.Clear();
+    VsechnyPrvky.FreeObjectsAndClear();
+    Teren.FreeObjectsAndClear();
+    Rozvrzeni.FreeObjectsAndClear();
+    // A project that closes normally needs no recovery copy.
+    if (!fAutoSave.Soubor.isEmpty() && QFile::exists(fAutoSave.Soubor)) QFile::remove(fAutoSave.Soubor);
+    if (ZadalNazevSouboru && hlavni) hlavni->PridejNedavnySoubor(NazevSouboru);
+}
+
+void tProjekt::SetZmeneno(bool zmeneno) {
+    if (zmeneno == fZmeneno) return;
+    fZmeneno = zmeneno;
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UkazZmeneno(zmeneno);
+}
+
+void tProjekt::EndOp() {
+    ++CisloPosledniOperace;
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
+}
+
+tOdpovedUlozeni tProjekt::MamNejprveUlozit() {
+    if (!fZmeneno || Zaviram_Neukladat) return mrNo;
+    switch (UNI::DotazAnoNeStorno(QStringLiteral("Projekt »%1« není uložen. Chcete jej uložit?").arg(NazevSouboru))) {
+    case 1: return mrYes;
+    case 0: return mrNo;
+    default: return mrCancel;
+    }
+}
+
+void tProjekt::Uloz(bool) {
+    throw ExHortana(QStringLiteral("Uložení projektu \"%1\" není v této verzi programu k dispozici.").arg(NazevSouboru));
+}
+
+void tProjekt::Zavri() {
+    switch (MamNejprveUlozit()) {
+    case mrCancel: Abort();
+    case mrYes:
+        Uloz(false);
+        if (fZmeneno) Abort();
+        break;
+    case mrNo: break;
+    }
+    // Each window takes itself off the list when it is freed.
+    while (!fOkna.empty()) {
+        IFormularOkna *okno = fOkna.back();
+        okno->Uvolni();
+        if (!fOkna.empty() && fOkna.back() == okno) fOkna.pop_back();
+    }
+    IHlavniOkno *hlavni = SluzbyProjektu::HlavniOkno();
+    if (hlavni && hlavni->AktivniProjekt() == this) hlavni->ZrusAktivniProjekt(this);
+}
+
+void tProjekt::ZMENASEVERU(IFormularOkna *okno, tObjektHT *, double uhel) {
+    Vykres.Sever = std::fmod(uhel, 360.0);
+    if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
+void tProjekt::ZmenDatum(int roky, int mesice) {
+    if (roky == 0 && mesice == 0) return;
+    const int16_t puvodniMesic = Vykres.AktMesic, puvodniStari = Vykres.Stari;
+    int mesic = Vykres.AktMesic + mesice;
+    int stari = Vykres.Stari;
+    if (mesic < 1 || mesic > 12) {
+        if (Vykres.Realna) stari += mesic < 1 ? -1 : 1;
+        mesic = mesic < 1 ? 12 : 1;
+    }
+    stari += roky;
+    if (roky != 0) Vykres.Realna = true;
+    stari = std::clamp(stari, -500, 500);
+    Vykres.AktMesic = int16_t(mesic);
+    Vykres.Stari = int16_t(stari);
+    const bool zmenaMesice = Vykres.AktMesic != puvodniMesic, zmenaStari = Vykres.Stari != puvodniStari;
+    if (!zmenaMesice && !zmenaStari) return;
+    PrekresliVsechny(Vykres.Realna && zmenaStari);
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) {
+        if (zmenaStari) h->UkazStari(this);
+        if (zmenaMesice) h->UkazMesic(this);
+    }
+}
+
+void tProjekt::ZmenCas(int minuty) {
+    if (minuty == 0) return;
+    const tStiny::tCas puvodni = Stiny.Cas;
+    int m = Stiny.Cas.Minuty + minuty;
+    int h = Stiny.Cas.Hodiny;
+    if (m < 0 || m > 59) {
+        const int podil = int(std::floor(m / 60.0));
+        h += podil;
+        m -= podil * 60;
+    }
+    // Whole days drop out: 0:10 less 90 minutes is 22:40 of the day before.
+    h = ((h % 24) + 24) % 24;
+    Stiny.Cas.Hodiny = int16_t(h);
+    Stiny.Cas.Minuty = int16_t(m);
+    if (Stiny.Cas.Hodiny == puvodni.Hodiny && Stiny.Cas.Minuty == puvodni.Minuty) return;
+    if (IHlavniOkno *hl = SluzbyProjektu::HlavniOkno()) hl->UkazCas(this);
+    if (Stiny.Akt) PrekresliVsechny3D(false);
+}
+
+template <typename F> void tProjekt::ProVsechnaOkna(F f) const {
+    // A copy: a window may leave the list while it is being served.
+    const tOkna okna = fOkna;
+    for (IFormularOkna *o : okna) f(o);
+}
+
+void tProjekt::PridejOkno(IFormularOkna *okno) {
+    if (okno && std::find(fOkna.begin(), fOkna.end(), okno) == fOkna.end()) fOkna.push_back(okno);
+}
+
+void tProjekt::OdeberOkno(IFormularOkna *okno) { std::erase(fOkna, okno); }
+
+void tProjekt::PrekresliVsechny(bool prepocitat) {
+    ProVsechnaOkna([&](IFormularOkna *o) {
+        if (prepocitat) o->PrepocitejPlatno(false);
+        o->Prekresli();
+    });
+}
+
+void tProjekt::PrekresliVsechnyTereny(bool prepocitat) {
+    ProVsechnaOkna([&](IFormularOkna *o) {
+        if (o->Okno().Info.fTypOkna != toTeren) return;
+        if (prepocitat) o->PrepocitejPlatno(false);
+        o->Prekresli();
+    });
+}
+
+void tProjekt::PrekresliVsechny3D(bool prepocitat) {
+    ProVsechnaOkna([&](IFormularOkna *o) {
+        if (!Je3D(o->Okno().Info.fTypOkna)) return;
+        if (prepocitat) o->PrepocitejPlatno(false);
+        o->Prekresli();
+    });
+}
+
+void tProjekt::PrekresliVybranePrvky() {
+    ProVsechnaOkna([](IFormularOkna *o) { o->VyvolejPrekresleni(coPrvkyVybrane); });
+}
+
+bool tProjekt::MaOtevrene3D() const {
+    for (IFormularOkna *o : fOkna)
+        if (Je3D(o->Okno().Info.fTypOkna)) return true;
+    return false;
+}
+
+IFormularOkna *tProjekt::DejOknoSPudorysem() const {
+    for (IFormularOkna *o : fOkna)
+        if (o->Okno().Info.fTypOkna == toPudorys) return o;
+    return nullptr;
+}
+
+TAlphaColor tProjekt::SadHodnotyBarvaBgra(int stupen) const {
+    if (!SadHodnotyObj.Zobrazit || stupen < 0 || stupen > 9) return 0;
+    return SadHodnotyObj.BarvyCary[size_t(stupen)].BarvaBgra;
+}
+
+void tProjekt::SadHodnotyCara(int stupen, tCaraBgra &cara) const {
+    if (SadHodnotyObj.Zobrazit && stupen >= 0 && stupen <= 9) {
+        cara = SadHodnotyObj.BarvyCary[size_t(stupen)];
+        cara.TypCaryMeritko = 0;
+    } else {
+        cara.Init_Nevim();
+    }
+}
+
+uint8_t tProjekt::SadHodnotyTloustkaCary(int stupen) const {
+    if (!SadHodnotyObj.Zobrazit || stupen < 0 || stupen > 9) return kTloustkaNechat;
+    return SadHodnotyObj.BarvyCary[size_t(stupen)].Tloustka;
+}
+
+TAlphaColor tProjekt::BarvaSekceZavlahBgra(const QString &sekce) const {
+    return OznaceniZavlah.ZobrazitBarvySekci ? OznaceniZavlah.DejBarvuSekceBgra(sekce) : 0;
+}
+
+void tProjekt::SekceZavlahCara(const QString &sekce, tCaraBgra &cara) const {
+    cara.Init_Nevim();
+    // A section without a colour keeps the element's own colour: 0 would mean no colour at
+    // all and hide the element.
+    if (const TAlphaColor b = BarvaSekceZavlahBgra(sekce)) cara.BarvaBgra = b;
+}
+
+void tProjekt::DejNazvySekciZavlah(QStringList &seznam, bool pridatDefinovane) const {
+    VsechnyPrvky.DejNazvySekciZavlah(seznam);
+    if (!pridatDefinovane) return;
+    for (int i = 0; i < OznaceniZavlah.PocetBarevSekci(); ++i) {
+        const QString &s = OznaceniZavlah.BarvaSekce(i).Sekce;
+        if (!seznam.contains(s)) seznam.append(s);
+    }
+}
+
+void tProjekt::DejNazvyMulcovacihoMaterialu(QStringList &seznam) const {
+    for (int i = 0; i < VsechnyPrvky.Count(); ++i) {
+        QString material;
+        double plocha = 0, objem = 0;
+        VsechnyPrvky[i]->DejVlastnostiMulce(material, plocha, objem);
+        if (!material.isEmpty() && !seznam.contains(material)) seznam.append(material);
+    }
+}
+
+void tProjekt::DejPouziteVlozeneDxf(QStringList &seznam) const {
+    const_cast<tPrvkyOptimalizovane &>(VsechnyPrvky).DejPouziteVlozeneDxf(seznam);
+    const_cast<tPrvky &>(Rozvrzeni).DejPouziteVlozeneDxf(seznam);
+}
+
+void tProjekt::PouzilMulcovaciMaterial(const QString &nazev) {
+    if (!nazev.isEmpty()) MinulyMulcovaciMaterial = nazev;
+}
+
+tCislovaniRostlinZaklad *tProjekt::DejCislovani() const {
+    return dynamic_cast<tCislovaniRostlinZaklad *>(Cislovani.get());
+}

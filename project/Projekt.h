@@ -1,13 +1,58 @@
 #pragma once
-// The project as the element base sees it: its layers, working layer, per-category line
-// styles and the active vertex. The project's lists, settings, file and commands join this
-// class as they are built.
+// One open project: it owns every plan element, print layout and terrain, the layers, the
+// selection, the settings records, the default materials of new walls and paths and the
+// last-used values of several dialogs; it knows its file name, its windows and whether it has
+// unsaved changes. Records that belong to higher subsystems (plant numbering, legend, guide
+// lines, attached underlays, the project plant list) are reached through project/SluzbyProjektu.h.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <memory>
 
+#include "core/SpolecneTypy.h"
 #include "project/CaraBgra.h"
+#include "project/CislaRostlin.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Okna.h"
+#include "project/OznaceniZavlah.h"
+#include "project/Par3D.h"
+#include "project/Prichytavani.h"
+#include "project/Prvky.h"
+#include "project/Rastr.h"
+#include "project/SluzbyProjektu.h"
 #include "project/Vrstvy.h"
+#include "project/Vykres.h"
 
 class tObjektHT;
+class tMaterial;
+
+#pragma pack(push, 1)
+// The shadow settings, written to the project file as the 29 bytes they are.
+struct tStiny {
+    struct tCas {
+        int16_t Hodiny;
+        int16_t Minuty;
+    };
+    struct tUhel {
+        int16_t Stupne;
+        int16_t Minuty;
+    };
+    int8_t CasovySystem;
+    int8_t LetniCas;
+    tCas Cas;
+    tUhel ZSirka;
+    tUhel ZDelka;
+    bool Akt;               // shadows on
+    int16_t AnimaceKrok;    // minutes per animation step
+    int16_t AnimaceCekani;  // seconds between steps
+    uint8_t Rezerva[10];
+};
+#pragma pack(pop)
+static_assert(sizeof(tStiny) == 29, "stored as 29 bytes");
+
+// What MamNejprveUlozit answers.
+enum tOdpovedUlozeni : int8_t { mrCancel = -1, mrNo = 0, mrYes = 1 };
 
 class tProjekt {
 public:
@@ -16,17 +61,132 @@ public:
     tProjekt(const tProjekt &) = delete;
     tProjekt &operator=(const tProjekt &) = delete;
 
-    // Every window of the project repaints its selected elements.
-    virtual void PrekresliVybranePrvky() {}
+    // --- modified flag and operations ---------------------------------------------------
+    bool Zmeneno() const { return fZmeneno; }
+    // A different value is stored and shown by the main window; the same value does nothing.
+    void SetZmeneno(bool zmeneno);
+    // Ends one user operation: counts it and has the main window update its menus.
+    void EndOp();
 
+    // --- closing ----------------------------------------------------------------------------
+    // mrNo when not modified or closing without saving was chosen, else the question.
+    tOdpovedUlozeni MamNejprveUlozit();
+    // Saves the project (with saveAs or without a given name, asks for one first).
+    virtual void Uloz(bool saveAs);
+    // Asks to save when modified, then frees every window, last first. Cancel, or a save that
+    // leaves the project modified, ends silently (abort).
+    void Zavri();
+
+    // --- date, time, north --------------------------------------------------------------------
+    void ZMENASEVERU(IFormularOkna *okno, tObjektHT *prvek, double uhel);
+    void ZmenDatum(int roky, int mesice);
+    void ZmenCas(int minuty);
+    bool JeZima() const { return Vykres.AktMesic < 3 || Vykres.AktMesic > 11; }
+
+    // --- windows ------------------------------------------------------------------------------
+    const tOkna &Okna() const { return fOkna; }
+    void PridejOkno(IFormularOkna *okno);
+    void OdeberOkno(IFormularOkna *okno);
+    void PrekresliVsechny(bool prepocitat);
+    void PrekresliVsechnyTereny(bool prepocitat);
+    void PrekresliVsechny3D(bool prepocitat);
+    // Every window repaints its selected elements.
+    virtual void PrekresliVybranePrvky();
+    bool MaOtevrene3D() const;
+    IFormularOkna *DejOknoSPudorysem() const;
+
+    // --- ornamental values and irrigation sections ---------------------------------------------
+    TAlphaColor SadHodnotyBarvaBgra(int stupen) const;
+    void SadHodnotyCara(int stupen, tCaraBgra &cara) const;
+    uint8_t SadHodnotyTloustkaCary(int stupen) const;
+    TAlphaColor BarvaSekceZavlahBgra(const QString &sekce) const;
+    void SekceZavlahCara(const QString &sekce, tCaraBgra &cara) const;
+    void DejNazvySekciZavlah(QStringList &seznam, bool pridatDefinovane) const;
+    void DejNazvyMulcovacihoMaterialu(QStringList &seznam) const;
+    void DejPouziteVlozeneDxf(QStringList &seznam) const;
+    void PouzilMulcovaciMaterial(const QString &nazev);
+
+    // --- plant numbers ------------------------------------------------------------------------
+    // The numbering settings (a stand-in until the plant database registers its record).
+    tCislovaniRostlinZaklad *DejCislovani() const;
+    void SeradCislaRostlin(tCislaRostlin &co) const { co.SeradCislaRostlin(this); }
+
+    // --- fields --------------------------------------------------------------------------------
+    struct tAutoSave {
+        QDateTime NaposledyUlozeno;
+        QString Soubor;  // the autosave file, empty until the first autosave
+    } fAutoSave;
+    bool Zaviram_Neukladat = false;
+    QString NazevSouboru;
+    QString NazevSouboruPuvodni;
+    bool ZadalNazevSouboru = false;
+    tProjektSlozky Slozky;
+    QString SlozkaFotografieKPrvku;
+    tPrvkyOptimalizovane VsechnyPrvky;
+    tPrvky Rozvrzeni;
+    tPrvky Teren;
     tVrstvySeznam Vrstvy;
-    int32_t PracovniVrstva = 0;
-    tCaryKategoriiObj CaryKategorii;
-    // Whether segment lengths are shown at the active vertex while designing.
-    bool DelkyPriNavrhu = true;
+    int16_t PracovniVrstva = 0;
+    tVyber Vyber;
+    int32_t CisloPosledniOperace = 0;
+    bool Loading = false;
+    int16_t AktVerze = 627;
+    uint8_t AktVerzeSub = 0;
+    bool AnimaceStinuAktivni = false;
+    QDateTime AnimaceStinuMinulyKrok;
+    tRastrObj Rastr;
+    tVykres Vykres;
+    tCaryKategoriiObj CaryObj;
+    tSadHodnotyObj SadHodnotyObj;
+    std::unique_ptr<tZaznamProjektu> Cislovani;
+    tCislaRostlin CislaVlastni;
+    tCislaRostlin Cisla;
+    tInventarizaceNastaveni InventarizaceNastaveni;
+    tOznaceniZavlah OznaceniZavlah;
+    tPodkladyProRozpocet_Nastaveni PodkladyRozpoctu;
+    tPrehledKveteni_Nastaveni PrehledKveteni;
+    tSeznamPrvku_Nastaveni SeznamPrvku;
+    tRostlinyFiltr RostlinyFiltr;
+    std::unique_ptr<tZaznamProjektu> Legenda;
+    tStiny Stiny{};
+    std::unique_ptr<tZaznamProjektu> VodiciCary;
+    tPrichytavani Prichytavani;
+    QString MinulyMulcovaciMaterial;
+    int32_t MinuleOkno = 0;
+    // The active vertex: element, line, vertex (no element when none is active).
+    tObjektHT *BodPrvek = nullptr;
+    int16_t BodCara = -1;
+    int32_t BodBod = -1;
+    std::unique_ptr<tParAxonometrie0Obj> LastAxonDataObj;
+    std::unique_ptr<tParPerspektiva0Obj> LastPerspDataObj;
+    bool LastPerspektiva = false;
+    int32_t LastPohledID = 0;
+    bool LastTerenVrstevnice = false;
+    bool LastTerenVyhladit = false;
+    double LastTerenMinUhel = 5.0;
+    float MinuleSrafovaniPodleBarvyKvetuKryti = 0.6f;
+    float MinuleSrafovaniPodleBarvyKvetuPomerBile = 0.6f;
+    std::unique_ptr<tZaznamProjektu> PripojeneDXF;
+    std::unique_ptr<tZaznamProjektu> PripojeneWms;
+    bool PripojeneGisZobrazit = true;
+    std::unique_ptr<tMaterial> Cesta_Material;
+    std::unique_ptr<tMaterial> Zidka_MaterialZidky;
+    std::unique_ptr<tMaterial> Zidka_MaterialVrsku;
+    std::unique_ptr<tMaterial> Podezdeny_MaterialZdi;
+    std::unique_ptr<tMaterial> Podezdeny_VrsekZdi;
+    std::unique_ptr<tMaterial> Podezdeny_MaterialSloupku;
+    std::unique_ptr<tMaterial> Podezdeny_VrsekSloupku;
+    std::unique_ptr<tZaznamProjektu> DrevinyMale;
+    tSpendlikyProjektu Spendliky;
+    double OznacilX = 0;
+    double OznacilY = 0;
+    int32_t HledatTextOdPrvku = 0;
+    tNajitTextData HledatText;
+    tTypAkce VynutitTypAkce = aNic;
 
-    // The active vertex: the object, its line and vertex (no object when none is active).
-    tObjektHT *AktivniBodObjekt = nullptr;
-    int16_t AktivniBodCara = -1;
-    int32_t AktivniBodBod = -1;
+private:
+    template <typename F> void ProVsechnaOkna(F f) const;
+
+    bool fZmeneno = false;
+    tOkna fOkna;
 };

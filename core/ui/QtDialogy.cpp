@@ -1,6 +1,7 @@
 #include "core/ui/QtDialogy.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +66,19 @@ int tQtDialogy::Opakovat(const QString &text) {
                 QMessageBox::Retry, QMessageBox::Cancel) == QMessageBox::Retry
                ? 1
                : -1;
+}
+
+bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QString &text) {
+    QInputDialog d(Vlastnik());
+    d.setWindowTitle(titulek);
+    d.setLabelText(otazka);
+    d.setTextValue(text);
+    d.setInputMode(QInputDialog::TextInput);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Storno"));
+    if (d.exec() != QDialog::Accepted) return false;
+    text = d.textValue();
+    return true;
 }
 
 void tQtDialogy::Pipni() { QApplication::beep(); }

@@ -12,6 +12,7 @@ public:
     int AnoNeStorno(const QString &text) override;
     int AnoNeStornoVse(const QString &text) override;
     int Opakovat(const QString &text) override;
+    bool ZadejText(const QString &titulek, const QString &otazka, QString &text) override;
     void Pipni() override;
     void PresypaciHodiny(bool zapnout) override;
 

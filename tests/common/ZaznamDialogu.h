@@ -10,9 +10,10 @@
 class tZaznamDialogu : public tDialogy {
 public:
     struct tZaznam {
-        QString druh;     // "Zprava", "AnoNeStorno", "AnoNeStornoVse", "Opakovat", "Pipni"
-        QString titulek;  // caption, for Zprava
+        QString druh;     // "Zprava", "AnoNeStorno", "AnoNeStornoVse", "Opakovat", "ZadejText", "Pipni"
+        QString titulek;  // caption, for Zprava and ZadejText
         QString text;
+        QString predvyplneno;  // the preset text, for ZadejText
     };
 
     tZaznamDialogu() { fPredchozi = Dialogy::Nastav(this); }
@@ -21,11 +22,20 @@ public:
     std::vector<tZaznam> zaznamy;
     std::deque<int> odpovedi;  // answers to questions, first in first out; -1 when empty
     int hodiny = 0;            // current nesting of the hourglass
+    // Texts typed into ZadejText, first in first out; an empty queue answers Cancel.
+    std::deque<QString> zadaneTexty;
 
     void Zprava(const QString &titulek, const QString &text) override { zaznamy.push_back({"Zprava", titulek, text}); }
     int AnoNeStorno(const QString &text) override { return Odpoved("AnoNeStorno", text); }
     int AnoNeStornoVse(const QString &text) override { return Odpoved("AnoNeStornoVse", text); }
     int Opakovat(const QString &text) override { return Odpoved("Opakovat", text); }
+    bool ZadejText(const QString &titulek, const QString &otazka, QString &text) override {
+        zaznamy.push_back({"ZadejText", titulek, otazka, text});
+        if (zadaneTexty.empty()) return false;
+        text = zadaneTexty.front();
+        zadaneTexty.pop_front();
+        return true;
+    }
     void Pipni() override { zaznamy.push_back({"Pipni", {}, {}}); }
     void PresypaciHodiny(bool zapnout) override { hodiny += zapnout ? 1 : -1; }
 

@@ -300,10 +300,10 @@ TEST_F(tKresleniSProjektem, VertexHandlesAndSegmentLengths) {
     for (const auto &p : pripady) {
         l->OdstranCary();
         l->VytvorCaru(3, v, p.tCary);
-        projekt.DelkyPriNavrhu = p.delky;
-        projekt.AktivniBodObjekt = p.aktivni >= 0 ? l : nullptr;
-        projekt.AktivniBodCara = 0;
-        projekt.AktivniBodBod = p.aktivni;
+        projekt.Vykres.DelkyPriNavrhu = p.delky;
+        projekt.BodPrvek = p.aktivni >= 0 ? l : nullptr;
+        projekt.BodCara = 0;
+        projekt.BodBod = p.aktivni;
         k.canvas->Vymaz();
         k.canvas->VyhlazovaniZapnout();
         l->Zobraz(&k.kde, 0, 0, 0);
@@ -336,6 +336,6 @@ TEST_F(tKresleniSProjektem, VertexHandlesAndSegmentLengths) {
             }
         }
     }
-    projekt.AktivniBodObjekt = nullptr;
+    projekt.BodPrvek = nullptr;
     prvky.FreeObjectsAndClear();
 }

@@ -147,9 +147,9 @@ struct tLomeniceVProjektu : ::testing::Test {
 TEST_F(tLomeniceVProjektu, CounterClockwiseOutlineTurnsClockwiseOnLoading) {
     const auto ccw = Ctverec(2, false);
     l->VytvorCaru(4, ccw.data(), 0xF00B);
-    projekt.AktivniBodObjekt = l;
-    projekt.AktivniBodCara = 0;
-    projekt.AktivniBodBod = 1;
+    projekt.BodPrvek = l;
+    projekt.BodCara = 0;
+    projekt.BodBod = 1;
     TMemoryStream s;
     l->Put(s);
     s.SetPosition(0);
@@ -158,7 +158,7 @@ TEST_F(tLomeniceVProjektu, CounterClockwiseOutlineTurnsClockwiseOnLoading) {
     l->Inicializace(&projekt);
     EXPECT_DOUBLE_EQ(l->SpocitejPlochu(), 4);
     EXPECT_EQ(l->DejBodCary(0, 0).v, ccw[3]);
-    EXPECT_EQ(projekt.AktivniBodBod, 2);
+    EXPECT_EQ(projekt.BodBod, 2);
 
     // Without both direction flags the line keeps its order.
     tTestLomenice jina(nullptr);

@@ -6,6 +6,7 @@
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
+#include "project/Prichytavani.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 
@@ -134,17 +135,17 @@ TEST_F(tSProjektem, ActivePointAcceptsOnlyExistingVertices) {
     prvky.Add(a);
     prvky.Add(b);
     a->AktivujBod(0, 4, nullptr, true);  // equal to the vertex count: no such vertex
-    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    EXPECT_EQ(projekt.BodPrvek, nullptr);
     a->AktivujBod(1, 0, nullptr, true);
-    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    EXPECT_EQ(projekt.BodPrvek, nullptr);
     a->AktivujBod(0, 3, nullptr, true);
-    EXPECT_EQ(projekt.AktivniBodObjekt, a);
-    EXPECT_EQ(projekt.AktivniBodBod, 3);
+    EXPECT_EQ(projekt.BodPrvek, a);
+    EXPECT_EQ(projekt.BodBod, 3);
     b->AktivujBod(0, 1, nullptr, true);
-    EXPECT_EQ(projekt.AktivniBodObjekt, b);
-    EXPECT_EQ(projekt.AktivniBodBod, 1);
+    EXPECT_EQ(projekt.BodPrvek, b);
+    EXPECT_EQ(projekt.BodBod, 1);
     b->AktivujBod(0, 1, nullptr, false);
-    EXPECT_EQ(projekt.AktivniBodObjekt, nullptr);
+    EXPECT_EQ(projekt.BodPrvek, nullptr);
     prvky.FreeObjectsAndClear();
 }
 
@@ -348,7 +349,7 @@ TEST_F(tSProjektem, EffectiveLineStyleResolvesByLayerAndCategory) {
     auto *o = new tTestBod(&projekt);
     prvky.Add(o);
     projekt.Vrstvy[1]->CaraBgra = {0xFF00FF00u, 4711, 2.0f, 7};
-    projekt.CaryKategorii.Cary[18] = {0xFF0000FFu, 0, 0, 5};
+    projekt.CaryObj.Cary[18] = {0xFF0000FFu, 0, 0, 5};
 
     struct {
         const char *popis;
@@ -488,15 +489,19 @@ TEST_F(tSProjektem, CoordinateListsSnappingCopyingAndMulch) {
     EXPECT_EQ(cara, 1);
     EXPECT_EQ(vrchol, 0);
 
-    // Snapping to the insertion point: only when nearer than the minimum so far.
+    // Snapping to the insertion point: only when nearer than the minimum so far, and nothing
+    // at all without options.
     tBod prichyceny{0, 0};
     double minimum = 1.0;
     int32_t druh = 0;
     bod->PrichytKPrvku(nullptr, {1.5, -3}, prichyceny, minimum, druh);
+    EXPECT_EQ(minimum, 1.0);
+    const tPrichytavani volby;
+    bod->PrichytKPrvku(&volby, {1.5, -3}, prichyceny, minimum, druh);
     EXPECT_EQ(prichyceny, (tBod{1, -3}));
     EXPECT_EQ(minimum, 0.25);
     EXPECT_EQ(druh, 1);
-    bod->PrichytKPrvku(nullptr, {3, -3}, prichyceny, minimum, druh);
+    bod->PrichytKPrvku(&volby, {3, -3}, prichyceny, minimum, druh);
     EXPECT_EQ(minimum, 0.25);
 
     // Assign copies id, layer and selection, and the owning list's id index follows.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -99,3 +100,36 @@ TEST(QtDialogy, HourglassNests) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 } // namespace
+
+TEST(QtDialogy, TextQuestionGivesTheTypedTextOnOkOnly) {
+    tQtDialogy d;
+    const auto zeptej = [&](const std::function<void(QInputDialog *)> &akce, QString &text, QString &videno) {
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->isVisible()) return;
+            t.stop();
+            videno = dlg->windowTitle() + "|" + dlg->labelText() + "|" + dlg->textValue();
+            akce(dlg);
+        });
+        t.start();
+        return d.ZadejText(QStringLiteral("Zadání čísla rostliny"), QStringLiteral("Zadejte požadované číslo:"), text);
+    };
+    QString text = QStringLiteral("5"), videno;
+    EXPECT_TRUE(zeptej(
+        [](QInputDialog *dlg) {
+            dlg->setTextValue(QStringLiteral("12"));
+            dlg->accept();
+        },
+        text, videno));
+    EXPECT_EQ(videno, QStringLiteral("Zadání čísla rostliny|Zadejte požadované číslo:|5"));
+    EXPECT_EQ(text, QStringLiteral("12"));
+    EXPECT_FALSE(zeptej(
+        [](QInputDialog *dlg) {
+            dlg->setTextValue(QStringLiteral("99"));
+            dlg->reject();
+        },
+        text, videno));
+    EXPECT_EQ(text, QStringLiteral("12"));
+}

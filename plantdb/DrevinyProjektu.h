@@ -1,0 +1,17 @@
+#pragma once
+// The plant databank as the project's plant numbering asks it (project/SluzbyProjektu.h).
+#include "project/SluzbyProjektu.h"
+
+class tDreviny;
+
+class tDrevinyProjektu : public IDrevinyProjektu {
+public:
+    // Without a databank given, the program's one databank is asked at each call.
+    explicit tDrevinyProjektu(const tDreviny *dreviny = nullptr) : fDreviny(dreviny) {}
+    bool DejUdajeRostliny(const tProjekt *projekt, int rostlina, QString &latinskyNazev,
+                          int &poradiSkupiny) const override;
+    QString PripravNazevKRazeni(const QString &nazev) const override;
+
+private:
+    const tDreviny *fDreviny;
+};

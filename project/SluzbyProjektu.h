@@ -1,0 +1,118 @@
+#pragma once
+// What the project needs of the subsystems above it: the main window, the plant databank
+// and its browser, the national-grid conversion, and the settings records that higher
+// subsystems own (plant numbering, legend, guide lines, attached DXF underlays, web maps,
+// the project plant list and the plant table). Each is an interface here that its subsystem
+// fills at start-up, like the kind-code factories. Until then a stand-in answers: a record
+// whose empty form is known reads and writes that empty form; any other use raises an error
+// that names what is missing, so nothing is ever guessed.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/SpolecneTypy.h"
+
+class TStream;
+class tProjekt;
+
+// The main window as the project talks to it.
+class IHlavniOkno {
+public:
+    virtual ~IHlavniOkno() = default;
+    // Shows or clears "Změněn" in the status bar.
+    virtual void UkazZmeneno(bool zmeneno) = 0;
+    // Brings the menus and actions into line with the selection and the active window.
+    virtual void UpravMenu() = 0;
+    virtual void UkazStari(tProjekt *projekt) = 0;
+    virtual void UkazMesic(tProjekt *projekt) = 0;
+    virtual void UkazCas(tProjekt *projekt) = 0;
+    // The project of the active child window, or none.
+    virtual tProjekt *AktivniProjekt() const = 0;
+    // The main window forgets the project as its active one.
+    virtual void ZrusAktivniProjekt(tProjekt *projekt) = 0;
+    // Puts the name first in the recent files.
+    virtual void PridejNedavnySoubor(const QString &soubor) = 0;
+};
+
+// The plant databank as plant numbering uses it.
+class IDrevinyProjektu {
+public:
+    virtual ~IDrevinyProjektu() = default;
+    // The scientific name and the group weight for numbering by groups of a plant index (the
+    // databank, or the project's own plant list from 20000 on); false when there is no record.
+    virtual bool DejUdajeRostliny(const tProjekt *projekt, int rostlina, QString &latinskyNazev,
+                                  int &poradiSkupiny) const = 0;
+    // The sort form of a scientific name.
+    virtual QString PripravNazevKRazeni(const QString &nazev) const = 0;
+    // Re-sorts the databank when its sort keys are stale.
+    virtual void PripravRazeni() {}
+};
+
+// The modal databank browser.
+class IProhlizecDrevin {
+public:
+    virtual ~IProhlizecDrevin() = default;
+    // The plant chosen, or -1 when the user cancels.
+    virtual int VyberRostlinu(tProjekt *projekt, int pocatecni, bool trvalky, bool dreviny) = 0;
+};
+
+// The national-grid conversion of the geodata subsystem.
+class IPrevodSouradnic {
+public:
+    virtual ~IPrevodSouradnic() = default;
+    // S-JTSK (Y, X as a tBod: xx = Y, yy = X) to WGS 84 degrees; false when it fails.
+    virtual bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const = 0;
+    // An angle in degrees, minutes and seconds.
+    virtual QString FormatujStupneMinutySekundy(double stupne) const = 0;
+};
+
+// A settings record of a project that a higher subsystem owns.
+class tZaznamProjektu {
+public:
+    virtual ~tZaznamProjektu() = default;
+    virtual void Put(TStream &s) const = 0;
+    virtual void Get(TStream &s) = 0;
+    // Copies another record of the same kind (undo and the settings dialogs).
+    virtual void Assign(const tZaznamProjektu *zdroj) {}
+};
+
+// The plant numbering settings: the two switches the numbering order needs.
+class tCislovaniRostlinZaklad : public tZaznamProjektu {
+public:
+    virtual bool NejprveViditelne() const = 0;
+    virtual bool PoSkupinach() const = 0;
+};
+
+enum class tDruhZaznamuProjektu : uint8_t {
+    Cislovani,     // plant numbering settings (a tCislovaniRostlinZaklad)
+    Legenda,       // legend and plant list settings
+    VodiciCary,    // guide lines
+    PripojeneDxf,  // attached DXF underlays
+    PripojeneWms,  // web map backgrounds
+    DrevinyMale,   // the project's own plant list
+    PrevodDrevin,  // the plant table of the project file
+};
+inline constexpr int kPocetDruhuZaznamuProjektu = 7;
+
+using tTvurceZaznamu = std::function<std::unique_ptr<tZaznamProjektu>(tProjekt *projekt)>;
+
+namespace SluzbyProjektu {
+// Each returns the installed implementation or nullptr; Nastav returns the previous one.
+IHlavniOkno *HlavniOkno();
+IHlavniOkno *NastavHlavniOkno(IHlavniOkno *okno);
+IDrevinyProjektu *Dreviny();
+IDrevinyProjektu *NastavDreviny(IDrevinyProjektu *dreviny);
+IProhlizecDrevin *ProhlizecDrevin();
+IProhlizecDrevin *NastavProhlizecDrevin(IProhlizecDrevin *prohlizec);
+IPrevodSouradnic *PrevodSouradnic();
+IPrevodSouradnic *NastavPrevodSouradnic(IPrevodSouradnic *prevod);
+
+// Registers the maker of a record kind (an empty function restores the stand-in) and
+// returns the previous one.
+tTvurceZaznamu RegistrujZaznam(tDruhZaznamuProjektu druh, tTvurceZaznamu tvurce);
+// A new record of the kind for the project: the registered one, else the stand-in.
+std::unique_ptr<tZaznamProjektu> VytvorZaznam(tDruhZaznamuProjektu druh, tProjekt *projekt);
+// The record's name as messages give it.
+QString NazevZaznamu(tDruhZaznamuProjektu druh);
+} // namespace SluzbyProjektu

@@ -1,0 +1,395 @@
+// The grid, the 3D view records, the irrigation labels, the small settings records and the
+// snapping options: defaults, byte-for-byte round trips and hand-built older records.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "ZaznamyPomocne.h"
+#include "core/Barva.h"
+#include "core/Chyby.h"
+#include "project/NastaveniProjektu.h"
+#include "project/OznaceniZavlah.h"
+#include "project/Par3D.h"
+#include "project/Rastr.h"
+
+// --- grid ---------------------------------------------------------------------------------------
+
+TEST(Rastr, DefaultsAndSwitch) {
+    tRastrObj r;
+    EXPECT_EQ(r.Zobr, 0);
+    EXPECT_TRUE(r.Prichyt);
+    EXPECT_EQ(r.BarvaBgra, Barva::PaletaBgra[239]);
+    EXPECT_EQ(r.Barva2Bgra, 0xFF000000u);
+    EXPECT_EQ(r.Odlisit, 2);
+    EXPECT_EQ(r.TiskPrumerTecek, 300);
+    EXPECT_EQ(r.TiskPrumerTecek2, 500);
+    EXPECT_EQ(r.TiskTloustkaCaryMikron, 100);
+    EXPECT_EQ(r.TiskTloustkaCary2Mikron, 180);
+    EXPECT_EQ(r.Kryti, 1.0f);
+    r.Zobr = 1;
+    EXPECT_FALSE(r.JeZapnuty());  // no size
+    r.Velikost = 0.5;
+    EXPECT_TRUE(r.JeZapnuty());
+    // Nuluj keeps size, display, origin and rotation.
+    r.PlusX = 3;
+    r.Odlisit = 9;
+    r.Nuluj();
+    EXPECT_EQ(r.Velikost, 0.5);
+    EXPECT_EQ(r.PlusX, 3);
+    EXPECT_EQ(r.Odlisit, 2);
+}
+
+TEST(Rastr, RoundTripAndOlderRecords) {
+    tRastrObj r;
+    r.Zobr = 2;
+    r.Velikost = 1.25;
+    r.BarvaBgra = 0xFF112233u;
+    r.PlusX = 10;
+    r.PlusY = -5;
+    r.OtoceniStupne = 30;
+    r.OdlisitVelikosti = true;
+    r.TiskTloustkaCaryMikron = 70;
+    r.ZobrazitVPopredi = true;
+    r.Kryti = 0.5f;
+    const QByteArray b = Zapis(r);
+    EXPECT_EQ(b.size(), 2 + 8 + 4 + 4 + 1 + 8 + 8 + 1 + 4 + 4 + 2 + 2 + 2 + 2 + 8 + 1 + 4);
+    tRastrObj c;
+    ASSERT_TRUE(Nacti(c, b, kAktualniVerze));
+    EXPECT_EQ(Zapis(c), b);
+
+    // 600.0: palette-free colours already, two skipped bytes, no print widths: they stay.
+    const QByteArray v6000 = B()
+                                 .u8(1).u8(0).f64(2.0).u32(0xFF0000FFu).u32(0xFF00FF00u)
+                                 .n(2, 0x77)
+                                 .u8(5).f64(1).f64(2)
+                                 .u8(1)
+                                 .u32(0xFF111111u).u32(0xFF222222u).i16(11).i16(22)
+                                 .f64(45);
+    tRastrObj d;
+    ASSERT_TRUE(Nacti(d, v6000, 6000));
+    EXPECT_EQ(d.Velikost, 2.0);
+    EXPECT_FALSE(d.Prichyt);
+    EXPECT_EQ(d.Barva2Bgra, 0xFF00FF00u);
+    EXPECT_EQ(d.Odlisit, 5);
+    EXPECT_EQ(d.PlusY, 2);
+    EXPECT_TRUE(d.OdlisitVelikosti);
+    EXPECT_EQ(d.TiskPrumerTecek2, 22);
+    EXPECT_EQ(d.TiskTloustkaCaryMikron, 100);
+    EXPECT_EQ(d.TiskTloustkaCary2Mikron, 180);
+    EXPECT_EQ(d.OtoceniStupne, 45);
+
+    // 450.0: palette bytes, and a cut record raises the short-read error.
+    const QByteArray v4500 = B().u8(1).u8(1).f64(1).u8(12).u8(254).n(2).u8(3).f64(0).f64(0).u8(0).u8(255).u8(0).i16(1).i16(2);
+    tRastrObj e;
+    ASSERT_TRUE(Nacti(e, v4500, 4500));
+    EXPECT_EQ(e.BarvaBgra, Barva::PaletaBgra[12]);
+    EXPECT_EQ(e.Barva2Bgra, 1u);
+    EXPECT_EQ(e.TiskBarvaBgra, 0u);
+    EXPECT_EQ(e.OtoceniStupne, 0);
+    tRastrObj f;
+    EXPECT_THROW(Nacti(f, v6000.left(v6000.size() - 3), 6000), ExStream);
+}
+
+TEST(Rastr, MatricesMapBothWays) {
+    tRastrObj r;
+    r.PlusX = 10;
+    r.PlusY = 5;
+    r.OtoceniStupne = 90;
+    tMatice4F tam, zpet;
+    r.PripravMatice(tam, zpet);
+    double x, y;
+    tam.Preved(1, 0, x, y);
+    EXPECT_NEAR(x, 10, 1e-5);
+    EXPECT_NEAR(y, 6, 1e-5);
+    zpet.Preved(10, 6, x, y);
+    EXPECT_NEAR(x, 1, 1e-5);
+    EXPECT_NEAR(y, 0, 1e-5);
+    // Any other angle: there and back is the identity.
+    r.OtoceniStupne = -37;
+    r.PripravMatice(tam, zpet);
+    double px, py;
+    tam.Preved(3, -2, x, y);
+    zpet.Preved(x, y, px, py);
+    EXPECT_NEAR(px, 3, 1e-4);
+    EXPECT_NEAR(py, -2, 1e-4);
+}
+
+// --- 3D views -----------------------------------------------------------------------------------
+
+TEST(Par3D, DefaultsAndLimitsOfAssign) {
+    tParPerspektiva0Obj p;
+    EXPECT_EQ(p.Horizont(), 50);
+    EXPECT_EQ(p.ZornyUhel(), 60);
+    EXPECT_EQ(p.StredZ, 1.8);
+    EXPECT_TRUE(p.VyskaDleTerenu);
+    EXPECT_EQ(p.MlhaObj->Hustota, 5);
+    EXPECT_EQ(p.MlhaObj->BarvaBgra, Barva::PaletaBgra[244]);
+    EXPECT_EQ(p.Fotografie->ZornyUhel, 54.5);
+    tParAxonometrie0Obj a;
+    EXPECT_EQ(a.Otoceni, 30);
+    EXPECT_EQ(a.Rez[0], (tBod{-10, 0}));
+    EXPECT_EQ(a.RezDelka, 3.0);
+
+    // Assign goes through the setters; a stream keeps the stored value.
+    p.fHorizont = 5;
+    p.fZornyUhel = 200;
+    p.fSklonPohledu = -100;
+    tParPerspektiva0Obj k;
+    k.Assign(&p);
+    EXPECT_EQ(k.Horizont(), 10);
+    EXPECT_EQ(k.ZornyUhel(), 120);
+    EXPECT_EQ(k.SklonPohledu(), -90);
+    tParPerspektiva0Obj z;
+    ASSERT_TRUE(Nacti(z, Zapis(p), 6270, false));
+    EXPECT_EQ(z.Horizont(), 5);
+    a.fMeritko = 5;
+    a.fNadhled = 95;
+    tParAxonometrie0Obj ak;
+    ak.Assign(&a);
+    EXPECT_EQ(ak.Meritko(), 10);
+    EXPECT_EQ(ak.Nadhled(), 90);
+}
+
+TEST(Par3D, PerspectiveGates) {
+    tParPerspektiva0Obj p;
+    p.StredX = 1;
+    p.VyskaDleTerenu = false;
+    p.Otoceni = 33;
+    p.MlhaObj->Zapnuta = true;
+    p.MlhaObj->BarvaBgra = 0xFF123456u;
+    p.Rezim = 2;
+    p.Fotografie->Zapnuta = true;
+    p.Fotografie->Soubor = QStringLiteral("Zahrada.jpg");
+    const QByteArray b = Zapis(p);
+    for (bool cele : {false, true}) {
+        tParPerspektiva0Obj c;
+        ASSERT_TRUE(Nacti(c, b, 6270, cele));
+        EXPECT_EQ(Zapis(c), b);
+    }
+
+    const QByteArray zaklad = B().f64(1).f64(2).f64(3);
+    const QByteArray uhly = B().f64(40).f64(5).f64(60).f64(70);  // Otoceni, Sklon, Horizont, ZornyUhel
+    const QByteArray mlhaPaleta = B().u8(1).i32(9).u8(254);
+    struct tPripad {
+        int32_t verze;
+        bool cele;
+        QByteArray bajty;
+        bool mlha;
+        bool vyska;
+    } pripady[] = {
+        {3342, false, B().add(zaklad).add(uhly).add(mlhaPaleta).u8(3).u8(1).a("f.jpg").f64(50), true, false},
+        {3343, false, B().add(zaklad).u8(1).add(uhly).add(mlhaPaleta).u8(3).u8(1).a("f.jpg").f64(50), true, true},
+        {329, true, B().add(zaklad).add(uhly), false, false},
+        {329, false, B().add(zaklad).add(uhly).add(mlhaPaleta), true, false},
+    };
+    for (const auto &pr : pripady) {
+        tParPerspektiva0Obj c;
+        c.VyskaDleTerenu = true;
+        ASSERT_TRUE(Nacti(c, pr.bajty, pr.verze, pr.cele)) << pr.verze;
+        EXPECT_EQ(c.VyskaDleTerenu, pr.vyska) << pr.verze;
+        EXPECT_EQ(c.Otoceni, 40) << pr.verze;
+        EXPECT_EQ(c.Horizont(), 60) << pr.verze;
+        EXPECT_EQ(c.MlhaObj->Zapnuta, pr.mlha) << pr.verze;
+        // The palette byte 254 of old files is the colour value 1.
+        EXPECT_EQ(c.MlhaObj->BarvaBgra, pr.mlha ? 1u : Barva::PaletaBgra[244]) << pr.verze;
+        EXPECT_EQ(c.Rezim, pr.verze >= 330 ? 3 : 0) << pr.verze;
+    }
+}
+
+TEST(Par3D, AxonometrySectionGates) {
+    const QByteArray hlava = B().f64(1).f64(2).f64(45).f64(35).f64(250);
+    const QByteArray rez = B().u8(1).f64(0).f64(0).f64(0).f64(0).f64(7);
+    struct tPripad {
+        int32_t verze;
+        bool cele;
+        bool sRezem;
+    } pripady[] = {{328, true, false}, {328, false, true}, {329, true, false}, {330, true, true},
+                   {325, false, false}, {326, false, true}};
+    for (const auto &p : pripady) {
+        tParAxonometrie0Obj a;
+        a.RezDelka = 1.5;
+        const QByteArray b = p.sRezem ? B().add(hlava).add(rez) : B().add(hlava);
+        ASSERT_TRUE(Nacti(a, b, p.verze, p.cele)) << p.verze << p.cele;
+        EXPECT_EQ(a.Meritko(), 250);
+        EXPECT_EQ(a.RezZapnout, p.sRezem) << p.verze;
+        EXPECT_EQ(a.RezDelka, p.sRezem ? 7 : 1.5) << p.verze;
+        // A stored (0,0,0,0) section is the default one.
+        EXPECT_EQ(a.Rez[0], (tBod{-10, 0}));
+        EXPECT_EQ(a.Rez[1], (tBod{10, 0}));
+    }
+    tParAxonometrie0Obj a;
+    ASSERT_TRUE(Nacti(a, B().add(hlava).u8(0).f64(0).f64(0).f64(0).f64(1).f64(2), 6270, false));
+    EXPECT_EQ(a.Rez[1], (tBod{0, 1}));
+    EXPECT_EQ(Zapis(a), B().add(hlava).u8(0).f64(0).f64(0).f64(0).f64(1).f64(2).d);
+}
+
+// --- irrigation labels --------------------------------------------------------------------------
+
+TEST(OznaceniZavlah, SectionColoursOnePerNameSorted) {
+    tOznaceniZavlah o;
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("A")), 0u);
+    o.PridejBarvuSekce(QStringLiteral("sekce b"), 0xFF00FF00u);
+    o.PridejBarvuSekce(QStringLiteral("sekce a"), 0xFF0000FFu);
+    o.PridejBarvuSekce(QStringLiteral("Sekce A"), 0xFFFF0000u);
+    ASSERT_EQ(o.PocetBarevSekci(), 2);
+    EXPECT_EQ(o.BarvaSekce(0).Sekce, QStringLiteral("Sekce A"));
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("SEKCE A")), 0xFFFF0000u);
+    EXPECT_EQ(o.DejIndexSekce(QStringLiteral("sekce b")), 1);
+    EXPECT_EQ(o.DejIndexSekce(QStringLiteral("sekce c")), -1);
+    QStringList jmena;
+    o.DejJmenaSekciSBarvou(&jmena);
+    EXPECT_EQ(jmena, (QStringList{QStringLiteral("Sekce A"), QStringLiteral("sekce b")}));
+
+    // Only the reach on: no sprinkler label.
+    o.PostrikovacModel = false;
+    EXPECT_FALSE(o.PostrikovacPopisky());
+    o.PostrikovacPrutok = true;
+    EXPECT_TRUE(o.PostrikovacPopisky());
+
+    // A swatch of the colour, inset by a sixth of the height, black outline.
+    QImage obr(60, 60, QImage::Format_ARGB32_Premultiplied);
+    obr.fill(Qt::white);
+    {
+        QPainter p(&obr);
+        o.VykresliNahledBarvy(QStringLiteral("sekce b"), p, QRectF(0, 0, 60, 60));
+        o.VykresliNahledBarvy(QStringLiteral("neni"), p, QRectF(0, 0, 60, 60));
+    }
+    EXPECT_EQ(obr.pixelColor(30, 30), QColor(0, 255, 0));
+    EXPECT_EQ(obr.pixelColor(10, 30), QColor(Qt::black));
+    EXPECT_EQ(obr.pixelColor(5, 30), QColor(Qt::white));
+}
+
+TEST(OznaceniZavlah, RoundTripAndOlderRecords) {
+    tOznaceniZavlah o;
+    o.PostrikovacVysrafovat = true;
+    o.Pismo = QStringLiteral("DejaVu Sans");
+    o.PridejBarvuSekce(QStringLiteral("Jih"), 0xFF0000FFu);
+    o.PridejBarvuSekce(QStringLiteral("Sever"), 0xFF00FF00u);
+    const QByteArray b = Zapis(o);
+    tOznaceniZavlah c;
+    ASSERT_TRUE(Nacti(c, b, 6270));
+    EXPECT_EQ(Zapis(c), b);
+    EXPECT_EQ(c.PostrikovacSrafovani.Typ, tSrafovaniVPudoryseObj::tsPlne);
+
+    // 500.0: no hatching, palette colours; the file order is unsorted and
+    // names a section twice: the lookups still find every name, the later entry wins.
+    const QByteArray v5000 = B()
+                                 .u8(1).u8(0).u8(1).u8(0).u8(0)
+                                 .u8(1).u8(1).u8(0)
+                                 .s(QStringLiteral("Arial")).f64(1.5)
+                                 .u8(1).i32(3)
+                                 .s(QStringLiteral("Zapad")).u8(12)
+                                 .s(QStringLiteral("jih")).u8(9)
+                                 .s(QStringLiteral("Jih")).u8(10);
+    tOznaceniZavlah d;
+    ASSERT_TRUE(Nacti(d, v5000, 5000));
+    EXPECT_FALSE(d.PostrikovacVysrafovat);
+    EXPECT_EQ(d.PostrikovacSrafovani.Typ, tSrafovaniVPudoryseObj::tsPlne);  // the default stays
+    EXPECT_FALSE(d.PostrikovacDosah);
+    EXPECT_EQ(d.VelikostPisma, 1.5);
+    ASSERT_EQ(d.PocetBarevSekci(), 2);
+    EXPECT_EQ(d.DejBarvuSekceBgra(QStringLiteral("Zapad")), Barva::PaletaBgra[12]);
+    EXPECT_EQ(d.DejBarvuSekceBgra(QStringLiteral("JIH")), Barva::PaletaBgra[10]);
+
+    // A count beyond the bytes left is refused before anything is allocated.
+    tOznaceniZavlah e;
+    EXPECT_THROW(Nacti(e, B().add(v5000.left(30)).u8(1).i32(100000000).d, 5000), ExStream);
+}
+
+// --- small records ------------------------------------------------------------------------------
+
+TEST(MaleZaznamy, DefaultsAndSizes) {
+    tPrehledKveteni_Nastaveni k;
+    EXPECT_EQ(k.Zpracovat, zVsechnyVProjektu);
+    EXPECT_FALSE(k.ZahrnoutDreviny);
+    EXPECT_TRUE(k.ZahrnoutKvetiny);
+    EXPECT_EQ(k.Razeni, rPodleAbecedy);
+    EXPECT_EQ(k.BarvaTabulkyBgra, 0xFFD0D0D0u);
+    EXPECT_EQ(k.BarvaOhraniceniBgra, 0xFF000000u);
+    EXPECT_EQ(k.ZnakKveteni, QStringLiteral("X"));
+    EXPECT_EQ(Zapis(tSpendlikyProjektu()).size(), 11);
+    EXPECT_EQ(Zapis(tSeznamPrvku_Nastaveni()), B().u8(3).u8(0).d);
+    EXPECT_EQ(Zapis(tPodkladyProRozpocet_Nastaveni()).size(), 14);
+    EXPECT_EQ(Zapis(tInventarizaceNastaveni()).size(), 5);
+    EXPECT_EQ(Zapis(tRostlinyFiltr()).size(), 76 + 4);
+    tExportTerenu_Nastaveni t;
+    EXPECT_TRUE(t.ExportovatBody && t.ExportovatVrstevnice && t.PouzitJtsk && t.PouzitNadmorskeVysky);
+}
+
+TEST(MaleZaznamy, VersionGates) {
+    {
+        tInventarizaceNastaveni i;
+        ASSERT_TRUE(Nacti(i, B().u8(1), 5235));
+        EXPECT_TRUE(i.VcetneNoveVysadby);
+        EXPECT_EQ(i.Razeni, 0);
+        ASSERT_TRUE(Nacti(i, B().u8(0).i32(1), 5236));
+        EXPECT_EQ(i.Razeni, 1);
+    }
+    {
+        tPodkladyProRozpocet_Nastaveni r;
+        ASSERT_TRUE(Nacti(r, B().n(8, 0).i32(1).u8(0), 4112));  // 13 bytes
+        EXPECT_TRUE(r.Nazev);
+        EXPECT_EQ(r.Razeni, 1);
+        EXPECT_FALSE(r.Cisla);
+        ASSERT_TRUE(Nacti(r, B().n(8, 1).u8(0).i32(0).u8(1), 4113));  // 14 bytes
+        EXPECT_FALSE(r.Nazev);
+        EXPECT_TRUE(r.Hmotnosti);
+    }
+    {
+        tProjektSlozky s;
+        ASSERT_TRUE(Nacti(s, B().s(QStringLiteral("/pdf")), 6177));
+        EXPECT_EQ(s.SlozkaExportPdf, QStringLiteral("/pdf"));
+        EXPECT_TRUE(s.SlozkaNacistFotografieKPrvku.isEmpty());
+        ASSERT_TRUE(Nacti(s, B().s(QStringLiteral("/a")).s(QStringLiteral("/foto")), 6178));
+        EXPECT_EQ(s.SlozkaNacistFotografieKPrvku, QStringLiteral("/foto"));
+    }
+    {
+        tSpendlikyProjektu p;
+        ASSERT_TRUE(Nacti(p, B().u8(1).u8(1).u8(0).u8(1).u8(1).u8(0), 6191));
+        EXPECT_TRUE(p.KotaVynesena->Zapnuty && p.KotaVynesena->PosledniStav);
+        EXPECT_TRUE(p.KotaBezPodtrzeni->Zapnuty);
+        EXPECT_FALSE(p.KotaZarovnani->Zapnuty);
+        EXPECT_EQ(p.KotaZarovnani->PosledniIndex, 0);
+        const QByteArray b = B().u8(0).u8(0).u8(0).u8(0).u8(1).u8(1).u8(1).i32(2);
+        ASSERT_TRUE(Nacti(p, b, 6192));
+        EXPECT_EQ(p.KotaZarovnani->PosledniIndex, 2);
+        EXPECT_EQ(Zapis(p), b);
+    }
+    {
+        tRostlinyFiltr f;
+        f.VekDo = 7;
+        f.SadHodnoty.set(9);
+        f.DidHodnoty.set(255);
+        f.Nazvy = QStringLiteral("Acer");
+        const QByteArray b = Zapis(f);
+        EXPECT_EQ(uint8_t(b[12 + 1]), 0x02);  // value 9: byte 1, bit 1
+        EXPECT_EQ(uint8_t(b[12 + 32 + 31]), 0x80);
+        tRostlinyFiltr g;
+        ASSERT_TRUE(Nacti(g, b, 6270));
+        EXPECT_EQ(g.VekDo, 7);
+        EXPECT_TRUE(g.SadHodnoty[9]);
+        EXPECT_EQ(g.Nazvy, QStringLiteral("Acer"));
+    }
+}
+
+TEST(MaleZaznamy, ShortReadsRaise) {
+    // A record that ends early keeps nothing half-read: the stream's error is raised.
+    tPrehledKveteni_Nastaveni k;
+    const QByteArray b = Zapis(k);
+    tPrehledKveteni_Nastaveni c;
+    ASSERT_TRUE(Nacti(c, b, 6270));
+    for (int n : {0, 3, 8, 14}) {
+        tPrehledKveteni_Nastaveni d;
+        EXPECT_THROW(Nacti(d, b.left(n), 6270), ExStream) << n;
+    }
+    tSeznamPrvku_Nastaveni s;
+    EXPECT_THROW(Nacti(s, B().u8(1), 6270), ExStream);
+    tSpendlikyProjektu p;
+    EXPECT_THROW(Nacti(p, B().u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).u8(1).i16(0), 6270), ExStream);
+    tInventarizaceNastaveni i;
+    EXPECT_THROW(Nacti(i, B().u8(1).i16(1), 5236), ExStream);
+    tRostlinyFiltr f;
+    EXPECT_THROW(Nacti(f, B().n(40), 6270), ExStream);
+}
