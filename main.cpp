@@ -12,6 +12,7 @@
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
@@ -71,6 +72,8 @@ int main(int argc, char **argv) {
     // The project reaches the databank and the national-grid conversion through these.
     tDrevinyProjektu drevinyProjektu;
     SluzbyProjektu::NastavDreviny(&drevinyProjektu);
+    // Plant numbering, the project's own plants and its plant table are the databank's records.
+    ZaznamyRostlinProjektu::Registruj();
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 

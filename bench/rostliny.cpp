@@ -13,6 +13,10 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "elements/landscape/CacheSymbolu.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "project/Prvky.h"
 #include "elements/landscape/Prvky1.h"
 #include "plantdb/DrevinyDat.h"
 #include "project/SrafovaniVPudorysu.h"
@@ -110,8 +114,40 @@ void PrimoQPainter(benchmark::State &state) {
     }
 }
 
+// A network changes: 100,000 plants to be inspected are checked against 10 networks of 20
+// vertices each (the networks are gathered once, not looked for by every plant).
+void KontrolaPasem(benchmark::State &state) {
+    auto &p = RostlinyVProjektu::Vychozi();
+    const bool puvodni = p.OdlisitChybne;
+    p.OdlisitChybne = true;
+    tPrvky prvky;
+    std::vector<std::unique_ptr<tObjektHT>> vlastnik;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> x(-500, 500);
+    for (int i = 0; i < 10; ++i) {
+        auto s = std::make_unique<tIngSite>(nullptr);
+        s->OdstranCary();
+        std::vector<tVrchol> v;
+        for (int k = 0; k < 20; ++k) v.push_back({x(g), x(g), 0});
+        s->VytvorCaru(20, v.data(), 0xF001);
+        prvky.Add(s.get(), false);
+        vlastnik.push_back(std::move(s));
+    }
+    for (int i = 0; i < kStromu; ++i) {
+        auto r = std::make_unique<tRostlina>(nullptr);
+        r->r.Par = rpKontrolovat;
+        r->X = x(g);
+        r->Y = x(g);
+        prvky.Add(r.get(), false);
+        vlastnik.push_back(std::move(r));
+    }
+    for (auto _ : state) tIngSite::ZkontrolujRostliny(nullptr, prvky);
+    p.OdlisitChybne = puvodni;
+}
+
 } // namespace
 
+BENCHMARK(KontrolaPasem)->Unit(benchmark::kMillisecond);
 BENCHMARK(PresPlatno)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrimoQPainter)->Unit(benchmark::kMillisecond);
 

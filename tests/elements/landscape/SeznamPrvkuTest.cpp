@@ -84,3 +84,25 @@ TEST(Flower, DiameterLabelAndRecord) {
     EXPECT_EQ(k.WhoAmI(&w, nullptr), 43);
     EXPECT_TRUE(w.Info1.startsWith(QStringLiteral("Salvia nemorosa, kvete: ")));
 }
+
+TEST(LandscapePicking, HowFarOfEachKind) {
+    tRostlina strom(nullptr);
+    strom.X = 1;
+    strom.Y = 1;
+    tKvetina kvetina(nullptr);
+    kvetina.X = 1;
+    kvetina.Y = 1;
+    tIngSite sit(nullptr);        // (0,-1.5)-(0,1.5)
+    tRadovaVysadba rada(nullptr);  // (0,-2)-(0,2)
+    tSkupina skupina(nullptr);     // a rounded square about the insertion point
+    struct tPripad {
+        tObjektHT *prvek;
+        double x, y, ocekavano;
+    };
+    const tPripad pripady[] = {
+        {&strom, 4, 5, 25}, {&kvetina, 1, 3, 4}, {&sit, 2, 0, 4}, {&sit, 0, 3.5, 4}, {&rada, 3, 1, 9},
+    };
+    for (const auto &c : pripady) EXPECT_NEAR(c.prvek->HowFar(c.x, c.y), c.ocekavano, 1e-9) << c.ocekavano;
+    // The group is picked near its outline, not far away from it.
+    EXPECT_LT(skupina.HowFar(1.5, 0), skupina.HowFar(10, 0));
+}
