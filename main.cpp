@@ -10,8 +10,10 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "exchange/dxf/DxfList.h"
+#include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
@@ -52,6 +54,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     QuitOnSignals(app);
+    PrvkyKrajiny::Registruj();
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
     tQtTerenDialogy terenDialogy;
@@ -77,6 +80,8 @@ int main(int argc, char **argv) {
     // The project reaches the databank and the national-grid conversion through these.
     tDrevinyProjektu drevinyProjektu;
     SluzbyProjektu::NastavDreviny(&drevinyProjektu);
+    // Plant numbering, the project's own plants and its plant table are the databank's records.
+    ZaznamyRostlinProjektu::Registruj();
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 

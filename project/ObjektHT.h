@@ -23,7 +23,7 @@ class tPrvky;
 class tViditelnostVrstev;
 class tOkno;
 class tRostlinaObj;
-class tPrevodRostlin;
+class tPrevodDrevin;
 class tPrehledKveteni;
 class tSrafovaniVPudoryseObj;
 class tFotografieKPrvkuSeznam;
@@ -162,8 +162,8 @@ public:
     virtual void ImportZeStareVerze_Get(TStream &, tImportInfo &) {}                    // 45
     virtual void ImportZeStareVerze_Get2(TStream &, tImportInfo &) {}                   // 46
     virtual void ImportZeStareVerze_Loading() {}                                        // 47
-    virtual void DejRostlinyKPrevodu(tPrevodRostlin *) {}                               // 48
-    virtual void PrevedRostliny(tPrevodRostlin *) {}                                    // 49
+    virtual void DejRostlinyKPrevodu(tPrevodDrevin *) {}                               // 48
+    virtual void PrevedRostliny(tPrevodDrevin *) {}                                    // 49
     virtual void DejExterniTextury(tExterniTextury *) {}                                // 50
     virtual int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet);               // 51
     virtual int32_t DejRostlinu();                                                      // 52

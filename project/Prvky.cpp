@@ -127,7 +127,7 @@ tObjektHT *tPrvky::NajdiPrvek(int32_t id) const {
     return nullptr;
 }
 
-void tPrvky::DejRostlinyKPrevodu(tPrevodRostlin *tabulka) {
+void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin *tabulka) {
     for (tObjektHT *p : fPolozky)
         if (p) p->DejRostlinyKPrevodu(tabulka);
 }
@@ -137,7 +137,7 @@ void tPrvky::DejExterniTextury(tExterniTextury *seznam) {
         if (p) p->DejExterniTextury(seznam);
 }
 
-void tPrvky::PrevedRostliny(tPrevodRostlin *tabulka) {
+void tPrvky::PrevedRostliny(tPrevodDrevin *tabulka) {
     for (tObjektHT *p : fPolozky)
         if (p) p->PrevedRostliny(tabulka);
 }

@@ -63,9 +63,9 @@ public:
     virtual void Move(int odkud, int kam);
     virtual tObjektHT *NajdiPrvek(int32_t id) const;
     virtual void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {}
-    virtual void DejRostlinyKPrevodu(tPrevodRostlin *tabulka);
+    virtual void DejRostlinyKPrevodu(tPrevodDrevin *tabulka);
     virtual void DejExterniTextury(tExterniTextury *seznam);
-    virtual void PrevedRostliny(tPrevodRostlin *tabulka);
+    virtual void PrevedRostliny(tPrevodDrevin *tabulka);
     virtual void OpravDuplicitniId();
 
     void Exchange(int a, int b);

@@ -1,0 +1,41 @@
+#pragma once
+// A utility line of the plan (water main, sewer, gas, power, telecommunication, heating,
+// drainage), drawn with the symbol of its kind and an optional protection zone, and asked by
+// the planted elements whether they come into that zone.
+#include <vector>
+
+#include "project/Lomenice.h"
+
+class tPrvky;
+
+class tIngSite : public tLomenice {
+public:
+    explicit tIngSite(tProjekt *projekt);
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void VratitVychoziTvar() override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+
+    static int16_t Typ2Kategorie(int typ);
+    double OchrannePasmo(const tProjekt *projekt) const;
+    bool PorusujeOchrannePasmo(const tProjekt *projekt, const tBod &bod) const;
+    bool PorusujeOchrannePasmo(const tProjekt *projekt, const std::vector<tBod> &lomena) const;
+    // The first line in plan coordinates.
+    std::vector<tBod> DejBodyVPudorysu() const;
+
+    // Checks every planted element of the list against the networks of the list: the
+    // networks are gathered once, so a change of one network costs one pass over the plants.
+    static void ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky);
+
+    bool ProbihaSmazani = false;
+    uint8_t Typ = 1;
+    bool Nadzemni = false;
+    bool StdOchrPasmo = true;
+    double OchrPasmo = 1.0;
+    double MeritkoCar = 1.0;
+};

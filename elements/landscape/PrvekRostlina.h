@@ -1,0 +1,68 @@
+#pragma once
+// The solitary tree or shrub of the plan: one databank plant at a point, drawn as its crown
+// symbol at the width it reaches at its age, with its numbering label and leader.
+#include <memory>
+
+#include "plantdb/Rostlina.h"
+#include "project/PrvekPudorysu.h"
+#include "project/SrafovaniVPudorysu.h"
+
+struct tRostlinyVProjektu;
+
+// The Shift key in the key state handed to the handle operations.
+constexpr uint32_t ssShift = 0x1;
+
+class tRostlina : public tPrvekPudorysu {
+public:
+    explicit tRostlina(tProjekt *projekt);
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    double HowFar(double ax, double ay) override;
+    int16_t DejPocetCar() const override { return r.MaKotu() ? 1 : 0; }
+    int32_t DejPocetBodu(int16_t cara) const override;
+    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
+    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    int32_t DejTypCary(int16_t cara) const override { return cara == 0 ? 0x4201 : 0; }
+    bool PovolenoOrto(int16_t cara, int32_t bod) const override {
+        return cara == 0 ? false : tPrvekPudorysu::PovolenoOrto(cara, bod);
+    }
+    bool ZmenilBod(tPlatno *, int16_t, int32_t) override { return false; }
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    int32_t Param() const override { return r.MaKotu() ? 9 : 8; }
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void DejRostlinyKPrevodu(tPrevodDrevin *prevod) override;
+    void PrevedRostliny(tPrevodDrevin *prevod) override;
+    int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {
+        rostlina = &r;
+        pocet = 1;
+        return r.Rost;
+    }
+    void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override;
+    tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
+    void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
+    void PripravBBox2D() override;
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
+        return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
+    }
+    tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+
+    // The crown diameter in metres at which the plant is drawn, from its record.
+    double DejPrumer(const tDrevina &d, const tRostlinyVProjektu &p) const;
+
+    tRostlinaObj r;
+    uint8_t Kreslit = 0;
+    tSrafovaniVPudoryseObj Srafovani;
+};
+
+namespace PrvekRostlina {
+// The leader handle operations shared by the planted elements; leader points relative to (ox, oy).
+tBodCary DejBodKoty(const tRostlinaObj &r, double uhelPrvku, int32_t bod, double ox, double oy);
+void ZmenBodKoty(tRostlinaObj &r, double uhelPrvku, int32_t bod, uint32_t shift, const tVrchol &v, double ox,
+                 double oy);
+int32_t PocetBoduKoty(const tRostlinaObj &r, const tProjekt *projekt);
+// "%d rok", "%d roky" or "%d let".
+QString TextLet(int vek);
+} // namespace PrvekRostlina

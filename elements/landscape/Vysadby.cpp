@@ -1,0 +1,509 @@
+#include "elements/landscape/Vysadby.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "core/ConfigDat.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Prvky1.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "plantdb/PrevodDrevin.h"
+#include "project/KodyPrvku.h"
+#include "project/LomenaCara.h"
+#include "project/Prvky.h"
+
+namespace Vysadby {
+
+std::vector<tBod> PoziceNaCeste(const std::vector<tBod> &cesta, double s, int maxPozic) {
+    std::vector<tBod> v;
+    if (cesta.empty()) return v;
+    v.push_back(cesta[0]);
+    if (!(s > 0) || !std::isfinite(s)) return v;
+    tBod c = cesta[0];
+    size_t i = 0;
+    double u0 = 0;
+    const double eps = 1e-9;
+    while (i + 1 < cesta.size() && int(v.size()) < maxPozic) {
+        const tBod A = cesta[i], B = cesta[i + 1];
+        const double dx = B.xx - A.xx, dy = B.yy - A.yy;
+        const double a = dx * dx + dy * dy;
+        bool nasel = false;
+        if (a > 0) {
+            const double wx = A.xx - c.xx, wy = A.yy - c.yy;
+            const double b = 2 * (wx * dx + wy * dy), cc = wx * wx + wy * wy - s * s;
+            const double disk = b * b - 4 * a * cc;
+            if (disk >= 0) {
+                const double u = (-b + std::sqrt(disk)) / (2 * a);
+                if (u >= u0 - eps && u <= 1 + eps) {
+                    const double uu = std::clamp(u, 0.0, 1.0);
+                    c = {A.xx + uu * dx, A.yy + uu * dy};
+                    v.push_back(c);
+                    u0 = uu + eps;
+                    nasel = true;
+                }
+            }
+        }
+        if (!nasel) {
+            ++i;
+            u0 = 0;
+        }
+    }
+    return v;
+}
+
+std::vector<tBod> PoziceVMnohouhelniku(const std::vector<tBod> &obrys, double ax, double ay, double s, bool troj,
+                                       int maxPozic) {
+    std::vector<tBod> v;
+    if (obrys.size() < 3 || !std::isfinite(ax) || !std::isfinite(ay)) return v;
+    if (!(s > 0) || !std::isfinite(s)) s = 0.001;
+    const double radek = troj ? s * std::sqrt(3.0) / 2 : s;
+    double minY = obrys[0].yy, maxY = obrys[0].yy;
+    for (const auto &b : obrys) {
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return v;
+        minY = std::min(minY, b.yy);
+        maxY = std::max(maxY, b.yy);
+    }
+    const double kHorni = std::floor((maxY - ay) / radek), kDolni = std::ceil((minY - ay) / radek);
+    if (kHorni - kDolni + 1 > 1000) return v;
+    std::vector<double> x;
+    for (double kk = kHorni; kk >= kDolni && int(v.size()) < maxPozic; kk -= 1) {
+        const long long k = (long long)kk;
+        const double y = ay + k * radek;
+        x.clear();
+        for (size_t i = 0; i < obrys.size(); ++i) {
+            const tBod &p = obrys[i], &q = obrys[(i + 1) % obrys.size()];
+            if ((p.yy <= y) != (q.yy <= y)) x.push_back(p.xx + (y - p.yy) * (q.xx - p.xx) / (q.yy - p.yy));
+        }
+        std::sort(x.begin(), x.end());
+        const double posun = (troj && (k % 2 != 0)) ? -s / 2 : 0;
+        for (size_t j = 0; j + 1 < x.size(); j += 2) {
+            const double x1 = x[j], x2 = x[j + 1];
+            const double jPrvni = std::ceil((x1 - ax - posun) / s - 1e-9);
+            for (double jj = jPrvni; ax + posun + jj * s <= x2 + 1e-9 && int(v.size()) < maxPozic; jj += 1)
+                v.push_back({ax + posun + jj * s, y});
+        }
+    }
+    return v;
+}
+
+} // namespace Vysadby
+
+namespace {
+
+std::vector<tBod> Cesta(const tLomenaCara &c, double ax, double ay, double uhel, tPlatno *kde) {
+    std::vector<tBod> b;
+    WalkPolyline(kde, &b, 0, kde ? 0 : 1e-4, &Prom::PridejUsekDoBodu, false, false, 0, c.tCary, c.Vrcholy.data(),
+                 c.PocetVrcholu(), uhel, ay, ax);
+    if (b.empty() && c.PocetVrcholu() == 1) b.push_back({ax + c.Vrcholy[0].xx, ay + c.Vrcholy[0].yy});
+    return b;
+}
+
+// The plant record in force for drawing: none for an index naming no record.
+const tDrevina *Zaznam(const tRostlinaObj &r, const tRostlinyVProjektu &p) {
+    if (r.Rost < 0) return nullptr;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    return db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+}
+
+double Sirka(const tDrevina &d, const tRostlinaObj &r, const tRostlinyVProjektu &p) {
+    tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
+    float sirka = 0, vyska = 0;
+    DrevinyDat::SpocitejVyskuASirku(d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
+    return std::isfinite(sirka) && sirka > 0 ? sirka : 0;
+}
+
+void InfoRostliny(tWhoAmi *kdo, const tRostlinaObj &r, const tProjekt *projekt) {
+    kdo->Kat = r.JeNova() ? 1 : 2;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    const tDrevina *d = Zaznam(r, p);
+    if (!d) return;
+    kdo->KKat = int16_t(Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true));
+    kdo->Info1 = DrevinyDat::DejLatinskyNazev(*d) + QStringLiteral(", ") + PrvekRostlina::TextLet(r.Vek);
+    if (kdo->KKat == 11) kdo->Info1 += QStringLiteral(", vykáceno");
+    else if (kdo->KKat == 12) kdo->Info1 += QStringLiteral(", porušuje ochranná pásma");
+}
+
+// The zone check of a line of plan points against the networks of a list.
+void ZkontrolujCaru(tRostlinaObj &r, tProjekt *projekt, tPrvky *vybrane, const std::vector<tBod> &cara,
+                    bool &chybaPred, bool &chybaTed) {
+    chybaPred = (r.Par & rpChybneUmisteni) != 0;
+    chybaTed = false;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if ((r.Par & rpKontrolovat) && p.OdlisitChybne) {
+        const tPrvky *seznam = vybrane ? vybrane : p.VsechnyPrvky;
+        for (int i = 0; seznam && i < seznam->Count() && !chybaTed; ++i)
+            if (const auto *s = dynamic_cast<const tIngSite *>((*seznam)[i]))
+                chybaTed = s->PorusujeOchrannePasmo(projekt, cara);
+    }
+    if (chybaTed != chybaPred) r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
+}
+
+QString PriponaMnozstvi(const tRostlinaObj &r, const tRostlinyVProjektu &p, int64_t pocet) {
+    if (r.NeuvadetMnozstvi || (p.Cislovani && p.Cislovani->NeuvadetMnozstvi)) return {};
+    return QStringLiteral("/%1").arg(pocet);
+}
+
+bool KreslitPopis(const tPlatno *kde, const tRostlinaObj &r, const tRostlinyVProjektu &p) {
+    return kde->PovolitCislovaniRostlin && p.Cislovani && p.Cislovani->JeCislovaniAktivni() &&
+           !(r.Par & (rpMimoSeznamy | rpSkrytaKota));
+}
+
+} // namespace
+
+// --- row planting ----------------------------------------------------------------------
+
+tRadovaVysadba::tRadovaVysadba(tProjekt *projekt) : tLomenice(projekt) {
+    VratitVychoziTvar();
+    SpocitejPocetRostlin();
+}
+
+void tRadovaVysadba::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[2] = {{0, -2, 0}, {0, 2, 0}};
+    VytvorCaru(2, v, 0xF003);
+}
+
+void tRadovaVysadba::Put(TStream &s) const {
+    tLomenice::Put(s);
+    r.Put(s);
+    WriteValues(s, Spon, Typ, OmezSirka, PocetRostlin, JednoduchyObrys, Kreslit, JednotliveRostliny);
+    Srafovani.Put(s);
+}
+
+void tRadovaVysadba::Get(TStream &s) {
+    tLomenice::Get(s);
+    r.Get(s);
+    const int32_t v = ReadVersion();
+    ReadValuesStrict(s, Spon, Typ);
+    if (v > 273) OmezSirka = ReadValueStrict<int16_t>(s);
+    PocetRostlin = ReadValueStrict<int32_t>(s);
+    if (v > 3612) JednoduchyObrys = ReadValueStrict<uint8_t>(s);
+    if (v > 4003) Kreslit = ReadValueStrict<uint8_t>(s);
+    if (v > 4103) JednotliveRostliny = ReadValueStrict<uint8_t>(s);
+    if (v > 4812) Srafovani.Get(s);
+}
+
+void tRadovaVysadba::Assign(const tObjektHT *zdroj) {
+    tLomenice::Assign(zdroj);
+    if (const auto *z = dynamic_cast<const tRadovaVysadba *>(zdroj)) {
+        r.Assign(&z->r);
+        Spon = z->Spon;
+        Typ = z->Typ;
+        PocetRostlin = z->PocetRostlin;
+        OmezSirka = z->OmezSirka;
+        JednoduchyObrys = z->JednoduchyObrys;
+        Kreslit = z->Kreslit;
+        JednotliveRostliny = z->JednotliveRostliny;
+        Srafovani.Assign(&z->Srafovani);
+    } else if (const auto *t = dynamic_cast<const tRostlina *>(zdroj)) {
+        r.Assign(&t->r);
+    }
+}
+
+std::vector<tBod> tRadovaVysadba::DejCestu(double ax, double ay, double uhel) const {
+    if (fCary.empty()) return {};
+    return Cesta(fCary[0], ax, ay, uhel, nullptr);
+}
+
+std::vector<tBod> tRadovaVysadba::DejPoziceRostlin(double ax, double ay, double uhel) const {
+    return Vysadby::PoziceNaCeste(DejCestu(ax, ay, uhel), Spon / 100.0);
+}
+
+void tRadovaVysadba::SpocitejPocetRostlin() {
+    // The count is the number of plants the row places: on a bent row the chord across a
+    // corner is shorter than the path, so trunc(length / spacing) + 1 would count plants that
+    // are never drawn. A straight row gives the same figure as that formula.
+    const auto pozice = DejPoziceRostlin(X, Y, Uhel);
+    PocetRostlin = pozice.empty() ? 1 : int32_t(pozice.size());
+}
+
+void tRadovaVysadba::Changed(tTypZmeny zmena, double dx, double dy) {
+    tLomenice::Changed(zmena, dx, dy);
+    if (zmena == chMazani || zmena == chZacinaMenit) return;
+    try {
+        SpocitejPocetRostlin();
+    } catch (...) {
+        PocetRostlin = 1;
+    }
+    if (tProjekt *projekt = DejProjekt()) {
+        bool pred = false, ted = false;
+        Zkontroluj(projekt, nullptr, pred, ted);
+    }
+}
+
+void tRadovaVysadba::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
+    ZkontrolujCaru(r, projekt, vybrane, DejCestu(X, Y, Uhel), chybaPred, chybaTed);
+}
+
+uint16_t tRadovaVysadba::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
+    if (!kdo) return kpRadovaVysadba;
+    InfoRostliny(kdo, r, projekt ? projekt : DejProjekt());
+    kdo->Info2 = QStringLiteral("délka %1 m, %2 rostlin")
+                     .arg(const_cast<tRadovaVysadba *>(this)->SpocitejDelku(false), 0, 'f', 2)
+                     .arg(PocetRostlin);
+    return kpRadovaVysadba;
+}
+
+void tRadovaVysadba::DejRostlinyKPrevodu(tPrevodDrevin *prevod) {
+    if (prevod) prevod->PridejRostlinu(r.Rost);
+}
+
+void tRadovaVysadba::PrevedRostliny(tPrevodDrevin *prevod) {
+    if (prevod) r.Rost = prevod->DejNoveCislo(r.Rost);
+}
+
+void tRadovaVysadba::DejVlastnostiMulce(QString &material, double &plocha, double &objem) const {
+    if (r.MulcovaniTloustka <= 0) {
+        tLomenice::DejVlastnostiMulce(material, plocha, objem);
+        return;
+    }
+    material = r.MulcovaniNazevMaterialu;
+    const double rr = r.MulcovaniPolomer;
+    if (Typ == 1 && 2 * rr <= Spon / 100.0) plocha = M_PI * rr * rr * PocetRostlin;
+    else plocha = (const_cast<tRadovaVysadba *>(this)->SpocitejDelku(false) + 2 * rr) * 2 * rr;
+    objem = plocha * r.MulcovaniTloustka / 1000.0;
+}
+
+void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt() ? DejProjekt() : kde->Projekt);
+    bool obrys = true;
+    if (Prvky1::JeVykacena(p, r)) {
+        if (p.Vykacene == 0) return;
+        if (p.Vykacene == 1) obrys = false;
+    }
+    const tDrevina *d = Zaznam(r, p);
+    if (!d) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    const bool podrobne = Sel ? p.NLQ_Tahne : p.NLQ_Pudorys;
+    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), nullptr, 0);
+    const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
+    c.Brush.SetStyle(bsClear);
+    double D = Sirka(*d, r, p);
+    if (Typ == 3 && OmezSirka > 0) D = std::min(D, OmezSirka / 100.0);
+    const double uhel = Uhel + au;
+    const std::vector<tBod> cesta = Cesta(fCary[0], ax, ay, uhel, kde);
+    if (Typ == 1) {
+        for (const tBod &b : Vysadby::PoziceNaCeste(cesta, Spon / 100.0))
+            Prvky1::NakresliZnackuRostliny(this, r.Znacka, !Sel, &Srafovani, podrobne, obrys, kategorie0, *d, 0, D,
+                                           b.xx, b.yy, kde);
+    } else if (cesta.size() >= 2) {
+        // The band around the line: both sides offset by half the width and lengthened by it.
+        const double w = Typ == 4 ? 0.08 : D;
+        const tLomenaCara &l = fCary[0];
+        auto strana = [&](bool obracene, double o) {
+            std::vector<tVrchol> s = Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(),
+                                                                 l.tCary & ~tcUzavrena, obracene, o);
+            Prom::ProdluzKonceCary(s.data(), int32_t(s.size()), true, true, w / 2);
+            return Cesta(tLomenaCara{l.tCary & ~tcUzavrena, 0, 0, s}, ax, ay, uhel, kde);
+        };
+        std::vector<tBod> pas = strana(false, w / 2);
+        const std::vector<tBod> druha = strana(true, w / 2);
+        pas.insert(pas.end(), druha.begin(), druha.end());
+        if (!pas.empty()) pas.push_back(pas.front());
+        if (Srafovani.Typ != 0 && kde->PovoleneSrafovani >= 0 &&
+            (!Sel || ConfigDat::Config().SrafyVybranychPrvkuZobrazit()) && pas.size() > 3) {
+            const float kryti = Sel ? c.OpacityMultiply(ConfigDat::Config().SrafyVybranychPrvkuKryti()) : 1;
+            Srafovani.VysrafujZadanouOblast(kde, int(pas.size()), pas.data(), this, 0);
+            if (Sel) c.SetOpacity(kryti);
+        }
+        if (Sel) c.XXPen.SetStyle(psDash);
+        c.PolyLine(pas.data(), int(pas.size()));
+        c.XXPen.SetStyle(psSolid);
+        if (JednotliveRostliny > 0) {
+            kde->UseWide(1);
+            for (const tBod &b : Vysadby::PoziceNaCeste(cesta, Spon / 100.0))
+                Prvky1::NakresliZnackuJedince(kde, JednotliveRostliny, b.xx, b.yy);
+        }
+    }
+    if (KreslitPopis(kde, r, p) && !cesta.empty())
+        Prvky1::NakresliPopisRostliny(kde, Sel, r, false, PriponaMnozstvi(r, p, PocetRostlin), 0, uhel, cesta[0].xx,
+                                      cesta[0].yy, cesta[0].xx, cesta[0].yy, kategorie0, p);
+    if (Sel) {
+        c.PolyLine(cesta.data(), int(cesta.size()));
+        tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+    }
+}
+
+// --- group planting --------------------------------------------------------------------
+
+tSkupina::tSkupina(tProjekt *projekt) : tLomenice(projekt) {
+    VratitVychoziTvar();
+    SpocitejPlochuAPocet();
+}
+
+void tSkupina::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[4] = {{-1.5, -1.5, 1}, {-1.5, 1.5, 1}, {1.5, 1.5, 1}, {1.5, -1.5, 1}};
+    VytvorCaru(4, v, 0xF00B);
+}
+
+void tSkupina::Put(TStream &s) const {
+    tLomenice::Put(s);
+    r.Put(s);
+    WriteValues(s, Spon, Pokryv, TrojSpon, PocetRostlin, PlochaSkupiny, JednoduchyObrys, Kreslit, JednotliveRostliny);
+    Srafovani.Put(s);
+}
+
+void tSkupina::Get(TStream &s) {
+    tLomenice::Get(s);
+    r.Get(s);
+    const int32_t v = ReadVersion();
+    ReadValuesStrict(s, Spon, Pokryv, TrojSpon, PocetRostlin, PlochaSkupiny);
+    if (v > 3612) JednoduchyObrys = ReadValueStrict<uint8_t>(s);
+    if (v > 4003) Kreslit = ReadValueStrict<uint8_t>(s);
+    if (v > 4104) JednotliveRostliny = ReadValueStrict<uint8_t>(s);
+    if (v > 4811) Srafovani.Get(s);
+}
+
+void tSkupina::Assign(const tObjektHT *zdroj) {
+    tLomenice::Assign(zdroj);
+    if (const auto *z = dynamic_cast<const tSkupina *>(zdroj)) {
+        r.Assign(&z->r);
+        Spon = z->Spon;
+        Pokryv = z->Pokryv;
+        TrojSpon = z->TrojSpon;
+        PocetRostlin = z->PocetRostlin;
+        PlochaSkupiny = z->PlochaSkupiny;
+        JednoduchyObrys = z->JednoduchyObrys;
+        Kreslit = z->Kreslit;
+        JednotliveRostliny = z->JednotliveRostliny;
+        Srafovani.Assign(&z->Srafovani);
+    } else if (const auto *t = dynamic_cast<const tRostlina *>(zdroj)) {
+        r.Assign(&t->r);
+    }
+}
+
+std::vector<tBod> tSkupina::DejObrys(double ax, double ay, double uhel) const {
+    if (fCary.empty()) return {};
+    return Cesta(fCary[0], ax, ay, uhel, nullptr);
+}
+
+std::vector<tBod> tSkupina::Rozmisti(double ax, double ay, double uhel) const {
+    return Vysadby::PoziceVMnohouhelniku(DejObrys(ax, ay, uhel), ax, ay, Spon > 0 ? Spon / 100.0 : 0.001,
+                                         TrojSpon != 0);
+}
+
+void tSkupina::SpocitejPlochuAPocet() {
+    PlochaSkupiny = SpocitejPlochu();
+    const double s = Spon / 100.0;
+    const double bunka = TrojSpon ? s * std::sqrt(0.75 * s * s) : s * s;
+    const double n = PlochaSkupiny / bunka;
+    // A spacing of 0 or less, a damaged area or a count no 32-bit field holds: 0 plants.
+    if (!(s > 0) || !(bunka > 0) || !std::isfinite(n) || n < 0 || n >= 4294967296.0) PocetRostlin = 0;
+    else PocetRostlin = uint32_t(n);
+}
+
+void tSkupina::Changed(tTypZmeny zmena, double dx, double dy) {
+    tLomenice::Changed(zmena, dx, dy);
+    if (zmena == chMazani || zmena == chZacinaMenit) return;
+    try {
+        SpocitejPlochuAPocet();
+    } catch (...) {
+        PocetRostlin = 0;
+    }
+    if (tProjekt *projekt = DejProjekt()) {
+        bool pred = false, ted = false;
+        Zkontroluj(projekt, nullptr, pred, ted);
+    }
+}
+
+void tSkupina::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
+    std::vector<tBod> o = DejObrys(X, Y, Uhel);
+    if (!o.empty()) o.push_back(o.front());
+    ZkontrolujCaru(r, projekt, vybrane, o, chybaPred, chybaTed);
+}
+
+uint16_t tSkupina::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
+    if (!kdo) return kpSkupina;
+    InfoRostliny(kdo, r, projekt ? projekt : DejProjekt());
+    kdo->Info2 = QStringLiteral("plocha %1 m², %2 rostlin; obvod %3 m")
+                     .arg(PlochaSkupiny, 0, 'f', 2)
+                     .arg(PocetRostlin)
+                     .arg(const_cast<tSkupina *>(this)->SpocitejDelku(false), 0, 'f', 2);
+    return kpSkupina;
+}
+
+void tSkupina::DejRostlinyKPrevodu(tPrevodDrevin *prevod) {
+    if (prevod) prevod->PridejRostlinu(r.Rost);
+}
+
+void tSkupina::PrevedRostliny(tPrevodDrevin *prevod) {
+    if (prevod) r.Rost = prevod->DejNoveCislo(r.Rost);
+}
+
+void tSkupina::DejVlastnostiMulce(QString &material, double &plocha, double &objem) const {
+    if (r.MulcovaniTloustka <= 0) {
+        tLomenice::DejVlastnostiMulce(material, plocha, objem);
+        return;
+    }
+    material = r.MulcovaniNazevMaterialu;
+    plocha = PlochaSkupiny;
+    objem = r.MulcovaniTloustka / 1000.0 * plocha;
+}
+
+void tSkupina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt() ? DejProjekt() : kde->Projekt);
+    bool jednoduse = JednoduchyObrys || p.SkupinyJednoduse || 0.3 * kde->fKX < 5 || Sel;
+    if (Prvky1::JeVykacena(p, r)) {
+        if (p.Vykacene == 0) return;
+        if (p.Vykacene == 1) jednoduse = true;
+    }
+    const tDrevina *d = Zaznam(r, p);
+    if (!d) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), nullptr, 0);
+    const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
+    const double uhel = Uhel + au;
+    const tLomenaCara &l = fCary[0];
+    std::vector<tBod> obrys;
+    if (jednoduse) {
+        obrys = Cesta(l, ax, ay, uhel, kde);
+    } else {
+        // Arcs over pieces of 0.3 m, bulging outwards for broadleaved and inwards for conifers.
+        const bool listnac = d->Cha.Typ != 0;
+        const std::vector<tVrchol> o =
+            Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, listnac, listnac ? -0.075 : 0.075);
+        std::vector<tBod> cesta = Cesta(tLomenaCara{l.tCary, 0, 0, o}, ax, ay, uhel, kde);
+        if (!cesta.empty()) cesta.push_back(cesta.front());
+        const std::vector<tBod> kusy = Vysadby::PoziceNaCeste(cesta, 0.3);
+        obrys.push_back(kusy.empty() ? tBod{ax, ay} : kusy[0]);
+        for (size_t i = 0; i + 1 < kusy.size(); ++i) {
+            const tBod a = kusy[i], b = kusy[i + 1];
+            const tBod ridici{(a.xx + b.xx) / 2 + (b.yy - a.yy), (a.yy + b.yy) / 2 - (b.xx - a.xx)};
+            Prvky1::KvadratickaKrivka(kde->BezierNLQ1, a, ridici, b,
+                                      [&obrys](double, double, double x2, double y2) { obrys.push_back({x2, y2}); });
+        }
+    }
+    if (Srafovani.Typ != 0 && kde->PovoleneSrafovani >= 0 && (!Sel || ConfigDat::Config().SrafyVybranychPrvkuZobrazit()) &&
+        obrys.size() > 2) {
+        const float kryti = Sel ? c.OpacityMultiply(ConfigDat::Config().SrafyVybranychPrvkuKryti()) : 1;
+        try {
+            Srafovani.VysrafujZadanouOblast(kde, int(obrys.size()), obrys.data(), this, 0);
+        } catch (...) {
+            if (Sel) c.SetOpacity(kryti);
+            throw;
+        }
+        if (Sel) c.SetOpacity(kryti);
+    }
+    c.Brush.SetStyle(bsClear);
+    if (jednoduse && !obrys.empty()) obrys.push_back(obrys.front());
+    c.PolyLine(obrys.data(), int(obrys.size()));
+    if (jednoduse && Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+    if (KreslitPopis(kde, r, p))
+        Prvky1::NakresliPopisRostliny(kde, Sel, r, false, PriponaMnozstvi(r, p, PocetRostlin), 0, uhel, ax, ay, ax,
+                                      ay, kategorie0, p);
+    if (!Sel && JednotliveRostliny > 0) {
+        kde->UseWide(1);
+        const double s = std::max(0.01, Spon / 100.0);
+        for (const tBod &b : Vysadby::PoziceVMnohouhelniku(Cesta(l, ax, ay, uhel, kde), ax, ay, s, TrojSpon != 0))
+            Prvky1::NakresliZnackuJedince(kde, JednotliveRostliny, b.xx, b.yy);
+    }
+}

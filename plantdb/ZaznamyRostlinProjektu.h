@@ -1,0 +1,47 @@
+#pragma once
+// The plant records a project keeps (its numbering settings, its own plant list and the plant
+// table of its file), registered with the project's record makers at start-up.
+#include "plantdb/CislovaniRostlin.h"
+#include "plantdb/PrevodDrevin.h"
+#include "project/SluzbyProjektu.h"
+
+class tCislovaniRostlinProjektu : public tCislovaniRostlinZaklad {
+public:
+    bool NejprveViditelne() const override { return Data.NejprveViditelne; }
+    bool PoSkupinach() const override { return Data.PoSkupinach; }
+    void Put(TStream &s) const override { Data.Put(s); }
+    void Get(TStream &s) override { Data.Get(s); }
+    void Assign(const tZaznamProjektu *zdroj) override;
+
+    tCislovaniRostlin Data;
+};
+
+// The project's own plant list; stored as an Int32 count and the 305-byte records (the project
+// file keeps the list through its plant table; this form serves copies and undo).
+class tDrevinyMaleProjektu : public tZaznamProjektu, public tDrevinyMale {
+public:
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tZaznamProjektu *zdroj) override;
+};
+
+// The plant table section of the project file: written from the indices the elements register,
+// read into the project's own plant list.
+class tPrevodDrevinProjektu : public tZaznamProjektu {
+public:
+    explicit tPrevodDrevinProjektu(tProjekt *projekt);
+    void Put(TStream &s) const override { Prevod.Put(s); }
+    void Get(TStream &s) override;
+
+    tPrevodDrevin Prevod;
+
+private:
+    tProjekt *fProjekt;
+};
+
+namespace ZaznamyRostlinProjektu {
+void Registruj();
+// The records of a project, or none when the project has other records (or there is none).
+tCislovaniRostlin *Cislovani(const tProjekt *projekt);
+tDrevinyMale *DrevinyMale(const tProjekt *projekt);
+} // namespace ZaznamyRostlinProjektu

@@ -1,0 +1,108 @@
+// The planted elements and networks in an element list: written under their kind codes and
+// read back as the same classes with the same bytes; damaged lists fail cleanly.
+#include <gtest/gtest.h>
+
+#include "PomocneKrajiny.h"
+#include "core/Stream.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RegistracePrvkuKrajiny.h"
+#include "elements/landscape/Vysadby.h"
+#include "project/Prvky.h"
+
+TEST(LandscapeElementList, EveryKindRoundTripsAndDamageFailsCleanly) {
+    PrvkyKrajiny::Registruj();
+    tPrvky l;
+    auto *a = new tRostlina(nullptr);
+    a->r.Rost = 2;
+    auto *b = new tKvetina(nullptr);
+    b->PrumerRostliny = 0.4;
+    b->BarvaKvetuBgra = 0xFF0000FF;
+    auto *c = new tRadovaVysadba(nullptr);
+    auto *d = new tSkupina(nullptr);
+    auto *e = new tIngSite(nullptr);
+    e->Typ = 5;
+    int id = 10;
+    for (tObjektHT *o : std::initializer_list<tObjektHT *>{a, b, c, d, e}) {
+        o->SetIdPrvku(++id);
+        l.Add(o);
+    }
+    TMemoryStream m;
+    l.Put(m);
+    const QByteArray bajty = m.Data();
+    tPrvky z;
+    {
+        TMemoryStream cti(bajty);
+        z.Get(cti);
+    }
+    ASSERT_EQ(z.Count(), 5);
+    const uint16_t kody[] = {1, 43, 19, 16, 17};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(z[i]->WhoAmI(nullptr, nullptr), kody[i]);
+    TMemoryStream znovu;
+    z.Put(znovu);
+    EXPECT_EQ(znovu.Data(), bajty);
+    EXPECT_EQ(dynamic_cast<tKvetina *>(z[1])->BarvaKvetuBgra, 0xFF0000FFu);
+    // Cut anywhere: an error of the program, never a crash or a hang.
+    for (int n = 0; n < bajty.size(); n += 13) {
+        tPrvky poskozeny;
+        TMemoryStream cti(bajty.left(n));
+        try {
+            poskozeny.Get(cti);
+        } catch (const ExHortana &) {
+        }
+        poskozeny.FreeObjectsAndClear();
+    }
+    z.FreeObjectsAndClear();
+    l.FreeObjectsAndClear();
+}
+
+TEST(Flower, DiameterLabelAndRecord) {
+    tProstredi prostredi;
+    tKvetina k(nullptr);
+    tDrevina d = ZkusebniRostliny()[4];
+    d.TrvCha.KsMDo = 16;
+    d.TrvCha.VyskaOd = 40;
+    d.TrvCha.VyskaDo = 80;
+    EXPECT_NEAR(k.DejPrumer(&d), 0.3, 1e-12);
+    k.r.Vyska = 60;
+    EXPECT_NEAR(k.DejPrumer(&d), 0.3, 1e-12);
+    k.r.Vyska = 30;
+    EXPECT_NEAR(k.DejPrumer(&d), 0.15, 1e-12);
+    k.PrumerRostliny = 0.8;
+    EXPECT_EQ(k.DejPrumer(&d), 0.8);
+    // Felled in realistic mode with felled plants shown: drawn in full.
+    k.r.Rost = 4;
+    k.r.Kacet = 0;
+    prostredi.P().Vykacene = 1;
+    tKontext kk;
+    k.Zobraz(&kk.kde, 0, 0, 0);
+    const auto e = kk.canvas->Druhu(QStringLiteral("Ellipse"));
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_NEAR(kk.Plan(e[0].Body[1]).xx - kk.Plan(e[0].Body[0]).xx, 0.8, 1e-9);
+    tWhoAmi w;
+    EXPECT_EQ(k.WhoAmI(&w, nullptr), 43);
+    EXPECT_TRUE(w.Info1.startsWith(QStringLiteral("Salvia nemorosa, kvete: ")));
+}
+
+TEST(LandscapePicking, HowFarOfEachKind) {
+    tRostlina strom(nullptr);
+    strom.X = 1;
+    strom.Y = 1;
+    tKvetina kvetina(nullptr);
+    kvetina.X = 1;
+    kvetina.Y = 1;
+    tIngSite sit(nullptr);        // (0,-1.5)-(0,1.5)
+    tRadovaVysadba rada(nullptr);  // (0,-2)-(0,2)
+    tSkupina skupina(nullptr);     // a rounded square about the insertion point
+    struct tPripad {
+        tObjektHT *prvek;
+        double x, y, ocekavano;
+    };
+    const tPripad pripady[] = {
+        {&strom, 4, 5, 25}, {&kvetina, 1, 3, 4}, {&sit, 2, 0, 4}, {&sit, 0, 3.5, 4}, {&rada, 3, 1, 9},
+    };
+    for (const auto &c : pripady) EXPECT_NEAR(c.prvek->HowFar(c.x, c.y), c.ocekavano, 1e-9) << c.ocekavano;
+    // The group is picked near its outline, not far away from it.
+    EXPECT_LT(skupina.HowFar(1.5, 0), skupina.HowFar(10, 0));
+}
