@@ -65,6 +65,27 @@ void BM_Hortana_JtskNaWgs84(benchmark::State &state) {
 }
 BENCHMARK(BM_Hortana_JtskNaWgs84)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The search alone from a far start, as the conversion worked before its closed-form start,
+// on the same points; with the largest distance from the fast conversion's results.
+void BM_Hortana_JtskNaWgs84Hledanim(benchmark::State &state) {
+    const auto &vstup = BodyJtsk();
+    std::vector<tBodGps> vystup(vstup.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < vstup.size(); ++i) JtskNaWgs84Hledanim(vstup[i], vystup[i].sirka, vystup[i].delka);
+        benchmark::DoNotOptimize(vystup.data());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(vstup.size()));
+    double nejvic = 0;
+    for (size_t i = 0; i < vstup.size(); i += 101) {
+        double b, l;
+        JtskNaWgs84(vstup[i], b, l);
+        const double k = 6378137.0 * M_PI / 180;
+        nejvic = std::max(nejvic, std::hypot((b - vystup[i].sirka) * k, (l - vystup[i].delka) * k * std::cos(b * M_PI / 180)));
+    }
+    state.counters["max_diff_to_fast_mm"] = nejvic * 1000;
+}
+BENCHMARK(BM_Hortana_JtskNaWgs84Hledanim)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 #ifdef HORTANA_S_PROJ
 
 // The same transformation as the reference table of the tests, longitude first.

@@ -124,28 +124,31 @@ bool Wgs84NaJtsk(tBod &jtsk, double sirka, double delka) {
     return true;
 }
 
-bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
-    sirka = 0;
-    delka = 0;
-    if (jtsk.xx == 0 && jtsk.yy == 0) return false;
-    if (!Konecne(jtsk.xx, jtsk.yy)) return false;
-    double lat = kStartSirka, lon = kStartDelka, c = kStartKrok;
-    int pocitadlo = 0;
+namespace {
+
+// The step search of the forward conversion: every round tries the four corners c away and
+// moves half a step towards the best ones, then shrinks the step by 0.55, down to
+// kNejmensiKrok. Returns the error of the best corner of the last round (metres; 1e32 when
+// no corner converted).
+double HledejJtsk(const tBod &jtsk, double &lat, double &lon, double c) {
     auto chyba = [&jtsk](double b, double l) {
         tBod p;
         if (!Wgs84NaJtsk(p, b, l)) return 1e32;
         const double d = VzdalenostVRovine(p, jtsk);
         return d < 1e-4 ? 0.0 : d;
     };
+    int pocitadlo = 0;
+    double nejmensi = 1e32;
     do {
         const double e[4] = {chyba(lat - c, lon - c), chyba(lat - c, lon + c),
                              chyba(lat + c, lon - c), chyba(lat + c, lon + c)};
         const double smer[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+        nejmensi = std::min(std::min(e[0], e[1]), std::min(e[2], e[3]));
         for (int i = 0; i < 4; ++i) {
-            bool nejmensi = true;
+            bool nejmensiRoh = true;
             for (int j = 0; j < 4; ++j)
-                if (j != i && e[i] > e[j]) nejmensi = false;
-            if (nejmensi) {
+                if (j != i && e[i] > e[j]) nejmensiRoh = false;
+            if (nejmensiRoh) {
                 lat += smer[i][0] * c / 2;
                 lon += smer[i][1] * c / 2;
             }
@@ -153,11 +156,137 @@ bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
         c *= 0.55;
         pocitadlo += 4;
     } while (c >= kNejmensiKrok && pocitadlo <= 1000);
-    if (pocitadlo >= 1000) return false;
+    return pocitadlo >= 1000 ? 1e32 : nejmensi;
+}
+
+// The inverse Krovak projection: S-JTSK Y, X to the Bessel latitude and longitude (radians).
+bool KrovakInverzni(double Y, double X, double &f, double &l) {
+    constexpr double e = 0.081696831215303;
+    constexpr double alfa = 1.000597498371542;
+    constexpr double n = 0.97992470462083;
+    constexpr double R0 = 12310230.12797036;
+    constexpr double K = 1.00685001861538;
+    constexpr double cosA = 0.863499969506341, sinA = 0.504348889819882;
+    constexpr double cosV0 = 0.907424504992097, sinV0 = 0.420215144586493;
+    const double r = std::sqrt(X * X + Y * Y);
+    if (!(r > 0)) return false;
+    const double D = std::atan2(Y, X) / n;
+    // (1 + sin S) / cos S = (r / R0)^(-1/n) = tan(S/2 + pi/4).
+    const double T = std::exp(-std::log(r / R0) / n);
+    const double S = 2 * std::atan(T) - std::numbers::pi / 2;
+    const double sinS = std::sin(S), cosS = std::cos(S);
+    const double sinU = cosA * sinS - sinA * cosS * std::cos(D);
+    const double cosU = std::sqrt(1 - sinU * sinU);
+    const double sinV = std::sin(D) * cosS / cosU;
+    const double V = std::asin(sinV);
+    // V = V0 - v with cos V0, sin V0 as in the forward projection.
+    const double v = std::atan2(sinV0, cosV0) - V;
+    l = v / alfa;
+    // E = (1 + sin U) / (1 - sin U) = K G^alfa with G = ((1 - e t)/(1 + e t))^e (1 + t)/(1 - t).
+    const double E = (1 + sinU) / (1 - sinU);
+    const double G = std::exp(std::log(E / K) / alfa);
+    double t = (G - 1) / (G + 1);
+    for (int i = 0; i < 6; ++i) {
+        const double H = G * std::exp(e * std::log((1 + e * t) / (1 - e * t)));
+        const double t2 = (H - 1) / (H + 1);
+        const bool hotovo = std::fabs(t2 - t) < 1e-15;
+        t = t2;
+        if (hotovo) break;
+    }
+    f = std::asin(t);
+    return std::isfinite(f) && std::isfinite(l);
+}
+
+// The shift from the Bessel frame back to WGS 84: the inverse of the seven-parameter shift
+// of Wgs84NaBessel, with the rotation matrix inverted exactly (its transpose would be off by
+// millimetres).
+struct tInverzniPosun {
+    double R[3][3];
+    tInverzniPosun() {
+        constexpr double rx = 2.4232005890584940006e-05, ry = 7.6928295663736738312e-06,
+                         rz = 2.550653257685379913e-05;
+        const double a[3][3] = {{1, rz, -ry}, {-rz, 1, rx}, {ry, -rx, 1}};
+        const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                           a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const int i1 = (j + 1) % 3, i2 = (j + 2) % 3, j1 = (i + 1) % 3, j2 = (i + 2) % 3;
+                R[i][j] = (a[i1][j1] * a[i2][j2] - a[i1][j2] * a[i2][j1]) / det;
+            }
+    }
+};
+
+// Bessel latitude and longitude (radians) on the WGS 84 ellipsoid's surface: the WGS 84
+// position whose Bessel position the forward conversion gives.
+bool BesselNaWgs84(double f, double l, double &lat, double &lon) {
+    static const tInverzniPosun inv;
+    constexpr double aB = 6377397.15508, e2B = 0.006674372230621646;
+    constexpr double aW = 6378137.0, e2W = 0.006694379990141317;
+    constexpr double m = 0.999996457;
+    const double sf = std::sin(f), cf = std::cos(f), sl = std::sin(l), cl = std::cos(l);
+    const double NB = aB / std::sqrt(1 - e2B * sf * sf);
+    double hB = 0;
+    for (int krok = 0; krok < 3; ++krok) {
+        // Bessel geodetic to geocentric, then back to the WGS 84 frame.
+        const double X2 = (NB + hB) * cf * cl + 570.69, Y2 = (NB + hB) * cf * sl + 85.69,
+                     Z2 = (NB * (1 - e2B) + hB) * sf + 462.84;
+        const double X = (inv.R[0][0] * X2 + inv.R[0][1] * Y2 + inv.R[0][2] * Z2) / m;
+        const double Y = (inv.R[1][0] * X2 + inv.R[1][1] * Y2 + inv.R[1][2] * Z2) / m;
+        const double Z = (inv.R[2][0] * X2 + inv.R[2][1] * Y2 + inv.R[2][2] * Z2) / m;
+        // Geocentric to WGS 84 geodetic (Bowring; far below a millimetre near the surface).
+        constexpr double bW = aW * 0.99664718933525254, ep2W = e2W / (1 - e2W);
+        const double p = std::sqrt(X * X + Y * Y);
+        const double q = std::atan2(Z * aW, p * bW);
+        const double sq = std::sin(q), cq = std::cos(q);
+        const double B = std::atan2(Z + ep2W * bW * sq * sq * sq, p - e2W * aW * cq * cq * cq);
+        const double sB = std::sin(B);
+        const double hW = p / std::cos(B) - aW / std::sqrt(1 - e2W * sB * sB);
+        lat = B;
+        lon = std::atan2(Y, X);
+        // The forward conversion starts at WGS 84 height 0: move the Bessel height until
+        // the WGS 84 height is 0.
+        if (std::fabs(hW) < 1e-4) break;
+        hB -= hW;
+    }
+    return std::isfinite(lat) && std::isfinite(lon);
+}
+
+// The polishing search starts this far (about a tenth of a millimetre) from the closed-form
+// position, which lies within a tenth of a millimetre of the true inverse.
+constexpr double kKrokDoladeni = 1e-9;
+
+}  // namespace
+
+bool JtskNaWgs84Hledanim(const tBod &jtsk, double &sirka, double &delka) {
+    sirka = 0;
+    delka = 0;
+    if (jtsk.xx == 0 && jtsk.yy == 0) return false;
+    if (!Konecne(jtsk.xx, jtsk.yy)) return false;
+    double lat = kStartSirka, lon = kStartDelka;
+    if (HledejJtsk(jtsk, lat, lon, kStartKrok) >= 1e32) return false;
     // The search always ends somewhere; only a point that converts back onto the given one
     // is a solution.
     tBod zpet;
     if (!Wgs84NaJtsk(zpet, lat, lon) || VzdalenostVRovine(zpet, jtsk) > kPresnostHledani) return false;
+    return UlozKonecne(sirka, delka, lat, lon);
+}
+
+bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
+    sirka = 0;
+    delka = 0;
+    if (jtsk.xx == 0 && jtsk.yy == 0) return false;
+    if (!Konecne(jtsk.xx, jtsk.yy)) return false;
+    // The closed-form inverse lands next to the solution; the search of the forward
+    // conversion then makes its last, smallest step from there, so the result is the
+    // forward conversion's own inverse as before, for a fraction of the work.
+    double f, l, lat, lon;
+    if (!KrovakInverzni(jtsk.xx, jtsk.yy, f, l) || !BesselNaWgs84(f, l, lat, lon)) return false;
+    lat /= kStupen;
+    lon /= kStupen;
+    // The best corner of the last round lies a step (about a millimetre) from the result:
+    // farther than the accepted error from the given point, there is no solution here.
+    if (HledejJtsk(jtsk, lat, lon, kKrokDoladeni) > kPresnostHledani) return false;
     return UlozKonecne(sirka, delka, lat, lon);
 }
 

@@ -14,9 +14,14 @@
 // 5..25 (bounds included), or when the arithmetic fails: (0, 0) and false.
 bool Wgs84NaJtsk(tBod &jtsk, double sirka, double delka);
 
-// S-JTSK to WGS 84 by a search with the forward conversion. False for the point (0, 0)
-// and when the search does not land on the point (it lies outside the area).
+// S-JTSK to WGS 84: the closed-form inverse of the projection and the datum shift, finished
+// by the last step of a search with the forward conversion, so the result converts back
+// onto the point. False for the point (0, 0) and when it does not convert back (it lies
+// outside the area).
 bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka);
+// The same by the search alone, started far from the point: about forty times slower; the
+// reference the fast conversion is checked against.
+bool JtskNaWgs84Hledanim(const tBod &jtsk, double &sirka, double &delka);
 
 // WGS 84 latitude, longitude and ellipsoid height in, Bessel 1841 (S-JTSK datum) out.
 bool Wgs84NaBessel(double &sirka, double &delka, double &vyska);

@@ -330,3 +330,27 @@ TEST(MistniPosun, TamAZpet) {
     EXPECT_EQ(y, 6);
     EXPECT_FALSE(PosunMetryNaWgs84(x, y, 50, 15, std::numeric_limits<double>::infinity(), 0));
 }
+
+TEST(Jtsk, RychlyPrevodZpetJakoHledani) {
+    // The closed-form start with the last search step lands on the true inverse within a tenth
+    // of a millimetre, and so within the search's own resolution (about a millimetre) of the
+    // search from a far start, over both countries and beyond their borders.
+    int porovnano = 0;
+    double maxRef = 0, maxNew = 0, maxDiff = 0;
+    for (double b = 47.6; b <= 51.2; b += 0.45)
+        for (double l = 12.0; l <= 22.8; l += 0.6) {
+            tBod p;
+            ASSERT_TRUE(Wgs84NaJtsk(p, b, l));
+            double b1, l1, b2, l2;
+            ASSERT_TRUE(JtskNaWgs84Hledanim(p, b1, l1)) << b << " " << l;
+            ASSERT_TRUE(JtskNaWgs84(p, b2, l2)) << b << " " << l;
+            maxRef = std::max(maxRef, MetryMezi(b, l, b1, l1));
+            maxNew = std::max(maxNew, MetryMezi(b, l, b2, l2));
+            maxDiff = std::max(maxDiff, MetryMezi(b1, l1, b2, l2));
+            ++porovnano;
+        }
+    EXPECT_GT(porovnano, 100);
+    EXPECT_LE(maxNew, 0.0002);
+    EXPECT_LE(maxRef, 0.0011);
+    EXPECT_LE(maxDiff, 0.0012);
+}

@@ -1,0 +1,118 @@
+#include "exchange/geodesy/Gml.h"
+
+#include <QLocale>
+
+#include "core/Chyby.h"
+#include "core/XmlUtil2.h"
+
+double GmlCisloZTextu(const QString &text) {
+    const QLocale loc;
+    QString t = text.trimmed();
+    t.replace(u'.', loc.decimalPoint());
+    bool ok = false;
+    const double v = loc.toDouble(t, &ok);
+    if (!ok) throw ExHortana(QStringLiteral("'%1' není platné desetinné číslo.").arg(text));
+    return v;
+}
+
+int32_t GmlCeleCisloZTextu(const QString &text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok) throw ExHortana(QStringLiteral("'%1' není platné celé číslo.").arg(text));
+    return v;
+}
+
+void tGmlSeznamHodnot::Add(double aValue) {
+    if (fCount == fKapacita) {
+        // 4 first, then twice as many but never fewer than 128: 4, 128, 256, 512 ...
+        fKapacita = fKapacita == 0 ? 4 : std::max(fKapacita * 2, 128);
+        fValues.resize(size_t(fKapacita));
+    }
+    fValues[size_t(fCount++)] = aValue;
+}
+
+void tGmlSeznamHodnot::Clear() { fCount = 0; }
+
+void tGmlSeznamHodnot::Trim() {
+    fValues.resize(size_t(fCount));
+    fValues.shrink_to_fit();
+    fKapacita = fCount;
+}
+
+double tGmlSeznamHodnot::GetValues(int aIndex) const {
+    if (aIndex < 0 || aIndex >= fCount) throw ExHortana(QStringLiteral("GmlSeznamHodnot - out of range"));
+    return fValues[size_t(aIndex)];
+}
+
+void tGmlSeznamHodnot::NactiHodnoty(const QString &aZdroj) {
+    Clear();
+    auto jeOddelovac = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype i = 0;
+    const qsizetype n = aZdroj.size();
+    while (i < n) {
+        while (i < n && jeOddelovac(aZdroj[i])) ++i;
+        const qsizetype zacatek = i;
+        while (i < n && !jeOddelovac(aZdroj[i])) ++i;
+        if (i > zacatek) Add(GmlCisloZTextu(aZdroj.mid(zacatek, i - zacatek)));
+    }
+    Trim();
+}
+
+void tGmlAbstractGeometry::NactiZXml(const QDomNode &zdroj) {
+    id = XmlUtil2::DejHodnotu(zdroj, QStringLiteral("id"), QString());
+}
+
+void tGmlPoint::NactiZXml(const QDomNode &zdroj) {
+    tGmlAbstractGeometry::NactiZXml(zdroj);
+    tGmlSeznamHodnot hodnoty;
+    hodnoty.NactiHodnoty(XmlUtil2::DejHodnotu(zdroj, QStringLiteral("pos"), QString()));
+    if (hodnoty.Count() >= 2) {
+        x = hodnoty.GetValues(0);
+        y = hodnoty.GetValues(1);
+    }
+}
+
+bool tGmlPoint::PrevedNaLokalniSouradnice(const tPrevodSouradnicZJtskNaLokalni &aFunkceProPrevod) {
+    const bool zaklad = tGmlAbstractGeometry::PrevedNaLokalniSouradnice(aFunkceProPrevod);
+    if (!aFunkceProPrevod) return zaklad;
+    double nx = x, ny = y;
+    const bool ok = aFunkceProPrevod(x, y, nx, ny);
+    x = nx;
+    y = ny;
+    return zaklad && ok;
+}
+
+void tCuzkVfrParcela::Vynuluj() {
+    KmenoveCislo = 0;
+    PododdeleniCisla = 0;
+    VymeraParcely = 0;
+    DefinicniBod.reset();
+}
+
+void tCuzkVfrParcela::NactiZXml(const QDomNode &parcela) {
+    Vynuluj();
+    const QString kmen = XmlUtil2::DejHodnotu(parcela, QStringLiteral("KmenoveCislo"), QString());
+    if (!kmen.isEmpty()) KmenoveCislo = GmlCeleCisloZTextu(kmen);
+    const QString pod = XmlUtil2::DejHodnotu(parcela, QStringLiteral("PododdeleniCisla"), QString());
+    if (!pod.isEmpty()) PododdeleniCisla = GmlCeleCisloZTextu(pod);
+    const QString vymera = XmlUtil2::DejHodnotu(parcela, QStringLiteral("VymeraParcely"), QString());
+    if (!vymera.isEmpty()) {
+        const QLocale loc;
+        bool ok = false;
+        const double v = loc.toDouble(vymera.trimmed(), &ok);
+        if (!ok) throw ExHortana(QStringLiteral("'%1' není platné desetinné číslo.").arg(vymera));
+        VymeraParcely = v;
+    }
+    const QDomNode geometrie = XmlUtil2::NajdiUzel(parcela, QStringLiteral("Geometrie"));
+    const QDomNode bod = XmlUtil2::NajdiUzel(geometrie, QStringLiteral("DefinicniBod\\Point"));
+    if (!bod.isNull()) {
+        auto p = std::make_unique<tGmlPoint>();
+        p->NactiZXml(bod);
+        DefinicniBod = std::move(p);
+    }
+}
+
+bool tCuzkVfrParcela::PrevedNaLokalniSouradnice(const tPrevodSouradnicZJtskNaLokalni &aFunkceProPrevod) {
+    if (!DefinicniBod) return true;
+    return DefinicniBod->PrevedNaLokalniSouradnice(aFunkceProPrevod);
+}

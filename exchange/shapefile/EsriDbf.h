@@ -1,0 +1,38 @@
+#pragma once
+// The dBase attribute table of a shapefile, read through shapelib's DBF functions.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class tEsriDbf {
+public:
+    ~tEsriDbf();
+    tEsriDbf(const tEsriDbf &) = delete;
+    tEsriDbf &operator=(const tEsriDbf &) = delete;
+
+    // Opens a table read-only; nullptr when the file is missing or not a table.
+    static std::unique_ptr<tEsriDbf> Otevri(const QString &soubor);
+
+    int PocetZaznamu() const;
+    int PocetPoli() const;
+    // The field name as stored (ASCII in practice; taken as Windows-1250).
+    QString NazevPole(int pole) const;
+    bool JeNull(int zaznam, int pole) const;
+    // The raw bytes of a value up to the first zero byte (blanks at the ends removed).
+    QByteArray Hodnota(int zaznam, int pole) const;
+
+private:
+    explicit tEsriDbf(void *handle) : fHandle(handle) {}
+    void *fHandle;
+};
+
+namespace EsriText {
+// The bytes of a value as text in the table's encoding: code 1 UTF-8 (a character cut at
+// the end of the bytes is left out), any other code Windows-1250.
+QString Dekoduj(const QByteArray &bajty, int kodovani);
+// The longest prefix of a UTF-8 text that holds whole characters only and at most maxBajtu bytes.
+QByteArray Utf8CeleZnaky(const QByteArray &utf8, int maxBajtu);
+// The bytes a text is stored as in a table of the encoding (0 Windows-1250, 1 UTF-8, 2
+// Windows-1250 without diacritics), at most maxBajtu of them and whole characters only.
+QByteArray Koduj(const QString &text, int kodovani, int maxBajtu);
+}  // namespace EsriText

@@ -1,0 +1,195 @@
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+
+#include "canvas/PlatnoDat.h"
+#include "core/Barva.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/Verze.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+namespace {
+// Whether the project hides attached geodata (projects that keep no such switch show it).
+template <typename P> bool GeodataSkryta(const P *projekt) {
+    if constexpr (requires { projekt->PripojeneGisZobrazit; }) return projekt && !projekt->PripojeneGisZobrazit;
+    else return false;
+}
+}  // namespace
+
+tVlozenyPodkladShp::tVlozenyPodkladShp(tProjekt *projekt)
+    : tPrvekPudorysu(projekt), Barva2DBgra(Barva::PaletaBgra[0]), Barva3DBgra(Barva::PaletaBgra[0]) {}
+
+tVlozenyPodkladShp::~tVlozenyPodkladShp() = default;
+
+void tVlozenyPodkladShp::Put(TStream &s) const {
+    tPrvekPudorysu::Put(s);
+    UNI::ZapisString(s, Soubor);
+    UNI::ZapisString(s, PoznamkaKPodkladu);
+    WriteValues(s, uint8_t(Zobrazit2D ? 1 : 0), uint8_t(Zobrazit3D ? 1 : 0), PosunX, PosunY, PosunZ, Rotace,
+                Barva2DBgra, Barva3DBgra, SymbolBodu, SymbolBodu2DVelikostPx, SymbolBodu3DVelikostM,
+                KodovaniZnakuVDbf);
+}
+
+void tVlozenyPodkladShp::Get(TStream &s) {
+    OdstranNactenyPodklad();
+    tPrvekPudorysu::Get(s);
+    const bool ansi = ReadsAnsiStrings();
+    UNI::NactiString(s, ansi, Soubor);
+    UNI::NactiString(s, ansi, PoznamkaKPodkladu);
+    Zobrazit2D = ReadValueStrict<bool>(s);
+    Zobrazit3D = ReadValueStrict<bool>(s);
+    PosunX = ReadValueStrict<double>(s);
+    PosunY = ReadValueStrict<double>(s);
+    PosunZ = ReadValueStrict<double>(s);
+    Rotace = ReadValueStrict<double>(s);
+    if (ReadVersion() < 5074) {
+        // One byte of the old palette each.
+        unsigned char b[2];
+        s.ReadBuffer(b, 2);
+        TMemoryStream m(QByteArray(reinterpret_cast<const char *>(b), 2));
+        Barva2DBgra = UNI::NactiBarvuPalety(m);
+        Barva3DBgra = UNI::NactiBarvuPalety(m);
+    } else {
+        Barva2DBgra = ReadValueStrict<uint32_t>(s);
+        Barva3DBgra = ReadValueStrict<uint32_t>(s);
+    }
+    SymbolBodu = ReadValueStrict<uint8_t>(s);
+    SymbolBodu2DVelikostPx = ReadValueStrict<int32_t>(s);
+    SymbolBodu3DVelikostM = ReadValueStrict<double>(s);
+    KodovaniZnakuVDbf = ReadValueStrict<uint8_t>(s);
+}
+
+void tVlozenyPodkladShp::Assign(const tObjektHT *zdroj) {
+    if (!zdroj) return;
+    tPrvekPudorysu::Assign(zdroj);
+    if (const auto *z = dynamic_cast<const tVlozenyPodkladShp *>(zdroj)) {
+        Soubor = z->Soubor;
+        PoznamkaKPodkladu = z->PoznamkaKPodkladu;
+        Zobrazit2D = z->Zobrazit2D;
+        Zobrazit3D = z->Zobrazit3D;
+        PosunX = z->PosunX;
+        PosunY = z->PosunY;
+        PosunZ = z->PosunZ;
+        Rotace = z->Rotace;
+        Barva2DBgra = z->Barva2DBgra;
+        Barva3DBgra = z->Barva3DBgra;
+        SymbolBodu = z->SymbolBodu;
+        SymbolBodu2DVelikostPx = z->SymbolBodu2DVelikostPx;
+        SymbolBodu3DVelikostM = z->SymbolBodu3DVelikostM;
+        KodovaniZnakuVDbf = z->KodovaniZnakuVDbf;
+    }
+    OdstranNactenyPodklad();
+}
+
+bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
+    if (fChybaPriNacitaniPodkladu) return false;
+    if (!fEsriShp) {
+        if (Soubor.isEmpty()) {
+            fChybaPriNacitaniPodkladu = true;
+            return false;
+        }
+        ++fPocetNacteni;
+        auto shp = std::make_unique<tEsriShp>();
+        try {
+            shp->NactiZeSouboru(Soubor);
+        } catch (...) {
+            // A missing or damaged file leaves the underlay empty; the next use does not retry.
+            fChybaPriNacitaniPodkladu = true;
+            return false;
+        }
+        fEsriShp = std::move(shp);
+    }
+    fEsriShp->fDbfKodovani = KodovaniZnakuVDbf;
+    return true;
+}
+
+void tVlozenyPodkladShp::OdstranNactenyPodklad() {
+    fEsriShp.reset();
+    fChybaPriNacitaniPodkladu = false;
+}
+
+std::unique_ptr<tEsriZobrazeni> tVlozenyPodkladShp::PripravEsriZobrazeni() const {
+    auto p = std::make_unique<tEsriZobrazeni>();
+    p->PosunX = PosunX;
+    p->PosunY = PosunY;
+    p->PosunZ = PosunZ;
+    p->Rotace = Rotace;
+    p->SymbolBodu = SymbolBodu;
+    p->SymbolBodu2DVelikostPx = SymbolBodu2DVelikostPx;
+    p->SymbolBodu3DVelikostM = SymbolBodu3DVelikostM;
+    return p;
+}
+
+void tVlozenyPodkladShp::Zobraz(tPlatno *kde, double, double, double) {
+    if (!kde || !kde->UniCanvas || !Zobrazit2D) return;
+    if (GeodataSkryta(kde->Projekt)) return;
+    if (!ZajistiNacteniPodkladu()) return;
+    kde->UniCanvas->Brush.SetStyle(bsClear);
+    tCaraBgra vynucena = CaraBgra;
+    vynucena.BarvaBgra = Barva2DBgra == 0 ? 0xFF000000u : Barva2DBgra;
+    UniBarvaBgra(kde, 75, &vynucena, 0);
+    auto par = PripravEsriZobrazeni();
+    bool prerusil = false;
+    fEsriShp->Zobraz(kde, par.get(), 0, 0, 0, nullptr, prerusil);
+    const tProjekt *p = kde->Projekt;
+    if (p && p->AktivniBodObjekt == this) ZobrazBodCary(kde, p->AktivniBodCara, p->AktivniBodBod, 0, 0, 0);
+}
+
+double tVlozenyPodkladShp::HowFar(double ax, double ay) {
+    if (!Zobrazit2D || !ZajistiNacteniPodkladu()) return 1e20;
+    return fEsriShp->HowFar(PosunX, PosunY, PosunZ, Rotace, ax, ay);
+}
+
+int16_t tVlozenyPodkladShp::DejPocetCar() const {
+    if (!ZajistiNacteniPodkladu()) return 0;
+    return int16_t(fEsriShp->DejPocetCar());
+}
+
+int32_t tVlozenyPodkladShp::DejPocetBodu(int16_t cara) const {
+    if (!ZajistiNacteniPodkladu()) return 0;
+    return fEsriShp->DejPocetBodu(cara);
+}
+
+tBodCary tVlozenyPodkladShp::DejBodCary(int16_t cara, int32_t bod) const {
+    if (!ZajistiNacteniPodkladu()) return {};
+    return fEsriShp->DejBodCary(PosunX, PosunY, PosunZ, Rotace, cara, bod);
+}
+
+int32_t tVlozenyPodkladShp::DejTypCary(int16_t cara) const {
+    if (!ZajistiNacteniPodkladu()) return 0x800;
+    return fEsriShp->DejTypCary(cara);
+}
+
+uint16_t tVlozenyPodkladShp::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
+    if (kdo) {
+        kdo->Kat = 15;
+        kdo->KKat = 75;
+        kdo->Info1 = QStringLiteral("Poznámka: %1, soubor: %2").arg(PoznamkaKPodkladu, Soubor);
+        kdo->Info2.clear();
+        if (projekt && projekt->AktivniBodObjekt == this && ZajistiNacteniPodkladu()) {
+            QStringList radky;
+            fEsriShp->DejDoplnujiciInformace(projekt->AktivniBodCara, projekt->AktivniBodBod, radky);
+            for (QString &r : radky) r.replace(u'\t', QStringLiteral(" = "));
+            kdo->Info2 = radky.join(QStringLiteral("; "));
+        }
+    }
+    return kpVlozenyPodkladShp;
+}
+
+void tVlozenyPodkladShp::PripravObalku() {
+    if (!ZajistiNacteniPodkladu()) {
+        tPrvekPudorysu::PripravObalku();
+        return;
+    }
+    auto par = PripravEsriZobrazeni();
+    Obalka = fEsriShp->DejObalku(par.get());
+}
+
+void tVlozenyPodkladShp::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny,
+                                       double &minimum, int32_t &druhCile) {
+    if (Zobrazit2D) tPrvekPudorysu::PrichytKPrvku(volby, bod, prichyceny, minimum, druhCile);
+}
+
+void RegistrujPodkladShp() {
+    KodyPrvku::RegistrujKonstruktor(kpVlozenyPodkladShp, [](tProjekt *p) { return new tVlozenyPodkladShp(p); });
+}

@@ -1,0 +1,128 @@
+// Cadastral GML readers: number lists, points and parcels.
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+
+#include "common/Lokalizace.h"
+#include "core/Chyby.h"
+#include "exchange/geodesy/Gml.h"
+
+namespace {
+
+QDomElement Koren(QDomDocument &doc, const QString &xml) {
+    EXPECT_TRUE(doc.setContent(xml)) << xml.toStdString();
+    return doc.documentElement();
+}
+
+const char *kParcela = R"(<vf:Parcela xmlns:vf="urn:vf" xmlns:gml="http://www.opengis.net/gml/3.2">
+  <vf:Id>123</vf:Id>
+  <vf:KmenoveCislo>1024</vf:KmenoveCislo>
+  <vf:PododdeleniCisla>3</vf:PododdeleniCisla>
+  <vf:VymeraParcely>587</vf:VymeraParcely>
+  <vf:Geometrie>
+    <vf:DefinicniBod>
+      <gml:Point><gml:id>DB.1</gml:id><gml:pos>742100.25
+          1043200.50</gml:pos></gml:Point>
+    </vf:DefinicniBod>
+  </vf:Geometrie>
+</vf:Parcela>)";
+
+}  // namespace
+
+TEST(Gml, SeznamHodnot) {
+    tGmlSeznamHodnot s;
+    for (int i = 1; i <= 5; ++i) s.Add(i);
+    EXPECT_EQ(s.Count(), 5);
+    EXPECT_EQ(s.Capacity(), 128);  // 4, then never fewer than 128
+    s.Trim();
+    EXPECT_EQ(s.Capacity(), 5);
+    EXPECT_EQ(s.GetValues(4), 5);
+    for (int i : {-1, 5}) {
+        try {
+            s.GetValues(i);
+            ADD_FAILURE() << i;
+        } catch (const ExHortana &e) {
+            EXPECT_EQ(e.Zprava(), QStringLiteral("GmlSeznamHodnot - out of range"));
+        }
+    }
+    s.Clear();
+    s.Trim();
+    EXPECT_EQ(s.Capacity(), 0);
+
+    // Numbers separated by blanks, tabs and line ends; a decimal point under a comma separator.
+    tLokalizace cz(tLokalizace::Cesky());
+    s.NactiHodnoty(QStringLiteral("  \r\n1.5\t-2.25 \n\n 3e2  "));
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_EQ(s.GetValues(0), 1.5);
+    EXPECT_EQ(s.GetValues(1), -2.25);
+    EXPECT_EQ(s.GetValues(2), 300);
+    EXPECT_THROW(s.NactiHodnoty(QStringLiteral("1.5 abc")), ExHortana);
+    s.NactiHodnoty(QString());
+    EXPECT_EQ(s.Count(), 0);
+}
+
+TEST(Gml, Bod) {
+    struct Pripad {
+        const char *pos;
+        double x, y;
+    };
+    const Pripad pripady[] = {
+        {"<gml:pos>10.5\n   20.25</gml:pos>", 10.5, 20.25},
+        {"<gml:pos>7</gml:pos>", 0, 0},  // a single number leaves the point alone
+        {"", 0, 0},
+        {"<gml:pos>1 2 3</gml:pos>", 1, 2},
+    };
+    for (const auto &p : pripady) {
+        QDomDocument doc;
+        const QDomElement e = Koren(doc, QStringLiteral("<gml:Point xmlns:gml=\"g\"><gml:ID>P1</gml:ID>%1</gml:Point>")
+                                             .arg(QString::fromUtf8(p.pos)));
+        tGmlPoint b;
+        b.NactiZXml(e);
+        EXPECT_EQ(b.x, p.x) << p.pos;
+        EXPECT_EQ(b.y, p.y) << p.pos;
+        EXPECT_EQ(b.id, QStringLiteral("P1"));
+    }
+}
+
+TEST(Gml, Parcela) {
+    tLokalizace cz(tLokalizace::Cesky());
+    QDomDocument doc;
+    tCuzkVfrParcela p;
+    p.NactiZXml(Koren(doc, QString::fromUtf8(kParcela)));
+    EXPECT_EQ(p.KmenoveCislo, 1024);
+    EXPECT_EQ(p.PododdeleniCisla, 3);
+    EXPECT_EQ(p.VymeraParcely, 587);
+    ASSERT_TRUE(p.DefinicniBod);
+    EXPECT_EQ(p.DefinicniBod->x, 742100.25);
+    EXPECT_EQ(p.DefinicniBod->y, 1043200.5);
+    EXPECT_EQ(p.DefinicniBod->id, QStringLiteral("DB.1"));
+    // The conversion turns S-JTSK into plan coordinates; its failure is reported.
+    EXPECT_TRUE(p.PrevedNaLokalniSouradnice([](double v, double s, double &x, double &y) {
+        x = -v + 742000;
+        y = -s + 1043000;
+        return true;
+    }));
+    EXPECT_DOUBLE_EQ(p.DefinicniBod->x, -100.25);
+    EXPECT_DOUBLE_EQ(p.DefinicniBod->y, -200.5);
+    EXPECT_FALSE(p.PrevedNaLokalniSouradnice([](double, double, double &, double &) { return false; }));
+    EXPECT_TRUE(p.PrevedNaLokalniSouradnice({}));
+
+    // Without a definition point: no point, converting does nothing.
+    QDomDocument d2;
+    tCuzkVfrParcela bez;
+    bez.NactiZXml(Koren(d2, QStringLiteral("<Parcela><KmenoveCislo>5</KmenoveCislo></Parcela>")));
+    EXPECT_EQ(bez.KmenoveCislo, 5);
+    EXPECT_EQ(bez.PododdeleniCisla, 0);
+    EXPECT_FALSE(bez.DefinicniBod);
+    int volani = 0;
+    EXPECT_TRUE(bez.PrevedNaLokalniSouradnice([&](double, double, double &, double &) { return ++volani > 0; }));
+    EXPECT_EQ(volani, 0);
+
+    // A number that does not convert raises; what was read before stays.
+    QDomDocument d3;
+    tCuzkVfrParcela spatna;
+    EXPECT_THROW(spatna.NactiZXml(Koren(d3, QStringLiteral("<P><KmenoveCislo>7</KmenoveCislo><PododdeleniCisla>x"
+                                                           "</PododdeleniCisla></P>"))),
+                 ExHortana);
+    EXPECT_EQ(spatna.KmenoveCislo, 7);
+}

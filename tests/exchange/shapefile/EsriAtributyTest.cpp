@@ -1,0 +1,121 @@
+// The attribute record of a shape from a hand-built .dbf beside the .shp.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ShpBajty.h"
+#include "core/Kodovani.h"
+#include "core/Stream.h"
+#include "exchange/shapefile/EsriDbf.h"
+#include "exchange/shapefile/EsriShp.h"
+
+using namespace ShpBajty;
+
+namespace {
+
+void Zapis(const QString &cesta, const QByteArray &data) {
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// Three points, the second record null: the shapes are records 0, 2 and 3 of the table.
+QByteArray TriBody() {
+    return Hlavicka(1) + Zaznam(1, Bod(0, 0)) + Zaznam(2, Null()) + Zaznam(3, Bod(1, 1)) + Zaznam(4, Bod(2, 2));
+}
+
+}  // namespace
+
+TEST(EsriAtributy, KodovaniAPrazdnaPole) {
+    const QByteArray cp1250 = Kodovani::Na1250(QStringLiteral("Žluťoučký kůň"));
+    // "Růže" in UTF-8 cut by its writer after the first byte of "ž" (0xC5 0xBE).
+    const QByteArray utf8Rez = QByteArray("R\xC5\xAF\xC5", 4);
+    const QByteArray utf8 = QStringLiteral("Růže").toUtf8();
+    struct Pripad {
+        const char *nazev;
+        int kodovani;
+        std::vector<QByteArray> zaznam;  // Nazev, Popis
+        int cara;                         // the global line (= the shape)
+        QStringList ocekavane;
+    };
+    const std::vector<Pripad> pripady = {
+        {"code 0 decodes Windows-1250", 0, {cp1250, "x"}, 0, {"NAZEV\tŽluťoučký kůň", "POPIS\tx"}},
+        {"code 1 takes UTF-8", 1, {utf8, ""}, 1, {"NAZEV\tRůže"}},
+        {"a value cut mid-character shows its whole characters", 1, {utf8Rez, "y"}, 1, {"NAZEV\tRů", "POPIS\ty"}},
+        {"empty fields are skipped", 0, {"", ""}, 2, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir dir;
+        const QString shpCesta = dir.filePath(QStringLiteral("a.shp"));
+        Zapis(shpCesta, TriBody());
+        // The shape on line `cara` is file record 0, 2 or 3; the other records hold a marker.
+        const int zaznam = p.cara == 0 ? 0 : p.cara == 1 ? 2 : 3;
+        std::vector<std::vector<QByteArray>> zaznamy(4, {"jiny", "jiny"});
+        zaznamy[size_t(zaznam)] = p.zaznam;
+        Zapis(dir.filePath(QStringLiteral("a.dbf")), Dbf({"NAZEV", "POPIS"}, {20, 10}, zaznamy));
+        tEsriShp shp;
+        shp.NactiZeSouboru(shpCesta);
+        shp.fDbfKodovani = p.kodovani;
+        QStringList radky{"stary obsah"};
+        shp.DejDoplnujiciInformace(p.cara, 0, radky);
+        EXPECT_EQ(radky, p.ocekavane);
+    }
+}
+
+TEST(EsriAtributy, ChybejiciTabulkaSeNezkousiZnovu) {
+    QTemporaryDir dir;
+    const QString shpCesta = dir.filePath(QStringLiteral("b.shp"));
+    Zapis(shpCesta, TriBody());
+    tEsriShp shp;
+    shp.NactiZeSouboru(shpCesta);
+    QStringList radky{"x"};
+    shp.DejDoplnujiciInformace(0, 0, radky);
+    EXPECT_TRUE(radky.isEmpty());
+    // The table appearing later is not tried again for this shapefile.
+    Zapis(dir.filePath(QStringLiteral("b.dbf")), Dbf({"A"}, {5}, {{"1"}, {"2"}, {"3"}, {"4"}}));
+    shp.DejDoplnujiciInformace(0, 0, radky);
+    EXPECT_TRUE(radky.isEmpty());
+    // A fresh object finds it; a line beyond the shapes and a record beyond the table give nothing.
+    tEsriShp novy;
+    novy.NactiZeSouboru(shpCesta);
+    novy.DejDoplnujiciInformace(2, 0, radky);
+    EXPECT_EQ(radky, QStringList{"A\t4"});
+    novy.DejDoplnujiciInformace(3, 0, radky);
+    EXPECT_TRUE(radky.isEmpty());
+    // A file that is no table is quiet too.
+    QTemporaryDir dir2;
+    Zapis(dir2.filePath(QStringLiteral("c.shp")), TriBody());
+    Zapis(dir2.filePath(QStringLiteral("c.dbf")), QByteArray("not a table"));
+    tEsriShp spatna;
+    spatna.NactiZeSouboru(dir2.filePath(QStringLiteral("c.shp")));
+    spatna.DejDoplnujiciInformace(0, 0, radky);
+    EXPECT_TRUE(radky.isEmpty());
+    // A shapefile read from a stream has no table.
+    tEsriShp zPameti;
+    TMemoryStream s(TriBody());
+    zPameti.Get(s);
+    radky = QStringList{"x"};
+    zPameti.DejDoplnujiciInformace(0, 0, radky);
+    EXPECT_TRUE(radky.isEmpty());
+}
+
+TEST(EsriAtributy, CeleZnakyUtf8) {
+    struct Pripad {
+        QByteArray vstup;
+        int max;
+        QByteArray vystup;
+    };
+    const Pripad pripady[] = {
+        {"abc", 10, "abc"},
+        {"ab\xC5", 10, "ab"},                 // a lead byte without its continuation
+        {"a\xE2\x82", 10, "a"},               // three-byte character cut after two
+        {"a\xE2\x82\xAC", 10, "a\xE2\x82\xAC"},  // complete
+        {"a\xE2\x82\xAC", 3, "a"},
+        {"\xF0\x9F\x8C\xB3x", 4, "\xF0\x9F\x8C\xB3"},
+        {"\xF0\x9F\x8C\xB3x", 3, ""},
+        {"", 5, ""},
+    };
+    for (const auto &p : pripady) EXPECT_EQ(EsriText::Utf8CeleZnaky(p.vstup, p.max), p.vystup) << p.vstup.toHex().constData();
+}

@@ -1,0 +1,280 @@
+// The shapefile reader on bytes written out by hand from the format tables.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ShpBajty.h"
+#include "core/Stream.h"
+#include "exchange/shapefile/EsriShp.h"
+
+using namespace ShpBajty;
+
+namespace {
+
+void Nacti(tEsriShp &shp, const QByteArray &data) {
+    TMemoryStream s(data);
+    shp.Get(s);
+}
+
+QString Chyba(tEsriShp &shp, const QByteArray &data) {
+    try {
+        Nacti(shp, data);
+    } catch (const ExHortana &e) {
+        return e.Zprava();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(EsriCteni, KazdyDruhTvaru) {
+    QByteArray d = Hlavicka(1, {1, 2, 3, 4, 5, 6, 7, 8});
+    d += Zaznam(1, Bod(10.5, -20.25));
+    d += Zaznam(2, Casti(3, {0}, {{0, 0}, {1, 1}}, {0, 0, 1, 1}));
+    d += Zaznam(3, Casti(5, {0}, {{0, 0}, {2, 0}, {2, 2}, {0, 0}}, {0, 0, 2, 2}));
+    d += Zaznam(4, Casti(13, {0}, {{5, 5}, {6, 6}, {7, 7}}, {5, 5, 7, 7}) + ZBloky({100, 101, 102}, true, {1, 2, 3}));
+    {
+        QByteArray m;
+        Le32(m, 18);
+        for (double v : {1.0, 2.0, 3.0, 4.0}) LeD(m, v);
+        Le32(m, 2);
+        LeD(m, 1), LeD(m, 2), LeD(m, 3), LeD(m, 4);
+        m += ZBloky({7, 8}, true);
+        d += Zaznam(5, m);
+    }
+    tEsriShp shp;
+    Nacti(shp, d);
+    ASSERT_EQ(shp.Count(), 5);
+    const int32_t typy[] = {1, 3, 5, 13, 18};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(shp.GetShapes(i)->ShapeType(), typy[i]);
+        EXPECT_EQ(shp.GetShapes(i)->fPoradiVSouboru, i);
+    }
+    auto *bod = dynamic_cast<tEsriPoint *>(shp.GetShapes(0));
+    ASSERT_TRUE(bod);
+    EXPECT_EQ(bod->CoordX, 10.5);
+    EXPECT_EQ(bod->CoordY, -20.25);
+    EXPECT_EQ(bod->DejTypCary(0), 30720);
+    EXPECT_EQ(shp.GetShapes(1)->DejTypCary(0), 28680);
+    auto *z = dynamic_cast<tEsriPolylineZ *>(shp.GetShapes(3));
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->NumPoints, 3);
+    EXPECT_EQ(z->Zs, (std::vector<double>{100, 101, 102}));
+    EXPECT_EQ(z->Ms, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(z->ZMin, 100);
+    EXPECT_EQ(z->ZMax, 102);
+    auto *mp = dynamic_cast<tEsriMultiPointZ *>(shp.GetShapes(4));
+    ASSERT_TRUE(mp);
+    ASSERT_EQ(mp->NumPoints, 2);
+    EXPECT_EQ(mp->Points[1].X, 3);
+    EXPECT_EQ(mp->Points[1].Z, 8);
+    EXPECT_EQ(mp->DejPocetBodu(0), 2);
+    EXPECT_EQ(mp->DejBodCary(0, 1).Y, 4);
+    EXPECT_EQ(mp->DejBodCary(0, 2).X, 0);  // beyond the points: the zero point
+    // Lines of the file: 1 + 1 + 1 + 1 + 1.
+    EXPECT_EQ(shp.DejPocetCar(), 5);
+    EXPECT_EQ(shp.DejPocetBodu(2), 4);
+    // The Z shapes hand out their points for an import, the others do not.
+    EXPECT_TRUE(shp.ProImportPoskytujeBody());
+    EXPECT_FALSE(shp.GetShapes(2)->ProImportPoskytujeBody());
+}
+
+TEST(EsriCteni, CastiARozsahCar) {
+    std::vector<tXY> body;
+    for (int i = 0; i < 12; ++i) body.push_back({double(i), double(-i)});
+    QByteArray d = Hlavicka(3);
+    d += Zaznam(1, Casti(3, {0, 5, 9}, body));
+    d += Zaznam(2, Casti(3, {0}, {{50, 50}, {60, 60}}));
+    tEsriShp shp;
+    Nacti(shp, d);
+    auto *t = shp.GetShapes(0);
+    EXPECT_EQ(t->DejPocetCar(), 3);
+    EXPECT_EQ(t->DejPocetBodu(0), 5);
+    EXPECT_EQ(t->DejPocetBodu(1), 4);
+    EXPECT_EQ(t->DejPocetBodu(2), 3);
+    EXPECT_EQ(t->DejPocetBodu(3), 0);
+    EXPECT_EQ(t->DejBodCary(1, 0).X, 5);
+    EXPECT_EQ(t->DejBodCary(2, 2).X, 11);
+    EXPECT_EQ(t->DejBodCary(-1, 0).X, 0);
+    // Global line 1 is the second part of the first shape; line 3 the second shape.
+    int32_t prvni = -1;
+    EXPECT_EQ(shp.NajdiTvarCary(1, prvni), 0);
+    EXPECT_EQ(prvni, 0);
+    EXPECT_EQ(shp.DejPocetBodu(1), 4);
+    EXPECT_EQ(shp.NajdiTvarCary(3, prvni), 1);
+    EXPECT_EQ(prvni, 3);
+    const tBodCary b = shp.DejBodCary(0, 0, 0, 0, 1, 2);
+    EXPECT_EQ(b.v.xx, 7);
+    EXPECT_EQ(b.v.yy, -7);
+    // No shape holds line 4: no points, flags 2048, the zero point.
+    EXPECT_EQ(shp.DejPocetBodu(4), 0);
+    EXPECT_EQ(shp.DejTypCary(4), 2048);
+    EXPECT_EQ(shp.DejBodCary(0, 0, 0, 0, 4, 0), tBodCary{});
+    EXPECT_EQ(shp.DejBodCary(0, 0, 0, 0, -1, 0), tBodCary{});
+}
+
+TEST(EsriCteni, ZaznamyBezTvaruSePocitaji) {
+    QByteArray d = Hlavicka(1);
+    d += Zaznam(1, Bod(1, 1));
+    d += Zaznam(2, Null());
+    QByteArray jiny;  // a MultiPoint (8), a type the program does not draw
+    Le32(jiny, 8);
+    jiny.append(36, '\0');
+    d += Zaznam(3, jiny);
+    d += Zaznam(4, Bod(2, 2));
+    tEsriShp shp;
+    Nacti(shp, d);
+    ASSERT_EQ(shp.Count(), 2);
+    EXPECT_EQ(shp.GetShapes(0)->fPoradiVSouboru, 0);
+    EXPECT_EQ(shp.GetShapes(1)->fPoradiVSouboru, 3);
+}
+
+TEST(EsriCteni, TypSouboruZHlavicky) {
+    struct Pripad {
+        const char *nazev;
+        int32_t typHlavicky;
+        std::vector<QByteArray> zaznamy;
+        int pocet;
+    };
+    const Pripad pripady[] = {
+        {"a file ending in a null record keeps its type", 1, {Bod(1, 1), Null()}, 1},
+        {"only null records", 0, {Null(), Null()}, 0},
+        {"no records", 5, {}, 0},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QByteArray d = Hlavicka(p.typHlavicky);
+        int n = 1;
+        for (const auto &z : p.zaznamy) d += Zaznam(n++, z);
+        tEsriShp shp;
+        Nacti(shp, d);
+        EXPECT_EQ(shp.ShapeType, p.typHlavicky);
+        EXPECT_EQ(shp.Count(), p.pocet);
+    }
+    tEsriShp prazdny;
+    Nacti(prazdny, Hlavicka(0) + Zaznam(1, Null()));
+    EXPECT_EQ(EsriTypTvaruText(prazdny.ShapeType), QStringLiteral("nic - Null Shape (0)"));
+}
+
+TEST(EsriCteni, ExtremyJakJsouUlozene) {
+    // The header disagrees with the only point: the header wins.
+    tEsriShp shp;
+    Nacti(shp, Hlavicka(1, {-1, -2, 3, 4, 5, 6, 7, 8}) + Zaznam(1, Bod(100, 100)));
+    EXPECT_TRUE(shp.ExtremyVyplneny);
+    EXPECT_EQ(shp.XMin, -1);
+    EXPECT_EQ(shp.YMin, -2);
+    EXPECT_EQ(shp.XMax, 3);
+    EXPECT_EQ(shp.YMax, 4);
+    EXPECT_EQ(shp.ZMin, 5);
+    EXPECT_EQ(shp.ZMax, 6);
+    EXPECT_EQ(shp.MMin, 7);
+    EXPECT_EQ(shp.MMax, 8);
+}
+
+TEST(EsriCteni, NejvyseMaximumCar) {
+    std::vector<int32_t> casti(40000);
+    std::vector<tXY> body(40000);
+    for (int i = 0; i < 40000; ++i) casti[size_t(i)] = i, body[size_t(i)] = {double(i), 0};
+    tEsriShp shp;
+    Nacti(shp, Hlavicka(3) + Zaznam(1, Casti(3, casti, body)));
+    EXPECT_EQ(shp.GetShapes(0)->DejPocetCar(), 32752);
+    EXPECT_EQ(shp.DejPocetCar(), 32752);
+}
+
+TEST(EsriCteni, TypyTvaruTextem) {
+    const std::pair<int32_t, const char *> pripady[] = {
+        {0, "nic - Null Shape (0)"},
+        {1, "bod - Point (1)"},
+        {3, "čára - PolyLine (3)"},
+        {5, "polygon - Polygon (5)"},
+        {13, "čára s výškou a daty - PolyLineZ (13)"},
+        {18, "body s výškou a daty - MultiPointZ (18)"},
+        {8, "neznámý typ - Unknown (8)"},
+        {-7, "neznámý typ - Unknown (-7)"},
+    };
+    for (const auto &[typ, text] : pripady) EXPECT_EQ(EsriTypTvaruText(typ), QString::fromUtf8(text));
+}
+
+TEST(EsriCteni, PoskozenaData) {
+    const QString konec = EsriChybaKonecSouboru();
+    const QByteArray dva = Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, Bod(2, 2));
+    struct Pripad {
+        const char *nazev;
+        QByteArray data;
+        bool chyba;       // a message is expected
+        bool konecSouboru;  // ... and it is the end-of-file one
+        int tvaru;        // shapes kept
+    };
+    const std::vector<Pripad> pripady = {
+        {"a point cut inside its coordinates", dva + Zaznam(3, Bod(3, 3)).left(8 + 10), true, true, 2},
+        {"a polyline cut inside its points", dva + Zaznam(3, Casti(3, {0}, {{0, 0}, {1, 1}})).chopped(8), true, true, 2},
+        {"a polyline cut in its fixed block", dva + Zaznam(3, Casti(3, {0}, {{0, 0}, {1, 1}})).left(30), true, true, 2},
+        {"a header cut short", Hlavicka(1).left(60), true, true, 0},
+        {"a point count far beyond the record",
+         dva + Zaznam(3, Casti(3, {0}, {{0, 0}, {1, 1}}, {0, 0, 0, 0}, 1, 0x7FFFFFFF)), true, false, 2},
+        {"a negative part count", dva + Zaznam(3, Casti(3, {}, {{0, 0}}, {0, 0, 0, 0}, -5, 1)), true, false, 2},
+        {"a multipoint count beyond the record",
+         [&] {
+             QByteArray m;
+             Le32(m, 18);
+             m.append(32, '\0');
+             Le32(m, 100000000);
+             return dva + Zaznam(3, m);
+         }(),
+         true, false, 2},
+        {"a negative content length", dva + Zaznam(3, Bod(3, 3), -4) + Zaznam(4, Bod(4, 4)), true, false, 2},
+        {"a record header cut short ends quietly", dva + QByteArray("\0\0\0\3\0", 5), false, false, 2},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tEsriShp shp;
+        const QString zprava = Chyba(shp, p.data);
+        EXPECT_EQ(!zprava.isEmpty(), p.chyba) << zprava.toStdString();
+        if (p.konecSouboru) EXPECT_EQ(zprava, konec);
+        EXPECT_EQ(shp.Count(), p.tvaru);
+    }
+}
+
+TEST(EsriCteni, ZacatkyCastiMimoBody) {
+    // Starts beyond the points and out of order must not index points that are not there.
+    tEsriShp shp;
+    Nacti(shp, Hlavicka(3) + Zaznam(1, Casti(3, {7, 100, 1, -3}, {{0, 0}, {1, 1}, {2, 2}})));
+    auto *t = shp.GetShapes(0);
+    int soucet = 0;
+    for (int c = 0; c < t->DejPocetCar(); ++c) {
+        const int n = t->DejPocetBodu(c);
+        EXPECT_GE(n, 0);
+        soucet += n;
+        for (int i = 0; i < n; ++i) t->DejBodCary(c, i);
+    }
+    EXPECT_EQ(soucet, 3);
+    EXPECT_EQ(t->DejPocetBodu(0), 3);  // part 0 starts at 0 whatever the file says
+}
+
+TEST(EsriCteni, CaraZBezMBloku) {
+    // A PolyLineZ without the M block (common in files of other programs) reads its Z values.
+    tEsriShp shp;
+    Nacti(shp, Hlavicka(13) + Zaznam(1, Casti(13, {0}, {{0, 0}, {1, 1}}) + ZBloky({3, 4}, false)) +
+                   Zaznam(2, Casti(13, {0}, {{5, 5}, {6, 6}}) + ZBloky({7, 8}, false)));
+    ASSERT_EQ(shp.Count(), 2);
+    auto *z = dynamic_cast<tEsriPolylineZ *>(shp.GetShapes(1));
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->Zs, (std::vector<double>{7, 8}));
+    EXPECT_EQ(z->Ms, (std::vector<double>{0, 0}));
+}
+
+TEST(EsriCteni, SouborZDisku) {
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("body.shp"));
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Hlavicka(1) + Zaznam(1, Bod(1, 2)) + Zaznam(2, Bod(3, 4)));
+    f.close();
+    tEsriShp shp;
+    shp.NactiZeSouboru(cesta);
+    EXPECT_EQ(shp.Count(), 2);
+    EXPECT_EQ(shp.NactenoZeSouboru(), cesta);
+    tEsriShp chybi;
+    EXPECT_THROW(chybi.NactiZeSouboru(dir.filePath(QStringLiteral("neni.shp"))), ExHortana);
+}

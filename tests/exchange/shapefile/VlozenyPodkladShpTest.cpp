@@ -1,0 +1,214 @@
+// The shapefile underlay element: its stream record, lazy loading, drawing and texts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ShpBajty.h"
+#include "common/ZaznamovyCanvas.h"
+#include "core/Barva.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/Verze.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+using namespace ShpBajty;
+
+namespace {
+
+QString ZapisShp(QTemporaryDir &dir, const QByteArray &data, const char *nazev = "p.shp") {
+    const QString c = dir.filePath(QString::fromLatin1(nazev));
+    QFile f(c);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return c;
+}
+
+template <typename P, typename F> void SkryjGeodata(P &projekt, F zkouska) {
+    if constexpr (requires { projekt.PripojeneGisZobrazit; }) {
+        projekt.PripojeneGisZobrazit = false;
+        zkouska();
+        projekt.PripojeneGisZobrazit = true;
+    }
+}
+
+QByteArray DvaBody() { return Hlavicka(1, {10, 20, 12, 24}) + Zaznam(1, Bod(10, 20)) + Zaznam(2, Bod(12, 24)); }
+
+}  // namespace
+
+TEST(VlozenyPodkladShp, ZaznamVProudu) {
+    tVlozenyPodkladShp p(nullptr);
+    p.Soubor = QStringLiteral("/data/Záhony.shp");
+    p.PoznamkaKPodkladu = QStringLiteral("katastr");
+    p.Zobrazit3D = true;
+    p.PosunX = -742000;
+    p.PosunY = -1043000;
+    p.Rotace = -7.5;
+    p.Barva2DBgra = 0xFF112233;
+    p.SymbolBodu = 4;
+    p.KodovaniZnakuVDbf = 1;
+    TMemoryStream s;
+    p.Put(s);
+    TMemoryStream o;
+    static_cast<const tPrvekPudorysu &>(p).tPrvekPudorysu::Put(o);
+    UNI::ZapisString(o, p.Soubor);
+    UNI::ZapisString(o, p.PoznamkaKPodkladu);
+    WriteValues(o, uint8_t(1), uint8_t(1), -742000.0, -1043000.0, 0.0, -7.5, uint32_t(0xFF112233),
+                uint32_t(Barva::PaletaBgra[0]), uint8_t(4), int32_t(7), 1.0, uint8_t(1));
+    EXPECT_EQ(s.Data(), o.Data());
+    s.SetPosition(0);
+    tVlozenyPodkladShp z(nullptr);
+    z.Get(s);
+    EXPECT_EQ(z.Soubor, p.Soubor);
+    EXPECT_EQ(z.Rotace, -7.5);
+    EXPECT_EQ(z.Barva2DBgra, 0xFF112233u);
+    EXPECT_EQ(z.KodovaniZnakuVDbf, 1);
+    EXPECT_EQ(s.Position(), s.Size());
+}
+
+TEST(VlozenyPodkladShp, BarvyPredVerzi5074) {
+    struct Pripad {
+        uint8_t bajt;
+        TAlphaColor barva;
+    };
+    const Pripad pripady[] = {{255, 0}, {254, 1}, {253, 2}, {5, Barva::PaletaBgra[5]}};
+    for (const auto &p : pripady) {
+        // An element record of version 507.3 (combined 5073), written out by hand: the base of
+        // that version (a spare byte after the layer, the line colour as a palette byte).
+        TMemoryStream s;
+        WriteValues(s, int32_t(1), int16_t(0), uint8_t(0), 0.0, 0.0, 0.0, uint8_t(0), uint8_t(255), 0.0, 0.0);
+        UNI::ZapisString(s, QStringLiteral("a.shp"));
+        UNI::ZapisString(s, QString());
+        WriteValues(s, uint8_t(1), uint8_t(0), 1.0, 2.0, 3.0, 4.0, p.bajt, uint8_t(253), uint8_t(2), int32_t(9), 2.0,
+                    uint8_t(0));
+        s.SetPosition(0);
+        SetReadVersion(507, 3);
+        tVlozenyPodkladShp z(nullptr);
+        bool chyba = false;
+        try {
+            z.Get(s);
+        } catch (const ExHortana &) {
+            chyba = true;
+        }
+        SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+        EXPECT_FALSE(chyba);
+        EXPECT_EQ(z.Barva2DBgra, p.barva) << int(p.bajt);
+        EXPECT_EQ(z.Barva3DBgra, 2u);
+        EXPECT_EQ(z.SymbolBodu2DVelikostPx, 9);
+        EXPECT_EQ(s.Position(), s.Size());
+    }
+}
+
+TEST(VlozenyPodkladShp, NacitaniNaPozadaniBezOpakovaniChyby) {
+    QTemporaryDir dir;
+    tVlozenyPodkladShp p(nullptr);
+    // No file name: nothing drawn, no lines, the distance 1e20, flags 0x800.
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_TRUE(c->Zaznamy().empty());
+    EXPECT_EQ(p.DejPocetCar(), 0);
+    EXPECT_EQ(p.DejTypCary(0), 0x800);
+    EXPECT_EQ(p.HowFar(0, 0), 1e20);
+    EXPECT_EQ(p.PocetNacteni(), 0);
+    // A file that fails to load is read once, not on every paint.
+    p.Soubor = dir.filePath(QStringLiteral("neni.shp"));
+    p.Zobraz(&platno, 0, 0, 0);  // still the earlier failure
+    EXPECT_EQ(p.PocetNacteni(), 0);
+    p.OdstranNactenyPodklad();
+    for (int i = 0; i < 3; ++i) p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_EQ(p.PocetNacteni(), 1);
+    EXPECT_TRUE(p.ChybaPriNacitaniPodkladu());
+    // A damaged file behaves the same.
+    p.Soubor = ZapisShp(dir, Hlavicka(1) + Zaznam(1, Bod(1, 1)).left(15), "spatny.shp");
+    p.OdstranNactenyPodklad();
+    p.Zobraz(&platno, 0, 0, 0);
+    p.HowFar(0, 0);
+    EXPECT_EQ(p.PocetNacteni(), 2);
+    EXPECT_TRUE(c->Zaznamy().empty());
+    // A valid file is loaded by the next use after OdstranNactenyPodklad.
+    p.Soubor = ZapisShp(dir, DvaBody());
+    p.OdstranNactenyPodklad();
+    p.PosunX = 10;
+    p.PosunY = 20;
+    p.SymbolBodu = 0;
+    p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_EQ(p.PocetNacteni(), 3);
+    ASSERT_EQ(c->Druhu(QStringLiteral("Point")).size(), 2u);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Point"))[1].Body[0], QPointF(202, 146));
+    EXPECT_EQ(p.DejPocetCar(), 2);
+    EXPECT_EQ(p.DejBodCary(1, 0).v.xx, 2);
+    EXPECT_DOUBLE_EQ(p.HowFar(2, 3), 1);
+    p.PripravObalku();
+    EXPECT_EQ(p.Obalka.x1, 0);
+    EXPECT_EQ(p.Obalka.y2, 4);
+}
+
+TEST(VlozenyPodkladShp, KresleniBarvouAPrepinacem) {
+    QTemporaryDir dir;
+    tProjekt projekt;
+    tVlozenyPodkladShp p(&projekt);
+    p.Soubor = ZapisShp(dir, DvaBody());
+    p.Barva2DBgra = 0;
+    tPlatno platno;
+    platno.Projekt = &projekt;
+    platno.Pozadi = 0xFFFFFF;  // on a black background black would turn white
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    p.Zobraz(&platno, 0, 0, 0);
+    ASSERT_FALSE(c->Zaznamy().empty());
+    for (const auto &z : c->Zaznamy()) EXPECT_EQ(z.Pero & 0xFF000000u, 0xFF000000u) << z.Radek.toStdString();
+    EXPECT_EQ(c->Zaznamy()[0].Pero, 0xFF000000u);  // colour 0 draws opaque black
+    // The project's switch for attached geodata hides it (where the project keeps one); so
+    // does the element's own.
+    c->Vymaz();
+    SkryjGeodata(projekt, [&] {
+        p.Zobraz(&platno, 0, 0, 0);
+        EXPECT_TRUE(c->Zaznamy().empty());
+    });
+    p.Zobrazit2D = false;
+    p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_TRUE(c->Zaznamy().empty());
+    EXPECT_EQ(p.HowFar(10, 20), 1e20);
+    // Moving does nothing: only the shift places the underlay.
+    p.Move(100, 100);
+    EXPECT_EQ(p.X, 0);
+    EXPECT_EQ(p.Y, 0);
+}
+
+TEST(VlozenyPodkladShp, TextyAAtributyAktivnihoBodu) {
+    QTemporaryDir dir;
+    const QString shp = ZapisShp(dir, DvaBody());
+    QFile dbf(dir.filePath(QStringLiteral("p.dbf")));
+    ASSERT_TRUE(dbf.open(QIODevice::WriteOnly));
+    dbf.write(Dbf({"DRUH", "KS"}, {10, 3}, {{"lipa", "2"}, {"dub", ""}}));
+    dbf.close();
+    tProjekt projekt;
+    tVlozenyPodkladShp p(&projekt);
+    p.Soubor = shp;
+    p.PoznamkaKPodkladu = QStringLiteral("stromy");
+    tWhoAmi k;
+    EXPECT_EQ(p.WhoAmI(&k, &projekt), 55);
+    EXPECT_EQ(k.Kat, 15);
+    EXPECT_EQ(k.KKat, 75);
+    EXPECT_EQ(k.Info1, QStringLiteral("Poznámka: stromy, soubor: ") + shp);
+    EXPECT_TRUE(k.Info2.isEmpty());
+    projekt.AktivniBodObjekt = &p;
+    projekt.AktivniBodCara = 0;
+    projekt.AktivniBodBod = 0;
+    p.WhoAmI(&k, &projekt);
+    EXPECT_EQ(k.Info2, QStringLiteral("DRUH = lipa; KS = 2"));
+    projekt.AktivniBodCara = 1;
+    p.WhoAmI(&k, &projekt);
+    EXPECT_EQ(k.Info2, QStringLiteral("DRUH = dub"));
+    projekt.AktivniBodObjekt = nullptr;
+    // Assign copies the stored fields and drops the loaded file.
+    tVlozenyPodkladShp kopie(&projekt);
+    kopie.Assign(&p);
+    EXPECT_EQ(kopie.Soubor, shp);
+    EXPECT_EQ(kopie.EsriShp(), nullptr);
+    RegistrujPodkladShp();
+    std::unique_ptr<tObjektHT> z(VytvorPrvekPodleKodu(kpVlozenyPodkladShp, &projekt));
+    EXPECT_TRUE(dynamic_cast<tVlozenyPodkladShp *>(z.get()));
+}
