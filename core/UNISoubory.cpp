@@ -112,7 +112,7 @@ tSouboroveOperace *NastavSouboroveOperace(tSouboroveOperace *operace) {
     return p;
 }
 
-void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write) {
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write, bool backup) {
     tSouboroveOperace &op = *gOperace;
     const QString docasny = fileName + QStringLiteral(".~tmp");
     const QString puvodni = fileName + QStringLiteral(".~tmp-orig");
@@ -136,7 +136,7 @@ void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStr
     if (existuje) {
         const QString bak = JmenoZalohy(fileName, false);
         // Saving as "Zahrada.bak" must not delete the file itself as "its old backup".
-        if (info.size() > 0 && bak.compare(fileName, Qt::CaseInsensitive) != 0) {
+        if (backup && info.size() > 0 && bak.compare(fileName, Qt::CaseInsensitive) != 0) {
             // The backup is a convenience: a save does not fail for want of it.
             try {
                 op.Kopiruj(fileName, bak);

@@ -30,7 +30,8 @@ void PrejmenujNaBak(const QString &fileName);
 // and moved to its name with ".~tmp-orig" appended until the new file has taken its name, and
 // is then deleted. Any other failure removes the temporary file, puts the old file back and
 // raises ExHortana: the file always holds either its complete old or its complete new bytes.
-void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write);
+// Without backup no ".bak" copy is made (recovery copies need none).
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write, bool backup = true);
 
 // The file operations of the safe replace, one virtual step each, so that a test can make any
 // single step fail. Every step raises ExHortana when it fails.

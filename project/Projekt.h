@@ -72,11 +72,27 @@ public:
     // --- closing ----------------------------------------------------------------------------
     // mrNo when not modified or closing without saving was chosen, else the question.
     tOdpovedUlozeni MamNejprveUlozit();
-    // Saves the project (with saveAs or without a given name, asks for one first).
+    // Saves the project through the safe replace (with saveAs or without a given name, asks
+    // for one first; cancelling leaves it modified). A read-only file is never overwritten.
     virtual void Uloz(bool saveAs);
+    // Writes the autosave copy when more than that many minutes passed since the last save,
+    // autosave or load; 0 or less switches it off. The modified flag stays as it is.
+    void AutoUloz(int poKolikaMinutach);
+    // A file that exists without any write permission bit: shows the read-only warning.
+    static bool JenProCteni(const QString &soubor);
+    // The autosave folder, 8 capitals, " - " and the file-name part of the name with ".!prj".
+    static QString JmenoAutoUlozeni(const QString &slozka, const QString &nazevSouboru);
     // Asks to save when modified, then frees every window, last first. Cancel, or a save that
     // leaves the project modified, ends silently (abort).
     void Zavri();
+
+    // --- the project file -------------------------------------------------------------------
+    // Writes the header and every section; AktVerze becomes 627.
+    void Put(TStream &s);
+    // Reads a project file into this fresh project; autosaveCopy takes the stored file name
+    // and leaves the project modified. Errors of a section are offered as a question; a file
+    // of another kind or of a newer version ends with its warning and the silent abort.
+    void Get(TStream &s, bool autosaveCopy);
 
     // --- date, time, north --------------------------------------------------------------------
     void ZMENASEVERU(IFormularOkna *okno, tObjektHT *prvek, double uhel);
