@@ -21,6 +21,7 @@
 #include "project/Prvky.h"
 #include "project/Rastr.h"
 #include "project/SluzbyProjektu.h"
+#include "project/Undo.h"
 #include "project/Vrstvy.h"
 #include "project/Vykres.h"
 
@@ -93,6 +94,20 @@ public:
     // and leaves the project modified. Errors of a section are offered as a question; a file
     // of another kind or of a newer version ends with its warning and the silent abort.
     void Get(TStream &s, bool autosaveCopy);
+
+    // --- undo and redo -------------------------------------------------------------------------
+    // Before an operation in the window: copies of the elements (none before creating new ones);
+    // the ids the operation leaves are the other list, or with doplnitId the elements' own.
+    void Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids = nullptr);
+    void Backup1(IFormularOkna *okno, tObjektHT *prvek);
+    void BACKUP_DOPLNAUTO() { UndoZaznamy.DoplnPoOperaci(nullptr, true); }
+    void BACKUP_DOPLNJEDEN(tObjektHT *prvek) { UndoZaznamy.DoplnPoOperaciPrvek(prvek); }
+    void BACKUP_CANCEL() { UndoZaznamy.Odstran(); }
+    void VymazUndoRedo() { UndoZaznamy.Vymaz(); }
+    // Nothing to undo or redo only beeps.
+    void Undo(IFormularOkna *okno);
+    void Redo(IFormularOkna *okno);
+    tUndoZaznamy UndoZaznamy{this};
 
     // --- date, time, north --------------------------------------------------------------------
     void ZMENASEVERU(IFormularOkna *okno, tObjektHT *prvek, double uhel);
