@@ -19,6 +19,10 @@
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 // The name with its extension (from the last dot of the file's own name) replaced.
 QString ZmenPriponu(const QString &fileName, const QString &pripona) {
@@ -60,38 +64,115 @@ QString JmenoZalohy(const QString &fileName, bool tildeStyle) {
     return ZmenPriponu(fileName, p.isEmpty() ? QStringLiteral(".~") : QStringLiteral(".~") + p.mid(1));
 }
 
-void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write) {
-    const QString docasny = fileName + QStringLiteral(".~tmp");
-    const QString puvodni = fileName + QStringLiteral(".~tmp-orig");
-    try {
-        TFileStream f(docasny, tFileMode::fmCreate);
+namespace {
+// The bytes of a file (or, after a rename, of its folder's entries) on the disk itself, so
+// that a power cut after the save cannot leave the new name pointing at missing data.
+void SynchronizujNaDisk(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;  // nothing to sync: the caller's own checks report a missing file
+    const int r = ::fsync(fd);
+    const int chyba = errno;
+    ::close(fd);
+    // A folder may refuse fsync on some file systems; only a file's failure is a lost save.
+    if (r != 0 && chyba != EINVAL && chyba != EROFS && !QFileInfo(path).isDir())
+        throw ExHortana(QStringLiteral("Chyba při zápisu souboru \"%1\" na disk.").arg(path));
+}
+
+tSouboroveOperace gVychoziOperace;
+tSouboroveOperace *gOperace = &gVychoziOperace;
+} // namespace
+
+void tSouboroveOperace::Zapis(const QString &fileName, const std::function<void(TStream &)> &write) {
+    {
+        TFileStream f(fileName, tFileMode::fmCreate);
         write(f);
         f.Flush();
+    }
+    SynchronizujNaDisk(fileName);
+}
+
+void tSouboroveOperace::Kopiruj(const QString &from, const QString &to) {
+    ::Kopiruj(from, to);
+    SynchronizujNaDisk(to);
+}
+
+void tSouboroveOperace::Prejmenuj(const QString &from, const QString &to) {
+    if (!QFile::rename(from, to))
+        throw ExHortana(QStringLiteral("Soubor \"%1\" nelze přejmenovat na \"%2\".").arg(from, to));
+}
+
+void tSouboroveOperace::Smaz(const QString &fileName) {
+    if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
+        throw ExHortana(QStringLiteral("Nelze smazat soubor \"%1\".").arg(fileName));
+}
+
+tSouboroveOperace *NastavSouboroveOperace(tSouboroveOperace *operace) {
+    tSouboroveOperace *p = gOperace == &gVychoziOperace ? nullptr : gOperace;
+    gOperace = operace ? operace : &gVychoziOperace;
+    return p;
+}
+
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write, bool backup) {
+    tSouboroveOperace &op = *gOperace;
+    const QString docasny = fileName + QStringLiteral(".~tmp");
+    const QString puvodni = fileName + QStringLiteral(".~tmp-orig");
+    const auto uklid = [&] {
+        try {
+            op.Smaz(docasny);
+        } catch (const ExHortana &) {
+            // the temporary file may stay; the saved file is what matters
+        }
+    };
+    try {
+        // A temporary file left by an earlier failed save would block this one for good.
+        op.Smaz(docasny);
+        op.Zapis(docasny, write);
     } catch (...) {
-        QFile::remove(docasny);
+        uklid();
         throw;
     }
     const QFileInfo info(fileName);
     const bool existuje = info.exists();
     if (existuje) {
-        if (info.size() > 0) {
+        const QString bak = JmenoZalohy(fileName, false);
+        // Saving as "Zahrada.bak" must not delete the file itself as "its old backup".
+        if (backup && info.size() > 0 && bak.compare(fileName, Qt::CaseInsensitive) != 0) {
             // The backup is a convenience: a save does not fail for want of it.
-            const QString bak = JmenoZalohy(fileName, false);
-            QFile::remove(bak);
-            QFile::copy(fileName, bak);
+            try {
+                op.Kopiruj(fileName, bak);
+            } catch (const ExHortana &e) {
+                ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, e.Zprava()));
+            }
         }
-        QFile::remove(puvodni);
-        if (!QFile::rename(fileName, puvodni)) {
-            QFile::remove(docasny);
+        try {
+            op.Smaz(puvodni);
+            op.Prejmenuj(fileName, puvodni);
+        } catch (const ExHortana &) {
+            uklid();
             throw ExHortana(QStringLiteral("Soubor %1 nelze nahradit.").arg(fileName));
         }
     }
-    if (!QFile::rename(docasny, fileName)) {
-        QFile::remove(docasny);
-        if (existuje) QFile::rename(puvodni, fileName);
+    try {
+        op.Prejmenuj(docasny, fileName);
+    } catch (const ExHortana &) {
+        uklid();
+        if (existuje && !QFileInfo::exists(fileName)) {
+            try {
+                op.Prejmenuj(puvodni, fileName);
+            } catch (const ExHortana &) {
+                // the old bytes stay complete under the set-aside name
+            }
+        }
         throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat.").arg(fileName));
     }
-    if (existuje) QFile::remove(puvodni);
+    SynchronizujNaDisk(QFileInfo(fileName).absolutePath());
+    if (existuje) {
+        try {
+            op.Smaz(puvodni);
+        } catch (const ExHortana &) {
+            // the new file is saved; a left-over set-aside copy is deleted by the next save
+        }
+    }
 }
 
 void ZalohujSoubor(const QString &fileName, bool abortOnError, bool tildeStyle) {

@@ -25,10 +25,29 @@ QString JmenoZalohy(const QString &fileName, bool tildeStyle);
 // file is deleted.
 void PrejmenujNaBak(const QString &fileName);
 // Saves a file so that a failure never spoils the one already saved: the content goes to
-// the file's name with ".~tmp" appended, a non-empty old file is copied to its ".bak" and moved
-// to its name with ".~tmp-orig" appended until the new file has taken its name, and is then
-// deleted. Any failure removes the temporary file, puts the old file back and raises ExHortana.
-void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write);
+// the file's name with ".~tmp" appended and reaches the disk, a non-empty old file is copied to
+// its ".bak" (unless that is the file's own name; a failed copy is shown and the save goes on)
+// and moved to its name with ".~tmp-orig" appended until the new file has taken its name, and
+// is then deleted. Any other failure removes the temporary file, puts the old file back and
+// raises ExHortana: the file always holds either its complete old or its complete new bytes.
+// Without backup no ".bak" copy is made (recovery copies need none).
+void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write, bool backup = true);
+
+// The file operations of the safe replace, one virtual step each, so that a test can make any
+// single step fail. Every step raises ExHortana when it fails.
+class tSouboroveOperace {
+public:
+    virtual ~tSouboroveOperace() = default;
+    // Creates the file, lets the writer fill it and makes sure the bytes are on the disk.
+    virtual void Zapis(const QString &fileName, const std::function<void(TStream &)> &write);
+    // Copies a file over the target (an older target is deleted first), synced to the disk.
+    virtual void Kopiruj(const QString &from, const QString &to);
+    virtual void Prejmenuj(const QString &from, const QString &to);
+    virtual void Smaz(const QString &fileName);
+};
+// Installs the operations the safe replace uses (none restores the real ones) and returns
+// the previous ones. The caller keeps ownership.
+tSouboroveOperace *NastavSouboroveOperace(tSouboroveOperace *operace);
 // \ / ? < > | become "_", ":" becomes "-", "*" becomes ".", a double quote an apostrophe.
 QString OpravNazevSouboru(const QString &text);
 // Every character no file name may hold on any system the files travel to becomes "_".

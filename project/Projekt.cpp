@@ -1,5 +1,15 @@
 #include "project/Projekt.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "core/Dialogy.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "core/UNIZpravy.h"
+
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -104,8 +114,68 @@ tOdpovedUlozeni tProjekt::MamNejprveUlozit() {
     }
 }
 
-void tProjekt::Uloz(bool) {
-    throw ExHortana(QStringLiteral("Uložení projektu \"%1\" není v této verzi programu k dispozici.").arg(NazevSouboru));
+bool tProjekt::JenProCteni(const QString &soubor) {
+    const QFileInfo fi(soubor);
+    // The bits themselves: the "user" permissions Qt reports are what this process may do,
+    // and an administrator may write anything.
+    constexpr auto kZapis = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!fi.exists() || (fi.permissions() & kZapis)) return false;
+    UNI::ZobrazUpozorneni(QStringLiteral("Soubor \"%1\" je určen pouze ke čtení, není možné jej přepsat.\r\n\r\n"
+                                         "Projekt prosím uložte do jiného souboru.")
+                              .arg(soubor));
+    return true;
+}
+
+QString tProjekt::JmenoAutoUlozeni(const QString &slozka, const QString &nazevSouboru) {
+    QString pismena;
+    for (int i = 0; i < 8; ++i) pismena += QLatin1Char(char('A' + QRandomGenerator::global()->bounded(26)));
+    QString jmeno = QFileInfo(nazevSouboru).fileName();
+    const qsizetype tecka = jmeno.lastIndexOf(QLatin1Char('.'));
+    if (tecka >= 0) jmeno.truncate(tecka);
+    QString s = slozka;
+    if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
+    return s + pismena + QStringLiteral(" - ") + jmeno + QStringLiteral(".!prj");
+}
+
+void tProjekt::Uloz(bool saveAs) {
+    for (;;) {
+        if (saveAs || !ZadalNazevSouboru) {
+            QString jmeno = NazevSouboru;
+            if (!jmeno.contains(QLatin1Char('/')) && !SlozkaProjektu.isEmpty())
+                jmeno = QDir(SlozkaProjektu).filePath(jmeno);
+            IHlavniOkno *hlavni = SluzbyProjektu::HlavniOkno();
+            if (!hlavni || !hlavni->DialogUlozit(jmeno)) return;
+            if (JenProCteni(jmeno)) {
+                saveAs = true;
+                continue;
+            }
+            NazevSouboru = jmeno;
+            ZadalNazevSouboru = true;
+        } else if (JenProCteni(NazevSouboru)) {
+            saveAs = true;
+            continue;
+        }
+        tPresypaciHodiny hodiny;
+        UNI::NahradSouborBezpecne(NazevSouboru, [this](TStream &s) { Put(s); });
+        SetZmeneno(false);
+        fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
+        return;
+    }
+}
+
+void tProjekt::AutoUloz(int poKolikaMinutach) {
+    if (poKolikaMinutach <= 0) return;
+    const QDateTime ted = QDateTime::currentDateTime();
+    if (fAutoSave.NaposledyUlozeno.isValid() && fAutoSave.NaposledyUlozeno.secsTo(ted) <= int64_t(poKolikaMinutach) * 60)
+        return;
+    tPresypaciHodiny hodiny;
+    // The name is made once; a clash with the project's own file would overwrite the user's
+    // work with a recovery copy, so such a name is drawn again.
+    while (fAutoSave.Soubor.isEmpty() || fAutoSave.Soubor.compare(NazevSouboru, Qt::CaseInsensitive) == 0)
+        fAutoSave.Soubor = JmenoAutoUlozeni(SlozkaAutoSave, NazevSouboru);
+    // Through the safe replace: a crash during an autosave must not spoil the previous copy.
+    UNI::NahradSouborBezpecne(fAutoSave.Soubor, [this](TStream &s) { Put(s); }, false);
+    fAutoSave.NaposledyUlozeno = ted;
 }
 
 void tProjekt::Zavri() {

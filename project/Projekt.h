@@ -21,6 +21,7 @@
 #include "project/Prvky.h"
 #include "project/Rastr.h"
 #include "project/SluzbyProjektu.h"
+#include "project/Undo.h"
 #include "project/Vrstvy.h"
 #include "project/Vykres.h"
 
@@ -72,11 +73,41 @@ public:
     // --- closing ----------------------------------------------------------------------------
     // mrNo when not modified or closing without saving was chosen, else the question.
     tOdpovedUlozeni MamNejprveUlozit();
-    // Saves the project (with saveAs or without a given name, asks for one first).
+    // Saves the project through the safe replace (with saveAs or without a given name, asks
+    // for one first; cancelling leaves it modified). A read-only file is never overwritten.
     virtual void Uloz(bool saveAs);
+    // Writes the autosave copy when more than that many minutes passed since the last save,
+    // autosave or load; 0 or less switches it off. The modified flag stays as it is.
+    void AutoUloz(int poKolikaMinutach);
+    // A file that exists without any write permission bit: shows the read-only warning.
+    static bool JenProCteni(const QString &soubor);
+    // The autosave folder, 8 capitals, " - " and the file-name part of the name with ".!prj".
+    static QString JmenoAutoUlozeni(const QString &slozka, const QString &nazevSouboru);
     // Asks to save when modified, then frees every window, last first. Cancel, or a save that
     // leaves the project modified, ends silently (abort).
     void Zavri();
+
+    // --- the project file -------------------------------------------------------------------
+    // Writes the header and every section; AktVerze becomes 627.
+    void Put(TStream &s);
+    // Reads a project file into this fresh project; autosaveCopy takes the stored file name
+    // and leaves the project modified. Errors of a section are offered as a question; a file
+    // of another kind or of a newer version ends with its warning and the silent abort.
+    void Get(TStream &s, bool autosaveCopy);
+
+    // --- undo and redo -------------------------------------------------------------------------
+    // Before an operation in the window: copies of the elements (none before creating new ones);
+    // the ids the operation leaves are the other list, or with doplnitId the elements' own.
+    void Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids = nullptr);
+    void Backup1(IFormularOkna *okno, tObjektHT *prvek);
+    void BACKUP_DOPLNAUTO() { UndoZaznamy.DoplnPoOperaci(nullptr, true); }
+    void BACKUP_DOPLNJEDEN(tObjektHT *prvek) { UndoZaznamy.DoplnPoOperaciPrvek(prvek); }
+    void BACKUP_CANCEL() { UndoZaznamy.Odstran(); }
+    void VymazUndoRedo() { UndoZaznamy.Vymaz(); }
+    // Nothing to undo or redo only beeps.
+    void Undo(IFormularOkna *okno);
+    void Redo(IFormularOkna *okno);
+    tUndoZaznamy UndoZaznamy{this};
 
     // --- date, time, north --------------------------------------------------------------------
     void ZMENASEVERU(IFormularOkna *okno, tObjektHT *prvek, double uhel);

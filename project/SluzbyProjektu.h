@@ -33,6 +33,10 @@ public:
     virtual void ZrusAktivniProjekt(tProjekt *projekt) = 0;
     // Puts the name first in the recent files.
     virtual void PridejNedavnySoubor(const QString &soubor) = 0;
+    // The save dialog, opened on the file name given (a name without a folder in the projects
+    // folder); true with the chosen name, false when the user cancels. Without a dialog of
+    // its own a main window cancels.
+    virtual bool DialogUlozit(QString &soubor) { return false; }
 };
 
 // The plant databank as plant numbering uses it.

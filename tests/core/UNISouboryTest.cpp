@@ -157,6 +157,93 @@ TEST_F(UNISoubory, SafeReplaceKeepsTheSavedFileOnEveryFailure) {
     EXPECT_FALSE(QFile::exists(Cesta("u.dat.~tmp")));
 }
 
+// File operations that fail at one chosen step, after doing the real work of the others.
+class tSelhavajiciOperace : public UNI::tSouboroveOperace {
+public:
+    enum tKrok { zadny, zapis, zapisPulka, zaloha, odsunuti, presun };
+    explicit tSelhavajiciOperace(tKrok krok) : fKrok(krok) { fPredchozi = UNI::NastavSouboroveOperace(this); }
+    ~tSelhavajiciOperace() override { UNI::NastavSouboroveOperace(fPredchozi); }
+    void Zapis(const QString &n, const std::function<void(TStream &)> &w) override {
+        if (fKrok == zapis) throw ExHortana(QStringLiteral("disk plný"));
+        if (fKrok == zapisPulka) {
+            // Part of the bytes reach the temporary file before the disk refuses more.
+            TFileStream f(n, tFileMode::fmCreate);
+            f.WriteBuffer("no", 2);
+            throw ExHortana(QStringLiteral("disk plný"));
+        }
+        UNI::tSouboroveOperace::Zapis(n, w);
+    }
+    void Kopiruj(const QString &a, const QString &b) override {
+        if (fKrok == zaloha) throw ExHortana(QStringLiteral("kopie selhala"));
+        UNI::tSouboroveOperace::Kopiruj(a, b);
+    }
+    void Prejmenuj(const QString &a, const QString &b) override {
+        const bool odsun = b.endsWith(".~tmp-orig"), nastehovani = a.endsWith(".~tmp");
+        if ((fKrok == odsunuti && odsun) || (fKrok == presun && nastehovani))
+            throw ExHortana(QStringLiteral("přejmenování selhalo"));
+        UNI::tSouboroveOperace::Prejmenuj(a, b);
+    }
+
+private:
+    tKrok fKrok;
+    UNI::tSouboroveOperace *fPredchozi = nullptr;
+};
+
+TEST_F(UNISoubory, SafeReplaceWithAFailureInjectedAtEachStep) {
+    using K = tSelhavajiciOperace;
+    struct {
+        K::tKrok krok;
+        bool vyjimka;        // the save raises an error
+        const char *obsah;   // what the file holds afterwards
+        const char *bak;     // what its backup holds afterwards
+        int zprav;           // message boxes shown
+    } pripady[] = {
+        {K::zadny, false, "novy", "stary", 0},        {K::zapis, true, "stary", "(missing)", 0},
+        {K::zapisPulka, true, "stary", "(missing)", 0}, {K::zaloha, false, "novy", "(missing)", 1},
+        {K::odsunuti, true, "stary", "stary", 0},     {K::presun, true, "stary", "stary", 0},
+    };
+    int i = 0;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(i);
+        const QString n = QStringLiteral("f%1.prj").arg(i++);
+        Zapis(n, "stary");
+        tZaznamDialogu dialogy;
+        K operace(p.krok);
+        bool vyhozeno = false;
+        try {
+            UNI::NahradSouborBezpecne(Cesta(n), [](TStream &f) { f.WriteBuffer("novy", 4); });
+        } catch (const ExHortana &) {
+            vyhozeno = true;
+        }
+        EXPECT_EQ(vyhozeno, p.vyjimka);
+        EXPECT_EQ(Cti(n), p.obsah);
+        EXPECT_EQ(Cti(QString(n).replace(".prj", ".bak")), p.bak);
+        EXPECT_FALSE(QFile::exists(Cesta(n + ".~tmp")));
+        EXPECT_FALSE(QFile::exists(Cesta(n + ".~tmp-orig")));
+        ASSERT_EQ(int(dialogy.zaznamy.size()), p.zprav);
+        if (p.zprav) EXPECT_TRUE(dialogy.zaznamy[0].text.contains("kopie selhala"));
+    }
+    // A first save that fails to move in leaves no file at all rather than a partial one.
+    {
+        K operace(K::presun);
+        EXPECT_THROW(UNI::NahradSouborBezpecne(Cesta("novy.prj"), [](TStream &f) { f.WriteBuffer("x", 1); }),
+                     ExHortana);
+        EXPECT_FALSE(QFile::exists(Cesta("novy.prj")));
+    }
+}
+
+TEST_F(UNISoubory, SafeReplaceOfAFileNamedLikeItsOwnBackup) {
+    // Saving as "Zahrada.bak": the backup name is the file itself, which must survive and
+    // take the new content; a left-over temporary file of an earlier failure does not block.
+    for (const char *n : {"Zahrada.bak", "ZAHRADA.BAK"}) {
+        Zapis(n, "stary");
+        Zapis(QString(n) + ".~tmp", "zbytek");
+        UNI::NahradSouborBezpecne(Cesta(n), [](TStream &f) { f.WriteBuffer("novy", 4); });
+        EXPECT_EQ(Cti(n), "novy") << n;
+        EXPECT_FALSE(QFile::exists(Cesta(QString(n) + ".~tmp")));
+    }
+}
+
 TEST(NazvySouboru, Repair) {
     EXPECT_EQ(UNI::OpravNazevSouboru("a/b:c*d?e"), "a_b-c.d_e");
     EXPECT_EQ(UNI::OpravNazevSouboru("Zahrada \"U lípy\" <1>|\\"), "Zahrada 'U lípy' _1___");

@@ -1,0 +1,251 @@
+#include "project/SouborProjektu.h"
+
+#include <QFileInfo>
+
+#include "canvas/Material.h"
+#include "canvas/VlastniTextury.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/UNIZpravy.h"
+#include "core/Verze.h"
+#include "project/ObjektHT.h"
+#include "project/Projekt.h"
+
+namespace {
+tTvurceOken gTvurceOken;
+
+const char kZnacka[3] = {'P', 'R', 'J'};
+
+bool Od(int32_t verze) { return ReadVersion() >= verze; }
+
+std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
+    return {p.Cesta_Material.get(),         p.Zidka_MaterialZidky.get(), p.Zidka_MaterialVrsku.get(),
+            p.Podezdeny_MaterialZdi.get(),  p.Podezdeny_VrsekZdi.get(),  p.Podezdeny_MaterialSloupku.get(),
+            p.Podezdeny_VrsekSloupku.get()};
+}
+
+void PutOkna(const tProjekt &p, TStream &s) {
+    const tOkna &okna = p.Okna();
+    if (!okna.empty() && !(gTvurceOken.Kod && gTvurceOken.Put))
+        throw ExHortana(QStringLiteral("Okna projektu nelze uložit."));
+    WriteValue<int32_t>(s, int32_t(okna.size()));
+    for (IFormularOkna *o : okna) {
+        WriteValue<int16_t>(s, gTvurceOken.Kod(o));
+        gTvurceOken.Put(o, s);
+    }
+}
+
+void GetOkna(tProjekt &p, TStream &s) {
+    // The forms of the fresh project's list are the application's; a project being read has none.
+    const int32_t pocet = ReadValueStrict<int32_t>(s);
+    CheckCount(s, pocet, 2);
+    for (int32_t i = 0; i < pocet; ++i) {
+        const int16_t kod = ReadValueStrict<int16_t>(s);
+        if (kod != kKodOknaPudorys && kod != kKodOknaAxonometrie && kod != kKodOknaPerspektiva)
+            // The entry would have its own record after the code, of unknown length: reading on
+            // would take those bytes for the next section.
+            throw ExHortana(QStringLiteral("Neznámý druh okna (kód: %1).").arg(kod));
+        if (!gTvurceOken.Get) throw ExHortana(QStringLiteral("Okna projektu nelze načíst."));
+        gTvurceOken.Get(&p, kod, s);
+    }
+}
+
+// Asks whether to open what was read so far; Yes swallows the error, anything else passes it on.
+void NabidniOtevrit(const ExHortana &e, bool prvky) {
+    const QString text = prvky ? QStringLiteral("Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, přestože "
+                                                "některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?")
+                               : QStringLiteral("Při načítání projektu došlo k chybě (%1). Chcete výkres otevřít, přestože "
+                                                "některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?");
+    if (UNI::DotazAnoNeStorno(text.arg(e.Zprava())) != 1) throw;
+}
+} // namespace
+
+namespace SouborProjektu {
+tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce) {
+    tTvurceOken p = std::move(gTvurceOken);
+    gTvurceOken = std::move(tvurce);
+    return p;
+}
+} // namespace SouborProjektu
+
+void tProjekt::Put(TStream &s) {
+    ZapisHlavicku(s, kZnacka);
+    UNI::ZapisString(s, NazevSouboru);                                  // 1
+    Slozky.Put(s);                                                      // 2
+    UNI::ZapisString(s, SlozkaFotografieKPrvku);                        // 3
+    Rastr.Put(s);                                                       // 4
+    Vykres.Put(s);                                                      // 5
+    SadHodnotyObj.Put(s);                                               // 6
+    WriteValue<int32_t>(s, MinuleOkno);                                 // 7
+    Vrstvy.Put(s);                                                      // 8
+    WriteValue<int16_t>(s, PracovniVrstva);                             // 9
+    for (tMaterial *m : VychoziMaterialy(*this)) m->Put(s);             // 10
+    VsechnyPrvky.Put(s, true);                                          // 11
+    Rozvrzeni.Put(s, true);                                             // 12
+    Teren.Put(s, true);                                                 // 13
+    PutOkna(*this, s);                                                  // 14
+    CislaVlastni.Put(s);                                                // 15
+    Cisla.Put(s);
+    Cislovani->Put(s);                                                  // 16
+    InventarizaceNastaveni.Put(s);                                      // 17
+    WriteValue(s, Stiny);                                               // 18
+    VodiciCary->Put(s);                                                 // 19
+    Prichytavani.Put(s);                                                // 20
+    Legenda->Put(s);                                                    // 21
+    PodkladyRozpoctu.Put(s);                                            // 22
+    PrehledKveteni.Put(s);                                              // 23
+    SeznamPrvku.Put(s);                                                 // 24
+    PripojeneDXF->Put(s);                                               // 25
+    PripojeneWms->Put(s);                                               // 26
+    WriteValue<bool>(s, PripojeneGisZobrazit);                          // 27
+    Spendliky.Put(s);                                                   // 28
+    OznaceniZavlah.Put(s);                                              // 29
+    UNI::ZapisString(s, MinulyMulcovaciMaterial);                       // 30
+    // 31: the plant table is built afresh from what the elements and the legend use.
+    SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this)->Put(s);
+    if (Vykres.VlastniTexturyUlozit) {                                  // 32
+        tVlastniTexturyPouziteVProjektu pouzite;
+        std::vector<const tMaterial *> materialy;
+        for (tMaterial *m : VychoziMaterialy(*this)) materialy.push_back(m);
+        tMaterial::PridejPouziteExtTextury(materialy, pouzite);
+        VlastniTextury::GlobalniDefinice().PutUsed(s, pouzite);
+        VlastniTextury->PutUsed(s, pouzite);
+    }
+    CaryObj.Put(s);                                                     // 33
+    LastAxonDataObj->Put(s);                                            // 34
+    LastPerspDataObj->Put(s);                                           // 35
+    WriteValue<bool>(s, LastPerspektiva);                               // 36
+    WriteValue<int32_t>(s, LastPohledID);                               // 37
+    WriteValues(s, LastTerenVrstevnice, LastTerenVyhladit);             // 38
+    WriteValue<double>(s, LastTerenMinUhel);                            // 39
+    WriteValues(s, MinuleSrafovaniPodleBarvyKvetuKryti, MinuleSrafovaniPodleBarvyKvetuPomerBile);  // 40
+    WriteValue<uint8_t>(s, 0);                                          // 41
+    AktVerze = int16_t(kVerzeProgramu);
+    AktVerzeSub = kPodverzeProgramu;
+}
+
+void tProjekt::Get(TStream &s, bool autosaveCopy) {
+    struct tNaKonci {
+        tProjekt *p;
+        ~tNaKonci() {
+            SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+            p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
+        }
+    } naKonci{this};
+    Loading = true;
+    struct tKonecNacitani {
+        bool &l;
+        ~tKonecNacitani() { l = false; }
+    } konec{Loading};
+
+    unsigned char h[kDelkaHlavicky] = {};
+    const int64_t precteno = s.Read(h, kDelkaHlavicky);
+    if (precteno >= 3 && h[0] == 'P' && h[1] == 'R' && h[2] == 0x1A)
+        throw ExHortana(QStringLiteral("Projekty starého formátu zatím nelze převést."));
+    if (precteno < kDelkaHlavicky || h[0] != 'P' || h[1] != 'R' || h[2] != 'J' || h[3] != 0x1A)
+        UNI::UpozorneniAPrerus(QStringLiteral("Soubor neobsahuje výkres Hortany."));
+    const uint16_t verze = uint16_t(h[4] | (h[5] << 8));
+    const uint8_t podverze = h[6];
+    if (KombinovanaVerze(verze, podverze) > kAktualniVerze)
+        UNI::UpozorneniAPrerus(QStringLiteral("Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu "
+                                              "(%1.%2.%3), než jakou používáte Vy (%4.%5.%6).\r\n\r\nProjekt bohužel "
+                                              "není možné otevřít.")
+                                   .arg(verze / 100)
+                                   .arg(verze % 100, 2, 10, QLatin1Char('0'))
+                                   .arg(podverze)
+                                   .arg(kVerzeProgramu / 100)
+                                   .arg(kVerzeProgramu % 100, 2, 10, QLatin1Char('0'))
+                                   .arg(kPodverzeProgramu));
+    SetReadVersion(verze, podverze);
+    AktVerze = int16_t(verze);
+    AktVerzeSub = podverze;
+
+    if (Od(304)) NazevSouboruPuvodni = UNI::NactiString(s, ReadsAnsiStrings());                     // 1
+    if (autosaveCopy) {
+        NazevSouboru = NazevSouboruPuvodni;
+        ZadalNazevSouboru = false;
+        SetZmeneno(true);
+    }
+    if (Od(6053)) Slozky.Get(s);                                                                     // 2
+    if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());                  // 3
+    Rastr.Get(s);                                                                                    // 4
+    Vykres.Get(s);                                                                                   // 5
+    SadHodnotyObj.Get(s);                                                                            // 6
+    MinuleOkno = ReadValueStrict<int32_t>(s);                                                        // 7
+    Vrstvy.Get(s);                                                                                   // 8
+    if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                       // 9
+    if (Od(315))
+        for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                      // 10
+
+    VsechnyPrvky.FreeObjectsAndClear();
+    bool pokracovat = true;
+    try {
+        VsechnyPrvky.Get(s);                                                                         // 11
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        NabidniOtevrit(e, true);
+        pokracovat = false;
+    }
+    if (pokracovat) {
+        Rozvrzeni.Clear();
+        try {
+            if (Od(222)) Rozvrzeni.Get(s);                                                           // 12
+            if (Od(224)) Teren.Get(s);                                                               // 13
+            GetOkna(*this, s);                                                                       // 14
+            if (Od(221)) {
+                CislaVlastni.Get(s);                                                                 // 15
+                Cisla.Get(s);
+                Cislovani->Get(s);                                                                   // 16
+            }
+            if (Od(4821)) InventarizaceNastaveni.Get(s);                                             // 17
+            if (Od(252)) Stiny = ReadValueStrict<tStiny>(s);                                         // 18
+            if (Od(4611)) VodiciCary->Get(s);                                                        // 19
+            if (Od(4810)) Prichytavani.Get(s);                                                       // 20
+            if (Od(225)) Legenda->Get(s);                                                            // 21
+            if (Od(3581)) PodkladyRozpoctu.Get(s);                                                   // 22
+            if (Od(5098)) PrehledKveteni.Get(s);                                                     // 23
+            if (Od(5101)) SeznamPrvku.Get(s);                                                        // 24
+            if (Od(3305)) PripojeneDXF->Get(s);                                                      // 25
+            if (Od(4504)) PripojeneWms->Get(s);                                                      // 26
+            if (Od(4881)) PripojeneGisZobrazit = ReadValueStrict<bool>(s);                           // 27
+            if (Od(4005)) Spendliky.Get(s);                                                          // 28
+            if (Od(4108)) OznaceniZavlah.Get(s);                                                     // 29
+            if (Od(4571)) MinulyMulcovaciMaterial = UNI::NactiString(s, ReadsAnsiStrings());         // 30
+            if (Od(237)) SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this)->Get(s);  // 31
+            if (Od(4034) && Vykres.VlastniTexturyUlozit) {                                           // 32
+                VlastniTextury->Clear();
+                VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
+                VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
+                VlastniTextury->DoplnDoTextur();
+            }
+            CaryObj.Nuluj();
+            if (Od(255)) CaryObj.Get(s);                                                             // 33
+            if (Od(277)) LastAxonDataObj->Get(s, false);                                             // 34
+            if (Od(3305)) LastPerspDataObj->Get(s, false);                                           // 35
+            if (Od(5024)) LastPerspektiva = ReadValueStrict<bool>(s);                                // 36
+            if (Od(4705)) {
+                LastPohledID = ReadValueStrict<int32_t>(s);                                          // 37
+                ReadValuesStrict(s, LastTerenVrstevnice, LastTerenVyhladit);                         // 38
+                LastTerenMinUhel = ReadValueStrict<double>(s);                                       // 39
+            }
+            if (Od(6181))
+                ReadValuesStrict(s, MinuleSrafovaniPodleBarvyKvetuKryti, MinuleSrafovaniPodleBarvyKvetuPomerBile);  // 40
+            if (Od(3395)) ReadValueStrict<uint8_t>(s);                                               // 41
+        } catch (const ExAbort &) {
+            throw;
+        } catch (const ExHortana &e) {
+            NabidniOtevrit(e, false);
+        }
+    }
+    // Whatever the file held, the shadow animation needs a usable step and pause.
+    if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
+    if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
+
+    for (tPrvky *seznam : {static_cast<tPrvky *>(&VsechnyPrvky), &Rozvrzeni, &Teren})
+        for (int i = 0; i < seznam->Count(); ++i) seznam->GetItem(i)->Inicializace(this);
+    VsechnyPrvky.Oprav();
+    Rozvrzeni.Oprav();
+    Teren.Oprav();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The project file: the window forms of the list are made by the plan window subsystem,
+// which registers a maker here; the project only stores their kind code and their record.
+#include <cstdint>
+#include <functional>
+
+class TStream;
+class tProjekt;
+class IFormularOkna;
+
+// Kind codes of the window list: 951 an axonometric window, 952 a perspective window and
+// 950 every other one (plan, print layout, terrain).
+enum : int16_t { kKodOknaPudorys = 950, kKodOknaAxonometrie = 951, kKodOknaPerspektiva = 952 };
+
+struct tTvurceOken {
+    // The code a form is stored under and the form's own record.
+    std::function<int16_t(IFormularOkna *okno)> Kod;
+    std::function<void(IFormularOkna *okno, TStream &s)> Put;
+    // A new form of the code for the project (added to its window list), which reads its record.
+    std::function<IFormularOkna *(tProjekt *projekt, int16_t kod, TStream &s)> Get;
+};
+
+namespace SouborProjektu {
+// Registers the window maker (an empty one restores none) and returns the previous one.
+tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce);
+}

@@ -1,0 +1,394 @@
+// The project file: Put, Get and Put again give the same bytes; the header gates, the
+// newer-version refusal, the autosave copy; a file cut at any point, and an unknown window
+// code, are offered through the section question and never read out of step.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "core/Slozky.h"
+#include "core/UNI.h"
+
+#include "TestovaciPrvky.h"
+#include "ZaznamyPomocne.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+#include "project/SouborProjektu.h"
+
+namespace {
+// Small records of the later subsystems: a value they store and read back.
+struct tCislovaniTest : tCislovaniRostlinZaklad {
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, hodnota); }
+    void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
+    bool NejprveViditelne() const override { return false; }
+    bool PoSkupinach() const override { return false; }
+    int32_t hodnota = 7;
+};
+struct tZaznamTest : tZaznamProjektu {
+    void Put(TStream &s) const override { UNI::ZapisString(s, text); }
+    void Get(TStream &s) override { text = UNI::NactiString(s, ReadsAnsiStrings()); }
+    QString text = QStringLiteral("výchozí");
+};
+
+class tFormular : public IFormularOkna {
+public:
+    tFormular(tProjekt *p, int16_t k) : kod(k) {
+        fOkno.Projekt = p;
+        p->PridejOkno(this);
+    }
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override { fOkno.Projekt->OdeberOkno(this); }
+    int16_t kod;
+    int32_t zaznam = 0;
+
+private:
+    tOkno fOkno;
+};
+
+class SouborProjektuTest : public ::testing::Test {
+protected:
+    SouborProjektuTest() {
+        using D = tDruhZaznamuProjektu;
+        fStare[0] = SluzbyProjektu::RegistrujZaznam(D::Cislovani, [](tProjekt *) { return std::make_unique<tCislovaniTest>(); });
+        fStare[1] = SluzbyProjektu::RegistrujZaznam(D::Legenda, [](tProjekt *) { return std::make_unique<tZaznamTest>(); });
+        fStare[2] = SluzbyProjektu::RegistrujZaznam(D::VodiciCary, [](tProjekt *) { return std::make_unique<tZaznamTest>(); });
+        fStareOkna = SouborProjektu::RegistrujTvurceOken(
+            {[](IFormularOkna *o) { return static_cast<tFormular *>(o)->kod; },
+             [](IFormularOkna *o, TStream &s) { WriteValue<int32_t>(s, static_cast<tFormular *>(o)->zaznam); },
+             [this](tProjekt *p, int16_t kod, TStream &s) {
+                 fFormulare.push_back(std::make_unique<tFormular>(p, kod));
+                 fFormulare.back()->zaznam = ReadValueStrict<int32_t>(s);
+                 return fFormulare.back().get();
+             }});
+    }
+    ~SouborProjektuTest() override {
+        using D = tDruhZaznamuProjektu;
+        SluzbyProjektu::RegistrujZaznam(D::Cislovani, fStare[0]);
+        SluzbyProjektu::RegistrujZaznam(D::Legenda, fStare[1]);
+        SluzbyProjektu::RegistrujZaznam(D::VodiciCary, fStare[2]);
+        SouborProjektu::RegistrujTvurceOken(fStareOkna);
+    }
+    // A project with something in most sections.
+    std::unique_ptr<tProjekt> Vzor() {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = QStringLiteral("/zahrady/U lípy.prj");
+        for (int i = 0; i < 3; ++i) {
+            auto *b = new tTestBod(p.get());
+            b->X = i * 1.5;
+            b->Y = -i;
+            p->VsechnyPrvky.Add(b);
+            b->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        }
+        p->MinuleOkno = 3;
+        p->Stiny.AnimaceKrok = 45;
+        p->MinulyMulcovaciMaterial = QStringLiteral("kůra");
+        p->LastTerenMinUhel = 12.5;
+        p->MinuleSrafovaniPodleBarvyKvetuKryti = 0.25f;
+        static_cast<tZaznamTest *>(p->Legenda.get())->text = QStringLiteral("legenda");
+        static_cast<tCislovaniTest *>(p->Cislovani.get())->hodnota = 99;
+        for (int16_t k : {kKodOknaPudorys, kKodOknaPerspektiva}) {
+            fFormulare.push_back(std::make_unique<tFormular>(p.get(), k));
+            fFormulare.back()->zaznam = k * 2;
+        }
+        return p;
+    }
+    static QByteArray Zapis(tProjekt &p) {
+        TMemoryStream m;
+        p.Put(m);
+        return m.Data();
+    }
+    static void Cti(tProjekt &p, const QByteArray &data, bool autosave = false) {
+        TMemoryStream m(data);
+        p.Get(m, autosave);
+    }
+    tRegistraceTestu fRegistrace;
+    std::vector<std::unique_ptr<tFormular>> fFormulare;
+    tTvurceZaznamu fStare[3];
+    tTvurceOken fStareOkna;
+};
+} // namespace
+
+TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
+    auto vzor = Vzor();
+    vzor->AktVerze = 500;
+    const QByteArray prvni = Zapis(*vzor);
+    EXPECT_EQ(vzor->AktVerze, 627);
+    EXPECT_EQ(prvni.left(10), QByteArray("PRJ\x1A\x73\x02\x00\x00\x00\x00", 10));
+
+    tProjekt p;
+    tZaznamDialogu dialogy;
+    Cti(p, prvni);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    EXPECT_EQ(p.NazevSouboruPuvodni, vzor->NazevSouboru);
+    ASSERT_EQ(p.VsechnyPrvky.Count(), 3);
+    EXPECT_EQ(p.VsechnyPrvky[2]->GetX(), 3.0);
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 45);
+    EXPECT_EQ(p.MinulyMulcovaciMaterial, QStringLiteral("kůra"));
+    EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("legenda"));
+    EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 99);
+    ASSERT_EQ(p.Okna().size(), 2u);
+    EXPECT_EQ(static_cast<tFormular *>(p.Okna()[1])->kod, kKodOknaPerspektiva);
+    EXPECT_EQ(static_cast<tFormular *>(p.Okna()[1])->zaznam, kKodOknaPerspektiva * 2);
+    EXPECT_FALSE(p.Zmeneno());
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
+
+    p.NazevSouboru = vzor->NazevSouboru;
+    const QByteArray druhy = Zapis(p);
+    qsizetype rozdil = 0;
+    while (rozdil < std::min(druhy.size(), prvni.size()) && druhy[rozdil] == prvni[rozdil]) ++rozdil;
+    EXPECT_EQ(druhy.size(), prvni.size());
+    EXPECT_EQ(rozdil, prvni.size()) << "the bytes differ from offset " << rozdil;
+}
+
+TEST_F(SouborProjektuTest, HeadersOfOtherFilesAndNewerVersionsEndWithTheirWarning) {
+    const QString novejsi = QStringLiteral(
+        "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.1), než jakou používáte Vy "
+        "(6.27.0).\r\n\r\nProjekt bohužel není možné otevřít.");
+    const QString cizi = QStringLiteral("Soubor neobsahuje výkres Hortany.");
+    struct {
+        QByteArray data;
+        QString zprava;
+    } pripady[] = {
+        {B().add("PRJ\x1A").i16(627).u8(1).n(3).n(40), novejsi},
+        {B().add("PRJ\x1A").i16(700).u8(0).n(3).n(40), QString()},
+        {B().add("PRX\x1A").i16(627).u8(0).n(3).n(40), cizi},
+        {QByteArray("PRJ"), cizi},
+        {QByteArray(), cizi},
+        {B().add("%PDF-1.4").n(30), cizi},
+    };
+    for (const auto &c : pripady) {
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        EXPECT_THROW(Cti(p, c.data), ExAbort);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        if (!c.zprava.isEmpty()) EXPECT_EQ(dialogy.zaznamy[0].text, c.zprava);
+        else EXPECT_TRUE(dialogy.zaznamy[0].text.contains("(7.00.0)"));
+        EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    }
+}
+
+TEST_F(SouborProjektuTest, AutosaveCopyTakesItsStoredNameAndCountsAsModified) {
+    auto vzor = Vzor();
+    const QByteArray data = Zapis(*vzor);
+    tProjekt p;
+    p.NazevSouboru = QStringLiteral("/tmp/autosave/ABCDEFGH - U lípy.!prj");
+    p.ZadalNazevSouboru = true;
+    Cti(p, data, true);
+    EXPECT_EQ(p.NazevSouboru, vzor->NazevSouboru);
+    EXPECT_FALSE(p.ZadalNazevSouboru);
+    EXPECT_TRUE(p.Zmeneno());
+}
+
+TEST_F(SouborProjektuTest, ShadowAnimationGetsUsableValues) {
+    auto vzor = Vzor();
+    vzor->Stiny.AnimaceKrok = 4;
+    vzor->Stiny.AnimaceCekani = 0;
+    tProjekt p;
+    Cti(p, Zapis(*vzor));
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 30);
+    EXPECT_EQ(p.Stiny.AnimaceCekani, 2);
+}
+
+TEST_F(SouborProjektuTest, AFileCutAnywhereAfterTheElementsIsOfferedAsAQuestion) {
+    auto vzor = Vzor();
+    const QByteArray plny = Zapis(*vzor);
+    // Where the element list ends: a project written without its windows and later sections
+    // is not at hand, so find it as the first cut at which all three elements are read.
+    int pocetPokusu = 0;
+    for (int delka = 10; delka < plny.size(); delka += 7) {
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {1};
+        try {
+            Cti(p, plny.left(delka));
+        } catch (const ExHortana &) {
+            // cut inside the sections before the elements: the error passes on as it stands
+            EXPECT_TRUE(dialogy.zaznamy.empty());
+            continue;
+        }
+        ++pocetPokusu;
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << delka;
+        EXPECT_EQ(dialogy.zaznamy[0].druh, "AnoNeStorno");
+        EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith("Při načítání")) << delka;
+        // Declining passes the same error on.
+        tProjekt q;
+        tZaznamDialogu ne;
+        ne.odpovedi = {0};
+        EXPECT_THROW(Cti(q, plny.left(delka)), ExHortana);
+        EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    }
+    EXPECT_GT(pocetPokusu, 10);
+}
+
+TEST_F(SouborProjektuTest, AnUnknownWindowCodeStopsTheReadingWithAClearError) {
+    auto vzor = Vzor();
+    fFormulare[1]->kod = 777;
+    const QByteArray data = Zapis(*vzor);
+    tProjekt p;
+    tZaznamDialogu dialogy;
+    dialogy.odpovedi = {1};
+    Cti(p, data);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains("Neznámý druh okna (kód: 777).")) << dialogy.zaznamy[0].text.toStdString();
+    // The elements and the window before the bad one stay; later sections keep their defaults.
+    EXPECT_EQ(p.VsechnyPrvky.Count(), 3);
+    EXPECT_EQ(p.Okna().size(), 1u);
+    EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
+}
+
+namespace {
+// A main window whose save dialog answers from a queue (empty: Cancel).
+class tHlavniOknoUkladani : public IHlavniOkno {
+public:
+    tHlavniOknoUkladani() { fPredchozi = SluzbyProjektu::NastavHlavniOkno(this); }
+    ~tHlavniOknoUkladani() override { SluzbyProjektu::NastavHlavniOkno(fPredchozi); }
+    void UkazZmeneno(bool) override {}
+    void UpravMenu() override {}
+    void UkazStari(tProjekt *) override {}
+    void UkazMesic(tProjekt *) override {}
+    void UkazCas(tProjekt *) override {}
+    tProjekt *AktivniProjekt() const override { return nullptr; }
+    void ZrusAktivniProjekt(tProjekt *) override {}
+    void PridejNedavnySoubor(const QString &) override {}
+    bool DialogUlozit(QString &soubor) override {
+        nabidnuto << soubor;
+        if (odpovedi.isEmpty()) return false;
+        soubor = odpovedi.takeFirst();
+        return true;
+    }
+    QStringList odpovedi, nabidnuto;
+
+private:
+    IHlavniOkno *fPredchozi = nullptr;
+};
+
+QByteArray Obsah(const QString &soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(chybí)");
+}
+} // namespace
+
+TEST_F(SouborProjektuTest, SaveAsksForANameKeepsABackupAndRefusesReadOnlyFiles) {
+    QTemporaryDir dir;
+    tHlavniOknoUkladani hlavni;
+    tZaznamDialogu dialogy;
+    auto p = Vzor();
+    p->NazevSouboru = QStringLiteral("Zahrada.prj");
+    p->SetZmeneno(true);
+    const QString cil = dir.filePath("Zahrada.prj");
+
+    // A new project asks even without Save As; cancelling leaves it modified and unsaved.
+    p->Uloz(false);
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_EQ(hlavni.nabidnuto.size(), 1);
+
+    hlavni.odpovedi = {cil};
+    p->Uloz(false);
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_TRUE(p->ZadalNazevSouboru);
+    EXPECT_EQ(p->NazevSouboru, cil);
+    const QByteArray prvni = Obsah(cil);
+    EXPECT_TRUE(prvni.startsWith("PRJ\x1A"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Zahrada.bak")));
+
+    // A second save keeps the first in the backup and leaves no temporary files.
+    p->MinulyMulcovaciMaterial = QStringLiteral("štěrk");
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    EXPECT_EQ(hlavni.nabidnuto.size(), 2);  // the name is known now
+    EXPECT_EQ(Obsah(dir.filePath("Zahrada.bak")), prvni);
+    EXPECT_NE(Obsah(cil), prvni);
+    EXPECT_FALSE(QFile::exists(cil + ".~tmp"));
+    EXPECT_FALSE(QFile::exists(cil + ".~tmp-orig"));
+    tProjekt zpet;
+    TMemoryStream m(Obsah(cil));
+    zpet.Get(m, false);
+    EXPECT_EQ(zpet.MinulyMulcovaciMaterial, QStringLiteral("štěrk"));
+
+    // A file without write permission bits: the warning, then the dialog; its bytes stay.
+    ASSERT_TRUE(QFile::setPermissions(cil, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray ulozeny = Obsah(cil);
+    dialogy.zaznamy.clear();
+    p->SetZmeneno(true);
+    const QString jiny = dir.filePath("Jiná.prj");
+    hlavni.odpovedi = {cil, jiny};
+    p->Uloz(false);
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u);
+    EXPECT_EQ(dialogy.zaznamy[0].text,
+              QStringLiteral("Soubor \"%1\" je určen pouze ke čtení, není možné jej přepsat.\r\n\r\nProjekt prosím uložte do "
+                             "jiného souboru.")
+                  .arg(cil));
+    EXPECT_EQ(Obsah(cil), ulozeny);
+    EXPECT_EQ(p->NazevSouboru, jiny);
+    EXPECT_TRUE(Obsah(jiny).startsWith("PRJ\x1A"));
+    EXPECT_FALSE(p->Zmeneno());
+}
+
+TEST_F(SouborProjektuTest, AutosaveWritesItsOwnCopyThroughTheSafeReplace) {
+    QTemporaryDir dir;
+    const QString stara = SlozkaAutoSave;
+    SlozkaAutoSave = dir.filePath("autosave/");
+    QDir().mkpath(SlozkaAutoSave);
+    auto p = Vzor();
+    p->NazevSouboru = dir.filePath("Zahrada.prj");
+    const auto PredMinutami = [&](int m) { p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-60 * m); };
+
+    // Switched off, or not yet more than the interval: nothing is written.
+    for (auto [interval, minut] : {std::pair{0, 60}, std::pair{-5, 60}, std::pair{10, 9}}) {
+        PredMinutami(minut);
+        p->AutoUloz(interval);
+        EXPECT_TRUE(p->fAutoSave.Soubor.isEmpty());
+    }
+    PredMinutami(11);
+    p->AutoUloz(10);
+    const QString soubor = p->fAutoSave.Soubor;
+    EXPECT_TRUE(QRegularExpression("^[A-Z]{8} - Zahrada\\.!prj$").match(QFileInfo(soubor).fileName()).hasMatch())
+        << soubor.toStdString();
+    EXPECT_EQ(QFileInfo(soubor).absolutePath(), QFileInfo(SlozkaAutoSave).absolutePath());
+    const QByteArray prvni = Obsah(soubor);
+    EXPECT_TRUE(prvni.startsWith("PRJ\x1A"));
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_LT(p->fAutoSave.NaposledyUlozeno.secsTo(QDateTime::currentDateTime()), 5);
+    EXPECT_FALSE(QFile::exists(p->NazevSouboru));
+
+    // Right after, a timer tick writes nothing; later the same file takes the new state.
+    p->MinulyMulcovaciMaterial = QStringLiteral("kačírek");
+    p->AutoUloz(10);
+    EXPECT_EQ(Obsah(soubor), prvni);
+    p->SetZmeneno(true);
+    PredMinutami(20);
+    p->AutoUloz(10);
+    EXPECT_EQ(p->fAutoSave.Soubor, soubor);
+    EXPECT_NE(Obsah(soubor), prvni);
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList(QDir::Files).size(), 1);
+
+    // The copy opens as the project it was taken of, modified and without a chosen name.
+    tProjekt zpet;
+    TMemoryStream m(Obsah(soubor));
+    zpet.Get(m, true);
+    EXPECT_EQ(zpet.NazevSouboru, p->NazevSouboru);
+    EXPECT_TRUE(zpet.Zmeneno());
+    EXPECT_EQ(zpet.MinulyMulcovaciMaterial, QStringLiteral("kačírek"));
+    SlozkaAutoSave = stara;
+}
+
+TEST(JmenoAutoUlozeni, NamesWithAndWithoutExtension) {
+    const QRegularExpression vzor("^/a/[A-Z]{8} - (.*)$");
+    for (auto [nazev, konec] : {std::pair{"/p/Zahrada.prj", "Zahrada.!prj"}, std::pair{"Bez", "Bez.!prj"},
+                                std::pair{"/p.d/park.v2.prj", "park.v2.!prj"}}) {
+        const auto m = vzor.match(tProjekt::JmenoAutoUlozeni("/a/", nazev));
+        ASSERT_TRUE(m.hasMatch()) << nazev;
+        EXPECT_EQ(m.captured(1), konec);
+    }
+}
