@@ -7,6 +7,7 @@
 #include "canvas/patterns/DataSrafovani.h"
 #include "core/Vzorce.h"
 #include "exchange/dxf/DxfReader.h"
+#include "exchange/dxf/DxfSpline.h"
 #include "project/SrafovaniVPudorysu.h"
 
 namespace {
@@ -144,12 +145,7 @@ bool tDxfHatchBoundary_Edges::NeedsAnotherValue(int aKod) const {
     return false;
 }
 
-bool tDxfHatchBoundary_Edges::BoundaryIsOk() const {
-    if (!fLoadingOk) return false;
-    for (const auto &e : Edges)
-        if (e && !e->LzeKreslit()) return false;
-    return true;
-}
+bool tDxfHatchBoundary_Edges::BoundaryIsOk() const { return fLoadingOk; }
 
 void tDxfHatchBoundary_Edges::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     for (const auto &e : Edges)
@@ -257,6 +253,12 @@ void tDxfHatchBoundary_EdgeSpline::AddValue(tDxfReader &r) {
     case 23: EndTangent.y = v.AsDouble(); break;
     default: break;
     }
+}
+
+void tDxfHatchBoundary_EdgeSpline::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
+    tmglDynAxyz_D krivka;
+    DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, krivka);
+    for (int i = 0; i < krivka.PocetBodu(); ++i) aBody.LineToXY(krivka[i].x, krivka[i].y, krivka[i].z);
 }
 
 void tDxfHatchBoundary_EdgeSpline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {

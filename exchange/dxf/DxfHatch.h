@@ -60,8 +60,6 @@ public:
     virtual void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const = 0;
     virtual void ZobrazDynAxyz(tDxfBodyHranice &aBody) const = 0;
     virtual void Save(tDxfWriter &w) const = 0;
-    // False for an edge whose points cannot be made here.
-    virtual bool LzeKreslit() const { return true; }
     int32_t EdgeType = 0;
 };
 
@@ -107,9 +105,7 @@ public:
                (k >= 94 && k <= 97);
     }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
-    // The curve is not evaluated here yet: a boundary with a spline edge is not drawn.
-    void ZobrazDynAxyz(tDxfBodyHranice &) const override {}
-    bool LzeKreslit() const override { return false; }
+    void ZobrazDynAxyz(tDxfBodyHranice &aBody) const override;
     void Save(tDxfWriter &w) const override;
     int16_t Degree = 3;
     int32_t NumberOfKnots = 0, NumberOfControlPoints = 0, NumberOfFitPoints = 0;

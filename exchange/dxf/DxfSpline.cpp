@@ -1,5 +1,9 @@
 #include "exchange/dxf/DxfSpline.h"
 
+#include "canvas/DynAxy.h"
+#include "canvas/Nurbs.h"
+#include "canvas/PlatnoDat.h"
+#include "core/SpolecneTypy.h"
 #include "exchange/dxf/DxfReader.h"
 
 namespace {
@@ -60,4 +64,39 @@ void tDxfSpline::ProcessValue(tDxfReader &r) {
 void tDxfSpline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0) return;
     for (const tDxfVector &p : ControlPoints) Limits->PridejSouradnice(p, Matrix);
+}
+
+void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoints,
+                       const std::vector<double> &aKnots, const std::vector<double> &aWeights,
+                       tmglDynAxyz_D &Cil) {
+    if (aDegree > kDxfNejvyssiStupenSplajnu || aControlPoints.empty()) return;
+    // The room comes from the points actually held, never from a count in the file.
+    tNurbs n(aDegree, int(aControlPoints.size()));
+    for (size_t i = 0; i < aControlPoints.size(); ++i) {
+        const tDxfVector &p = aControlPoints[i];
+        n.SetControlPoint(int(i), p.x, p.y, p.z);
+    }
+    for (size_t i = 0; i < aKnots.size() && i < n.Knots.size(); ++i) n.SetKnot(int(i), aKnots[i]);
+    for (size_t i = 0; i < aWeights.size() && i < n.Weights.size(); ++i) n.SetWeight(int(i), aWeights[i]);
+    const bool negovat = Cil.NegovatY;
+    Cil.NegovatY = false;
+    n.ZobrazDynAxyz(Cil);
+    Cil.NegovatY = negovat;
+}
+
+void tDxfSpline::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
+    if (!Kde->UniCanvas || !IsVisible2D(aInfo)) return;
+    _BARVA(Kde, aInfo);
+    Kde->UniCanvas->Brush.SetStyle(bsClear);
+    // A buffer of its own: the shared ones are not safe to use from more than one thread.
+    tmglDynAxyz_D body;
+    DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, body);
+    if (body.PocetBodu() < 2) return;
+    const tDxfMatrix M = aMatrix ? *aMatrix : DxfMaticeJednotkova();
+    std::vector<tBod> cara(size_t(body.PocetBodu()));
+    for (int i = 0; i < body.PocetBodu(); ++i) {
+        const tDxfVector q = DxfTransformujBod({body[i].x, body[i].y, body[i].z}, M);
+        cara[size_t(i)] = tBod{q.x, q.y};
+    }
+    Kde->UniCanvas->PolyLine(cara.data(), int(cara.size()));
 }

@@ -5,12 +5,28 @@
 
 #include "exchange/dxf/DxfEntity.h"
 
+class tmglDynAxyz_D;
+
+// The highest degree a spline of a file is drawn with. Evaluating one point costs the square
+// of the degree and a file may give any degree up to 32767; real drawings stay far below.
+constexpr int kDxfNejvyssiStupenSplajnu = 25;
+
+// Evaluates a spline given as in a file into Cil (20 straight pieces per knot span, true
+// heights: the buffer's z flip is switched off for the call). A degree that is not positive
+// is taken as cubic; a degree above kDxfNejvyssiStupenSplajnu, or knots, points and weights
+// that do not fit together, add nothing. Knots and weights beyond the control points' room
+// are ignored.
+void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoints,
+                       const std::vector<double> &aKnots, const std::vector<double> &aWeights,
+                       tmglDynAxyz_D &Cil);
+
 class tDxfSpline : public tDxfEntity {
 public:
     using tDxfEntity::tDxfEntity;
     void ProcessValue(tDxfReader &r) override;
     int32_t GetInternalEntityType() const override { return 12; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
+    void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;

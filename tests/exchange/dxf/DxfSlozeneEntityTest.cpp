@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -584,6 +585,197 @@ TEST(DxfSplajny, ReadingCountsWeightsAndExtent) {
     tDxfLimitsWithSum lim;
     d.GetLimits(lim);
     EXPECT_EQ(lim.x2, 4.0) << "the extra point is dropped; the raised spline adds nothing";
+}
+
+namespace {
+// A spline entity of the given degree, control points (x, y), knots and weights (no group 41
+// when empty), flags 70.
+QByteArray Splajn(int stupen, const std::vector<QPointF> &body, const std::vector<double> &uzly,
+                  const std::vector<double> &vahy = {}, int priznaky = 0) {
+    QByteArray b = "  0\nSPLINE\n 62\n1\n 70\n" + QByteArray::number(priznaky) + "\n 71\n" +
+                   QByteArray::number(stupen) + "\n 72\n" + QByteArray::number(qsizetype(uzly.size())) + "\n 73\n" +
+                   QByteArray::number(qsizetype(body.size())) + "\n 74\n0\n";
+    for (double u : uzly) b += " 40\n" + QByteArray::number(u, 'g', 17) + "\n";
+    for (double w : vahy) b += " 41\n" + QByteArray::number(w, 'g', 17) + "\n";
+    for (const QPointF &p : body)
+        b += " 10\n" + QByteArray::number(p.x(), 'g', 17) + "\n 20\n" + QByteArray::number(p.y(), 'g', 17) + "\n 30\n0\n";
+    return b;
+}
+
+// De Boor's algorithm in homogeneous coordinates, written apart from the drawing code: the
+// point of the degree p spline at u inside span [t[a], t[a + 1]).
+QPointF DeBoor(int p, int a, double u, const std::vector<QPointF> &P, const std::vector<double> &t,
+               const std::vector<double> &w) {
+    std::vector<std::array<double, 3>> d;
+    for (int j = 0; j <= p; ++j) {
+        const size_t i = size_t(a - p + j);
+        const double wi = w.empty() ? 1 : w[i];
+        d.push_back({P[i].x() * wi, P[i].y() * wi, wi});
+    }
+    for (int r = 1; r <= p; ++r)
+        for (int j = p; j >= r; --j) {
+            const size_t i = size_t(a - p + j);
+            const double alfa = (u - t[i]) / (t[i + size_t(p) + 1 - size_t(r)] - t[i]);
+            for (int k = 0; k < 3; ++k) d[size_t(j)][size_t(k)] = (1 - alfa) * d[size_t(j) - 1][size_t(k)] + alfa * d[size_t(j)][size_t(k)];
+        }
+    return {d[size_t(p)][0] / d[size_t(p)][2], d[size_t(p)][1] / d[size_t(p)][2]};
+}
+
+// The points the drawing must give: 20 pieces per non-empty knot span, the start of each
+// span after the first being the end of the previous one.
+std::vector<QPointF> OcekavaneBody(int p, const std::vector<QPointF> &P, const std::vector<double> &t,
+                                   const std::vector<double> &w = {}) {
+    std::vector<QPointF> v;
+    for (int a = p; a < int(P.size()); ++a) {
+        const double t0 = t[size_t(a)], t1 = t[size_t(a) + 1];
+        if (!(t1 > t0)) continue;
+        for (int k = v.empty() ? 0 : 1; k <= 20; ++k) {
+            const double u = k == 20 ? t1 : t0 + (t1 - t0) * k / 20;
+            // The end of the last span belongs to it; inside, u = t1 is still this span's limit.
+            v.push_back(DeBoor(p, a, k == 20 ? std::nextafter(t1, t0) : u, P, t, w));
+        }
+    }
+    return v;
+}
+} // namespace
+
+TEST_F(DxfSlozene, SplinesDrawThroughTheirCurve) {
+    const double r2 = std::sqrt(0.5);
+    const std::vector<QPointF> kvadr = {{0, 0}, {2, 4}, {5, -1}, {7, 2}, {8, 3}, {10, 0}};
+    const std::vector<double> kvadrUzly = {0, 0, 0, 1, 2, 2, 3, 3, 3};  // a double inner knot: an empty span
+    const std::vector<QPointF> bezier = {{0, 0}, {1, 2}, {3, 2}, {4, 0}};
+    const std::vector<double> bezierUzly = {0, 0, 0, 0, 1, 1, 1, 1};
+    // A closed periodic quadratic: the first two points repeated at the end, uniform knots.
+    const std::vector<QPointF> uzavreny = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}};
+    const std::vector<double> uzavrenyUzly = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    struct tPripad {
+        const char *Nazev;
+        int Stupen;        // in the file
+        int StupenKrivky;  // the degree the curve is evaluated with
+        std::vector<QPointF> Body;
+        std::vector<double> Uzly, Vahy;
+        int Priznaky = 0;
+        size_t Pocet;
+    };
+    const std::vector<tPripad> pripady = {
+        {"quadratic with inner knots", 2, 2, kvadr, kvadrUzly, {}, 0, 3 * 20 + 1},
+        {"weighted quarter circle", 2, 2, {{1, 0}, {1, 1}, {0, 1}}, {0, 0, 0, 1, 1, 1}, {1, r2, 1}, 0, 21},
+        {"degree 0 is cubic", 0, 3, bezier, bezierUzly, {}, 0, 21},
+        {"negative degree is cubic", -4, 3, bezier, bezierUzly, {}, 0, 21},
+        {"closed periodic", 2, 2, uzavreny, uzavrenyUzly, {}, 1 | 2, 4 * 20 + 1},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Kresli(Entity(Splajn(p.Stupen, p.Body, p.Uzly, p.Vahy, p.Priznaky)));
+        const auto z = canvas->Druhu("PolyLine");
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0].StylStetce, bsClear);
+        EXPECT_EQ(Barva::BgraNaColor(z[0].Pero), Barva::RGB(255, 0, 0));
+        const std::vector<QPointF> cekam = OcekavaneBody(p.StupenKrivky, p.Body, p.Uzly, p.Vahy);
+        ASSERT_EQ(cekam.size(), p.Pocet);
+        ASSERT_EQ(z[0].Body.size(), p.Pocet);
+        for (size_t i = 0; i < cekam.size(); ++i) Blizko(z[0].Body[i], Z(cekam[i].x(), cekam[i].y()), 1e-6);
+    }
+    // Clamped curves run from their first control point to their last.
+    Kresli(Entity(Splajn(2, kvadr, kvadrUzly)));
+    Blizko(canvas->Druhu("PolyLine")[0].Body.front(), Z(0, 0));
+    Blizko(canvas->Druhu("PolyLine")[0].Body.back(), Z(10, 0));
+    // A knot repeated as often as the degree: the curve passes through its control point.
+    Blizko(canvas->Druhu("PolyLine")[0].Body[40], Z(7, 2));
+    // The weights make a true circle arc.
+    Kresli(Entity(Splajn(2, {{1, 0}, {1, 1}, {0, 1}}, {0, 0, 0, 1, 1, 1}, {1, r2, 1})));
+    for (const QPointF &b : canvas->Druhu("PolyLine")[0].Body) EXPECT_NEAR(std::hypot(b.x() - 200, 150 - b.y()), 1, 1e-9);
+    // The closed one ends where it starts.
+    Kresli(Entity(Splajn(2, uzavreny, uzavrenyUzly, {}, 3)));
+    Blizko(canvas->Druhu("PolyLine")[0].Body.front(), canvas->Druhu("PolyLine")[0].Body.back());
+}
+
+TEST_F(DxfSlozene, SplinesThatAreNotDrawn) {
+    std::vector<QPointF> mnoho;
+    std::vector<double> mnohoUzlu;
+    for (int i = 0; i < 60; ++i) mnoho.push_back({double(i), double(i % 3)});
+    for (int i = 0; i < 60 + 27; ++i) mnohoUzlu.push_back(i);
+    std::vector<double> mnohoUzlu26 = mnohoUzlu;
+    mnohoUzlu26.resize(60 + 26);
+    const struct {
+        const char *Nazev;
+        QByteArray Data;
+    } pripady[] = {
+        {"fit points only", "  0\nSPLINE\n 71\n3\n 72\n0\n 73\n0\n 74\n3\n 11\n0\n 21\n0\n 11\n1\n 21\n1\n 11\n2\n 21\n0\n"},
+        {"degree not below the number of points", Splajn(4, {{0, 0}, {1, 1}, {2, 0}}, {0, 0, 0, 0, 0, 1, 1, 1})},
+        {"degree far beyond any drawing", Splajn(30000, {{0, 0}, {1, 1}, {2, 0}, {3, 1}}, {0, 0, 0, 0, 1, 1, 1, 1})},
+        {"degree just above the limit", Splajn(26, mnoho, mnohoUzlu)},
+        {"knots missing", Splajn(3, {{0, 0}, {1, 1}, {2, 0}, {3, 1}}, {0, 0, 0, 0})},
+    };
+    for (const auto &p : pripady) {
+        Kresli(Entity(p.Data));
+        ASSERT_EQ(d.Entities->Count(), 1) << p.Nazev;
+        EXPECT_TRUE(canvas->Druhu("PolyLine").empty()) << p.Nazev;
+    }
+    // The highest degree drawn still draws, and quickly.
+    Kresli(Entity(Splajn(25, mnoho, mnohoUzlu26)));
+    const auto z = canvas->Druhu("PolyLine");
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].Body.size(), size_t(35 * 20 + 1));
+}
+
+TEST_F(DxfSlozene, FixtureSplineIsDrawn) {
+    tDxf f;
+    f.LoadFromFile(FixturePath(QStringLiteral("dxf/complex_r2000.dxf")));
+    ASSERT_TRUE(f.Loaded());
+    const auto s = Druhu<tDxfSpline>(f);
+    ASSERT_EQ(s.size(), 1u);
+    platno.AktDxf = &f;
+    tDxfDisplayInfo info;
+    info.Init();
+    canvas->Vymaz();
+    s[0]->Zobraz(&info, nullptr, &platno);
+    const auto z = canvas->Druhu("PolyLine");
+    ASSERT_EQ(z.size(), 1u);
+    ASSERT_EQ(z[0].Body.size(), 21u);
+    const std::vector<QPointF> P = {{0, 0}, {1, 2}, {3, 2}, {4, 0}};
+    const auto cekam = OcekavaneBody(3, P, {0, 0, 0, 0, 1, 1, 1, 1});
+    for (size_t i = 0; i < cekam.size(); ++i) Blizko(z[0].Body[i], Z(cekam[i].x(), cekam[i].y()));
+    platno.AktDxf = &d;
+}
+
+TEST_F(DxfSlozene, HatchWithASplineEdgeIsFilled) {
+    // Line (0,0)-(10,0), a quadratic spline (10,0) (10,10) (0,10), line (0,10)-(0,0).
+    const QByteArray hranice =
+        " 92\n1\n 93\n3\n"
+        " 72\n1\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n"
+        " 72\n4\n 94\n2\n 73\n0\n 74\n0\n 95\n6\n 96\n3\n"
+        " 40\n0\n 40\n0\n 40\n0\n 40\n1\n 40\n1\n 40\n1\n"
+        " 10\n10\n 20\n0\n 10\n10\n 20\n10\n 10\n0\n 20\n10\n 97\n0\n"
+        " 72\n1\n 10\n0\n 20\n10\n 11\n0\n 21\n0\n"
+        " 97\n0\n";
+    Kresli(Entity("  0\nHATCH\n 62\n1\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 91\n1\n" + hranice +
+                  " 75\n0\n 76\n1\n 98\n0\n"));
+    const auto z = canvas->Druhu("Polygon");
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].StylStetce, bsSolid);
+    // 2 line points, 20 more along the spline (its start is the line's end), the closing corner.
+    ASSERT_EQ(z[0].Body.size(), 23u);
+    Blizko(z[0].Body[1], Z(10, 0));
+    Blizko(z[0].Body[11], Z(7.5, 7.5));  // the middle of the quadratic arc
+    Blizko(z[0].Body[21], Z(0, 10));
+    Blizko(z[0].Body[22], Z(0, 0));
+
+    // A pattern over the same outline draws its lines inside it.
+    Kresli(Entity("  0\nHATCH\n 62\n1\n  2\nX\n 70\n0\n 91\n1\n" + hranice +
+                  " 78\n1\n 53\n0\n 43\n0\n 44\n0\n 45\n0\n 46\n1\n 79\n0\n"));
+    size_t cary = 0;
+    for (const auto &r : canvas->Zaznamy())
+        if (r.Druh == "Line" || r.Druh == "PolyLine" || r.Druh == "PolyPolyLine")
+            for (const QPointF &p : r.Body) {
+                ++cary;
+                const double x = p.x() - 200, y = 150 - p.y();
+                // Inside the quarter-disc-like outline: below the spline, (x/10)^.. bounded by it.
+                EXPECT_GE(x, -1e-6);
+                EXPECT_LE(x, 10 + 1e-6);
+                EXPECT_LE(y, 10 + 1e-6);
+            }
+    EXPECT_GE(cary, 10u);
 }
 
 TEST_F(DxfSlozene, PatternsExportAndThreeDColours) {
