@@ -9,6 +9,7 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
+#include "canvas/ui/InformaceOVyrobci.h"
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -67,6 +68,8 @@ int main(int argc, char **argv) {
         return 0;
     }
     PripravNastaveniASlozkyDat();
+    // The manufacturers' information forms open from the texture and catalogue lists.
+    InformaceOVyrobci::Zaregistruj();
     // Projects keep their DXF underlays in the import subsystem's list.
     tDxfList::Zaregistruj();
     // The program cannot work without its plant databank; its error has been shown already.
