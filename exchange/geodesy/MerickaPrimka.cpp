@@ -239,9 +239,9 @@ bool tMerickaPrimka::ZmenilBod(tPlatno *, int16_t cara, int32_t bod) {
     tProjekt *p = DejProjekt();
     if (!p) p = fProjekt;  // not yet in a list: the project it was made for
     if (p && i >= 0) {
-        p->AktivniBodObjekt = this;
-        p->AktivniBodCara = 1;
-        p->AktivniBodBod = i;
+        p->BodPrvek = this;
+        p->BodCara = 1;
+        p->BodBod = i;
     }
     return false;
 }

@@ -132,7 +132,7 @@ void tVlozenyPodkladShp::Zobraz(tPlatno *kde, double, double, double) {
     bool prerusil = false;
     fEsriShp->Zobraz(kde, par.get(), 0, 0, 0, nullptr, prerusil);
     const tProjekt *p = kde->Projekt;
-    if (p && p->AktivniBodObjekt == this) ZobrazBodCary(kde, p->AktivniBodCara, p->AktivniBodBod, 0, 0, 0);
+    if (p && p->BodPrvek == this) ZobrazBodCary(kde, p->BodCara, p->BodBod, 0, 0, 0);
 }
 
 double tVlozenyPodkladShp::HowFar(double ax, double ay) {
@@ -166,9 +166,9 @@ uint16_t tVlozenyPodkladShp::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const
         kdo->KKat = 75;
         kdo->Info1 = QStringLiteral("Poznámka: %1, soubor: %2").arg(PoznamkaKPodkladu, Soubor);
         kdo->Info2.clear();
-        if (projekt && projekt->AktivniBodObjekt == this && ZajistiNacteniPodkladu()) {
+        if (projekt && projekt->BodPrvek == this && ZajistiNacteniPodkladu()) {
             QStringList radky;
-            fEsriShp->DejDoplnujiciInformace(projekt->AktivniBodCara, projekt->AktivniBodBod, radky);
+            fEsriShp->DejDoplnujiciInformace(projekt->BodCara, projekt->BodBod, radky);
             for (QString &r : radky) r.replace(u'\t', QStringLiteral(" = "));
             kdo->Info2 = radky.join(QStringLiteral("; "));
         }

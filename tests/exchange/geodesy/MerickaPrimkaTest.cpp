@@ -133,9 +133,9 @@ TEST(MerickaPrimka, PridaniOdebraniAAktivniBod) {
     m.PridejOrtoBod(QStringLiteral("z"), 0.5, 1);
     EXPECT_FALSE(m.ZmenilBod(nullptr, 1, 1));
     EXPECT_EQ(m.DejBodMerickePrimky(0)->Poznamka, QStringLiteral("z"));
-    EXPECT_EQ(projekt.AktivniBodObjekt, &m);
-    EXPECT_EQ(projekt.AktivniBodCara, 1);
-    EXPECT_EQ(projekt.AktivniBodBod, 0);
+    EXPECT_EQ(projekt.BodPrvek, &m);
+    EXPECT_EQ(projekt.BodCara, 1);
+    EXPECT_EQ(projekt.BodBod, 0);
     EXPECT_EQ(m.NajdiOrtoBod(QStringLiteral("z"), 0.5, 1), 0);
     EXPECT_EQ(m.NajdiOrtoBod(QStringLiteral("y"), 0.5, 1), -1);
 }

@@ -194,15 +194,15 @@ TEST(VlozenyPodkladShp, TextyAAtributyAktivnihoBodu) {
     EXPECT_EQ(k.KKat, 75);
     EXPECT_EQ(k.Info1, QStringLiteral("Poznámka: stromy, soubor: ") + shp);
     EXPECT_TRUE(k.Info2.isEmpty());
-    projekt.AktivniBodObjekt = &p;
-    projekt.AktivniBodCara = 0;
-    projekt.AktivniBodBod = 0;
+    projekt.BodPrvek = &p;
+    projekt.BodCara = 0;
+    projekt.BodBod = 0;
     p.WhoAmI(&k, &projekt);
     EXPECT_EQ(k.Info2, QStringLiteral("DRUH = lipa; KS = 2"));
-    projekt.AktivniBodCara = 1;
+    projekt.BodCara = 1;
     p.WhoAmI(&k, &projekt);
     EXPECT_EQ(k.Info2, QStringLiteral("DRUH = dub"));
-    projekt.AktivniBodObjekt = nullptr;
+    projekt.BodPrvek = nullptr;
     // Assign copies the stored fields and drops the loaded file.
     tVlozenyPodkladShp kopie(&projekt);
     kopie.Assign(&p);
