@@ -17,6 +17,8 @@
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "exchange/geodesy/RuianParcela.h"
+#include "exchange/geodesy/ui/MerickaPrimkaForm.h"
+#include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
@@ -67,6 +69,8 @@ int main(int argc, char **argv) {
     RegistrujPodkladShp();
     RegistrujRuianParcelu();
     RegistrujMerickouPrimku();
+    RegistrujFormularPodkladuShp();
+    RegistrujFormularMerickePrimky();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
