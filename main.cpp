@@ -15,7 +15,12 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
+#include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
+#include "exchange/geodesy/RuianParcela.h"
+#include "exchange/geodesy/ui/MerickaPrimkaForm.h"
+#include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
@@ -61,6 +66,12 @@ int main(int argc, char **argv) {
     tQtTerenDialogy terenDialogy;
     TerenDialogy::Nastav(&terenDialogy);
     RegistrujPrvkyTerenu();
+    // Geodata elements: the attached shapefile underlay, the cadastral parcel, the measuring line.
+    RegistrujPodkladShp();
+    RegistrujRuianParcelu();
+    RegistrujMerickouPrimku();
+    RegistrujFormularPodkladuShp();
+    RegistrujFormularMerickePrimky();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {

@@ -1,0 +1,338 @@
+#include "exchange/geodesy/ui/MerickaPrimkaForm.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
+#include "exchange/geodesy/MerickaPrimka.h"
+#include "project/KodyPrvku.h"
+#include "project/Prvky.h"
+
+namespace {
+double CtiDesetinne(QLineEdit *e) {
+    const double h = UNI::NactiDesetinneCislo(e);
+    e->setText(UNI::KratkyTvarCisla(h));
+    return h;
+}
+
+std::vector<tMerickaPrimka *> Primky(tVyber *v) {
+    std::vector<tMerickaPrimka *> r;
+    if (!v) return r;
+    for (int i = 0; i < v->Count(); ++i)
+        if (auto *p = dynamic_cast<tMerickaPrimka *>(v->GetItem(i))) r.push_back(p);
+    return r;
+}
+} // namespace
+
+// --- one point -----------------------------------------------------------------------------
+
+TBodMerickePrimkyForm::TBodMerickePrimkyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QStringLiteral("Bod měřické přímky"));
+    auto *f = new QFormLayout();
+    eY = new QLineEdit(pHlavni);
+    eY->setObjectName("eY");
+    eX = new QLineEdit(pHlavni);
+    eX->setObjectName("eX");
+    ePoznamka = new QLineEdit(pHlavni);
+    ePoznamka->setObjectName("ePoznamka");
+    auto radek = [&](const QString &text, QLineEdit *e) {
+        auto *l = new QLabel(text, pHlavni);
+        l->setBuddy(e);
+        f->addRow(l, e);
+    };
+    radek(QStringLiteral("&Staničení (souřadnice Y):"), eY);
+    radek(QStringLiteral("Délka &kolmice (souřadnice X):"), eX);
+    radek(QStringLiteral("&Poznámka:"), ePoznamka);
+    fHlavniLayout->addLayout(f);
+}
+
+void TBodMerickePrimkyForm::Nastav(tBodMerickePrimkyObj *aBod) { fBod = aBod; }
+
+void TBodMerickePrimkyForm::showEvent(QShowEvent *e) {
+    if (fBod) {
+        eX->setText(tBodMerickePrimkyObj::FormatujCisloProEditaci(fBod->X));
+        eY->setText(tBodMerickePrimkyObj::FormatujCisloProEditaci(fBod->Y));
+        ePoznamka->setText(fBod->Poznamka);
+    }
+    eY->setFocus();
+    eY->selectAll();
+    TVzorBezPaneluOkForm::showEvent(e);
+}
+
+void TBodMerickePrimkyForm::OKClick() {
+    // Both numbers first, so a bad one leaves the point untouched.
+    const double x = CtiDesetinne(eX);
+    const double y = CtiDesetinne(eY);
+    if (fBod) {
+        fBod->X = x;
+        fBod->Y = y;
+        fBod->Poznamka = ePoznamka->text().trimmed();
+    }
+    done(ModalniVysledek::mrOk);
+}
+
+// --- the line ------------------------------------------------------------------------------
+
+TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
+    setWindowTitle(QStringLiteral("Měřická přímka"));
+    setProperty("HelpContext", 240);
+    auto *hl = new QVBoxLayout(Obsah);
+    hl->setContentsMargins(0, 0, 0, 0);
+
+    auto *metoda = new QGroupBox(QStringLiteral("Způsob zaměření:"), Obsah);
+    metoda->setObjectName("eMetoda");
+    auto *ml = new QVBoxLayout(metoda);
+    auto *orto = new QRadioButton(QStringLiteral("pravoúhlé souřadnice (ortogonální metoda)"), metoda);
+    auto *polar = new QRadioButton(QStringLiteral("polární souřadnice (polární metoda)"), metoda);
+    orto->setChecked(true);
+    ml->addWidget(orto);
+    ml->addWidget(polar);
+    metoda->setEnabled(false);
+    eMetoda = metoda;
+    hl->addWidget(metoda);
+
+    auto *f = new QFormLayout();
+    auto radek = [&](const QString &text, QWidget *e) {
+        auto *l = new QLabel(text, Obsah);
+        l->setBuddy(e);
+        f->addRow(l, e);
+    };
+    eNazev = new QLineEdit(Obsah);
+    eNazev->setObjectName("eNazev");
+    radek(QStringLiteral("Označení měřické přímky:"), eNazev);
+    ePocetDesetinnychMist = new QLineEdit(Obsah);
+    ePocetDesetinnychMist->setObjectName("ePocetDesetinnychMist");
+    radek(QStringLiteral("Počet desetinných &míst:"), ePocetDesetinnychMist);
+    ePismo = new QComboBox(Obsah);
+    ePismo->setObjectName("ePismo");
+    ePismo->setEditable(true);
+    ePismo->addItems(QFontDatabase::families());
+    radek(QStringLiteral("&Písmo:"), ePismo);
+    eVelikostPisma = new QLineEdit(Obsah);
+    eVelikostPisma->setObjectName("eVelikostPisma");
+    radek(QStringLiteral("&Velikost písma:"), eVelikostPisma);
+    hl->addLayout(f);
+
+    gBody = new QGroupBox(
+        QStringLiteral("Body měřické přímky (červeně jsou odlišeny body chybné - příliš vzdálené):"), Obsah);
+    gBody->setObjectName("gBody");
+    auto *gl = new QVBoxLayout(gBody);
+    grBody = new QTableWidget(gBody);
+    grBody->setObjectName("grBody");
+    grBody->setToolTip(QStringLiteral("Poklepáním upravíte označený bod"));
+    grBody->setColumnCount(4);
+    grBody->setHorizontalHeaderLabels(
+        {QStringLiteral("Č."), QStringLiteral("Staničení"), QStringLiteral("Kolmice"), QStringLiteral("Poznámka")});
+    const int sirky[] = {40, 72, 72, 299};
+    for (int i = 0; i < 4; ++i) grBody->setColumnWidth(i, sirky[i]);
+    grBody->verticalHeader()->hide();
+    grBody->verticalHeader()->setDefaultSectionSize(18);
+    grBody->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grBody->setSelectionMode(QAbstractItemView::SingleSelection);
+    grBody->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(grBody, &QTableWidget::cellDoubleClicked, this,
+            [this] { VzorForm::SpustSOsetrenim([this] { aUpravitExecute(); }); });
+    gl->addWidget(grBody);
+    auto *tl = new QHBoxLayout();
+    auto tlacitko = [&](const QString &text, const char *jmeno, const QString &hint, auto akce) {
+        auto *b = new QPushButton(text, gBody);
+        b->setObjectName(jmeno);
+        b->setAutoDefault(false);
+        if (!hint.isEmpty()) b->setToolTip(hint);
+        connect(b, &QPushButton::clicked, this, [this, akce] { VzorForm::SpustSOsetrenim([this, akce] { (this->*akce)(); }); });
+        tl->addWidget(b);
+        return b;
+    };
+    bPridat = tlacitko(QStringLiteral("Přidat"), "bPridat", {}, &TMerickaPrimkaForm::aPridatExecute);
+    bUpravit = tlacitko(QStringLiteral("Upravit"), "bUpravit", {}, &TMerickaPrimkaForm::aUpravitExecute);
+    bOdstranit = tlacitko(QStringLiteral("Odstranit"), "bOdstranit", {}, &TMerickaPrimkaForm::aOdstranitExecute);
+    bSeradit = tlacitko(QStringLiteral("Seřadit"), "bSeradit",
+                        QStringLiteral("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"),
+                        &TMerickaPrimkaForm::SeraditClick);
+    bOdstranitVse = tlacitko(QStringLiteral("Odstranit vše"), "bOdstranitVse",
+                             QStringLiteral("Odstranit všechny body"), &TMerickaPrimkaForm::OdstranitVseClick);
+    gl->addLayout(tl);
+    hl->addWidget(gBody, 1);
+
+    disconnect(Storno, &QPushButton::clicked, this, nullptr);
+    connect(Storno, &QPushButton::clicked, this, [this] { StornoClick(); });
+    SpustBod = [](TBodMerickePrimkyForm *f) { return f->exec(); };
+    resize(520, 480);
+}
+
+TMerickaPrimkaForm::~TMerickaPrimkaForm() = default;
+
+TBodMerickePrimkyForm *TMerickaPrimkaForm::BodForm() {
+    if (!fBod) fBod = std::make_unique<TBodMerickePrimkyForm>(this);
+    return fBod.get();
+}
+
+void TMerickaPrimkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    const auto primky = Primky(av);
+    AktMP = primky.empty() ? nullptr : primky.front();
+    AktMpDelka = AktMP ? AktMP->DejDelkuMerickePrimky() : 0;
+    const bool jedna = primky.size() == 1;
+    for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bOdstranitVse}) b->setEnabled(jedna);
+
+    auto shodne = [&](auto dej) {
+        for (auto *p : primky)
+            if (!(dej(p) == dej(primky.front()))) return false;
+        return !primky.empty();
+    };
+    auto nazev = [](tMerickaPrimka *p) { return p->Nazev; };
+    auto pismo = [](tMerickaPrimka *p) { return p->Pismo; };
+    auto velikost = [](tMerickaPrimka *p) { return p->VelikostPisma; };
+    auto mista = [](tMerickaPrimka *p) { return p->PocetDesetinnychMist; };
+    eNazev->setText(shodne(nazev) ? AktMP->Nazev : QString());
+    if (shodne(pismo)) {
+        ePismo->setCurrentIndex(ePismo->findText(AktMP->Pismo));
+        ePismo->setEditText(AktMP->Pismo);
+    } else {
+        ePismo->setCurrentIndex(-1);
+        ePismo->setEditText(QString());
+    }
+    eVelikostPisma->setText(shodne(velikost) ? UNI::KratkyTvarCisla(AktMP->VelikostPisma) : QString());
+    ePocetDesetinnychMist->setText(shodne(mista) ? QString::number(AktMP->PocetDesetinnychMist) : QString());
+
+    ObnovTabulku();
+    BodyMem.Clear();
+    if (AktMP) AktMP->UlozBodyMerickePrimky(BodyMem);
+    Obnovit = false;
+    if (primky.size() > 1 && gBody->isVisibleTo(this)) {
+        const int h = gBody->sizeHint().height();
+        gBody->hide();
+        resize(width(), qMax(minimumSizeHint().height(), height() - h));
+    }
+}
+
+bool TMerickaPrimkaForm::JeBodChybny(int radek) const {
+    if (!AktMP || radek < 1 || radek > AktMP->PocetBoduMerickePrimky()) return false;
+    const double y = AktMP->DejBodMerickePrimky(radek - 1)->Y;
+    return y < 0 || y > AktMpDelka;
+}
+
+void TMerickaPrimkaForm::ObnovTabulku() {
+    const int pocet = AktMP ? AktMP->PocetBoduMerickePrimky() : 0;
+    // The header row is the table's own; an empty line keeps one blank row.
+    grBody->setRowCount(qMax(1, pocet));
+    grBody->clearContents();
+    for (int i = 0; i < pocet; ++i) {
+        const tBodMerickePrimkyObj *b = AktMP->DejBodMerickePrimky(i);
+        const QString texty[] = {QString::number(i + 1), tBodMerickePrimkyObj::FormatujCisloProEditaci(b->Y),
+                                 tBodMerickePrimkyObj::FormatujCisloProEditaci(b->X), b->Poznamka};
+        const bool chybny = JeBodChybny(i + 1);
+        for (int s = 0; s < 4; ++s) {
+            auto *it = new QTableWidgetItem(texty[s]);
+            it->setTextAlignment(Qt::AlignVCenter | (s < 3 ? Qt::AlignRight : Qt::AlignLeft));
+            if (chybny) it->setForeground(QColor(Qt::red));
+            grBody->setItem(i, s, it);
+        }
+    }
+}
+
+void TMerickaPrimkaForm::aPridatExecute() {
+    if (!AktMP) return;
+    auto bod = std::make_unique<tBodMerickePrimkyObj>();
+    TBodMerickePrimkyForm *f = BodForm();
+    f->Nastav(bod.get());
+    const int vysledek = SpustBod(f);
+    f->Nastav(nullptr);
+    if (vysledek != ModalniVysledek::mrOk) return;
+    AktMP->PridejOrtoBod(std::move(bod));
+    Obnovit = true;
+    ObnovTabulku();
+    const int posledni = AktMP->PocetBoduMerickePrimky() - 1;
+    grBody->selectRow(posledni);
+    grBody->scrollToItem(grBody->item(posledni, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void TMerickaPrimkaForm::aUpravitExecute() {
+    if (!AktMP) return;
+    const int r = grBody->currentRow();
+    if (r < 0 || r >= AktMP->PocetBoduMerickePrimky()) return;
+    TBodMerickePrimkyForm *f = BodForm();
+    f->Nastav(AktMP->DejBodMerickePrimky(r));
+    const int vysledek = SpustBod(f);
+    f->Nastav(nullptr);
+    if (vysledek != ModalniVysledek::mrOk) return;
+    Obnovit = true;
+    ObnovTabulku();
+    grBody->selectRow(r);
+}
+
+void TMerickaPrimkaForm::aOdstranitExecute() {
+    if (!AktMP) return;
+    const int r = grBody->currentRow();
+    if (r < 0 || r >= AktMP->PocetBoduMerickePrimky()) return;
+    if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit označený bod měřické přímky?")) != 1) return;
+    AktMP->OdstranBodMerickePrimky(r);
+    Obnovit = true;
+    ObnovTabulku();
+}
+
+void TMerickaPrimkaForm::OdstranitVseClick() {
+    if (!AktMP) return;
+    if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit všechny body měřické přímky?")) != 1) return;
+    AktMP->OdstranBodyMerickePrimky();
+    ObnovTabulku();
+    Obnovit = true;
+}
+
+void TMerickaPrimkaForm::SeraditClick() {
+    if (!AktMP) return;
+    AktMP->SeradBodyMerickePrimky();
+    ObnovTabulku();
+    if (AktMP->PocetBoduMerickePrimky() > 0) grBody->selectRow(0);
+}
+
+void TMerickaPrimkaForm::showEvent(QShowEvent *e) {
+    TVecForm::showEvent(e);
+    eNazev->setFocus();
+}
+
+void TMerickaPrimkaForm::OKClick() {
+    if (AktMP) AktMP->SeradBodyMerickePrimky();
+    const bool velikostVyplnena = !eVelikostPisma->text().trimmed().isEmpty();
+    const bool mistaVyplnena = !ePocetDesetinnychMist->text().trimmed().isEmpty();
+    const double velikost = velikostVyplnena ? CtiDesetinne(eVelikostPisma) : 0;
+    const int mista = mistaVyplnena ? UNI::NactiCeleCislo(ePocetDesetinnychMist) : 0;
+    const QString nazev = eNazev->text();
+    const QString pismo = ePismo->currentText();
+    ZapisDoVsech([this] { return std::make_unique<tMerickaPrimka>(AktMP ? AktMP->DejProjekt() : nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = dynamic_cast<tMerickaPrimka *>(o);
+                     if (!p) return;
+                     if (!nazev.isEmpty()) p->Nazev = nazev;
+                     if (velikostVyplnena) p->VelikostPisma = velikost;
+                     if (!pismo.isEmpty()) p->Pismo = pismo;
+                     if (mistaVyplnena) p->PocetDesetinnychMist = int16_t(mista);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+void TMerickaPrimkaForm::StornoClick() {
+    if (Obnovit && AktMP) {
+        BodyMem.SetPosition(0);
+        AktMP->NactiBodyMerickePrimky(BodyMem);
+        Obnovit = false;
+    }
+    done(ModalniVysledek::mrCancel);
+}
+
+void TMerickaPrimkaForm::reject() { StornoClick(); }
+
+void RegistrujFormularMerickePrimky() {
+    KodyPrvku::RegistrujFormular(kpMerickaPrimka, [] { return new TMerickaPrimkaForm(); });
+}

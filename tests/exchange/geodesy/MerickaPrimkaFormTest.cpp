@@ -1,0 +1,183 @@
+// The measuring line's property dialog and its point dialog, driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/ZaznamDialogu.h"
+#include "exchange/geodesy/MerickaPrimka.h"
+#include "exchange/geodesy/ui/MerickaPrimkaForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+struct tSestava {
+    tProjekt projekt;
+    tMerickaPrimka a{&projekt}, b{&projekt};
+    tVyber v;
+    explicit tSestava(int n) {
+        a.KonecX = 0;
+        a.KonecY = 4;  // a line 4 m long
+        v.Add(&a, false);
+        if (n > 1) v.Add(&b, false);
+    }
+};
+
+std::vector<double> Staniceni(const tMerickaPrimka &m) {
+    std::vector<double> r;
+    for (int i = 0; i < m.PocetBoduMerickePrimky(); ++i) r.push_back(m.DejBodMerickePrimky(i)->Y);
+    return r;
+}
+
+// The point dialog answers by typing the chainage and pressing OK.
+void ZadavejBody(TMerickaPrimkaForm &f, std::deque<QString> staniceni) {
+    f.SpustBod = [staniceni](TBodMerickePrimkyForm *b) mutable {
+        b->show();
+        b->eY->setText(staniceni.front());
+        staniceni.pop_front();
+        b->eX->setText(QStringLiteral("1"));
+        QTest::mouseClick(b->btnOk, Qt::LeftButton);
+        return b->result();
+    };
+}
+
+} // namespace
+
+TEST(MerickaPrimkaForm, CerveneBodyMimoPrimku) {
+    tSestava s(1);
+    s.a.PridejOrtoBod(QStringLiteral("uvnitř"), 0.5, 2);
+    s.a.PridejOrtoBod(QStringLiteral("za koncem"), -1.25, 5);
+    s.a.PridejOrtoBod(QStringLiteral("před začátkem"), 0, -1);
+    s.a.PridejOrtoBod(QStringLiteral("na konci"), 0, 4);
+    TMerickaPrimkaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    const bool cervene[] = {false, true, true, false};
+    ASSERT_EQ(f.grBody->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.JeBodChybny(r + 1), cervene[r]);
+        EXPECT_EQ(f.grBody->item(r, 1)->foreground().color() == QColor(Qt::red), cervene[r]);
+        EXPECT_EQ(f.grBody->item(r, 0)->text(), QString::number(r + 1));
+    }
+    EXPECT_EQ(f.grBody->item(1, 2)->text(), QStringLiteral("-1.25"));
+    EXPECT_EQ(f.grBody->item(0, 1)->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(f.grBody->item(1, 3)->text(), QStringLiteral("za koncem"));
+}
+
+TEST(MerickaPrimkaForm, StornoVratiBodyVPuvodnimPoradi) {
+    tZaznamDialogu zaznam;
+    tSestava s(1);
+    s.a.PridejOrtoBod(QStringLiteral("b"), 0, 3);
+    s.a.PridejOrtoBod(QStringLiteral("a"), 0, 1);
+    TMerickaPrimkaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    ZadavejBody(f, {QStringLiteral("2"), QStringLiteral("0.5"), QStringLiteral("1+1")});
+    f.show();
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(f.bPridat, Qt::LeftButton);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1, 2, 0.5, 2}));
+    EXPECT_EQ(f.grBody->currentRow(), 4);
+    QTest::mouseClick(f.bSeradit, Qt::LeftButton);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{0.5, 1, 2, 2, 3}));
+    zaznam.odpovedi = {1};
+    QTest::mouseClick(f.bOdstranitVse, Qt::LeftButton);
+    EXPECT_EQ(s.a.PocetBoduMerickePrimky(), 0);
+    QTest::mouseClick(f.Storno, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1}));
+    EXPECT_EQ(s.a.DejBodMerickePrimky(0)->Poznamka, QStringLiteral("b"));
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Opravdu chcete odstranit všechny body měřické přímky?")});
+}
+
+TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {
+    tZaznamDialogu zaznam;
+    tSestava s(2);
+    s.a.PocetDesetinnychMist = 2;
+    s.b.PocetDesetinnychMist = 3;
+    s.a.Nazev = QStringLiteral("A");
+    s.b.Nazev = QStringLiteral("B");
+    s.a.PridejOrtoBod(QStringLiteral("z"), 0, 3);
+    s.a.PridejOrtoBod(QStringLiteral("x"), 0, 1);
+    TMerickaPrimkaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    EXPECT_TRUE(f.ePocetDesetinnychMist->text().isEmpty());
+    EXPECT_TRUE(f.eNazev->text().isEmpty());
+    EXPECT_EQ(f.eVelikostPisma->text(), QStringLiteral("0.5"));
+    EXPECT_FALSE(f.bPridat->isEnabled());
+    EXPECT_TRUE(f.gBody->isHidden());
+    f.eVelikostPisma->setText(QStringLiteral("0.25*2+0.25"));
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    EXPECT_EQ(s.a.PocetDesetinnychMist, 2);
+    EXPECT_EQ(s.b.PocetDesetinnychMist, 3);
+    EXPECT_EQ(s.a.Nazev, QStringLiteral("A"));
+    EXPECT_EQ(s.b.Nazev, QStringLiteral("B"));
+    EXPECT_EQ(s.a.VelikostPisma, 0.75);
+    EXPECT_EQ(s.b.VelikostPisma, 0.75);
+    // Sorted on OK without "Seřadit".
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{1, 3}));
+}
+
+TEST(MerickaPrimkaForm, ChybneCislo) {
+    struct Pripad {
+        const char *velikost, *mista, *zprava;
+    } pripady[] = {
+        {"1+", "2", "Hodnota (desetinné číslo) je chybně zadána."},
+        {"1", "2,5", "Hodnota (celé číslo) je chybně zadána."},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.zprava);
+        tZaznamDialogu zaznam;
+        tSestava s(1);
+        TMerickaPrimkaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        f.eNazev->setText(QStringLiteral("nové"));
+        f.eVelikostPisma->setText(QString::fromLatin1(p.velikost));
+        f.ePocetDesetinnychMist->setText(QString::fromLatin1(p.mista));
+        f.show();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(zaznam.Texty(), QStringList{QString::fromUtf8(p.zprava)});
+        EXPECT_EQ(s.a.Nazev, QStringLiteral("MP"));
+    }
+}
+
+TEST(BodMerickePrimkyForm, UpravaBodu) {
+    tZaznamDialogu zaznam;
+    tBodMerickePrimkyObj bod;
+    bod.X = -1.5;
+    bod.Y = 2;
+    bod.Poznamka = QStringLiteral("p");
+    TBodMerickePrimkyForm f;
+    f.Nastav(&bod);
+    f.show();
+    EXPECT_EQ(f.eX->text(), QStringLiteral("-1.50"));
+    EXPECT_EQ(f.eY->text(), QStringLiteral("2.00"));
+    f.eY->setText(QStringLiteral("2x"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(bod.Y, 2);
+    EXPECT_TRUE(f.isVisible());
+    f.eY->setText(QStringLiteral("3*2"));
+    f.ePoznamka->setText(QStringLiteral("  roh  "));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(bod.Y, 6);
+    EXPECT_EQ(bod.X, -1.5);
+    EXPECT_EQ(bod.Poznamka, QStringLiteral("roh"));
+}
+
+TEST(MerickaPrimkaForm, RegistraceFormulare) {
+    auto predchozi = KodyPrvku::RegistrujFormular(kpMerickaPrimka, {});
+    RegistrujFormularMerickePrimky();
+    std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpMerickaPrimka));
+    EXPECT_TRUE(dynamic_cast<TMerickaPrimkaForm *>(d.get()));
+    KodyPrvku::RegistrujFormular(kpMerickaPrimka, predchozi);
+}

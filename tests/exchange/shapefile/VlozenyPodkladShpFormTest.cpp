@@ -1,0 +1,300 @@
+// The property dialog of the shapefile underlay, driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ShpBajty.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "exchange/shapefile/EsriShp.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+using namespace ShpBajty;
+
+namespace {
+
+QString ZapisShp(QTemporaryDir &dir, const QByteArray &data, const char *nazev) {
+    const QString c = dir.filePath(QString::fromLatin1(nazev));
+    QFile f(c);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return c;
+}
+
+// The file search answers from a queue of paths; an empty path cancels.
+struct tFalesneHledani {
+    std::deque<QString> odpovedi;
+    int pocet = 0;
+    decltype(TVlozenyPodkladShpForm::VyberSouboru) predchozi = TVlozenyPodkladShpForm::VyberSouboru;
+    tFalesneHledani() {
+        TVlozenyPodkladShpForm::VyberSouboru = [this](QWidget *, const QString &) {
+            ++pocet;
+            if (odpovedi.empty()) return QString();
+            QString o = odpovedi.front();
+            odpovedi.pop_front();
+            return o;
+        };
+    }
+    ~tFalesneHledani() { TVlozenyPodkladShpForm::VyberSouboru = predchozi; }
+};
+
+struct tSestava {
+    tProjekt projekt;
+    tOkno okno;
+    tVlozenyPodkladShp a{&projekt}, b{&projekt};
+    tVyber v;
+    explicit tSestava(int n) {
+        okno.Projekt = &projekt;
+        v.Add(&a, false);
+        if (n > 1) v.Add(&b, false);
+    }
+};
+
+} // namespace
+
+TEST(VlozenyPodkladShpForm, RozpoznaniPosunuVJtsk) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    struct Pripad {
+        const char *x, *y;
+        QString doporuceni;
+    } pripady[] = {
+        {"-742000", "-1043000", QStringLiteral("-7,8148685143")},
+        {"-742000", "-742000", QString()},      // Y must lie below -910 000
+        {"-1043000", "-742000", QString()},     // X must lie above Y
+        {"-742000", "-1043000+", QString()},    // a bad expression recommends nothing
+        {"-100000", "-1043000", QString()},     // X outside the range
+    };
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.x + std::string(" ") + p.y);
+        f.ePosunX->setText(QString::fromLatin1(p.x));
+        f.ePosunY->setText(QString::fromLatin1(p.y));
+        EXPECT_EQ(f.eRotaceDoporucena->text(), p.doporuceni);
+        EXPECT_EQ(f.PosunOdhadnutNaJtsk, !p.doporuceni.isEmpty());
+        EXPECT_EQ(f.bPrevzitDoporuceneOtoceni->isEnabled(), !p.doporuceni.isEmpty());
+    }
+    f.ePosunX->setText(QStringLiteral("-742000"));
+    f.ePosunY->setText(QStringLiteral("-1043000"));
+    QTest::mouseClick(f.bPrevzitDoporuceneOtoceni, Qt::LeftButton);
+    EXPECT_EQ(f.eRotace->text(), QStringLiteral("-7,8148685143"));
+}
+
+TEST(VlozenyPodkladShpForm, PosunPodleExtremu) {
+    struct Pripad {
+        std::vector<double> ext;  // xmin, ymin, xmax, ymax, zmin, zmax
+        QString x, y, z;
+    } pripady[] = {
+        {{500, 20, 700, 31, 0, 10}, "600", "25", "0"},
+        {{500, 20, 700, 31, 100, 110}, "600", "25", "105"},
+        {{-5, -7, 0, 0, -4, 2}, "-2", "-3", "-4"},  // truncated toward zero; a negative Z minimum stays
+    };
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.x.toStdString() + " " + p.z.toStdString());
+        auto ext = p.ext;
+        ext.resize(8, 0.0);
+        const QString soubor = ZapisShp(dir, Hlavicka(11, ext), "e.shp");
+        tSestava s(1);
+        TVlozenyPodkladShpForm f;
+        f.Nastav(&s.v, &s.okno, false);
+        hledani.odpovedi = {soubor};
+        f.aNajitSouborExecute();
+        ASSERT_TRUE(f.TmpEsri);
+        EXPECT_EQ(f.eSoubor->text(), soubor);
+        EXPECT_EQ(f.ePoznamkaKPodkladu->text(), QStringLiteral("e"));
+        EXPECT_EQ(f.lMaxX->text(), QStringLiteral("%1").arg(ext[2], 0, 'f', 2));
+        QTest::mouseClick(f.bPosunPodleExtremu, Qt::LeftButton);
+        EXPECT_EQ(f.ePosunX->text(), p.x);
+        EXPECT_EQ(f.ePosunY->text(), p.y);
+        EXPECT_EQ(f.ePosunZ->text(), p.z);
+    }
+}
+
+TEST(VlozenyPodkladShpForm, ViceprvkuNechavaOdlisneHodnoty) {
+    tZaznamDialogu zaznam;
+    tSestava s(2);
+    s.a.PosunX = 10;
+    s.b.PosunX = 20;
+    s.a.SymbolBodu = kSymbolTecka;
+    s.b.SymbolBodu = kSymbolCtverec;
+    s.a.Zobrazit3D = true;
+    s.a.Rotace = s.b.Rotace = 3;
+    s.a.Soubor = QStringLiteral("/a.shp");
+    s.b.Soubor = QStringLiteral("/b.shp");
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Připojený podklad SHP (shape file) [2]"));
+    EXPECT_TRUE(f.ePosunX->text().isEmpty());
+    EXPECT_EQ(f.ePosunY->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.eRotace->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f.eSoubor->text().isEmpty());
+    EXPECT_EQ(f.frSymbolBodu->Hodnota(), -1);
+    EXPECT_EQ(f.eZobrazit3D->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(f.eZobrazit2D->checkState(), Qt::Checked);
+    f.ePosunY->setText(QStringLiteral("2*4"));
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join('|').toStdString();
+    EXPECT_EQ(s.a.PosunX, 10);
+    EXPECT_EQ(s.b.PosunX, 20);
+    EXPECT_EQ(s.a.PosunY, 8);
+    EXPECT_EQ(s.b.PosunY, 8);
+    EXPECT_EQ(s.a.SymbolBodu, kSymbolTecka);
+    EXPECT_EQ(s.b.SymbolBodu, kSymbolCtverec);
+    EXPECT_TRUE(s.a.Zobrazit3D);
+    EXPECT_FALSE(s.b.Zobrazit3D);
+    EXPECT_EQ(s.a.Soubor, QStringLiteral("/a.shp"));
+    EXPECT_EQ(s.b.Soubor, QStringLiteral("/b.shp"));
+}
+
+TEST(VlozenyPodkladShpForm, ChybneCisloNicNezapise) {
+    tZaznamDialogu zaznam;
+    tSestava s(1);
+    s.a.PosunZ = 4;
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    f.ePosunZ->setText(QStringLiteral("7"));
+    f.eSymbolBodu2DVelikostPx->setText(QStringLiteral("1,5x"));
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
+    EXPECT_EQ(s.a.PosunZ, 4);
+}
+
+TEST(VlozenyPodkladShpForm, OtazkyJtsk) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    const QString otazka1 = QStringLiteral(
+        "Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný systém S-JTSK "
+        "nemá sever nahoře, je doporučeno použít otočení podkladu o -7,8148685143°, aby sever byl nahoře a mohli "
+        "jste využít např. webové mapové služby. Vámi zadané otočení je 0°. Chcete raději použít doporučenou "
+        "hodnotu -7,8148685143°?");
+    const QString otazka2 = QStringLiteral(
+        "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který vypadá "
+        "jako S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli např. využít "
+        "webové mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, nastavit pozici "
+        "pozemku podle nového posunu!)");
+    struct Pripad {
+        const char *nazev;
+        std::deque<int> odpovedi;
+        QStringList otazky;
+        bool zavreno;
+        bool rotaceDoporucena;
+        bool gps;
+    } pripady[] = {
+        {"cancel on the rotation keeps the dialog", {-1}, {otazka1}, false, false, false},
+        {"yes, yes", {1, 1}, {otazka1, otazka2}, true, true, true},
+        {"no, cancel on the position", {0, -1}, {otazka1, otazka2}, false, false, false},
+        {"no, no", {0, 0}, {otazka1, otazka2}, true, false, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tZaznamDialogu zaznam;
+        zaznam.odpovedi = p.odpovedi;
+        tSestava s(1);
+        TVlozenyPodkladShpForm f;
+        f.Nastav(&s.v, &s.okno, false);
+        f.ePosunX->setText(QStringLiteral("-742000"));
+        f.ePosunY->setText(QStringLiteral("-1043000"));
+        f.show();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(zaznam.Texty(), p.otazky);
+        EXPECT_EQ(f.result() == ModalniVysledek::mrOk, p.zavreno);
+        if (p.zavreno) EXPECT_NEAR(s.a.Rotace, p.rotaceDoporucena ? -7.8148685143 : 0, 1e-6);
+        EXPECT_EQ(s.projekt.Vykres.JeGpsPoziceZadana(), p.gps);
+        if (p.gps) {
+            // The position lies in the middle of Bohemia, where the shift points.
+            EXPECT_NEAR(s.projekt.Vykres.GpsPoziceSirka, 49.9, 0.6);
+            EXPECT_NEAR(s.projekt.Vykres.GpsPoziceDelka, 14.9, 1.0);
+        }
+    }
+}
+
+TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
+    struct Pripad {
+        const char *nazev;
+        bool novy;
+        int zruseni;  // searches cancelled in a row
+        bool zavreno;
+    } pripady[] = {
+        {"new, first search cancelled", true, 1, true},
+        {"existing, first search cancelled", false, 1, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tFalesneHledani hledani;
+        tSestava s(1);
+        TVlozenyPodkladShpForm f;
+        f.Nastav1(&s.a, &s.okno, p.novy);
+        f.show();
+        f.aNajitSouborExecute();
+        EXPECT_TRUE(f.NeniPrvne);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.result() == ModalniVysledek::mrCancel, p.zavreno);
+        EXPECT_EQ(f.isVisible(), !p.zavreno);
+    }
+    // A later cancelled search of a new underlay leaves the dialog open.
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    hledani.odpovedi = {ZapisShp(dir, Hlavicka(1, {0, 0, 1, 1}), "p.shp")};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav1(&s.a, &s.okno, true);
+    f.show();
+    f.aNajitSouborExecute();
+    f.aNajitSouborExecute();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(hledani.pocet, 2);
+}
+
+TEST(VlozenyPodkladShpForm, ChybaCteniSouboruNechaDialogPouzitelny) {
+    tZaznamDialogu zaznam;
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    const QString spatny = ZapisShp(dir, QByteArray("tohle neni shapefile"), "spatny.shp");
+    const QString dobry = ZapisShp(dir, Hlavicka(1, {1, 2, 3, 4}), "dobry.shp");
+    hledani.odpovedi = {spatny, dobry};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav1(&s.a, &s.okno, true);
+    f.show();
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+    EXPECT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_FALSE(f.TmpEsri);
+    EXPECT_EQ(f.lMaxX->text(), QStringLiteral("*"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+    ASSERT_TRUE(f.TmpEsri);
+    EXPECT_EQ(f.eShapeType->text(), EsriTypTvaruText(kEsriPoint));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.a.Soubor, dobry);
+    EXPECT_EQ(s.a.PoznamkaKPodkladu, QStringLiteral("spatny"));
+}
+
+TEST(VlozenyPodkladShpForm, RegistraceFormulare) {
+    auto predchozi = KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, {});
+    RegistrujFormularPodkladuShp();
+    std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpVlozenyPodkladShp));
+    EXPECT_TRUE(dynamic_cast<TVlozenyPodkladShpForm *>(d.get()));
+    KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, predchozi);
+}
