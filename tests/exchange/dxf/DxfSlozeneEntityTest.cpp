@@ -684,7 +684,9 @@ TEST_F(DxfSlozene, SplinesDrawThroughTheirCurve) {
     Blizko(canvas->Druhu("PolyLine")[0].Body[40], Z(7, 2));
     // The weights make a true circle arc.
     Kresli(Entity(Splajn(2, {{1, 0}, {1, 1}, {0, 1}}, {0, 0, 0, 1, 1, 1}, {1, r2, 1})));
-    for (const QPointF &b : canvas->Druhu("PolyLine")[0].Body) EXPECT_NEAR(std::hypot(b.x() - 200, 150 - b.y()), 1, 1e-9);
+    const auto oblouk = canvas->Druhu("PolyLine");
+    ASSERT_EQ(oblouk.size(), 1u);
+    for (const QPointF &b : oblouk[0].Body) EXPECT_NEAR(std::hypot(b.x() - 200, 150 - b.y()), 1, 1e-9);
     // The closed one ends where it starts.
     Kresli(Entity(Splajn(2, uzavreny, uzavrenyUzly, {}, 3)));
     Blizko(canvas->Druhu("PolyLine")[0].Body.front(), canvas->Druhu("PolyLine")[0].Body.back());
