@@ -108,8 +108,8 @@ tHtwExifInfo Vyhodnot(ExifData *d) {
     return info;
 }
 
-// Takes the EXIF block the loader found as it stands: the library's "follow the
-// specification" option would add and change entries that are not in the file.
+// Takes the EXIF block the loader found as it stands: the library's option that makes the
+// data conform to the EXIF standard would add and change entries that are not in the file.
 tHtwExifInfo ZLoaderu(ExifLoader *loader) {
     const unsigned char *buf = nullptr;
     unsigned int n = 0;
