@@ -14,6 +14,7 @@
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
+#include "canvas/NulovyCanvas.h"
 #include "canvas/PlatnoDat.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
@@ -21,26 +22,6 @@
 #include "exchange/dxf/DxfTables.h"
 
 namespace {
-
-// Records nothing: drawing runs through every entity.
-class tNulovyCanvas : public tUniCanvas {
-public:
-    using tUniCanvas::tUniCanvas;
-    void Line(double, double, double, double) override {}
-    void Ellipse(double, double, double, double) override {}
-    void Arc(double, double, double, double, double, double) override {}
-    void PolyLine(const tBod *, int) override {}
-    void Polygon(const tBod *, int) override {}
-    void PolygonWithHoles(const std::vector<const tBod *> &, const std::vector<int> &) override {}
-    void Point(double, double) override {}
-    void Point5(double, double) override {}
-    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(double, double, double, double, double, double, uint8_t,
-                                                           uint8_t, const QString &, bool, bool, bool, bool,
-                                                           const QString &, bool, tZalamovani, double) override {
-        return nullptr;
-    }
-    void DrawTextLayout(tUniCanvasTextLayout *, TColor, double) override {}
-};
 
 // Writes an R2000 ASCII drawing of about 40 MB: per round a LINE, a bulged LWPOLYLINE of
 // 10 vertices and a TEXT; every 4th round an MTEXT with format codes and an INSERT with two

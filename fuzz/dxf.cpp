@@ -4,33 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "canvas/NulovyCanvas.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfTables.h"
-
-namespace {
-// Records nothing: the drawing code runs to its end on every entity.
-class tNulovyCanvas : public tUniCanvas {
-public:
-    using tUniCanvas::tUniCanvas;
-    void Line(double, double, double, double) override {}
-    void Ellipse(double, double, double, double) override {}
-    void Arc(double, double, double, double, double, double) override {}
-    void PolyLine(const tBod *, int) override {}
-    void Polygon(const tBod *, int) override {}
-    void PolygonWithHoles(const std::vector<const tBod *> &, const std::vector<int> &) override {}
-    void Point(double, double) override {}
-    void Point5(double, double) override {}
-    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(double, double, double, double, double, double, uint8_t,
-                                                           uint8_t, const QString &, bool, bool, bool, bool,
-                                                           const QString &, bool, tZalamovani, double) override {
-        return nullptr;
-    }
-    void DrawTextLayout(tUniCanvasTextLayout *, TColor, double) override {}
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tDxf d;
