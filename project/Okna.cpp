@@ -80,3 +80,8 @@ bool tOkno::JeDruheOknoStejne(const tInfoOknaObj *jine) const {
 void tOkno::VyvolejPrekresleni(tCastiObrazu cast) {
     if (Okno) Okno->VyvolejPrekresleni(cast);
 }
+
+void PosliPrikaz(IFormularOkna *okno, int32_t kod, intptr_t lParam) {
+    if (okno)
+        okno->ProvedPrikaz(kod, lParam);
+}

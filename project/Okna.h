@@ -63,7 +63,17 @@ public:
     virtual void Prekresli() = 0;
     // Frees the window; it removes itself from its project's window list.
     virtual void Uvolni() = 0;
+    // Runs a command code (a menu entry, a key, a tool) in the window and returns when it
+    // has been handled; lParam is the code's optional signed argument. Codes the window
+    // does not know do nothing.
+    virtual void ProvedPrikaz(int32_t kod, intptr_t lParam) {
+        (void)kod;
+        (void)lParam;
+    }
 };
+
+// Sends a command code to a window synchronously; nothing happens without a window.
+void PosliPrikaz(IFormularOkna *okno, int32_t kod, intptr_t lParam = 0);
 
 class tOkno {
 public:
