@@ -248,6 +248,9 @@ TEST_F(TexturaVlastni, ChybneHodnotyNicNemeni) {
          nullptr},
         {QStringLiteral("1"), QStringLiteral("  "), QStringLiteral("Umístění, název, kategorie i šířka musí být vyplněny."),
          nullptr},
+        // A name reaching out of the user texture folder is refused before anything is written.
+        {QStringLiteral("1"), QStringLiteral("../a.bmp"), QStringLiteral("Umístění musí být jen jméno souboru bez složky."),
+         nullptr},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.zprava.toStdString());
@@ -262,6 +265,7 @@ TEST_F(TexturaVlastni, ChybneHodnotyNicNemeni) {
         if (p.fokus) EXPECT_TRUE(p.fokus->hasFocus());
         EXPECT_EQ(def.Nazev, QStringLiteral("puvodni"));
         EXPECT_TRUE(SouboryVeSlozce().isEmpty());
+        EXPECT_FALSE(QFile::exists(SlozkaDat + QStringLiteral("a.bmp")));
     }
 
     // A file of that name already in the folder is another texture's picture: refused, kept.
