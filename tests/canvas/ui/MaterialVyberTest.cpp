@@ -294,6 +294,10 @@ TEST_F(MaterialVyber, SrafovaniABarvyAPouzite) {
     TfrMaterialFrame *f = d.MatFrame;
     QTest::mouseClick(f->Sraf[4], Qt::LeftButton);
     EXPECT_EQ(f->Prac->Srafy, 4);
+    // The current style's box has the navy frame; the solid box is all foreground inside.
+    EXPECT_EQ(f->Sraf[4]->grab().toImage().pixel(2, 2), qRgb(0, 0, 128));
+    EXPECT_NE(f->Sraf[3]->grab().toImage().pixel(2, 2), qRgb(0, 0, 128));
+    EXPECT_EQ(f->Sraf[0]->grab().toImage().pixel(24, 24), qRgb(0, 0, 255));
     // The recent colour material: the controls follow once the click has been handled.
     KlikniBunku(f->grMinule, 0, 0);
     QCoreApplication::processEvents();
