@@ -1,6 +1,9 @@
 #include "core/ui/UNIOvladani.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,6 +16,7 @@
 
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
 
 namespace UNI {
@@ -283,5 +287,23 @@ void VypniPresypaciHodiny() {
 }
 
 bool JeStisknutyShift() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+void IkonaFormulareZAkce(QWidget *formular, const QAction *akce) {
+    if (!formular || !akce || akce->icon().isNull()) return;
+    formular->setWindowIcon(akce->icon());
+}
+
+int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
+    if (!formular || !mrizka) return 0;
+    int sirka = 0;
+    // A column's section already holds its cell and the grid line at its right edge.
+    for (int c = 0; c < mrizka->ColCount(); ++c) sirka += mrizka->columnWidth(c);
+    if (mrizka->frameShape() != QFrame::NoFrame) sirka += 4;
+    sirka += mrizka->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mrizka);
+    const QScreen *obrazovka = formular->screen() ? formular->screen() : QGuiApplication::primaryScreen();
+    if (obrazovka) sirka = std::min(sirka, obrazovka->geometry().width() - 15);
+    formular->resize(sirka, formular->height());
+    return sirka;
+}
 
 } // namespace UNI

@@ -15,8 +15,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QAction;
 class QTimer;
 class QWidget;
+class tDrawGrid;
 class tBarva;
 class tTrackBar;
 
@@ -74,5 +76,11 @@ bool ZapniPresypaciHodiny();
 void ObnovKurzor(bool predchozi);
 void VypniPresypaciHodiny();
 bool JeStisknutyShift();
+// The form takes the action's icon as its window icon (nothing for a missing action or icon).
+void IkonaFormulareZAkce(QWidget *formular, const QAction *akce);
+// The form's width that shows every column of the grid: the columns with one grid line each,
+// the grid's border (4 when it has one) and a vertical scroll bar, at most the screen's
+// width less 15. Returns the width set (0 when nothing was done).
+int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka);
 
 } // namespace UNI

@@ -2,7 +2,10 @@
 // write-back of flag bits, the power-curve track bars, units in labels and Enter.
 #include "core/ui/UNIOvladani.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QScreen>
+#include <QStyle>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 
 #include "common/Lokalizace.h"
 #include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
 
 TEST(UNIOvladani, SpolecnyBitCheckBox) {
@@ -186,4 +190,53 @@ TEST(UNIOvladani, EnterAEscape) {
     EXPECT_TRUE(a->isReadOnly());
     UNI::NastavJenProCteni({a}, false);
     EXPECT_FALSE(a->isReadOnly());
+}
+
+TEST(UNIOvladani, IkonaFormulareZAkce) {
+    QWidget f;
+    QPixmap obr(16, 16);
+    obr.fill(Qt::red);
+    QAction sIkonou(QIcon(obr), QStringLiteral("Akce"));
+    QAction bezIkony(QStringLiteral("Jiná"));
+    const qint64 puvodni = f.windowIcon().cacheKey();
+    UNI::IkonaFormulareZAkce(&f, &bezIkony);
+    EXPECT_EQ(f.windowIcon().cacheKey(), puvodni);
+    UNI::IkonaFormulareZAkce(&f, &sIkonou);
+    EXPECT_EQ(f.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+    // A later action without an icon keeps the one set; missing arguments do nothing.
+    UNI::IkonaFormulareZAkce(&f, &bezIkony);
+    UNI::IkonaFormulareZAkce(&f, nullptr);
+    UNI::IkonaFormulareZAkce(nullptr, &sIkonou);
+    EXPECT_EQ(f.windowIcon().pixmap(16, 16).toImage().pixel(8, 8), QColor(Qt::red).rgb());
+}
+
+TEST(UNIOvladani, SirkaFormulareDleMrizky) {
+    QWidget f;
+    f.resize(100, 80);
+    auto *g = new tDrawGrid(&f);
+    const int lista = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    const int obrazovka = f.screen()->geometry().width();
+    struct tPripad {
+        int sloupcu, sirkaBunky;
+        bool mrizka, okraj;
+    };
+    for (const tPripad &p : {tPripad{3, 43, true, true}, tPripad{3, 43, false, true}, tPripad{5, 20, true, false},
+                             tPripad{1, 7, false, false}}) {
+        SCOPED_TRACE(p.sloupcu * 1000 + p.sirkaBunky);
+        g->NastavMrizku(p.mrizka);
+        g->setFrameShape(p.okraj ? QFrame::StyledPanel : QFrame::NoFrame);
+        g->NastavVelikostBunky(p.sirkaBunky, 10);
+        g->NastavRozmer(p.sloupcu, 4);
+        const int ocekavana = p.sloupcu * (p.sirkaBunky + (p.mrizka ? 1 : 0)) + (p.okraj ? 4 : 0) + lista;
+        EXPECT_EQ(UNI::SirkaFormulareDleMrizky(&f, g), ocekavana);
+        EXPECT_EQ(f.width(), ocekavana);
+        EXPECT_EQ(f.height(), 80);
+    }
+    // A grid wider than the screen gives the screen's width less 15.
+    g->NastavVelikostBunky(obrazovka, 10);
+    g->NastavRozmer(3, 1);
+    EXPECT_EQ(UNI::SirkaFormulareDleMrizky(&f, g), obrazovka - 15);
+    EXPECT_EQ(f.width(), obrazovka - 15);
+    EXPECT_EQ(UNI::SirkaFormulareDleMrizky(&f, nullptr), 0);
+    EXPECT_EQ(f.width(), obrazovka - 15);
 }

@@ -1,0 +1,328 @@
+#include "canvas/Obrazek.h"
+
+#include <FreeImage.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <cmath>
+#include <mutex>
+
+#include "canvas/Grafika.h"
+#include "canvas/ObrazkyZaklad.h"
+#include "core/AlphaColorUtils.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "core/Vzorce.h"
+
+namespace {
+
+// FreeImage reports why a plugin failed through a global callback; the load that is running
+// on this thread picks the text up.
+thread_local QString tZpravaKnihovny;
+
+void ZpravaFreeImage(FREE_IMAGE_FORMAT, const char *zprava) {
+    tZpravaKnihovny = zprava ? QString::fromUtf8(zprava) : QString();
+}
+
+void PripravKnihovnu() {
+    static std::once_flag jednou;
+    std::call_once(jednou, [] { FreeImage_SetOutputMessage(ZpravaFreeImage); });
+}
+
+struct tFiBitmapa {
+    FIBITMAP *b = nullptr;
+    explicit tFiBitmapa(FIBITMAP *x = nullptr) : b(x) {}
+    ~tFiBitmapa() {
+        if (b) FreeImage_Unload(b);
+    }
+    tFiBitmapa(const tFiBitmapa &) = delete;
+    tFiBitmapa &operator=(const tFiBitmapa &) = delete;
+    void Nahrad(FIBITMAP *x) {
+        if (b) FreeImage_Unload(b);
+        b = x;
+    }
+};
+
+struct tFiPamet {
+    FIMEMORY *m;
+    explicit tFiPamet(const QByteArray &data)
+        : m(FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(data.constData())), DWORD(data.size()))) {}
+    ~tFiPamet() {
+        if (m) FreeImage_CloseMemory(m);
+    }
+    tFiPamet(const tFiPamet &) = delete;
+    tFiPamet &operator=(const tFiPamet &) = delete;
+};
+
+[[noreturn]] void ChybaKnihovny(const QString &vychozi) {
+    const QString z = tZpravaKnihovny.isEmpty() ? vychozi : tZpravaKnihovny;
+    throw ExObrazek(z);
+}
+
+// Pixels per centimetre rounded to a whole number of dots per inch.
+double RozliseniPxNaCm(unsigned bodyNaMetr) {
+    const double pxNaCm = bodyNaMetr / 100.0;
+    return std::round(pxNaCm * 2.54) / 2.54;
+}
+
+// Any FreeImage picture as a standard 24- or 32-bit one (nullptr when it cannot be converted).
+FIBITMAP *NaStandardni(FIBITMAP *dib) {
+    switch (FreeImage_GetImageType(dib)) {
+    case FIT_BITMAP:
+        return nullptr;
+    case FIT_RGB16:
+    case FIT_RGBA16:
+        return FreeImage_ConvertTo32Bits(dib);
+    case FIT_RGBF:
+    case FIT_RGBAF:
+        return FreeImage_ToneMapping(dib, FITMO_DRAGO03, 0, 0);
+    default:
+        return FreeImage_ConvertToStandardType(dib, TRUE);
+    }
+}
+
+}  // namespace
+
+QString tObrazek::TextChyby(const QString &soubor, const QString &duvod) {
+    return QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(soubor, duvod);
+}
+
+tObrazek::tObrazek(const QString &soubor, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas,
+                   bool prebarvit, TColor novaBarva)
+    : fSoubor(soubor) {
+    QByteArray data;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fChyba = true;
+        fChybaText = TextChyby(soubor, QStringLiteral("soubor nelze otevřít"));
+        return;
+    }
+    data = f.readAll();
+    Nacti(data, premultiply, invert, nejmensiJas, nejvetsiJas, prebarvit, novaBarva);
+}
+
+tObrazek::tObrazek(TStream &s, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas,
+                   bool prebarvit, TColor novaBarva) {
+    QByteArray data;
+    try {
+        const int64_t zbyva = s.Remaining();
+        if (zbyva > std::numeric_limits<int32_t>::max()) throw ExObrazek(QStringLiteral("obrázek je příliš velký"));
+        data.resize(qsizetype(zbyva));
+        data.resize(qsizetype(s.Read(data.data(), zbyva)));
+    } catch (const std::exception &e) {
+        fChyba = true;
+        fChybaText = TextChyby(QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    Nacti(data, premultiply, invert, nejmensiJas, nejvetsiJas, prebarvit, novaBarva);
+}
+
+void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint8_t nejmensiJas,
+                     uint8_t nejvetsiJas, bool prebarvit, TColor novaBarva) {
+    PripravKnihovnu();
+    fBitmap32 = QImage();
+    fChyba = false;
+    fChybaText.clear();
+    try {
+        tZpravaKnihovny.clear();
+        if (data.isEmpty()) throw ExObrazek(QStringLiteral("prázdný soubor"));
+        tFiPamet pamet(data);
+        if (!pamet.m) throw ExObrazek(QStringLiteral("nedostatek paměti"));
+        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(pamet.m, 0);
+        if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
+            throw ExObrazek(QStringLiteral("neznámý formát obrázku"));
+        // The declared size is checked before any plugin allocates the pixels.
+        if (FreeImage_FIFSupportsNoPixels(fif)) {
+            tFiBitmapa hlava(FreeImage_LoadFromMemory(fif, pamet.m, FIF_LOAD_NOPIXELS));
+            if (!hlava.b) ChybaKnihovny(QStringLiteral("poškozený obrázek"));
+            ObrazkyZaklad::OverVelikost(FreeImage_GetWidth(hlava.b), FreeImage_GetHeight(hlava.b),
+                                        QStringLiteral("obrázek má nepřípustnou velikost"));
+            FreeImage_SeekMemory(pamet.m, 0, SEEK_SET);
+        }
+        tFiBitmapa dib(FreeImage_LoadFromMemory(fif, pamet.m, 0));
+        if (!dib.b || !FreeImage_HasPixels(dib.b)) ChybaKnihovny(QStringLiteral("poškozený obrázek"));
+        const int w = int(FreeImage_GetWidth(dib.b));
+        const int h = int(FreeImage_GetHeight(dib.b));
+        ObrazkyZaklad::OverVelikost(w, h, QStringLiteral("obrázek má nepřípustnou velikost"));
+        fWidthOriginal = w;
+        fHeightOriginal = h;
+        fOriginalResolutionPxNaCmX = RozliseniPxNaCm(FreeImage_GetDotsPerMeterX(dib.b));
+        fOriginalResolutionPxNaCmY = RozliseniPxNaCm(FreeImage_GetDotsPerMeterY(dib.b));
+        fPruhlednost = FreeImage_IsTransparent(dib.b) != 0;
+
+        if (FIBITMAP *std = NaStandardni(dib.b)) dib.Nahrad(std);
+        else if (FreeImage_GetImageType(dib.b) != FIT_BITMAP) ChybaKnihovny(QStringLiteral("nepodporovaný typ obrázku"));
+        if (FreeImage_GetBPP(dib.b) != 32) {
+            // Palette, grey and 24-bit pictures: FreeImage spreads them to 32 bits, a
+            // transparency table into the alpha channel.
+            FIBITMAP *b32 = FreeImage_ConvertTo32Bits(dib.b);
+            if (!b32) ChybaKnihovny(QStringLiteral("nepodporovaný formát pixelů"));
+            dib.Nahrad(b32);
+        }
+        if (int(FreeImage_GetWidth(dib.b)) != w || int(FreeImage_GetHeight(dib.b)) != h)
+            ChybaKnihovny(QStringLiteral("poškozený obrázek"));
+
+        QImage img = ObrazkyZaklad::NovyObrazek(w, h, QImage::Format_ARGB32,
+                                                QStringLiteral("nedostatek paměti pro obrázek"));
+        // FreeImage keeps its rows bottom-up.
+        for (int i = 0; i < h; ++i) {
+            const BYTE *src = FreeImage_GetScanLine(dib.b, i);
+            auto *dst = reinterpret_cast<uint32_t *>(img.scanLine(h - 1 - i));
+            for (int x = 0; x < w; ++x, src += 4)
+                dst[x] = (uint32_t(src[FI_RGBA_ALPHA]) << 24) | (uint32_t(src[FI_RGBA_RED]) << 16) |
+                         (uint32_t(src[FI_RGBA_GREEN]) << 8) | src[FI_RGBA_BLUE];
+        }
+
+        const int lo = std::min(nejmensiJas, nejvetsiJas);
+        const int hi = std::max(nejmensiJas, nejvetsiJas);
+        const bool rozsah = nejmensiJas != 0 || nejvetsiJas != 255;
+        const int nr = Barva::Cervena(novaBarva), ng = Barva::Zelena(novaBarva), nb = Barva::Modra(novaBarva);
+        for (int y = 0; y < h; ++y) {
+            auto *r = reinterpret_cast<uint32_t *>(img.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = r[x];
+                int a = int(p >> 24), cr = int((p >> 16) & 0xFF), cg = int((p >> 8) & 0xFF), cb = int(p & 0xFF);
+                if (!fPruhlednost) a = 255;
+                if (invert) {
+                    cr = 255 - cr;
+                    cg = 255 - cg;
+                    cb = 255 - cb;
+                }
+                if (rozsah) {
+                    cr = lo + (hi - lo) * cr / 255;
+                    cg = lo + (hi - lo) * cg / 255;
+                    cb = lo + (hi - lo) * cb / 255;
+                }
+                if (prebarvit) {
+                    const int seda = (30 * cr + 59 * cg + 11 * cb) / 100;
+                    cr = seda * nr / 255;
+                    cg = seda * ng / 255;
+                    cb = seda * nb / 255;
+                }
+                r[x] = (uint32_t(a) << 24) | (uint32_t(cr) << 16) | (uint32_t(cg) << 8) | uint32_t(cb);
+            }
+        }
+        if (premultiply && fPruhlednost) {
+            for (int y = 0; y < h; ++y)
+                AlphaColorUtils::PremultiplyAlpha(reinterpret_cast<uint32_t *>(img.scanLine(y)), w);
+            img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        fBitmap32 = std::move(img);
+    } catch (const std::exception &e) {
+        fBitmap32 = QImage();
+        fChyba = true;
+        const auto *h = dynamic_cast<const ExHortana *>(&e);
+        fChybaText = TextChyby(fSoubor, h ? h->Zprava() : QString::fromUtf8(e.what()));
+    }
+}
+
+void tObrazek::Clear() {
+    fBitmap32 = QImage();
+    fChyba = false;
+}
+
+QRect tObrazek::BoundingRect() const {
+    return QRect(QPoint(0, 0), QPoint(std::max(Width() - 1, 0), std::max(Height() - 1, 0)));
+}
+
+void tObrazek::DrawToDc(QPainter &p, const QRect &cil, const QRect &zdroj) const {
+    if (!JePlatny() || cil.isEmpty() || zdroj.isEmpty()) return;
+    const bool hladke = p.testRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRectF(cil), fBitmap32, QRectF(zdroj));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, hladke);
+}
+
+void tObrazek::DrawToDc(QPainter &p, const QRect &cil) const {
+    DrawToDc(p, cil, QRect(0, 0, Width(), Height()));
+}
+
+void tObrazek::FillRect(QPainter &p, const QRect &obdelnik, int kotvaX, int kotvaY) const {
+    if (!JePlatny() || obdelnik.isEmpty()) return;
+    const int w = Width(), h = Height();
+    const int konecX = obdelnik.x() + obdelnik.width();
+    const int konecY = obdelnik.y() + obdelnik.height();
+    for (int y = obdelnik.y(); y < konecY;) {
+        const int sy = (((y - kotvaY) % h) + h) % h;
+        const int vyska = std::min(h - sy, konecY - y);
+        for (int x = obdelnik.x(); x < konecX;) {
+            const int sx = (((x - kotvaX) % w) + w) % w;
+            const int sirka = std::min(w - sx, konecX - x);
+            DrawToDc(p, QRect(x, y, sirka, vyska), QRect(sx, sy, sirka, vyska));
+            x += sirka;
+        }
+        y += vyska;
+    }
+}
+
+void tObrazek::ZapisDoBitmapy(QImage &bitmapa) const {
+    bitmapa = JePlatny() ? fBitmap32.convertToFormat(QImage::Format_ARGB32) : QImage();
+}
+
+QImage tObrazek::Obrazek24() const {
+    if (!JePlatny()) return {};
+    QImage vysledek = ObrazkyZaklad::NovyObrazek(Width(), Height(), QImage::Format_RGB888,
+                                                 QStringLiteral("Nedostatek paměti pro obrázek."));
+    vysledek.fill(Qt::white);
+    QPainter p(&vysledek);
+    p.drawImage(0, 0, fBitmap32);
+    return vysledek;
+}
+
+namespace {
+void UlozObrazek(const QImage &img, const QString &soubor, const char *format, int kvalita) {
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    if (!img.save(&buf, format, kvalita))
+        throw ExHortana(QStringLiteral("Obrázek se nepodařilo uložit do souboru %1.").arg(soubor));
+    UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(data.constData(), data.size()); }, false);
+}
+}  // namespace
+
+void tObrazek::SaveAsBmp(const QString &soubor) const {
+    if (!JePlatny()) return;
+    UlozObrazek(Obrazek24(), soubor, "BMP", -1);
+}
+
+void tObrazek::SaveAsJpg(const QString &soubor, int kvalita) const {
+    if (!JePlatny()) return;
+    UlozObrazek(Obrazek24(), soubor, "JPG", kvalita);
+}
+
+void tObrazek::PrevedNaBGRA() {
+    if (JePlatny()) Grafika::ProhodCervenouAModrou(fBitmap32);
+}
+
+void tObrazek::UpravRozmeryPodleProporci(double &sirka, double &vyska) const {
+    if (fChyba || !JePlatny() || sirka == 0 || vyska == 0) return;
+    Vzorce::ZachovejPomerStran(sirka, vyska, Width(), Height());
+}
+
+void tObrazek::UpravSouradnicePodleProporci(double &x1, double &y1, double &x2, double &y2) const {
+    if (fChyba || !JePlatny() || x1 == x2 || y1 == y2) return;
+    Vzorce::PrizpusobPomeruStran(x1, y1, x2, y2, Width(), Height(), 1, 1);
+}
+
+int Obrazek::PocetFormatu() {
+    PripravKnihovnu();
+    return FreeImage_GetFIFCount();
+}
+
+QString Obrazek::MaskyFormatu(int format) {
+    PripravKnihovnu();
+    const char *ext = format >= 0 ? FreeImage_GetFIFExtensionList(FREE_IMAGE_FORMAT(format)) : nullptr;
+    return QStringLiteral("*.") + QString::fromUtf8(ext ? ext : "").replace(QLatin1Char(','), QStringLiteral(";*."));
+}
+
+QString Obrazek::PopisFormatu(int format) {
+    PripravKnihovnu();
+    const char *popis = format >= 0 ? FreeImage_GetFIFDescription(FREE_IMAGE_FORMAT(format)) : nullptr;
+    return QString::fromUtf8(popis ? popis : "").trimmed();
+}
+
+bool Obrazek::FormatLzeCist(int format) {
+    PripravKnihovnu();
+    return format >= 0 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format));
+}

@@ -1,0 +1,64 @@
+#include "canvas/ui/MaterialVyber.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "canvas/Material.h"
+#include "canvas/ui/frMaterial.h"
+
+TMaterialVyberForm::tUmisteni TMaterialVyberForm::Umisteni;
+
+TMaterialVyberForm::TMaterialVyberForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QStringLiteral("Výběr materiálu"));
+    setObjectName(QStringLiteral("MaterialVyberForm"));
+    setProperty("helpContext", 79);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    MatFrame = new TfrMaterialFrame(pHlavni);
+    MatFrame->setObjectName(QStringLiteral("MatFrame"));
+    fHlavniLayout->addWidget(MatFrame);
+    MatFrame->NastavDblClick([this] { OKClick(); });
+    resize(980, 640);
+    if (Umisteni.Sirka > 0) {
+        setGeometry(Umisteni.Vlevo, Umisteni.Nahore, Umisteni.Sirka, Umisteni.Vyska);
+        if (Umisteni.Maximalizovany) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+TMaterialVyberForm::~TMaterialVyberForm() = default;
+
+void TMaterialVyberForm::Nastav(tMaterial *material) {
+    Material = material;
+    MatFrame->Nastav(material);
+}
+
+void TMaterialVyberForm::NastavRezim(bool jenVlastniTextury) {
+    JenVlastniTextury = jenVlastniTextury;
+    MatFrame->NastavRezim(jenVlastniTextury);
+    btnOk->setVisible(!jenVlastniTextury);
+    btnStorno->setText(jenVlastniTextury ? QStringLiteral("Zavřít") : QStringLiteral("Storno"));
+    if (jenVlastniTextury) setWindowTitle(QStringLiteral("Správa vlastních textur"));
+}
+
+void TMaterialVyberForm::showEvent(QShowEvent *e) {
+    TVzorBezPaneluOkForm::showEvent(e);
+    MatFrame->UkazPanelyPodlePrepinacu();
+}
+
+void TMaterialVyberForm::OKClick() {
+    if (JenVlastniTextury) return;
+    MatFrame->PrevezmiData();
+    if (Material) ::Material::PouziteMaterialy().PridejPouzity(Material);
+    done(ModalniVysledek::mrOk);
+}
+
+void TMaterialVyberForm::done(int r) {
+    Umisteni.Maximalizovany = isMaximized();
+    if (!Umisteni.Maximalizovany) {
+        Umisteni.Sirka = width();
+        Umisteni.Vyska = height();
+        Umisteni.Vlevo = geometry().left();
+        Umisteni.Nahore = geometry().top();
+    }
+    TVzorBezPaneluOkForm::done(r);
+}

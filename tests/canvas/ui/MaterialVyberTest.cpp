@@ -1,0 +1,449 @@
+// The material chooser driven offscreen: kinds and panels, categories and texture cells,
+// scale, rotation and the shifts, hatch boxes, recent materials, the management mode, the
+// user's own textures, and the swatch frame that opens the dialog.
+#include "canvas/ui/MaterialVyber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "canvas/Material.h"
+#include "canvas/TexturyDat.h"
+#include "canvas/VlastniTextury.h"
+#include "canvas/ui/frMaterial.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
+#include "core/ui/TrackBar.h"
+
+namespace {
+
+class MaterialVyber : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fTextury = SlozkaTextur;
+        fData = SlozkaDat;
+        SlozkaTextur = fDir.filePath(QStringLiteral("tex/"));
+        SlozkaDat = fDir.filePath(QStringLiteral("data/"));
+        QDir().mkpath(SlozkaTextur);
+        QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
+        tTextury &t = TexturyDat::Textury();
+        t.Clear();
+        t.SetVelikostNahleduPx(48);
+        // Built-in textures in two categories; names out of order within "Kámen".
+        t.Pridej3(1, Obraz(QStringLiteral("zula.png"), qRgb(120, 120, 120)), QStringLiteral("Kámen"),
+                  QStringLiteral("Žula"), 0.5, 0.5);
+        t.Pridej3(2, Obraz(QStringLiteral("cedic.png"), qRgb(40, 40, 40)), QStringLiteral("Kámen"),
+                  QStringLiteral("Čedič"), 0.5, 0.5);
+        t.Pridej3(3, Obraz(QStringLiteral("andezit.png"), qRgb(90, 80, 70)), QStringLiteral("Kámen"),
+                  QStringLiteral("Andezit"), 0.5, 0.5);
+        t.Pridej3(4, Obraz(QStringLiteral("dub.png"), qRgb(150, 100, 50)), QStringLiteral("Dřevo"),
+                  QStringLiteral("Dub"), 1, 1);
+        fMinule = Material::PouziteMaterialy().Count();
+        Material::PouziteMaterialy().Clear();
+        VlastniTextury::GlobalniDefinice().Clear();
+        fUprav = TfrMaterialFrame::UpravVlastniTexturu;
+        fUmisteni = TMaterialVyberForm::Umisteni;
+    }
+    void TearDown() override {
+        TfrMaterialFrame::UpravVlastniTexturu = fUprav;
+        TMaterialVyberForm::Umisteni = fUmisteni;
+        VlastniTextury::GlobalniDefinice().Clear();
+        Material::PouziteMaterialy().Clear();
+        TexturyDat::Textury().Clear();
+        SlozkaTextur = fTextury;
+        SlozkaDat = fData;
+        (void)fMinule;
+    }
+
+    QString Obraz(const QString &jmeno, QRgb barva) {
+        QImage img(32, 32, QImage::Format_RGB32);
+        img.fill(barva);
+        EXPECT_TRUE(img.save(SlozkaTextur + jmeno));
+        return jmeno;
+    }
+
+    // A user texture in the "Textury2" folder, merged into the library.
+    tDefiniceVlastniTextury *Vlastni(const QString &soubor, const QString &kategorie, const QString &nazev,
+                                     QRgb barva) {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(barva);
+        EXPECT_TRUE(img.save(VlastniTextury::SlozkaVlastnichTextur() + soubor));
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Soubor = soubor;
+        d->Kategorie = kategorie;
+        d->Nazev = nazev;
+        d->SirkaM = d->VyskaM = 1;
+        tDefiniceVlastniTextury *v = d.get();
+        VlastniTextury::GlobalniDefinice().Pridej(std::move(d));
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+        return v;
+    }
+
+    static void Ukaz(QWidget &w) {
+        w.resize(1000, 700);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+    }
+
+    static QTreeWidgetItem *Uzel(QTreeWidget *strom, const QString &text) {
+        for (int i = 0; i < strom->topLevelItemCount(); ++i)
+            if (strom->topLevelItem(i)->text(0) == text) return strom->topLevelItem(i);
+        return nullptr;
+    }
+
+    static void KlikniBunku(tDrawGrid *g, int sloupec, int radek, bool dvakrat = false) {
+        const QPoint stred = g->CellRect(sloupec, radek).center();
+        // A double click is a click followed by the double-click event, as the window system sends it.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, stred);
+        if (dvakrat) {
+            QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, stred);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, stred);
+        }
+    }
+
+    QTemporaryDir fDir;
+    QString fTextury, fData;
+    int fMinule = 0;
+    std::function<bool(QWidget *, tDefiniceVlastniTextury *, bool)> fUprav;
+    TMaterialVyberForm::tUmisteni fUmisteni;
+    tZaznamDialogu zaznam;
+};
+
+}  // namespace
+
+TEST_F(MaterialVyber, NezadanyDruhZustavaAPridaSeMeziPouzite) {
+    tMaterial m;
+    m.Typ = tmNezadany;
+    m.Srafy = 3;
+    m.Barva1Bgra = 0xFF112233u;
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_FALSE(f->MatBarva->isChecked());
+    EXPECT_FALSE(f->MatTextInt->isChecked());
+    EXPECT_FALSE(f->MatTextExt->isChecked());
+    EXPECT_FALSE(f->pBarvy->isVisible());
+    EXPECT_FALSE(f->pUpresneni->isVisible());
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Typ, tmNezadany);
+    EXPECT_EQ(m.Srafy, 3);
+    EXPECT_EQ(m.Barva1Bgra, 0xFF112233u);
+    ASSERT_NE(Material::PouziteMaterialy().Dej(0), nullptr);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Typ, tmNezadany);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Srafy, 3);
+}
+
+TEST_F(MaterialVyber, KategorieVybiraPrvniTexturu) {
+    tMaterial m;
+    m.SetBarva(7, 0, 0);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_TRUE(f->MatBarva->isChecked());
+    EXPECT_TRUE(f->pBarvy->isVisible());
+    // Categories in alphabetical order; the kind button alone changes nothing but the panels.
+    ASSERT_EQ(f->eKategorieInt->topLevelItemCount(), 2);
+    EXPECT_EQ(f->eKategorieInt->topLevelItem(0)->text(0), QStringLiteral("Dřevo"));
+    EXPECT_EQ(f->eKategorieInt->topLevelItem(1)->text(0), QStringLiteral("Kámen"));
+    QTest::mouseClick(f->MatTextInt, Qt::LeftButton);
+    EXPECT_TRUE(f->pTextInt->isVisible());
+    EXPECT_FALSE(f->pBarvy->isVisible());
+    EXPECT_TRUE(f->pUpresneni->isVisible());
+    EXPECT_EQ(f->Prac->Typ, tmBarva);
+
+    f->eKategorieInt->setCurrentItem(Uzel(f->eKategorieInt, QStringLiteral("Kámen")));
+    // The names sorted: Andezit, Čedič, Žula; the first became the material's.
+    EXPECT_EQ(f->Prac->Typ, tmTextInt);
+    EXPECT_EQ(f->Prac->TextInt, 3);
+    EXPECT_TRUE(f->eTextIntNazev->text().startsWith(QStringLiteral("Andezit")));
+    EXPECT_EQ(f->TexturaVBunce(false, 1, 0)->Nazev(), QStringLiteral("Čedič"));
+    KlikniBunku(f->GridTextInt, 1, 0);
+    EXPECT_EQ(f->Prac->TextInt, 2);
+    EXPECT_EQ(f->eTextIntNazev->toolTip(), QStringLiteral("cedic.png"));
+    // A cell past the category's textures cannot be chosen.
+    ASSERT_GE(f->GridTextInt->ColCount(), 4);
+    KlikniBunku(f->GridTextInt, 3, 0);
+    EXPECT_EQ(f->Prac->TextInt, 2);
+    // Nothing reaches the material before OK; Storno leaves it as it was.
+    EXPECT_EQ(m.Typ, tmBarva);
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(m.Typ, tmBarva);
+    EXPECT_EQ(Material::PouziteMaterialy().Count(), 0);
+
+    // Reopened on a texture: its category and cell are selected.
+    tMaterial t;
+    t.SetTextInt(1);
+    TMaterialVyberForm d2;
+    d2.Nastav(&t);
+    Ukaz(d2);
+    EXPECT_TRUE(d2.MatFrame->MatTextInt->isChecked());
+    EXPECT_EQ(d2.MatFrame->eKategorieInt->currentItem()->text(0), QStringLiteral("Kámen"));
+    EXPECT_EQ(d2.MatFrame->GridTextInt->Col() + d2.MatFrame->GridTextInt->Row() * d2.MatFrame->GridTextInt->ColCount(),
+              2);
+    // A double click on a cell confirms.
+    KlikniBunku(d2.MatFrame->GridTextInt, 0, 0, true);
+    EXPECT_EQ(d2.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(t.Typ, tmTextInt);
+    EXPECT_EQ(t.TextInt, 3);
+}
+
+TEST_F(MaterialVyber, MeritkoNatoceniAPosuny) {
+    tLokalizace cz(tLokalizace::Cesky());
+    tMaterial m;
+    m.SetTextInt(4);
+    m.Natoceni = -30;
+    m.Meritko = 0;
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_EQ(f->eNatoceni->value(), 330);
+    EXPECT_EQ(f->eNatoceniHodnota->text(), QStringLiteral("330"));
+    EXPECT_EQ(f->eMeritkoHodnota->text(), QStringLiteral("100,00"));
+    EXPECT_FALSE(f->eUpresneni->isChecked());
+
+    struct tPripad {
+        QPushButton *tlacitko;
+        double koeficient;
+        QString text;
+    };
+    for (const tPripad &p : {tPripad{f->btnMeritko150, 1.5, QStringLiteral("150,00")},
+                             tPripad{f->btnMeritko50, 0.5, QStringLiteral("50,00")},
+                             tPripad{f->btnMeritko100, 1, QStringLiteral("100,00")}}) {
+        QTest::mouseClick(p.tlacitko, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(tMaterial::Meritko2Koef(f->eMeritko->value()), p.koeficient);
+        EXPECT_EQ(f->eMeritkoHodnota->text(), p.text);
+        EXPECT_TRUE(f->xMeritko->text().startsWith(p.text + QStringLiteral(" % (")));
+    }
+    // A typed percentage (an expression) moves the bar; the typed text stays.
+    f->eMeritkoHodnota->setFocus();
+    f->eMeritkoHodnota->selectAll();
+    QTest::keyClicks(f->eMeritkoHodnota, QStringLiteral("100*2"));
+    EXPECT_EQ(f->eMeritko->value(), 10);
+    EXPECT_EQ(f->eMeritkoHodnota->text(), QStringLiteral("100*2"));
+    f->eNatoceniHodnota->selectAll();
+    QTest::keyClicks(f->eNatoceniHodnota, QStringLiteral("45"));
+    EXPECT_EQ(f->eNatoceni->value(), 45);
+
+    // The hue bar at 30 checks the box; unchecked on OK all three shifts are 0.
+    f->eOdstin->setValue(30);
+    EXPECT_TRUE(f->eUpresneni->isChecked());
+    EXPECT_EQ(f->eOdstinHodnota->value(), 30);
+    f->eJasHodnota->setValue(-20);
+    EXPECT_EQ(f->eJas->value(), -20);
+    EXPECT_EQ(f->Prac->Jas, -20);
+    QTest::mouseClick(f->eUpresneni, Qt::LeftButton);
+    EXPECT_FALSE(f->eUpresneni->isChecked());
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Odstin, 0);
+    EXPECT_EQ(m.Jas, 0);
+    EXPECT_EQ(m.Sytost, 0);
+    EXPECT_EQ(m.Meritko, 10);
+    EXPECT_EQ(m.Natoceni, 45);
+    EXPECT_EQ(m.TextInt, 4);
+
+    // Kept shifts reach the material; the reset button clears one.
+    TMaterialVyberForm d2;
+    d2.Nastav(&m);
+    Ukaz(d2);
+    d2.MatFrame->eSytost->setValue(40);
+    d2.MatFrame->eOdstin->setValue(12);
+    QTest::mouseClick(d2.btnOk, Qt::LeftButton);
+    EXPECT_EQ(m.Sytost, 40);
+    EXPECT_EQ(m.Odstin, 12);
+}
+
+TEST_F(MaterialVyber, SrafovaniABarvyAPouzite) {
+    tMaterial m;
+    m.SetBarvaBgra(0xFF0000FFu, 0, 0);
+    // Two recent materials: a texture and a hatched colour.
+    tMaterial r1;
+    r1.SetTextInt(4);
+    r1.Meritko = 5;
+    tMaterial r2;
+    r2.SetBarvaBgra(0xFF00FF00u, 6, -10);
+    r2.Barva2Bgra = 0xFFFFFFFFu;
+    Material::PouziteMaterialy().PridejPouzity(&r1);
+    Material::PouziteMaterialy().PridejPouzity(&r2);  // newest first
+
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    QTest::mouseClick(f->Sraf[4], Qt::LeftButton);
+    EXPECT_EQ(f->Prac->Srafy, 4);
+    // The current style's box has the navy frame; the solid box is all foreground inside.
+    EXPECT_EQ(f->Sraf[4]->grab().toImage().pixel(2, 2), qRgb(0, 0, 128));
+    EXPECT_NE(f->Sraf[3]->grab().toImage().pixel(2, 2), qRgb(0, 0, 128));
+    EXPECT_EQ(f->Sraf[0]->grab().toImage().pixel(24, 24), qRgb(0, 0, 255));
+    // The recent colour material: the controls follow once the click has been handled.
+    KlikniBunku(f->grMinule, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->tBarva1->GetBarvaBgra(), 0xFF00FF00u);
+    EXPECT_EQ(f->tBarva2->GetBarvaBgra(), 0xFFFFFFFFu);
+    EXPECT_EQ(f->eMeritko->value(), -10);
+    EXPECT_EQ(f->Prac->Srafy, 6);
+    // The recent texture material.
+    KlikniBunku(f->grMinule, 1, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->MatTextInt->isChecked());
+    EXPECT_EQ(f->eMeritko->value(), 5);
+    EXPECT_EQ(f->eKategorieInt->currentItem()->text(0), QStringLiteral("Dřevo"));
+    // Back to colours: the swatches (black from the texture material) and the chosen hatch
+    // reach the material.
+    QTest::mouseClick(f->MatBarva, Qt::LeftButton);
+    f->tBarva1->SetBarvaBgra(0xFF00FF00u);
+    f->tBarva2->SetBarvaBgra(0);
+    QTest::mouseClick(f->Sraf[2], Qt::LeftButton);
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(m.Typ, tmBarva);
+    EXPECT_EQ(m.Srafy, 2);
+    EXPECT_EQ(m.Barva1Bgra, 0xFF00FF00u);
+    EXPECT_EQ(m.Barva2Bgra, 0u);
+    EXPECT_EQ(m.Meritko, 5);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Srafy, 2);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(1)->Srafy, 6);
+
+    // A double click on a recent material confirms it.
+    tMaterial m2;
+    m2.SetBarva(1, 0, 0);
+    TMaterialVyberForm d2;
+    d2.Nastav(&m2);
+    Ukaz(d2);
+    KlikniBunku(d2.MatFrame->grMinule, 2, 0, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d2.result(), ModalniVysledek::mrOk);
+}
+
+TEST_F(MaterialVyber, VlastniTexturyPridatUpravitOdstranit) {
+    tDefiniceVlastniTextury *vlastni = Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"),
+                                               QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    const QByteArray uid = vlastni->Uid();
+    tMaterial m;
+    m.SetTextExt(uid);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    d.NastavRezim(true);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Správa vlastních textur"));
+    EXPECT_FALSE(d.btnOk->isVisible());
+    EXPECT_EQ(d.btnStorno->text(), QStringLiteral("Zavřít"));
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    EXPECT_FALSE(f->MatBarva->isEnabled());
+    EXPECT_EQ(f->eKategorieExt->currentItem()->text(0), QStringLiteral("Zdi"));
+    // A double click does nothing in this mode.
+    KlikniBunku(f->GridTextExt, 0, 0, true);
+    EXPECT_TRUE(d.isVisible());
+
+    // Adding: the dialog's definition joins the list, which is saved, and its category shows.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool novy) {
+        EXPECT_TRUE(novy);
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(qRgb(1, 2, 3));
+        img.save(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp"));
+        def->Soubor = QStringLiteral("list.bmp");
+        def->Kategorie = QStringLiteral("Listí");
+        def->Nazev = QStringLiteral("Buk");
+        def->SirkaM = def->VyskaM = 0.5;
+        return true;
+    };
+    QTest::mouseClick(f->btnPridat, Qt::LeftButton);
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 2);
+    EXPECT_EQ(f->eKategorieExt->currentItem()->text(0), QStringLiteral("Listí"));
+    const QString dat = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("Textury2.dat");
+    {
+        tDefiniceVlastnichTextur znovu;
+        znovu.Nacti(dat);
+        ASSERT_EQ(znovu.Count(), 2);
+        EXPECT_EQ(znovu[1]->Nazev, QStringLiteral("Buk"));
+    }
+    // A cancelled add changes nothing.
+    TfrMaterialFrame::UpravVlastniTexturu = [](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        def->Nazev = QStringLiteral("nic");
+        return false;
+    };
+    QTest::mouseClick(f->btnPridat, Qt::LeftButton);
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 2);
+
+    // Deleting the brick: asked first; No keeps it, Yes removes file and definition.
+    f->eKategorieExt->setCurrentItem(Uzel(f->eKategorieExt, QStringLiteral("Zdi")));
+    const QString otazka = QStringLiteral(
+        "Opravdu chcete odstranit vlastní texturu (soubor cihla.bmp bude smazán)? Textura je v kategorii \"Zdi\" pod "
+        "názvem \"Cihla\".");
+    zaznam.odpovedi = {0};
+    f->aOdstranit->trigger();
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, otazka);
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 2);
+    zaznam.odpovedi = {1};
+    f->aOdstranit->trigger();
+    EXPECT_EQ(zaznam.zaznamy.size(), 2u);
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice()[0]->Nazev, QStringLiteral("Buk"));
+    EXPECT_FALSE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("cihla.bmp")));
+    EXPECT_EQ(f->Prac->Typ, tmBarva);
+    EXPECT_EQ(f->Prac->Barva1Bgra, Barva::PaletaBgra[7]);
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    EXPECT_EQ(f->eKategorieExt->topLevelItemCount(), 1);
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(m.TextExt, uid);  // the bound material is never written in this mode
+}
+
+TEST_F(MaterialVyber, UkazkaOtviraDialog) {
+    tMaterial m;
+    m.SetBarva(2, 0, 0);
+    TfrMaterialUkazkaFrame f;
+    int zmen = 0;
+    f.PoZmene = [&] { ++zmen; };
+    f.Nastav(&m);
+    f.resize(300, 40);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct tPripad {
+        bool potvrdit;
+        int zmen;
+    };
+    for (const tPripad &p : {tPripad{false, 0}, tPripad{true, 1}}) {
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            QTest::mouseClick(d->MatFrame->MatTextInt, Qt::LeftButton);
+            d->MatFrame->eKategorieInt->setCurrentItem(d->MatFrame->eKategorieInt->topLevelItem(0));
+            QTest::mouseClick(p.potvrdit ? d->btnOk : d->btnStorno, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.btnMaterial, Qt::LeftButton);
+        EXPECT_EQ(zmen, p.zmen);
+        EXPECT_EQ(m.Typ, p.potvrdit ? tmTextInt : tmBarva);
+    }
+    EXPECT_EQ(m.TextInt, 4);
+    // The swatch shows the material (a texture of solid colour 150, 100, 50).
+    const QImage obraz = f.Ukazka->grab().toImage();
+    const QColor stred(obraz.pixel(obraz.width() / 2, obraz.height() / 2));
+    EXPECT_NEAR(stred.red(), 150, 2);
+    EXPECT_NEAR(stred.green(), 100, 2);
+    EXPECT_NEAR(stred.blue(), 50, 2);
+}
