@@ -270,6 +270,21 @@ uint16_t NextRandom() {
 
 void NastavStavNahody(uint32_t stav) { StavNahody() = stav; }
 
+uint32_t DejStavNahody() { return StavNahody(); }
+
+int32_t Nahodne(int32_t n) {
+    uint32_t &stav = StavNahody();
+    stav = stav * 134775813u + 1u;
+    if (n <= 0) return 0;
+    return int32_t((uint64_t(stav) * uint64_t(uint32_t(n))) >> 32);
+}
+
+double Nahodne() {
+    uint32_t &stav = StavNahody();
+    stav = stav * 134775813u + 1u;
+    return double(stav) * (1.0 / 4294967296.0);
+}
+
 tShlineData &ShlineData() {
     static tShlineData data;
     return data;
