@@ -64,6 +64,17 @@ tScena &Scena() {
     return s;
 }
 
+// Share of the picture's pixels that were painted (not white): both ways must draw about as
+// much for the comparison to be fair.
+double Pokryti(const QImage &obraz) {
+    int64_t n = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const QRgb *r = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x) n += (r[x] & 0xFFFFFF) != 0xFFFFFF;
+    }
+    return double(n) / (double(obraz.width()) * obraz.height());
+}
+
 void Kontext(tPlatno &kde, QImage &obraz) {
     kde.PripravProPainter(&obraz, QRect(0, 0, kSirka, kVyska), true, false);
     kde.fKX = kMeritko;
@@ -93,6 +104,7 @@ void BM_ZpevnenePlochyCanvas(benchmark::State &state) {
         benchmark::DoNotOptimize(obraz.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kPocet);
+    state.counters["pokryti"] = Pokryti(obraz);
 }
 BENCHMARK(BM_ZpevnenePlochyCanvas)->Unit(benchmark::kMillisecond);
 
@@ -128,6 +140,7 @@ void BM_ZpevnenePlochyQPainter(benchmark::State &state) {
         benchmark::DoNotOptimize(obraz.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kPocet);
+    state.counters["pokryti"] = Pokryti(obraz);
 }
 BENCHMARK(BM_ZpevnenePlochyQPainter)->Unit(benchmark::kMillisecond);
 
