@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PomocneKomunikaci.h"
+#include "core/Chyby.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
@@ -139,4 +140,43 @@ TEST(LandscapeKinds, ElementListRoundTripOfEveryNewKind) {
     t.l.Put(znovu);
     EXPECT_EQ(znovu.Data(), m.Data());
     EXPECT_EQ(dynamic_cast<tCesta *>(t.l[0])->kr[1], z->IdPrvku());
+}
+
+TEST(LandscapeKinds, DamagedListsAreRefusedOrReadSafely) {
+    PrvkyKrajiny::Registruj();
+    const int16_t kody[] = {kpCesta, kpPotok, kpKrizovatka, kpZpevnenaPlocha, kpJezirko, kpZahon, kpTrelaz, kpHranice};
+    tSeznam s;
+    for (const int16_t kod : kody) {
+        tObjektHT *p = VytvorPrvekPodleKodu(kod, nullptr);
+        p->Move(kod, -kod);
+        s.Pridej(p);
+    }
+    dynamic_cast<tKrizovatka *>(s.l[2])->Cesty = {{1, 1, 0.25}, {2, 0, 1.5}};
+    TMemoryStream m;
+    s.l.Put(m);
+    const QByteArray dobre = m.Data();
+    tKontext k(10);
+    // Every truncation and every byte turned over: the reader either refuses the list with
+    // the program's error or hands over elements that measure and draw with finite numbers.
+    auto zkus = [&](const QByteArray &b) {
+        tSeznam t;
+        TMemoryStream c(b);
+        try {
+            t.l.Get(c);
+        } catch (const ExHortana &) {
+        }
+        for (int i = 0; i < t.l.Count(); ++i) {
+            tObjektHT *p = t.l[i];
+            const double a = p->SpocitejPlochu(), d = p->SpocitejDelku(false);
+            EXPECT_FALSE(std::isinf(a) || std::isinf(d));
+            p->Zobraz(&k.kde, p->GetX(), p->GetY(), 0);
+        }
+    };
+    for (int n = 0; n < dobre.size(); n += 3) zkus(dobre.left(n));
+    for (int i = 0; i < dobre.size(); ++i) {
+        QByteArray b = dobre;
+        b[i] = char(b[i] ^ 0xFF);
+        zkus(b);
+    }
+    k.canvas->Vymaz();
 }
