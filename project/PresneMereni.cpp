@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/Grafika.h"
 
 namespace PresneMereni {
 
@@ -13,6 +12,9 @@ namespace {
 // itself, a finer one for the even-odd area of a chain that does.
 constexpr double kMezTestu = 1e-8;
 constexpr double kMezPlochy = 1e-12;
+// Chains of more points than this are measured as simple outlines: the crossing test would
+// cost too much on them.
+constexpr size_t kMaxBoduTestu = 50000;
 
 double Trapez(const tBod &a, const tBod &b) { return (b.xx - a.xx) * (a.yy + b.yy) / 2; }
 
@@ -136,7 +138,7 @@ double Plocha(const tObrysPresny &obrys) {
     if (!std::isfinite(p)) return 0;
     std::vector<tBod> body;
     Zplostit(obrys, kMezTestu, body);
-    if (!JeSamoprotinajici(body)) return p;
+    if (body.size() > kMaxBoduTestu || !JeSamoprotinajici(body)) return p;
     body.clear();
     Zplostit(obrys, kMezPlochy, body);
     const double s = PlochaSudaLicha(body);
@@ -153,13 +155,23 @@ void Zplostit(const tObrysPresny &obrys, double mez, std::vector<tBod> &body) {
     auto pridej = [&body](const tBod &b) {
         if (body.empty() || !Stejne(body.back(), b)) body.push_back(b);
     };
+    const double tol = std::sqrt(mez > 0 ? mez : 1e-4);
     for (const tDilObrysu &d : obrys) {
         pridej(d.a);
-        if (d.krivka)
-            Grafika::RozdelKrivku(nullptr, nullptr, 0, d.a, d.c, d.b, mez,
-                                  [&pridej](tPlatno *, void *, int, const tBod &, const tBod &b) { pridej(b); });
-        else
-            pridej(d.b);
+        if (d.krivka) {
+            // Even steps in t: a quadratic arc deviates from its chords by at most
+            // |a - 2c + b| / (4 n^2). The count is bounded, so that an arc of absurd size
+            // from a damaged file cannot exhaust the memory.
+            const double ax = d.a.xx - 2 * d.c.xx + d.b.xx, ay = d.a.yy - 2 * d.c.yy + d.b.yy;
+            const double k = std::sqrt(std::hypot(ax, ay) / (4 * tol));
+            const int n = std::isfinite(k) ? int(std::clamp(std::ceil(k), 1.0, double(kMaxUsekuOblouku))) : 1;
+            for (int i = 1; i < n; ++i) {
+                const double t = double(i) / n, u = 1 - t;
+                pridej({u * u * d.a.xx + 2 * u * t * d.c.xx + t * t * d.b.xx,
+                        u * u * d.a.yy + 2 * u * t * d.c.yy + t * t * d.b.yy});
+            }
+        }
+        pridej(d.b);
     }
     if (body.size() > 1 && Stejne(body.front(), body.back())) body.pop_back();
 }

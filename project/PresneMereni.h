@@ -39,6 +39,8 @@ double Plocha(const tObrysPresny &obrys);
 // The same chain's length, the steps included; closed unless neuzavirat.
 double Delka(const tObrysPresny &obrys, bool neuzavirat);
 
+// No arc is cut into more chords than this when flattened.
+constexpr int kMaxUsekuOblouku = 256;
 // The chain flattened to the squared tolerance (the steps and the closing are implied by
 // consecutive points); equal consecutive points are dropped.
 void Zplostit(const tObrysPresny &obrys, double mez, std::vector<tBod> &body);

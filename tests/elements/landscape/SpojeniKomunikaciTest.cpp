@@ -406,6 +406,17 @@ TEST(PavedArea, SelfIntersectingOutlineReportsItsHatchedArea) {
     z.Zobraz(&k.kde, 0, 0, 0);
     for (const auto &r : k.canvas->Zaznamy())
         for (const QPointF &b : r.Body) EXPECT_TRUE(std::isfinite(b.x()) && std::isfinite(b.y()));
+    // A curve point of absurd size from a damaged file: drawing, picking and measuring end,
+    // with a bounded number of chords.
+    tZpevnenaPlocha obr(nullptr);
+    Oblast(&obr, {{0, 0, 0}, {1e150, -1e150, 1}, {0, 1, 0}});
+    k.canvas->Vymaz();
+    obr.Zobraz(&k.kde, 0, 0, 0);
+    const auto obrys = k.canvas->Druhu(QStringLiteral("PolyLine"));
+    ASSERT_EQ(obrys.size(), 1u);
+    EXPECT_LE(obrys[0].Body.size(), size_t(3 * PresneMereni::kMaxUsekuOblouku + 2));
+    obr.HowFar(5, 5);
+    obr.SpocitejPlochu();
     // Degenerate outlines: repeated and equal vertices measure finitely and attach nothing.
     tSeznam s;
     tZpevnenaPlocha *d = Oblast(s.Pridej(new tZpevnenaPlocha(nullptr)), Vrcholy({{1, 1}, {1, 1}, {1, 1}}));
