@@ -270,6 +270,21 @@ uint16_t NextRandom() {
 
 void NastavStavNahody(uint32_t stav) { StavNahody() = stav; }
 
+uint32_t DejStavNahody() { return StavNahody(); }
+
+int32_t Nahodne(int32_t n) {
+    uint32_t &stav = StavNahody();
+    stav = stav * 134775813u + 1u;
+    if (n <= 0) return 0;
+    return int32_t((uint64_t(stav) * uint64_t(uint32_t(n))) >> 32);
+}
+
+double Nahodne() {
+    uint32_t &stav = StavNahody();
+    stav = stav * 134775813u + 1u;
+    return double(stav) * (1.0 / 4294967296.0);
+}
+
 tShlineData &ShlineData() {
     static tShlineData data;
     return data;
@@ -423,23 +438,34 @@ void KresliKvadratickouKrivku(tCilKrivky *cil, int n, QPoint start, QPoint ridic
     for (int i = 0; i < n; ++i) cil->LineTo(int(xs[i]), int(ys[i]));
 }
 
-void RozdelKrivku(tPlatno *kde, void *data, int index, const tBod &p0, const tBod &p1, const tBod &p2, double mez,
-                  const tSegmentKrivky &segment) {
-    if (!segment) return;
+namespace {
+// Halving stops after this many levels (at most 4096 chords), so that an arc of absurd size
+// from a damaged file cannot exhaust the stack or the memory.
+constexpr int kMaxHloubkaKrivky = 12;
+
+void RozdelKrivkuDo(tPlatno *kde, void *data, int index, const tBod &p0, const tBod &p1, const tBod &p2, double mez,
+                    const tSegmentKrivky &segment, int hloubka) {
     const double dx = p2.xx - p0.xx, dy = p2.yy - p0.yy;
     const double delka2 = dx * dx + dy * dy;
-    if (delka2 > 0 && mez > 0) {
+    if (delka2 > 0 && mez > 0 && hloubka < kMaxHloubkaKrivky) {
         const double krizeni = (p1.xx - p0.xx) * dy - (p1.yy - p0.yy) * dx;
         const double vzdalenost2 = krizeni * krizeni / delka2;
         if (vzdalenost2 > mez) {
             const tBod a{(p0.xx + p1.xx) / 2, (p0.yy + p1.yy) / 2}, b{(p1.xx + p2.xx) / 2, (p1.yy + p2.yy) / 2};
             const tBod m{(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
-            RozdelKrivku(kde, data, index, p0, a, m, mez, segment);
-            RozdelKrivku(kde, data, index, m, b, p2, mez, segment);
+            RozdelKrivkuDo(kde, data, index, p0, a, m, mez, segment, hloubka + 1);
+            RozdelKrivkuDo(kde, data, index, m, b, p2, mez, segment, hloubka + 1);
             return;
         }
     }
     segment(kde, data, index, p0, p2);
+}
+} // namespace
+
+void RozdelKrivku(tPlatno *kde, void *data, int index, const tBod &p0, const tBod &p1, const tBod &p2, double mez,
+                  const tSegmentKrivky &segment) {
+    if (!segment) return;
+    RozdelKrivkuDo(kde, data, index, p0, p1, p2, mez, segment, 0);
 }
 
 void KresliKrivkuTremiBody(tPlatno *kde, const tSegmentKrivky &segment, const tBod &p0, const tBod &p1,

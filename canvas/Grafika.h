@@ -67,6 +67,10 @@ public:
 // The program's generator; every run gives the same sequence (0, 2056, 56429, 13276, ...).
 uint16_t NextRandom();
 void NastavStavNahody(uint32_t stav);  // for a worker that needs its own sequence
+uint32_t DejStavNahody();
+// Draws from the same generator: an integer 0 <= r < n (0 for n <= 0), and a number in [0, 1).
+int32_t Nahodne(int32_t n);
+double Nahodne();
 
 struct tShlineData {
     std::array<uint8_t, 256> xColTab{};

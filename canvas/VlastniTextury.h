@@ -57,6 +57,9 @@ private:
     std::vector<tPolozka> fData;
 };
 
+// The list that plan elements fill when asked for the user textures their materials use.
+class tExterniTextury : public tVlastniTexturyPouziteVProjektu {};
+
 class tDefiniceVlastnichTextur {
 public:
     explicit tDefiniceVlastnichTextur(tProjekt *projekt = nullptr);

@@ -11,6 +11,7 @@
 #include "core/UNI.h"
 #include "core/Vzorce.h"
 #include "project/LomenaCara.h"
+#include "project/PresneMereni.h"
 #include "project/Prichytavani.h"
 #include "project/Projekt.h"
 
@@ -421,24 +422,21 @@ void tLomenice::ZmenVelikost(double faktor, bool iPosunout) {
 }
 
 double tLomenice::SpocitejPlochu() {
-    tVypocetPlochy a;
-    for (const auto &l : fCary)
-        WalkPolyline(nullptr, &a, 0, 0, &tVypocetPlochy::Usek, false, false, 0, l.tCary, l.Vrcholy.data(),
-                     l.PocetVrcholu(), 0, 0, 0);
-    return a.DEJPLOCHU();
+    // All lines one after another, joined and closed, measured on the true curves.
+    tObrysPresny o;
+    for (const auto &l : fCary) PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, 0, 0, 0);
+    return PresneMereni::Plocha(o);
 }
 
 double tLomenice::SpocitejDelku(bool) {
     // Each line is measured on its own: the jumps from one line to the next are no part of
     // the element, and a line is closed back to its start only when it is a closed line.
-    // A single line keeps the rule that only an open one is left unclosed.
     double soucet = 0;
+    tObrysPresny o;
     for (const auto &l : fCary) {
-        tVypocetDelky d;
-        d.Neuzavirat = !(l.tCary & tcUzavrena);
-        WalkPolyline(nullptr, &d, 0, 0, &tVypocetDelky::Usek, false, false, 0, l.tCary, l.Vrcholy.data(),
-                     l.PocetVrcholu(), 0, 0, 0);
-        soucet += d.DEJDELKU();
+        o.clear();
+        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, 0, 0, 0);
+        soucet += PresneMereni::Delka(o, !(l.tCary & tcUzavrena));
     }
     return soucet;
 }

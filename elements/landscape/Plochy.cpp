@@ -1,0 +1,397 @@
+// Areas that bands end in: the paved area and the pond.
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/VlastniTextury.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/Verze.h"
+#include "core/Vzorce.h"
+#include "elements/landscape/Komunikace.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+tBod Transformuj(const tBod &p, double ax, double ay, double uhel) {
+    if (uhel == 0) return {p.xx + ax, p.yy + ay};
+    const double c = std::cos(uhel), s = std::sin(uhel);
+    return {p.xx * c - p.yy * s + ax, p.xx * s + p.yy * c + ay};
+}
+
+void ZapisZaznamy(TStream &s, const std::vector<tZaznamKonce> &z) {
+    WriteValue<int32_t>(s, int32_t(z.size()));
+    for (const auto &c : z) WriteValues(s, c.Id, c.Konec, c.Hodnota);
+}
+
+void CtiZaznamy(TStream &s, std::vector<tZaznamKonce> &z) {
+    z.clear();
+    const int32_t n = ReadValueStrict<int32_t>(s);
+    if (n < 0) throw ExStream(QStringLiteral("Poškozený záznam prvku: neplatný počet připojených cest (%1).").arg(n));
+    CheckCount(s, n, tZaznamKonce::kVelikost);
+    z.resize(size_t(n));
+    for (auto &c : z) ReadValuesStrict(s, c.Id, c.Konec, c.Hodnota);
+}
+
+} // namespace
+
+// The band records of junctions and areas share their stream form.
+namespace Komunikace {
+void ZapisZaznamyKoncu(TStream &s, const std::vector<tZaznamKonce> &z) { ZapisZaznamy(s, z); }
+void CtiZaznamyKoncu(TStream &s, std::vector<tZaznamKonce> &z) { CtiZaznamy(s, z); }
+} // namespace Komunikace
+
+tPlocha0::tPlocha0(tProjekt *projekt) : tLomenice(projekt), Material(std::make_unique<tMaterial>()) {
+    VratitVychoziTvar();
+}
+
+tPlocha0::~tPlocha0() = default;
+
+void tPlocha0::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[4] = {{-1.5, -1.5, 0}, {-1.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}};
+    VytvorCaru(4, v, 0xF00B);
+}
+
+void tPlocha0::Put(TStream &s) const {
+    tLomenice::Put(s);
+    WriteValue(s, Dosah);
+    ZapisZaznamy(s, Cesty);
+    Material->Put(s);
+    Srafovani.Put(s);
+}
+
+void tPlocha0::Get(TStream &s) {
+    tLomenice::Get(s);
+    const int32_t v = ReadVersion();
+    Dosah = ReadValueStrict<double>(s);
+    CtiZaznamy(s, Cesty);
+    Material->Get(s);
+    if (v > 3351) Srafovani.Get(s);
+}
+
+void tPlocha0::Assign(const tObjektHT *zdroj) {
+    tLomenice::Assign(zdroj);
+    const auto *z = dynamic_cast<const tPlocha0 *>(zdroj);
+    if (!z || z == this) return;
+    fCary = z->fCary;
+    Dosah = z->Dosah;
+    Material->Assign(z->Material.get());
+    Srafovani.Assign(&z->Srafovani);
+}
+
+tBodCary tPlocha0::DejBodCary(int16_t cara, int32_t bod) const {
+    tBodCary b = tLomenice::DejBodCary(cara, bod);
+    if (cara > 0) b.kat = 2;
+    return b;
+}
+
+void tPlocha0::Precisluj(int32_t stare, int32_t nove) {
+    tLomenice::Precisluj(stare, nove);
+    for (auto &c : Cesty)
+        if (c.Id == stare) c.Id = nove;
+}
+
+void tPlocha0::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    UNI::PreskocBajty(s, 4);
+}
+
+void tPlocha0::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get2(s, info);
+    UNI::PreskocBajty(s, 2);
+    Cesty.clear();
+    if (DejPocetCar() >= 2) {
+        CheckCount(s, DejPocetCar() - 1, 6);
+        for (int16_t i = 1; i < DejPocetCar(); ++i) {
+            tZaznamKonce z;
+            z.Id = ReadValueStrict<uint16_t>(s);
+            z.Konec = uint8_t(ReadValueStrict<uint8_t>(s) - 1);
+            UNI::PreskocBajty(s, 3);
+            Cesty.push_back(z);
+        }
+    }
+}
+
+void tPlocha0::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (pouzite) Material->PridejPouzitouExtTexturu(*pouzite);
+}
+
+tObrysPresny tPlocha0::DejPouziteCary(double ax, double ay, double uhel, bool jenObrys) const {
+    tObrysPresny o;
+    const int16_t od = (jenObrys || !MaKusy()) ? 0 : 1;
+    const int16_t po = (jenObrys || !MaKusy()) ? 0 : int16_t(DejPocetCar() - 1);
+    for (int16_t c = od; c <= po && c < DejPocetCar(); ++c) {
+        const tLomenaCara &l = fCary[size_t(c)];
+        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
+    }
+    return o;
+}
+
+double tPlocha0::SpocitejPlochu() { return PresneMereni::Plocha(DejPouziteCary(0, 0, 0, false)); }
+
+double tPlocha0::SpocitejDelku(bool) {
+    if (!MaKusy()) return tLomenice::SpocitejDelku(false);
+    return PresneMereni::Delka(DejPouziteCary(0, 0, 0, false), false);
+}
+
+bool tPlocha0::PRUSECIKSPLOCHOU(const tBod &roh, const tBod &vnitrni, tBod &prusecik, int32_t &poradi,
+                                double &poziceNaUsecce) const {
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 2) return false;
+    const tBod C = BodDoSouradnicPrvku(roh), P = BodDoSouradnicPrvku(vnitrni);
+    const auto &v = fCary[0].Vrcholy;
+    const int32_t n = int32_t(v.size());
+    bool nalezeno = false;
+    double nejlepsi = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod A{v[size_t(i)].xx, v[size_t(i)].yy}, Bb{v[size_t((i + 1) % n)].xx, v[size_t((i + 1) % n)].yy};
+        tBod X;
+        double t = 0, u = 0;
+        if (!Vzorce::PrusecikUsecek(P, C, A, Bb, false, X, &t, &u)) continue;
+        if (!(u >= 0 && u <= 1 && t > 1)) continue;
+        if (!nalezeno || t < nejlepsi) {
+            nalezeno = true;
+            nejlepsi = t;
+            prusecik = X;
+            poradi = i;
+            poziceNaUsecce = u;
+        }
+    }
+    if (nalezeno) prusecik = DejAbsSouradnice(prusecik);
+    return nalezeno;
+}
+
+bool tPlocha0::JEKOMUNIKACEPRODLOUZENA(int32_t cislo, int kon, tBod &levy, tBod &pravy) const {
+    int k = -1;
+    for (size_t i = 0; i < Cesty.size(); ++i)
+        if (Cesty[i].Id == cislo && Cesty[i].Konec == kon) {
+            k = int(i);
+            break;
+        }
+    if (k < 0 || k >= DejPocetCar() - 1) return false;
+    const tLomenaCara &za = fCary[size_t(k + 1)];
+    const tLomenaCara &pred = fCary[size_t(k == 0 ? DejPocetCar() - 1 : k)];
+    if (za.Vrcholy.empty() || pred.Vrcholy.empty()) return false;
+    levy = DejAbsSouradnice(za.Vrcholy.front().xx, za.Vrcholy.front().yy);
+    pravy = DejAbsSouradnice(pred.Vrcholy.back().xx, pred.Vrcholy.back().yy);
+    return true;
+}
+
+void tPlocha0::PRIPOJCESTU(int32_t cislo, int kon, tKomunikace0 *co, bool propocist) {
+    if (!co || kon < 0 || kon > 1) return;
+    tBod rohL, vnL, rohP, vnP, x;
+    int32_t i;
+    double u, poz = 0;
+    if (!co->DejKonecKomunikace(kon, true, rohL, vnL) || !co->DejKonecKomunikace(kon, false, rohP, vnP)) return;
+    if (!PRUSECIKSPLOCHOU(rohL, vnL, x, i, u) || !PRUSECIKSPLOCHOU(rohP, vnP, x, i, poz)) return;
+    poz += i;
+    for (const auto &c : Cesty)
+        if (c.Id == cislo && c.Konec == kon) return;
+    const auto kam = std::find_if(Cesty.begin(), Cesty.end(), [poz](const tZaznamKonce &c) { return !(c.Hodnota < poz); });
+    Cesty.insert(kam, tZaznamKonce{cislo, uint8_t(kon), poz});
+    co->kr[kon] = IdPrvku();
+    if (propocist) PROPOCTI();
+}
+
+void tPlocha0::ODPOJCESTU(int32_t cislo, int kon, tKomunikace0 *co, bool propocist) {
+    const auto it = std::find_if(Cesty.begin(), Cesty.end(),
+                                 [&](const tZaznamKonce &c) { return c.Id == cislo && c.Konec == kon; });
+    if (it != Cesty.end()) {
+        Cesty.erase(it);
+        if (propocist) PROPOCTI();
+    }
+    if (co && kon >= 0 && kon <= 1) co->kr[kon] = 0;
+}
+
+void tPlocha0::PROPOCTI() {
+    while (DejPocetCar() > 1) OdstranCaru(int16_t(DejPocetCar() - 1), true);
+    if (fCary.empty()) return;
+    struct tUsti {
+        tZaznamKonce z;
+        tBod L, R;
+        double pL, pR;
+    };
+    std::vector<tUsti> usti;
+    bool vypusteno = false;
+    for (const auto &z : Cesty) {
+        tKomunikace0 *k = Komunikace::NajdiKomunikaci(this, z.Id);
+        tBod rohL, vnL, rohP, vnP;
+        tUsti u{z, {}, {}, 0, 0};
+        int32_t iL = 0, iP = 0;
+        double fL = 0, fP = 0;
+        if (!k || z.Konec > 1 || !k->DejKonecKomunikace(z.Konec, true, rohL, vnL) ||
+            !k->DejKonecKomunikace(z.Konec, false, rohP, vnP) || !PRUSECIKSPLOCHOU(rohL, vnL, u.L, iL, fL) ||
+            !PRUSECIKSPLOCHOU(rohP, vnP, u.R, iP, fP)) {
+            vypusteno = true;
+            continue;
+        }
+        u.pL = iL + fL;
+        u.pR = iP + fP;
+        usti.push_back(u);
+    }
+    std::stable_sort(usti.begin(), usti.end(), [](const tUsti &a, const tUsti &b) { return a.pR < b.pR; });
+    Cesty.clear();
+    for (const auto &u : usti) Cesty.push_back(vypusteno ? tZaznamKonce{u.z.Id, u.z.Konec, u.pR} : u.z);
+    const auto &v = fCary[0].Vrcholy;
+    const int32_t n = int32_t(v.size());
+    const size_t m = usti.size();
+    for (size_t i = 0; i < m; ++i) {
+        const size_t j = (i + 1) % m;
+        std::vector<tVrchol> kus;
+        const tBod L = BodDoSouradnicPrvku(usti[i].L), R = BodDoSouradnicPrvku(usti[j].R);
+        kus.push_back({L.xx, L.yy, 0});
+        const int32_t tLi = int32_t(usti[i].pL), tRi = int32_t(usti[i].pR), tRj = int32_t(usti[j].pR);
+        const bool kolem = j == 0 && (tRj < tLi || (tRi <= tLi && tRj <= tLi));
+        if (kolem) {
+            for (int32_t k = tLi + 1; k < n; ++k) kus.push_back(v[size_t(k)]);
+            for (int32_t k = 0; k <= tRj && k < n; ++k) kus.push_back(v[size_t(k)]);
+        } else {
+            for (int32_t k = tLi + 1; k <= tRj && k < n; ++k) kus.push_back(v[size_t(k)]);
+        }
+        kus.push_back({R.xx, R.yy, 0});
+        VytvorCaru(int32_t(kus.size()), kus.data(), 3);
+    }
+}
+
+void tPlocha0::Prekresli() {
+    if (tProjekt *p = DejProjekt()) p->PrekresliVsechny(false);
+}
+
+void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
+    tLomenice::Changed(zmena, dx, dy);
+    if (zmena == chVlozil) {
+        Cesty.clear();
+        return;
+    }
+    if (zmena == chNovy) return;
+    try {
+        for (const tZaznamKonce z : std::vector<tZaznamKonce>(Cesty))
+            if (tKomunikace0 *k = Komunikace::NajdiKomunikaci(this, z.Id)) ODPOJCESTU(z.Id, z.Konec, k, false);
+        if (zmena != chMazani && zmena != chZacinaMenit && Rodic()) {
+            const tProjekt *projekt = DejProjekt();
+            tPrvky &seznam = *Rodic();
+            for (int i = 0; i < seznam.Count(); ++i) {
+                auto *k = dynamic_cast<tKomunikace0 *>(seznam[i]);
+                if (!k || !SmiPripojit(k) || (projekt && !k->JeViditelny(projekt, nullptr))) continue;
+                for (int kon = 0; kon < 2; ++kon)
+                    if (k->kr[kon] == 0 && k->PripojitKPlose(kon, this)) PRIPOJCESTU(k->IdPrvku(), kon, k, false);
+            }
+        }
+        PROPOCTI();
+    } catch (...) {
+        Prekresli();
+        throw;
+    }
+    Prekresli();
+}
+
+void tPlocha0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    UniBarvaBgra(kde, DejKategorii(), nullptr, 0);
+    c.Brush.SetStyle(bsClear);
+    const double uhel = Uhel + au;
+    const bool obrys = Sel || !MaKusy();
+    Komunikace::Vysrafuj(kde, this, Sel, Srafovani,
+                         Komunikace::BodyProKresleni(kde, DejPouziteCary(ax, ay, uhel, obrys), false));
+    const int16_t od = obrys ? 0 : 1, po = obrys ? 0 : int16_t(DejPocetCar() - 1);
+    for (int16_t i = od; i <= po; ++i) {
+        const tLomenaCara &l = fCary[size_t(i)];
+        tObrysPresny o;
+        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
+        Komunikace::KresliBody(kde, Komunikace::BodyProKresleni(kde, o, Sel != 0), (l.tCary & tcUzavrena) != 0);
+    }
+    if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+// --- paved area ----------------------------------------------------------------------------
+
+tZpevnenaPlocha::tZpevnenaPlocha(tProjekt *projekt) : tPlocha0(projekt) {
+    Komunikace::VychoziMaterialCesty(projekt, *Material);
+}
+
+void tZpevnenaPlocha::Put(TStream &s) const {
+    tPlocha0::Put(s);
+    WriteValues(s, Vyska, uint8_t(Mulcovani));
+    UNI::ZapisString(s, MulcovaniNazevMaterialu);
+}
+
+void tZpevnenaPlocha::Get(TStream &s) {
+    tPlocha0::Get(s);
+    const int32_t v = ReadVersion();
+    if (v > 3660) {
+        Vyska = ReadValueStrict<double>(s);
+        Mulcovani = ReadValueStrict<uint8_t>(s) != 0;
+    }
+    if (v > 4571) UNI::NactiString(s, ReadsAnsiStrings(), MulcovaniNazevMaterialu);
+}
+
+void tZpevnenaPlocha::Assign(const tObjektHT *zdroj) {
+    if (!zdroj) return;
+    tPlocha0::Assign(zdroj);
+    const auto *z = dynamic_cast<const tZpevnenaPlocha *>(zdroj);
+    if (!z || z == this) return;
+    Vyska = z->Vyska;
+    Mulcovani = z->Mulcovani;
+    MulcovaniNazevMaterialu = z->MulcovaniNazevMaterialu;
+}
+
+uint16_t tZpevnenaPlocha::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (!kdo) return kpZpevnenaPlocha;
+    auto *ja = const_cast<tZpevnenaPlocha *>(this);
+    kdo->Kat = 3;
+    kdo->KKat = 41;
+    kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
+                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
+                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+    return kpZpevnenaPlocha;
+}
+
+void tZpevnenaPlocha::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tPlocha0::ImportZeStareVerze_Get(s, info);
+    Material->SetTextInt(ReadValueStrict<uint8_t>(s));
+}
+
+void tZpevnenaPlocha::DejVlastnostiMulce(QString &material, double &plocha, double &objem) const {
+    if (!(Vyska > 0) || !Mulcovani) {
+        tPlocha0::DejVlastnostiMulce(material, plocha, objem);
+        return;
+    }
+    material = MulcovaniNazevMaterialu;
+    plocha = const_cast<tZpevnenaPlocha *>(this)->SpocitejPlochu();
+    objem = Vyska * plocha;
+}
+
+bool tZpevnenaPlocha::SmiPripojit(const tObjektHT *prvek) const { return dynamic_cast<const tCesta *>(prvek); }
+
+// --- pond ----------------------------------------------------------------------------------
+
+tJezirko::tJezirko(tProjekt *projekt) : tPlocha0(projekt) {
+    for (int32_t i = 0; i < DejPocetBodu(0); ++i) fCary[0].Vrcholy[size_t(i)].zp = 1;
+    Material->SetTextInt(2);
+}
+
+void tJezirko::Get(TStream &s) {
+    tPlocha0::Get(s);
+    if (ReadVersion() <= 3392) Material->SetTextInt(2);
+}
+
+uint16_t tJezirko::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (!kdo) return kpJezirko;
+    auto *ja = const_cast<tJezirko *>(this);
+    kdo->Kat = 4;
+    kdo->KKat = 19;
+    kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
+                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
+                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+    return kpJezirko;
+}
+
+void tJezirko::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) { tPlocha0::ImportZeStareVerze_Get(s, info); }
+
+bool tJezirko::SmiPripojit(const tObjektHT *prvek) const { return dynamic_cast<const tPotok *>(prvek); }
