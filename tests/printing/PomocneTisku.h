@@ -36,6 +36,12 @@ public:
         for (QChar c : t) Hodnota<uint16_t>(c.unicode());
         return *this;
     }
+    // The string form of files older than 4900: Int32 byte count, Windows-1250 bytes.
+    tBajty &Ansi(const QByteArray &t) {
+        I32(int32_t(t.size()));
+        fData.append(t);
+        return *this;
+    }
     tBajty &Bajty(const QByteArray &b) {
         fData.append(b);
         return *this;

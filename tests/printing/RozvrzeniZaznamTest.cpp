@@ -186,7 +186,7 @@ TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
         tBajty b;
         b.ZakladStary(3, 0, 0);
         // Colours are one byte before 5089 in the base too, so the base form is the same.
-        b.Text(QStringLiteral("A")).Mm(200).Mm(250).U8(1).U8(0).U8(1).U8(0).U8(1);
+        b.Ansi("A").Mm(200).Mm(250).U8(1).U8(0).U8(1).U8(0).U8(1);
         b.Mm(5).Mm(5).Mm(5).Mm(5).U8(0).U8(0).Mm(5).Mm(5).U8(1).U8(0).U8(0).U8(1).I32(0);
         tRozvrzeniTisku rt(nullptr);
         rt.ViditelneVrstvyPouzit = true;
