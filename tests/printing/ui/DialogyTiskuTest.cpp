@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,10 +180,10 @@ TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
     tZaznamDialogu dialogy;
     TTiskPudorysuForm f(nullptr, &tiskarna);
     f.Nastav(&rt, &pr, false);
-    f.eStranky->setText(QStringLiteral("1-3; 5"));
+    f.eStranky->setText(QStringLiteral("1-3, a"));
     EXPECT_FALSE(f.aTiskExecute());
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak (';')."));
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
     EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
     f.eStranky->setText(QStringLiteral("6"));
     EXPECT_TRUE(f.aTiskExecute());
@@ -267,7 +269,7 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     f.Nastav2(&rt, &pr, false);
     f.eNazev->setText(QStringLiteral("Jih"));
     Rozmery("297-20", "400");
-    f.ePresahX->setText(QStringLiteral("x"));
+    f.ePresahX->setText(QStringLiteral("12+"));
     f.btnOk->click();
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(rt.Nazev, RozvrzeniTisku::VychoziNazev());
