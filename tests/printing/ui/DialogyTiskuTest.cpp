@@ -291,3 +291,88 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
 }
 
 }  // namespace
+
+#include <QAction>
+#include <QTableWidget>
+
+#include "core/UNISoubory.h"
+#include "printing/ui/RozvrzeniForm.h"
+
+namespace {
+
+class RozvrzeniSeznam : public ::testing::Test {
+protected:
+    tProjekt pr;
+    tRozvrzeniTisku *Pridej(const QString &nazev, int32_t poradi) {
+        auto *r = new tRozvrzeniTisku(&pr);
+        r->Nazev = nazev;
+        r->Poradi = poradi;
+        r->SetIdPrvku(pr.Rozvrzeni.DejVolneIdPrvku());
+        pr.Rozvrzeni.Add(r);
+        return r;
+    }
+};
+
+TEST_F(RozvrzeniSeznam, ChooseModeEnablesOnlyWhatKeepsTheList) {
+    Pridej(QStringLiteral("Plán"), 1);
+    Pridej(QStringLiteral("Řez"), 0)->Oznaceno = true;
+    Pridej(QStringLiteral("A"), 1)->KopirujDoSchranky();
+    struct tPripad {
+        bool vybira;
+    } pripady[] = {{true}, {false}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.vybira);
+        TRozvrzeniForm f;
+        f.Nastav(&pr, p.vybira);
+        // Order by number, ties by name.
+        EXPECT_EQ(f.grRozvrzeni->item(0, 1)->text(), QStringLiteral("Řez"));
+        EXPECT_EQ(f.grRozvrzeni->item(1, 1)->text(), QStringLiteral("A"));
+        for (QAction *a : {f.aNove, f.aKopie, f.aUpravit, f.aOdstranit, f.aOtevrit, f.aTisk, f.aNahled,
+                           f.aExportovatObrazek, f.aExportovatPdf, f.aExportovatOznaceneJednoPdf,
+                           f.aExportovatOznaceneVicePdf, f.aSchrankaVlozit})
+            EXPECT_EQ(a->isEnabled(), !p.vybira) << a->text().toStdString();
+        for (QAction *a : {f.aSchrankaKopirovat, f.aPosunoutDolu, f.aSeraditAbecedneAZ, f.aBarvy[1]})
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(f.aPosunoutNahoru->isEnabled());
+        EXPECT_EQ(f.aOK->isVisible(), p.vybira);
+        EXPECT_EQ(f.btnStorno->text(), p.vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+        if (p.vybira) {
+            f.grRozvrzeni->setCurrentCell(2, 1);
+            f.aOK->trigger();
+            EXPECT_EQ(f.vyb_Rozvrzeni, 0);  // "Plán" is the first of the project's list
+        }
+    }
+}
+
+TEST_F(RozvrzeniSeznam, MovePasteAndHighlight) {
+    tZaznamDialogu dialogy;
+    Pridej(QStringLiteral("Plán"), 0);
+    Pridej(QStringLiteral("Jih"), 1);
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    f.Posun(-1);
+    EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QStringLiteral("Jih"));
+    for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
+    // Paste the "Plán" layout three times.
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    f.Aktualni()->KopirujDoSchranky();
+    QStringList nazvy;
+    for (int i = 0; i < 3; ++i) {
+        f.Vlozit();
+        nazvy << f.Aktualni()->Nazev;
+    }
+    EXPECT_EQ(nazvy, (QStringList{"Plán - kopie", "Plán - kopie 2", "Plán - kopie 3"}));
+    EXPECT_EQ(pr.Rozvrzeni.Count(), 5);
+    f.NastavZvyrazneni(157);
+    EXPECT_EQ(f.Aktualni()->BarevneOdliseni, 157);
+    EXPECT_TRUE(f.aBarvy[4]->isChecked());
+    EXPECT_TRUE(pr.Zmeneno());
+    // No marked layout: the batch export only warns.
+    f.ExportOznacenych(false);
+    EXPECT_EQ(dialogy.zaznamy.back().text,
+              QStringLiteral("Pro hromadný export do PDF je třeba nejprve označit všechna rozvržení tisku, která mají "
+                             "být do exportu zahrnuta."));
+}
+
+}  // namespace
