@@ -4,6 +4,7 @@
 #include "core/UNIZpravy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ExportPdfForm.h"
+#include "printing/ui/RozvrzeniForm.h"
 #include "printing/ui/TiskPudorysuForm.h"
 
 namespace SpousteniTisku {
@@ -22,6 +23,16 @@ bool Tisk_RT(tProjekt *pr, tRozvrzeniTisku *rt, bool aRovnouNahled) {
     }
     f.exec();
     return true;
+}
+
+void PRACE_RT(tProjekt *pr) {
+    if (!pr) return;
+    TRozvrzeniForm f;
+    {
+        tPresypaciHodiny hodiny;
+        f.Nastav(pr, false);
+    }
+    f.exec();
 }
 
 ExportPdf::tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt) {

@@ -376,3 +376,18 @@ TEST_F(RozvrzeniSeznam, MovePasteAndHighlight) {
 }
 
 }  // namespace
+
+#include "printing/ui/SpousteniTisku.h"
+
+namespace {
+TEST(SpousteniTisku, AnEmptyLayoutIsNotPrinted) {
+    tZaznamDialogu dialogy;
+    tProjekt pr;
+    tRozvrzeniTisku rt(&pr);
+    EXPECT_FALSE(SpousteniTisku::Tisk_RT(&pr, &rt, false));
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].text,
+              QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve jednotlivé "
+                             "oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+}
+}  // namespace
