@@ -391,3 +391,39 @@ TEST(SpousteniTisku, AnEmptyLayoutIsNotPrinted) {
                              "oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
 }
 }  // namespace
+
+#include <QImageReader>
+
+namespace {
+TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
+    QTemporaryDir adresar;
+    tProjekt pr;
+    tRozvrzeniTisku rt(&pr);
+    rt.Sirka = Mm(100);
+    rt.Vyska = Mm(50);
+    struct tPripad {
+        const char *soubor, *format;
+    } pripady[] = {{"a.png", "png"}, {"b.jpg", "jpeg"}};
+    for (const auto &p : pripady) {
+        const QString s = adresar.filePath(QString::fromLatin1(p.soubor));
+        ASSERT_TRUE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, s));
+        QImageReader r(s);
+        EXPECT_EQ(r.format(), QByteArray(p.format));
+        EXPECT_EQ(r.size(), QSize(787, 394));  // 100 and 50 mm at 200 dpi
+        const QImage obr = r.read();
+        // The sheet's frame darkens its left edge (a thin line, half of it off the picture).
+        int nejtmavsi = 255;
+        for (int x = 0; x < 3; ++x)
+            if (qAlpha(obr.pixel(x, 197)) > 0) nejtmavsi = std::min(nejtmavsi, qGray(obr.pixel(x, 197)));
+        EXPECT_LT(nejtmavsi, 200);
+        // Nothing else is drawn in the middle: transparent in PNG, white in JPEG.
+        const QRgb stred = obr.pixel(393, 197);
+        if (QByteArray(p.format) == "png")
+            EXPECT_EQ(qAlpha(stred), 0);
+        else
+            EXPECT_GT(qGray(stred), 245);
+    }
+    rt.Sirka = Currency();
+    EXPECT_FALSE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, adresar.filePath(QStringLiteral("c.png"))));
+}
+}  // namespace
