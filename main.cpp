@@ -13,6 +13,7 @@
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "printing/RozvrzeniTisku.h"
 #include "plantdb/DrevinyProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "exchange/geodesy/MerickaPrimka.h"
@@ -61,6 +62,8 @@ int main(int argc, char **argv) {
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     QuitOnSignals(app);
     PrvkyKrajiny::Registruj();
+    // Print layouts, their plan areas and the print frames of the plan.
+    RozvrzeniTisku::RegistrujPrvky();
     tQtDialogy dialogy;
     Dialogy::Nastav(&dialogy);
     tQtTerenDialogy terenDialogy;

@@ -1,0 +1,57 @@
+// Feeds arbitrary bytes to the print layout records, as a project file, the clipboard or an
+// undo record hands them over: the first byte picks the read version from the versions the
+// records are gated by and what is read (a layout, a plan area, a list of layout items),
+// the rest is the stream. Whatever is read is written back and read again.
+#include <cstdint>
+#include <memory>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "printing/OblastTisku.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Prvky.h"
+
+namespace {
+
+const bool kRegistrovano = [] {
+    RozvrzeniTisku::RegistrujPrvky();
+    return true;
+}();
+
+struct tVerze {
+    uint16_t verze;
+    uint8_t podverze;
+};
+constexpr tVerze kVerze[] = {{627, 0}, {617, 2}, {610, 0}, {608, 9}, {522, 1}, {507, 8}, {507, 9},
+                             {461, 1}, {460, 1}, {350, 2}, {270, 0}, {256, 0}};
+
+template <typename T> void CtiAZapis(const uint8_t *data, size_t size) {
+    TReadOnlyMemoryStream s(data, int64_t(size));
+    auto p = std::make_unique<T>(nullptr);
+    try {
+        p->Get(s);
+    } catch (const ExHortana &) {
+        return;
+    }
+    TMemoryStream zpet;
+    p->Put(zpet);
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+    zpet.Seek(0, tSeekOrigin::soBeginning);
+    auto q = std::make_unique<T>(nullptr);
+    q->Get(zpet);  // what we wrote must read back
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size == 0) return 0;
+    const tVerze v = kVerze[(data[0] & 0x7F) % std::size(kVerze)];
+    SetReadVersion(v.verze, v.podverze);
+    switch (data[0] >> 7) {
+    case 0: CtiAZapis<tRozvrzeniTisku>(data + 1, size - 1); break;
+    default: CtiAZapis<tOblastTiskuVTisku>(data + 1, size - 1); break;
+    }
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+    return 0;
+}

@@ -1,0 +1,226 @@
+#include "printing/ExportPdf.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSet>
+#include <cmath>
+
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "core/UNIZpravy.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Projekt.h"
+
+namespace {
+
+QString XmlText(const QString &t) { return t.toHtmlEscaped(); }
+
+// Page size of a layout with the margins, millimetres (the sum in Currency units).
+void RozmerStranky(const tRozvrzeniTisku &rt, const tNastaveniExportuPdf &n, double &sirka, double &vyska) {
+    sirka = (rt.Sirka + n.OkrajLevyMm + n.OkrajPravyMm).Double();
+    vyska = (rt.Vyska + n.OkrajHorniMm + n.OkrajDolniMm).Double();
+}
+
+QPageSize VelikostStrankyVBodech(double sirkaMm, double vyskaMm) {
+    const QSize body(int(std::lround(sirkaMm / 25.4 * 72)), int(std::lround(vyskaMm / 25.4 * 72)));
+    return QPageSize(body, QString(), QPageSize::ExactMatch);
+}
+
+// A file name not yet used by this export: " 2", " 3", ... before ".pdf".
+QString VolnyNazev(const QString &cesta, const QSet<QString> &pouzite) {
+    if (!pouzite.contains(cesta)) return cesta;
+    const QString zaklad = cesta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? cesta.left(cesta.size() - 4)
+                                                                                        : cesta;
+    for (int i = 2;; ++i) {
+        const QString c = zaklad + QLatin1Char(' ') + QString::number(i) + QStringLiteral(".pdf");
+        if (!pouzite.contains(c)) return c;
+    }
+}
+
+}  // namespace
+
+namespace ExportPdf {
+
+QString ZakladNazvu(const tProjekt *pr) {
+    const QString z = pr ? QFileInfo(pr->NazevSouboru).completeBaseName() : QString();
+    return z.isEmpty() ? QStringLiteral("projekt") : z;
+}
+
+QString NazevSouboru(const tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny &seznam, size_t i, bool viceSouboru,
+                     const QString &predmet) {
+    QString nazev = ZakladNazvu(pr);
+    if (viceSouboru && i < seznam.size())
+        nazev += QStringLiteral(" - ") + UNI::NahradNeplatneZnaky(seznam[i]->Nazev);
+    else if (!viceSouboru && seznam.size() == 1 && !predmet.isEmpty())
+        nazev += QStringLiteral(" - ") + UNI::NahradNeplatneZnaky(predmet);
+    return nazev + QStringLiteral(".pdf");
+}
+
+QByteArray XmpMetadata(const tNastaveniExportuPdf &n, bool pdfA) {
+    const QString datum = QDateTime::currentDateTime().toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                              .toString(Qt::ISODate);
+    QString x;
+    x += QStringLiteral("<?xpacket begin='\xFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n");
+    x += QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+                        "<dc:format>application/pdf</dc:format>\n"
+                        "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n")
+             .arg(XmlText(n.Titul));
+    if (!n.Autor.isEmpty())
+        x += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n").arg(XmlText(n.Autor));
+    if (!n.Predmet.isEmpty())
+        x += QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt>"
+                            "</dc:description>\n")
+                 .arg(XmlText(n.Predmet));
+    x += QStringLiteral("</rdf:Description>\n");
+    x += QStringLiteral("<rdf:Description rdf:about='' xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\n"
+                        "<pdf:Producer>%1</pdf:Producer>\n")
+             .arg(XmlText(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
+    if (!n.KlicovaSlova.isEmpty())
+        x += QStringLiteral("<pdf:Keywords>%1</pdf:Keywords>\n").arg(XmlText(n.KlicovaSlova));
+    x += QStringLiteral("</rdf:Description>\n");
+    x += QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+                        "<xmp:CreatorTool>%1</xmp:CreatorTool>\n<xmp:CreateDate>%2</xmp:CreateDate>\n"
+                        "<xmp:ModifyDate>%2</xmp:ModifyDate>\n<xmp:MetadataDate>%2</xmp:MetadataDate>\n"
+                        "</rdf:Description>\n")
+             .arg(QString::fromLatin1(kCreator), datum);
+    if (pdfA)
+        x += QStringLiteral("<rdf:Description rdf:about='' xmlns:pdfaid='http://www.aiim.org/pdfa/ns/id/'>\n"
+                            "<pdfaid:part>1</pdfaid:part>\n<pdfaid:conformance>B</pdfaid:conformance>\n"
+                            "</rdf:Description>\n");
+    x += QStringLiteral("</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>");
+    return x.toUtf8();
+}
+
+QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n) {
+    for (const tRozvrzeniTisku *rt : rozvrzeni)
+        if (rt->Sirka.Raw() <= 0 || rt->Vyska.Raw() <= 0)
+            throw ExHortana(QStringLiteral("Rozvržení tisku \"%1\" nemá kladnou šířku a výšku, nelze je exportovat.")
+                                .arg(rt->Nazev));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const int32_t rozliseni = RozvrzeniTisku::RozliseniVykresleni(n.PouzitRozliseni);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(rozliseni);
+    pdf.setPdfVersion(n.PdfA ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
+    pdf.setTitle(n.Titul);
+    pdf.setCreator(QString::fromLatin1(kCreator));
+    pdf.setDocumentXmpMetadata(XmpMetadata(n, n.PdfA));
+    // Qt always embeds the subsets of the fonts it uses and chooses the compression of
+    // pictures itself: the font and JPEG options are kept with the settings only.
+    QPainter painter;
+    bool prvni = true;
+    for (const tRozvrzeniTisku *rt : rozvrzeni) {
+        double sirkaMm, vyskaMm;
+        RozmerStranky(*rt, n, sirkaMm, vyskaMm);
+        // Size and zero margins must be set before the page begins (QPdfWriter's default
+        // margins are 10 points).
+        pdf.setPageLayout(QPageLayout(VelikostStrankyVBodech(sirkaMm, vyskaMm), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        if (prvni) {
+            if (!painter.begin(&pdf))
+                throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo vytvořit."));
+            prvni = false;
+        } else if (!pdf.newPage()) {
+            painter.end();
+            throw ExHortana(QStringLiteral("Do dokumentu PDF se nepodařilo přidat stránku."));
+        }
+        tInfoOStrance s;
+        s.PripravInfoOStranceProExport(sirkaMm, vyskaMm, n.OkrajLevyMm.Double(), n.OkrajHorniMm.Double(), rozliseni);
+        // The chosen margins are where the sheet begins on its page.
+        s.PouzitOkrajL1Mm = s.PouzitOkrajL3Mm = n.OkrajLevyMm;
+        s.PouzitOkrajP1Mm = s.PouzitOkrajP3Mm = n.OkrajPravyMm;
+        s.PouzitOkrajH1Mm = s.PouzitOkrajH3Mm = n.OkrajHorniMm;
+        s.PouzitOkrajD1Mm = s.PouzitOkrajD3Mm = n.OkrajDolniMm;
+        s.OkrajLevyMm = s.OkrajHorniMm = Currency();
+        try {
+            rt->VytiskniJednuStrankuNaPainter(painter, 1, s, pr, false);
+        } catch (...) {
+            painter.end();
+            throw;
+        }
+    }
+    if (!prvni && !painter.end()) throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo dokončit."));
+    return data;
+}
+
+tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt, IExportPdfUi &ui) {
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    if (rt) seznam.push_back(rt);
+    return Export_Pdf2(pr, &seznam, false, ui);
+}
+
+tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam, bool viceSouboru,
+                      IExportPdfUi &ui) {
+    tVysledek v;
+    if (!seznam || seznam->empty()) return v;
+    tNastaveniExportuPdf n;
+    if (!ui.Nastaveni(*seznam, pr, viceSouboru, n)) return v;
+
+    QString slozka = pr ? pr->Slozky.SlozkaExportPdf : QString();
+    if (slozka.isEmpty() && pr && !pr->NazevSouboru.isEmpty()) slozka = QFileInfo(pr->NazevSouboru).absolutePath();
+    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaDokumentu;
+    QString cesta = QDir(slozka).filePath(NazevSouboru(pr, *seznam, 0, viceSouboru, n.Predmet));
+    if (!ui.UlozitJako(cesta)) return v;
+    slozka = QFileInfo(cesta).absolutePath();
+    if (pr) pr->Slozky.SlozkaExportPdf = slozka;
+
+    tPresypaciHodiny hodiny;
+    bool prepsatVse = false;
+    QSet<QString> pouzite;
+    const size_t pocet = seznam->size();
+    size_t i = 0;
+    while (i < pocet) {
+        std::vector<tRozvrzeniTisku *> stranky;
+        if (viceSouboru)
+            stranky.push_back((*seznam)[i]);
+        else
+            stranky.assign(seznam->begin(), seznam->end());
+        if (i > 0) cesta = QDir(slozka).filePath(NazevSouboru(pr, *seznam, i, viceSouboru, n.Predmet));
+        // Two layouts of one name would write one file twice.
+        cesta = VolnyNazev(cesta, pouzite);
+        while (!prepsatVse && QFileInfo::exists(cesta)) {
+            const int odpoved = UNI::DotazAnoNeStornoVse(
+                QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(cesta)));
+            if (odpoved == 1) break;
+            if (odpoved == 2) {
+                prepsatVse = true;
+                break;
+            }
+            if (odpoved != 0) return v;
+            if (!ui.UlozitJako(cesta)) return v;
+            slozka = QFileInfo(cesta).absolutePath();
+            if (pr) pr->Slozky.SlozkaExportPdf = slozka;
+        }
+        const QByteArray data = VytvorPdf(pr, stranky, n);
+        // Written beside the target and renamed over it only when complete.
+        UNI::NahradSouborBezpecne(
+            cesta, [&data](TStream &s) { s.Write(data.constData(), data.size()); }, false);
+        pouzite.insert(cesta);
+        v.PocetRozvrzeni += int32_t(stranky.size());
+        ++v.PocetSouboru;
+        v.Soubory << cesta;
+        i += stranky.size();
+    }
+    v.Provedeno = true;
+    if (n.PoExportuOtevrit)
+        for (const QString &s : v.Soubory) ui.Otevri(s);
+    UNI::ZobrazUpozorneni(QStringLiteral("Export do .PDF dokončen.\r\rPočet rozvržení tisku: %1\r"
+                                         "Počet vytvořených souborů: %2")
+                              .arg(v.PocetRozvrzeni)
+                              .arg(v.PocetSouboru));
+    return v;
+}
+
+}  // namespace ExportPdf

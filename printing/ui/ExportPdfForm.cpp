@@ -1,0 +1,316 @@
+#include "printing/ui/ExportPdfForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "core/ConfigDat.h"
+#include "core/UNISoubory.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "project/Projekt.h"
+
+namespace {
+QString TextMm(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
+QString Jedno(double v) { return QString::asprintf("%.1f", v); }
+}  // namespace
+
+namespace ExportPdfForm {
+QString Predmet(const tRozvrzeniTiskuSeznamSerazeny &seznam) {
+    QString text;
+    bool vynechano = false, prvni = true;
+    for (const tRozvrzeniTisku *r : seznam) {
+        if (r->Nazev.isEmpty()) continue;
+        if (prvni) {
+            text = r->Nazev;
+            prvni = false;
+        } else if (text.size() + r->Nazev.size() < 249) {
+            text += QStringLiteral(", ") + r->Nazev;
+        } else {
+            vynechano = true;
+        }
+    }
+    if (vynechano) text += QStringLiteral(", ...");
+    return text;
+}
+}  // namespace ExportPdfForm
+
+TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
+    setWindowTitle(QStringLiteral("Export do formátu .PDF"));
+    auto *l = fHlavniLayout;
+    gVybraneRozvrzeni = new QGroupBox(QStringLiteral("Vybrané rozvržení tisku:"), pHlavni);
+    fPuvodniTitulekSkupiny = gVybraneRozvrzeni->title();
+    auto *fr = new QFormLayout(gVybraneRozvrzeni);
+    eRozvrzeni = new QLabel(gVybraneRozvrzeni);
+    QFont tucne = eRozvrzeni->font();
+    tucne.setBold(true);
+    eRozvrzeni->setFont(tucne);
+    eVelikost = new QLabel(gVybraneRozvrzeni);
+    eMinOkrajeX = new QLabel(gVybraneRozvrzeni);
+    eMinOkrajeY = new QLabel(gVybraneRozvrzeni);
+    ePoradi = new QLabel(gVybraneRozvrzeni);
+    ePoradi->setFont(tucne);
+    ePoradi->setAlignment(Qt::AlignCenter);
+    fr->addRow(QStringLiteral("Název:"), eRozvrzeni);
+    fr->addRow(QStringLiteral("Velikost čistého formátu:"), eVelikost);
+    fr->addRow(QStringLiteral("Minimální okraje:"), eMinOkrajeX);
+    fr->addRow(QString(), eMinOkrajeY);
+    auto *poradi = new QHBoxLayout;
+    btnPredchozi = new QPushButton(QStringLiteral("<"), gVybraneRozvrzeni);
+    btnPredchozi->setToolTip(QStringLiteral("Předchozí rozvržení tisku"));
+    btnNasledujici = new QPushButton(QStringLiteral(">"), gVybraneRozvrzeni);
+    btnNasledujici->setToolTip(QStringLiteral("Následující rozvržení tisku"));
+    btnParametry = new QPushButton(QStringLiteral("Upravit &parametry..."), gVybraneRozvrzeni);
+    btnParametry->setToolTip(QStringLiteral("Upravit parametry (rozměry atd.)"));
+    poradi->addWidget(btnPredchozi);
+    poradi->addWidget(ePoradi);
+    poradi->addWidget(btnNasledujici);
+    poradi->addWidget(btnParametry);
+    fr->addRow(QStringLiteral("Pořadí:"), poradi);
+    l->addWidget(gVybraneRozvrzeni);
+
+    auto *gOkraje = new QGroupBox(QStringLiteral("Okraje použité pro export [mm]:"), pHlavni);
+    auto *fo = new QFormLayout(gOkraje);
+    eOkrajHorni = new QLineEdit(gOkraje);
+    eOkrajLevy = new QLineEdit(gOkraje);
+    eOkrajPravy = new QLineEdit(gOkraje);
+    eOkrajDolni = new QLineEdit(gOkraje);
+    fo->addRow(QStringLiteral("Na&hoře:"), eOkrajHorni);
+    fo->addRow(QStringLiteral("V&levo:"), eOkrajLevy);
+    fo->addRow(QStringLiteral("V&pravo:"), eOkrajPravy);
+    fo->addRow(QStringLiteral("&Dole:"), eOkrajDolni);
+    l->addWidget(gOkraje);
+
+    auto *gNastaveni = new QGroupBox(QStringLiteral("Nastavení exportu:"), pHlavni);
+    auto *fn = new QFormLayout(gNastaveni);
+    eVlozitPisma = new QCheckBox(
+        QStringLiteral("Vložit písma (zajistí, že se vždy použijí stejná písma jako na tomto počítači)"), gNastaveni);
+    eVlozitPismaJenPouzite = new QCheckBox(QStringLiteral("Vložit jen použité znaky"), gNastaveni);
+    ePdfA = new QCheckBox(QStringLiteral("Vytvořit dokument PDF/A"), gNastaveni);
+    for (QCheckBox *c : {eVlozitPisma, eVlozitPismaJenPouzite, ePdfA}) {
+        c->setChecked(true);
+        fn->addRow(c);
+    }
+    eTitul = new QLineEdit(gNastaveni);
+    eAutor = new QLineEdit(gNastaveni);
+    ePredmet = new QLineEdit(gNastaveni);
+    eKlicovaSlova = new QPlainTextEdit(gNastaveni);
+    fn->addRow(QStringLiteral("&Titul:"), eTitul);
+    fn->addRow(QStringLiteral("&Autor:"), eAutor);
+    lPredmet = new QLabel(QStringLiteral("Př&edmět:"), gNastaveni);
+    lPredmet->setBuddy(ePredmet);
+    fn->addRow(lPredmet, ePredmet);
+    fn->addRow(QStringLiteral("&Klíčová slova:"), eKlicovaSlova);
+    ePoExportuOtevrit = new QCheckBox(QStringLiteral("Exportovaný soubor otevřít v příslušné aplikaci"), gNastaveni);
+    ePoExportuOtevrit->setChecked(true);
+    fn->addRow(ePoExportuOtevrit);
+    eJpgPouzit = new QCheckBox(QStringLiteral("Použít JPG kompresi"), gNastaveni);
+    fn->addRow(eJpgPouzit);
+    eJpgKvalita = new QLineEdit(QStringLiteral("85"), gNastaveni);
+    fn->addRow(QStringLiteral("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), eJpgKvalita);
+    l->addWidget(gNastaveni);
+
+    auto *gRozliseni = new QGroupBox(QStringLiteral("Rozlišení výstupu:"), pHlavni);
+    auto *frz = new QFormLayout(gRozliseni);
+    ePouzitRozliseni = new QComboBox(gRozliseni);
+    ePouzitRozliseni->setEditable(true);
+    for (int d : {50, 72, 96, 100, 150, 200, 300, 400, 600, 900, 1200, 2400}) ePouzitRozliseni->addItem(QString::number(d));
+    const int zConfigu = ConfigDat::Config().PdfRozliseni;
+    ePouzitRozliseni->setEditText(QString::number(zConfigu > 0 ? zConfigu : 600));
+    frz->addRow(QStringLiteral("Použít rozlišení [dpi]:"), ePouzitRozliseni);
+    frz->addRow(QString(), new QLabel(QStringLiteral("10 - 10000 dpi"), gRozliseni));
+    ePametMB = new QLabel(gRozliseni);
+    ePametMB->setFont(tucne);
+    frz->addRow(QStringLiteral("Paměť potřebná pro přípravu PDF [MB]:"), ePametMB);
+    l->addWidget(gRozliseni);
+
+    btnExport = new QPushButton(QStringLiteral("E&xport..."), pPravyDolni);
+    btnExport->setToolTip(QStringLiteral("Provést export do PDF"));
+    btnExport->setDefault(true);
+    pPravyDolni->layout()->removeWidget(btnStorno);
+    pPravyDolni->layout()->addWidget(btnExport);
+    pPravyDolni->layout()->addWidget(btnStorno);
+    connect(btnExport, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { aExportExecute(); }); });
+    new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { btnExport->click(); });
+    connect(btnPredchozi, &QPushButton::clicked, this, [this] {
+        if (AktualniRozvrzeni > 0) --AktualniRozvrzeni;
+        ZobrazRozvrzeni();
+        AktualizujStav();
+    });
+    connect(btnNasledujici, &QPushButton::clicked, this, [this] {
+        if (AktualniRozvrzeni < int32_t(fSeznam.size()) - 1) ++AktualniRozvrzeni;
+        ZobrazRozvrzeni();
+        AktualizujStav();
+    });
+    connect(btnParametry, &QPushButton::clicked, this, [this] {
+        if (AktualniRozvrzeni < 0 || AktualniRozvrzeni >= int32_t(fSeznam.size())) return;
+        TRozvrzeniTiskuForm d(this);
+        d.Nastav2(fSeznam[size_t(AktualniRozvrzeni)], fProjekt, false);
+        if (d.exec() != ModalniVysledek::mrOk) return;
+        if (fProjekt) {
+            fProjekt->SetZmeneno(true);
+            fProjekt->PrekresliVsechny(false);
+        }
+        btnStorno->setText(QStringLiteral("Zavřít"));
+        ZobrazRozvrzeni();
+        AktualizujStav();
+        VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });
+    });
+    for (QLineEdit *e : {eOkrajHorni, eOkrajLevy, eOkrajPravy, eOkrajDolni, eJpgKvalita})
+        connect(e, &QLineEdit::textEdited, this, [this] { VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); }); });
+    connect(ePouzitRozliseni, &QComboBox::editTextChanged, this,
+            [this] { VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); }); });
+    for (QCheckBox *c : {eVlozitPisma, ePdfA, ePoExportuOtevrit, eJpgPouzit})
+        connect(c, &QCheckBox::toggled, this, [this] { AktualizujStav(); });
+}
+
+void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny &aSeznamRozvrzeni, tProjekt *aProjekt,
+                            bool aViceRozvrzeniJednotlive) {
+    fSeznam = aSeznamRozvrzeni;
+    fProjekt = aProjekt;
+    fVice = aViceRozvrzeniJednotlive;
+    AktualniRozvrzeni = 0;
+    ZobrazRozvrzeni();
+    // The largest minimum margin on each side among layouts that keep margins.
+    Currency l, h, p, d;
+    for (const tRozvrzeniTisku *r : fSeznam) {
+        if (r->AzKeKrajum) continue;
+        l = std::max(l, r->MinLevy);
+        h = std::max(h, r->MinHorni);
+        p = std::max(p, r->MinPravy);
+        d = std::max(d, r->MinDolni);
+    }
+    eOkrajLevy->setText(TextMm(l));
+    eOkrajHorni->setText(TextMm(h));
+    eOkrajPravy->setText(TextMm(p));
+    eOkrajDolni->setText(TextMm(d));
+    eTitul->setText(aProjekt ? ExportPdf::ZakladNazvu(aProjekt) : QString());
+    if (aProjekt && aProjekt->NazevSouboru.isEmpty()) eTitul->setText(QString());
+    eAutor->setText(qEnvironmentVariable("USER"));
+    eKlicovaSlova->clear();
+    ePoExportuOtevrit->setChecked(!fVice);
+    gVybraneRozvrzeni->setTitle(fSeznam.size() < 2 ? fPuvodniTitulekSkupiny
+                                                   : QStringLiteral("Vybraná rozvržení tisku - celkem %1:")
+                                                         .arg(fSeznam.size()));
+    ePredmet->setText(ExportPdfForm::Predmet(fSeznam));
+    AktualizujStav();
+    VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });
+}
+
+void TExportPdfForm::ZobrazRozvrzeni() {
+    ePoradi->setText(QStringLiteral("%1 / %2").arg(AktualniRozvrzeni + 1).arg(fSeznam.size()));
+    if (AktualniRozvrzeni < 0 || AktualniRozvrzeni >= int32_t(fSeznam.size())) {
+        for (QLabel *x : {eRozvrzeni, eVelikost, eMinOkrajeX, eMinOkrajeY}) x->clear();
+        return;
+    }
+    const tRozvrzeniTisku *r = fSeznam[size_t(AktualniRozvrzeni)];
+    eRozvrzeni->setText(r->Nazev);
+    eVelikost->setText(QStringLiteral("%1 x %2 mm").arg(Jedno(r->Sirka.Double()), Jedno(r->Vyska.Double())));
+    if (r->AzKeKrajum) {
+        eMinOkrajeX->setText(QStringLiteral("tisk až k hraně papíru"));
+        eMinOkrajeY->clear();
+    } else {
+        eMinOkrajeX->setText(QStringLiteral("levý = %1 mm; pravý = %2 mm")
+                                 .arg(Jedno(r->MinLevy.Double()), Jedno(r->MinPravy.Double())));
+        eMinOkrajeY->setText(QStringLiteral("horní = %1 mm; dolní = %2 mm")
+                                 .arg(Jedno(r->MinHorni.Double()), Jedno(r->MinDolni.Double())));
+    }
+}
+
+void TExportPdfForm::AktualizujStav() {
+    const bool pdfA = ePdfA->isChecked();
+    eTitul->setEnabled(pdfA);
+    eAutor->setEnabled(pdfA);
+    eKlicovaSlova->setEnabled(pdfA);
+    ePredmet->setEnabled(pdfA && !fVice);
+    ePredmet->setVisible(!fVice);
+    lPredmet->setVisible(!fVice);
+    eVlozitPismaJenPouzite->setEnabled(eVlozitPisma->isChecked());
+    btnExport->setEnabled(!fSeznam.empty());
+    btnParametry->setEnabled(!fSeznam.empty());
+    btnPredchozi->setEnabled(AktualniRozvrzeni > 0);
+    btnNasledujici->setEnabled(AktualniRozvrzeni < int32_t(fSeznam.size()) - 1);
+}
+
+void TExportPdfForm::NactiOkraje(tNastaveniExportuPdf &n) {
+    auto cti = [](QLineEdit *e) {
+        const double v = UNI::NactiDesetinneCisloAUprav(e, true);
+        return Currency::ZDouble(std::clamp(v, 0.0, 1000.0));
+    };
+    n.OkrajLevyMm = cti(eOkrajLevy);
+    n.OkrajHorniMm = cti(eOkrajHorni);
+    n.OkrajPravyMm = cti(eOkrajPravy);
+    n.OkrajDolniMm = cti(eOkrajDolni);
+}
+
+int32_t TExportPdfForm::NactiRozliseni() const {
+    bool ok = false;
+    const int v = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
+    return std::clamp(ok ? v : 600, 10, 10000);
+}
+
+void TExportPdfForm::SpocitejPamet() {
+    tNastaveniExportuPdf n;
+    NactiOkraje(n);
+    const int32_t dpi = NactiRozliseni();
+    int64_t nejvic = 0;
+    for (const tRozvrzeniTisku *r : fSeznam)
+        nejvic = std::max(nejvic, RozvrzeniTisku::PametStranky((r->Sirka + n.OkrajLevyMm + n.OkrajPravyMm).Double(),
+                                                                (r->Vyska + n.OkrajHorniMm + n.OkrajDolniMm).Double(),
+                                                                dpi));
+    ePametMB->setText(RozvrzeniTisku::PametMBText(nejvic));
+    QPalette pal = ePametMB->palette();
+    pal.setColor(QPalette::WindowText, nejvic > 1000000000 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    ePametMB->setPalette(pal);
+}
+
+void TExportPdfForm::aExportExecute() {
+    tNastaveniExportuPdf n;
+    NactiOkraje(n);
+    n.PouzitRozliseni = NactiRozliseni();
+    n.JpgPouzit = eJpgPouzit->isChecked();
+    bool ok = false;
+    const int kvalita = eJpgKvalita->text().trimmed().toInt(&ok);
+    n.JpgKvalita = std::clamp(ok ? kvalita : 85, 1, 100);
+    n.VlozitPisma = eVlozitPisma->isChecked();
+    n.VlozitPismaJenPouzite = eVlozitPismaJenPouzite->isChecked() && eVlozitPisma->isChecked();
+    n.PdfA = ePdfA->isChecked();
+    n.Titul = eTitul->text().trimmed();
+    n.Autor = eAutor->text().trimmed();
+    n.Predmet = ePredmet->text().trimmed();
+    n.KlicovaSlova = eKlicovaSlova->toPlainText().trimmed();
+    n.PoExportuOtevrit = ePoExportuOtevrit->isChecked();
+    fVysledek = n;
+    done(ModalniVysledek::mrOk);
+}
+
+bool tExportPdfUiQt::Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &seznam, tProjekt *pr, bool viceSouboru,
+                               tNastaveniExportuPdf &nastaveni) {
+    TExportPdfForm f;
+    f.Nastav(seznam, pr, viceSouboru);
+    if (f.exec() != ModalniVysledek::mrOk) return false;
+    nastaveni = f.Vysledek();
+    return true;
+}
+
+bool tExportPdfUiQt::UlozitJako(QString &soubor) {
+    const QString s = QFileDialog::getSaveFileName(VzorForm::HlavniOkno(), QStringLiteral("Export do formátu PDF"),
+                                                   soubor, QStringLiteral("Soubory Adobe PDF (*.PDF)"));
+    if (s.isEmpty()) return false;
+    soubor = QFileInfo(s).suffix().isEmpty() ? s + QStringLiteral(".pdf") : s;
+    return true;
+}
+
+void tExportPdfUiQt::Otevri(const QString &soubor) { UNI::SpustProgram(soubor); }

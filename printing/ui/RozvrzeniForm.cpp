@@ -1,0 +1,322 @@
+#include "printing/ui/RozvrzeniForm.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <cmath>
+
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/SpousteniTisku.h"
+#include "project/Projekt.h"
+
+std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
+std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
+
+namespace {
+QString Cislo(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
+QString AnoNe(bool b) { return b ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+}  // namespace
+
+TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
+    setWindowTitle(QStringLiteral("Rozvržení tisku"));
+    fHlavniLayout->addWidget(new QLabel(QStringLiteral("&Rozvržení tisku vytvořená v projektu:"), pHlavni));
+    grRozvrzeni = new QTableWidget(pHlavni);
+    grRozvrzeni->setColumnCount(7);
+    grRozvrzeni->setHorizontalHeaderLabels({QStringLiteral("Výběr"), QStringLiteral("Název rozvržení"),
+                                            QStringLiteral("Šířka [mm]"), QStringLiteral("Výška [mm]"),
+                                            QStringLiteral("Otevřeno"), QStringLiteral("Standardní formát"),
+                                            QStringLiteral("Vrstvy")});
+    grRozvrzeni->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grRozvrzeni->setSelectionMode(QAbstractItemView::SingleSelection);
+    grRozvrzeni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grRozvrzeni->verticalHeader()->hide();
+    fHlavniLayout->addWidget(grRozvrzeni, 1);
+    auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
+                                           "na který by se rozvržení tisku s požadovanými minimálními okraji mohlo "
+                                           "vejít. Údaj může posloužit jako orientační hodnota při nastavování tiskárny, "
+                                           "PDF exportu apod."),
+                            pHlavni);
+    pozn->setWordWrap(true);
+    fHlavniLayout->addWidget(pozn);
+    auto *lista = new QToolBar(pHlavni);
+    fHlavniLayout->addWidget(lista);
+    auto akce = [&](const QString &text, const QKeySequence &klavesa, std::function<void()> f) {
+        auto *a = new QAction(text, this);
+        if (!klavesa.isEmpty()) a->setShortcut(klavesa);
+        connect(a, &QAction::triggered, this, [f] { VzorForm::SpustSOsetrenim(f); });
+        lista->addAction(a);
+        return a;
+    };
+    aNove = akce(QStringLiteral("&Nové..."), QKeySequence(Qt::Key_Insert), [this] {
+        if (NoveOkno && NoveOkno(pr, nullptr)) done(ModalniVysledek::mrOk);
+    });
+    aKopie = akce(QStringLiteral("&Kopie..."), {}, [this] {
+        if (NoveOkno && NoveOkno(pr, Aktualni())) done(ModalniVysledek::mrOk);
+    });
+    aUpravit = akce(QStringLiteral("&Parametry..."), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] {
+        tRozvrzeniTisku *r = Aktualni();
+        if (!r) return;
+        TRozvrzeniTiskuForm d(this);
+        d.Nastav2(r, pr, false);
+        if (d.exec() != ModalniVysledek::mrOk) return;
+        pr->SetZmeneno(true);
+        if (OtevrenaRozvrzeni.contains(r)) pr->PrekresliVsechny(false);
+        Obnov();
+    });
+    aOdstranit = akce(QStringLiteral("O&dstranit"), QKeySequence(Qt::Key_Delete), [this] { Odstranit(); });
+    aOtevrit = akce(QStringLiteral("&Otevřít"), {}, [this] {
+        if (tRozvrzeniTisku *r = Aktualni(); r && OtevritOkno) {
+            OtevritOkno(pr, r);
+            done(ModalniVysledek::mrOk);
+        }
+    });
+    aTisk = akce(QStringLiteral("&Tisk..."), QKeySequence(Qt::Key_F9), [this] {
+        SpousteniTisku::Tisk_RT(pr, Aktualni(), false);
+        Obnov();
+    });
+    aNahled = akce(QStringLiteral("Ná&hled..."), QKeySequence(Qt::Key_F8), [this] {
+        SpousteniTisku::Tisk_RT(pr, Aktualni(), true);
+        Obnov();
+    });
+    aExportovatObrazek = akce(QStringLiteral("&Exportovat obrázek..."), {}, [this] {
+        tRozvrzeniTisku *r = Aktualni();
+        if (!r) return;
+        const QString s = QFileDialog::getSaveFileName(this, QStringLiteral("Exportovat obrázek"), r->Nazev,
+                                                       QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
+        if (!s.isEmpty() && !ExportujObrazek(r, pr, s))
+            UNI::ZobrazUpozorneni(QStringLiteral("Obrázek se nepodařilo uložit do souboru %1.").arg(s));
+    });
+    aExportovatPdf = akce(QStringLiteral("Exportovat do PDF..."), QKeySequence(Qt::Key_F2),
+                          [this] { SpousteniTisku::Export_Pdf1(pr, Aktualni()); });
+    aExportovatOznaceneJednoPdf = akce(QStringLiteral("Vybraná do jednoho PDF..."), QKeySequence(Qt::CTRL | Qt::Key_F2),
+                                       [this] { ExportOznacenych(false); });
+    aExportovatOznaceneVicePdf = akce(QStringLiteral("Vybraná do samostatných PDF..."),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ExportOznacenych(true); });
+    aSchrankaKopirovat = akce(QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+        if (tRozvrzeniTisku *r = Aktualni()) r->KopirujDoSchranky();
+        AktualizujAkce();
+    });
+    aSchrankaVlozit = akce(QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Vlozit(); });
+    aPosunoutNahoru = akce(QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Posun(-1); });
+    aPosunoutDolu = akce(QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
+    aSeraditAbecedneAZ = akce(QStringLiteral("Seřadit od A do Z"), {}, [this] { SeradAbecedne(false); });
+    aSeraditAbecedneZA = akce(QStringLiteral("Seřadit od Z do A"), {}, [this] { SeradAbecedne(true); });
+    const std::pair<const char *, int> barvy[] = {{"žádné", 255}, {"červená", 210}, {"oranžová", 214}, {"žlutá", 228},
+                                                  {"zelená", 157},  {"modrá", 153},   {"fialová", 183},  {"šedá", 243}};
+    int k = 0;
+    for (const auto &[nazev, index] : barvy) {
+        const int i = index;
+        QAction *a = akce(QStringLiteral("Zvýraznění - %1").arg(QString::fromUtf8(nazev)),
+                          QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + k++)), [this, i] { NastavZvyrazneni(i); });
+        a->setCheckable(true);
+        aBarvy.push_back(a);
+    }
+    aOK = new QAction(QStringLiteral("&OK"), this);
+    auto *btnOK = new QPushButton(QStringLiteral("&OK"), pPravyDolni);
+    pPravyDolni->layout()->removeWidget(btnStorno);
+    pPravyDolni->layout()->addWidget(btnOK);
+    pPravyDolni->layout()->addWidget(btnStorno);
+    connect(btnOK, &QPushButton::clicked, aOK, &QAction::trigger);
+    connect(aOK, &QAction::changed, btnOK, [btnOK, this] {
+        btnOK->setVisible(aOK->isVisible());
+        btnOK->setEnabled(aOK->isEnabled());
+    });
+    connect(aOK, &QAction::triggered, this, [this] {
+        if (!Vybira || !Aktualni()) return;
+        vyb_Rozvrzeni = pr->Rozvrzeni.IndexOf(Aktualni());
+        done(ModalniVysledek::mrOk);
+    });
+    connect(grRozvrzeni, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
+    connect(grRozvrzeni, &QTableWidget::cellClicked, this, [this](int, int sloupec) {
+        if (sloupec == 0) PrepniOznaceni();
+    });
+    connect(grRozvrzeni, &QTableWidget::cellDoubleClicked, this, [this](int, int sloupec) {
+        if (sloupec == 0) return;
+        if (Vybira && aOK->isEnabled())
+            aOK->trigger();
+        else if (aOtevrit->isEnabled())
+            aOtevrit->trigger();
+    });
+}
+
+void TRozvrzeniForm::Nastav(tProjekt *aPr, bool aVybira) {
+    pr = aPr;
+    Vybira = aVybira;
+    SeznamRozvrzeni2.NaplnZ(pr->Rozvrzeni);
+    SeznamRozvrzeni2.Serad(false);
+    OtevrenaRozvrzeni.clear();
+    for (IFormularOkna *o : pr->Okna()) {
+        if (!o) continue;
+        const tOkno &okno = o->Okno();
+        if (okno.Info.fTypOkna == toRozvrzeniTisku)
+            OtevrenaRozvrzeni.insert(dynamic_cast<const tRozvrzeniTisku *>(okno.Info.fRozvrzeniTisku_RT));
+    }
+    btnStorno->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+    Obnov();
+    if (!SeznamRozvrzeni2.empty()) grRozvrzeni->setCurrentCell(0, 1);
+    AktualizujAkce();
+}
+
+tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {
+    const int r = grRozvrzeni->currentRow();
+    return r >= 0 && r < int(SeznamRozvrzeni2.size()) ? SeznamRozvrzeni2[size_t(r)] : nullptr;
+}
+
+void TRozvrzeniForm::Obnov() {
+    const int radek = grRozvrzeni->currentRow();
+    grRozvrzeni->setRowCount(int(SeznamRozvrzeni2.size()));
+    for (int i = 0; i < int(SeznamRozvrzeni2.size()); ++i) {
+        const tRozvrzeniTisku *r = SeznamRozvrzeni2[size_t(i)];
+        int index;
+        QString format;
+        bool naSirku;
+        Tisk::DejNazevFormatuPapiru(r->MinimalniSirka(), r->MinimalniVyska(), index, format, naSirku);
+        const QString orientace = naSirku ? QStringLiteral("na šířku") : QStringLiteral("na výšku");
+        const QString texty[7] = {r->Oznaceno ? QStringLiteral("☑") : QStringLiteral("☐"), r->Nazev, Cislo(r->Sirka),
+                                  Cislo(r->Vyska), AnoNe(OtevrenaRozvrzeni.contains(r)),
+                                  format.isEmpty() ? orientace : format + QStringLiteral(", ") + orientace,
+                                  AnoNe(r->ViditelneVrstvyPouzit)};
+        for (int s = 0; s < 7; ++s) {
+            auto *item = grRozvrzeni->item(i, s);
+            if (!item) grRozvrzeni->setItem(i, s, item = new QTableWidgetItem);
+            item->setText(texty[s]);
+            item->setTextAlignment(s == 2 || s == 3 ? Qt::AlignRight | Qt::AlignVCenter
+                                   : s == 1 || s == 5 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                      : Qt::AlignCenter);
+        }
+    }
+    if (radek >= 0 && radek < grRozvrzeni->rowCount()) grRozvrzeni->setCurrentCell(radek, 1);
+    AktualizujAkce();
+}
+
+void TRozvrzeniForm::AktualizujAkce() {
+    const tRozvrzeniTisku *r = Aktualni();
+    const bool radek = r != nullptr, otevreno = radek && OtevrenaRozvrzeni.contains(r);
+    bool oznaceno = false;
+    for (const tRozvrzeniTisku *x : SeznamRozvrzeni2) oznaceno |= x->Oznaceno;
+    aNove->setEnabled(!Vybira);
+    for (QAction *a : {aUpravit, aOtevrit, aTisk, aNahled, aExportovatObrazek, aExportovatPdf, aKopie})
+        a->setEnabled(radek && !Vybira);
+    aOdstranit->setEnabled(radek && !otevreno && !Vybira);
+    aExportovatOznaceneJednoPdf->setEnabled(oznaceno && !Vybira);
+    aExportovatOznaceneVicePdf->setEnabled(oznaceno && !Vybira);
+    aSchrankaKopirovat->setEnabled(radek);
+    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+    aSchrankaVlozit->setEnabled(!Vybira && m && m->hasFormat(QString::fromLatin1(kFormatSchrankyRozvrzeni)));
+    aOK->setVisible(Vybira);
+    aOK->setEnabled(Vybira && radek);
+    for (QAction *a : aBarvy) {
+        a->setEnabled(radek);
+        const int index = QStringList{"žádné", "červená", "oranžová", "žlutá", "zelená", "modrá", "fialová", "šedá"}
+                              .indexOf(a->text().mid(QStringLiteral("Zvýraznění - ").size()));
+        static const int tagy[8] = {255, 210, 214, 228, 157, 153, 183, 243};
+        a->setChecked(radek && index >= 0 && r->BarevneOdliseni == tagy[index]);
+    }
+    const int rr = grRozvrzeni->currentRow();
+    aPosunoutNahoru->setEnabled(radek && rr >= 1);
+    aPosunoutDolu->setEnabled(radek && rr < int(SeznamRozvrzeni2.size()) - 1);
+    aSeraditAbecedneAZ->setEnabled(SeznamRozvrzeni2.size() > 1);
+    aSeraditAbecedneZA->setEnabled(SeznamRozvrzeni2.size() > 1);
+}
+
+void TRozvrzeniForm::Posun(int smer) {
+    const int i = grRozvrzeni->currentRow(), j = i + smer;
+    if (i < 0 || j < 0 || j >= int(SeznamRozvrzeni2.size())) return;
+    std::swap(SeznamRozvrzeni2[size_t(i)], SeznamRozvrzeni2[size_t(j)]);
+    SeznamRozvrzeni2.PoznamenejPoradi();
+    pr->EndOp();
+    grRozvrzeni->setCurrentCell(j, 1);
+    Obnov();
+}
+
+void TRozvrzeniForm::SeradAbecedne(bool sestupne) {
+    if (Dialogy::Aktualni().AnoNeStorno(QStringLiteral("Opravdu chcete rozvržení tisku seřadit abecedně podle názvu?")) != 1)
+        return;
+    SeznamRozvrzeni2.SeradAbecedne(sestupne);
+    SeznamRozvrzeni2.PoznamenejPoradi();
+    pr->EndOp();
+    Obnov();
+}
+
+void TRozvrzeniForm::PrepniOznaceni() {
+    if (tRozvrzeniTisku *r = Aktualni()) {
+        r->Oznaceno = !r->Oznaceno;
+        pr->EndOp();
+        Obnov();
+    }
+}
+
+void TRozvrzeniForm::NastavZvyrazneni(int barva) {
+    if (tRozvrzeniTisku *r = Aktualni(); r && r->BarevneOdliseni != barva) {
+        r->BarevneOdliseni = uint8_t(barva);
+        pr->SetZmeneno(true);
+        pr->EndOp();
+        Obnov();
+    }
+    AktualizujAkce();
+}
+
+void TRozvrzeniForm::Odstranit() {
+    tRozvrzeniTisku *r = Aktualni();
+    if (!r || OtevrenaRozvrzeni.contains(r)) return;
+    if (Dialogy::Aktualni().AnoNeStorno(
+            QStringLiteral("Opravdu chcete odstranit označené rozvržení tisku (%1)?").arg(r->Nazev)) != 1)
+        return;
+    pr->Rozvrzeni.Remove(r);
+    SeznamRozvrzeni2.erase(std::find(SeznamRozvrzeni2.begin(), SeznamRozvrzeni2.end(), r));
+    delete r;
+    Obnov();
+}
+
+void TRozvrzeniForm::Vlozit() {
+    if (Vybira) return;
+    tPresypaciHodiny hodiny;
+    auto novy = std::make_unique<tRozvrzeniTisku>(pr);
+    if (!novy->VlozZeSchranky()) return;
+    novy->SetIdPrvku(pr->Rozvrzeni.DejVolneIdPrvku());
+    novy->VytvorJedinecnyNazev(&pr->Rozvrzeni, QStringLiteral(" - ") + RozvrzeniTisku::TextKopie());
+    tRozvrzeniTisku *r = novy.release();
+    pr->Rozvrzeni.Add(r);
+    SeznamRozvrzeni2.push_back(r);
+    SeznamRozvrzeni2.PoznamenejPoradi();
+    for (int i = 0; i < r->Prvky.Count(); ++i) r->Prvky[i]->Inicializace(pr);
+    Obnov();
+    grRozvrzeni->setCurrentCell(int(SeznamRozvrzeni2.size()) - 1, 1);
+}
+
+void TRozvrzeniForm::ExportOznacenych(bool viceSouboru) {
+    tRozvrzeniTiskuSeznamSerazeny oznacene;
+    for (tRozvrzeniTisku *r : SeznamRozvrzeni2)
+        if (r->Oznaceno) oznacene.push_back(r);
+    if (oznacene.empty()) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Pro hromadný export do PDF je třeba nejprve označit všechna rozvržení "
+                                             "tisku, která mají být do exportu zahrnuta."));
+        return;
+    }
+    SpousteniTisku::Export_Pdf2(pr, &oznacene, viceSouboru);
+}
+
+bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor) {
+    const int w = int(std::lround(rt->Sirka.Double() * 200 / 25.4));
+    const int h = int(std::lround(rt->Vyska.Double() * 200 / 25.4));
+    if (w <= 0 || h <= 0) return false;
+    const bool jpeg = soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
+                      soubor.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
+    QImage obr(w, h, QImage::Format_ARGB32_Premultiplied);
+    obr.fill(jpeg ? Qt::white : Qt::transparent);
+    rt->ExportujNove(pr, obr, jpeg);
+    return obr.save(soubor, jpeg ? "JPEG" : "PNG");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The list of a project's print layouts: create, copy, edit, delete, reorder, sort, mark and
+// highlight them, copy and paste them through the clipboard, and start printing, preview,
+// picture export and PDF export of one layout or of the marked ones. In choose mode it only
+// lets the user pick one layout.
+#include <QSet>
+#include <functional>
+
+#include "core/ui/VzorForm.h"
+#include "printing/RozvrzeniSerazene.h"
+
+class QAction;
+class QTableWidget;
+class QPushButton;
+class tProjekt;
+class tRozvrzeniTisku;
+
+class TRozvrzeniForm : public TVzorBezPaneluForm {
+    Q_OBJECT
+public:
+    explicit TRozvrzeniForm(QWidget *parent = nullptr);
+
+    void Nastav(tProjekt *aPr, bool aVybira);
+    void AktualizujAkce();
+    void Obnov();
+    tRozvrzeniTisku *Aktualni() const;
+    void Posun(int smer);
+    void SeradAbecedne(bool sestupne);
+    void PrepniOznaceni();
+    void NastavZvyrazneni(int barva);
+    void Vlozit();
+    void Odstranit();
+    void ExportOznacenych(bool viceSouboru);
+    // The whole sheet as a picture at 200 dpi into the file (PNG or JPEG by its extension).
+    static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor);
+
+    // What the list starts in other subsystems' windows; the program wires them (opening a
+    // layout window and creating one belong to the plan window and the project's windows).
+    static std::function<void(tProjekt *, tRozvrzeniTisku *)> OtevritOkno;
+    static std::function<bool(tProjekt *, tRozvrzeniTisku *)> NoveOkno;
+
+    bool Vybira = false;
+    tRozvrzeniTiskuSeznamSerazeny SeznamRozvrzeni2;
+    QSet<const tRozvrzeniTisku *> OtevrenaRozvrzeni;
+    int32_t vyb_Rozvrzeni = -1;
+    QTableWidget *grRozvrzeni;
+    QAction *aNove, *aKopie, *aUpravit, *aOdstranit, *aOtevrit, *aTisk, *aNahled, *aExportovatObrazek,
+        *aExportovatPdf, *aExportovatOznaceneJednoPdf, *aExportovatOznaceneVicePdf, *aSchrankaKopirovat,
+        *aSchrankaVlozit, *aPosunoutNahoru, *aPosunoutDolu, *aSeraditAbecedneAZ, *aSeraditAbecedneZA, *aOK;
+    std::vector<QAction *> aBarvy;
+
+private:
+    tProjekt *pr = nullptr;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The project's commands that open the printing dialogs for a layout: printing (with or
+// without going straight to the preview) and the PDF export of one or several layouts.
+#include "printing/ExportPdf.h"
+
+class tProjekt;
+class tRozvrzeniTisku;
+
+namespace SpousteniTisku {
+// The print dialog for the layout; an empty layout only gets its warning. Returns whether the
+// dialog was shown.
+bool Tisk_RT(tProjekt *pr, tRozvrzeniTisku *rt, bool aRovnouNahled);
+// The list of the project's print layouts (management mode).
+void PRACE_RT(tProjekt *pr);
+// The PDF export through the program's dialogs.
+ExportPdf::tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt);
+ExportPdf::tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam, bool viceSouboru);
+}  // namespace SpousteniTisku

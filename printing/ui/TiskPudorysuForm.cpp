@@ -1,0 +1,273 @@
+#include "printing/ui/TiskPudorysuForm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/TiskarnaQt.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "project/Projekt.h"
+
+namespace {
+QString Jedno(double v) { return QString::asprintf("%.1f", v); }
+}  // namespace
+
+namespace TiskPudorysu {
+int32_t UpravRozliseni(int32_t d, int32_t v, int32_t minule, int32_t preferovane, bool zmensovat) {
+    if (!zmensovat || d <= 0 || v <= 0) return -1;
+    if (d < v) return d;
+    if (minule == v) {
+        const int32_t t = std::min(preferovane, d);
+        if (v < t) return t;
+    }
+    return -1;
+}
+}  // namespace TiskPudorysu
+
+TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzorBezPaneluForm(parent, false) {
+    setWindowTitle(QStringLiteral("Tisk rozvržení tisku"));
+    setSizeGripEnabled(true);
+    if (!tiskarna) {
+        fVlastniTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        tiskarna = fVlastniTiskarna.get();
+    }
+    fTiskarna = tiskarna;
+    auto *radek = new QHBoxLayout;
+    auto *vlevo = new QVBoxLayout;
+    radek->addLayout(vlevo);
+    fHlavniLayout->addLayout(radek, 1);
+    auto tucny = [](QLabel *l) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+
+    auto *gRozvrzeni = new QGroupBox(QStringLiteral("Vybrané rozvržení tisku:"), pHlavni);
+    auto *f1 = new QFormLayout(gRozvrzeni);
+    f1->addRow(QStringLiteral("Název:"), xRozvrzeni = tucny(new QLabel(gRozvrzeni)));
+    f1->addRow(QStringLiteral("Velikost čistého formátu:"), xVelikost = new QLabel(gRozvrzeni));
+    f1->addRow(QStringLiteral("Minimální okraje:"), xMinOkrajeX = new QLabel(gRozvrzeni));
+    f1->addRow(QString(), xMinOkrajeY = new QLabel(gRozvrzeni));
+    btnParametry = new QPushButton(QStringLiteral("Upravit &parametry..."), gRozvrzeni);
+    f1->addRow(btnParametry);
+    connect(btnParametry, &QPushButton::clicked, this, [this] {
+        TRozvrzeniTiskuForm d(this);
+        d.Nastav2(rt, projekt, false);
+        if (d.exec() != ModalniVysledek::mrOk) return;
+        if (projekt) {
+            projekt->SetZmeneno(true);
+            projekt->PrekresliVsechny(false);
+        }
+        btnStorno->setText(QStringLiteral("Zavřít"));
+        ZobrazRozvrzeni();
+        VzorForm::SpustSOsetrenim([this] { ObnovStranku(); });
+        if (RovnouNahled) QTimer::singleShot(50, this, [this] { aNahledExecute(); });
+    });
+    vlevo->addWidget(gRozvrzeni);
+
+    auto *gVystup = new QGroupBox(QStringLiteral("Výstupní zařízení:"), pHlavni);
+    auto *f2 = new QFormLayout(gVystup);
+    f2->addRow(QStringLiteral("Výstupní zařízení:"), xVystup = tucny(new QLabel(gVystup)));
+    f2->addRow(QStringLiteral("Potisknutelná plocha:"), xPlocha = new QLabel(gVystup));
+    f2->addRow(QStringLiteral("Nepotisknutelné okraje:"), xMinOkrajeTiskarnaX = new QLabel(gVystup));
+    f2->addRow(QString(), xMinOkrajeTiskarnaY = new QLabel(gVystup));
+    f2->addRow(QStringLiteral("Rozměry papíru:"), xPapir = new QLabel(gVystup));
+    f2->addRow(QStringLiteral("Rozlišení:"), xRozliseni = new QLabel(gVystup));
+    f2->addRow(QStringLiteral("Barevná hloubka:"), xBitsPerPixel = new QLabel(gVystup));
+    btnTiskarna = new QPushButton(QStringLiteral("Nastavení tiskárny..."), gVystup);
+    btnTiskarna->setToolTip(QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
+    f2->addRow(btnTiskarna);
+    vlevo->addWidget(gVystup);
+
+    auto *gTisk = new QGroupBox(QStringLiteral("Tisk:"), pHlavni);
+    auto *f3 = new QFormLayout(gTisk);
+    f3->addRow(QStringLiteral("Počet stránek vodorovně:"), xVodorovne = tucny(new QLabel(gTisk)));
+    f3->addRow(QStringLiteral("Počet stránek svisle:"), xSvisle = tucny(new QLabel(gTisk)));
+    f3->addRow(QStringLiteral("Celkový počet stránek:"), xCelkem = tucny(new QLabel(gTisk)));
+    eStranky = new QLineEdit(gTisk);
+    eStranky->setToolTip(QStringLiteral("Zadejte rozsah stránek, např. 1-3, 6, 9. Stránky jsou číslovány z levého "
+                                        "horního rohu, nejprve vodorovně, pak svisle."));
+    f3->addRow(QStringLiteral("Tisknout &stránky:"), eStranky);
+    pPouzitRozliseni = new QWidget(gTisk);
+    pPouzitRozliseni->setAutoFillBackground(true);
+    auto *hr = new QHBoxLayout(pPouzitRozliseni);
+    hr->setContentsMargins(0, 0, 0, 0);
+    hr->addWidget(new QLabel(QStringLiteral("Použít rozlišení [dpi]:"), pPouzitRozliseni));
+    ePouzitRozliseni = new QComboBox(pPouzitRozliseni);
+    ePouzitRozliseni->setEditable(true);
+    ePouzitRozliseni->setMaxVisibleItems(20);
+    for (int d : {50, 72, 96, 100, 150, 200, 300, 400, 600, 900, 1200, 2400}) ePouzitRozliseni->addItem(QString::number(d));
+    const int preferovane = ConfigDat::Config().TiskRozliseni;
+    ePouzitRozliseni->setEditText(QString::number(preferovane > 0 ? preferovane : 600));
+    hr->addWidget(ePouzitRozliseni);
+    hr->addWidget(new QLabel(QStringLiteral("10 - 10000 dpi"), pPouzitRozliseni));
+    f3->addRow(pPouzitRozliseni);
+    f3->addRow(QStringLiteral("Paměť potřebná pro přípravu stránky [MB]:"), ePametMB = tucny(new QLabel(gTisk)));
+    vlevo->addWidget(gTisk);
+
+    JvNahled = new QPrintPreviewWidget(fTiskarna, pHlavni);
+    JvNahled->setMinimumSize(455, 476);
+    JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    radek->addWidget(JvNahled, 1);
+    connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+        QPainter painter(p);
+        const int32_t n = fStranka.PocetX * fStranka.PocetY;
+        for (int32_t i = 1; i <= n; ++i) {
+            if (i > 1) p->newPage();
+            rt->VytiskniJednuStrankuNaPainter(painter, i, fStranka, projekt, true);
+        }
+    });
+
+    btnNahled = new QPushButton(QStringLiteral("Náhled"), pPravyDolni);
+    btnTisk = new QPushButton(QStringLiteral("&Tisk!"), pPravyDolni);
+    pPravyDolni->layout()->removeWidget(btnStorno);
+    pPravyDolni->layout()->addWidget(btnNahled);
+    pPravyDolni->layout()->addWidget(btnTisk);
+    pPravyDolni->layout()->addWidget(btnStorno);
+    connect(btnTisk, &QPushButton::clicked, this, [this] {
+        if (aTiskExecute()) done(ModalniVysledek::mrOk);
+    });
+    connect(btnNahled, &QPushButton::clicked, this, [this] { aNahledExecute(); });
+    new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { btnTisk->click(); });
+    new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { btnNahled->click(); });
+    connect(btnTiskarna, &QPushButton::clicked, this, [this] {
+        QPrintDialog d(fTiskarna, this);
+        if (d.exec() == QDialog::Accepted) VzorForm::SpustSOsetrenim([this] { ObnovStranku(); });
+    });
+    connect(ePouzitRozliseni, &QComboBox::editTextChanged, this, [this] { SpocitejPamet(); });
+
+    tmZmenaRozliseni = new QTimer(this);
+    tmZmenaRozliseni->setInterval(250);
+    connect(tmZmenaRozliseni, &QTimer::timeout, this, [this] {
+        --fBliknuti;
+        if (fBliknuti <= 0) tmZmenaRozliseni->stop();
+        const bool zluta = fBliknuti % 2 == 1;
+        QPalette p = pPouzitRozliseni->parentWidget()->palette();
+        if (zluta) p.setColor(QPalette::Window, Qt::yellow);
+        pPouzitRozliseni->setPalette(p);
+    });
+}
+
+TTiskPudorysuForm::~TTiskPudorysuForm() = default;
+
+void TTiskPudorysuForm::Nastav(tRozvrzeniTisku *aRT, tProjekt *aProjekt, bool aRovnouNahled) {
+    rt = aRT;
+    projekt = aProjekt;
+    RovnouNahled = aRovnouNahled;
+    ZobrazRozvrzeni();
+    ObnovStranku();
+    if (RovnouNahled) QTimer::singleShot(50, this, [this] { aNahledExecute(); });
+}
+
+void TTiskPudorysuForm::ZobrazRozvrzeni() {
+    xRozvrzeni->setText(rt->Nazev);
+    xVelikost->setText(QStringLiteral("%1 x %2 mm").arg(Jedno(rt->Sirka.Double()), Jedno(rt->Vyska.Double())));
+    if (rt->AzKeKrajum) {
+        xMinOkrajeX->setText(QStringLiteral("tisk až k hraně papíru"));
+        xMinOkrajeY->clear();
+    } else {
+        xMinOkrajeX->setText(QStringLiteral("levý = %1 mm; pravý = %2 mm")
+                                 .arg(Jedno(rt->MinLevy.Double()), Jedno(rt->MinPravy.Double())));
+        xMinOkrajeY->setText(QStringLiteral("horní = %1 mm; dolní = %2 mm")
+                                 .arg(Jedno(rt->MinHorni.Double()), Jedno(rt->MinDolni.Double())));
+    }
+}
+
+int32_t TTiskPudorysuForm::CtiRozliseni() const {
+    bool ok = false;
+    const int v = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
+    return std::clamp(ok ? v : 600, 10, 10000);
+}
+
+void TTiskPudorysuForm::NastavRozliseni(int32_t hodnota) {
+    ePouzitRozliseni->setEditText(QString::number(hodnota));
+    // The panel flashes five times to show that the value changed by itself.
+    fBliknuti = 10;
+    tmZmenaRozliseni->start();
+}
+
+void TTiskPudorysuForm::ObnovStranku() {
+    fStranka.PouzitRozliseni = CtiRozliseni();
+    xVystup->setText(fTiskarna->outputFormat() == QPrinter::PdfFormat ? fTiskarna->outputFileName()
+                                                                       : fTiskarna->printerName());
+    Tisk::NactiInfoOStranceZTiskarny(fStranka, tTiskarnaQt(*fTiskarna));
+    const tInfoOStrance &s = fStranka;
+    xPlocha->setText(
+        QStringLiteral("%1 x %2 mm").arg(Jedno(s.PotisknutelnaSirkaMm.Double()), Jedno(s.PotisknutelnaVyskaMm.Double())));
+    xMinOkrajeTiskarnaX->setText(QStringLiteral("levý = %1 mm; pravý = %2 mm")
+                                     .arg(Jedno(s.OkrajLevyMm.Double()), Jedno(s.OkrajPravyMm.Double())));
+    xMinOkrajeTiskarnaY->setText(QStringLiteral("horní = %1 mm; dolní = %2 mm")
+                                     .arg(Jedno(s.OkrajHorniMm.Double()), Jedno(s.OkrajDolniMm.Double())));
+    xPapir->setText(QStringLiteral("%1 x %2 mm").arg(Jedno(s.StrSirkaMm.Double()), Jedno(s.StrVyskaMm.Double())));
+    xRozliseni->setText(QStringLiteral("%1 x %2 dpi").arg(s.DpiX).arg(s.DpiY));
+    xBitsPerPixel->setText(QStringLiteral("%1 bpp").arg(s.BitsPerPixel));
+
+    const int32_t d = std::max(s.DpiX, s.DpiY);
+    bool ok = false;
+    int32_t v = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
+    if (!ok) v = -1;
+    const int32_t nove = TiskPudorysu::UpravRozliseni(d, v, MinuleRozliseniTiskarny, ConfigDat::Config().TiskRozliseni,
+                                                      ConfigDat::Config().TiskRozliseniZmensovat);
+    if (nove > 0) NastavRozliseni(nove);
+    MinuleRozliseniTiskarny = d;
+    fStranka.PouzitRozliseni = CtiRozliseni();
+
+    int64_t celkem = 0;
+    const bool vejde = RozvrzeniTisku::NastavOkrajeAPocty(fStranka, *rt, &celkem);
+    xVodorovne->setText(QString::number(fStranka.PocetX));
+    xSvisle->setText(QString::number(fStranka.PocetY));
+    xCelkem->setText(QString::number(fStranka.PocetX * fStranka.PocetY));
+    eStranky->setText(QStringLiteral("1-%1").arg(fStranka.PocetX * fStranka.PocetY));
+    SpocitejPamet();
+    AktualizujAkce();
+    if (!vejde)
+        UNI::ZobrazUpozorneni(QStringLiteral("Rozvržení tisku by na tomto papíře zabralo příliš mnoho stránek (%1). "
+                                             "Lze tisknout nejvýše %2 stránek.")
+                                  .arg(celkem)
+                                  .arg(RozvrzeniTisku::kMaxPocetStranek));
+}
+
+void TTiskPudorysuForm::SpocitejPamet() {
+    const int64_t bajty = RozvrzeniTisku::PametStranky(fStranka.StrSirkaMmPresne.Double(),
+                                                       fStranka.StrVyskaMmPresne.Double(), CtiRozliseni());
+    ePametMB->setText(RozvrzeniTisku::PametMBText(bajty));
+    QPalette pal = ePametMB->palette();
+    pal.setColor(QPalette::WindowText, bajty > 1000000000 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    ePametMB->setPalette(pal);
+}
+
+void TTiskPudorysuForm::AktualizujAkce() {
+    const bool stranky = fStranka.PocetX * fStranka.PocetY > 0;
+    btnTisk->setEnabled(stranky);
+    btnNahled->setEnabled(stranky);
+}
+
+bool TTiskPudorysuForm::aTiskExecute() {
+    return VzorForm::SpustSOsetrenim([this] {
+        fStranka.PouzitRozliseni = CtiRozliseni();
+        tSeznamStranek stranky;
+        stranky.NastavStranky(eStranky->text(), fStranka.PocetX * fStranka.PocetY);
+        rt->VytiskniNove(fStranka, projekt, stranky, *fTiskarna);
+    });
+}
+
+void TTiskPudorysuForm::aNahledExecute() {
+    fStranka.PouzitRozliseni = CtiRozliseni();
+    JvNahled->updatePreview();
+}

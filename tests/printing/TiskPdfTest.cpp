@@ -1,0 +1,379 @@
+// Printing and PDF export of print layouts, checked with the poppler tools.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "PomocneTisku.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+#include "printing/ExportPdf.h"
+#include "printing/TiskarnaQt.h"
+
+namespace {
+
+QString Spust(const QString &program, const QStringList &argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString &soubor, const QStringList &navic = {}) {
+    return Spust(QStringLiteral("pdfinfo"), navic + QStringList{soubor});
+}
+
+QString PdfText(const QString &soubor) {
+    return Spust(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
+}
+
+// The export's questions answered as prepared.
+class tTestoveUi : public IExportPdfUi {
+public:
+    tNastaveniExportuPdf Nastaveni_;
+    bool Zrusit = false;
+    QStringList Cesty;  // answers of the save dialog, in order; empty cancels
+    QStringList Nabidnuto;
+    bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &n) override {
+        n = Nastaveni_;
+        return !Zrusit;
+    }
+    bool UlozitJako(QString &soubor) override {
+        Nabidnuto << soubor;
+        if (Cesty.isEmpty()) return false;
+        soubor = Cesty.takeFirst();
+        return true;
+    }
+};
+
+tNastaveniExportuPdf Okraje10() {
+    tNastaveniExportuPdf n;
+    n.OkrajLevyMm = n.OkrajHorniMm = n.OkrajPravyMm = n.OkrajDolniMm = Currency::ZCelych(10);
+    n.Titul = QStringLiteral("Zahrada Novákových");
+    n.Autor = QStringLiteral("Jana Zahradnice");
+    n.Predmet = QStringLiteral("Osazovací plán");
+    n.KlicovaSlova = QStringLiteral("zahrada, výsadba");
+    n.PouzitRozliseni = 300;
+    return n;
+}
+
+class TiskPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(adresar.isValid());
+        // A plan text inside the frame, one wholly outside its box, a layout item with text.
+        p.PridejDoPlanu(new tTestovaciBox(&p.pr, 2, 2, 8, 8, 0x00AA00, QStringLiteral("Bukovec"), 1));
+        p.PridejDoPlanu(new tTestovaciBox(&p.pr, 30, 30, 38, 38, 0x00AA00, QStringLiteral("Dubovec"), 1));
+        auto *polozka = new tTestovaciBox(&p.pr, -90, -90, -20, -60, 0xCC6600, QStringLiteral("Legenda"), 6);
+        p.rt->Prvky.Add(polozka);
+        p.rt->Sirka = Currency::ZCelych(420);
+        p.rt->Vyska = Currency::ZCelych(297);
+        p.rt->Nazev = QStringLiteral("Plán");
+    }
+    QString Cesta(const QString &nazev) const { return adresar.filePath(nazev); }
+
+    QTemporaryDir adresar;
+    tProjektSOblasti p;
+    tZaznamDialogu dialogy;
+};
+
+TEST_F(TiskPdf, OneLayoutPageSizeTextsAndDocumentInformation) {
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("plan.pdf"));
+    const auto v = ExportPdf::Export_Pdf1(&p.pr, p.rt, ui);
+    ASSERT_TRUE(v.Provedeno);
+    // The proposed name: no project file, so "projekt" and the subject.
+    ASSERT_EQ(ui.Nabidnuto.size(), 1);
+    EXPECT_EQ(QFileInfo(ui.Nabidnuto[0]).fileName(), QStringLiteral("projekt - Osazovací plán.pdf"));
+    const QString soubor = Cesta(QStringLiteral("plan.pdf"));
+    const QString info = PdfInfo(soubor);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+1247 x 899 pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Zahrada Novákových")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Hortana")))) << info.toStdString();
+    const QString meta = PdfInfo(soubor, {QStringLiteral("-meta")});
+    for (const char *hledej : {"Jana Zahradnice", "Osazovací plán", "zahrada, výsadba", "<pdfaid:part>1</pdfaid:part>",
+                               "<pdfaid:conformance>B</pdfaid:conformance>"})
+        EXPECT_TRUE(meta.contains(QString::fromUtf8(hledej))) << hledej << "\n" << meta.toStdString();
+    const QString text = PdfText(soubor);
+    EXPECT_TRUE(text.contains(QStringLiteral("Legenda"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bukovec"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Dubovec"))) << text.toStdString();
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].text,
+              QStringLiteral("Export do .PDF dokončen.\r\rPočet rozvržení tisku: 1\rPočet vytvořených souborů: 1"));
+}
+
+TEST_F(TiskPdf, PixelsOfThePageShowFrameOverlapArmMarginAndFill) {
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("obraz.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                      QStringLiteral("-singlefile"), Cesta(QStringLiteral("obraz.pdf")),
+                                      Cesta(QStringLiteral("obraz"))});
+    QImage obr(Cesta(QStringLiteral("obraz.png")));
+    ASSERT_FALSE(obr.isNull());
+    EXPECT_NEAR(obr.width(), 1732, 2);
+    auto px = [](double mm) { return int(mm / 25.4 * 100); };
+    // White margin round the sheet.
+    EXPECT_EQ(obr.pixel(px(5), px(150)), qRgb(255, 255, 255));
+    // The black frame: the darkest pixel across the left edge at mid height.
+    int nejtmavsi = 255, nejcervenejsi = -255;
+    for (int x = px(10) - 3; x <= px(10) + 3; ++x) nejtmavsi = std::min(nejtmavsi, qGray(obr.pixel(x, px(160))));
+    EXPECT_LT(nejtmavsi, 100);
+    // The red overlap arm along the top edge from the top-left corner.
+    for (int y = px(10) - 3; y <= px(10) + 3; ++y) {
+        const QRgb c = obr.pixel(px(11.5), y);
+        nejcervenejsi = std::max(nejcervenejsi, qRed(c) - qGreen(c));
+    }
+    EXPECT_GT(nejcervenejsi, 80);
+    // The item's fill: layout (-55, -65) is 10 + 155 mm from the left, 10 + 213.5 from the top.
+    const QRgb vypln = obr.pixel(px(165), px(223.5));
+    // The item's colour value 0xCC6600 holds blue in its high byte.
+    EXPECT_NEAR(qRed(vypln), 0x00, 8);
+    EXPECT_NEAR(qGreen(vypln), 0x66, 8);
+    EXPECT_NEAR(qBlue(vypln), 0xCC, 8);
+}
+
+TEST_F(TiskPdf, FiveLayoutsIntoOneFileAndOneFilePerLayout) {
+    std::vector<int> sirky{420, 297, 210, 594, 150};
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    std::vector<std::unique_ptr<tRozvrzeniTisku>> vlastni;
+    for (size_t i = 0; i < sirky.size(); ++i) {
+        auto r = std::make_unique<tRozvrzeniTisku>(&p.pr);
+        r->Sirka = Currency::ZCelych(sirky[i]);
+        r->Vyska = Currency::ZCelych(100 + int(i));
+        // Two share a name: their files must not overwrite one another.
+        r->Nazev = i == 4 ? QStringLiteral("List/1") : QStringLiteral("List %1").arg(i);
+        if (i == 3) r->Nazev = QStringLiteral("List 0");
+        seznam.push_back(r.get());
+        vlastni.push_back(std::move(r));
+    }
+    tNastaveniExportuPdf n;
+    n.Titul = QStringLiteral("T");
+    {
+        tTestoveUi ui;
+        ui.Nastaveni_ = n;
+        ui.Cesty << Cesta(QStringLiteral("vse.pdf"));
+        const auto v = ExportPdf::Export_Pdf2(&p.pr, &seznam, false, ui);
+        EXPECT_EQ(v.PocetRozvrzeni, 5);
+        EXPECT_EQ(v.PocetSouboru, 1);
+        const QString info = PdfInfo(Cesta(QStringLiteral("vse.pdf")), {"-f", "1", "-l", "5"});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n")))) << info.toStdString();
+        for (size_t i = 0; i < sirky.size(); ++i) {
+            const int w = int(std::lround(sirky[i] / 25.4 * 72)), h = int(std::lround((100 + int(i)) / 25.4 * 72));
+            EXPECT_TRUE(info.contains(QRegularExpression(
+                QStringLiteral("Page\\s+%1 size:\\s+%2 x %3 pts").arg(i + 1).arg(w).arg(h))))
+                << i << info.toStdString();
+        }
+        EXPECT_EQ(dialogy.zaznamy.back().text,
+                  QStringLiteral("Export do .PDF dokončen.\r\rPočet rozvržení tisku: 5\rPočet vytvořených souborů: 1"));
+    }
+    {
+        tTestoveUi ui;
+        ui.Nastaveni_ = n;
+        ui.Cesty << Cesta(QStringLiteral("prvni.pdf"));
+        const auto v = ExportPdf::Export_Pdf2(&p.pr, &seznam, true, ui);
+        EXPECT_EQ(v.PocetSouboru, 5);
+        QStringList jmena;
+        for (const QString &s : v.Soubory) jmena << QFileInfo(s).fileName();
+        EXPECT_EQ(jmena, (QStringList{"prvni.pdf", "projekt - List 1.pdf", "projekt - List 2.pdf",
+                                      "projekt - List 0.pdf", "projekt - List_1.pdf"}));
+        // "List 0" of the fourth layout did not overwrite the first file: that one has
+        // its own name, the chosen one.
+        for (const QString &s : v.Soubory) EXPECT_TRUE(QFile::exists(s)) << s.toStdString();
+    }
+}
+
+TEST_F(TiskPdf, SameNamedLayoutsGetNumberedFiles) {
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    tRozvrzeniTisku a(&p.pr), b(&p.pr), c(&p.pr);
+    for (auto *r : {&a, &b, &c}) {
+        r->Nazev = QStringLiteral("Řez");
+        seznam.push_back(r);
+    }
+    tTestoveUi ui;
+    ui.Cesty << Cesta(QStringLiteral("projekt - Řez.pdf"));
+    const auto v = ExportPdf::Export_Pdf2(&p.pr, &seznam, true, ui);
+    QStringList jmena;
+    for (const QString &s : v.Soubory) jmena << QFileInfo(s).fileName();
+    EXPECT_EQ(jmena, (QStringList{"projekt - Řez.pdf", "projekt - Řez 2.pdf", "projekt - Řez 3.pdf"}));
+}
+
+TEST_F(TiskPdf, ExistingFileQuestion) {
+    const QString cil = Cesta(QStringLiteral("stary.pdf"));
+    auto zapisStary = [&] {
+        QFile f(cil);
+        f.open(QIODevice::WriteOnly);
+        f.write("stary obsah");
+    };
+    auto obsah = [](const QString &s) {
+        QFile f(s);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const QString otazka = QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(cil);
+    {
+        // Cancel: nothing written, no summary.
+        zapisStary();
+        tTestoveUi ui;
+        ui.Cesty << cil;
+        dialogy.zaznamy.clear();
+        dialogy.odpovedi = {-1};
+        EXPECT_FALSE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+        EXPECT_EQ(obsah(cil), QByteArray("stary obsah"));
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("AnoNeStornoVse"));
+        EXPECT_EQ(dialogy.zaznamy[0].text, otazka);
+    }
+    {
+        // No: the save dialog again, another name.
+        tTestoveUi ui;
+        ui.Cesty << cil << Cesta(QStringLiteral("novy.pdf"));
+        dialogy.odpovedi = {0};
+        EXPECT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+        EXPECT_EQ(obsah(cil), QByteArray("stary obsah"));
+        EXPECT_TRUE(obsah(Cesta(QStringLiteral("novy.pdf"))).startsWith("%PDF"));
+        EXPECT_EQ(ui.Nabidnuto.size(), 2);
+    }
+    {
+        // Yes: replaced.
+        tTestoveUi ui;
+        ui.Cesty << cil;
+        dialogy.odpovedi = {1};
+        EXPECT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+        EXPECT_TRUE(obsah(cil).startsWith("%PDF"));
+    }
+    {
+        // Yes to all asks once for two existing files.
+        tRozvrzeniTiskuSeznamSerazeny seznam;
+        tRozvrzeniTisku a(&p.pr), b(&p.pr);
+        a.Nazev = QStringLiteral("A");
+        b.Nazev = QStringLiteral("B");
+        seznam.assign({&a, &b});
+        const QString pa = Cesta(QStringLiteral("projekt - A.pdf")), pb = Cesta(QStringLiteral("projekt - B.pdf"));
+        for (const QString &s : {pa, pb}) {
+            QFile f(s);
+            f.open(QIODevice::WriteOnly);
+            f.write("x");
+        }
+        tTestoveUi ui;
+        ui.Cesty << pa;
+        dialogy.zaznamy.clear();
+        dialogy.odpovedi = {2};
+        EXPECT_TRUE(ExportPdf::Export_Pdf2(&p.pr, &seznam, true, ui).Provedeno);
+        int otazek = 0;
+        for (const auto &z : dialogy.zaznamy) otazek += z.druh == QStringLiteral("AnoNeStornoVse");
+        EXPECT_EQ(otazek, 1);
+        EXPECT_TRUE(obsah(pb).startsWith("%PDF"));
+    }
+}
+
+TEST_F(TiskPdf, FailureKeepsTheOldFileAndLeavesNoHalfFile) {
+    const QString cil = Cesta(QStringLiteral("chyba.pdf"));
+    {
+        QFile f(cil);
+        f.open(QIODevice::WriteOnly);
+        f.write("puvodni");
+    }
+    p.rt->Vyska = Currency();  // a sheet without height
+    tTestoveUi ui;
+    ui.Cesty << cil;
+    dialogy.odpovedi = {1};
+    try {
+        ExportPdf::Export_Pdf1(&p.pr, p.rt, ui);
+        FAIL() << "no error";
+    } catch (const ExHortana &e) {
+        EXPECT_TRUE(e.Zprava().contains(QStringLiteral("nemá kladnou šířku a výšku"))) << e.what();
+    }
+    QFile f(cil);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("puvodni"));
+    EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files), QStringList{QStringLiteral("chyba.pdf")});
+}
+
+TEST_F(TiskPdf, PrintingASheetOverSixA4PagesPrintsOnlyTheChosenOnes) {
+    tProjekt pr;
+    tRozvrzeniTisku rt(&pr);
+    rt.Sirka = Currency::ZCelych(594);
+    rt.Vyska = Currency::ZCelych(420);
+    rt.Prvky.Add(new tTestovaciBox(&pr, -5, -5, 5, 5, 0x888888, QStringLiteral("PRVNI"), 8));
+    rt.Prvky.Add(new tTestovaciBox(&pr, -5, -5, 5, 5, 0x888888, QStringLiteral("DRUHA"), 8));
+    rt.Prvky.Add(new tTestovaciBox(&pr, -5, -5, 5, 5, 0x888888, QStringLiteral("PATA"), 8));
+    rt.Prvky[0]->Move(-200, 100);
+    rt.Prvky[1]->Move(0, 100);
+    rt.Prvky[2]->Move(0, -150);
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    const QString soubor = Cesta(QStringLiteral("tisk.pdf"));
+    tiskarna.setOutputFileName(soubor);
+    tiskarna.setPageSize(QPageSize(QPageSize::A4));
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    tiskarna.setFullPage(true);
+    tInfoOStrance s;
+    Tisk::NactiInfoOStranceZTiskarny(s, tTiskarnaQt(tiskarna));
+    s.PouzitRozliseni = 150;
+    ASSERT_TRUE(RozvrzeniTisku::NastavOkrajeAPocty(s, rt));
+    EXPECT_EQ(s.PocetX, 3);
+    EXPECT_EQ(s.PocetY, 2);
+    tSeznamStranek stranky;
+    stranky.NastavStranky(QStringLiteral("2, 5"), s.PocetX * s.PocetY);
+    rt.VytiskniNove(s, &pr, stranky, tiskarna);
+    const QString info = PdfInfo(soubor);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+    const QString text = PdfText(soubor);
+    EXPECT_TRUE(text.contains(QStringLiteral("DRUHA"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PATA"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("PRVNI"))) << text.toStdString();
+    // A sheet without size is refused with a message.
+    rt.Sirka = Currency();
+    EXPECT_THROW(rt.VytiskniNove(s, &pr, stranky, tiskarna), ExHortana);
+}
+
+TEST(PocetStranek, SheetCountsFromTheUsedMargins) {
+    auto mm = [](double v) { return Currency::ZDouble(v); };
+    struct tPripad {
+        double W, S, L1, L3, P1, P3, presah;
+        int64_t pocet;
+    } pripady[] = {
+        {180, 210, 10, 4.3, 4.3, 10, 0, 1},
+        {400, 210, 10, 4.3, 4.3, 10, 0, 3},           // o = 8.6, r = 201.4
+        {400 + 201.4 - 8.6, 210, 10, 4.3, 4.3, 10, 0, 4},  // o exactly r
+        {300, 210, 10, 4.3, 4.3, 10, 300, 0},         // an inner page adds nothing
+        {380, 210, 10, 4.3, 4.3, 10, 0, 2},
+        {1e9, 210, 0, 0, 0, 0, 0, int64_t(1e9 / 210) + 3 - 2},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.W);
+        EXPECT_EQ(RozvrzeniTisku::PocetStranek(mm(p.W), mm(p.S), mm(p.L1), mm(p.L3), mm(p.P1), mm(p.P3), mm(p.presah)),
+                  p.pocet);
+    }
+    // A sheet that needs more than 10,000 pages is refused: no pages at all.
+    tRozvrzeniTisku rt(nullptr);
+    rt.Sirka = Currency::ZCelych(100000000);
+    rt.Vyska = Currency::ZCelych(200);
+    tInfoOStrance s;
+    s.StrSirkaMm = Currency::ZCelych(210);
+    s.StrVyskaMm = Currency::ZCelych(297);
+    int64_t celkem = 0;
+    EXPECT_FALSE(RozvrzeniTisku::NastavOkrajeAPocty(s, rt, &celkem));
+    EXPECT_GT(celkem, 10000);
+    EXPECT_EQ(s.PocetX, 0);
+    EXPECT_EQ(s.PocetY, 0);
+}
+
+TEST(PocetStranek, MemoryEstimates) {
+    EXPECT_EQ(RozvrzeniTisku::PametMBText(RozvrzeniTisku::PametStranky(210, 297, 600)), QStringLiteral("139.2"));
+    EXPECT_EQ(RozvrzeniTisku::PametStranky(210, 297, 600), int64_t(4961) * 7016 * 4);
+    EXPECT_GT(RozvrzeniTisku::PametStranky(210, 297, 2400), int64_t(1000000000));
+    EXPECT_EQ(RozvrzeniTisku::PametMBText(RozvrzeniTisku::PametStranky(440, 317, 600)), QStringLiteral("311.3"));
+}
+
+}  // namespace

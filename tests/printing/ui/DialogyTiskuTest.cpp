@@ -1,0 +1,429 @@
+// The layout, print and PDF export dialogs, offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/ExportPdfForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/TiskPudorysuForm.h"
+#include "project/Projekt.h"
+
+namespace {
+
+Currency Mm(double v) { return Currency::ZDouble(v); }
+
+std::unique_ptr<tRozvrzeniTisku> Rozvrzeni(const QString &nazev, double l, double h, double p, double d,
+                                           bool azKeKrajum = false) {
+    auto r = std::make_unique<tRozvrzeniTisku>(nullptr);
+    r->Nazev = nazev;
+    r->MinLevy = Mm(l);
+    r->MinHorni = Mm(h);
+    r->MinPravy = Mm(p);
+    r->MinDolni = Mm(d);
+    r->AzKeKrajum = azKeKrajum;
+    return r;
+}
+
+TEST(ExportPdfForm, MarginsCaptionsAndStates) {
+    auto a = Rozvrzeni("A", 10, 10, 10, 10), b = Rozvrzeni("B", 5, 20, 5, 5), c = Rozvrzeni("C", 30, 30, 30, 30, true);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get(), b.get(), c.get()}};
+    tProjekt pr;
+    TExportPdfForm f;
+    f.Nastav(seznam, &pr, false);
+    EXPECT_EQ(f.eOkrajLevy->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.eOkrajHorni->text(), QStringLiteral("20"));
+    EXPECT_EQ(f.eOkrajPravy->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.eOkrajDolni->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.gVybraneRozvrzeni->title(), QStringLiteral("Vybraná rozvržení tisku - celkem 3:"));
+    EXPECT_EQ(f.ePredmet->text(), QStringLiteral("A, B, C"));
+    EXPECT_EQ(f.ePoradi->text(), QStringLiteral("1 / 3"));
+    EXPECT_FALSE(f.btnPredchozi->isEnabled());
+    EXPECT_TRUE(f.btnNasledujici->isEnabled());
+    f.btnNasledujici->click();
+    f.btnNasledujici->click();
+    EXPECT_EQ(f.eRozvrzeni->text(), QStringLiteral("C"));
+    EXPECT_EQ(f.eMinOkrajeX->text(), QStringLiteral("tisk až k hraně papíru"));
+    EXPECT_FALSE(f.btnNasledujici->isEnabled());
+    // PDF/A off: the document texts are disabled but still returned.
+    f.ePdfA->setChecked(false);
+    EXPECT_FALSE(f.eTitul->isEnabled());
+    EXPECT_FALSE(f.ePredmet->isEnabled());
+    f.eTitul->setText(QStringLiteral("  Titul  "));
+    f.eKlicovaSlova->setPlainText(QStringLiteral("a\nb\n"));
+    f.eJpgKvalita->setText(QStringLiteral("abc"));
+    f.aExportExecute();
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(f.Vysledek().Titul, QStringLiteral("Titul"));
+    EXPECT_EQ(f.Vysledek().KlicovaSlova, QStringLiteral("a\nb"));
+    EXPECT_EQ(f.Vysledek().Predmet, QStringLiteral("A, B, C"));
+    EXPECT_EQ(f.Vysledek().JpgKvalita, 85);
+    EXPECT_FALSE(f.Vysledek().PdfA);
+    EXPECT_EQ(f.Vysledek().OkrajHorniMm, Mm(20));
+}
+
+TEST(ExportPdfForm, OneLayoutOneFilePerLayoutAndMemory) {
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    a->Sirka = Mm(420);
+    a->Vyska = Mm(297);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    {
+        TExportPdfForm f;
+        f.ePouzitRozliseni->setEditText(QStringLiteral("600"));
+        f.Nastav(seznam, nullptr, false);
+        EXPECT_EQ(f.gVybraneRozvrzeni->title(), QStringLiteral("Vybrané rozvržení tisku:"));
+        EXPECT_EQ(f.ePoradi->text(), QStringLiteral("1 / 1"));
+        EXPECT_FALSE(f.btnPredchozi->isEnabled());
+        EXPECT_FALSE(f.btnNasledujici->isEnabled());
+        EXPECT_EQ(f.ePametMB->text(), QStringLiteral("311.3"));
+        EXPECT_TRUE(f.ePoExportuOtevrit->isChecked());
+    }
+    {
+        TExportPdfForm f;
+        f.Nastav(seznam, nullptr, true);
+        EXPECT_TRUE(f.ePredmet->isHidden());
+        EXPECT_TRUE(f.lPredmet->isHidden());
+        EXPECT_FALSE(f.ePoExportuOtevrit->isChecked());
+    }
+}
+
+TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
+    tZaznamDialogu dialogy;
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    TExportPdfForm f;
+    f.Nastav(seznam, nullptr, false);
+    f.eOkrajLevy->setText(QStringLiteral("12+"));
+    f.btnExport->click();
+    EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    // An expression is evaluated and written back.
+    f.eOkrajLevy->setText(QStringLiteral("2*6"));
+    f.btnExport->click();
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(f.Vysledek().OkrajLevyMm, Mm(12));
+}
+
+TEST(ExportPdfForm, SubjectIsCutAtTheLimit) {
+    std::vector<std::unique_ptr<tRozvrzeniTisku>> v;
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    for (const QString &n : {QString(120, u'a'), QString(120, u'b'), QString(40, u'c'), QString(), QString(5, u'd')}) {
+        v.push_back(Rozvrzeni(n, 0, 0, 0, 0));
+        seznam.push_back(v.back().get());
+    }
+    const QString p = ExportPdfForm::Predmet(seznam);
+    EXPECT_EQ(p, QString(120, u'a') + ", " + QString(120, u'b') + ", " + QString(5, u'd') + ", ...");
+}
+
+TEST(TiskPudorysuForm, ResolutionRule) {
+    struct tPripad {
+        int32_t d, v, minule, preferovane;
+        bool zmensovat;
+        int32_t vysledek;
+    } pripady[] = {
+        {300, 600, 0, 600, true, 300},      // cut to a 300 dpi printer
+        {1200, 300, 300, 600, true, 600},   // raised back for a 1200 dpi printer
+        {1200, 400, 300, 600, true, -1},    // typed by the user: stays
+        {300, 600, 0, 600, false, -1},      // the rule is off
+        {0, 600, 0, 600, true, -1},         // no resolution known
+        {1200, -1, 300, 600, true, -1},     // no number
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(TiskPudorysu::UpravRozliseni(p.d, p.v, p.minule, p.preferovane, p.zmensovat), p.vysledek);
+}
+
+class TiskPudorysu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(adresar.isValid());
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(adresar.filePath(QStringLiteral("tisk.pdf")));
+        tiskarna.setPageSize(QPageSize(QPageSize::A4));
+        tiskarna.setFullPage(true);
+        rt.Sirka = Mm(594);
+        rt.Vyska = Mm(420);
+    }
+    QTemporaryDir adresar;
+    QPrinter tiskarna{QPrinter::HighResolution};
+    tProjekt pr;
+    tRozvrzeniTisku rt{&pr};
+};
+
+TEST_F(TiskPudorysu, SheetsRangeAndMemory) {
+    TTiskPudorysuForm f(nullptr, &tiskarna);
+    f.ePouzitRozliseni->setEditText(QStringLiteral("600"));
+    f.Nastav(&rt, &pr, false);
+    EXPECT_EQ(f.xVodorovne->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.xSvisle->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.xCelkem->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.eStranky->text(), QStringLiteral("1-6"));
+    EXPECT_EQ(f.ePametMB->text(), QStringLiteral("139.2"));
+    EXPECT_EQ(f.xPapir->text(), QStringLiteral("210.0 x 297.0 mm"));
+    EXPECT_TRUE(f.btnTisk->isEnabled());
+}
+
+TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
+    tZaznamDialogu dialogy;
+    TTiskPudorysuForm f(nullptr, &tiskarna);
+    f.Nastav(&rt, &pr, false);
+    f.eStranky->setText(QStringLiteral("1-3, a"));
+    EXPECT_FALSE(f.aTiskExecute());
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
+    EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
+    f.eStranky->setText(QStringLiteral("6"));
+    EXPECT_TRUE(f.aTiskExecute());
+    EXPECT_TRUE(QFileInfo::exists(tiskarna.outputFileName()));
+}
+
+TEST_F(TiskPudorysu, TooManySheetsAreRefused) {
+    tZaznamDialogu dialogy;
+    rt.Sirka = Mm(50000000);
+    TTiskPudorysuForm f(nullptr, &tiskarna);
+    f.Nastav(&rt, &pr, false);
+    EXPECT_EQ(f.xCelkem->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f.btnTisk->isEnabled());
+    EXPECT_FALSE(f.btnNahled->isEnabled());
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_TRUE(dialogy.zaznamy.back().text.contains(QStringLiteral("nejvýše 10000 stránek")));
+}
+
+class RozvrzeniForm : public ::testing::Test {
+protected:
+    tProjekt pr;
+    tRozvrzeniTisku rt{&pr};
+    TRozvrzeniTiskuForm f;
+    void Rozmery(const QString &w, const QString &h) {
+        f.eSirka->setText(w);
+        f.eVyska->setText(h);
+    }
+    int Zvoleny() const {
+        for (int i = 0; i < 5; ++i)
+            if (f.aFormat[size_t(i)]->isChecked()) return i;
+        return -1;
+    }
+};
+
+TEST_F(RozvrzeniForm, FormatRecognition) {
+    f.Nastav2(&rt, &pr, true);
+    EXPECT_EQ(Zvoleny(), -1);  // 200 x 250
+    EXPECT_TRUE(f.aFormatRezerva20->isChecked());
+    struct tPripad {
+        const char *w, *h;
+        int format;
+        bool rezerva, naSirku;
+    } pripady[] = {
+        {"190", "277", 4, true, false}, {"210", "297", 4, false, false}, {"277", "190", 4, true, true},
+        {"148", "210", -1, false, false}, {"297-20", "400", 3, true, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.w);
+        Rozmery(QString::fromLatin1(p.w), QString::fromLatin1(p.h));
+        EXPECT_EQ(Zvoleny(), p.format);
+        EXPECT_EQ(f.aFormatRezerva20->isChecked(), p.rezerva);
+        EXPECT_EQ(f.aFormatNaSirku->isChecked(), p.naSirku);
+        EXPECT_EQ(f.aFormatNaVysku->isChecked(), !p.naSirku);
+    }
+}
+
+TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
+    f.Nastav2(&rt, &pr, false);
+    Rozmery("300", "200");  // landscape
+    f.aFormatRezerva20->setChecked(true);
+    f.NastavFormat(3);  // A3
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("277"));
+    Rozmery("190", "277");
+    f.PrepniRezervu();  // A4 portrait without the reserve
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("210"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("297"));
+    Rozmery("300", "200");
+    f.NaVysku();
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
+    f.NaVysku();
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
+    f.ProhoditRozmery();
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("300"));
+    // Printing to the edge disables the margins.
+    f.eAzKeKrajum->click();
+    EXPECT_FALSE(f.eMinHorni->isEnabled());
+}
+
+TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
+    tZaznamDialogu dialogy;
+    f.Nastav2(&rt, &pr, false);
+    f.eNazev->setText(QStringLiteral("Jih"));
+    Rozmery("297-20", "400");
+    f.ePresahX->setText(QStringLiteral("12+"));
+    f.btnOk->click();
+    EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(rt.Nazev, RozvrzeniTisku::VychoziNazev());
+    EXPECT_EQ(rt.Sirka, Mm(200));
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    f.ePresahX->setText(QString());  // empty stores 0
+    f.eZarovnaniX->setCurrentIndex(2);
+    f.eVrstvyIndividualni->setChecked(true);
+    f.btnOk->click();
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(rt.Nazev, QStringLiteral("Jih"));
+    EXPECT_EQ(rt.Sirka, Mm(277));
+    EXPECT_EQ(rt.Vyska, Mm(400));
+    EXPECT_EQ(rt.PresahX, Mm(0));
+    EXPECT_EQ(rt.ZarovnaniX, 2);
+    EXPECT_TRUE(rt.ViditelneVrstvyPouzit);
+    EXPECT_EQ(rt.RamecekBarvaBgra, 0xFF000000u);
+}
+
+}  // namespace
+
+#include <QAction>
+#include <QTableWidget>
+
+#include "core/UNISoubory.h"
+#include "printing/ui/RozvrzeniForm.h"
+
+namespace {
+
+class RozvrzeniSeznam : public ::testing::Test {
+protected:
+    tProjekt pr;
+    tRozvrzeniTisku *Pridej(const QString &nazev, int32_t poradi) {
+        auto *r = new tRozvrzeniTisku(&pr);
+        r->Nazev = nazev;
+        r->Poradi = poradi;
+        r->SetIdPrvku(pr.Rozvrzeni.DejVolneIdPrvku());
+        pr.Rozvrzeni.Add(r);
+        return r;
+    }
+};
+
+TEST_F(RozvrzeniSeznam, ChooseModeEnablesOnlyWhatKeepsTheList) {
+    Pridej(QStringLiteral("Plán"), 1);
+    Pridej(QStringLiteral("Řez"), 0)->Oznaceno = true;
+    Pridej(QStringLiteral("A"), 1)->KopirujDoSchranky();
+    struct tPripad {
+        bool vybira;
+    } pripady[] = {{true}, {false}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.vybira);
+        TRozvrzeniForm f;
+        f.Nastav(&pr, p.vybira);
+        // Order by number, ties by name.
+        EXPECT_EQ(f.grRozvrzeni->item(0, 1)->text(), QStringLiteral("Řez"));
+        EXPECT_EQ(f.grRozvrzeni->item(1, 1)->text(), QStringLiteral("A"));
+        for (QAction *a : {f.aNove, f.aKopie, f.aUpravit, f.aOdstranit, f.aOtevrit, f.aTisk, f.aNahled,
+                           f.aExportovatObrazek, f.aExportovatPdf, f.aExportovatOznaceneJednoPdf,
+                           f.aExportovatOznaceneVicePdf, f.aSchrankaVlozit})
+            EXPECT_EQ(a->isEnabled(), !p.vybira) << a->text().toStdString();
+        for (QAction *a : {f.aSchrankaKopirovat, f.aPosunoutDolu, f.aSeraditAbecedneAZ, f.aBarvy[1]})
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(f.aPosunoutNahoru->isEnabled());
+        EXPECT_EQ(f.aOK->isVisible(), p.vybira);
+        EXPECT_EQ(f.btnStorno->text(), p.vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+        if (p.vybira) {
+            f.grRozvrzeni->setCurrentCell(2, 1);
+            f.aOK->trigger();
+            EXPECT_EQ(f.vyb_Rozvrzeni, 0);  // "Plán" is the first of the project's list
+        }
+    }
+}
+
+TEST_F(RozvrzeniSeznam, MovePasteAndHighlight) {
+    tZaznamDialogu dialogy;
+    Pridej(QStringLiteral("Plán"), 0);
+    Pridej(QStringLiteral("Jih"), 1);
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    f.Posun(-1);
+    EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QStringLiteral("Jih"));
+    for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
+    // Paste the "Plán" layout three times.
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    f.Aktualni()->KopirujDoSchranky();
+    QStringList nazvy;
+    for (int i = 0; i < 3; ++i) {
+        f.Vlozit();
+        nazvy << f.Aktualni()->Nazev;
+    }
+    EXPECT_EQ(nazvy, (QStringList{"Plán - kopie", "Plán - kopie 2", "Plán - kopie 3"}));
+    EXPECT_EQ(pr.Rozvrzeni.Count(), 5);
+    f.NastavZvyrazneni(157);
+    EXPECT_EQ(f.Aktualni()->BarevneOdliseni, 157);
+    EXPECT_TRUE(f.aBarvy[4]->isChecked());
+    EXPECT_TRUE(pr.Zmeneno());
+    // No marked layout: the batch export only warns.
+    f.ExportOznacenych(false);
+    EXPECT_EQ(dialogy.zaznamy.back().text,
+              QStringLiteral("Pro hromadný export do PDF je třeba nejprve označit všechna rozvržení tisku, která mají "
+                             "být do exportu zahrnuta."));
+}
+
+}  // namespace
+
+#include "printing/ui/SpousteniTisku.h"
+
+namespace {
+TEST(SpousteniTisku, AnEmptyLayoutIsNotPrinted) {
+    tZaznamDialogu dialogy;
+    tProjekt pr;
+    tRozvrzeniTisku rt(&pr);
+    EXPECT_FALSE(SpousteniTisku::Tisk_RT(&pr, &rt, false));
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].text,
+              QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve jednotlivé "
+                             "oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+}
+}  // namespace
+
+#include <QImageReader>
+
+namespace {
+TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
+    QTemporaryDir adresar;
+    tProjekt pr;
+    tRozvrzeniTisku rt(&pr);
+    rt.Sirka = Mm(100);
+    rt.Vyska = Mm(50);
+    struct tPripad {
+        const char *soubor, *format;
+    } pripady[] = {{"a.png", "png"}, {"b.jpg", "jpeg"}};
+    for (const auto &p : pripady) {
+        const QString s = adresar.filePath(QString::fromLatin1(p.soubor));
+        ASSERT_TRUE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, s));
+        QImageReader r(s);
+        EXPECT_EQ(r.format(), QByteArray(p.format));
+        EXPECT_EQ(r.size(), QSize(787, 394));  // 100 and 50 mm at 200 dpi
+        const QImage obr = r.read();
+        // The sheet's frame darkens its left edge (a thin line, half of it off the picture).
+        int nejtmavsi = 255;
+        for (int x = 0; x < 3; ++x)
+            if (qAlpha(obr.pixel(x, 197)) > 0) nejtmavsi = std::min(nejtmavsi, qGray(obr.pixel(x, 197)));
+        EXPECT_LT(nejtmavsi, 200);
+        // Nothing else is drawn in the middle: transparent in PNG, white in JPEG.
+        const QRgb stred = obr.pixel(393, 197);
+        if (QByteArray(p.format) == "png")
+            EXPECT_EQ(qAlpha(stred), 0);
+        else
+            EXPECT_GT(qGray(stred), 245);
+    }
+    rt.Sirka = Currency();
+    EXPECT_FALSE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, adresar.filePath(QStringLiteral("c.png"))));
+}
+}  // namespace
