@@ -824,9 +824,15 @@ void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
 
 bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
     if (!fPlneInicializovano) return false;
-    for (const QString &p0 : parametry) {
-        const QString p = p0.trimmed();
-        if (p.isEmpty() || JePrepinac(p)) continue;
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString p = parametry.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (JePrepinac(p)) {
+            // A folder given to -C or -D is the switch's value, never a project to open.
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
+            continue;
+        }
         const QString soubor = ResolveFilePath(p, SlozkaProjektu);
         try {
             if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);

@@ -174,7 +174,7 @@ TEST_F(HlavniOknoSoubory, HandOffIsTakenOnlyWhenReadyAndStopsAtTheFirstFailure) 
     ASSERT_TRUE(okno->PlneInicializovano());
     const int predtim = okno->PocetProjektu();
     dialogy.zaznamy.clear();
-    EXPECT_TRUE(okno->PrijmiParametry({a, koren + "chybi.prj", b}));
+    EXPECT_TRUE(okno->PrijmiParametry({"-D", koren, a, koren + "chybi.prj", b}));
     EXPECT_EQ(okno->PocetProjektu(), 1);  // the untouched first project gave way to a; b is not read
     EXPECT_EQ(okno->Projekt(0)->NazevSouboru, a);
     EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor %1chybi.prj nebyl nalezen."_s.arg(koren)});
