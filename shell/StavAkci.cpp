@@ -142,4 +142,11 @@ QStringList RizeneAkce() {
     return Spocitej(s).Povoleno.keys();
 }
 
+uint32_t BarvaPresnosti(double metry) {
+    if (metry <= 5) return 0x00FF00;
+    if (metry <= 10) return 0xFFFF00;
+    if (metry <= 15) return 0xFFA500;
+    return 0xFF0000;
+}
+
 } // namespace StavAkci

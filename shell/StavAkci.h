@@ -42,4 +42,7 @@ namespace StavAkci {
 tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut = false, bool gpsZaskrtnut = false);
 // Every action name some rule decides about.
 QStringList RizeneAkce();
+// The GPS panel's accuracy symbol for an error radius in metres (0xRRGGBB): green up to and
+// including 5 m, yellow up to 10 m, orange up to 15 m, red above.
+uint32_t BarvaPresnosti(double metry);
 } // namespace StavAkci
