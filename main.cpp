@@ -1,6 +1,5 @@
 // The program's entry point; it stays small: the shell does the real start-up.
 #include <QApplication>
-#include <QMainWindow>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -25,6 +24,10 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
+#include "shell/ZaznamHlaseni.h"
+#include "shell/ui/Aplikace.h"
+#include "shell/ui/HlavniOkno.h"
+#include "shell/ui/Start.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenDialogy.h"
 
@@ -57,7 +60,7 @@ void QuitOnSignals(QApplication &app) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    THortanaAplikace app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     QuitOnSignals(app);
@@ -86,10 +89,10 @@ int main(int argc, char **argv) {
     InformaceOVyrobci::Zaregistruj();
     // Projects keep their DXF underlays in the import subsystem's list.
     tDxfList::Zaregistruj();
-    // The program cannot work without its plant databank; its error has been shown already.
-    try {
-        DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu);
-    } catch (const ExHortana &) {
+    // The data files and catalogues in their order; without the plant databank the program
+    // cannot work (its error has been shown already).
+    if (!Start::NactiData()) {
+        Start::Uvolni();
         Dialogy::Nastav(nullptr);
         return 1;
     }
@@ -102,22 +105,25 @@ int main(int argc, char **argv) {
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Hortana"));
-    w.resize(1024, 768);
-    w.show();
-    tPrijemParametru prijem;
-    QObject::connect(&prijem, &tPrijemParametru::Prijato, &w, [&w](const QStringList &) {
-        w.showNormal();
-        w.raise();
-        w.activateWindow();
-    });
-    prijem.Spust(NazevInstance());
-    prijem.NastavPripraveno(true);
-    const int rc = app.exec();
+    const int rc = [&] {
+        THlavniOkno w;
+        w.NastavUdrzbu(Start::Udrzba());
+        ZaznamHlaseni::NastavZdrojTitulku([]() -> std::optional<QString> {
+            if (QWidget *a = QApplication::activeWindow()) return a->windowTitle();
+            return std::nullopt;
+        });
+        w.show();
+        w.PoPrvnimZobrazeni();
+        tPrijemParametru prijem;
+        QObject::connect(&prijem, &tPrijemParametru::Prijato, &w, [&w](const QStringList &p) { w.PrijmiParametry(p); });
+        prijem.Spust(NazevInstance());
+        prijem.NastavPripraveno(true);
+        return app.exec();
+    }();
+    ZaznamHlaseni::NastavZdrojTitulku({});
     SluzbyProjektu::NastavDreviny(nullptr);
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);
-    DrevinyGlobalne::Zavri();
+    Start::Uvolni();
     TerenDialogy::Nastav(nullptr);
     Dialogy::Nastav(nullptr);
     return rc;

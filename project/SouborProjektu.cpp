@@ -62,6 +62,8 @@ void NabidniOtevrit(const ExHortana &e, bool prvky) {
 } // namespace
 
 namespace SouborProjektu {
+const tTvurceOken &TvurceOken() { return gTvurceOken; }
+
 tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce) {
     tTvurceOken p = std::move(gTvurceOken);
     gTvurceOken = std::move(tvurce);

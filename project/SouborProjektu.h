@@ -18,9 +18,14 @@ struct tTvurceOken {
     std::function<void(IFormularOkna *okno, TStream &s)> Put;
     // A new form of the code for the project (added to its window list), which reads its record.
     std::function<IFormularOkna *(tProjekt *projekt, int16_t kod, TStream &s)> Get;
+    // A new ground-plan window on the project (added to its window list), as "new project"
+    // and "new plan window" open it; none when the plan window is not there.
+    std::function<IFormularOkna *(tProjekt *projekt)> Novy;
 };
 
 namespace SouborProjektu {
 // Registers the window maker (an empty one restores none) and returns the previous one.
 tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce);
+// The registered window maker (empty functions when none is).
+const tTvurceOken &TvurceOken();
 }

@@ -12,7 +12,7 @@ PACKAGES=(
   libshp-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  libfontconfig-dev libxcb1-dev x11-utils
+  libfontconfig-dev libxcb1-dev x11-utils xdotool
   proj-bin libproj-dev python3-ezdxf libdxflib-dev poppler-utils gdal-bin shapelib
   libcgal-dev libgmp-dev libmpfr-dev
   clang libclang-rt-14-dev

@@ -52,6 +52,10 @@ void SlozkaNenalezena(const QString &co, const QString &slozka, const QString &n
 
 // A folder text of the ini file or the settings: absolute as it is, relative against base.
 // A text with characters no folder may hold counts as a folder that cannot be found.
+// A folder typed on the command line is meant against the folder the user started from,
+// the way every other program reads a relative path it is given.
+QString PracovniSlozka() { return SLomitkem(QDir::currentPath()); }
+
 QString Slozka(const QString &text, const QString &base) {
     try {
         return ResolveFolder(text, base);
@@ -125,7 +129,7 @@ void ReadConfigFolderSwitch() {
     SlozkaKonfigurace.clear();
     if (NajdiPrepinacSHodnotou(Parametry(), QLatin1Char('C'), hodnota) && !Orizni(hodnota).isEmpty()) {
         try {
-            SlozkaKonfigurace = ResolveFolder(hodnota, QString());
+            SlozkaKonfigurace = ResolveFolder(hodnota, PracovniSlozka());
         } catch (const ExHortana &e) {
             // A folder text that cannot be a folder: reported, and the switch counts as absent.
             UNI::ZobrazUpozorneni(e.Zprava());
@@ -148,7 +152,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     s.clear();
     QString hodnota;
     if (NajdiPrepinacSHodnotou(Parametry(), QLatin1Char('D'), hodnota) && !Orizni(hodnota).isEmpty()) {
-        const QString d = Slozka(hodnota, QString());
+        const QString d = Slozka(hodnota, PracovniSlozka());
         if (Existuje(d)) s = d;
     }
     if (s.isEmpty()) {

@@ -34,7 +34,7 @@ bool NajdiPrepinac(const QStringList &parametry, const QString &nazev);
 inline bool JePotlacit3D = false;
 
 void SetUpProgramFolders();
-// SlozkaKonfigurace from switch -C (relative values against the program folder).
+// SlozkaKonfigurace from switch -C (a relative value against the working folder, as -D).
 void ReadConfigFolderSwitch();
 // The four working folders from switch -D, the ini record and the settings; a folder that
 // does not exist is reported and replaced as the messages say.

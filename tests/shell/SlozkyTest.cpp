@@ -95,10 +95,27 @@ TEST_F(Slozky, ResolveFolderAndFilePath) {
     EXPECT_EQ(ResolveFilePath("a.prj", ""), SlozkaProgramu + "a.prj");
 }
 
+// A relative folder on the command line is the one the user meant from where the program was
+// started, not one beside the program.
+class PracovniSlozka {
+public:
+    explicit PracovniSlozka(const QString &slozka) : fPuvodni(QDir::currentPath()) { QDir::setCurrent(slozka); }
+    ~PracovniSlozka() { QDir::setCurrent(fPuvodni); }
+
+private:
+    QString fPuvodni;
+};
+
 TEST_F(Slozky, ConfigFolderSwitch) {
+    QDir().mkpath(koren + "start");
+    PracovniSlozka pracovni(koren + "start");
+    const QString start = QDir::currentPath() + "/";
     NastavParametryPrikazoveRadky({"-c:konf"});
     ReadConfigFolderSwitch();
-    EXPECT_EQ(SlozkaKonfigurace, SlozkaProgramu + "konf/");
+    EXPECT_EQ(SlozkaKonfigurace, start + "konf/");
+    NastavParametryPrikazoveRadky({"-C", "../konf"});
+    ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, start + "../konf/");
     NastavParametryPrikazoveRadky({"-C", "/etc/htw"});
     ReadConfigFolderSwitch();
     EXPECT_EQ(SlozkaKonfigurace, "/etc/htw/");
@@ -148,6 +165,28 @@ TEST_F(Slozky, DataSwitchComesFirstWhenItsFolderExists) {
     NastavParametryPrikazoveRadky({"-D", koren + "neni"});
     SetUpDataFolders(ini, config);
     EXPECT_EQ(SlozkaDat, ini.DirData + "/");
+    EXPECT_TRUE(z.zaznamy.empty());
+}
+
+TEST_F(Slozky, RelativeDataSwitchIsTakenFromTheWorkingFolder) {
+    tZaznamDialogu z;
+    // The same relative name beside the program and in the working folder: the working
+    // folder's one is meant; without it the settings decide, never the program folder's.
+    QDir().mkpath(koren + "start/build/sample-data");
+    QDir().mkpath(SlozkaProgramu + "build/sample-data");
+    PracovniSlozka pracovni(koren + "start");
+    const QString start = QDir::currentPath() + "/";
+    for (const QString &d : {QString("build/sample-data"), QString("./build/sample-data/"), QString("-D:build/sample-data")}) {
+        SCOPED_TRACE(qPrintable(d));
+        NastavParametryPrikazoveRadky(d.startsWith('-') ? QStringList{d} : QStringList{"-D", d});
+        SetUpDataFolders(ini, config);
+        EXPECT_EQ(QDir(SlozkaDat).canonicalPath(), QDir(start + "build/sample-data").canonicalPath());
+        EXPECT_TRUE(SlozkaDat.startsWith(start));
+    }
+    QDir(koren + "start/build").removeRecursively();
+    NastavParametryPrikazoveRadky({"-D", "build/sample-data"});
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
     EXPECT_TRUE(z.zaznamy.empty());
 }
 

@@ -15,7 +15,8 @@ for _ in $(seq 1 400); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
 [ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
 pred=$(okna)
-timeout 20 "$exe" -D "$home/sample-data/" projekt.prj >"$home/second.log" 2>&1
+# Only switches: a file name would make the running program warn that it cannot find it.
+timeout 20 "$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5

@@ -1,0 +1,48 @@
+#pragma once
+// Which actions are enabled, which toolbars and buttons show, for a state of the active plan
+// window. The rules are kept apart from the widgets so that they are read in one place and
+// tested over every window kind and selection.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// What the rules look at.
+struct tStavOkna {
+    bool Okno = false;            // a plan window is active
+    int Typ = 0;                  // its kind: 0 plan, 1 print layout, 2 terrain, 3 axonometry, 4 perspective
+    int Vybrano = 0;              // elements in its project's selection
+    bool SchrankaPrvky = false;   // the clipboard holds elements of this program
+    bool MaRozvrzeni = false;     // a print-layout window has its layout
+    bool Teren3D = false;         // the drawing shows the terrain in 3D
+    bool MaTeren = false;         // the window has its terrain model
+    bool PanelCislovani = false;  // the numbering panel is visible
+    bool PanelGps = false;        // the GPS panel is visible
+    bool ZnamaPoloha = false;     // a location source exists and knows the position
+};
+
+struct tStavAkci {
+    // Actions that the rules name, enabled or not; actions not in it keep their state.
+    QHash<QString, bool> Povoleno;
+    // Visibility of actions that some kinds hide.
+    QHash<QString, bool> Viditelne;
+    // Toolbars and icon panels shown.
+    QHash<QString, bool> Panely;
+    // The actions the kind-dependent buttons carry.
+    QString TlacitkoPohledy;   // empty: hidden
+    QString TlacitkoOblast;
+    QString TlacitkoKoty;
+    QString NapovedaVrstvy;    // the hint of the information pane's layer name
+    bool VrstvyPovoleny = false;
+    bool PanelCislovaniZobrazit = false;
+    bool PanelGpsZobrazit = false;
+};
+
+namespace StavAkci {
+// The rules; panelCislovaniZaskrtnut and gpsZaskrtnut are the checks of the two panel actions.
+tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut = false, bool gpsZaskrtnut = false);
+// Every action name some rule decides about.
+QStringList RizeneAkce();
+// The GPS panel's accuracy symbol for an error radius in metres (0xRRGGBB): green up to and
+// including 5 m, yellow up to 10 m, orange up to 15 m, red above.
+uint32_t BarvaPresnosti(double metry);
+} // namespace StavAkci

@@ -1,0 +1,75 @@
+#include "shell/UzivatelskeSoubory.h"
+
+#include <QFileInfo>
+#include <functional>
+
+#include "canvas/Material.h"
+#include "core/Chyby.h"
+#include "core/PouziteBarvyUtil.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "core/Verze.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/VlastniUdaje.h"
+#include "project/SrafovaniVPudorysu.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// One list: its header tag and its record, written whole to memory first so that a failing
+// record never reaches the file.
+void Uloz(const QString &soubor, const char tag[3], const std::function<void(TStream &)> &put) {
+    TMemoryStream m;
+    ZapisHlavicku(m, tag);
+    put(m);
+    UNI::NahradSouborBezpecne(soubor, [&m](TStream &f) { f.WriteBuffer(m.Memory(), m.Size()); });
+}
+
+QString Chyba(const QString &soubor, const QString &duvod) {
+    return u"Soubor %1 se nepodařilo uložit: %2"_s.arg(soubor, duvod);
+}
+} // namespace
+
+namespace UzivatelskeSoubory {
+
+void NactiPouzite(const QString &slozkaDat) {
+    // Each only when its file exists; a damaged file leaves its list empty and is not rewritten.
+    const auto zkus = [&](const QString &nazev, const std::function<void(const QString &)> &cti) {
+        const QString soubor = slozkaDat + nazev;
+        if (!QFileInfo::exists(soubor)) return;
+        try {
+            cti(soubor);
+        } catch (...) {
+        }
+    };
+    zkus(u"Materialy.dat"_s, [](const QString &s) { Material::PouziteMaterialy().TryToRead(s); });
+    zkus(u"Barvy.dat"_s, [](const QString &s) { PouziteBarvy().TryToRead(s); });
+    zkus(u"Srafy.dat"_s, [](const QString &s) { PouziteSrafy().TryToRead(s); });
+}
+
+QStringList UlozVse(const QString &slozkaDat) {
+    QStringList chyby;
+    if (slozkaDat.isEmpty()) return chyby;
+    const auto zkus = [&](const QString &soubor, const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const ExHortana &e) {
+            chyby << Chyba(soubor, e.Zprava());
+        } catch (const std::exception &e) {
+            chyby << Chyba(soubor, QString::fromLocal8Bit(e.what()));
+        }
+    };
+    if (tVlastniUdajeORostlinach *p = DrevinyGlobalne::Poznamky(); p && p->Zmeneno()) {
+        const QString soubor = slozkaDat + tVlastniUdajeORostlinach::NazevSouboru();
+        zkus(soubor, [&] { p->Zapis(soubor); });
+    }
+    const QString materialy = slozkaDat + u"Materialy.dat"_s;
+    zkus(materialy, [&] { Uloz(materialy, "SMt", [](TStream &s) { Material::PouziteMaterialy().Put(s); }); });
+    const QString barvy = slozkaDat + u"Barvy.dat"_s;
+    zkus(barvy, [&] { Uloz(barvy, "SBa", [](TStream &s) { PouziteBarvy().Put(s); }); });
+    const QString srafy = slozkaDat + u"Srafy.dat"_s;
+    zkus(srafy, [&] { Uloz(srafy, "SSr", [](TStream &s) { PouziteSrafy().Put(s); }); });
+    return chyby;
+}
+
+} // namespace UzivatelskeSoubory

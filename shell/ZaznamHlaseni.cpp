@@ -1,0 +1,63 @@
+#include "shell/ZaznamHlaseni.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include "core/Chyby.h"
+#include "core/Kodovani.h"
+#include "core/Slozky.h"
+#include "shell/Prom.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+ZaznamHlaseni::tZdrojTitulku &Zdroj() {
+    static ZaznamHlaseni::tZdrojTitulku z;
+    return z;
+}
+std::function<QDateTime()> &Hodiny() {
+    static std::function<QDateTime()> h;
+    return h;
+}
+
+// Major, minor and patch number of the running system's kernel.
+QString VerzeSystemu() {
+    const QRegularExpressionMatch m = QRegularExpression(u"^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"_s)
+                                          .match(QSysInfo::kernelVersion());
+    return u"%1.%2.%3"_s.arg(m.captured(1).toInt()).arg(m.captured(2).toInt()).arg(m.captured(3).toInt());
+}
+} // namespace
+
+namespace ZaznamHlaseni {
+void NastavZdrojTitulku(tZdrojTitulku zdroj) { Zdroj() = std::move(zdroj); }
+void NastavHodiny(std::function<QDateTime()> hodiny) { Hodiny() = std::move(hodiny); }
+
+QString Radek(const QString &zprava, const QDateTime &cas, const std::optional<QString> &titulek) {
+    QString r = QLocale::system().toString(cas, QLocale::ShortFormat) + u'\t' + u"HTW="_s + VerzeProgramuText() +
+                u'\t' + u"OS="_s + VerzeSystemu() + u'\t' + zprava;
+    if (titulek) r += u"\t["_s + *titulek + u']';
+    return r;
+}
+} // namespace ZaznamHlaseni
+
+void AppendReportLog(const QString &zprava) {
+    if (SlozkaDat.isEmpty()) return;
+    std::optional<QString> titulek;
+    if (Zdroj()) {
+        try {
+            titulek = Zdroj()();
+        } catch (...) {
+            titulek = u"!"_s;
+        }
+    }
+    const QDateTime cas = Hodiny() ? Hodiny()() : QDateTime::currentDateTime();
+    const QByteArray radek = Kodovani::Na1250(ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s);
+    const QString soubor = SlozkaDat + u"Hlaseni.log"_s;
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw ExHortana(u"Soubor %1 nelze otevřít pro zápis: %2"_s.arg(soubor, f.errorString()));
+    if (f.write(radek) != radek.size())
+        throw ExHortana(u"Do souboru %1 se nepodařilo zapsat: %2"_s.arg(soubor, f.errorString()));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The event log "Hlaseni.log" in the data folder: one line per error that reached the user
+// or noteworthy event, so that support can later see what happened on a machine. Lines are
+// Windows-1250 text ended by CR LF; the file is only ever appended to.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace ZaznamHlaseni {
+// The caption of the program's active window, none when no window of the program is active;
+// may raise, which puts "!" in its place. The main window installs it.
+using tZdrojTitulku = std::function<std::optional<QString>()>;
+void NastavZdrojTitulku(tZdrojTitulku zdroj);
+// The clock of the lines (tests set it; none restores the system clock).
+void NastavHodiny(std::function<QDateTime()> hodiny);
+// The line as written, without its end.
+QString Radek(const QString &zprava, const QDateTime &cas, const std::optional<QString> &titulek);
+} // namespace ZaznamHlaseni
+
+// Appends one line; nothing while the data folder is not known. Errors of the file (no
+// rights, locked, disk full) raise ExHortana for the caller to swallow.
+void AppendReportLog(const QString &zprava);

@@ -1,0 +1,29 @@
+#include "shell/ui/Aplikace.h"
+
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "shell/ZaznamHlaseni.h"
+
+using namespace Qt::StringLiterals;
+
+THortanaAplikace::THortanaAplikace(int &argc, char **argv) : QApplication(argc, argv) {}
+
+void THortanaAplikace::ZobrazAZaznamenej(const QString &zprava) {
+    try {
+        Dialogy::Aktualni().Zprava(u"Chyba"_s, zprava);
+        AppendReportLog(zprava);
+    } catch (...) {
+    }
+}
+
+bool THortanaAplikace::notify(QObject *prijemce, QEvent *udalost) {
+    try {
+        return QApplication::notify(prijemce, udalost);
+    } catch (const ExAbort &) {
+    } catch (const ExHortana &e) {
+        ZobrazAZaznamenej(e.Zprava());
+    } catch (const std::exception &e) {
+        ZobrazAZaznamenej(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}

@@ -1,0 +1,1258 @@
+#include "shell/ui/HlavniOkno.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/Dialogy.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNIText.h"
+#include "core/UNIZpravy.h"
+#include "project/KodyPrvku.h"
+#include "project/ObjektHT.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SouborProjektu.h"
+#include "shell/Akce.h"
+#include "shell/JednaInstance.h"
+#include "shell/Prom.h"
+#include "shell/Slozky.h"
+#include "shell/Udrzba.h"
+#include "shell/UzivatelskeSoubory.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+std::function<QDate()> &Dnes() {
+    static std::function<QDate()> f = [] { return QDate::currentDate(); };
+    return f;
+}
+std::function<void(tProjekt *)> &KrokAnimace() {
+    static std::function<void(tProjekt *)> f;
+    return f;
+}
+std::function<void()> &UklidWms() {
+    static std::function<void()> f;
+    return f;
+}
+
+// A path as open files are compared: the canonical form when the file exists, else the
+// absolute one; letter case counts, as it does on this system.
+QString PorovnavaciCesta(const QString &soubor) {
+    const QFileInfo fi(soubor);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+// A switch: "-" first (a "/" begins an absolute path here).
+bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
+
+QString BezAmpersandu(QString s) { return s.remove(u'&'); }
+
+// The layer box: an item's text carries the flags behind the name (see NaplnVrstvy).
+class TBoxVrstev : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> PriRozbaleni, PriSbaleni;
+    void showPopup() override {
+        if (PriRozbaleni) PriRozbaleni();
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (PriSbaleni) PriSbaleni();
+    }
+};
+
+// The numbering panel's direction picture: 24 rays at 15° steps, every third black.
+QPixmap ObrazekSmeru(int strana) {
+    const int velka = strana * 3;
+    QImage img(velka, velka, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF stred(velka / 2.0, velka / 2.0);
+    for (int i = 0; i < 24; ++i) {
+        const double u = qDegreesToRadians(i * 15.0);
+        p.setPen(QPen(i % 3 == 0 ? QColor(Qt::black) : QColor(0xB0, 0xB0, 0xB0), 3));
+        const QPointF smer(std::cos(u), -std::sin(u));
+        p.drawLine(stred + smer * (velka / 15.0), stred + smer * (velka / 2.0));
+    }
+    p.end();
+    return QPixmap::fromImage(img.scaled(strana, strana, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+} // namespace
+
+// --- construction -------------------------------------------------------------------------
+
+THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QString::fromLatin1(kTridaHlavnihoOkna));
+    setWindowTitle(u"Hortana"_s);
+    setAcceptDrops(true);
+    fMdi = new QMdiArea(this);
+    setCentralWidget(fMdi);
+    connect(fMdi, &QMdiArea::subWindowActivated, this, [this] { AktivovanoPodokno(); });
+    VytvorAkce();
+    VytvorNabidky();
+    VytvorPanely();
+    VytvorStavovyRadek();
+    PripravPanely();
+    SluzbyProjektu::NastavHlavniOkno(this);
+    NastavOvladaciPrvky(nullptr);
+    // The second display toolbar fits beside the others on wide monitors only.
+    if (QScreen *s = screen()) {
+        const bool siroky = ZobrazitZobrazeni2(s->geometry().width(), qRound(s->logicalDotsPerInch()));
+        fZobrazeniPolozky.value(u"Zobrazení 2"_s)->setChecked(siroky);
+        fPanely.value(u"Zobrazení 2"_s)->setVisible(siroky);
+    }
+    // The clipboard viewer: a change of the clipboard goes to the active window as 1097.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        PosliAktivnimu(1097);
+        UpravMenu();
+    });
+    // Key preview: the window sees keys before the focused child.
+    qApp->installEventFilter(this);
+
+    const int intervaly[4] = {60000, 200, 10000, 60000};
+    const std::function<void()> obsluhy[4] = {[this] { AutoUkladaniTimer(); }, [this] { AnimaceStinuTimer(); },
+                                              [] {
+                                                  if (UklidWms()) UklidWms()();
+                                              },
+                                              [this] { UdrzbaTimer(); }};
+    for (int i = 0; i < 4; ++i) {
+        fCasovace[i] = new QTimer(this);
+        fCasovace[i]->setInterval(intervaly[i]);
+        connect(fCasovace[i], &QTimer::timeout, this, obsluhy[i]);
+        fCasovace[i]->start();
+    }
+}
+
+THlavniOkno::~THlavniOkno() {
+    qApp->removeEventFilter(this);
+    if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
+    // Windows first (they leave their projects' lists), then the projects.
+    fAktivni = nullptr;
+    for (IFormularOkna *o : SeznamOken()) o->Uvolni();
+    fProjekty.clear();
+}
+
+void THlavniOkno::VytvorAkce() {
+    QHash<QString, QActionGroup *> skupiny;
+    auto skupina = [&](const QString &n) {
+        QActionGroup *&g = skupiny[n];
+        if (!g) {
+            g = new QActionGroup(this);
+            g->setExclusive(true);
+        }
+        return g;
+    };
+    static const QStringList zaskrtavaci = {
+        u"aZobrazeniSrafovani"_s, u"aZobrazeniBezpecnostnichZon"_s, u"aZobrazeniDxf"_s, u"aZobrazeniWms"_s,
+        u"aZobrazeniCiselRostlin"_s, u"aPrichytavaniVrchol"_s, u"aPrichytavaniOblouk"_s,
+        u"aPrichytavaniBodVlozeni"_s, u"aPrichytavaniCara"_s, u"aVodiciCaryPrichytavat"_s,
+        u"aCislovaniRostlinPanel"_s, u"aGpsPanel"_s, u"aPozadiSvetle"_s, u"aPozadiTmave"_s};
+    for (const tPopisAkce &p : Akce::Vsechny()) {
+        const QString nazev = QString::fromLatin1(p.Nazev);
+        auto *a = new QAction(this);
+        a->setObjectName(nazev);
+        a->setText(p.Titulek.isEmpty() ? p.Napoveda : p.Titulek);
+        const QString napoveda = p.Napoveda.isEmpty() ? BezAmpersandu(p.Titulek) : p.Napoveda;
+        a->setToolTip(napoveda);
+        a->setStatusTip(napoveda);
+        QList<QKeySequence> klavesy;
+        for (const QString &k : Akce::Klavesy(p)) klavesy << QKeySequence::fromString(k, QKeySequence::PortableText);
+        a->setShortcuts(klavesy);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const bool checkable = p.Druh == tPopisAkce::kKodPodleZaskrtnuti || p.Druh == tPopisAkce::kPrepnoutAKod ||
+                               zaskrtavaci.contains(nazev);
+        a->setCheckable(checkable);
+        if (nazev.startsWith(u"aSouradnySystem"_s)) {
+            a->setCheckable(true);
+            skupina(u"souradnice"_s)->addAction(a);
+        } else if (QString::fromLatin1(p.Seznam) == u"alObsluha"_s) {
+            a->setCheckable(true);
+            if (nazev != u"aObsluhaObdelnikovyVyber"_s) skupina(u"obsluha"_s)->addAction(a);
+        } else if (nazev == u"aTerenBod"_s || nazev == u"aTerenUseckaHrana"_s || nazev == u"aTerenUseckaOblouk"_s) {
+            // One entry mode at a time; a second click ends the mode (its "else" code).
+            skupina(u"teren"_s)->addAction(a);
+            skupina(u"teren"_s)->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        } else if (nazev.startsWith(u"aVynutit"_s)) {
+            a->setCheckable(true);
+            skupina(u"vynutit"_s)->addAction(a);
+            skupina(u"vynutit"_s)->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        }
+        if (!Akce::MaCil(nazev)) a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, nazev] { SpustitAkci(nazev); });
+        addAction(a);  // the keys work wherever the focus is in the window
+        fAkce.insert(nazev, a);
+    }
+}
+
+QAction *THlavniOkno::Akce(const QString &nazev) const { return fAkce.value(nazev); }
+QMenu *THlavniOkno::Nabidka(const QString &nazev) const { return fNabidky.value(nazev); }
+
+void THlavniOkno::VytvorNabidky() {
+    auto pridej = [this](QMenu *m, std::initializer_list<const char *> akce) {
+        for (const char *n : akce) {
+            if (!*n) {
+                m->addSeparator();
+                continue;
+            }
+            if (QAction *a = fAkce.value(QString::fromLatin1(n))) m->addAction(a);
+        }
+    };
+    QMenuBar *mb = menuBar();
+    QMenu *m = mb->addMenu(u"&Soubor"_s);
+    m->setObjectName(u"mSoubor"_s);
+    pridej(m, {"aNovyProjekt", "aOtevrit"});
+    QMenu *znovu = m->addMenu(u"Znovu otevřít"_s);
+    znovu->setObjectName(u"mZnovuOtevrit"_s);
+    connect(znovu, &QMenu::aboutToShow, this, [this, znovu] {
+        znovu->clear();
+        const QStringList s = QSettings().value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList();
+        for (int i = 0; i < std::min<qsizetype>(5, s.size()); ++i) {
+            const QString soubor = s.at(i);
+            znovu->addAction(u"&%1 %2"_s.arg(i + 1).arg(soubor), this, [this, soubor] {
+                try {
+                    if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+                } catch (const ExAbort &) {
+                } catch (const ExHortana &e) {
+                    UNI::ZobrazUpozorneni(e.Zprava());
+                }
+            });
+        }
+        if (znovu->isEmpty()) znovu->addAction(u"(žádné)"_s)->setEnabled(false);
+    });
+    pridej(m, {"aUlozit", "aUlozitJako", "aZavrit", "", "aSeznamRostlin", "aPrehledKveteni", "aInventarizaceZobraz",
+               "aSeznamZavlah", "aSeznamVsechPrvku", "", "aExportPdf", "", "aTisk", "aNahled", "", "aOtevritUkazku", "",
+               "aKonec"});
+    m = mb->addMenu(u"Úpr&avy"_s);
+    m->setObjectName(u"mUpravy"_s);
+    pridej(m, {"aUndo", "aRedo", "", "aVyjmout", "aKopirovat", "aVlozit", "", "aOdstranit", "aDuplikovat", "",
+               "aVybratVse", "aVybratPracovni", "aVybratStejneRostliny", "aVybratStejneSrafovane",
+               "aVybratPodleKategorie", "", "aVybratNic", "aZobrazitVybrane", "", "aNajitText", "", "aVynutitPresun",
+               "aVynutitPresunBodu", "aVynutitPridaniBodu"});
+    m = mb->addMenu(u"P&rvek"_s);
+    m->setObjectName(u"mPrvek"_s);
+    pridej(m, {"aBarvaCara", "aVrstva", "aPrvekUhel", "", "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku", "",
+               "aPrenestDoPopredi", "aPrenestDoPozadi", "", "aZarovnatDoleva", "aZarovnatDoprava",
+               "aZarovnatVodorovneNaStred", "aZarovnatNahoru", "aZarovnatDolu", "aZarovnatSvisleNaStred", "",
+               "aUpravitVlastnosti", "aRucneZadatCislo", "aTextKPrvkum", "aSrafovaniPodleBarvyKvetu"});
+    m = mb->addMenu(u"&Rozvržení tisku"_s);
+    m->setObjectName(u"mRozvrzeni"_s);
+    pridej(m, {"aRTPrace", "aRTNove", "", "aRTUpravitParametry", "aRTPrizpusobitRozmery", "", "aRTPridatOblastTisku",
+               "aRTPridat3DPohled", "", "aZarovnatPrvek", "aRTZobrazitPrvkyPudorysu", "", "aRTAktualizovat3DPohledy"});
+    m = mb->addMenu(u"&Projekt"_s);
+    m->setObjectName(u"mProjekt"_s);
+    pridej(m, {"aRastr", "aVrstvy", "", "aCislovani", "aPrecislovat", "aZavlahyOznaceni", "", "aBarvyCary",
+               "aSadovnickeHodnoty", "", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat", "", "aNastaveniProjektu",
+               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek"});
+    m = mb->addMenu(u"&Zobrazení"_s);
+    m->setObjectName(u"mZobrazeni"_s);
+    pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
+               "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "", "aPrekreslit", "", "aNoveOknoPudorys",
+               "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", ""});
+    for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
+                             u"Zobrazení 2"_s}) {
+        QAction *a = m->addAction(n.startsWith(u'&') || n.startsWith(u"Panel"_s) ? n : u"Panel "_s + n);
+        a->setCheckable(true);
+        a->setChecked(true);
+        fZobrazeniPolozky.insert(n, a);
+    }
+    m = mb->addMenu(u"&Data"_s);
+    m->setObjectName(u"mData"_s);
+    pridej(m, {"aDatabankaRostlin", "aUzivatelskeZnacky", "aPoznavaniRostlin", "", "aVlastniTextury", "aModelStromu",
+               "aModelStromuPriprava", "", "aDatabankaZavlahy", "", "aMultimedialniAtlas", "aAcer", "aArborius"});
+    m = mb->addMenu(u"&Nástroje"_s);
+    m->setObjectName(u"mNastroje"_s);
+    pridej(m, {"aMoznosti"});
+    QMenu *jazyk = m->addMenu(u"&Jazyk"_s);
+    jazyk->setObjectName(u"mJazyk"_s);
+    jazyk->addAction(u"Čeština"_s)->setEnabled(false);
+    pridej(m, {"", "aGpsPanel", "", "aOdeslaniInformaciOPocitaci", "UlozKonfiguraci"});
+    m = mb->addMenu(u"&Okno"_s);
+    m->setObjectName(u"mOkno"_s);
+    m->addAction(u"Dlaždice &svisle"_s, fMdi, &QMdiArea::tileSubWindows);
+    m->addAction(u"Dlaždice &vodorovně"_s, fMdi, &QMdiArea::tileSubWindows);
+    m->addAction(u"&Kaskáda"_s, fMdi, &QMdiArea::cascadeSubWindows);
+    m->addAction(u"&Uspořádat ikony"_s, fMdi, &QMdiArea::tileSubWindows);
+    m = mb->addMenu(u"Nápo&věda"_s);
+    m->setObjectName(u"mNapoveda"_s);
+    pridej(m, {"aNovinky", "aPriruckaPDF", "aPrepinaciPanel", "", "aNapovedaObsah", "aNapovedaRejstrik",
+               "aNapovedaJakPouzivat", "", "aOpenGLInfo", "aOProgramu"});
+    // Opening any menu brings the actions into line first.
+    for (QMenu *menu : mb->findChildren<QMenu *>()) connect(menu, &QMenu::aboutToShow, this, [this] { UpravMenu(); });
+
+    // The drop-down menus of the toolbar buttons.
+    struct tNab {
+        const char *nazev;
+        std::initializer_list<const char *> akce;
+    };
+    const tNab nabidky[] = {
+        {"qHriste", {"aPrvekDetskeHristeSaternus", "aPrvekDetskeHristeHerold"}},
+        {"qPlot", {}},
+        {"qZahradniStavby", {"aPrvekObloukProRostliny", "aPrvekSlunecnik"}},
+        {"qVodniStavby", {}},
+        {"qMereni", {"aPrvekKota", "aPrvekMeritko", "aPrvekMerickaPrimka", "aPrvekSrafovaniSvahu", "aPrvekPrurezTerenem"}},
+        {"qKvetiny", {}},
+        {"qSite", {"aPrvekInzenyrskeSite", "aPrvekZavlahaPostrikovac", "aPrvekZavlahaPotrubi", "aPrvekZavlahaSpojka"}},
+        {"qKresleni", {"aPrvekKresleniUsecka", "aPrvekKresleniKruznice", "aPrvekKresleniKruhovyOblouk", "aPrvekKresleniKrivka"}},
+        {"qRamec", {"aPrvekRamecObdelnik", "aPrvekRamecNepravidelny"}},
+        {"mVyberSouradnehoSystemu", {"aSouradnySystemLokalni", "aSouradnySystemJtsk", "aSouradnySystemWgs84",
+                                     "aSouradnySystemUtm", "", "aNastaveniProjektu", "", "aSouradniceKopirovat",
+                                     "aKopirovatSouradniceHranicPrvku", "aKopirovatSouradnicePrvku"}},
+        {"mObsluhaLeveTlacitko", {"aObsluhaPosunVykresu", "aObsluhaZvetseni", "aObsluhaMereniVzdalenosti",
+                                  "aObsluhaObdelnikovyVyber", "aObsluhaOtaceniAxon", "aObsluhaPersp"}},
+    };
+    for (const tNab &n : nabidky) {
+        auto *q = new QMenu(this);
+        q->setObjectName(QString::fromLatin1(n.nazev));
+        for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
+            if (qstrcmp(p.Nabidka, n.nazev) != 0) continue;
+            const int kod = p.Kod;
+            q->addAction(p.Titulek, this, [this, kod] { PosliAktivnimu(kod); });
+        }
+        pridej(q, n.akce);
+        connect(q, &QMenu::aboutToShow, this, [this] { UpravMenu(); });
+        fNabidky.insert(q->objectName(), q);
+    }
+}
+
+void THlavniOkno::VytvorPanely() {
+    auto panel = [this](const QString &titulek, const QString &jmeno, Qt::ToolBarArea kde,
+                        std::initializer_list<const char *> akce) {
+        QToolBar *t = new QToolBar(titulek, this);
+        t->setObjectName(jmeno);
+        for (const char *n : akce) {
+            if (!*n) {
+                t->addSeparator();
+                continue;
+            }
+            if (QAction *a = fAkce.value(QString::fromLatin1(n))) t->addAction(a);
+        }
+        addToolBar(kde, t);
+        fPanely.insert(jmeno, t);
+        return t;
+    };
+    panel(u"Projekt"_s, u"Projekt"_s, Qt::TopToolBarArea, {"aNovyProjekt", "aOtevrit", "aUlozit"});
+    panel(u"Úpravy"_s, u"Úpravy"_s, Qt::TopToolBarArea, {"aUndo", "aRedo", "aVyjmout", "aKopirovat", "aVlozit"});
+    QToolBar *mer = panel(u"Měřítko a vlastnosti"_s, u"Měřítko a vlastnosti"_s, Qt::TopToolBarArea,
+                          {"aZobrazeniZmensit", "aZobrazeniZvetsit"});
+    auto *obsluha = new QToolButton(mer);
+    obsluha->setObjectName(u"tbObsluha"_s);
+    obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
+    obsluha->setPopupMode(QToolButton::MenuButtonPopup);
+    mer->addWidget(obsluha);
+    mer->addAction(fAkce.value(u"aUpravitVlastnosti"_s));
+    panel(u"Úpravy prvku"_s, u"UpravyPrvku"_s, Qt::TopToolBarArea,
+          {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekOblouky", "aPrvekVrcholy", "aPravidelnyTvar",
+           "aPrvekNuzky", "aPrvekZmenaVelikosti", "aPrvekObraceniCary", "aPrvekPreklopitVodorovne",
+           "aPrvekPreklopitSvisle", "aPrvekVratitVychoziTvar", "aFotoNeboPohled", "aCislovaniRostlinPanel",
+           "aPrvekSrafovaniOtocit", "aPrvekSrafovaniPodleHrany"});
+    QToolBar *vrstvy = panel(u"Vrstvy"_s, u"Vrstvy"_s, Qt::TopToolBarArea, {"aVrstvy"});
+    auto *box = new TBoxVrstev(vrstvy);
+    box->setObjectName(u"eVrstvy"_s);
+    box->setMinimumWidth(160);
+    box->PriRozbaleni = [this, box] { fVrstvaPriRozbaleni = box->currentIndex(); };
+    box->PriSbaleni = [this, box] {
+        if (!fVrstvaProgramove && box->currentIndex() == fVrstvaPriRozbaleni) PosliAktivnimu(1115);
+    };
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+        if (!fVrstvaProgramove) PosliAktivnimu(1114);
+    });
+    fVrstvy = box;
+    vrstvy->addWidget(box);
+    panel(u"Práce s prvky"_s, u"Práce s prvky"_s, Qt::TopToolBarArea,
+          {"aVynutitPresun", "aVynutitPresunBodu", "aVynutitPridaniBodu"});
+    panel(u"Zobrazení"_s, u"Zobrazení"_s, Qt::TopToolBarArea,
+          {"aZobrazeniBezpecnostnichZon", "aPozadiSvetle", "aPozadiTmave", "aZobrazeniSrafovani"});
+    panel(u"Zobrazení 2"_s, u"Zobrazení 2"_s, Qt::TopToolBarArea,
+          {"aZobrazeniCiselRostlin", "aZobrazeniDxf", "aZobrazeniWms"});
+    // Icon panels down the sides.
+    panel(u"Prvky"_s, u"Ikony1"_s, Qt::LeftToolBarArea,
+          {"aDrevina", "aDrevinaRadovaVysadba", "aDrevinaSkupina", "aKvetiny", "aStavba", "aZahradniStavby",
+           "aVodniStavba", "aPrvkyDetskehoHriste", "aOploceni", "aOdpadkovyKos", "aLampa", "aLavicka", "aKamen",
+           "aKresleni", "aVlozenyObrazek3D"});
+    panel(u"Terén"_s, u"IkonyTerenVlevo"_s, Qt::LeftToolBarArea,
+          {"aTerenPomocneNaPlatne", "aTerenHromadnaZmenaVysky", "aTerenPosunoutCely", "aTerenOtocitCely",
+           "aTerenZobrazitVyskuBodu", "aTerenZobrazitPoznamkuBodu"});
+    panel(u"Rozvržení tisku"_s, u"IkonyRozvrzeniTiskuVlevo"_s, Qt::LeftToolBarArea,
+          {"aRTUpravitParametry", "aRTPrizpusobitRozmery", "aZarovnatPrvek", "aRTZobrazitPrvkyPudorysu", "aTisk",
+           "aNahled", "aExportPdf", "aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred",
+           "aZarovnatNahoru", "aZarovnatDolu", "aZarovnatSvisleNaStred", "aKresleniVRozvrzeni"});
+    QToolBar *pohledy = panel(u"Pohledy"_s, u"Pohledy"_s, Qt::RightToolBarArea, {});
+    auto *tbPohledy = new QToolButton(pohledy);
+    tbPohledy->setObjectName(u"tbPohledy"_s);
+    pohledy->addWidget(tbPohledy);
+    panel(u"Terén 3D"_s, u"Ikony4"_s, Qt::RightToolBarArea,
+          {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody", "aTerenNastavitVlastnosti",
+           "aTerenUkazTeren", "aTerenZobrazitBody", "aTerenZobrazitUsecky", "aTerenZobrazitPricky",
+           "aTerenZobrazitMrizku", "aTerenZobrazitVrstevnice", "aTerenZobrazitPrechody", "aTerenZobrazitVykopy",
+           "aTerenZobrazitPudorys"});
+    panel(u"Sítě a cesty"_s, u"Ikony3"_s, Qt::RightToolBarArea,
+          {"aSiteTechnickehoVybaveni", "aKomunikace", "aZpevnenaPlocha", "aSchody", "aKrizovatka", "aMustek", "aPotok",
+           "aVodniPlocha"});
+    QToolBar *i2 = panel(u"Kóty a oblasti"_s, u"Ikony2"_s, Qt::RightToolBarArea, {});
+    for (const char *n : {"tbKoty", "tbOblast"}) {
+        auto *b = new QToolButton(i2);
+        b->setObjectName(QString::fromLatin1(n));
+        i2->addWidget(b);
+    }
+    i2->addAction(fAkce.value(u"aVlozitSeverku"_s));
+    i2->addAction(fAkce.value(u"aVlozitPopisovePole"_s));
+    panel(u"3D"_s, u"Ikony5"_s, Qt::RightToolBarArea,
+          {"a3DOn", "a3DOff", "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aNastaveni3D"});
+    panel(u"Obrázek"_s, u"Ikony6"_s, Qt::RightToolBarArea, {"aVlozitObrazek2"});
+    panel(u"Průřez"_s, u"Ikony7"_s, Qt::RightToolBarArea, {"aPrvekPrurezTerenemVTisku"});
+    panel(u"Legenda"_s, u"Ikony8"_s, Qt::RightToolBarArea, {"aVlozitLegendu", "aVlozitMeritkoVRozvrzeni", "aVlozitOblastDoRozvrzeni"});
+
+    // View-menu items show and hide their toolbars; closing a toolbar clears its item.
+    for (const QString &n : {u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
+        QToolBar *t = fPanely.value(n);
+        QAction *a = fZobrazeniPolozky.value(n);
+        connect(a, &QAction::toggled, t, &QToolBar::setVisible);
+        connect(t, &QToolBar::visibilityChanged, a, [a, t] {
+            if (!t->isHidden() != a->isChecked() && t->window()->isVisible()) a->setChecked(!t->isHidden());
+        });
+    }
+
+    // The information pane.
+    auto *dok = new QDockWidget(u"Informace o prvku"_s, this);
+    dok->setObjectName(u"pInformace"_s);
+    fInfo = new QWidget(dok);
+    auto *l = new QVBoxLayout(fInfo);
+    const char *jmena[6] = {"lInfo1", "lInfo2", "eVrstva", "lKategorie", "lKratka1", "lKratka2"};
+    for (int i = 0; i < 6; ++i) {
+        fInfoRadky[i] = new QLabel(fInfo);
+        fInfoRadky[i]->setObjectName(QString::fromLatin1(jmena[i]));
+        l->addWidget(fInfoRadky[i]);
+    }
+    fInfoRadky[2]->installEventFilter(this);
+    fInfo->installEventFilter(this);
+    dok->setWidget(fInfo);
+    addDockWidget(Qt::BottomDockWidgetArea, dok);
+    connect(fZobrazeniPolozky.value(u"&Informace o prvku"_s), &QAction::toggled, dok, &QDockWidget::setVisible);
+    ObnovStatus(nullptr, nullptr);
+}
+
+void THlavniOkno::VytvorStavovyRadek() {
+    const char *panely[] = {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"};
+    for (const char *n : panely) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(n));
+        l->setMinimumWidth(60);
+        l->installEventFilter(this);
+        statusBar()->addWidget(l);
+        fStav.insert(QString::fromLatin1(n), l);
+    }
+    statusBar()->installEventFilter(this);
+}
+
+void THlavniOkno::PripravPanely() {
+    // The floating plant-numbering panel: its actions and the direction picker.
+    delete fPanelCislovani;
+    fPanelCislovani = new QFrame(this);
+    fPanelCislovani->setObjectName(u"pCislovaniRostlinPanel"_s);
+    static_cast<QFrame *>(fPanelCislovani)->setFrameShape(QFrame::StyledPanel);
+    auto *l = new QVBoxLayout(fPanelCislovani);
+    auto *akce = new QToolBar(fPanelCislovani);
+    for (const QString &n : fAkce.keys())
+        if (n.startsWith(u"aCislovaniRostlin"_s) && n != u"aCislovaniRostlinPanel"_s) akce->addAction(fAkce.value(n));
+    akce->setOrientation(Qt::Vertical);
+    l->addWidget(akce);
+    const int obrazek = 32 * 3;
+    auto *picker = new QWidget(fPanelCislovani);
+    const int tlacitko = 17;
+    const int polomer = obrazek / 2 + tlacitko / 2 + 4;
+    const int strana = 2 * polomer + tlacitko;
+    picker->setFixedSize(strana, strana);
+    auto *img = new QLabel(picker);
+    img->setPixmap(ObrazekSmeru(obrazek));
+    img->setGeometry((strana - obrazek) / 2, (strana - obrazek) / 2, obrazek, obrazek);
+    QList<QToolButton *> tlacitka;
+    for (int i = 0; i < 24; ++i) {
+        const int uhel = i * 15;
+        auto *b = new QToolButton(picker);
+        b->setObjectName(u"smer%1"_s.arg(uhel));
+        b->setProperty("uhel", uhel);
+        b->setToolTip(u"Nastavit úhel vynášecí čáry %1°."_s.arg(uhel));
+        const QString barva = i % 3 == 0 ? u"#038207"_s : u"#B07070"_s;
+        b->setStyleSheet(u"QToolButton{background:%1;color:white;border-radius:8px;font-size:12px;}"_s.arg(barva));
+        const double u = qDegreesToRadians(double(uhel));
+        const int cx = strana / 2 + qRound(polomer * std::cos(u));
+        const int cy = strana / 2 - qRound(polomer * std::sin(u));
+        b->setGeometry(cx - tlacitko / 2, cy - tlacitko / 2, tlacitko, tlacitko);
+        tlacitka << b;
+    }
+    for (QToolButton *b : tlacitka) {
+        connect(b, &QToolButton::clicked, this, [this, b, tlacitka] {
+            for (QToolButton *o : tlacitka) o->setText(o == b ? u"X"_s : QString());
+            PosliAktivnimu(1181, b->property("uhel").toInt());
+        });
+    }
+    l->addWidget(picker);
+    fPanelCislovani->adjustSize();
+    fPanelCislovani->hide();
+
+    if (!fPanelGps) {
+        fPanelGps = new QFrame(this);
+        fPanelGps->setObjectName(u"pGpsPanel"_s);
+        auto *g = new QVBoxLayout(fPanelGps);
+        g->addWidget(new QLabel(u"Pozice:"_s, fPanelGps));
+        g->addWidget(new QLabel(u"Přesnost:"_s, fPanelGps));
+        fPanelGps->adjustSize();
+        fPanelGps->hide();
+    }
+}
+
+// --- actions and keys -------------------------------------------------------------------------
+
+void THlavniOkno::ProvedAkci(const QString &nazev) {
+    if (QAction *a = fAkce.value(nazev)) a->trigger();
+}
+
+void THlavniOkno::SpustitAkci(const QString &nazev) {
+    const tPopisAkce *p = Akce::Najdi(nazev);
+    QAction *a = fAkce.value(nazev);
+    if (!p || !a) return;
+    switch (p->Druh) {
+    case tPopisAkce::kKod: PosliAktivnimu(p->Kod, p->LParam); break;
+    case tPopisAkce::kKodPodleZaskrtnuti:
+    case tPopisAkce::kPrepnoutAKod:
+        // A checkable action has its check toggled by the click; the code follows the new check.
+        PosliAktivnimu(a->isChecked() ? p->Kod : p->Kod2);
+        break;
+    case tPopisAkce::kNabidka:
+        if (QMenu *m = fNabidky.value(QString::fromLatin1(p->Nabidka))) m->popup(QCursor::pos());
+        break;
+    case tPopisAkce::kVlastni: VlastniAkce(nazev); break;
+    }
+}
+
+void THlavniOkno::VlastniAkce(const QString &n) {
+    try {
+        if (n == u"aKonec"_s) close();
+        else if (n == u"aNovyProjekt"_s) NovyProjekt();
+        else if (n == u"aOtevrit"_s) Otevrit();
+        else if (n == u"aZavrit"_s) ZavritProjekt();
+        else if (n == u"UlozKonfiguraci"_s) UlozNastaveniProgramu();
+        else if (n == u"aPriruckaPDF"_s)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));
+        else if (n == u"aSouradniceKopirovat"_s)
+            QGuiApplication::clipboard()->setText(TextPanelu(u"Souradnice"_s));
+        else if (n == u"aCislovaniRostlinPanel"_s || n == u"aGpsPanel"_s)
+            UpravMenu();  // the click toggled the check; the states show or hide the panel
+        else if (n == u"aCislovaniRostlinPanelZavrit"_s) {
+            fAkce.value(u"aCislovaniRostlinPanel"_s)->setChecked(false);
+            UpravMenu();
+        } else if (n == u"aGpsPanelZavrit"_s) {
+            fAkce.value(u"aGpsPanel"_s)->setChecked(false);
+            UpravMenu();
+        }
+    } catch (const ExAbort &) {
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+    }
+}
+
+bool THlavniOkno::ZpracujKlavesu(int klavesa, Qt::KeyboardModifiers mod) {
+    if (mod & Qt::KeypadModifier) {
+        const bool ctrl = mod & Qt::ControlModifier;
+        if (klavesa == Qt::Key_Plus) {
+            ProvedAkci(ctrl ? u"aPridatMesic"_s : u"aPridatRok"_s);
+            return true;
+        }
+        if (klavesa == Qt::Key_Minus) {
+            ProvedAkci(ctrl ? u"aUbratMesic"_s : u"aUbratRok"_s);
+            return true;
+        }
+    }
+    if ((mod & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (klavesa == Qt::Key_F9) {
+        const tStavAkci s = StavAkci::Spocitej(StavOkna(AktivniOkno()));
+        if (s.Viditelne.value(u"a3DOn"_s)) PosliAktivnimu(1042);
+        else if (s.Viditelne.value(u"a3DOff"_s)) PosliAktivnimu(1051);
+        return true;
+    }
+    if (klavesa == Qt::Key_F8) {
+        PosliAktivnimu(1095);
+        return true;
+    }
+    if (klavesa == Qt::Key_F4) {
+        PosliAktivnimu(1096);
+        return true;
+    }
+    return false;
+}
+
+void THlavniOkno::keyPressEvent(QKeyEvent *e) {
+    if (ZpracujKlavesu(e->key(), e->modifiers())) return;
+    QMainWindow::keyPressEvent(e);
+}
+
+bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::KeyPress && o != this) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && w->window() == this && !qobject_cast<QMenu *>(w)) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (ZpracujKlavesu(k->key(), k->modifiers())) return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        // Clicks on the status panes and the information pane.
+        const QString n = o->objectName();
+        if (n == u"Meritko"_s) ProvedAkci(u"aZobrazeniMeritkoZadat"_s);
+        else if (n == u"Rastr"_s) ProvedAkci(u"aRastr"_s);
+        else if (n == u"Cas"_s) PosliAktivnimu(1053);
+        else if (n == u"Stari"_s) PosliAktivnimu(1030);
+        else if (n == u"Mesic"_s) PosliAktivnimu(1048);
+        else if (n == u"Zmeneno"_s) PosliAktivnimu(1020);
+        else if (n == u"eVrstva"_s) PosliAktivnimu(1039);
+        else if (o == statusBar() || o == fInfo) PosliAktivnimu(1027);
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// --- plan windows -----------------------------------------------------------------------------
+
+std::vector<IFormularOkna *> THlavniOkno::SeznamOken() const {
+    std::vector<IFormularOkna *> v;
+    for (const auto &p : fProjekty)
+        for (IFormularOkna *o : p->Okna()) v.push_back(o);
+    return v;
+}
+
+void THlavniOkno::NastavAktivniOkno(IFormularOkna *okno) {
+    fAktivni = okno;
+    UpravMenu();
+}
+
+IFormularOkna *THlavniOkno::AktivniOkno() const {
+    if (!fAktivni) return nullptr;
+    const auto v = SeznamOken();
+    return std::find(v.begin(), v.end(), fAktivni) != v.end() ? fAktivni : nullptr;
+}
+
+void THlavniOkno::PosliAktivnimu(int32_t kod, intptr_t lParam) { PosliPrikaz(AktivniOkno(), kod, lParam); }
+
+void THlavniOkno::AktivovanoPodokno() {
+    QMdiSubWindow *sw = fMdi->activeSubWindow();
+    if (!sw) return;
+    if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) NastavAktivniOkno(f);
+}
+
+// Puts new plan windows of the project into the frame.
+static void ZaradOkna(QMdiArea *mdi, tProjekt *projekt) {
+    for (IFormularOkna *o : projekt->Okna()) {
+        auto *w = dynamic_cast<QWidget *>(o);
+        if (!w || qobject_cast<QMdiSubWindow *>(w->parentWidget())) continue;
+        QMdiSubWindow *sw = mdi->addSubWindow(w);
+        sw->setAttribute(Qt::WA_DeleteOnClose, false);
+        sw->show();
+    }
+}
+
+tProjekt *THlavniOkno::PridejProjekt(std::unique_ptr<tProjekt> projekt) {
+    fProjekty.push_back(std::move(projekt));
+    return fProjekty.back().get();
+}
+
+void THlavniOkno::UvolniProjektyBezOken() {
+    std::erase_if(fProjekty, [this](const std::unique_ptr<tProjekt> &p) {
+        if (!p->Okna().empty() || p->Loading) return false;
+        if (fInfoPrj == p.get()) fInfoPrj = nullptr;
+        return true;
+    });
+    if (!AktivniOkno()) fAktivni = nullptr;
+}
+
+void THlavniOkno::NovyProjekt() {
+    const tTvurceOken &tvurce = SouborProjektu::TvurceOken();
+    if (!tvurce.Novy) return;
+    auto p = std::make_unique<tProjekt>();
+    ++fPocetNovychProjektu;
+    p->NazevSouboru = u"Projekt %1"_s.arg(fPocetNovychProjektu);
+    tProjekt *projekt = p.get();
+    fProjekty.push_back(std::move(p));
+    try {
+        IFormularOkna *okno = tvurce.Novy(projekt);
+        if (!okno) throw ExAbort();
+        projekt->SetZmeneno(false);
+        ZaradOkna(fMdi, projekt);
+        NastavAktivniOkno(okno);
+    } catch (...) {
+        // Nothing is reported: the project simply does not come.
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
+        std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
+        fAktivni = nullptr;
+    }
+    UpravMenu();
+}
+
+void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray &data) {
+    if (data.isEmpty() && (soubor.isEmpty() || !QFileInfo(soubor).isFile()))
+        throw ExHortana(u"Soubor %1 nebyl nalezen."_s.arg(soubor));
+    tPresypaciHodiny hodiny;
+    auto p = std::make_unique<tProjekt>();
+    ++fPocetNovychProjektu;
+    const bool zeSouboru = data.isEmpty();
+    p->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);
+    p->ZadalNazevSouboru = zeSouboru;
+    p->SetZmeneno(!zeSouboru);
+    p->Loading = true;
+    tProjekt *projekt = p.get();
+    fProjekty.push_back(std::move(p));
+    try {
+        QByteArray bajty = data;
+        if (zeSouboru) {
+            QFile f(soubor);
+            if (!f.open(QIODevice::ReadOnly))
+                throw ExHortana(u"Soubor %1 nelze otevřít: %2"_s.arg(soubor, f.errorString()));
+            bajty = f.readAll();
+        }
+        TMemoryStream m(bajty);
+        try {
+            projekt->Get(m, obnova);
+        } catch (...) {
+            UpravMenu();
+            throw;
+        }
+        UpravMenu();
+        // The name is where the file lies now (a moved file stores its old one), or the new
+        // project's name for bytes; only an autosave copy keeps the name it stored.
+        if (!obnova) projekt->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);
+        ZavriNepotrebneProjekty();
+        fAktivni = nullptr;
+        // A restored project keeps only its plans; suppressed 3D windows close.
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) {
+            const tTypOkna typ = o->Okno().Info.fTypOkna;
+            if ((obnova && typ != toPudorys) || (JePotlacit3D && (typ == toAxonometrie || typ == toPerspektiva)))
+                o->Uvolni();
+        }
+        ZaradOkna(fMdi, projekt);
+        if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
+        projekt->Loading = false;
+        if (obnova) projekt->SetZmeneno(true);
+        if (zeSouboru) PridejNedavnySoubor(soubor);
+        activateWindow();
+        UpravMenu();
+    } catch (...) {
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
+        std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
+        fAktivni = nullptr;
+        UpravMenu();
+        throw;
+    }
+}
+
+bool THlavniOkno::JeSouborJizOtevren(const QString &soubor, bool prepnout) {
+    const QString hledany = PorovnavaciCesta(soubor);
+    for (IFormularOkna *o : SeznamOken()) {
+        tProjekt *p = o->Okno().Projekt;
+        if (!p || PorovnavaciCesta(p->NazevSouboru) != hledany) continue;
+        UNI::ZobrazUpozorneni(u"Soubor %1 je již otevřen"_s.arg(soubor));
+        if (prepnout) {
+            if (auto *w = dynamic_cast<QWidget *>(o))
+                if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) fMdi->setActiveSubWindow(sw);
+            NastavAktivniOkno(o);
+        }
+        return true;
+    }
+    return false;
+}
+
+void THlavniOkno::ZavriNepotrebneProjekty() {
+    for (IFormularOkna *o : SeznamOken()) {
+        tProjekt *p = o->Okno().Projekt;
+        if (p && !p->ZadalNazevSouboru && !p->Zmeneno() && !p->Loading) {
+            if (fAktivni == o) fAktivni = nullptr;
+            o->Uvolni();
+        }
+    }
+    UvolniProjektyBezOken();
+}
+
+void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString p = parametry.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (JePrepinac(p)) {
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;  // the switch's value follows
+            continue;
+        }
+        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
+        try {
+            if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
+        } catch (const ExAbort &) {
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
+}
+
+bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
+    if (!fPlneInicializovano) return false;
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString p = parametry.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (JePrepinac(p)) {
+            // A folder given to -C or -D is the switch's value, never a project to open.
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
+            continue;
+        }
+        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
+        try {
+            if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+        } catch (const ExAbort &) {
+            break;
+        } catch (const ExHortana &e) {
+            // The rest of the hand-off is dropped after the first failure.
+            UNI::ZobrazUpozorneni(e.Zprava());
+            break;
+        }
+    }
+    if (isMinimized()) showNormal();
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+bool THlavniOkno::ZobrazitZobrazeni2(int sirkaPx, int dpi) {
+    if (dpi <= 0) dpi = 96;
+    return sirkaPx * 96 / dpi > 1280;
+}
+
+bool THlavniOkno::PoznamkaOStari(const QDate &dnes, const QDate &sestaveni) {
+    return sestaveni.isValid() && sestaveni.daysTo(dnes) > 300;
+}
+
+QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni) {
+    for (const QRect &o : obrazovky)
+        if (o.intersects(ulozene)) return ulozene;
+    // Outside every screen (a monitor was removed): the same size on the primary screen.
+    QRect r = ulozene;
+    r.setSize(r.size().boundedTo(primarni.size()));
+    r.moveTopLeft(primarni.topLeft());
+    return r;
+}
+
+void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
+    Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
+}
+
+QDate THlavniOkno::DatumSestaveni() {
+    return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);
+}
+
+void THlavniOkno::NactiUmisteni() {
+    QSettings s;
+    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
+    bool ok = s.contains(u"Maximized"_s);
+    if (ok && s.value(u"Maximized"_s).toInt() != 1) {
+        bool a = true, b = true, c = true, d = true;
+        const QRect r(s.value(u"Left"_s).toInt(&a), s.value(u"Top"_s).toInt(&b), s.value(u"Width"_s).toInt(&c),
+                      s.value(u"Height"_s).toInt(&d));
+        ok = a && b && c && d && r.width() > 0 && r.height() > 0;
+        if (ok) {
+            QList<QRect> obrazovky;
+            for (QScreen *sc : QGuiApplication::screens()) obrazovky << sc->availableGeometry();
+            QScreen *prim = QGuiApplication::primaryScreen();
+            setGeometry(UmisteniNaObrazovce(r, obrazovky, prim ? prim->availableGeometry() : r));
+            return;
+        }
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void THlavniOkno::UlozUmisteni() {
+    QSettings s;
+    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
+    const QRect r = normalGeometry();
+    s.setValue(u"Left"_s, r.left());
+    s.setValue(u"Top"_s, r.top());
+    s.setValue(u"Width"_s, r.width());
+    s.setValue(u"Height"_s, r.height());
+    s.setValue(u"Maximized"_s, isMaximized() ? 1 : 0);
+}
+
+void THlavniOkno::PoPrvnimZobrazeni() {
+    NactiUmisteni();
+    // Autosave copies found: recovery is not offered here yet, so the start acts as if it
+    // were cancelled: the copies stay on disk and the command line waits for the next start.
+    const QStringList kopie = SlozkaAutoSave.isEmpty()
+                                  ? QStringList()
+                                  : QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files);
+    if (kopie.isEmpty()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
+    if (SeznamOken().empty()) NovyProjekt();
+    const auto okna = SeznamOken();
+    if (!okna.empty())
+        if (auto *w = dynamic_cast<QWidget *>(okna.front()))
+            if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
+    if (QScreen *s = screen(); s && s->depth() <= 8)
+        UNI::ZobrazUpozorneni(
+            u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
+            u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
+            u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
+    const QDate sestaveni = DatumSestaveni();
+    if (PoznamkaOStari(Dnes()(), sestaveni))
+        UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
+                              u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
+                                  .arg(sestaveni.day())
+                                  .arg(sestaveni.month())
+                                  .arg(sestaveni.year()));
+    fPlneInicializovano = true;
+}
+
+void THlavniOkno::Otevrit() {
+    const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
+    const QString soubor = QFileDialog::getOpenFileName(this, u"Otevření výkresu"_s, start,
+                                                        u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
+    if (soubor.isEmpty()) return;
+    fOtevritPoprve = false;
+    fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
+    if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+}
+
+void THlavniOkno::ZavritProjekt() {
+    IFormularOkna *o = AktivniOkno();
+    if (!o || !o->Okno().Projekt) return;
+    o->Okno().Projekt->Zavri();
+    fAktivni = nullptr;
+    UvolniProjektyBezOken();
+    NastavOvladaciPrvky(nullptr);
+}
+
+void THlavniOkno::UlozNastaveniProgramu() {
+    const QString slozka = SlozkaKonfigurace.isEmpty() ? SlozkaUzivatele : SlozkaKonfigurace;
+    const QString soubor = slozka + u"Config.dat"_s;
+    if (UNI::DotazAnoNeStorno(u"Chcete uložit nastavení programu (do souboru %1)?\n\nJestliže nastavení uložíte, bude "
+                              u"automaticky načteno při každém příštím spuštění programu."_s.arg(soubor)) != 1)
+        return;
+    QDir().mkpath(slozka);
+    ConfigDat::Config().UlozDoSouboru(slozka, u"Config.dat"_s);
+}
+
+bool THlavniOkno::ZavritVse() {
+    try {
+        for (;;) {
+            const auto okna = SeznamOken();
+            if (okna.empty()) break;
+            tProjekt *p = okna.front()->Okno().Projekt;
+            const size_t pred = okna.size();
+            if (p) p->Zavri();
+            QCoreApplication::processEvents();
+            if (SeznamOken().size() >= pred) okna.front()->Uvolni();
+            UvolniProjektyBezOken();
+        }
+    } catch (...) {
+        return false;
+    }
+    fAktivni = nullptr;
+    return true;
+}
+
+void THlavniOkno::closeEvent(QCloseEvent *e) {
+    if (!ZavritVse()) {
+        e->ignore();
+        return;
+    }
+    // The user's lists go through the safe replace; one failing file is reported and the
+    // others are still saved.
+    for (const QString &chyba : UzivatelskeSoubory::UlozVse(SlozkaDat)) UNI::ZobrazUpozorneni(chyba);
+    UlozUmisteni();
+    e->accept();
+}
+
+void THlavniOkno::PridejNedavnySoubor(const QString &soubor) {
+    QSettings s;
+    QStringList l = s.value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList();
+    l.removeAll(soubor);
+    l.prepend(soubor);
+    while (l.size() > 9) l.removeLast();
+    s.setValue(u"SOFTWARE/HTW/RecentFiles/Files"_s, l);
+}
+
+// --- states -------------------------------------------------------------------------------------
+
+tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
+    tStavOkna s;
+    if (okno) {
+        tOkno &o = okno->Okno();
+        s.Okno = true;
+        s.Typ = int(o.Info.fTypOkna);
+        s.MaRozvrzeni = o.Info.fRozvrzeniTisku_RT != nullptr;
+        s.MaTeren = o.Info.fTer != nullptr;
+        if (o.Projekt) {
+            s.Vybrano = o.Projekt->Vyber.Count();
+            s.Teren3D = o.Projekt->Vykres.Teren3D;
+        }
+    }
+    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+    s.SchrankaPrvky = m && m->hasFormat(QString::fromLatin1(kFormatSchrankyPrvky));
+    s.PanelCislovani = fPanelCislovani && fPanelCislovani->isVisible();
+    s.PanelGps = fPanelGps && fPanelGps->isVisible();
+    return s;
+}
+
+void THlavniOkno::UpravMenu() { NastavOvladaciPrvky(AktivniOkno()); }
+
+void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
+    fMdi->setViewMode(ConfigDat::Config().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    tStavOkna stav = StavOkna(okno);
+    const bool cislovani = fAkce.value(u"aCislovaniRostlinPanel"_s)->isChecked();
+    const bool gps = fAkce.value(u"aGpsPanel"_s)->isChecked();
+    // The panels' close actions follow what this pass shows, not what the last one showed.
+    const tStavAkci predbezne = StavAkci::Spocitej(stav, cislovani, gps);
+    stav.PanelCislovani = predbezne.PanelCislovaniZobrazit;
+    stav.PanelGps = predbezne.PanelGpsZobrazit;
+    const tStavAkci v = StavAkci::Spocitej(stav, cislovani, gps);
+    for (auto it = v.Povoleno.begin(); it != v.Povoleno.end(); ++it)
+        if (QAction *a = fAkce.value(it.key())) a->setEnabled(it.value() && Akce::MaCil(it.key()));
+    for (auto it = v.Viditelne.begin(); it != v.Viditelne.end(); ++it)
+        if (QAction *a = fAkce.value(it.key())) a->setVisible(it.value());
+    for (auto it = v.Panely.begin(); it != v.Panely.end(); ++it)
+        if (QToolBar *t = fPanely.value(it.key())) t->setVisible(it.value());
+    auto nastavTlacitko = [this](const char *jmeno, const QString &akce) {
+        auto *b = findChild<QToolButton *>(QString::fromLatin1(jmeno));
+        if (!b) return;
+        if (QAction *a = fAkce.value(akce)) b->setDefaultAction(a);
+        b->setVisible(!akce.isEmpty());
+    };
+    nastavTlacitko("tbPohledy", v.TlacitkoPohledy);
+    nastavTlacitko("tbOblast", v.TlacitkoOblast);
+    nastavTlacitko("tbKoty", v.TlacitkoKoty);
+    fInfoRadky[2]->setToolTip(v.NapovedaVrstvy);
+
+    tProjekt *projekt = okno ? okno->Okno().Projekt : nullptr;
+    // Checks that follow the window's project.
+    auto zaskrtni = [this](const char *n, bool b) {
+        if (QAction *a = fAkce.value(QString::fromLatin1(n))) a->setChecked(b);
+    };
+    const int format = projekt ? int(projekt->Vykres.FormatSouradnic) : -1;
+    zaskrtni("aSouradnySystemLokalni", format == 0);
+    zaskrtni("aSouradnySystemJtsk", format == 1);
+    zaskrtni("aSouradnySystemWgs84", format == 2);
+    zaskrtni("aSouradnySystemUtm", format == 3);
+    zaskrtni("aPrichytavaniVrchol", projekt && projekt->Prichytavani.PrichytavatVrcholy());
+    zaskrtni("aPrichytavaniOblouk", projekt && projekt->Prichytavani.PrichytavatOblouky());
+    zaskrtni("aPrichytavaniBodVlozeni", projekt && projekt->Prichytavani.PrichytavatBodyVlozeni());
+    zaskrtni("aPrichytavaniCara", projekt && projekt->Prichytavani.PrichytavatCaru());
+    zaskrtni("aVynutitPresun", projekt && projekt->VynutitTypAkce == aPresun);
+    zaskrtni("aVynutitPresunBodu", projekt && projekt->VynutitTypAkce == aBodPresun);
+    zaskrtni("aVynutitPridaniBodu", projekt && projekt->VynutitTypAkce == aBodNovy);
+    zaskrtni("aZobrazeniSrafovani", projekt && projekt->Vykres.ZobrazeneSrafovaniXXX >= 0);
+    zaskrtni("aZobrazeniBezpecnostnichZon", projekt && projekt->Vykres.ZobrazitBezpecnostniZony);
+    zaskrtni("aTerenUkazTeren", projekt && projekt->Vykres.Teren3D);
+
+    {
+        const bool predtim = fVrstvaProgramove;
+        fVrstvaProgramove = true;
+        NaplnVrstvy(projekt);
+        UkazVrstvy(projekt);
+        fVrstvy->setEnabled((projekt && stav.Typ == 0) || (stav.Okno && stav.Typ == 1));
+        fVrstvaProgramove = predtim;
+    }
+
+    fPanelCislovani->setVisible(v.PanelCislovaniZobrazit);
+    fPanelGps->setVisible(v.PanelGpsZobrazit);
+    for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
+        if (!panel->isVisible()) continue;
+        // A shown panel stays inside the client area.
+        if (!panel->property("umisten").toBool()) {
+            panel->move(width() - panel->width() - 2, menuBar()->height() + 2);
+            panel->setProperty("umisten", true);
+        }
+        QRect r = panel->geometry();
+        r.moveLeft(std::clamp(r.left(), 0, std::max(0, width() - r.width())));
+        r.moveTop(std::clamp(r.top(), 0, std::max(0, height() - r.height())));
+        panel->setGeometry(r);
+        panel->raise();
+    }
+}
+
+// --- status panes ---------------------------------------------------------------------------------
+
+void THlavniOkno::UkazSouradnice(const QString &text) { fStav.value(u"Souradnice"_s)->setText(text); }
+void THlavniOkno::UkazMeritko(const QString &text) { fStav.value(u"Meritko"_s)->setText(text); }
+void THlavniOkno::UkazRastr(const QString &text) { fStav.value(u"Rastr"_s)->setText(text); }
+QString THlavniOkno::TextPanelu(const QString &nazev) const {
+    QLabel *l = fStav.value(nazev);
+    return l ? l->text() : QString();
+}
+
+void THlavniOkno::UkazStari(tProjekt *p) {
+    if (!p) return;
+    fStav.value(u"Stari"_s)->setText(p->Vykres.Realna ? UNI::PocetRokuTextInt(p->Vykres.Stari)
+                                                      : u"%1 %"_s.arg(p->Vykres.PomVelikost));
+}
+
+void THlavniOkno::UkazMesic(tProjekt *p) {
+    if (!p) return;
+    fStav.value(u"Mesic"_s)->setText(QLocale::system().standaloneMonthName(p->Vykres.AktMesic, QLocale::LongFormat));
+}
+
+void THlavniOkno::UkazCas(tProjekt *p) {
+    if (!p) return;
+    QString t = u"%1:%2"_s.arg(p->Stiny.Cas.Hodiny).arg(p->Stiny.Cas.Minuty, 2, 10, QLatin1Char('0'));
+    if (p->AnimaceStinuAktivni) t = u"*"_s + t + u"*"_s;
+    fStav.value(u"Cas"_s)->setText(t);
+}
+
+void THlavniOkno::UkazZmeneno(bool zmeneno) { fStav.value(u"Zmeneno"_s)->setText(zmeneno ? u"Změněn"_s : QString()); }
+
+void THlavniOkno::NeukazujNic() {
+    for (QLabel *l : fStav) l->clear();
+}
+
+tProjekt *THlavniOkno::AktivniProjekt() const {
+    IFormularOkna *o = AktivniOkno();
+    return o ? o->Okno().Projekt : nullptr;
+}
+
+void THlavniOkno::ZrusAktivniProjekt(tProjekt *projekt) {
+    if (AktivniProjekt() == projekt) fAktivni = nullptr;
+    if (fInfoPrj == projekt) {
+        fInfoPrj = nullptr;
+        fInfoOkno = nullptr;
+    }
+}
+
+void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
+    fInfoPrj = projekt;
+    fInfoOkno = okno;
+    QString info1, info2, vrstva, kategorie;
+    QString kratka1 = u"Plocha označených:"_s, kratka2 = u"-"_s;
+    if (projekt && projekt->Vyber.Count() > 0) {
+        tObjektHT *posledni = projekt->Vyber.LastItem();
+        tWhoAmi kdo;
+        posledni->WhoAmI(&kdo, projekt);
+        auto velke = [](QString s) {
+            if (!s.isEmpty()) s[0] = s[0].toUpper();
+            return s;
+        };
+        info1 = velke(kdo.Info1);
+        info2 = velke(kdo.Info2);
+        if (posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
+            vrstva = projekt->Vrstvy.NazevVrstvy(posledni->Vrstva);
+        kategorie = PlantCategoryName(kdo.Kat);
+        if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
+        kratka2 = QLocale::system().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
+    }
+    const QString radky[6] = {info1, info2, vrstva, kategorie, kratka1, kratka2};
+    for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
+}
+
+QStringList THlavniOkno::RadkyInformaci() const {
+    QStringList l;
+    for (QLabel *r : fInfoRadky) l << r->text();
+    return l;
+}
+
+void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {
+    const bool predtim = fVrstvaProgramove;
+    fVrstvaProgramove = true;
+    fVrstvy->clear();
+    bool barevne = false;
+    if (projekt) {
+        for (int i = 0; i < projekt->Vrstvy.Count(); ++i) {
+            const tVrstvaObj *v = projekt->Vrstvy[i];
+            auto f = [](bool b) { return QChar(b ? 0x01 : 0x02); };
+            const QString text = v->Nazev + QChar(0x01) + f(v->Vis) + f(v->Zamcena) + f(v->Uspana) +
+                                 u"%1"_s.arg(int(v->BarevneOdliseni), 2, 16, QLatin1Char('0')).toUpper();
+            fVrstvy->addItem(text, i);
+            barevne = barevne || v->BarevneOdliseni != 255;
+        }
+    }
+    fVrstvy->setProperty("tag", barevne ? 1 : 0);
+    fVrstvaProgramove = predtim;
+}
+
+void THlavniOkno::UkazVrstvy(tProjekt *projekt) {
+    const bool predtim = fVrstvaProgramove;
+    fVrstvaProgramove = true;
+    QString barva;
+    if (!projekt) {
+        fVrstvy->setCurrentIndex(-1);
+    } else if (projekt->Vyber.Count() > 0) {
+        int spolecna = projekt->Vyber[0]->Vrstva;
+        for (int i = 1; i < projekt->Vyber.Count(); ++i)
+            if (projekt->Vyber[i]->Vrstva != spolecna) spolecna = -1;
+        fVrstvy->setCurrentIndex(spolecna >= 0 ? fVrstvy->findData(spolecna) : -1);
+        barva = u"#E0FFE0"_s;  // light green: the selection's layer
+    } else {
+        fVrstvy->setCurrentIndex(fVrstvy->findData(int(projekt->PracovniVrstva)));
+        barva = u"#FFDFE0"_s;  // light red: the working layer
+    }
+    fVrstvy->setProperty("barva", barva);
+    QPalette pal = fVrstvy->palette();
+    pal.setColor(QPalette::Button, barva.isEmpty() ? palette().color(QPalette::Base) : QColor(barva));
+    pal.setColor(QPalette::Base, barva.isEmpty() ? palette().color(QPalette::Base) : QColor(barva));
+    fVrstvy->setPalette(pal);
+    fVrstvaProgramove = predtim;
+}
+
+int THlavniOkno::VybranaVrstva() const {
+    return fVrstvy->currentIndex() < 0 ? -1 : fVrstvy->currentData().toInt();
+}
+
+// --- timers ------------------------------------------------------------------------------------------
+
+void THlavniOkno::AutoUkladaniTimer() {
+    const int minuty = ConfigDat::Config().AutoSave;
+    for (IFormularOkna *o : SeznamOken())
+        if (tProjekt *p = o->Okno().Projekt) p->AutoUloz(minuty);
+}
+
+void THlavniOkno::AnimaceStinuTimer() {
+    if (!KrokAnimace()) return;
+    std::vector<tProjekt *> projekty;
+    for (IFormularOkna *o : SeznamOken()) {
+        tProjekt *p = o->Okno().Projekt;
+        if (p && std::find(projekty.begin(), projekty.end(), p) == projekty.end()) projekty.push_back(p);
+    }
+    for (tProjekt *p : projekty) {
+        KrokAnimace()(p);
+        if (p == AktivniProjekt()) UkazCas(p);
+    }
+}
+
+void THlavniOkno::UdrzbaTimer() {
+    if (fUdrzba) fUdrzba->ProvedUdrzbu(false);
+}
+
+void THlavniOkno::NastavKrokAnimace(std::function<void(tProjekt *)> krok) { KrokAnimace() = std::move(krok); }
+void THlavniOkno::NastavUklidWmsCache(std::function<void()> uklid) { UklidWms() = std::move(uklid); }

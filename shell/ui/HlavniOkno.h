@@ -1,0 +1,169 @@
+#pragma once
+// The program's one frame window: a multi-document frame whose children are the plan
+// windows. It owns the menus, the action lists, the toolbars, the status panes, the
+// information pane, the layer box, the floating numbering and GPS panels and the timers, and
+// it is the project's main window (IHlavniOkno). Plan windows are reached only through
+// IFormularOkna; every command code goes to the active one with PosliPrikaz.
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "project/SluzbyProjektu.h"
+#include "shell/StavAkci.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QKeyEvent;
+class IFormularOkna;
+class tProjekt;
+class tUdrzba;
+
+class THlavniOkno : public QMainWindow, public IHlavniOkno {
+    Q_OBJECT
+public:
+    explicit THlavniOkno(QWidget *parent = nullptr);
+    ~THlavniOkno() override;
+
+    // --- actions ------------------------------------------------------------------------
+    QAction *Akce(const QString &nazev) const;
+    const QHash<QString, QAction *> &VsechnyAkce() const { return fAkce; }
+    QMenu *Nabidka(const QString &nazev) const;
+    // Runs an action as a click would (nothing when it is disabled).
+    void ProvedAkci(const QString &nazev);
+    // The keys the window handles before its children; true when the key was taken.
+    bool ZpracujKlavesu(int klavesa, Qt::KeyboardModifiers modifikatory);
+
+    // --- plan windows -------------------------------------------------------------------
+    // The windows of every open project, in the order of the projects.
+    std::vector<IFormularOkna *> SeznamOken() const;
+    // The plan window records itself here when it is activated (none: no active window).
+    void NastavAktivniOkno(IFormularOkna *okno);
+    IFormularOkna *AktivniOkno() const;
+    // Sends a code to the active window; nothing without one.
+    void PosliAktivnimu(int32_t kod, intptr_t lParam = 0);
+
+    // --- projects -----------------------------------------------------------------------
+    // Opens a project from a file, an autosave copy or bytes; raises on failure.
+    void FileOpen0(const QString &soubor, bool obnova, const QByteArray &data = {});
+    // True (and a warning, and with prepnout its window in front) when the file is open.
+    bool JeSouborJizOtevren(const QString &soubor, bool prepnout);
+    void ZavriNepotrebneProjekty();
+    // A new empty project with one plan window (when a plan window can be made).
+    void NovyProjekt();
+    tProjekt *PridejProjekt(std::unique_ptr<tProjekt> projekt);
+    int PocetProjektu() const { return int(fProjekty.size()); }
+    tProjekt *Projekt(int i) const { return fProjekty.at(size_t(i)).get(); }
+    // The command line of this start: switches and their values are skipped, files opened.
+    void ZpracujPrikazovouRadku(const QStringList &parametry);
+    // The command line a second start handed over; false while the window is not ready.
+    bool PrijmiParametry(const QStringList &parametry);
+    // The first show's work (placement, command line, first project, notes).
+    void PoPrvnimZobrazeni();
+    bool PlneInicializovano() const { return fPlneInicializovano; }
+
+    // --- states and status --------------------------------------------------------------
+    void NastavOvladaciPrvky(IFormularOkna *okno);
+    tStavOkna StavOkna(IFormularOkna *okno) const;
+    void UkazSouradnice(const QString &text);
+    void UkazMeritko(const QString &text);
+    void UkazRastr(const QString &text);
+    void NeukazujNic();
+    QString TextPanelu(const QString &nazev) const;
+    // The information pane's six lines: two lines, layer, category, two short lines.
+    void ObnovStatus(tProjekt *projekt, IFormularOkna *okno);
+    QStringList RadkyInformaci() const;
+    // The layer box.
+    void NaplnVrstvy(tProjekt *projekt);
+    void UkazVrstvy(tProjekt *projekt);
+    int VybranaVrstva() const;
+    QComboBox *BoxVrstev() const { return fVrstvy; }
+    // The numbering panel's 24 direction buttons (tag = angle).
+    QWidget *PanelCislovani() const { return fPanelCislovani; }
+
+    // --- the first show's rules -----------------------------------------------------------
+    // The second display toolbar shows on monitors wider than 1280 units of 96 dpi.
+    static bool ZobrazitZobrazeni2(int sirkaPx, int dpi);
+    // The age note is due more than 300 days after the build.
+    static bool PoznamkaOStari(const QDate &dnes, const QDate &sestaveni);
+    // A saved placement brought back onto a screen when it lies outside every one.
+    static QRect UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni);
+
+    // --- timers (called by the window's timers; public for tests) -------------------------
+    void AutoUkladaniTimer();
+    void AnimaceStinuTimer();
+    void UdrzbaTimer();
+    void NastavUdrzbu(tUdrzba *udrzba) { fUdrzba = udrzba; }
+    // Hooks for the shadow animation step and the web map cache clean-up.
+    static void NastavKrokAnimace(std::function<void(tProjekt *)> krok);
+    static void NastavUklidWmsCache(std::function<void()> uklid);
+
+    // --- IHlavniOkno ----------------------------------------------------------------------
+    void UkazZmeneno(bool zmeneno) override;
+    void UpravMenu() override;
+    void UkazStari(tProjekt *projekt) override;
+    void UkazMesic(tProjekt *projekt) override;
+    void UkazCas(tProjekt *projekt) override;
+    tProjekt *AktivniProjekt() const override;
+    void ZrusAktivniProjekt(tProjekt *projekt) override;
+    void PridejNedavnySoubor(const QString &soubor) override;
+
+    // The clock of the age note (tests set it).
+    static void NastavDnes(std::function<QDate()> dnes);
+    static QDate DatumSestaveni();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void VytvorAkce();
+    void VytvorNabidky();
+    void VytvorPanely();
+    void VytvorStavovyRadek();
+    void PripravPanely();
+    void SpustitAkci(const QString &nazev);
+    void VlastniAkce(const QString &nazev);
+    void Otevrit();
+    void ZavritProjekt();
+    void UlozNastaveniProgramu();
+    void NactiUmisteni();
+    void UlozUmisteni();
+    void UvolniProjektyBezOken();
+    void AktivovanoPodokno();
+    bool ZavritVse();
+
+    QMdiArea *fMdi = nullptr;
+    QHash<QString, QAction *> fAkce;
+    QHash<QString, QMenu *> fNabidky;
+    QHash<QString, QToolBar *> fPanely;
+    QHash<QString, QLabel *> fStav;
+    QHash<QString, QAction *> fZobrazeniPolozky;
+    QComboBox *fVrstvy = nullptr;
+    QWidget *fInfo = nullptr;
+    QLabel *fInfoRadky[6] = {};
+    QWidget *fPanelCislovani = nullptr;
+    QWidget *fPanelGps = nullptr;
+    QTimer *fCasovace[4] = {};
+    std::vector<std::unique_ptr<tProjekt>> fProjekty;
+    IFormularOkna *fAktivni = nullptr;
+    int fPocetNovychProjektu = 0;
+    bool fPlneInicializovano = false;
+    bool fVrstvaProgramove = false;
+    int fVrstvaPriRozbaleni = -1;
+    bool fOtevritPoprve = true;
+    QString fSlozkaOtevreni;
+    tUdrzba *fUdrzba = nullptr;
+    tProjekt *fInfoPrj = nullptr;
+    IFormularOkna *fInfoOkno = nullptr;
+};

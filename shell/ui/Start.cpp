@@ -1,0 +1,184 @@
+#include "shell/ui/Start.h"
+
+#include <QBitmap>
+#include <QDateTime>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include "core/Stream.h"
+#include "canvas/TexturyDat.h"
+#include "canvas/TexturyVyrobcu.h"
+#include "canvas/VlastniTextury.h"
+#include "canvas/patterns/DruhyCarDat.h"
+#include "canvas/patterns/SrafovaniDat.h"
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/Slozky.h"
+#include "core/UNISoubory.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/Kurzory.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "shell/Udrzba.h"
+#include "shell/UzivatelskeSoubory.h"
+#include "shell/VestaveneTextury.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+std::unique_ptr<tUdrzba> gUdrzba;
+
+// One pointer: a 32-pixel picture with its hot spot, drawn black on a white halo.
+QCursor Kurzor(int cislo) {
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    auto cara = [&p](QLineF l) {
+        p.setPen(QPen(Qt::white, 3));
+        p.drawLine(l);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(l);
+    };
+    const QPointF s(15.5, 15.5);
+    auto kriz = [&] {
+        cara({s.x(), 2, s.x(), 29});
+        cara({2, s.y(), 29, s.y()});
+    };
+    auto plus = [&](QPointF c) {
+        cara({c.x() - 4, c.y(), c.x() + 4, c.y()});
+        cara({c.x(), c.y() - 4, c.x(), c.y() + 4});
+    };
+    auto sipkyPresunu = [&](QPointF c, double r) {
+        for (int i = 0; i < 4; ++i) {
+            const QPointF d = i == 0 ? QPointF(r, 0) : i == 1 ? QPointF(-r, 0) : i == 2 ? QPointF(0, r) : QPointF(0, -r);
+            cara({c, c + d});
+            const QPointF k(d.y() / r * 3, d.x() / r * 3);
+            cara({c + d, c + d * 0.7 + k});
+            cara({c + d, c + d * 0.7 - k});
+        }
+    };
+    QPoint hot(15, 15);
+    switch (cislo) {
+    case 1: kriz(); break;
+    case 2: kriz(); plus({25, 25}); break;
+    case 3: kriz(); sipkyPresunu({25, 25}, 5); break;
+    case 4: sipkyPresunu(s, 13); break;
+    case 5:
+        p.setPen(QPen(Qt::white, 3));
+        p.drawArc(QRectF(5, 5, 21, 21), 30 * 16, 300 * 16);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawArc(QRectF(5, 5, 21, 21), 30 * 16, 300 * 16);
+        cara({24, 6, 25, 12});
+        cara({25, 12, 19, 11});
+        break;
+    case 6: {
+        // A hand: palm and four fingers, its hot spot at the index finger's tip.
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(8, 14, 16, 14), 4, 4);
+        for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(8 + i * 4, i == 0 ? 3 : 7, 4, 12), 2, 2);
+        hot = QPoint(10, 3);
+        break;
+    }
+    case 7:
+        kriz();
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(QRectF(19, 19, 10, 10));
+        plus({24, 24});
+        break;
+    }
+    p.end();
+    return QCursor(pix, hot.x(), hot.y());
+}
+} // namespace
+
+namespace Start {
+
+void NactiKurzory() {
+    for (int i = 1; i <= 7; ++i) Kurzory::Nastav(i, Kurzor(i));
+}
+
+std::vector<tKrok> KrokyNacitani() {
+    return {
+        {u"Databanka rostlin"_s, [] { DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu); }},
+        // The notes are read with the databank; a damaged file is reported by their reader.
+        {u"Poznámky k rostlinám"_s, {}},
+        {u"Tabulka databanky"_s, {}},
+        {u"Uživatelské značky"_s, {}},
+        {u"Specifikace"_s, {}},
+        {u"Ceníky"_s, {}},
+        {u"Složky dialogů otevření a uložení"_s, {}},
+        {u"Tvary korun"_s, {}},
+        {u"Kresby dřevin VD2"_s, {}},
+        {u"Fotoalba"_s, {}},
+        {u"Textury"_s, [] { VestaveneTextury::Registruj(TexturyDat::Textury()); }},
+        {u"Obrázky"_s, {}},
+        {u"Vlastní textury"_s,
+         [] {
+             // A damaged definitions file is reported and the program starts without the
+             // user's textures; the file itself is left as it is.
+             try {
+                 VlastniTextury::GlobalniDefinice().Nacti(u"Textury2.dat"_s);
+                 VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+             } catch (const ExHortana &e) {
+                 VlastniTextury::GlobalniDefinice().Clear();
+                 UNI::ZobrazUpozorneni(e.Zprava());
+             }
+         }},
+        {u"Katalog postřikovačů"_s, {}},
+        {u"Archiv objektů na zdi"_s, {}},
+        {u"Nové kresby rostlin"_s, {}},
+        {u"Kurzory"_s, [] { NactiKurzory(); }},
+        // The pattern and line-kind lists are filled once per process.
+        {u"Šrafy"_s,
+         [] {
+             if (SrafovaniSeznam().Count() == 0) SrafovaniDat::NactiVsechnySrafy(SrafovaniSeznam());
+         }},
+        {u"Druhy čar"_s,
+         [] {
+             if (SeznamDruhuCar().Count() == 0) DruhyCarDat::NactiDruhyCarPriStartu(SeznamDruhuCar());
+         }},
+        {u"Katalogy DXF výrobců"_s,
+         [] {
+             DxfHotoveObjekty().Clear();
+             DxfKatalogPriStartu(SlozkaDat);
+         }},
+        {u"Naposledy použité"_s, [] { UzivatelskeSoubory::NactiPouzite(SlozkaDat); }},
+        {u"HTTP cache"_s, {}},
+        {u"Údržba"_s,
+         [] {
+             gUdrzba = std::make_unique<tUdrzba>(
+                 SlozkaDat, []() -> const tConfig & { return ConfigDat::Config(); }, [] { return QDateTime::currentDateTime(); },
+                 [] { return UNI::NapajeniZBaterie(); }, tTvurceCisticu());
+         }},
+        {u"WMS servery"_s, {}},
+        {u"Ikony oken"_s, {}},
+    };
+}
+
+bool NactiData(QStringList *provedene) {
+    for (const tKrok &k : KrokyNacitani()) {
+        if (!k.Proved) continue;
+        try {
+            k.Proved();
+        } catch (const ExAbort &) {
+            return false;
+        } catch (const ExHortana &e) {
+            // The databank has shown its own message; anything else is shown here.
+            if (k.Nazev != u"Databanka rostlin"_s) UNI::ZobrazUpozorneni(e.Zprava());
+            return false;
+        }
+        if (provedene) *provedene << k.Nazev;
+    }
+    return true;
+}
+
+tUdrzba *Udrzba() { return gUdrzba.get(); }
+
+void Uvolni() {
+    gUdrzba.reset();
+    DrevinyGlobalne::Zavri();
+}
+
+} // namespace Start

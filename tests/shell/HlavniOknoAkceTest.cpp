@@ -1,0 +1,291 @@
+// The main window's actions: every code-sending action reaches the active plan window with
+// its code and argument, keys and captions are as the program gives them, no key starts two
+// actions, and nothing is sent without an active window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include "FormularOknaZaznam.h"
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
+#include "shell/Akce.h"
+#include "shell/Prom.h"
+#include "shell/StavAkci.h"
+#include "shell/ui/HlavniOkno.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HlavniOknoAkce : public ::testing::Test {
+protected:
+    void SetUp() override { okno = std::make_unique<THlavniOkno>(); }
+    void TearDown() override {
+        okno.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A window of the kind whose project has that many selected elements, made active.
+    tZaznamovyFormular *Okno(int typ, int vybrano) {
+        tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+        for (int i = 0; i < vybrano; ++i) {
+            prvky.push_back(std::make_unique<tTestovaciPrvek>(p));
+            prvky.back()->Vrstva = int16_t(i);
+            p->Vyber.Add(prvky.back().get(), false);
+        }
+        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
+        tZaznamovyFormular *f = formulare.back().get();
+        // A print layout window with a layout (the align action needs one).
+        if (typ == 1) f->Okno().Info.fRozvrzeniTisku_RT = prvky.empty() ? nullptr : prvky.front().get();
+        okno->NastavAktivniOkno(f);
+        return f;
+    }
+
+    tZaznamDialogu dialogy;
+    std::vector<std::unique_ptr<tTestovaciPrvek>> prvky;
+    std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
+    std::unique_ptr<THlavniOkno> okno;
+};
+
+using tPrikazy = std::vector<std::pair<int32_t, intptr_t>>;
+
+// A state in which the rules enable the action (kinds 0 to 4, selections 0 to 2): one that
+// names it first, else one that leaves it as it is.
+bool NajdiStav(const QString &akce, int &typ, int &vybrano) {
+    for (bool jmenovana : {true, false})
+    for (int v : {2, 1, 0})
+        for (int t = 0; t <= 4; ++t) {
+            tStavOkna s;
+            s.Okno = true;
+            s.Typ = t;
+            s.Vybrano = v;
+            s.SchrankaPrvky = true;
+            s.MaRozvrzeni = t == 1 && v > 0;
+            const tStavAkci r = StavAkci::Spocitej(s);
+            if ((!jmenovana || r.Povoleno.contains(akce)) && r.Povoleno.value(akce, true) &&
+                r.Viditelne.value(akce, true)) {
+                typ = t;
+                vybrano = v;
+                return true;
+            }
+        }
+    return false;
+}
+
+TEST_F(HlavniOknoAkce, EveryCodeSendingActionSendsItsCodeToTheActiveWindow) {
+    // Paste is enabled only with elements on the clipboard.
+    auto *m = new QMimeData;
+    m->setData(QString::fromLatin1(kFormatSchrankyPrvky), "x");
+    QGuiApplication::clipboard()->setMimeData(m);
+    int pocet = 0;
+    for (const tPopisAkce &p : Akce::Vsechny()) {
+        if (p.Druh == tPopisAkce::kNabidka || p.Druh == tPopisAkce::kVlastni) continue;
+        const QString nazev = QString::fromLatin1(p.Nazev);
+        // The two GPS moves need a known position; the tests have no location source.
+        if (nazev == u"aGpsMojePozice"_s || nazev == u"aGpsPresunoutPrvek"_s) continue;
+        SCOPED_TRACE(qPrintable(nazev));
+        int typ = 0, vybrano = 0;
+        ASSERT_TRUE(NajdiStav(nazev, typ, vybrano));
+        tZaznamovyFormular *f = Okno(typ, vybrano);
+        QAction *a = okno->Akce(nazev);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->isEnabled());
+        if (p.Druh == tPopisAkce::kKod) {
+            a->trigger();
+            EXPECT_EQ(f->prikazy, (tPrikazy{{p.Kod, p.LParam}}));
+        } else {
+            // A toggle: from unchecked the click checks it and sends the first code, the
+            // next click clears it and sends the second.
+            ASSERT_TRUE(a->isCheckable());
+            a->setChecked(false);
+            a->trigger();
+            a->trigger();
+            EXPECT_EQ(f->prikazy, (tPrikazy{{p.Kod, 0}, {p.Kod2, 0}}));
+        }
+        ++pocet;
+    }
+    EXPECT_GT(pocet, 220);
+}
+
+TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
+    // Rows checked against the codes as the plan window knows them, not against the table.
+    struct {
+        const char *akce;
+        tPrikazy ocekavano;
+    } pripady[] = {
+        {"aUlozit", {{1020, 0}}},
+        {"aVlozitOblastDoRozvrzeni", {{2030, 0}}},
+        {"aCislovaniRostlinOtocitDolevaHodne", {{1182, 30}}},
+        {"aCislovaniRostlinOtocitDolevaMalo", {{1182, 5}}},
+        {"aCislovaniRostlinOtocitDopravaHodne", {{1182, -30}}},
+        {"aCislovaniRostlinOtocitDopravaMalo", {{1182, -5}}},
+        {"aPrichytavaniBodVlozeni", {{1156, 0}}},
+        {"aRTPridat3DPohled", {{2038, 0}}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.akce);
+        tZaznamovyFormular *f = Okno(0, 1);
+        if (QString::fromLatin1(c.akce).startsWith(u"aRT"_s)) f = Okno(1, 1);
+        okno->Akce(QString::fromLatin1(c.akce))->trigger();
+        EXPECT_EQ(f->prikazy, c.ocekavano);
+    }
+    // "Show plan elements" toggles its check itself: 1055 when it becomes checked.
+    tZaznamovyFormular *f = Okno(1, 0);
+    QAction *a = okno->Akce(u"aRTZobrazitPrvkyPudorysu"_s);
+    a->setChecked(false);
+    a->trigger();
+    a->trigger();
+    EXPECT_EQ(f->prikazy, (tPrikazy{{1055, 0}, {1054, 0}}));
+
+    // The drop-down menus' own items.
+    for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
+        SCOPED_TRACE(qPrintable(p.Titulek));
+        tZaznamovyFormular *g = Okno(0, 0);
+        QMenu *m = okno->Nabidka(QString::fromLatin1(p.Nabidka));
+        ASSERT_TRUE(m);
+        QAction *polozka = nullptr;
+        for (QAction *x : m->actions())
+            if (x->text() == p.Titulek) polozka = x;
+        ASSERT_TRUE(polozka);
+        polozka->trigger();
+        EXPECT_EQ(g->prikazy, (tPrikazy{{p.Kod, 0}}));
+    }
+    tZaznamovyFormular *g = Okno(0, 0);
+    for (QAction *x : okno->Nabidka(u"qPlot"_s)->actions())
+        if (x->text() == u"&Zídka"_s) x->trigger();
+    EXPECT_EQ(g->prikazy, (tPrikazy{{2017, 0}}));
+}
+
+TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
+    struct {
+        const char *akce;
+        const char *text;
+        QStringList klavesy;
+    } pripady[] = {
+        {"aKonec", "&Konec", {"Alt+X"}},
+        {"aUpravitVlastnosti", "Vlastnosti prvku...", {"F2", "Alt+Return", "Ctrl+Alt+Return"}},
+        {"aDuplikovat", "D&uplikovat", {"Ins", "Ctrl+D"}},
+        {"aKopirovat", "&Kopirovat", {"Ctrl+C", "Ctrl+Ins"}},
+        {"aVyjmout", "&Vyjmout", {"Ctrl+X", "Shift+Del"}},
+        {"aUndo", "&Zpět", {"Backspace"}},
+        {"aRedo", "&Opakovat", {"Alt+Backspace"}},
+        {"aPrenestDoPopredi", "Přenést navrch (do popředí)", {"Ctrl+Shift+Up"}},
+        {"aPrichytavaniBodVlozeni", "Přichytávání k bodům, kde je prvek vložený (např. střed rostliny, lavičky apod.)",
+         {"Ctrl+1"}},
+        {"aSeznamZavlah", "Seznam prvků závlah...", {"Ctrl+Shift+Z"}},
+        {"aDatabankaZavlahy", "Zavlažovací systémy...", {}},
+        {"aVybratStejneRostliny", "Vybrat stejné rostliny", {"Ctrl+Shift+R"}},
+        {"aDatabankaRostlin", "&Databanka rostlin...", {}},
+        {"aPrecislovat", "&Přečíslovat rostliny", {"Shift+F6"}},
+        {"aMultimedialniAtlas", "CD-ROM &Zadizirarezuv erezu rivoveduzera zevevu...", {}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.akce);
+        QAction *a = okno->Akce(QString::fromLatin1(c.akce));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
+        QList<QKeySequence> k;
+        for (const QString &s : c.klavesy) k << QKeySequence::fromString(s, QKeySequence::PortableText);
+        EXPECT_EQ(a->shortcuts(), k);
+    }
+    EXPECT_EQ(okno->Akce(u"aVlozitSeverku"_s)->toolTip(), u"Severka"_s);
+}
+
+TEST_F(HlavniOknoAkce, NoTwoActionsShareAKey) {
+    QHash<QString, QString> vlastnik;
+    for (auto it = okno->VsechnyAkce().begin(); it != okno->VsechnyAkce().end(); ++it)
+        for (const QKeySequence &k : it.value()->shortcuts()) {
+            const QString t = k.toString(QKeySequence::PortableText);
+            EXPECT_FALSE(vlastnik.contains(t)) << qPrintable(t) << " " << qPrintable(vlastnik.value(t)) << " "
+                                               << qPrintable(it.key());
+            vlastnik.insert(t, it.key());
+        }
+    EXPECT_EQ(vlastnik.value(u"Ctrl+Shift+Z"_s), u"aSeznamZavlah"_s);
+    EXPECT_EQ(vlastnik.value(u"Ctrl+Shift+R"_s), u"aVybratStejneRostliny"_s);
+}
+
+TEST_F(HlavniOknoAkce, KeysTheWindowHandlesItself) {
+    struct {
+        int typ;
+        int klavesa;
+        Qt::KeyboardModifiers mod;
+        tPrikazy ocekavano;
+    } pripady[] = {
+        {0, Qt::Key_F9, Qt::NoModifier, {{1042, 0}}},
+        {2, Qt::Key_F9, Qt::NoModifier, {{1042, 0}}},
+        {3, Qt::Key_F9, Qt::NoModifier, {{1051, 0}}},
+        {4, Qt::Key_F9, Qt::NoModifier, {{1051, 0}}},
+        {1, Qt::Key_F9, Qt::NoModifier, {}},
+        {0, Qt::Key_F9, Qt::ShiftModifier, {}},
+        {0, Qt::Key_F8, Qt::NoModifier, {{1095, 0}}},
+        {0, Qt::Key_F4, Qt::NoModifier, {{1096, 0}}},
+        {0, Qt::Key_F4, Qt::ControlModifier, {}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier, {{1044, 0}}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, {{1046, 0}}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, {{1044, 0}}},
+        {0, Qt::Key_Minus, Qt::KeypadModifier, {{1045, 0}}},
+        {0, Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier, {{1047, 0}}},
+        {0, Qt::Key_Plus, Qt::NoModifier, {}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.typ << " key " << c.klavesa << " mod " << int(c.mod));
+        tZaznamovyFormular *f = Okno(c.typ, 0);
+        QTest::keyClick(okno.get(), Qt::Key(c.klavesa), c.mod);
+        EXPECT_EQ(f->prikazy, c.ocekavano);
+    }
+}
+
+TEST_F(HlavniOknoAkce, NothingIsSentWithoutAnActiveWindow) {
+    tZaznamovyFormular *f = Okno(0, 1);
+    okno->NastavAktivniOkno(nullptr);
+    for (QAction *a : okno->VsechnyAkce()) {
+        const tPopisAkce *p = Akce::Najdi(a->objectName());
+        if (p->Druh != tPopisAkce::kVlastni && p->Druh != tPopisAkce::kNabidka) a->trigger();
+    }
+    for (int k : {Qt::Key_F9, Qt::Key_F8, Qt::Key_F4}) QTest::keyClick(okno.get(), Qt::Key(k));
+    QTest::keyClick(okno.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(f->prikazy.empty());
+    // A window freed by its project is no longer the active one.
+    okno->NastavAktivniOkno(f);
+    f->Uvolni();
+    okno->Akce(u"aPrekreslit"_s)->trigger();
+    EXPECT_TRUE(f->prikazy.empty());
+}
+
+TEST_F(HlavniOknoAkce, ActionsWithoutTheirTargetStayDisabledInEveryState) {
+    for (int typ = 0; typ <= 4; ++typ)
+        for (int v = 0; v <= 2; ++v) {
+            Okno(typ, v);
+            for (const QString &n : Akce::BezCile()) {
+                ASSERT_TRUE(okno->Akce(n)) << qPrintable(n);
+                EXPECT_FALSE(okno->Akce(n)->isEnabled()) << qPrintable(n);
+            }
+        }
+    for (const char *n : {"aNapovedaObsah", "aNapovedaRejstrik", "aNapovedaJakPouzivat"})
+        EXPECT_TRUE(Akce::BezCile().contains(QString::fromLatin1(n)));
+}
+
+TEST_F(HlavniOknoAkce, NumberingPickerSendsTheAngle) {
+    tZaznamovyFormular *f = Okno(0, 1);
+    QList<QToolButton *> tlacitka;
+    for (QToolButton *b : okno->PanelCislovani()->findChildren<QToolButton *>())
+        if (b->property("uhel").isValid()) tlacitka << b;
+    ASSERT_EQ(tlacitka.size(), 24);
+    QToolButton *b45 = okno->PanelCislovani()->findChild<QToolButton *>(u"smer45"_s);
+    ASSERT_TRUE(b45);
+    EXPECT_EQ(b45->toolTip(), u"Nastavit úhel vynášecí čáry 45°."_s);
+    b45->click();
+    EXPECT_EQ(f->prikazy, (tPrikazy{{1181, 45}}));
+    EXPECT_EQ(b45->text(), u"X"_s);
+    okno->PanelCislovani()->findChild<QToolButton *>(u"smer90"_s)->click();
+    EXPECT_EQ(b45->text(), QString());
+}
+
+} // namespace

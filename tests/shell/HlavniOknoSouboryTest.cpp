@@ -1,0 +1,241 @@
+// Opening projects: the command line, the hand-off, files already open, the untouched first
+// project, new projects through the window maker; the first show's rules.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FormularOknaZaznam.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "project/SluzbyProjektu.h"
+#include "project/SouborProjektu.h"
+#include "shell/Slozky.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "shell/ui/HlavniOkno.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The legend's and the guide lines' records belong to subsystems this suite does not link;
+// a record of one number stands in for them so that project files can be written and read.
+struct tZaznamCislo : tZaznamProjektu {
+    int32_t hodnota = 0;
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, hodnota); }
+    void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
+};
+
+class HlavniOknoSoubory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        koren = dir.path() + "/";
+        puvodniProjekty = SlozkaProjektu;
+        SlozkaProjektu = koren;
+        // The plan windows come from this maker: each a recording window on its project.
+        tTvurceOken t;
+        t.Kod = [](IFormularOkna *) { return int16_t(kKodOknaPudorys); };
+        t.Put = [](IFormularOkna *, TStream &) {};
+        t.Get = [this](tProjekt *p, int16_t, TStream &) { return Novy(p); };
+        t.Novy = [this](tProjekt *p) { return Novy(p); };
+        puvodniTvurce = SouborProjektu::RegistrujTvurceOken(t);
+        // A project file holds the plant records; their makers come from the databank.
+        ZaznamyRostlinProjektu::Registruj();
+        using D = tDruhZaznamuProjektu;
+        for (D d : {D::Legenda, D::VodiciCary})
+            stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCislo>(); })});
+        okno = std::make_unique<THlavniOkno>();
+    }
+    void TearDown() override {
+        okno.reset();
+        for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
+        SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
+        SlozkaProjektu = puvodniProjekty;
+    }
+    IFormularOkna *Novy(tProjekt *p) {
+        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, toPudorys));
+        return formulare.back().get();
+    }
+    // A project file with one plan window, written by the project's own writer.
+    QString UlozProjekt(const QString &nazev) {
+        tProjekt p;
+        tZaznamovyFormular f(&p, toPudorys);
+        TMemoryStream m;
+        p.Put(m);
+        f.Uvolni();
+        QFile soubor(koren + nazev);
+        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(m.Memory(), m.Size());
+        return koren + nazev;
+    }
+
+    QTemporaryDir dir;
+    QString koren, puvodniProjekty;
+    tTvurceOken puvodniTvurce;
+    std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
+    tZaznamDialogu dialogy;
+    std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
+    std::unique_ptr<THlavniOkno> okno;
+};
+
+TEST_F(HlavniOknoSoubory, NewProjectOpensAPlanWindowThroughTheMaker) {
+    okno->ProvedAkci(u"aNovyProjekt"_s);
+    okno->ProvedAkci(u"aNovyProjekt"_s);
+    ASSERT_EQ(okno->PocetProjektu(), 2);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, u"Projekt 1"_s);
+    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, u"Projekt 2"_s);
+    EXPECT_FALSE(okno->Projekt(1)->Zmeneno());
+    ASSERT_EQ(okno->SeznamOken().size(), 2u);
+    EXPECT_EQ(okno->AktivniOkno(), okno->SeznamOken().back());
+    EXPECT_TRUE(okno->Akce(u"aUlozit"_s)->isEnabled());
+    // Without a maker no project comes and nothing is said.
+    SouborProjektu::RegistrujTvurceOken({});
+    okno->NovyProjekt();
+    EXPECT_EQ(okno->PocetProjektu(), 2);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
+    const QString soubor = UlozProjekt(u"zahrada.prj"_s);
+    okno->NovyProjekt();
+    okno->FileOpen0(soubor, false);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, soubor);
+    EXPECT_TRUE(okno->Projekt(0)->ZadalNazevSouboru);
+    EXPECT_FALSE(okno->Projekt(0)->Zmeneno());
+    EXPECT_EQ(okno->SeznamOken().size(), 1u);
+    // A changed empty project stays.
+    okno->NovyProjekt();
+    okno->Projekt(1)->SetZmeneno(true);
+    okno->FileOpen0(UlozProjekt(u"druha.prj"_s), false);
+    EXPECT_EQ(okno->PocetProjektu(), 3);
+    // Bytes in memory: a named project, changed, without a file. Every project made counts,
+    // opened ones too, so this is the fifth.
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    okno->FileOpen0(QString(), false, f.readAll());
+    EXPECT_EQ(okno->Projekt(3)->NazevSouboru, u"Projekt 5"_s);
+    EXPECT_TRUE(okno->Projekt(3)->Zmeneno());
+    EXPECT_FALSE(okno->Projekt(3)->ZadalNazevSouboru);
+}
+
+TEST_F(HlavniOknoSoubory, MissingAndDamagedFilesAreReportedAndNothingStays) {
+    try {
+        okno->FileOpen0(koren + "nic.prj", false);
+        FAIL();
+    } catch (const ExHortana &e) {
+        EXPECT_EQ(e.Zprava(), u"Soubor %1nic.prj nebyl nalezen."_s.arg(koren));
+    }
+    QFile f(koren + "poskozeny.prj");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PRJ\x1a\x01");
+    f.close();
+    EXPECT_THROW(okno->FileOpen0(koren + "poskozeny.prj", false), ExHortana);
+    EXPECT_EQ(okno->PocetProjektu(), 0);
+    EXPECT_TRUE(okno->SeznamOken().empty());
+}
+
+TEST_F(HlavniOknoSoubory, OpenFilesAreComparedByTheirExactPath) {
+    const QString a = UlozProjekt(u"a.prj"_s);
+    const QString velke = UlozProjekt(u"A.prj"_s);
+    okno->FileOpen0(a, false);
+    EXPECT_FALSE(okno->JeSouborJizOtevren(velke, false));
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    // The same file through another spelling of its folder is the same file.
+    const QString jinak = koren + "../" + QDir(koren).dirName() + "/a.prj";
+    EXPECT_TRUE(okno->JeSouborJizOtevren(jinak, true));
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor %1 je již otevřen"_s.arg(jinak)});
+    // Opening it again from the command line does not open it twice.
+    okno->ZpracujPrikazovouRadku({a});
+    EXPECT_EQ(okno->PocetProjektu(), 1);
+}
+
+TEST_F(HlavniOknoSoubory, CommandLineSkipsSwitchValuesAndOpensTheRest) {
+    UlozProjekt(u"x.prj"_s);
+    UlozProjekt(u"y.prj"_s);
+    const QString z = UlozProjekt(u"z.prj"_s);
+    // "-C" and "-d" take the next parameter as their value; "/..." is a file; a relative
+    // name is taken in the projects folder.
+    okno->ZpracujPrikazovouRadku({"-C", "x.prj", " ", "-d", "y.prj", "-Potlacit3D", "z.prj", "/neni/nic.prj"});
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, z);
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor /neni/nic.prj nebyl nalezen."_s});
+}
+
+TEST_F(HlavniOknoSoubory, HandOffIsTakenOnlyWhenReadyAndStopsAtTheFirstFailure) {
+    const QString a = UlozProjekt(u"a.prj"_s);
+    const QString b = UlozProjekt(u"b.prj"_s);
+    EXPECT_FALSE(okno->PrijmiParametry({a}));
+    EXPECT_EQ(okno->PocetProjektu(), 0);
+    okno->PoPrvnimZobrazeni();
+    ASSERT_TRUE(okno->PlneInicializovano());
+    const int predtim = okno->PocetProjektu();
+    dialogy.zaznamy.clear();
+    EXPECT_TRUE(okno->PrijmiParametry({"-D", koren, a, koren + "chybi.prj", b}));
+    EXPECT_EQ(okno->PocetProjektu(), 1);  // the untouched first project gave way to a; b is not read
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, a);
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor %1chybi.prj nebyl nalezen."_s.arg(koren)});
+    (void)predtim;
+}
+
+TEST_F(HlavniOknoSoubory, FirstShowRules) {
+    struct {
+        int sirka, dpi;
+        bool zobrazit;
+    } monitory[] = {{1366, 96, true}, {1366, 144, false}, {1280, 96, false}, {1281, 96, true}, {2560, 144, true}, {1920, 144, false}};
+    for (const auto &m : monitory)
+        EXPECT_EQ(THlavniOkno::ZobrazitZobrazeni2(m.sirka, m.dpi), m.zobrazit) << m.sirka << " " << m.dpi;
+    const QDate sestaveni(2026, 1, 10);
+    EXPECT_FALSE(THlavniOkno::PoznamkaOStari(sestaveni.addDays(300), sestaveni));
+    EXPECT_TRUE(THlavniOkno::PoznamkaOStari(sestaveni.addDays(301), sestaveni));
+    // A placement on a monitor that is gone comes back onto the primary screen.
+    const QRect prim(0, 0, 1920, 1080);
+    const QList<QRect> obrazovky = {prim};
+    EXPECT_EQ(THlavniOkno::UmisteniNaObrazovce({100, 100, 800, 600}, obrazovky, prim), QRect(100, 100, 800, 600));
+    const QRect zpet = THlavniOkno::UmisteniNaObrazovce({2500, 100, 800, 600}, obrazovky, prim);
+    EXPECT_TRUE(prim.contains(zpet));
+    EXPECT_EQ(zpet.size(), QSize(800, 600));
+}
+
+TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
+    const QDate sestaveni = THlavniOkno::DatumSestaveni();
+    ASSERT_TRUE(sestaveni.isValid());
+    for (int dny : {300, 301}) {
+        SCOPED_TRACE(dny);
+        THlavniOkno::NastavDnes([=] { return sestaveni.addDays(dny); });
+        dialogy.zaznamy.clear();
+        THlavniOkno w;
+        w.PoPrvnimZobrazeni();
+        bool poznamka = false;
+        for (const QString &t : dialogy.Texty())
+            poznamka = poznamka || t.startsWith(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4."_s.arg(
+                                                     u"6.27"_s)
+                                                     .arg(sestaveni.day())
+                                                     .arg(sestaveni.month())
+                                                     .arg(sestaveni.year()));
+        EXPECT_EQ(poznamka, dny == 301);
+    }
+    THlavniOkno::NastavDnes({});
+}
+
+TEST_F(HlavniOknoSoubory, AutosaveCopiesPresentKeepTheCommandLineForLater) {
+    const QString a = UlozProjekt(u"a.prj"_s);
+    const QString puvodni = SlozkaAutoSave;
+    SlozkaAutoSave = koren + "autosave/";
+    QDir().mkpath(SlozkaAutoSave);
+    QFile k(SlozkaAutoSave + "ABCDEFGH - a.!prj");
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.close();
+    NastavParametryPrikazoveRadky({a});
+    okno->PoPrvnimZobrazeni();
+    NastavParametryPrikazoveRadky({});
+    SlozkaAutoSave = puvodni;
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, u"Projekt 1"_s);
+    EXPECT_TRUE(QFile::exists(k.fileName()));  // recovery was not offered: the copy stays
+}
+
+} // namespace

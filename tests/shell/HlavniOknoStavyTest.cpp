@@ -1,0 +1,234 @@
+// Action states over no window, the five window kinds and selections of 0, 1 and 2
+// elements; the layer box; the information pane; the status panes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+
+#include "FormularOknaZaznam.h"
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Vrstvy.h"
+#include "shell/Akce.h"
+#include "shell/StavAkci.h"
+#include "shell/ui/HlavniOkno.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class HlavniOknoStavy : public ::testing::Test {
+protected:
+    void SetUp() override { okno = std::make_unique<THlavniOkno>(); }
+    tZaznamovyFormular *Okno(int typ, int vybrano, tProjekt *p = nullptr) {
+        if (!p) p = okno->PridejProjekt(std::make_unique<tProjekt>());
+        for (int i = 0; i < vybrano; ++i) {
+            prvky.push_back(std::make_unique<tTestovaciPrvek>(p));
+            p->Vyber.Add(prvky.back().get(), false);
+        }
+        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
+        okno->NastavAktivniOkno(formulare.back().get());
+        return formulare.back().get();
+    }
+    bool Povolena(const char *n) { return okno->Akce(QString::fromLatin1(n))->isEnabled(); }
+
+    tZaznamDialogu dialogy;
+    std::vector<std::unique_ptr<tTestovaciPrvek>> prvky;
+    std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
+    std::unique_ptr<THlavniOkno> okno;
+};
+
+TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
+    // typ -1: no window.
+    struct {
+        int typ, vybrano;
+        const char *akce;
+        bool povolena;
+    } pripady[] = {
+        {-1, 0, "aUlozit", false},          {0, 0, "aUlozit", true},
+        {-1, 0, "aNovyProjekt", true},      {-1, 0, "aCislovaniRostlinPanel", true},
+        {-1, 0, "aGpsMojePozice", false},   {1, 0, "aCislovaniRostlinPanel", false},
+        {0, 0, "aNahled", false},           {1, 0, "aNahled", true},
+        {0, 0, "aOdstranit", false},        {0, 1, "aOdstranit", true},
+        {2, 1, "aOdstranit", true},         {3, 1, "aOdstranit", false},
+        {0, 1, "aBarvaCara", true},         {0, 1, "aUpravitVlastnosti", true},
+        {0, 1, "aZarovnatDoleva", false},   {0, 2, "aZarovnatDoleva", true},
+        {4, 2, "aZarovnatSvisleNaStred", true},
+        {0, 1, "aRucneZadatCislo", true},   {1, 1, "aRucneZadatCislo", false},
+        {2, 1, "aPrvekNuzky", false},       {1, 1, "aPrvekNuzky", true},
+        {4, 0, "aZobrazeniZvetsit", false}, {3, 0, "aZobrazeniZvetsit", true},
+        {3, 0, "aObsluhaOtaceniAxon", true}, {4, 0, "aObsluhaOtaceniAxon", false},
+        {4, 0, "aObsluhaPersp", true},      {3, 0, "aPozadiTmave", false},
+        {2, 0, "aPozadiTmave", true},       {3, 0, "aObsluhaMereniVzdalenosti", false},
+        {2, 0, "aRastrPosunPocatku", true}, {1, 0, "aRastrPosunPocatku", false},
+        {0, 0, "aVlozit", false},           {2, 1, "aKopirovatSouradnicePrvku", true},
+        {1, 1, "aKopirovatSouradnicePrvku", false},
+        {1, 1, "aZarovnatPrvek", false},  // a layout window without its layout
+        // Terrain: decided in terrain windows; in 3D only the display toggles need the 3D terrain.
+        {2, 0, "aTerenBod", true},          {3, 0, "aTerenBod", false},
+        {3, 0, "aTerenZobrazitUsecky", false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.akce << " typ " << c.typ << " vybrano " << c.vybrano);
+        if (c.typ < 0) okno->NastavAktivniOkno(nullptr);
+        else Okno(c.typ, c.vybrano);
+        EXPECT_EQ(Povolena(c.akce), c.povolena);
+    }
+}
+
+TEST_F(HlavniOknoStavy, WithoutAWindowOnlyTheUnnamedActionsStayEnabled) {
+    okno->NastavAktivniOkno(nullptr);
+    const QStringList rizene = StavAkci::RizeneAkce();
+    for (QAction *a : okno->VsechnyAkce()) {
+        const QString n = a->objectName();
+        SCOPED_TRACE(qPrintable(n));
+        const bool ocekavano = (!rizene.contains(n) || n == u"aCislovaniRostlinPanel"_s) && Akce::MaCil(n);
+        // The terrain actions keep the state they were made with outside terrain windows.
+        if (n.startsWith(u"aTeren"_s)) continue;
+        // A hidden action counts as disabled whatever its rule.
+        if (!a->isVisible()) continue;
+        EXPECT_EQ(a->isEnabled(), ocekavano);
+    }
+}
+
+TEST_F(HlavniOknoStavy, TerrainAndThreeDRules) {
+    // A terrain window without its terrain model: the toolbar hides, entry stays enabled.
+    Okno(2, 0);
+    tStavOkna s;
+    s.Okno = true;
+    s.Typ = 2;
+    EXPECT_FALSE(StavAkci::Spocitej(s).Panely.value(u"Ikony4"_s));
+    EXPECT_TRUE(Povolena("aTerenBod"));
+    // A 3D window showing the terrain enables its display toggles.
+    tZaznamovyFormular *f = Okno(3, 0);
+    f->Okno().Projekt->Vykres.Teren3D = true;
+    okno->UpravMenu();
+    EXPECT_TRUE(Povolena("aTerenZobrazitUsecky"));
+    EXPECT_TRUE(okno->Akce(u"aTerenUkazTeren"_s)->isChecked());
+    EXPECT_TRUE(okno->Akce(u"a3DOff"_s)->isVisible());
+    EXPECT_FALSE(okno->Akce(u"a3DOn"_s)->isVisible());
+    // Kind-dependent buttons.
+    struct {
+        int typ;
+        const char *pohledy, *oblast, *koty;
+    } tlacitka[] = {
+        {0, "aPohledyPudorys", "aVlozitOblastDoPudorysu", "aVlozitKoty"},
+        {1, "aPohledyRozvrzeni", "aVlozitOblastDoRozvrzeni", "aVlozitMeritkoVRozvrzeni"},
+        {2, "aPohledyTeren", "aVlozitOblastDoRozvrzeni", "aVlozitMeritkoVRozvrzeni"},
+        {4, "aPohledy3D", "aVlozitOblastDoRozvrzeni", "aVlozitMeritkoVRozvrzeni"},
+    };
+    for (const auto &t : tlacitka) {
+        s.Typ = t.typ;
+        const tStavAkci v = StavAkci::Spocitej(s);
+        EXPECT_EQ(v.TlacitkoPohledy, QString::fromLatin1(t.pohledy));
+        EXPECT_EQ(v.TlacitkoOblast, QString::fromLatin1(t.oblast));
+        EXPECT_EQ(v.TlacitkoKoty, QString::fromLatin1(t.koty));
+    }
+    s.Okno = false;
+    EXPECT_TRUE(StavAkci::Spocitej(s).TlacitkoPohledy.isEmpty());
+}
+
+TEST_F(HlavniOknoStavy, PanelsFollowTheirChecksAndTheKind) {
+    Okno(0, 1);
+    okno->show();
+    okno->Akce(u"aCislovaniRostlinPanel"_s)->trigger();
+    EXPECT_TRUE(okno->PanelCislovani()->isVisible());
+    EXPECT_TRUE(Povolena("aCislovaniRostlinPanelZavrit"));
+    Okno(1, 0);  // a layout window hides the numbering panel
+    EXPECT_FALSE(okno->PanelCislovani()->isVisible());
+    Okno(0, 0);
+    EXPECT_TRUE(okno->PanelCislovani()->isVisible());
+    okno->Akce(u"aCislovaniRostlinPanelZavrit"_s)->trigger();
+    EXPECT_FALSE(okno->PanelCislovani()->isVisible());
+    EXPECT_FALSE(okno->Akce(u"aCislovaniRostlinPanel"_s)->isChecked());
+}
+
+TEST_F(HlavniOknoStavy, LayerBoxItemsAndColours) {
+    tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+    p->Vrstvy.Clear();
+    struct {
+        const char *nazev;
+        bool vis, zamcena, uspana;
+        int barva;
+    } vrstvy[] = {{"Zahrada", true, false, false, 255}, {"Cesty", false, true, false, 3}, {"Spící", true, false, true, 255}};
+    for (const auto &v : vrstvy) {
+        auto x = std::make_unique<tVrstvaObj>();
+        x->Nazev = QString::fromUtf8(v.nazev);
+        x->Vis = v.vis;
+        x->Zamcena = v.zamcena;
+        x->Uspana = v.uspana;
+        x->BarevneOdliseni = uint8_t(v.barva);
+        p->Vrstvy.Add(std::move(x));
+    }
+    p->PracovniVrstva = 2;
+    Okno(0, 0, p);
+    QComboBox *box = okno->BoxVrstev();
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0), u"Zahrada\x01\x01\x02\x02" "FF"_s);
+    EXPECT_EQ(box->itemText(1), u"Cesty\x01\x02\x01\x02" "03"_s);
+    EXPECT_EQ(box->itemData(2).toInt(), 2);
+    EXPECT_EQ(box->property("tag").toInt(), 1);
+    EXPECT_TRUE(box->isEnabled());
+    // No selection: the working layer on light red.
+    EXPECT_EQ(okno->VybranaVrstva(), 2);
+    EXPECT_EQ(box->property("barva").toString(), u"#FFDFE0"_s);
+    // A selection spread over two layers: no item, light green.
+    auto a = std::make_unique<tTestovaciPrvek>(p), b = std::make_unique<tTestovaciPrvek>(p);
+    a->Vrstva = 0;
+    b->Vrstva = 1;
+    p->Vyber.Add(a.get(), false);
+    p->Vyber.Add(b.get(), false);
+    okno->UpravMenu();
+    EXPECT_EQ(okno->VybranaVrstva(), -1);
+    EXPECT_EQ(box->property("barva").toString(), u"#E0FFE0"_s);
+    // One layer in common: its item.
+    b->Vrstva = 0;
+    okno->UpravMenu();
+    EXPECT_EQ(okno->VybranaVrstva(), 0);
+    p->Vyber.Clear();
+    // A print layout window enables the box, a terrain window does not.
+    Okno(2, 0, p);
+    EXPECT_FALSE(box->isEnabled());
+    Okno(1, 0, p);
+    EXPECT_TRUE(box->isEnabled());
+    okno->NastavAktivniOkno(nullptr);
+    EXPECT_EQ(box->count(), 0);
+}
+
+TEST_F(HlavniOknoStavy, LayerBoxSendsItsCodesOnlyForTheUser) {
+    tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+    for (int i = p->Vrstvy.Count(); i < 2; ++i) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    tZaznamovyFormular *f = Okno(0, 0, p);
+    okno->UpravMenu();  // filling the box sends nothing
+    EXPECT_TRUE(f->prikazy.empty());
+    okno->BoxVrstev()->setCurrentIndex(1);
+    EXPECT_EQ(f->prikazy, (std::vector<std::pair<int32_t, intptr_t>>{{1114, 0}}));
+}
+
+TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {
+    EXPECT_EQ(okno->RadkyInformaci(), (QStringList{"", "", "", "", "Plocha označených:", "-"}));
+    tZaznamovyFormular *f = Okno(0, 0);
+    tProjekt *p = f->Okno().Projekt;
+    p->Vykres.Realna = true;
+    p->Vykres.Stari = 5;
+    okno->UkazStari(p);
+    EXPECT_EQ(okno->TextPanelu(u"Stari"_s), u"5 let"_s);
+    p->Vykres.Realna = false;
+    p->Vykres.PomVelikost = 67;
+    okno->UkazStari(p);
+    EXPECT_EQ(okno->TextPanelu(u"Stari"_s), u"67 %"_s);
+    p->Stiny.Cas = {9, 5};
+    okno->UkazCas(p);
+    EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"9:05"_s);
+    p->AnimaceStinuAktivni = true;
+    okno->UkazCas(p);
+    EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"*9:05*"_s);
+    okno->UkazZmeneno(true);
+    EXPECT_EQ(okno->TextPanelu(u"Zmeneno"_s), u"Změněn"_s);
+    okno->NeukazujNic();
+    for (const char *n : {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"})
+        EXPECT_TRUE(okno->TextPanelu(QString::fromLatin1(n)).isEmpty()) << n;
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// The start-up's loading on a copy of the sample data: what a missing or damaged file does,
+// that nothing is rewritten at start, the built-in catalogues, and the user files at exit.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "canvas/Material.h"
+#include "core/Stream.h"
+#include "canvas/TexturyDat.h"
+#include "canvas/VlastniTextury.h"
+#include "canvas/patterns/SrafovaniDat.h"
+#include "common/ZaznamDialogu.h"
+#include "core/PouziteBarvyUtil.h"
+#include "core/Slozky.h"
+#include "core/ui/Kurzory.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "shell/Prom.h"
+#include "shell/UzivatelskeSoubory.h"
+#include "shell/VestaveneTextury.h"
+#include "shell/ui/Start.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Kopiruj(const QString &z, const QString &kam) {
+    QDir().mkpath(kam);
+    for (const QFileInfo &fi : QDir(z).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) Kopiruj(fi.filePath(), kam + "/" + fi.fileName());
+        else QFile::copy(fi.filePath(), kam + "/" + fi.fileName());
+    }
+}
+
+// Every file of the folder with a hash of its bytes.
+QMap<QString, QByteArray> Otisk(const QString &slozka) {
+    QMap<QString, QByteArray> m;
+    QDirIterator it(slozka, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile s(f);
+        if (s.open(QIODevice::ReadOnly)) m.insert(f, QCryptographicHash::hash(s.readAll(), QCryptographicHash::Sha1));
+    }
+    return m;
+}
+
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        const QString vzorek = QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data";
+        if (!QFile::exists(vzorek + "/Dreviny.dat")) GTEST_SKIP() << "the build's sample data is missing";
+        Kopiruj(vzorek, dir.path() + "/data");
+        puvodniDat = SlozkaDat;
+        puvodniTextur = SlozkaTextur;
+        SlozkaDat = dir.path() + "/data/";
+        SlozkaTextur = SlozkaDat + "Textury/";
+    }
+    void TearDown() override {
+        ::Start::Uvolni();
+        SlozkaDat = puvodniDat;
+        SlozkaTextur = puvodniTextur;
+    }
+    QTemporaryDir dir;
+    QString puvodniDat, puvodniTextur;
+    tZaznamDialogu dialogy;
+};
+
+TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
+    for (const char *f : {"Poznamky.dat", "Srafy.dat", "Barvy.dat", "Materialy.dat", "Znacky.dat"})
+        QFile::remove(SlozkaDat + f);
+    const auto pred = Otisk(SlozkaDat);
+    QStringList kroky;
+    ASSERT_TRUE(::Start::NactiData(&kroky));
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_EQ(kroky.first(), u"Databanka rostlin"_s);
+    EXPECT_LT(kroky.indexOf(u"Textury"_s), kroky.indexOf(u"Vlastní textury"_s));
+    EXPECT_LT(kroky.indexOf(u"Kurzory"_s), kroky.indexOf(u"Šrafy"_s));
+    EXPECT_LT(kroky.indexOf(u"Šrafy"_s), kroky.indexOf(u"Druhy čar"_s));
+    EXPECT_NE(DrevinyGlobalne::Databanka(), nullptr);
+    EXPECT_EQ(Otisk(SlozkaDat), pred);
+    for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Kurzory::Ma(i)) << i;
+    EXPECT_GT(SrafovaniSeznam().Count(), 0);
+}
+
+TEST_F(Start, MissingDatabankEndsTheStartWithItsMessage) {
+    QFile::remove(SlozkaDat + "Dreviny.dat");
+    QStringList kroky;
+    EXPECT_FALSE(::Start::NactiData(&kroky));
+    EXPECT_TRUE(kroky.isEmpty());
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.Texty().front().startsWith(u"Nepodařilo se otevřít databanku rostlin"_s))
+        << qPrintable(dialogy.Texty().front());
+    EXPECT_TRUE(dialogy.Texty().front().endsWith(u"program bude ukončen."_s));
+}
+
+TEST_F(Start, ADamagedUserTextureFileIsReportedAndLeftAlone) {
+    QDir().mkpath(SlozkaDat + "Textury2");
+    const QString soubor = SlozkaDat + "Textury2/Textury2.dat";
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("XYZ\x1a\x00\x00\x00\x00\x00\x00garbage", 17);
+    f.close();
+    QStringList kroky;
+    ASSERT_TRUE(::Start::NactiData(&kroky)) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_TRUE(kroky.contains(u"Druhy čar"_s));
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor %1 neobsahuje popis vlastních textur."_s.arg(soubor)});
+    QFile g(soubor);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.size(), 17);
+}
+
+TEST_F(Start, DamagedRecentlyUsedFilesGiveWayWithoutBeingRewritten) {
+    for (const char *n : {"Barvy.dat", "Srafy.dat", "Materialy.dat"}) {
+        QFile f(SlozkaDat + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SBa\x1a\x6b\x02\x00\x00\x00\x00\xff\xff\xff\x7f", 14);  // a huge count and nothing behind it
+    }
+    const auto pred = Otisk(SlozkaDat);
+    EXPECT_TRUE(::Start::NactiData()) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_EQ(Otisk(SlozkaDat), pred);
+}
+
+TEST(VestaveneTextury, TheBuiltInLibrary) {
+    const QString puvodni = SlozkaTextur;
+    SlozkaTextur = u"/textury/"_s;
+    tTextury t;
+    VestaveneTextury::Registruj(t);
+    ASSERT_GE(t.Count(), 909);
+    for (int i : {0, 16, 17, 18, 19}) EXPECT_EQ(t.Najdi(i), nullptr) << i;
+    EXPECT_EQ(t.Dej(1)->Nazev(), u"Písek tmavý"_s);
+    EXPECT_EQ(t.Dej(908)->Nazev(), u"Zem"_s);
+    // Registered under its file name (the library shows such names without the extension).
+    EXPECT_TRUE(t.Dej(618)->Nazev().startsWith(u"Stěna - Plech 03"_s));
+    EXPECT_EQ(t.Dej(618)->Kategorie(), u"Kov"_s);
+    EXPECT_DOUBLE_EQ(t.Dej(1)->SirkaM(), 0.64);
+    EXPECT_DOUBLE_EQ(t.Dej(1)->VyskaM(), 0.64);
+    EXPECT_DOUBLE_EQ(t.Dej(887)->SirkaM(), 6.4);
+    EXPECT_DOUBLE_EQ(t.Dej(887)->VyskaM(), 3.2);
+    EXPECT_NEAR(t.Dej(202)->SirkaM(), 0.1592, 0.0001);
+    EXPECT_DOUBLE_EQ(t.Dej(264)->SirkaM(), 0.25);
+    EXPECT_DOUBLE_EQ(t.Dej(264)->VyskaM(), 1.0);
+    EXPECT_EQ(t.Dej(736)->Nazev(), u"Diton - Kombi 6 přírodní"_s);
+    EXPECT_EQ(t.Dej(736)->Kategorie(), u"Diton - Dlažby skladebné"_s);
+    // Every number up to 908 but 0 and 16 to 19 is taken, so a user texture lands above.
+    int prazdne = 0;
+    for (int i = 1; i <= 908; ++i) prazdne += t.Najdi(i) == nullptr;
+    EXPECT_EQ(prazdne, 4);
+    auto vlastni = std::make_unique<tTextura>(QByteArray("uid-1"), u"moje.png"_s, u"Vlastní"_s, u"Moje"_s, 1.0, 1.0);
+    EXPECT_GT(t.PridejVlastni(std::move(vlastni)), 908);
+    SlozkaTextur = puvodni;
+}
+
+TEST(VestaveneTextury, HandBuiltTableLinesThatDoNotParseAreSkipped) {
+    tTextury t;
+    VestaveneTextury::Registruj(t, "# comment\r\nO\t5\tDla\xc5\xbe" "ba\tA\ta.bmp\t0.5\t-1\r\nO\tx\tB\tB\tb.bmp\t1\t1\n"
+                                   "O\t6\tC\tC\tc.bmp\tnic\t1\nO\t2000000000\tD\tD\td.bmp\t1\t1\nL\t202\tlist.png\t0\nK\t264\tkura.jpg\nQ\t7\n");
+    EXPECT_EQ(t.Dej(5)->Nazev(), u"A"_s);
+    EXPECT_EQ(t.Dej(5)->Kategorie(), u"Dlažba"_s);
+    EXPECT_EQ(t.Najdi(6), nullptr);
+    EXPECT_EQ(t.Najdi(202), nullptr);
+    EXPECT_NE(t.Najdi(264), nullptr);
+    EXPECT_EQ(t.Najdi(7), nullptr);
+    EXPECT_LT(t.Count(), 10000);
+}
+
+TEST(Prom, NetworkNamesAndClipboardFormats) {
+    EXPECT_EQ(NazvySiti()[0], u"Vodovod"_s);
+    EXPECT_EQ(NazvySiti()[6], u"Drenážní potrubí"_s);
+    EXPECT_EQ(NazvySiti()[10], u"Popínavé rostliny"_s);
+    const QStringList formaty = {kFormatSchrankyPrvky, kFormatSchrankyOkna, kFormatSchrankyRozvrzeni,
+                                 kFormatSchrankyCislovani, kFormatSchrankyPodkladDxf};
+    EXPECT_EQ(QSet<QString>(formaty.begin(), formaty.end()).size(), 5);
+    for (const QString &f : formaty) EXPECT_TRUE(f.startsWith(u"application/x-hortana-"_s));
+}
+
+TEST(UzivatelskeSoubory, OneFailingFileDoesNotStopTheOthers) {
+    QTemporaryDir d;
+    const QString slozka = d.path() + "/";
+    // The colours' old file stays as it was; a blocked temporary file makes its save fail.
+    QFile stary(slozka + "Barvy.dat");
+    ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+    stary.write("stara data");
+    stary.close();
+    ASSERT_TRUE(QDir().mkpath(slozka + "Barvy.dat.~tmp/obsah"));
+    tZaznamDialogu z;
+    const QStringList chyby = UzivatelskeSoubory::UlozVse(slozka);
+    ASSERT_EQ(chyby.size(), 1);
+    EXPECT_TRUE(chyby.front().startsWith(u"Soubor %1Barvy.dat se nepodařilo uložit"_s.arg(slozka)));
+    for (const char *n : {"Materialy.dat", "Srafy.dat"}) {
+        QFile f(slozka + n);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(f.read(4).at(3), '\x1a') << n;
+    }
+    ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stary.readAll(), QByteArray("stara data"));
+    stary.close();
+    // What was written reads back.
+    PouziteBarvy().PridejBarvuRgb(0x123456);
+    QDir(slozka + "Barvy.dat.~tmp").removeRecursively();
+    EXPECT_TRUE(UzivatelskeSoubory::UlozVse(slozka).isEmpty());
+    tPouziteBarvy zpet;
+    zpet.TryToRead(slozka + "Barvy.dat");
+    EXPECT_GE(zpet.NajdiBarvu(PouziteBarvy().Dej(0)), 0);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Under a real X server: the program starts on a copy of the sample data, every menu of the
+# menu bar opens (one more window of the program is mapped while it is open), and Alt+X ends
+# the program with code 0 and no complaint about an ambiguous shortcut.
+set -u
+exe="$1"
+sample="$2"
+# A real window whatever the caller's environment says.
+unset QT_QPA_PLATFORM
+home=$(mktemp -d)
+export HOME="$home"
+export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+cp -r "$sample" "$home/sample-data"
+"$exe" -D "$home/sample-data/" >"$home/out.log" 2>&1 &
+pid=$!
+konec() { cat "$home/out.log"; kill -9 "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
+hlavni=""
+for _ in $(seq 1 400); do
+  hlavni=$(xdotool search --onlyvisible --name '^Hortana$' 2>/dev/null | head -1)
+  [ -n "$hlavni" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$hlavni" ] || { echo "the main window did not appear"; konec; }
+sleep 0.5
+mapovana() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+zaklad=$(mapovana)
+xdotool windowactivate --sync "$hlavni" 2>/dev/null || xdotool windowfocus "$hlavni"
+# Ten menus: the first opens with its access key, the next ones with the Right arrow.
+xdotool key --window "$hlavni" alt+s
+for i in $(seq 1 10); do
+  ok=0
+  for _ in $(seq 1 50); do
+    [ "$(mapovana)" -gt "$zaklad" ] && { ok=1; break; }
+    sleep 0.1
+  done
+  [ "$ok" = 1 ] || { echo "menu $i did not open"; konec; }
+  [ "$i" -lt 10 ] && xdotool key Right
+  sleep 0.2
+done
+xdotool key Escape Escape
+sleep 0.3
+xdotool key --window "$hlavni" alt+x
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "Alt+X did not end the program"; konec; fi
+wait "$pid"; rc=$?
+cat "$home/out.log"
+if grep -q "Ambiguous shortcut" "$home/out.log"; then echo "ambiguous shortcut"; rm -rf "$home"; exit 1; fi
+rm -rf "$home"
+[ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
+echo "smoke: ten menus opened, Alt+X ended the program"
