@@ -147,6 +147,23 @@ void BM_OtevreniProjektu(benchmark::State &state) {
     }
 }
 
+// The file read whole first, then parsed from memory: what the stream costs of the opening.
+void BM_OtevreniZPameti(benchmark::State &state) {
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = soubor;
+        const QByteArray data = Obsah(soubor);
+        TReadOnlyMemoryStream s(data.constData(), data.size());
+        p->Get(s, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_PrimeCteni(benchmark::State &state) {
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
@@ -208,6 +225,7 @@ void BM_UndoRedoVsech(benchmark::State &state) {
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniZPameti)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteni)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZapisSeznamuPrvku)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
