@@ -22,6 +22,7 @@
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/SluzbyProjektu.h"
+#include "project/ZdrojeD3.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 #include "shell/ZaznamHlaseni.h"
@@ -72,6 +73,8 @@ int main(int argc, char **argv) {
     tQtTerenDialogy terenDialogy;
     TerenDialogy::Nastav(&terenDialogy);
     RegistrujPrvkyTerenu();
+    // The 3D drawing and the drawing context read the project's settings through these.
+    ZdrojeD3::RegistrujProjekt();
     // Geodata elements: the attached shapefile underlay, the cadastral parcel, the measuring line.
     RegistrujPodkladShp();
     RegistrujRuianParcelu();

@@ -1,11 +1,15 @@
-// Feeds arbitrary bytes to the project file reader, answering Yes to every question so that
-// the reading goes as far as the bytes allow; what was read must write again.
+// Feeds arbitrary bytes to the project file reader, both the current format and the older
+// one ("PR" 0x1A), answering Yes to every question so that the reading goes as far as the
+// bytes allow; what was read must write again. A polyline kind, a terrain and a terrain
+// point are registered so that element records of either format reach an element reader.
 #include <QByteArray>
 #include <cstdint>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -18,14 +22,43 @@ public:
     void Pipni() override {}
     void PresypaciHodiny(bool) override {}
 };
+
+class tFuzzLomenice : public tLomenice {
+public:
+    tFuzzLomenice(tProjekt *p, uint16_t kod) : tLomenice(p), fKod(kod) {}
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return fKod; }
+
+private:
+    uint16_t fKod;
+};
+
+class tFuzzTeren : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    ~tFuzzTeren() override { fPrvky.FreeObjectsAndClear(); }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpTeren; }
+    tPrvky *JakoSeznamPrvku() override { return &fPrvky; }
+
+private:
+    tPrvky fPrvky;
+};
+
+bool Registruj() {
+    for (int16_t kod : {int16_t(kpCesta), int16_t(kpKasna), int16_t(kpBazen), int16_t(kpVolnyText),
+                        int16_t(kpBodTerenu), int16_t(kpKresleniKrivka)})
+        KodyPrvku::RegistrujKonstruktor(kod, [kod](tProjekt *p) { return new tFuzzLomenice(p, uint16_t(kod)); });
+    KodyPrvku::RegistrujKonstruktor(kpTeren, [](tProjekt *p) { return new tFuzzTeren(p); });
+    return true;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static tVzdyAno ano;
-    static const bool nastaveno = (Dialogy::Nastav(&ano), true);
+    static const bool nastaveno = (Dialogy::Nastav(&ano), Registruj());
     (void)nastaveno;
     TReadOnlyMemoryStream s(data, int64_t(size));
     tProjekt p;
+    p.NazevSouboru = QStringLiteral("/tmp/Zahrada.prj");
     try {
         p.Get(s, (size & 1) != 0);
     } catch (const ExHortana &) {

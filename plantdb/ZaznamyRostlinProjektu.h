@@ -32,6 +32,9 @@ public:
     explicit tPrevodDrevinProjektu(tProjekt *projekt);
     void Put(TStream &s) const override { Prevod.Put(s); }
     void Get(TStream &s) override;
+    void ImportZeStareVerze_Get(TStream &s) override { Prevod.ImportZeStareVerze_Get(s); }
+    void NajdiNoveIndexy() override { Prevod.NajdiNoveIndexy(); }
+    tPrevodDrevin *DejPrevodDrevin() override { return &Prevod; }
 
     tPrevodDrevin Prevod;
 

@@ -6,6 +6,7 @@
 // concrete class comes from the kind code (project/KodyPrvku.h).
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +41,10 @@ struct tWhoAmi {
     QString Info2;
 };
 
+// Key and mouse-button state handed to the drag and handle operations.
+using TShiftState = uint32_t;
+enum : TShiftState { ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4, ssLeft = 0x8, ssRight = 0x10, ssMiddle = 0x20 };
+
 // Change kinds passed to Changed before and after every edit.
 enum tTypZmeny : uint8_t {
     chPresun, chRotace, chPresunBodu, chZmenaBodu, chVlastnosti, chMazani, chZacinaMenit, chVlozil, chNovy
@@ -69,12 +74,21 @@ enum : int32_t {
     tcEditovatelna = tcObrys | tcOtacetSmer | tcMenitVelikost,
 };
 
-// Values of the import of the older drawing format.
+// Values of the import of the older drawing format, handed to every element's old reader.
 struct tImportInfo {
-    double mul = 1;  // metres per stored unit
+    int32_t ZoomF = 1;          // the drawing's zoom Z
+    double mul = 1;             // metres per stored unit: Z / 100
+    uint16_t OpeningVer = 0;    // the file's version
     int16_t sx = 0;
     int16_t sy = 0;
     uint8_t typ = 0;
+    std::array<QString, 18> TextyPopisovehoPole;  // the title-block texts
+    bool DispHraniceA4 = false;
+    bool PrintCross = false;
+    bool PrintFrame = false;
+    int32_t si = 0;             // the length stored before the element's record
+    tProjekt *Projekt = nullptr;
+    int32_t HlavniMer = 0;      // the main scale denominator M
 };
 
 // Per-object temporary data that some classes attach while they work.
@@ -196,6 +210,8 @@ public:
     // when its class is one (nullptr otherwise).
     virtual IRamecProTisk *JakoRamecProTisk() { return nullptr; }
     virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
+    // The object's own element list when it holds one (a terrain), else nullptr.
+    virtual tPrvky *JakoSeznamPrvku() { return nullptr; }
 
     // --- own operations ---------------------------------------------------------------
     int32_t IdPrvku() const { return fIdPrvku; }

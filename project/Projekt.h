@@ -94,6 +94,9 @@ public:
     // and leaves the project modified. Errors of a section are offered as a question; a file
     // of another kind or of a newer version ends with its warning and the silent abort.
     void Get(TStream &s, bool autosaveCopy);
+    // Reads a drawing of the older format ("PR" 0x1A) from the stream's start into this fresh
+    // project: the drawing block's settings, then the element records.
+    void ImportStareVerze(TStream &s);
 
     // --- undo and redo -------------------------------------------------------------------------
     // Before an operation in the window: copies of the elements (none before creating new ones);
@@ -219,6 +222,9 @@ public:
 
 private:
     template <typename F> void ProVsechnaOkna(F f) const;
+    // After reading: every element of the three lists initialises itself, then the lists are
+    // repaired.
+    void InicializujNacteneSeznamy();
 
     bool fZmeneno = false;
     tOkna fOkna;

@@ -128,3 +128,9 @@ QString NazevZaznamu(tDruhZaznamuProjektu druh) {
     return {};
 }
 } // namespace SluzbyProjektu
+
+void tZaznamProjektu::ImportZeStareVerze_Get(TStream &s) {
+    const uint16_t delka = ReadValueStrict<uint16_t>(s);
+    CheckCount(s, delka, 1);
+    s.Seek(delka, tSeekOrigin::soCurrent);
+}

@@ -15,6 +15,7 @@
 
 class TStream;
 class tProjekt;
+class tPrevodDrevin;
 
 // The main window as the project talks to it.
 class IHlavniOkno {
@@ -79,6 +80,14 @@ public:
     virtual void Get(TStream &s) = 0;
     // Copies another record of the same kind (undo and the settings dialogs).
     virtual void Assign(const tZaznamProjektu *zdroj) {}
+
+    // For the plant table of the project file: the older format's form of it (an UInt16 byte
+    // count and the bytes; a record that does not know it skips them), the lookup of the
+    // current databank entries of its plants, and the table that the elements convert their
+    // plant references through (none when the record is no plant table).
+    virtual void ImportZeStareVerze_Get(TStream &s);
+    virtual void NajdiNoveIndexy() {}
+    virtual tPrevodDrevin *DejPrevodDrevin() { return nullptr; }
 };
 
 // The plant numbering settings: the two switches the numbering order needs.

@@ -1,5 +1,6 @@
 #include "project/SouborProjektu.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "canvas/Material.h"
@@ -143,8 +144,18 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
 
     unsigned char h[kDelkaHlavicky] = {};
     const int64_t precteno = s.Read(h, kDelkaHlavicky);
-    if (precteno >= 3 && h[0] == 'P' && h[1] == 'R' && h[2] == 0x1A)
-        throw ExHortana(QStringLiteral("Projekty starého formátu zatím nelze převést."));
+    if (precteno >= 3 && h[0] == 'P' && h[1] == 'R' && h[2] == 0x1A) {
+        s.SetPosition(0);
+        ImportStareVerze(s);
+        // The converted drawing is saved beside the old one, never over it.
+        const QFileInfo f(NazevSouboru);
+        NazevSouboru = f.dir().filePath(QStringLiteral("Převedený ") + f.fileName());
+        // The old format has no shadow settings; the animation still needs a usable step.
+        Stiny.AnimaceKrok = 30;
+        Stiny.AnimaceCekani = 2;
+        InicializujNacteneSeznamy();
+        return;
+    }
     if (precteno < kDelkaHlavicky || h[0] != 'P' || h[1] != 'R' || h[2] != 'J' || h[3] != 0x1A)
         UNI::UpozorneniAPrerus(QStringLiteral("Soubor neobsahuje výkres Hortany."));
     const uint16_t verze = uint16_t(h[4] | (h[5] << 8));
@@ -245,6 +256,10 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
     if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
 
+    InicializujNacteneSeznamy();
+}
+
+void tProjekt::InicializujNacteneSeznamy() {
     for (tPrvky *seznam : {static_cast<tPrvky *>(&VsechnyPrvky), &Rozvrzeni, &Teren})
         for (int i = 0; i < seznam->Count(); ++i) seznam->GetItem(i)->Inicializace(this);
     VsechnyPrvky.Oprav();

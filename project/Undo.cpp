@@ -116,7 +116,9 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     std::vector<int> odebranePozice;
     for (int32_t id : r.PoOperaci.Ids()) {
         const int i = l.NajdiPoradiPrvku(id);
-        if (i < 0) continue;
+        // An id filled in twice (the element's own id and again after the operation) names
+        // one element: taking it twice would free it twice.
+        if (i < 0 || std::find(odebranePozice.begin(), odebranePozice.end(), i) != odebranePozice.end()) continue;
         odebrane.push_back(l.GetItem(i));
         odebranePozice.push_back(i);
     }

@@ -286,6 +286,7 @@ public:
     // Removes edges and triangles whose points are missing and edge ids that do not resolve,
     // in one pass over the list.
     void Oprav(bool &opraveno, bool &odstranit) override;
+    tPrvky *JakoSeznamPrvku() override { return &Prvky; }
 
     // --- the project's altitude and the height range
     double DejNulovyBod() const;

@@ -9,9 +9,6 @@
 
 struct tRostlinyVProjektu;
 
-// The Shift key in the key state handed to the handle operations.
-constexpr uint32_t ssShift = 0x1;
-
 class tRostlina : public tPrvekPudorysu {
 public:
     explicit tRostlina(tProjekt *projekt);

@@ -246,6 +246,51 @@ TEST_F(SouborProjektuTest, AnUnknownWindowCodeStopsTheReadingWithAClearError) {
     EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
 }
 
+TEST_F(SouborProjektuTest, AnUnknownElementKindIsOfferedAndYesKeepsTheElementsBeforeIt) {
+    auto vzor = Vzor();
+    // A fourth element, third in the list, of a kind that no class will own when reading.
+    auto *cizi = new tTestBod(vzor.get());
+    cizi->kod = kpPripojenaMapa;
+    vzor->VsechnyPrvky.Insert(2, cizi);
+    cizi->SetIdPrvku(vzor->VsechnyPrvky.DejVolneIdPrvku());
+    const QByteArray data = Zapis(*vzor);
+    const KodyPrvku::tKonstruktor stary = KodyPrvku::RegistrujKonstruktor(kpPripojenaMapa, {});
+    const QString otazka = QStringLiteral(
+        "Při načítání prvků došlo k chybě (Neznámý prvek (kód: 902)). Chcete výkres otevřít, přestože některé "
+        "další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?");
+
+    for (const int odpoved : {1, 0, -1}) {
+        SCOPED_TRACE(odpoved);
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {odpoved};
+        if (odpoved == 1) {
+            Cti(p, data);
+            ASSERT_EQ(p.VsechnyPrvky.Count(), 2);
+            EXPECT_EQ(p.VsechnyPrvky[0]->GetX(), 0.0);
+            EXPECT_EQ(p.VsechnyPrvky[1]->GetX(), 1.5);
+            // Nothing after the element list is read: windows and later settings keep their defaults.
+            EXPECT_TRUE(p.Okna().empty());
+            EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
+            EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("výchozí"));
+        } else {
+            try {
+                Cti(p, data);
+                ADD_FAILURE() << "declining opens nothing";
+            } catch (const ExAbort &) {
+                ADD_FAILURE() << "the error is passed on, not turned into the silent abort";
+            } catch (const ExHortana &e) {
+                EXPECT_EQ(e.Zprava(), QStringLiteral("Neznámý prvek (kód: 902)"));
+            }
+        }
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].druh, "AnoNeStorno");
+        EXPECT_EQ(dialogy.zaznamy[0].text, otazka);
+        EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    }
+    KodyPrvku::RegistrujKonstruktor(kpPripojenaMapa, stary);
+}
+
 namespace {
 // A main window whose save dialog answers from a queue (empty: Cancel).
 class tHlavniOknoUkladani : public IHlavniOkno {

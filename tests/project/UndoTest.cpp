@@ -168,3 +168,20 @@ TEST_F(UndoTest, LimitRedoTailOtherWindowAndCancel) {
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(dialogy.zaznamy[0].druh, "Pipni");
 }
+
+TEST_F(UndoTest, AnIdFilledInTwiceNamesOneElement) {
+    // Backup1 fills in the element's own id; a command that adds it again after the change
+    // must not make undo take the element away twice.
+    const tStav pred = Stav();
+    tObjektHT *e = p.VsechnyPrvky[4];
+    p.Backup1(&okno, e);
+    e->Move(e->GetX() + 100, 0);
+    p.BACKUP_DOPLNJEDEN(e);
+    const tStav po = Stav();
+    p.Undo(&okno);
+    EXPECT_EQ(Stav(), pred);
+    p.Redo(&okno);
+    EXPECT_EQ(Stav(), po);
+    p.Undo(&okno);
+    EXPECT_EQ(Stav(), pred);
+}

@@ -200,7 +200,8 @@ TEST(TreeHandles, LeaderPointsShiftAndRotation) {
     s->Uhel = 0;
     s->r.Kota = {0, 0, 0, 0, 0, 0};
     for (const auto &[stupne, shift, ocekavano] :
-         {std::tuple{22.0, ssShift, 15.0}, std::tuple{23.0, ssShift, 30.0}, std::tuple{22.0, 0u, 22.0}}) {
+         {std::tuple{22.0, TShiftState(ssShift), 15.0}, std::tuple{23.0, TShiftState(ssShift), 30.0},
+          std::tuple{22.0, TShiftState(0), 22.0}}) {
         const double a = stupne * M_PI / 180;
         s->ZmenBodCary(0, 2, shift, {3 * std::cos(a), 3 * std::sin(a), 0});
         EXPECT_NEAR(s->r.KotaUhel * 180 / M_PI, ocekavano, 1e-9);

@@ -1,0 +1,233 @@
+// The project file and undo on a project of 100,000 polylines of 10 vertices:
+// - saving through the safe replace (backup copy, flush to disk, rename) against writing the
+//   same bytes plainly with one fsync, and opening against reading the same bytes plainly;
+// - undo and redo of a one-element move and of a move of everything, per step, against
+//   writing the element list once; and the heap a record of everything holds against the
+//   element-list stream of the same elements.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "core/Stream.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+
+namespace {
+
+constexpr int kPocet = 100000;
+constexpr int kVrcholu = 10;
+
+class tBenchLomenice : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+class tBenchOkno : public IFormularOkna {
+public:
+    explicit tBenchOkno(tProjekt &p) {
+        fOkno.Projekt = &p;
+        fOkno.Prvky = &p.VsechnyPrvky;
+    }
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {}
+
+private:
+    tOkno fOkno;
+};
+
+// The records of subsystems that are not part of this measurement: an empty list each.
+class tPrazdnyZaznam : public tZaznamProjektu {
+public:
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, 0); }
+    void Get(TStream &s) override { ReadValueStrict<int32_t>(s); }
+};
+
+void Registruj() {
+    static const bool hotovo = [] {
+        // The project file writes the plant records of the plant databank's subsystem.
+        ZaznamyRostlinProjektu::Registruj();
+        for (const auto druh : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary,
+                                tDruhZaznamuProjektu::PripojeneDxf, tDruhZaznamuProjektu::PripojeneWms})
+            SluzbyProjektu::RegistrujZaznam(druh, [](tProjekt *) { return std::make_unique<tPrazdnyZaznam>(); });
+        KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tBenchLomenice(p); });
+        return true;
+    }();
+    (void)hotovo;
+}
+
+std::unique_ptr<tProjekt> NovyProjekt() {
+    Registruj();
+    auto p = std::make_unique<tProjekt>();
+    std::vector<tVrchol> v(kVrcholu);
+    for (int i = 0; i < kPocet; ++i) {
+        auto *e = new tBenchLomenice(p.get());
+        e->X = i * 0.5;
+        e->Y = -i * 0.25;
+        for (int k = 0; k < kVrcholu; ++k) v[size_t(k)] = {k * 1.0 + i, k * 0.5, uint8_t(k % 3 == 0)};
+        e->VytvorCaru(kVrcholu, v.data(), 0xF003);
+        p->VsechnyPrvky.Add(e);
+        e->SetIdPrvku(i + 1);
+    }
+    return p;
+}
+
+QTemporaryDir &Slozka() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The project saved once, for the opening benchmarks.
+const QString &UlozenySoubor() {
+    static const QString soubor = [] {
+        auto p = NovyProjekt();
+        p->NazevSouboru = Slozka().filePath(QStringLiteral("Otevreni.prj"));
+        p->ZadalNazevSouboru = true;
+        p->Uloz(false);
+        return p->NazevSouboru;
+    }();
+    return soubor;
+}
+
+QByteArray Obsah(const QString &soubor) {
+    QFile f(soubor);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void BM_UlozeniProjektu(benchmark::State &state) {
+    auto p = NovyProjekt();
+    p->NazevSouboru = Slozka().filePath(QStringLiteral("Ulozeni.prj"));
+    p->ZadalNazevSouboru = true;
+    p->Uloz(false);  // from the second save on there is an old file to back up and replace
+    for (auto _ : state) p->Uloz(false);
+    state.counters["bajtu"] = double(QFile(p->NazevSouboru).size());
+}
+
+// The same bytes written to a new file with one fsync: no serialising, no backup, no rename.
+void BM_PrimyZapis(benchmark::State &state) {
+    const QByteArray data = Obsah(UlozenySoubor());
+    const QString cil = Slozka().filePath(QStringLiteral("Primo.bin"));
+    for (auto _ : state) {
+        QFile f(cil);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(data);
+        f.flush();
+        ::fsync(f.handle());
+        f.close();
+    }
+    state.counters["bajtu"] = double(data.size());
+}
+
+void BM_OtevreniProjektu(benchmark::State &state) {
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = soubor;
+        TFileStream s(soubor, tFileMode::fmOpenRead);
+        p->Get(s, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The file read whole first, then parsed from memory: what the stream costs of the opening.
+void BM_OtevreniZPameti(benchmark::State &state) {
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = soubor;
+        const QByteArray data = Obsah(soubor);
+        TReadOnlyMemoryStream s(data.constData(), data.size());
+        p->Get(s, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PrimeCteni(benchmark::State &state) {
+    const QString soubor = UlozenySoubor();
+    for (auto _ : state) {
+        QByteArray data = Obsah(soubor);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
+// What a one-element undo step is held against: writing the whole element list once.
+void BM_ZapisSeznamuPrvku(benchmark::State &state) {
+    auto p = NovyProjekt();
+    TMemoryStream s;
+    for (auto _ : state) {
+        s.SetPosition(0);
+        p->VsechnyPrvky.Put(s);
+        benchmark::DoNotOptimize(s.Data().data());
+    }
+}
+
+size_t Halda() { return mallinfo2().uordblks; }
+
+// Undo and redo alternate; each counts as one step.
+void BM_UndoRedoJednoho(benchmark::State &state) {
+    auto p = NovyProjekt();
+    tBenchOkno okno(*p);
+    tObjektHT *e = p->VsechnyPrvky[kPocet / 2];
+    p->Backup1(&okno, e);
+    e->Move(e->GetX() + 3, e->GetY() - 2);
+    for (auto _ : state) {
+        p->Undo(&okno);
+        p->Redo(&okno);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void BM_UndoRedoVsech(benchmark::State &state) {
+    auto p = NovyProjekt();
+    tBenchOkno okno(*p);
+    TMemoryStream proud;
+    p->VsechnyPrvky.Put(proud);
+    const size_t pred = Halda();
+    p->Backup(&okno, &p->VsechnyPrvky, true);
+    const size_t zaznam = Halda() - pred;
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = p->VsechnyPrvky[i];
+        e->Move(e->GetX() + 3, e->GetY() - 2);
+    }
+    for (auto _ : state) {
+        p->Undo(&okno);
+        p->Redo(&okno);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["bajtu_zaznamu"] = double(zaznam);
+    state.counters["bajtu_proudu"] = double(proud.Size());
+}
+
+} // namespace
+
+BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniZPameti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeCteni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZapisSeznamuPrvku)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
