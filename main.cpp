@@ -21,7 +21,9 @@
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "planview/ui/ZobrazeniForm.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
 #include "terrain3d/Teren.h"
@@ -83,6 +85,10 @@ int main(int argc, char **argv) {
     InformaceOVyrobci::Zaregistruj();
     // Projects keep their DXF underlays in the import subsystem's list.
     tDxfList::Zaregistruj();
+    // Guide lines are the project's record; drawing windows open through the window factory.
+    VodiciCary::Registruj();
+    ZobrazeniForm::Registruj();
+    ZobrazeniForm::PouzijObrazovkuSystemu();
     // The program cannot work without its plant databank; its error has been shown already.
     try {
         DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu);

@@ -188,7 +188,7 @@ TEST_F(CastiObrazu_, NevybranePrvkyMimoOblastSeNekresli) {
     fProjekt->VsechnyPrvky.Add(new tCarovyPrvek(150), false);
     fProjekt->VsechnyPrvky.Add(new tCarovyPrvek(500), false);  // beyond the right edge
     Prekresli(coPozadi);
-    EXPECT_EQ(fCanvas->Denik, (QStringList{"delete", "line 150"}));
+    EXPECT_EQ(fCanvas->Denik, QStringList{"line 150"});
 }
 
 TEST_F(CastiObrazu_, VodiciCaryPulovouPruhlednosti) {

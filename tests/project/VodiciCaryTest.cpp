@@ -121,7 +121,7 @@ TEST(VodiciCary, KresliOriznuteUseckyPulovouPruhlednostiASirkou1) {
     const auto elipsy = canvas->Druhu(QStringLiteral("Ellipse"));
     ASSERT_EQ(elipsy.size(), 2u);
     EXPECT_EQ(elipsy[1].StylStetce, bsClear);
-    EXPECT_EQ(elipsy[1].Body[0], QPointF(150, 100));
+    EXPECT_EQ(elipsy[1].Body[0], QPointF(150, 200));  // corner (-50, -50)
 }
 
 TEST(VodiciCary, BarvaPodlePozadi) {
@@ -150,7 +150,9 @@ TEST(VodiciCary, NejblizsiBodCary) {
         {"vodorovna druha strana", Vodorovna(0, 0, 2, true), {5, -1.5}, {5, -2}},
         {"svisla", Svisla(1, 0, 0, false), {4, 7}, {1, 7}},
         {"sikma 45", Sikma(0, 0, 45, 0, false), {2, 0}, {1, 1}},
-        {"sikma zrcadlena -30", Sikma(0, 0, 30, 0, true), {std::cos(-M_PI / 6) * 4, std::sin(-M_PI / 6) * 4 - 0.1},
+        // 0.1 off the mirrored line at -30 degrees, along its normal (sin 30, cos 30)
+        {"sikma zrcadlena -30", Sikma(0, 0, 30, 0, true),
+         {std::cos(-M_PI / 6) * 4 + 0.05, std::sin(-M_PI / 6) * 4 + 0.1 * std::cos(M_PI / 6)},
          {std::cos(-M_PI / 6) * 4, std::sin(-M_PI / 6) * 4}},
         {"kruznice", Kruznice(0, 0, 5), {3, 4.5}, {3 * 5 / std::hypot(3, 4.5), 4.5 * 5 / std::hypot(3, 4.5)}},
         {"kruznice ze stredu", Kruznice(1, 1, 2), {1, 1}, {1, 3}},
@@ -395,7 +397,7 @@ TEST(VodiciCaryZaznam, ChybnaData) {
     }
     // A count beyond the bytes left, a negative count, a truncated line.
     const QByteArray spatne[] = {B().i32(1000000).i32(0), B().i32(-1),
-                                 B().i32(1).i32(3).u8(0).f64(0).f64(0).n(20)};
+                                 B().i32(1).i32(2).u8(0).f64(0).f64(0).f64(0)};
     for (const auto &b : spatne) {
         tVodiciCary cary;
         EXPECT_THROW(Nacti(cary, b, kAktualniVerze), ExHortana);
