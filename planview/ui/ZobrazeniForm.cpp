@@ -24,6 +24,9 @@
 #include "project/Prvky.h"
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
+#include "project/KodyPrvku.h"
+#include "project/PrvekPudorysu.h"
+#include "planview/ui/VecForm.h"
 
 namespace {
 IHlavniOknoPlanu *gHlavniOkno = nullptr;
@@ -592,6 +595,93 @@ IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno) {
     IHlavniOknoPlanu *s = gHlavniOkno;
     gHlavniOkno = okno;
     return s;
+}
+
+namespace {
+void ZrusVyber(tProjekt &p) {
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (tObjektHT *o = p.Vyber.GetItem(i)) o->Sel = 0;
+    p.Vyber.Clear();
+}
+
+// Takes a new element out of its list and the selection again and frees it.
+void OdeberNovy(tOkno &okno, tObjektHT *prvek) {
+    tProjekt &p = *okno.Projekt;
+    p.Vyber.Remove(prvek);
+    if (okno.Prvky) {
+        const int i = okno.Prvky->IndexOf(prvek);
+        if (i >= 0) okno.Prvky->Delete(i);
+    }
+    if (okno.Prvky != &p.VsechnyPrvky) {
+        const int i = p.VsechnyPrvky.IndexOf(prvek);
+        if (i >= 0) p.VsechnyPrvky.Delete(i);
+    }
+    delete prvek;
+    p.BACKUP_CANCEL();
+}
+} // namespace
+
+tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsiParametryPrvku *parametry,
+                           bool oznamitNovy, bool vybrat) {
+    if (!prvek) return nullptr;
+    tProjekt *p = okno.Projekt;
+    if (!p) {
+        delete prvek;
+        return nullptr;
+    }
+    if (auto *pp = dynamic_cast<tPrvekPudorysu *>(prvek); pp && okno.Platno && !(parametry && parametry->NenastavovatSouradnice)) {
+        pp->X = okno.Platno->PosunX;
+        pp->Y = okno.Platno->PosunY;
+    }
+    ZrusVyber(*p);
+    p->Backup(okno.Okno, nullptr, false);
+    tPrvky *seznam = okno.Prvky ? okno.Prvky : &p->VsechnyPrvky;
+    prvek->SetIdPrvku(seznam->DejVolneIdPrvku());
+    seznam->Add(prvek);
+    if (oznamitNovy) prvek->Changed(chNovy, 0, 0);
+    if (vybrat) {
+        prvek->Sel = 1;
+        p->Vyber.Add(prvek, false);
+    } else {
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+    }
+    const auto hotovo = [&] {
+        p->SetZmeneno(true);
+        p->BACKUP_DOPLNJEDEN(prvek);
+    };
+    if (!sDialogem) {
+        hotovo();
+        return prvek;
+    }
+    std::unique_ptr<QDialog> dialog(VytvorFormularPrvku(int16_t(prvek->WhoAmI(nullptr, p))));
+    auto *vec = dynamic_cast<TVecForm *>(dialog.get());
+    if (!vec) {
+        hotovo();
+        okno.VyvolejPrekresleni(coPrvkyVybrane);
+        return prvek;
+    }
+    tVyber docasny(p);
+    docasny.Add(prvek, false);
+    int vysledek = QDialog::Rejected;
+    try {
+        vec->Nastav(&docasny, &okno, true);
+        vec->NastavDalsiParametryPrvku(parametry);
+        vysledek = vec->exec();
+    } catch (const ExHortana &e) {
+        // The element must not stay outside its undo step: it goes as on Cancel.
+        OdeberNovy(okno, prvek);
+        if (!dynamic_cast<const ExAbort *>(&e)) UNI::ZobrazUpozorneni(e.Zprava());
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+        return nullptr;
+    }
+    if (vysledek == ModalniVysledek::mrCancel) {
+        OdeberNovy(okno, prvek);
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+        return nullptr;
+    }
+    hotovo();
+    okno.VyvolejPrekresleni(coPrvkyVybrane);
+    return prvek;
 }
 
 void PouzijObrazovkuSystemu() {

@@ -140,6 +140,12 @@ IHlavniOknoPlanu *HlavniOkno();
 IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno);
 // Registers the drawing window with the project's window factory (code 950).
 void Registruj();
+// Inserts a new element into a window: at the view centre unless the parameters say not to,
+// as one undo step, selected or not, with its property dialog when asked. Cancel in the
+// dialog, or an error raised by it, removes the element again (the error is shown); the
+// result is then none.
+tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsiParametryPrvku *parametry,
+                           bool oznamitNovy, bool vybrat);
 // The view takes the pixel width and dpi of the primary screen.
 void PouzijObrazovkuSystemu();
 // A new drawing window for the project, shown in the main window when there is one.

@@ -15,7 +15,10 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "core/ui/VzorForm.h"
+#include "planview/ui/VecForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
@@ -275,4 +278,48 @@ TEST_F(ZobrazeniForm_, OknoPresSouborProjektu) {
     EXPECT_EQ(g.Platno().PosunX, 12.5);
     EXPECT_EQ(g.Okno().CisloOkna, f->Okno().CisloOkna);
     SouborProjektu::RegistrujTvurceOken({});
+}
+
+namespace {
+// A property dialog that answers at once: OK, Cancel or an error.
+class TSkriptovanyDialog : public TVecForm {
+public:
+    explicit TSkriptovanyDialog(int vysledek) : fVysledek(vysledek) {}
+    int exec() override {
+        if (fVysledek < 0) throw ExHortana(QStringLiteral("Dialog selhal."));
+        return fVysledek;
+    }
+    int fVysledek;
+};
+} // namespace
+
+TEST_F(ZobrazeniForm_, NovyPrvekSDialogem) {
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(100);
+    f->Platno().PosunX = 7;
+    struct {
+        const char *nazev;
+        int vysledek;  // -1: the dialog raises an error
+        bool zustane;
+    } pripady[] = {
+        {"OK", ModalniVysledek::mrOk, true},
+        {"Storno", ModalniVysledek::mrCancel, false},
+        {"chyba v dialogu", -1, false},
+    };
+    for (const auto &c : pripady) {
+        tZaznamDialogu zaznam;
+        auto stary = KodyPrvku::RegistrujFormular(3, [&] { return new TSkriptovanyDialog(c.vysledek); });
+        const int pocet = fProjekt->VsechnyPrvky.Count();
+        auto *prvek = new tTestovaciPrvek(fProjekt.get());
+        tObjektHT *r = ZobrazeniForm::PridejNovyPrvek(f->Okno(), prvek, true, nullptr, true, true);
+        EXPECT_EQ(r != nullptr, c.zustane) << c.nazev;
+        EXPECT_EQ(fProjekt->VsechnyPrvky.Count(), pocet + (c.zustane ? 1 : 0)) << c.nazev;
+        EXPECT_EQ(fProjekt->Vyber.Count(), c.zustane ? 1 : 0) << c.nazev;
+        if (c.zustane) EXPECT_DOUBLE_EQ(static_cast<tTestovaciPrvek *>(r)->X, 7);  // at the view centre
+        if (c.vysledek < 0) {
+            ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+            EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Dialog selhal."));
+        }
+        KodyPrvku::RegistrujFormular(3, stary);
+    }
 }
