@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include "project/KodyPrvku.h"
 #include "project/PrvekPudorysu.h"
 #include "planview/ui/VecForm.h"
+#include "planview/ui/Obsluha.h"
 
 namespace {
 IHlavniOknoPlanu *gHlavniOkno = nullptr;
@@ -51,6 +53,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { fForm->PaintBoxPaint(); }
+    void mousePressEvent(QMouseEvent *e) override { fForm->PaintBoxMouseDown(e->button(), e->position(), e->modifiers()); }
+    void mouseMoveEvent(QMouseEvent *e) override { fForm->PaintBoxMouseMove(e->position(), e->modifiers()); }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseUp(e->button(), e->position(), e->modifiers());
+    }
 
 private:
     TZobrazeniForm *fForm;
@@ -78,6 +85,18 @@ TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::
     connect(fHoriz, &QScrollBar::valueChanged, this, [this](int v) { HorizScrollChange(v); });
     connect(fVert, &QScrollBar::valueChanged, this, [this](int v) { VertScrollChange(v); });
     connect(fCentr, &QToolButton::clicked, this, [this] { CentrClick(); });
+    fCasovacObsluhy = new QTimer(this);
+    fCasovacObsluhy->setSingleShot(true);
+    connect(fCasovacObsluhy, &QTimer::timeout, this, [this] {
+        fCasovacObsluhy->stop();
+        if (fObsluha) fObsluha->OnTimer();
+    });
+    switch (ConfigDat::Config().LevePudorys) {
+    case 0: fNovaObsluha = 0; break;
+    case 1: fNovaObsluha = 1; break;
+    case 2: fNovaObsluha = 2; break;
+    default: fNovaObsluha = 0; break;
+    }
     resize(640, 480);
     if (gHlavniOkno) gHlavniOkno->PridejOknoVykresu(this);
 }
@@ -429,6 +448,54 @@ void TZobrazeniForm::Vykresli() {
     if (!p.ChybyPriVykreslovani.isEmpty() && gHlavniOkno)
         gHlavniOkno->UkazPoznamku(this, p.ChybyPriVykreslovani.TextProZobrazeni());
     SETSYNC();
+}
+
+// --- mouse tools --------------------------------------------------------------------------
+
+bool TZobrazeniForm::NastrojAktivni() const { return fObsluha && fObsluha->Aktivni; }
+
+void TZobrazeniForm::ZobrazNastroj(tPlatno *Kde) {
+    if (fObsluha) fObsluha->Zobraz(Kde);
+}
+
+void TZobrazeniForm::PripravCasovacObsluhy(int ms) {
+    fCasovacObsluhy->stop();
+    fCasovacObsluhy->setInterval(ms);
+    fCasovacObsluhy->start();
+}
+
+void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!fOkno.Projekt || TahneSe()) return;
+    if (!NastrojAktivni()) {
+        // A left press on an empty selection takes the default tool; the middle button pans.
+        if (tlacitko == Qt::MiddleButton) fObsluha = std::make_unique<tPosunVykresu>(this);
+        else if (tlacitko == Qt::LeftButton && fOkno.Projekt->Vyber.Count() == 0) {
+            switch (fNovaObsluha) {
+            case 1: fObsluha = std::make_unique<tZmenaMeritka>(this); break;
+            case 2: fObsluha = std::make_unique<tPosunVykresu>(this); break;
+            default: fObsluha = std::make_unique<tMereniVzdalenosti>(this); break;
+            }
+        } else {
+            return;
+        }
+    }
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseDown(tlacitko, x, y, shift);
+}
+
+void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!NastrojAktivni()) return;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseMove(shift, x, y);
+}
+
+void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!NastrojAktivni()) return;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseUp(tlacitko, x, y, shift);
 }
 
 // --- events -------------------------------------------------------------------------------

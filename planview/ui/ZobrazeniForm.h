@@ -11,6 +11,8 @@
 #include "project/Okna.h"
 
 class QScrollBar;
+class QTimer;
+class tObsluha;
 class QToolButton;
 class TZobrazeniForm;
 
@@ -52,9 +54,18 @@ public:
     void Uvolni() override;
     void ProvedPrikaz(int32_t kod, intptr_t lParam) override;
 
-    // --- INastrojOkna: no mouse tool of its own yet -------------------------------------
-    bool NastrojAktivni() const override { return false; }
-    void ZobrazNastroj(tPlatno *) override {}
+    // --- mouse tools --------------------------------------------------------------------
+    bool NastrojAktivni() const override;
+    void ZobrazNastroj(tPlatno *Kde) override;
+    // The default tool: 0 measure distance, 1 zoom box, 2 pan.
+    void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    tObsluha *Obsluha() const { return fObsluha.get(); }
+    // Stops the tool timer, sets its interval and starts it.
+    void PripravCasovacObsluhy(int ms);
+    // The mouse on the paint box, in paint-box pixels.
+    void PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+    void PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift);
+    void PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
 
     // --- view --------------------------------------------------------------------------
     void DejMezeMeritek(double &min, double &max, double &standard) const;
@@ -133,6 +144,9 @@ private:
     int fPocetPreruseni = 0;
     int fZbytekKolecka = 0;  // wheel delta not yet turned into a step
     PohledOkna::tStavOkna fStavPriCteni;
+    std::unique_ptr<tObsluha> fObsluha;
+    int fNovaObsluha = 0;
+    QTimer *fCasovacObsluhy = nullptr;
 };
 
 namespace ZobrazeniForm {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "core/Verze.h"
 #include "core/ui/VzorForm.h"
 #include "planview/ui/VecForm.h"
+#include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -322,4 +324,46 @@ TEST_F(ZobrazeniForm_, NovyPrvekSDialogem) {
         }
         KodyPrvku::RegistrujFormular(3, stary);
     }
+}
+
+TEST_F(ZobrazeniForm_, MereniVzdalenostiACeskaCisla) {
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(100);  // 40 px per metre
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QWidget *pb = f->PaintBox();
+    const QPoint stred(pb->width() / 2, pb->height() / 2);
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, stred);
+    ASSERT_TRUE(f->NastrojAktivni());
+    // While the tool is active a command is ignored and the scale stays.
+    const int32_t operace = fProjekt->CisloPosledniOperace;
+    PosliPrikaz(f, 1003);
+    EXPECT_EQ(fProjekt->CisloPosledniOperace, operace);
+    EXPECT_EQ(f->Okno().Meritko, 100);
+    QTest::mouseMove(pb, stred + QPoint(120, -160));  // 3 m right, 4 m up
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, stred + QPoint(120, -160));
+    EXPECT_FALSE(f->NastrojAktivni());
+    QString r1, r2;
+    ASSERT_TRUE(f->Obsluha());
+    f->Obsluha()->DejInformace(r1, r2);
+    EXPECT_EQ(r1, QStringLiteral("d = 5,00 m"));
+    EXPECT_EQ(r2, QStringLiteral("S = 12,00 m²"));
+    QLocale::setDefault(puvodni);
+}
+
+TEST_F(ZobrazeniForm_, PosunProstrednimTlacitkem) {
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(100);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QWidget *pb = f->PaintBox();
+    const QPoint stred(pb->width() / 2, pb->height() / 2);
+    QTest::mousePress(pb, Qt::MiddleButton, Qt::NoModifier, stred);
+    QTest::mouseMove(pb, stred + QPoint(80, 0));
+    QTest::mouseRelease(pb, Qt::MiddleButton, Qt::NoModifier, stred + QPoint(80, 0));
+    // The grabbed point follows the pointer: the view moved 2 m to the left.
+    EXPECT_NEAR(f->Platno().PosunX, -2, 1e-9);
+    EXPECT_NEAR(f->Platno().PosunY, 0, 1e-9);
 }
