@@ -547,17 +547,66 @@ void TZobrazeniForm::wheelEvent(QWheelEvent *e) {
 
 void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
     const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool jenShift = m == Qt::ShiftModifier;
+    const tTypOkna typ = fOkno.Info.fTypOkna;
     int kod = 0;
     switch (e->key()) {
-    case Qt::Key_Left: kod = m & Qt::ControlModifier ? 1099 : 1013; break;
-    case Qt::Key_Right: kod = m & Qt::ControlModifier ? 1100 : 1014; break;
-    case Qt::Key_Up: kod = m & Qt::ControlModifier ? 1101 : 1015; break;
-    case Qt::Key_Down: kod = m & Qt::ControlModifier ? 1102 : 1016; break;
-    case Qt::Key_Plus: kod = 1003; break;
-    case Qt::Key_Minus: kod = 1004; break;
+    case Qt::Key_Home: kod = 1003; break;
+    case Qt::Key_End: kod = 1004; break;
+    case Qt::Key_Left: kod = m == 0 ? 1013 : jenShift ? 1099 : 0; break;
+    case Qt::Key_Right: kod = m == 0 ? 1014 : jenShift ? 1100 : 0; break;
+    case Qt::Key_Up: kod = m == 0 ? 1015 : jenShift ? 1101 : 0; break;
+    case Qt::Key_Down: kod = m == 0 ? 1016 : jenShift ? 1102 : 0; break;
     case Qt::Key_F5: kod = 1026; break;
-    default: QWidget::keyPressEvent(e); return;
+    case Qt::Key_Escape:
+        if (fOkno.Projekt && fOkno.Projekt->Vyber.Count() > 0) kod = 1027;
+        if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+        break;
+    default: break;
     }
+    if (kod == 0 && (m & ~Qt::ShiftModifier) == 0 && e->text().size() == 1) {
+        // Letter keys, tested from top to bottom: the plan's B comes before the terrain's.
+        const QChar z = e->text().at(0).toUpper();
+        const bool P = typ == toPudorys, L = typ == toRozvrzeniTisku, T = typ == toTeren;
+        tProjekt *p = fOkno.Projekt;
+        const bool prazdny = !p || p->Vyber.Count() == 0;
+        const auto vynut = [&](tTypAkce a) {
+            if (p) p->VynutitTypAkce = p->VynutitTypAkce == a ? aNic : a;
+        };
+        switch (z.unicode()) {
+        case 'R': if (P || T) kod = 1128; break;
+        case 'T': if (P || T) kod = 1129; break;
+        case 'P': if (P) { vynut(aPresun); e->accept(); return; } break;
+        case 'B':
+            if (P) { vynut(aBodPresun); e->accept(); return; }
+            if (T) kod = 1701;
+            break;
+        case 'I': if (P) { vynut(aBodNovy); e->accept(); return; } break;
+        case 'Q': if (P || L) kod = 1601; break;
+        case 'W': if (P || L) kod = 1602; break;
+        case 'E': if (P || L) kod = 1600; break;
+        case 'S': if (P || L) kod = jenShift ? 1197 : 1198; break;
+        case 'D': if (P || L || T) kod = 1138; break;
+        case 'X': if (P || L || T) kod = 1136; break;
+        case 'Y': if (P || L || T) kod = 1135; break;
+        case 'U': if (P || L || T) kod = 1137; break;
+        case 'V': if (P || L || T) kod = 1153; break;
+        case 'N': if (P || L || T) kod = 1139; break;
+        case 'H': if (T) kod = prazdny ? 1702 : 1710; break;
+        case 'O': if (T) kod = prazdny ? 1703 : 1711; break;
+        default: break;
+        }
+        if (kod == 1701 && p) {
+            for (int i = 0; i < p->Vyber.Count(); ++i)
+                if (tObjektHT *o = p->Vyber.GetItem(i)) o->Sel = 0;
+            p->Vyber.Clear();
+        }
+    }
+    if (kod == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
     PosliPrikaz(this, kod, 0);
 }
 

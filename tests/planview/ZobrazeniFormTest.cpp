@@ -195,24 +195,47 @@ TEST_F(ZobrazeniForm_, NovyPrvekBezPracovniVrstvy) {
 }
 
 TEST_F(ZobrazeniForm_, KlavesyPodleDruhuOkna) {
+    // The codes each key sends in a plan, a layout and a terrain window (none: nothing sent).
+    using K = std::vector<int32_t>;
     struct {
         Qt::Key klavesa;
         Qt::KeyboardModifiers mod;
-        int32_t kod;
+        K pudorys, rozvrzeni, teren;
     } klavesy[] = {
-        {Qt::Key_Left, Qt::NoModifier, 1013},    {Qt::Key_Right, Qt::NoModifier, 1014},
-        {Qt::Key_Up, Qt::NoModifier, 1015},      {Qt::Key_Down, Qt::NoModifier, 1016},
-        {Qt::Key_Left, Qt::ControlModifier, 1099}, {Qt::Key_Down, Qt::ControlModifier, 1102},
-        {Qt::Key_Plus, Qt::NoModifier, 1003},    {Qt::Key_Minus, Qt::NoModifier, 1004},
+        {Qt::Key_Home, Qt::NoModifier, {1003}, {1003}, {1003}},
+        {Qt::Key_End, Qt::NoModifier, {1004}, {1004}, {1004}},
+        {Qt::Key_Left, Qt::NoModifier, {1013}, {1013}, {1013}},
+        {Qt::Key_Down, Qt::NoModifier, {1016}, {1016}, {1016}},
+        {Qt::Key_Left, Qt::ShiftModifier, {1099}, {1099}, {1099}},
+        {Qt::Key_Up, Qt::ShiftModifier, {1101}, {1101}, {1101}},
+        {Qt::Key_Left, Qt::ControlModifier, {}, {}, {}},
+        {Qt::Key_R, Qt::NoModifier, {1128}, {}, {1128}},
+        {Qt::Key_Q, Qt::NoModifier, {1601}, {1601}, {}},
+        {Qt::Key_E, Qt::NoModifier, {1600}, {1600}, {}},
+        {Qt::Key_S, Qt::NoModifier, {1198}, {1198}, {}},
+        {Qt::Key_S, Qt::ShiftModifier, {1197}, {1197}, {}},
+        {Qt::Key_D, Qt::NoModifier, {1138}, {1138}, {1138}},
+        {Qt::Key_Y, Qt::NoModifier, {1135}, {1135}, {1135}},
+        {Qt::Key_N, Qt::NoModifier, {1139}, {1139}, {1139}},
+        // B: the plan's row forces a vertex move and sends nothing; the terrain's enters points.
+        {Qt::Key_B, Qt::NoModifier, {}, {}, {1701}},
+        {Qt::Key_H, Qt::NoModifier, {}, {}, {1702}},
+        {Qt::Key_O, Qt::NoModifier, {}, {}, {1703}},
     };
     for (tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren}) {
         auto *f = NoveOkno<TZaznamovyForm>(typ);
         f->NastavMeritko(typ == toRozvrzeniTisku ? 1 : 100);
+        auto shift = VodiciCaryDat::NastavDotazShift([] { return false; });
         for (const auto &k : klavesy) {
             f->Kody.clear();
+            fProjekt->VynutitTypAkce = aNic;
             QTest::keyClick(f, k.klavesa, k.mod);
-            EXPECT_EQ(f->Kody, std::vector<int32_t>{k.kod}) << int(typ) << " " << k.klavesa;
+            const K &ocekavane = typ == toPudorys ? k.pudorys : typ == toRozvrzeniTisku ? k.rozvrzeni : k.teren;
+            EXPECT_EQ(f->Kody, ocekavane) << int(typ) << " " << k.klavesa;
+            if (k.klavesa == Qt::Key_B)
+                EXPECT_EQ(fProjekt->VynutitTypAkce, typ == toPudorys ? aBodPresun : aNic) << int(typ);
         }
+        VodiciCaryDat::NastavDotazShift(shift);
     }
 }
 
