@@ -644,6 +644,14 @@ void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
             if (p) p->Zavri();
             break;
         case 1026: ZmenVelikostOkna(); break;
+        case 1027:
+            if (p && p->Vyber.Count() > 0) {
+                for (int i = 0; i < p->Vyber.Count(); ++i)
+                    if (tObjektHT *o = p->Vyber.GetItem(i)) o->Sel = 0;
+                p->Vyber.Clear();
+                CastiObrazu::VyvolejPrekresleniVsech(*p, coPrvkyNevybrane);
+            }
+            break;
         case 1044:
             if (p) p->ZmenDatum(1, 0);
             break;

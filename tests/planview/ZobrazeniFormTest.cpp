@@ -167,6 +167,21 @@ TEST_F(ZobrazeniForm_, PrikazBehemTazeniNeniOperaci) {
     }
 }
 
+TEST_F(ZobrazeniForm_, EscapeZrusiVyber) {
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(100);
+    auto *p = new tTestovaciPrvek(fProjekt.get());
+    fProjekt->VsechnyPrvky.Add(p);
+    p->Sel = 1;
+    fProjekt->Vyber.Add(p, false);
+    f->Prekresli();
+    f->PaintBox()->grab();  // painted: the next request decides the start part
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(fProjekt->Vyber.Count(), 0);
+    EXPECT_EQ(p->Sel, 0);
+    EXPECT_EQ(f->PrekreslitOdCasti(), coPrvkyNevybrane);
+}
+
 TEST_F(ZobrazeniForm_, VodiciCaryPrikazy) {
     TZobrazeniForm *f = NoveOkno();
     auto *cary = VodiciCary::DejProjektu(fProjekt.get());
