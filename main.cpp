@@ -21,7 +21,9 @@
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "planview/ui/ZobrazeniForm.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
 #include "shell/JednaInstance.h"
 #include "shell/Slozky.h"
@@ -92,6 +94,10 @@ int main(int argc, char **argv) {
     InformaceOVyrobci::Zaregistruj();
     // Projects keep their DXF underlays in the import subsystem's list.
     tDxfList::Zaregistruj();
+    // Guide lines are the project's record; drawing windows open through the window factory.
+    VodiciCary::Registruj();
+    ZobrazeniForm::Registruj();
+    ZobrazeniForm::PouzijObrazovkuSystemu();
     // The data files and catalogues in their order; without the plant databank the program
     // cannot work (its error has been shown already).
     if (!Start::NactiData()) {

@@ -1,0 +1,154 @@
+// A plan window of 1920 x 1080 redrawn from the background through the picture in parts:
+// 100,000 polylines of 4 to 10 vertices, and 10,000 plants as closed polylines of 32
+// vertices; against QPainter drawing the same device primitives on a QImage in the same run.
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvasPainter.h"
+#include "project/CastiObrazu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/PrvekPudorysu.h"
+#include "project/Prvky.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr int kSirka = 1920, kVyska = 1080;
+
+// A placed element that draws its outline with its own colour, as plan elements do.
+class tObrysovyPrvek : public tPrvekPudorysu {
+public:
+    tObrysovyPrvek(std::vector<tBod> body, bool uzavreny, TColor barva)
+        : tPrvekPudorysu(nullptr), fBody(std::move(body)), fUzavreny(uzavreny), fBarva(barva) {
+        BBox2D.SetPoints2D(fBody.data(), int(fBody.size()));
+        BBox2DState = bbsReady;
+    }
+    void Zobraz(tPlatno *kde, double, double, double) override {
+        tUniCanvas &c = *kde->UniCanvas;
+        c.XXPen.SetColor(fBarva);
+        if (fUzavreny) {
+            c.Brush.SetStyle(bsSolid);
+            c.Brush.SetColor(fBarva);
+            c.Polygon(fBody.data(), int(fBody.size()));
+        } else {
+            c.PolyLine(fBody.data(), int(fBody.size()));
+        }
+    }
+    double HowFar(double, double) override { return 1e30; }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return 3; }
+    void Move(double, double) override {}
+    std::vector<tBod> fBody;
+    bool fUzavreny;
+    TColor fBarva;
+};
+
+// The plan at 1:100 on a 96-dpi 480 mm monitor is 40 px per metre; the view spans 48 x 27 m.
+void NaplnProjekt(tProjekt &projekt, bool rostliny) {
+    std::mt19937 g(777);
+    std::uniform_real_distribution<double> x(-24, 24), y(-13.5, 13.5), d(-0.8, 0.8), r(0.3, 1.2);
+    const int pocet = rostliny ? 10000 : 100000;
+    for (int i = 0; i < pocet; ++i) {
+        std::vector<tBod> body;
+        const double cx = x(g), cy = y(g);
+        if (rostliny) {
+            const double rr = r(g);
+            for (int k = 0; k < 32; ++k)
+                body.push_back({cx + rr * std::cos(2 * M_PI * k / 32), cy + rr * std::sin(2 * M_PI * k / 32)});
+        } else {
+            const int n = 4 + int(g() % 7);
+            for (int k = 0; k < n; ++k) body.push_back({cx + d(g), cy + d(g)});
+        }
+        projekt.VsechnyPrvky.Add(new tObrysovyPrvek(std::move(body), rostliny, Barva::RGB(g() % 256, g() % 256, 0)),
+                                 false);
+    }
+}
+
+void PripravPlatno(tPlatno &p, QImage &obraz) {
+    p.PripravProPainter(&obraz, QRect(0, 0, kSirka, kVyska), true, true);
+    p.fKX = 40;
+    p.fKY = -40;
+    p.TransPrjXy(0, kVyska, p.LimX1, p.LimY1);
+    p.TransPrjXy(kSirka, 0, p.LimX2, p.LimY2);
+}
+
+void PrekresleniOdPozadi(benchmark::State &state) {
+    const bool rostliny = state.range(0) != 0;
+    tProjekt projekt;
+    NaplnProjekt(projekt, rostliny);
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    tPlatno p;
+    PripravPlatno(p, obraz);
+    tOkno okno;
+    okno.Projekt = &projekt;
+    okno.Prvky = &projekt.VsechnyPrvky;
+    p.MatOkno = &okno;
+    tUniCanvas &c = *p.UniCanvas;
+    for (auto _ : state) {
+        bool prerusil = false;
+        c.BeginDraw();
+        c.VyhlazovaniNastavit(false);
+        c.Clear(0xFFFFFFFFu);
+        CastiObrazu::PrekresliNove(projekt, &p, coPozadi, QRect(0, 0, kSirka, kVyska), false, prerusil, nullptr,
+                                   false, false, 100, false, true);
+        c.EndDraw();
+    }
+    state.SetItemsProcessed(state.iterations() * projekt.VsechnyPrvky.Count());
+}
+
+void PrimoQPainter(benchmark::State &state) {
+    const bool rostliny = state.range(0) != 0;
+    tProjekt projekt;
+    NaplnProjekt(projekt, rostliny);
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    tPlatno p;
+    PripravPlatno(p, obraz);
+    struct tPolozka {
+        QPolygonF body;
+        QColor barva;
+    };
+    std::vector<tPolozka> polozky;
+    for (int i = 0; i < projekt.VsechnyPrvky.Count(); ++i) {
+        auto *e = static_cast<tObrysovyPrvek *>(projekt.VsechnyPrvky.GetItem(i));
+        tPolozka q;
+        for (const tBod &b : e->fBody) {
+            double x, y;
+            p.TransMonXyDouble(b.xx, b.yy, x, y);
+            q.body << QPointF(x, y);
+        }
+        q.barva = QColor(e->fBarva & 0xFF, (e->fBarva >> 8) & 0xFF, (e->fBarva >> 16) & 0xFF);
+        polozky.push_back(q);
+    }
+    for (auto _ : state) {
+        QPainter q(&obraz);
+        q.fillRect(obraz.rect(), Qt::white);
+        for (const tPolozka &e : polozky) {
+            q.setPen(QPen(e.barva, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            if (rostliny) {
+                q.setBrush(e.barva);
+                q.drawPolygon(e.body, Qt::OddEvenFill);
+            } else {
+                q.drawPolyline(e.body);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(polozky.size()));
+}
+
+} // namespace
+
+// Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
+BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimoQPainter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "planview/ui/Obsluha.h"
+
+#include <QLocale>
+#include <QWidget>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "core/ConfigDat.h"
+#include "planview/ui/ZobrazeniForm.h"
+
+namespace {
+// A colour equal to the background is replaced by white, so that it stays visible.
+TColor ProtiPozadi(TColor c, TColor pozadi) { return c == pozadi ? TColor(0xFFFFFF) : c; }
+} // namespace
+
+tObsluha::tObsluha(TZobrazeniForm *rodic) : Rodic(rodic) {
+    TypOkna = rodic ? uint8_t(rodic->Okno().Info.fTypOkna) : uint8_t(toPudorys);
+}
+
+void tObsluha::VyvolejPrekresleniRodice(int cast) {
+    if (Rodic) Rodic->VyvolejPrekresleni(tCastiObrazu(cast));
+}
+
+void tObsluha::MouseDown(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers) {
+    if (AktButtons == 0) {
+        PrvneX = LastX = x;
+        PrvneY = LastY = y;
+    }
+    AktButtons |= uint8_t(tlacitko & 0xFF);
+    Aktivni = AktButtons != 0;
+    NoveSouradnice(x, y);
+    VyvolejPrekresleniRodice(coObsluha);
+}
+
+void tObsluha::MouseMove(Qt::KeyboardModifiers, double x, double y) {
+    if (AktButtons == 0) return;
+    if (std::fabs(x - LastX) <= 1e-8 && std::fabs(y - LastY) <= 1e-8) return;
+    NoveSouradnice(x, y);
+    VyvolejPrekresleniRodice(coObsluha);
+}
+
+void tObsluha::MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers) {
+    AktButtons &= uint8_t(~uint8_t(tlacitko & 0xFF));
+    Aktivni = AktButtons != 0;
+    NoveSouradnice(x, y);
+    VyvolejPrekresleniRodice(coObsluha);
+}
+
+// ---- measuring ----
+
+void tMereniVzdalenosti::NoveSouradnice(double x, double y) {
+    LastX = x;
+    LastY = y;
+    Delka = std::hypot(x - PrvneX, y - PrvneY);
+    Vymera = std::fabs((x - PrvneX) * (y - PrvneY));
+}
+
+void tMereniVzdalenosti::DejInformace(QString &radek1, QString &radek2) const {
+    const QLocale l;
+    if (TypOkna == toRozvrzeniTisku) {
+        radek1 = QStringLiteral("d = %1 mm").arg(l.toString(Delka, 'f', 2));
+        radek2.clear();
+    } else {
+        radek1 = QStringLiteral("d = %1 m").arg(l.toString(Delka, 'f', 2));
+        radek2 = QStringLiteral("S = %1 m²").arg(l.toString(Vymera, 'f', 2));
+    }
+}
+
+void tMereniVzdalenosti::Zobraz(tPlatno *Kde) {
+    if (!Kde || !Kde->UniCanvas) return;
+    tUniCanvas &c = *Kde->UniCanvas;
+    const double s = Kde->dpiX / 96.0;
+    const double kx = Kde->TransPrjDouble(8 * s), ky = kx;
+    const float puvodni = c.Opacity();
+    c.SetOpacity(0.7f);
+    c.XXPen.SetStyle(psSolid);
+    c.XXPen.SetWidth(float(s));
+    c.XXPen.SetColor(Kde->Pozadi == 0 ? 0xFFFFFF : 0);
+    c.Line(PrvneX, PrvneY, LastX, LastY);
+    c.XXPen.SetColor(ProtiPozadi(0xFFA0A0, Kde->Pozadi));
+    c.Rectangle(PrvneX, PrvneY, LastX, LastY);
+    c.XXPen.SetColor(ProtiPozadi(0x0000FF, Kde->Pozadi));
+    for (const auto &[x, y] : {std::pair{PrvneX, PrvneY}, std::pair{LastX, LastY}}) {
+        c.Line(x - kx, y, x + kx, y);
+        c.Line(x, y - ky, x, y + ky);
+    }
+    c.SetOpacity(puvodni);
+}
+
+// ---- pan ----
+
+void tPosunVykresu::NoveSouradnice(double x, double y) {
+    if (std::fabs(x - LastX) <= 1e-8 && std::fabs(y - LastY) <= 1e-8) return;
+    LastX = x;
+    LastY = y;
+    if (Rodic) Rodic->PripravCasovacObsluhy(50);
+}
+
+void tPosunVykresu::PosunNyni() {
+    if (!Rodic) return;
+    tPlatno &p = Rodic->Platno();
+    p.PosunX += PrvneX - LastX;
+    p.PosunY += PrvneY - LastY;
+    // The grabbed plan point is under the pointer again.
+    LastX = PrvneX;
+    LastY = PrvneY;
+    Rodic->PrepocitejPlatno(false);
+    Rodic->NastavPosuvnikyPodlePosunuti();
+    Rodic->VyvolejPrekresleni(coPozadi);
+}
+
+void tPosunVykresu::MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) {
+    tObsluha::MouseUp(tlacitko, x, y, shift);
+    if (LastX != PrvneX || LastY != PrvneY) PosunNyni();
+    VyvolejPrekresleniRodice(coObsluha);
+}
+
+// ---- zoom box ----
+
+void tZmenaMeritka::NoveSouradnice(double x, double y) {
+    if (!Rodic) return;
+    const QWidget *pb = Rodic->PaintBox();
+    const double m = pb->width() > 0 ? double(pb->height()) / pb->width() : 1;
+    const double w = std::fabs(x - PrvneX);
+    const double sirkaZVysky = m > 0 ? std::fabs(y - PrvneY) / m : 0;
+    if (sirkaZVysky > w) {
+        LastX = PrvneX + (x >= PrvneX ? sirkaZVysky : -sirkaZVysky);
+        LastY = y;
+    } else {
+        LastX = x;
+        LastY = PrvneY + (y >= PrvneY ? w * m : -w * m);
+    }
+}
+
+void tZmenaMeritka::MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) {
+    tObsluha::MouseUp(tlacitko, x, y, shift);
+    if (!Rodic) return;
+    tPlatno &p = Rodic->Platno();
+    const double a = std::fabs(LastX - PrvneX);
+    if (p.TransMonXDouble(a) < 10) return;
+    p.PosunX = (PrvneX + LastX) / 2;
+    p.PosunY = (PrvneY + LastY) / 2;
+    const tObrazovka o = PohledOkna::DejObrazovku();
+    const double sirkaMonitoru = ConfigDat::Config().SirkaMonitoru > 0 ? ConfigDat::Config().SirkaMonitoru : 480.0;
+    const double pb = std::max(1, Rodic->PaintBox()->width());
+    double nove = std::trunc(a / (pb / o.SirkaPx * sirkaMonitoru / 1000) * 1000) / 1000;
+    if (TypOkna == toRozvrzeniTisku) nove /= 1000;
+    Rodic->PrepocitejPlatno(false);
+    Rodic->NastavPosuvnikyPodlePosunuti();
+    Rodic->NastavMeritko(nove);
+    Rodic->VyvolejPrekresleni(coPozadi);
+}
+
+void tZmenaMeritka::Zobraz(tPlatno *Kde) {
+    if (!Kde || !Kde->UniCanvas) return;
+    tUniCanvas &c = *Kde->UniCanvas;
+    c.XXPen.SetStyle(psSolid);
+    c.XXPen.SetWidth(float(3 * Kde->dpiX / 96.0));
+    c.XXPen.SetColor(ProtiPozadi(0, Kde->Pozadi));
+    c.Brush.SetStyle(bsClear);
+    c.Rectangle(PrvneX, PrvneY, LastX, LastY);
+}

@@ -1,0 +1,861 @@
+#include "planview/ui/ZobrazeniForm.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "canvas/Grafika.h"
+#include "canvas/UniCanvasPainter.h"
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/Stream.h"
+#include "core/UNIZpravy.h"
+#include "project/ObjektHT.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/SouborProjektu.h"
+#include "project/VodiciCary.h"
+#include "project/KodyPrvku.h"
+#include "project/PrvekPudorysu.h"
+#include "planview/ui/VecForm.h"
+#include "planview/ui/Obsluha.h"
+
+namespace {
+IHlavniOknoPlanu *gHlavniOkno = nullptr;
+
+std::function<bool()> &DotazTazeni() {
+    static std::function<bool()> d;
+    return d;
+}
+
+// A whole wheel step; touchpads send fractions of it.
+constexpr int kKrokKolecka = 120;
+} // namespace
+
+// The paint box: opaque, so nothing erases it before the picture is drawn.
+class TZobrazeniForm::tPaintBox : public QWidget {
+public:
+    explicit tPaintBox(TZobrazeniForm *form) : QWidget(form), fForm(form) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { fForm->PaintBoxPaint(); }
+    void mousePressEvent(QMouseEvent *e) override { fForm->PaintBoxMouseDown(e->button(), e->position(), e->modifiers()); }
+    void mouseMoveEvent(QMouseEvent *e) override { fForm->PaintBoxMouseMove(e->position(), e->modifiers()); }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseUp(e->button(), e->position(), e->modifiers());
+    }
+
+private:
+    TZobrazeniForm *fForm;
+};
+
+TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::make_unique<tPlatno>()) {
+    setWindowTitle(QStringLiteral("Okno"));
+    setFocusPolicy(Qt::StrongFocus);
+    fOkno.Okno = this;
+    fOkno.Meritko = -1;
+    fOkno.Platno = fPlatno.get();
+    fPlatno->MatOkno = &fOkno;
+    fPaintBox = new tPaintBox(this);
+    fVert = new QScrollBar(Qt::Vertical, this);
+    fHoriz = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar *b : {fVert, fHoriz}) {
+        b->setRange(PohledOkna::kPosuvnikMin, PohledOkna::kPosuvnikMax);
+        b->setSingleStep(100);
+        b->setPageStep(1000);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    fCentr = new QToolButton(this);
+    fCentr->setToolTip(QStringLiteral("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
+    fCentr->setFocusPolicy(Qt::NoFocus);
+    connect(fHoriz, &QScrollBar::valueChanged, this, [this](int v) { HorizScrollChange(v); });
+    connect(fVert, &QScrollBar::valueChanged, this, [this](int v) { VertScrollChange(v); });
+    connect(fCentr, &QToolButton::clicked, this, [this] { CentrClick(); });
+    fCasovacObsluhy = new QTimer(this);
+    fCasovacObsluhy->setSingleShot(true);
+    connect(fCasovacObsluhy, &QTimer::timeout, this, [this] {
+        fCasovacObsluhy->stop();
+        if (fObsluha) fObsluha->OnTimer();
+    });
+    switch (ConfigDat::Config().LevePudorys) {
+    case 0: fNovaObsluha = 0; break;
+    case 1: fNovaObsluha = 1; break;
+    case 2: fNovaObsluha = 2; break;
+    default: fNovaObsluha = 0; break;
+    }
+    resize(640, 480);
+    if (gHlavniOkno) gHlavniOkno->PridejOknoVykresu(this);
+}
+
+TZobrazeniForm::~TZobrazeniForm() {
+    fZaviram = true;
+    if (gHlavniOkno) gHlavniOkno->OdeberOknoVykresu(this);
+    if (fOkno.Projekt) fOkno.Projekt->OdeberOkno(this);
+}
+
+// --- binding ------------------------------------------------------------------------------
+
+void TZobrazeniForm::NastavProjekt(tProjekt *projekt, int32_t cislo) {
+    fOkno.Info.Assign(nullptr);
+    fOkno.Projekt = projekt;
+    fOkno.Okno = this;
+    fOkno.CisloOkna = cislo;
+    fOkno.Prvky = projekt ? &projekt->VsechnyPrvky : nullptr;
+    fOkno.Meritko = -1;
+    fPlatno->Projekt = projekt;
+}
+
+void TZobrazeniForm::NastavOkno_RT(tObjektHT *rozvrzeni, tPrvky *prvky, int32_t id) {
+    fOkno.Info.Assign(nullptr);
+    fOkno.Info.fTypOkna = toRozvrzeniTisku;
+    fOkno.Info.fRozvrzeniTisku_RT = rozvrzeni;
+    fOkno.Info.fRozvrzeniTiskuId = id;
+    fOkno.Info.fZobrazitCasti.NastavProRozvrzeniTisku();
+    if (prvky) fOkno.Prvky = prvky;
+}
+
+void TZobrazeniForm::NastavOkno_Teren(tObjektHT *teren, tPrvky *prvky, int32_t id) {
+    fOkno.Info.Assign(nullptr);
+    fOkno.Info.fTypOkna = toTeren;
+    fOkno.Info.fTer = teren;
+    fOkno.Info.fTerId = id;
+    fOkno.Info.fZobrazitCasti.NastavProTeren();
+    if (prvky) fOkno.Prvky = prvky;
+}
+
+QString TZobrazeniForm::JmenoOkna(const QString &nazevSouboru, const tInfoOknaObj &info) {
+    QString jmeno = QFileInfo(nazevSouboru).fileName();
+    if (jmeno.toUpper().endsWith(QStringLiteral(".PRJ"))) jmeno.chop(4);
+    return jmeno + QStringLiteral(" - ") + info.DejTypOknaSlovne();
+}
+
+void TZobrazeniForm::VytvorJmenoOkna() {
+    setWindowTitle(JmenoOkna(fOkno.Projekt ? fOkno.Projekt->NazevSouboru : QString(), fOkno.Info));
+}
+
+void TZobrazeniForm::Uvolni() {
+    fZaviram = true;
+    if (fOkno.Projekt) {
+        fOkno.Projekt->OdeberOkno(this);
+        fOkno.Projekt = nullptr;
+    }
+    deleteLater();
+}
+
+// --- view ---------------------------------------------------------------------------------
+
+bool TZobrazeniForm::TahneSe() {
+    const auto &d = DotazTazeni();
+    return d && d();
+}
+
+std::function<bool()> TZobrazeniForm::NastavDotazTazeni(std::function<bool()> dotaz) {
+    auto s = std::move(DotazTazeni());
+    DotazTazeni() = std::move(dotaz);
+    return s;
+}
+
+bool TZobrazeniForm::Zaneprazdneno() const { return TahneSe() || NastrojAktivni(); }
+
+void TZobrazeniForm::DejMezeMeritek(double &min, double &max, double &standard) const {
+    PohledOkna::DejMezeMeritek(fOkno.Info.fTypOkna, min, max, standard);
+}
+
+void TZobrazeniForm::NastavMeritko(double meritko) {
+    if (Zaneprazdneno()) return;
+    const double m = PohledOkna::OmezMeritko(fOkno.Info.fTypOkna, meritko);
+    if (m == fOkno.Meritko) return;
+    fOkno.Meritko = m;
+    fPlatno->Meritko = m;
+    PrepocitejPlatno(true);
+    UKAZ_STAV();
+}
+
+void TZobrazeniForm::ZvetsiMeritko() {
+    NastavMeritko(PohledOkna::DalsiMeritko(fOkno.Info.fTypOkna, fOkno.Meritko, true));
+}
+
+void TZobrazeniForm::ZmensiMeritko() {
+    NastavMeritko(PohledOkna::DalsiMeritko(fOkno.Info.fTypOkna, fOkno.Meritko, false));
+}
+
+void TZobrazeniForm::UkazVybranePrvky() {
+    tProjekt *p = fOkno.Projekt;
+    if (!p || p->Vyber.Count() == 0) return;
+    tObalka o;
+    bool prvni = true;
+    for (int i = 0; i < p->Vyber.Count(); ++i) {
+        tObjektHT *prvek = p->Vyber.GetItem(i);
+        if (!prvek) continue;
+        prvek->PripravObalku();
+        if (prvni) o = prvek->Obalka;
+        else o.ZvetsiOObalku(prvek->Obalka);
+        prvni = false;
+    }
+    if (prvni) return;
+    fPlatno->PosunX = (o.x1 + o.x2) / 2;
+    fPlatno->PosunY = (o.y1 + o.y2) / 2;
+    PrepocitejPlatno(true);
+    const tPlatno &k = *fPlatno;
+    if (k.LimX1 <= o.x1 && k.LimY1 <= o.y1 && o.x2 <= k.LimX2 && o.y2 <= k.LimY2) return;
+    const double vyska = k.LimY2 - k.LimY1, sirka = k.LimX2 - k.LimX1;
+    if (!(vyska > 0) || !(sirka > 0)) return;
+    const double r = std::max((o.y2 - o.y1) / vyska, (o.x2 - o.x1) / sirka);
+    double mn, mx, st;
+    DejMezeMeritek(mn, mx, st);
+    double nove = fOkno.Meritko * r / 0.5;
+    if (p->Vyber.Count() == 1) nove = std::max(nove, st);
+    nove = std::max(nove, st / 2);
+    NastavMeritko(nove);
+    PrepocitejPlatno(true);
+}
+
+void TZobrazeniForm::PrepocitejPlatno(bool prekreslit) {
+    PohledOkna::PrepocitejPlatno(fOkno, *fPlatno, fPaintBox->width(), fPaintBox->height(), fLimity, fKroky);
+    fHoriz->setSingleStep(fKroky.HorizMaly);
+    fHoriz->setPageStep(fKroky.HorizVelky);
+    fVert->setSingleStep(fKroky.VertMaly);
+    fVert->setPageStep(fKroky.VertVelky);
+    if (prekreslit) Prekresli();
+}
+
+void TZobrazeniForm::VyvolejPrekresleni(tCastiObrazu cast) {
+    const tZobrazitCastiObrazu &L = fOkno.Info.fZobrazitCasti;
+    const auto pozice = [&](tCastiObrazu c) -> int {
+        const auto it = std::find(L.begin(), L.end(), c);
+        return it == L.end() ? -1 : int(it - L.begin());
+    };
+    const int ted = pozice(fPrekreslitOdCasti);
+    if (ted < 0 || pozice(cast) < ted) fPrekreslitOdCasti = cast;
+    fPaintBox->update();
+}
+
+void TZobrazeniForm::Prekresli() {
+    fDokreslit = true;
+    VyvolejPrekresleni(coPozadi);
+}
+
+void TZobrazeniForm::SETSYNC() {
+    if (fOkno.Projekt) fPosledniPrekresleniPri = fOkno.Projekt->CisloPosledniOperace;
+}
+
+bool TZobrazeniForm::OUTOFSYNC() const {
+    return fOkno.Projekt && fPosledniPrekresleniPri != fOkno.Projekt->CisloPosledniOperace;
+}
+
+void TZobrazeniForm::NastavPosuvnik(QScrollBar *bar, int pozice) {
+    const bool p = fPosuvnikyProgramove;
+    fPosuvnikyProgramove = true;
+    bar->setValue(pozice);
+    fPosuvnikyProgramove = p;
+}
+
+void TZobrazeniForm::NastavPosuvnikyPodlePosunuti() {
+    fLastHorizScroll = PohledOkna::PoziceZPosunu(fPlatno->PosunX);
+    fLastVertScroll = PohledOkna::PoziceZPosunu(-fPlatno->PosunY);
+    NastavPosuvnik(fHoriz, fLastHorizScroll);
+    NastavPosuvnik(fVert, fLastVertScroll);
+}
+
+void TZobrazeniForm::HorizScrollChange(int pozice) {
+    if (fPosuvnikyProgramove) return;
+    double d;
+    const int maly = fHoriz->singleStep();
+    if (pozice <= fHoriz->minimum() && fLastHorizScroll == fHoriz->minimum() + 1) d = -maly;
+    else if (pozice >= fHoriz->maximum() && fLastHorizScroll == fHoriz->maximum() - 1) d = maly;
+    else d = pozice - fLastHorizScroll;
+    PosunZobrazeni(d / 100, 0);
+    fLastHorizScroll = PohledOkna::PoziceZPosunu(pozice / 100.0);
+    NastavPosuvnik(fHoriz, fLastHorizScroll);
+}
+
+void TZobrazeniForm::VertScrollChange(int pozice) {
+    if (fPosuvnikyProgramove) return;
+    double d;
+    const int maly = fVert->singleStep();
+    if (pozice <= fVert->minimum() && fLastVertScroll == fVert->minimum() + 1) d = -maly;
+    else if (pozice >= fVert->maximum() && fLastVertScroll == fVert->maximum() - 1) d = maly;
+    else d = pozice - fLastVertScroll;
+    PosunZobrazeni(0, -d / 100);
+    fLastVertScroll = PohledOkna::PoziceZPosunu(pozice / 100.0);
+    NastavPosuvnik(fVert, fLastVertScroll);
+}
+
+void TZobrazeniForm::PosunPosuvniky(int dx, int dy, int delitel) {
+    if (Zaneprazdneno() || delitel == 0) return;
+    if (dx != 0) {
+        int krok = std::abs(dx) == 1 ? fHoriz->singleStep() : fHoriz->pageStep();
+        if (dx < 0) krok = -krok;
+        fHoriz->setValue(fHoriz->value() + krok / delitel);
+    }
+    if (dy != 0) {
+        int krok = std::abs(dy) == 1 ? fVert->singleStep() : fVert->pageStep();
+        if (dy < 0) krok = -krok;
+        fVert->setValue(fVert->value() + krok / delitel);
+    }
+}
+
+void TZobrazeniForm::PosunZobrazeni(double dx, double dy) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    fPlatno->PosunX += dx;
+    fPlatno->PosunY += dy;
+    PrepocitejPlatno(false);
+    VyvolejPrekresleni(coPozadi);
+}
+
+void TZobrazeniForm::CentrClick() {
+    NastavPosuvnik(fHoriz, 0);
+    NastavPosuvnik(fVert, 0);
+    fPlatno->PosunX = fPlatno->PosunY = 0;
+    fLastHorizScroll = fLastVertScroll = 0;
+    PrepocitejPlatno(false);
+    VyvolejPrekresleni(coPozadi);
+}
+
+void TZobrazeniForm::ZmenVelikostOkna() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) showNormal();
+    else showMaximized();
+}
+
+QString TZobrazeniForm::TextMeritka() const {
+    const double m = fOkno.Meritko;
+    const int desetin = std::fabs(m - std::trunc(m)) < 0.01 ? 0 : 2;
+    return QStringLiteral("M 1:%1").arg(m, 0, 'f', desetin);
+}
+
+void TZobrazeniForm::UKAZ_STAV() {
+    if (!gHlavniOkno || fOkno.Info.fTypOkna == toPerspektiva) return;
+    gHlavniOkno->UkazMeritko(TextMeritka());
+    if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
+        gHlavniOkno->UkazRastr(QStringLiteral("R %1").arg(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat, 0, 'f', 6));
+    else
+        gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
+}
+
+// --- record -------------------------------------------------------------------------------
+
+void TZobrazeniForm::Put(TStream &s) const {
+    PohledOkna::tStavOkna st;
+    st.Stav = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    st.Meze = geometry();
+    PohledOkna::PutOkno(fOkno, *fPlatno, st, s);
+}
+
+void TZobrazeniForm::Get(TStream &s) {
+    PohledOkna::GetOkno(fOkno, *fPlatno, fStavPriCteni, s);
+    fPlatno->Meritko = fOkno.Meritko;
+    if (fStavPriCteni.Stav != 2) setGeometry(fStavPriCteni.Meze);
+    PrepocitejPlatno(false);
+    NastavPosuvnikyPodlePosunuti();
+    fPaintboxResized = true;
+}
+
+bool TZobrazeniForm::xxINICIALIZACE() {
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return false;
+    tInfoOknaObj &i = fOkno.Info;
+    switch (i.fTypOkna) {
+    case toRozvrzeniTisku: {
+        tObjektHT *rt = p->Rozvrzeni.NajdiPrvek(i.fRozvrzeniTiskuId);
+        if (!rt) return true;
+        i.fRozvrzeniTisku_RT = rt;
+        return false;
+    }
+    case toTeren: {
+        tObjektHT *t = p->Teren.NajdiPrvek(i.fTerId);
+        if (!t) return true;
+        i.fTer = t;
+        return false;
+    }
+    default: fOkno.Prvky = &p->VsechnyPrvky; return false;
+    }
+}
+
+// --- painting -----------------------------------------------------------------------------
+
+void TZobrazeniForm::PaintBoxPaint() {
+    if (!fOkno.Projekt || fKresli) return;
+    Vykresli();
+}
+
+void TZobrazeniForm::Vykresli() {
+    // No paint inside a paint: the input test holds back events, but be sure of it anyway.
+    if (fKresli) return;
+    fKresli = true;
+    ++fPocetKresleni;
+    tPlatno &p = *fPlatno;
+    const QRect rect(0, 0, fPaintBox->width(), fPaintBox->height());
+    if (fPaintboxResized) {
+        fPaintboxResized = false;
+        p.UvolniUniCanvas();
+    }
+    auto *canvas = dynamic_cast<tHtwPainterCanvas *>(p.UniCanvas);
+    if (!canvas) {
+        p.PripravProPainter(fPaintBox, rect, false, true);
+        p.NastavBarvyBgra2(fOkno.Info.fTypOkna, 0);
+    } else {
+        canvas->BindDC(fPaintBox, rect);
+    }
+    PrepocitejPlatno(false);
+    p.ChybyPriVykreslovani.clear();
+    bool prerusil = false;
+    p.UniCanvas->BeginDraw();
+    p.UniCanvas->VyhlazovaniNastavit(ConfigDat::Config().Vyhlazovani2D);
+    try {
+        p.UniCanvas->Clear(ConfigDat::Config().DejBarevneSchema(fOkno.Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u);
+        switch (fOkno.Info.fTypOkna) {
+        case toPudorys:
+        case toTeren:
+            CastiObrazu::PrekresliNove(*fOkno.Projekt, &p, fPrekreslitOdCasti, rect, true, prerusil, nullptr, false,
+                                       false, fOkno.Meritko, false, true);
+            break;
+        case toRozvrzeniTisku:
+            CastiObrazu::PrekresliRTNove(*fOkno.Projekt, &p, fPrekreslitOdCasti, rect, fOkno.Info.fRozvrzeniTisku_RT,
+                                         true, prerusil);
+            break;
+        default: break;
+        }
+    } catch (const ExHortana &e) {
+        p.ChybyPriVykreslovani.PoznamenejChybu(e.Zprava());
+    } catch (const std::exception &e) {
+        p.ChybyPriVykreslovani.PoznamenejChybu(QString::fromLocal8Bit(e.what()));
+    }
+    p.UniCanvas->EndDraw();
+    fKresli = false;
+    if (prerusil) {
+        ++fPocetPreruseni;
+        // The input that stopped the picture is delivered first; asking for the paint at once
+        // would let the next paint take that input again before anyone has seen it.
+        QTimer::singleShot(10, fPaintBox, [pb = fPaintBox] { pb->update(); });
+    } else {
+        fPrekreslitOdCasti = coPopredi;
+        fDokreslit = false;
+    }
+    if (!p.ChybyPriVykreslovani.isEmpty() && gHlavniOkno)
+        gHlavniOkno->UkazPoznamku(this, p.ChybyPriVykreslovani.TextProZobrazeni());
+    SETSYNC();
+}
+
+// --- mouse tools --------------------------------------------------------------------------
+
+bool TZobrazeniForm::NastrojAktivni() const { return fObsluha && fObsluha->Aktivni; }
+
+void TZobrazeniForm::ZobrazNastroj(tPlatno *Kde) {
+    if (fObsluha) fObsluha->Zobraz(Kde);
+}
+
+void TZobrazeniForm::PripravCasovacObsluhy(int ms) {
+    fCasovacObsluhy->stop();
+    fCasovacObsluhy->setInterval(ms);
+    fCasovacObsluhy->start();
+}
+
+void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!fOkno.Projekt || TahneSe()) return;
+    if (!NastrojAktivni()) {
+        // A left press on an empty selection takes the default tool; the middle button pans.
+        if (tlacitko == Qt::MiddleButton) fObsluha = std::make_unique<tPosunVykresu>(this);
+        else if (tlacitko == Qt::LeftButton && fOkno.Projekt->Vyber.Count() == 0) {
+            switch (fNovaObsluha) {
+            case 1: fObsluha = std::make_unique<tZmenaMeritka>(this); break;
+            case 2: fObsluha = std::make_unique<tPosunVykresu>(this); break;
+            default: fObsluha = std::make_unique<tMereniVzdalenosti>(this); break;
+            }
+        } else {
+            return;
+        }
+    }
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseDown(tlacitko, x, y, shift);
+}
+
+void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!NastrojAktivni()) return;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseMove(shift, x, y);
+}
+
+void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
+    if (!NastrojAktivni()) return;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    fObsluha->MouseUp(tlacitko, x, y, shift);
+}
+
+// --- events -------------------------------------------------------------------------------
+
+void TZobrazeniForm::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    if (fZaviram) return;
+    const int w = width(), h = height();
+    const int sv = 17, sh = 16;
+    fHoriz->setGeometry(0, h - sh - 1, std::max(0, w - sv - 2), sh);
+    fVert->setGeometry(w - sv - 1, 0, sv, std::max(0, h - sh - 2));
+    fPaintBox->setGeometry(0, 0, std::max(1, w - sv - 2), std::max(1, h - sh - 2));
+    fCentr->setGeometry(w - sv - 1, h - sh - 1, sv, sh);
+    fPaintboxResized = true;
+    if (fOkno.Projekt) PrepocitejPlatno(true);
+}
+
+void TZobrazeniForm::closeEvent(QCloseEvent *e) {
+    fZaviram = true;
+    QWidget::closeEvent(e);
+}
+
+void TZobrazeniForm::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
+        fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
+        UKAZ_STAV();
+        if (ConfigDat::Config().DalsiOkna2D == 2) SETSYNC();
+        else if (OUTOFSYNC()) Prekresli();
+        if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+    }
+}
+
+void TZobrazeniForm::wheelEvent(QWheelEvent *e) {
+    // Touchpads send deltas well below one step; the remainder is kept so that they add up.
+    fZbytekKolecka += e->angleDelta().y();
+    while (fZbytekKolecka >= kKrokKolecka) {
+        fZbytekKolecka -= kKrokKolecka;
+        if (e->modifiers() & Qt::ControlModifier) ZvetsiMeritko();
+        else PosunPosuvniky(0, -1, 1);
+    }
+    while (fZbytekKolecka <= -kKrokKolecka) {
+        fZbytekKolecka += kKrokKolecka;
+        if (e->modifiers() & Qt::ControlModifier) ZmensiMeritko();
+        else PosunPosuvniky(0, 1, 1);
+    }
+    e->accept();
+}
+
+void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool jenShift = m == Qt::ShiftModifier;
+    const tTypOkna typ = fOkno.Info.fTypOkna;
+    int kod = 0;
+    switch (e->key()) {
+    case Qt::Key_Home: kod = 1003; break;
+    case Qt::Key_End: kod = 1004; break;
+    case Qt::Key_Left: kod = m == 0 ? 1013 : jenShift ? 1099 : 0; break;
+    case Qt::Key_Right: kod = m == 0 ? 1014 : jenShift ? 1100 : 0; break;
+    case Qt::Key_Up: kod = m == 0 ? 1015 : jenShift ? 1101 : 0; break;
+    case Qt::Key_Down: kod = m == 0 ? 1016 : jenShift ? 1102 : 0; break;
+    case Qt::Key_F5: kod = 1026; break;
+    case Qt::Key_Escape:
+        if (fOkno.Projekt && fOkno.Projekt->Vyber.Count() > 0) kod = 1027;
+        if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+        break;
+    default: break;
+    }
+    if (kod == 0 && (m & ~Qt::ShiftModifier) == 0 && e->text().size() == 1) {
+        // Letter keys, tested from top to bottom: the plan's B comes before the terrain's.
+        const QChar z = e->text().at(0).toUpper();
+        const bool P = typ == toPudorys, L = typ == toRozvrzeniTisku, T = typ == toTeren;
+        tProjekt *p = fOkno.Projekt;
+        const bool prazdny = !p || p->Vyber.Count() == 0;
+        const auto vynut = [&](tTypAkce a) {
+            if (p) p->VynutitTypAkce = p->VynutitTypAkce == a ? aNic : a;
+        };
+        switch (z.unicode()) {
+        case 'R': if (P || T) kod = 1128; break;
+        case 'T': if (P || T) kod = 1129; break;
+        case 'P': if (P) { vynut(aPresun); e->accept(); return; } break;
+        case 'B':
+            if (P) { vynut(aBodPresun); e->accept(); return; }
+            if (T) kod = 1701;
+            break;
+        case 'I': if (P) { vynut(aBodNovy); e->accept(); return; } break;
+        case 'Q': if (P || L) kod = 1601; break;
+        case 'W': if (P || L) kod = 1602; break;
+        case 'E': if (P || L) kod = 1600; break;
+        case 'S': if (P || L) kod = jenShift ? 1197 : 1198; break;
+        case 'D': if (P || L || T) kod = 1138; break;
+        case 'X': if (P || L || T) kod = 1136; break;
+        case 'Y': if (P || L || T) kod = 1135; break;
+        case 'U': if (P || L || T) kod = 1137; break;
+        case 'V': if (P || L || T) kod = 1153; break;
+        case 'N': if (P || L || T) kod = 1139; break;
+        case 'H': if (T) kod = prazdny ? 1702 : 1710; break;
+        case 'O': if (T) kod = prazdny ? 1703 : 1711; break;
+        default: break;
+        }
+        if (kod == 1701 && p) {
+            for (int i = 0; i < p->Vyber.Count(); ++i)
+                if (tObjektHT *o = p->Vyber.GetItem(i)) o->Sel = 0;
+            p->Vyber.Clear();
+        }
+    }
+    if (kod == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    PosliPrikaz(this, kod, 0);
+}
+
+// --- command dispatcher -------------------------------------------------------------------
+
+void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
+    // During a drag or with an active tool a command is not even counted as an operation.
+    if (Zaneprazdneno()) return;
+    tProjekt *p = fOkno.Projekt;
+    const tTypOkna typ = fOkno.Info.fTypOkna;
+    const bool je3D = typ == toAxonometrie || typ == toPerspektiva;
+    tObjektHT *rt = typ == toRozvrzeniTisku ? fOkno.Info.fRozvrzeniTisku_RT : nullptr;
+    (void)lParam;
+    (void)je3D;
+    try {
+        switch (kod) {
+        case 1003: ZvetsiMeritko(); break;
+        case 1004: ZmensiMeritko(); break;
+        case 1009: showMaximized(); break;
+        case 1013: PosunPosuvniky(-1, 0, 1); break;
+        case 1014: PosunPosuvniky(1, 0, 1); break;
+        case 1015: PosunPosuvniky(0, -1, 1); break;
+        case 1016: PosunPosuvniky(0, 1, 1); break;
+        case 1099: PosunPosuvniky(-1, 0, 10); break;
+        case 1100: PosunPosuvniky(1, 0, 10); break;
+        case 1101: PosunPosuvniky(0, -1, 10); break;
+        case 1102: PosunPosuvniky(0, 1, 10); break;
+        case 1020:
+            if (p) p->Uloz(false);
+            break;
+        case 1021:
+            if (p) p->Uloz(true);
+            break;
+        case 1022:
+            if (p) p->Zavri();
+            break;
+        case 1026: ZmenVelikostOkna(); break;
+        case 1027:
+            if (p && p->Vyber.Count() > 0) {
+                for (int i = 0; i < p->Vyber.Count(); ++i)
+                    if (tObjektHT *o = p->Vyber.GetItem(i)) o->Sel = 0;
+                p->Vyber.Clear();
+                CastiObrazu::VyvolejPrekresleniVsech(*p, coPrvkyNevybrane);
+            }
+            break;
+        case 1044:
+            if (p) p->ZmenDatum(1, 0);
+            break;
+        case 1045:
+            if (p) p->ZmenDatum(-1, 0);
+            break;
+        case 1046:
+            if (p) p->ZmenDatum(0, 1);
+            break;
+        case 1047:
+            if (p) p->ZmenDatum(0, -1);
+            break;
+        case 1051: close(); break;
+        case 1075:
+            if (p) p->Undo(this);
+            break;
+        case 1076:
+            if (p) p->Redo(this);
+            break;
+        case 1077:
+            if (p) p->ZmenCas(30);
+            break;
+        case 1078:
+            if (p) p->ZmenCas(-30);
+            break;
+        case 1110: UkazVybranePrvky(); break;
+        case 1115:
+            activateWindow();
+            setFocus();
+            break;
+        case 1135: VodiciCary::PridejVodiciCaru(p, this, rt, vCaraVodorovnaPrimka); break;
+        case 1136: VodiciCary::PridejVodiciCaru(p, this, rt, vCaraSvislaPrimka); break;
+        case 1137: VodiciCary::PridejVodiciCaru(p, this, rt, vCaraSikmaPrimka); break;
+        case 1138: VodiciCary::PridejVodiciCaru(p, this, rt, vCaraKruznice); break;
+        case 1139: VodiciCary::OdstranVodiciCary(p, rt); break;
+        case 1140: VodiciCary::PrepniPrichytavani(p, rt); break;
+        case 1148:
+        case 1149:
+        case 1150:
+            if (p) {
+                const tTypAkce a = kod == 1148 ? aPresun : kod == 1149 ? aBodPresun : aBodNovy;
+                p->VynutitTypAkce = p->VynutitTypAkce == a ? aNic : a;
+            }
+            break;
+        case 1153: VodiciCary::OtocVodiciCaru(p, rt); break;
+        default:
+            // New elements need a working layer before anything is created.
+            if (kod >= 1999 && kod <= 2100 && p && p->PracovniVrstva < 0)
+                UNI::ZobrazUpozorneni(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+            break;
+        }
+    } catch (const ExAbort &) {
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+    }
+    if (p && fOkno.Projekt == p) p->EndOp();
+}
+
+// --- registration -------------------------------------------------------------------------
+
+namespace ZobrazeniForm {
+IHlavniOknoPlanu *HlavniOkno() { return gHlavniOkno; }
+
+IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno) {
+    IHlavniOknoPlanu *s = gHlavniOkno;
+    gHlavniOkno = okno;
+    return s;
+}
+
+namespace {
+void ZrusVyber(tProjekt &p) {
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (tObjektHT *o = p.Vyber.GetItem(i)) o->Sel = 0;
+    p.Vyber.Clear();
+}
+
+// Takes a new element out of its list and the selection again and frees it.
+void OdeberNovy(tOkno &okno, tObjektHT *prvek) {
+    tProjekt &p = *okno.Projekt;
+    p.Vyber.Remove(prvek);
+    if (okno.Prvky) {
+        const int i = okno.Prvky->IndexOf(prvek);
+        if (i >= 0) okno.Prvky->Delete(i);
+    }
+    if (okno.Prvky != &p.VsechnyPrvky) {
+        const int i = p.VsechnyPrvky.IndexOf(prvek);
+        if (i >= 0) p.VsechnyPrvky.Delete(i);
+    }
+    delete prvek;
+    p.BACKUP_CANCEL();
+}
+} // namespace
+
+tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsiParametryPrvku *parametry,
+                           bool oznamitNovy, bool vybrat) {
+    if (!prvek) return nullptr;
+    tProjekt *p = okno.Projekt;
+    if (!p) {
+        delete prvek;
+        return nullptr;
+    }
+    if (auto *pp = dynamic_cast<tPrvekPudorysu *>(prvek); pp && okno.Platno && !(parametry && parametry->NenastavovatSouradnice)) {
+        pp->X = okno.Platno->PosunX;
+        pp->Y = okno.Platno->PosunY;
+    }
+    ZrusVyber(*p);
+    p->Backup(okno.Okno, nullptr, false);
+    tPrvky *seznam = okno.Prvky ? okno.Prvky : &p->VsechnyPrvky;
+    prvek->SetIdPrvku(seznam->DejVolneIdPrvku());
+    seznam->Add(prvek);
+    if (oznamitNovy) prvek->Changed(chNovy, 0, 0);
+    if (vybrat) {
+        prvek->Sel = 1;
+        p->Vyber.Add(prvek, false);
+    } else {
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+    }
+    const auto hotovo = [&] {
+        p->SetZmeneno(true);
+        p->BACKUP_DOPLNJEDEN(prvek);
+    };
+    if (!sDialogem) {
+        hotovo();
+        return prvek;
+    }
+    std::unique_ptr<QDialog> dialog(VytvorFormularPrvku(int16_t(prvek->WhoAmI(nullptr, p))));
+    auto *vec = dynamic_cast<TVecForm *>(dialog.get());
+    if (!vec) {
+        hotovo();
+        okno.VyvolejPrekresleni(coPrvkyVybrane);
+        return prvek;
+    }
+    tVyber docasny(p);
+    docasny.Add(prvek, false);
+    int vysledek = QDialog::Rejected;
+    try {
+        vec->Nastav(&docasny, &okno, true);
+        vec->NastavDalsiParametryPrvku(parametry);
+        vysledek = vec->exec();
+    } catch (const ExHortana &e) {
+        // The element must not stay outside its undo step: it goes as on Cancel.
+        OdeberNovy(okno, prvek);
+        if (!dynamic_cast<const ExAbort *>(&e)) UNI::ZobrazUpozorneni(e.Zprava());
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+        return nullptr;
+    }
+    if (vysledek == ModalniVysledek::mrCancel) {
+        OdeberNovy(okno, prvek);
+        okno.VyvolejPrekresleni(coPrvkyNevybrane);
+        return nullptr;
+    }
+    hotovo();
+    okno.VyvolejPrekresleni(coPrvkyVybrane);
+    return prvek;
+}
+
+void PouzijObrazovkuSystemu() {
+    PohledOkna::NastavZdrojObrazovky([] {
+        tObrazovka o;
+        if (const QScreen *s = QGuiApplication::primaryScreen()) {
+            o.SirkaPx = s->geometry().width();
+            o.Dpi = int(std::lround(s->logicalDotsPerInchX()));
+        }
+        return o;
+    });
+}
+
+TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
+    auto *f = new TZobrazeniForm;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    int32_t cislo = 1;
+    if (projekt)
+        for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
+    f->NastavProjekt(projekt, cislo);
+    if (projekt) projekt->PridejOkno(f);
+    return f;
+}
+
+void Registruj() {
+    tTvurceOken t;
+    t.Kod = [](IFormularOkna *o) -> int16_t {
+        switch (o->Okno().Info.fTypOkna) {
+        case toAxonometrie: return kKodOknaAxonometrie;
+        case toPerspektiva: return kKodOknaPerspektiva;
+        default: return kKodOknaPudorys;
+        }
+    };
+    t.Put = [](IFormularOkna *o, TStream &s) {
+        if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) f->Put(s);
+        else throw ExHortana(QStringLiteral("Okno nelze uložit."));
+    };
+    // The 3D windows share the record; until their own forms come they open as this form,
+    // so that nothing stored with them is lost.
+    t.Get = [](tProjekt *projekt, int16_t, TStream &s) -> IFormularOkna * {
+        TZobrazeniForm *f = VytvorOkno(projekt);
+        try {
+            f->Get(s);
+        } catch (...) {
+            if (projekt) projekt->OdeberOkno(f);
+            delete f;
+            throw;
+        }
+        return f;
+    };
+    SouborProjektu::RegistrujTvurceOken(std::move(t));
+}
+} // namespace ZobrazeniForm

@@ -1,0 +1,167 @@
+#pragma once
+// The drawing window: one view of one open project (plan, print layout or terrain) as an MDI
+// child. It maps the plan onto its paint box, keeps the picture current by repainting from
+// the earliest changed picture part, and turns command codes into operations.
+#include <QWidget>
+#include <memory>
+
+#include "canvas/PlatnoDat.h"
+#include "planview/PohledOkna.h"
+#include "project/CastiObrazu.h"
+#include "project/Okna.h"
+
+class QScrollBar;
+class QTimer;
+class tObsluha;
+class QToolButton;
+class TZobrazeniForm;
+
+// What only drawing windows need of the main window: its list of drawing windows (with the
+// MDI area), the status panes and the note over a window. Without one the form is a
+// top-level window and shows nothing in a status bar.
+class IHlavniOknoPlanu {
+public:
+    virtual ~IHlavniOknoPlanu() = default;
+    virtual void PridejOknoVykresu(TZobrazeniForm *okno) = 0;
+    virtual void OdeberOknoVykresu(TZobrazeniForm *okno) = 0;
+    // The scale pane ("M 1:100") and the grid pane ("R 1.000000" or "Rastr").
+    virtual void UkazMeritko(const QString &text) {}
+    virtual void UkazRastr(const QString &text) {}
+    // A self-closing note over the window (drawing errors).
+    virtual void UkazPoznamku(QWidget *nad, const QString &text) {}
+    // Brings the actions into line with this window.
+    virtual void NastavOvladaciPrvky(TZobrazeniForm *okno) {}
+};
+
+class TZobrazeniForm : public QWidget, public IFormularOkna, public INastrojOkna {
+public:
+    explicit TZobrazeniForm(QWidget *parent = nullptr);
+    ~TZobrazeniForm() override;
+
+    // --- binding ----------------------------------------------------------------------
+    void NastavProjekt(tProjekt *projekt, int32_t cislo);
+    void NastavOkno_RT(tObjektHT *rozvrzeni, tPrvky *prvky, int32_t id);
+    void NastavOkno_Teren(tObjektHT *teren, tPrvky *prvky, int32_t id);
+    void VytvorJmenoOkna();
+    // The caption text "name - kind" without the window itself.
+    static QString JmenoOkna(const QString &nazevSouboru, const tInfoOknaObj &info);
+
+    // --- IFormularOkna -----------------------------------------------------------------
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu cast) override;
+    void PrepocitejPlatno(bool prekreslit) override;
+    void Prekresli() override;
+    void Uvolni() override;
+    void ProvedPrikaz(int32_t kod, intptr_t lParam) override;
+
+    // --- mouse tools --------------------------------------------------------------------
+    bool NastrojAktivni() const override;
+    void ZobrazNastroj(tPlatno *Kde) override;
+    // The default tool: 0 measure distance, 1 zoom box, 2 pan.
+    void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    tObsluha *Obsluha() const { return fObsluha.get(); }
+    // Stops the tool timer, sets its interval and starts it.
+    void PripravCasovacObsluhy(int ms);
+    // The mouse on the paint box, in paint-box pixels.
+    void PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+    void PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift);
+    void PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+
+    // --- view --------------------------------------------------------------------------
+    void DejMezeMeritek(double &min, double &max, double &standard) const;
+    void NastavMeritko(double meritko);
+    void ZvetsiMeritko();
+    void ZmensiMeritko();
+    void UkazVybranePrvky();
+    void SETSYNC();
+    bool OUTOFSYNC() const;
+    void NastavPosuvnikyPodlePosunuti();
+    void PosunPosuvniky(int dx, int dy, int delitel);
+    virtual void PosunZobrazeni(double dx, double dy);
+    void CentrClick();
+    void ZmenVelikostOkna();
+    void UKAZ_STAV();
+    QString TextMeritka() const;
+
+    // --- the stored record -------------------------------------------------------------
+    void Put(TStream &s) const;
+    void Get(TStream &s);
+    // After a project was read: binds the stored layout or terrain number; true when it is
+    // gone and the window must be dropped.
+    bool xxINICIALIZACE();
+
+    // --- painting ----------------------------------------------------------------------
+    virtual void Vykresli();
+    tPlatno &Platno() { return *fPlatno; }
+    QWidget *PaintBox() const { return fPaintBox; }
+    QScrollBar *HorizScroll() const { return fHoriz; }
+    QScrollBar *VertScroll() const { return fVert; }
+    tCastiObrazu PrekreslitOdCasti() const { return fPrekreslitOdCasti; }
+    const PohledOkna::tLimity &Limity() const { return fLimity; }
+    const PohledOkna::tKrokyPosuvniku &Kroky() const { return fKroky; }
+    // How many paints ran and how many of them were interrupted (for tests and diagnostics).
+    int PocetKresleni() const { return fPocetKresleni; }
+    int PocetPreruseni() const { return fPocetPreruseni; }
+
+    // Whether a drag of the project is in progress; the drag state registers the answer.
+    static std::function<bool()> NastavDotazTazeni(std::function<bool()> dotaz);
+    static bool TahneSe();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    class tPaintBox;
+    friend class tPaintBox;
+    void PaintBoxPaint();
+    void HorizScrollChange(int pozice);
+    void VertScrollChange(int pozice);
+    void NastavPosuvnik(QScrollBar *bar, int pozice);
+    bool Zaneprazdneno() const;
+
+    std::unique_ptr<tPlatno> fPlatno;
+    tOkno fOkno;
+    QWidget *fPaintBox = nullptr;  // the paint box (a tPaintBox)
+    QScrollBar *fVert = nullptr;
+    QScrollBar *fHoriz = nullptr;
+    QToolButton *fCentr = nullptr;
+    bool fZaviram = false;
+    int fLastVertScroll = 0;
+    int fLastHorizScroll = 0;
+    bool fPosuvnikyProgramove = false;
+    bool fPaintboxResized = true;
+    tCastiObrazu fPrekreslitOdCasti = coPozadi;
+    bool fDokreslit = true;
+    int32_t fPosledniPrekresleniPri = -1;
+    PohledOkna::tLimity fLimity;
+    PohledOkna::tKrokyPosuvniku fKroky;
+    bool fKresli = false;
+    int fPocetKresleni = 0;
+    int fPocetPreruseni = 0;
+    int fZbytekKolecka = 0;  // wheel delta not yet turned into a step
+    PohledOkna::tStavOkna fStavPriCteni;
+    std::unique_ptr<tObsluha> fObsluha;
+    int fNovaObsluha = 0;
+    QTimer *fCasovacObsluhy = nullptr;
+};
+
+namespace ZobrazeniForm {
+IHlavniOknoPlanu *HlavniOkno();
+IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno);
+// Registers the drawing window with the project's window factory (code 950).
+void Registruj();
+// Inserts a new element into a window: at the view centre unless the parameters say not to,
+// as one undo step, selected or not, with its property dialog when asked. Cancel in the
+// dialog, or an error raised by it, removes the element again (the error is shown); the
+// result is then none.
+tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsiParametryPrvku *parametry,
+                           bool oznamitNovy, bool vybrat);
+// The view takes the pixel width and dpi of the primary screen.
+void PouzijObrazovkuSystemu();
+// A new drawing window for the project, shown in the main window when there is one.
+TZobrazeniForm *VytvorOkno(tProjekt *projekt);
+} // namespace ZobrazeniForm
