@@ -88,6 +88,10 @@ public:
     virtual void ImportZeStareVerze_Get(TStream &s);
     virtual void NajdiNoveIndexy() {}
     virtual tPrevodDrevin *DejPrevodDrevin() { return nullptr; }
+    // A record that refers to plants (the plant list of the legend) adds them to the plant
+    // table before a save, and converts its references through it after a load.
+    virtual void DejRostlinyKPrevodu(tPrevodDrevin &prevod) const { (void)prevod; }
+    virtual void PrevedRostliny(const tPrevodDrevin &prevod) { (void)prevod; }
 };
 
 // The plant numbering settings: the two switches the numbering order needs.

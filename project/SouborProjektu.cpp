@@ -105,8 +105,16 @@ void tProjekt::Put(TStream &s) {
     Spendliky.Put(s);                                                   // 28
     OznaceniZavlah.Put(s);                                              // 29
     UNI::ZapisString(s, MinulyMulcovaciMaterial);                       // 30
-    // 31: the plant table is built afresh from what the elements and the legend use.
-    SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this)->Put(s);
+    // 31: the plant table is built afresh from what the elements and the legend use; the
+    // plant references in the file are its indexes, so without it they would be lost.
+    {
+        auto tabulka = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
+        if (tPrevodDrevin *prevod = tabulka->DejPrevodDrevin()) {
+            VsechnyPrvky.DejRostlinyKPrevodu(prevod);
+            if (Legenda) Legenda->DejRostlinyKPrevodu(*prevod);
+        }
+        tabulka->Put(s);
+    }
     if (Vykres.VlastniTexturyUlozit) {                                  // 32
         tVlastniTexturyPouziteVProjektu pouzite;
         std::vector<const tMaterial *> materialy;
@@ -192,6 +200,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                      // 10
 
     VsechnyPrvky.FreeObjectsAndClear();
+    std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
     bool pokracovat = true;
     try {
         VsechnyPrvky.Get(s);                                                                         // 11
@@ -226,12 +235,24 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             if (Od(4005)) Spendliky.Get(s);                                                          // 28
             if (Od(4108)) OznaceniZavlah.Get(s);                                                     // 29
             if (Od(4571)) MinulyMulcovaciMaterial = UNI::NactiString(s, ReadsAnsiStrings());         // 30
-            if (Od(237)) SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this)->Get(s);  // 31
+            if (Od(237)) {                                                                           // 31
+                tabulkaRostlin = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
+                tabulkaRostlin->Get(s);
+            }
             if (Od(4034) && Vykres.VlastniTexturyUlozit) {                                           // 32
                 VlastniTextury->Clear();
                 VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
                 VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
                 VlastniTextury->DoplnDoTextur();
+            }
+            // The plants read are found in today's databank (or the project's own list), and
+            // every element and the legend take their new indexes.
+            if (tabulkaRostlin) {
+                tabulkaRostlin->NajdiNoveIndexy();
+                if (tPrevodDrevin *prevod = tabulkaRostlin->DejPrevodDrevin()) {
+                    VsechnyPrvky.PrevedRostliny(prevod);
+                    if (Legenda) Legenda->PrevedRostliny(*prevod);
+                }
             }
             CaryObj.Nuluj();
             if (Od(255)) CaryObj.Get(s);                                                             // 33
@@ -265,4 +286,6 @@ void tProjekt::InicializujNacteneSeznamy() {
     VsechnyPrvky.Oprav();
     Rozvrzeni.Oprav();
     Teren.Oprav();
+    // A project always opens in at least one plan window.
+    if (!DejOknoSPudorysem() && gTvurceOken.Novy) gTvurceOken.Novy(this);
 }

@@ -856,6 +856,8 @@ void Registruj() {
         }
         return f;
     };
+    // A new project, or one read without windows, gets one plan window.
+    t.Novy = [](tProjekt *projekt) -> IFormularOkna * { return VytvorOkno(projekt); };
     SouborProjektu::RegistrujTvurceOken(std::move(t));
 }
 } // namespace ZobrazeniForm
