@@ -70,11 +70,11 @@ std::vector<tObjektHT *> PresunDoSeznamuRychle(tPrvky &t, tPrvky &cil) {
 
 QString SchrankaPrvku::FormatPrvku() { return QStringLiteral("application/x-hortana-prvky"); }
 
-bool SchrankaPrvku::NactiData(TMemoryStream &cil) {
+bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     if (!md || !md->hasFormat(FormatPrvku())) return false;
     const QByteArray data = md->data(FormatPrvku());
-    if (data.size() > kMaxVelikostDat)
+    if (data.size() > maxVelikost)
         throw ExHortana(QStringLiteral("Data ve schránce jsou příliš velká (%1 MB), prvky nelze vložit.")
                             .arg(data.size() / (1024 * 1024)));
     cil.WriteBuffer(data.constData(), data.size());

@@ -11,5 +11,5 @@ inline constexpr int64_t kMaxVelikostDat = int64_t(256) * 1024 * 1024;
 QString FormatPrvku();
 // The clipboard's element data into the stream (rewound); false when it holds none. Data
 // over the limit raise ExHortana with the message for the user.
-bool NactiData(TMemoryStream &cil);
+bool NactiData(TMemoryStream &cil, int64_t maxVelikost = kMaxVelikostDat);
 } // namespace SchrankaPrvku
