@@ -56,16 +56,15 @@ int tCisloRostlinyObjComparer_Vse::Compare(const tCisloRostlinyObj *vlevo, const
     const tCislovaniRostlinZaklad *cislovani = Projekt ? Projekt->DejCislovani() : nullptr;
     if (cislovani && cislovani->NejprveViditelne() && viditelnaL != viditelnaP) return viditelnaL ? -1 : 1;
 
-    const auto podleIdentity = [&] {
-        if (vlevo == vpravo) return 0;
-        return std::less<const tCisloRostlinyObj *>()(vlevo, vpravo) ? -1 : 1;
-    };
+    // Plants the databank does not know come after the known ones, among themselves by their
+    // number, so that the order stays a strict weak order whatever the mix.
     const IDrevinyProjektu *dreviny = SluzbyProjektu::Dreviny();
     QString nazevL, nazevP;
     int skupinaL = 0, skupinaP = 0;
-    if (!dreviny || !vlevo || !vpravo || !dreviny->DejUdajeRostliny(Projekt, vlevo->Rost, nazevL, skupinaL) ||
-        !dreviny->DejUdajeRostliny(Projekt, vpravo->Rost, nazevP, skupinaP))
-        return podleIdentity();
+    const bool znamaL = dreviny && vlevo && dreviny->DejUdajeRostliny(Projekt, vlevo->Rost, nazevL, skupinaL);
+    const bool znamaP = dreviny && vpravo && dreviny->DejUdajeRostliny(Projekt, vpravo->Rost, nazevP, skupinaP);
+    if (znamaL != znamaP) return znamaL ? -1 : 1;
+    if (!znamaL) return tCisloRostlinyObjComparer_1(vlevo, vpravo);
     if (cislovani && cislovani->PoSkupinach() && skupinaL != skupinaP) return skupinaL < skupinaP ? -1 : 1;
     return UNI::KolatorJazyka(Qt::CaseInsensitive)
         .compare(dreviny->PripravNazevKRazeni(nazevL), dreviny->PripravNazevKRazeni(nazevP));

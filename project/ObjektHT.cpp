@@ -182,6 +182,11 @@ void tObjektHT::Precisluj(int32_t stare, int32_t nove) {
     if (fIdPrvku == stare) SetIdPrvku(nove);
 }
 
+void tObjektHT::PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa) {
+    const auto it = mapa.find(fIdPrvku);
+    if (it != mapa.end()) SetIdPrvku(it->second);
+}
+
 int32_t tObjektHT::DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) {
     rostlina = nullptr;
     pocet = 0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "core/Barva.h"
 #include "core/BoundingBox.h"
@@ -212,6 +213,11 @@ public:
     virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
     // The object's own element list when it holds one (a terrain), else nullptr.
     virtual tPrvky *JakoSeznamPrvku() { return nullptr; }
+
+    // Every old id of the map becomes its new id at once, in the element's own id and in
+    // every reference it holds (a paste renumbers a whole list in one pass this way). A class
+    // that holds references overrides this together with Precisluj.
+    virtual void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa);
 
     // --- own operations ---------------------------------------------------------------
     int32_t IdPrvku() const { return fIdPrvku; }

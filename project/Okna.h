@@ -4,6 +4,7 @@
 // their stream records and their drawing belong to the plan window.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class tPrvky;
 class tParAxonometrieObj;
 class tParPerspektivaObj;
 class tOkno;
+class tViditelnostVrstev;
 
 // A print layout or a terrain answers its name through this.
 class INazevPrvku {
@@ -70,7 +72,28 @@ public:
         (void)kod;
         (void)lParam;
     }
+    // Builds the caption again (tProjekt::TitulekOkna gives the text).
+    virtual void PostavTitulek() {}
+    // Shows the form, maximised when asked; brings it forward when it is shown already.
+    virtual void Ukaz(bool maximalizovat) { (void)maximalizovat; }
+    // The window's own set-up after its content and caption are set (layout, terrain, 3D).
+    virtual void Inicializace() {}
+    // Scrolls the view so that the selected elements are seen.
+    virtual void UkazVybranePrvky() {}
+    // The layer visibility the window shows with: its print layout's, or none for the
+    // project's own.
+    virtual const tViditelnostVrstev *ViditelnostVrstev() const { return nullptr; }
 };
+
+// Makes a new, empty window form of the kind for the project; the plan window registers it.
+// The form is not yet on the project's window list.
+using tTvurceFormulare = std::function<IFormularOkna *(tProjekt *projekt, tTypOkna typ)>;
+namespace Okna {
+// Registers the maker (an empty one removes it) and returns the previous one.
+tTvurceFormulare RegistrujTvurceFormulare(tTvurceFormulare tvurce);
+// A new form, or nullptr without a maker.
+IFormularOkna *VytvorFormular(tProjekt *projekt, tTypOkna typ);
+} // namespace Okna
 
 // Sends a command code to a window synchronously; nothing happens without a window.
 void PosliPrikaz(IFormularOkna *okno, int32_t kod, intptr_t lParam = 0);

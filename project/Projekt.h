@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/SpolecneTypy.h"
@@ -20,6 +21,7 @@
 #include "project/Prichytavani.h"
 #include "project/Prvky.h"
 #include "project/Rastr.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Undo.h"
 #include "project/Vrstvy.h"
@@ -54,6 +56,11 @@ struct tStiny {
 static_assert(sizeof(tStiny) == 29, "stored as 29 bytes");
 
 // What MamNejprveUlozit answers.
+// How ZarovnaniPrvkuNavzajem lines the selection up with its first element.
+enum tZpusobZarovnani : uint8_t {
+    zzZarovnaniDoleva, zzZarovnaniDoprava, zzZarovnaniVodorovneNaStred, zzZarovnaniNahoru, zzZarovnaniDolu,
+    zzZarovnaniSvisleNaStred
+};
 enum tOdpovedUlozeni : int8_t { mrCancel = -1, mrNo = 0, mrYes = 1 };
 
 class tProjekt {
@@ -146,6 +153,148 @@ public:
     tCislovaniRostlinZaklad *DejCislovani() const;
     void SeradCislaRostlin(tCislaRostlin &co) const { co.SeradCislaRostlin(this); }
 
+
+    // --- window list and views ------------------------------------------------------------
+    // The lowest window number that no window has (1 without windows).
+    int32_t VolneCisloOkna() const;
+    // The caption of a window: the file name (".PRJ" dropped in any case), " - ", the kind.
+    QString TitulekOkna(const tOkno &okno) const;
+    void POJMENUJOKNA();
+    IFormularOkna *VytvorNoveOkno_Pudorys();
+    IFormularOkna *VytvorNoveOkno_RT(tObjektHT *aKopirovatZRozvrzeniTisku);
+    IFormularOkna *OtevriNoveOkno_RT(tObjektHT *rt);
+    IFormularOkna *VytvorNoveOkno_Teren(int aIndex);
+    IFormularOkna *VytvorNoveOkno_Axon(const tParAxonometrieObj *Par);
+    IFormularOkna *VytvorNoveOkno_Persp(const tParPerspektivaObj *Par);
+    void PrepniDoOkna_RT(tObjektHT *rt);
+    // Whether the window may close; the last one asks to save first.
+    bool MOHUZAVRITOKNO(IFormularOkna *okno);
+    void ZobrazeniSrafovaniPrepni(IFormularOkna *okno);
+    void ZobrazeniWmsPrepni(IFormularOkna *okno);
+    void ZobrazeniBezpecnostnichZonPrepni(IFormularOkna *okno);
+    void ZobrazeniCiselRostlinPrepni(IFormularOkna *okno);
+    void ZobrazeniDxfPrepni(IFormularOkna *okno);
+    void VynutTypAkce(IFormularOkna *Okno, tTypAkce aTypAkce);
+    // Every window repaints from the part on.
+    void VyvolejPrekresleniVsech(tCastiObrazu cast);
+
+    // --- selection ---------------------------------------------------------------------------
+    void Select(tObjektHT *Prvek, IFormularOkna *AktOkno, bool s);
+    void SelectVyber(const tPrvky *vyber, IFormularOkna *AktOkno, bool s);
+    void Deselect(IFormularOkna *AktOkno);
+    void Select_Viditelne(IFormularOkna *AktOkno);
+    void Select_PracovniVrstvu(IFormularOkna *AktOkno);
+    void Select_StejneRostliny(IFormularOkna *AktOkno);
+    void Select_StejneSrafovane(IFormularOkna *AktOkno);
+    void Select_PodleKategorie(IFormularOkna *AktOkno);
+    bool NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
+                        const tViditelnostVrstev *ViditelnostVrstev, bool MusiBytNezamceny, int &i,
+                        const tPrvky *Prvky, double &d2, const tObjektHT *NajitDalsiVPoradiPoPrvku) const;
+    void NajdiPrvkyVOblasti(const tPrvky *Prvky, double x1, double y1, double x2, double y2, bool MusiBytViditelny,
+                            const tViditelnostVrstev *ViditelnostVrstev, bool MusiBytNezamceny,
+                            bool VybratCastecneObsazene, tPrvky *Nalezene) const;
+
+    // --- element editing -----------------------------------------------------------------------
+    void ZmenBod(IFormularOkna *okno, uint8_t NovyTyp);
+    void ZmenBody(IFormularOkna *okno, uint8_t NovyTyp);
+    void VYMAZBOD(IFormularOkna *okno);
+    void RozdeleniPrvku(IFormularOkna *okno);
+    void PretoceniPrvku(IFormularOkna *okno);
+    void PreklopitVodorovne(IFormularOkna *okno);
+    void PreklopitSvisle(IFormularOkna *okno);
+    void VratitVychoziTvar(IFormularOkna *okno);
+    void MnohoUhelnik(IFormularOkna *okno);
+    void ZmenVelikostPrvku(IFormularOkna *okno);
+    void PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice);
+    void PrenestDoPopredi(IFormularOkna *okno);
+    void PrenestDoPozadi(IFormularOkna *okno);
+    void AktualizujVsechnyPrvky(IFormularOkna *okno);
+    void EditUhel(IFormularOkna *okno);
+    void OtocSrafy(IFormularOkna *okno, double ZmenaUhluSraf);
+    void ZmenOtoceniSraf(IFormularOkna *okno);
+    void Delete(IFormularOkna *okno, const tPrvky *v);
+    void ZrusPrvky(IFormularOkna *okno, const tPrvky *v);
+    void PridejPrvek(tPrvky *prvky, tObjektHT *p, bool NoveID, bool &Ok);
+
+    // --- clipboard -----------------------------------------------------------------------------
+    void CopyToClipboard();
+    void CutToClipboard(IFormularOkna *okno);
+    void PasteFromClipboard(IFormularOkna *okno);
+    // Pastes an element-list stream as the clipboard would hand it (the clipboard's own
+    // paste reads it first); the data are checked whole before anything changes.
+    void VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data);
+    void Duplikovat(IFormularOkna *okno);
+    void DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16_t NovaVrstva, int16_t ZdrojovaVrstva);
+
+    // --- property dialogs and settings ---------------------------------------------------------
+    void EDIT(IFormularOkna *okno);
+    void EditBarvaCara(IFormularOkna *okno);
+    void EditVrstva(IFormularOkna *okno);
+    void VrstvaVybrana(IFormularOkna *okno, int16_t vrstva);
+    void PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni);
+    void ZmenVrstvy(IFormularOkna *okno);
+    void ZmenBarvyCary();
+    void ZmenSadHodnoty();
+    void ZmenOchrannaPasma();
+    void ZmenRastr();
+    void NastavCislovani();
+    void NastavOznaceniZavlah();
+    void ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno);
+    void InfoOProjektu();
+    void ZkusZobrazitPoznamky();
+    int ZkontrolujVsechnyPrvky();
+    void SrafovaniPodleBarvyKvetu(IFormularOkna *okno);
+
+    // --- typed moves ---------------------------------------------------------------------------
+    void PosunPrvku(IFormularOkna *okno);
+    void OtoceniPrvku(IFormularOkna *okno);
+    void ZmenaVelikostiPrvku(IFormularOkna *okno);
+    void ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpusobZarovnani);
+    void ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt);
+    void PresunPrvekDleGps(IFormularOkna *okno);
+
+    // --- plant numbers -------------------------------------------------------------------------
+    void PrepocitejCislaRostlin();
+    void PripravZkratkyRostlin(tCislaRostlin &Cis) const;
+    void PrvekRucneZadatCislo(IFormularOkna *AktOkno);
+    void AktualizovatSeznamRostlin();
+    // The label options of the plant numbers on the selected planted elements.
+    void CislovaniVolbaVynesenaKota(IFormularOkna *aOkno, bool aZapnout, bool aPotlacitCary);
+    void CislovaniVolbaPodtrzeni(IFormularOkna *aOkno, bool aZapnout);
+    void CislovaniVolbaVynaseciCara(IFormularOkna *aOkno, bool aZapnout);
+    void CislovaniVolbaVynaseciCaraDelka(IFormularOkna *aOkno, double aDelka, bool aRelativne);
+    void CislovaniUhelVynaseciCary(IFormularOkna *aOkno, double aUhelStupnu);
+    void CislovaniUhelKoty(IFormularOkna *aOkno, double aUhelStupnuZmena);
+    void CislovaniVolbaZarovnani(IFormularOkna *aOkno, uint8_t aZarovnani);
+    void CislovaniVolbaVzdyDovnitr(IFormularOkna *aOkno, bool aVzdyDovnitr);
+    void CislovaniVolbaPresKmen(IFormularOkna *aOkno, bool aPresKmen);
+
+    // --- snapping, guide lines, grid origin ----------------------------------------------------
+    void PrichytKRastru(double NasobekRastru, double &x, double &y) const;
+    void PrichytKPrvkum(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
+                        double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const;
+    void PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
+                         double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const;
+    void ZjistiAktualniPozici(double &PoziceX, double &PoziceY, bool &Nasel) const;
+    bool DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const;
+    void PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
+                              double &MinVzdalenostSqr) const;
+    // The guide lines of the layout when one is given, else the project's; none when missing.
+    IVodiciCary *DejVodiciCary(tObjektHT *AktRozvrzeniTisku) const;
+    void PridejVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku, int DruhCary);
+    void OtocVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
+    void OdstranVodiciCary(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
+    void VodiciCaryPrepniPrichytavani(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
+    void PrichytavatVrcholPrepni(IFormularOkna *okno);
+    void PrichytavatBodVlozeniPrepni(IFormularOkna *okno);
+    void PrichytavatObloukPrepni(IFormularOkna *okno);
+    void PrichytavatCaruPrepni(IFormularOkna *okno);
+    void PosunRastr(IFormularOkna *okno, bool PosunoutPocatek);
+
+    // --- texts ---------------------------------------------------------------------------------
+    void NajitText(IFormularOkna *Okno, const tPrvky *Prvky);
+    void TextKPrvkum(IFormularOkna *aOkno);
+
     // --- fields --------------------------------------------------------------------------------
     struct tAutoSave {
         QDateTime NaposledyUlozeno;
@@ -225,6 +374,9 @@ private:
     // After reading: every element of the three lists initialises itself, then the lists are
     // repaired.
     void InicializujNacteneSeznamy();
+    enum class tSkupinaStitku : uint8_t { Vse, Vynesene, Automaticke };
+    void ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
+                           const std::function<void(tObjektHT &, tStitekRostliny &)> &zmena);
 
     bool fZmeneno = false;
     tOkna fOkna;

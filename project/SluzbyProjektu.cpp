@@ -39,8 +39,17 @@ class tCislovaniBezModulu : public tCislovaniRostlinZaklad {
 public:
     void Put(TStream &) const override { NeniKDispozici(tDruhZaznamuProjektu::Cislovani); }
     void Get(TStream &) override { NeniKDispozici(tDruhZaznamuProjektu::Cislovani); }
-    bool NejprveViditelne() const override { return false; }
-    bool PoSkupinach() const override { return false; }
+    bool NejprveViditelne() const override { return fNastaveni.NejprveViditelne; }
+    bool PoSkupinach() const override { return fNastaveni.PoSkupinach; }
+    tNastaveniCislovani Nastaveni() const override { return fNastaveni; }
+    void NastavNastaveni(const tNastaveniCislovani &n) override { fNastaveni = n; }
+
+private:
+    tNastaveniCislovani fNastaveni = [] {
+        tNastaveniCislovani n;
+        n.PoSkupinach = false;
+        return n;
+    }();
 };
 
 // A list record whose empty form is known: it writes that form and reads it back; a stored

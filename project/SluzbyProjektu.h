@@ -16,6 +16,7 @@
 class TStream;
 class tProjekt;
 class tPrevodDrevin;
+class IFormularOkna;
 
 // The main window as the project talks to it.
 class IHlavniOkno {
@@ -38,6 +39,25 @@ public:
     // folder); true with the chosen name, false when the user cancels. Without a dialog of
     // its own a main window cancels.
     virtual bool DialogUlozit(QString &soubor) { return false; }
+    // Shows the layers of the selection in the layer box.
+    virtual void UkazVrstvy() {}
+    // Refreshes the status bar (selection, active point, coordinates).
+    virtual void ObnovStatus() {}
+    // Brings the controls (menus, buttons, panes) into line with the window.
+    virtual void UpravOvladani(IFormularOkna *okno) { (void)okno; }
+    // Shows the window's state (zoom, view) in the status bar.
+    virtual void UkazStavOkna(IFormularOkna *okno) { (void)okno; }
+    // Checks or unchecks the named action ("aTerenZobrazitBody", "mRTZobrazitPrvkyVykresu", ...).
+    virtual void NastavStavAkce(const QString &akce, bool stav) {
+        (void)akce;
+        (void)stav;
+    }
+    // The computer's last known position in WGS 84 degrees; false when none is known.
+    virtual bool DejPolohu(double &sirka, double &delka) {
+        (void)sirka;
+        (void)delka;
+        return false;
+    }
 };
 
 // The plant databank as plant numbering uses it.
@@ -52,6 +72,13 @@ public:
     virtual QString PripravNazevKRazeni(const QString &nazev) const = 0;
     // Re-sorts the databank when its sort keys are stale.
     virtual void PripravRazeni() {}
+    // The national name of a plant index; false when there is no record or no such name.
+    virtual bool DejNarodniNazev(const tProjekt *projekt, int rostlina, QString &nazev) const {
+        (void)projekt;
+        (void)rostlina;
+        (void)nazev;
+        return false;
+    }
 };
 
 // The modal databank browser.
@@ -70,6 +97,13 @@ public:
     virtual bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const = 0;
     // An angle in degrees, minutes and seconds.
     virtual QString FormatujStupneMinutySekundy(double stupne) const = 0;
+    // WGS 84 degrees to plan metres relative to the drawing's reference position; false
+    // when it fails.
+    virtual bool Wgs84NaPlan(double sirka, double delka, double refSirka, double refDelka, double &x,
+                             double &y) const {
+        (void)sirka, (void)delka, (void)refSirka, (void)refDelka, (void)x, (void)y;
+        return false;
+    }
 };
 
 // A settings record of a project that a higher subsystem owns.
@@ -94,11 +128,40 @@ public:
     virtual void PrevedRostliny(const tPrevodDrevin &prevod) { (void)prevod; }
 };
 
-// The plant numbering settings: the two switches the numbering order needs.
+// The plant numbering settings that the project's numbering and abbreviations read.
+struct tNastaveniCislovani {
+    bool NejprveViditelne = false;
+    bool PoSkupinach = true;
+    int32_t CislovatOd = 1;
+    bool VlastniCislovani = false;
+    bool PovolitZobrazeni = false;
+    uint8_t ZkratkyDelka1 = 2;
+    uint8_t ZkratkyDelka2 = 1;
+    uint8_t ZkratkyDelkaDalsi = 1;
+    uint8_t ZkratkyPridatZnaku = 2;
+    bool ZkratkyPotlacitApostrofy = false;
+    bool ZkratkyPotlacitMezery = false;
+    bool ZkratkyNezkracovat = false;
+    bool ZkratkyNarodniNazvy = false;
+    bool ZkratkyNarodniDoplnitOKultivary = true;
+    bool PotlacitNazvyKultivaru = false;
+    bool PotlacitDruhoveNazvy = false;
+};
+
+// The plant numbering settings record.
 class tCislovaniRostlinZaklad : public tZaznamProjektu {
 public:
     virtual bool NejprveViditelne() const = 0;
     virtual bool PoSkupinach() const = 0;
+    // Every value at once; a record that keeps only the two switches answers the defaults
+    // for the rest.
+    virtual tNastaveniCislovani Nastaveni() const {
+        tNastaveniCislovani n;
+        n.NejprveViditelne = NejprveViditelne();
+        n.PoSkupinach = PoSkupinach();
+        return n;
+    }
+    virtual void NastavNastaveni(const tNastaveniCislovani &n) { (void)n; }
 };
 
 enum class tDruhZaznamuProjektu : uint8_t {

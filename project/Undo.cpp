@@ -74,6 +74,10 @@ void tUndoZaznamy::DoplnPoOperaciPrvek(const tObjektHT *prvek) {
     fZaznamy.back()->PoOperaci.Pridej(prvek->IdPrvku());
 }
 
+void tUndoZaznamy::DoplnProhozeni(std::function<void()> prohod) {
+    if (!fZaznamy.empty()) fZaznamy.back()->ProhodDalsi = std::move(prohod);
+}
+
 void tUndoZaznamy::Odstran() {
     if (fZaznamy.empty()) return;
     fZaznamy.pop_back();
@@ -164,6 +168,7 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     r.PredOperaci->Get(s1);
     r.Pozice = odebranePozice;
     r.PoOperaci.Assign(&noveIds);
+    if (r.ProhodDalsi) r.ProhodDalsi();
 }
 
 void tProjekt::Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids) {

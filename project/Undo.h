@@ -2,6 +2,7 @@
 // Undo and redo: a record holds copies of the elements an operation is about to change or
 // delete, their places in the window's element list, and the ids of what the operation left.
 // Applying a record swaps the two states, so redoing is the same swap again.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     // exactly (-1: at the end).
     std::vector<int> Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
+    // State outside the window's list that the operation changed too (underlays, terrains):
+    // each call swaps it between after and before, like the elements.
+    std::function<void()> ProhodDalsi;
 };
 
 class tUndoZaznamy {
@@ -40,6 +44,8 @@ public:
     void DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii);
     void DoplnPoOperaciZVyberu(const tPrvky *prvky, int odPozice);
     void DoplnPoOperaciPrvek(const tObjektHT *prvek);
+    // Gives the newest record the swap of the state outside the window's list.
+    void DoplnProhozeni(std::function<void()> prohod);
     void Odstran();
     void OdstranZbytecne();
     void UvolniMisto();

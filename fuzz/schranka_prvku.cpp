@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes to the paste of elements, as the clipboard hands them over from any
+// program: the project must either take all of a sound element list with fresh, unique ids,
+// or stay exactly as it was.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+
+namespace {
+class tFuzzLomenice : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+class tFuzzBod : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
+};
+
+class tFuzzOkno : public IFormularOkna {
+public:
+    explicit tFuzzOkno(tProjekt &p) {
+        fOkno.Projekt = &p;
+        fOkno.Prvky = &p.VsechnyPrvky;
+        fOkno.Okno = this;
+    }
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {}
+
+private:
+    tOkno fOkno;
+};
+
+const bool kRegistrovano = [] {
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tFuzzLomenice(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tFuzzBod(p); });
+    return true;
+}();
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    tProjekt p;
+    tFuzzOkno okno(p);
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new tFuzzBod(&p);
+        b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(b);
+    }
+    TReadOnlyMemoryStream s(data, int64_t(size));
+    try {
+        p.VlozPrvkyZeStreamu(&okno, s);
+    } catch (const ExHortana &) {
+        std::abort();  // a damaged stream is reported, never passed on
+    }
+    std::set<int32_t> ids;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) ids.insert(p.VsechnyPrvky[i]->IdPrvku());
+    if (ids.size() != size_t(p.VsechnyPrvky.Count())) std::abort();
+    if (p.VsechnyPrvky.Count() == 3 && (p.Zmeneno() || p.UndoZaznamy.Count() != 0)) std::abort();
+    p.Vyber.Clear();
+    return 0;
+}

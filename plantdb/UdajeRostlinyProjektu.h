@@ -1,0 +1,15 @@
+#pragma once
+// The label settings of a plant record as the project's plant-number commands change them.
+// Installed at start-up (UdajeRostlinyProjektu::Zaregistruj) next to the plant databank.
+#include "project/RozhraniPrvku.h"
+
+class tUdajeRostlinyProjektu : public IUdajeRostliny {
+public:
+    tStitekRostliny DejStitek(const tRostlinaObj *rostlina) const override;
+    void NastavStitek(tRostlinaObj *rostlina, const tStitekRostliny &stitek) const override;
+};
+
+namespace UdajeRostlinyProjektu {
+// Installs the one accessor of the program.
+void Zaregistruj();
+} // namespace UdajeRostlinyProjektu

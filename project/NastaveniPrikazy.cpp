@@ -1,0 +1,282 @@
+// The property dialog of the selection, its line style and layer, and the launchers of the
+// project's settings dialogs.
+#include <cmath>
+
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/PrvekPudorysu.h"
+#include "project/SrafovaniVPudorysu.h"
+
+namespace {
+IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
+
+bool PrazdnyVyber(const tProjekt &p) {
+    if (p.Vyber.Count() > 0) return false;
+    UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané žádné prvky."));
+    return true;
+}
+
+std::vector<tObjektHT *> Polozky(const tPrvky &l) {
+    std::vector<tObjektHT *> v;
+    for (int i = 0; i < l.Count(); ++i)
+        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
+    return v;
+}
+
+bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data) {
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    return d && d->Nastaveni(druh, p, data);
+}
+} // namespace
+
+void tProjekt::EDIT(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    tSeznamKategoriiPrvku pocty;
+    for (tObjektHT *e : Polozky(Vyber)) ++pocty[e->WhoAmI(nullptr, this)];
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    if (!d) return;
+    uint16_t kod = pocty.PrvniKategorie();
+    if (pocty.size() > 1) {
+        std::vector<tRadekDruhu> radky;
+        for (const auto &[k, n] : pocty) radky.push_back({QStringLiteral("%1 (%2)").arg(ElementTypeName(int16_t(k))).arg(n), k});
+        if (!d->VyberEditovaneho(okno, radky, kod)) return;
+    }
+    tPrvky pracovni(this);
+    for (tObjektHT *e : Polozky(Vyber))
+        if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
+    Backup(okno, &pracovni, false);
+    int vysledek = -1;
+    try {
+        vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
+    } catch (...) {
+        BACKUP_CANCEL();
+        throw;
+    }
+    if (vysledek != 1) {
+        BACKUP_CANCEL();
+        return;
+    }
+    BACKUP_DOPLNAUTO();
+    SetZmeneno(true);
+    if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+}
+
+void tProjekt::EditBarvaCara(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    std::vector<tPrvekPudorysu *> prvky;
+    for (tObjektHT *e : Polozky(Vyber))
+        if (auto *p = dynamic_cast<tPrvekPudorysu *>(e)) prvky.push_back(p);
+    if (!dynamic_cast<tPrvekPudorysu *>(Vyber.FirstItem())) return;
+    tCaraBgra cara = prvky.front()->CaraBgra;
+    for (size_t i = 1; i < prvky.size(); ++i) cara.Kombinuj(prvky[i]->CaraBgra);
+    Backup(okno, &Vyber, false);
+    tPresypaciHodiny hodiny;
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    bool ok = false;
+    try {
+        ok = d && d->NastaveniCary(cara);
+    } catch (...) {
+        BACKUP_CANCEL();
+        throw;
+    }
+    if (!ok) {
+        BACKUP_CANCEL();
+        return;
+    }
+    BACKUP_DOPLNAUTO();
+    for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
+    SetZmeneno(true);
+    // The new style is seen at once.
+    if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
+void tProjekt::PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni) {
+    if (vrstva >= Vrstvy.Count()) return;
+    Backup(okno, &Vyber, true);
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    if (vrstva >= 0)
+        for (tObjektHT *e : v)
+            if (dynamic_cast<tPrvekPudorysu *>(e)) e->Vrstva = vrstva;
+    if (vrstva >= 0 && !Vrstvy[vrstva]->Vis) {
+        for (tObjektHT *e : v)
+            if (dynamic_cast<tPrvekPudorysu *>(e)) e->Sel = 0;
+        Vyber.Clear();
+        vynutitPrekresleni = true;
+    }
+    if (vynutitPrekresleni) PrekresliVsechny(false);
+    if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
+    SetZmeneno(true);
+}
+
+void tProjekt::EditVrstva(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    int16_t vrstva = -2;
+    for (tObjektHT *e : Polozky(Vyber)) {
+        if (!dynamic_cast<tPrvekPudorysu *>(e)) continue;
+        vrstva = vrstva == -2 ? e->Vrstva : (vrstva == e->Vrstva ? vrstva : int16_t(-1));
+    }
+    if (vrstva == -2) return;
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    if (!d || !d->VyberVrstvy(this, vrstva)) return;
+    PresunVybraneDoVrstvy(okno, vrstva, true);
+}
+
+void tProjekt::VrstvaVybrana(IFormularOkna *okno, int16_t vrstva) {
+    if (Vyber.Count() == 0) {
+        PracovniVrstva = vrstva;
+        PrekresliVsechny(false);
+    } else if (vrstva >= 0) {
+        PresunVybraneDoVrstvy(okno, vrstva, false);
+    }
+}
+
+void tProjekt::ZmenVrstvy(IFormularOkna *okno) {
+    tNastaveniDialogu data;
+    data.Okno = okno;
+    if (!OtevriNastaveni(this, tDialogNastaveni::Vrstvy, data)) return;
+    PrekresliVsechny(false);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenBarvyCary() {
+    tNastaveniDialogu data;
+    tWhoAmi kdo;
+    data.Predvolba = Vyber.LastItem() ? (Vyber.LastItem()->WhoAmI(&kdo, this), kdo.Kat) : 0;
+    if (!OtevriNastaveni(this, tDialogNastaveni::Kategorie, data)) return;
+    PrekresliVsechny(false);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenSadHodnoty() {
+    tNastaveniDialogu data;
+    if (tObjektHT *e = Vyber.LastItem()) {
+        const uint16_t kod = e->WhoAmI(nullptr, this);
+        tWhoAmi kdo;
+        e->WhoAmI(&kdo, this);
+        if (kod == kpRostlina || kod == kpSkupina || kod == kpRadovaVysadba) data.Predvolba = kdo.SadHodn;
+    }
+    if (!OtevriNastaveni(this, tDialogNastaveni::SadHodnoty, data)) return;
+    PrekresliVsechny(false);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenOchrannaPasma() {
+    tPresypaciHodiny hodiny;
+    tNastaveniDialogu data;
+    if (!OtevriNastaveni(this, tDialogNastaveni::OchrannaPasma, data)) return;
+    PrekresliVsechny(false);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenRastr() {
+    tNastaveniDialogu data;
+    if (!OtevriNastaveni(this, tDialogNastaveni::Rastr, data)) return;
+    VyvolejPrekresleniVsech(coRastrPodPrvky);
+    SetZmeneno(true);
+}
+
+void tProjekt::NastavCislovani() {
+    tPresypaciHodiny hodiny;
+    tNastaveniDialogu data;
+    if (!OtevriNastaveni(this, tDialogNastaveni::Cislovani, data)) return;
+    PrekresliVsechny(true);
+    SetZmeneno(true);
+}
+
+void tProjekt::NastavOznaceniZavlah() {
+    tPresypaciHodiny hodiny;
+    tNastaveniDialogu data;
+    if (!OtevriNastaveni(this, tDialogNastaveni::OznaceniZavlah, data)) return;
+    PrekresliVsechny(true);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
+    tNastaveniDialogu data;
+    data.Okno = okno;
+    data.Stranka = kodStranky & 0xFFFF;
+    if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
+    if (data.AktualizovatPrvky) AktualizujVsechnyPrvky(okno);
+    if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
+    if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
+    PrekresliVsechny(true);
+    if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
+    SetZmeneno(true);
+}
+
+void tProjekt::InfoOProjektu() {
+    tNastaveniDialogu data;
+    OtevriNastaveni(this, tDialogNastaveni::InfoOProjektu, data);
+}
+
+void tProjekt::ZkusZobrazitPoznamky() {
+    if (!Vykres.PoznamkyZobrazitPoOtevreni || Vykres.Poznamky.trimmed().isEmpty()) return;
+    tPresypaciHodiny hodiny;
+    tNastaveniDialogu data;
+    OtevriNastaveni(this, tDialogNastaveni::Poznamky, data);
+}
+
+int tProjekt::ZkontrolujVsechnyPrvky() {
+    tPrvky site(this);
+    for (tObjektHT *e : Polozky(VsechnyPrvky))
+        if (e->WhoAmI(nullptr, this) == kpIngSite) site.Add(e, false);
+    bool zmeneno = false, prekreslit = false;
+    int chybnych = 0;
+    struct tNakonec {
+        tProjekt *p;
+        bool &zmeneno, &prekreslit;
+        ~tNakonec() {
+            if (zmeneno) p->SetZmeneno(true);
+            if (prekreslit) p->PrekresliVsechny(false);
+        }
+    } nakonec{this, zmeneno, prekreslit};
+    for (tObjektHT *e : Polozky(VsechnyPrvky)) {
+        bool pred = false, ted = false;
+        e->Zkontroluj(this, &site, pred, ted);
+        if (pred != ted) {
+            zmeneno = true;
+            if (e->JeViditelny(this, nullptr)) prekreslit = true;
+        }
+        if (ted) ++chybnych;
+    }
+    return chybnych;
+}
+
+void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    {
+        tPresypaciHodiny hodiny;
+        IDialogyProjektu *d = DialogyProjektu::Dialogy();
+        if (!d || !d->SrafovaniPodleBarvyKvetu(kryti, bile)) return;
+    }
+    MinuleSrafovaniPodleBarvyKvetuKryti = kryti;
+    MinuleSrafovaniPodleBarvyKvetuPomerBile = bile;
+    Backup(okno, &Vyber, true);
+    struct tNakonec {
+        tProjekt *p;
+        IFormularOkna *okno;
+        ~tNakonec() {
+            if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
+            p->SetZmeneno(true);
+            p->EndOp();
+        }
+    } nakonec{this, okno};
+    const double podil = std::clamp(double(bile), 0.0, 1.0);
+    for (tObjektHT *e : Polozky(Vyber)) {
+        const TAlphaColor barva = e->DejHlavniBarvuKveteniBgra(this);
+        tSrafovaniVPudoryseObj *s = e->DejSrafovani();
+        if (barva == 0 || !s) continue;
+        TAlphaColor smes = 0;
+        for (int k = 0; k < 4; ++k) {
+            const double c = double((barva >> (8 * k)) & 0xFF);
+            const auto v = uint32_t(std::lround((1 - podil) * c + podil * 255));
+            smes |= TAlphaColor(std::min<uint32_t>(v, 255)) << (8 * k);
+        }
+        s->NastavPlnouBarvu(smes, std::clamp(kryti, 0.0f, 1.0f));
+    }
+}

@@ -1,0 +1,255 @@
+// Moving, turning, resizing and aligning the selection by typed values. A move, turn or
+// resize that also takes the underlays or the terrains along is one undo step for all of it.
+#include <cmath>
+#include <numbers>
+
+#include "canvas/PlatnoDat.h"
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/PodkladyDxf.h"
+#include "project/Projekt.h"
+#include "project/RozhraniPrvku.h"
+#include "project/SrafovaniVPudorysu.h"
+
+namespace {
+std::vector<tObjektHT *> Polozky(const tPrvky &l) {
+    std::vector<tObjektHT *> v;
+    for (int i = 0; i < l.Count(); ++i)
+        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
+    return v;
+}
+
+class tNakonec {
+public:
+    explicit tNakonec(std::function<void()> f) : fF(std::move(f)) {}
+    ~tNakonec() {
+        try {
+            fF();
+        } catch (...) {
+        }
+    }
+
+private:
+    std::function<void()> fF;
+};
+
+bool PrazdnyVyber(const tProjekt &p) {
+    if (p.Vyber.Count() > 0) return false;
+    UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané žádné prvky."));
+    return true;
+}
+
+// The underlays and terrains that the operation took along, swapped back and forth by undo.
+struct tDalsiZmeny {
+    std::function<void(tProjekt &)> tam, zpet;
+};
+
+void PripojKUndo(tProjekt &p, std::vector<tDalsiZmeny> zmeny) {
+    if (zmeny.empty()) return;
+    tProjekt *projekt = &p;
+    p.UndoZaznamy.DoplnProhozeni([projekt, zmeny = std::move(zmeny), vracet = true]() mutable {
+        for (const tDalsiZmeny &z : zmeny) (vracet ? z.zpet : z.tam)(*projekt);
+        vracet = !vracet;
+    });
+}
+
+// Every terrain of the project that can be changed as a whole, found anew at each use so
+// that an undo never reaches a freed terrain.
+void ProTereny(tProjekt &p, const std::function<void(ITerenCely &)> &f) {
+    for (int i = 0; i < p.Teren.Count(); ++i)
+        if (auto *t = dynamic_cast<ITerenCely *>(p.Teren.GetItem(i))) f(*t);
+}
+
+tPodkladyDxf *Dxf(tProjekt &p) { return dynamic_cast<tPodkladyDxf *>(p.PripojeneDXF.get()); }
+} // namespace
+
+void tProjekt::PosunPrvku(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    tPosunPrvkuData data;
+    {
+        tPresypaciHodiny hodiny;
+        IDialogyProjektu *d = DialogyProjektu::Dialogy();
+        if (!d || !d->PosunPrvku(this, Vyber, data)) return;
+    }
+    if (!std::isfinite(data.PosunX) || !std::isfinite(data.PosunY)) return;
+    Backup(okno, &Vyber, true);
+    tNakonec nakonec([okno] {
+        if (okno) okno->VyvolejPrekresleni(coPozadi);
+    });
+    SetZmeneno(true);
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    for (tObjektHT *e : v) e->Move(e->GetX() + data.PosunX, e->GetY() + data.PosunY);
+    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    std::vector<tDalsiZmeny> dalsi;
+    const double dx = data.PosunX, dy = data.PosunY;
+    if (data.PosunoutDxf)
+        dalsi.push_back({[dx, dy](tProjekt &p) {
+                             if (tPodkladyDxf *d = Dxf(p)) d->Posun(dx, dy);
+                         },
+                         [dx, dy](tProjekt &p) {
+                             if (tPodkladyDxf *d = Dxf(p)) d->Posun(-dx, -dy);
+                         }});
+    if (data.PosunoutTeren)
+        dalsi.push_back({[dx, dy](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.PosunCelyTeren0(dx, dy); }); },
+                         [dx, dy](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.PosunCelyTeren0(-dx, -dy); }); }});
+    for (const tDalsiZmeny &z : dalsi) z.tam(*this);
+    PripojKUndo(*this, std::move(dalsi));
+}
+
+void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    tOtoceniPrvkuData data;
+    {
+        tPresypaciHodiny hodiny;
+        IDialogyProjektu *d = DialogyProjektu::Dialogy();
+        if (!d || !d->OtoceniPrvku(this, Vyber, data)) return;
+    }
+    if (!std::isfinite(data.UhelStupnu) || !std::isfinite(data.StredX) || !std::isfinite(data.StredY)) return;
+    Backup(okno, &Vyber, true);
+    tNakonec nakonec([okno] {
+        if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    });
+    SetZmeneno(true);
+    const double a = data.UhelStupnu * std::numbers::pi / 180;
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    for (tObjektHT *e : v)
+        if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa)) e->XXRotate(data.StredX, data.StredY, a, false);
+    for (tObjektHT *e : v) e->Changed(chRotace, 0, 0);
+    if (data.OtocitTeren) {
+        const double sx = data.StredX, sy = data.StredY;
+        std::vector<tDalsiZmeny> dalsi;
+        dalsi.push_back({[sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(sx, sy, a); }); },
+                         [sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(sx, sy, -a); }); }});
+        dalsi.front().tam(*this);
+        PripojKUndo(*this, std::move(dalsi));
+    }
+}
+
+void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
+    if (PrazdnyVyber(*this)) return;
+    tZmenaVelikostiPrvkuData data;
+    {
+        tPresypaciHodiny hodiny;
+        IDialogyProjektu *d = DialogyProjektu::Dialogy();
+        if (!d || !d->ZmenaVelikostiPrvku(this, Vyber, data)) return;
+    }
+    const double k = data.Koeficient;
+    // A factor of zero would collapse everything and divide the underlays' divisor by zero.
+    if (!std::isfinite(k) || k == 0) return;
+    Backup(okno, &Vyber, true);
+    tNakonec nakonec([okno] {
+        if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    });
+    SetZmeneno(true);
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    for (tObjektHT *e : v) e->ZmenVelikost(k, true);
+    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    std::vector<tDalsiZmeny> dalsi;
+    if (data.ZmenaVelikostiDxf)
+        dalsi.push_back({[k](tProjekt &p) {
+                             if (tPodkladyDxf *d = Dxf(p)) d->ZmenVelikost(k);
+                         },
+                         [k](tProjekt &p) {
+                             if (tPodkladyDxf *d = Dxf(p)) d->ZmenVelikost(1 / k);
+                         }});
+    if (data.ZmenaVelikostiTeren)
+        dalsi.push_back({[k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(k); }); },
+                         [k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(1 / k); }); }});
+    for (const tDalsiZmeny &z : dalsi) z.tam(*this);
+    PripojKUndo(*this, std::move(dalsi));
+}
+
+void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpusobZarovnani) {
+    if (!okno) return;
+    if (Vyber.Count() < 2) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané alespoň 2 prvky."));
+        return;
+    }
+    tPresypaciHodiny hodiny;
+    Backup(okno, &Vyber, true);
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    tNakonec nakonec([okno, &v] {
+        for (size_t i = 1; i < v.size(); ++i) v[i]->Changed(chPresun, 0, 0);
+        okno->VyvolejPrekresleni(coPrvkyVybrane);
+    });
+    SetZmeneno(true);
+    for (tObjektHT *e : v) e->PripravObalku();
+    const tObalka &r = v.front()->Obalka;
+    for (size_t i = 1; i < v.size(); ++i) {
+        tObjektHT *e = v[i];
+        const tObalka &o = e->Obalka;
+        double d = 0;
+        bool osaX = true;
+        switch (aZpusobZarovnani) {
+        case zzZarovnaniDoleva: d = o.x1 - r.x1; break;
+        case zzZarovnaniDoprava: d = o.x2 - r.x2; break;
+        case zzZarovnaniVodorovneNaStred: d = ((o.x1 + o.x2) - (r.x1 + r.x2)) / 2; break;
+        case zzZarovnaniNahoru: d = o.y1 - r.y1, osaX = false; break;
+        case zzZarovnaniDolu: d = o.y2 - r.y2, osaX = false; break;
+        case zzZarovnaniSvisleNaStred: d = ((o.y1 + o.y2) - (r.y1 + r.y2)) / 2, osaX = false; break;
+        }
+        if (std::abs(d) <= 1e-6) continue;
+        if (osaX)
+            e->Move(e->GetX() - d, e->GetY());
+        else
+            e->Move(e->GetX(), e->GetY() - d);
+    }
+}
+
+void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
+    if (!okno || !Rt) return;
+    if (PrazdnyVyber(*this)) return;
+    tZarovnaniVRozvrzeniData data;
+    {
+        tPresypaciHodiny hodiny;
+        IDialogyProjektu *d = DialogyProjektu::Dialogy();
+        if (!d || !d->ZarovnaniPrvkuVRozvrzeni(this, data)) return;
+    }
+    auto *ramec = dynamic_cast<IRohyRozvrzeni *>(Rt);
+    if (!ramec) return;
+    Backup(okno, &Vyber, true);
+    tNakonec nakonec([okno] { okno->VyvolejPrekresleni(coPrvkyVybrane); });
+    SetZmeneno(true);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ramec->DejSouradniceRohu(x1, y1, x2, y2);
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    for (tObjektHT *e : v)
+        if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa))
+            e->ZarovnejPrvekVRozvrzeni(data.vyb_Doleva, data.vyb_VodorovneNaStred, data.vyb_Doprava, data.vyb_Nahoru,
+                                       data.vyb_SvisleNaStred, data.vyb_Dolu, data.OkrajH, data.OkrajV, x1, y1, x2, y2);
+    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+}
+
+void tProjekt::PresunPrvekDleGps(IFormularOkna *okno) {
+    if (Vyber.Count() == 0) return;
+    if (Vyber.Count() >= 2) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
+        return;
+    }
+    if (!okno) return;
+    IHlavniOkno *h = SluzbyProjektu::HlavniOkno();
+    double sirka = 0, delka = 0;
+    if (!h || !h->DejPolohu(sirka, delka) || !std::isfinite(sirka) || !std::isfinite(delka)) return;
+    const IPrevodSouradnic *prevod = SluzbyProjektu::PrevodSouradnic();
+    double x = 0, y = 0;
+    if (!prevod || !prevod->Wgs84NaPlan(sirka, delka, Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y)) return;
+    {
+        tNakonec nakonec([this, okno, h] {
+            okno->VyvolejPrekresleni(coPrvkyVybrane);
+            SetZmeneno(true);
+            EndOp();
+            h->ObnovStatus();
+        });
+        Backup(okno, &Vyber, true);
+        Vyber.FirstItem()->Move(x, y);
+    }
+    if (tPlatno *k = okno->Okno().Platno) {
+        if (x < k->LimX1 || x > k->LimX2 || y < k->LimY1 || y > k->LimY2) {
+            k->PosunX = x;
+            k->PosunY = y;
+            if (okno->Okno().Info.fTypOkna == toPudorys) okno->PrepocitejPlatno(true);
+        }
+    }
+}

@@ -1,0 +1,208 @@
+// Snapping a dragged point to the grid, the elements and the guide lines; the guide-line
+// commands; the grid's origin and rotation.
+#include <QGuiApplication>
+#include <cmath>
+#include <numbers>
+
+#include "core/ConfigDat.h"
+#include "core/Vzorce.h"
+#include "project/Projekt.h"
+#include "project/RozhraniPrvku.h"
+
+void tProjekt::PrichytKRastru(double NasobekRastru, double &x, double &y) const {
+    if (!Rastr.Prichyt || !(Rastr.Velikost > 1e-4)) return;
+    const double krok = Rastr.Velikost * NasobekRastru;
+    if (!(krok > 0) || !std::isfinite(krok)) return;
+    // In double precision: plan coordinates of national grids are hundreds of kilometres
+    // from zero, where single precision cannot even hold the grid's nodes.
+    const double u = Rastr.OtoceniStupne * std::numbers::pi / 180;
+    const double c = Rastr.OtoceniStupne == 0 ? 1 : std::cos(u), s = Rastr.OtoceniStupne == 0 ? 0 : std::sin(u);
+    const double dx = x - Rastr.PlusX, dy = y - Rastr.PlusY;
+    const double gx = std::round((dx * c + dy * s) / krok) * krok;
+    const double gy = std::round((-dx * s + dy * c) / krok) * krok;
+    x = Rastr.PlusX + gx * c - gy * s;
+    y = Rastr.PlusY + gx * s + gy * c;
+}
+
+void tProjekt::PrichytKPrvkum(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
+                              double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const {
+    Cil = pcNic;
+    if (!okno || !okno->Okno().Prvky || !okno->Okno().Projekt) return;
+    const tPrvky &l = *okno->Okno().Prvky;
+    const tViditelnostVrstev *vid = okno->ViditelnostVrstev();
+    const tBod puvodni{PuvodniX, PuvodniY};
+    tBod nove{NoveX, NoveY};
+    int32_t cil = pcNic;
+    for (int i = 0; i < l.Count(); ++i) {
+        tObjektHT *e = l.GetItem(i);
+        if (!e || e->Sel || !e->JeViditelny(this, vid)) continue;
+        e->PrichytKPrvku(&Prichytavani, puvodni, nove, MinVzdalenostSqr, cil);
+    }
+    NoveX = nove.xx;
+    NoveY = nove.yy;
+    Cil = tPrichytavaniCil(cil);
+}
+
+void tProjekt::PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
+                               double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const {
+    (void)okno;
+    Cil = pcNic;
+    static const tPrichytavani proPresun(true);
+    const tBod puvodni{PuvodniX, PuvodniY};
+    tBod nove{NoveX, NoveY};
+    int32_t cil = pcNic;
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (tObjektHT *e = Vyber.GetItem(i)) e->PrichytKPrvku(&proPresun, puvodni, nove, MinVzdalenostSqr, cil);
+    NoveX = nove.xx;
+    NoveY = nove.yy;
+    Cil = tPrichytavaniCil(cil);
+}
+
+IVodiciCary *tProjekt::DejVodiciCary(tObjektHT *AktRozvrzeniTisku) const {
+    if (AktRozvrzeniTisku) {
+        auto *rt = dynamic_cast<IMaVodiciCary *>(AktRozvrzeniTisku);
+        return rt ? rt->DejVodiciCary() : nullptr;
+    }
+    return dynamic_cast<IVodiciCary *>(VodiciCary.get());
+}
+
+void tProjekt::PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX,
+                                    double &NoveY, double &MinVzdalenostSqr) const {
+    if (!okno) return;
+    const IVodiciCary *cary = DejVodiciCary(okno->Okno().Info.fRozvrzeniTisku_RT);
+    if (!cary || !cary->Prichytavat()) return;
+    double nx = 0, ny = 0, d2 = 0;
+    if (cary->ZkusPrichytitKPrusecikuCar(PuvodniX, PuvodniY, nx, ny, d2) && d2 < MinVzdalenostSqr) {
+        NoveX = nx;
+        NoveY = ny;
+        MinVzdalenostSqr = d2;
+        return;
+    }
+    if (cary->ZkusPrichytitKCaram(PuvodniX, PuvodniY, nx, ny, d2) && d2 < MinVzdalenostSqr) {
+        NoveX = nx;
+        NoveY = ny;
+        MinVzdalenostSqr = d2;
+    }
+}
+
+void tProjekt::ZjistiAktualniPozici(double &PoziceX, double &PoziceY, bool &Nasel) const {
+    PoziceX = PoziceY = 0;
+    Nasel = false;
+    if (Vyber.Count() == 0) return;
+    if (BodPrvek && BodCara >= 0 && BodCara < BodPrvek->DejPocetCar() && BodBod >= 0 &&
+        BodBod < BodPrvek->DejPocetBodu(BodCara)) {
+        const tBod b = BodPrvek->DejAbsBodCary(BodCara, BodBod);
+        PoziceX = b.xx;
+        PoziceY = b.yy;
+    } else if (const tObjektHT *e = Vyber.LastItem()) {
+        PoziceX = e->GetX();
+        PoziceY = e->GetY();
+    }
+    Nasel = true;
+}
+
+bool tProjekt::DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const {
+    Prvek = nullptr;
+    if (Vyber.Count() == 0) return false;
+    if (BodPrvek && (BodPrvek->Param() & parMaCary) && BodCara >= 0 && BodCara < BodPrvek->DejPocetCar() &&
+        BodBod >= 0 && BodBod < BodPrvek->DejPocetBodu(BodCara)) {
+        const tBod b = BodPrvek->DejAbsBodCary(BodCara, BodBod);
+        x = b.xx;
+        y = b.yy;
+        Prvek = BodPrvek;
+        return true;
+    }
+    Prvek = Vyber.LastItem();
+    if (!Prvek) return false;
+    x = Prvek->GetX();
+    y = Prvek->GetY();
+    return true;
+}
+
+void tProjekt::PridejVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku, int DruhCary) {
+    (void)okno;
+    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
+    if (!cary) return;
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    std::unique_ptr<IVodiciCara> cara = cary->VytvorCaru(DruhCary);
+    if (!cara) return;
+    double x = 0, y = 0;
+    bool nasel = false;
+    ZjistiAktualniPozici(x, y, nasel);
+    cara->NastavStred(x, y);
+    if (!cara->Edituj(this)) return;
+    if (!shift) {
+        const tConfig &k = ConfigDat::Config();
+        int maximum = 0;
+        switch (cara->Druh()) {
+        case vCaraVodorovnaPrimka: maximum = k.VodiciCaryMaxVodorovnychPrimek; break;
+        case vCaraSvislaPrimka: maximum = k.VodiciCaryMaxSvislychPrimek; break;
+        case vCaraSikmaPrimka: maximum = k.VodiciCaryMaxSikmychPrimek; break;
+        case vCaraKruznice: maximum = k.VodiciCaryMaxKruznic; break;
+        }
+        int stejnych = 0;
+        for (int i = cary->PocetCar() - 1; i >= 0; --i) {
+            if (cary->Cara(i)->Druh() != cara->Druh()) continue;
+            if (++stejnych >= maximum) cary->OdstranCaru(i);
+        }
+    }
+    cary->PridejCaru(std::move(cara));
+    SetZmeneno(true);
+    PrekresliVsechny(true);
+}
+
+void tProjekt::OtocVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
+    (void)okno;
+    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
+    if (!cary) return;
+    for (int i = cary->PocetCar() - 1; i >= 0; --i) {
+        IVodiciCara *c = cary->Cara(i);
+        if (c->Druh() != vCaraSikmaPrimka && c->Druh() != vCaraKruznice) continue;
+        double x = 0, y = 0;
+        bool nasel = false;
+        ZjistiAktualniPozici(x, y, nasel);
+        c->NastavDruhyBod(x, y);
+        SetZmeneno(true);
+        PrekresliVsechny(true);
+        return;
+    }
+}
+
+void tProjekt::OdstranVodiciCary(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
+    (void)okno;
+    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
+    if (!cary) return;
+    if (cary->PocetCar() > 0) SetZmeneno(true);
+    cary->Vymaz();
+    PrekresliVsechny(true);
+}
+
+void tProjekt::VodiciCaryPrepniPrichytavani(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
+    (void)okno;
+    if (IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku)) {
+        cary->SetPrichytavat(!cary->Prichytavat());
+        SetZmeneno(true);
+    }
+}
+
+void tProjekt::PrichytavatVrcholPrepni(IFormularOkna *) { Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy()); }
+void tProjekt::PrichytavatBodVlozeniPrepni(IFormularOkna *) {
+    Prichytavani.SetPrichytavatBodyVlozeni(!Prichytavani.PrichytavatBodyVlozeni());
+}
+void tProjekt::PrichytavatObloukPrepni(IFormularOkna *) { Prichytavani.SetPrichytavatOblouky(!Prichytavani.PrichytavatOblouky()); }
+void tProjekt::PrichytavatCaruPrepni(IFormularOkna *) { Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru()); }
+
+void tProjekt::PosunRastr(IFormularOkna *okno, bool PosunoutPocatek) {
+    (void)okno;
+    double x = 0, y = 0;
+    tObjektHT *prvek = nullptr;
+    const bool ma = DejSouradniceAktivnihoBodu(x, y, prvek);
+    if (PosunoutPocatek) {
+        Rastr.PlusX = ma ? x : 0;
+        Rastr.PlusY = ma ? y : 0;
+    } else {
+        Rastr.OtoceniStupne = ma ? Vzorce::UhelVektoru(x - Rastr.PlusX, y - Rastr.PlusY) * 180 / std::numbers::pi : 0;
+    }
+    PrekresliVsechny(true);
+    SetZmeneno(true);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Small interfaces through which the project's commands reach objects whose classes live in
+// higher subsystems: a print layout or a terrain as the content of a window, a terrain moved
+// as a whole, the free-text element, the guide lines and the plant record of a planted
+// element. The classes implement them; the project finds them with dynamic_cast (or, for the
+// plant record, through the installed accessor).
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class tPrvky;
+class tProjekt;
+class tRostlinaObj;
+
+// A print layout or a terrain as a window shows it.
+class IObsahOkna {
+public:
+    virtual ~IObsahOkna() = default;
+    // The object's own element list.
+    virtual tPrvky *DejPrvkyObsahu() = 0;
+    virtual void NastavNazevObsahu(const QString &nazev) { (void)nazev; }
+    // A print layout shows the plan's elements too.
+    virtual bool ZobrazitPrvkyVykresu() const { return true; }
+    virtual void SetZobrazitPrvkyVykresu(bool zobrazit) { (void)zobrazit; }
+};
+
+// A print layout's sheet corners (smaller and larger coordinates).
+class IRohyRozvrzeni {
+public:
+    virtual ~IRohyRozvrzeni() = default;
+    virtual void DejSouradniceRohu(double &x1, double &y1, double &x2, double &y2) const = 0;
+};
+
+// A terrain changed as a whole.
+class ITerenCely {
+public:
+    virtual ~ITerenCely() = default;
+    virtual void PosunCelyTeren0(double dx, double dy) = 0;
+    virtual void OtocCelyTeren0(double stredX, double stredY, double uhel) = 0;
+    virtual void ZmenaVelikostiCelyTeren0(double koeficient) = 0;
+};
+
+// The web-map backgrounds of a project.
+class IPodkladyWms {
+public:
+    virtual ~IPodkladyWms() = default;
+    virtual int PocetPodkladu() const = 0;
+    virtual bool ZobrazitPodklady() const = 0;
+    virtual void SetZobrazitPodklady(bool zobrazit) = 0;
+};
+
+// The fields of a free text that labels an element.
+struct tVolnyTextData {
+    double X = 0, Y = 0, MaxSirka = 0, MaxVyska = 0;
+    QString Text;
+    double Velikost = 1;
+    uint8_t ZarovnaniX = 1, ZarovnaniY = 2, Ramecek = 0;
+    bool RamecekTesneKolemTextu = true;
+    uint8_t Vynaseci = 0;
+};
+
+// The free-text element (kind 22).
+class IVolnyText {
+public:
+    virtual ~IVolnyText() = default;
+    virtual void NastavVolnyText(const tVolnyTextData &data) = 0;
+};
+
+// The guide lines of the project or of a print layout.
+enum tDruhVodiciCary : uint8_t { vCaraVodorovnaPrimka, vCaraSvislaPrimka, vCaraSikmaPrimka, vCaraKruznice };
+
+class IVodiciCara {
+public:
+    virtual ~IVodiciCara() = default;
+    virtual tDruhVodiciCary Druh() const = 0;
+    virtual void NastavStred(double x, double y) = 0;
+    // The direction of an oblique line, the radius of a circle.
+    virtual void NastavDruhyBod(double x, double y) = 0;
+    // Shows the line's edit dialog modally for the project; false for anything but OK and
+    // when the line has no dialog.
+    virtual bool Edituj(tProjekt *projekt) = 0;
+};
+
+class IVodiciCary {
+public:
+    virtual ~IVodiciCary() = default;
+    virtual int PocetCar() const = 0;
+    virtual IVodiciCara *Cara(int i) const = 0;
+    // A new empty line of the kind, or none for a kind the list does not know.
+    virtual std::unique_ptr<IVodiciCara> VytvorCaru(int druh) const = 0;
+    virtual void PridejCaru(std::unique_ptr<IVodiciCara> cara) = 0;
+    virtual void OdstranCaru(int i) = 0;
+    virtual void Vymaz() = 0;
+    virtual bool Prichytavat() const = 0;
+    virtual void SetPrichytavat(bool prichytavat) = 0;
+    // The nearest intersection of two lines or point on a line to (x, y): true with the
+    // point and its squared distance.
+    virtual bool ZkusPrichytitKPrusecikuCar(double x, double y, double &nx, double &ny, double &d2) const = 0;
+    virtual bool ZkusPrichytitKCaram(double x, double y, double &nx, double &ny, double &d2) const = 0;
+};
+
+// A print layout hands out its own guide lines through this.
+class IMaVodiciCary {
+public:
+    virtual ~IMaVodiciCary() = default;
+    virtual IVodiciCary *DejVodiciCary() = 0;
+};
+
+// The label settings of a plant record that the plant-number commands change.
+struct tStitekRostliny {
+    int32_t Par = 0;  // bit 0x40: a leader label; bit 0x200: left out of numbering
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    uint8_t KotaPar = 0;  // 0x01 no leader line, 0x02 not underlined
+    uint8_t Zarovnani = 0;
+    double KotaUhel = 0;
+    bool KotaPresKmen = false;
+    bool KotaVzdyDovnitr = false;
+};
+
+// Reads and writes those settings of a plant record; the plant subsystem installs it.
+class IUdajeRostliny {
+public:
+    virtual ~IUdajeRostliny() = default;
+    virtual tStitekRostliny DejStitek(const tRostlinaObj *rostlina) const = 0;
+    virtual void NastavStitek(tRostlinaObj *rostlina, const tStitekRostliny &stitek) const = 0;
+};
+
+namespace RozhraniPrvku {
+IUdajeRostliny *UdajeRostliny();
+IUdajeRostliny *NastavUdajeRostliny(IUdajeRostliny *udaje);
+} // namespace RozhraniPrvku

@@ -1,0 +1,199 @@
+// Copying, cutting, pasting and duplicating elements through the element-list stream. The
+// copies get fresh ids of the target list; references among the copied elements follow.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <unordered_map>
+
+#include "canvas/PlatnoDat.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "core/UNIZpravy.h"
+#include "project/Projekt.h"
+#include "project/SchrankaPrvku.h"
+
+namespace {
+// Frees what is left in a temporary list however the block ends.
+class tDocasnySeznam : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+    ~tDocasnySeznam() override {
+        try {
+            FreeObjectsAndClear();
+        } catch (...) {
+        }
+    }
+};
+
+// Gives every element of t a fresh id of the target list, in list order, and turns the
+// references among them the same way, in one pass over the list.
+void PrecislujDoSeznamu(tPrvky &t, tPrvky &cil) {
+    const int n = t.Count();
+    std::unordered_map<int32_t, int32_t> mapa;
+    mapa.reserve(size_t(n));
+    std::vector<int32_t> nove(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        nove[size_t(i)] = cil.DejVolneIdPrvku();
+        // Two copies under one id (damaged data): references follow the first of them.
+        mapa.emplace(t.GetItem(i)->IdPrvku(), nove[size_t(i)]);
+    }
+    for (int i = 0; i < n; ++i) {
+        tObjektHT *e = t.GetItem(i);
+        e->PrecislujPodleMapy(mapa);
+        e->SetIdPrvku(nove[size_t(i)]);
+    }
+}
+
+// Deleting the first entry of a long list shifts the rest each time; the order is kept by
+// reversing once and taking from the end.
+void ObratSeznam(tPrvky &t) {
+    for (int i = 0, j = t.Count() - 1; i < j; ++i, --j) t.Exchange(i, j);
+}
+
+std::vector<tObjektHT *> PresunDoSeznamuRychle(tPrvky &t, tPrvky &cil) {
+    ObratSeznam(t);
+    std::vector<tObjektHT *> nove;
+    nove.reserve(size_t(t.Count()));
+    while (t.Count() > 0) {
+        tObjektHT *e = t.LastItem();
+        t.Delete(t.Count() - 1);
+        if (cil.Add(e, true) < 0) {
+            delete e;
+            continue;
+        }
+        nove.push_back(e);
+    }
+    return nove;
+}
+} // namespace
+
+QString SchrankaPrvku::FormatPrvku() { return QStringLiteral("application/x-hortana-prvky"); }
+
+bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
+    const QMimeData *md = QGuiApplication::clipboard()->mimeData();
+    if (!md || !md->hasFormat(FormatPrvku())) return false;
+    const QByteArray data = md->data(FormatPrvku());
+    if (data.size() > maxVelikost)
+        throw ExHortana(QStringLiteral("Data ve schránce jsou příliš velká (%1 MB), prvky nelze vložit.")
+                            .arg(data.size() / (1024 * 1024)));
+    cil.WriteBuffer(data.constData(), data.size());
+    cil.SetPosition(0);
+    return true;
+}
+
+void tProjekt::CopyToClipboard() {
+    if (Vyber.Count() == 0) return;
+    TMemoryStream m;
+    Vyber.Put(m, false);
+    UNI::ZapisStreamDoSchranky(SchrankaPrvku::FormatPrvku(), m);
+}
+
+void tProjekt::CutToClipboard(IFormularOkna *okno) {
+    if (Vyber.Count() == 0) return;
+    CopyToClipboard();
+    Backup(okno, &Vyber, false);
+    Delete(okno, &Vyber);
+}
+
+void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
+    if (!okno || !okno->Okno().Prvky) return;
+    Deselect(okno);
+    TMemoryStream m;
+    try {
+        if (!SchrankaPrvku::NactiData(m)) return;
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+        return;
+    }
+    VlozPrvkyZeStreamu(okno, m);
+}
+
+void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data) {
+    if (!okno || !okno->Okno().Prvky) return;
+    tPrvky &l = *okno->Okno().Prvky;
+    // The data come from outside: all of it is read into the temporary list before the
+    // project changes, and a damaged stream leaves the project as it was.
+    tDocasnySeznam t(&l);
+    try {
+        t.Get(data);
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+        return;
+    }
+    const tTypOkna typ = okno->Okno().Info.fTypOkna;
+    for (int i = t.Count() - 1; i >= 0; --i) {
+        tObjektHT *e = t.GetItem(i);
+        if (e && e->JeVlozeniPovoleno(typ) && !e->OchranaProtiKopirovani()) continue;
+        t.Delete(i);
+        delete e;
+    }
+    if (t.Count() == 0) return;
+    Backup(okno, nullptr, false);
+    PrecislujDoSeznamu(t, l);
+    const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
+    SetZmeneno(true);
+    for (tObjektHT *e : nove) {
+        e->Changed(chVlozil, 0, 0);
+        Select(e, okno, true);
+    }
+    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+}
+
+void tProjekt::Duplikovat(IFormularOkna *okno) {
+    if (!okno || !okno->Okno().Prvky || Vyber.Count() == 0) return;
+    tPrvky &l = *okno->Okno().Prvky;
+    TMemoryStream m;
+    Vyber.Put(m, false);
+    Deselect(okno);
+    m.SetPosition(0);
+    tDocasnySeznam t(&l);
+    t.Get(m);
+    if (t.Count() == 0) return;  // only protected elements were selected
+    Backup(okno, nullptr, false);
+    PrecislujDoSeznamu(t, l);
+    const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
+    SetZmeneno(true);
+    long double d = 1;
+    if (const tPlatno *k = okno->Okno().Platno) {
+        const long double s = std::min(k->LimY2 - k->LimY1, k->LimX2 - k->LimX1);
+        while (d > s / 2 && d > 0.001L) d /= 10;
+    }
+    for (tObjektHT *e : nove) {
+        e->Move(e->GetX() + double(d), e->GetY() - double(d));
+        e->Changed(chVlozil, 0, 0);
+        Select(e, okno, true);
+    }
+    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+}
+
+void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16_t NovaVrstva,
+                                       int16_t ZdrojovaVrstva) {
+    if (!prvky) return;
+    tPrvky vybrane(prvky);
+    for (int i = 0; i < prvky->Count(); ++i)
+        if (tObjektHT *e = prvky->GetItem(i); e && !e->OchranaProtiKopirovani() && e->Vrstva == ZdrojovaVrstva)
+            vybrane.Add(e, false);
+    if (vybrane.Count() == 0) return;
+    if (okno) Backup(okno, nullptr, false);
+    TMemoryStream m;
+    vybrane.Put(m, false);
+    if (okno) Deselect(okno);
+    m.SetPosition(0);
+    tDocasnySeznam t(prvky);
+    t.Get(m);
+    PrecislujDoSeznamu(t, *prvky);
+    for (int i = 0; i < t.Count(); ++i) t.GetItem(i)->Vrstva = NovaVrstva;
+    const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, *prvky);
+    SetZmeneno(true);
+    for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    if (okno)
+        for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+}

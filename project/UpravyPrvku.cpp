@@ -1,0 +1,444 @@
+// The commands that change the shape or the properties of the selected elements or of the
+// active vertex. Every one that changes something takes one undo step first and marks the
+// project modified.
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/Stream.h"
+#include "core/UNICisla.h"
+#include "core/UNIZpravy.h"
+#include "core/Vzorce.h"
+#include "core/VzorceVyraz.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Projekt.h"
+#include "project/SrafovaniVPudorysu.h"
+
+namespace {
+IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
+
+void ObnovStatus() {
+    if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
+}
+
+// Runs its action when the block ends, also after an exception.
+class tNakonec {
+public:
+    explicit tNakonec(std::function<void()> f) : fF(std::move(f)) {}
+    ~tNakonec() {
+        try {
+            fF();
+        } catch (...) {
+        }
+    }
+    tNakonec(const tNakonec &) = delete;
+    tNakonec &operator=(const tNakonec &) = delete;
+
+private:
+    std::function<void()> fF;
+};
+
+// The repaint of the window from the part on and the status refresh, in a finally block.
+tNakonec PrekresliNakonec(IFormularOkna *okno, tCastiObrazu cast = coPrvkyVybrane) {
+    return tNakonec([okno, cast] {
+        if (okno) okno->VyvolejPrekresleni(cast);
+        ObnovStatus();
+    });
+}
+
+std::vector<tObjektHT *> Polozky(const tPrvky &l) {
+    std::vector<tObjektHT *> v;
+    v.reserve(size_t(l.Count()));
+    for (int i = 0; i < l.Count(); ++i)
+        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
+    return v;
+}
+
+bool Je3D(const IFormularOkna *okno) {
+    const tTypOkna t = const_cast<IFormularOkna *>(okno)->Okno().Info.fTypOkna;
+    return t == toAxonometrie || t == toPerspektiva;
+}
+
+bool PovolujeDruh(int32_t tCary, uint8_t druh) { return (tCary & (druh == 1 ? tcBodKrivky : tcBodObycejny)) != 0; }
+} // namespace
+
+void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
+    tObjektHT *e = BodPrvek;
+    if (!e) return;
+    // Nothing changes in these cases, so no undo step is left behind either.
+    if (!(e->Param() & parMaCary)) return;
+    if (BodCara < 0 || BodCara >= e->DejPocetCar() || BodBod < 0 || BodBod >= e->DejPocetBodu(BodCara)) return;
+    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return;
+    tVrchol v = e->DejBodCary(BodCara, BodBod).v;
+    if (v.zp == NovyTyp) return;
+    Backup1(okno, e);
+    v.zp = NovyTyp;
+    e->ZmenBodCary(BodCara, BodBod, 0, v);
+    e->Changed(chZmenaBodu, 0, 0);
+    SetZmeneno(true);
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    ObnovStatus();
+}
+
+void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
+    if (Vyber.Count() == 0) return;
+    Backup(okno, &Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    SetZmeneno(true);
+    for (tObjektHT *e : Polozky(Vyber)) {
+        if (!dynamic_cast<tPrvekPudorysu *>(e) || !(e->Param() & parMaCary)) continue;
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
+            if (!PovolujeDruh(e->DejTypCary(c), NovyTyp)) continue;
+            for (int32_t b = 0; b < e->DejPocetBodu(c); ++b) {
+                tVrchol v = e->DejBodCary(c, b).v;
+                if (v.zp == NovyTyp) continue;
+                v.zp = NovyTyp;
+                e->ZmenBodCary(c, b, 0, v);
+            }
+        }
+        e->Changed(chZmenaBodu, 0, 0);
+    }
+}
+
+void tProjekt::VYMAZBOD(IFormularOkna *okno) {
+    tObjektHT *e = BodPrvek;
+    if (!e || !(e->Param() & parMaCary)) return;
+    Backup1(okno, e);
+    SetZmeneno(true);
+    tOkno *w = okno ? &okno->Okno() : nullptr;
+    const int16_t c = BodCara;
+    const int32_t b = BodBod;
+    e->AktivujBod(c, b, w, false);
+    int16_t novaCara = -1;
+    int32_t novyBod = -1;
+    e->OdstranBod(c, b, novaCara, novyBod);
+    e->Changed(chPresunBodu, 0, 0);
+    e->AktivujBod(novaCara, novyBod, w, true);
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    ObnovStatus();
+}
+
+void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
+    auto *e = dynamic_cast<tLomenice *>(BodPrvek);
+    if (!e || !okno || !okno->Okno().Prvky || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return;
+    const tLomenaCara &cara = e->Cara(0);
+    const int32_t k = BodBod, n = cara.PocetVrcholu();
+    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return;
+    tPrvky &l = *okno->Okno().Prvky;
+    const int32_t tCary = cara.tCary;
+    const std::vector<tVrchol> vrcholy = cara.Vrcholy;
+
+    Backup1(okno, e);
+    SetZmeneno(true);
+    e->AktivujBod(0, k, &okno->Okno(), false);
+    e->Changed(chZacinaMenit, 0, 0);
+    TMemoryStream m;
+    e->Put(m);
+    m.SetPosition(0);
+    std::unique_ptr<tObjektHT> kopie(VytvorPrvekPodleKodu(int16_t(e->WhoAmI(nullptr, this)), this));
+    kopie->Get(m);
+    kopie->SetIdPrvku(l.DejVolneIdPrvku());
+    if (l.Add(kopie.get()) < 0) throw ExHortana(QStringLiteral("Prvek nelze přidat."));
+    auto *druhy = dynamic_cast<tLomenice *>(kopie.release());
+    BACKUP_DOPLNJEDEN(druhy);
+    BodPrvek = nullptr;
+    BodCara = -1;
+    BodBod = -1;
+
+    e->OdstranCary();
+    e->VytvorCaru(k, vrcholy.data(), tCary);
+    e->Changed(chPresunBodu, 0, 0);
+    e->OptimalizujStred();
+
+    if (druhy) {
+        druhy->Changed(chVlozil, 0, 0);
+        druhy->OdstranCary();
+        druhy->VytvorCaru(n - k - 1, vrcholy.data() + k + 1, tCary);
+        druhy->Changed(chPresunBodu, 0, 0);
+        druhy->OptimalizujStred();
+    }
+    okno->VyvolejPrekresleni(coPrvkyNevybrane);
+    ObnovStatus();
+}
+
+void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
+    tObjektHT *bp = BodPrvek;
+    const int16_t bc = BodCara;
+    const int32_t bb = BodBod;
+    if (Vyber.Count() == 0) return;
+    Backup(okno, &Vyber, true);
+    SetZmeneno(true);
+    tOkno *w = okno ? &okno->Okno() : nullptr;
+    for (tObjektHT *p : Polozky(Vyber)) {
+        auto *e = dynamic_cast<tLomenice *>(p);
+        if (!e) continue;
+        if (e == bp) e->AktivujBod(bc, bb, w, false);
+        bool otocena = false;
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
+            if (!(e->DejTypCary(c) & tcNeotacet)) {
+                const int32_t n = e->DejPocetBodu(c);
+                tVrchol *v = e->DejUkazatelNaVrcholy(c);
+                for (int32_t j = 0; j <= (n - 1) / 2; ++j) std::swap(v[j], v[n - 1 - j]);
+                otocena = true;
+            }
+            if (e == bp && bc >= 0 && bc < e->DejPocetCar())
+                e->AktivujBod(bc, otocena ? e->DejPocetBodu(bc) - 1 - bb : bb, w, true);
+        }
+    }
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    ObnovStatus();
+}
+
+namespace {
+void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
+    if (p.Vyber.Count() == 0) return;
+    p.Backup(okno, &p.Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    p.SetZmeneno(true);
+    const std::vector<tObjektHT *> v = Polozky(p.Vyber);
+    double x1 = std::numeric_limits<double>::max(), y1 = x1, x2 = -x1, y2 = -x1;
+    for (tObjektHT *e : v) {
+        x1 = std::min(x1, e->GetX());
+        x2 = std::max(x2, e->GetX());
+        y1 = std::min(y1, e->GetY());
+        y2 = std::max(y2, e->GetY());
+    }
+    const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
+    for (tObjektHT *e : v) e->Changed(chZacinaMenit, 0, 0);
+    for (tObjektHT *e : v) {
+        if (vodorovne)
+            e->PreklopPrvekVodorovne(sx, sy);
+        else
+            e->PreklopPrvekSvisle(sx, sy);
+    }
+    for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+}
+} // namespace
+
+void tProjekt::PreklopitVodorovne(IFormularOkna *okno) { Preklop(*this, okno, true); }
+void tProjekt::PreklopitSvisle(IFormularOkna *okno) { Preklop(*this, okno, false); }
+
+void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
+    if (Vyber.Count() == 0) return;
+    Backup(okno, &Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    SetZmeneno(true);
+    for (tObjektHT *e : Polozky(Vyber)) {
+        e->Changed(chZacinaMenit, 0, 0);
+        e->VratitVychoziTvar();
+        e->Changed(chPresunBodu, 0, 0);
+    }
+}
+
+void tProjekt::MnohoUhelnik(IFormularOkna *okno) {
+    if (Vyber.Count() == 0) return;
+    auto nakonec = PrekresliNakonec(okno);
+    tMnohoUhelnikData data;
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    if (!d || !d->MnohoUhelnik(this, data)) return;
+    Backup(okno, &Vyber, true);
+    SetZmeneno(true);
+    for (tObjektHT *p : Polozky(Vyber)) {
+        auto *e = dynamic_cast<tLomenice *>(p);
+        if (!e) continue;
+        e->Changed(chZacinaMenit, 0, 0);
+        bool odstranena = false;
+        int32_t tCary = 0;
+        for (int16_t c = 0; c < e->DejPocetCar();) {
+            const int32_t t = e->DejTypCary(c);
+            const bool uzavrena = (t & tcUzavrena) != 0;
+            const int32_t pocet = uzavrena ? data.UzavrenyPocetVrcholu() : data.OtevrenyPocetVrcholu();
+            if ((t & tcObrys) && (t & tcOtacetSmer) && pocet > 0) {
+                if (!odstranena) tCary = t;
+                odstranena = true;
+                e->OdstranCaru(c, true);
+            } else {
+                ++c;
+            }
+        }
+        if (odstranena) {
+            const auto &v = (tCary & tcUzavrena) ? data.UzavrenyNoveVrcholy : data.OtevrenyNoveVrcholy;
+            e->VytvorCaru(int32_t(v.size()), v.data(), tCary);
+        }
+        if (data.Otoceni >= 0) e->SetU(data.Otoceni * std::numbers::pi / 180);
+        e->Changed(chZmenaBodu, 0, 0);
+    }
+}
+
+void tProjekt::ZmenVelikostPrvku(IFormularOkna *okno) {
+    if (!okno || Je3D(okno) || Vyber.Count() == 0) return;
+    double procent = 100;
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    if (!d || !d->ZmenaVelikostiProcent(procent)) return;
+    // A factor of zero or no number would collapse the elements for good.
+    if (procent == 100 || !std::isfinite(procent) || procent == 0) return;
+    Backup(okno, &Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    SetZmeneno(true);
+    for (tObjektHT *e : Polozky(Vyber))
+        if (dynamic_cast<tPrvekPudorysu *>(e)) e->ZmenVelikost(procent / 100, false);
+}
+
+void tProjekt::PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice) {
+    if (!okno || !okno->Okno().Prvky || Vyber.Count() == 0) return;
+    tPrvky &l = *okno->Okno().Prvky;
+    // The order is part of the drawing: the change can be undone like any other.
+    Backup(okno, &Vyber, true);
+    SetZmeneno(true);
+    for (tObjektHT *e : Polozky(Vyber)) {
+        const int i = l.NajdiPoradiPrvku(e->IdPrvku());
+        if (i >= 0) l.Move(i, std::clamp(NovaPozice, 0, l.Count() - 1));
+    }
+    okno->VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
+void tProjekt::PrenestDoPopredi(IFormularOkna *okno) {
+    if (okno && okno->Okno().Prvky) PrenestZmenitPoradi(okno, okno->Okno().Prvky->Count() - 1);
+}
+
+void tProjekt::PrenestDoPozadi(IFormularOkna *okno) { PrenestZmenitPoradi(okno, 0); }
+
+void tProjekt::AktualizujVsechnyPrvky(IFormularOkna *okno) {
+    tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
+    l->ChangedAll(chVlastnosti, 0, 0);
+}
+
+void tProjekt::EditUhel(IFormularOkna *okno) {
+    if (Vyber.Count() == 0) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané žádné prvky."));
+        return;
+    }
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    QString text;
+    bool stejne = true;
+    for (tObjektHT *e : v)
+        if (e->GetU() != v.front()->GetU()) stejne = false;
+    if (stejne && !v.empty()) {
+        const double stupne = std::round(v.front()->GetU() * 180 / std::numbers::pi * 1e10) / 1e10;
+        text = UNI::KratkyTvarCisla(stupne);
+    }
+    if (!Dialogy::Aktualni().ZadejText(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
+        return;
+    double stupne = 0;
+    try {
+        stupne = Vzorce::VyhodnotVyraz(text);
+    } catch (const ExHortana &) {
+        UNI::ZobrazUpozorneni(UNI::TextChybneDesetinneCislo());
+        return;
+    }
+    if (!std::isfinite(stupne)) {
+        UNI::ZobrazUpozorneni(UNI::TextChybneDesetinneCislo());
+        return;
+    }
+    const double uhel = Vzorce::NormalizujUhelRad(stupne * std::numbers::pi / 180);
+    Backup(okno, &Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    SetZmeneno(true);
+    for (tObjektHT *e : v) {
+        e->SetU(uhel);
+        e->Changed(chRotace, 0, 0);
+    }
+}
+
+void tProjekt::OtocSrafy(IFormularOkna *okno, double ZmenaUhluSraf) {
+    if (!okno || Je3D(okno) || Vyber.Count() == 0) return;
+    Backup(okno, &Vyber, true);
+    auto nakonec = PrekresliNakonec(okno);
+    SetZmeneno(true);
+    for (tObjektHT *e : Polozky(Vyber)) {
+        tSrafovaniVPudoryseObj *s = e->DejSrafovani();
+        if (!s) continue;
+        double u = s->UhelSrafDeg + ZmenaUhluSraf;
+        u -= std::trunc(u / 360) * 360;
+        if (u < 0) u += 360;
+        s->UhelSrafDeg = u;
+        // Elements that keep a prepared hatching learn that it turned.
+        e->Changed(chVlastnosti, 0, 0);
+    }
+}
+
+void tProjekt::ZmenOtoceniSraf(IFormularOkna *okno) {
+    tObjektHT *e = BodPrvek ? BodPrvek : Vyber.FirstItem();
+    if (!e) return;
+    tSrafovaniVPudoryseObj *s = e->DejSrafovani();
+    if (!s) return;
+    std::vector<double> kandidati;
+    const auto pridej = [&](double u) {
+        for (double k : kandidati)
+            if (std::abs(k - u) < 1e-9) return;
+        kandidati.push_back(u);
+    };
+    if (BodPrvek == e && BodCara >= 0 && BodCara < e->DejPocetCar() && BodBod >= 0 &&
+        BodBod < e->DejPocetBodu(BodCara)) {
+        const int32_t n = e->DejPocetBodu(BodCara);
+        const bool uzavrena = (e->DejTypCary(BodCara) & tcUzavrena) != 0;
+        const tBod P = e->DejAbsBodCary(BodCara, BodBod);
+        const auto smerK = [&](int32_t j) {
+            const tBod Q = e->DejAbsBodCary(BodCara, j);
+            pridej(Vzorce::UhelVektoru(Q.xx - P.xx, Q.yy - P.yy));
+        };
+        if (BodBod > 0)
+            smerK(BodBod - 1);
+        else if (uzavrena)
+            smerK(n - 1);
+        if (BodBod < n - 1)
+            smerK(BodBod + 1);
+        else if (uzavrena)
+            smerK(0);
+    }
+    pridej(std::numbers::pi / 2);
+    pridej(0);
+    const double akt = s->UhelSrafDeg * std::numbers::pi / 180;
+    size_t nejblizsi = 0;
+    for (size_t i = 1; i < kandidati.size(); ++i)
+        if (std::abs(akt - kandidati[i]) < std::abs(akt - kandidati[nejblizsi])) nejblizsi = i;
+    if (std::abs(akt - kandidati[nejblizsi]) < 1e-10) nejblizsi = (nejblizsi + 1) % kandidati.size();
+    Backup1(okno, e);
+    SetZmeneno(true);
+    s->UhelSrafDeg = kandidati[nejblizsi] * 180 / std::numbers::pi;
+    e->Changed(chVlastnosti, 0, 0);
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    ObnovStatus();
+}
+
+void tProjekt::Delete(IFormularOkna *okno, const tPrvky *v) {
+    if (!v) return;
+    tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
+    const std::vector<tObjektHT *> prvky = Polozky(*v);
+    for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
+        tObjektHT *e = *it;
+        e->Changed(chMazani, 0, 0);
+        l->Remove(e);
+        Vyber.Remove(e);
+        if (BodPrvek == e) {
+            BodPrvek = nullptr;
+            BodCara = -1;
+            BodBod = -1;
+        }
+        delete e;
+    }
+    SetZmeneno(true);
+    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    if (IHlavniOkno *h = Hlavni()) {
+        h->ObnovStatus();
+        h->UpravMenu();
+    }
+}
+
+void tProjekt::ZrusPrvky(IFormularOkna *okno, const tPrvky *v) {
+    if (!v || v->Count() == 0) return;
+    Backup(okno, v, false);
+    Delete(okno, v);
+}
+
+void tProjekt::PridejPrvek(tPrvky *prvky, tObjektHT *p, bool NoveID, bool &Ok) {
+    Ok = false;
+    if (!prvky || !p) return;
+    if (NoveID) p->SetIdPrvku(prvky->DejVolneIdPrvku());
+    Ok = prvky->Add(p, true) >= 0;
+    if (Ok) SetZmeneno(true);
+}

@@ -1,0 +1,180 @@
+// Everything that changes which elements are selected.
+#include <QCollator>
+#include <algorithm>
+#include <set>
+
+#include "core/ConfigDat.h"
+#include "core/UNIRazeni.h"
+#include "core/UNIZpravy.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/ObjektHT.h"
+#include "project/Projekt.h"
+#include "project/SrafovaniVPudorysu.h"
+
+namespace {
+IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
+
+tPrvky *PrvkyOkna(IFormularOkna *okno, tPrvky *bez) { return okno ? okno->Okno().Prvky : bez; }
+
+const tViditelnostVrstev *Viditelnost(IFormularOkna *okno) { return okno ? okno->ViditelnostVrstev() : nullptr; }
+
+bool Vybratelny(const tProjekt *p, const tObjektHT *e, const tViditelnostVrstev *vid) {
+    return e->JeViditelny(p, vid) && !e->JeZamceny(p);
+}
+} // namespace
+
+void tProjekt::Select(tObjektHT *Prvek, IFormularOkna *AktOkno, bool s) {
+    if (!Prvek || (Prvek->Sel != 0) == s) return;
+    const int predtim = Vyber.Count();
+    tOkno *okno = AktOkno ? &AktOkno->Okno() : nullptr;
+    if (!s && BodPrvek == Prvek) Prvek->AktivujBod(BodCara, BodBod, okno, false);
+    const uint8_t stav = Prvek->Sel;
+    Prvek->Select(okno ? okno->Platno : nullptr, s);
+    if (AktOkno) {
+        AktOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+        if (Prvek->Sel != stav && ConfigDat::Config().DalsiOkna2D == 2)
+            for (IFormularOkna *o : fOkna)
+                if (o != AktOkno && o->Okno().Platno != okno->Platno && o->Okno().JeDruheOknoStejne(&okno->Info))
+                    o->VyvolejPrekresleni(coPrvkyNevybrane);
+    }
+    IHlavniOkno *h = Hlavni();
+    if (s) {
+        if (Vyber.IndexOf(Prvek) < 0) {
+            Vyber.Add(Prvek, false);
+            if (h) h->ObnovStatus();
+        }
+    } else {
+        Vyber.Remove(Prvek);
+        if (h) h->ObnovStatus();
+    }
+    const int potom = Vyber.Count();
+    if (!h) return;
+    if (potom == predtim || (predtim > 1 && potom > 1))
+        h->UkazVrstvy();
+    else
+        h->UpravMenu();
+}
+
+void tProjekt::SelectVyber(const tPrvky *vyber, IFormularOkna *AktOkno, bool s) {
+    if (!vyber) return;
+    // A copy: deselecting from the selection itself shrinks the list being walked.
+    std::vector<tObjektHT *> prvky;
+    for (int i = 0; i < vyber->Count(); ++i) prvky.push_back(vyber->GetItem(i));
+    for (tObjektHT *e : prvky) Select(e, AktOkno, s);
+}
+
+void tProjekt::Deselect(IFormularOkna *AktOkno) {
+    tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
+    if (prvky)
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (tObjektHT *e = prvky->GetItem(i)) Select(e, AktOkno, false);
+    // Elements of other lists (another window's) that are still selected.
+    while (Vyber.Count() > 0) {
+        tObjektHT *e = Vyber.LastItem();
+        if (e && e->Sel) Select(e, AktOkno, false);
+        else Vyber.Delete(Vyber.Count() - 1);
+    }
+    VynutitTypAkce = aNic;
+}
+
+void tProjekt::Select_Viditelne(IFormularOkna *AktOkno) {
+    tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
+    if (!prvky) return;
+    const tViditelnostVrstev *vid = Viditelnost(AktOkno);
+    for (int i = 0; i < prvky->Count(); ++i)
+        if (tObjektHT *e = prvky->GetItem(i); e && Vybratelny(this, e, vid)) Select(e, AktOkno, true);
+}
+
+void tProjekt::Select_PracovniVrstvu(IFormularOkna *AktOkno) {
+    tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
+    if (!prvky) return;
+    for (int i = 0; i < prvky->Count(); ++i)
+        if (tObjektHT *e = prvky->GetItem(i); e && e->Vrstva == PracovniVrstva && !e->JeZamceny(this))
+            Select(e, AktOkno, true);
+}
+
+void tProjekt::Select_StejneRostliny(IFormularOkna *AktOkno) {
+    if (!AktOkno || !AktOkno->Okno().Prvky) return;
+    std::set<int32_t> rostliny;
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (tObjektHT *e = Vyber.GetItem(i)) {
+            const int32_t r = e->DejRostlinu();
+            if (r >= 0) rostliny.insert(r);
+        }
+    Deselect(AktOkno);
+    tPrvky *prvky = AktOkno->Okno().Prvky;
+    const tViditelnostVrstev *vid = Viditelnost(AktOkno);
+    for (int i = 0; i < prvky->Count(); ++i)
+        if (tObjektHT *e = prvky->GetItem(i); e && Vybratelny(this, e, vid) && rostliny.count(e->DejRostlinu()))
+            Select(e, AktOkno, true);
+}
+
+void tProjekt::Select_StejneSrafovane(IFormularOkna *AktOkno) {
+    if (!AktOkno || !AktOkno->Okno().Prvky || Vyber.Count() == 0) return;
+    tSrafovaniVPudoryseObj *vzor = Vyber.FirstItem() ? Vyber.FirstItem()->DejSrafovani() : nullptr;
+    if (!vzor) return;
+    tSrafovaniVPudoryseObj kopie;
+    kopie.Assign(vzor);
+    Deselect(AktOkno);
+    tPrvky *prvky = AktOkno->Okno().Prvky;
+    const tViditelnostVrstev *vid = Viditelnost(AktOkno);
+    for (int i = 0; i < prvky->Count(); ++i) {
+        tObjektHT *e = prvky->GetItem(i);
+        if (!e || !Vybratelny(this, e, vid)) continue;
+        tSrafovaniVPudoryseObj *s = e->DejSrafovani();
+        if (s && !s->JeOdlisne(&kopie)) Select(e, AktOkno, true);
+    }
+}
+
+void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
+    if (!AktOkno || !AktOkno->Okno().Prvky) return;
+    tPrvky *prvky = AktOkno->Okno().Prvky;
+    const tViditelnostVrstev *vid = Viditelnost(AktOkno);
+    const tTypOkna typ = AktOkno->Okno().Info.fTypOkna;
+    const bool sVrstvami = typ == toPudorys || typ == toRozvrzeniTisku;
+    tSeznamKategoriiPrvku pocty;
+    prvky->DejSeznamKategoriiPrvku(&pocty, this, true, vid, true);
+    tVyberKategoriiData data;
+    data.NabidnoutVrstvy = sVrstvami;
+    data.Viditelnost = vid;
+    for (const auto &[kod, pocet] : pocty)
+        data.Radky.push_back({QStringLiteral("%1 (%2)").arg(ElementTypeName(int16_t(kod))).arg(pocet), kod});
+    const QCollator &kolator = UNI::KolatorJazyka(Qt::CaseInsensitive);
+    std::stable_sort(data.Radky.begin(), data.Radky.end(),
+                     [&](const tRadekDruhu &a, const tRadekDruhu &b) { return kolator.compare(a.Text, b.Text) < 0; });
+    tSeznamKategoriiPrvku vybrane;
+    Vyber.DejSeznamKategoriiPrvku(&vybrane, this, true, vid, true);
+    for (const auto &[kod, pocet] : vybrane) data.VybraneDruhy.insert(kod);
+    IDialogyProjektu *d = DialogyProjektu::Dialogy();
+    if (!d || !d->VyberKategorii(data)) return;
+    bool nasel = false;
+    for (int i = 0; i < prvky->Count(); ++i) {
+        tObjektHT *e = prvky->GetItem(i);
+        if (!e) continue;
+        const bool vrstvaOk = !sVrstvami || data.VybraneVrstvy.empty() ||
+                              std::find(data.VybraneVrstvy.begin(), data.VybraneVrstvy.end(), e->Vrstva) !=
+                                  data.VybraneVrstvy.end();
+        if (vrstvaOk && Vybratelny(this, e, vid) && data.VybraneDruhy.count(e->WhoAmI(nullptr, this))) {
+            Select(e, AktOkno, true);
+            nasel = true;
+        }
+    }
+    if (!nasel) UNI::ZobrazUpozorneni(QStringLiteral("Žádný prvek nebyl nalezen."));
+}
+
+bool tProjekt::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
+                              const tViditelnostVrstev *ViditelnostVrstev, bool MusiBytNezamceny, int &i,
+                              const tPrvky *Prvky, double &d2, const tObjektHT *NajitDalsiVPoradiPoPrvku) const {
+    if (!Prvky) return false;
+    return Prvky->NajdiNejblizsi(OdPrvku, MusiBytViditelny, NajitDalsiVPoradiPoPrvku, d2, i, this, MusiBytNezamceny,
+                                 ViditelnostVrstev, limit, ax, ay);
+}
+
+void tProjekt::NajdiPrvkyVOblasti(const tPrvky *Prvky, double x1, double y1, double x2, double y2,
+                                  bool MusiBytViditelny, const tViditelnostVrstev *ViditelnostVrstev,
+                                  bool MusiBytNezamceny, bool VybratCastecneObsazene, tPrvky *Nalezene) const {
+    if (!Prvky) return;
+    Prvky->NajdiPrvkyVOblasti(MusiBytViditelny, ViditelnostVrstev, Nalezene, VybratCastecneObsazene, this,
+                              MusiBytNezamceny, x1, y1, x2, y2);
+}
