@@ -14,6 +14,7 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "printing/RozvrzeniTisku.h"
 #include "plantdb/DrevinyProjektu.h"
+#include "plantdb/UdajeRostlinyProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
@@ -111,6 +112,8 @@ int main(int argc, char **argv) {
     SluzbyProjektu::NastavDreviny(&drevinyProjektu);
     // Plant numbering, the project's own plants and its plant table are the databank's records.
     ZaznamyRostlinProjektu::Registruj();
+    // Plant labels and numbers read the plant record of an element through this.
+    UdajeRostlinyProjektu::Zaregistruj();
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 

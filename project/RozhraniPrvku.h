@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "project/DruhVodiciCary.h"
+
 class tPrvky;
 class tProjekt;
 class tRostlinaObj;
@@ -67,7 +69,6 @@ public:
 };
 
 // The guide lines of the project or of a print layout.
-enum tDruhVodiciCary : uint8_t { vCaraVodorovnaPrimka, vCaraSvislaPrimka, vCaraSikmaPrimka, vCaraKruznice };
 
 class IVodiciCara {
 public:

@@ -287,5 +287,9 @@ void tProjekt::InicializujNacteneSeznamy() {
     Rozvrzeni.Oprav();
     Teren.Oprav();
     // A project always opens in at least one plan window.
-    if (!DejOknoSPudorysem() && gTvurceOken.Novy) gTvurceOken.Novy(this);
+    if (!DejOknoSPudorysem() && gTvurceOken.Novy) {
+        const bool zmeneno = Zmeneno();
+        gTvurceOken.Novy(this);
+        SetZmeneno(zmeneno);
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "core/SpolecneTypy.h"
 #include "core/Vzorce.h"
+#include "project/DruhVodiciCary.h"
 #include "project/SluzbyProjektu.h"
 
 class TStream;
@@ -21,12 +22,6 @@ class tProjekt;
 class tObjektHT;
 class IFormularOkna;
 
-enum tDruhVodiciCary : int32_t {
-    vCaraVodorovnaPrimka = 0,
-    vCaraSvislaPrimka = 1,
-    vCaraSikmaPrimka = 2,
-    vCaraKruznice = 3,
-};
 
 class tVodiciCara;
 

@@ -857,7 +857,17 @@ void Registruj() {
         return f;
     };
     // A new project, or one read without windows, gets one plan window.
-    t.Novy = [](tProjekt *projekt) -> IFormularOkna * { return VytvorOkno(projekt); };
+    t.Novy = [](tProjekt *projekt) -> IFormularOkna * {
+        return projekt ? projekt->VytvorNoveOkno_Pudorys() : nullptr;
+    };
     SouborProjektu::RegistrujTvurceOken(std::move(t));
+    // The project's window commands make their forms here and bind them themselves.
+    Okna::RegistrujTvurceFormulare([](tProjekt *projekt, tTypOkna typ) -> IFormularOkna * {
+        auto *f = new TZobrazeniForm;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->NastavProjekt(projekt, 0);
+        if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();
+        return f;
+    });
 }
 } // namespace ZobrazeniForm

@@ -53,6 +53,7 @@ public:
     void Prekresli() override;
     void Uvolni() override;
     void ProvedPrikaz(int32_t kod, intptr_t lParam) override;
+    void PostavTitulek() override { VytvorJmenoOkna(); }
 
     // --- mouse tools --------------------------------------------------------------------
     bool NastrojAktivni() const override;
