@@ -15,6 +15,8 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
+#include "printing/reports/Legenda.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "exchange/geodesy/RuianParcela.h"
@@ -96,6 +98,11 @@ int main(int argc, char **argv) {
     SluzbyProjektu::NastavDreviny(&drevinyProjektu);
     // Plant numbering, the project's own plants and its plant table are the databank's records.
     ZaznamyRostlinProjektu::Registruj();
+    // The plant list settings are the project's legend record.
+    Legenda::Registruj();
+    // The photo albums of plant species: loaded now, saved when the main window has closed.
+    PripojeneFotky::VytvorFotoAlba(SlozkaProgramu);
+    PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 
@@ -112,6 +119,8 @@ int main(int argc, char **argv) {
     prijem.Spust(NazevInstance());
     prijem.NastavPripraveno(true);
     const int rc = app.exec();
+    PripojeneFotky::UlozFotoAlba(SlozkaDat);
+    PripojeneFotky::ZrusFotoAlba();
     SluzbyProjektu::NastavDreviny(nullptr);
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     DrevinyGlobalne::Zavri();
