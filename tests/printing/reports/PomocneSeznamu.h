@@ -45,6 +45,9 @@ struct tDatabankaSeznamu {
         for (int i = 0; i < 5; ++i) {
             tDrevina d = Drevina(uint16_t(i + 1), 0, QString::fromUtf16(lat[i]), QString::fromUtf16(ces[i]));
             d.TypPolozky = i == 4 ? 10 : 0;
+            // A broadleaved tree, a conifer, a shrub, a climber and a perennial: categories of their own.
+            d.Cha.Typ = i == 1 ? 0 : 1;
+            d.Cha.Vzrust = i == 2 ? 1 : i == 3 ? 2 : 0;
             v.push_back(d);
         }
         ZapisSoubor(slozka.Soubor(QStringLiteral("Dreviny.dat")), Databanka(v));
