@@ -25,12 +25,21 @@ tExcelExport::tOtevirac &Otevirac() {
 // An Excel colour value (red in the low byte) as red-green-blue.
 uint32_t ExcelNaRgb(uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 
+// The characters of a number as the sheet shows it, without making its text.
+int DelkaCisla(double d) {
+    if (d == std::floor(d) && std::fabs(d) < 1e15) {
+        int n = d < 0 ? 2 : 1;
+        for (double a = std::fabs(d); a >= 10; a /= 10) ++n;
+        return n;
+    }
+    return int(QString::number(d).size());
+}
+
 bool JeTextovySloupec(QChar typ) { return typ == u'C' || typ == u'T'; }
 
 // The text a cell shows, for the widths.
-int DelkaTextu(const QVariant &v) {
-    if (!v.isValid() || v.isNull()) return 0;
-    const QString t = v.toString();
+int DelkaTextu(const QString &t) {
+    if (!t.contains(u'\n')) return int(t.size());
     int nej = 0;
     for (const auto &radek : QStringView(t).split(u'\n')) nej = std::max(nej, int(radek.size()));
     return nej;
@@ -169,12 +178,13 @@ void tExcelExport::OhranicBunku(int32_t xx, int32_t yy, TAlphaColor barvaRamecku
                                 bool vpravo, int32_t tloustka) {
     if (barvaRamecku == 0) return;
     auto &b = Bunka(xx, Radek(yy));
+    if (!b.okraje) b.okraje = std::make_unique<std::array<tOkraj, 4>>();
     const bool strany[4] = {vlevo, vpravo, nahore, dole};
     for (int i = 0; i < 4; ++i) {
         if (!strany[i]) continue;
-        b.okraje[i].zapnuto = true;
-        b.okraje[i].barva = barvaRamecku & 0xFFFFFF;
-        b.okraje[i].tloustka = tloustka;
+        (*b.okraje)[size_t(i)].zapnuto = true;
+        (*b.okraje)[size_t(i)].barva = barvaRamecku & 0xFFFFFF;
+        (*b.okraje)[size_t(i)].tloustka = tloustka;
     }
 }
 
@@ -263,6 +273,7 @@ void tExcelExport::Zapis(const QString &cil) {
         uint8_t styl[4];
         uint32_t barva[4];
     };
+    lxw_format *textovy = nullptr;
     for (size_t y = 0; y < fRadky.size(); ++y) {
         const auto &r = fRadky[y];
         if (r.tucne) {
@@ -274,15 +285,20 @@ void tExcelExport::Zapis(const QString &cil) {
             const bool text = JeTextovySloupec(typ(x));
             tOkrajeKlic ok{};
             bool maOkraje = false;
-            for (int i = 0; i < 4; ++i) {
-                if (!b.okraje[i].zapnuto) continue;
-                ok.styl[i] = Styl(b.okraje[i].tloustka);
-                ok.barva[i] = b.okraje[i].barva;
+            for (int i = 0; b.okraje && i < 4; ++i) {
+                const tOkraj &o = (*b.okraje)[size_t(i)];
+                if (!o.zapnuto) continue;
+                ok.styl[i] = Styl(o.tloustka);
+                ok.barva[i] = o.barva;
                 maOkraje = true;
             }
             const bool zvlastni = b.maBarvu || b.tucne || r.tucne || maOkraje || zarovnani(x) != 0;
             lxw_format *f = nullptr;
-            if (text || zvlastni) {
+            if (text && !zvlastni) {
+                // The plain text format of a column, looked up once.
+                if (!textovy) textovy = Format(wb, formaty, true, false, 0, false, 0, "", 0);
+                f = textovy;
+            } else if (zvlastni) {
                 f = Format(wb, formaty, text, b.maBarvu, b.barva, b.tucne || r.tucne, zarovnani(x), &ok,
                            maOkraje ? sizeof ok : 0);
                 if (maOkraje) {
@@ -315,7 +331,7 @@ void tExcelExport::Zapis(const QString &cil) {
                 case QMetaType::UShort:
                 case QMetaType::Bool:
                     chyba = worksheet_write_number(ws, row, col, v.toDouble(), f);
-                    delky[x] = std::max(delky[x], DelkaTextu(v));
+                    delky[x] = std::max(delky[x], DelkaCisla(v.toDouble()));
                     break;
                 default: {
                     const QString t = v.toString();
@@ -325,7 +341,7 @@ void tExcelExport::Zapis(const QString &cil) {
                         chyba = worksheet_write_formula(ws, row, col, t.toUtf8().constData(), f);
                     } else {
                         chyba = worksheet_write_string(ws, row, col, t.toUtf8().constData(), f);
-                        delky[x] = std::max(delky[x], DelkaTextu(v));
+                        delky[x] = std::max(delky[x], DelkaTextu(t));
                     }
                 }
                 }

@@ -7,6 +7,8 @@
 // name of its own and is opened in the desktop's spreadsheet program.
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <memory>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -77,7 +79,8 @@ private:
         bool maBarvu = false;
         uint32_t barva = 0;  // RGB
         bool tucne = false;
-        tOkraj okraje[4];    // left, right, top, bottom
+        // Left, right, top, bottom; kept apart, as few cells have borders and every cell is held.
+        std::unique_ptr<std::array<tOkraj, 4>> okraje;
     };
     struct tRadek {
         std::vector<tBunka> bunky;
