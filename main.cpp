@@ -17,6 +17,7 @@
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "printing/reports/Legenda.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "printing/reports/ui/LegendaZobraz.h"
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "exchange/geodesy/RuianParcela.h"
@@ -100,6 +101,7 @@ int main(int argc, char **argv) {
     ZaznamyRostlinProjektu::Registruj();
     // The plant list settings are the project's legend record.
     Legenda::Registruj();
+    LegendaProjektu::RegistrujNahled();
     // The photo albums of plant species: loaded now, saved when the main window has closed.
     PripojeneFotky::VytvorFotoAlba(SlozkaProgramu);
     PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
