@@ -3,6 +3,7 @@
 
 #include "PomocneSeznamu.h"
 #include "core/Chyby.h"
+#include "common/ZaznamDialogu.h"
 #include "core/Kodovani.h"
 #include "plantdb/ZapisBajtu.h"
 #include "project/Vrstvy.h"
@@ -322,4 +323,25 @@ TEST(PlantListText, AnEmptyListIsTheHeaderOnly) {
     EXPECT_TRUE(p.Leg().Radky.empty());
     EXPECT_EQ(p.Leg().GetAsString(&p.projekt, 1),
               QStringLiteral("Číslo\tVědecký název rostliny\tNárodní název rostliny\tNové\tStávající\tCelkem\r\n"));
+}
+
+TEST(PlantListRecord, TravelsThroughAWholeProjectFile) {
+    tProjektSeznamu p;
+    tZaznamDialogu dialogy;
+    tLegenda &leg = p.Leg();
+    leg.Nazvoslovi = nlCeske;
+    leg.TisknoutFotky = true;
+    leg.FotoVyskaMm = 33.0;
+    leg.FotoPotlacitFotky.Add(2, QStringLiteral("/fotky/a.jpg"));
+    leg.Pismo = QStringLiteral("DejaVu Serif");
+    TMemoryStream m;
+    p.projekt.Put(m);
+    m.SetPosition(0);
+    tProjekt znovu;
+    znovu.Get(m, false);
+    EXPECT_TRUE(dialogy.Texty().isEmpty()) << dialogy.Texty().join(u'|').toStdString();
+    const tLegenda *precteno = Legenda::DejLegendu(&znovu);
+    ASSERT_NE(precteno, nullptr);
+    EXPECT_EQ(Zapis(*precteno), Zapis(leg));
+    EXPECT_EQ(precteno->Pismo, QStringLiteral("DejaVu Serif"));
 }
