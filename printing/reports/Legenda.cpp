@@ -20,6 +20,11 @@
 #include "project/Vrstvy.h"
 
 namespace {
+std::function<bool(tLegenda *)> &Uprava() {
+    static std::function<bool(tLegenda *)> u;
+    return u;
+}
+
 std::function<void(tProjekt *)> &Prepocet() {
     static std::function<void(tProjekt *)> p;
     return p;
@@ -119,6 +124,8 @@ void tLegenda::Assign(const tZaznamProjektu *zdroj) {
         FotoPotlacitFotky.Add(z->FotoPotlacitFotky[i].fRostlina, z->FotoPotlacitFotky[i].fSouborSFotografii);
     Pismo = z->Pismo;
 }
+
+bool tLegenda::UpravVlastnosti() { return Uprava() ? Uprava()(this) : false; }
 
 uint16_t tLegenda::DejPovoleneTypyFotek() const {
     uint16_t bity = 0;
@@ -268,6 +275,8 @@ tLegenda *DejLegendu(const tProjekt *projekt) {
 }
 
 void NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet) { Prepocet() = std::move(prepocet); }
+
+void NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava) { Uprava() = std::move(uprava); }
 
 const tDrevina *DejDrevinu(const tProjekt *projekt, int rostlina) {
     if (rostlina < 0) return nullptr;

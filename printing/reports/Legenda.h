@@ -51,6 +51,8 @@ public:
     QString GetAsString(const tProjekt *projekt, int32_t typ) const;
     // The list as a workbook; an empty name opens it from the temporary folder.
     void ExportXls(const tProjekt *projekt, const QString &soubor) const;
+    // Opens the settings dialog on this list (installed by the windows); true after OK.
+    bool UpravVlastnosti();
     // The allowed photo kinds as bits 0..8.
     uint16_t DejPovoleneTypyFotek() const;
     void DejRostlinyKPrevodu(tPrevodDrevin &prevod) const;
@@ -95,6 +97,8 @@ void NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet);
 // The databank record of a plant index (the project's own plants from 20000 on); none when
 // the index names no plant.
 const tDrevina *DejDrevinu(const tProjekt *projekt, int rostlina);
+// The settings dialog of a plant list, installed by the windows; without one nothing opens.
+void NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava);
 // Whether the project's numbering shows abbreviations and counts by groups.
 bool PouzivatZkratky(const tProjekt *projekt);
 bool PoSkupinach(const tProjekt *projekt);

@@ -118,6 +118,11 @@ tDialogUlozeniLegendy NastavDialogUlozeni(tDialogUlozeniLegendy dialog) {
 }
 
 void RegistrujNahled() {
+    Legenda::NastavUpravuVlastnosti([](tLegenda *leg) {
+        TLegendaForm f(VzorForm::HlavniOkno());
+        f.Nastav2(leg, false);
+        return f.exec() == QDialog::Accepted;
+    });
     FastreportUtil::NastavProhlizec([](tSestava &s, bool podleDpi, double zvetseni) {
         tNahledSestavy n(s, podleDpi, zvetseni);
         n.exec();
@@ -349,9 +354,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { KlikNaBunku(r, c); });
 
     connect(aVlastnosti, &QAction::triggered, this, [this] {
-        TLegendaForm f(this);
-        f.Nastav2(Leg, false);
-        if (f.exec() == QDialog::Accepted) {
+        if (Leg->UpravVlastnosti()) {
             Leg->Sestav(Pr);
             PremerGrid();
         }

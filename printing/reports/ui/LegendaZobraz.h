@@ -30,7 +30,7 @@ void ZobrazLegendu(tProjekt *projekt);
 void UlozLegendu_Txt(tProjekt *projekt);
 // Builds the list and exports it as a workbook opened in the spreadsheet program.
 void UlozLegendu_Xls(tProjekt *projekt);
-// The report preview: installed once at start-up.
+// The report preview and the plant list's settings dialog: installed once at start-up.
 void RegistrujNahled();
 } // namespace LegendaProjektu
 
