@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTimer>
 
 #include "PomocneSeznamu.h"
 #include "common/ZaznamDialogu.h"
@@ -199,4 +201,25 @@ TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
     LegendaProjektu::UlozLegendu_Txt(&p.projekt);
     EXPECT_EQ(dialogy.Texty().size(), 1);
     LegendaProjektu::NastavDialogUlozeni(predtim);
+}
+
+TEST(PlantListCommands, ShowingTheListBuildsItFirst) {
+    tProjektSeznamu p;
+    p.Cislo(1, 4);
+    p.Strom(1, true);
+    EXPECT_TRUE(p.Leg().Radky.empty());
+    int radkuVOkne = -1;
+    QString titulek;
+    QTimer::singleShot(0, [&] {
+        auto *f = dynamic_cast<TLegendaZobrazForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        radkuVOkne = f->Grid->rowCount();
+        titulek = f->windowTitle();
+        f->aZavrit->trigger();
+    });
+    LegendaProjektu::ZobrazLegendu(&p.projekt);
+    ASSERT_EQ(p.Leg().Radky.size(), 1u);
+    EXPECT_EQ(p.Leg().Radky[0]->Cislo, 4);
+    EXPECT_EQ(radkuVOkne, 1);
+    EXPECT_EQ(titulek, QStringLiteral("Seznam rostlin použitých v projektu"));
 }
