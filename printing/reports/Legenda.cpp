@@ -1,6 +1,7 @@
 #include "printing/reports/Legenda.h"
 
 #include <QStringList>
+#include <cmath>
 #include <unordered_map>
 
 #include "core/ConfigDat.h"
@@ -89,6 +90,9 @@ void tLegenda::Get(TStream &s) {
         ReadValuesStrict(s, TisknoutFotky, FotoVlastni, FotoHtw, FotoJehlicnany);
         for (bool &b : FotoTyp) b = ReadValueStrict<bool>(s);
         ReadValuesStrict(s, FotoTypLimitu, FotoMaxPocetFotek, FotoMaxPocetRadku, FotoVyskaMm);
+        // The dialog keeps the height within 2..150 mm; a stored value outside is brought back
+        // into that range, and one that is no number at all takes the default.
+        FotoVyskaMm = std::isfinite(FotoVyskaMm) ? std::clamp(FotoVyskaMm, 2.0, 150.0) : 20.0;
     }
     if (v >= 4691) FotoPotlacitTaxony.Get(s);
     if (v >= 4692) FotoPotlacitFotky.Get(s);

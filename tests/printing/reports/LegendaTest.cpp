@@ -345,3 +345,20 @@ TEST(PlantListRecord, TravelsThroughAWholeProjectFile) {
     EXPECT_EQ(Zapis(*precteno), Zapis(leg));
     EXPECT_EQ(precteno->Pismo, QStringLiteral("DejaVu Serif"));
 }
+
+TEST(PlantListRecord, AStoredPhotoHeightIsKeptWithinTheDialogsRange) {
+    const std::pair<double, double> pripady[] = {{35.0, 35.0}, {500.0, 150.0}, {1.0, 2.0}, {-7.5, 2.0},
+                                                 {std::numeric_limits<double>::quiet_NaN(), 20.0},
+                                                 {std::numeric_limits<double>::infinity(), 20.0}};
+    for (const auto &[ulozeno, ocekavano] : pripady) {
+        tLegenda leg;
+        leg.FotoVyskaMm = 44.0;
+        QByteArray b = Zapis(leg);
+        // FotoVyskaMm lies after 14 flag bytes and the two limits.
+        const int pozice = 5 + 5 + 4 + 9 + 1 + 4 + 4;
+        std::memcpy(b.data() + pozice, &ulozeno, sizeof ulozeno);
+        tLegenda zpet;
+        Precti(zpet, b);
+        EXPECT_DOUBLE_EQ(zpet.FotoVyskaMm, ocekavano) << ulozeno;
+    }
+}
