@@ -16,6 +16,9 @@
 #include "plantdb/DrevinyProjektu.h"
 #include "plantdb/UdajeRostlinyProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
+#include "printing/reports/Legenda.h"
+#include "printing/reports/PripojeneFotky.h"
+#include "printing/reports/ui/LegendaZobraz.h"
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "exchange/geodesy/RuianParcela.h"
@@ -114,6 +117,12 @@ int main(int argc, char **argv) {
     ZaznamyRostlinProjektu::Registruj();
     // Plant labels and numbers read the plant record of an element through this.
     UdajeRostlinyProjektu::Zaregistruj();
+    // The plant list settings are the project's legend record.
+    Legenda::Registruj();
+    LegendaProjektu::RegistrujNahled();
+    // The photo albums of plant species: loaded now, saved when the main window has closed.
+    PripojeneFotky::VytvorFotoAlba(SlozkaProgramu);
+    PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 
@@ -132,6 +141,8 @@ int main(int argc, char **argv) {
         prijem.NastavPripraveno(true);
         return app.exec();
     }();
+    PripojeneFotky::UlozFotoAlba(SlozkaDat);
+    PripojeneFotky::ZrusFotoAlba();
     ZaznamHlaseni::NastavZdrojTitulku({});
     SluzbyProjektu::NastavDreviny(nullptr);
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);

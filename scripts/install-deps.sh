@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   libfontconfig-dev libxcb1-dev x11-utils xdotool
-  proj-bin libproj-dev python3-ezdxf libdxflib-dev poppler-utils gdal-bin shapelib
+  proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib
   libcgal-dev libgmp-dev libmpfr-dev
   clang libclang-rt-14-dev
 )

@@ -1,0 +1,352 @@
+#include "printing/reports/Sestava.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextStream>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
+#include "printing/reports/UniExcelExport.h"
+
+namespace {
+
+// Text is measured once at this resolution; the page is laid out in millimetres from it.
+constexpr double kDpiMereni = 300.0;
+constexpr double kMmNaPalec = 25.4;
+
+const QPaintDevice &Merici() {
+    static QImage obr = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(int(kDpiMereni / kMmNaPalec * 1000 + 0.5));
+        i.setDotsPerMeterY(int(kDpiMereni / kMmNaPalec * 1000 + 0.5));
+        return i;
+    }();
+    return obr;
+}
+
+void UlozText(const QString &soubor, const QString &text) {
+    const QByteArray b = text.toUtf8();
+    UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(b.constData(), b.size()); }, false);
+}
+
+QString HtmlText(const QString &t) { return t.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")); }
+
+QString CsvPole(const QString &t) {
+    if (!t.contains(u';') && !t.contains(u'"') && !t.contains(u'\n')) return t;
+    QString q = t;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+QVariant tKontextSestavy::Pole(const QString &pole) const {
+    if (!Sestava || !Sestava->Data.Hodnota || RecNo < 0 || RecNo >= Sestava->Data.RangeEndCount) return {};
+    return Sestava->Data.Hodnota(RecNo, pole);
+}
+
+QString tKontextSestavy::Promenna(const QString &nazev) const {
+    return Sestava ? Sestava->Promenne.value(nazev) : QString();
+}
+
+double tKontextSestavy::SoucetSkupiny(const QString &pole) const { return Skupina ? Skupina->value(pole) : 0.0; }
+double tKontextSestavy::SoucetCelkem(const QString &pole) const { return Celkem ? Celkem->value(pole) : 0.0; }
+
+tSestava::tSestava() = default;
+
+QFont tSestava::Font(const tPolozkaPasu &p) const {
+    QFont f(Pismo.isEmpty() ? QStringLiteral("Arial") : Pismo);
+    f.setPointSizeF(p.Pismo);
+    f.setBold(p.Tucne);
+    f.setItalic(p.Kurziva);
+    return f;
+}
+
+double tSestava::VyskaPasu(const tPas &pas, const tKontextSestavy &k, std::vector<tUmistenaPolozka> &polozky,
+                           std::vector<tObrazekPasu> &obrazky) const {
+    double vyska = pas.Vyska;
+    for (const auto &p : pas.Polozky) {
+        if (p.Viditelna && !p.Viditelna(k)) continue;
+        const QString text = p.Text ? p.Text(k) : QString();
+        double h = p.Vyska;
+        if (p.Roztahovat && !text.isEmpty()) {
+            const QFontMetricsF fm(Font(p), const_cast<QPaintDevice *>(&Merici()));
+            const double sirkaPx = p.Sirka / kMmNaPalec * kDpiMereni;
+            const QRectF r = fm.boundingRect(QRectF(0, 0, sirkaPx, 1e7), int(Qt::TextWordWrap | p.Zarovnani), text);
+            h = std::max(h, r.height() / kDpiMereni * kMmNaPalec + 0.5);
+        }
+        polozky.push_back({QRectF(p.X, p.Y, p.Sirka, h), text, &p});
+        vyska = std::max(vyska, p.Y + h);
+    }
+    if (pas.Priprav) {
+        double h = 0;
+        pas.Priprav(k, obrazky, h);
+        vyska = std::max(vyska, h);
+    }
+    return vyska;
+}
+
+void tSestava::Priprav() {
+    fStrany.clear();
+    const double vrch = OkrajNahore;
+    const tPas *paticka = nullptr;
+    for (const auto &p : Pasy)
+        if (p.Druh == tDruhPasu::PatickaStranky) paticka = &p;
+    const double spodek = VyskaStrankyMm() - OkrajDole - (paticka ? paticka->Vyska : 0);
+
+    QMap<QString, double> skupina, celkem;
+    tKontextSestavy k;
+    k.Sestava = this;
+    k.Skupina = &skupina;
+    k.Celkem = &celkem;
+
+    double y = vrch;
+    const auto novaStrana = [&] {
+        fStrany.emplace_back();
+        y = vrch;
+    };
+    novaStrana();
+
+    const auto najdi = [&](tDruhPasu d) -> const tPas * {
+        for (const auto &p : Pasy)
+            if (p.Druh == d) return &p;
+        return nullptr;
+    };
+    const tPas *hlavicka = najdi(tDruhPasu::ZahlaviSloupcu);
+    // Places one band (and its children) at y, moving to a new page when it does not fit.
+    std::function<void(const tPas &, bool)> umisti = [&](const tPas &pas, bool sHlavickou) {
+        if (pas.Viditelny && !pas.Viditelny(k)) return;
+        tUmistenyPas u;
+        u.Pas = &pas;
+        u.Vyska = VyskaPasu(pas, k, u.Polozky, u.Obrazky);
+        if (y + u.Vyska > spodek && !fStrany.back().Pasy.empty() && y > vrch) {
+            novaStrana();
+            if (sHlavickou && hlavicka) umisti(*hlavicka, false);
+        }
+        u.Y = y;
+        for (auto &p : u.Polozky) p.Obdelnik.translate(OkrajVlevo, y);
+        for (auto &o : u.Obrazky) {
+            o.X += OkrajVlevo;
+            o.Y += y;
+        }
+        y += u.Vyska;
+        fStrany.back().Pasy.push_back(std::move(u));
+        for (const auto &d : pas.Deti) umisti(d, sHlavickou);
+    };
+
+    if (const tPas *t = najdi(tDruhPasu::Titulek)) umisti(*t, false);
+    if (hlavicka) umisti(*hlavicka, false);
+    const tPas *zahlaviSkupiny = najdi(tDruhPasu::ZahlaviSkupiny);
+    const tPas *patickaSkupiny = najdi(tDruhPasu::PatickaSkupiny);
+    const tPas *data = najdi(tDruhPasu::Data);
+    QString predchoziSkupina;
+    bool prvni = true;
+    for (int i = 0; data && i < Data.RangeEndCount; ++i) {
+        k.RecNo = i;
+        const QString sk = SkupinaPole.isEmpty() ? QString() : k.Pole(SkupinaPole).toString();
+        if (!SkupinaPole.isEmpty() && (prvni || sk != predchoziSkupina)) {
+            skupina.clear();
+            if (zahlaviSkupiny) umisti(*zahlaviSkupiny, true);
+        }
+        prvni = false;
+        predchoziSkupina = sk;
+        umisti(*data, true);
+        // The group and report sums of the summed fields.
+        for (const auto &pole : SoucetPoli) {
+            const double v = k.Pole(pole).toDouble();
+            skupina[pole] += v;
+            celkem[pole] += v;
+        }
+        const bool konecSkupiny = !SkupinaPole.isEmpty() &&
+                                  (i + 1 >= Data.RangeEndCount || [&] {
+                                      tKontextSestavy d = k;
+                                      d.RecNo = i + 1;
+                                      return d.Pole(SkupinaPole).toString() != sk;
+                                  }());
+        if (konecSkupiny && patickaSkupiny) umisti(*patickaSkupiny, true);
+    }
+    k.RecNo = -1;
+    if (const tPas *s = najdi(tDruhPasu::Souhrn)) umisti(*s, true);
+}
+
+void tSestava::VykresliStranu(QPainter &p, int strana, double pixeluNaMm) const {
+    if (strana < 0 || strana >= PocetStran()) return;
+    const auto px = [&](const QRectF &r) {
+        return QRectF(r.x() * pixeluNaMm, r.y() * pixeluNaMm, r.width() * pixeluNaMm, r.height() * pixeluNaMm);
+    };
+    const auto kresliText = [&](const tUmistenaPolozka &u) {
+        const tPolozkaPasu &pol = *u.Polozka;
+        const QRectF r = px(u.Obdelnik);
+        if (pol.Pozadi.isValid()) p.fillRect(r, pol.Pozadi);
+        if (u.Text.isEmpty()) return;
+        p.setFont(Font(pol));
+        p.setPen(Qt::black);
+        p.drawText(r, int(pol.Zarovnani | Qt::TextWordWrap), u.Text);
+    };
+    for (const auto &u : fStrany[size_t(strana)].Pasy) {
+        if (u.Pas->Pozadi.isValid())
+            p.fillRect(px(QRectF(OkrajVlevo, u.Y, SirkaStrankyMm() - OkrajVlevo - OkrajVpravo, u.Vyska)), u.Pas->Pozadi);
+        for (const auto &pol : u.Polozky) kresliText(pol);
+        for (const auto &o : u.Obrazky) {
+            const QRectF r = px(QRectF(o.X, o.Y, o.Sirka, o.Vyska));
+            if (o.Stin) p.fillRect(r.translated(pixeluNaMm, pixeluNaMm), QColor(128, 128, 128));
+            p.drawImage(r, o.Obrazek);
+            if (o.Ramecek > 0) {
+                QPen pero(Qt::black);
+                pero.setWidthF(o.Ramecek * pixeluNaMm);
+                p.setPen(pero);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            }
+        }
+    }
+    // The page footer knows the page count only now.
+    for (const auto &pas : Pasy) {
+        if (pas.Druh != tDruhPasu::PatickaStranky) continue;
+        tKontextSestavy k;
+        k.Sestava = this;
+        k.Strana = strana + 1;
+        k.PocetStran = PocetStran();
+        std::vector<tUmistenaPolozka> polozky;
+        std::vector<tObrazekPasu> obrazky;
+        VyskaPasu(pas, k, polozky, obrazky);
+        const double y = VyskaStrankyMm() - OkrajDole - pas.Vyska;
+        for (auto &u : polozky) {
+            u.Obdelnik.translate(OkrajVlevo, y);
+            kresliText(u);
+        }
+    }
+}
+
+void tSestava::Vykresli(QPagedPaintDevice &zarizeni) const {
+    QPainter p;
+    if (!p.begin(&zarizeni)) throw ExHortana(QStringLiteral("Sestavu nelze vykreslit."));
+    const double pixeluNaMm = zarizeni.logicalDpiX() / kMmNaPalec;
+    for (int i = 0; i < PocetStran(); ++i) {
+        if (i > 0) zarizeni.newPage();
+        VykresliStranu(p, i, pixeluNaMm);
+    }
+    p.end();
+}
+
+void tSestava::ExportPdf(const QString &soubor) const {
+    // Written to memory first, so the file on the disk is replaced whole.
+    QByteArray pdf;
+    {
+        QBuffer buf(&pdf);
+        buf.open(QIODevice::WriteOnly);
+        QPdfWriter w(&buf);
+        w.setResolution(int(kDpiMereni));
+        w.setPageSize(Stranka);
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        w.setCreator(QStringLiteral("Hortana"));
+        Vykresli(w);
+    }
+    UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(pdf.constData(), pdf.size()); }, false);
+}
+
+std::vector<QStringList> tSestava::RadkyTextu() const {
+    std::vector<QStringList> radky;
+    for (int s = 0; s < PocetStran(); ++s) {
+        for (const auto &u : fStrany[size_t(s)].Pasy) {
+            QStringList r;
+            for (const auto &p : u.Polozky)
+                if (!p.Text.isEmpty()) r << p.Text;
+            if (!r.isEmpty()) radky.push_back(r);
+        }
+        for (const auto &pas : Pasy) {
+            if (pas.Druh != tDruhPasu::PatickaStranky) continue;
+            tKontextSestavy k;
+            k.Sestava = this;
+            k.Strana = s + 1;
+            k.PocetStran = PocetStran();
+            QStringList r;
+            for (const auto &p : pas.Polozky)
+                if (p.Text && (!p.Viditelna || p.Viditelna(k))) r << p.Text(k);
+            if (!r.isEmpty()) radky.push_back(r);
+        }
+    }
+    return radky;
+}
+
+void tSestava::ExportCsv(const QString &soubor) const {
+    QString t;
+    for (const auto &r : RadkyTextu()) {
+        QStringList pole;
+        for (const auto &x : r) pole << CsvPole(x);
+        t += pole.join(u';') + QStringLiteral("\r\n");
+    }
+    UlozText(soubor, t);
+}
+
+void tSestava::ExportHtml(const QString &soubor) const {
+    QString t = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n<table>\n")
+                    .arg(Promenne.value(QStringLiteral("Titulek")).toHtmlEscaped());
+    for (const auto &r : RadkyTextu()) {
+        t += QStringLiteral("<tr>");
+        for (const auto &x : r) t += QStringLiteral("<td>") + HtmlText(x) + QStringLiteral("</td>");
+        t += QStringLiteral("</tr>\n");
+    }
+    t += QStringLiteral("</table>\n</body></html>\n");
+    UlozText(soubor, t);
+}
+
+void tSestava::ExportText(const QString &soubor) const {
+    QString t;
+    for (const auto &r : RadkyTextu()) t += r.join(u'\t').replace(u'\n', u' ') + QStringLiteral("\r\n");
+    UlozText(soubor, t);
+}
+
+void tSestava::ExportXlsx(const QString &soubor) const {
+    const auto radky = RadkyTextu();
+    int sloupcu = 1;
+    for (const auto &r : radky) sloupcu = std::max(sloupcu, int(r.size()));
+    tExcelExport x(soubor, sloupcu, QString(sloupcu, u'T'), {QVariant(1)});
+    x.Pripoj();
+    for (const auto &r : radky) {
+        tRadekBunek b;
+        for (const auto &t : r) b.emplace_back(t);
+        x.ZapisRadek(b);
+    }
+    x.Odpoj();
+}
+
+namespace FastreportUtil {
+
+void NastavPromennouText(tSestava &sestava, const QString &nazev, const QString &text) { sestava.Promenne[nazev] = text; }
+
+void NastavPromennouAnoNe(tSestava &sestava, const QString &nazev, bool hodnota) {
+    NastavPromennouText(sestava, nazev, hodnota ? QStringLiteral("y") : QStringLiteral("n"));
+}
+
+QString JazykSestav(const QString &kod) {
+    const QString k = kod.toUpper();
+    if (k == u"DE") return QStringLiteral("German");
+    if (k == u"PL") return QStringLiteral("Polish");
+    if (k == u"RO") return QStringLiteral("Romanian");
+    if (k == u"HU") return QStringLiteral("Hungarian");
+    if (k == u"EN" || k == u"GB") return QStringLiteral("English");
+    if (k == u"SK") return QStringLiteral("Slovak");
+    return QStringLiteral("Czech");
+}
+
+double SpocitejZvetseni(double sirkaStrankyMm, bool maObrazovku, int sirkaPracovniPlochy, int dpi, int sirkaOsnovy,
+                        int sirkaPosuvniku, bool podleDpi, double zvetseni) {
+    constexpr double kPixeluNaMm = 3.77953;
+    const double a = sirkaStrankyMm > 0 ? sirkaStrankyMm : 210.0;
+    double f = 1.0;
+    if (maObrazovku && sirkaPracovniPlochy > 0) {
+        const int o = sirkaOsnovy > 0 ? dpi * sirkaOsnovy / 96 : 0;
+        f = (sirkaPracovniPlochy - o - sirkaPosuvniku - 26) / a / kPixeluNaMm;
+    }
+    double z = zvetseni;
+    if (podleDpi && maObrazovku && dpi >= 50) z = z * dpi / 96.0;
+    return std::clamp(std::min(z, f), 0.25, 4.0);
+}
+
+} // namespace FastreportUtil
