@@ -2,6 +2,8 @@
 # A second start while the program runs hands its command line over and ends at once
 # without a window of its own; the first program keeps running and ends cleanly.
 set -u
+# A real window on the X server, whatever platform the caller chose for widget tests.
+unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 home=$(mktemp -d)

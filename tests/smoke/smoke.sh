@@ -2,6 +2,8 @@
 # Starts the program under the X server that xvfb-run gave us, waits until its main
 # window is mapped, asks it to end with SIGTERM and expects a clean exit.
 set -u
+# A real window on the X server, whatever platform the caller chose for widget tests.
+unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 datadir=$(mktemp -d)
