@@ -625,6 +625,58 @@ QString ZpravaTiskNelze() {
                           "vytvořit rozvržení tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat "
                           "oblast tisku.\r\rPodrobnější vysvětlení naleznete v nápovědě.");
 }
+
+// The elements the commands 1999 to 2100 create, and in which windows.
+constexpr uint8_t kVPudorysu = 1, kVRozvrzeni = 2;
+struct tNovyPrvek {
+    int32_t Prikaz;
+    tKodPrvku Druh;
+    uint8_t Okna;
+};
+constexpr tNovyPrvek kNovePrvky[] = {
+    // Plan and layout windows.
+    {2021, kpVolnyText, kVPudorysu | kVRozvrzeni},
+    {2022, kpSeverka, kVPudorysu | kVRozvrzeni},
+    {2023, kpMeritko, kVPudorysu | kVRozvrzeni},
+    {2031, kpPopisovePole, kVPudorysu | kVRozvrzeni},
+    {2044, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
+    {2053, kpVlozenaLegenda, kVPudorysu | kVRozvrzeni},
+    {2054, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
+    {2055, kpVolnyText, kVPudorysu | kVRozvrzeni},
+    {2060, kpKresleniUsecka, kVPudorysu | kVRozvrzeni},
+    {2061, kpKresleniKruznice, kVPudorysu | kVRozvrzeni},
+    {2062, kpKresleniKrivka, kVPudorysu | kVRozvrzeni},
+    {2065, kpKresleniKruhovyOblouk, kVPudorysu | kVRozvrzeni},
+    // Plan windows only.
+    {2000, kpKos, kVPudorysu}, {2001, kpRostlina, kVPudorysu}, {2002, kpLampa, kVPudorysu},
+    {2003, kpIngSite, kVPudorysu}, {2004, kpZahon, kVPudorysu}, {2005, kpRadovaVysadba, kVPudorysu},
+    {2006, kpSkupina, kVPudorysu}, {2007, kpLavicka, kVPudorysu}, {2008, kpKolotoc, kVPudorysu},
+    {2009, kpHoupacka, kVPudorysu}, {2010, kpPiskoviste, kVPudorysu}, {2011, kpProlezacka, kVPudorysu},
+    {2012, kpHranice, kVPudorysu}, {2013, kpPalisada, kVPudorysu}, {2014, kpTrelaz, kVPudorysu},
+    {2015, kpJinaStavba, kVPudorysu}, {2016, kpPlot, kVPudorysu}, {2017, kpZidka, kVPudorysu},
+    {2018, kpBazen, kVPudorysu}, {2019, kpKasna, kVPudorysu}, {2020, kpRamec, kVPudorysu},
+    {2024, kpStavba, kVPudorysu}, {2025, kpPergola, kVPudorysu}, {2026, kpAltan, kVPudorysu},
+    {2027, kpCesta, kVPudorysu}, {2028, kpZpevnenaPlocha, kVPudorysu}, {2029, kpKrizovatka, kVPudorysu},
+    {2032, kpPotok, kVPudorysu}, {2033, kpJezirko, kVPudorysu}, {2034, kpPodezdenyPlot, kVPudorysu},
+    {2035, kpKamen, kVPudorysu}, {2036, kpPohledPerspektiva, kVPudorysu}, {2037, kpPohledAxonometrie, kVPudorysu},
+    {2039, kpMustek, kVPudorysu}, {2040, kpSchody, kVPudorysu}, {2041, kpMerickaPrimka, kVPudorysu},
+    {2042, kpSusak, kVPudorysu}, {2043, kpKotaVykresu, kVPudorysu}, {2045, kpKvetina, kVPudorysu},
+    {2046, kpSlunecnik, kVPudorysu}, {2047, kpZavlahaPostrikovac, kVPudorysu},
+    {2048, kpZavlahaPotrubi, kVPudorysu}, {2049, kpZavlahaSpojka, kVPudorysu}, {2050, kpPraporek, kVPudorysu},
+    {2052, kpVlozenyObrazek3D, kVPudorysu}, {2056, kpPrurezTerenem, kVPudorysu},
+    {2058, kpVlozenyPrvekDxf_Saternus, kVPudorysu}, {2059, kpVlozenyPodkladShp, kVPudorysu},
+    {2064, kpVlozenyPrvekDxf_Herold, kVPudorysu}, {2067, kpRamecNepravidelny, kVPudorysu},
+    {2068, kpObloukProRostliny, kVPudorysu}, {2069, kpSrafovaniSvahu, kVPudorysu},
+    // Layout windows only.
+    {2030, kpOblastTiskuVTisku, kVRozvrzeni}, {2038, kpPohledVTisku, kVRozvrzeni},
+    {2057, kpPrurezTerenemVTisku, kVRozvrzeni},
+};
+
+const tNovyPrvek *NajdiNovyPrvek(int32_t prikaz) {
+    for (const tNovyPrvek &n : kNovePrvky)
+        if (n.Prikaz == prikaz) return &n;
+    return nullptr;
+}
 } // namespace
 
 void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
@@ -911,9 +963,20 @@ void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
         case 1140: VodiciCary::PrepniPrichytavani(p, rt); break;
         case 1153: VodiciCary::OtocVodiciCaru(p, rt); break;
         default:
-            // New elements need a working layer before anything is created.
-            if (kod >= 1999 && kod <= 2100 && p && p->PracovniVrstva < 0)
-                UNI::ZobrazUpozorneni(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+            if (kod >= 1999 && kod <= 2100 && p) {
+                // New elements need a working layer before anything is created.
+                if (p->PracovniVrstva < 0) {
+                    UNI::ZobrazUpozorneni(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+                    break;
+                }
+                const tNovyPrvek *n = NajdiNovyPrvek(kod);
+                const uint8_t okno = typ == toPudorys ? kVPudorysu : L ? kVRozvrzeni : 0;
+                if (!n || !(n->Okna & okno)) break;
+                tDalsiParametryPrvku parametry;
+                parametry.VlozitZeSchranky = kod == 2054 || kod == 2055;
+                ZobrazeniForm::PridejNovyPrvek(fOkno, VytvorPrvekPodleKodu(n->Druh, p), true,
+                                               parametry.VlozitZeSchranky ? &parametry : nullptr, true, true);
+            }
             break;
         }
     } catch (const ExAbort &) {

@@ -426,3 +426,57 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
     EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(1086)), nullptr);
     EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(1085)), nullptr);
 }
+
+TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    okno->Platno().PosunX = 7;
+    okno->Platno().PosunY = -3;
+    struct {
+        TZobrazeniForm *okno;
+        tPrvky *seznam;
+        int32_t kod;
+        int16_t druh;  // 0: nothing is created
+    } pripady[] = {
+        {okno, &p.VsechnyPrvky, 2021, kpVolnyText},
+        {okno, &p.VsechnyPrvky, 2060, kpKresleniUsecka},
+        {rozvrzeni, &rt.Prvky, 2021, kpVolnyText},
+        {rozvrzeni, &rt.Prvky, 2061, kpKresleniKruznice},
+        {rozvrzeni, &rt.Prvky, 2001, 0},   // plants belong to the plan
+        {okno, &p.VsechnyPrvky, 2030, 0},  // a print area belongs to a layout
+        {okno, &p.VsechnyPrvky, 1999, 0},  // codes without an element
+        {okno, &p.VsechnyPrvky, 2101, 0},
+    };
+    for (const auto &c : pripady) {
+        const int pocet = c.seznam->Count();
+        const int jinde = (c.seznam == &rt.Prvky ? p.VsechnyPrvky : rt.Prvky).Count();
+        const QByteArray pred = ProudSeznamu(*c.seznam);
+        const int kroky = p.UndoZaznamy.Count();
+        PosliPrikaz(c.okno, c.kod);
+        EXPECT_TRUE(zpravy.zaznamy.empty()) << c.kod;
+        EXPECT_EQ((c.seznam == &rt.Prvky ? p.VsechnyPrvky : rt.Prvky).Count(), jinde) << c.kod;
+        if (c.druh == 0) {
+            EXPECT_EQ(c.seznam->Count(), pocet) << c.kod;
+            EXPECT_EQ(p.UndoZaznamy.Count(), kroky) << c.kod;
+            continue;
+        }
+        ASSERT_EQ(c.seznam->Count(), pocet + 1) << c.kod;
+        tObjektHT *novy = c.seznam->GetItem(pocet);
+        EXPECT_EQ(novy->WhoAmI(nullptr, &p), c.druh) << c.kod;
+        ASSERT_EQ(p.Vyber.Count(), 1) << c.kod;
+        EXPECT_EQ(p.Vyber.GetItem(0), novy) << c.kod;
+        EXPECT_EQ(p.UndoZaznamy.Count(), kroky + 1) << c.kod;
+        if (c.okno == okno) {
+            auto *pp = dynamic_cast<tPrvekPudorysu *>(novy);
+            ASSERT_NE(pp, nullptr);
+            EXPECT_DOUBLE_EQ(pp->X, 7) << c.kod;  // at the view centre
+            EXPECT_DOUBLE_EQ(pp->Y, -3) << c.kod;
+            PosliPrikaz(okno, 1075);
+            EXPECT_EQ(ProudSeznamu(*c.seznam), pred) << c.kod;
+        }
+        p.Deselect(c.okno);
+    }
+    p.Vyber.Clear();
+    okna.clear();
+    rt.Prvky.FreeObjectsAndClear();
+}
