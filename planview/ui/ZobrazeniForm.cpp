@@ -947,6 +947,16 @@ void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
             if (!je3D) NastavNovouObsluhu(0);
             break;
         case 1086: NastavNovouObsluhu(2); break;
+        case 1195:
+        case 1196: {
+            // The scheme belongs to the kind of window: every window of the kind takes it.
+            bool zmeneno = false;
+            ConfigDat::Config().NastavBarevneSchema(typ, kod == 1196, zmeneno);
+            if (zmeneno && p)
+                for (IFormularOkna *o : p->Okna())
+                    if (o->Okno().Info.fTypOkna == typ) o->VyvolejPrekresleni(coPozadi);
+            break;
+        }
         case 1097:
             if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
             break;

@@ -480,3 +480,29 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
     okna.clear();
     rt.Prvky.FreeObjectsAndClear();
 }
+
+TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
+    tConfig &cfg = ConfigDat::Config();
+    const int32_t puvodni[] = {cfg.BarevneSchemaPudorys, cfg.BarevneSchemaRozvrzeni, cfg.BarevneSchemaTeren};
+    cfg.BarevneSchemaPudorys = cfg.BarevneSchemaRozvrzeni = cfg.BarevneSchemaTeren = 0;
+    TZobrazeniForm *druhy = NoveOkno(toPudorys);
+    TZobrazeniForm *teren = NoveOkno(toTeren);
+    for (TZobrazeniForm *f : {okno, druhy, teren}) {
+        f->Prekresli();
+        f->PaintBox()->grab();  // painted: the next request decides where repainting starts
+    }
+    ASSERT_NE(druhy->PrekreslitOdCasti(), coPozadi);
+    PosliPrikaz(okno, 1196);
+    EXPECT_EQ(cfg.BarevneSchemaPudorys, 1);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 0);
+    EXPECT_EQ(cfg.BarevneSchemaRozvrzeni, 0);
+    EXPECT_EQ(druhy->PrekreslitOdCasti(), coPozadi);  // the other plan window too
+    PosliPrikaz(teren, 1196);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    PosliPrikaz(okno, 1195);
+    EXPECT_EQ(cfg.BarevneSchemaPudorys, 0);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    cfg.BarevneSchemaPudorys = puvodni[0];
+    cfg.BarevneSchemaRozvrzeni = puvodni[1];
+    cfg.BarevneSchemaTeren = puvodni[2];
+}
