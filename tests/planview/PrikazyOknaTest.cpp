@@ -17,6 +17,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/VodiciCary.h"
+#include "project/Vrstvy.h"
 
 namespace {
 constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
@@ -501,4 +502,30 @@ TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
     cfg.BarevneSchemaPudorys = puvodni[0];
     cfg.BarevneSchemaRozvrzeni = puvodni[1];
     cfg.BarevneSchemaTeren = puvodni[2];
+}
+
+TEST_F(PrikazyOkna, LayerBoxChoiceSetsTheWorkingLayerOrMovesTheSelection) {
+    struct tHlavni : IHlavniOknoPlanu {
+        void PridejOknoVykresu(TZobrazeniForm *) override {}
+        void OdeberOknoVykresu(TZobrazeniForm *) override {}
+        int16_t VybranaVrstva() const override { return vrstva; }
+        int16_t vrstva = -1;
+    } hlavniPlanu;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavniPlanu);
+    p.PracovniVrstva = 0;
+    PosliPrikaz(okno, 1114);  // nothing chosen in the box
+    EXPECT_EQ(p.PracovniVrstva, 0);
+    while (p.Vrstvy.Count() < 3) p.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    const int16_t posledni = int16_t(p.Vrstvy.Count() - 1);
+    hlavniPlanu.vrstva = posledni;
+    PosliPrikaz(okno, 1114);  // no selection: the working layer
+    EXPECT_EQ(p.PracovniVrstva, posledni);
+    EXPECT_EQ(a->Vrstva, 0);
+    p.PracovniVrstva = 0;
+    p.Select(a, okno, true);
+    PosliPrikaz(okno, 1114);  // a selection moves to the layer
+    EXPECT_EQ(a->Vrstva, posledni);
+    EXPECT_EQ(b->Vrstva, 0);
+    EXPECT_EQ(p.PracovniVrstva, 0);
+    ZobrazeniForm::NastavHlavniOkno(stare);
 }
