@@ -31,6 +31,8 @@ public:
     virtual void UkazPoznamku(QWidget *nad, const QString &text) {}
     // Brings the actions into line with this window.
     virtual void NastavOvladaciPrvky(TZobrazeniForm *okno) {}
+    // The layer chosen in the layer box, or -1 when none is chosen.
+    virtual int16_t VybranaVrstva() const { return -1; }
 };
 
 class TZobrazeniForm : public QWidget, public IFormularOkna, public INastrojOkna {

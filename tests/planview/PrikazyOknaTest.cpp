@@ -1,0 +1,531 @@
+// The plan window's command codes reaching the project: every editing code is one undo step
+// that undo (code 1075) takes back to the element-list stream from before byte for byte and
+// redo (1076) forward to the one after; the selection codes, the toggles, the print codes
+// and the codes that only some kinds of window accept.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include <QTest>
+
+#include "../project/PrikazyPomocne.h"
+#include "core/ConfigDat.h"
+#include "planview/PohledOkna.h"
+#include "planview/ui/Obsluha.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/VodiciCary.h"
+#include "project/Vrstvy.h"
+
+namespace {
+constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
+
+// The guide-line record and the screen the window measures its scale by, for the fixture's
+// lifetime; made before the project, undone after it.
+class tProstrediOkna {
+public:
+    tProstrediOkna() {
+        fStary = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary,
+                                                 [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
+        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
+        fSirka = ConfigDat::Config().SirkaMonitoru;
+        ConfigDat::Config().SirkaMonitoru = 480;
+    }
+    ~tProstrediOkna() {
+        ConfigDat::Config().SirkaMonitoru = fSirka;
+        PohledOkna::NastavZdrojObrazovky(fObrazovka);
+        SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, fStary);
+    }
+
+private:
+    tTvurceZaznamu fStary;
+    std::function<tObrazovka()> fObrazovka;
+    int32_t fSirka = 0;
+};
+
+// Three polylines (a refers to b, both hatched) and a point, in one plan window.
+class tOknoSPrvky {
+public:
+    tOknoSPrvky() {
+        a = PridejLomenici(p, Rada(5), kPlnaCara, 10, 20);
+        b = PridejLomenici(p, Rada(4), kPlnaCara, -5, 3);
+        c = PridejLomenici(p, Rada(3), kPlnaCara, 7, -2);
+        bod = PridejBod(p, 1, 1);
+        a->Odkaz = b->IdPrvku();
+        a->Srafy.UhelSrafDeg = 350;
+        b->Srafy.UhelSrafDeg = 10;
+        okno = NoveOkno(toPudorys);
+    }
+    ~tOknoSPrvky() {
+        okna.clear();
+        p.Vyber.Clear();
+        p.BodPrvek = nullptr;
+        p.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    TZobrazeniForm *NoveOkno(tTypOkna typ, tObjektHT *rozvrzeni = nullptr, tPrvky *prvky = nullptr) {
+        auto f = std::make_unique<TZobrazeniForm>();
+        f->NastavProjekt(&p, int32_t(okna.size()) + 1);
+        if (typ == toRozvrzeniTisku) f->NastavOkno_RT(rozvrzeni, prvky, 1);
+        else f->Okno().Info.fTypOkna = typ;
+        p.PridejOkno(f.get());
+        f->resize(420, 320);
+        f->NastavMeritko(100);
+        okna.push_back(std::move(f));
+        return okna.back().get();
+    }
+    void VyberAB() {
+        p.Select(a, okno, true);
+        p.Select(b, okno, true);
+    }
+    QByteArray Proud() const { return ProudSeznamu(p.VsechnyPrvky); }
+
+    tProstrediOkna prostredi;
+    tRegistracePrikazu registrace;
+    tHlavniOknoZaznam hlavni;
+    tZaznamDialogu zpravy;
+    tDialogyZaznam dialogy;
+    tProjekt p;
+    tTestOdkaz *a = nullptr, *b = nullptr, *c = nullptr;
+    tTestBod *bod = nullptr;
+    std::vector<std::unique_ptr<TZobrazeniForm>> okna;
+    TZobrazeniForm *okno = nullptr;
+};
+
+class PrikazyOkna : public ::testing::Test, public tOknoSPrvky {};
+
+// The label records of the plants, held here instead of in a plant databank.
+class tStitkyTest : public IUdajeRostliny {
+public:
+    tStitkyTest() { fPredchozi = RozhraniPrvku::NastavUdajeRostliny(this); }
+    ~tStitkyTest() override { RozhraniPrvku::NastavUdajeRostliny(fPredchozi); }
+    tStitekRostliny DejStitek(const tRostlinaObj *r) const override { return stitky.at(r); }
+    void NastavStitek(tRostlinaObj *r, const tStitekRostliny &s) const override { stitky[r] = s; }
+    mutable std::map<const tRostlinaObj *, tStitekRostliny> stitky;
+
+private:
+    IUdajeRostliny *fPredchozi = nullptr;
+};
+
+// A planted element pointing at its label record.
+class tSazenice : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    int32_t DejRostlinu(tRostlinaObj *&r, int32_t &pocet) override {
+        r = zaznam;
+        pocet = 1;
+        return 5;
+    }
+    tRostlinaObj *zaznam = nullptr;
+};
+
+struct tPripad {
+    const char *nazev;
+    std::function<void(tOknoSPrvky &)> priprava;
+    int32_t kod;
+};
+} // namespace
+
+TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExactly) {
+    const auto vyberAB = [](tOknoSPrvky &t) { t.VyberAB(); };
+    const tPripad pripady[] = {
+        {"select all, delete", [](tOknoSPrvky &t) { PosliPrikaz(t.okno, 1064); }, 1011},
+        {"cut", vyberAB, 1024},
+        {"paste what was copied", [](tOknoSPrvky &t) {
+             t.VyberAB();
+             PosliPrikaz(t.okno, 1023);
+         }, 1025},
+        {"duplicate", vyberAB, 1041},
+        {"to the front", [](tOknoSPrvky &t) { t.p.Select(t.a, t.okno, true); }, 1073},
+        {"to the back", [](tOknoSPrvky &t) { t.p.Select(t.c, t.okno, true); }, 1074},
+        {"move dialog",
+         [&](tOknoSPrvky &t) {
+             vyberAB(t);
+             t.dialogy.posun = [](tPosunPrvkuData &d) { return d.PosunX = 2.5, d.PosunY = -1, true; };
+         },
+         1147},
+        {"resize dialog",
+         [&](tOknoSPrvky &t) {
+             vyberAB(t);
+             t.dialogy.velikost = [](tZmenaVelikostiPrvkuData &d) { return d.Koeficient = 2, true; };
+         },
+         1151},
+        {"rotate dialog",
+         [&](tOknoSPrvky &t) {
+             vyberAB(t);
+             t.dialogy.otoceni = [](tOtoceniPrvkuData &d) { return d.UhelStupnu = 30, d.StredX = 1, true; };
+         },
+         1158},
+        {"align left", vyberAB, 1185},
+        {"align right", vyberAB, 1186},
+        {"align to the horizontal centre", vyberAB, 1187},
+        {"align top", vyberAB, 1188},
+        {"align bottom", vyberAB, 1189},
+        {"align to the vertical centre", vyberAB, 1190},
+        {"hatching turned by 15 degrees", vyberAB, 1197},
+        {"delete the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 1, &t.okno->Okno(), true); }, 1600},
+        {"active vertex becomes a curve point", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); }, 1601},
+        {"all vertices become curve points", vyberAB, 1603},
+        {"resize by percent",
+         [&](tOknoSPrvky &t) {
+             vyberAB(t);
+             t.dialogy.procent = [](double &d) { return d = 150, true; };
+         },
+         1605},
+        {"regular shape",
+         [&](tOknoSPrvky &t) {
+             vyberAB(t);
+             t.dialogy.mnohoUhelnik = [](tMnohoUhelnikData &d) {
+                 d.OtevrenyNoveVrcholy = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+                 d.Otoceni = 45;
+                 return true;
+             };
+         },
+         1607},
+        {"split at the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); }, 1608},
+        {"reverse", vyberAB, 1609},
+        {"mirror left-right", vyberAB, 1610},
+        {"mirror top-bottom", vyberAB, 1611},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tOknoSPrvky t;
+        c.priprava(t);
+        const QByteArray pred = t.Proud();
+        const int kroky = t.p.UndoZaznamy.Count();
+        const int32_t operace = t.p.CisloPosledniOperace;
+        t.p.SetZmeneno(false);
+        PosliPrikaz(t.okno, c.kod);
+        const QByteArray po = t.Proud();
+        EXPECT_NE(po, pred);
+        EXPECT_EQ(t.p.UndoZaznamy.Count(), kroky + 1);
+        EXPECT_EQ(t.p.CisloPosledniOperace, operace + 1);
+        EXPECT_TRUE(t.p.Zmeneno());
+        PosliPrikaz(t.okno, 1075);
+        EXPECT_EQ(t.Proud(), pred);
+        PosliPrikaz(t.okno, 1076);
+        EXPECT_EQ(t.Proud(), po);
+        EXPECT_TRUE(t.zpravy.zaznamy.empty()) << t.zpravy.zaznamy.front().text.toStdString();
+    }
+}
+
+TEST_F(PrikazyOkna, CancelledDialogsAndEmptySelectionsLeaveNoStep) {
+    // Each dialog answers Cancel (no hook); the delete finds nothing selected.
+    const int32_t kody[] = {1011, 1147, 1151, 1158, 1605, 1607};
+    const QByteArray pred = Proud();
+    for (int32_t kod : kody) {
+        if (kod != 1011) VyberAB();
+        PosliPrikaz(okno, kod);
+        EXPECT_EQ(Proud(), pred) << kod;
+        EXPECT_EQ(p.UndoZaznamy.Count(), 0) << kod;
+        p.Deselect(okno);
+    }
+    EXPECT_EQ(dialogy.otevrene, QStringList({"PosunPrvku", "ZmenaVelikostiPrvku", "OtoceniPrvku",
+                                             "ZmenaVelikostiProcent", "MnohoUhelnik"}));
+}
+
+TEST_F(PrikazyOkna, SelectionCodes) {
+    bod->Vrstva = 1;
+    p.PracovniVrstva = 0;
+    const auto vybrane = [&] {
+        std::vector<tObjektHT *> v;
+        for (int i = 0; i < p.Vyber.Count(); ++i) v.push_back(p.Vyber.GetItem(i));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto serazene = [](std::vector<tObjektHT *> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    PosliPrikaz(okno, 1064);
+    EXPECT_EQ(vybrane(), serazene({a, b, c, bod}));
+    PosliPrikaz(okno, 1027);
+    EXPECT_TRUE(vybrane().empty());
+    EXPECT_EQ(a->Sel, 0);
+    PosliPrikaz(okno, 1065);  // the working layer only
+    EXPECT_EQ(vybrane(), serazene({a, b, c}));
+    PosliPrikaz(okno, 1027);
+    dialogy.kategorie = [](tVyberKategoriiData &d) {
+        d.VybraneDruhy = {kpKresleniUsecka};
+        return true;
+    };
+    PosliPrikaz(okno, 1193);  // by kind: the point's kind only
+    EXPECT_EQ(vybrane(), serazene({bod}));
+    // Selecting is no edit.
+    EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+}
+
+TEST_F(PrikazyOkna, TogglesSwitchAndSwitchBack) {
+    struct {
+        int32_t kod;
+        std::function<int(tProjekt &)> stav;
+    } pripady[] = {
+        {1148, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {1149, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {1150, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {1154, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatVrcholy()); }},
+        {1155, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatOblouky()); }},
+        {1156, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatBodyVlozeni()); }},
+        {1157, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatCaru()); }},
+        {1159, [](tProjekt &p) { return p.Vykres.ZobrazeneSrafovaniXXX; }},
+        {1160, [](tProjekt &p) { return int(p.Vykres.ZobrazitBezpecnostniZony); }},
+    };
+    p.Vykres.ZobrazeneSrafovaniXXX = -1;
+    for (const auto &c : pripady) {
+        const int pred = c.stav(p);
+        PosliPrikaz(okno, c.kod);
+        EXPECT_NE(c.stav(p), pred) << c.kod;
+        PosliPrikaz(okno, c.kod);
+        EXPECT_EQ(c.stav(p), pred) << c.kod;
+    }
+    // The forced action is one: another one replaces it.
+    PosliPrikaz(okno, 1148);
+    PosliPrikaz(okno, 1150);
+    EXPECT_EQ(p.VynutitTypAkce, aBodNovy);
+}
+
+TEST_F(PrikazyOkna, PrintCodesByKindOfWindow) {
+    const QString tiskNelze = QStringLiteral(
+        "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
+        "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit rozvržení "
+        "tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.\r\r"
+        "Podrobnější vysvětlení naleznete v nápovědě.");
+    const QString prazdne = QStringLiteral(
+        "Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve jednotlivé oblasti tisku "
+        "příkazem Rozvržení tisku, Přidat oblast tisku.");
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *teren = NoveOkno(toTeren);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    struct {
+        TZobrazeniForm *okno;
+        int32_t kod;
+        QString zprava;  // empty: nothing shown
+    } pripady[] = {
+        {okno, 1049, tiskNelze},   {teren, 1049, tiskNelze},  {rozvrzeni, 1049, prazdne},
+        {rozvrzeni, 1033, prazdne}, {rozvrzeni, 1133, prazdne}, {rozvrzeni, 1134, prazdne},
+        {okno, 1033, {}},           {okno, 1134, {}},          {teren, 1133, {}},
+        {okno, 1163, {}},
+    };
+    for (const auto &c : pripady) {
+        zpravy.zaznamy.clear();
+        const int32_t operace = p.CisloPosledniOperace;
+        PosliPrikaz(c.okno, c.kod);
+        EXPECT_GT(p.CisloPosledniOperace, operace) << c.kod;
+        if (c.zprava.isEmpty()) {
+            EXPECT_TRUE(zpravy.zaznamy.empty()) << c.kod;
+        } else {
+            ASSERT_EQ(zpravy.zaznamy.size(), 1u) << c.kod;
+            EXPECT_EQ(zpravy.zaznamy[0].titulek, QStringLiteral("Upozornění")) << c.kod;
+            EXPECT_EQ(zpravy.zaznamy[0].text, c.zprava) << c.kod;
+        }
+    }
+    okna.clear();
+}
+
+TEST_F(PrikazyOkna, ClipboardCodesAreRefusedIn3DWindows) {
+    for (tTypOkna typ : {toAxonometrie, toPerspektiva}) {
+        TZobrazeniForm *f = NoveOkno(typ);
+        VyberAB();
+        const QByteArray pred = Proud();
+        for (int32_t kod : {1024, 1041, 1025}) PosliPrikaz(f, kod);
+        EXPECT_EQ(Proud(), pred) << typ;
+        EXPECT_EQ(p.UndoZaznamy.Count(), 0) << typ;
+        p.Deselect(okno);
+    }
+    // The same cut in the plan window takes the two elements out.
+    VyberAB();
+    PosliPrikaz(okno, 1024);
+    EXPECT_EQ(p.VsechnyPrvky.Count(), 2);
+}
+
+TEST_F(PrikazyOkna, NewWindowCodes) {
+    ZobrazeniForm::Registruj();
+    struct {
+        int32_t kod;
+        bool posledniPerspektiva;
+        tTypOkna typ;
+    } pripady[] = {
+        {1006, false, toPudorys},
+        {1043, true, toAxonometrie},
+        {1092, false, toPerspektiva},
+        // The 3D view without a view element: the kind of the project's last 3D view.
+        {1042, false, toAxonometrie},
+        {1042, true, toPerspektiva},
+    };
+    for (const auto &c : pripady) {
+        p.LastPerspektiva = c.posledniPerspektiva;
+        p.Select(a, okno, true);
+        const size_t pred = p.Okna().size();
+        PosliPrikaz(okno, c.kod);
+        ASSERT_EQ(p.Okna().size(), pred + 1) << c.kod;
+        auto *nove = dynamic_cast<TZobrazeniForm *>(p.Okna().back());
+        ASSERT_NE(nove, nullptr) << c.kod;
+        EXPECT_EQ(nove->Okno().Info.fTypOkna, c.typ) << c.kod;
+        EXPECT_EQ(nove->Okno().Projekt, &p) << c.kod;
+        // A new plan window keeps the selection; the 3D windows start without one.
+        EXPECT_EQ(p.Vyber.Count(), c.typ == toPudorys ? 1 : 0) << c.kod;
+        delete nove;
+        p.Deselect(okno);
+    }
+    // A 3D window is refused in a layout window.
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    const size_t pred = p.Okna().size();
+    PosliPrikaz(rozvrzeni, 1042);
+    EXPECT_EQ(p.Okna().size(), pred);
+    okna.clear();
+}
+
+TEST_F(PrikazyOkna, PlantLabelCodesTakeTheirAngleFromTheArgument) {
+    tStitkyTest udaje;
+    int zaznam = 0;
+    auto *const r = reinterpret_cast<tRostlinaObj *>(&zaznam);
+    auto *e = new tSazenice(&p);
+    e->zaznam = r;
+    e->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    p.VsechnyPrvky.Add(e);
+    tStitekRostliny s;
+    s.Par = 0x40;  // a label with its own leader line
+    s.x1 = 1;
+    s.x2 = 1.3;
+    udaje.stitky[r] = s;
+    p.Select(e, okno, true);
+
+    PosliPrikaz(okno, 1181, 90);  // leader turned to 90 degrees, its length kept
+    const tStitekRostliny &t = udaje.stitky[r];
+    EXPECT_NEAR(t.x1, 0, 1e-12);
+    EXPECT_NEAR(t.y1, 1, 1e-12);
+    EXPECT_NEAR(t.x2, 0, 1e-12);
+    EXPECT_NEAR(t.y2, 1.3, 1e-12);
+    PosliPrikaz(okno, 1182, 30);
+    PosliPrikaz(okno, 1182, 30);
+    EXPECT_NEAR(udaje.stitky[r].KotaUhel, std::numbers::pi / 3, 1e-12);
+    PosliPrikaz(okno, 1208);
+    EXPECT_EQ(udaje.stitky[r].Zarovnani, 2);
+    // Each change is a step of its own.
+    EXPECT_EQ(p.UndoZaznamy.Count(), 4);
+}
+
+TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    QWidget *pb = okno->PaintBox();
+    const QPoint stred(pb->width() / 2, pb->height() / 2);
+    const auto nastroj = [&](int32_t kod) {
+        PosliPrikaz(okno, kod);
+        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, stred);
+        const tObsluha *o = okno->Obsluha();
+        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, stred);
+        return o;
+    };
+    EXPECT_NE(dynamic_cast<const tZmenaMeritka *>(nastroj(1084)), nullptr);
+    EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(1086)), nullptr);
+    EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(1085)), nullptr);
+}
+
+TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    okno->Platno().PosunX = 7;
+    okno->Platno().PosunY = -3;
+    struct {
+        TZobrazeniForm *okno;
+        tPrvky *seznam;
+        int32_t kod;
+        int16_t druh;  // 0: nothing is created
+    } pripady[] = {
+        {okno, &p.VsechnyPrvky, 2021, kpVolnyText},
+        {okno, &p.VsechnyPrvky, 2060, kpKresleniUsecka},
+        {rozvrzeni, &rt.Prvky, 2021, kpVolnyText},
+        {rozvrzeni, &rt.Prvky, 2061, kpKresleniKruznice},
+        {rozvrzeni, &rt.Prvky, 2001, 0},   // plants belong to the plan
+        {okno, &p.VsechnyPrvky, 2030, 0},  // a print area belongs to a layout
+        {okno, &p.VsechnyPrvky, 1999, 0},  // codes without an element
+        {okno, &p.VsechnyPrvky, 2101, 0},
+    };
+    for (const auto &c : pripady) {
+        const int pocet = c.seznam->Count();
+        const int jinde = (c.seznam == &rt.Prvky ? p.VsechnyPrvky : rt.Prvky).Count();
+        const QByteArray pred = ProudSeznamu(*c.seznam);
+        const int kroky = p.UndoZaznamy.Count();
+        PosliPrikaz(c.okno, c.kod);
+        EXPECT_TRUE(zpravy.zaznamy.empty()) << c.kod;
+        EXPECT_EQ((c.seznam == &rt.Prvky ? p.VsechnyPrvky : rt.Prvky).Count(), jinde) << c.kod;
+        if (c.druh == 0) {
+            EXPECT_EQ(c.seznam->Count(), pocet) << c.kod;
+            EXPECT_EQ(p.UndoZaznamy.Count(), kroky) << c.kod;
+            continue;
+        }
+        ASSERT_EQ(c.seznam->Count(), pocet + 1) << c.kod;
+        tObjektHT *novy = c.seznam->GetItem(pocet);
+        EXPECT_EQ(novy->WhoAmI(nullptr, &p), c.druh) << c.kod;
+        ASSERT_EQ(p.Vyber.Count(), 1) << c.kod;
+        EXPECT_EQ(p.Vyber.GetItem(0), novy) << c.kod;
+        if (c.okno == okno) {
+            auto *pp = dynamic_cast<tPrvekPudorysu *>(novy);
+            ASSERT_NE(pp, nullptr);
+            EXPECT_DOUBLE_EQ(pp->X, 7) << c.kod;  // at the view centre
+            EXPECT_DOUBLE_EQ(pp->Y, -3) << c.kod;
+            // One undo step takes the new element out again.
+            PosliPrikaz(okno, 1075);
+            EXPECT_EQ(ProudSeznamu(*c.seznam), pred) << c.kod;
+        }
+        p.Deselect(c.okno);
+    }
+    p.Vyber.Clear();
+    okna.clear();
+    rt.Prvky.FreeObjectsAndClear();
+}
+
+TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
+    tConfig &cfg = ConfigDat::Config();
+    const int32_t puvodni[] = {cfg.BarevneSchemaPudorys, cfg.BarevneSchemaRozvrzeni, cfg.BarevneSchemaTeren};
+    cfg.BarevneSchemaPudorys = cfg.BarevneSchemaRozvrzeni = cfg.BarevneSchemaTeren = 0;
+    TZobrazeniForm *druhy = NoveOkno(toPudorys);
+    TZobrazeniForm *teren = NoveOkno(toTeren);
+    for (TZobrazeniForm *f : {okno, druhy, teren}) {
+        f->Prekresli();
+        f->PaintBox()->grab();  // painted: the next request decides where repainting starts
+    }
+    ASSERT_NE(druhy->PrekreslitOdCasti(), coPozadi);
+    PosliPrikaz(okno, 1196);
+    EXPECT_EQ(cfg.BarevneSchemaPudorys, 1);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 0);
+    EXPECT_EQ(cfg.BarevneSchemaRozvrzeni, 0);
+    EXPECT_EQ(druhy->PrekreslitOdCasti(), coPozadi);  // the other plan window too
+    PosliPrikaz(teren, 1196);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    PosliPrikaz(okno, 1195);
+    EXPECT_EQ(cfg.BarevneSchemaPudorys, 0);
+    EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    cfg.BarevneSchemaPudorys = puvodni[0];
+    cfg.BarevneSchemaRozvrzeni = puvodni[1];
+    cfg.BarevneSchemaTeren = puvodni[2];
+}
+
+TEST_F(PrikazyOkna, LayerBoxChoiceSetsTheWorkingLayerOrMovesTheSelection) {
+    struct tHlavni : IHlavniOknoPlanu {
+        void PridejOknoVykresu(TZobrazeniForm *) override {}
+        void OdeberOknoVykresu(TZobrazeniForm *) override {}
+        int16_t VybranaVrstva() const override { return vrstva; }
+        int16_t vrstva = -1;
+    } hlavniPlanu;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavniPlanu);
+    p.PracovniVrstva = 0;
+    PosliPrikaz(okno, 1114);  // nothing chosen in the box
+    EXPECT_EQ(p.PracovniVrstva, 0);
+    while (p.Vrstvy.Count() < 3) p.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    const int16_t posledni = int16_t(p.Vrstvy.Count() - 1);
+    hlavniPlanu.vrstva = posledni;
+    PosliPrikaz(okno, 1114);  // no selection: the working layer
+    EXPECT_EQ(p.PracovniVrstva, posledni);
+    EXPECT_EQ(a->Vrstva, 0);
+    p.PracovniVrstva = 0;
+    p.Select(a, okno, true);
+    PosliPrikaz(okno, 1114);  // a selection moves to the layer
+    EXPECT_EQ(a->Vrstva, posledni);
+    EXPECT_EQ(b->Vrstva, 0);
+    EXPECT_EQ(p.PracovniVrstva, 0);
+    ZobrazeniForm::NastavHlavniOkno(stare);
+}
