@@ -40,6 +40,8 @@
 #include "core/Stream.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "canvas/ui/MaterialVyber.h"
+#include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
@@ -115,6 +117,24 @@ QPixmap ObrazekSmeru(int strana) {
 }
 } // namespace
 
+// The plan windows reach the main window through their own interface; its names overlap
+// the main window's own overloads, so a small forwarder implements it.
+class THlavniOkno::tPlanoveRozhrani : public IHlavniOknoPlanu {
+public:
+    explicit tPlanoveRozhrani(THlavniOkno *h) : fH(h) {}
+    void PridejOknoVykresu(TZobrazeniForm *okno) override { fH->PridejOknoVykresu(okno); }
+    void OdeberOknoVykresu(TZobrazeniForm *okno) override { fH->OdeberOknoVykresu(okno); }
+    void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
+    void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
+    void UkazPoznamku(QWidget *nad, const QString &text) override { fH->UkazPoznamku(nad, text); }
+    void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
+        fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));
+    }
+
+private:
+    THlavniOkno *fH;
+};
+
 // --- construction -------------------------------------------------------------------------
 
 THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
@@ -130,6 +150,19 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     VytvorStavovyRadek();
     PripravPanely();
     SluzbyProjektu::NastavHlavniOkno(this);
+    fPlan = std::make_unique<tPlanoveRozhrani>(this);
+    ZobrazeniForm::NastavHlavniOkno(fPlan.get());
+    NapojSeznamRozvrzeni(this);
+    fPoznamka = new QLabel(this);
+    fPoznamka->setObjectName(u"Poznamka"_s);
+    fPoznamka->setWordWrap(true);
+    fPoznamka->setFrameShape(QFrame::Box);
+    fPoznamka->setStyleSheet(u"background: #FFFFE1; color: black; padding: 6px;"_s);
+    fPoznamka->hide();
+    fCasovacPoznamky = new QTimer(this);
+    fCasovacPoznamky->setSingleShot(true);
+    fCasovacPoznamky->setInterval(8000);
+    connect(fCasovacPoznamky, &QTimer::timeout, fPoznamka, &QWidget::hide);
     NastavOvladaciPrvky(nullptr);
     // The second display toolbar fits beside the others on wide monitors only.
     if (QScreen *s = screen()) {
@@ -162,6 +195,9 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 THlavniOkno::~THlavniOkno() {
     qApp->removeEventFilter(this);
     if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
+    // The forms outlive this body (they go with the frame); they must not call back.
+    if (ZobrazeniForm::HlavniOkno() == fPlan.get()) ZobrazeniForm::NastavHlavniOkno(nullptr);
+    NapojSeznamRozvrzeni(nullptr);
     // Windows first (they leave their projects' lists), then the projects.
     fAktivni = nullptr;
     for (IFormularOkna *o : SeznamOken()) o->Uvolni();
@@ -568,7 +604,12 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         else if (n == u"aOtevrit"_s) Otevrit();
         else if (n == u"aZavrit"_s) ZavritProjekt();
         else if (n == u"UlozKonfiguraci"_s) UlozNastaveniProgramu();
-        else if (n == u"aPriruckaPDF"_s)
+        else if (n == u"aVlastniTextury"_s) {
+            // The material chooser in its management mode: the user's own textures only.
+            TMaterialVyberForm d(this);
+            d.NastavRezim(true);
+            d.exec();
+        } else if (n == u"aPriruckaPDF"_s)
             QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));
         else if (n == u"aSouradniceKopirovat"_s)
             QGuiApplication::clipboard()->setText(TextPanelu(u"Souradnice"_s));
@@ -623,7 +664,13 @@ void THlavniOkno::keyPressEvent(QKeyEvent *e) {
 }
 
 bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
-    if (e->type() == QEvent::KeyPress && o != this) {
+    if (e->type() == QEvent::Close) {
+        auto *sw = qobject_cast<QMdiSubWindow *>(o);
+        if (sw && sw->mdiArea() == fMdi && !ZaviraSePodokno(sw)) {
+            e->ignore();
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyPress && o != this) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w && w->window() == this && !qobject_cast<QMenu *>(w)) {
             auto *k = static_cast<QKeyEvent *>(e);
@@ -669,18 +716,91 @@ void THlavniOkno::PosliAktivnimu(int32_t kod, intptr_t lParam) { PosliPrikaz(Akt
 void THlavniOkno::AktivovanoPodokno() {
     QMdiSubWindow *sw = fMdi->activeSubWindow();
     if (!sw) return;
-    if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) NastavAktivniOkno(f);
+    if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) {
+        NastavAktivniOkno(f);
+        if (AktivniOkno() == f) UkazStavOkna(f);
+    }
 }
 
-// Puts new plan windows of the project into the frame.
-static void ZaradOkna(QMdiArea *mdi, tProjekt *projekt) {
+// Puts the project's plan windows into the frame and shows them.
+void THlavniOkno::ZaradOkna(tProjekt *projekt) {
     for (IFormularOkna *o : projekt->Okna()) {
         auto *w = dynamic_cast<QWidget *>(o);
-        if (!w || qobject_cast<QMdiSubWindow *>(w->parentWidget())) continue;
-        QMdiSubWindow *sw = mdi->addSubWindow(w);
-        sw->setAttribute(Qt::WA_DeleteOnClose, false);
-        sw->show();
+        if (!w) continue;
+        if (!qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
+            QMdiSubWindow *sw = fMdi->addSubWindow(w);
+            sw->setAttribute(Qt::WA_DeleteOnClose, true);
+        }
+        if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
+            w->show();
+            sw->show();
+        }
     }
+}
+
+void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
+    if (!okno || qobject_cast<QMdiSubWindow *>(okno->parentWidget())) return;
+    // The subwindow and the form go together: closing one frees both.
+    QMdiSubWindow *sw = fMdi->addSubWindow(okno);
+    sw->setAttribute(Qt::WA_DeleteOnClose, true);
+    sw->hide();
+}
+
+void THlavniOkno::OdeberOknoVykresu(TZobrazeniForm *okno) {
+    auto *f = static_cast<IFormularOkna *>(okno);
+    if (fAktivni == f) fAktivni = nullptr;
+    if (fInfoOkno == f) fInfoOkno = nullptr;
+    // A form freed by its project leaves an empty frame behind; it goes too.
+    // (The application-wide filter sees the subwindows' close events.)
+    if (auto *sw = qobject_cast<QMdiSubWindow *>(okno->parentWidget())) sw->deleteLater();
+}
+
+bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
+    auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+    if (!f) return true;
+    tProjekt *p = f->Okno().Projekt;
+    try {
+        if (p && !p->MOHUZAVRITOKNO(f)) return false;
+    } catch (const ExAbort &) {
+        return false;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+        return false;
+    }
+    if (fAktivni == f) fAktivni = nullptr;
+    if (fInfoOkno == f) fInfoOkno = nullptr;
+    // Off the project's list at once; the form itself goes with its subwindow.
+    f->Uvolni();
+    UvolniProjektyBezOken();
+    UpravMenu();
+    return true;
+}
+
+void THlavniOkno::UkazOkno(IFormularOkna *okno) {
+    auto *w = dynamic_cast<QWidget *>(okno);
+    if (!w) return;
+    if (tProjekt *p = okno->Okno().Projekt) ZaradOkna(p);
+    if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
+        if (sw->isHidden()) sw->show();
+        fMdi->setActiveSubWindow(sw);
+    }
+    NastavAktivniOkno(okno);
+    UkazStavOkna(okno);
+}
+
+void THlavniOkno::UkazPoznamku(QWidget *nad, const QString &text) {
+    if (text.isEmpty()) return;
+    fPoznamka->setText(text);
+    fPoznamka->setMaximumWidth(std::max(200, width() / 2));
+    fPoznamka->adjustSize();
+    QPoint kam(8, 8);
+    if (nad) kam = mapFromGlobal(nad->mapToGlobal(QPoint(8, 8)));
+    kam.setX(std::clamp(kam.x(), 0, std::max(0, width() - fPoznamka->width())));
+    kam.setY(std::clamp(kam.y(), 0, std::max(0, height() - fPoznamka->height())));
+    fPoznamka->move(kam);
+    fPoznamka->show();
+    fPoznamka->raise();
+    fCasovacPoznamky->start();
 }
 
 tProjekt *THlavniOkno::PridejProjekt(std::unique_ptr<tProjekt> projekt) {
@@ -709,7 +829,7 @@ void THlavniOkno::NovyProjekt() {
         IFormularOkna *okno = tvurce.Novy(projekt);
         if (!okno) throw ExAbort();
         projekt->SetZmeneno(false);
-        ZaradOkna(fMdi, projekt);
+        ZaradOkna(projekt);
         NastavAktivniOkno(okno);
     } catch (...) {
         // Nothing is reported: the project simply does not come.
@@ -760,7 +880,7 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
             if ((obnova && typ != toPudorys) || (JePotlacit3D && (typ == toAxonometrie || typ == toPerspektiva)))
                 o->Uvolni();
         }
-        ZaradOkna(fMdi, projekt);
+        ZaradOkna(projekt);
         if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
         projekt->Loading = false;
         if (obnova) projekt->SetZmeneno(true);
@@ -1029,6 +1149,43 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
 }
 
 void THlavniOkno::UpravMenu() { NastavOvladaciPrvky(AktivniOkno()); }
+
+void THlavniOkno::UkazVrstvy() { UkazVrstvy(AktivniProjekt()); }
+
+void THlavniOkno::ObnovStatus() {
+    IFormularOkna *o = AktivniOkno();
+    ObnovStatus(o ? o->Okno().Projekt : nullptr, o);
+}
+
+void THlavniOkno::UpravOvladani(IFormularOkna *okno) {
+    // A window its project has just made is shown and becomes the active one.
+    const auto okna = SeznamOken();
+    if (okno && std::find(okna.begin(), okna.end(), okno) != okna.end()) {
+        UkazOkno(okno);
+        return;
+    }
+    UpravMenu();
+}
+
+void THlavniOkno::UkazStavOkna(IFormularOkna *okno) {
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) f->UKAZ_STAV();
+    if (okno && okno->Okno().Projekt) {
+        tProjekt *p = okno->Okno().Projekt;
+        UkazStari(p);
+        UkazMesic(p);
+        UkazCas(p);
+        UkazZmeneno(p->Zmeneno());
+    }
+}
+
+void THlavniOkno::NastavStavAkce(const QString &akce, bool stav) {
+    // The layout windows name the menu item; the action behind it carries the check.
+    static const QHash<QString, QString> kPolozky = {
+        {u"mRTZobrazitPrvkyVykresu"_s, u"aRTZobrazitPrvkyPudorysu"_s},
+    };
+    QAction *a = fAkce.value(kPolozky.value(akce, akce));
+    if (a && a->isCheckable()) a->setChecked(stav);
+}
 
 void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     fMdi->setViewMode(ConfigDat::Config().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView);

@@ -20,6 +20,7 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -27,6 +28,7 @@ class QKeyEvent;
 class IFormularOkna;
 class tProjekt;
 class tUdrzba;
+class TZobrazeniForm;
 
 class THlavniOkno : public QMainWindow, public IHlavniOkno {
     Q_OBJECT
@@ -116,6 +118,22 @@ public:
     tProjekt *AktivniProjekt() const override;
     void ZrusAktivniProjekt(tProjekt *projekt) override;
     void PridejNedavnySoubor(const QString &soubor) override;
+    void UkazVrstvy() override;
+    void ObnovStatus() override;
+    void UpravOvladani(IFormularOkna *okno) override;
+    void UkazStavOkna(IFormularOkna *okno) override;
+    void NastavStavAkce(const QString &akce, bool stav) override;
+
+    // --- the plan windows' side ----------------------------------------------------------
+    // A plan window made while this window lives goes into the frame as a subwindow (shown
+    // when its project shows it); its subwindow goes with it.
+    void PridejOknoVykresu(TZobrazeniForm *okno);
+    void OdeberOknoVykresu(TZobrazeniForm *okno);
+    // A self-closing note over the widget (drawing errors); the label, for tests.
+    void UkazPoznamku(QWidget *nad, const QString &text);
+    QLabel *Poznamka() const { return fPoznamka; }
+    // Shows the subwindow of a plan window and makes it the active one.
+    void UkazOkno(IFormularOkna *okno);
 
     // The clock of the age note (tests set it).
     static void NastavDnes(std::function<QDate()> dnes);
@@ -141,6 +159,11 @@ private:
     void UlozUmisteni();
     void UvolniProjektyBezOken();
     void AktivovanoPodokno();
+    void ZaradOkna(tProjekt *projekt);
+    // Wires the layout list's hooks to this window's projects (none: unwires them).
+    static void NapojSeznamRozvrzeni(THlavniOkno *okno);
+    // The user closes a plan window's subwindow: its project may keep it (unsaved work).
+    bool ZaviraSePodokno(QMdiSubWindow *podokno);
     bool ZavritVse();
 
     QMdiArea *fMdi = nullptr;
@@ -166,4 +189,9 @@ private:
     tUdrzba *fUdrzba = nullptr;
     tProjekt *fInfoPrj = nullptr;
     IFormularOkna *fInfoOkno = nullptr;
+    QLabel *fPoznamka = nullptr;
+    QTimer *fCasovacPoznamky = nullptr;
+    // What the plan windows call; installed for this window's lifetime.
+    class tPlanoveRozhrani;
+    std::unique_ptr<tPlanoveRozhrani> fPlan;
 };
