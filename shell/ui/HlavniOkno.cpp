@@ -130,6 +130,8 @@ public:
     void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
         fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));
     }
+    // The layer chosen in the layer box, for the window's layer command.
+    int16_t VybranaVrstva() const override { return int16_t(fH->VybranaVrstva()); }
 
 private:
     THlavniOkno *fH;
