@@ -1,6 +1,7 @@
 // A plan window of 1920 x 1080 redrawn from the background through the picture in parts:
 // 100,000 polylines of 4 to 10 vertices, and 10,000 plants as closed polylines of 32
 // vertices; against QPainter drawing the same device primitives on a QImage in the same run.
+// And the hit test of a click: what a press would do among 100,000 polylines of the window.
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
 #include "project/CastiObrazu.h"
@@ -8,8 +9,11 @@
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
+#include "project/Lomenice.h"
+#include "project/KodyPrvku.h"
+#include "planview/ui/ZobrazeniForm.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -139,7 +143,54 @@ void PrimoQPainter(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * int64_t(polozky.size()));
 }
 
+// A real polyline of the plan; only its kind code is the test's.
+class tBenchLomenice : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+// DejTypAkce of a click with nothing selected: the nearest visible, unlocked element within
+// the pick distance over the whole list of the window. Argument: 0 a press on empty space,
+// 1 a press on an element (the answer is the same search, found).
+void TypAkceKliknuti(benchmark::State &state) {
+    tProjekt projekt;
+    std::mt19937 g(4242);
+    std::uniform_real_distribution<double> x(-24, 24), y(-13.5, 13.5), d(-0.8, 0.8);
+    std::vector<tVrchol> v;
+    for (int i = 0; i < 100000; ++i) {
+        v.clear();
+        const double cx = x(g), cy = y(g);
+        const int n = 4 + int(g() % 7);
+        for (int k = 0; k < n; ++k) v.push_back({cx + d(g), cy + d(g), 0});
+        auto *l = new tBenchLomenice(&projekt);
+        l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        projekt.VsechnyPrvky.Add(l, false);
+    }
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&projekt, 1);
+    okno.Okno().Prvky = &projekt.VsechnyPrvky;
+    okno.resize(kSirka, kVyska);
+    okno.NastavMeritko(100);
+    okno.PrepocitejPlatno(false);
+    const tVrchol cil = static_cast<tLomenice *>(projekt.VsechnyPrvky.GetItem(50000))->DejBodCary(0, 0).v;
+    const double px = state.range(0) ? cil.xx : 30, py = state.range(0) ? cil.yy : 20;
+    int16_t cara;
+    int32_t bod;
+    tObjektHT *prvek = nullptr;
+    for (auto _ : state) {
+        const tTypAkce a = okno.DejTypAkce(0, px, py, cara, prvek, bod);
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(prvek);
+    }
+    if (state.range(0) && !prvek) state.SkipWithError("the element under the press was not found");
+    state.SetItemsProcessed(state.iterations() * projekt.VsechnyPrvky.Count());
+    projekt.VsechnyPrvky.FreeObjectsAndClear();
+}
+
 } // namespace
+
+BENCHMARK(TypAkceKliknuti)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
 BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -147,7 +198,7 @@ BENCHMARK(PrimoQPainter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

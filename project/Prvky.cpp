@@ -490,7 +490,9 @@ bool tPrvky::NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *refer
         if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
         if (jenOdemcene && p->JeZamceny(projekt)) continue;
         const double d = p->HowFar(x, y);
-        if (d < nejlepsi && d < limit && (d > e || (d == e && i > g))) {
+        // Stepping on from a reference element takes the ones after it in distance and order;
+        // without one, an element right under the point (distance 0) counts too.
+        if (d < nejlepsi && d < limit && (!referencni || d > e || (d == e && i > g))) {
             nejlepsi = d;
             pozice = i;
             nalezeno = true;

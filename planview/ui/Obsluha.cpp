@@ -8,6 +8,8 @@
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
 
 namespace {
 // A colour equal to the background is replaced by white, so that it stays visible.
@@ -158,6 +160,49 @@ void tZmenaMeritka::Zobraz(tPlatno *Kde) {
     c.XXPen.SetStyle(psSolid);
     c.XXPen.SetWidth(float(3 * Kde->dpiX / 96.0));
     c.XXPen.SetColor(ProtiPozadi(0, Kde->Pozadi));
+    c.Brush.SetStyle(bsClear);
+    c.Rectangle(PrvneX, PrvneY, LastX, LastY);
+}
+
+// ---- rectangle selection ----
+
+void tObsluhaObdelnikovyVyber::MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) {
+    tObsluha::MouseUp(tlacitko, x, y, shift);
+    if (!Rodic) return;
+    tOkno &okno = Rodic->Okno();
+    if (!okno.Projekt || !okno.Prvky) return;
+    const double dx = x - PrvneX, dy = y - PrvneY;
+    // A press and release within the drag threshold is a click, not a rectangle: it selects
+    // the element under the pointer, as the hand pointer over it announced.
+    if (dx * dx + dy * dy <= Rodic->Limity().LimitTazeni) {
+        int i = -1;
+        double d2 = 0;
+        if (okno.Projekt->NajdiNejblizsi(x, y, Rodic->Limity().LimitVyberu, 0, true, Rodic->ViditelnostVrstev(), true,
+                                         i, okno.Prvky, d2, nullptr))
+            okno.Projekt->Select(okno.Prvky->GetItem(i), Rodic, true);
+        return;
+    }
+    tPrvky nalezene(okno.Projekt);
+    okno.Projekt->NajdiPrvkyVOblasti(okno.Prvky, PrvneX, PrvneY, x, y, true, Rodic->ViditelnostVrstev(), true,
+                                     x <= PrvneX, &nalezene);
+    okno.Projekt->SelectVyber(&nalezene, Rodic, true);
+}
+
+void tObsluhaObdelnikovyVyber::Zobraz(tPlatno *Kde) {
+    if (!Kde || !Kde->UniCanvas || !Aktivni) return;
+    tUniCanvas &c = *Kde->UniCanvas;
+    // Blue for "wholly inside", green for "touching": the colour tells which rule applies.
+    const TColor barva = LastX < PrvneX ? TColor(0x00FF00) : TColor(0xFF0000);
+    const float kryti = c.Opacity();
+    c.XXPen.SetStyle(psClear);
+    c.Brush.SetStyle(bsSolid);
+    c.Brush.SetColor(barva);
+    c.SetOpacity(0.15f);
+    c.FillRectangle(PrvneX, PrvneY, LastX, LastY);
+    c.SetOpacity(kryti);
+    c.XXPen.SetStyle(psSolid);
+    c.XXPen.SetWidth(float(3 * Kde->dpiX / 96.0));
+    c.XXPen.SetColor(barva);
     c.Brush.SetStyle(bsClear);
     c.Rectangle(PrvneX, PrvneY, LastX, LastY);
 }

@@ -63,3 +63,16 @@ public:
     void MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) override;
     void Zobraz(tPlatno *Kde) override;
 };
+
+// Selects the visible, unlocked elements of the window in a dragged rectangle. Dragged to the
+// right it takes only elements wholly inside; dragged to the left also those it touches.
+class tObsluhaObdelnikovyVyber : public tObsluha {
+public:
+    using tObsluha::tObsluha;
+    void NoveSouradnice(double x, double y) override {
+        LastX = x;
+        LastY = y;
+    }
+    void MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) override;
+    void Zobraz(tPlatno *Kde) override;
+};

@@ -24,6 +24,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/SouborProjektu.h"
+#include "project/Tazeni.h"
 #include "project/VodiciCary.h"
 #include "project/KodyPrvku.h"
 #include "project/PrvekPudorysu.h"
@@ -100,8 +101,9 @@ TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::
     case 0: fNovaObsluha = 0; break;
     case 1: fNovaObsluha = 1; break;
     case 2: fNovaObsluha = 2; break;
-    default: fNovaObsluha = 0; break;
+    default: fNovaObsluha = 3; break;
     }
+    PripravTazeni();
     resize(640, 480);
     if (gHlavniOkno) gHlavniOkno->PridejOknoVykresu(this);
 }
@@ -165,7 +167,8 @@ void TZobrazeniForm::Uvolni() {
 
 bool TZobrazeniForm::TahneSe() {
     const auto &d = DotazTazeni();
-    return d && d();
+    if (d) return d();
+    return TazeniGlobal().Tahne != taNic;
 }
 
 std::function<bool()> TZobrazeniForm::NastavDotazTazeni(std::function<bool()> dotaz) {
@@ -467,40 +470,6 @@ void TZobrazeniForm::PripravCasovacObsluhy(int ms) {
     fCasovacObsluhy->stop();
     fCasovacObsluhy->setInterval(ms);
     fCasovacObsluhy->start();
-}
-
-void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
-    if (!fOkno.Projekt || TahneSe()) return;
-    if (!NastrojAktivni()) {
-        // A left press on an empty selection takes the default tool; the middle button pans.
-        if (tlacitko == Qt::MiddleButton) fObsluha = std::make_unique<tPosunVykresu>(this);
-        else if (tlacitko == Qt::LeftButton && fOkno.Projekt->Vyber.Count() == 0) {
-            switch (fNovaObsluha) {
-            case 1: fObsluha = std::make_unique<tZmenaMeritka>(this); break;
-            case 2: fObsluha = std::make_unique<tPosunVykresu>(this); break;
-            default: fObsluha = std::make_unique<tMereniVzdalenosti>(this); break;
-            }
-        } else {
-            return;
-        }
-    }
-    double x, y;
-    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
-    fObsluha->MouseDown(tlacitko, x, y, shift);
-}
-
-void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift) {
-    if (!NastrojAktivni()) return;
-    double x, y;
-    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
-    fObsluha->MouseMove(shift, x, y);
-}
-
-void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
-    if (!NastrojAktivni()) return;
-    double x, y;
-    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
-    fObsluha->MouseUp(tlacitko, x, y, shift);
 }
 
 // --- events -------------------------------------------------------------------------------

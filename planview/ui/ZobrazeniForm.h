@@ -8,6 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "planview/PohledOkna.h"
 #include "project/CastiObrazu.h"
+#include "project/ObjektHT.h"
 #include "project/Okna.h"
 
 class QScrollBar;
@@ -60,8 +61,9 @@ public:
     // --- mouse tools --------------------------------------------------------------------
     bool NastrojAktivni() const override;
     void ZobrazNastroj(tPlatno *Kde) override;
-    // The default tool: 0 measure distance, 1 zoom box, 2 pan.
+    // The default tool: 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    int NovaObsluha() const { return fNovaObsluha; }
     tObsluha *Obsluha() const { return fObsluha.get(); }
     // Stops the tool timer, sets its interval and starts it.
     void PripravCasovacObsluhy(int ms);
@@ -69,6 +71,18 @@ public:
     void PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
     void PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift);
     void PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+    // What a left press at the plan point would start, with the element (and for a vertex
+    // action its line and vertex) it would act on.
+    tTypAkce DejTypAkce(TShiftState shift, double x, double y, int16_t &cara, tObjektHT *&prvek, int32_t &bod);
+    // The pointer announces what a left press at the plan point would do.
+    void NastavKurzor(TShiftState shift, double x, double y);
+    // The number of the pointer shown now (0 arrow, 1 cross, 2 cross with plus, 3 cross with
+    // move, 4 move, 5 rotate, 6 hand, 7 selection cross with plus).
+    int CisloKurzoru() const { return fCisloKurzoru; }
+    void ZacniPresunBodu(tObjektHT *prvek, int16_t cara, int32_t bod, double x, double y);
+    // Replaces the active tool by a fresh one of the kind (the window's default for -1):
+    // 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
+    void VytvorObsluhu(int druh = -1);
 
     // --- view --------------------------------------------------------------------------
     void DejMezeMeritek(double &min, double &max, double &standard) const;
@@ -150,6 +164,12 @@ private:
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;
     QTimer *fCasovacObsluhy = nullptr;
+    // The mouse: buttons held on the paint box, the last pixel and key state, the pointer.
+    Qt::MouseButtons fTlacitka;
+    QPointF fLastMouse;
+    TShiftState fLastSState = 0;
+    int fCisloKurzoru = -1;
+    static void PripravTazeni();
 };
 
 namespace ZobrazeniForm {

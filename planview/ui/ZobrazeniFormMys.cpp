@@ -1,0 +1,416 @@
+// The mouse on a drawing window's paint box: what a press would do, selecting by the right
+// button, moving and rotating the selection, dragging and inserting vertices, and the pointer
+// that announces it. The drag itself lives in the process-wide drag state; this file decides
+// when it begins and ends and keeps one undo step per drag.
+#include "planview/ui/ZobrazeniForm.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "core/ConfigDat.h"
+#include "core/ui/Kurzory.h"
+#include "planview/ui/Obsluha.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/SluzbyProjektu.h"
+#include "project/Tazeni.h"
+
+namespace {
+
+TShiftState StavKlaves(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    if (b & Qt::LeftButton) s |= ssLeft;
+    if (b & Qt::RightButton) s |= ssRight;
+    if (b & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+// Qt's own pointers stand in for the program's images until the shell registers them.
+QCursor Kurzor(int cislo) {
+    if (cislo > 0 && Kurzory::Ma(cislo)) return Kurzory::Dej(cislo);
+    static const Qt::CursorShape kNahradni[] = {
+        Qt::ArrowCursor,        // 0
+        Qt::CrossCursor,        // 1 cross: a vertex will move
+        Qt::CrossCursor,        // 2 cross with plus: a vertex will be inserted
+        Qt::SizeAllCursor,      // 3 cross with move: a vertex is moving
+        Qt::ClosedHandCursor,   // 4 the selection is moving
+        Qt::SizeAllCursor,      // 5 the selection is rotating
+        Qt::PointingHandCursor, // 6 hand: select or move
+        Qt::CrossCursor,        // 7 selection cross with plus
+    };
+    if (cislo < 0 || cislo >= int(std::size(kNahradni))) cislo = 0;
+    return QCursor(kNahradni[cislo]);
+}
+
+// The snapping radius in squared plan units.
+double PrichyceniSqr(const tPlatno &p) {
+    const double px = ConfigDat::Config().VodiciCaryVzdalenostPrichyceniPx / std::fabs(p.fKX);
+    return px * px;
+}
+
+void ObnovStatus() {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ObnovStatus();
+}
+
+} // namespace
+
+void TZobrazeniForm::PripravTazeni() {
+    static bool hotovo = false;
+    if (hotovo) return;
+    hotovo = true;
+    // The drag's feedback is drawn only in the window the drag is shown in.
+    CastiObrazu::RegistrujKresleniTazeni([](tKontextCasti &k) {
+        const tTazeni &t = TazeniGlobal();
+        if (t.Tahne != taNic && t.Zdroj && t.Zdroj->Platno == k.Kde) t.Zobraz(k.Kde);
+    });
+}
+
+tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &cara, tObjektHT *&prvek,
+                                    int32_t &bod) {
+    cara = -1;
+    bod = -1;
+    prvek = nullptr;
+    tProjekt *p = fOkno.Projekt;
+    if (!p || !fOkno.Prvky) return aNic;
+    const tPrvky &vyber = p->Vyber;
+    if (vyber.Count() == 0) {
+        int i = -1;
+        double d2 = 0;
+        if (!p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
+                               nullptr))
+            return aNic;
+        prvek = fOkno.Prvky->GetItem(i);
+        return aVyber;
+    }
+    tObjektHT *posledni = vyber.LastItem();
+    const bool pridavaBody = posledni && (posledni->Param() & parPridavaBody);
+    // The nearest editable vertex of a selected element within the limit, unless it is of
+    // kind 2 (a vertex that may not be dragged).
+    const auto vrchol = [&](double limit) {
+        int i = -1;
+        int16_t c = -1;
+        int32_t b = -1;
+        if (!vyber.NAJDINEJBLIZSISUB(0, i, true, b, c, limit, x, y)) return false;
+        tObjektHT *e = vyber.GetItem(i);
+        if (!e || e->DejBodCary(c, b).v.zp == 2) return false;
+        prvek = e;
+        cara = c;
+        bod = b;
+        return true;
+    };
+    const tTypAkce vynuceno = p->VynutitTypAkce;
+    if (vynuceno == aBodPresun || vynuceno == aBodNovy) {
+        if (vrchol(vynuceno == aBodPresun ? 9 * fLimity.LimitVyberuBodu : fLimity.LimitVyberuBodu)) return aBodPresun;
+        if (vynuceno == aBodNovy && pridavaBody) {
+            prvek = posledni;
+            return aBodNovy;
+        }
+        return aNic;
+    }
+    if (vynuceno == aPresun) return aPresun;
+    if (vrchol(fLimity.LimitVyberuBodu)) return aBodPresun;
+    prvek = nullptr;
+    cara = -1;
+    bod = -1;
+    int i = -1;
+    int16_t c = -1;
+    int32_t b = -1;
+    double d2 = 0;
+    if (vyber.NAJDINEJBLIZSICARU(0, i, true, b, c, d2, fLimity.LimitVyberuBodu, x, y)) {
+        prvek = vyber.GetItem(i);
+        return aPresun;
+    }
+    if (pridavaBody) {
+        prvek = posledni;
+        return aBodNovy;
+    }
+    return aPresun;
+}
+
+void TZobrazeniForm::NastavKurzor(TShiftState shift, double x, double y) {
+    int16_t cara;
+    int32_t bod;
+    tObjektHT *prvek;
+    int cislo = 0;
+    switch (DejTypAkce(shift, x, y, cara, prvek, bod)) {
+    case aVyber:
+    case aPresun: cislo = 6; break;
+    case aBodPresun: cislo = 1; break;
+    case aBodNovy: cislo = (shift & ssShift) ? 7 : 2; break;
+    default: cislo = 0; break;
+    }
+    if (cislo == fCisloKurzoru) return;
+    fCisloKurzoru = cislo;
+    fPaintBox->setCursor(Kurzor(cislo));
+}
+
+void TZobrazeniForm::ZacniPresunBodu(tObjektHT *prvek, int16_t cara, int32_t bod, double x, double y) {
+    tTazeni &t = TazeniGlobal();
+    t.Tahne = taTahneBod;
+    t.PresunBoduZacal(prvek, cara, bod, x, y);
+    t.AktX = t.fLastX = x;
+    t.AktY = t.fLastY = y;
+    t.Zdroj = t.Cil = &fOkno;
+}
+
+void TZobrazeniForm::VytvorObsluhu(int druh) {
+    switch (druh < 0 ? fNovaObsluha : druh) {
+    case 0: fObsluha = std::make_unique<tMereniVzdalenosti>(this); break;
+    case 1: fObsluha = std::make_unique<tZmenaMeritka>(this); break;
+    case 2: fObsluha = std::make_unique<tPosunVykresu>(this); break;
+    default: fObsluha = std::make_unique<tObsluhaObdelnikovyVyber>(this); break;
+    }
+}
+
+void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers mod) {
+    fTlacitka |= tlacitko;
+    fLastMouse = bod;
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return;
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    const TShiftState shift = StavKlaves(mod, fTlacitka);
+    fLastSState = shift;
+    double nx, ny;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), nx, ny);
+    // Alt holds the press to the grid; the unsnapped point stays for snapping to elements.
+    double x = nx, y = ny;
+    bool naRastr = false;
+    if ((shift & ssAlt) && p->Rastr.Prichyt) {
+        p->PrichytKRastru(fPlatno->RastrKrat, x, y);
+        naRastr = true;
+    }
+    // A tool that holds a button takes the other buttons too.
+    if (NastrojAktivni()) {
+        fObsluha->MouseDown(tlacitko, x, y, mod);
+        return;
+    }
+    tTazeni &t = TazeniGlobal();
+    const auto ulozStav = [&](double ax, double ay) {
+        t.AktX = ax;
+        t.AktY = ay;
+        t.MinulyShift = shift;
+        t.Zdroj = t.Cil = &fOkno;
+    };
+    // The rotation centre: the single selected element's insertion point at its own angle,
+    // else the press point at angle 0.
+    const auto zacniOtaceni = [&] {
+        if (p->Vyber.Count() == 1) {
+            tObjektHT *e = p->Vyber.FirstItem();
+            t.OtaceniZacalo(e->GetX(), e->GetY(), e->GetU());
+        } else {
+            t.OtaceniZacalo(x, y, 0);
+        }
+        fCisloKurzoru = 5;
+        fPaintBox->setCursor(Kurzor(5));
+    };
+
+    if (tlacitko == Qt::MiddleButton) {
+        if (p->Vyber.Count() == 0 || ConfigDat::Config().KoleckoStiskVzdyPosouva) {
+            VytvorObsluhu(2);
+            fObsluha->MouseDown(tlacitko, x, y, mod);
+        } else if (t.Tahne == taNic) {
+            t.Pohnul = false;
+            t.Tahne = taOtaci;
+            zacniOtaceni();
+            ulozStav(x, y);
+            p->Backup(this, &p->Vyber, true);
+            t.ZacalMenit();
+            t.Pohnul = true;
+        }
+        return;
+    }
+
+    if (tlacitko == Qt::RightButton) {
+        if (t.Tahne == taNic) {
+            const bool ctrl = shift & ssCtrl;
+            const tObjektHT *od = ctrl && p->Vyber.Count() > 0 ? p->Vyber.LastItem() : nullptr;
+            int i = -1;
+            double d2 = 0;
+            if (p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
+                                  od)) {
+                tObjektHT *e = fOkno.Prvky->GetItem(i);
+                p->OznacilX = x;
+                p->OznacilY = y;
+                if (!ctrl && p->Vyber.Count() == 1 && p->Vyber.FirstItem() == e) {
+                    ProvedPrikaz(1008, 0);
+                    return;
+                }
+                if (!(shift & ssShift)) p->Deselect(this);
+                p->Select(e, this, e->Sel == 0);
+            } else if (!(shift & ssShift)) {
+                p->Deselect(this);
+            }
+        } else if (t.Tahne == taTahne && p->Vyber.Count() > 0) {
+            // The right button turns a move into a rotation.
+            t.Tahne = taOtaci;
+            t.Pohnul = false;
+            t.MinulyShift = shift;
+            zacniOtaceni();
+        }
+        return;
+    }
+
+    if (tlacitko != Qt::LeftButton || t.Tahne != taNic) return;
+    if (p->Vyber.Count() == 0) {
+        VytvorObsluhu();
+        if (fObsluha->ChceSouradniceProjektu()) fObsluha->MouseDown(tlacitko, x, y, mod);
+        else fObsluha->MouseDown(tlacitko, bod.x(), bod.y(), mod);
+        return;
+    }
+
+    t.Pohnul = false;
+    int16_t cara;
+    int32_t vrchol;
+    tObjektHT *prvek;
+    switch (DejTypAkce(shift, x, y, cara, prvek, vrchol)) {
+    case aPresun: {
+        t.Tahne = taTahne;
+        tObjektHT *prvni = p->Vyber.FirstItem();
+        const bool zaBodVlozeni = p->Vyber.Count() <= 1 && prvni && (prvni->Param() & parBodVlozeni);
+        double ux = zaBodVlozeni ? prvni->GetX() : x, uy = zaBodVlozeni ? prvni->GetY() : y;
+        double vzd = PrichyceniSqr(*fPlatno);
+        tPrichytavaniCil cil = pcNic;
+        p->PrichytUchopeni(this, ux, uy, ux, uy, vzd, cil);
+        t.PresunZacal(ux, uy);
+        ulozStav(x, y);
+        fCisloKurzoru = 4;
+        fPaintBox->setCursor(Kurzor(4));
+        // A press away from a single element with an insertion point moves it there at once.
+        const double dx = x - ux, dy = y - uy;
+        if (zaBodVlozeni && dx * dx + dy * dy > fLimity.LimitTazeni) {
+            p->Backup(this, &p->Vyber, true);
+            t.ZacalMenit();
+            t.Pohnul = true;
+            t.PresunProbiha(x, y);
+        }
+        break;
+    }
+    case aBodPresun:
+        p->Backup1(this, prvek);
+        prvek->Changed(chZacinaMenit, 0, 0);
+        prvek->AktivujBod(cara, vrchol, &fOkno, true);
+        ZacniPresunBodu(prvek, cara, vrchol, nx, ny);
+        t.MinulyShift = shift;
+        fCisloKurzoru = 3;
+        fPaintBox->setCursor(Kurzor(3));
+        break;
+    case aBodNovy: {
+        if (!naRastr) {
+            double vzd = PrichyceniSqr(*fPlatno);
+            tPrichytavaniCil cil = pcNic;
+            p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
+            p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+        }
+        p->Backup1(this, prvek);
+        prvek->Changed(chZacinaMenit, 0, 0);
+        int16_t novaCara = -1;
+        int32_t novyBod = -1;
+        prvek->PridejBod(x, y, novaCara, novyBod);
+        if (novaCara >= 0 && novyBod >= 0) {
+            prvek->AktivujBod(novaCara, novyBod, &fOkno, true);
+            const tBod b = prvek->DejAbsBodCary(novaCara, novyBod);
+            ZacniPresunBodu(prvek, novaCara, novyBod, b.xx, b.yy);
+            t.MinulyShift = shift;
+            // The vertex exists already: releasing without a move still keeps it.
+            t.Pohnul = true;
+            fCisloKurzoru = 3;
+            fPaintBox->setCursor(Kurzor(3));
+            VyvolejPrekresleni(coPrvkyVybrane);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
+    fLastMouse = bod;
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return;
+    const TShiftState shift = StavKlaves(mod, fTlacitka);
+    fLastSState = shift;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    tTazeni &t = TazeniGlobal();
+    const bool tahne = t.Tahne != taNic && t.Zdroj == &fOkno;
+    if ((shift & ssAlt) && p->Rastr.Prichyt) {
+        p->PrichytKRastru(fPlatno->RastrKrat, x, y);
+    } else if ((shift & ssShift) && t.Tahne == taTahneBod && tahne) {
+        const bool otoceni = ConfigDat::Config().OrtoZohlednitOtoceniRastru && p->Rastr.JeZapnuty() &&
+                             fOkno.Info.fTypOkna != toRozvrzeniTisku;
+        t.BOD_ORTO(x, y, otoceni ? p->Rastr.OtoceniStupne * M_PI / 180 : 0);
+    } else if (tahne) {
+        double vzd = PrichyceniSqr(*fPlatno);
+        tPrichytavaniCil cil = pcNic;
+        p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
+        if (cil == pcNic) p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+    }
+    if (NastrojAktivni()) {
+        if (fObsluha->ChceSouradniceProjektu()) fObsluha->MouseMove(mod, x, y);
+        else fObsluha->MouseMove(mod, bod.x(), bod.y());
+        ObnovStatus();
+    }
+    if (!tahne) {
+        NastavKurzor(shift, x, y);
+        return;
+    }
+    t.AktX = x;
+    t.AktY = y;
+    t.MinulyShift = shift;
+    if (!t.Pohnul) {
+        const double dx = x - t.StartX(), dy = y - t.StartY();
+        if (dx * dx + dy * dy <= fLimity.LimitTazeni) return;
+        t.Pohnul = true;
+        if (t.Tahne == taTahne || t.Tahne == taOtaci) p->Backup(this, &p->Vyber, true);
+        t.ZacalMenit();
+    }
+    switch (t.Tahne) {
+    case taTahne: t.PresunProbiha(x, y); break;
+    case taOtaci: t.OtaceniProbiha(x, y, shift); break;
+    case taTahneBod: t.PresunBoduProbiha(x, y, shift); break;
+    case taTvoriUseckuHrana:
+    case taTvoriUseckuOblouk: t.TvorbaUseckyProbiha(x, y); break;
+    default: break;
+    }
+}
+
+void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers mod) {
+    fTlacitka &= ~Qt::MouseButtons(tlacitko);
+    fLastMouse = bod;
+    const TShiftState shift = StavKlaves(mod, fTlacitka);
+    fLastSState = shift;
+    double x, y;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
+    if (NastrojAktivni()) {
+        if (fObsluha->ChceSouradniceProjektu()) fObsluha->MouseUp(tlacitko, x, y, mod);
+        else fObsluha->MouseUp(tlacitko, bod.x(), bod.y(), mod);
+    }
+    if (shift & (ssLeft | ssRight | ssMiddle)) return;
+    tTazeni &t = TazeniGlobal();
+    if (t.Tahne != taNic && t.Zdroj == &fOkno) {
+        // A press that never moved beyond the threshold changed nothing: it leaves no undo
+        // step and does not mark the project modified.
+        if (t.Pohnul) {
+            switch (t.Tahne) {
+            case taTahne: t.PresunDokoncen(); break;
+            case taOtaci: t.OtaceniDokonceno(); break;
+            case taTahneBod: t.PresunBoduDokoncen(); break;
+            default: break;
+            }
+        } else if (t.Tahne == taTahneBod) {
+            if (fOkno.Projekt) fOkno.Projekt->BACKUP_CANCEL();
+            if (t.Prvek) t.Prvek->Changed(chPresunBodu, 0, 0);
+        }
+        t.Tahne = taNic;
+        t.Pohnul = false;
+        t.Prvek = nullptr;
+        VyvolejPrekresleni(coTazeni);
+    }
+    ObnovStatus();
+    if (fOkno.Projekt) NastavKurzor(shift, x, y);
+}

@@ -1,0 +1,341 @@
+// The mouse on the drawing window, through real mouse events on the offscreen paint box:
+// what a press would do, selecting with the right button and by a rectangle, moving the
+// selection and one vertex as one undo step each.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "core/ConfigDat.h"
+#include "core/Stream.h"
+#include "planview/ui/Obsluha.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Tazeni.h"
+
+namespace {
+
+// A polyline that draws its own lines, so that the rectangle search can tell what it touches.
+class tCara : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override {
+        if (kde && kde->UniCanvas)
+            for (int16_t c = 0; c < DejPocetCar(); ++c)
+                for (int32_t b = 1; b < DejPocetBodu(c); ++b) {
+                    const tBod p = DejAbsBodCary(c, b - 1), q = DejAbsBodCary(c, b);
+                    kde->UniCanvas->Line(p.xx, p.yy, q.xx, q.yy);
+                }
+        tLomenice::Zobraz(kde, ax, ay, au);
+    }
+};
+
+// Logs the codes the window sends itself.
+class TZaznamovyForm : public TZobrazeniForm {
+public:
+    void ProvedPrikaz(int32_t kod, intptr_t l) override {
+        Kody.push_back(kod);
+        // The properties dialog would wait for the user; only its request is of interest.
+        if (kod != 1008) TZobrazeniForm::ProvedPrikaz(kod, l);
+    }
+    std::vector<int32_t> Kody;
+};
+
+class ZobrazeniFormMys_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fStaryKonstruktor =
+            KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tCara(p); });
+        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
+        tConfig &c = ConfigDat::Config();
+        fConfig = {double(c.SirkaMonitoru), double(c.TazeniLimit), c.VzdalenostProVyberPrvkuPx,
+                   c.VzdalenostProVyberBoduPx, double(c.LevePudorys), double(c.VodiciCaryVzdalenostPrichyceniPx)};
+        c.SirkaMonitoru = 480;  // 40 px per metre at 1:100
+        c.TazeniLimit = 3;
+        c.VzdalenostProVyberPrvkuPx = 8;
+        c.VzdalenostProVyberBoduPx = 6;
+        c.LevePudorys = 3;  // rectangle selection
+        c.VodiciCaryVzdalenostPrichyceniPx = 0;  // snapping would pull the drag onto the neighbours
+        fProjekt = std::make_unique<tProjekt>();
+        A = Cara({{-3, 1}, {-1, 1}});
+        B = Cara({{1, 1}, {3, 1}});
+        C = Cara({{1, -2}, {3, -2}});
+        fOkno = std::make_unique<TZaznamovyForm>();
+        fOkno->NastavProjekt(fProjekt.get(), 1);
+        fOkno->Okno().Prvky = &fProjekt->VsechnyPrvky;
+        fProjekt->PridejOkno(fOkno.get());
+        fOkno->resize(420, 320);
+        fOkno->NastavMeritko(100);
+        fOkno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+        pb = fOkno->PaintBox();
+        // The first paint settles the view; pixels are computed from it afterwards.
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        TazeniGlobal().Tahne = taNic;
+        fOkno.reset();
+        fProjekt->Vyber.Clear();
+        fProjekt->VsechnyPrvky.FreeObjectsAndClear();
+        fProjekt.reset();
+        tConfig &c = ConfigDat::Config();
+        c.SirkaMonitoru = int32_t(fConfig[0]);
+        c.TazeniLimit = int32_t(fConfig[1]);
+        c.VzdalenostProVyberPrvkuPx = fConfig[2];
+        c.VzdalenostProVyberBoduPx = fConfig[3];
+        c.LevePudorys = int8_t(fConfig[4]);
+        c.VodiciCaryVzdalenostPrichyceniPx = int32_t(fConfig[5]);
+        PohledOkna::NastavZdrojObrazovky(fObrazovka);
+        KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fStaryKonstruktor);
+    }
+    tCara *Cara(std::vector<tVrchol> v) {
+        auto *l = new tCara(fProjekt.get());
+        l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        fProjekt->VsechnyPrvky.Add(l);
+        l->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+        return l;
+    }
+    // The paint-box pixel of a plan point.
+    QPoint Px(double x, double y) const {
+        double px, py;
+        fOkno->Platno().TransMonXyDouble(x, y, px, py);
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
+    }
+    QByteArray StreamPrvku() const {
+        TMemoryStream m;
+        fProjekt->VsechnyPrvky.Put(m, true);
+        return m.Data();
+    }
+    std::vector<tObjektHT *> Vybrane() const {
+        std::vector<tObjektHT *> v;
+        for (int i = 0; i < fProjekt->Vyber.Count(); ++i) v.push_back(fProjekt->Vyber[i]);
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    static std::vector<tObjektHT *> Serazene(std::vector<tObjektHT *> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    void Tahni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::mousePress(pb, Qt::LeftButton, mod, od);
+        QTest::mouseMove(pb, od + (kam - od) / 2);
+        QTest::mouseMove(pb, kam);
+        QTest::mouseRelease(pb, Qt::LeftButton, mod, kam);
+    }
+
+    KodyPrvku::tKonstruktor fStaryKonstruktor;
+    std::function<tObrazovka()> fObrazovka;
+    std::array<double, 6> fConfig{};
+    std::unique_ptr<tProjekt> fProjekt;
+    std::unique_ptr<TZaznamovyForm> fOkno;
+    QWidget *pb = nullptr;
+    tCara *A = nullptr, *B = nullptr, *C = nullptr;
+};
+
+} // namespace
+
+TEST_F(ZobrazeniFormMys_, PravymTlacitkemVyberAPrepinani) {
+    const QPoint naA = Px(-2, 1), naB = Px(2, 1), naC = Px(2, -2), prazdno = Px(-2, -3);
+    struct {
+        QPoint kde;
+        Qt::KeyboardModifiers mod;
+        std::vector<tObjektHT *> vybrane;
+    } kroky[] = {
+        {naA, Qt::NoModifier, {A}},         // a plain click selects one
+        {naB, Qt::ShiftModifier, {A, B}},   // Shift adds
+        {naA, Qt::ShiftModifier, {B}},      // and removes again
+        {naC, Qt::NoModifier, {C}},         // a plain click replaces the selection
+        {prazdno, Qt::ShiftModifier, {C}},  // Shift on empty space keeps it
+        {prazdno, Qt::NoModifier, {}},      // a plain click on empty space clears it
+    };
+    int krok = 0;
+    for (const auto &k : kroky) {
+        QTest::mouseClick(pb, Qt::RightButton, k.mod, k.kde);
+        EXPECT_EQ(Vybrane(), Serazene(k.vybrane)) << "krok " << krok;
+        ++krok;
+    }
+    EXPECT_TRUE(fOkno->Kody.empty());
+    // A right click on the only selected element asks for its properties instead.
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
+    ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
+    fOkno->Kody.clear();
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
+    EXPECT_EQ(fOkno->Kody, std::vector<int32_t>{1008});
+    EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
+}
+
+TEST_F(ZobrazeniFormMys_, LevyKlikVybereAUkazatelOhlasiAkci) {
+    // Nothing selected: the hand over an element, the arrow elsewhere.
+    QTest::mouseMove(pb, Px(-2, 1));
+    EXPECT_EQ(fOkno->CisloKurzoru(), 6);
+    QTest::mouseMove(pb, Px(-2, -3));
+    EXPECT_EQ(fOkno->CisloKurzoru(), 0);
+    ASSERT_EQ(fProjekt->Vyber.Count(), 0);
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-2, 1));
+    EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{A});
+    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    // A selected polyline: a cross over its vertex, the hand over its line, and elsewhere the
+    // cross with plus (a press there inserts a vertex).
+    QTest::mouseMove(pb, Px(-1, 1));
+    EXPECT_EQ(fOkno->CisloKurzoru(), 1);
+    QTest::mouseMove(pb, Px(-2, 1));
+    EXPECT_EQ(fOkno->CisloKurzoru(), 6);
+    QTest::mouseMove(pb, Px(-2, -3));
+    EXPECT_EQ(fOkno->CisloKurzoru(), 2);
+}
+
+TEST_F(ZobrazeniFormMys_, DejTypAkce) {
+    struct {
+        std::vector<tObjektHT *> vybrane;
+        tTypAkce vynuceno;
+        double x, y;
+        tTypAkce akce;
+        tObjektHT *prvek;
+        int32_t bod;
+    } pripady[] = {
+        {{}, aNic, -2, 1.05, aVyber, A, -1},
+        {{}, aNic, -2, 3, aNic, nullptr, -1},
+        {{A}, aNic, -1.02, 1, aBodPresun, A, 1},
+        {{A}, aNic, -2, 1.05, aPresun, A, -1},
+        {{A}, aNic, 0, -3, aBodNovy, A, -1},
+        {{A}, aPresun, -1, 1, aPresun, nullptr, -1},
+        // Forced vertex moves reach three times farther.
+        {{A}, aBodPresun, -1.3, 1, aBodPresun, A, 1},
+        {{A}, aNic, -0.7, 1, aBodNovy, A, -1},
+        {{A}, aBodPresun, 0, -3, aNic, nullptr, -1},
+        {{A, B}, aNic, 1.01, 1, aBodPresun, B, 0},
+    };
+    for (const auto &c : pripady) {
+        fProjekt->Deselect(fOkno.get());
+        for (tObjektHT *e : c.vybrane) fProjekt->Select(e, fOkno.get(), true);
+        fProjekt->VynutitTypAkce = c.vynuceno;
+        int16_t cara = -5;
+        int32_t bod = -5;
+        tObjektHT *prvek = nullptr;
+        EXPECT_EQ(fOkno->DejTypAkce(0, c.x, c.y, cara, prvek, bod), c.akce) << c.x << " " << c.y;
+        EXPECT_EQ(prvek, c.prvek) << c.x << " " << c.y;
+        EXPECT_EQ(bod, c.bod) << c.x << " " << c.y;
+    }
+}
+
+TEST_F(ZobrazeniFormMys_, TazeniPresuneVyberJakoJedenKrokZpet) {
+    fProjekt->Select(B, fOkno.get(), true);
+    const QByteArray pred = StreamPrvku();
+    const double kx = fOkno->Platno().fKX;
+    const QPoint od = Px(2, 1);
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    EXPECT_EQ(TazeniGlobal().Tahne, taTahne);
+    EXPECT_EQ(fOkno->CisloKurzoru(), 4);
+    // A press alone changes nothing: no undo step yet.
+    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    QTest::mouseMove(pb, od + QPoint(5, 0));
+    EXPECT_TRUE(TZobrazeniForm::TahneSe());
+    // While dragging the window takes no commands.
+    const double meritko = fOkno->Okno().Meritko;
+    fOkno->ProvedPrikaz(1003, 0);
+    EXPECT_EQ(fOkno->Okno().Meritko, meritko);
+    QTest::mouseMove(pb, od + QPoint(10, 0));
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + QPoint(10, 0));
+    EXPECT_FALSE(TZobrazeniForm::TahneSe());
+    EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, 1 + 10 / kx, 1e-9);
+    EXPECT_NEAR(B->DejAbsBodCary(0, 1).yy, 1, 1e-9);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3, 1e-12);  // not selected, not moved
+    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 1);
+    EXPECT_TRUE(fProjekt->Zmeneno());
+    EXPECT_NE(StreamPrvku(), pred);
+    fProjekt->Undo(fOkno.get());
+    EXPECT_EQ(StreamPrvku(), pred);
+}
+
+TEST_F(ZobrazeniFormMys_, KlikBezPohybuNicNemeni) {
+    fProjekt->Select(B, fOkno.get(), true);
+    const QByteArray pred = StreamPrvku();
+    struct {
+        double x, y;
+        tTypTazeni tahne;
+    } pripady[] = {{2, 1, taTahne}, {3, 1, taTahneBod}};
+    for (const auto &c : pripady) {
+        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, Px(c.x, c.y));
+        EXPECT_EQ(TazeniGlobal().Tahne, c.tahne);
+        QTest::mouseMove(pb, Px(c.x, c.y) + QPoint(1, 0));  // within the drag threshold
+        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, Px(c.x, c.y) + QPoint(1, 0));
+        EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+        EXPECT_EQ(StreamPrvku(), pred);
+        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+        EXPECT_FALSE(fProjekt->Zmeneno());
+    }
+}
+
+TEST_F(ZobrazeniFormMys_, TazeniVrcholuAVlozeniVrcholu) {
+    fProjekt->Select(A, fOkno.get(), true);
+    const QByteArray pred = StreamPrvku();
+    const double kx = fOkno->Platno().fKX;
+    // The end vertex at (-1, 1) follows the pointer 20 px to the right and 8 px down.
+    Tahni(Px(-1, 1), Px(-1, 1) + QPoint(20, 8));
+    ASSERT_EQ(A->DejPocetBodu(0), 2);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 1).xx, -1 + 20 / kx, 1e-9);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 1).yy, 1 - 8 / kx, 1e-9);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3, 1e-9);
+    EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, 1);
+    fProjekt->Undo(fOkno.get());
+    EXPECT_EQ(StreamPrvku(), pred);
+    // Undo put a copy in the element's place.
+    A = static_cast<tCara *>(fProjekt->VsechnyPrvky[0]);
+    // Away from the line a press adds a vertex there and drags it on.
+    fProjekt->Deselect(fOkno.get());
+    fProjekt->Select(A, fOkno.get(), true);
+    Tahni(Px(0, 2), Px(0, 2) + QPoint(40, 0));
+    ASSERT_EQ(A->DejPocetBodu(0), 3);
+    bool nasel = false;
+    for (int32_t i = 0; i < 3; ++i) {
+        const tBod b = A->DejAbsBodCary(0, i);
+        if (std::fabs(b.xx - 1) < 1e-9 && std::fabs(b.yy - 2) < 1e-9) nasel = true;
+    }
+    EXPECT_TRUE(nasel);
+    EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, 1);
+    fProjekt->Undo(fOkno.get());
+    EXPECT_EQ(StreamPrvku(), pred);
+}
+
+TEST_F(ZobrazeniFormMys_, ObdelnikovyVyber) {
+    // The rectangle from x -3.5 to 2 and y 0 to 2 holds A wholly and B in part; C lies outside.
+    struct {
+        double x1, y1, x2, y2;
+        std::vector<tObjektHT *> vybrane;
+    } pripady[] = {
+        {-3.5, 2, 2, 0, {A}},       // rightwards: only what is wholly inside
+        {2, 0, -3.5, 2, {A, B}},    // leftwards: also what it touches
+        {-3.5, 3, 4, -3, {A, B, C}},
+        {-3.5, -3, -3, -2.9, {}},   // empty space
+    };
+    for (const auto &c : pripady) {
+        fProjekt->Deselect(fOkno.get());
+        Tahni(Px(c.x1, c.y1), Px(c.x2, c.y2));
+        EXPECT_FALSE(fOkno->NastrojAktivni());
+        EXPECT_EQ(Vybrane(), Serazene(c.vybrane)) << c.x1 << " " << c.x2;
+        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    }
+}
+
+TEST_F(ZobrazeniFormMys_, VychoziNastrojPodleNastaveni) {
+    struct {
+        int8_t leve;
+        bool obdelnik;
+    } pripady[] = {{0, false}, {1, false}, {2, false}, {3, true}, {7, true}};
+    for (const auto &c : pripady) {
+        ConfigDat::Config().LevePudorys = c.leve;
+        TZobrazeniForm f;
+        f.VytvorObsluhu();
+        EXPECT_EQ(dynamic_cast<tObsluhaObdelnikovyVyber *>(f.Obsluha()) != nullptr, c.obdelnik) << int(c.leve);
+    }
+}
