@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/Barva.h"
+#include "core/FormatySchranky.h"
 
 class TStream;
 class QMimeData;
@@ -138,7 +139,7 @@ public:
 namespace CislovaniRostlin {
 
 // The clipboard carries one label style record, without header, under this MIME type.
-inline constexpr const char *kMimeTyp = "application/x-hortana-cislovani-rostlin";
+inline constexpr const char *kMimeTyp = kFormatSchrankyCislovani;
 // The style as clipboard data, and back; no data of the type gives false.
 QMimeData *StylDoSchranky(const tCislovaniRostlinUpresneni0 &styl);
 bool StylZeSchranky(const QMimeData *data, tCislovaniRostlinUpresneni0 &styl);

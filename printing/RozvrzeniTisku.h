@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Currency.h"
+#include "core/FormatySchranky.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
@@ -20,8 +21,6 @@ class QPrinter;
 class tOblastTiskuVTisku;
 class tPodkladyKVystupu;
 
-// The clipboard format of a copied layout.
-inline constexpr const char *kFormatSchrankyRozvrzeni = "application/x-hortana-rozvrzeni-tisku";
 
 // The state of one output run, zero at its start.
 struct tPodkladyKVystupu {

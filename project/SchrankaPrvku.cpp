@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "canvas/PlatnoDat.h"
+#include "core/FormatySchranky.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
@@ -68,7 +69,7 @@ std::vector<tObjektHT *> PresunDoSeznamuRychle(tPrvky &t, tPrvky &cil) {
 }
 } // namespace
 
-QString SchrankaPrvku::FormatPrvku() { return QStringLiteral("application/x-hortana-prvky"); }
+QString SchrankaPrvku::FormatPrvku() { return QString::fromLatin1(kFormatSchrankyPrvky); }
 
 bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
