@@ -33,6 +33,12 @@ void CtiPevnyBlok(TStream &s, unsigned char *buf, int n) {
                         .arg(poradi + 1));
 }
 
+// The arrays a record's counts announce must be in the stream before they are allocated: a
+// content length in the header can claim far more than the file holds.
+void OverZbytekProudu(TStream &s, int64_t bajtu) {
+    if (bajtu > s.Size() - s.Position()) throw ExHortana(EsriChybaKonecSouboru());
+}
+
 // Reads an array the record holds; the file ending inside it is a cut record.
 void CtiPole(TStream &s, void *cil, int64_t bajtu) {
     if (bajtu <= 0) return;
@@ -140,6 +146,7 @@ int64_t tEsriPolygon::CtiZakladCasti(TStream &s, int64_t delka, std::vector<tEsr
     // The counts must fit into the record: a damaged count never sizes an array.
     const int64_t zbyva = delka - 44;
     if (parts < 0 || points < 0 || int64_t(parts) * 4 + int64_t(points) * 16 > zbyva) PoskozenyZaznam(fPoradiVSouboru);
+    OverZbytekProudu(s, int64_t(parts) * 4 + int64_t(points) * 16);
     NumParts = parts;
     NumPoints = points;
     PartsStart.assign(size_t(parts), 0);
@@ -228,6 +235,7 @@ void tEsriMultiPointZ::Get(TStream &s, int64_t delka) {
     const int32_t points = Le32(b + 36);
     int64_t zbyva = delka - 40;
     if (points < 0 || int64_t(points) * 16 > zbyva) PoskozenyZaznam(fPoradiVSouboru);
+    OverZbytekProudu(s, int64_t(points) * 16);
     NumPoints = points;
     std::vector<tEsriXYPoint> xy(static_cast<size_t>(points));
     CtiPole(s, xy.data(), int64_t(points) * 16);

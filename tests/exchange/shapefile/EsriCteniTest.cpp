@@ -223,6 +223,19 @@ TEST(EsriCteni, PoskozenaData) {
              return dva + Zaznam(3, m);
          }(),
          true, false, 2},
+        // A content length claiming far more than the file holds, with counts that fit that
+        // claim: the arrays are never sized from the counts, the record is simply cut.
+        {"a polyline whose record claims gigabytes",
+         dva + Zaznam(3, Casti(3, {0}, {{0, 0}, {1, 1}}, {0, 0, 0, 0}, 1, 200000000), 0x7FFFFFFF), true, true, 2},
+        {"a multipoint whose record claims gigabytes",
+         [&] {
+             QByteArray m;
+             Le32(m, 18);
+             m.append(32, '\0');
+             Le32(m, 200000000);
+             return dva + Zaznam(3, m, 0x7FFFFFFF);
+         }(),
+         true, true, 2},
         {"a negative content length", dva + Zaznam(3, Bod(3, 3), -4) + Zaznam(4, Bod(4, 4)), true, false, 2},
         {"a record header cut short ends quietly", dva + QByteArray("\0\0\0\3\0", 5), false, false, 2},
     };
