@@ -76,6 +76,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
         if (d.exec() != ModalniVysledek::mrOk) return;
         if (projekt) {
             projekt->SetZmeneno(true);
+            projekt->EndOp();
             projekt->PrekresliVsechny(false);
         }
         btnStorno->setText(QStringLiteral("Zavřít"));
