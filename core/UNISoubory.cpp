@@ -1,4 +1,5 @@
 #include "core/UNISoubory.h"
+#include "core/NahradSouborZCesty.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -112,7 +113,29 @@ tSouboroveOperace *NastavSouboroveOperace(tSouboroveOperace *operace) {
     return p;
 }
 
+namespace {
+void Nahrad(const QString &fileName, const std::function<void(const QString &docasny)> &write, bool backup);
+} // namespace
+
 void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStream &)> &write, bool backup) {
+    Nahrad(fileName, [&](const QString &docasny) { gOperace->Zapis(docasny, write); }, backup);
+}
+
+void NahradSouborBezpecneZCesty(const QString &fileName, const std::function<void(const QString &path)> &write,
+                                bool backup) {
+    Nahrad(
+        fileName,
+        [&](const QString &docasny) {
+            write(docasny);
+            if (!QFileInfo::exists(docasny))
+                throw ExHortana(QStringLiteral("Soubor \"%1\" nebyl vytvořen.").arg(docasny));
+            SynchronizujNaDisk(docasny);
+        },
+        backup);
+}
+
+namespace {
+void Nahrad(const QString &fileName, const std::function<void(const QString &docasny)> &write, bool backup) {
     tSouboroveOperace &op = *gOperace;
     const QString docasny = fileName + QStringLiteral(".~tmp");
     const QString puvodni = fileName + QStringLiteral(".~tmp-orig");
@@ -126,7 +149,7 @@ void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStr
     try {
         // A temporary file left by an earlier failed save would block this one for good.
         op.Smaz(docasny);
-        op.Zapis(docasny, write);
+        write(docasny);
     } catch (...) {
         uklid();
         throw;
@@ -174,6 +197,7 @@ void NahradSouborBezpecne(const QString &fileName, const std::function<void(TStr
         }
     }
 }
+} // namespace
 
 void ZalohujSoubor(const QString &fileName, bool abortOnError, bool tildeStyle) {
     if (!QFileInfo(fileName).isFile()) return;

@@ -252,6 +252,8 @@ void tLegenda::ExportXls(const tProjekt *projekt, const QString &soubor) const {
     tExcelExport x(soubor, pocet, QStringLiteral("NTTNNFT"), zahlavi);
     x.Pripoj();
     const bool zkratky = Legenda::PouzivatZkratky(projekt);
+    // The total adds the new and the existing count of its own row.
+    const QString nove = QChar(u'=') + tExcelExport::NazevSloupce(4), stavajici = QChar(u'+') + tExcelExport::NazevSloupce(5);
     for (const auto &r : Radky) {
         tRadekBunek b;
         b.reserve(size_t(pocet));
@@ -260,9 +262,10 @@ void tLegenda::ExportXls(const tProjekt *projekt, const QString &soubor) const {
         b.emplace_back(r->Ces);
         b.emplace_back(qlonglong(r->Nove));
         b.emplace_back(qlonglong(r->Stavajici));
-        b.emplace_back(QStringLiteral("=") + x.GetCellName(4, -1, false) + u'+' + x.GetCellName(5, -1, false));
+        const QString radek = QString::number(x.AktY());
+        b.emplace_back(QString(nove + radek + stavajici + radek));
         if (Popisy) b.emplace_back(DejPoznamku(projekt, r->Rost).left(900));
-        x.ZapisRadek(b);
+        x.ZapisRadek(std::move(b));
     }
     x.Odpoj();
 }

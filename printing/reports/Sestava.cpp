@@ -311,7 +311,7 @@ void tSestava::ExportXlsx(const QString &soubor) const {
     for (const auto &r : radky) {
         tRadekBunek b;
         for (const auto &t : r) b.emplace_back(t);
-        x.ZapisRadek(b);
+        x.ZapisRadek(std::move(b));
     }
     x.Odpoj();
 }

@@ -4,14 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <map>
 #include <xlsxwriter.h>
 
 #include "core/Chyby.h"
-#include "core/Stream.h"
 #include "core/UNISoubory.h"
+#include "core/NahradSouborZCesty.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ int DelkaCisla(double d) {
         return n;
     }
     return int(QString::number(d).size());
+}
+
+// The UTF-8 bytes of a text, zero-terminated, in a buffer that every cell reuses.
+const char *Utf8(QStringView t, QStringEncoder &kodovac, std::string &buf) {
+    buf.resize(size_t(t.size()) * 3 + 1);
+    char *konec = kodovac.appendToBuffer(buf.data(), t);
+    *konec = 0;
+    return buf.data();
 }
 
 bool JeTextovySloupec(QChar typ) { return typ == u'C' || typ == u'T'; }
@@ -139,18 +148,21 @@ void tExcelExport::Pripoj() {
     const bool jednicka = fZahlavi.size() == 1 && fZahlavi[0].typeId() == QMetaType::Int && fZahlavi[0].toInt() == 1;
     if (fZahlavi.size() >= 2 || (fZahlavi.size() == 1 && !jednicka)) {
         tRadekBunek hlavicka(fZahlavi.begin(), fZahlavi.begin() + std::min<size_t>(fZahlavi.size(), size_t(fPocetPoli)));
-        ZapisRadek(hlavicka, true, 0x00FFFF);
+        ZapisRadek(std::move(hlavicka), true, 0x00FFFF);
     }
 }
 
-void tExcelExport::ZapisRadek(const tRadekBunek &bunky, bool nastavitBarvu, uint32_t barva) {
+void tExcelExport::ZapisRadek(tRadekBunek bunky, bool nastavitBarvu, uint32_t barva) {
     KontrolujRadek(fAktY);
     const size_t n = std::min(bunky.size(), size_t(fPocetPoli));
     if (fPocetPoli > 0) Bunka(fPocetPoli, fAktY);  // the row spans every column
     auto &r = fRadky[size_t(fAktY) - 1];
     for (size_t i = 0; i < size_t(fPocetPoli); ++i) {
         auto &b = r.bunky[i];
-        b.hodnota = i < n ? bunky[i] : QVariant();
+        if (i < n)
+            b.hodnota = std::move(bunky[i]);
+        else
+            b.hodnota.clear();
         if (nastavitBarvu) {
             b.maBarvu = true;
             b.barva = ExcelNaRgb(barva);
@@ -229,19 +241,9 @@ void tExcelExport::Odpoj() {
     if (fPriZavreniAutoSirkySloupcu && fPocetPoli > 0) fAutoSirky.emplace_back(1, fPocetPoli);
     if (!fSoubor.isEmpty()) {
         // The workbook is written beside the target and then takes its place, so a failed
-        // export never spoils a workbook saved before.
-        QTemporaryFile docasny(QFileInfo(fSoubor).absolutePath() + QStringLiteral("/.hortana-XXXXXX.xlsx"));
-        if (!docasny.open())
-            throw ExHortana(QStringLiteral("Soubor \"%1\" nelze vytvořit (%2).").arg(fSoubor, docasny.errorString()));
-        const QString cesta = docasny.fileName();
-        docasny.close();
-        Zapis(cesta);
-        QFile f(cesta);
-        if (!f.open(QIODevice::ReadOnly))
-            throw ExHortana(QStringLiteral("Soubor \"%1\" nelze přečíst (%2).").arg(cesta, f.errorString()));
-        const QByteArray data = f.readAll();
-        f.close();
-        UNI::NahradSouborBezpecne(fSoubor, [&](TStream &s) { s.WriteBuffer(data.constData(), data.size()); }, false);
+        // export never spoils a workbook saved before. The library writes the file itself,
+        // straight at the temporary name: no second copy of the bytes.
+        UNI::NahradSouborBezpecneZCesty(fSoubor, [this](const QString &docasny) { Zapis(docasny); }, false);
     } else {
         // Each opened workbook gets a name of its own, so an earlier one still open in the
         // spreadsheet program is never overwritten.
@@ -262,12 +264,20 @@ void tExcelExport::Zapis(const QString &cil) {
     if (!wb) throw ExHortana(QStringLiteral("Sešit \"%1\" nelze vytvořit.").arg(cil));
     lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
     std::map<QByteArray, lxw_format *> formaty;
-    const auto typ = [&](size_t sloupec) { return sloupec < size_t(fTypyPoli.size()) ? fTypyPoli[qsizetype(sloupec)] : QChar(u' '); };
-    const auto zarovnani = [&](size_t sloupec) { return sloupec < fZarovnani.size() ? fZarovnani[sloupec] : 0; };
-
     size_t pocetSloupcu = size_t(fPocetPoli);
     for (const auto &r : fRadky) pocetSloupcu = std::max(pocetSloupcu, r.bunky.size());
     std::vector<int> delky(pocetSloupcu, 0);
+    // Column kinds and alignments looked up once, not per cell.
+    std::vector<QChar> typy(pocetSloupcu, QChar(u' '));
+    std::vector<int32_t> zarovnaniSloupcu(pocetSloupcu, 0);
+    for (size_t x = 0; x < pocetSloupcu; ++x) {
+        if (x < size_t(fTypyPoli.size())) typy[x] = fTypyPoli[qsizetype(x)];
+        if (x < fZarovnani.size()) zarovnaniSloupcu[x] = fZarovnani[x];
+    }
+    const auto typ = [&](size_t sloupec) { return typy[sloupec]; };
+    const auto zarovnani = [&](size_t sloupec) { return zarovnaniSloupcu[sloupec]; };
+    QStringEncoder kodovac(QStringEncoder::Utf8);
+    std::string utf8;
 
     struct tOkrajeKlic {
         uint8_t styl[4];
@@ -329,18 +339,20 @@ void tExcelExport::Zapis(const QString &cil) {
                 case QMetaType::Float:
                 case QMetaType::Short:
                 case QMetaType::UShort:
-                case QMetaType::Bool:
-                    chyba = worksheet_write_number(ws, row, col, v.toDouble(), f);
-                    delky[x] = std::max(delky[x], DelkaCisla(v.toDouble()));
+                case QMetaType::Bool: {
+                    const double d = v.toDouble();
+                    chyba = worksheet_write_number(ws, row, col, d, f);
+                    delky[x] = std::max(delky[x], DelkaCisla(d));
                     break;
+                }
                 default: {
                     const QString t = v.toString();
                     // Only formula columns take formulas: a note or a mark that happens to start
                     // with "=" stays the text it is.
                     if (typ(x) == u'F' && t.startsWith(u'=')) {
-                        chyba = worksheet_write_formula(ws, row, col, t.toUtf8().constData(), f);
+                        chyba = worksheet_write_formula(ws, row, col, Utf8(t, kodovac, utf8), f);
                     } else {
-                        chyba = worksheet_write_string(ws, row, col, t.toUtf8().constData(), f);
+                        chyba = worksheet_write_string(ws, row, col, Utf8(t, kodovac, utf8), f);
                         delky[x] = std::max(delky[x], DelkaTextu(t));
                     }
                 }

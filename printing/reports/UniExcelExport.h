@@ -38,7 +38,7 @@ public:
     void Pripoj();
     // Writes the row at the current row (with the background when nastavitBarvu: an Excel
     // colour value, red in the low byte) and moves to the next row.
-    void ZapisRadek(const tRadekBunek &bunky, bool nastavitBarvu = false, uint32_t barva = 0);
+    void ZapisRadek(tRadekBunek bunky, bool nastavitBarvu = false, uint32_t barva = 0);
     void DalsiRadek() { ++fAktY; }
     void RadekTucne();
     // One cell (column and row from 1; a negative row is the current one); a colour other than

@@ -1,6 +1,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -8,14 +9,22 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <cmath>
 
+#include "core/Barva.h"
 #include "core/Dialogy.h"
+#include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
@@ -28,12 +37,101 @@ std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
 namespace {
 QString Cislo(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
 QString AnoNe(bool b) { return b ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+
+// The search match of a text drawn again in black on yellow over the text already drawn in
+// the rectangle with the given alignment.
+void KresliNalez(QPainter *p, const QRect &obdelnik, Qt::Alignment zarovnani, const QFont &pismo, const QString &text,
+                 int od, int delka) {
+    if (od < 0 || delka <= 0) return;
+    const QFontMetrics fm(pismo);
+    const int celkem = fm.horizontalAdvance(text);
+    int x0 = obdelnik.left();
+    if (zarovnani & Qt::AlignRight)
+        x0 = obdelnik.right() + 1 - celkem;
+    else if (zarovnani & Qt::AlignHCenter)
+        x0 = obdelnik.left() + (obdelnik.width() - celkem) / 2;
+    const QString nalez = text.mid(od, delka);
+    const QRect r(x0 + fm.horizontalAdvance(text.left(od)), obdelnik.top(), fm.horizontalAdvance(nalez),
+                  obdelnik.height());
+    p->save();
+    p->setClipRect(obdelnik);
+    p->fillRect(r, Qt::yellow);
+    p->setPen(Qt::black);
+    p->setFont(pismo);
+    p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, nalez);
+    p->restore();
+}
+
+// Draws the highlight swatch before the names and the search match in the text cells.
+class tDelegatRozvrzeni : public QStyledItemDelegate {
+public:
+    explicit tDelegatRozvrzeni(TRozvrzeniForm *f) : QStyledItemDelegate(f), fForm(f) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const override {
+        QStyleOptionViewItem o(volby);
+        const int sloupec = index.column(), radek = index.row();
+        if (sloupec == 1 && fForm->MaZvyrazneni()) {
+            const int h = o.rect.height();
+            const QRect ctverec(o.rect.left(), o.rect.top(), h, h);
+            const bool vybrany = o.state & QStyle::State_Selected;
+            p->fillRect(ctverec, vybrany ? o.palette.highlight() : o.palette.base());
+            const tRozvrzeniTisku *r =
+                radek < int(fForm->SeznamRozvrzeni2.size()) ? fForm->SeznamRozvrzeni2[size_t(radek)] : nullptr;
+            if (r && r->BarevneOdliseni != Barva::kIndexBezBarvy) {
+                const TColor c = Barva::Paleta[r->BarevneOdliseni];
+                const int okraj = h / 6;
+                p->fillRect(ctverec.adjusted(okraj, okraj, -okraj, -okraj),
+                            QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)));
+            }
+            o.rect.setLeft(o.rect.left() + h);
+        }
+        QStyledItemDelegate::paint(p, o, index);
+        if (sloupec != 1 && sloupec != 2 && sloupec != 3 && sloupec != 5) return;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int od = fForm->PoziceHledaneho(text);
+        if (od < 0) return;
+        initStyleOption(&o, index);
+        const QWidget *w = o.widget;
+        const QStyle *styl = w ? w->style() : QApplication::style();
+        const QRect obdelnik = styl->subElementRect(QStyle::SE_ItemViewItemText, &o, w)
+                                   .adjusted(styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1, 0,
+                                             -(styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1), 0);
+        KresliNalez(p, obdelnik, o.displayAlignment, o.font, text, od, int(fForm->HledanyNazevRozvrzeni.size()));
+    }
+
+private:
+    TRozvrzeniForm *fForm;
+};
+
+// The header shows the search match too.
+class tZahlaviRozvrzeni : public QHeaderView {
+public:
+    tZahlaviRozvrzeni(TRozvrzeniForm *f, QWidget *rodic) : QHeaderView(Qt::Horizontal, rodic), fForm(f) {}
+
+protected:
+    void paintSection(QPainter *p, const QRect &obdelnik, int sloupec) const override {
+        p->save();
+        QHeaderView::paintSection(p, obdelnik, sloupec);
+        p->restore();
+        if (!model()) return;
+        const QString text = model()->headerData(sloupec, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int od = fForm->PoziceHledaneho(text);
+        if (od < 0) return;
+        const int okraj = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        KresliNalez(p, obdelnik.adjusted(okraj, 0, -okraj, 0), defaultAlignment(), font(), text, od,
+                    int(fForm->HledanyNazevRozvrzeni.size()));
+    }
+
+private:
+    TRozvrzeniForm *fForm;
+};
 }  // namespace
 
 TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
     setWindowTitle(QStringLiteral("Rozvržení tisku"));
     fHlavniLayout->addWidget(new QLabel(QStringLiteral("&Rozvržení tisku vytvořená v projektu:"), pHlavni));
     grRozvrzeni = new QTableWidget(pHlavni);
+    grRozvrzeni->setHorizontalHeader(new tZahlaviRozvrzeni(this, grRozvrzeni));
+    grRozvrzeni->setItemDelegate(new tDelegatRozvrzeni(this));
     grRozvrzeni->setColumnCount(7);
     grRozvrzeni->setHorizontalHeaderLabels({QStringLiteral("Výběr"), QStringLiteral("Název rozvržení"),
                                             QStringLiteral("Šířka [mm]"), QStringLiteral("Výška [mm]"),
@@ -43,6 +141,13 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     grRozvrzeni->setSelectionMode(QAbstractItemView::SingleSelection);
     grRozvrzeni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grRozvrzeni->verticalHeader()->hide();
+    grRozvrzeni->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grRozvrzeni->verticalHeader()->setDefaultSectionSize(18);
+    {
+        const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
+        const double k = logicalDpiX() / 96.0;
+        for (int i = 0; i < 7; ++i) grRozvrzeni->setColumnWidth(i, int(std::lround(sirky[i] * k)));
+    }
     fHlavniLayout->addWidget(grRozvrzeni, 1);
     auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
                                            "na který by se rozvržení tisku s požadovanými minimálními okraji mohlo "
@@ -73,12 +178,17 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         d.Nastav2(r, pr, false);
         if (d.exec() != ModalniVysledek::mrOk) return;
         pr->SetZmeneno(true);
+        pr->EndOp();
         if (OtevrenaRozvrzeni.contains(r)) pr->PrekresliVsechny(false);
         Obnov();
     });
     aOdstranit = akce(QStringLiteral("O&dstranit"), QKeySequence(Qt::Key_Delete), [this] { Odstranit(); });
     aOtevrit = akce(QStringLiteral("&Otevřít"), {}, [this] {
         if (tRozvrzeniTisku *r = Aktualni(); r && OtevritOkno) {
+            // The layout's legends and labels show the plant numbers of the project as it is now.
+            pr->PrepocitejCislaRostlin();
+            pr->PrekresliVsechny(false);
+            pr->AktualizovatSeznamRostlin();
             OtevritOkno(pr, r);
             done(ModalniVysledek::mrOk);
         }
@@ -114,6 +224,10 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     aPosunoutDolu = akce(QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
     aSeraditAbecedneAZ = akce(QStringLiteral("Seřadit od A do Z"), {}, [this] { SeradAbecedne(false); });
     aSeraditAbecedneZA = akce(QStringLiteral("Seřadit od Z do A"), {}, [this] { SeradAbecedne(true); });
+    aNajitPredchozi = new QAction(QStringLiteral("Najít předchozí"), this);
+    connect(aNajitPredchozi, &QAction::triggered, this, [this] { NajdiDalsi(-1); });
+    aNajitNasledujici = new QAction(QStringLiteral("Najít následující"), this);
+    connect(aNajitNasledujici, &QAction::triggered, this, [this] { NajdiDalsi(1); });
     const std::pair<const char *, int> barvy[] = {{"žádné", 255}, {"červená", 210}, {"oranžová", 214}, {"žlutá", 228},
                                                   {"zelená", 157},  {"modrá", 153},   {"fialová", 183},  {"šedá", 243}};
     int k = 0;
@@ -124,6 +238,59 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         a->setCheckable(true);
         aBarvy.push_back(a);
     }
+    aTisk->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_P)});
+    aExportovatPdf->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_E)});
+    aUpravit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Return)});
+
+    auto *hledani = new QHBoxLayout;
+    hledani->addWidget(new QLabel(QStringLiteral("Najít:"), pHlavni));
+    eHledanyNazevRozvrzeni = new QLineEdit(pHlavni);
+    eHledanyNazevRozvrzeni->setToolTip(QStringLiteral("Hledaný název rozvržení tisku (F4)"));
+    {
+        QPalette p = eHledanyNazevRozvrzeni->palette();
+        p.setColor(QPalette::Base, QColor(255, 255, 192));
+        eHledanyNazevRozvrzeni->setPalette(p);
+    }
+    hledani->addWidget(eHledanyNazevRozvrzeni, 1);
+    for (QAction *a : {aNajitPredchozi, aNajitNasledujici}) {
+        auto *t = new QToolButton(pHlavni);
+        t->setDefaultAction(a);
+        hledani->addWidget(t);
+    }
+    fHlavniLayout->addLayout(hledani);
+    connect(eHledanyNazevRozvrzeni, &QLineEdit::textChanged, this, [this](const QString &t) { HledejNazev(t); });
+
+    // The grid's popup menu, in the order the user finds them on the buttons.
+    pmRozvrzeni = new QMenu(this);
+    for (QAction *a : {aNove, aKopie, aUpravit, aOdstranit, static_cast<QAction *>(nullptr), aSchrankaKopirovat,
+                       aSchrankaVlozit, static_cast<QAction *>(nullptr), aOtevrit, aTisk, aNahled,
+                       static_cast<QAction *>(nullptr), aExportovatPdf, aExportovatOznaceneJednoPdf,
+                       aExportovatOznaceneVicePdf, aExportovatObrazek, static_cast<QAction *>(nullptr)}) {
+        if (a)
+            pmRozvrzeni->addAction(a);
+        else
+            pmRozvrzeni->addSeparator();
+    }
+    for (QAction *a : aBarvy) pmRozvrzeni->addAction(a);
+    pmRozvrzeni->addSeparator();
+    pmRozvrzeni->addActions({aPosunoutNahoru, aPosunoutDolu, aSeraditAbecedneAZ});
+    grRozvrzeni->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grRozvrzeni, &QWidget::customContextMenuRequested, this, [this](const QPoint &bod) {
+        // The row under the pointer becomes current first, so the menu acts on what was clicked.
+        const int r = grRozvrzeni->rowAt(bod.y());
+        if (r >= 0 && r < int(SeznamRozvrzeni2.size())) grRozvrzeni->setCurrentCell(r, std::max(0, grRozvrzeni->columnAt(bod.x())));
+        pmRozvrzeni->popup(grRozvrzeni->viewport()->mapToGlobal(bod));
+    });
+
+    aStorno = new QAction(QStringLiteral("Storno"), this);
+    connect(aStorno, &QAction::triggered, this, [this] { done(ModalniVysledek::mrCancel); });
+    aZavrit = new QAction(QStringLiteral("Zavřít"), this);
+    aZavrit->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(aZavrit);
+    connect(aZavrit, &QAction::triggered, this, [this] { done(ModalniVysledek::mrCancel); });
+    grRozvrzeni->installEventFilter(this);
+    eHledanyNazevRozvrzeni->installEventFilter(this);
+
     aOK = new QAction(QStringLiteral("&OK"), this);
     auto *btnOK = new QPushButton(QStringLiteral("&OK"), pPravyDolni);
     pPravyDolni->layout()->removeWidget(btnStorno);
@@ -140,8 +307,8 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         done(ModalniVysledek::mrOk);
     });
     connect(grRozvrzeni, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
-    connect(grRozvrzeni, &QTableWidget::cellClicked, this, [this](int, int sloupec) {
-        if (sloupec == 0) PrepniOznaceni();
+    connect(grRozvrzeni, &QTableWidget::cellClicked, this, [this](int radek, int sloupec) {
+        if (sloupec == 0 && radek < int(SeznamRozvrzeni2.size())) PrepniOznaceni();
     });
     connect(grRozvrzeni, &QTableWidget::cellDoubleClicked, this, [this](int, int sloupec) {
         if (sloupec == 0) return;
@@ -177,7 +344,10 @@ tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {
 
 void TRozvrzeniForm::Obnov() {
     const int radek = grRozvrzeni->currentRow();
-    grRozvrzeni->setRowCount(int(SeznamRozvrzeni2.size()));
+    // An empty list still shows one empty row under the header.
+    grRozvrzeni->setRowCount(std::max(1, int(SeznamRozvrzeni2.size())));
+    if (SeznamRozvrzeni2.empty())
+        for (int s = 0; s < 7; ++s) delete grRozvrzeni->takeItem(0, s);
     for (int i = 0; i < int(SeznamRozvrzeni2.size()); ++i) {
         const tRozvrzeniTisku *r = SeznamRozvrzeni2[size_t(i)];
         int index;
@@ -230,6 +400,107 @@ void TRozvrzeniForm::AktualizujAkce() {
     aPosunoutDolu->setEnabled(radek && rr < int(SeznamRozvrzeni2.size()) - 1);
     aSeraditAbecedneAZ->setEnabled(SeznamRozvrzeni2.size() > 1);
     aSeraditAbecedneZA->setEnabled(SeznamRozvrzeni2.size() > 1);
+    aNajitPredchozi->setEnabled(!HledanyNazevRozvrzeni.isEmpty());
+    aNajitNasledujici->setEnabled(!HledanyNazevRozvrzeni.isEmpty());
+    aStorno->setEnabled(Vybira);
+}
+
+bool TRozvrzeniForm::MaZvyrazneni() const {
+    return std::any_of(SeznamRozvrzeni2.begin(), SeznamRozvrzeni2.end(),
+                       [](const tRozvrzeniTisku *r) { return r->BarevneOdliseni != Barva::kIndexBezBarvy; });
+}
+
+int TRozvrzeniForm::PoziceHledaneho(const QString &text) const {
+    if (HledanyNazevRozvrzeni.isEmpty() || text.isEmpty()) return -1;
+    // Character by character, so that the position found is the position in the shown text
+    // even where removing a mark would change the length.
+    QString bez;
+    std::vector<int> puvod;
+    bez.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QString c = UNI::OdstranDiakritiku(text.mid(i, 1)).toLower();
+        for (QChar z : c) {
+            bez += z;
+            puvod.push_back(i);
+        }
+    }
+    const int i = int(bez.indexOf(HledanyNazevRozvrzeni.toLower()));
+    return i < 0 ? -1 : puvod[size_t(i)];
+}
+
+void TRozvrzeniForm::HledejNazev(const QString &text) {
+    HledanyNazevRozvrzeni = UNI::OdstranDiakritiku(text);
+    if (!HledanyNazevRozvrzeni.isEmpty()) {
+        for (int i = 0; i < int(SeznamRozvrzeni2.size()); ++i)
+            if (PoziceHledaneho(SeznamRozvrzeni2[size_t(i)]->Nazev) >= 0) {
+                grRozvrzeni->setCurrentCell(i, std::max(1, grRozvrzeni->currentColumn()));
+                break;
+            }
+    }
+    grRozvrzeni->viewport()->update();
+    grRozvrzeni->horizontalHeader()->viewport()->update();
+    AktualizujAkce();
+}
+
+void TRozvrzeniForm::NajdiDalsi(int smer) {
+    if (HledanyNazevRozvrzeni.isEmpty()) return;
+    const int n = int(SeznamRozvrzeni2.size());
+    for (int i = grRozvrzeni->currentRow() + smer; i >= 0 && i < n; i += smer)
+        if (PoziceHledaneho(SeznamRozvrzeni2[size_t(i)]->Nazev) >= 0) {
+            grRozvrzeni->setCurrentCell(i, std::max(1, grRozvrzeni->currentColumn()));
+            return;
+        }
+}
+
+bool TRozvrzeniForm::Klavesa(QKeyEvent *e, bool zHledani) {
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m & (Qt::ControlModifier | Qt::AltModifier)) {
+            if (aUpravit->isEnabled()) aUpravit->trigger();
+        } else if (zHledani) {
+            grRozvrzeni->setFocus();
+        } else if (Vybira && aOK->isEnabled()) {
+            aOK->trigger();
+        } else if (aOtevrit->isEnabled()) {
+            aOtevrit->trigger();
+        }
+        return true;
+    case Qt::Key_F4:
+        if (m != Qt::NoModifier) return false;
+        eHledanyNazevRozvrzeni->selectAll();
+        eHledanyNazevRozvrzeni->setFocus();
+        return true;
+    case Qt::Key_Escape:
+        aZavrit->trigger();
+        return true;
+    case Qt::Key_Space:
+        if (zHledani || m != Qt::NoModifier) return false;
+        PrepniOznaceni();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TRozvrzeniForm::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::KeyPress && (o == grRozvrzeni || o == eHledanyNazevRozvrzeni))
+        if (Klavesa(static_cast<QKeyEvent *>(e), o == eHledanyNazevRozvrzeni)) return true;
+    return TVzorBezPaneluForm::eventFilter(o, e);
+}
+
+void TRozvrzeniForm::keyPressEvent(QKeyEvent *e) {
+    if (Klavesa(e, false)) return;
+    TVzorBezPaneluForm::keyPressEvent(e);
+}
+
+void TRozvrzeniForm::showEvent(QShowEvent *e) {
+    TVzorBezPaneluForm::showEvent(e);
+    eHledanyNazevRozvrzeni->clear();
+    HledanyNazevRozvrzeni.clear();
+    AktualizujAkce();
+    grRozvrzeni->setFocus();
 }
 
 void TRozvrzeniForm::Posun(int smer) {

@@ -10,6 +10,8 @@
 #include "printing/RozvrzeniSerazene.h"
 
 class QAction;
+class QLineEdit;
+class QMenu;
 class QTableWidget;
 class QPushButton;
 class tProjekt;
@@ -31,6 +33,15 @@ public:
     void Vlozit();
     void Odstranit();
     void ExportOznacenych(bool viceSouboru);
+    // The search text changed: the first layout whose name holds it becomes current.
+    void HledejNazev(const QString &text);
+    // Steps from the current row up (-1) or down (1) to the next name holding the search
+    // text; at the end of the list, or without a match, the current row stays.
+    void NajdiDalsi(int smer);
+    // Where the search text starts in a cell's text (-1 when it is not there).
+    int PoziceHledaneho(const QString &text) const;
+    // Whether column 1 starts with the highlight swatch.
+    bool MaZvyrazneni() const;
     // The whole sheet as a picture at 200 dpi into the file (PNG or JPEG by its extension).
     static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor);
 
@@ -43,12 +54,23 @@ public:
     tRozvrzeniTiskuSeznamSerazeny SeznamRozvrzeni2;
     QSet<const tRozvrzeniTisku *> OtevrenaRozvrzeni;
     int32_t vyb_Rozvrzeni = -1;
+    QString HledanyNazevRozvrzeni;  // without diacritics; empty when no search is active
     QTableWidget *grRozvrzeni;
+    QLineEdit *eHledanyNazevRozvrzeni;
+    QMenu *pmRozvrzeni;
     QAction *aNove, *aKopie, *aUpravit, *aOdstranit, *aOtevrit, *aTisk, *aNahled, *aExportovatObrazek,
         *aExportovatPdf, *aExportovatOznaceneJednoPdf, *aExportovatOznaceneVicePdf, *aSchrankaKopirovat,
-        *aSchrankaVlozit, *aPosunoutNahoru, *aPosunoutDolu, *aSeraditAbecedneAZ, *aSeraditAbecedneZA, *aOK;
+        *aSchrankaVlozit, *aPosunoutNahoru, *aPosunoutDolu, *aSeraditAbecedneAZ, *aSeraditAbecedneZA, *aNajitPredchozi, *aNajitNasledujici, *aOK, *aStorno,
+        *aZavrit;
     std::vector<QAction *> aBarvy;
 
+protected:
+    // The form sees keys before its controls: Enter, F4, Escape and Space act on the list.
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
 private:
+    bool Klavesa(QKeyEvent *e, bool zHledani);
     tProjekt *pr = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "printing/ui/TiskPudorysuForm.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolBar>
+#include <cmath>
 #include <algorithm>
 
 #include "core/Chyby.h"
@@ -72,9 +76,12 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
         if (d.exec() != ModalniVysledek::mrOk) return;
         if (projekt) {
             projekt->SetZmeneno(true);
+            projekt->EndOp();
             projekt->PrekresliVsechny(false);
         }
         btnStorno->setText(QStringLiteral("Zavřít"));
+        fNahledPlny = false;
+        JvNahled->updatePreview();
         ZobrazRozvrzeni();
         VzorForm::SpustSOsetrenim([this] { ObnovStranku(); });
         if (RovnouNahled) QTimer::singleShot(50, this, [this] { aNahledExecute(); });
@@ -121,18 +128,78 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     f3->addRow(QStringLiteral("Paměť potřebná pro přípravu stránky [MB]:"), ePametMB = tucny(new QLabel(gTisk)));
     vlevo->addWidget(gTisk);
 
-    JvNahled = new QPrintPreviewWidget(fTiskarna, pHlavni);
+    auto *pNahled = new QWidget(pHlavni);
+    auto *vNahled = new QVBoxLayout(pNahled);
+    vNahled->setContentsMargins(0, 0, 0, 0);
+    auto *lista = new QToolBar(pNahled);
+    vNahled->addWidget(lista);
+    JvNahled = new QPrintPreviewWidget(fTiskarna, pNahled);
     JvNahled->setMinimumSize(455, 476);
     JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    radek->addWidget(JvNahled, 1);
+    vNahled->addWidget(JvNahled, 1);
+    radek->addWidget(pNahled, 1);
     connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+        // Until the preview is asked for (and after the layout changed) it stays empty.
+        if (!fNahledPlny || !rt) return;
         QPainter painter(p);
         const int32_t n = fStranka.PocetX * fStranka.PocetY;
+        const QRectF list(0, 0, p->width(), p->height());
         for (int32_t i = 1; i <= n; ++i) {
             if (i > 1) p->newPage();
             rt->VytiskniJednuStrankuNaPainter(painter, i, fStranka, projekt, true);
+            painter.save();
+            if (aZobrazitOkraje->isChecked()) {
+                // The printer's printable area: what lies outside is lost on paper.
+                const double k = p->logicalDpiX() / 25.4, ky = p->logicalDpiY() / 25.4;
+                const QRectF plocha(fStranka.OkrajLevyMm.Double() * k, fStranka.OkrajHorniMm.Double() * ky,
+                                    list.width() - (fStranka.OkrajLevyMm + fStranka.OkrajPravyMm).Double() * k,
+                                    list.height() - (fStranka.OkrajHorniMm + fStranka.OkrajDolniMm).Double() * ky);
+                QPen pero(QColor(0, 0, 255));
+                pero.setStyle(Qt::DashLine);
+                pero.setCosmetic(true);
+                painter.setPen(pero);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(plocha);
+            }
+            if (aZobrazitCisla->isChecked()) {
+                QFont f(QStringLiteral("Arial"));
+                f.setPixelSize(std::max(1, int(std::min(list.width(), list.height()) / 8)));
+                painter.setFont(f);
+                painter.setPen(Qt::red);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawText(list, Qt::AlignCenter, QString::number(i));
+            }
+            painter.restore();
         }
     });
+    auto akceNahledu = [&](const QString &text, bool zaskrtavaci) {
+        auto *a = new QAction(text, this);
+        a->setToolTip(text);
+        a->setCheckable(zaskrtavaci);
+        lista->addAction(a);
+        return a;
+    };
+    aNahledViceStranek = akceNahledu(QStringLiteral("Zobrazit všechny stránky najednou"), true);
+    aNahledCelaStranka = akceNahledu(QStringLiteral("Zobrazit celou stránku"), true);
+    aNahledSirkaStranky = akceNahledu(QStringLiteral("Zobrazit celou šířku stránky"), true);
+    aNahledSkalovani = akceNahledu(QStringLiteral("Zobrazit zvětšenou stránku"), true);
+    lista->addSeparator();
+    aZobrazitOkraje = akceNahledu(QStringLiteral("Zobrazit okraje potisknutelné plochy"), true);
+    aZobrazitCisla = akceNahledu(QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"), true);
+    lista->addSeparator();
+    aZvetsit = akceNahledu(QStringLiteral("Zvětšit"), false);
+    aZmensit = akceNahledu(QStringLiteral("Zmenšit"), false);
+    connect(aNahledViceStranek, &QAction::triggered, this, [this] { NastavPohled(tPohled::ViceStranek); });
+    connect(aNahledCelaStranka, &QAction::triggered, this, [this] { NastavPohled(tPohled::CelaStranka); });
+    connect(aNahledSirkaStranky, &QAction::triggered, this, [this] { NastavPohled(tPohled::SirkaStranky); });
+    connect(aNahledSkalovani, &QAction::triggered, this, [this] { NastavPohled(tPohled::Skalovani); });
+    connect(aZvetsit, &QAction::triggered, this, [this] { ZmenMeritko(1); });
+    connect(aZmensit, &QAction::triggered, this, [this] { ZmenMeritko(-1); });
+    for (QAction *a : {aZobrazitOkraje, aZobrazitCisla})
+        connect(a, &QAction::triggered, this, [this] {
+            JvNahled->updatePreview();
+            AktualizujAkce();
+        });
 
     btnNahled = new QPushButton(QStringLiteral("Náhled"), pPravyDolni);
     btnTisk = new QPushButton(QStringLiteral("&Tisk!"), pPravyDolni);
@@ -256,6 +323,55 @@ void TTiskPudorysuForm::AktualizujAkce() {
     const bool stranky = fStranka.PocetX * fStranka.PocetY > 0;
     btnTisk->setEnabled(stranky);
     btnNahled->setEnabled(stranky);
+    const bool jedna = JvNahled->viewMode() == QPrintPreviewWidget::SinglePageView;
+    aNahledViceStranek->setChecked(!jedna);
+    aNahledCelaStranka->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::FitInView);
+    aNahledSirkaStranky->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::FitToWidth);
+    aNahledSkalovani->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::CustomZoom);
+    const bool nahled = JvNahled->pageCount() > 0;
+    for (QAction *a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitOkraje,
+                       aZobrazitCisla, aZvetsit, aZmensit})
+        a->setEnabled(nahled);
+}
+
+int TTiskPudorysuForm::MeritkoNahledu() const { return int(std::lround(JvNahled->zoomFactor() * 100)); }
+
+void TTiskPudorysuForm::NastavPohled(tPohled pohled) {
+    // Qt's all-pages view arranges the sheets in columns of its own choosing; the other
+    // views show one sheet at a time.
+    JvNahled->setUpdatesEnabled(false);
+    switch (pohled) {
+    case tPohled::ViceStranek:
+        JvNahled->setViewMode(QPrintPreviewWidget::AllPagesView);
+        JvNahled->setZoomMode(QPrintPreviewWidget::FitInView);
+        break;
+    case tPohled::CelaStranka:
+        JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+        JvNahled->setZoomMode(QPrintPreviewWidget::FitInView);
+        break;
+    case tPohled::SirkaStranky:
+        JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+        JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        break;
+    case tPohled::Skalovani:
+        JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+        JvNahled->setZoomFactor(1.0);
+        break;
+    }
+    JvNahled->setUpdatesEnabled(true);
+    AktualizujAkce();
+}
+
+void TTiskPudorysuForm::ZmenMeritko(int smer) {
+    const int meritko = MeritkoNahledu();
+    if (JvNahled->viewMode() != QPrintPreviewWidget::SinglePageView ||
+        JvNahled->zoomMode() != QPrintPreviewWidget::CustomZoom)
+        JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+    // A tenth up or down, and at least one percent, so small scales do not stick.
+    long nove = smer > 0 ? std::lround(meritko * 1.1) : std::lround(meritko / 1.1);
+    if (nove == meritko) nove += smer;
+    JvNahled->setZoomFactor(double(std::clamp(nove, 1L, 10000L)) / 100.0);
+    AktualizujAkce();
 }
 
 bool TTiskPudorysuForm::aTiskExecute() {
@@ -269,5 +385,7 @@ bool TTiskPudorysuForm::aTiskExecute() {
 
 void TTiskPudorysuForm::aNahledExecute() {
     fStranka.PouzitRozliseni = CtiRozliseni();
+    fNahledPlny = fStranka.PocetX * fStranka.PocetY > 0;
     JvNahled->updatePreview();
+    AktualizujAkce();
 }

@@ -8,6 +8,7 @@
 #include "core/ui/VzorForm.h"
 #include "printing/Tisk.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,14 @@ public:
     bool aTiskExecute();
     void aNahledExecute();
     void AktualizujAkce();
+    // The preview's view: all sheets, one whole sheet, the sheet's width, a fixed scale.
+    enum class tPohled { ViceStranek, CelaStranka, SirkaStranky, Skalovani };
+    void NastavPohled(tPohled pohled);
+    // Zooms in (1) or out (-1) by a tenth in the fixed-scale view.
+    void ZmenMeritko(int smer);
+    // The preview's scale in percent.
+    int MeritkoNahledu() const;
+    bool NahledPlny() const { return fNahledPlny; }
 
     const tInfoOStrance &Stranka() const { return fStranka; }
     QPrinter *Tiskarna() const { return fTiskarna; }
@@ -53,6 +62,8 @@ public:
     QWidget *pPouzitRozliseni;
     QPushButton *btnTisk, *btnNahled, *btnTiskarna, *btnParametry;
     QPrintPreviewWidget *JvNahled;
+    QAction *aNahledViceStranek, *aNahledCelaStranka, *aNahledSirkaStranky, *aNahledSkalovani, *aZobrazitOkraje,
+        *aZobrazitCisla, *aZvetsit, *aZmensit;
     int32_t MinuleRozliseniTiskarny = 0;
 
 private:
@@ -68,4 +79,5 @@ private:
     QPrinter *fTiskarna = nullptr;
     QTimer *tmZmenaRozliseni = nullptr;
     int fBliknuti = 0;
+    bool fNahledPlny = false;  // the preview shows the sheets (only after the preview action)
 };

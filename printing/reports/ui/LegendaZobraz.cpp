@@ -17,11 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolBar>
@@ -36,6 +33,7 @@
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
 #include "printing/reports/Legenda.h"
+#include "printing/reports/ui/NahledSestavy.h"
 #include "printing/reports/SeznamRostlinRep.h"
 #include "project/Projekt.h"
 
@@ -58,53 +56,6 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
     return !soubor.isEmpty();
 }
 
-class tNahledSestavy : public QDialog {
-public:
-    explicit tNahledSestavy(tSestava &s, bool podleDpi, double zvetseni) : QDialog(VzorForm::HlavniOkno()), fSestava(s) {
-        setWindowTitle(QStringLiteral("Náhled"));
-        auto *l = new QVBoxLayout(this);
-        auto *lista = new QToolBar(this);
-        l->addWidget(lista);
-        fNahled = new QPrintPreviewWidget(&fTiskarna, this);
-        l->addWidget(fNahled);
-        connect(fNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
-            p->setPageSize(fSestava.Stranka);
-            p->setPageMargins(QMarginsF(0, 0, 0, 0));
-            fSestava.Vykresli(*p);
-        });
-        lista->addAction(QStringLiteral("Tisk..."), this, [this] {
-            VzorForm::SpustSOsetrenim([this] { fSestava.Vykresli(fTiskarna); });
-        });
-        struct tExport {
-            const char *popis, *filtr;
-            void (tSestava::*f)(const QString &) const;
-        };
-        static const tExport exporty[] = {{"PDF", "PDF (*.pdf)", &tSestava::ExportPdf},
-                                          {"CSV", "CSV (*.csv)", &tSestava::ExportCsv},
-                                          {"HTML", "HTML (*.html)", &tSestava::ExportHtml},
-                                          {"Text", "Text (*.txt)", &tSestava::ExportText},
-                                          {"Excel", "Excel (*.xlsx)", &tSestava::ExportXlsx}};
-        for (const auto &e : exporty) {
-            lista->addAction(QString::fromLatin1(e.popis), this, [this, e] {
-                const QString soubor = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(), QString::fromLatin1(e.filtr));
-                if (!soubor.isEmpty()) VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); });
-            });
-        }
-        const QScreen *obr = screen();
-        const double z = FastreportUtil::SpocitejZvetseni(fSestava.SirkaStrankyMm(), obr != nullptr,
-                                                          obr ? obr->availableGeometry().width() : 0,
-                                                          obr ? int(obr->logicalDotsPerInchX()) : 96, 0, 17, podleDpi, zvetseni);
-        fNahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        fNahled->setZoomFactor(z);
-        setWindowState(Qt::WindowMaximized);
-    }
-
-private:
-    tSestava &fSestava;
-    QPrinter fTiskarna;
-    QPrintPreviewWidget *fNahled = nullptr;
-};
-
 QString Pocet(int64_t n) { return n == 0 ? QString() : QString::number(n); }
 
 } // namespace
@@ -124,7 +75,7 @@ void RegistrujNahled() {
         return f.exec() == QDialog::Accepted;
     });
     FastreportUtil::NastavProhlizec([](tSestava &s, bool podleDpi, double zvetseni) {
-        tNahledSestavy n(s, podleDpi, zvetseni);
+        TNahledSestavyForm n(s, podleDpi, zvetseni);
         n.exec();
     });
 }

@@ -192,3 +192,51 @@ TEST(ExcelExport, AWorkbookThatCannotBeWrittenIsAnErrorAndLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(soubor));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
+
+#include "core/UNISoubory.h"
+
+namespace {
+// The last step of the replace fails: the new workbook cannot take the old one's name.
+struct tSelhaniPrejmenovani : UNI::tSouboroveOperace {
+    void Prejmenuj(const QString &from, const QString &to) override {
+        if (from.endsWith(QStringLiteral(".~tmp"))) throw ExHortana(QStringLiteral("disk plný"));
+        UNI::tSouboroveOperace::Prejmenuj(from, to);
+    }
+};
+} // namespace
+
+TEST(ExcelExport, ReplacingAWorkbookKeepsTheOldBytesUntilTheNewOneIsWhole) {
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("seznam.xlsx"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary sesit");
+    }
+    const auto zbytky = [&] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("~tmp"));
+    };
+    {
+        tSelhaniPrejmenovani op;
+        UNI::tSouboroveOperace *puvodni = UNI::NastavSouboroveOperace(&op);
+        tExcelExport x(soubor, 1, QStringLiteral("T"), {QStringLiteral("nový")});
+        x.Pripoj();
+        EXPECT_THROW(x.Odpoj(), ExHortana);
+        UNI::NastavSouboroveOperace(puvodni);
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary sesit"));
+    f.close();
+    EXPECT_TRUE(zbytky().isEmpty()) << zbytky().join(u' ').toStdString();
+    // The same export on a working disk replaces it with a whole workbook and leaves nothing else.
+    tExcelExport x(soubor, 1, QStringLiteral("T"), {QStringLiteral("nový")});
+    x.Pripoj();
+    x.ZapisRadek({QStringLiteral("řádek")});
+    x.Odpoj();
+    const QJsonObject o = Precti(soubor);
+    EXPECT_EQ(Bunka(o, "A1")[QStringLiteral("v")].toString(), QStringLiteral("nový"));
+    EXPECT_EQ(Bunka(o, "A2")[QStringLiteral("v")].toString(), QStringLiteral("řádek"));
+    EXPECT_TRUE(zbytky().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("seznam.bak"))));
+}

@@ -1,0 +1,136 @@
+#include "printing/reports/ui/NahledSestavy.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/ui/VzorForm.h"
+#include "printing/reports/Sestava.h"
+
+namespace {
+TNahledSestavyForm::tDialogSouboru &DialogSouboru() {
+    static TNahledSestavyForm::tDialogSouboru d;
+    return d;
+}
+
+struct tPopisExportu {
+    const char *popis, *filtr;
+    void (tSestava::*f)(const QString &) const;
+};
+const tPopisExportu kExporty[5] = {{"Export do PDF...", "PDF (*.pdf)", &tSestava::ExportPdf},
+                                   {"Export do CSV...", "CSV (*.csv)", &tSestava::ExportCsv},
+                                   {"Export do HTML...", "HTML (*.html *.htm)", &tSestava::ExportHtml},
+                                   {"Export do textu...", "Text (*.txt)", &tSestava::ExportText},
+                                   {"Export do Excelu...", "Excel (*.xlsx)", &tSestava::ExportXlsx}};
+} // namespace
+
+TNahledSestavyForm::tDialogSouboru TNahledSestavyForm::NastavDialogSouboru(tDialogSouboru dialog) {
+    tDialogSouboru stary = std::move(DialogSouboru());
+    DialogSouboru() = std::move(dialog);
+    return stary;
+}
+
+TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double zvetseni, QWidget *parent)
+    : QDialog(parent ? parent : VzorForm::HlavniOkno()), fSestava(sestava), fTiskarna(QPrinter::HighResolution) {
+    setWindowTitle(QStringLiteral("Náhled"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    fTiskarna.setPageSize(fSestava.Stranka);
+    fTiskarna.setFullPage(true);
+    fTiskarna.setPageMargins(QMarginsF(0, 0, 0, 0));
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *lista = new QToolBar(this);
+    l->addWidget(lista);
+    Nahled = new QPrintPreviewWidget(&fTiskarna, this);
+    l->addWidget(Nahled, 1);
+    connect(Nahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+        // No error may leave a slot; a preview that cannot be drawn stays empty.
+        VzorForm::SpustSOsetrenim([&] { fSestava.Vykresli(*p); });
+    });
+    connect(Nahled, &QPrintPreviewWidget::previewChanged, this, [this] { AktualizujStranu(); });
+
+    aTisk = lista->addAction(QStringLiteral("Tisk..."), this, [this] {
+        QPrintDialog d(&fTiskarna, this);
+        if (d.exec() == QDialog::Accepted) VzorForm::SpustSOsetrenim([this] { fSestava.Vykresli(fTiskarna); });
+    });
+    for (int i = 0; i < 5; ++i)
+        aExport[i] = lista->addAction(QString::fromUtf8(kExporty[i].popis), this, [this, i] { Exportuj(tExport(i)); });
+    lista->addSeparator();
+    aPrvni = lista->addAction(QStringLiteral("První stránka"), this, [this] { PrejdiNaStranu(1); });
+    aPredchozi = lista->addAction(QStringLiteral("Předchozí stránka"), this, [this] { PrejdiNaStranu(AktualniStrana() - 1); });
+    xStrana = new QLabel(this);
+    lista->addWidget(xStrana);
+    aDalsi = lista->addAction(QStringLiteral("Další stránka"), this, [this] { PrejdiNaStranu(AktualniStrana() + 1); });
+    aPosledni = lista->addAction(QStringLiteral("Poslední stránka"), this, [this] { PrejdiNaStranu(PocetStran()); });
+    aPredchozi->setShortcut(QKeySequence(Qt::Key_PageUp));
+    aDalsi->setShortcut(QKeySequence(Qt::Key_PageDown));
+    lista->addSeparator();
+    aZvetsit = lista->addAction(QStringLiteral("Zvětšit"), this, [this] { ZmenZvetseni(1); });
+    aZmensit = lista->addAction(QStringLiteral("Zmenšit"), this, [this] { ZmenZvetseni(-1); });
+    aZvetsit->setShortcut(QKeySequence::ZoomIn);
+    aZmensit->setShortcut(QKeySequence::ZoomOut);
+    aCelaStranka = lista->addAction(QStringLiteral("Celá stránka"), this, [this] { Nahled->fitInView(); });
+    aSirkaStranky = lista->addAction(QStringLiteral("Šířka stránky"), this, [this] { Nahled->fitToWidth(); });
+
+    // The zoom asked for, but never wider than the screen's work area can show.
+    const QScreen *obr = parent ? parent->screen() : screen();
+    const double z = FastreportUtil::SpocitejZvetseni(
+        fSestava.SirkaStrankyMm(), obr != nullptr, obr ? obr->availableGeometry().width() : 0,
+        obr ? int(obr->logicalDotsPerInchX()) : 96, 0, style()->pixelMetric(QStyle::PM_ScrollBarExtent), podleDpi,
+        zvetseni);
+    Nahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    Nahled->setZoomFactor(z);
+    setWindowState(Qt::WindowMaximized);
+    Nahled->updatePreview();
+    AktualizujStranu();
+}
+
+int TNahledSestavyForm::PocetStran() const { return Nahled->pageCount(); }
+
+int TNahledSestavyForm::AktualniStrana() const { return Nahled->currentPage(); }
+
+double TNahledSestavyForm::Zvetseni() const { return Nahled->zoomFactor(); }
+
+void TNahledSestavyForm::PrejdiNaStranu(int n) {
+    if (n < 1 || n > PocetStran()) return;
+    Nahled->setCurrentPage(n);
+    AktualizujStranu();
+}
+
+void TNahledSestavyForm::ZmenZvetseni(int smer) {
+    // A tenth up or down within the limits the report's zoom keeps.
+    const double z = std::clamp(smer > 0 ? Zvetseni() * 1.1 : Zvetseni() / 1.1, 0.25, 4.0);
+    Nahled->setZoomFactor(z);
+    AktualizujStranu();
+}
+
+void TNahledSestavyForm::AktualizujStranu() {
+    const int n = PocetStran(), i = n > 0 ? AktualniStrana() : 0;
+    xStrana->setText(QStringLiteral(" Strana %1 z %2 ").arg(i).arg(n));
+    aPrvni->setEnabled(i > 1);
+    aPredchozi->setEnabled(i > 1);
+    aDalsi->setEnabled(i < n);
+    aPosledni->setEnabled(i < n);
+    aTisk->setEnabled(n > 0);
+    for (QAction *a : aExport) a->setEnabled(n > 0);
+    aZvetsit->setEnabled(n > 0 && Zvetseni() < 4.0);
+    aZmensit->setEnabled(n > 0 && Zvetseni() > 0.25);
+}
+
+bool TNahledSestavyForm::Exportuj(tExport druh) {
+    const tPopisExportu &e = kExporty[int(druh)];
+    const QString titulek = QString::fromUtf8(e.popis).remove(QStringLiteral("..."));
+    const QString filtr = QString::fromUtf8(e.filtr);
+    const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr)
+                                           : QFileDialog::getSaveFileName(this, titulek, QString(), filtr);
+    if (soubor.isEmpty()) return false;
+    return VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); });
+}

@@ -1,0 +1,313 @@
+// The layout list window driven as a user drives it: typing a search, the keys, the popup
+// menu, and what the grid draws (search matches, highlight swatches), offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ZaznamDialogu.h"
+#include "core/Barva.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "project/Projekt.h"
+
+namespace {
+
+class SeznamRozvrzeni : public ::testing::Test {
+protected:
+    tProjekt pr;
+    tZaznamDialogu dialogy;
+    std::vector<const tRozvrzeniTisku *> otevrene;
+    std::vector<tRozvrzeniTisku *> rozvrzeni;  // in the project's order
+    decltype(TRozvrzeniForm::OtevritOkno) puvodni;
+
+    void SetUp() override {
+        puvodni = TRozvrzeniForm::OtevritOkno;
+        TRozvrzeniForm::OtevritOkno = [this](tProjekt *, tRozvrzeniTisku *r) { otevrene.push_back(r); };
+    }
+    void TearDown() override { TRozvrzeniForm::OtevritOkno = puvodni; }
+
+    tRozvrzeniTisku *Pridej(const QString &nazev) {
+        auto *r = new tRozvrzeniTisku(&pr);
+        r->Nazev = nazev;
+        r->Poradi = pr.Rozvrzeni.Count();
+        r->Sirka = Currency::ZDouble(297);
+        r->Vyska = Currency::ZDouble(210);
+        r->SetIdPrvku(pr.Rozvrzeni.DejVolneIdPrvku());
+        pr.Rozvrzeni.Add(r);
+        rozvrzeni.push_back(r);
+        return r;
+    }
+    // Five layouts; the ones holding "plan" once their accents are gone are rows 0, 2 and 4.
+    void Pet() {
+        for (const char *n : {"Plán zahrady", "Řez A", "Půdorys - PLAN B", "Detail", "Osazovací plán"})
+            Pridej(QString::fromUtf8(n));
+    }
+    // The form shown and active, as keys and shortcuts reach only an active window.
+    static void Ukaz(TRozvrzeniForm &f) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+};
+
+// Pixels of exactly this colour inside the rectangle of an image.
+int Pixelu(const QImage &obr, const QRect &r, QColor barva) {
+    int n = 0;
+    for (int y = std::max(0, r.top()); y <= std::min(obr.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(obr.width() - 1, r.right()); ++x)
+            n += QColor(obr.pixel(x, y)) == barva;
+    return n;
+}
+
+TEST_F(SeznamRozvrzeni, SearchIgnoresAccentsAndCaseAndStepsWithoutWrapping) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    EXPECT_FALSE(f.aNajitNasledujici->isEnabled());
+    f.grRozvrzeni->setCurrentCell(3, 1);
+    QTest::keyClicks(f.eHledanyNazevRozvrzeni, QStringLiteral("plan"));
+    EXPECT_EQ(f.grRozvrzeni->currentRow(), 0);  // from the top, not from the current row
+    EXPECT_TRUE(f.aNajitNasledujici->isEnabled());
+    struct tKrok {
+        QAction *akce;
+        int radek;
+    } kroky[] = {{f.aNajitNasledujici, 2}, {f.aNajitNasledujici, 4}, {f.aNajitNasledujici, 4},
+                 {f.aNajitPredchozi, 2},   {f.aNajitPredchozi, 0},   {f.aNajitPredchozi, 0}};
+    for (const auto &k : kroky) {
+        k.akce->trigger();
+        EXPECT_EQ(f.grRozvrzeni->currentRow(), k.radek) << k.akce->text().toStdString();
+    }
+    // Typed with its accent and in capitals it finds the same layouts.
+    struct tPripad {
+        const char *text;
+        int radek;
+    } pripady[] = {{"ŘEZ", 1}, {"plán z", 0}, {"rys - p", 2}, {"nic takoveho", 2}};
+    f.grRozvrzeni->setCurrentCell(2, 1);
+    for (const auto &p : pripady) {
+        f.eHledanyNazevRozvrzeni->setText(QString::fromUtf8(p.text));
+        EXPECT_EQ(f.grRozvrzeni->currentRow(), p.radek) << p.text;
+    }
+    f.eHledanyNazevRozvrzeni->clear();
+    EXPECT_FALSE(f.aNajitPredchozi->isEnabled());
+    EXPECT_TRUE(f.HledanyNazevRozvrzeni.isEmpty());
+}
+
+TEST_F(SeznamRozvrzeni, SearchMatchIsDrawnBlackOnYellowOnlyWhereItIs) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    const QColor zluta(Qt::yellow);
+    auto bunka = [&](int radek, int sloupec) { return f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(radek, sloupec)); };
+    QImage obr = f.grRozvrzeni->viewport()->grab().toImage();
+    EXPECT_EQ(Pixelu(obr, obr.rect(), zluta), 0);
+
+    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("plan"));
+    obr = f.grRozvrzeni->viewport()->grab().toImage();
+    for (int radek : {0, 2, 4}) EXPECT_GT(Pixelu(obr, bunka(radek, 1), zluta), 20) << radek;
+    for (int radek : {1, 3}) EXPECT_EQ(Pixelu(obr, bunka(radek, 1), zluta), 0) << radek;
+    // Only the match: the cell's start ("Půdorys - ") stays unmarked in row 2.
+    const QRect r2 = bunka(2, 1);
+    EXPECT_EQ(Pixelu(obr, QRect(r2.left(), r2.top(), r2.width() / 8, r2.height()), zluta), 0);
+
+    // Sizes and the header are searched as well.
+    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("297"));
+    obr = f.grRozvrzeni->viewport()->grab().toImage();
+    EXPECT_GT(Pixelu(obr, bunka(3, 2), zluta), 10);
+    EXPECT_EQ(Pixelu(obr, bunka(3, 3), zluta), 0);
+    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("nazev"));
+    const QImage zahlavi = f.grRozvrzeni->horizontalHeader()->grab().toImage();
+    const QHeaderView *h = f.grRozvrzeni->horizontalHeader();
+    EXPECT_GT(Pixelu(zahlavi, QRect(h->sectionViewportPosition(1), 0, h->sectionSize(1), h->height()), zluta), 10);
+    EXPECT_EQ(Pixelu(zahlavi, QRect(h->sectionViewportPosition(2), 0, h->sectionSize(2), h->height()), zluta), 0);
+}
+
+TEST_F(SeznamRozvrzeni, HighlightSwatchShowsThePaletteColourBeforeTheName) {
+    Pet();
+    rozvrzeni[1]->BarevneOdliseni = 157;  // green
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    f.grRozvrzeni->setCurrentCell(0, 0);
+    const QImage obr = f.grRozvrzeni->viewport()->grab().toImage();
+    const TColor c = Barva::Paleta[157];
+    const QColor zelena(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c));
+    const QRect r1 = f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(1, 1));
+    const QRect r3 = f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(3, 1));
+    const int h = r1.height();
+    // A square inset by a sixth of the row on each side, at the start of the name cell.
+    EXPECT_EQ(QColor(obr.pixel(r1.left() + h / 2, r1.center().y())), zelena);
+    EXPECT_NE(QColor(obr.pixel(r1.left() + h / 12, r1.center().y())), zelena);
+    EXPECT_NE(QColor(obr.pixel(r1.left() + h + 2, r1.center().y())), zelena);
+    EXPECT_EQ(Pixelu(obr, r3, zelena), 0);
+    // With no highlighted layout left the swatch goes.
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    f.NastavZvyrazneni(255);
+    EXPECT_FALSE(f.MaZvyrazneni());
+    const QImage bez = f.grRozvrzeni->viewport()->grab().toImage();
+    EXPECT_EQ(Pixelu(bez, r1, zelena), 0);
+}
+
+TEST_F(SeznamRozvrzeni, KeysMarkSearchAndOpen) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    f.grRozvrzeni->setFocus();
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    const tRozvrzeniTisku *rez = f.Aktualni();
+    // Space on the grid marks and unmarks; in the search edit it is just a space.
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Space);
+    EXPECT_TRUE(rez->Oznaceno);
+    EXPECT_TRUE(f.aExportovatOznaceneJednoPdf->isEnabled());
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Space);
+    EXPECT_FALSE(rez->Oznaceno);
+    // F4 selects the whole search text and gives it the focus.
+    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("řez"));
+    f.grRozvrzeni->setFocus();
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_F4);
+    EXPECT_TRUE(f.eHledanyNazevRozvrzeni->hasFocus());
+    EXPECT_EQ(f.eHledanyNazevRozvrzeni->selectedText(), QStringLiteral("řez"));
+    QTest::keyClicks(f.eHledanyNazevRozvrzeni, QStringLiteral("det "));
+    EXPECT_EQ(f.eHledanyNazevRozvrzeni->text(), QStringLiteral("det "));
+    EXPECT_FALSE(rozvrzeni[3]->Oznaceno);
+    EXPECT_EQ(f.grRozvrzeni->currentRow(), 3);
+    // Enter in the search edit only goes back to the grid.
+    QTest::keyClick(f.eHledanyNazevRozvrzeni, Qt::Key_Return);
+    EXPECT_TRUE(f.grRozvrzeni->hasFocus());
+    EXPECT_TRUE(otevrene.empty());
+    EXPECT_TRUE(f.isVisible());
+    // Enter on the grid opens the current layout and closes the list with OK.
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Return);
+    ASSERT_EQ(otevrene.size(), 1u);
+    EXPECT_EQ(otevrene[0]->Nazev, QStringLiteral("Detail"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+}
+
+TEST_F(SeznamRozvrzeni, EnterEscapeAndCtrlEnterByMode) {
+    Pet();
+    struct tPripad {
+        bool vybira;
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+        int vysledek;        // the modal result, or -1 while the list stays open
+        int vyb;             // the chosen layout's index in choose mode
+        size_t otevreno;     // layouts opened in a window
+        bool parametry;      // the layout dialog was shown
+    } pripady[] = {
+        {false, Qt::Key_Return, Qt::NoModifier, ModalniVysledek::mrOk, -1, 1, false},
+        {false, Qt::Key_Enter, Qt::KeypadModifier, ModalniVysledek::mrOk, -1, 1, false},
+        {true, Qt::Key_Return, Qt::NoModifier, ModalniVysledek::mrOk, 2, 0, false},
+        {false, Qt::Key_Escape, Qt::NoModifier, ModalniVysledek::mrCancel, -1, 0, false},
+        {true, Qt::Key_Escape, Qt::NoModifier, ModalniVysledek::mrCancel, -1, 0, false},
+        {false, Qt::Key_Return, Qt::ControlModifier, -1, -1, 0, true},
+        {false, Qt::Key_Return, Qt::AltModifier, -1, -1, 0, true},
+        // Choose mode does not edit: Ctrl+Enter does nothing.
+        {true, Qt::Key_Return, Qt::ControlModifier, -1, -1, 0, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.vybira << " key " << p.klavesa << " mod " << int(p.modifikatory));
+        otevrene.clear();
+        TRozvrzeniForm f;
+        f.Nastav(&pr, p.vybira);
+        Ukaz(f);
+        f.grRozvrzeni->setFocus();
+        f.grRozvrzeni->setCurrentCell(2, 1);
+        bool parametry = false;
+        // The layout dialog is modal: note it and close it as a user would.
+        QTimer::singleShot(0, [&] {
+            if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
+                parametry = true;
+                d->reject();
+            }
+        });
+        QTest::keyClick(f.grRozvrzeni, p.klavesa, p.modifikatory);
+        QApplication::processEvents();
+        EXPECT_EQ(parametry, p.parametry);
+        EXPECT_EQ(f.isVisible(), p.vysledek < 0);
+        if (p.vysledek >= 0) EXPECT_EQ(f.result(), p.vysledek);
+        EXPECT_EQ(f.vyb_Rozvrzeni, p.vyb);
+        EXPECT_EQ(otevrene.size(), p.otevreno);
+    }
+}
+
+TEST_F(SeznamRozvrzeni, EmptyListShowsOneEmptyRowAndEnterDoesNothing) {
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    EXPECT_EQ(f.grRozvrzeni->rowCount(), 1);
+    EXPECT_EQ(f.Aktualni(), nullptr);
+    for (QAction *a : {f.aKopie, f.aUpravit, f.aOdstranit, f.aOtevrit, f.aTisk, f.aNahled, f.aExportovatPdf,
+                       f.aSchrankaKopirovat, f.aPosunoutNahoru, f.aPosunoutDolu, f.aBarvy[0]})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(f.aNove->isEnabled());
+    f.grRozvrzeni->setFocus();
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Return);
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Space);
+    QTest::mouseClick(f.grRozvrzeni->viewport(), Qt::LeftButton, {},
+                      f.grRozvrzeni->visualRect(f.grRozvrzeni->model()->index(0, 0)).center());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(otevrene.empty());
+    EXPECT_EQ(pr.Rozvrzeni.Count(), 0);
+}
+
+TEST_F(SeznamRozvrzeni, PopupMenuActsOnTheRowClicked) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    QStringList texty;
+    for (QAction *a : f.pmRozvrzeni->actions())
+        if (!a->isSeparator()) texty << a->text();
+    EXPECT_EQ(texty, (QStringList{"&Nové...", "&Kopie...", "&Parametry...", "O&dstranit", "Kopírovat", "Vložit",
+                                  "&Otevřít", "&Tisk...", "Ná&hled...", "Exportovat do PDF...",
+                                  "Vybraná do jednoho PDF...", "Vybraná do samostatných PDF...",
+                                  "&Exportovat obrázek...", "Zvýraznění - žádné", "Zvýraznění - červená",
+                                  "Zvýraznění - oranžová", "Zvýraznění - žlutá", "Zvýraznění - zelená",
+                                  "Zvýraznění - modrá", "Zvýraznění - fialová", "Zvýraznění - šedá",
+                                  "Posunout nahoru", "Posunout dolů", "Seřadit od A do Z"}));
+    const QPoint bod = f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(3, 1)).center();
+    emit f.grRozvrzeni->customContextMenuRequested(bod);
+    EXPECT_TRUE(f.pmRozvrzeni->isVisible());
+    EXPECT_EQ(f.grRozvrzeni->currentRow(), 3);
+    // A highlight chosen from the menu lands on that row's layout.
+    f.pmRozvrzeni->close();
+    f.aBarvy[2]->trigger();
+    EXPECT_EQ(rozvrzeni[3]->BarevneOdliseni, 214);
+    EXPECT_TRUE(pr.Zmeneno());
+}
+
+TEST_F(SeznamRozvrzeni, PrintKeysAndMoveKeys) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    f.grRozvrzeni->setFocus();
+    // Both print keys reach the print command, which refuses a layout without items.
+    const QString prazdne = QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
+                                           "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku.");
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_F9);
+    EXPECT_EQ(dialogy.Texty(), (QStringList{prazdne, prazdne}));
+    // Ctrl+Down moves the layout and renumbers every layout by its row.
+    f.grRozvrzeni->setCurrentCell(0, 1);
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(f.SeznamRozvrzeni2[1]->Nazev, QStringLiteral("Plán zahrady"));
+    EXPECT_EQ(f.grRozvrzeni->currentRow(), 1);
+    QTest::keyClick(f.grRozvrzeni, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QStringLiteral("Plán zahrady"));
+    for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
+}
+
+} // namespace
