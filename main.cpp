@@ -120,9 +120,6 @@ int main(int argc, char **argv) {
     // The plant list settings are the project's legend record.
     Legenda::Registruj();
     LegendaProjektu::RegistrujNahled();
-    // The photo albums of plant species: loaded now, saved when the main window has closed.
-    PripojeneFotky::VytvorFotoAlba(SlozkaProgramu);
-    PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
 
@@ -141,8 +138,8 @@ int main(int argc, char **argv) {
         prijem.NastavPripraveno(true);
         return app.exec();
     }();
+    // The photo albums loaded at start are saved when the main window has closed.
     PripojeneFotky::UlozFotoAlba(SlozkaDat);
-    PripojeneFotky::ZrusFotoAlba();
     ZaznamHlaseni::NastavZdrojTitulku({});
     SluzbyProjektu::NastavDreviny(nullptr);
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);

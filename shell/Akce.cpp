@@ -327,9 +327,11 @@ const QStringList &BezCile() {
         u"aMoznosti"_s, u"aOdeslaniInformaciOPocitaci"_s, u"aNovinky"_s, u"aOProgramu"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
-        // databank, symbol, irrigation and tree-model windows, photo atlases
+        // databank, symbol, irrigation and tree-model windows
         u"aDatabankaRostlin"_s, u"aUzivatelskeZnacky"_s, u"aDatabankaZavlahy"_s, u"aModelStromu"_s,
-        u"aModelStromuPriprava"_s, u"aMultimedialniAtlas"_s, u"aAcer"_s, u"aArborius"_s,
+        u"aModelStromuPriprava"_s,
+        // the photo folder editor of the conifer atlas
+        u"aMultimedialniAtlas"_s,
     };
     return seznam;
 }

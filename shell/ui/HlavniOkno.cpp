@@ -40,19 +40,23 @@
 #include "core/Stream.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "exchange/geodesy/Poloha.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
+#include "project/Vrstvy.h"
 #include "shell/Akce.h"
 #include "shell/JednaInstance.h"
 #include "shell/Prom.h"
 #include "shell/Slozky.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
+#include "shell/ui/BoxVrstev.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,21 +86,6 @@ QString PorovnavaciCesta(const QString &soubor) {
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 
 QString BezAmpersandu(QString s) { return s.remove(u'&'); }
-
-// The layer box: an item's text carries the flags behind the name (see NaplnVrstvy).
-class TBoxVrstev : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> PriRozbaleni, PriSbaleni;
-    void showPopup() override {
-        if (PriRozbaleni) PriRozbaleni();
-        QComboBox::showPopup();
-    }
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        if (PriSbaleni) PriSbaleni();
-    }
-};
 
 // The numbering panel's direction picture: 24 rays at 15° steps, every third black.
 QPixmap ObrazekSmeru(int strana) {
@@ -146,6 +135,10 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     fMdi = new QMdiArea(this);
     setCentralWidget(fMdi);
     connect(fMdi, &QMdiArea::subWindowActivated, this, [this] { AktivovanoPodokno(); });
+    // The position source exists from the start; it reports only while "GPS" is checked.
+    fPoloha = new tMyLocationObject(this);
+    fPoloha->OnLocationChanged = [this](tMyLocationObject *, const tMyLocationData &stara,
+                                        const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
     VytvorAkce();
     VytvorNabidky();
     VytvorPanely();
@@ -196,6 +189,8 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 
 THlavniOkno::~THlavniOkno() {
     qApp->removeEventFilter(this);
+    fPoloha->OnLocationChanged = nullptr;
+    fPoloha->Stop();
     if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
     // The forms outlive this body (they go with the frame); they must not call back.
     if (ZobrazeniForm::HlavniOkno() == fPlan.get()) ZobrazeniForm::NastavHlavniOkno(nullptr);
@@ -565,11 +560,31 @@ void THlavniOkno::PripravPanely() {
     fPanelCislovani->hide();
 
     if (!fPanelGps) {
-        fPanelGps = new QFrame(this);
+        auto *ramec = new QFrame(this);
+        ramec->setFrameShape(QFrame::StyledPanel);
+        ramec->setAutoFillBackground(true);
+        fPanelGps = ramec;
         fPanelGps->setObjectName(u"pGpsPanel"_s);
-        auto *g = new QVBoxLayout(fPanelGps);
-        g->addWidget(new QLabel(u"Pozice:"_s, fPanelGps));
-        g->addWidget(new QLabel(u"Přesnost:"_s, fPanelGps));
+        auto *g = new QGridLayout(fPanelGps);
+        g->addWidget(new QLabel(u"Pozice:"_s, fPanelGps), 0, 0);
+        fGpsPozice = new QLabel(fPanelGps);
+        fGpsPozice->setObjectName(u"lGpsPozice"_s);
+        fGpsPozice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(fGpsPozice, 0, 1, 1, 2);
+        g->addWidget(new QLabel(u"Přesnost:"_s, fPanelGps), 1, 0);
+        fGpsSymbol = new QLabel(fPanelGps);
+        fGpsSymbol->setObjectName(u"lGpsSymbol"_s);
+        fGpsSymbol->setFixedSize(12, 12);
+        g->addWidget(fGpsSymbol, 1, 1);
+        fGpsPresnost = new QLabel(fPanelGps);
+        fGpsPresnost->setObjectName(u"lGpsPresnost"_s);
+        g->addWidget(fGpsPresnost, 1, 2);
+        auto *zavrit = new QToolButton(fPanelGps);
+        zavrit->setDefaultAction(fAkce.value(u"aGpsPanelZavrit"_s));
+        zavrit->setText(u"×"_s);
+        g->addWidget(zavrit, 0, 3, Qt::AlignTop | Qt::AlignRight);
+        GpsPolohaZmenena(tMyLocationData(), tMyLocationData());
+        fPanelGps->setMinimumWidth(fPanelGps->fontMetrics().horizontalAdvance(u"Pozice: 00.0000000 N, 000.0000000 E"_s) + 48);
         fPanelGps->adjustSize();
         fPanelGps->hide();
     }
@@ -613,15 +628,35 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             d.exec();
         } else if (n == u"aPriruckaPDF"_s)
             QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));
-        else if (n == u"aSouradniceKopirovat"_s)
+        else if (n == u"aAcer"_s || n == u"aArborius"_s) {
+            // The folder of an HTML photo atlas on its disc; kept with the album at exit.
+            const bool acer = n == u"aAcer"_s;
+            tFotkyIE *album = acer ? PripojeneFotky::FotkyAcer : PripojeneFotky::FotkyArborius;
+            if (!album) return;
+            QString slozka = album->Adresar;
+            if (!Dialogy::Aktualni().ZadejText(BezAmpersandu(fAkce.value(n)->text()),
+                                               acer ? u"Zadejte cestu k souborům CD-ROM Acer"_s
+                                                    : u"Zadejte cestu k souborům CD-ROM Arborius"_s,
+                                               slozka))
+                return;
+            slozka = slozka.trimmed();
+            if (!slozka.isEmpty() && !slozka.endsWith(u'/')) slozka += u'/';
+            album->Adresar = slozka;
+            album->Zmeneno();
+        } else if (n == u"aSouradniceKopirovat"_s)
             QGuiApplication::clipboard()->setText(TextPanelu(u"Souradnice"_s));
-        else if (n == u"aCislovaniRostlinPanel"_s || n == u"aGpsPanel"_s)
+        else if (n == u"aCislovaniRostlinPanel"_s)
             UpravMenu();  // the click toggled the check; the states show or hide the panel
+        else if (n == u"aGpsPanel"_s) {
+            AktivujGps();
+            UpravMenu();
+        }
         else if (n == u"aCislovaniRostlinPanelZavrit"_s) {
             fAkce.value(u"aCislovaniRostlinPanel"_s)->setChecked(false);
             UpravMenu();
         } else if (n == u"aGpsPanelZavrit"_s) {
             fAkce.value(u"aGpsPanel"_s)->setChecked(false);
+            AktivujGps();
             UpravMenu();
         }
     } catch (const ExAbort &) {
@@ -1147,6 +1182,7 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
     s.SchrankaPrvky = m && m->hasFormat(QString::fromLatin1(kFormatSchrankyPrvky));
     s.PanelCislovani = fPanelCislovani && fPanelCislovani->isVisible();
     s.PanelGps = fPanelGps && fPanelGps->isVisible();
+    s.ZnamaPoloha = fPoloha && fPoloha->LastLocation().IsSet();
     return s;
 }
 
@@ -1187,6 +1223,46 @@ void THlavniOkno::NastavStavAkce(const QString &akce, bool stav) {
     };
     QAction *a = fAkce.value(kPolozky.value(akce, akce));
     if (a && a->isCheckable()) a->setChecked(stav);
+}
+
+bool THlavniOkno::DejPolohu(double &sirka, double &delka) {
+    const tMyLocationData d = fPoloha->LastLocation();
+    if (!d.IsSet()) return false;
+    sirka = d.Latitude;
+    delka = d.Longitude;
+    return true;
+}
+
+bool THlavniOkno::DialogUlozit(QString &soubor) {
+    // Opens in the file's folder (the project gives its name with the projects folder when
+    // it has none yet) with the file name preset.
+    const QFileInfo fi(soubor);
+    QFileDialog d(this, u"Uložení výkresu"_s);
+    d.setObjectName(u"SaveDialog"_s);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilter(u"Projekty Hortany (*.prj)"_s);
+    d.setDefaultSuffix(u"prj"_s);
+    d.setDirectory(fi.absolutePath());
+    d.selectFile(fi.fileName());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    soubor = d.selectedFiles().constFirst();
+    return true;
+}
+
+void THlavniOkno::AktivujGps() { fPoloha->SetActive(fAkce.value(u"aGpsPanel"_s)->isChecked()); }
+
+void THlavniOkno::GpsPolohaZmenena(const tMyLocationData &stara, const tMyLocationData &nova) {
+    fGpsPozice->setText(nova.IsSet() ? nova.FormatLocation(7) : QString());
+    const double r = nova.ErrorRadius;
+    fGpsPresnost->setText(nova.IsSet() && std::isfinite(r) ? u"± "_s + QLocale().toString(r, 'f', 1) + u" m"_s
+                                                          : QString());
+    // An unknown accuracy counts as the worst one.
+    const uint32_t barva = StavAkci::BarvaPresnosti(nova.IsSet() && std::isfinite(r) ? r : 1e9);
+    fGpsSymbol->setStyleSheet(u"background:#%1;border:1px solid #606060;border-radius:6px;"_s.arg(
+        barva, 6, 16, QLatin1Char('0')));
+    fGpsSymbol->setProperty("barva", barva);
+    if (stara.IsSet() != nova.IsSet()) UpravMenu();
 }
 
 void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
@@ -1347,12 +1423,13 @@ void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {
     fVrstvy->clear();
     bool barevne = false;
     if (projekt) {
-        for (int i = 0; i < projekt->Vrstvy.Count(); ++i) {
-            const tVrstvaObj *v = projekt->Vrstvy[i];
-            auto f = [](bool b) { return QChar(b ? 0x01 : 0x02); };
-            const QString text = v->Nazev + QChar(0x01) + f(v->Vis) + f(v->Zamcena) + f(v->Uspana) +
-                                 u"%1"_s.arg(int(v->BarevneOdliseni), 2, 16, QLatin1Char('0')).toUpper();
-            fVrstvy->addItem(text, i);
+        // In the layers' display order; an item's data is its layer number.
+        tVrstvySeznamSerazeny serazene;
+        serazene.PripravSeznam(projekt->Vrstvy, false);
+        for (int i = 0; i < serazene.Count(); ++i) {
+            const tVrstvaObj *v = serazene[i].Vrstva;
+            fVrstvy->addItem(BoxVrstev::Text({v->Nazev, v->Vis, v->Zamcena, v->Uspana, int(v->BarevneOdliseni)}),
+                             int(serazene[i].PuvodniCisloVrstvy));
             barevne = barevne || v->BarevneOdliseni != 255;
         }
     }

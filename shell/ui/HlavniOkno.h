@@ -26,8 +26,10 @@ class QTimer;
 class QToolBar;
 class QKeyEvent;
 class IFormularOkna;
+class tMyLocationObject;
 class tProjekt;
 class tUdrzba;
+struct tMyLocationData;
 class TZobrazeniForm;
 
 class THlavniOkno : public QMainWindow, public IHlavniOkno {
@@ -91,6 +93,14 @@ public:
     QComboBox *BoxVrstev() const { return fVrstvy; }
     // The numbering panel's 24 direction buttons (tag = angle).
     QWidget *PanelCislovani() const { return fPanelCislovani; }
+    // The GPS panel with its position and accuracy labels and the accuracy symbol.
+    QWidget *PanelGps() const { return fPanelGps; }
+    // The computer's position source; it reports exactly while the action "GPS" is checked.
+    tMyLocationObject *Poloha() const { return fPoloha; }
+    void AktivujGps();
+    // The position source's report: the panel's labels, and the action states when a
+    // position became known or was lost.
+    void GpsPolohaZmenena(const tMyLocationData &stara, const tMyLocationData &nova);
 
     // --- the first show's rules -----------------------------------------------------------
     // The second display toolbar shows on monitors wider than 1280 units of 96 dpi.
@@ -123,6 +133,8 @@ public:
     void UpravOvladani(IFormularOkna *okno) override;
     void UkazStavOkna(IFormularOkna *okno) override;
     void NastavStavAkce(const QString &akce, bool stav) override;
+    bool DejPolohu(double &sirka, double &delka) override;
+    bool DialogUlozit(QString &soubor) override;
 
     // --- the plan windows' side ----------------------------------------------------------
     // A plan window made while this window lives goes into the frame as a subwindow (shown
@@ -177,6 +189,10 @@ private:
     QLabel *fInfoRadky[6] = {};
     QWidget *fPanelCislovani = nullptr;
     QWidget *fPanelGps = nullptr;
+    QLabel *fGpsPozice = nullptr;
+    QLabel *fGpsPresnost = nullptr;
+    QLabel *fGpsSymbol = nullptr;
+    tMyLocationObject *fPoloha = nullptr;
     QTimer *fCasovace[4] = {};
     std::vector<std::unique_ptr<tProjekt>> fProjekty;
     IFormularOkna *fAktivni = nullptr;

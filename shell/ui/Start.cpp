@@ -20,6 +20,7 @@
 #include "core/ui/Kurzory.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/VestaveneTextury.h"
@@ -108,10 +109,17 @@ std::vector<tKrok> KrokyNacitani() {
         {u"Uživatelské značky"_s, {}},
         {u"Specifikace"_s, {}},
         {u"Ceníky"_s, {}},
+        // The main window's open dialog starts in the projects folder at its first use, and
+        // its save dialog in the project's own folder; nothing is set ahead of the window.
         {u"Složky dialogů otevření a uložení"_s, {}},
         {u"Tvary korun"_s, {}},
         {u"Kresby dřevin VD2"_s, {}},
-        {u"Fotoalba"_s, {}},
+        {u"Fotoalba"_s,
+         [] {
+             // Each album reports its own damaged file and is written anew at exit.
+             PripojeneFotky::VytvorFotoAlba(SlozkaProgramu);
+             PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
+         }},
         {u"Textury"_s, [] { VestaveneTextury::Registruj(TexturyDat::Textury()); }},
         {u"Obrázky"_s, {}},
         {u"Vlastní textury"_s,
@@ -178,6 +186,7 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 
 void Uvolni() {
     gUdrzba.reset();
+    PripojeneFotky::ZrusFotoAlba();
     DrevinyGlobalne::Zavri();
 }
 

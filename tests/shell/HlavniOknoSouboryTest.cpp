@@ -2,8 +2,12 @@
 // project, new projects through the window maker; the first show's rules.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "FormularOknaZaznam.h"
@@ -236,6 +240,66 @@ TEST_F(HlavniOknoSoubory, AutosaveCopiesPresentKeepTheCommandLineForLater) {
     ASSERT_EQ(okno->PocetProjektu(), 1);
     EXPECT_EQ(okno->Projekt(0)->NazevSouboru, u"Projekt 1"_s);
     EXPECT_TRUE(QFile::exists(k.fileName()));  // recovery was not offered: the copy stays
+}
+
+// Answers the save dialog when it shows: records where it opened and what it proposed, then
+// types the name (accepts) or cancels (an empty name).
+struct tOdpovedUlozeni {
+    QString slozka, navrh;
+    bool videno = false;
+    void Priprav(const QString &jmeno) {
+        QTimer::singleShot(0, [this, jmeno] { Odpovez(jmeno); });
+    }
+    void Odpovez(const QString &jmeno) {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, [this, jmeno] { Odpovez(jmeno); });
+            return;
+        }
+        videno = true;
+        slozka = d->directory().absolutePath();
+        auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        navrh = radek ? radek->text() : QString();
+        if (jmeno.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->selectFile(jmeno);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    }
+};
+
+TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->SetZmeneno(true);
+    // Cancel: no file, the project still unnamed and changed.
+    tOdpovedUlozeni zruseni;
+    zruseni.Priprav(QString());
+    p->Uloz(false);
+    ASSERT_TRUE(zruseni.videno);
+    EXPECT_EQ(QDir(zruseni.slozka), QDir(koren));  // a new project proposes the projects folder
+    EXPECT_EQ(zruseni.navrh, u"Projekt 1"_s);
+    EXPECT_FALSE(p->ZadalNazevSouboru);
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_TRUE(QDir(koren).entryList({u"*.prj"_s}).isEmpty());
+    // A name without its extension gets ".prj"; the project is then saved under it.
+    tOdpovedUlozeni ulozeni;
+    ulozeni.Priprav(u"Zahrada"_s);
+    p->Uloz(false);
+    ASSERT_TRUE(ulozeni.videno);
+    EXPECT_EQ(p->NazevSouboru, koren + u"Zahrada.prj"_s);
+    EXPECT_TRUE(p->ZadalNazevSouboru);
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_TRUE(QFile::exists(koren + u"Zahrada.prj"_s));
+    // "Save as" of a named project opens in its folder with its name.
+    QDir().mkpath(koren + u"jinam"_s);
+    tOdpovedUlozeni jako;
+    jako.Priprav(koren + u"jinam/Kopie.prj"_s);
+    p->Uloz(true);
+    EXPECT_EQ(jako.navrh, u"Zahrada.prj"_s);
+    EXPECT_EQ(QDir(jako.slozka), QDir(koren));
+    EXPECT_TRUE(QFile::exists(koren + u"jinam/Kopie.prj"_s));
 }
 
 } // namespace

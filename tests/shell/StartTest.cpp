@@ -18,6 +18,7 @@
 #include "core/Slozky.h"
 #include "core/ui/Kurzory.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "shell/Prom.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/VestaveneTextury.h"
@@ -84,6 +85,13 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_EQ(Otisk(SlozkaDat), pred);
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Kurzory::Ma(i)) << i;
     EXPECT_GT(SrafovaniSeznam().Count(), 0);
+    // The photo albums come before the textures and hold the sample photos.
+    EXPECT_LT(kroky.indexOf(u"Fotoalba"_s), kroky.indexOf(u"Textury"_s));
+    ASSERT_NE(PripojeneFotky::FotkyProgramu, nullptr);
+    EXPECT_FALSE(PripojeneFotky::FotkyProgramu->fUlozit);  // read from its file, not made anew
+    ASSERT_NE(PripojeneFotky::FotkyVlastni, nullptr);
+    ::Start::Uvolni();
+    EXPECT_EQ(PripojeneFotky::FotkyProgramu, nullptr);
 }
 
 TEST_F(Start, MissingDatabankEndsTheStartWithItsMessage) {
