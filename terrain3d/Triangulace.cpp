@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <queue>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "core/Vzorce.h"
 
@@ -36,7 +34,60 @@ tKlic3 Klic3(int32_t p, int32_t q, int32_t r) {
     return {p, q, r};
 }
 
-// A uniform grid over the points' box; cells hold indices.
+// A hash table with open addressing for the run's lookups by vertex pair and triple: keys are
+// only ever added, so the slots are plain arrays and no lookup allocates.
+template <typename K, typename V, typename H> class tTabulka {
+public:
+    void Rezervuj(size_t n) {
+        size_t k = 16;
+        while (k < n * 2) k *= 2;
+        fKlice.assign(k, K{});
+        fHodnoty.assign(k, V{});
+        fObsazeno.assign(k, 0);
+        fMaska = k - 1;
+        fPocet = 0;
+    }
+    const V *Najdi(const K &k) const {
+        for (size_t i = H{}(k) & fMaska;; i = (i + 1) & fMaska) {
+            if (!fObsazeno[i]) return nullptr;
+            if (fKlice[i] == k) return &fHodnoty[i];
+        }
+    }
+    V &operator[](const K &k) {
+        if ((fPocet + 1) * 2 > fKlice.size()) Zvets();
+        size_t i = H{}(k) & fMaska;
+        for (; fObsazeno[i]; i = (i + 1) & fMaska)
+            if (fKlice[i] == k) return fHodnoty[i];
+        fObsazeno[i] = 1;
+        fKlice[i] = k;
+        fHodnoty[i] = V{};
+        ++fPocet;
+        return fHodnoty[i];
+    }
+
+private:
+    void Zvets() {
+        std::vector<K> klice = std::move(fKlice);
+        std::vector<V> hodnoty = std::move(fHodnoty);
+        std::vector<uint8_t> obsazeno = std::move(fObsazeno);
+        Rezervuj(std::max<size_t>(klice.size(), 8));
+        for (size_t i = 0; i < klice.size(); ++i)
+            if (obsazeno[i]) (*this)[klice[i]] = hodnoty[i];
+    }
+    std::vector<K> fKlice;
+    std::vector<V> fHodnoty;
+    std::vector<uint8_t> fObsazeno;
+    size_t fMaska = 0, fPocet = 0;
+};
+struct tHash64 {
+    size_t operator()(uint64_t k) const noexcept {
+        k *= 0x9E3779B97F4A7C15ull;
+        return size_t(k ^ (k >> 31));
+    }
+};
+
+// A uniform grid over the points' box. The points' cells are filled once and stored
+// contiguously; the edges' cells grow during the run as chains in one shared pool.
 class tMrizka {
 public:
     void Priprav(double x1, double y1, double x2, double y2, size_t pocet) {
@@ -52,7 +103,6 @@ public:
         const auto bunek = [](double v) { return v >= 0 && v < 4096 ? int(v) + 1 : (v >= 4096 ? 4097 : 1); };
         fNx = bunek(w / krok);
         fNy = bunek(h / krok);
-        fBunky.assign(size_t(fNx) * size_t(fNy), {});
     }
     // A cell index kept within the grid; a coordinate that is not a number gives cell 0.
     static int Bunka1D(double v, int n) {
@@ -62,8 +112,8 @@ public:
     }
     int CX(double x) const { return Bunka1D((x - fX) / fKrok, fNx); }
     int CY(double y) const { return Bunka1D((y - fY) / fKrok, fNy); }
-    std::vector<int32_t> &Bunka(int cx, int cy) { return fBunky[size_t(cy) * size_t(fNx) + size_t(cx)]; }
-    void Vloz(double x, double y, int32_t i) { Bunka(CX(x), CY(y)).push_back(i); }
+    int Index(int cx, int cy) const { return cy * fNx + cx; }
+    int PocetBunek() const { return fNx * fNy; }
 
     // Calls f(cell) for every cell that the segment touches, starting at the end (x1, y1);
     // stops when f returns true. The cells are found column by column with a small margin, so
@@ -91,10 +141,10 @@ public:
             int r1 = CY(std::min(ya, yb) - eps), r2 = CY(std::max(ya, yb) + eps);
             if (y2 < y1) {
                 for (int cy = r2; cy >= r1; --cy)
-                    if (f(Bunka(cx, cy))) return true;
+                    if (f(Index(cx, cy))) return true;
             } else {
                 for (int cy = r1; cy <= r2; ++cy)
-                    if (f(Bunka(cx, cy))) return true;
+                    if (f(Index(cx, cy))) return true;
             }
             if (cx == c2) break;
         }
@@ -104,7 +154,6 @@ public:
 private:
     double fX = 0, fY = 0, fKrok = 1;
     int fNx = 1, fNy = 1;
-    std::vector<std::vector<int32_t>> fBunky;
 };
 
 class tBeh {
@@ -163,10 +212,21 @@ private:
     int32_t NovaHrana(int32_t p, int32_t q);
     void RegistrujHranu(int32_t h);
     bool Protina(int32_t p, int32_t q);
-    bool KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const;
-    double UhelNejblizsi(int32_t p, int32_t ignorovana, int32_t cil) const;
+    // The segment whose crossings are sought, with what the quick side test needs of it.
+    struct tUsecka {
+        const tBod &P, &Q;
+        double dx, dy, delka1;  // Q - P and |dx| + |dy|
+        double S;               // the largest coordinate, at least 1
+        tUsecka(const tBod &p, const tBod &q)
+            : P(p), Q(q), dx(q.x - p.x), dy(q.y - p.y), delka1(std::fabs(dx) + std::fabs(dy)),
+              S(std::max({1.0, std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)})) {}
+    };
+    bool KrizujeHrana(int32_t h, const tUsecka &u) const;
+    bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
+    void PripravStiny(int32_t p1, int32_t p2);
+    bool VeStinu(const tUzel &u);
     bool Zpracuj(int32_t h);
 
     const tVstup &fV;
@@ -174,20 +234,40 @@ private:
     const std::atomic<bool> *fZrusit;
     std::atomic<int> *fPocitadlo;
 
-    double fQ = 0, fQRad = 0;
+    double fQ = 0, fQRad = 0, fCosQ = 1;
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
     std::vector<std::vector<tSmer>> fSmery;
     std::vector<tTroj> fT;
-    std::unordered_set<tKlic3, tHash3> fExistuje;
-    std::unordered_map<uint64_t, tStrana> fStrany;
+    tTabulka<tKlic3, uint8_t, tHash3> fExistuje;
+    tTabulka<uint64_t, tStrana, tHash64> fStrany;
     std::priority_queue<tPolozkaPrace, std::vector<tPolozkaPrace>, std::greater<>> fPrace;
     int64_t fPoradi = 0;
     std::vector<int32_t> fKandidati;  // candidate index -> point index
     std::vector<int32_t> fPermutace;  // tree order of candidate indices
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
+    // An edge seen from an end of the edge being extended: every candidate beyond it, in the
+    // cone through it, is joined to that end only across the edge.
+    struct tStin {
+        double px, py;    // the end
+        double ax, ay, bx, by;  // the edge
+        double delka;     // its length
+        double dKonce;    // the end's distance from the edge's line
+        double nx, ny, c; // the line, unit normal pointing to the end's side
+        double ax0, ay0, bx0, by0;  // the edge's ends relative to the end
+        double zn;        // the cone's orientation, +1 or -1
+        double S;         // the largest coordinate involved, at least 1
+    };
+    std::vector<tStin> fStiny;
+    size_t fPosledniStin = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
+    std::vector<int32_t> fZacatkyBodu, fBodyBunek;  // cell c holds fBodyBunek[fZacatkyBodu[c] ..]
+    struct tClanek {
+        int32_t hrana, dalsi;
+    };
+    std::vector<int32_t> fHlavyHran;  // per cell, the first link or -1
+    std::vector<tClanek> fClanky;
     std::vector<uint32_t> fRazitko;
     uint32_t fAktRazitko = 0;
     tVysledek fVysledek;
@@ -241,7 +321,10 @@ bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
     const int y1 = fMrizkaBodu.CY(std::min({P.y, Q.y, R.y})), y2 = fMrizkaBodu.CY(std::max({P.y, Q.y, R.y}));
     for (int cy = y1; cy <= y2; ++cy)
         for (int cx = x1; cx <= x2; ++cx)
-            for (int32_t i : fMrizkaBodu.Bunka(cx, cy)) {
+            for (int32_t j = fZacatkyBodu[size_t(fMrizkaBodu.Index(cx, cy))],
+                         k = fZacatkyBodu[size_t(fMrizkaBodu.Index(cx, cy)) + 1];
+                 j < k; ++j) {
+                const int32_t i = fBodyBunek[size_t(j)];
                 if (i == p || i == q || i == r) continue;
                 const tBod &b = fB[size_t(i)];
                 if (Vzorce::JeBodVTrojuhelniku({b.x, b.y}, {vP.x, vP.y}, {vQ.x, vQ.y}, {vR.x, vR.y})) return false;
@@ -252,7 +335,7 @@ bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
 void tBeh::NovyTroj(int32_t p, int32_t q, int32_t r) {
     const int32_t t = int32_t(fT.size());
     fT.push_back({p, q, r});
-    fExistuje.insert(Klic3(p, q, r));
+    fExistuje[Klic3(p, q, r)] = 1;
     for (uint64_t k : {KlicDvojice(p, q), KlicDvojice(q, r), KlicDvojice(r, p)}) {
         tStrana &s = fStrany[k];
         if (s.n < 2) s.t[s.n] = t;
@@ -264,20 +347,20 @@ void tBeh::NovyTroj(int32_t p, int32_t q, int32_t r) {
 void tBeh::Dopln(int32_t h) {
     const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
     const int32_t r = Uzavren(b1, b2);
-    if (r != -1 && !fExistuje.count(Klic3(b1, b2, r)) && Prazdny(b1, b2, r)) NovyTroj(b1, b2, r);
+    if (r != -1 && !fExistuje.Najdi(Klic3(b1, b2, r)) && Prazdny(b1, b2, r)) NovyTroj(b1, b2, r);
     const int32_t s = Uzavren(b2, b1);
-    if (s != -1 && !fExistuje.count(Klic3(b1, b2, s)) && Prazdny(b2, b1, s)) NovyTroj(b2, b1, s);
+    if (s != -1 && !fExistuje.Najdi(Klic3(b1, b2, s)) && Prazdny(b2, b1, s)) NovyTroj(b2, b1, s);
 }
 
 uint8_t tBeh::Spocitej(int32_t h) const {
     const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
     if (b1 == b2) return 0;
-    const auto it = fStrany.find(KlicDvojice(b1, b2));
-    if (it == fStrany.end()) return 0;
-    const int32_t n = std::min(it->second.n, 2);
+    const tStrana *strana = fStrany.Najdi(KlicDvojice(b1, b2));
+    if (!strana) return 0;
+    const int32_t n = std::min(strana->n, 2);
     uint8_t v = uint8_t(n);
     if (n == 1) {
-        const tTroj &t = fT[size_t(it->second.t[0])];
+        const tTroj &t = fT[size_t(strana->t[0])];
         if ((b1 == t.a && b2 == t.c) || (b1 == t.b && b2 == t.a) || (b1 == t.c && b2 == t.b)) v |= kSousediProtiSmeru;
     }
     return v;
@@ -285,8 +368,12 @@ uint8_t tBeh::Spocitej(int32_t h) const {
 
 void tBeh::RegistrujHranu(int32_t h) {
     const tBod &a = fB[size_t(fH[size_t(h)].a)], &b = fB[size_t(fH[size_t(h)].b)];
-    fMrizkaHran.ProjdiUsecku(a.x, a.y, b.x, b.y, [&](std::vector<int32_t> &bunka) {
-        if (bunka.empty() || bunka.back() != h) bunka.push_back(h);
+    fMrizkaHran.ProjdiUsecku(a.x, a.y, b.x, b.y, [&](int bunka) {
+        int32_t &hlava = fHlavyHran[size_t(bunka)];
+        if (hlava == -1 || fClanky[size_t(hlava)].hrana != h) {
+            fClanky.push_back({h, hlava});
+            hlava = int32_t(fClanky.size() - 1);
+        }
         return false;
     });
 }
@@ -305,8 +392,23 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     return h;
 }
 
-bool tBeh::KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const {
+bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
     const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
+    const tBod &P = us.P, &Q = us.Q;
+    // Most edges near a segment lie wholly on one side of it. Where both ends are on one side
+    // by more than the rounding of the full test can move its crossing point, that test would
+    // find no crossing either, so it is not run.
+    const double oA = us.dx * (A.y - P.y) - us.dy * (A.x - P.x), oB = us.dx * (B.y - P.y) - us.dy * (B.x - P.x);
+    if ((oA > 0 && oB > 0) || (oA < 0 && oB < 0)) {
+        const double S = std::max({us.S, std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+        const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
+        const double lAB = abx + aby, lABMax = std::max(abx, aby);
+        const double chybaO = 1e-14 * S * us.delka1;
+        const double m = std::min(std::fabs(oA), std::fabs(oB)) - chybaO;
+        const double det = std::fabs(oA - oB) + chybaO;
+        const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
+        if (m > 0 && m / det > 1e-6 + 4 * (chybaX + 1e-14 * S) / lABMax) return false;
+    }
     ::tBod X;
     double u = 0, v = 0;
     if (!Vzorce::PrusecikUsecek({A.x, A.y}, {B.x, B.y}, {P.x, P.y}, {Q.x, Q.y}, false, X, &u, &v)) return false;
@@ -318,6 +420,7 @@ bool tBeh::KrizujeHrana(int32_t h, const tBod &P, const tBod &Q) const {
 // the direction of p is tried first, then the cells along the segment from q's end.
 bool tBeh::Protina(int32_t p, int32_t q) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
+    const tUsecka us(P, Q);
     const auto &l = fSmery[size_t(q)];
     if (l.size() >= 2) {
         const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
@@ -327,32 +430,38 @@ bool tBeh::Protina(int32_t p, int32_t q) {
         while (i < l.size() && l[i].uhel >= smer) ++i;
         const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
         const int32_t e = HranaMezi(Druhy(l[a].hrana, q), Druhy(l[b].hrana, q));
-        if (e != -1 && KrizujeHrana(e, P, Q)) return true;
+        if (e != -1 && KrizujeHrana(e, us)) return true;
     }
     if (++fAktRazitko == 0) {
         std::fill(fRazitko.begin(), fRazitko.end(), 0);
         fAktRazitko = 1;
     }
-    return fMrizkaHran.ProjdiUsecku(Q.x, Q.y, P.x, P.y, [&](const std::vector<int32_t> &bunka) {
-        for (int32_t h : bunka) {
+    return fMrizkaHran.ProjdiUsecku(Q.x, Q.y, P.x, P.y, [&](int bunka) {
+        for (int32_t j = fHlavyHran[size_t(bunka)]; j != -1; j = fClanky[size_t(j)].dalsi) {
+            const int32_t h = fClanky[size_t(j)].hrana;
             if (fRazitko[size_t(h)] == fAktRazitko) continue;
             fRazitko[size_t(h)] = fAktRazitko;
-            if (KrizujeHrana(h, P, Q)) return true;
+            if (KrizujeHrana(h, us)) return true;
         }
         return false;
     });
 }
 
-double tBeh::UhelNejblizsi(int32_t p, int32_t ignorovana, int32_t cil) const {
+// Whether an edge of p other than the ignored one makes less than the minimum angle with the
+// direction to cil. The cosine decides unless it is within a hair of the limit.
+bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
-    double nejmensi = M_PI / 2;
+    const double ux = C.x - P.x, uy = C.y - P.y, du = std::sqrt(ux * ux + uy * uy);
     for (const tSmer &s : fSmery[size_t(p)]) {
         if (s.hrana == ignorovana) continue;
         const tBod &D = fB[size_t(Druhy(s.hrana, p))];
-        const double u = Vzorce::UhelMeziVektory({C.x - P.x, C.y - P.y}, {D.x - P.x, D.y - P.y});
-        if (u < nejmensi) nejmensi = u;
+        const double vx = D.x - P.x, vy = D.y - P.y;
+        const double c = (ux * vx + uy * vy) / (du * std::sqrt(vx * vx + vy * vy));
+        if (c < fCosQ - 1e-9) continue;
+        if (c > fCosQ + 1e-9) return true;
+        if (Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}) < fQRad) return true;
     }
-    return nejmensi;
+    return false;
 }
 
 int32_t tBeh::Postav(int32_t od, int32_t po) {
@@ -404,6 +513,111 @@ double tBeh::MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) 
     return m;
 }
 
+void tBeh::PripravStiny(int32_t p1, int32_t p2) {
+    fStiny.clear();
+    fPosledniStin = 0;
+    for (const int32_t p : {p1, p2}) {
+        const auto &l = fSmery[size_t(p)];
+        if (l.size() < 2) continue;
+        const tBod &P = fB[size_t(p)];
+        int32_t predchozi = -1;
+        for (size_t i = 0; i < l.size(); ++i) {
+            const int32_t a = Druhy(l[i].hrana, p), b = Druhy(l[(i + 1) % l.size()].hrana, p);
+            const int32_t e = HranaMezi(a, b);
+            // Two edges give the same pair both ways round.
+            if (e == -1 || e == predchozi) continue;
+            predchozi = e;
+            const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
+            tStin s;
+            s.px = P.x;
+            s.py = P.y;
+            s.ax = A.x;
+            s.ay = A.y;
+            s.bx = B.x;
+            s.by = B.y;
+            s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
+            if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) continue;
+            s.nx = -(B.y - A.y) / s.delka;
+            s.ny = (B.x - A.x) / s.delka;
+            s.c = -(s.nx * A.x + s.ny * A.y);
+            s.dKonce = s.nx * P.x + s.ny * P.y + s.c;
+            if (s.dKonce < 0) {
+                s.nx = -s.nx;
+                s.ny = -s.ny;
+                s.c = -s.c;
+                s.dKonce = -s.dKonce;
+            }
+            if (!(s.dKonce >= 1e-3)) continue;
+            s.ax0 = A.x - P.x;
+            s.ay0 = A.y - P.y;
+            s.bx0 = B.x - P.x;
+            s.by0 = B.y - P.y;
+            s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
+            s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+            fStiny.push_back(s);
+        }
+    }
+}
+
+// Whether every candidate in the node is certain to be rejected because its segment to an end
+// of the edge crosses one of the shadowing edges. The crossing test that decides each
+// candidate works in floating point with its own tolerances; a node is skipped only when its
+// whole box lies inside the cone with a margin that covers the rounding of that test, so
+// skipping it changes nothing in the result.
+bool tBeh::VeStinu(const tUzel &u) {
+    const double kx[4] = {u.x1, u.x2, u.x1, u.x2}, ky[4] = {u.y1, u.y1, u.y2, u.y2};
+    const size_t n = fStiny.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (fPosledniStin + k) % n;
+        const tStin &s = fStiny[i];
+        // Most edges shadow nothing of the node: a test without margins drops them cheaply.
+        bool ok = true;
+        for (int j = 0; j < 4 && ok; ++j) {
+            const double dx = kx[j] - s.px, dy = ky[j] - s.py;
+            ok = s.nx * kx[j] + s.ny * ky[j] + s.c < 0 && s.zn * (s.ax0 * dy - s.ay0 * dx) > 0 &&
+                 s.zn * (dx * s.by0 - dy * s.bx0) > 0;
+        }
+        if (!ok) continue;
+        double S = s.S;
+        for (const double v : {u.x1, u.x2, u.y1, u.y2}) S = std::max(S, std::fabs(v));
+        const double abx = s.bx - s.ax, aby = s.by - s.ay;
+        double d2Max = 0, detMin = std::numeric_limits<double>::infinity();
+        int znamenko = 0;
+        for (int j = 0; j < 4 && ok; ++j) {
+            const double dx = kx[j] - s.px, dy = ky[j] - s.py;
+            d2Max = std::max(d2Max, dx * dx + dy * dy);
+            const double det = abx * dy - aby * dx;
+            const int z = det > 0 ? 1 : (det < 0 ? -1 : 0);
+            if (z == 0 || (znamenko != 0 && z != znamenko)) ok = false;
+            znamenko = z;
+            detMin = std::min(detMin, std::fabs(det));
+        }
+        const double dMax = std::sqrt(d2Max);
+        if (!ok || !(detMin >= 2e-5 + 1e-14 * s.delka * dMax)) continue;
+        // A bound of the error of the crossing point as the test computes it (line equations
+        // through the origin lose digits far from it).
+        const double chybaX = 1e-14 * S * S * (s.delka + dMax) / detMin + 1e-14 * S;
+        const double t = 1e-4 + 4 * (chybaX + 1e-14 * S) / s.delka;
+        if (!(t < 0.25)) continue;
+        const double okraj = 1e-4 * dMax + 4 * chybaX + 1e-13 * S;
+        if (!(s.dKonce >= okraj)) continue;
+        // The cone from the end through the edge shortened by t at both ends.
+        const double ax = s.ax + t * abx - s.px, ay = s.ay + t * aby - s.py;
+        const double bx = s.bx - t * abx - s.px, by = s.by - t * aby - s.py;
+        const double okrajKuzele = 1e-13 * S * (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 2 * dMax);
+        for (int j = 0; j < 4 && ok; ++j) {
+            const double dx = kx[j] - s.px, dy = ky[j] - s.py;
+            ok = s.zn * (ax * dy - ay * dx) > okrajKuzele && s.zn * (dx * by - dy * bx) > okrajKuzele &&
+                 s.nx * kx[j] + s.ny * ky[j] + s.c <= -okraj;
+        }
+        if (ok) {
+            fPosledniStin = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 // One pass of the loop over the edge h, which has at most one triangle. True when a
 // candidate was accepted.
 bool tBeh::Zpracuj(int32_t h) {
@@ -421,6 +635,17 @@ bool tBeh::Zpracuj(int32_t h) {
     const double k = R * std::cos(alfa);
     const double stredy[2][2] = {{mx + nx * k, my + ny * k}, {mx - nx * k, my - ny * k}};
     const double dosah = R * 1.001 + 1e-9 * (1 + L);
+    // Whether the angle between two vectors keeps the minimum angle and its complement. The
+    // cosine decides at once unless it is within a hair of a limit, where the angle itself
+    // is compared as the rule states it.
+    const double cosMax = std::cos(alfa), cosMin = std::cos(M_PI - alfa);
+    const auto VOkne = [&](double ux, double uy, double vx, double vy) {
+        const double c = (ux * vx + uy * vy) / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy));
+        if (c > cosMin + 1e-9 && c < cosMax - 1e-9) return true;
+        if (c < cosMin - 1e-9 || c > cosMax + 1e-9) return false;
+        const double u = PodilUhlu(Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}));
+        return u >= fQ && u <= 1 - fQ;
+    };
     const auto mimo = [&](const tUzel &u) {
         for (const auto &c : stredy) {
             const double dx = std::max({0.0, u.x1 - c[0], c[0] - u.x2});
@@ -430,6 +655,10 @@ bool tBeh::Zpracuj(int32_t h) {
         return true;
     };
 
+    // The shadows pay off only on edges that reject many candidates; an edge that finds its
+    // point among the first few never needs them.
+    bool stiny = false;
+    int odmitnuto = 0;
     fHalda.clear();
     const auto vloz = [&](tHledani x) {
         fHalda.push_back(x);
@@ -442,7 +671,7 @@ bool tBeh::Zpracuj(int32_t h) {
         fHalda.pop_back();
         if (x.druh == 0) {
             const tUzel &u = fUzly[size_t(x.id)];
-            if (mimo(u)) continue;
+            if (mimo(u) || (stiny && VeStinu(u))) continue;
             if (u.vlevo < 0) {
                 for (int32_t i = u.od; i < u.po; ++i) {
                     const int32_t ci = fPermutace[size_t(i)];
@@ -455,19 +684,21 @@ bool tBeh::Zpracuj(int32_t h) {
             continue;
         }
         const int32_t c = fKandidati[size_t(x.id)];
+        if (!stiny && ++odmitnuto > 12) {
+            PripravStiny(p1, p2);
+            stiny = !fStiny.empty();
+        }
         if (c == p1 || c == p2) continue;
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
         if (e1 != -1 && e2 != -1) continue;
         const tBod &C = fB[size_t(c)];
-        const double uC = PodilUhlu(Vzorce::UhelMeziVektory({P1.x - C.x, P1.y - C.y}, {P2.x - C.x, P2.y - C.y}));
-        if (uC < fQ || uC > 1 - fQ) continue;
-        const double u1 = PodilUhlu(Vzorce::UhelMeziVektory({C.x - P1.x, C.y - P1.y}, {P2.x - P1.x, P2.y - P1.y}));
-        if (u1 < fQ || u1 > 1 - fQ) continue;
-        const double u2 = PodilUhlu(Vzorce::UhelMeziVektory({C.x - P2.x, C.y - P2.y}, {P1.x - P2.x, P1.y - P2.y}));
-        if (u2 < fQ || u2 > 1 - fQ) continue;
+        if (!VOkne(P1.x - C.x, P1.y - C.y, P2.x - C.x, P2.y - C.y) ||
+            !VOkne(C.x - P1.x, C.y - P1.y, P2.x - P1.x, P2.y - P1.y) ||
+            !VOkne(C.x - P2.x, C.y - P2.y, P1.x - P2.x, P1.y - P2.y))
+            continue;
         if (Protina(c, p1) || Protina(c, p2)) continue;
-        if (UhelNejblizsi(p1, e1, c) < fQRad || UhelNejblizsi(p2, e2, c) < fQRad ||
-            UhelNejblizsi(c, e1, p1) < fQRad || UhelNejblizsi(c, e2, p2) < fQRad)
+        if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1) ||
+            MaBlizkouHranu(c, e2, p2))
             continue;
         // Accepted: the missing edges are made, then each new edge is counted.
         int32_t nove[2];
@@ -491,6 +722,7 @@ tVysledek tBeh::Proved() {
     const double a = std::clamp(fV.minUhel, 0.1, 60.0);
     fQ = a / 180;
     fQRad = a * M_PI / 180;
+    fCosQ = std::cos(fQRad);
     const size_t nB = fB.size();
 
     fH.reserve(fV.hrany.size() * 4 + 16);
@@ -507,10 +739,12 @@ tVysledek tBeh::Proved() {
             fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h});
         }
     fT.reserve(fV.troj.size() + nB * 2);
+    fExistuje.Rezervuj(fV.troj.size() + nB * 2);
+    fStrany.Rezervuj(fV.troj.size() * 3 + nB * 3);
     for (const tTroj &t : fV.troj) {
         const int32_t i = int32_t(fT.size());
         fT.push_back(t);
-        fExistuje.insert(Klic3(t.a, t.b, t.c));
+        fExistuje[Klic3(t.a, t.b, t.c)] = 1;
         const uint64_t k[3] = {KlicDvojice(t.a, t.b), KlicDvojice(t.b, t.c), KlicDvojice(t.c, t.a)};
         for (int j = 0; j < 3; ++j) {
             if ((j == 1 && k[1] == k[0]) || (j == 2 && (k[2] == k[0] || k[2] == k[1]))) continue;
@@ -554,30 +788,47 @@ tVysledek tBeh::Proved() {
     // within the limit in both x and y. Cells of the limit's size find them without
     // comparing every pair.
     {
-        std::unordered_map<uint64_t, std::vector<int32_t>> bunky;
-        bunky.reserve(fKandidati.size() * 2);
+        tTabulka<uint64_t, int32_t, tHash64> hlavy;  // the cell's last point + 1
+        hlavy.Rezervuj(fKandidati.size());
+        std::vector<int32_t> dalsi(fKandidati.size());
         const auto bunka = [](double v) { return int64_t(std::floor(v / kMinVzdalenost)); };
         const auto klic = [](int64_t cx, int64_t cy) { return (uint64_t(cx) * 0x9E3779B97F4A7C15ull) ^ uint64_t(cy); };
-        for (int32_t i : fKandidati) {
+        for (size_t k = 0; k < fKandidati.size(); ++k) {
+            const int32_t i = fKandidati[k];
             const tBod &b = fB[size_t(i)];
             const int64_t cx = bunka(b.x), cy = bunka(b.y);
             for (int64_t dx = -1; dx <= 1; ++dx)
                 for (int64_t dy = -1; dy <= 1; ++dy) {
-                    const auto it = bunky.find(klic(cx + dx, cy + dy));
-                    if (it == bunky.end()) continue;
-                    for (int32_t j : it->second) {
-                        const tBod &c = fB[size_t(j)];
+                    const int32_t *h = hlavy.Najdi(klic(cx + dx, cy + dy));
+                    for (int32_t j = h ? *h - 1 : -1; j != -1; j = dalsi[size_t(j)]) {
+                        const tBod &c = fB[size_t(fKandidati[size_t(j)])];
                         if (std::fabs(b.x - c.x) < kMinVzdalenost && std::fabs(b.y - c.y) < kMinVzdalenost) {
                             fVysledek.prilisBlizko = i;
                             return fVysledek;
                         }
                     }
                 }
-            bunky[klic(cx, cy)].push_back(i);
+            int32_t &h = hlavy[klic(cx, cy)];
+            dalsi[k] = h - 1;
+            h = int32_t(k) + 1;
         }
     }
 
-    for (int32_t i : fKandidati) fMrizkaBodu.Vloz(fB[size_t(i)].x, fB[size_t(i)].y, i);
+    {
+        fZacatkyBodu.assign(size_t(fMrizkaBodu.PocetBunek()) + 1, 0);
+        std::vector<int32_t> bunkyBodu(fKandidati.size());
+        for (size_t k = 0; k < fKandidati.size(); ++k) {
+            const tBod &b = fB[size_t(fKandidati[k])];
+            bunkyBodu[k] = fMrizkaBodu.Index(fMrizkaBodu.CX(b.x), fMrizkaBodu.CY(b.y));
+            ++fZacatkyBodu[size_t(bunkyBodu[k]) + 1];
+        }
+        for (size_t c = 1; c < fZacatkyBodu.size(); ++c) fZacatkyBodu[c] += fZacatkyBodu[c - 1];
+        std::vector<int32_t> dalsi(fZacatkyBodu.begin(), fZacatkyBodu.end() - 1);
+        fBodyBunek.resize(fKandidati.size());
+        for (size_t k = 0; k < fKandidati.size(); ++k) fBodyBunek[size_t(dalsi[size_t(bunkyBodu[k])]++)] = fKandidati[k];
+    }
+    fHlavyHran.assign(size_t(fMrizkaHran.PocetBunek()), -1);
+    fClanky.reserve(fKandidati.size() * 12 + fH.size() * 4);
     for (int32_t h = 0; h < int32_t(fH.size()); ++h) RegistrujHranu(h);
     fPermutace.resize(fKandidati.size());
     for (size_t i = 0; i < fPermutace.size(); ++i) fPermutace[i] = int32_t(i);

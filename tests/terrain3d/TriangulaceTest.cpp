@@ -241,9 +241,9 @@ private:
     tVysledek fVysledek;
 };
 
-tVstup NahodnyVstup(int n, unsigned seed, bool vrstevnice, double uhel) {
+tVstup NahodnyVstup(int n, unsigned seed, bool vrstevnice, double uhel, double posun = 0) {
     tVstup v;
-    for (const auto &p : NahodneBody(n, 100, seed)) v.body.push_back({p[0], p[1], p[2], false});
+    for (const auto &p : NahodneBody(n, 100, seed)) v.body.push_back({p[0] + posun, p[1] + 1.6 * posun, p[2], false});
     // Every tenth point auxiliary.
     for (size_t i = 5; i < v.body.size(); i += 10) v.body[i].pomocny = true;
     v.hrany.push_back({0, 1});
@@ -264,13 +264,14 @@ struct tPripad {
     unsigned seed;
     bool vrstevnice;
     double uhel;
+    double posun = 0;  // added to x (and 1.6 times to y): far from the origin rounding is coarse
 };
 
 class TriangulaceReferenceTest : public ::testing::TestWithParam<tPripad> {};
 
 TEST_P(TriangulaceReferenceTest, SameEdgesAndTrianglesInTheSameOrder) {
     const tPripad p = GetParam();
-    const tVstup v = NahodnyVstup(220, p.seed, p.vrstevnice, p.uhel);
+    const tVstup v = NahodnyVstup(220, p.seed, p.vrstevnice, p.uhel, p.posun);
     const tVysledek rychly = Spust(v);
     const tVysledek plny = tReference(v).Spust();
     ASSERT_GT(plny.udalosti.size(), 300u);
@@ -283,7 +284,30 @@ TEST_P(TriangulaceReferenceTest, SameEdgesAndTrianglesInTheSameOrder) {
 INSTANTIATE_TEST_SUITE_P(RandomSets, TriangulaceReferenceTest,
                          ::testing::Values(tPripad{1, false, 0.1}, tPripad{1, false, 5}, tPripad{1, true, 0.1},
                                            tPripad{1, true, 5}, tPripad{2, false, 0.1}, tPripad{2, true, 5},
-                                           tPripad{3, false, 5}, tPripad{3, true, 0.1}, tPripad{4, false, 20}));
+                                           tPripad{3, false, 5}, tPripad{3, true, 0.1}, tPripad{4, false, 20},
+                                           tPripad{5, false, 5, -7.2e5}, tPripad{6, true, 0.1, -1.1e6}));
+
+// A regular grid puts many points exactly on the lines through a vertex and its neighbours,
+// where skipping candidates behind an edge must stop; rows of equal scores test the order.
+TEST(Triangulace, GridSetGivesTheSameResultAsTheReference) {
+    for (double uhel : {0.1, 5.0, 30.0}) {
+        tVstup v;
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 13; ++x) v.body.push_back({x * 1.5, y * 1.5, (x + y) % 3 * 0.5, false});
+        v.hrany.push_back({84, 85});
+        v.hranyBodu.resize(v.body.size());
+        v.hranyBodu[84] = {0};
+        v.hranyBodu[85] = {0};
+        v.minUhel = uhel;
+        const tVysledek rychly = Spust(v);
+        const tVysledek plny = tReference(v).Spust();
+        ASSERT_GT(plny.udalosti.size(), 200u) << uhel;
+        ASSERT_EQ(rychly.udalosti.size(), plny.udalosti.size()) << uhel;
+        for (size_t i = 0; i < plny.udalosti.size(); ++i)
+            ASSERT_EQ(Popis(rychly.udalosti[i]), Popis(plny.udalosti[i])) << uhel << " event " << i;
+        EXPECT_EQ(rychly.sousedi, plny.sousedi) << uhel;
+    }
+}
 
 // Twice the signed area.
 double Plocha2(const TBod &a, const TBod &b, const TBod &c) {
