@@ -421,7 +421,9 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             Prvky1::NakresliZnackuRostliny(this, r.Znacka, !Sel, &Srafovani, podrobne, obrys, kategorie0, *d, 0, D,
                                            b.xx, b.yy, kde);
     } else if (cesta.size() >= 2) {
-        // The band around the line: both sides offset by half the width and lengthened by it.
+        // The band around the line: both sides offset by half the width and lengthened by it;
+        // a reversed copy is offset to the side of the original direction, so side 2 takes minus
+        // half the width (with plus both sides fell on the left and the band had no width).
         const double w = Typ == 4 ? 0.08 : D;
         const tLomenaCara &l = fCary[0];
         auto strana = [&](bool obracene, double o) {
@@ -430,7 +432,7 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             Prom::ProdluzKonceCary(s.data(), int32_t(s.size()), true, true, w / 2);
             return Cesta(tLomenaCara{l.tCary & ~tcUzavrena, 0, 0, s}, ax, ay, uhel, kde);
         };
-        const std::vector<tBod> prvni = strana(false, w / 2), druha = strana(true, w / 2);
+        const std::vector<tBod> prvni = strana(false, w / 2), druha = strana(true, -w / 2);
         const bool rovne = JednoduchyObrys || p.SkupinyJednoduse || Sel || 0.3 * std::abs(kde->fKX) < 5;
         std::vector<tBod> pas;
         if (rovne || !OzdobenyPas(prvni, druha, Typ, d->Cha.Typ != 0, kde->BezierNLQ1, pas)) {
