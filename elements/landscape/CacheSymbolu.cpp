@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -45,9 +46,35 @@ struct tHash {
     }
 };
 
+// A drawn symbol cut down to its painted pixels, with the offset of its top left corner from
+// the device point of the plant's centre.
+struct tObraz {
+    QImage obraz;
+    int dx = 0, dy = 0;
+};
+
+// The smallest rectangle holding every pixel that is not fully transparent: blending the
+// empty margin of each symbol again for every plant would cost as much as the symbol itself.
+QRect Obsah(const QImage &o) {
+    int x1 = o.width(), y1 = o.height(), x2 = -1, y2 = -1;
+    for (int y = 0; y < o.height(); ++y) {
+        const auto *r = reinterpret_cast<const QRgb *>(o.constScanLine(y));
+        int a = 0;
+        while (a < o.width() && qAlpha(r[a]) == 0) ++a;
+        if (a == o.width()) continue;
+        int b = o.width() - 1;
+        while (qAlpha(r[b]) == 0) --b;
+        x1 = std::min(x1, a);
+        x2 = std::max(x2, b);
+        y1 = std::min(y1, y);
+        y2 = y;
+    }
+    return x2 < 0 ? QRect() : QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
 struct tStav {
     bool povoleno = true;
-    std::unordered_map<tKlic, QImage, tHash> mapa;
+    std::unordered_map<tKlic, tObraz, tHash> mapa;
 };
 
 tStav &Stav() {
@@ -112,12 +139,15 @@ bool Nakresli(tPlatno *kde, tObjektHT *prvek, bool listnac, bool obrys, const tS
             t.EndDraw();
             tmp.UvolniUniCanvas();
         }
-        it = st.mapa.emplace(std::move(k), std::move(obraz)).first;
+        const QRect r = Obsah(obraz);
+        tObraz o{r.isEmpty() ? QImage() : obraz.copy(r), r.x() - s / 2, r.y() - s / 2};
+        it = st.mapa.emplace(std::move(k), std::move(o)).first;
     }
+    const tObraz &o = it->second;
+    if (o.obraz.isNull()) return true;
     double dx, dy;
     kde->TransMonXyDouble(x, y, dx, dy);
-    const QImage &o = it->second;
-    c->RenderTarget()->drawImage(QPointF(std::round(dx) - o.width() / 2, std::round(dy) - o.height() / 2), o);
+    c->RenderTarget()->drawImage(QPoint(int(std::round(dx)) + o.dx, int(std::round(dy)) + o.dy), o.obraz);
     return true;
 }
 

@@ -118,7 +118,8 @@ void tKvetina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!d) return;
     tUniCanvas &c = *kde->UniCanvas;
     c.XXPen.SetStyle(psSolid);
-    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), nullptr, 0);
+    tCaraBgra sad;
+    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), Prvky1::CaraSadHodnoty(p, r, Sel, sad), 0);
     const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
     const double D = DejPrumer(d);
     if (r.Znacka > 0) {

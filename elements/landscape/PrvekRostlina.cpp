@@ -6,13 +6,16 @@
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/Verze.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/PrevodDrevin.h"
+#include "project/CilExportuEsri.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace PrvekRostlina {
@@ -74,6 +77,27 @@ void ZmenBodKoty(tRostlinaObj &r, double uhelPrvku, int32_t bod, uint32_t shift,
     }
 }
 
+int32_t CtiStarePar(TStream &s, const tImportInfo &info) {
+    return info.OpeningVer > 152 ? ReadValueStrict<uint16_t>(s) : ReadValueStrict<uint8_t>(s);
+}
+
+std::vector<std::pair<QString, QVariant>> AtributyEsri(const tObjektHT &prvek, const tRostlinaObj &r,
+                                                       const tProjekt *projekt) {
+    std::vector<std::pair<QString, QVariant>> a;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db && r.Rost >= 0 ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    a.emplace_back(QStringLiteral("Nazev1"), d ? DrevinyDat::DejLatinskyNazev(*d) : QString());
+    a.emplace_back(QStringLiteral("Nazev2"), d ? DrevinyDat::DejNarodniNazev(*d) : QString());
+    if (!r.InvKod.isEmpty()) a.emplace_back(QStringLiteral("InvKod"), r.InvKod);
+    // A colour by layer is written as the layer's colour; one by category is not written.
+    const tCaraBgra c = prvek.EfektivniCara(projekt, -1, nullptr);
+    if (c.BarvaBgra != kBarvaDlePrvku) a.emplace_back(QStringLiteral("Barva"), int(c.BarvaBgra & 0xFFFFFFu));
+    if (projekt && prvek.Vrstva >= 0 && prvek.Vrstva < projekt->Vrstvy.Count())
+        a.emplace_back(QStringLiteral("Vrstva"), projekt->Vrstvy.NazevVrstvy(prvek.Vrstva));
+    return a;
+}
+
 QString TextLet(int vek) {
     if (vek == 1) return QStringLiteral("%1 rok").arg(vek);
     if (vek >= 2 && vek <= 4) return QStringLiteral("%1 roky").arg(vek);
@@ -107,6 +131,19 @@ void tRostlina::Assign(const tObjektHT *zdroj) {
         Kreslit = z->Kreslit;
     }
 }
+
+void tRostlina::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
+    ReadValuesStrict(s, r.Rost, r.Vek);
+    r.Par = PrvekRostlina::CtiStarePar(s, info);
+    UNI::PreskocBajty(s, 4);
+    ReadValuesStrict(s, r.Vyska, r.Spec);
+    r.Znacka = ReadValueStrict<uint8_t>(s);
+    r.Cenik = ReadValueStrict<uint8_t>(s);
+    if (info.OpeningVer >= 210) r.SadHodnota = ReadValueStrict<uint8_t>(s);
+}
+
+void tRostlina::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) { r.OldGet(s, tImportRostliny{info.mul}); }
 
 double tRostlina::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
 
@@ -151,7 +188,8 @@ void tRostlina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     c.XXPen.SetWidth(1.0f);
     c.XXPen.SetStyle(psSolid);
     const int kategorie = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true);
-    UniBarvaBgra(kde, kategorie, nullptr, 0);
+    tCaraBgra sad;
+    UniBarvaBgra(kde, kategorie, Prvky1::CaraSadHodnoty(p, r, Sel, sad), 0);
     const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
     c.Brush.SetStyle(bsClear);
     const double D = DejPrumer(*d, p);
@@ -212,6 +250,10 @@ void tRostlina::Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaP
                 chybaTed = s->PorusujeOchrannePasmo(projekt, bod);
     }
     if (chybaTed != chybaPred) r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
+}
+
+void tRostlina::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {
+    if (cil) cil->PridejBod(projekt, DejNazevProEsri(), {X, Y}, PrvekRostlina::AtributyEsri(*this, r, projekt));
 }
 
 void tRostlina::PripravBBox2D() {

@@ -1,7 +1,10 @@
 #pragma once
 // The solitary tree or shrub of the plan: one databank plant at a point, drawn as its crown
 // symbol at the width it reaches at its age, with its numbering label and leader.
+#include <QVariant>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "plantdb/Rostlina.h"
 #include "project/PrvekPudorysu.h"
@@ -16,6 +19,8 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return r.MaKotu() ? 1 : 0; }
@@ -41,6 +46,7 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
     void PripravBBox2D() override;
+    void ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) override;
     int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
         return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
     }
@@ -60,6 +66,13 @@ tBodCary DejBodKoty(const tRostlinaObj &r, double uhelPrvku, int32_t bod, double
 void ZmenBodKoty(tRostlinaObj &r, double uhelPrvku, int32_t bod, uint32_t shift, const tVrchol &v, double ox,
                  double oy);
 int32_t PocetBoduKoty(const tRostlinaObj &r, const tProjekt *projekt);
+// The old project format's plant flags: two bytes after version 152, one before.
+int32_t CtiStarePar(TStream &s, const tImportInfo &info);
+// The attributes a planted element's shapes carry in a shapefile: the scientific and national
+// names, the inventory code when there is one, the line colour unless it is the category's,
+// and the layer's name.
+std::vector<std::pair<QString, QVariant>> AtributyEsri(const tObjektHT &prvek, const tRostlinaObj &r,
+                                                       const tProjekt *projekt);
 // "%d rok", "%d roky" or "%d let".
 QString TextLet(int vek);
 } // namespace PrvekRostlina

@@ -12,6 +12,7 @@
 #include "plantdb/CislovaniRostlin.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/Rostlina.h"
+#include "project/CaraBgra.h"
 #include "project/ObjektHT.h"
 #include "project/SrafovaniVPudorysu.h"
 
@@ -209,7 +210,9 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
                             const tDrevina &drevina, double uhel, double prumer, double x, double y, tPlatno *kde) {
     if (!kde || !kde->UniCanvas) return;
     tZnackaRostliny *z = znacka >= 1 ? NajdiZnacku(znacka) : nullptr;
-    if (!z && kategorie >= 1 && kategorie <= 10 && kde->Projekt) {
+    // The drawing's standard symbols are only looked for when a symbol library can answer:
+    // asking for the project's settings a second time for every plant is wasted otherwise.
+    if (!z && kategorie >= 1 && kategorie <= 10 && kde->Projekt && HledaniZnacek()) {
         const int16_t std = RostlinyVProjektu::Dej(kde->Projekt).StdZnacky[size_t(kategorie)];
         if (std >= 1) z = NajdiZnacku(std);
     }
@@ -224,6 +227,16 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
     if (CacheSymbolu::Nakresli(kde, prvek, drevina.Cha.Typ != 0, obrys, srafy, podrobne, prumer, x, y)) return;
     if (drevina.Cha.Typ != 0) NakresliListnac(kde, prvek, obrys, srafy, podrobne, prumer, x, y);
     else NakresliJehlicnan(kde, prvek, obrys, srafy, podrobne, prumer, x, y);
+}
+
+const tCaraBgra *CaraSadHodnoty(const tRostlinyVProjektu &p, const tRostlinaObj &r, bool vybrany, tCaraBgra &cara) {
+    const tSadHodnotyObj *s = p.SadHodnoty;
+    if (vybrany || !s || !s->Zobrazit || r.SadHodnota >= s->BarvyCary.size()) return nullptr;
+    if (r.SadHodnota == 0 && !s->ZobrazitIProNezadanyStupen) return nullptr;
+    cara = s->BarvyCary[r.SadHodnota];
+    // Dashes of the value's line kind are drawn at their own size.
+    cara.TypCaryMeritko = 0;
+    return &cara;
 }
 
 bool JeVykacena(const tRostlinyVProjektu &p, const tRostlinaObj &r) {

@@ -16,6 +16,7 @@ class tSrafovaniVPudoryseObj;
 class tRostlinaObj;
 struct tDrevina;
 struct tRostlinyVProjektu;
+struct tCaraBgra;
 
 // A user plant symbol as the planted elements draw it; the symbol library fills the lookup.
 class tZnackaRostliny {
@@ -59,6 +60,11 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
 int DejKategoriiCaryRostliny(const tRostlinyVProjektu *projekt, const tDrevina &drevina,
                              const tRostlinaObj &rostlina, bool sOdlisenim);
 int DejKategoriiCaryZahonu(const tRostlinyVProjektu *projekt, const tRostlinaObj &rostlina, bool sOdlisenim);
+// The line style a plant's ornamental value forces, filled into cara; nullptr when the element
+// keeps its own style: it is selected, the display is off, or the plant has no value and
+// plants without one are left alone.
+const tCaraBgra *CaraSadHodnoty(const tRostlinyVProjektu &projekt, const tRostlinaObj &rostlina, bool vybrany,
+                                tCaraBgra &cara);
 // Whether the plant was felled by the drawing's age in the realistic mode.
 bool JeVykacena(const tRostlinyVProjektu &projekt, const tRostlinaObj &rostlina);
 

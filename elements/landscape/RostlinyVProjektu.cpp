@@ -56,6 +56,7 @@ const tRostlinyVProjektu &Dej(const tProjekt *projekt) {
     p.NLQ_Pudorys = v.NLQ_Pudorys;
     p.NLQ_Tahne = v.NLQ_Tahne;
     p.SkupinyJednoduse = v.SkupinyJednoduse;
+    p.SadHodnoty = &projekt->SadHodnotyObj;
     for (size_t i = 0; i < p.StdZnacky.size() && i < v.StdZnacky.size(); ++i) p.StdZnacky[i] = v.StdZnacky[i];
     p.ZobrazitOchrannaPasma = v.OchrannaPasma.ZobrazitOchrannaPasma;
     for (int t = 1; t <= 7; ++t) p.OchrannaPasma[size_t(t)] = v.OchrannaPasma.DejSirkuPasma(t);

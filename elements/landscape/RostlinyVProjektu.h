@@ -13,6 +13,7 @@ class tDreviny;
 class tDrevinyMale;
 class tCislovaniRostlin;
 class tPrvky;
+class tSadHodnotyObj;
 
 struct tRostlinyVProjektu {
     const tDreviny *Databanka = nullptr;
@@ -29,6 +30,8 @@ struct tRostlinyVProjektu {
     bool NLQ_Pudorys = true;
     bool NLQ_Tahne = false;
     bool SkupinyJednoduse = false;
+    // The line styles of the ornamental values; none leaves every element its own style.
+    const tSadHodnotyObj *SadHodnoty = nullptr;
     std::array<int16_t, 11> StdZnacky{};  // standard user symbol of categories 1 to 10
     // Protection zones of the seven network kinds (index 1 to 7) and whether they are drawn.
     bool ZobrazitOchrannaPasma = false;

@@ -8,14 +8,17 @@
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/Verze.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/PrevodDrevin.h"
+#include "project/CilExportuEsri.h"
 #include "project/KodyPrvku.h"
 #include "project/LomenaCara.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace Vysadby {
@@ -92,6 +95,58 @@ std::vector<tBod> PoziceVMnohouhelniku(const std::vector<tBod> &obrys, double ax
     return v;
 }
 
+std::vector<tBod> PoziceNaCesteDelkou(const std::vector<tBod> &cesta, double s, int maxPozic) {
+    std::vector<tBod> v;
+    if (cesta.empty()) return v;
+    v.push_back(cesta[0]);
+    if (!(s > 0) || !std::isfinite(s)) return v;
+    double zbyva = s;  // path left to walk before the next place
+    for (size_t i = 0; i + 1 < cesta.size() && int(v.size()) < maxPozic; ++i) {
+        const tBod A = cesta[i], B = cesta[i + 1];
+        const double l = std::hypot(B.xx - A.xx, B.yy - A.yy);
+        if (!std::isfinite(l)) break;
+        double u = 0;  // walked along this segment
+        while (l - u >= zbyva - 1e-12 && int(v.size()) < maxPozic) {
+            u += zbyva;
+            const double t = std::min(1.0, u / l);
+            v.push_back({A.xx + t * (B.xx - A.xx), A.yy + t * (B.yy - A.yy)});
+            zbyva = s;
+        }
+        zbyva -= l - u;
+    }
+    return v;
+}
+
+void OzdobUsek(const tBod &p1, const tBod &p2, std::span<const tTvarHrany> tvar, double tolerance,
+               std::vector<tBod> &cil) {
+    const double ux = (p2.xx - p1.xx) / 32, uy = (p2.yy - p1.yy) / 32;
+    // a/32 along the piece and b/32 to the left of it.
+    auto bod = [&](int a, int b) { return tBod{p1.xx + a * ux - b * uy, p1.yy + a * uy + b * ux}; };
+    tBod z = p1;
+    for (const tTvarHrany &e : tvar) {
+        const tBod k = bod(e.a, e.b);
+        if (e.c == -128) {
+            cil.push_back(k);
+        } else if (e.c < 0) {
+            // The parabola through z, the control point and k at the parameters 0, 1 and 2.
+            const tBod r = bod(-e.c, e.d);
+            for (int i = 1; i <= 15; ++i) {
+                const double t = 2.0 * i / 15;
+                const double l0 = (t - 1) * (t - 2) / 2, l1 = -t * (t - 2), l2 = t * (t - 1) / 2;
+                cil.push_back({l0 * z.xx + l1 * r.xx + l2 * k.xx, l0 * z.yy + l1 * r.yy + l2 * k.yy});
+            }
+        } else {
+            Prvky1::KvadratickaKrivka(tolerance, z, bod(e.c, e.d), k,
+                                      [&cil](double, double, double x2, double y2) { cil.push_back({x2, y2}); });
+        }
+        z = k;
+    }
+}
+
+double ZaokrouhliPocet(double pocet, const tProjekt *projekt) {
+    return projekt ? std::nearbyint(projekt->Vykres.ZaokrouhlovaniRostlin.Zaokrouhli(pocet)) : pocet;
+}
+
 } // namespace Vysadby
 
 namespace {
@@ -147,6 +202,45 @@ void ZkontrolujCaru(tRostlinaObj &r, tProjekt *projekt, tPrvky *vybrane, const s
 QString PriponaMnozstvi(const tRostlinaObj &r, const tRostlinyVProjektu &p, int64_t pocet) {
     if (r.NeuvadetMnozstvi || (p.Cislovani && p.Cislovani->NeuvadetMnozstvi)) return {};
     return QStringLiteral("/%1").arg(pocet);
+}
+
+// The decorated outline of a hedge or climber band: side 1, the cap to side 2, side 2 (plain
+// for climbers) and the cap back, each cut into pieces of 0.5 m (measured along the path for a
+// clipped hedge, as chords otherwise) that take the shape of the plant kind. False, with the
+// band left to straight edges, for a side without points or a band of so many pieces that
+// drawing them would swamp the plan.
+bool OzdobenyPas(const std::vector<tBod> &prvni, const std::vector<tBod> &druha, uint8_t typ, bool listnac,
+                 double tolerance, std::vector<tBod> &pas) {
+    constexpr int kMaxKusu = 100000;
+    if (prvni.empty() || druha.empty()) return false;
+    using tTvar = std::span<const Vysadby::tTvarHrany>;
+    const tTvar tvar = typ == 4 ? tTvar(Vysadby::kHranaPnouci)
+                       : listnac ? tTvar(Vysadby::kHranaListnata)
+                                 : tTvar(Vysadby::kHranaJehlicnata);
+    pas.assign(1, prvni.front());
+    int kusu = 0;
+    auto beh = [&](const std::vector<tBod> &cesta) {
+        std::vector<tBod> k = typ == 3 ? Vysadby::PoziceNaCesteDelkou(cesta, 0.5, kMaxKusu + 1)
+                                       : Vysadby::PoziceNaCeste(cesta, 0.5, kMaxKusu + 1);
+        kusu += int(k.size());
+        if (kusu > kMaxKusu) return false;
+        // The run is closed: a remainder shorter than a piece ends at the path's end.
+        const tBod &konec = cesta.back();
+        if (std::hypot(konec.xx - k.back().xx, konec.yy - k.back().yy) > 1e-9) k.push_back(konec);
+        for (size_t i = 0; i + 1 < k.size(); ++i) Vysadby::OzdobUsek(k[i], k[i + 1], tvar, tolerance, pas);
+        return true;
+    };
+    if (!beh(prvni) || !beh({prvni.back(), druha.front()})) return false;
+    if (typ == 4) pas.insert(pas.end(), druha.begin() + 1, druha.end());
+    else if (!beh(druha)) return false;
+    return beh({druha.back(), prvni.front()});
+}
+
+// An old spacing times the file's zoom factor, kept within the field (a damaged zoom
+// factor must not wrap the spacing round to a small or negative one).
+int16_t StaryRozmer(int16_t hodnota, const tImportInfo &info) {
+    const int64_t v = int64_t(hodnota) * info.ZoomF;
+    return int16_t(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
 }
 
 bool KreslitPopis(const tPlatno *kde, const tRostlinaObj &r, const tRostlinyVProjektu &p) {
@@ -206,6 +300,28 @@ void tRadovaVysadba::Assign(const tObjektHT *zdroj) {
     }
 }
 
+void tRadovaVysadba::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    ReadValuesStrict(s, r.Rost, r.Vek);
+    Spon = StaryRozmer(ReadValueStrict<int16_t>(s), info);
+    PocetRostlin = ReadValueStrict<int16_t>(s);
+    r.Par = PrvekRostlina::CtiStarePar(s, info);
+    UNI::PreskocBajty(s, 4);
+    ReadValuesStrict(s, r.Vyska, r.Sirka);
+    UNI::PreskocBajty(s, 2);
+    r.Spec = ReadValueStrict<uint8_t>(s);
+    r.Znacka = ReadValueStrict<uint8_t>(s);
+    r.Cenik = ReadValueStrict<uint8_t>(s);
+    if (info.OpeningVer >= 130) UNI::PreskocBajty(s, 2);
+    if (info.OpeningVer >= 210) r.SadHodnota = ReadValueStrict<uint8_t>(s);
+    Typ = uint8_t(info.typ + 1);
+}
+
+void tRadovaVysadba::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get2(s, info);
+    r.OldGet(s, tImportRostliny{info.mul});
+}
+
 std::vector<tBod> tRadovaVysadba::DejCestu(double ax, double ay, double uhel) const {
     if (fCary.empty()) return {};
     return Cesta(fCary[0], ax, ay, uhel, nullptr);
@@ -220,7 +336,9 @@ void tRadovaVysadba::SpocitejPocetRostlin() {
     // corner is shorter than the path, so trunc(length / spacing) + 1 would count plants that
     // are never drawn. A straight row gives the same figure as that formula.
     const auto pozice = DejPoziceRostlin(X, Y, Uhel);
-    PocetRostlin = pozice.empty() ? 1 : int32_t(pozice.size());
+    const double n = Vysadby::ZaokrouhliPocet(pozice.empty() ? 1 : double(pozice.size()), DejProjekt());
+    // A count no field holds takes the failure value.
+    PocetRostlin = std::isfinite(n) && n >= 0 && n <= INT32_MAX ? int32_t(n) : 1;
 }
 
 void tRadovaVysadba::Changed(tTypZmeny zmena, double dx, double dy) {
@@ -235,6 +353,14 @@ void tRadovaVysadba::Changed(tTypZmeny zmena, double dx, double dy) {
         bool pred = false, ted = false;
         Zkontroluj(projekt, nullptr, pred, ted);
     }
+}
+
+void tRadovaVysadba::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {
+    if (!cil) return;
+    // One point per plant, where the plan draws them.
+    const auto atributy = PrvekRostlina::AtributyEsri(*this, r, projekt);
+    const QString klic = DejNazevProEsri();
+    for (const tBod &b : DejPoziceRostlin(X, Y, Uhel)) cil->PridejBod(projekt, klic, b, atributy);
 }
 
 void tRadovaVysadba::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
@@ -282,7 +408,8 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!d) return;
     tUniCanvas &c = *kde->UniCanvas;
     const bool podrobne = Sel ? p.NLQ_Tahne : p.NLQ_Pudorys;
-    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), nullptr, 0);
+    tCaraBgra sad;
+    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), Prvky1::CaraSadHodnoty(p, r, Sel, sad), 0);
     const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
     c.Brush.SetStyle(bsClear);
     double D = Sirka(*d, r, p);
@@ -294,7 +421,9 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             Prvky1::NakresliZnackuRostliny(this, r.Znacka, !Sel, &Srafovani, podrobne, obrys, kategorie0, *d, 0, D,
                                            b.xx, b.yy, kde);
     } else if (cesta.size() >= 2) {
-        // The band around the line: both sides offset by half the width and lengthened by it.
+        // The band around the line: both sides offset by half the width and lengthened by it;
+        // a reversed copy is offset to the side of the original direction, so side 2 takes minus
+        // half the width (with plus both sides fell on the left and the band had no width).
         const double w = Typ == 4 ? 0.08 : D;
         const tLomenaCara &l = fCary[0];
         auto strana = [&](bool obracene, double o) {
@@ -303,10 +432,14 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             Prom::ProdluzKonceCary(s.data(), int32_t(s.size()), true, true, w / 2);
             return Cesta(tLomenaCara{l.tCary & ~tcUzavrena, 0, 0, s}, ax, ay, uhel, kde);
         };
-        std::vector<tBod> pas = strana(false, w / 2);
-        const std::vector<tBod> druha = strana(true, w / 2);
-        pas.insert(pas.end(), druha.begin(), druha.end());
-        if (!pas.empty()) pas.push_back(pas.front());
+        const std::vector<tBod> prvni = strana(false, w / 2), druha = strana(true, -w / 2);
+        const bool rovne = JednoduchyObrys || p.SkupinyJednoduse || Sel || 0.3 * std::abs(kde->fKX) < 5;
+        std::vector<tBod> pas;
+        if (rovne || !OzdobenyPas(prvni, druha, Typ, d->Cha.Typ != 0, kde->BezierNLQ1, pas)) {
+            pas = prvni;
+            pas.insert(pas.end(), druha.begin(), druha.end());
+            if (!pas.empty()) pas.push_back(pas.front());
+        }
         if (Srafovani.Typ != 0 && kde->PovoleneSrafovani >= 0 &&
             (!Sel || ConfigDat::Config().SrafyVybranychPrvkuZobrazit()) && pas.size() > 3) {
             const float kryti = Sel ? c.OpacityMultiply(ConfigDat::Config().SrafyVybranychPrvkuKryti()) : 1;
@@ -380,6 +513,29 @@ void tSkupina::Assign(const tObjektHT *zdroj) {
     }
 }
 
+void tSkupina::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    ReadValuesStrict(s, r.Rost, r.Vek);
+    Spon = StaryRozmer(ReadValueStrict<int16_t>(s), info);
+    PocetRostlin = uint32_t(std::max<int16_t>(0, ReadValueStrict<int16_t>(s)));
+    const double f = info.ZoomF;
+    PlochaSkupiny = ReadValueStrict<int32_t>(s) * f * f / 1e8;
+    r.Par = PrvekRostlina::CtiStarePar(s, info);
+    TrojSpon = ReadValueStrict<uint8_t>(s);
+    UNI::PreskocBajty(s, 4);
+    r.Vyska = ReadValueStrict<int16_t>(s);
+    Pokryv = ReadValueStrict<uint8_t>(s);
+    r.Spec = ReadValueStrict<uint8_t>(s);
+    r.Znacka = ReadValueStrict<uint8_t>(s);
+    r.Cenik = ReadValueStrict<uint8_t>(s);
+    if (info.OpeningVer >= 210) r.SadHodnota = ReadValueStrict<uint8_t>(s);
+}
+
+void tSkupina::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get2(s, info);
+    r.OldGet(s, tImportRostliny{info.mul});
+}
+
 std::vector<tBod> tSkupina::DejObrys(double ax, double ay, double uhel) const {
     if (fCary.empty()) return {};
     return Cesta(fCary[0], ax, ay, uhel, nullptr);
@@ -394,7 +550,7 @@ void tSkupina::SpocitejPlochuAPocet() {
     PlochaSkupiny = SpocitejPlochu();
     const double s = Spon / 100.0;
     const double bunka = TrojSpon ? s * std::sqrt(0.75 * s * s) : s * s;
-    const double n = PlochaSkupiny / bunka;
+    const double n = Vysadby::ZaokrouhliPocet(std::trunc(PlochaSkupiny / bunka), DejProjekt());
     // A spacing of 0 or less, a damaged area or a count no 32-bit field holds: 0 plants.
     if (!(s > 0) || !(bunka > 0) || !std::isfinite(n) || n < 0 || n >= 4294967296.0) PocetRostlin = 0;
     else PocetRostlin = uint32_t(n);
@@ -412,6 +568,10 @@ void tSkupina::Changed(tTypZmeny zmena, double dx, double dy) {
         bool pred = false, ted = false;
         Zkontroluj(projekt, nullptr, pred, ted);
     }
+}
+
+void tSkupina::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {
+    if (cil) cil->PridejPolygon(projekt, DejNazevProEsri(), DejObrys(X, Y, Uhel), PrvekRostlina::AtributyEsri(*this, r, projekt));
 }
 
 void tSkupina::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
@@ -459,7 +619,8 @@ void tSkupina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     const tDrevina *d = Zaznam(r, p);
     if (!d) return;
     tUniCanvas &c = *kde->UniCanvas;
-    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), nullptr, 0);
+    tCaraBgra sad;
+    UniBarvaBgra(kde, Prvky1::DejKategoriiCaryRostliny(&p, *d, r, true), Prvky1::CaraSadHodnoty(p, r, Sel, sad), 0);
     const int kategorie0 = Prvky1::DejKategoriiCaryRostliny(&p, *d, r, false);
     const double uhel = Uhel + au;
     const tLomenaCara &l = fCary[0];

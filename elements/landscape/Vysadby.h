@@ -1,6 +1,7 @@
 #pragma once
 // Plantings of one species: a row along a line (avenue, hedges, climbers) and a group filling
 // an outline on a square or triangular grid; with the placing of their plants.
+#include <span>
 #include <vector>
 
 #include "plantdb/Rostlina.h"
@@ -22,6 +23,30 @@ std::vector<tBod> PoziceNaCeste(const std::vector<tBod> &cesta, double spon, int
 // 1000 rows give none.
 std::vector<tBod> PoziceVMnohouhelniku(const std::vector<tBod> &obrys, double ax, double ay, double s, bool troj,
                                        int maxPozic = kMaxPozic);
+// Places along a path measured along it (not as chords), every s from its start.
+std::vector<tBod> PoziceNaCesteDelkou(const std::vector<tBod> &cesta, double s, int maxPozic = kMaxPozic);
+
+// One entry of a decorated edge's piece, in 1/32 of the piece: the point a along and b to the
+// left of the direction of travel; reached straight for c = -128, else over the control point
+// |c| along and d to the left, by a parabola through it for c < 0 and a quadratic Bezier curve
+// for c >= 0.
+struct tTvarHrany {
+    int8_t a, b, c, d;
+};
+inline constexpr tTvarHrany kHranaListnata[] = {{7, 0, 7, -8},   {4, 4, 8, 1},       {12, 4, 8, 2},
+                                                {21, 4, 15, -3}, {23, 2, -128, -1}, {32, 0, 22, -6}};
+inline constexpr tTvarHrany kHranaJehlicnata[] = {{7, 1, 7, -8},    {11, 8, 9, -7},  {15, -1, 12, -5}, {20, 1, 17, -7},
+                                                  {24, 7, 23, -4},  {29, -2, 25, -8}, {32, 0, 32, -6}};
+inline constexpr tTvarHrany kHranaPnouci[] = {{5, 2, 3, 0},    {10, 3, 5, 4},   {13, 2, -128, 0},
+                                              {17, 2, 15, 4},  {20, 3, 18, 0},  {24, 2, 21, 5},
+                                              {27, 1, -128, 0}, {30, 3, 28, 0}, {32, 0, 31, 3}};
+// Appends the decorated piece from p1 to p2 (without p1) to cil.
+void OzdobUsek(const tBod &p1, const tBod &p2, std::span<const tTvarHrany> tvar, double tolerance,
+               std::vector<tBod> &cil);
+
+// A count by the project's plant rounding to the nearest whole number; unchanged without a
+// project.
+double ZaokrouhliPocet(double pocet, const tProjekt *projekt);
 } // namespace Vysadby
 
 class tRadovaVysadba : public tLomenice {
@@ -31,6 +56,8 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -47,6 +74,7 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    void ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) override;
 
     // The row's first line in plan coordinates for a position and angle.
     std::vector<tBod> DejCestu(double ax, double ay, double uhel) const;
@@ -72,6 +100,8 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -88,6 +118,7 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    void ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) override;
 
     std::vector<tBod> DejObrys(double ax, double ay, double uhel) const;
     // The plants of the grid for a drawn position and angle.

@@ -349,7 +349,8 @@ void tZahon::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt() ? DejProjekt() : kde->Projekt);
     tUniCanvas &c = *kde->UniCanvas;
     const int kategorie = Prvky1::DejKategoriiCaryZahonu(&p, r, true);
-    UniBarvaBgra(kde, kategorie, nullptr, 0);
+    tCaraBgra sad;
+    UniBarvaBgra(kde, kategorie, Prvky1::CaraSadHodnoty(p, r, Sel, sad), 0);
     c.Brush.SetStyle(bsClear);
     const double uhel = Uhel + au;
     tObrysPresny o;

@@ -303,3 +303,53 @@ TEST(TreeInfo, WhoAmIAndPlantTable) {
     s->PrevedRostliny(&prevod);
     EXPECT_EQ(s->r.Rost, kRostlinaChybi);
 }
+
+TEST(TreeRecord, OldFormatAtEveryGate) {
+    struct tPripad {
+        uint16_t verze;
+        bool parDvaBajty, sadHodnota;
+    };
+    // Before 153 the flags take one byte; from 210 the ornamental value follows.
+    for (const auto &c : {tPripad{150, false, false}, tPripad{200, true, false}, tPripad{210, true, true}}) {
+        SCOPED_TRACE(c.verze);
+        tBajty b;
+        b.u16(7).u8(2).u16(0).i16(300).i16(-100);  // id, layer, unused, X, Y
+        b.i16(12).i16(25);                        // plant, age
+        if (c.parDvaBajty) b.u16(0x41);           // new planting with a leader
+        else b.u8(0x41);
+        b.u32(0xDEADBEEF).i16(850).u8(3).u8(9).u8(4);  // skipped, height, spec, symbol, price list
+        if (c.sadHodnota) b.u8(5);
+        const int prvni = int(b.b.size());
+        // The plant data's old block: 4 bytes skipped, then the leader in stored units.
+        b.u32(0).i16(10).i16(20).i16(-30).i16(40);
+        tImportInfo info;
+        info.OpeningVer = c.verze;
+        info.ZoomF = 50;
+        info.mul = 0.5;
+        tRostlina t(nullptr);
+        TMemoryStream m(b.b);
+        t.ImportZeStareVerze_Get(m, info);
+        EXPECT_EQ(m.Position(), prvni);
+        t.ImportZeStareVerze_Get2(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_EQ(t.X, 150);
+        EXPECT_EQ(t.Y, 50);
+        EXPECT_EQ(t.Vrstva, 2);
+        EXPECT_EQ(t.r.Rost, 12);
+        EXPECT_EQ(t.r.Vek, 25);
+        EXPECT_EQ(t.r.Par, 0x41);
+        EXPECT_EQ(t.r.Vyska, 850);
+        EXPECT_EQ(t.r.Spec, 3);
+        EXPECT_EQ(t.r.Znacka, 9);
+        EXPECT_EQ(t.r.Cenik, 4);
+        EXPECT_EQ(t.r.SadHodnota, c.sadHodnota ? 5 : 0);
+        EXPECT_EQ(t.r.Kota.x1, 5);
+        EXPECT_EQ(t.r.Kota.y1, -10);
+        EXPECT_EQ(t.r.Kota.x2, -15);
+        EXPECT_EQ(t.r.Kota.y2, -20);
+        // A record cut short raises the stream's error.
+        tRostlina u(nullptr);
+        TMemoryStream kratky(b.b.left(prvni - 1));
+        EXPECT_THROW(u.ImportZeStareVerze_Get(kratky, info), ExStream);
+    }
+}

@@ -1,9 +1,13 @@
 // Row and group plantings: where their plants stand, how many they count, their records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "PomocneKrajiny.h"
 #include "elements/landscape/Vysadby.h"
 #include "plantdb/ZapisBajtu.h"
+#include "project/Projekt.h"
 
 namespace {
 
@@ -219,4 +223,269 @@ TEST(GroupPlanting, RecordRoundTrip) {
     tWhoAmi w;
     EXPECT_EQ(t.WhoAmI(&w, nullptr), 16);
     EXPECT_EQ(w.Info2, QStringLiteral("plocha 16.00 m², %1 rostlin; obvod 16.00 m").arg(s->PocetRostlin));
+}
+
+namespace {
+
+// The old polyline part of a row or group: base, angle, shift, one line, the subtype.
+tBajty StaraLomenice(uint8_t podtyp) {
+    tBajty b;
+    b.u16(9).u8(1).u16(0).i16(20).i16(-40);  // id, layer, unused, X, Y
+    b.i16(0).i16(0).i16(0).i16(1).u8(podtyp).u32(0);
+    return b;
+}
+
+// The second pass: one line of the given vertices in stored units, then the plant data's old
+// block (here only its 4 bytes and the growth coefficient 0x100).
+void StareVrcholy(tBajty &b, const std::vector<std::pair<int, int>> &v) {
+    b.u16(0).u8(0).i16(int(v.size())).i16(0).i16(0).u32(0);
+    b.u16(0);
+    for (const auto &[x, y] : v) b.i16(x).i16(y).u8(0);
+    b.u32(0).u16(80);
+}
+
+} // namespace
+
+TEST(RowPlanting, OldFormatAtEveryGate) {
+    struct tPripad {
+        uint16_t verze;
+        bool parDvaBajty, vynechanyInt16, sadHodnota;
+    };
+    for (const auto &c : {tPripad{120, false, false, false}, tPripad{160, true, true, false},
+                          tPripad{210, true, true, true}}) {
+        SCOPED_TRACE(c.verze);
+        tBajty b = StaraLomenice(2);
+        b.i16(12).i16(8).i16(2).i16(6);  // plant, age, spacing in stored units, count
+        if (c.parDvaBajty) b.u16(0x101);  // new planting, growth coefficient follows
+        else b.u8(0x01);
+        b.u32(0).i16(300).i16(120).u16(0).u8(3).u8(9).u8(4);  // skipped, height, width, skipped, spec, symbol, price list
+        if (c.vynechanyInt16) b.i16(-1);
+        if (c.sadHodnota) b.u8(7);
+        const int prvni = int(b.b.size());
+        StareVrcholy(b, {{0, 0}, {20, 0}});
+        tImportInfo info;
+        info.OpeningVer = c.verze;
+        info.ZoomF = 50;
+        info.mul = 0.5;
+        tRadovaVysadba r(nullptr);
+        TMemoryStream m(b.b);
+        r.ImportZeStareVerze_Get(m, info);
+        EXPECT_EQ(m.Position(), prvni);
+        r.ImportZeStareVerze_Get2(m, info);
+        // The one-byte flags cannot hold 0x100, so before 153 no growth block follows.
+        if (c.parDvaBajty) EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_EQ(r.Spon, 100);  // 2 stored units at zoom 50
+        EXPECT_EQ(r.Typ, 3);     // subtype 2 is a clipped hedge
+        EXPECT_EQ(r.PocetRostlin, 6);
+        EXPECT_EQ(r.r.Rost, 12);
+        EXPECT_EQ(r.r.Vek, 8);
+        EXPECT_EQ(r.r.Vyska, 300);
+        EXPECT_EQ(r.r.Sirka, 120);
+        EXPECT_EQ(r.r.Spec, 3);
+        EXPECT_EQ(r.r.Znacka, 9);
+        EXPECT_EQ(r.r.Cenik, 4);
+        EXPECT_EQ(r.r.SadHodnota, c.sadHodnota ? 7 : 0);
+        EXPECT_EQ(r.r.KoeficientRustu, c.parDvaBajty ? 80 : 100);
+        ASSERT_EQ(r.DejPocetBodu(0), 2);
+        EXPECT_EQ(r.DejBodCary(0, 1).v.xx, 10);
+    }
+    // A damaged zoom factor does not wrap the spacing.
+    tBajty b = StaraLomenice(0);
+    b.i16(0).i16(0).i16(1000).i16(0).u16(0).u32(0).i16(0).i16(0).u16(0).u8(0).u8(0).u8(0).i16(0).u8(0);
+    tImportInfo info;
+    info.OpeningVer = 210;
+    info.ZoomF = 1000;
+    tRadovaVysadba r(nullptr);
+    TMemoryStream m(b.b);
+    r.ImportZeStareVerze_Get(m, info);
+    EXPECT_EQ(r.Spon, INT16_MAX);
+    EXPECT_EQ(r.Typ, 1);
+}
+
+TEST(GroupPlanting, OldFormatAtEveryGate) {
+    for (const uint16_t verze : {uint16_t(150), uint16_t(210)}) {
+        SCOPED_TRACE(verze);
+        tBajty b = StaraLomenice(0);
+        b.i16(12).i16(8).i16(2).i16(99).i32(2500000);  // plant, age, spacing, count, area
+        if (verze > 152) b.u16(0x101);
+        else b.u8(0x01);
+        b.u8(0).u32(0).i16(40).u8(1).u8(3).u8(9).u8(4);  // square grid, skipped, height, cover, spec, symbol, price list
+        if (verze >= 210) b.u8(6);
+        StareVrcholy(b, {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+        tImportInfo info;
+        info.OpeningVer = verze;
+        info.ZoomF = 50;
+        info.mul = 0.5;
+        tSkupina g(nullptr);
+        TMemoryStream m(b.b);
+        g.ImportZeStareVerze_Get(m, info);
+        g.ImportZeStareVerze_Get2(m, info);
+        if (verze > 152) EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_EQ(g.Spon, 100);
+        EXPECT_EQ(g.TrojSpon, 0);
+        EXPECT_EQ(g.Pokryv, 1);
+        EXPECT_EQ(g.PocetRostlin, 99u);
+        EXPECT_NEAR(g.PlochaSkupiny, 2500000 * 50.0 * 50.0 / 1e8, 1e-9);
+        EXPECT_EQ(g.r.Vyska, 40);
+        EXPECT_EQ(g.r.SadHodnota, verze >= 210 ? 6 : 0);
+        ASSERT_EQ(g.DejPocetBodu(0), 4);
+        EXPECT_EQ(g.DejBodCary(0, 2).v.yy, -5);
+        // Once recomputed the counts follow the outline: 5 x 5 m at 1 m.
+        g.Changed(chVlastnosti, 0, 0);
+        EXPECT_EQ(g.PocetRostlin, 25u);
+    }
+}
+
+TEST(Plantings, CountsFollowTheProjectsRounding) {
+    tProjekt projekt;
+    projekt.Vykres.ZaokrouhlovaniRostlin.Zaokrouhlovat = true;  // from 50 up to fives, from 200 up to tens
+    struct tPripad {
+        const char *nazev;
+        double delkaNeboStrana;
+        int16_t spon;
+        bool rada;
+        int64_t bezProjektu, vProjektu;
+    };
+    const tPripad pripady[] = {
+        {"row of 49", 48, 100, true, 49, 49},      {"row of 51", 50, 100, true, 51, 55},
+        {"row of 201", 200, 100, true, 201, 210},  {"group of 49", 7, 100, false, 49, 49},
+        {"group of 64", 8, 100, false, 64, 65},    {"group of 225", 15, 100, false, 225, 230},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const double a = p.delkaNeboStrana;
+        std::unique_ptr<tLomenice> prvek;
+        if (p.rada) {
+            auto r = Rada({{0, 0, 0}, {a, 0, 0}}, p.spon);
+            EXPECT_EQ(r->PocetRostlin, p.bezProjektu);
+            prvek = std::move(r);
+        } else {
+            auto g = Ctverec(a, p.spon, false);
+            EXPECT_EQ(g->PocetRostlin, p.bezProjektu);
+            prvek = std::move(g);
+        }
+        tLomenice *l = prvek.release();
+        projekt.VsechnyPrvky.Add(l);
+        ASSERT_EQ(l->DejProjekt(), &projekt);
+        l->Changed(chVlastnosti, 0, 0);
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        l->DejRostlinu(r, pocet);
+        EXPECT_EQ(pocet, p.vProjektu);
+        // Drawn plants stay where they stand: only the figure is rounded.
+        if (auto *rada = dynamic_cast<tRadovaVysadba *>(l))
+            EXPECT_EQ(int64_t(rada->DejPoziceRostlin(0, 0, 0).size()), p.bezProjektu);
+        projekt.VsechnyPrvky.Remove(l);
+        delete l;
+    }
+}
+
+TEST(Plantings, EdgeShapesOfOnePiece) {
+    // Every shape ends at the piece's end and passes its straight entries exactly; a piece
+    // turned by 90 degrees turns its shape with it.
+    struct tPripad {
+        const char *nazev;
+        std::span<const Vysadby::tTvarHrany> tvar;
+        std::vector<tBod> body;  // entries reached straight, in 1/32 of the piece
+    };
+    const tPripad pripady[] = {
+        {"broadleaved", Vysadby::kHranaListnata, {{23, 2}}},
+        {"conifer", Vysadby::kHranaJehlicnata, {}},
+        {"climber", Vysadby::kHranaPnouci, {{13, 2}, {27, 1}}},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const bool otoceny : {false, true}) {
+            std::vector<tBod> v;
+            const tBod konec = otoceny ? tBod{0, 32} : tBod{32, 0};
+            Vysadby::OzdobUsek({0, 0}, konec, p.tvar, 1e-4, v);
+            ASSERT_GT(v.size(), p.tvar.size());
+            EXPECT_NEAR(v.back().xx, konec.xx, 1e-12);
+            EXPECT_NEAR(v.back().yy, konec.yy, 1e-12);
+            for (const tBod &b : p.body) {
+                // Turned by +90 degrees, "along" is +y and "left" is -x.
+                const tBod c = otoceny ? tBod{-b.yy, b.xx} : b;
+                EXPECT_TRUE(std::any_of(v.begin(), v.end(), [&](const tBod &q) {
+                    return std::abs(q.xx - c.xx) < 1e-12 && std::abs(q.yy - c.yy) < 1e-12;
+                })) << c.xx << ", " << c.yy;
+            }
+            // Every point lies within the piece's length and a quarter of it to either side.
+            for (const tBod &q : v) {
+                const double podel = otoceny ? q.yy : q.xx, napric = otoceny ? -q.xx : q.yy;
+                EXPECT_GE(podel, -1e-9);
+                EXPECT_LE(podel, 32 + 1e-9);
+                EXPECT_LE(std::abs(napric), 8 + 1e-9);
+            }
+        }
+    }
+    // A parabolic entry runs through its control point's parabola in 15 pieces.
+    const Vysadby::tTvarHrany parabola[] = {{32, 0, -16, 8}};
+    std::vector<tBod> v;
+    Vysadby::OzdobUsek({0, 0}, {32, 0}, parabola, 1e-4, v);
+    ASSERT_EQ(v.size(), 15u);
+    for (const tBod &q : v) EXPECT_NEAR(q.yy, 8 - (q.xx - 16) * (q.xx - 16) / 32, 1e-9);
+}
+
+TEST(RowPlanting, HedgeBandEdges) {
+    tProstredi prostredi;
+    auto pas = [](tRadovaVysadba &r, double k) {
+        tKontext kk(k);
+        r.Zobraz(&kk.kde, 0, 0, 0);
+        const auto poly = kk.canvas->Druhu(QStringLiteral("PolyLine"));
+        std::vector<tBod> v;
+        if (!poly.empty())
+            for (const QPointF &b : poly[0].Body) v.push_back(kk.Plan(b));
+        return v;
+    };
+    auto r = Rada({{0, 0, 0}, {10, 0, 0}}, 100);
+    r->r.Rost = 0;  // broadleaved
+    r->r.Vek = 30;  // wider than the clipping
+    r->Typ = 3;
+    r->OmezSirka = 60;
+    // Zoomed out (0.3 m under 5 pixels) the band has straight edges: 0.6 m wide, lengthened by
+    // half of it at both ends.
+    const auto rovny = pas(*r, 10);
+    ASSERT_EQ(rovny.size(), 5u);
+    double minY = 1e9, maxY = -1e9, minX = 1e9, maxX = -1e9;
+    for (const tBod &b : rovny) {
+        minY = std::min(minY, b.yy), maxY = std::max(maxY, b.yy);
+        minX = std::min(minX, b.xx), maxX = std::max(maxX, b.xx);
+    }
+    EXPECT_NEAR(maxY - minY, 0.6, 1e-9);
+    EXPECT_NEAR(minX, -0.3, 1e-9);
+    EXPECT_NEAR(maxX, 10.3, 1e-9);
+    // Zoomed in the edges take the broadleaved shape on 0.5 m pieces: side 1 starts at
+    // (-0.3, 0.3) and its first piece passes (23/32, 2/32) of 0.5 m.
+    const auto ozdobeny = pas(*r, 50);
+    ASSERT_GT(ozdobeny.size(), 200u);
+    const tBod vstup{-0.3 + 23.0 / 64, 0.3 + 2.0 / 64};
+    EXPECT_TRUE(std::any_of(ozdobeny.begin(), ozdobeny.end(), [&](const tBod &q) {
+        return std::abs(q.xx - vstup.xx) < 5e-4 && std::abs(q.yy - vstup.yy) < 5e-4;
+    }));
+    for (const tBod &q : ozdobeny) {
+        EXPECT_LE(std::abs(q.yy), 0.3 + 0.125 + 5e-4);
+        EXPECT_GE(q.xx, -0.3 - 0.125 - 5e-4);
+        EXPECT_LE(q.xx, 10.3 + 0.125 + 5e-4);
+    }
+    EXPECT_NEAR(ozdobeny.front().xx, ozdobeny.back().xx, 5e-4);  // closed
+    EXPECT_NEAR(ozdobeny.front().yy, ozdobeny.back().yy, 5e-4);
+    // Straight when the element asks for it, when selected, or when the drawing does.
+    r->JednoduchyObrys = 1;
+    EXPECT_EQ(pas(*r, 50).size(), 5u);
+    r->JednoduchyObrys = 0;
+    prostredi.P().SkupinyJednoduse = true;
+    EXPECT_EQ(pas(*r, 50).size(), 5u);
+    prostredi.P().SkupinyJednoduse = false;
+    // A conifer hedge takes the other shape.
+    r->r.Rost = 1;
+    EXPECT_NE(pas(*r, 50).size(), ozdobeny.size());
+    // A climber: 0.08 m wide, side 2 (y = -0.04) plain, with no point between its ends.
+    r->Typ = 4;
+    const auto pnouci = pas(*r, 50);
+    ASSERT_GT(pnouci.size(), 100u);
+    int mezi = 0;
+    for (const tBod &q : pnouci)
+        if (q.yy < 0 && q.xx > 1 && q.xx < 9) ++mezi;
+    EXPECT_EQ(mezi, 0);
+    EXPECT_TRUE(std::any_of(pnouci.begin(), pnouci.end(), [](const tBod &q) { return q.yy > 0.05 && q.xx > 1 && q.xx < 9; }));
 }
