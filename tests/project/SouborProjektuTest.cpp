@@ -15,6 +15,8 @@
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/Material.h"
+#include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "project/Okna.h"
@@ -436,4 +438,254 @@ TEST(JmenoAutoUlozeni, NamesWithAndWithoutExtension) {
         ASSERT_TRUE(m.hasMatch()) << nazev;
         EXPECT_EQ(m.captured(1), konec);
     }
+}
+
+TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion250ReadsFieldByField) {
+    // Every section of a file of version 250 as its gates leave it: no stored name, no working
+    // layer, no materials, no shadows, no category styles and no view records; colours as one
+    // palette byte, the layer in its fixed-width form.
+    B b;
+    b.add("PRJ\x1A").i16(250).u8(0).n(3);
+    // 4: grid: display, snap, size, two colours, two skipped bytes, every 3rd line, origin.
+    b.u8(2).u8(0).f64(1.25).u8(12).u8(254).n(2, 0x77).u8(3).f64(10).f64(-5);
+    // 5: drawing settings, rows 1 to 3, 5 to 13, 16, 18, 20, 22 and 24 to 27.
+    b.i16(80).u8(1).u8(0);           // size, real, faulty
+    b.i16(15).u8(0).u8(1);           // age, plan and moving quality
+    b.f64(33.5);                     // north
+    b.i16(12).i16(3);                // day, month
+    b.u8(2).u8(0).u8(0).u8(1);       // felled, reserved, flowers, fruits
+    b.u8(3).u8(0);                   // solitary plants, groups: b becomes (b and 1) + 1
+    b.u8(0).u8(1);                   // lengths, terrain triangles
+    b.u8(1);                         // outlines in 3D
+    b.u8(1).u8(0);                   // fast 3D, plot colours
+    b.u8(71).u8(100);                // ground in summer and winter
+    b.u8(116);                       // sky
+    b.u8(0).u8(0);                   // thick lines on screen (set afterwards), in print
+    b.u8(1).u8(0);                   // textures by colour (cleared afterwards), reserved
+    b.u8(0);                         // 3D quality
+    // 6: ornamental values: the switch, ten styles of thickness and palette colour, 40 bytes.
+    b.u8(1);
+    for (int i = 0; i < 10; ++i) b.u8(i).u8(20 + i);
+    b.n(40, 0x55);
+    b.i32(4);                        // 7: last window
+    // 8: one layer: length byte and 30 bytes of name, visible, locked, thickness, colour.
+    b.u8(5).add("Cesty").n(25).u8(0).u8(1).u8(3).u8(254);
+    // 11: one point: kind, id, layer, the old byte, x, y, angle, thickness and palette colour.
+    b.i32(1).i16(kpKresleniUsecka).i32(7).i16(0).u8(0).f64(1.5).f64(-2.5).f64(0.25).u8(4).u8(9);
+    b.i32(0);                        // 12: no print layouts
+    b.i32(0);                        // 13: no terrains
+    b.i32(1).i16(kKodOknaPudorys).i32(31);  // 14: one plan window with its record
+    // 15: no hand-given plant numbers, one number in force: plant, number, counts (no abbreviation).
+    b.i32(0).i32(1).i16(17).i32(5).i32(2).i32(3);
+    b.i32(1234);                     // 16: plant numbering
+    b.a("popis");                    // 21: legend, an 8-bit string
+    b.i16(903).i32(0);               // 31: an empty plant table
+    const QByteArray data = b;
+
+    tProjekt p;
+    p.Stiny.AnimaceKrok = 0;
+    p.Stiny.AnimaceCekani = 0;
+    tZaznamDialogu dialogy;
+    Cti(p, data);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    EXPECT_EQ(p.AktVerze, 250);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    EXPECT_EQ(p.NazevSouboruPuvodni, QString());
+
+    EXPECT_EQ(p.Rastr.Zobr, 2);
+    EXPECT_FALSE(p.Rastr.Prichyt);
+    EXPECT_EQ(p.Rastr.Velikost, 1.25);
+    EXPECT_EQ(p.Rastr.BarvaBgra, Barva::PaletaBgra[12]);
+    EXPECT_EQ(p.Rastr.Barva2Bgra, 1u);
+    EXPECT_EQ(p.Rastr.Odlisit, 3);
+    EXPECT_EQ(p.Rastr.PlusX, 10.0);
+    EXPECT_EQ(p.Rastr.PlusY, -5.0);
+
+    const tVykres &v = p.Vykres;
+    EXPECT_EQ(v.PomVelikost, 80);
+    EXPECT_TRUE(v.Realna);
+    EXPECT_FALSE(v.OdlisitChybne);
+    EXPECT_EQ(v.Stari, 15);
+    EXPECT_FALSE(v.NLQ_Pudorys);
+    EXPECT_TRUE(v.NLQ_Tahne);
+    EXPECT_EQ(v.Sever, 33.5);
+    EXPECT_EQ(v.AktDen, 12);
+    EXPECT_EQ(v.AktMesic, 3);
+    EXPECT_EQ(v.Vykacene, 2);
+    EXPECT_FALSE(v.ZobrazitKvety);
+    EXPECT_TRUE(v.ZobrazitPlody);
+    EXPECT_EQ(v.KreslitSolitery, tKresleniRostlin(2));
+    EXPECT_EQ(v.KreslitSkupiny, tKresleniRostlin(1));
+    EXPECT_FALSE(v.DelkyPriNavrhu);
+    EXPECT_TRUE(v.PrubehTerenuTroj);
+    EXPECT_TRUE(v.Dratene3D);
+    EXPECT_TRUE(v.Bleskove3D);
+    EXPECT_EQ(v.PodkladLetoBarvaBgra, Barva::PaletaBgra[71]);
+    EXPECT_EQ(v.PodkladZimaBarvaBgra, Barva::PaletaBgra[100]);
+    EXPECT_EQ(v.OblohaBarvaBgra, Barva::PaletaBgra[116]);
+    EXPECT_TRUE(v.SilneCaryObr);
+    EXPECT_FALSE(v.SilneCaryPrn);
+    EXPECT_FALSE(v.TexturyBarvou);
+    EXPECT_FALSE(v.NLQ_D3);
+    EXPECT_EQ(v.SilneCaryNepouzivatPod, 50.0);  // from 254 on
+
+    EXPECT_TRUE(p.SadHodnotyObj.Zobrazit);
+    EXPECT_TRUE(p.SadHodnotyObj.ZobrazitIProNezadanyStupen);
+    EXPECT_EQ(p.SadHodnotyObj.BarvyCary[9].Tloustka, 9);
+    EXPECT_EQ(p.SadHodnotyObj.BarvyCary[9].BarvaBgra, Barva::PaletaBgra[29]);
+    EXPECT_EQ(p.MinuleOkno, 4);
+
+    ASSERT_EQ(p.Vrstvy.Count(), 1);
+    EXPECT_EQ(p.Vrstvy[0]->Nazev, QStringLiteral("Cesty"));
+    EXPECT_FALSE(p.Vrstvy[0]->Vis);
+    EXPECT_TRUE(p.Vrstvy[0]->Zamcena);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.Tloustka, 3);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.BarvaBgra, 1u);
+
+    ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+    const auto *bod = dynamic_cast<const tTestBod *>(p.VsechnyPrvky[0]);
+    ASSERT_NE(bod, nullptr);
+    EXPECT_EQ(bod->IdPrvku(), 7);
+    EXPECT_EQ(bod->X, 1.5);
+    EXPECT_EQ(bod->Y, -2.5);
+    EXPECT_EQ(bod->Uhel, 0.25);
+    EXPECT_EQ(bod->CaraBgra.Tloustka, 4);
+    EXPECT_EQ(bod->CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+    EXPECT_EQ(bod->Base, 0.0);
+
+    ASSERT_EQ(p.Okna().size(), 1u);
+    EXPECT_EQ(static_cast<tFormular *>(p.Okna()[0])->zaznam, 31);
+    EXPECT_EQ(p.CislaVlastni.Count(), 0);
+    ASSERT_EQ(p.Cisla.Count(), 1);
+    EXPECT_EQ(p.Cisla[0]->Rost, 17);
+    EXPECT_EQ(p.Cisla[0]->Cislo, 5);
+    EXPECT_EQ(p.Cisla[0]->PocetViditelnych, 2);
+    EXPECT_EQ(p.Cisla[0]->PocetCelkem, 3);
+    EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 1234);
+    EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("popis"));
+    // No shadow settings before 252, yet the animation can run.
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 30);
+    EXPECT_EQ(p.Stiny.AnimaceCekani, 2);
+
+    // The same file cut inside its last section is offered as a question, not read past.
+    tProjekt q;
+    tZaznamDialogu ne;
+    ne.odpovedi = {0};
+    EXPECT_THROW(Cti(q, data.left(data.size() - 2)), ExHortana);
+    ASSERT_EQ(ne.zaznamy.size(), 1u);
+    EXPECT_TRUE(ne.zaznamy[0].text.startsWith(QStringLiteral("Při načítání projektu")));
+}
+
+TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
+    // 330.0 is read as 330, not 3300: every gate above 330 stays closed (the grid's print
+    // widths, the perspective record, the budget and later sections), and each gate up to 330
+    // is open. A wrong read version would take the bytes out of step long before the end.
+    B b;
+    b.add("PRJ\x1A").i16(330).u8(0).n(3);
+    b.a("C:\\zahrady\\stara.prj");                       // 1: name, 8-bit
+    // 4: grid: the fields up to the print dot diameters.
+    b.u8(1).u8(1).f64(0.5).u8(12).u8(13).n(2).u8(5).f64(1).f64(2);
+    b.u8(1).u8(20).u8(253).i16(250).i16(450);           // by size, print colours, dots
+    // 5: drawing settings as in 250, with the thick-line limit and the 3D terrain switch.
+    b.i16(67).u8(0).u8(1).i16(20).u8(1).u8(0).f64(0).i16(1).i16(6);
+    b.u8(1).u8(0).u8(1).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0).u8(0).u8(0);
+    b.u8(71).u8(245).u8(116).u8(1).u8(1).u8(0).u8(0).u8(1);
+    b.f64(75.5).u8(1);
+    // 6: ornamental values.
+    b.u8(0);
+    for (int i = 0; i < 10; ++i) b.u8(1).u8(1);
+    b.n(40);
+    b.i32(2);                                            // 7: last window
+    // 8: one layer in its named form: name, visible, locked, thickness and palette colour.
+    b.i32(1).a("Stromy").u8(1).u8(0).u8(6).u8(30);
+    b.i16(0);                                            // 9: working layer
+    // 10: seven materials: a hatched colour, a built-in texture, a user texture, four unset.
+    b.u8(1).u8(4).u8(40).u8(255);
+    b.u8(2).u8(0).i16(67);
+    b.u8(3).u8(0).i32(20).n(20, 0xAB);
+    for (int i = 0; i < 4; ++i) b.u8(0).u8(0);
+    // 11: one point, now with its base height.
+    b.i32(1).i16(kpKresleniUsecka).i32(3).i16(0).u8(0).f64(4).f64(5).f64(0).u8(2).u8(7).f64(-0.75);
+    b.i32(0).i32(0).i32(0);                              // 12 to 14: no layouts, terrains, windows
+    b.i32(0).i32(0).i32(55);                             // 15, 16: no plant numbers, numbering
+    // 18: shadows, 29 bytes: time system, summer time, 14:30, 50°05', 14°25', on, 10, 3.
+    b.u8(1).u8(1).i16(14).i16(30).i16(50).i16(5).i16(14).i16(25).u8(1).i16(10).i16(3).n(10);
+    b.a("legenda 330");                                  // 21: legend
+    b.i16(903).i32(0);                                   // 31: an empty plant table
+    b.i32(4).u8(5).u8(9).u8(6).u8(254);                  // 33: category styles by byte size
+    // 34: last axonometric view: centre, turn, elevation, scale, the section and its depth.
+    b.f64(12).f64(-8).f64(45).f64(35).f64(200).u8(1).f64(-1).f64(-2).f64(3).f64(4).f64(6.5);
+    const QByteArray data = b;
+
+    tProjekt p;
+    tZaznamDialogu dialogy;
+    Cti(p, data);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    EXPECT_EQ(p.AktVerze, 330);
+    EXPECT_EQ(p.AktVerzeSub, 0);
+    EXPECT_EQ(p.NazevSouboruPuvodni, QStringLiteral("C:\\zahrady\\stara.prj"));
+
+    EXPECT_TRUE(p.Rastr.OdlisitVelikosti);
+    EXPECT_EQ(p.Rastr.TiskBarvaBgra, Barva::PaletaBgra[20]);
+    EXPECT_EQ(p.Rastr.TiskBarva2Bgra, 2u);
+    EXPECT_EQ(p.Rastr.TiskPrumerTecek, 250);
+    EXPECT_EQ(p.Rastr.TiskPrumerTecek2, 450);
+    EXPECT_EQ(p.Rastr.TiskTloustkaCaryMikron, 100);  // from 6088 on
+    EXPECT_EQ(p.Vykres.SilneCaryNepouzivatPod, 75.5);
+    EXPECT_TRUE(p.Vykres.Teren3D);
+    EXPECT_FALSE(p.Vykres.PrubehTerenuVrst);  // from 3303 on
+    EXPECT_EQ(p.MinuleOkno, 2);
+
+    ASSERT_EQ(p.Vrstvy.Count(), 1);
+    EXPECT_EQ(p.Vrstvy[0]->Nazev, QStringLiteral("Stromy"));
+    EXPECT_TRUE(p.Vrstvy[0]->Vis);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.Tloustka, 6);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.BarvaBgra, Barva::PaletaBgra[30]);
+
+    EXPECT_EQ(p.Cesta_Material->Typ, tmBarva);
+    EXPECT_EQ(p.Cesta_Material->Srafy, 4);
+    EXPECT_EQ(p.Cesta_Material->Barva1Bgra, Barva::PaletaBgra[40]);
+    EXPECT_EQ(p.Cesta_Material->Barva2Bgra, 0u);
+    EXPECT_EQ(p.Zidka_MaterialZidky->Typ, tmTextInt);
+    EXPECT_EQ(p.Zidka_MaterialZidky->TextInt, 67);
+    EXPECT_EQ(p.Zidka_MaterialVrsku->Typ, tmTextExt);
+    EXPECT_EQ(p.Zidka_MaterialVrsku->TextExt, QByteArray(20, char(0xAB)));
+    EXPECT_EQ(p.Podezdeny_VrsekSloupku->Typ, tmNezadany);
+
+    ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+    const auto *bod = dynamic_cast<const tTestBod *>(p.VsechnyPrvky[0]);
+    ASSERT_NE(bod, nullptr);
+    EXPECT_EQ(bod->X, 4.0);
+    EXPECT_EQ(bod->CaraBgra.BarvaBgra, Barva::PaletaBgra[7]);
+    EXPECT_EQ(bod->Base, -0.75);
+    EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 55);
+
+    EXPECT_EQ(p.Stiny.CasovySystem, 1);
+    EXPECT_EQ(p.Stiny.Cas.Hodiny, 14);
+    EXPECT_EQ(p.Stiny.Cas.Minuty, 30);
+    EXPECT_EQ(p.Stiny.ZSirka.Stupne, 50);
+    EXPECT_EQ(p.Stiny.ZDelka.Minuty, 25);
+    EXPECT_TRUE(p.Stiny.Akt);
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 10);
+    EXPECT_EQ(p.Stiny.AnimaceCekani, 3);
+    EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("legenda 330"));
+
+    // The category styles: two records from category 0, the rest at their defaults.
+    EXPECT_EQ(p.CaryObj.Cary[0].Tloustka, 5);
+    EXPECT_EQ(p.CaryObj.Cary[0].BarvaBgra, Barva::PaletaBgra[9]);
+    EXPECT_EQ(p.CaryObj.Cary[1].Tloustka, 6);
+    EXPECT_EQ(p.CaryObj.Cary[1].BarvaBgra, 1u);
+    EXPECT_EQ(p.CaryObj.Cary[2].BarvaBgra, KodyPrvku::VychoziCaraKategorie(2).BarvaBgra);
+
+    const tParAxonometrie0Obj &a = *p.LastAxonDataObj;
+    EXPECT_EQ(a.StredX, 12.0);
+    EXPECT_EQ(a.StredY, -8.0);
+    EXPECT_EQ(a.Otoceni, 45.0);
+    EXPECT_EQ(a.Nadhled(), 35.0);
+    EXPECT_EQ(a.Meritko(), 200.0);
+    EXPECT_TRUE(a.RezZapnout);
+    EXPECT_EQ(a.RezDelka, 6.5);
+    // The later sections keep their defaults.
+    EXPECT_EQ(p.LastTerenMinUhel, tProjekt().LastTerenMinUhel);
+    EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
 }
