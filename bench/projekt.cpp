@@ -1,9 +1,9 @@
 // The project file and undo on a project of 100,000 polylines of 10 vertices:
 // - saving through the safe replace (backup copy, flush to disk, rename) against writing the
 //   same bytes plainly with one fsync, and opening against reading the same bytes plainly;
-// - undo and redo of a one-element move and of a move of everything, per step, against
-//   writing the element list once; and the heap a record of everything holds against the
-//   element-list stream of the same elements.
+// - undo and redo of a one-element move, of a move of everything and of a deletion of every
+//   second element, per step, against writing the element list once; and the heap a record
+//   of everything holds against the element-list stream of the same elements.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -79,8 +79,8 @@ std::unique_ptr<tProjekt> NovyProjekt() {
         e->Y = -i * 0.25;
         for (int k = 0; k < kVrcholu; ++k) v[size_t(k)] = {k * 1.0 + i, k * 0.5, uint8_t(k % 3 == 0)};
         e->VytvorCaru(kVrcholu, v.data(), 0xF003);
-        p->VsechnyPrvky.Add(e);
         e->SetIdPrvku(i + 1);
+        p->VsechnyPrvky.Add(e);
     }
     return p;
 }
@@ -132,13 +132,14 @@ void BM_PrimyZapis(benchmark::State &state) {
     state.counters["bajtu"] = double(data.size());
 }
 
+// Opening as the main window does it: the file read whole, then parsed from memory.
 void BM_OtevreniProjektu(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
         auto p = std::make_unique<tProjekt>();
         p->NazevSouboru = soubor;
-        TFileStream s(soubor, tFileMode::fmOpenRead);
+        TMemoryStream s(Obsah(soubor));
         p->Get(s, false);
         benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
         state.PauseTiming();
@@ -147,15 +148,15 @@ void BM_OtevreniProjektu(benchmark::State &state) {
     }
 }
 
-// The file read whole first, then parsed from memory: what the stream costs of the opening.
-void BM_OtevreniZPameti(benchmark::State &state) {
+// Parsing straight from a file stream, field by field, for comparison: what reading the
+// file whole first saves.
+void BM_OtevreniPresSouborovyProud(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
         auto p = std::make_unique<tProjekt>();
         p->NazevSouboru = soubor;
-        const QByteArray data = Obsah(soubor);
-        TReadOnlyMemoryStream s(data.constData(), data.size());
+        TFileStream s(soubor, tFileMode::fmOpenRead);
         p->Get(s, false);
         benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
         state.PauseTiming();
@@ -220,14 +221,36 @@ void BM_UndoRedoVsech(benchmark::State &state) {
     state.counters["bajtu_proudu"] = double(proud.Size());
 }
 
+// A deletion of every second element: the places of the restored elements interleave with
+// those that stayed, so each step rebuilds the order of the whole list.
+void BM_UndoRedoSmazaniKazdehoDruheho(benchmark::State &state) {
+    auto p = NovyProjekt();
+    tBenchOkno okno(*p);
+    tPrvky smazat(p.get());
+    for (int i = 0; i < p->VsechnyPrvky.Count(); i += 2) smazat.Add(p->VsechnyPrvky[i], false);
+    p->Backup(&okno, &smazat, false);
+    for (int i = 0; i < p->VsechnyPrvky.Count(); i += 2) {
+        tObjektHT *e = p->VsechnyPrvky[i];
+        p->VsechnyPrvky.SetItem(i, nullptr);
+        delete e;
+    }
+    p->VsechnyPrvky.OdeberPrazdne();
+    for (auto _ : state) {
+        p->Undo(&okno);
+        p->Redo(&okno);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
 } // namespace
 
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OtevreniZPameti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniPresSouborovyProud)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteni)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZapisSeznamuPrvku)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoSmazaniKazdehoDruheho)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

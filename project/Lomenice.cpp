@@ -101,11 +101,15 @@ void tLomenice::Put(TStream &s) const {
     tPrvekPudorysu::Put(s);
     WriteValue<int16_t>(s, int16_t(fCary.size()));
     for (const auto &c : fCary) {
-        WriteValue<int32_t>(s, c.PocetVrcholu());
-        WriteValue<int32_t>(s, c.tCary);
-        WriteValue<double>(s, c.Shift1);
-        WriteValue<double>(s, c.Shift2);
-        PutVrcholy(s, c.Vrcholy.data(), c.PocetVrcholu());
+        // Vertex count, flags and the two shifts in one write, as they are read.
+        unsigned char hlava[24];
+        const int32_t n = c.PocetVrcholu(), t = c.tCary;
+        std::memcpy(hlava, &n, 4);
+        std::memcpy(hlava + 4, &t, 4);
+        std::memcpy(hlava + 8, &c.Shift1, 8);
+        std::memcpy(hlava + 16, &c.Shift2, 8);
+        s.WriteBuffer(hlava, sizeof hlava);
+        PutVrcholy(s, c.Vrcholy.data(), n);
     }
 }
 

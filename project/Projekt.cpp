@@ -36,6 +36,19 @@ std::unique_ptr<tMaterial> MaterialTextura(int16_t id) {
 }
 
 bool Je3D(tTypOkna t) { return t == toAxonometrie || t == toPerspektiva; }
+
+// The project is written to memory first and reaches the file through the safe replace in
+// one piece: a file stream would take each of its many small fields through a call of its
+// own, and a failing write leaves no half-written temporary file behind.
+void ZapisBezpecne(tProjekt &p, const QString &soubor, bool zaloha) {
+    TMemoryStream m;
+    // The file written last time is the best guess of the size; growing by doubling copies
+    // everything several times over.
+    const int64_t odhad = QFileInfo(soubor).size();
+    if (odhad > 0 && odhad < (int64_t(1) << 31)) m.Data().reserve(qsizetype(odhad + odhad / 8));
+    p.Put(m);
+    UNI::NahradSouborBezpecne(soubor, [&m](TStream &s) { s.WriteBuffer(m.Memory(), m.Size()); }, zaloha);
+}
 } // namespace
 
 tProjekt::tProjekt()
@@ -156,7 +169,7 @@ void tProjekt::Uloz(bool saveAs) {
             continue;
         }
         tPresypaciHodiny hodiny;
-        UNI::NahradSouborBezpecne(NazevSouboru, [this](TStream &s) { Put(s); });
+        ZapisBezpecne(*this, NazevSouboru, true);
         SetZmeneno(false);
         fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
         return;
@@ -174,7 +187,7 @@ void tProjekt::AutoUloz(int poKolikaMinutach) {
     while (fAutoSave.Soubor.isEmpty() || fAutoSave.Soubor.compare(NazevSouboru, Qt::CaseInsensitive) == 0)
         fAutoSave.Soubor = JmenoAutoUlozeni(SlozkaAutoSave, NazevSouboru);
     // Through the safe replace: a crash during an autosave must not spoil the previous copy.
-    UNI::NahradSouborBezpecne(fAutoSave.Soubor, [this](TStream &s) { Put(s); }, false);
+    ZapisBezpecne(*this, fAutoSave.Soubor, false);
     fAutoSave.NaposledyUlozeno = ted;
 }
 

@@ -13,14 +13,28 @@ void tPrvekPudorysu::SetU(double u) {
 }
 
 void tPrvekPudorysu::Put(TStream &s) const {
-    tObjektHT::Put(s);
-    WriteValue<double>(s, X);
-    WriteValue<double>(s, Y);
-    WriteValue<double>(s, Uhel);
-    CaraBgra.Put(s);
-    WriteValue<double>(s, Base);
-    WriteValue<double>(s, NadTerenem);
-    WriteValue<float>(s, Kryti);
+    // The fixed record in one write, the mirror of the read below: a project writes hundreds
+    // of thousands of them, and every stream call costs more than the copying.
+    unsigned char b[kVelikostZakladnihoZaznamu + 24 + tCaraBgra::kVelikostVSouboru + 20];
+    unsigned char *p = b;
+    auto dej = [&p](const auto &pole) {
+        std::memcpy(p, &pole, sizeof pole);
+        p += sizeof pole;
+    };
+    dej(fIdPrvku);
+    dej(Vrstva);
+    dej(X);
+    dej(Y);
+    dej(Uhel);
+    dej(CaraBgra.Tloustka);
+    dej(CaraBgra.BarvaBgra);
+    dej(CaraBgra.TypCary);
+    dej(CaraBgra.TypCaryMeritko);
+    dej(Base);
+    dej(NadTerenem);
+    dej(Kryti);
+    static_assert(sizeof b == 6 + 24 + 13 + 20);
+    s.WriteBuffer(b, p - b);
 }
 
 void tPrvekPudorysu::Get(TStream &s) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/Chyby.h"
@@ -243,6 +244,103 @@ int tPrvky::NajdiPoradiPrvku(int32_t id) const {
         if (fPolozky[size_t(i)] && fPolozky[size_t(i)]->IdPrvku() == id) return i;
     return -1;
 }
+
+std::vector<int> tPrvky::NajdiPoradiPrvku(const std::vector<int32_t> &ids) const {
+    std::vector<int> mista(ids.size(), -1);
+    // For a few ids a scan each is cheaper than building the table.
+    if (ids.size() <= 8) {
+        for (size_t k = 0; k < ids.size(); ++k) mista[k] = NajdiPoradiPrvku(ids[k]);
+        return mista;
+    }
+    std::unordered_map<int32_t, int> prvni;
+    prvni.reserve(ids.size());
+    for (int32_t id : ids) prvni.emplace(id, -1);
+    size_t zbyva = prvni.size();
+    for (int i = 0; i < Count() && zbyva > 0; ++i) {
+        const tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        const auto it = prvni.find(p->IdPrvku());
+        if (it != prvni.end() && it->second < 0) {
+            it->second = i;
+            --zbyva;
+        }
+    }
+    for (size_t k = 0; k < ids.size(); ++k) mista[k] = prvni.find(ids[k])->second;
+    return mista;
+}
+
+namespace {
+// Free places of a row, all free at first; finds the n-th free one and takes it, in
+// logarithmic time (a Fenwick tree of counts).
+class tVolnaMista {
+public:
+    explicit tVolnaMista(size_t n) : fStrom(n + 1), fVrchol(1) {
+        // Every place free: each node counts the places it covers.
+        for (size_t i = 1; i <= n; ++i) fStrom[i] = int32_t(i & (~i + 1));
+        while (fVrchol * 2 <= n) fVrchol *= 2;
+    }
+    // The place (from 0) of the n-th (from 0) free place, taken from now on.
+    size_t Vezmi(int32_t n) {
+        size_t i = 0;
+        for (size_t krok = fVrchol; krok > 0; krok /= 2)
+            if (i + krok < fStrom.size() && fStrom[i + krok] <= n) {
+                i += krok;
+                n -= fStrom[i];
+            }
+        for (size_t j = i + 1; j < fStrom.size(); j += j & (~j + 1)) --fStrom[j];
+        return i;
+    }
+
+private:
+    std::vector<int32_t> fStrom;
+    size_t fVrchol;
+};
+} // namespace
+
+void tPrvky::VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky) {
+    // A negative place means the end.
+    const auto klic = [&](size_t k) { return prvky[k].first < 0 ? INT32_MAX : prvky[k].first; };
+    std::vector<size_t> poradi(prvky.size());
+    for (size_t k = 0; k < poradi.size(); ++k) poradi[k] = k;
+    std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) { return klic(a) < klic(b); });
+    if (prvky.size() <= 8) {
+        for (size_t k : poradi) Insert(std::min(klic(k), Count()), prvky[k].second);
+        return;
+    }
+    // Where each insertion in turn would go in the list of its time.
+    const size_t puvodne = fPolozky.size(), celkem = puvodne + prvky.size();
+    std::vector<size_t> misto(poradi.size());
+    bool rostouci = true;
+    for (size_t j = 0; j < poradi.size(); ++j) {
+        misto[j] = std::min(size_t(klic(poradi[j])), puvodne + j);
+        if (j > 0 && misto[j] <= misto[j - 1]) rostouci = false;
+    }
+    // A later insertion at or before an earlier one's place moves that one on. Going back
+    // from the last insertion, each takes the free place whose rank its insertion place is.
+    // Strictly rising places (the usual case) move nothing.
+    if (!rostouci) {
+        tVolnaMista volna(celkem);
+        for (size_t j = poradi.size(); j-- > 0;) misto[j] = volna.Vezmi(int32_t(misto[j]));
+    }
+    std::vector<tObjektHT *> nove(celkem, nullptr);
+    std::vector<char> obsazeno(celkem, 0);
+    std::vector<tObjektHT *> vlozene;
+    vlozene.reserve(poradi.size());
+    for (size_t j = 0; j < poradi.size(); ++j) {
+        nove[misto[j]] = prvky[poradi[j]].second;
+        obsazeno[misto[j]] = 1;
+        vlozene.push_back(prvky[poradi[j]].second);
+    }
+    size_t i = 0;
+    for (tObjektHT *p : fPolozky) {
+        while (obsazeno[i]) ++i;
+        nove[i++] = p;
+    }
+    fPolozky.swap(nove);
+    VlozenoHromadne(vlozene);
+}
+
+void tPrvky::OdeberPrazdne() { fPolozky.erase(std::remove(fPolozky.begin(), fPolozky.end(), nullptr), fPolozky.end()); }
 
 int32_t tPrvky::DejVolneIdPrvku() {
     if (fNejvyssiPouziteId <= 0) {
@@ -639,14 +737,58 @@ void tPrvkyOptimalizovane::VlozDoIndexu(tObjektHT *prvek) {
         return;
     }
     const size_t i = HledejVIndexu(id);
-    if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id) return;
+    if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id) {
+        if (!fSerazenySeznam[i].second) {
+            fSerazenySeznam[i].second = prvek;
+            --fPrazdnychVIndexu;
+        }
+        return;
+    }
     fSerazenySeznam.insert(fSerazenySeznam.begin() + std::ptrdiff_t(i), {id, prvek});
 }
 
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektHT *prvek) {
     const size_t i = HledejVIndexu(id);
-    if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id && fSerazenySeznam[i].second == prvek)
-        fSerazenySeznam.erase(fSerazenySeznam.begin() + std::ptrdiff_t(i));
+    if (!prvek || i >= fSerazenySeznam.size() || fSerazenySeznam[i].first != id || fSerazenySeznam[i].second != prvek)
+        return;
+    fSerazenySeznam[i].second = nullptr;
+    ++fPrazdnychVIndexu;
+    if (fPrazdnychVIndexu > 64 && 2 * fPrazdnychVIndexu > fSerazenySeznam.size()) ZhustiIndex();
+}
+
+void tPrvkyOptimalizovane::ZhustiIndex() {
+    if (fPrazdnychVIndexu == 0) return;
+    fSerazenySeznam.erase(std::remove_if(fSerazenySeznam.begin(), fSerazenySeznam.end(),
+                                         [](const tPolozkaIndexu &p) { return !p.second; }),
+                          fSerazenySeznam.end());
+    fPrazdnychVIndexu = 0;
+}
+
+void tPrvkyOptimalizovane::VlozenoHromadne(const std::vector<tObjektHT *> &prvky) {
+    if (prvky.size() <= 8) {
+        for (tObjektHT *p : prvky) VlozDoIndexu(p);
+        return;
+    }
+    ZhustiIndex();
+    std::vector<tPolozkaIndexu> nove;
+    nove.reserve(prvky.size());
+    for (tObjektHT *p : prvky)
+        if (p) nove.emplace_back(p->IdPrvku(), p);
+    // As one insertion after another would have it: of equal ids the first inserted stays,
+    // and an id already indexed keeps its element.
+    std::stable_sort(nove.begin(), nove.end(),
+                     [](const tPolozkaIndexu &a, const tPolozkaIndexu &b) { return a.first < b.first; });
+    std::vector<tPolozkaIndexu> index;
+    index.reserve(fSerazenySeznam.size() + nove.size());
+    size_t i = 0;
+    for (size_t j = 0; j < nove.size(); ++j) {
+        if (j > 0 && nove[j].first == nove[j - 1].first) continue;
+        while (i < fSerazenySeznam.size() && fSerazenySeznam[i].first < nove[j].first) index.push_back(fSerazenySeznam[i++]);
+        if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == nove[j].first) continue;
+        index.push_back(nove[j]);
+    }
+    index.insert(index.end(), fSerazenySeznam.begin() + std::ptrdiff_t(i), fSerazenySeznam.end());
+    fSerazenySeznam.swap(index);
 }
 
 void tPrvkyOptimalizovane::Vymeneno(tObjektHT *stary, tObjektHT *novy) {
@@ -697,6 +839,7 @@ void tPrvkyOptimalizovane::Rezervuj(int pocet) {
 void tPrvkyOptimalizovane::Clear() {
     tPrvky::Clear();
     fSerazenySeznam.clear();
+    fPrazdnychVIndexu = 0;
 }
 
 tObjektHT *tPrvkyOptimalizovane::NajdiPrvek(int32_t id) const {
@@ -712,7 +855,7 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
     // The index holds one element per id: when it holds every element, no id is shared.
     const auto neprazdne = size_t(Count() - std::count(fPolozky.begin(), fPolozky.end(), nullptr));
-    if (fSerazenySeznam.size() == neprazdne) return;
+    if (fSerazenySeznam.size() - fPrazdnychVIndexu == neprazdne) return;
     for (int i = Count() - 1; i >= 0; --i) {
         tObjektHT *p = fPolozky[size_t(i)];
         if (!p) continue;

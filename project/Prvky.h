@@ -80,6 +80,14 @@ public:
     void Get(TStream &s);
 
     int NajdiPoradiPrvku(int32_t id) const;
+    // The same for many ids at once: one pass over the list when there are more than a few.
+    std::vector<int> NajdiPoradiPrvku(const std::vector<int32_t> &ids) const;
+    // Puts the elements in as if each were inserted in turn, in ascending order of its place
+    // (equal places in the order given), at that place or at the end when the place lies
+    // beyond it; many elements cost one pass over the list instead of one each.
+    void VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky);
+    // Drops the empty entries that removals by SetItem(i, nullptr) left, in one pass.
+    void OdeberPrazdne();
     tObjektHT *PosledniPrvek() const { return LastItem(); }
     int32_t DejVolneIdPrvku();
     void Oprav();
@@ -134,6 +142,8 @@ protected:
     virtual void Rezervuj(int pocet);
     // SetItem put novy where stary stood.
     virtual void Vymeneno(tObjektHT *stary, tObjektHT *novy) {}
+    // VlozNaMista put these in without Insert, in the order they would have been inserted.
+    virtual void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) {}
 
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
@@ -163,18 +173,23 @@ public:
 protected:
     void Rezervuj(int pocet) override;
     void Vymeneno(tObjektHT *stary, tObjektHT *novy) override;
+    void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) override;
 
 private:
     // Position in the index of the first entry whose id is not below id.
     size_t HledejVIndexu(int32_t id) const;
     void VlozDoIndexu(tObjektHT *prvek);
-    // Removes the entry of that id when it is this element.
+    // Removes the entry of that id when it is this element. The entry stays as an empty
+    // one under its id, so that a long run of removals shifts nothing; empty entries are
+    // dropped once they are half the index.
     void OdeberZIndexu(int32_t id, const tObjektHT *prvek);
+    void ZhustiIndex();
 
     // Pairs of id and element, ascending by id; the id is kept beside the element so that an
     // entry is still found under its old id while the element's id changes.
     using tPolozkaIndexu = std::pair<int32_t, tObjektHT *>;
     std::vector<tPolozkaIndexu> fSerazenySeznam;
+    size_t fPrazdnychVIndexu = 0;
 };
 
 // The selection.

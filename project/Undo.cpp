@@ -1,7 +1,7 @@
 #include "project/Undo.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
@@ -20,11 +20,6 @@ void ZapisPrvky(TStream &s, const std::vector<tObjektHT *> &prvky, const tProjek
     }
 }
 
-std::vector<tObjektHT *> Polozky(const tPrvky &l) {
-    std::vector<tObjektHT *> v;
-    for (int i = 0; i < l.Count(); ++i) v.push_back(l.GetItem(i));
-    return v;
-}
 } // namespace
 
 tUndoZaznam::tUndoZaznam(tProjekt *projekt) : Projekt(projekt), PredOperaci(std::make_unique<tPrvky>(projekt)) {}
@@ -42,8 +37,14 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
         prvky->Put(m, true);
         m.SetPosition(0);
         z->PredOperaci->Get(m);
-        for (int i = 0; i < prvky->Count(); ++i)
-            z->Pozice.push_back(seznam ? seznam->NajdiPoradiPrvku(prvky->GetItem(i)->IdPrvku()) : -1);
+        if (seznam) {
+            std::vector<int32_t> ids;
+            ids.reserve(size_t(prvky->Count()));
+            for (int i = 0; i < prvky->Count(); ++i) ids.push_back(prvky->GetItem(i)->IdPrvku());
+            z->Pozice = seznam->NajdiPoradiPrvku(ids);
+        } else {
+            z->Pozice.assign(size_t(prvky->Count()), -1);
+        }
     }
     if (jine)
         z->PoOperaci.Assign(jine);
@@ -116,57 +117,89 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     fProjekt->Vyber.Clear();
 
     // The elements the record takes away, in the order of its ids, with their places.
-    std::vector<tObjektHT *> odebrane;
+    const std::vector<int32_t> &ids = r.PoOperaci.Ids();
+    const std::vector<int> mista = l.NajdiPoradiPrvku(ids);
+    std::vector<int32_t> odebraneIds;
     std::vector<int> odebranePozice;
-    for (int32_t id : r.PoOperaci.Ids()) {
-        const int i = l.NajdiPoradiPrvku(id);
+    {
         // An id filled in twice (the element's own id and again after the operation) names
         // one element: taking it twice would free it twice.
-        if (i < 0 || std::find(odebranePozice.begin(), odebranePozice.end(), i) != odebranePozice.end()) continue;
-        odebrane.push_back(l.GetItem(i));
-        odebranePozice.push_back(i);
+        std::vector<bool> vzato(size_t(l.Count()), false);
+        for (size_t k = 0; k < ids.size(); ++k) {
+            const int i = mista[k];
+            if (i < 0 || vzato[size_t(i)]) continue;
+            vzato[size_t(i)] = true;
+            odebraneIds.push_back(ids[k]);
+            odebranePozice.push_back(i);
+        }
     }
-    TMemoryStream s1;
-    ZapisPrvky(s1, odebrane, fProjekt);
-    for (tObjektHT *p : odebrane) {
-        p->Changed(chMazani, 0, 0);
-        l.Remove(p);
-        delete p;
+    // Everything that reads a stream is done before the list changes, so a failure leaves
+    // the window as it was: the copies of what goes away become the record's next state.
+    auto dalsi = std::make_unique<tPrvky>(fProjekt);
+    {
+        std::vector<tObjektHT *> odebrane;
+        odebrane.reserve(odebranePozice.size());
+        for (int i : odebranePozice) odebrane.push_back(l.GetItem(i));
+        TMemoryStream s1;
+        ZapisPrvky(s1, odebrane, fProjekt);
+        s1.SetPosition(0);
+        dalsi->Get(s1);
     }
 
-    // The copies come back as new objects with their stored ids, each at its old place:
-    // inserted in ascending order of place, every one lands exactly where it was.
-    TMemoryStream s2;
-    r.PredOperaci->Put(s2, true);
-    s2.SetPosition(0);
-    tPrvky docasny(&l);
-    docasny.Get(s2);
-    const std::vector<tObjektHT *> obnovene = Polozky(docasny);
-    std::vector<size_t> poradi(obnovene.size());
-    std::iota(poradi.begin(), poradi.end(), size_t(0));
-    std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) {
-        const int pa = a < r.Pozice.size() && r.Pozice[a] >= 0 ? r.Pozice[a] : INT32_MAX;
-        const int pb = b < r.Pozice.size() && r.Pozice[b] >= 0 ? r.Pozice[b] : INT32_MAX;
-        return pa < pb;
-    });
-    for (size_t k : poradi) {
-        const int misto = k < r.Pozice.size() && r.Pozice[k] >= 0 ? std::min(r.Pozice[k], l.Count()) : l.Count();
-        l.Insert(misto, obnovene[k]);
-        obnovene[k]->SetRodic(&l);
+    // Each element is found again by its id when its turn comes: the removal of one can take
+    // others with it (the edges of a terrain point). Its entry is emptied rather than closed,
+    // so the places of the rest hold and a long run of removals shifts nothing; when an
+    // element's own removal moved the list, the places are looked up again.
+    std::vector<int> pozice = odebranePozice;
+    for (size_t k = 0; k < odebraneIds.size(); ++k) {
+        if (pozice[k] < 0) continue;
+        if (pozice[k] >= l.Count() || !l.GetItem(pozice[k]) || l.GetItem(pozice[k])->IdPrvku() != odebraneIds[k]) {
+            const std::vector<int> znovu =
+                l.NajdiPoradiPrvku(std::vector<int32_t>(odebraneIds.begin() + std::ptrdiff_t(k), odebraneIds.end()));
+            std::copy(znovu.begin(), znovu.end(), pozice.begin() + std::ptrdiff_t(k));
+            if (pozice[k] < 0) continue;
+        }
+        tObjektHT *p = l.GetItem(pozice[k]);
+        p->Changed(chMazani, 0, 0);
+        int i = pozice[k];
+        if (i >= l.Count() || l.GetItem(i) != p) i = l.tPrvky::IndexOf(p);
+        if (i >= 0) l.SetItem(i, nullptr);
+        if (fProjekt->BodPrvek == p) {
+            fProjekt->BodPrvek = nullptr;
+            fProjekt->BodCara = -1;
+            fProjekt->BodBod = -1;
+        }
+        delete p;
     }
+    l.OdeberPrazdne();
+
+    // The record's copies themselves come back, with their stored ids, each at its old place;
+    // the record lets go of them once the window's list holds them.
+    tPrvky &kopie = *r.PredOperaci;
+    std::vector<std::pair<int, tObjektHT *>> naMista;
+    std::vector<tObjektHT *> vracene;
+    naMista.reserve(size_t(kopie.Count()));
+    vracene.reserve(size_t(kopie.Count()));
+    for (int k = 0; k < kopie.Count(); ++k) {
+        naMista.emplace_back(size_t(k) < r.Pozice.size() ? r.Pozice[size_t(k)] : -1, kopie.GetItem(k));
+        vracene.push_back(kopie.GetItem(k));
+    }
+    l.VlozNaMista(naMista);
+    kopie.Clear();
     tSeznamIDs noveIds;
-    for (tObjektHT *p : obnovene) noveIds.Pridej(p->IdPrvku());
-    for (tObjektHT *p : obnovene) p->Changed(chVlozil, 0, 0);
-    for (tObjektHT *p : obnovene) {
+    for (tObjektHT *p : vracene) {
+        p->SetRodic(&l);
+        noveIds.Pridej(p->IdPrvku());
+    }
+    for (tObjektHT *p : vracene) p->Changed(chVlozil, 0, 0);
+    for (tObjektHT *p : vracene) {
         p->Changed(chPresunBodu, 0, 0);
         if (p->JeViditelny(fProjekt, nullptr)) fProjekt->Vyber.Add(p, false);
     }
 
     // The record now holds what was taken away, so the next application swaps back.
-    r.PredOperaci->FreeObjectsAndClear();
-    s1.SetPosition(0);
-    r.PredOperaci->Get(s1);
-    r.Pozice = odebranePozice;
+    r.PredOperaci = std::move(dalsi);
+    r.Pozice = std::move(odebranePozice);
     r.PoOperaci.Assign(&noveIds);
     if (r.ProhodDalsi) r.ProhodDalsi();
 }

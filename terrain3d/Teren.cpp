@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "canvas/D3.h"
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -201,7 +202,27 @@ void ZapisBajty(TStream &s, const bool *b, int n) {
 
 void NastavVychoziPismoTerenu(const QString &pismo) { gVychoziPismo = pismo; }
 
+// The terrain in the form the 3D drawing reads: the sorted triangles' corners and planes are
+// copied whenever the sorted list is rebuilt, so the drawing never meets a triangle that an
+// edit has freed since.
+class tTerenProD3 : public tTerenD3 {
+public:
+    explicit tTerenProD3(const tTeren &teren) : fTeren(teren) {}
+    double MinZ() const override { return fTeren.MinZ; }
+    int PocetTrojuhelniku() const override { return int(Trojuhelniky.size()); }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return Trojuhelniky[size_t(i)]; }
+    std::vector<tTrojuhelnikD3> Trojuhelniky;
+
+private:
+    const tTeren &fTeren;
+};
+
 void RegistrujPrvkyTerenu() {
+    // The drawing context holds its terrain as the plan object it is.
+    D3::NastavZdrojTerenu([](const void *akt) -> const tTerenD3 * {
+        const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
+        return t ? t->ProD3() : nullptr;
+    });
     KodyPrvku::RegistrujKonstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     KodyPrvku::RegistrujKonstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     KodyPrvku::RegistrujKonstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
@@ -1132,7 +1153,7 @@ tTeren::tTeren(tProjekt *projekt)
       BarvaVrstevniceBgra(Barva::PaletaBgra[0]), BarvaVrstevniceZvyraznenaBgra(Barva::PaletaBgra[0]),
       BarvaMrizkaBgra(Barva::PaletaBgra[237]), BarvaUsecky3DBgra(Barva::PaletaBgra[10]), BarvaDulUsecky3DBgra(Barva::PaletaBgra[0]),
       BarvaOdkopBgra(Barva::PaletaBgra[9]), BarvaNasypBgra(Barva::PaletaBgra[12]), BarvaTerenBezeZmenyBgra(Barva::PaletaBgra[15]),
-      VyskyPismo(gVychoziPismo), PoznamkyPismo(gVychoziPismo) {}
+      VyskyPismo(gVychoziPismo), PoznamkyPismo(gVychoziPismo), fProD3(std::make_unique<tTerenProD3>(*this)) {}
 
 tTeren::~tTeren() {
     TrojuhelnikySerazene.Clear();
@@ -1372,7 +1393,23 @@ void tTeren::SeradTrojuhelniky() {
     TrojuhelnikySerazene.VytvorIndex();
     if (TrojuhelnikySerazene.Count() >= 2) TrojuhelnikySerazene.Serad();
     TrojuhelnikySerazene.PostavMrizku(CelkovaObalkaTrojuhelniku);
+
+    std::vector<tTrojuhelnikD3> &d3 = fProD3->Trojuhelniky;
+    d3.clear();
+    d3.reserve(size_t(TrojuhelnikySerazene.Count()));
+    for (const auto &p : TrojuhelnikySerazene.Polozky()) {
+        if (!p.t) continue;
+        tTrojuhelnikD3 &c = d3.emplace_back();
+        for (size_t k = 0; k < 3; ++k) {
+            c.BodyCache[k][0] = p.t->BodyCache[k].xx;
+            c.BodyCache[k][1] = p.t->BodyCache[k].yy;
+            c.BodyCache[k][2] = p.t->BodyCache[k].zz;
+        }
+        c.Rovina = p.t->Rovina;
+    }
 }
+
+const tTerenD3 *tTeren::ProD3() const { return fProD3.get(); }
 
 tTrojuhelnikTerenu *tTeren::VeKteremTrojuhelnikuLezi(bool uzitSeznam, double x, double y) const {
     if (uzitSeznam) {

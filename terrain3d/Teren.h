@@ -19,6 +19,8 @@
 #include "terrain3d/Triangulace.h"
 
 class tTeren;
+class tTerenProD3;
+class tTerenD3;
 class tBodTerenu;
 class tUseckaTerenu;
 class tTrojuhelnikTerenu;
@@ -324,6 +326,9 @@ public:
 
     // Run-time state that the cascades and queries share.
     tTrojuhelnikySerazene &Serazene() { return TrojuhelnikySerazene; }
+    // What the 3D drawing reads of the terrain: its lowest height and its triangles as the
+    // last sorting left them (none before the first).
+    const tTerenD3 *ProD3() const;
 
     // Stored fields.
     QString Nazev = QStringLiteral("Modelace terénu");
@@ -363,6 +368,7 @@ public:
     tTrojuhelnikySerazene TrojuhelnikySerazene;
 
 private:
+    std::unique_ptr<tTerenProD3> fProD3;
     tProjekt *ProjektTerenu() const;
     // After the points moved as a whole: height range, planes, normals, sorted triangles.
     void ObnovPoZmeneBodu();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 #include "TestovaciPrvky.h"
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
@@ -464,4 +467,95 @@ TEST_F(tSeznamy, PartlyCoveredElementsAreFoundByTheirDrawing) {
     nalezene.Clear();
     plain.NajdiPrvkyVOblasti(false, nullptr, &nalezene, true, &projekt, false, 104, 54, 106, 56);
     EXPECT_EQ(nalezene.Count(), 0);
+}
+
+TEST_F(tSeznamy, PuttingManyInAtTheirPlacesIsInsertingOneAfterAnother) {
+    // The one-pass insertion against Insert called in turn, on both kinds of list: equal
+    // places, places beyond the end, negative places, and ids shared with elements already
+    // in the list or among the new ones (the id index keeps the first).
+    std::mt19937 nahoda(15);
+    std::vector<std::unique_ptr<tTestBod>> vlastnene;
+    const auto novy = [&](int32_t id) {
+        vlastnene.push_back(std::make_unique<tTestBod>(&projekt));
+        vlastnene.back()->SetIdPrvku(id);
+        return vlastnene.back().get();
+    };
+    struct tPripad {
+        int puvodne;
+        std::vector<int> mista;
+    };
+    std::vector<tPripad> pripady = {
+        {20, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}},
+        {5, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {5, {3, 3, 4, 1, -1, 50, 50, -1, 0, 0, 7, 6}},
+        {0, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    };
+    for (int i = 0; i < 300; ++i) {
+        tPripad c{int(nahoda() % 30), {}};
+        const int k = 9 + int(nahoda() % 25);
+        for (int j = 0; j < k; ++j) c.mista.push_back(int(nahoda() % uint32_t(c.puvodne + k + 6)) - 2);
+        pripady.push_back(c);
+    }
+    for (size_t n = 0; n < pripady.size(); ++n) {
+        const tPripad &c = pripady[n];
+        SCOPED_TRACE(n);
+        for (const bool optimalizovany : {false, true}) {
+            std::unique_ptr<tPrvky> hromadne, postupne;
+            if (optimalizovany) {
+                hromadne = std::make_unique<tPrvkyOptimalizovane>(&projekt);
+                postupne = std::make_unique<tPrvkyOptimalizovane>(&projekt);
+            } else {
+                hromadne = std::make_unique<tPrvky>(&projekt);
+                postupne = std::make_unique<tPrvky>(&projekt);
+            }
+            for (int i = 0; i < c.puvodne; ++i) {
+                tTestBod *b = novy(2 * i + 1);
+                hromadne->Add(b, false);
+                postupne->Add(b, false);
+            }
+            std::vector<std::pair<int, tObjektHT *>> vkladane;
+            for (size_t j = 0; j < c.mista.size(); ++j) vkladane.emplace_back(c.mista[j], novy(int32_t(nahoda() % 80)));
+            hromadne->VlozNaMista(vkladane);
+            std::vector<size_t> poradi(vkladane.size());
+            std::iota(poradi.begin(), poradi.end(), size_t(0));
+            const auto klic = [&](size_t j) { return vkladane[j].first < 0 ? INT32_MAX : vkladane[j].first; };
+            std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) { return klic(a) < klic(b); });
+            for (size_t j : poradi) postupne->Insert(std::min(klic(j), postupne->Count()), vkladane[j].second);
+
+            ASSERT_EQ(hromadne->Count(), postupne->Count());
+            for (int i = 0; i < postupne->Count(); ++i) ASSERT_EQ(hromadne->GetItem(i), postupne->GetItem(i)) << i;
+            for (int32_t id = 0; id < 80; ++id) ASSERT_EQ(hromadne->NajdiPrvek(id), postupne->NajdiPrvek(id)) << id;
+        }
+        vlastnene.clear();
+    }
+}
+
+TEST_F(tSeznamy, LongRunsOfRemovalsKeepTheIdIndexTrue) {
+    // Removals leave empty entries in the id index; ids that come back, renumbering and
+    // duplicate repair must still see the index as it is.
+    std::vector<tTestBod *> vsechny;
+    for (int32_t id = 1; id <= 300; ++id) vsechny.push_back(Bod(opt, id));
+    for (int i = 0; i < 300; ++i)
+        if (i % 5 != 0) opt.SetItem(i, nullptr);
+    opt.OdeberPrazdne();
+    ASSERT_EQ(opt.Count(), 60);
+    for (int i = 0; i < 300; ++i) {
+        const int32_t id = i + 1;
+        EXPECT_EQ(opt.NajdiPrvek(id), i % 5 == 0 ? vsechny[size_t(i)] : nullptr) << id;
+        if (i % 5 != 0) plain.Add(vsechny[size_t(i)], false);  // freed through the plain list
+    }
+    for (int i = 0; i < opt.Count(); ++i) EXPECT_EQ(opt.IndexOf(opt[i]), i);
+    // An id that was removed comes back; one kept is renumbered and found under its new id.
+    tTestBod *zpet = Bod(opt, 2);
+    EXPECT_EQ(opt.NajdiPrvek(2), zpet);
+    tObjektHT *prvni = opt[0];
+    prvni->SetIdPrvku(7);
+    EXPECT_EQ(opt.NajdiPrvek(7), prvni);
+    EXPECT_EQ(opt.NajdiPrvek(1), nullptr);
+    // A second element under a kept id is given a free one by the repair.
+    tTestBod *dvojnik = Bod(opt, 6);
+    opt.OpravDuplicitniId();
+    EXPECT_NE(dvojnik->IdPrvku(), 6);
+    EXPECT_EQ(opt.NajdiPrvek(dvojnik->IdPrvku()), dvojnik);
+    EXPECT_EQ(opt.NajdiPrvek(6), vsechny[5]);
 }

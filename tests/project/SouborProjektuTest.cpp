@@ -15,6 +15,8 @@
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/Material.h"
+#include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "project/Okna.h"
@@ -436,4 +438,118 @@ TEST(JmenoAutoUlozeni, NamesWithAndWithoutExtension) {
         ASSERT_TRUE(m.hasMatch()) << nazev;
         EXPECT_EQ(m.captured(1), konec);
     }
+}
+
+TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
+    // 330.0 is read as 330, not 3300: every gate above 330 stays closed (the grid's print
+    // widths, the perspective record, the budget and later sections), and each gate up to 330
+    // is open. A wrong read version would take the bytes out of step long before the end.
+    B b;
+    b.add("PRJ\x1A").i16(330).u8(0).n(3);
+    b.a("C:\\zahrady\\stara.prj");                       // 1: name, 8-bit
+    // 4: grid: the fields up to the print dot diameters.
+    b.u8(1).u8(1).f64(0.5).u8(12).u8(13).n(2).u8(5).f64(1).f64(2);
+    b.u8(1).u8(20).u8(253).i16(250).i16(450);           // by size, print colours, dots
+    // 5: drawing settings as in 250, with the thick-line limit and the 3D terrain switch.
+    b.i16(67).u8(0).u8(1).i16(20).u8(1).u8(0).f64(0).i16(1).i16(6);
+    b.u8(1).u8(0).u8(1).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0).u8(0).u8(0);
+    b.u8(71).u8(245).u8(116).u8(1).u8(1).u8(0).u8(0).u8(1);
+    b.f64(75.5).u8(1);
+    // 6: ornamental values.
+    b.u8(0);
+    for (int i = 0; i < 10; ++i) b.u8(1).u8(1);
+    b.n(40);
+    b.i32(2);                                            // 7: last window
+    // 8: one layer in its named form: name, visible, locked, thickness and palette colour.
+    b.i32(1).a("Stromy").u8(1).u8(0).u8(6).u8(30);
+    b.i16(0);                                            // 9: working layer
+    // 10: seven materials: a hatched colour, a built-in texture, a user texture, four unset.
+    b.u8(1).u8(4).u8(40).u8(255);
+    b.u8(2).u8(0).i16(67);
+    b.u8(3).u8(0).i32(20).n(20, 0xAB);
+    for (int i = 0; i < 4; ++i) b.u8(0).u8(0);
+    // 11: one point, now with its base height.
+    b.i32(1).i16(kpKresleniUsecka).i32(3).i16(0).u8(0).f64(4).f64(5).f64(0).u8(2).u8(7).f64(-0.75);
+    b.i32(0).i32(0).i32(0);                              // 12 to 14: no layouts, terrains, windows
+    b.i32(0).i32(0).i32(55);                             // 15, 16: no plant numbers, numbering
+    // 18: shadows, 29 bytes: time system, summer time, 14:30, 50°05', 14°25', on, 10, 3.
+    b.u8(1).u8(1).i16(14).i16(30).i16(50).i16(5).i16(14).i16(25).u8(1).i16(10).i16(3).n(10);
+    b.a("legenda 330");                                  // 21: legend
+    b.i16(903).i32(0);                                   // 31: an empty plant table
+    b.i32(4).u8(5).u8(9).u8(6).u8(254);                  // 33: category styles by byte size
+    // 34: last axonometric view: centre, turn, elevation, scale, the section and its depth.
+    b.f64(12).f64(-8).f64(45).f64(35).f64(200).u8(1).f64(-1).f64(-2).f64(3).f64(4).f64(6.5);
+    const QByteArray data = b;
+
+    tProjekt p;
+    tZaznamDialogu dialogy;
+    Cti(p, data);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    EXPECT_EQ(p.AktVerze, 330);
+    EXPECT_EQ(p.AktVerzeSub, 0);
+    EXPECT_EQ(p.NazevSouboruPuvodni, QStringLiteral("C:\\zahrady\\stara.prj"));
+
+    EXPECT_TRUE(p.Rastr.OdlisitVelikosti);
+    EXPECT_EQ(p.Rastr.TiskBarvaBgra, Barva::PaletaBgra[20]);
+    EXPECT_EQ(p.Rastr.TiskBarva2Bgra, 2u);
+    EXPECT_EQ(p.Rastr.TiskPrumerTecek, 250);
+    EXPECT_EQ(p.Rastr.TiskPrumerTecek2, 450);
+    EXPECT_EQ(p.Rastr.TiskTloustkaCaryMikron, 100);  // from 6088 on
+    EXPECT_EQ(p.Vykres.SilneCaryNepouzivatPod, 75.5);
+    EXPECT_TRUE(p.Vykres.Teren3D);
+    EXPECT_FALSE(p.Vykres.PrubehTerenuVrst);  // from 3303 on
+    EXPECT_EQ(p.MinuleOkno, 2);
+
+    ASSERT_EQ(p.Vrstvy.Count(), 1);
+    EXPECT_EQ(p.Vrstvy[0]->Nazev, QStringLiteral("Stromy"));
+    EXPECT_TRUE(p.Vrstvy[0]->Vis);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.Tloustka, 6);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.BarvaBgra, Barva::PaletaBgra[30]);
+
+    EXPECT_EQ(p.Cesta_Material->Typ, tmBarva);
+    EXPECT_EQ(p.Cesta_Material->Srafy, 4);
+    EXPECT_EQ(p.Cesta_Material->Barva1Bgra, Barva::PaletaBgra[40]);
+    EXPECT_EQ(p.Cesta_Material->Barva2Bgra, 0u);
+    EXPECT_EQ(p.Zidka_MaterialZidky->Typ, tmTextInt);
+    EXPECT_EQ(p.Zidka_MaterialZidky->TextInt, 67);
+    EXPECT_EQ(p.Zidka_MaterialVrsku->Typ, tmTextExt);
+    EXPECT_EQ(p.Zidka_MaterialVrsku->TextExt, QByteArray(20, char(0xAB)));
+    EXPECT_EQ(p.Podezdeny_VrsekSloupku->Typ, tmNezadany);
+
+    ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+    const auto *bod = dynamic_cast<const tTestBod *>(p.VsechnyPrvky[0]);
+    ASSERT_NE(bod, nullptr);
+    EXPECT_EQ(bod->X, 4.0);
+    EXPECT_EQ(bod->CaraBgra.BarvaBgra, Barva::PaletaBgra[7]);
+    EXPECT_EQ(bod->Base, -0.75);
+    EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 55);
+
+    EXPECT_EQ(p.Stiny.CasovySystem, 1);
+    EXPECT_EQ(p.Stiny.Cas.Hodiny, 14);
+    EXPECT_EQ(p.Stiny.Cas.Minuty, 30);
+    EXPECT_EQ(p.Stiny.ZSirka.Stupne, 50);
+    EXPECT_EQ(p.Stiny.ZDelka.Minuty, 25);
+    EXPECT_TRUE(p.Stiny.Akt);
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 10);
+    EXPECT_EQ(p.Stiny.AnimaceCekani, 3);
+    EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("legenda 330"));
+
+    // The category styles: two records from category 0, the rest at their defaults.
+    EXPECT_EQ(p.CaryObj.Cary[0].Tloustka, 5);
+    EXPECT_EQ(p.CaryObj.Cary[0].BarvaBgra, Barva::PaletaBgra[9]);
+    EXPECT_EQ(p.CaryObj.Cary[1].Tloustka, 6);
+    EXPECT_EQ(p.CaryObj.Cary[1].BarvaBgra, 1u);
+    EXPECT_EQ(p.CaryObj.Cary[2].BarvaBgra, KodyPrvku::VychoziCaraKategorie(2).BarvaBgra);
+
+    const tParAxonometrie0Obj &a = *p.LastAxonDataObj;
+    EXPECT_EQ(a.StredX, 12.0);
+    EXPECT_EQ(a.StredY, -8.0);
+    EXPECT_EQ(a.Otoceni, 45.0);
+    EXPECT_EQ(a.Nadhled(), 35.0);
+    EXPECT_EQ(a.Meritko(), 200.0);
+    EXPECT_TRUE(a.RezZapnout);
+    EXPECT_EQ(a.RezDelka, 6.5);
+    // The later sections keep their defaults.
+    EXPECT_EQ(p.LastTerenMinUhel, tProjekt().LastTerenMinUhel);
+    EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
 }

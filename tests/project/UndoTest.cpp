@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "TestovaciPrvky.h"
 #include "common/ZaznamDialogu.h"
@@ -38,8 +40,8 @@ public:
         for (int i = 0; i < 10; ++i) {
             auto *b = new tTestBod(&p);
             b->X = i;
-            p.VsechnyPrvky.Add(b);
             b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+            p.VsechnyPrvky.Add(b);
         }
     }
     ~UndoTest() override { p.VsechnyPrvky.FreeObjectsAndClear(); }
@@ -184,4 +186,184 @@ TEST_F(UndoTest, AnIdFilledInTwiceNamesOneElement) {
     EXPECT_EQ(Stav(), po);
     p.Undo(&okno);
     EXPECT_EQ(Stav(), pred);
+}
+
+namespace {
+// A point that takes another element with it when it is deleted (as a terrain point takes its
+// edges): its Y holds the id of that element. Live objects are counted, so that an element
+// freed twice or touched after it was freed shows.
+std::set<const void *> gZive;
+std::vector<std::string> gChyby;
+
+class tVazanyBod : public tTestBod {
+public:
+    explicit tVazanyBod(tProjekt *p) : tTestBod(p) {
+        kod = kpKresleniKruznice;
+        gZive.insert(this);
+    }
+    ~tVazanyBod() override {
+        if (!gZive.erase(this)) gChyby.push_back("freed twice");
+    }
+    void Changed(tTypZmeny zmena, double dx, double dy) override {
+        if (!gZive.count(this)) {
+            gChyby.push_back("changed after it was freed");
+            return;
+        }
+        tTestBod::Changed(zmena, dx, dy);
+        if (zmena != chMazani || !Rodic() || Y <= 0) return;
+        if (tObjektHT *s = Rodic()->NajdiPrvek(int32_t(Y))) {
+            Rodic()->Remove(s);
+            delete s;
+        }
+    }
+};
+} // namespace
+
+TEST_F(UndoTest, ManyElementsComeBackInPlaceAndAreFoundByTheirIds) {
+    // Past a handful of elements the swap works on the whole list at once; the order and the
+    // id index must come out as one element at a time would leave them.
+    for (int i = 10; i < 60; ++i) {
+        auto *b = new tTestBod(&p);
+        b->X = i;
+        b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(b);
+    }
+    const auto indexSedi = [&] {
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+            if (p.VsechnyPrvky.NajdiPrvek(p.VsechnyPrvky[i]->IdPrvku()) != p.VsechnyPrvky[i]) return false;
+        return true;
+    };
+    struct tPripad {
+        const char *nazev;
+        std::function<void(UndoTest &)> operace;
+    };
+    const tPripad pripady[] = {
+        {"delete every third",
+         [](UndoTest &t) {
+             auto v = std::make_unique<tPrvky>(&t.p);
+             for (int i = 0; i < 60; i += 3) v->Add(t.p.VsechnyPrvky[i], false);
+             t.p.Backup(&t.okno, v.get(), false);
+             for (int i = 0; i < v->Count(); ++i) {
+                 tObjektHT *e = v->GetItem(i);
+                 t.p.VsechnyPrvky.Remove(e);
+                 delete e;
+             }
+         }},
+        {"move all",
+         [](UndoTest &t) {
+             t.p.Backup(&t.okno, &t.p.VsechnyPrvky, true);
+             for (int i = 0; i < t.p.VsechnyPrvky.Count(); ++i)
+                 t.p.VsechnyPrvky[i]->Move(t.p.VsechnyPrvky[i]->GetX() + 100, 0);
+             t.p.BACKUP_DOPLNAUTO();
+         }},
+        {"reverse the drawing order of all",
+         [](UndoTest &t) {
+             t.p.Backup(&t.okno, &t.p.VsechnyPrvky, true);
+             t.p.VsechnyPrvky.Sort([](const tObjektHT *a, const tObjektHT *b) { return a->GetX() > b->GetX(); });
+             t.p.BACKUP_DOPLNAUTO();
+         }},
+        {"scattered to the front, recorded out of list order",
+         [](UndoTest &t) {
+             auto v = t.Vyber({45, 3, 17, 59, 0, 28, 31, 8, 52, 12, 40, 22});
+             t.p.Backup(&t.okno, v.get(), true);
+             for (int i = 0; i < v->Count(); ++i) {
+                 t.p.VsechnyPrvky.Remove(v->GetItem(i));
+                 t.p.VsechnyPrvky.Insert(0, v->GetItem(i));
+             }
+             t.p.BACKUP_DOPLNAUTO();
+         }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        p.VymazUndoRedo();
+        const tStav pred = Stav();
+        c.operace(*this);
+        const tStav po = Stav();
+        ASSERT_NE(po, pred);
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            p.Undo(&okno);
+            EXPECT_EQ(Stav(), pred);
+            EXPECT_TRUE(indexSedi());
+            EXPECT_EQ(p.Vyber.Count(), p.UndoZaznamy[0]->PoOperaci.Count());
+            p.Redo(&okno);
+            EXPECT_EQ(Stav(), po);
+            EXPECT_TRUE(indexSedi());
+        }
+        p.Undo(&okno);
+        EXPECT_EQ(Stav(), pred);
+    }
+    // What a deletion took away is not found by its id after a redo of it.
+    p.VymazUndoRedo();
+    pripady[0].operace(*this);
+    p.Undo(&okno);
+    p.Redo(&okno);
+    EXPECT_EQ(p.VsechnyPrvky.Count(), 60 - 20);
+    for (int32_t id = 1; id <= 58; id += 3) EXPECT_EQ(p.VsechnyPrvky.NajdiPrvek(id), nullptr) << id;
+}
+
+TEST_F(UndoTest, AnElementThatTakesAnotherWithItIsNotFreedTwice) {
+    const auto stary =
+        KodyPrvku::RegistrujKonstruktor(kpKresleniKruznice, [](tProjekt *pr) { return new tVazanyBod(pr); });
+    gChyby.clear();
+    // Each pair: the first takes the second with it; the second lies before or after it.
+    for (const int pocet : {2, 12}) {
+        SCOPED_TRACE(pocet);
+        const int zaklad = p.VsechnyPrvky.Count();
+        std::vector<tVazanyBod *> prvni, druhe;
+        for (int i = 0; i < pocet; ++i) {
+            auto *a = new tVazanyBod(&p), *b = new tVazanyBod(&p);
+            a->X = 100 + i;
+            b->X = 200 + i;
+            a->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+            b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+            p.VsechnyPrvky.Insert(i % 2 ? 1 : p.VsechnyPrvky.Count(), a);
+            p.VsechnyPrvky.Insert(i % 2 ? 0 : p.VsechnyPrvky.Count(), b);
+            a->SetRodic(&p.VsechnyPrvky);
+            b->SetRodic(&p.VsechnyPrvky);
+            a->Y = b->IdPrvku();
+            prvni.push_back(a);
+            druhe.push_back(b);
+        }
+        auto v = std::make_unique<tPrvky>(&p);
+        for (int i = 0; i < pocet; ++i) {
+            v->Add(prvni[size_t(i)], false);
+            v->Add(druhe[size_t(i)], false);
+        }
+        p.VymazUndoRedo();
+        p.Backup(&okno, v.get(), true);
+        for (int i = 0; i < v->Count(); ++i) v->GetItem(i)->Move(v->GetItem(i)->GetX() + 1000, v->GetItem(i)->GetY());
+        p.BACKUP_DOPLNAUTO();
+        const tStav po = Stav();
+        p.Undo(&okno);
+        EXPECT_TRUE(gChyby.empty()) << gChyby.front();
+        ASSERT_EQ(p.VsechnyPrvky.Count(), zaklad + 2 * pocet);
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) EXPECT_LT(p.VsechnyPrvky[i]->GetX(), 1000) << i;
+        p.Redo(&okno);
+        EXPECT_TRUE(gChyby.empty()) << gChyby.front();
+        EXPECT_EQ(Stav(), po);
+        // Take the pairs out again without their handlers.
+        p.VymazUndoRedo();
+        for (int i = p.VsechnyPrvky.Count() - 1; i >= 0; --i) {
+            tObjektHT *e = p.VsechnyPrvky[i];
+            if (e->WhoAmI(nullptr, &p) != kpKresleniKruznice) continue;
+            p.VsechnyPrvky.Delete(i);
+            delete e;
+        }
+        ASSERT_EQ(p.VsechnyPrvky.Count(), zaklad);
+        EXPECT_TRUE(gZive.empty()) << gZive.size() << " left";
+    }
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKruznice, stary);
+}
+
+TEST_F(UndoTest, UndoForgetsTheActivePointOfAnElementItFrees) {
+    tObjektHT *e = p.VsechnyPrvky[4];
+    p.BodPrvek = e;
+    p.BodCara = 0;
+    p.BodBod = 0;
+    p.Backup1(&okno, e);
+    e->Move(e->GetX() + 100, 0);
+    p.Undo(&okno);
+    EXPECT_EQ(p.BodPrvek, nullptr);
+    EXPECT_EQ(p.BodCara, -1);
+    EXPECT_EQ(p.BodBod, -1);
 }
