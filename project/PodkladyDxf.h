@@ -22,6 +22,9 @@ public:
     // Draws the underlays of one pass in the plan: those in front of the elements or those
     // behind them. Polls for input through aPreruseni (none: never) and stops on input.
     virtual void ZOBRAZ_SPEC(tPlatno *Kde, bool KreslitPrvkyVPopredi, QObject *aPreruseni, bool &Prerusil) = 0;
+    // Draws the underlays shown in 3D into the current OpenGL context, in list order, when
+    // underlays are shown at all; stops on input like ZOBRAZ_SPEC.
+    virtual void Zobraz_GL(tPlatno *Kde, QObject *aPreruseni, bool &Prerusil) = 0;
     // Moving all underlays by (dx, dy) and resizing them by a factor.
     virtual void Posun(double dx, double dy) = 0;
     virtual void ZmenVelikost(double k) = 0;

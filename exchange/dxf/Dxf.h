@@ -293,6 +293,10 @@ public:
     // parameters, turned by au (radians) and shifted by (ax, ay). Polls for input through
     // HandlePreruseni (none: never) and stops when there is some.
     void Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *HandlePreruseni, bool &Prerusil);
+    // Draws the drawing into the current OpenGL context (the 3D views), placed by its
+    // display parameters, the model-space entities in file order; polls for input as Zobraz.
+    // The OpenGL enable and lighting state is as before afterwards, also after an error.
+    void Zobraz_GL(tPlatno *Kde, QObject *HandlePreruseni, bool &Prerusil);
 
     bool Loaded() const { return fLoaded; }
     bool ErrorLoading() const { return fErrorLoading; }

@@ -36,6 +36,11 @@ public:
     virtual void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {}
     // Prepares the pen and brush of the context's canvas for the entity.
     void _BARVA(tPlatno *Kde, const tDxfDisplayInfo *aInfo) const;
+    // Draws the entity into the current OpenGL context (the 3D views); the matrix as for
+    // Zobraz. A plan point (x, y, z) is sent as the vertex (x, z, -y).
+    virtual void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const {}
+    // Sets the OpenGL colour of the entity in 3D (DxfBarva3D through the context's colour mode).
+    void _BARVA_GL(tPlatno *Kde) const;
 
     // The colour the entity is drawn with in the plan (red in the lowest byte).
     TColor DejSkutecnouBarvu(const tDxfDisplayInfo *aInfo) const;

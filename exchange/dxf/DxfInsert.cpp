@@ -131,18 +131,31 @@ void tDxfInsert::ZapocitejDoHladiny() {
     }
 }
 
-void tDxfInsert::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
-    if (!Block || JeCyklus(aInfo, Block)) return;
+bool tDxfInsert::PripravVnoreni(const tDxfDisplayInfo *aInfo, tDxfDisplayInfo &info) const {
+    if (!Block || JeCyklus(aInfo, Block)) return false;
     if (!aInfo || !aInfo->CurrentDxfInsert) tVnorenychEntit = 0;
     tVnorenychEntit += Block->Entities->Count();
-    if (tVnorenychEntit > kNejviceVnorenychEntit) return;
-    tDxfDisplayInfo info;
+    if (tVnorenychEntit > kNejviceVnorenychEntit) return false;
     if (aInfo) info = *aInfo;
     info.ParentDxfDisplayInfo = aInfo;
     info.CurrentDxfInsert = const_cast<tDxfInsert *>(this);
     if (Layer && Layer->Name != QLatin1String("0")) info.Layer = Layer;
     info.Color = DejSkutecnouBarvu(aInfo);
+    return true;
+}
+
+void tDxfInsert::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
+    tDxfDisplayInfo info;
+    if (!PripravVnoreni(aInfo, info)) return;
     const tDxfMatrix m = MaticeUmisteni(aMatrix);
     for (tDxfEntity *e : Block->GetEntitiesSorted()->Items()) e->Zobraz(&info, &m, Kde);
     for (tDxfEntity *a : Attributes->Items()) a->Zobraz(&info, aMatrix, Kde);
+}
+
+void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const {
+    tDxfDisplayInfo info;
+    if (!PripravVnoreni(aInfo, info)) return;
+    const tDxfMatrix m = MaticeUmisteni(aMatrix);
+    // The block's entities in stored order; attributes are plan labels and stay out of 3D.
+    for (tDxfEntity *e : Block->Entities->Items()) e->Zobraz_GL(&info, Kde, &m);
 }

@@ -18,6 +18,7 @@ public:
     bool IsVisible3D(const tDxfDisplayInfo *) const override { return true; }
     void ZapocitejDoHladiny() override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
@@ -39,4 +40,7 @@ public:
 
 private:
     void CtiAtributy(tDxfReader &r);
+    // The display info below this reference; false when the block must not be drawn (none,
+    // a cycle, too deep or too many nested entities).
+    bool PripravVnoreni(const tDxfDisplayInfo *aInfo, tDxfDisplayInfo &info) const;
 };

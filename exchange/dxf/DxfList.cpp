@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <GL/gl.h>
 #include <cmath>
 
 #include "canvas/Grafika.h"
@@ -24,6 +25,28 @@ void UpozornitPoKresleni(const QString &aText) {
     else
         UNI::ZobrazUpozorneni(aText);
 }
+
+// The drawing being drawn, for the entities' display parameters, until the end of the scope.
+class tAktualniDxf {
+public:
+    tAktualniDxf(tPlatno *aKde, const tDxf *aDxf) : fKde(aKde), fPredtim(aKde->AktDxf) { aKde->AktDxf = aDxf; }
+    ~tAktualniDxf() { fKde->AktDxf = fPredtim; }
+    tAktualniDxf(const tAktualniDxf &) = delete;
+    tAktualniDxf &operator=(const tAktualniDxf &) = delete;
+
+private:
+    tPlatno *fKde;
+    const void *fPredtim;
+};
+
+// The OpenGL enable and lighting state of the caller, given back at the end of the scope.
+class tUlozenyStavGl {
+public:
+    tUlozenyStavGl() { glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT); }
+    ~tUlozenyStavGl() { glPopAttrib(); }
+    tUlozenyStavGl(const tUlozenyStavGl &) = delete;
+    tUlozenyStavGl &operator=(const tUlozenyStavGl &) = delete;
+};
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -87,13 +110,7 @@ tDxfMatrix tDxf::CreateMatrix() const {
 void tDxf::Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *HandlePreruseni, bool &Prerusil) {
     if (!pZobrazeni->Zobrazovat2D) return;
     NeedLoadedFile();
-    const void *predtim = Kde->AktDxf;
-    Kde->AktDxf = this;
-    struct tObnov {
-        tPlatno *k;
-        const void *p;
-        ~tObnov() { k->AktDxf = p; }
-    } obnov{Kde, predtim};
+    const tAktualniDxf aktualni(Kde, this);
     tDxfMatrix M = CreateMatrix();
     if (au != 0) M = DxfNasobMatice(M, DxfMaticeRotaceZ(au));
     if (ax != 0 || ay != 0) M = DxfNasobMatice(M, DxfMaticePosunu(ax, ay, 0));
@@ -104,6 +121,29 @@ void tDxf::Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *Handle
     int i = 0;
     for (tDxfEntity *e : entity->Items()) {
         e->Zobraz(&info, &M, Kde);
+        if ((i & maska) == 0 && HandlePreruseni && Grafika::InputPending(HandlePreruseni, Prerusil)) return;
+        ++i;
+    }
+}
+
+void tDxf::Zobraz_GL(tPlatno *Kde, QObject *HandlePreruseni, bool &Prerusil) {
+    if (!pZobrazeni->Zobrazovat3D) return;
+    NeedLoadedFile();
+    const tAktualniDxf aktualni(Kde, this);
+    const tDxfMatrix M = CreateMatrix();
+    const tUlozenyStavGl stav;
+    // Faces of a drawing have no agreed winding: both sides are lit and none is culled.
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glNormal3d(1, 0, 0);
+    glDisable(GL_CULL_FACE);
+    tDxfDisplayInfo info;
+    info.Init();
+    // File order: the drawing order of SORTENTSTABLE only matters where entities overlap in
+    // the plan; the depth buffer orders the 3D picture.
+    const int maska = Grafika::ZjistiMaskuKontrolyVstupu(Entities->Count());
+    int i = 0;
+    for (tDxfEntity *e : Entities->Items()) {
+        e->Zobraz_GL(&info, Kde, &M);
         if ((i & maska) == 0 && HandlePreruseni && Grafika::InputPending(HandlePreruseni, Prerusil)) return;
         ++i;
     }
@@ -149,6 +189,18 @@ void tDxfList::ZOBRAZ_SPEC(tPlatno *Kde, bool KreslitPrvkyVPopredi, QObject *aPr
         if (d->pZobrazeni->ZobrazitVPoprediVe2D != KreslitPrvkyVPopredi) continue;
         try {
             d->Zobraz(Kde, 0, 0, 0, aPreruseni, Prerusil);
+        } catch (const ExHortana &e) {
+            UpozornitPoKresleni(e.Zprava());
+        }
+        if (aPreruseni && Prerusil) return;
+    }
+}
+
+void tDxfList::Zobraz_GL(tPlatno *Kde, QObject *aPreruseni, bool &Prerusil) {
+    if (!fPovolitZobrazeni) return;
+    for (const auto &d : fList) {
+        try {
+            d->Zobraz_GL(Kde, aPreruseni, Prerusil);
         } catch (const ExHortana &e) {
             UpozornitPoKresleni(e.Zprava());
         }

@@ -26,6 +26,8 @@ public:
     // An underlay that cannot be loaded is told once, in a warning shown when the painting
     // is over (never inside it); the other underlays are still drawn.
     void ZOBRAZ_SPEC(tPlatno *Kde, bool KreslitPrvkyVPopredi, QObject *aPreruseni, bool &Prerusil) override;
+    // An underlay that cannot be loaded is told as in ZOBRAZ_SPEC; the others are still drawn.
+    void Zobraz_GL(tPlatno *Kde, QObject *aPreruseni, bool &Prerusil) override;
     void Posun(double dx, double dy) override;
     void ZmenVelikost(double k) override;
 

@@ -12,6 +12,7 @@ public:
     int32_t GetInternalEntityType() const override { return 17; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     // A mesh has no record in the compact format.
     void InternalRead(tDxfInternalReader &) override {}

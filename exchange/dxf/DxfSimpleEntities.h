@@ -12,6 +12,10 @@ void DxfPridejObloukDoLimitu(tDxfLimits &Limits, const tDxfVector &aCenter, cons
 // pieces through the matrix.
 void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle, double aStartAngle,
                   double aRatio, const tDxfVector &aMajor);
+// The same in OpenGL: one line strip of 40 pieces, every point at the centre's height
+// before the matrix.
+void ZobrazOblouk_GL(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
+                     double aStartAngle, double aRatio, const tDxfVector &aMajor);
 // The span of an arc from start to end (radians): a negative span gets 2 pi added.
 double DxfRozpetiOblouku(double aStart, double aEnd);
 // The minor half-axis of an ellipse: the major one turned by a right angle in its plane
@@ -27,6 +31,7 @@ public:
     int32_t GetInternalEntityType() const override { return 1; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
@@ -54,6 +59,7 @@ public:
     void ProcessValue(tDxfReader &r) override;
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
@@ -95,6 +101,7 @@ public:
     int32_t GetInternalEntityType() const override { return 3; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
@@ -112,6 +119,7 @@ public:
     int32_t GetInternalEntityType() const override { return 4; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
@@ -125,6 +133,7 @@ public:
     int32_t GetInternalEntityType() const override { return 11; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;

@@ -27,6 +27,7 @@ public:
     int32_t GetInternalEntityType() const override { return 12; }
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
+    void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;

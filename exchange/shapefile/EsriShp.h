@@ -20,6 +20,7 @@ class tPlatno;
 class QObject;
 class tEsriExport;
 class tEsriDbf;
+class tEsriShp;
 
 // Shape type numbers of the ESRI format that the program knows.
 enum : int32_t {
@@ -258,6 +259,10 @@ public:
     int32_t NumPoints = 0;
     std::vector<tEsriXYZMPoint> Points;
 };
+
+// Draws the file's 3D picture into the current OpenGL context in the colour (BGRA), through
+// the context's colour mode for elements; texturing is off afterwards.
+void EsriVykresliPodklad3D(tPlatno *kde, tEsriShp &shp, tEsriZobrazeni *par, uint32_t barvaBgra);
 
 // The Czech name of a shape type with its number: "bod - Point (1)".
 QString EsriTypTvaruText(int32_t typ);

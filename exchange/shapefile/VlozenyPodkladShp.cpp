@@ -135,6 +135,16 @@ void tVlozenyPodkladShp::Zobraz(tPlatno *kde, double, double, double) {
     if (p && p->BodPrvek == this) ZobrazBodCary(kde, p->BodCara, p->BodBod, 0, 0, 0);
 }
 
+void tVlozenyPodkladShp::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !Zobrazit3D) return;
+    if (GeodataSkryta(kde->Projekt)) return;
+    // Lines and symbols stand in the 3D picture and its shadows, never in the surface pass.
+    if (!(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+    if (!ZajistiNacteniPodkladu()) return;
+    auto par = PripravEsriZobrazeni();
+    EsriVykresliPodklad3D(kde, *fEsriShp, par.get(), Barva3DBgra == 0 ? 0xFF000000u : Barva3DBgra);
+}
+
 double tVlozenyPodkladShp::HowFar(double ax, double ay) {
     if (!Zobrazit2D || !ZajistiNacteniPodkladu()) return 1e20;
     return fEsriShp->HowFar(PosunX, PosunY, PosunZ, Rotace, ax, ay);

@@ -17,6 +17,8 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    // The lines and point symbols in the 3D picture, at height 0, in Barva3DBgra.
+    void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override;
     int32_t DejPocetBodu(int16_t cara) const override;

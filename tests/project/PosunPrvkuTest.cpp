@@ -17,6 +17,7 @@ public:
     bool PovolitZobrazeni() const override { return zobrazit; }
     void SetPovolitZobrazeni(bool a) override { zobrazit = a; }
     void ZOBRAZ_SPEC(tPlatno *, bool, QObject *, bool &) override {}
+    void Zobraz_GL(tPlatno *, QObject *, bool &) override {}
     void Posun(double dx, double dy) override {
         x -= dx;
         y -= dy;

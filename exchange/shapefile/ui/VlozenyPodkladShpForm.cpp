@@ -7,6 +7,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "canvas/PlatnoDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
@@ -65,6 +69,29 @@ int CtiCele(QLineEdit *e) {
 
 // --- the point symbol ----------------------------------------------------------------------
 
+QImage TfrZobrazeniBoduFrame::ObrazekSymbolu(int symbol) {
+    constexpr int kVelikost = 16;
+    QImage obraz(kVelikost, kVelikost, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    // The plan's own symbol drawing, so that the list shows exactly what the plan will:
+    // one project unit is one pixel.
+    tPlatno platno;
+    platno.PripravProPainter(&obraz, QRect(0, 0, kVelikost, kVelikost), true, false);
+    tUniCanvas &c = *platno.UniCanvas;
+    c.BeginDraw();
+    c.VyhlazovaniVypnout();
+    c.XXPen.SetColor(Barva::RGB(0, 0, 0));
+    c.XXPen.SetWidth(1);
+    c.Brush.SetStyle(bsClear);
+    tEsriZobrazeni par;
+    par.SymbolBodu = uint8_t(symbol);
+    par.SymbolBodu2DVelikostPx = kVelikost - 4;
+    tEsriPoint bod;
+    bod.ZobrazSymbol(&platno, par, kVelikost / 2.0, kVelikost / 2.0);
+    c.EndDraw();
+    return obraz;
+}
+
 TfrZobrazeniBoduFrame::TfrZobrazeniBoduFrame(QWidget *parent) : QWidget(parent) {
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +101,8 @@ TfrZobrazeniBoduFrame::TfrZobrazeniBoduFrame(QWidget *parent) : QWidget(parent) 
     eSymbol->setMaxVisibleItems(20);
     eSymbol->addItems({QStringLiteral("tečka"), QStringLiteral("kolečko"), QStringLiteral("rovný křížek"),
                        QStringLiteral("šikmý křížek"), QStringLiteral("trojúhelník"), QStringLiteral("čtverec")});
+    eSymbol->setIconSize(QSize(16, 16));
+    for (int i = 0; i < eSymbol->count(); ++i) eSymbol->setItemIcon(i, QIcon(QPixmap::fromImage(ObrazekSymbolu(i))));
     l->addWidget(eSymbol);
 }
 

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,8 @@ public:
     explicit TfrZobrazeniBoduFrame(QWidget *parent = nullptr);
     int Hodnota() const;
     void SetHodnota(int index);
+    // The 16 x 16 picture of a symbol that its row shows, black on transparent.
+    static QImage ObrazekSymbolu(int symbol);
     QComboBox *eSymbol = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,4 +299,41 @@ TEST(VlozenyPodkladShpForm, RegistraceFormulare) {
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpVlozenyPodkladShp));
     EXPECT_TRUE(dynamic_cast<TVlozenyPodkladShpForm *>(d.get()));
     KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, predchozi);
+}
+
+TEST(VlozenyPodkladShpForm, RadkySymboluMajiObrazkySymbolu) {
+    TfrZobrazeniBoduFrame ramecek;
+    ASSERT_EQ(ramecek.eSymbol->count(), 6);
+    // Whether the symbol's picture has ink within a pixel of (x, y), counted from the top left.
+    auto tmavy = [](const QImage &i, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = i.pixelColor(x + dx, y + dy);
+                if (c.alpha() > 100 && c.lightness() < 100) return true;
+            }
+        return false;
+    };
+    struct tMisto {
+        int x, y;
+        bool inkoust;
+    };
+    const std::vector<tMisto> ocekavani[6] = {
+        {{8, 7, true}, {8, 3, false}, {3, 7, false}, {3, 3, false}},                                  // tečka
+        {{8, 2, true}, {14, 7, true}, {2, 7, true}, {8, 7, false}, {2, 2, false}},                    // kolečko
+        {{3, 7, true}, {13, 7, true}, {8, 3, true}, {3, 3, false}, {13, 12, false}},                  // rovný křížek
+        {{3, 3, true}, {12, 12, true}, {3, 12, true}, {8, 3, false}, {3, 7, false}},                  // šikmý křížek
+        {{8, 2, true}, {8, 10, true}, {8, 6, false}, {2, 2, false}, {14, 2, false}},                  // trojúhelník
+        {{2, 7, true}, {14, 7, true}, {8, 2, true}, {8, 13, true}, {8, 7, false}},                    // čtverec
+    };
+    std::vector<QImage> obrazky;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ramecek.eSymbol->itemText(i).toStdString());
+        const QIcon ikona = ramecek.eSymbol->itemIcon(i);
+        ASSERT_FALSE(ikona.isNull());
+        const QImage o = ikona.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(o.size(), QSize(16, 16));
+        for (const tMisto &b : ocekavani[i]) EXPECT_EQ(tmavy(o, b.x, b.y), b.inkoust) << b.x << ", " << b.y;
+        for (const QImage &jiny : obrazky) EXPECT_NE(o, jiny) << "every symbol has a picture of its own";
+        obrazky.push_back(o);
+    }
 }
