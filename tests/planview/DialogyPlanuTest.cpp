@@ -160,7 +160,7 @@ TEST_F(DialogyPlanu_, ResizeLinksSizesAndCoefficient) {
         EXPECT_TRUE(zpravy.zaznamy[0].text.contains("původní velikost"));
         Napis(d->eVelikostPuvodni, "40");
         Napis(d->eVelikostNova, "10");
-        QTest::mouseClick(d->eZmenaVelikostiTeren, Qt::LeftButton);
+        d->eZmenaVelikostiTeren->click();
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     });
     ASSERT_TRUE(dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, data));
@@ -374,6 +374,7 @@ TEST_F(DialogyPlanu_, RegularShapeChecksItsValuesAndLimitsTheRotation) {
 // --- choosing kinds, layers and the kind to edit -----------------------------------------------
 
 TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
+    p.Vrstvy.Clear();
     for (auto [nazev, zamcena, vis] : {std::tuple{"Základní", false, true}, std::tuple{"Zamčená", true, true},
                                        std::tuple{"Skrytá", false, false}, std::tuple{"Stromy", false, true}}) {
         auto v = std::make_unique<tVrstvaObj>();
@@ -440,6 +441,7 @@ TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
 }
 
 TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilitySet) {
+    p.Vrstvy.Clear();
     auto v = std::make_unique<tVrstvaObj>();
     v->Nazev = QStringLiteral("Keře");
     p.Vrstvy.Add(std::move(v));
@@ -447,6 +449,8 @@ TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilityS
     f.Nastav(&p, nullptr);
     f.show();
     QTreeWidget *s = f.Strom;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    s->doItemsLayout();
     QTreeWidgetItem *u = s->topLevelItem(0);
     auto klikni = [&](int sloupec) {
         const QPoint kde(s->columnViewportPosition(sloupec) + 5, s->visualItemRect(u).center().y());
