@@ -25,6 +25,7 @@
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "planview/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
@@ -78,6 +79,8 @@ int main(int argc, char **argv) {
     Dialogy::Nastav(&dialogy);
     tQtTerenDialogy terenDialogy;
     TerenDialogy::Nastav(&terenDialogy);
+    tDialogyPlanu dialogyPlanu;
+    DialogyProjektu::Nastav(&dialogyPlanu);
     RegistrujPrvkyTerenu();
     // The 3D drawing and the drawing context read the project's settings through these.
     ZdrojeD3::RegistrujProjekt();
@@ -145,6 +148,7 @@ int main(int argc, char **argv) {
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     Start::Uvolni();
     TerenDialogy::Nastav(nullptr);
+    DialogyProjektu::Nastav(nullptr);
     Dialogy::Nastav(nullptr);
     return rc;
 }

@@ -39,6 +39,7 @@ struct tMnohoUhelnikData {
 // Selection by kind: filled by the project (rows sorted by text, kinds preselected), then
 // the dialog leaves the chosen kinds and, where it offers them, the chosen layers.
 struct tVyberKategoriiData {
+    tProjekt *Projekt = nullptr;  // whose layers the chooser lists
     bool NabidnoutVrstvy = false;
     const tViditelnostVrstev *Viditelnost = nullptr;
     std::vector<tRadekDruhu> Radky;

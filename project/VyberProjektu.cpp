@@ -136,6 +136,7 @@ void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
     tSeznamKategoriiPrvku pocty;
     prvky->DejSeznamKategoriiPrvku(&pocty, this, true, vid, true);
     tVyberKategoriiData data;
+    data.Projekt = this;
     data.NabidnoutVrstvy = sVrstvami;
     data.Viditelnost = vid;
     for (const auto &[kod, pocet] : pocty)

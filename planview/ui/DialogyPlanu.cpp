@@ -1,0 +1,153 @@
+#include "planview/ui/DialogyPlanu.h"
+
+#include <memory>
+
+#include "canvas/patterns/DruhyCarDat.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "planview/ui/MnohoUhelnikForm.h"
+#include "planview/ui/PosunPrvkuForm.h"
+#include "planview/ui/VecForm.h"
+#include "planview/ui/VyberKategoriiForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/ZarovnaniPrvkuForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Prvky.h"
+
+namespace {
+bool Ok(QDialog &d) { return d.exec() == ModalniVysledek::mrOk; }
+} // namespace
+
+bool tDialogyPlanu::VyberEditovaneho(IFormularOkna *, const std::vector<tRadekDruhu> &radky, uint16_t &kod) {
+    TVyberEditovanehoForm f;
+    for (const tRadekDruhu &r : radky) f.PridejDruh(r.Text, r.Kod);
+    if (!Ok(f) || f.VybranyDruh < 0) return false;
+    kod = uint16_t(f.VybranyDruh);
+    return true;
+}
+
+int tDialogyPlanu::VlastnostiPrvku(uint16_t kod, tPrvky &prvky, IFormularOkna *okno) {
+    std::unique_ptr<QDialog> d(VytvorFormularPrvku(int16_t(kod)));
+    if (!d) return -1;
+    auto *f = dynamic_cast<TVecForm *>(d.get());
+    if (!f) return -1;
+    // The property dialogs edit a selection; the working list is lent to one without
+    // taking the elements over.
+    tVyber vyber(&prvky);
+    for (int i = 0; i < prvky.Count(); ++i)
+        if (tObjektHT *e = prvky.GetItem(i)) vyber.Add(e, false);
+    f->Nastav(&vyber, okno ? &okno->Okno() : nullptr, false);
+    return Ok(*f) ? 1 : 0;
+}
+
+bool tDialogyPlanu::NastaveniCary(tCaraBgra &cara) {
+    TNastaveniCaryForm f(nullptr, &SeznamDruhuCar());
+    f.Nastav(cara, true, true, true);
+    return Ok(f);
+}
+
+bool tDialogyPlanu::MnohoUhelnik(tProjekt *, tMnohoUhelnikData &data) {
+    TMnohoUhelnikForm f;
+    if (!Ok(f)) return false;
+    data.UzavrenyNoveVrcholy = f.UzavrenyNoveVrcholy;
+    data.OtevrenyNoveVrcholy = f.OtevrenyNoveVrcholy;
+    data.Otoceni = f.Otoceni;
+    return true;
+}
+
+bool tDialogyPlanu::ZmenaVelikostiProcent(double &procent) {
+    TZmenaVelikostiForm f;
+    f.ZmenaProcent = procent;
+    if (!Ok(f)) return false;
+    procent = f.ZmenaProcent;
+    return true;
+}
+
+bool tDialogyPlanu::VyberKategorii(tVyberKategoriiData &data) {
+    TVyberKategoriiPrvkuForm f;
+    f.Nastav(data.Projekt, data.NabidnoutVrstvy && data.Projekt, data.Viditelnost);
+    for (const tRadekDruhu &r : data.Radky) f.PridejDruh(r.Text, r.Kod, data.VybraneDruhy.count(r.Kod) > 0);
+    if (!Ok(f)) return false;
+    data.VybraneDruhy.clear();
+    for (int32_t kod : f.VybraneKategorie()) data.VybraneDruhy.insert(uint16_t(kod));
+    data.VybraneVrstvy = f.VybraneVrstvy();
+    return true;
+}
+
+bool tDialogyPlanu::PosunPrvku(tProjekt *, const tVyber &vyber, tPosunPrvkuData &data) {
+    TPosunPrvkuForm f;
+    f.Nastav(&vyber);
+    if (!Ok(f)) return false;
+    data.PosunX = f.PosunX;
+    data.PosunY = f.PosunY;
+    data.PosunoutDxf = f.PosunoutDxf;
+    data.PosunoutTeren = f.PosunoutTeren;
+    return true;
+}
+
+bool tDialogyPlanu::OtoceniPrvku(tProjekt *, const tVyber &vyber, tOtoceniPrvkuData &data) {
+    TOtoceniPrvkuForm f;
+    f.Nastav(&vyber);
+    if (!Ok(f)) return false;
+    data.UhelStupnu = f.UhelStupnu;
+    data.StredX = f.StredX;
+    data.StredY = f.StredY;
+    data.OtocitTeren = f.OtocitTeren;
+    return true;
+}
+
+bool tDialogyPlanu::ZmenaVelikostiPrvku(tProjekt *, const tVyber &vyber, tZmenaVelikostiPrvkuData &data) {
+    TZmenaVelikostiPrvkuForm f;
+    f.Nastav(&vyber);
+    if (!Ok(f)) return false;
+    data.Koeficient = f.Koeficient;
+    data.ZmenaVelikostiDxf = f.ZmenaVelikostiDxf;
+    data.ZmenaVelikostiTeren = f.ZmenaVelikostiTeren;
+    return true;
+}
+
+bool tDialogyPlanu::ZarovnaniPrvkuVRozvrzeni(tProjekt *, tZarovnaniVRozvrzeniData &data) {
+    TZarovnaniPrvkuForm f;
+    if (!Ok(f)) return false;
+    data.vyb_Doleva = f.vyb_Doleva;
+    data.vyb_VodorovneNaStred = f.vyb_VodorovneNaStred;
+    data.vyb_Doprava = f.vyb_Doprava;
+    data.vyb_Nahoru = f.vyb_Nahoru;
+    data.vyb_SvisleNaStred = f.vyb_SvisleNaStred;
+    data.vyb_Dolu = f.vyb_Dolu;
+    data.OkrajH = f.vyb_Vodorovne;
+    data.OkrajV = f.vyb_Svisle;
+    return true;
+}
+
+bool tDialogyPlanu::NajitText(tNajitTextData &data) {
+    TNajitTextForm f;
+    f.vyb_Data = data;
+    if (!Ok(f)) return false;
+    data = f.vyb_Data;
+    return true;
+}
+
+bool tDialogyPlanu::TextKPrvkum(tTextKPrvkumData &data) {
+    TTextKPrvkumForm f;
+    if (!Ok(f)) return false;
+    data.vyb_Text = f.vyb_Text;
+    data.vyb_VelikostPisma = f.vyb_VelikostPisma;
+    return true;
+}
+
+bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) {
+    switch (druh) {
+    case tDialogNastaveni::RozvrzeniTisku: {
+        auto *rt = dynamic_cast<tRozvrzeniTisku *>(data.Objekt);
+        if (!rt) return false;
+        TRozvrzeniTiskuForm f;
+        f.Nastav2(rt, projekt, data.NovyObjekt);
+        return Ok(f);
+    }
+    default:
+        // The other settings dialogs are not offered here yet: they answer Storno.
+        return false;
+    }
+}

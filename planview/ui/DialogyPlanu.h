@@ -1,0 +1,22 @@
+#pragma once
+// The Qt dialogs behind the project's editing and settings commands. The start-up installs
+// one instance with DialogyProjektu::Nastav; every call shows its dialog modally over the
+// main window and copies the data back only on OK.
+#include "project/DialogyProjektu.h"
+
+class tDialogyPlanu : public IDialogyProjektu {
+public:
+    bool VyberEditovaneho(IFormularOkna *okno, const std::vector<tRadekDruhu> &radky, uint16_t &kod) override;
+    int VlastnostiPrvku(uint16_t kod, tPrvky &prvky, IFormularOkna *okno) override;
+    bool NastaveniCary(tCaraBgra &cara) override;
+    bool MnohoUhelnik(tProjekt *projekt, tMnohoUhelnikData &data) override;
+    bool ZmenaVelikostiProcent(double &procent) override;
+    bool VyberKategorii(tVyberKategoriiData &data) override;
+    bool PosunPrvku(tProjekt *projekt, const tVyber &vyber, tPosunPrvkuData &data) override;
+    bool OtoceniPrvku(tProjekt *projekt, const tVyber &vyber, tOtoceniPrvkuData &data) override;
+    bool ZmenaVelikostiPrvku(tProjekt *projekt, const tVyber &vyber, tZmenaVelikostiPrvkuData &data) override;
+    bool ZarovnaniPrvkuVRozvrzeni(tProjekt *projekt, tZarovnaniVRozvrzeniData &data) override;
+    bool NajitText(tNajitTextData &data) override;
+    bool TextKPrvkum(tTextKPrvkumData &data) override;
+    bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) override;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Three small dialogs of the plan window's selection and text commands: the choice of
+// element kinds (and layers) to select, the text search settings, and the text that the
+// project attaches to every selected element. They collect the input only.
+#include <QWidget>
+#include <vector>
+
+#include "core/SpolecneTypy.h"
+#include "core/ui/VzorForm.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class tProjekt;
+class tViditelnostVrstev;
+
+// The layer chooser: one ticked node per layer; a hidden or locked layer cannot be ticked.
+// Without a visibility set the shown and locked columns toggle the project's layer at once.
+class TfrVrstvyFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrVrstvyFrame(QWidget *parent = nullptr);
+    void Nastav(tProjekt *aProjekt, const tViditelnostVrstev *aViditelnost);
+    // The numbers of the ticked layers, in layer order.
+    std::vector<int16_t> DejVybraneVrstvy() const;
+    void VybratVse();
+    void ZrusitVyber();
+
+    QTreeWidget *Strom;
+
+private:
+    bool JeZobrazena(int vrstva) const;
+    void ObnovUzel(QTreeWidgetItem *uzel, bool zaskrtnout);
+    void KliknutiNaBunku(QTreeWidgetItem *uzel, int sloupec);
+    tProjekt *fProjekt = nullptr;
+    const tViditelnostVrstev *fViditelnost = nullptr;
+};
+
+class TVyberKategoriiPrvkuForm : public TVzorBezPaneluOkForm {
+    Q_OBJECT
+public:
+    explicit TVyberKategoriiPrvkuForm(QWidget *parent = nullptr);
+    void Nastav(tProjekt *aProjekt, bool aVybiratVrstvy, const tViditelnostVrstev *aViditelnost);
+    // One line of the kind list with its code, selected when asked.
+    void PridejDruh(const QString &text, int32_t kod, bool vybrany);
+
+    std::vector<int32_t> VybraneKategorie() const { return fVybraneKategorie; }
+    std::vector<int16_t> VybraneVrstvy() const { return fVybraneVrstvy; }
+
+    QListWidget *eSeznam;
+    QWidget *pVrstvy;
+    TfrVrstvyFrame *frVrstvy;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void OKClick() override;
+
+private:
+    void ObnovOk();
+    bool fVybiratVrstvy = false;
+    std::vector<int32_t> fVybraneKategorie;
+    std::vector<int16_t> fVybraneVrstvy;
+};
+
+class TNajitTextForm : public TVzorBezPaneluForm {
+    Q_OBJECT
+public:
+    explicit TNajitTextForm(QWidget *parent = nullptr);
+
+    tNajitTextData vyb_Data;
+
+    QLineEdit *eNajit;
+    QCheckBox *eRozlisovatMalaAVelka, *eHledatText, *eHledatInventarizacniKody;
+    QPushButton *aNajitDalsi;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void NajitDalsi();
+};
+
+class TTextKPrvkumForm : public TVzorBezPaneluOkForm {
+    Q_OBJECT
+public:
+    explicit TTextKPrvkumForm(QWidget *parent = nullptr);
+
+    QString vyb_Text;
+    double vyb_VelikostPisma = 1;
+
+    QLineEdit *eText, *eVelikostPisma;
+
+protected:
+    void OKClick() override;
+};

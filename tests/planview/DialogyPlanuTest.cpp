@@ -1,0 +1,676 @@
+// The dialogs behind the project's editing commands, driven offscreen the way a user drives
+// them: typed values come back, a wrong number shows its message and keeps the dialog open,
+// Storno changes nothing; and a real project command runs through the installed dialogs.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "../project/PrikazyPomocne.h"
+#include "core/ui/TrackBar.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "planview/ui/DialogyPlanu.h"
+#include "planview/ui/MnohoUhelnikForm.h"
+#include "planview/ui/PosunPrvkuForm.h"
+#include "planview/ui/VecForm.h"
+#include "planview/ui/VyberKategoriiForm.h"
+#include "printing/ui/ZarovnaniPrvkuForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Vrstvy.h"
+
+namespace {
+const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
+
+// Types the text the way a keyboard does, one character at a time (Czech letters too).
+void Napis(QWidget *w, const QString &text) {
+    if (auto *e = qobject_cast<QLineEdit *>(w)) e->clear();
+    w->setFocus();
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+template <typename T> T *Prvek(QWidget *d, const char *jmeno) {
+    T *w = d->findChild<T *>(QLatin1String(jmeno));
+    EXPECT_NE(w, nullptr) << jmeno;
+    return w;
+}
+
+void Klikni(QWidget *d, const char *jmeno) {
+    if (auto *b = Prvek<QAbstractButton>(d, jmeno)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Drives the modal dialog of type D that the next call opens. Whatever the script leaves
+// open is closed with Storno, so a failed expectation cannot hang the test.
+template <typename D> void Ovladej(std::function<void(D *)> skript) {
+    QTimer::singleShot(0, [skript] {
+        QWidget *w = QApplication::activeModalWidget();
+        auto *d = dynamic_cast<D *>(w);
+        EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";
+        if (d) skript(d);
+        if (QWidget *zbyva = QApplication::activeModalWidget()) {
+            if (auto *s = zbyva->findChild<QPushButton *>("btnStorno")) s->click();
+            else zbyva->close();
+        }
+    });
+}
+
+struct DialogyPlanu_ : ::testing::Test {
+    tRegistracePrikazu registrace;
+    tZaznamDialogu zpravy;
+    tDialogyPlanu dialogy;
+    tProjekt p;
+
+    ~DialogyPlanu_() override {
+        p.Vyber.Clear();
+        p.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    void Vyber(std::initializer_list<std::pair<double, double>> body) {
+        for (auto [x, y] : body) p.Vyber.Add(PridejBod(p, x, y), false);
+    }
+};
+} // namespace
+
+// --- the numbers of move, rotate and resize ---------------------------------------------------
+
+TEST_F(DialogyPlanu_, MoveReturnsTypedExpressionsAndOptions) {
+    Vyber({{1, 1}});
+    tPosunPrvkuData data;
+    Ovladej<TPosunPrvkuForm>([](TPosunPrvkuForm *d) {
+        Napis(d->ePosunX, "2.5");
+        Napis(d->ePosunY, "-3*2");
+        QTest::mouseClick(d->ePosunoutDxf, Qt::LeftButton);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        EXPECT_EQ(d->ePosunY->text(), "-6");  // the expression is replaced by its value
+    });
+    ASSERT_TRUE(dialogy.PosunPrvku(&p, p.Vyber, data));
+    EXPECT_EQ(data.PosunX, 2.5);
+    EXPECT_EQ(data.PosunY, -6);
+    EXPECT_TRUE(data.PosunoutDxf);
+    EXPECT_FALSE(data.PosunoutTeren);
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+TEST_F(DialogyPlanu_, OffsetToOriginAndRotationCentreComeFromTheSelectionBox) {
+    Vyber({{100, -50}, {300, 50}});
+    tPosunPrvkuData posun;
+    Ovladej<TPosunPrvkuForm>([](TPosunPrvkuForm *d) {
+        EXPECT_TRUE(d->aPosunAutomaticky->isEnabled());
+        QTest::mouseClick(d->aPosunAutomaticky, Qt::LeftButton);
+        EXPECT_EQ(d->ePosunX->text(), "-200");
+        EXPECT_EQ(d->ePosunY->text(), "0");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.PosunPrvku(&p, p.Vyber, posun));
+    EXPECT_EQ(posun.PosunX, -200);
+    EXPECT_EQ(posun.PosunY, 0);
+
+    tOtoceniPrvkuData otoceni;
+    Ovladej<TOtoceniPrvkuForm>([](TOtoceniPrvkuForm *d) {
+        EXPECT_EQ(d->eStredX->text(), "200");  // proposed when the dialog shows
+        EXPECT_EQ(d->eStredY->text(), "0");
+        Napis(d->eUhel, "90");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.OtoceniPrvku(&p, p.Vyber, otoceni));
+    EXPECT_EQ(otoceni.UhelStupnu, 90);
+    EXPECT_EQ(otoceni.StredX, 200);
+    EXPECT_EQ(otoceni.StredY, 0);
+
+    // The proposal is rounded to micrometres.
+    EXPECT_DOUBLE_EQ(PosunPrvkuForm::ZaokrouhliNaMikro(-1.23456789), -1.234568);
+}
+
+TEST_F(DialogyPlanu_, EmptySelectionOffersNoProposal) {
+    tPosunPrvkuData posun;
+    Ovladej<TPosunPrvkuForm>([](TPosunPrvkuForm *d) { EXPECT_FALSE(d->aPosunAutomaticky->isEnabled()); });
+    EXPECT_FALSE(dialogy.PosunPrvku(&p, p.Vyber, posun));
+    tOtoceniPrvkuData otoceni;
+    Ovladej<TOtoceniPrvkuForm>([](TOtoceniPrvkuForm *d) {
+        EXPECT_FALSE(d->aStredDlePrvku->isEnabled());
+        EXPECT_EQ(d->eStredX->text(), "0");
+    });
+    EXPECT_FALSE(dialogy.OtoceniPrvku(&p, p.Vyber, otoceni));
+}
+
+TEST_F(DialogyPlanu_, ResizeLinksSizesAndCoefficient) {
+    Vyber({{0, 0}});
+    tZmenaVelikostiPrvkuData data;
+    Ovladej<TZmenaVelikostiPrvkuForm>([this](TZmenaVelikostiPrvkuForm *d) {
+        EXPECT_EQ(d->eKoeficient->text(), "1");
+        Napis(d->eVelikostNova, "250");
+        EXPECT_EQ(d->eKoeficient->text(), "2.5");
+        Napis(d->eKoeficient, "0.5");
+        EXPECT_EQ(d->eVelikostNova->text(), "50");
+        // An old size of 0 gives no coefficient, and OK refuses it.
+        Napis(d->eVelikostPuvodni, "0");
+        EXPECT_EQ(d->eKoeficient->text(), "");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+        EXPECT_TRUE(zpravy.zaznamy[0].text.contains("původní velikost"));
+        Napis(d->eVelikostPuvodni, "40");
+        Napis(d->eVelikostNova, "10");
+        d->eZmenaVelikostiTeren->click();
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, data));
+    EXPECT_EQ(data.Koeficient, 0.25);
+    EXPECT_FALSE(data.ZmenaVelikostiDxf);
+    EXPECT_TRUE(data.ZmenaVelikostiTeren);
+}
+
+TEST_F(DialogyPlanu_, PercentageIsRefusedOutsideItsRange) {
+    double procent = 100;
+    Ovladej<TZmenaVelikostiForm>([this](TZmenaVelikostiForm *d) {
+        EXPECT_EQ(d->eHodnotaCislo->text(), "100");
+        for (const char *spatne : {"0", "1000000", "-5"}) {
+            Napis(d->eHodnotaCislo, spatne);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible()) << spatne;
+        }
+        EXPECT_EQ(zpravy.Texty(),
+                  QStringList({"Zadanou hodnotu zvětšení/zmenšení (0.00 %) nelze použít.",
+                               "Zadanou hodnotu zvětšení/zmenšení (1000000.00 %) nelze použít.",
+                               "Zadanou hodnotu zvětšení/zmenšení (-5.00 %) nelze použít."}));
+        Napis(d->eHodnotaCislo, "150");
+        EXPECT_EQ(d->eHodnotaPosuvnik->value(), 150);
+        d->eHodnotaPosuvnik->setValue(200);
+        EXPECT_EQ(d->eHodnotaCislo->text(), "200");
+        Napis(d->eHodnotaCislo, "50*3");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.ZmenaVelikostiProcent(procent));
+    EXPECT_EQ(procent, 150);
+}
+
+// Every number field: a wrong number shows the message, keeps the dialog open with the field
+// focused, and Storno afterwards gives nothing back.
+TEST_F(DialogyPlanu_, WrongNumberKeepsTheDialogOpenAndStornoChangesNothing) {
+    Vyber({{1, 2}});
+    struct tPripad {
+        const char *nazev;
+        std::function<bool()> otevri;                    // the interface call
+        std::function<QWidget *(QWidget *)> pole;        // the field to spoil
+        std::function<bool()> nezmeneno;                 // the caller's data untouched
+    };
+    tPosunPrvkuData posun;
+    tOtoceniPrvkuData otoceni;
+    tZmenaVelikostiPrvkuData velikost;
+    tTextKPrvkumData text;
+    tZarovnaniVRozvrzeniData zarovnani;
+    const std::vector<tPripad> pripady = {
+        {"posun X", [&] { return dialogy.PosunPrvku(&p, p.Vyber, posun); },
+         [](QWidget *d) { return static_cast<TPosunPrvkuForm *>(d)->ePosunX; },
+         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }},
+        {"posun Y", [&] { return dialogy.PosunPrvku(&p, p.Vyber, posun); },
+         [](QWidget *d) { return static_cast<TPosunPrvkuForm *>(d)->ePosunY; },
+         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }},
+        {"úhel", [&] { return dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); },
+         [](QWidget *d) { return static_cast<TOtoceniPrvkuForm *>(d)->eUhel; },
+         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }},
+        {"střed", [&] { return dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); },
+         [](QWidget *d) { return static_cast<TOtoceniPrvkuForm *>(d)->eStredY; },
+         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }},
+        {"nová velikost", [&] { return dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, velikost); },
+         [](QWidget *d) { return static_cast<TZmenaVelikostiPrvkuForm *>(d)->eVelikostNova; },
+         [&] { return velikost.Koeficient == 1; }},
+        {"velikost písma", [&] { return dialogy.TextKPrvkum(text); },
+         [](QWidget *d) { return static_cast<TTextKPrvkumForm *>(d)->eVelikostPisma; },
+         [&] { return text.vyb_Text.isEmpty() && text.vyb_VelikostPisma == 1; }},
+        {"vzdálenost od kraje", [&] { return dialogy.ZarovnaniPrvkuVRozvrzeni(&p, zarovnani); },
+         [](QWidget *d) { return static_cast<TZarovnaniPrvkuForm *>(d)->eVodorovne; },
+         [&] { return !zarovnani.vyb_Doprava && zarovnani.OkrajH == 0; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        zpravy.zaznamy.clear();
+        bool zustalOtevreny = false, maFokus = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            if (auto *t = qobject_cast<TTextKPrvkumForm *>(d)) Napis(t->eText, "Dub");
+            QWidget *pole = c.pole(d);
+            Napis(pole, "12x");
+            d->findChild<QPushButton *>("btnOk")->click();
+            zustalOtevreny = d->isVisible();
+            maFokus = d->focusWidget() == pole;
+            d->findChild<QPushButton *>("btnStorno")->click();
+        });
+        EXPECT_FALSE(c.otevri());
+        EXPECT_TRUE(zustalOtevreny);
+        EXPECT_TRUE(maFokus);
+        EXPECT_EQ(zpravy.Texty(), QStringList{kChybneCislo});
+        EXPECT_TRUE(c.nezmeneno());
+    }
+}
+
+// --- the regular shape -------------------------------------------------------------------------
+
+TEST_F(DialogyPlanu_, RegularShapePages) {
+    TMnohoUhelnikForm::ZapomenHodnoty();
+    struct tPripad {
+        const char *nazev;
+        std::function<void(TMnohoUhelnikForm *)> vypln;
+        std::vector<std::pair<double, double>> uzavreny;  // empty: no closed form
+        int otevrenych;
+        uint8_t typ;
+    };
+    const double r2 = std::sqrt(2.0);
+    const std::vector<tPripad> pripady = {
+        {"čtverec opsaný",
+         [](TMnohoUhelnikForm *d) {
+             d->Stranky->setCurrentWidget(d->pgMnohouhelnik);
+             Napis(d->eMnPocetVrcholu, "4");
+             Napis(d->eMnPolomer, "1");
+         },
+         {{1, 0}, {0, -1}, {-1, 0}, {0, 1}}, 5, 0},
+        {"čtverec vepsaný",
+         [](TMnohoUhelnikForm *d) { d->eMnKruznice->setCurrentIndex(1); },
+         {{r2, 0}, {0, -r2}, {-r2, 0}, {0, r2}}, 5, 0},
+        {"obdélník",
+         [](TMnohoUhelnikForm *d) {
+             d->Stranky->setCurrentWidget(d->pgObdelnik);
+             Napis(d->eObSirka, "4");
+             Napis(d->eObDelka, "2");
+         },
+         {{-2, -1}, {-2, 1}, {2, 1}, {2, -1}}, 5, 0},
+        {"Archimédova spirála",
+         [](TMnohoUhelnikForm *d) {
+             d->Stranky->setCurrentWidget(d->pgSpirala);
+             d->eSpiralaDruh->setCurrentIndex(0);
+             Napis(d->eSpiralaPolomer, "2");
+         },
+         {}, 289, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMnohoUhelnikData data;
+        Ovladej<TMnohoUhelnikForm>([&](TMnohoUhelnikForm *d) {
+            c.vypln(d);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        ASSERT_TRUE(dialogy.MnohoUhelnik(&p, data));
+        if (c.uzavreny.empty()) {
+            EXPECT_EQ(data.UzavrenyPocetVrcholu(), 0);
+        } else {
+            ASSERT_EQ(data.UzavrenyNoveVrcholy.size(), c.uzavreny.size());
+            for (size_t i = 0; i < c.uzavreny.size(); ++i) {
+                EXPECT_NEAR(data.UzavrenyNoveVrcholy[i].xx, c.uzavreny[i].first, 1e-9) << i;
+                EXPECT_NEAR(data.UzavrenyNoveVrcholy[i].yy, c.uzavreny[i].second, 1e-9) << i;
+            }
+            EXPECT_EQ(data.OtevrenyNoveVrcholy.back(), data.UzavrenyNoveVrcholy.front());
+        }
+        ASSERT_EQ(data.OtevrenyPocetVrcholu(), c.otevrenych);
+        EXPECT_EQ(data.OtevrenyNoveVrcholy.front().zp, c.typ);
+        EXPECT_EQ(data.Otoceni, -1);
+    }
+    // The last spiral point lies at the full radius on the x axis.
+    tMnohoUhelnikData spirala;
+    Ovladej<TMnohoUhelnikForm>([](TMnohoUhelnikForm *d) {
+        EXPECT_EQ(d->Stranky->currentWidget(), d->pgSpirala);  // remembered
+        EXPECT_EQ(d->eSpiralaPolomer->text(), "2");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.MnohoUhelnik(&p, spirala));
+    EXPECT_NEAR(spirala.OtevrenyNoveVrcholy.back().xx, 2, 1e-9);
+    EXPECT_NEAR(spirala.OtevrenyNoveVrcholy.back().yy, 0, 1e-9);
+    TMnohoUhelnikForm::ZapomenHodnoty();
+}
+
+TEST_F(DialogyPlanu_, RegularShapeChecksItsValuesAndLimitsTheRotation) {
+    TMnohoUhelnikForm::ZapomenHodnoty();
+    tMnohoUhelnikData data;
+    Ovladej<TMnohoUhelnikForm>([this](TMnohoUhelnikForm *d) {
+        // At first use the spiral page offers the golden logarithmic spiral.
+        EXPECT_EQ(d->eSpiralaDruh->currentIndex(), 1);
+        EXPECT_EQ(d->eSpiralaKoeficientStoupani->text(), "0.30634896253");
+        EXPECT_FALSE(d->eSpiralaPrirustekPolomeru->isEnabled());
+        const QString mimo = QStringLiteral("Prosím opravte hodnoty - se zadanými hodnotami nelze tvar vytvořit.");
+        for (const char *n : {"2", "10001"}) {
+            Napis(d->eMnPocetVrcholu, n);
+            Napis(d->eMnPolomer, "1");
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible()) << n;
+        }
+        Napis(d->eMnPocetVrcholu, "tři");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        EXPECT_EQ(zpravy.Texty(), QStringList({mimo, mimo, "Hodnota (celé číslo) je chybně zadána."}));
+        Napis(d->eMnPocetVrcholu, "6");
+        Napis(d->eOtoceni, "400");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.MnohoUhelnik(&p, data));
+    EXPECT_EQ(data.Otoceni, 360);
+    EXPECT_EQ(data.UzavrenyPocetVrcholu(), 6);
+    Ovladej<TMnohoUhelnikForm>([](TMnohoUhelnikForm *d) {
+        Napis(d->eOtoceni, "-10");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.MnohoUhelnik(&p, data));
+    EXPECT_EQ(data.Otoceni, 0);
+    // A failed try is not remembered; Storno leaves the caller's data alone.
+    Ovladej<TMnohoUhelnikForm>([](TMnohoUhelnikForm *d) {
+        EXPECT_EQ(d->eOtoceni->text(), "-10");
+        Napis(d->eMnPocetVrcholu, "2");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    EXPECT_FALSE(dialogy.MnohoUhelnik(&p, data));
+    EXPECT_EQ(data.UzavrenyPocetVrcholu(), 6);
+    Ovladej<TMnohoUhelnikForm>([](TMnohoUhelnikForm *d) { EXPECT_EQ(d->eMnPocetVrcholu->text(), "6"); });
+    EXPECT_FALSE(dialogy.MnohoUhelnik(&p, data));
+    TMnohoUhelnikForm::ZapomenHodnoty();
+}
+
+// --- choosing kinds, layers and the kind to edit -----------------------------------------------
+
+TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
+    p.Vrstvy.Clear();
+    for (auto [nazev, zamcena, vis] : {std::tuple{"Základní", false, true}, std::tuple{"Zamčená", true, true},
+                                       std::tuple{"Skrytá", false, false}, std::tuple{"Stromy", false, true}}) {
+        auto v = std::make_unique<tVrstvaObj>();
+        v->Nazev = QString::fromUtf8(nazev);
+        v->Zamcena = zamcena;
+        v->Vis = vis;
+        p.Vrstvy.Add(std::move(v));
+    }
+    tVyberKategoriiData data;
+    data.Projekt = &p;
+    data.NabidnoutVrstvy = true;
+    data.Radky = {{"Úsečka (3)", 56}, {"Kružnice (1)", 57}, {"Křivka (2)", 58}};
+    data.VybraneDruhy = {57};
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) {
+        EXPECT_TRUE(d->pVrstvy->isVisible());
+        ASSERT_EQ(d->eSeznam->count(), 3);
+        EXPECT_TRUE(d->btnOk->isEnabled());
+        d->eSeznam->clearSelection();
+        EXPECT_FALSE(d->btnOk->isEnabled());  // nothing chosen, nothing to select
+        for (int i = 0; i < d->eSeznam->count(); ++i) {
+            const int kod = d->eSeznam->item(i)->data(Qt::UserRole).toInt();
+            d->eSeznam->item(i)->setSelected(kod == 56 || kod == 58);
+        }
+        QTreeWidget *s = d->frVrstvy->Strom;
+        ASSERT_EQ(s->topLevelItemCount(), 4);
+        // Hidden and locked layers cannot be ticked, even by "Vybrat vše".
+        EXPECT_FALSE(s->topLevelItem(1)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_FALSE(s->topLevelItem(2)->flags() & Qt::ItemIsUserCheckable);
+        Klikni(d, "aZrusitVyber");
+        Klikni(d, "aVybratVse");
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        Klikni(d, "aZrusitVyber");
+        s->topLevelItem(3)->setCheckState(0, Qt::Checked);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberKategorii(data));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56, 58}));
+    EXPECT_EQ(data.VybraneVrstvy, (std::vector<int16_t>{3}));
+
+    data.VybraneDruhy = {56};
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) {
+        QTreeWidget *s = d->frVrstvy->Strom;
+        EXPECT_EQ(s->topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberKategorii(data));
+    EXPECT_EQ(data.VybraneVrstvy, (std::vector<int16_t>{0, 3}));
+
+    // A window without layers: the panel is hidden and no layer filter comes back.
+    data.NabidnoutVrstvy = false;
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) {
+        EXPECT_FALSE(d->pVrstvy->isVisible());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberKategorii(data));
+    EXPECT_TRUE(data.VybraneVrstvy.empty());
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
+
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) { d->eSeznam->selectAll(); });
+    EXPECT_FALSE(dialogy.VyberKategorii(data));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
+    p.Vrstvy.Clear();
+}
+
+TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilitySet) {
+    p.Vrstvy.Clear();
+    auto v = std::make_unique<tVrstvaObj>();
+    v->Nazev = QStringLiteral("Keře");
+    p.Vrstvy.Add(std::move(v));
+    TfrVrstvyFrame f;
+    f.Nastav(&p, nullptr);
+    f.show();
+    QTreeWidget *s = f.Strom;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    s->doItemsLayout();
+    QTreeWidgetItem *u = s->topLevelItem(0);
+    auto klikni = [&](int sloupec) {
+        const QPoint kde(s->columnViewportPosition(sloupec) + 5, s->visualItemRect(u).center().y());
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, kde);
+    };
+    EXPECT_EQ(u->checkState(0), Qt::Checked);
+    klikni(2);
+    EXPECT_TRUE(p.Vrstvy[0]->Zamcena);
+    EXPECT_FALSE(u->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(f.DejVybraneVrstvy().empty());
+    klikni(2);
+    EXPECT_FALSE(p.Vrstvy[0]->Zamcena);
+    // Unlocked here, it stays unticked until the user ticks it.
+    EXPECT_EQ(u->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(u->flags() & Qt::ItemIsUserCheckable);
+    klikni(1);
+    EXPECT_FALSE(p.Vrstvy[0]->Vis);
+    klikni(1);
+    EXPECT_TRUE(p.Vrstvy[0]->Vis);
+
+    tViditelnostVrstev vid;  // the layer is not in the layout's set
+    f.Nastav(&p, &vid);
+    u = s->topLevelItem(0);
+    EXPECT_FALSE(u->flags() & Qt::ItemIsUserCheckable);
+    klikni(1);
+    EXPECT_TRUE(p.Vrstvy[0]->Vis);
+    EXPECT_EQ(u->text(1), "Ne");
+    p.Vrstvy.Clear();
+}
+
+TEST_F(DialogyPlanu_, KindToEditGivesTheChosenRowsCode) {
+    const std::vector<tRadekDruhu> radky = {{"Úsečka (2)", 56}, {"Křivka (1)", 58}};
+    uint16_t kod = 0;
+    Ovladej<TVyberEditovanehoForm>([](TVyberEditovanehoForm *d) {
+        d->Seznam->setCurrentRow(0);  // sorted: "Křivka" first
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberEditovaneho(nullptr, radky, kod));
+    EXPECT_EQ(kod, 58);
+    kod = 0;
+    Ovladej<TVyberEditovanehoForm>([](TVyberEditovanehoForm *d) { d->Seznam->setCurrentRow(1); });
+    EXPECT_FALSE(dialogy.VyberEditovaneho(nullptr, radky, kod));
+    EXPECT_EQ(kod, 0);
+}
+
+// --- texts ------------------------------------------------------------------------------------
+
+TEST_F(DialogyPlanu_, FindTextEditsACopyOfTheSettings) {
+    tNajitTextData data;
+    data.HledanyText = QStringLiteral("buk");
+    data.HledatInventarizacniKody = false;
+    Ovladej<TNajitTextForm>([](TNajitTextForm *d) {
+        EXPECT_EQ(d->eNajit->text(), "buk");
+        EXPECT_EQ(d->eNajit->selectedText(), "buk");
+        EXPECT_FALSE(d->eHledatInventarizacniKody->isChecked());
+        EXPECT_TRUE(d->eHledatText->isChecked());
+        Napis(d->eNajit, QStringLiteral("Jeřáb"));
+        QTest::mouseClick(d->eRozlisovatMalaAVelka, Qt::LeftButton);
+        QTest::mouseClick(d->eHledatText, Qt::LeftButton);
+        EXPECT_TRUE(d->aNajitDalsi->isDefault());
+        QTest::mouseClick(d->aNajitDalsi, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.NajitText(data));
+    EXPECT_EQ(data.HledanyText, QStringLiteral("Jeřáb"));
+    EXPECT_TRUE(data.RozlisovatMalaAVelka);
+    EXPECT_FALSE(data.HledatText);
+
+    Ovladej<TNajitTextForm>([](TNajitTextForm *d) {
+        Napis(d->eNajit, "lípa");
+        QTest::mouseClick(d->eHledatText, Qt::LeftButton);
+    });
+    EXPECT_FALSE(dialogy.NajitText(data));
+    EXPECT_EQ(data.HledanyText, QStringLiteral("Jeřáb"));
+    EXPECT_FALSE(data.HledatText);
+}
+
+TEST_F(DialogyPlanu_, TextForElementsIsTrimmed) {
+    tTextKPrvkumData data;
+    Ovladej<TTextKPrvkumForm>([](TTextKPrvkumForm *d) {
+        EXPECT_EQ(d->eVelikostPisma->text(), "1");
+        Napis(d->eText, QStringLiteral("  Líska obecná "));
+        Napis(d->eVelikostPisma, "0.5*3");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.TextKPrvkum(data));
+    EXPECT_EQ(data.vyb_Text, QStringLiteral("Líska obecná"));
+    EXPECT_EQ(data.vyb_VelikostPisma, 1.5);
+}
+
+// --- alignment in a print layout --------------------------------------------------------------
+
+TEST_F(DialogyPlanu_, AlignmentDirectionsCentresAndLinkedDistances) {
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+    tZarovnaniVRozvrzeniData data;
+    Ovladej<TZarovnaniPrvkuForm>([](TZarovnaniPrvkuForm *d) {
+        EXPECT_TRUE(d->aSmer[TZarovnaniPrvkuForm::DopravaDolu]->isChecked());
+        Napis(d->eVodorovne, "7");
+        EXPECT_EQ(d->eSvisle->text(), "7");  // linked
+        QTest::mouseClick(d->aSmer[TZarovnaniPrvkuForm::DolevaNahoru], Qt::LeftButton);
+        EXPECT_FALSE(d->aSmer[TZarovnaniPrvkuForm::DopravaDolu]->isChecked());
+        // The vertical centre drops the corner's vertical part.
+        QTest::mouseClick(d->aNaStredSvisle, Qt::LeftButton);
+        EXPECT_TRUE(d->aSmer[TZarovnaniPrvkuForm::Doleva]->isChecked());
+        EXPECT_FALSE(d->aSmer[TZarovnaniPrvkuForm::DolevaNahoru]->isChecked());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.ZarovnaniPrvkuVRozvrzeni(&p, data));
+    EXPECT_TRUE(data.vyb_Doleva);
+    EXPECT_TRUE(data.vyb_SvisleNaStred);
+    EXPECT_FALSE(data.vyb_Nahoru || data.vyb_Dolu || data.vyb_Doprava || data.vyb_VodorovneNaStred);
+    EXPECT_EQ(data.OkrajH, 7);
+    EXPECT_EQ(data.OkrajV, 7);
+
+    // The choice is remembered; unlinked distances are read apart; no direction, no OK.
+    Ovladej<TZarovnaniPrvkuForm>([](TZarovnaniPrvkuForm *d) {
+        EXPECT_TRUE(d->aSmer[TZarovnaniPrvkuForm::Doleva]->isChecked());
+        EXPECT_TRUE(d->aProvazat->isChecked());
+        QTest::mouseClick(d->aSmer[TZarovnaniPrvkuForm::Doleva], Qt::LeftButton);
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        QTest::mouseClick(d->aSmer[TZarovnaniPrvkuForm::DopravaDolu], Qt::LeftButton);
+        QTest::mouseClick(d->aProvazat, Qt::LeftButton);
+        Napis(d->eSvisle, "2.5");
+        EXPECT_EQ(d->eVodorovne->text(), "7");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.ZarovnaniPrvkuVRozvrzeni(&p, data));
+    EXPECT_TRUE(data.vyb_Doprava && data.vyb_Dolu);
+    EXPECT_FALSE(data.vyb_Doleva || data.vyb_SvisleNaStred);
+    EXPECT_EQ(data.OkrajH, 7);
+    EXPECT_EQ(data.OkrajV, 2.5);
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+}
+
+// --- the line style of the selection -----------------------------------------------------------
+
+TEST_F(DialogyPlanu_, LineStyleGoesThroughTheLineSettingsDialog) {
+    tCaraBgra cara;
+    cara.Tloustka = 3;
+    Ovladej<TNastaveniCaryForm>([](TNastaveniCaryForm *d) {
+        EXPECT_TRUE(d->eTloustkaVlastni->isChecked());
+        QTest::mouseClick(d->eTloustkaDleVrstvy, Qt::LeftButton);
+    });
+    EXPECT_FALSE(dialogy.NastaveniCary(cara));
+    EXPECT_EQ(cara.Tloustka, 3);
+    Ovladej<TNastaveniCaryForm>([](TNastaveniCaryForm *d) {
+        QTest::mouseClick(d->eTloustkaDleVrstvy, Qt::LeftButton);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialogy.NastaveniCary(cara));
+    EXPECT_EQ(cara.Tloustka, kTloustkaDleVrstvy);
+}
+
+// --- property dialogs of the kinds ---------------------------------------------------------------
+
+namespace {
+// A property dialog that moves every element it is given.
+class TPosunForm : public TVecForm {
+public:
+    void OKClick() override {
+        for (int i = 0; i < v->Count(); ++i) static_cast<tTestBod *>(v->GetItem(i))->X += 100;
+        done(ModalniVysledek::mrOk);
+    }
+};
+} // namespace
+
+TEST_F(DialogyPlanu_, PropertyDialogOfTheKindEditsTheWorkingList) {
+    // Only kinds with a property dialog in the kind table open one.
+    ASSERT_NE(KodyPrvku::NajdiDruh(kpMerickaPrimka)->Formular, nullptr);
+    const auto stary = KodyPrvku::RegistrujFormular(kpMerickaPrimka, [] { return new TPosunForm(); });
+    tPrvky pracovni(&p);
+    tTestBod *a = PridejBod(p, 0, 0), *b = PridejBod(p, 1, 1);
+    pracovni.Add(a, false);
+    pracovni.Add(b, false);
+    Ovladej<TPosunForm>([](TPosunForm *d) {
+        EXPECT_EQ(d->v->Count(), 2);
+        EXPECT_TRUE(d->windowTitle().endsWith("[2]"));
+        QTest::mouseClick(d->OK, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogy.VlastnostiPrvku(kpMerickaPrimka, pracovni, nullptr), 1);
+    EXPECT_EQ(a->X, 100);
+    EXPECT_EQ(b->X, 101);
+    Ovladej<TPosunForm>([](TPosunForm *) {});
+    EXPECT_EQ(dialogy.VlastnostiPrvku(kpMerickaPrimka, pracovni, nullptr), 0);
+    EXPECT_EQ(a->X, 100);
+    EXPECT_EQ(pracovni.Count(), 2);  // the list still holds its elements
+    KodyPrvku::RegistrujFormular(kpMerickaPrimka, stary);
+    EXPECT_EQ(dialogy.VlastnostiPrvku(kpKresleniUsecka, pracovni, nullptr), -1);
+}
+
+// --- a project command through the installed dialogs -----------------------------------------
+
+TEST_F(DialogyPlanu_, MoveCommandMovesTheSelectionInOneUndoStep) {
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    tHlavniOknoZaznam hlavni;
+    tFormularZaznam okno{&p, toPudorys};
+    tTestBod *a = PridejBod(p, 1, 1), *b = PridejBod(p, 5, 3), *c = PridejBod(p, 9, 9);
+    p.Select(a, &okno, true);
+    p.Select(b, &okno, true);
+    const QByteArray pred = ProudSeznamu(p.VsechnyPrvky);
+
+    // Storno: nothing moves, no undo step.
+    Ovladej<TPosunPrvkuForm>([](TPosunPrvkuForm *d) { Napis(d->ePosunX, "10"); });
+    p.PosunPrvku(&okno);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+    EXPECT_EQ(ProudSeznamu(p.VsechnyPrvky), pred);
+
+    Ovladej<TPosunPrvkuForm>([](TPosunPrvkuForm *d) {
+        Napis(d->ePosunX, "2");
+        Napis(d->ePosunY, "-3");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    p.PosunPrvku(&okno);
+    EXPECT_EQ(a->X, 3);
+    EXPECT_EQ(a->Y, -2);
+    EXPECT_EQ(b->X, 7);
+    EXPECT_EQ(b->Y, 0);
+    EXPECT_EQ(c->X, 9);  // not selected
+    EXPECT_EQ(p.UndoZaznamy.Count(), 1);
+    EXPECT_TRUE(p.Zmeneno());
+    p.Undo(&okno);
+    EXPECT_EQ(ProudSeznamu(p.VsechnyPrvky), pred);
+    DialogyProjektu::Nastav(predchozi);
+}
