@@ -520,10 +520,11 @@ void TZobrazeniForm::ZadejBodTerenu(tTeren &teren, double x, double y) {
     if (teren.AutoPropojit) {
         const int i = teren.Prvky.NajdiPoradiPrvku(teren.MinulyBod);
         auto *minuly = i >= 0 ? dynamic_cast<tBodTerenu *>(teren.Prvky.GetItem(i)) : nullptr;
+        // The first point of a run has nothing to join; a join that cannot be made beeps.
         if (minuly && teren.MuzeUsecku(minuly, bod)) {
             if (PridejUseckuTerenu(teren, minuly, bod, teren.AutoPropojitVyhladit))
                 VyvolejPrekresleni(coPrvkyNevybrane);
-        } else {
+        } else if (minuly) {
             UNI::Pipni();
         }
     }

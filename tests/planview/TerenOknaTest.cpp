@@ -135,6 +135,7 @@ TEST_F(TerenOkna_, ZadavaniBoduSAutomatickymPropojenim) {
         t.AutoPropojit = c.propojit;
         t.AutoPropojitVyhladit = c.vyhladit;
         t.LastZ = 3.5;
+        t.MinulyBod = 0;
         const int32_t operace = T.projekt.CisloPosledniOperace;
         const QPoint p1 = Px(-2, 1), p2 = Px(2, -1);
         QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, p1);
@@ -292,7 +293,7 @@ TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
     } pripady[] = {
         {false, souWgs84, "X="},  // without the plot's position the plan's own coordinates
         {true, souLokalni, "X="},
-        {true, souWgs84, "N50°"},
+        {true, souWgs84, "N 50°"},
         {true, souJtsk, "Y="},
     };
     for (const tPripad &c : pripady) {
@@ -310,7 +311,7 @@ TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
     QTest::mouseMove(pb, Px(0, 0));
     const tBod nula = Plan(Px(0, 0));
     ASSERT_LT(std::hypot(nula.xx, nula.yy), 0.02);
-    EXPECT_TRUE(fHlavni.Text.startsWith(QString::fromUtf8("N50°5'1"))) << fHlavni.Text.toStdString();
+    EXPECT_TRUE(fHlavni.Text.startsWith(QString::fromUtf8("N 50°5'1"))) << fHlavni.Text.toStdString();
     EXPECT_TRUE(fHlavni.Text.contains(QString::fromUtf8(" E 14°25'1"))) << fHlavni.Text.toStdString();
     v.FormatSouradnic = souJtsk;
     QTest::mouseMove(pb, Px(1, 1));
