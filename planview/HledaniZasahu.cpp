@@ -145,6 +145,9 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
             const double dx = x < o.x1 ? o.x1 - x : (x > o.x2 ? x - o.x2 : 0);
             const double dy = y < o.y1 ? o.y1 - y : (y > o.y2 ? y - o.y2 : 0);
             if (dx > dosah || dy > dosah || dx * dx + dy * dy > dosah2) continue;
+            // Nor can one whose box lies no nearer than the best found so far beat it (a
+            // tie keeps the earlier element).
+            if (nalezeno && (dx * dx + dy * dy) * (1 - 1e-5) >= nejlepsi) continue;
         }
         if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
         if (jenOdemcene && p->JeZamceny(projekt)) continue;
