@@ -11,6 +11,7 @@
 #include "project/Prvky.h"
 #include "project/Lomenice.h"
 #include "project/KodyPrvku.h"
+#include "planview/HledaniZasahu.h"
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QApplication>
@@ -152,8 +153,11 @@ public:
 
 // DejTypAkce of a click with nothing selected: the nearest visible, unlocked element within
 // the pick distance over the whole list of the window. Argument: 0 a press on empty space,
-// 1 a press on an element (the answer is the same search, found).
+// 1 a press on an element (the answer is the same search, found), 2 that press as the first
+// after a change, when the boxes of the elements are made anew.
 void TypAkceKliknuti(benchmark::State &state) {
+    // Measured as any polyline is, so the box test may rule it out like the program's own.
+    HledaniZasahu::Registruj(typeid(tBenchLomenice), HledaniZasahu::tDosah::Body);
     tProjekt projekt;
     std::mt19937 g(4242);
     std::uniform_real_distribution<double> x(-24, 24), y(-13.5, 13.5), d(-0.8, 0.8);
@@ -179,6 +183,7 @@ void TypAkceKliknuti(benchmark::State &state) {
     int32_t bod;
     tObjektHT *prvek = nullptr;
     for (auto _ : state) {
+        if (state.range(0) == 2) projekt.EndOp();  // every click the first after a change
         const tTypAkce a = okno.DejTypAkce(0, px, py, cara, prvek, bod);
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(prvek);
@@ -190,7 +195,7 @@ void TypAkceKliknuti(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(TypAkceKliknuti)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypAkceKliknuti)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
 BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

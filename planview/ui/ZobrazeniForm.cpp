@@ -23,6 +23,7 @@
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
 #include "project/Tazeni.h"
 #include "project/VodiciCary.h"
@@ -33,8 +34,11 @@
 #include "planview/ui/VyberMeritka.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
+#include "terrain3d/Teren.h"
 #include "project/Par3D.h"
+#include "project/Vykres.h"
 
 namespace {
 IHlavniOknoPlanu *gHlavniOkno = nullptr;
@@ -76,6 +80,11 @@ TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::
     fOkno.Meritko = -1;
     fOkno.Platno = fPlatno.get();
     fPlatno->MatOkno = &fOkno;
+    static const bool dosahy = [] {
+        ZobrazeniForm::RegistrujDosahyPrvku();
+        return true;
+    }();
+    (void)dosahy;
     fPaintBox = new tPaintBox(this);
     fVert = new QScrollBar(Qt::Vertical, this);
     fHoriz = new QScrollBar(Qt::Horizontal, this);
@@ -118,6 +127,7 @@ TZobrazeniForm::~TZobrazeniForm() {
 
 void TZobrazeniForm::NastavProjekt(tProjekt *projekt, int32_t cislo) {
     fOkno.Info.Assign(nullptr);
+    fHledani.Zneplatni();
     fOkno.Projekt = projekt;
     fOkno.Okno = this;
     fOkno.CisloOkna = cislo;
@@ -242,6 +252,9 @@ void TZobrazeniForm::PrepocitejPlatno(bool prekreslit) {
 }
 
 void TZobrazeniForm::VyvolejPrekresleni(tCastiObrazu cast) {
+    // Whatever changes the shown elements asks for their repaint: the click's boxes are made
+    // anew then. Only the drag's own feedback leaves them.
+    if (cast != coTazeni) fHledani.Zneplatni();
     const tZobrazitCastiObrazu &L = fOkno.Info.fZobrazitCasti;
     const auto pozice = [&](tCastiObrazu c) -> int {
         const auto it = std::find(L.begin(), L.end(), c);
@@ -641,6 +654,36 @@ constexpr tNovyPrvek kNovePrvky[] = {
     {2057, kpPrurezTerenemVTisku, kVRozvrzeni},
 };
 
+void ObnovStatusHlavnihoOkna() {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ObnovStatus();
+}
+
+// The terrain display switches: which flag each pair of codes sets (the first code of the
+// pair switches it off, the second on) and from which part the window repaints.
+struct tZobrazeniTerenu {
+    int32_t Vypnout;
+    bool tTerenZobrazit::*Priznak;
+    tCastiObrazu Od;
+};
+constexpr tZobrazeniTerenu kZobrazeniTerenu[] = {
+    {1056, &tTerenZobrazit::ZobrazitPrvkyVykresu, coPrvkyPodTerenem},
+    {1058, &tTerenZobrazit::ZobrazitBody, coPrvkyNevybrane},
+    {1060, &tTerenZobrazit::ZobrazitUsecky, coPrvkyNevybrane},
+    {1062, &tTerenZobrazit::ZobrazitPricky, coPrvkyNevybrane},
+    {1066, &tTerenZobrazit::ZobrazitPrechody, coPrvkyNevybrane},
+    {1068, &tTerenZobrazit::ZobrazitMrizku, coPrvkyNevybrane},
+    {1070, &tTerenZobrazit::ZobrazitVrstevnice, coPrvkyNevybrane},
+    {1111, &tTerenZobrazit::ZobrazitVykopy, coPrvkyNevybrane},
+    {1143, &tTerenZobrazit::ZobrazitVyskuBodu, coPrvkyNevybrane},
+    {1145, &tTerenZobrazit::ZobrazitPoznamkuBodu, coPrvkyNevybrane},
+};
+
+const tZobrazeniTerenu *NajdiZobrazeniTerenu(int32_t kod) {
+    for (const tZobrazeniTerenu &z : kZobrazeniTerenu)
+        if (kod == z.Vypnout || kod == z.Vypnout + 1) return &z;
+    return nullptr;
+}
+
 const tNovyPrvek *NajdiNovyPrvek(int32_t prikaz) {
     for (const tNovyPrvek &n : kNovePrvky)
         if (n.Prikaz == prikaz) return &n;
@@ -941,6 +984,110 @@ void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
         case 1139: VodiciCary::OdstranVodiciCary(p, rt); break;
         case 1140: VodiciCary::PrepniPrichytavani(p, rt); break;
         case 1153: VodiciCary::OtocVodiciCaru(p, rt); break;
+        case 1032:
+            if (rozvrzeni && p) {
+                TRozvrzeniTiskuForm d(this);
+                d.Nastav2(rozvrzeni, p, false);
+                if (d.exec() == ModalniVysledek::mrOk) {
+                    VyvolejPrekresleni(coPozadi);
+                    p->SetZmeneno(true);
+                }
+            }
+            break;
+        case 1054:
+        case 1055:
+            if (rozvrzeni) {
+                rozvrzeni->ZobrazitPrvkyVykresu = kod == 1055;
+                if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+                VyvolejPrekresleni(coPrvkyNevybrane);
+            }
+            break;
+        case 1056: case 1057: case 1058: case 1059: case 1060: case 1061: case 1062: case 1063:
+        case 1066: case 1067: case 1068: case 1069: case 1070: case 1071: case 1111: case 1112:
+        case 1143: case 1144: case 1145: case 1146:
+            // A terrain window shows its terrain in 2D; the 3D windows draw the terrain
+            // attached to them with its 3D switches.
+            if (auto *teren = dynamic_cast<tTeren *>(fOkno.Info.fTer)) {
+                const tZobrazeniTerenu *z = NajdiZobrazeniTerenu(kod);
+                tTerenZobrazit &zobrazit = typ == toTeren ? teren->Zobrazit2D : teren->Zobrazit3D;
+                const bool zapnout = kod == z->Vypnout + 1;
+                // Colour transitions and cut and fill colour the same triangles: one at a time.
+                if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitPrechody) zobrazit.ZobrazitVykopy = false;
+                if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitVykopy) zobrazit.ZobrazitPrechody = false;
+                zobrazit.*(z->Priznak) = zapnout;
+                if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+                VyvolejPrekresleni(z->Od);
+                if (z->Priznak == &tTerenZobrazit::ZobrazitVykopy) ObnovStatusHlavnihoOkna();
+            }
+            break;
+        case 1079:
+        case 1080:
+            if (fOkno.Info.fTer && p) {
+                p->Vykres.Teren3D = kod == 1080;
+                VyvolejPrekresleni(coPozadi);
+                if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+            }
+            break;
+        case 1125:
+        case 1126:
+        case 1127:
+        case 1130:
+            if (p) {
+                const tFormatSouradnic f = kod == 1125 ? souLokalni : kod == 1126 ? souJtsk : kod == 1127 ? souWgs84 : souUtm;
+                if (f != souLokalni && !p->Vykres.JeGpsPoziceZadana())
+                    UNI::ZobrazUpozorneni(QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v "
+                                                         "nastavení zadat pozici pozemku."));
+                else
+                    p->Vykres.FormatSouradnic = f;
+            }
+            break;
+        case 1700:
+        case 1701:
+        case 1702:
+        case 1703:
+            if (tTeren *teren = TerenOkna(); teren && p) {
+                const auto zadavani = tZadavaniTerenu(kod - 1700);
+                if (teren->Zadavani != zadavani) {
+                    teren->Zadavani = zadavani;
+                    p->Deselect(this);
+                }
+                if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
+            }
+            break;
+        case 1710:
+        case 1711:
+            if (p && p->Vyber.Count() > 0) {
+                p->Backup(this, &p->Vyber, true);
+                try {
+                    for (int i = 0; i < p->Vyber.Count(); ++i)
+                        if (auto *u = dynamic_cast<tUseckaTerenu *>(p->Vyber.GetItem(i))) {
+                            u->Vyhladit = kod == 1711;
+                            u->Changed(chVlastnosti, 0, 0);
+                        }
+                } catch (...) {
+                    VyvolejPrekresleni(coPrvkyVybrane);
+                    ObnovStatusHlavnihoOkna();
+                    throw;
+                }
+                p->SetZmeneno(true);
+                VyvolejPrekresleni(coPrvkyVybrane);
+                ObnovStatusHlavnihoOkna();
+            }
+            break;
+        // The terrain window's own commands act on the terrain it shows.
+        case 1082:
+        case 1116:
+        case 1117:
+        case 1141:
+        case 1142:
+            if (tTeren *teren = TerenOkna(); teren && p) switch (kod) {
+                case 1082: teren->PropojVsechnyBody(&fOkno); break;
+                case 1116: teren->PomocneBodyNaPlatne(&fOkno); break;
+                case 1117: teren->HromadnaZmenaVysky(&fOkno); break;
+                case 1141: teren->OtocCelyTeren(&fOkno); break;
+                default: teren->PosunCelyTeren(&fOkno); break;
+                }
+            break;
         default:
             if (kod >= 1999 && kod <= 2100 && p) {
                 // New elements need a working layer before anything is created.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "canvas/PlatnoDat.h"
+#include "planview/HledaniZasahu.h"
 #include "planview/PohledOkna.h"
 #include "project/CastiObrazu.h"
 #include "project/ObjektHT.h"
@@ -16,6 +17,9 @@ class QTimer;
 class tObsluha;
 class QToolButton;
 class TZobrazeniForm;
+class tBodTerenu;
+class tTeren;
+class tUseckaTerenu;
 
 // What only drawing windows need of the main window: its list of drawing windows (with the
 // MDI area), the status panes and the note over a window. Without one the form is a
@@ -28,6 +32,8 @@ public:
     // The scale pane ("M 1:100") and the grid pane ("R 1.000000" or "Rastr").
     virtual void UkazMeritko(const QString &text) {}
     virtual void UkazRastr(const QString &text) {}
+    // The coordinate pane: the point under the pointer ("X=1,00 Y=2,00 Z=0,50").
+    virtual void UkazSouradnice(const QString &text) {}
     // A self-closing note over the window (drawing errors).
     virtual void UkazPoznamku(QWidget *nad, const QString &text) {}
     // Brings the actions into line with this window.
@@ -83,6 +89,10 @@ public:
     // Replaces the active tool by a fresh one of the kind (the window's default for -1):
     // 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void VytvorObsluhu(int druh = -1);
+    // The terrain a terrain window shows, nullptr in any other window.
+    tTeren *TerenOkna() const;
+    // The status text of a plan point: its coordinates and, over a terrain, its height.
+    QString TextPolohy(double x, double y);
 
     // --- view --------------------------------------------------------------------------
     void DejMezeMeritek(double &min, double &max, double &standard) const;
@@ -169,7 +179,14 @@ private:
     QPointF fLastMouse;
     TShiftState fLastSState = 0;
     int fCisloKurzoru = -1;
+    // The boxes of the shown elements for the click's hit test.
+    HledaniZasahu::tIndex fHledani;
     static void PripravTazeni();
+    // Terrain entry: a point at the press, and an edge between two points of the terrain
+    // (inserted as new elements, each its own undo step); nullptr when it was not inserted.
+    void ZadejBodTerenu(tTeren &teren, double x, double y);
+    tUseckaTerenu *PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, tBodTerenu *b, bool oblouk);
+    int32_t fLastTroj = -1;  // the triangle the last height was found in (a search hint)
 };
 
 namespace ZobrazeniForm {
@@ -177,6 +194,8 @@ IHlavniOknoPlanu *HlavniOkno();
 IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno);
 // Registers the drawing window with the project's window factory (code 950).
 void Registruj();
+// Tells the click's box test how far each element kind the window shows can be picked.
+void RegistrujDosahyPrvku();
 // Inserts a new element into a window: at the view centre unless the parameters say not to,
 // as one undo step, selected or not, with its property dialog when asked. Cancel in the
 // dialog, or an error raised by it, removes the element again (the error is shown); the

@@ -9,13 +9,18 @@
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
+#include "core/Chyby.h"
 #include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
 #include "planview/ui/Obsluha.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "exchange/geodesy/Souradnice.h"
 #include "project/SluzbyProjektu.h"
+#include "project/Vykres.h"
 #include "project/Tazeni.h"
+#include "terrain3d/Teren.h"
 
 namespace {
 
@@ -53,6 +58,23 @@ double PrichyceniSqr(const tPlatno &p) {
     return px * px;
 }
 
+// Degrees as the coordinate pane writes them: whole degrees and minutes, seconds to five
+// places, without spaces ("49°12'3,45678\"").
+QString StupneMinutySekundy(double a) {
+    double stupne = std::floor(a);
+    double minuty = std::floor((a - stupne) * 60);
+    double sekundy = ((a - stupne) * 60 - minuty) * 60;
+    // Seconds that would be written as 60 carry into the minutes.
+    if (sekundy >= 59.999995) {
+        sekundy = 0;
+        if (++minuty >= 60) {
+            minuty = 0;
+            ++stupne;
+        }
+    }
+    return UNI::FormatCisla(QStringLiteral("%.0f° %.0f' %.5f\""), {stupne, minuty, sekundy}).remove(QLatin1Char(' '));
+}
+
 void ObnovStatus() {
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ObnovStatus();
 }
@@ -81,8 +103,8 @@ tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &ca
     if (vyber.Count() == 0) {
         int i = -1;
         double d2 = 0;
-        if (!p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
-                               nullptr))
+        if (!fHledani.NajdiNejblizsi(p, *fOkno.Prvky, true, ViditelnostVrstev(), true, fLimity.LimitVyberu, x, y, i,
+                                     d2))
             return aNic;
         prvek = fOkno.Prvky->GetItem(i);
         return aVyber;
@@ -257,6 +279,26 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
 
     if (tlacitko != Qt::LeftButton || t.Tahne != taNic) return;
     if (p->Vyber.Count() == 0) {
+        if (tTeren *teren = TerenOkna(); teren && teren->Zadavani == ztBod) {
+            ZadejBodTerenu(*teren, x, y);
+            return;
+        } else if (teren && (teren->Zadavani == ztUseckaHrana || teren->Zadavani == ztUseckaOblouk)) {
+            tBodTerenu *odkud = nullptr;
+            double d2 = 0;
+            teren->NajdiBod(odkud, d2, x, y);
+            if (!odkud) {
+                UNI::Pipni();
+                return;
+            }
+            t.Pohnul = false;
+            t.Tahne = teren->Zadavani == ztUseckaHrana ? taTvoriUseckuHrana : taTvoriUseckuOblouk;
+            t.TvorbaUseckyZacala(odkud->X, odkud->Y);
+            ulozStav(x, y);
+            fCisloKurzoru = 4;
+            fPaintBox->setCursor(Kurzor(4));
+            t.TvorbaUseckyProbiha(x, y);
+            return;
+        }
         VytvorObsluhu();
         if (fObsluha->ChceSouradniceProjektu()) fObsluha->MouseDown(tlacitko, x, y, mod);
         else fObsluha->MouseDown(tlacitko, bod.x(), bod.y(), mod);
@@ -350,6 +392,9 @@ void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
         p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
         if (cil == pcNic) p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
     }
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno();
+        h && fOkno.Info.fTypOkna != toAxonometrie && fOkno.Info.fTypOkna != toPerspektiva)
+        h->UkazSouradnice(TextPolohy(x, y));
     if (NastrojAktivni()) {
         if (fObsluha->ChceSouradniceProjektu()) fObsluha->MouseMove(mod, x, y);
         else fObsluha->MouseMove(mod, bod.x(), bod.y());
@@ -395,7 +440,25 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::
     if (t.Tahne != taNic && t.Zdroj == &fOkno) {
         // A press that never moved beyond the threshold changed nothing: it leaves no undo
         // step and does not mark the project modified.
-        if (t.Pohnul) {
+        if (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) {
+            // The edge joins the points nearest to where the drag began and ended.
+            tTeren *teren = TerenOkna();
+            tBodTerenu *a = nullptr, *b = nullptr;
+            double d2 = 0;
+            if (teren) {
+                teren->NajdiBod(a, d2, t.StartX(), t.StartY());
+                teren->NajdiBod(b, d2, t.LastX(), t.LastY());
+            }
+            if (teren && a && b && teren->MuzeUsecku(a, b)) {
+                if (tUseckaTerenu *u = PridejUseckuTerenu(*teren, a, b, t.Tahne == taTvoriUseckuOblouk)) {
+                    u->DoplnTrojuhelniky();
+                    if (fOkno.Projekt) fOkno.Projekt->EndOp();
+                    VyvolejPrekresleni(coPrvkyNevybrane);
+                }
+            } else {
+                UNI::Pipni();
+            }
+        } else if (t.Pohnul) {
             switch (t.Tahne) {
             case taTahne: t.PresunDokoncen(); break;
             case taOtaci: t.OtaceniDokonceno(); break;
@@ -413,4 +476,109 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::
     }
     ObnovStatus();
     if (fOkno.Projekt) NastavKurzor(shift, x, y);
+}
+
+tTeren *TZobrazeniForm::TerenOkna() const {
+    return fOkno.Info.fTypOkna == toTeren ? dynamic_cast<tTeren *>(fOkno.Info.fTer) : nullptr;
+}
+
+tUseckaTerenu *TZobrazeniForm::PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, tBodTerenu *b, bool oblouk) {
+    auto *u = new tUseckaTerenu(fOkno.Projekt);
+    u->b1 = a->IdPrvku();
+    u->b2 = b->IdPrvku();
+    u->Vyhladit = oblouk;
+    tObjektHT *vlozena = nullptr;
+    try {
+        vlozena = ZobrazeniForm::PridejNovyPrvek(fOkno, u, false, nullptr, true, false);
+    } catch (const ExHortana &) {
+        // An edge that could not be inserted is dropped without a word: the user simply
+        // sees no edge and may draw it again.
+        teren.Prvky.Remove(u);
+        delete u;
+        return nullptr;
+    }
+    if (!vlozena) return nullptr;
+    u->DohledejBody();
+    for (tBodTerenu *k : {a, b})
+        if (k->DEJINDEXUSECKY(u->IdPrvku()) < 0) k->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    return u;
+}
+
+void TZobrazeniForm::ZadejBodTerenu(tTeren &teren, double x, double y) {
+    tProjekt *p = fOkno.Projekt;
+    double vzd = PrichyceniSqr(*fPlatno);
+    p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+    auto *bod = new tBodTerenu(p);
+    bod->X = x;
+    bod->Y = y;
+    bod->Z = teren.LastZ;
+    const bool sDialogem = teren.PtatNaVysku;
+    tObjektHT *vlozen = ZobrazeniForm::PridejNovyPrvek(fOkno, bod, sDialogem, nullptr, true, false);
+    if (vlozen && !sDialogem) vlozen->Changed(chVlastnosti, 0, 0);
+    VyvolejPrekresleni(coPrvkyNevybrane);
+    if (!vlozen) return;
+    if (teren.AutoPropojit) {
+        const int i = teren.Prvky.NajdiPoradiPrvku(teren.MinulyBod);
+        auto *minuly = i >= 0 ? dynamic_cast<tBodTerenu *>(teren.Prvky.GetItem(i)) : nullptr;
+        // The first point of a run has nothing to join; a join that cannot be made beeps.
+        if (minuly && teren.MuzeUsecku(minuly, bod)) {
+            if (PridejUseckuTerenu(teren, minuly, bod, teren.AutoPropojitVyhladit))
+                VyvolejPrekresleni(coPrvkyNevybrane);
+        } else if (minuly) {
+            UNI::Pipni();
+        }
+    }
+    teren.MinulyBod = bod->IdPrvku();
+    p->EndOp();
+}
+
+QString TZobrazeniForm::TextPolohy(double x, double y) {
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return {};
+    const int des = ConfigDat::Config().DesMistaSouradnic;
+    const QString cislo = QStringLiteral("%.%1n").arg(des);
+    const tVykres &v = p->Vykres;
+    // Another system than the plan's own needs the plot's position on the globe.
+    const tFormatSouradnic format = v.JeGpsPoziceZadana() ? v.FormatSouradnic : souLokalni;
+    QString text;
+    switch (format) {
+    case souLokalni:
+        text = QStringLiteral("X=") + UNI::FormatCisla(cislo, {x}) + QStringLiteral(" Y=") +
+               UNI::FormatCisla(cislo, {y});
+        break;
+    case souJtsk:
+    case souWgs84: {
+        // The plan's x runs east and y north from the plot's position.
+        double sirka = 0, delka = 0;
+        tBod jtsk{};
+        const bool wgs = PosunMetryNaWgs84(sirka, delka, v.GpsPoziceSirka, v.GpsPoziceDelka, x, y) &&
+                         std::isfinite(sirka) && std::isfinite(delka);
+        if (format == souWgs84 && wgs)
+            text = PismenoSirky(sirka) + u' ' + StupneMinutySekundy(std::fabs(sirka)) + u' ' + PismenoDelky(delka) +
+                   u' ' + StupneMinutySekundy(std::fabs(delka));
+        else if (format == souJtsk && wgs && Wgs84NaJtsk(jtsk, sirka, delka))
+            // The national grid in its usual positive form, Y (westing) first.
+            text = QStringLiteral("Y=") + UNI::FormatCisla(cislo, {jtsk.xx}) + QStringLiteral(" X=") +
+                   UNI::FormatCisla(cislo, {jtsk.yy});
+        else
+            text = QStringLiteral("?");
+        break;
+    }
+    default:
+        // No conversion from the plan into UTM is at hand.
+        text = QStringLiteral("?");
+        break;
+    }
+    tTeren *teren = TerenOkna();
+    if (!teren && fOkno.Info.fTypOkna == toPudorys) {
+        const int i = v.AktTerenIndex;
+        if (i >= 0 && i < p->Teren.Count()) teren = dynamic_cast<tTeren *>(p->Teren.GetItem(i));
+    }
+    if (teren) {
+        bool chyba = true;
+        const double z = teren->ZjistiVysku(&fLastTroj, false, chyba, x, y);
+        // Twelve significant digits at most, then the decimals of coordinates.
+        if (!chyba) text += QStringLiteral(" Z=") + UNI::FormatCisla(cislo, {QString::number(z, 'g', 12).toDouble()});
+    }
+    return text;
 }

@@ -115,6 +115,7 @@ public:
     void OdeberOknoVykresu(TZobrazeniForm *okno) override { fH->OdeberOknoVykresu(okno); }
     void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
     void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
+    void UkazSouradnice(const QString &text) override { fH->UkazSouradnice(text); }
     void UkazPoznamku(QWidget *nad, const QString &text) override { fH->UkazPoznamku(nad, text); }
     void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
         fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));

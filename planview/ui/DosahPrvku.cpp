@@ -1,0 +1,42 @@
+// The reach of every element kind the plan window can show, for the click's box test. Each
+// rule was read off the kind's own distance: a kind not listed here is always asked.
+#include "planview/ui/ZobrazeniForm.h"
+
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/TrelazHranice.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
+#include "planview/HledaniZasahu.h"
+#include "printing/OblastTisku.h"
+#include "printing/RozvrzeniTisku.h"
+#include "terrain3d/Teren.h"
+
+namespace ZobrazeniForm {
+
+void RegistrujDosahyPrvku() {
+    using HledaniZasahu::Registruj;
+    using HledaniZasahu::tDosah;
+    // Polylines measured by their lines and vertices. Paths, streams and paved areas draw a
+    // width and beds draw plants around their outline, but they are picked by the outline
+    // alone; a junction adds its insertion point.
+    for (const std::type_info *t :
+         {&typeid(tCesta), &typeid(tPotok), &typeid(tZpevnenaPlocha), &typeid(tJezirko), &typeid(tKrizovatka),
+          &typeid(tIngSite), &typeid(tZahon), &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba),
+          &typeid(tSkupina), &typeid(tRamecNepravidelny)})
+        Registruj(*t, tDosah::Body);
+    // Plants, flowers and terrain points are picked at their insertion point, however large
+    // their symbol or label.
+    for (const std::type_info *t : {&typeid(tRostlina), &typeid(tKvetina), &typeid(tBodTerenu)})
+        Registruj(*t, tDosah::Bod);
+    // Objects that are never picked in the plan.
+    for (const std::type_info *t : {&typeid(tTrojuhelnikTerenu), &typeid(tTeren), &typeid(tRozvrzeniTisku)})
+        Registruj(*t, tDosah::Nikdy);
+    // Terrain edges measure to the current place of their end points, which other elements
+    // hold; print frames, print areas, surveying lines and inserted shapefiles measure to
+    // outlines of their own: all these are always asked.
+}
+
+} // namespace ZobrazeniForm

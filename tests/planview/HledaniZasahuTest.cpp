@@ -1,0 +1,325 @@
+// The click's hit test with boxes: it must pick exactly what asking every element picks, for
+// curved, turned and multi-line polylines, point kinds, kinds that reach beyond their vertices
+// and are not registered, hidden and locked elements, and after the elements change.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/TrelazHranice.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
+#include "planview/HledaniZasahu.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+using HledaniZasahu::tDosah;
+
+// A polyline measured as every polyline is; visibility and lock are the test's to set.
+class tCara : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+    bool JeViditelny(const tProjekt *, const tViditelnostVrstev *) const override { return Viditelny; }
+    bool JeZamceny(const tProjekt *) const override { return Zamceny; }
+    bool Viditelny = true;
+    bool Zamceny = false;
+};
+
+// A polyline with a label hanging away from its vertices that is picked too; its kind is not
+// registered, so that the box of its vertices must not rule it out.
+class tCaraSPopisem : public tCara {
+public:
+    using tCara::tCara;
+    double HowFar(double ax, double ay) override {
+        const double dx = ax - PopisX, dy = ay - PopisY;
+        return std::min(tLomenice::HowFar(ax, ay), dx * dx + dy * dy);
+    }
+    double PopisX = 0, PopisY = 0;
+};
+
+// Picked at its insertion point only.
+class tZnacka : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+// Never picked.
+class tNikdy : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+};
+
+class HledaniZasahu_ : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        HledaniZasahu::Registruj(typeid(tCara), tDosah::Body);
+        HledaniZasahu::Registruj(typeid(tZnacka), tDosah::Bod);
+        HledaniZasahu::Registruj(typeid(tNikdy), tDosah::Nikdy);
+        ZobrazeniForm::RegistrujDosahyPrvku();
+    }
+    void TearDown() override { fProjekt.VsechnyPrvky.FreeObjectsAndClear(); }
+
+    // A random line of 2 to 12 vertices around (cx, cy); some vertices are curve points.
+    static std::vector<tVrchol> NahodnaCara(std::mt19937 &g, double cx, double cy, double r) {
+        std::uniform_real_distribution<double> d(-r, r);
+        std::vector<tVrchol> v(2 + g() % 11);
+        for (tVrchol &b : v) b = {cx + d(g), cy + d(g), uint8_t(g() % 3 == 0 ? 1 : 0)};
+        return v;
+    }
+
+    // A random mix of all fixtures, placed far from the origin in half of the runs, so that
+    // rounding of large coordinates is met too.
+    void NaplnNahodne(std::mt19937 &g, int pocet) {
+        const double daleko = g() % 2 ? 734512.25 : 0;
+        std::uniform_real_distribution<double> x(-20, 20), u(0, 2 * M_PI);
+        for (int i = 0; i < pocet; ++i) {
+            const int druh = int(g() % 8);
+            tObjektHT *e = nullptr;
+            if (druh <= 4) {
+                tCara *c = druh == 4 ? new tCaraSPopisem(&fProjekt) : new tCara(&fProjekt);
+                c->X = daleko + x(g);
+                c->Y = -daleko + x(g);
+                if (g() % 2) c->Uhel = u(g);
+                const int car = 1 + int(g() % 3);
+                for (int k = 0; k < car; ++k) {
+                    const auto v = NahodnaCara(g, 0, 0, 1.5);
+                    c->VytvorCaru(int32_t(v.size()), v.data(),
+                                  tcBodObycejny | tcObrys | (g() % 2 ? int32_t(tcUzavrena) : 0));
+                }
+                c->Viditelny = g() % 10 != 0;
+                c->Zamceny = g() % 10 == 0;
+                if (auto *p = dynamic_cast<tCaraSPopisem *>(c)) {
+                    p->PopisX = c->X + 8 * (g() % 2 ? 1 : -1);
+                    p->PopisY = c->Y + x(g) / 4;
+                }
+                e = c;
+            } else if (druh <= 6) {
+                auto *z = new tZnacka(&fProjekt);
+                z->X = daleko + x(g);
+                z->Y = -daleko + x(g);
+                e = z;
+            } else {
+                e = new tNikdy(&fProjekt);
+            }
+            fProjekt.VsechnyPrvky.Add(e, false);
+        }
+    }
+
+    // The fast search against every element asked, at a point with a limit; returns whether
+    // the two agreed (and reports what each found when not).
+    ::testing::AssertionResult Shoduji(HledaniZasahu::tIndex &index, double x, double y, double limit) {
+        int ia = -7, ib = -7;
+        double da = -1, db = -1;
+        const tPrvky &prvky = fProjekt.VsechnyPrvky;
+        const bool a = index.NajdiNejblizsi(&fProjekt, prvky, true, nullptr, true, limit, x, y, ia, da);
+        const bool b = prvky.NajdiNejblizsi(0, true, nullptr, db, ib, &fProjekt, true, nullptr, limit, x, y);
+        const bool stejnaVzdalenost = da == db || (std::isnan(da) && std::isnan(db));
+        if (a == b && (!a || ia == ib) && stejnaVzdalenost) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "at (" << x << ", " << y << ") limit " << limit << ": fast " << a
+                                             << " #" << ia << " d " << da << ", full " << b << " #" << ib << " d "
+                                             << db;
+    }
+
+    tProjekt fProjekt;
+};
+
+TEST_F(HledaniZasahu_, NahodneUlohySeShodujiSUplnymHledanim) {
+    std::mt19937 g(20261212);
+    int nalezeno = 0, dotazanoCelkem = 0, kliku = 0;
+    for (int beh = 0; beh < 12; ++beh) {
+        fProjekt.VsechnyPrvky.FreeObjectsAndClear();
+        NaplnNahodne(g, 400);
+        HledaniZasahu::tIndex index;
+        const tObjektHT *prvni = fProjekt.VsechnyPrvky.GetItem(0);
+        std::uniform_real_distribution<double> x(-30, 30);
+        for (int k = 0; k < 150; ++k) {
+            // Half the clicks land on or beside an element's vertex or label.
+            double px = prvni->GetX() + x(g), py = prvni->GetY() + x(g);
+            tObjektHT *e = fProjekt.VsechnyPrvky.GetItem(int(g() % 400));
+            if (k % 2 == 0) {
+                if (auto *p = dynamic_cast<tCaraSPopisem *>(e); p && k % 4 == 0) {
+                    px = p->PopisX + x(g) / 100;
+                    py = p->PopisY + x(g) / 100;
+                } else if (e->DejPocetCar() > 0) {
+                    const tBod b = e->DejAbsBodCary(0, 0);
+                    px = b.xx + x(g) / 100;
+                    py = b.yy + x(g) / 100;
+                }
+            }
+            const double limit = std::pow(10.0, -4 + int(g() % 5));  // 1e-4 .. 1 square units
+            int i;
+            double d;
+            if (index.NajdiNejblizsi(&fProjekt, fProjekt.VsechnyPrvky, true, nullptr, true, limit, px, py, i, d))
+                ++nalezeno;
+            dotazanoCelkem += index.Dotazano();
+            ++kliku;
+            ASSERT_TRUE(Shoduji(index, px, py, limit));
+        }
+    }
+    // The fixtures are hit often enough to mean something, and the boxes rule most out.
+    EXPECT_GT(nalezeno, kliku / 5);
+    EXPECT_LT(dotazanoCelkem, kliku * 400 / 4);
+}
+
+TEST_F(HledaniZasahu_, PopisDalekoOdVrcholuSeNajdeINeregistrovany) {
+    auto *c = new tCaraSPopisem(&fProjekt);
+    const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}};
+    c->VytvorCaru(2, v, tcBodObycejny | tcObrys);
+    c->PopisX = 10;
+    c->PopisY = 5;
+    fProjekt.VsechnyPrvky.Add(c, false);
+    HledaniZasahu::tIndex index;
+    int i = -1;
+    double d = 0;
+    ASSERT_TRUE(index.NajdiNejblizsi(&fProjekt, fProjekt.VsechnyPrvky, true, nullptr, true, 0.01, 10.05, 5, i, d));
+    EXPECT_EQ(i, 0);
+    EXPECT_NEAR(d, 0.0025, 1e-12);
+}
+
+TEST_F(HledaniZasahu_, ZmenyPrvkuSeProjeviPoOperaciINahradouVSeznamu) {
+    std::mt19937 g(5);
+    for (int k = 0; k < 50; ++k) {
+        auto *c = new tCara(&fProjekt);
+        const auto v = NahodnaCara(g, 100 + k * 5, 0, 1);
+        c->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        fProjekt.VsechnyPrvky.Add(c, false);
+    }
+    HledaniZasahu::tIndex index;
+    const auto najdi = [&](double x, double y) {
+        int i = -1;
+        double d = 0;
+        return index.NajdiNejblizsi(&fProjekt, fProjekt.VsechnyPrvky, true, nullptr, true, 0.01, x, y, i, d) ? i
+                                                                                                             : -1;
+    };
+    ASSERT_EQ(najdi(-50, -50), -1);  // the boxes are made here
+    // Moved within one operation: seen once the operation has ended.
+    auto *posunuty = static_cast<tCara *>(fProjekt.VsechnyPrvky.GetItem(7));
+    const tBod pred = posunuty->DejAbsBodCary(0, 0);
+    ASSERT_EQ(najdi(pred.xx, pred.yy), 7);
+    posunuty->Move(posunuty->X - 500, posunuty->Y);
+    fProjekt.EndOp();
+    EXPECT_EQ(najdi(pred.xx, pred.yy), -1);
+    const tBod po = posunuty->DejAbsBodCary(0, 0);
+    EXPECT_EQ(najdi(po.xx, po.yy), 7);
+    // Another element put in the place of one in the list, with no operation: its own box.
+    auto *novy = new tCara(&fProjekt);
+    const tVrchol v[] = {{-300, 40, 0}, {-299, 40, 0}};
+    novy->VytvorCaru(2, v, tcBodObycejny | tcObrys);
+    tObjektHT *stary = fProjekt.VsechnyPrvky.GetItem(20);
+    fProjekt.VsechnyPrvky.SetItem(20, novy);
+    delete stary;
+    EXPECT_EQ(najdi(-299.5, 40.05), 20);
+    // An element added at the end.
+    auto *konec = new tCara(&fProjekt);
+    const tVrchol w[] = {{500, 500, 0}, {501, 501, 0}};
+    konec->VytvorCaru(2, w, tcBodObycejny | tcObrys);
+    fProjekt.VsechnyPrvky.Add(konec, false);
+    EXPECT_EQ(najdi(500.5, 500.5), 50);
+}
+
+TEST_F(HledaniZasahu_, NeobvykleMezeAVrcholyDajiToCoUplneHledani) {
+    auto *c = new tCara(&fProjekt);
+    const tVrchol v[] = {{0, 0, 0}, {std::nan(""), 1, 0}, {2, 2, 0}};
+    c->VytvorCaru(3, v, tcBodObycejny | tcObrys);
+    fProjekt.VsechnyPrvky.Add(c, false);
+    auto *d = new tCara(&fProjekt);
+    const tVrchol w[] = {{0, 0, 0}, {HUGE_VAL, 0, 0}};
+    d->VytvorCaru(2, w, tcBodObycejny | tcObrys);
+    fProjekt.VsechnyPrvky.Add(d, false);
+    auto *z = new tZnacka(&fProjekt);
+    fProjekt.VsechnyPrvky.Add(z, false);
+    HledaniZasahu::tIndex index;
+    struct tPripad {
+        double x, y, limit;
+    };
+    const tPripad pripady[] = {
+        {0, 0, 0},       {0, 0, -1},      {0, 0, std::nan("")}, {0, 0, HUGE_VAL}, {5, 0, 1e30},
+        {2, 2, 0.01},    {50, 0, 0.01},   {std::nan(""), 0, 1}, {0, HUGE_VAL, 1}, {1, 1, 1e-300},
+    };
+    for (const tPripad &p : pripady) EXPECT_TRUE(Shoduji(index, p.x, p.y, p.limit));
+}
+
+// The registered kinds of the program, built as the plan holds them: each one's box must hold
+// whatever its own distance calls near.
+TEST_F(HledaniZasahu_, RegistrovaneDruhyProgramuSeShodujiSUplnymHledanim) {
+    using tTvurce = std::function<tPrvekPudorysu *(tProjekt *)>;
+    const tTvurce tvurci[] = {
+        [](tProjekt *p) { return new tCesta(p); },          [](tProjekt *p) { return new tPotok(p); },
+        [](tProjekt *p) { return new tZpevnenaPlocha(p); }, [](tProjekt *p) { return new tJezirko(p); },
+        [](tProjekt *p) { return new tKrizovatka(p); },     [](tProjekt *p) { return new tZahon(p); },
+        [](tProjekt *p) { return new tTrelaz(p); },         [](tProjekt *p) { return new tHranice(p); },
+        [](tProjekt *p) { return new tRadovaVysadba(p); },  [](tProjekt *p) { return new tSkupina(p); },
+        [](tProjekt *p) { return new tRostlina(p); },       [](tProjekt *p) { return new tKvetina(p); },
+    };
+    std::mt19937 g(99);
+    std::uniform_real_distribution<double> x(-10, 10), u(0, 2 * M_PI);
+    for (const tTvurce &tvurce : tvurci) {
+        fProjekt.VsechnyPrvky.FreeObjectsAndClear();
+        for (int k = 0; k < 30; ++k) {
+            tPrvekPudorysu *e = tvurce(&fProjekt);
+            e->X = x(g);
+            e->Y = x(g);
+            if (g() % 2) e->Uhel = u(g);
+            if (auto *l = dynamic_cast<tLomenice *>(e)) {
+                l->OdstranCary();
+                const auto v = NahodnaCara(g, 0, 0, 2);
+                l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys | tcUzavrena);
+            }
+            fProjekt.VsechnyPrvky.Add(e, false);
+        }
+        ASSERT_NE(HledaniZasahu::DejDosah(*fProjekt.VsechnyPrvky.GetItem(0)), tDosah::Vzdy);
+        HledaniZasahu::tIndex index;
+        for (int k = 0; k < 200; ++k) {
+            const tObjektHT *e = fProjekt.VsechnyPrvky.GetItem(int(g() % 30));
+            double px = e->GetX() + x(g) / 4, py = e->GetY() + x(g) / 4;
+            if (e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 0 && k % 2) {
+                const tBod b = e->DejAbsBodCary(0, 0);
+                px = b.xx + x(g) / 50;
+                py = b.yy + x(g) / 50;
+            }
+            ASSERT_TRUE(Shoduji(index, px, py, 0.05 * (1 + k % 3)));
+        }
+    }
+}
+
+} // namespace
+
+// The window's own click: an element moved in place without an operation is found where it
+// is now, because its repaint request drops the boxes.
+TEST_F(HledaniZasahu_, OknoVidiPosunutyPrvekPoZadostiOPrekresleni) {
+    auto *c = new tCara(&fProjekt);
+    const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}};
+    c->VytvorCaru(2, v, tcBodObycejny | tcObrys);
+    fProjekt.VsechnyPrvky.Add(c, false);
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&fProjekt, 1);
+    okno.resize(400, 300);
+    okno.NastavMeritko(100);
+    okno.PrepocitejPlatno(false);
+    int16_t cara;
+    int32_t bod;
+    tObjektHT *prvek = nullptr;
+    ASSERT_EQ(okno.DejTypAkce(0, 0.5, 0, cara, prvek, bod), aVyber);
+    ASSERT_EQ(prvek, c);
+    c->Move(10, 10);
+    okno.VyvolejPrekresleni(coPrvkyNevybrane);
+    EXPECT_EQ(okno.DejTypAkce(0, 0.5, 0, cara, prvek, bod), aNic);
+    EXPECT_EQ(okno.DejTypAkce(0, 10.5, 10, cara, prvek, bod), aVyber);
+    EXPECT_EQ(prvek, c);
+}

@@ -1,0 +1,416 @@
+// The terrain in the drawing windows: entering points and edges with the mouse, the terrain
+// window's commands, and the coordinate pane with the terrain height under the pointer.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/Projekt.h"
+#include "project/Tazeni.h"
+#include "project/Vykres.h"
+#include "terrain3d/TerenTestPomocne.h"
+
+namespace {
+
+// Keeps the last text of the coordinate pane.
+struct tHlavniSouradnice : IHlavniOknoPlanu {
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    void UkazSouradnice(const QString &text) override {
+        Text = text;
+        ++Pocet;
+    }
+    QString Text;
+    int Pocet = 0;
+};
+
+class TerenOkna_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
+        tConfig &c = ConfigDat::Config();
+        fSirka = c.SirkaMonitoru;
+        fPrichyceni = c.VodiciCaryVzdalenostPrichyceniPx;
+        fDesMist = c.DesMistaSouradnic;
+        c.SirkaMonitoru = 480;  // 40 px per metre at 1:100
+        c.VodiciCaryVzdalenostPrichyceniPx = 0;
+        c.DesMistaSouradnic = 2;
+        fPuvodniLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        fStareHlavni = ZobrazeniForm::NastavHlavniOkno(&fHlavni);
+        T.teren->SetIdPrvku(77);
+        T.projekt.Teren.Add(T.teren.get(), false);
+    }
+    void TearDown() override {
+        TazeniGlobal().Tahne = taNic;
+        fOkno.reset();
+        T.projekt.Teren.Remove(T.teren.get());
+        ZobrazeniForm::NastavHlavniOkno(fStareHlavni);
+        QLocale::setDefault(fPuvodniLocale);
+        tConfig &c = ConfigDat::Config();
+        c.SirkaMonitoru = fSirka;
+        c.VodiciCaryVzdalenostPrichyceniPx = fPrichyceni;
+        c.DesMistaSouradnic = fDesMist;
+        PohledOkna::NastavZdrojObrazovky(fObrazovka);
+    }
+    // A window of the test's project: the terrain's own or the plan.
+    void Okno(bool teren) {
+        fOkno = std::make_unique<TZobrazeniForm>();
+        fOkno->NastavProjekt(&T.projekt, 1);
+        if (teren) fOkno->NastavOkno_Teren(T.teren.get(), &T.L(), T.teren->IdPrvku());
+        fOkno->resize(420, 320);
+        fOkno->NastavMeritko(100);
+        fOkno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+        pb = fOkno->PaintBox();
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    QPoint Px(double x, double y) const {
+        double px, py;
+        fOkno->Platno().TransMonXyDouble(x, y, px, py);
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
+    }
+    // The plan point of a pixel, as the window computes it for a press there.
+    tBod Plan(QPoint p) const {
+        double x, y;
+        fOkno->Platno().TransPrjXyDouble(p.x(), p.y(), x, y);
+        return {x, y};
+    }
+    void Tahni(QPoint od, QPoint kam) {
+        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+        QTest::mouseMove(pb, od + (kam - od) / 2);
+        QTest::mouseMove(pb, kam);
+        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+    }
+
+    int PocetPipnuti() {
+        const int n = int(std::count_if(fZpravy.zaznamy.begin(), fZpravy.zaznamy.end(),
+                                        [](const tZaznamDialogu::tZaznam &z) { return z.druh == "Pipni"; }));
+        fZpravy.zaznamy.clear();
+        return n;
+    }
+
+    tTestTeren T;
+    tZaznamSluzeb fSluzby;
+    tSkriptDialogu fDialogy;
+    tZaznamDialogu fZpravy;
+    tHlavniSouradnice fHlavni;
+    IHlavniOknoPlanu *fStareHlavni = nullptr;
+    std::unique_ptr<TZobrazeniForm> fOkno;
+    QWidget *pb = nullptr;
+    std::function<tObrazovka()> fObrazovka;
+    QLocale fPuvodniLocale;
+    int32_t fSirka = 0, fPrichyceni = 0;
+    uint8_t fDesMist = 0;
+};
+
+} // namespace
+
+TEST_F(TerenOkna_, ZadavaniBoduSAutomatickymPropojenim) {
+    struct tPripad {
+        const char *nazev;
+        bool propojit, vyhladit, minulyPomocny;
+        int hran;
+    } pripady[] = {
+        {"bez propojení", false, false, false, 0},
+        {"propojení rovnou hranou", true, false, false, 1},
+        {"propojení obloukem", true, true, false, 1},
+        {"pomocný bod se nepropojí", true, false, true, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        T.L().FreeObjectsAndClear();
+        T.projekt.UndoZaznamy.Vymaz();
+        Okno(true);
+        fZpravy.zaznamy.clear();
+        tTeren &t = *T.teren;
+        t.Zadavani = ztBod;
+        t.PtatNaVysku = false;
+        t.AutoPropojit = c.propojit;
+        t.AutoPropojitVyhladit = c.vyhladit;
+        t.LastZ = 3.5;
+        t.MinulyBod = 0;
+        const int32_t operace = T.projekt.CisloPosledniOperace;
+        const QPoint p1 = Px(-2, 1), p2 = Px(2, -1);
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, p1);
+        ASSERT_EQ(T.Vsechny<tBodTerenu>().size(), 1u);
+        T.Vsechny<tBodTerenu>()[0]->Pomocny = c.minulyPomocny;
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, p2);
+        const auto body = T.Vsechny<tBodTerenu>();
+        ASSERT_EQ(body.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            const tBod kde = Plan(i == 0 ? p1 : p2);
+            EXPECT_DOUBLE_EQ(body[size_t(i)]->X, kde.xx);
+            EXPECT_DOUBLE_EQ(body[size_t(i)]->Y, kde.yy);
+            EXPECT_DOUBLE_EQ(body[size_t(i)]->Z, 3.5);
+        }
+        // Nothing gets selected, the last point is remembered, each click is an operation.
+        EXPECT_EQ(T.projekt.Vyber.Count(), 0);
+        EXPECT_EQ(t.MinulyBod, body[1]->IdPrvku());
+        EXPECT_EQ(T.projekt.CisloPosledniOperace, operace + 2);
+        const auto hrany = T.Vsechny<tUseckaTerenu>();
+        ASSERT_EQ(int(hrany.size()), c.hran);
+        // Every inserted element is its own undo step.
+        EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 2 + c.hran);
+        // A connection that cannot be made is announced by a beep.
+        EXPECT_EQ(PocetPipnuti(), c.propojit && !c.hran ? 1 : 0);
+        if (c.hran) {
+            const tUseckaTerenu *u = hrany[0];
+            EXPECT_TRUE(u->JsemToJa(body[0]->IdPrvku(), body[1]->IdPrvku()));
+            EXPECT_EQ(u->Vyhladit, c.vyhladit);
+            EXPECT_EQ(u->Bod1, body[0]);
+            for (const tBodTerenu *b : body) {
+                EXPECT_EQ(b->SeznamHran.Count(), 1);
+                EXPECT_GE(b->DEJINDEXUSECKY(u->IdPrvku()), 0);
+            }
+        }
+    }
+}
+
+TEST_F(TerenOkna_, TazenimHranyVzniknouTrojuhelniky) {
+    tBodTerenu *a = T.Bod(-3, -2, 1), *b = T.Bod(3, -2, 2), *c = T.Bod(0, 2, 3);
+    T.Usecka(a, b);
+    T.Usecka(b, c);
+    Okno(true);
+    T.teren->Zadavani = ztUseckaHrana;
+    // A press and release at one point joins a point with itself: refused, nothing made.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.2, 1.9));
+    EXPECT_EQ(T.PocetHran(), 2);
+    EXPECT_EQ(PocetPipnuti(), 1);
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    // From near C to near A: the closing edge and the triangle it completes.
+    const int32_t operace = T.projekt.CisloPosledniOperace;
+    Tahni(Px(0.2, 1.8), Px(-2.8, -1.9));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    ASSERT_EQ(T.PocetHran(), 3);
+    const tUseckaTerenu *nova = T.Vsechny<tUseckaTerenu>().back();
+    EXPECT_TRUE(nova->JsemToJa(c->IdPrvku(), a->IdPrvku()));
+    EXPECT_FALSE(nova->Vyhladit);
+    EXPECT_NE(T.Troj(a, b, c), nullptr);
+    EXPECT_EQ(T.projekt.CisloPosledniOperace, operace + 1);
+    // Drawn again: the edge exists, so no second one.
+    Tahni(Px(0.2, 1.8), Px(-2.8, -1.9));
+    EXPECT_EQ(T.PocetHran(), 3);
+    EXPECT_EQ(T.PocetTroj(), 1);
+}
+
+TEST_F(TerenOkna_, TazeniHranyBezBoduNezacne) {
+    Okno(true);
+    T.teren->Zadavani = ztUseckaOblouk;
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, Px(0, 0));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_EQ(PocetPipnuti(), 1);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, Px(0, 0));
+    EXPECT_EQ(T.L().Count(), 0);
+}
+
+TEST_F(TerenOkna_, PrikazyTerenuJenVOkneTerenu) {
+    struct tPripad {
+        int32_t kod;
+        std::function<void(tSkriptDialogu &)> dialog;
+        // The check after the command: true when the terrain changed as the command does.
+        std::function<bool(tTestTeren &)> zmeneno;
+    } pripady[] = {
+        {1142, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; },
+         [](tTestTeren &t) { return t.Vsechny<tBodTerenu>()[0]->X == 2 && t.Vsechny<tBodTerenu>()[0]->Y == -1; }},
+        {1141, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 0, d.stredY = 0; },
+         [](tTestTeren &t) { return std::fabs(std::fabs(t.Vsechny<tBodTerenu>()[1]->Y) - 4) < 1e-9; }},
+        {1117, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; },
+         [](tTestTeren &t) { return t.Vsechny<tBodTerenu>()[0]->Z == 1.5; }},
+        {1116, [](tSkriptDialogu &) {}, [](tTestTeren &t) { return !t.Vsechny<tBodTerenu>()[3]->Pomocny; }},
+        {1082, [](tSkriptDialogu &) {}, [](tTestTeren &t) { return t.PocetTroj() > 0; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        for (const bool oknoTerenu : {false, true}) {
+            T.L().FreeObjectsAndClear();
+            T.Bod(0, 0, 0);
+            T.Bod(4, 0, 0);
+            T.Bod(0, 4, 0);
+            T.Bod(3, 3, 0, true);
+            T.Usecka(T.Vsechny<tBodTerenu>()[0], T.Vsechny<tBodTerenu>()[1], false);
+            fDialogy.otevreno = 0;
+            fZpravy.odpovedi = {1};
+            c.dialog(fDialogy);
+            Okno(oknoTerenu);
+            const int32_t operace = T.projekt.CisloPosledniOperace;
+            fOkno->ProvedPrikaz(c.kod, 0);
+            EXPECT_EQ(c.zmeneno(T), oknoTerenu) << (oknoTerenu ? "okno terénu" : "půdorys");
+            EXPECT_EQ(fDialogy.otevreno > 0, oknoTerenu && c.kod != 1116);
+            EXPECT_EQ(T.projekt.CisloPosledniOperace, operace + 1);
+        }
+    }
+}
+
+TEST_F(TerenOkna_, SouradniceAVyskaVeStavu) {
+    // A plane z = 1 + x / 2 over the triangle (0, 0), (8, 0), (0, 8).
+    tBodTerenu *a = T.Bod(0, 0, 1), *b = T.Bod(8, 0, 5), *c = T.Bod(0, 8, 1);
+    T.Usecka(a, b);
+    T.Usecka(b, c);
+    T.Usecka(c, a);
+    ASSERT_EQ(T.PocetTroj(), 1);
+    struct tPripad {
+        const char *nazev;
+        bool oknoTerenu;
+        int16_t aktTeren;
+        double x, y;
+        bool vyska;
+    } pripady[] = {
+        {"půdorys nad aktuálním terénem", false, 0, 2, 1, true},
+        {"mimo terén bez výšky", false, 0, -2, 1, false},
+        {"bez aktuálního terénu", false, 1, 2, 1, false},
+        {"okno terénu má svůj", true, 1, 3, 2, true},
+    };
+    const QLocale cs;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        T.projekt.Vykres.AktTerenIndex = c.aktTeren;
+        Okno(c.oknoTerenu);
+        const QPoint p = Px(c.x, c.y);
+        const tBod kde = Plan(p);
+        ASSERT_LT(std::hypot(kde.xx - c.x, kde.yy - c.y), 0.02);
+        QString cekano = QStringLiteral("X=%1 Y=%2").arg(cs.toString(kde.xx, 'f', 2), cs.toString(kde.yy, 'f', 2));
+        if (c.vyska) cekano += QStringLiteral(" Z=") + cs.toString(1 + kde.xx / 2, 'f', 2);
+        QTest::mouseMove(pb, p + QPoint(5, 5));
+        QTest::mouseMove(pb, p);
+        EXPECT_EQ(fHlavni.Text, cekano);
+    }
+}
+
+TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
+    Okno(false);
+    tVykres &v = T.projekt.Vykres;
+    struct tPripad {
+        bool poloha;
+        tFormatSouradnic format;
+        const char *zacatek;
+    } pripady[] = {
+        {false, souWgs84, "X="},  // without the plot's position the plan's own coordinates
+        {true, souLokalni, "X="},
+        {true, souWgs84, "N 50°"},
+        {true, souJtsk, "Y="},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.zacatek);
+        v.GpsPoziceSirka = c.poloha ? 50.0875 : 0;
+        v.GpsPoziceDelka = c.poloha ? 14.4214 : 0;
+        v.FormatSouradnic = c.format;
+        QTest::mouseMove(pb, Px(1, 1));
+        QTest::mouseMove(pb, Px(0, 0));
+        EXPECT_TRUE(fHlavni.Text.startsWith(QString::fromUtf8(c.zacatek))) << fHlavni.Text.toStdString();
+    }
+    // Prague's reference position itself, in degrees, minutes and seconds and in the grid.
+    v.FormatSouradnic = souWgs84;
+    QTest::mouseMove(pb, Px(1, 1));
+    QTest::mouseMove(pb, Px(0, 0));
+    const tBod nula = Plan(Px(0, 0));
+    ASSERT_LT(std::hypot(nula.xx, nula.yy), 0.02);
+    EXPECT_TRUE(fHlavni.Text.startsWith(QString::fromUtf8("N 50°5'1"))) << fHlavni.Text.toStdString();
+    EXPECT_TRUE(fHlavni.Text.contains(QString::fromUtf8(" E 14°25'1"))) << fHlavni.Text.toStdString();
+    v.FormatSouradnic = souJtsk;
+    QTest::mouseMove(pb, Px(1, 1));
+    QTest::mouseMove(pb, Px(0, 0));
+    // Central Prague lies near Y = 743,000 and X = 1,043,000 in the national grid.
+    const QStringList casti = fHlavni.Text.split(u' ');
+    ASSERT_EQ(casti.size(), 2) << fHlavni.Text.toStdString();
+    const double y = QLocale().toDouble(casti[0].mid(2)), x = QLocale().toDouble(casti[1].mid(2));
+    EXPECT_NEAR(y, 743000, 3000);
+    EXPECT_NEAR(x, 1043000, 3000);
+}
+
+TEST_F(TerenOkna_, PrepinaceZobrazeniTerenu) {
+    struct tPripad {
+        int32_t vypnout;
+        bool tTerenZobrazit::*priznak;
+    } pripady[] = {
+        {1056, &tTerenZobrazit::ZobrazitPrvkyVykresu}, {1058, &tTerenZobrazit::ZobrazitBody},
+        {1060, &tTerenZobrazit::ZobrazitUsecky},       {1062, &tTerenZobrazit::ZobrazitPricky},
+        {1066, &tTerenZobrazit::ZobrazitPrechody},     {1068, &tTerenZobrazit::ZobrazitMrizku},
+        {1070, &tTerenZobrazit::ZobrazitVrstevnice},   {1111, &tTerenZobrazit::ZobrazitVykopy},
+        {1143, &tTerenZobrazit::ZobrazitVyskuBodu},    {1145, &tTerenZobrazit::ZobrazitPoznamkuBodu},
+    };
+    Okno(true);
+    tTeren &t = *T.teren;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.vypnout);
+        const tTerenZobrazit pred3D = t.Zobrazit3D;
+        fOkno->ProvedPrikaz(c.vypnout + 1, 0);
+        EXPECT_TRUE(t.Zobrazit2D.*c.priznak);
+        fOkno->ProvedPrikaz(c.vypnout, 0);
+        EXPECT_FALSE(t.Zobrazit2D.*c.priznak);
+        // The terrain window's switches leave the 3D display alone.
+        EXPECT_EQ(t.Zobrazit3D, pred3D);
+    }
+    // Transitions and cut and fill colour the same triangles: switching one on drops the other.
+    fOkno->ProvedPrikaz(1067, 0);
+    fOkno->ProvedPrikaz(1112, 0);
+    EXPECT_TRUE(t.Zobrazit2D.ZobrazitVykopy);
+    EXPECT_FALSE(t.Zobrazit2D.ZobrazitPrechody);
+    fOkno->ProvedPrikaz(1067, 0);
+    EXPECT_TRUE(t.Zobrazit2D.ZobrazitPrechody);
+    EXPECT_FALSE(t.Zobrazit2D.ZobrazitVykopy);
+    // A plan window has no terrain of its own: nothing changes.
+    const tTerenZobrazit pred2D = t.Zobrazit2D, pred3D = t.Zobrazit3D;
+    Okno(false);
+    for (const tPripad &c : pripady) fOkno->ProvedPrikaz(c.vypnout + (t.Zobrazit2D.*c.priznak ? 0 : 1), 0);
+    EXPECT_EQ(t.Zobrazit2D, pred2D);
+    EXPECT_EQ(t.Zobrazit3D, pred3D);
+}
+
+TEST_F(TerenOkna_, RezimZadavaniASeznamUsecek) {
+    tBodTerenu *a = T.Bod(0, 0), *b = T.Bod(4, 0), *c = T.Bod(0, 4);
+    tUseckaTerenu *ab = T.Usecka(a, b, false), *bc = T.Usecka(b, c, false);
+    Okno(true);
+    tTeren &t = *T.teren;
+    // The mode: a change clears the selection, the same mode again keeps it.
+    T.projekt.Select(a, fOkno.get(), true);
+    fOkno->ProvedPrikaz(1700, 0);
+    EXPECT_EQ(T.projekt.Vyber.Count(), 1);
+    for (const auto &[kod, rezim] : {std::pair{1701, ztBod}, {1702, ztUseckaHrana}, {1703, ztUseckaOblouk},
+                                     {1700, ztNic}}) {
+        T.projekt.Select(a, fOkno.get(), true);
+        fOkno->ProvedPrikaz(kod, 0);
+        EXPECT_EQ(t.Zadavani, rezim);
+        EXPECT_EQ(T.projekt.Vyber.Count(), 0);
+    }
+    // Smooth and straight segments: only the selected segments change, as one undo step.
+    T.projekt.Select(ab, fOkno.get(), true);
+    T.projekt.Select(a, fOkno.get(), true);
+    const int kroky = T.projekt.UndoZaznamy.Count();
+    fOkno->ProvedPrikaz(1711, 0);
+    EXPECT_TRUE(ab->Vyhladit);
+    EXPECT_FALSE(bc->Vyhladit);
+    EXPECT_EQ(T.projekt.UndoZaznamy.Count(), kroky + 1);
+    fOkno->ProvedPrikaz(1710, 0);
+    EXPECT_FALSE(ab->Vyhladit);
+    // Nothing selected: no step at all.
+    T.projekt.Deselect(fOkno.get());
+    fOkno->ProvedPrikaz(1711, 0);
+    EXPECT_EQ(T.projekt.UndoZaznamy.Count(), kroky + 2);
+    EXPECT_FALSE(ab->Vyhladit);
+}
+
+TEST_F(TerenOkna_, FormatSouradnicPotrebujePoziciPozemku) {
+    Okno(false);
+    tVykres &v = T.projekt.Vykres;
+    v.FormatSouradnic = souLokalni;
+    fOkno->ProvedPrikaz(1127, 0);
+    EXPECT_EQ(v.FormatSouradnic, souLokalni);
+    ASSERT_EQ(fZpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(fZpravy.zaznamy[0].text, QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v "
+                                                      "nastavení zadat pozici pozemku."));
+    v.GpsPoziceSirka = 50;
+    v.GpsPoziceDelka = 14;
+    for (const auto &[kod, format] :
+         {std::pair{1126, souJtsk}, {1127, souWgs84}, {1130, souUtm}, {1125, souLokalni}}) {
+        fOkno->ProvedPrikaz(kod, 0);
+        EXPECT_EQ(v.FormatSouradnic, format);
+    }
+    EXPECT_EQ(fZpravy.zaznamy.size(), 1u);
+}
