@@ -156,7 +156,7 @@ void tLomenice::Changed(tTypZmeny zmena, double dx, double dy) {
 }
 
 int32_t tLomenice::DejPocetBodu(int16_t cara) const {
-    if (cara < 0 || cara >= DejPocetCar()) return -1;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return -1;
     return fCary[size_t(cara)].PocetVrcholu();
 }
 
@@ -180,7 +180,7 @@ void tLomenice::VytvorCaru(int32_t pocet, const tVrchol *vrcholy, int32_t tCary)
 }
 
 void tLomenice::OdstranCaru(int16_t cara, bool odstranitZaznam) {
-    if (cara < 0 || cara >= DejPocetCar()) return;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return;
     if (odstranitZaznam)
         fCary.erase(fCary.begin() + cara);
     else
@@ -203,7 +203,7 @@ double tLomenice::HowFarCary(double ax, double ay, int16_t &cara, int32_t &bod, 
     const tBod p = DoSouradnicPrvku(ax, ay);
     tHledaniMinVzdalenosti h;
     h.INIT(nullptr, p.xx, p.yy);
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         const tLomenaCara &l = fCary[size_t(c)];
         if (l.PocetVrcholu() < 2) continue;
         if (jenEditovatelne && !(l.tCary & tcEditovatelna)) continue;
@@ -225,7 +225,7 @@ double tLomenice::HowFar(double ax, double ay) {
 }
 
 void tLomenice::PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) {
-    if (cara < 0 || cara >= DejPocetCar()) return;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return;
     const tBod p = DoSouradnicPrvku(nx, ny);
     auto &v = fCary[size_t(cara)].Vrcholy;
     const int32_t n = int32_t(v.size());
@@ -243,7 +243,7 @@ void tLomenice::PridejBod(double nx, double ny, int16_t &vCara, int32_t &vBod) {
     const double D = std::sqrt(HowFarCary(nx, ny, L, S, 0, true));
     int16_t konecCara = -1;
     bool predPrvni = false;
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         const tLomenaCara &l = fCary[size_t(c)];
         const int32_t n = l.PocetVrcholu();
         if ((l.tCary & tcUzavrena) || !(l.tCary & tcObrys) || n < 2) continue;
@@ -313,7 +313,7 @@ void tLomenice::PridejBod(double nx, double ny, int16_t &vCara, int32_t &vBod) {
 }
 
 void tLomenice::OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) {
-    if (cara < 0 || cara >= DejPocetCar() || bod < 0 || bod >= DejPocetBodu(cara)) {
+    if (cara < 0 || cara >= PocetVlastnichCar() || bod < 0 || bod >= DejPocetBodu(cara)) {
         vCara = -1;
         vBod = -1;
         return;
@@ -332,7 +332,7 @@ void tLomenice::OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &v
 }
 
 bool tLomenice::ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) {
-    if (cara < 0 || cara >= DejPocetCar()) return false;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return false;
     const tLomenaCara &l = fCary[size_t(cara)];
     if (!(l.tCary & tcSlucovatBody)) return false;
     const int32_t n = l.PocetVrcholu();
@@ -373,7 +373,7 @@ void tLomenice::OptimalizujStred() {
     const double c = std::cos(Uhel), s = std::sin(Uhel);
     X += mx * c - my * s;
     Y += mx * s + my * c;
-    for (int16_t ci = 0; ci < DejPocetCar(); ++ci) {
+    for (int16_t ci = 0; ci < PocetVlastnichCar(); ++ci) {
         if (!(fCary[size_t(ci)].tCary & tcSlucovatBody)) continue;
         for (int32_t b = 0; b < DejPocetBodu(ci); ++b) {
             tVrchol v = fCary[size_t(ci)].Vrcholy[size_t(b)];
@@ -388,7 +388,7 @@ void tLomenice::OpravSmer() {
     if (fCary.empty() || !(fCary[0].tCary & tcUzavrena)) return;
     if (!(SpocitejPlochu() < 0)) return;
     tProjekt *p = DejProjekt();
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         auto &l = fCary[size_t(c)];
         if ((l.tCary & (tcObrys | tcOtacetSmer)) != (tcObrys | tcOtacetSmer)) continue;
         std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
@@ -411,7 +411,7 @@ void tLomenice::PreklopPrvekSvisle(double stredX, double stredY) {
 void tLomenice::ZmenVelikost(double faktor, bool iPosunout) {
     tPrvekPudorysu::ZmenVelikost(faktor, iPosunout);
     Changed(chZacinaMenit, 0, 0);
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         if (!(fCary[size_t(c)].tCary & tcMenitVelikost)) continue;
         for (int32_t b = 0; b < DejPocetBodu(c); ++b) {
             const tBodCary bc = DejBodCary(c, b);

@@ -99,6 +99,9 @@ public:
     int32_t Param() const override { return parMaCary | parPridavaBody; }
 
     int16_t DejPocetCar() const override { return int16_t(fCary.size()); }
+    // The element's own lines only: a kind may report further lines of its own (a plant
+    // label), which are not in fCary and must never index it.
+    int16_t PocetVlastnichCar() const { return int16_t(fCary.size()); }
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;

@@ -236,3 +236,23 @@ TEST(FlowerBed, RecordsAtEveryGate) {
     tZahon e(nullptr);
     EXPECT_THROW(Precti(e, b.left(b.size() - 5)), ExHortana);
 }
+
+// A bed with its plant label reports one line more than its outlines; what works on its own
+// lines (picking, resizing, turning the outline) must stay on them and never index the label.
+TEST(FlowerBed, LabelLineIsNotOneOfItsOutlines) {
+    auto z = Ctverec(4, 8, true);
+    z->r.Par |= rpVynesenaKota;
+    ASSERT_EQ(z->DejPocetCar(), 2);
+    ASSERT_EQ(z->PocetVlastnichCar(), 1);
+    // A point on the outline's edge x = 0 is picked on line 0.
+    int16_t cara = -1;
+    int32_t bod = -1;
+    EXPECT_NEAR(z->HowFarCary(0, 2, cara, bod, 0, false), 0.0, 1e-9);
+    EXPECT_EQ(cara, 0);
+    EXPECT_NEAR(z->HowFarCary(-3, 2, cara, bod, 0, false), 9.0, 1e-9);
+    EXPECT_EQ(cara, 0);
+    // Resizing scales the outline and keeps the label line outside the outlines.
+    z->ZmenVelikost(2, false);
+    EXPECT_EQ(z->PocetVlastnichCar(), 1);
+    EXPECT_EQ(z->DejPocetCar(), 2);
+}
