@@ -17,6 +17,44 @@
 
 namespace {
 
+// A JPEG without its metadata segments (Exif, XMP, ICC, IPTC, comments). FreeImage parses
+// them on every load and reads out of bounds on damaged Exif blocks, yet the picture needs
+// none of them: the pixels decode the same without. JFIF (APP0) and Adobe (APP14), which
+// decide the colour transform, stay. A segment whose length runs past the data ends the
+// copy there: the decoder then sees a cut file and reports it.
+QByteArray JpegBezMetadat(const QByteArray &data) {
+    const auto *b = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return data;
+    QByteArray vysledek;
+    vysledek.reserve(n);
+    vysledek.append(data.constData(), 2);
+    qsizetype i = 2;
+    while (i + 1 < n) {
+        if (b[i] != 0xFF) break;
+        qsizetype j = i + 1;
+        while (j < n && b[j] == 0xFF) ++j;  // fill bytes before a marker
+        if (j >= n) break;
+        const unsigned char m = b[j];
+        if (m == 0xDA) {  // start of scan: the entropy-coded data follow, nothing to drop
+            vysledek.append(data.constData() + j - 1, n - (j - 1));
+            return vysledek;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {  // markers without a length
+            vysledek.append(char(0xFF)).append(char(m));
+            i = j + 1;
+            continue;
+        }
+        if (j + 2 >= n) break;
+        const qsizetype delka = (qsizetype(b[j + 1]) << 8) | b[j + 2];
+        if (delka < 2 || j + 1 + delka > n) break;
+        const bool metadata = (m >= 0xE1 && m <= 0xED) || m == 0xEF || m == 0xFE;
+        if (!metadata) vysledek.append(char(0xFF)).append(data.constData() + j, 1 + delka);
+        i = j + 1 + delka;
+    }
+    return vysledek;
+}
+
 // FreeImage reports why a plugin failed through a global callback; the load that is running
 // on this thread picks the text up.
 thread_local QString tZpravaKnihovny;
@@ -127,7 +165,9 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
     try {
         tZpravaKnihovny.clear();
         if (data.isEmpty()) throw ExObrazek(QStringLiteral("prázdný soubor"));
-        tFiPamet pamet(data);
+        // FreeImage reads from these bytes without copying them: they live as long as the load.
+        const QByteArray bezMetadat = JpegBezMetadat(data);
+        tFiPamet pamet(bezMetadat);
         if (!pamet.m) throw ExObrazek(QStringLiteral("nedostatek paměti"));
         const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(pamet.m, 0);
         if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))

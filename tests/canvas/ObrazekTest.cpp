@@ -340,3 +340,50 @@ TEST(Obrazek, FormatyKnihovny) {
     EXPECT_TRUE(png);
     EXPECT_TRUE(jpg);
 }
+
+// FreeImage reads the metadata segments of a JPEG on every load and crashes on damaged Exif
+// blocks; the picture needs none of them, so they never reach it.
+TEST(Obrazek, MetadataJpeguNeovlivniObrazAniNespadnou) {
+    QImage zdroj(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x) zdroj.setPixel(x, y, qRgb(x * 10, y * 15, 128));
+    const QByteArray jpeg = Zakoduj(zdroj, "JPG");
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    auto segment = [](unsigned char marker, const QByteArray &obsah) {
+        QByteArray s;
+        s.append(char(0xFF)).append(char(marker));
+        const int delka = int(obsah.size()) + 2;
+        s.append(char(delka >> 8)).append(char(delka & 0xFF));
+        return s + obsah;
+    };
+    // An Exif block whose offsets point far outside it, an XMP packet and a comment.
+    QByteArray exif("Exif\0\0MM\0*\xFF\xFF\xFF\xF0", 14);
+    exif.append(200, '\xEE');
+    const QByteArray sMetadaty = jpeg.left(2) + segment(0xE1, exif) + segment(0xE1, "http://ns.adobe.com/xap/1.0/") +
+                                 segment(0xFE, "komentar") + jpeg.mid(2);
+    TMemoryStream s1(jpeg), s2(sMetadaty);
+    tObrazek bez(s1, false, false, 0, 255, false, 0), s(s2, false, false, 0, 255, false, 0);
+    ASSERT_TRUE(bez.JePlatny());
+    ASSERT_TRUE(s.JePlatny()) << s.ChybaText().toStdString();
+    EXPECT_EQ(s.Bitmap32(), bez.Bitmap32());
+
+    struct tPripad {
+        const char *nazev;
+        QByteArray data;
+    };
+    QFile f(QStringLiteral(HORTANA_FIXTURES_DIR "/canvas/poskozeny-exif.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const tPripad poskozene[] = {
+        {"an Exif block that once crashed the library", f.readAll()},
+        {"a segment length past the end", jpeg.left(2) + QByteArray("\xFF\xE1\x7F\xFF" "Exif", 8)},
+        {"only the start marker", jpeg.left(2)},
+    };
+    for (const tPripad &p : poskozene) {
+        SCOPED_TRACE(p.nazev);
+        TMemoryStream st(p.data);
+        tObrazek o(st, false, false, 0, 255, false, 0);
+        // Loaded or refused with the picture's message: never a crash.
+        EXPECT_TRUE(o.JePlatny() != o.Chyba());
+        if (o.Chyba()) EXPECT_FALSE(o.ChybaText().isEmpty());
+    }
+}
