@@ -24,6 +24,7 @@
 #include "exchange/geodesy/RuianParcela.h"
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
+#include "dialogs/features/ui/CestaForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "planview/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -90,6 +91,8 @@ int main(int argc, char **argv) {
     RegistrujMerickouPrimku();
     RegistrujFormularPodkladuShp();
     RegistrujFormularMerickePrimky();
+    // Property dialogs of paths, junctions, streams, ponds and paved areas.
+    RegistrujFormulareCestAPloch();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
