@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "canvas/ui/frMaterialUkazka.h"
@@ -17,9 +18,13 @@
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "elements/landscape/Komunikace.h"
+#include "planview/ui/DialogyPlanu.h"
+#include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 
 namespace {
 
@@ -600,4 +605,89 @@ TEST(ZpevnenaPlochaForm, ZapisHodnotSrafovaniAChyba) {
     }
     EXPECT_DOUBLE_EQ(d.z[0]->Dosah, 5.0);
     EXPECT_DOUBLE_EQ(d.z[1]->Dosah, 2.0);
+}
+
+// --- through the plan window -----------------------------------------------------------------
+
+namespace {
+// Answers the next modal dialog of type F once it shows.
+template <class F> void OdpovezDialogu(const std::function<void(F &)> &uzivatel, bool &odpovezeno) {
+    QTimer::singleShot(0, [uzivatel, &odpovezeno] {
+        auto *f = dynamic_cast<F *>(QApplication::activeModalWidget());
+        if (!f) {
+            // Not up yet: look again on the next turn of the event loop.
+            OdpovezDialogu<F>(uzivatel, odpovezeno);
+            return;
+        }
+        uzivatel(*f);
+        odpovezeno = true;
+    });
+}
+
+struct RegistraceDialogu {
+    std::vector<std::pair<int16_t, KodyPrvku::tTvorbaFormulare>> predchozi;
+    RegistraceDialogu() {
+        for (int16_t k : {kpCesta, kpKrizovatka, kpPotok, kpJezirko, kpZpevnenaPlocha})
+            predchozi.emplace_back(k, KodyPrvku::RegistrujFormular(k, {}));
+        RegistrujFormulareCestAPloch();
+    }
+    ~RegistraceDialogu() {
+        for (auto &[k, t] : predchozi) KodyPrvku::RegistrujFormular(k, t);
+    }
+};
+} // namespace
+
+TEST(FormulareCestVOknePlanu, NovaPlochaACestaAEditaceVybranych) {
+    RegistraceDialogu registrace;
+    auto stary = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary,
+                                                 [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
+    {
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+
+        // A new paved area opens its dialog; the typed height and a named hatching stay on it.
+        bool odpovezeno = false;
+        OdpovezDialogu<TZpevnenaPlochaForm>([](TZpevnenaPlochaForm &f) {
+            Napis(f.eVyska, QStringLiteral("0.12"));
+            VyberVzor(f.frSrafovani, "DLAZBA");
+            f.Material->SetTextInt(104);
+            f.OK->click();
+        }, odpovezeno);
+        auto *plocha = static_cast<tZpevnenaPlocha *>(
+            ZobrazeniForm::PridejNovyPrvek(okno.Okno(), new tZpevnenaPlocha(&projekt), true, nullptr, true, true));
+        ASSERT_TRUE(odpovezeno);
+        ASSERT_TRUE(plocha);
+        EXPECT_DOUBLE_EQ(plocha->Vyska, 0.12);
+        EXPECT_EQ(plocha->Srafovani.NazevSrafy, QStringLiteral("DLAZBA"));
+        EXPECT_EQ(projekt.VsechnyPrvky.Count(), 1);
+
+        // The next new path starts with that surface; Storno takes it away again.
+        odpovezeno = false;
+        OdpovezDialogu<TCestaForm>([](TCestaForm &f) {
+            EXPECT_EQ(f.Material->TextInt, 104);
+            f.Storno->click();
+        }, odpovezeno);
+        EXPECT_EQ(ZobrazeniForm::PridejNovyPrvek(okno.Okno(), new tCesta(&projekt), true, nullptr, true, true), nullptr);
+        EXPECT_TRUE(odpovezeno);
+        EXPECT_EQ(projekt.VsechnyPrvky.Count(), 1);
+
+        // Editing the selected area opens the same dialog on it.
+        tDialogyPlanu dialogy;
+        tPrvky vybrane(&projekt);
+        vybrane.Add(plocha, false);
+        odpovezeno = false;
+        OdpovezDialogu<TZpevnenaPlochaForm>([](TZpevnenaPlochaForm &f) {
+            EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.12"));
+            Napis(f.eDosah, QStringLiteral("2"));
+            f.OK->click();
+        }, odpovezeno);
+        EXPECT_EQ(dialogy.VlastnostiPrvku(kpZpevnenaPlocha, vybrane, &okno), 1);
+        EXPECT_TRUE(odpovezeno);
+        EXPECT_DOUBLE_EQ(plocha->Dosah, 2.0);
+        projekt.OdeberOkno(&okno);
+    }
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, stary);
 }
