@@ -174,6 +174,25 @@ TEST(CestaForm, ZapisVyplnenychHodnotASrafovani) {
     EXPECT_DOUBLE_EQ(d.c[1]->SlapDelka, 0.5);
 }
 
+TEST(CestaForm, BezVolbyTypuAZadaniZustavaKazdemuSvuj) {
+    Cesty d(2);
+    d.c[1]->Typ = 2;
+    d.c[1]->ZMENASTRAN(true);
+    d.c[0]->Material->SetTextInt(105);
+    TCestaForm f;
+    f.Nastav(&d.v, nullptr, false);
+    Ukaz(f);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(d.c[0]->Typ, 0);
+    EXPECT_EQ(d.c[1]->Typ, 2);
+    EXPECT_FALSE(d.c[0]->DveStrany);
+    EXPECT_TRUE(d.c[1]->DveStrany);
+    EXPECT_EQ(d.c[1]->DejPocetCar(), 2);
+    EXPECT_EQ(d.c[0]->Material->TextInt, 105);  // differing surfaces stay
+    EXPECT_EQ(d.c[1]->Material->Typ, tmBarva);
+}
+
 TEST(CestaForm, MezeRadASirkyKroku) {
     struct Pripad {
         const char *rady, *roztecRad;
