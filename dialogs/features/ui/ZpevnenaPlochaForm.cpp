@@ -20,7 +20,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "project/Projekt.h"
 
-namespace Mulcovani {
+namespace MulcovaciMaterialy {
 namespace {
 // Texture adjustments of a mulch: scale step, brightness, saturation, hue.
 struct tMulc {
@@ -63,7 +63,7 @@ bool NastavTexturuMulce(int cislo, tMaterial &material) {
     material.SetUpravyTextury(m.Meritko, 0, m.Odstin, m.Sytost, m.Jas);
     return true;
 }
-} // namespace Mulcovani
+} // namespace MulcovaciMaterialy
 
 namespace {
 TfrMaterialUkazkaFrame *MaterialovyRamec(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
@@ -142,7 +142,7 @@ TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget *parent)
     eMulcovaniNazevMaterialu->setInsertPolicy(QComboBox::NoInsert);
     eMulcovaniNazevMaterialu->setMaxVisibleItems(20);
     eMulcovaniNazevMaterialu->setToolTip(QStringLiteral("Napište nebo vyberte materiál použitý pro mulčování"));
-    Mulcovani::VyplnNazvyMulcovani(eMulcovaniNazevMaterialu);
+    MulcovaciMaterialy::VyplnNazvyMulcovani(eMulcovaniNazevMaterialu);
     aPouzitMinuleMulcovani = new QPushButton(QStringLiteral("«"), Obsah);
     aPouzitMinuleMulcovani->setObjectName("aPouzitMinuleMulcovani");
     aPouzitMinuleMulcovani->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
@@ -227,7 +227,7 @@ void TZpevnenaPlochaForm::DoplnTexturuPodleNazvuMulcovani() {
     if (i < 0) return;
     bool ok = false;
     const int cislo = eMulcovaniNazevMaterialu->itemData(i).toInt(&ok);
-    if (ok && Mulcovani::NastavTexturuMulce(cislo, *Material)) Mat->Prekresli();
+    if (ok && MulcovaciMaterialy::NastavTexturuMulce(cislo, *Material)) Mat->Prekresli();
 }
 
 void TZpevnenaPlochaForm::OKClick() {

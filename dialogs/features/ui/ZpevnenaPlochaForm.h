@@ -58,9 +58,9 @@ protected:
     void showEvent(QShowEvent *e) override;
 };
 
-namespace Mulcovani {
+namespace MulcovaciMaterialy {
 // The mulch materials offered in every project, sorted; each item's data is its number 1 to 14.
 void VyplnNazvyMulcovani(QComboBox *combo);
 // The fill of mulch number 1 to 14 (false for any other number).
 bool NastavTexturuMulce(int cislo, tMaterial &material);
-} // namespace Mulcovani
+} // namespace MulcovaciMaterialy

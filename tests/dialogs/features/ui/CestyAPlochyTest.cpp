@@ -710,3 +710,41 @@ TEST(FormulareCestVOknePlanu, NovaPlochaACestaAEditaceVybranych) {
     }
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, stary);
 }
+
+TEST(MulcovaciMaterialy, VyplnPodleCislaNazvu) {
+    QComboBox c;
+    MulcovaciMaterialy::VyplnNazvyMulcovani(&c);
+    struct Pripad {
+        const char *nazev;
+        int16_t textura;
+        int8_t meritko, jas, sytost;
+        int16_t odstin;
+    };
+    const Pripad pripady[] = {
+        {"kačírek", 105, -10, 0, 0, 0},   {"kůra jemná", 74, 0, 0, 0, 0},
+        {"netkaná textilie", 185, 0, -47, 0, 0}, {"sláma", 301, 0, 54, -23, 10},
+        {"štěrk", 104, 0, 0, 0, 0},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const int i = c.findText(QString::fromUtf8(p.nazev));
+        ASSERT_GE(i, 0);
+        tMaterial m;
+        m.SetBarva(3, 0, 0);
+        m.SetUpravyTextury(5, 45, 7, 7, 7);  // leftovers of an earlier fill go
+        ASSERT_TRUE(MulcovaciMaterialy::NastavTexturuMulce(c.itemData(i).toInt(), m));
+        EXPECT_EQ(m.Typ, tmTextInt);
+        EXPECT_EQ(m.TextInt, p.textura);
+        EXPECT_EQ(m.Meritko, p.meritko);
+        EXPECT_EQ(m.Natoceni, 0);
+        EXPECT_EQ(m.Jas, p.jas);
+        EXPECT_EQ(m.Sytost, p.sytost);
+        EXPECT_EQ(m.Odstin, p.odstin);
+    }
+    // Numbers outside the list leave the material.
+    tMaterial m;
+    m.SetTextInt(9);
+    for (int cislo : {0, 15, -1}) EXPECT_FALSE(MulcovaciMaterialy::NastavTexturuMulce(cislo, m));
+    EXPECT_EQ(m.TextInt, 9);
+    EXPECT_EQ(c.count(), 14);
+}
