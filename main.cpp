@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "canvas/ui/InformaceOVyrobci.h"
+#include "dialogs/features/ui/RostlinaForm.h"
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -90,6 +91,7 @@ int main(int argc, char **argv) {
     RegistrujMerickouPrimku();
     RegistrujFormularPodkladuShp();
     RegistrujFormularMerickePrimky();
+    RegistrujFormulareRostlin();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
