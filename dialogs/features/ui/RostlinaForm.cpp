@@ -27,7 +27,6 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/PrevodDrevin.h"
 #include "plantdb/Rostlina.h"
-#include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -929,8 +928,4 @@ void TRostlinaForm::OKClick() {
                 p->Zkontroluj(projekt, nullptr, pred, ted);
             }
         });
-}
-
-void RegistrujFormulareRostlin() {
-    KodyPrvku::RegistrujFormular(kpRostlina, [] { return new TRostlinaForm(); });
 }
