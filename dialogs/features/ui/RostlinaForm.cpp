@@ -20,6 +20,7 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "dialogs/features/ui/frCislovaniUPrvku.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
@@ -30,6 +31,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "survey/ui/frKodyInventarizace.h"
 
 namespace {
 
@@ -396,7 +398,10 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eKotaVzdyDovnitr = NovyCheck(QStringLiteral("Kóta vždy uvnitř značky"), pCislovani, "eKotaVzdyDovnitr");
     eKotaVzdyDovnitr->setToolTip(QStringLiteral(
         "Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde"));
+    frKotaUpresneni = new TfrCislovaniUPrvkuFrame(pCislovani);
+    frKotaUpresneni->Init();
     vc->addWidget(frKoty);
+    vc->addWidget(frKotaUpresneni);
     vc->addWidget(eKotaPresKmen);
     vc->addWidget(eKotaVzdyDovnitr);
     vc->addStretch(1);
@@ -452,8 +457,14 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     fi->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
     fi->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
     fi->addRow(QStringLiteral("Průměr koruny [m]:"), ePrumerKorunyM);
+    frFyziologickeStari = new TfrFyziologickeStari(pInventarizace1);
+    frFunkcniVyznam = new TfrFunkcniVyznam(pInventarizace1);
+    frEstetickyVyznam = new TfrEstetickyVyznam(pInventarizace1);
+    fi->addRow(frFyziologickeStari);
     fi->addRow(QStringLiteral("Sadovnická &hodnota:"), eSadHodnota);
     fi->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
+    fi->addRow(frFunkcniVyznam);
+    fi->addRow(frEstetickyVyznam);
     fi->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
 
     auto *fi2 = new QFormLayout(pInventarizace2);
@@ -470,6 +481,8 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         "hodnoty se projeví např. v inventarizačních seznamech)."));
     eGpsSirka = NovyEdit(pInventarizace2, "eGpsSirka");
     eGpsDelka = NovyEdit(pInventarizace2, "eGpsDelka");
+    frZdravotniStav = new TfrZdravotniStav(pInventarizace2);
+    fi2->addRow(frZdravotniStav);
     fi2->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
     fi2->addRow(ePoskozeniKorenu);
     fi2->addRow(ePoskozeniKmene);
@@ -589,6 +602,7 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     PriznakyDialogu::NastavCheckboxPodlePriznaku(1, A.Kota.par, B.Kota.par, false, vice, frKoty->eKotaBezVynaseci);
     PriznakyDialogu::NastavCheckboxPodlePriznaku(2, A.Kota.par, B.Kota.par, false, vice, frKoty->eKotaBezPodtrzeni);
     frKoty->eKotaZarovnani->setCurrentIndex(A.Kota.Zarovnani == B.Kota.Zarovnani ? A.Kota.Zarovnani : -1);
+    frKotaUpresneni->Nastav(&A.KotaUpresneni, &B.KotaUpresneni, vice);
     UNI::SpolecnaHodnotaCheckBox(eKotaPresKmen, A.KotaPresKmen, B.KotaPresKmen);
     UNI::SpolecnaHodnotaCheckBox(eKotaVzdyDovnitr, A.KotaVzdyDovnitr, B.KotaVzdyDovnitr);
 
@@ -608,6 +622,10 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     UNI::SpolecnyTextEdit(eNasazeniKoruny, A.NasazeniKoruny, B.NasazeniKoruny);
     UNI::SpolecnyTextEdit(ePrumerKorunyM, A.PrumerKorunyM, B.PrumerKorunyM);
     UNI::SpolecnyTextEdit(ePoznamkaKInventarizaci, A.PoznamkaKInventarizaci, B.PoznamkaKInventarizaci);
+    frFyziologickeStari->Nastav(A.FyziologickeStariKod == B.FyziologickeStariKod ? A.FyziologickeStariKod : -1);
+    frFunkcniVyznam->Nastav(A.FunkcniVyznamKod == B.FunkcniVyznamKod ? A.FunkcniVyznamKod : -1);
+    frEstetickyVyznam->Nastav(A.EstetickyVyznamKod == B.EstetickyVyznamKod ? A.EstetickyVyznamKod : -1);
+    frZdravotniStav->Nastav(A.ZdravotniStavKod == B.ZdravotniStavKod ? A.ZdravotniStavKod : -1);
     eSadHodnota->setCurrentIndex(A.SadHodnota == B.SadHodnota ? A.SadHodnota : -1);
     eDidaktickaHodnota->setCurrentIndex(A.DidaktickaHodnota == B.DidaktickaHodnota ? A.DidaktickaHodnota : -1);
     UNI::SpolecnyTextEdit(eZdravotniStav, A.ZdravotniStavPoznamka, B.ZdravotniStavPoznamka);
@@ -837,6 +855,8 @@ void TRostlinaForm::NactiUdajeRostliny(tRostlinaObj &kam) {
     kam.MulcovaniTloustka = int16_t(std::nearbyint(tloustka * 1000));
     kam.MulcovaniPolomer = std::abs(UNI::NactiDesetinneCislo(frMulc->eMulcovaniPolomer));
     kam.MulcovaniNazevMaterialu = UNI::OrizniText(frMulc->eMulcovaniNazevMaterialu->currentText());
+    // The label format's size is checked before anything is written.
+    frKotaUpresneni->ZapisNastaveniDoPrvku(nullptr);
     kam.GpsPoziceSirkaRucne = UNI::NactiDesetinneCisloVRozsahu(eGpsSirka, true, -90, 90);
     kam.GpsPoziceDelkaRucne = UNI::NactiDesetinneCisloVRozsahu(eGpsDelka, true, -180, 180);
 }
@@ -867,10 +887,15 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
     if (frKoty->eKotaZarovnani->currentIndex() >= 0) p.Kota.Zarovnani = uint8_t(frKoty->eKotaZarovnani->currentIndex());
     if (eKotaPresKmen->checkState() != Qt::PartiallyChecked) p.KotaPresKmen = eKotaPresKmen->isChecked();
     if (eKotaVzdyDovnitr->checkState() != Qt::PartiallyChecked) p.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
+    frKotaUpresneni->ZapisNastaveniDoPrvku(&p.KotaUpresneni);
     ZapisText(p.InvKod, eInvKod, jeden);
     ZapisText(p.ObvodKmene, eObvodKmene, jeden);
     ZapisText(p.NasazeniKoruny, eNasazeniKoruny, jeden);
     ZapisText(p.PrumerKorunyM, ePrumerKorunyM, jeden);
+    if (frFyziologickeStari->JeVyplneno()) p.FyziologickeStariKod = uint8_t(frFyziologickeStari->AktHodnota());
+    if (frFunkcniVyznam->JeVyplneno()) p.FunkcniVyznamKod = uint8_t(frFunkcniVyznam->AktHodnota());
+    if (frEstetickyVyznam->JeVyplneno()) p.EstetickyVyznamKod = uint8_t(frEstetickyVyznam->AktHodnota());
+    if (frZdravotniStav->JeVyplneno()) p.ZdravotniStavKod = uint8_t(frZdravotniStav->AktHodnota());
     if (eSadHodnota->currentIndex() >= 0) p.SadHodnota = uint8_t(eSadHodnota->currentIndex());
     if (eDidaktickaHodnota->currentIndex() >= 0) p.DidaktickaHodnota = uint8_t(eDidaktickaHodnota->currentIndex());
     ZapisText(p.PoznamkaKInventarizaci, ePoznamkaKInventarizaci, jeden);

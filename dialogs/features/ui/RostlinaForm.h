@@ -22,6 +22,8 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
+class TfrCislovaniUPrvkuFrame;
+class TfrKodInventarizace;
 class TfrKotyFrame;
 class TfrSrafovaniFrame;
 class tDreviny;
@@ -161,6 +163,7 @@ public:
     QLineEdit *eZnacka;
     // Page "Číslování"
     TfrKotyFrame *frKoty;
+    TfrCislovaniUPrvkuFrame *frKotaUpresneni;
     QCheckBox *eKotaPresKmen, *eKotaVzdyDovnitr;
     // Page "Mulčování"
     TfrMulcovaniFrame *frMulc;
@@ -170,6 +173,7 @@ public:
     QLineEdit *eInvKod, *eObvodKmene, *ePrumerKmene, *eNasazeniKoruny, *ePrumerKorunyM, *ePoznamkaKInventarizaci;
     QLabel *pInvKodDuplicita;
     QComboBox *eSadHodnota, *eDidaktickaHodnota;
+    TfrKodInventarizace *frFyziologickeStari, *frFunkcniVyznam, *frEstetickyVyznam, *frZdravotniStav;
     QLineEdit *eZdravotniStav, *eProvozniBezpecnost, *eDoporucenyZasah;
     QCheckBox *ePoskozeniKorenu, *ePoskozeniKmene, *ePoskozeniKoruny, *eGpsPoziceAutomaticky;
     QLineEdit *eGpsSirka, *eGpsDelka;
