@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -745,7 +745,9 @@ void TRostlinaForm::showEvent(QShowEvent *e) {
     }
     if (NovyAkce) {
         NovyAkce = false;
-        QMetaObject::invokeMethod(this, [this] { PoZobrazeniNovehoPrvku(); }, Qt::QueuedConnection);
+        // A zero timer rather than a posted call: it also fires inside event loops that a
+        // handler of the caller runs while the dialog is open.
+        QTimer::singleShot(0, this, [this] { PoZobrazeniNovehoPrvku(); });
     }
 }
 
