@@ -17,6 +17,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
+#include "canvas/ui/frMaterialUkazka.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
@@ -206,7 +207,11 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
             eMulcovaniNazevMaterialu->setCurrentIndex(i);
         else
             eMulcovaniNazevMaterialu->setEditText(MinulyMulcovaciMaterial);
+        NastavTexturuPodleNazvu();
     });
+    connect(eMulcovaniNazevMaterialu, &QComboBox::activated, this, [this] { NastavTexturuPodleNazvu(); });
+    MatMulcovani = new TfrMaterialUkazkaFrame(this);
+    MatMulcovani->Nastav(&mMulcovaciMaterial);
     auto *nazev = new QHBoxLayout();
     nazev->addWidget(eMulcovaniNazevMaterialu, 1);
     nazev->addWidget(bPouzitMinulyMaterial);
@@ -214,6 +219,32 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
     f->addRow(QString(), tlacitka);
     f->addRow(QStringLiteral("Poloměr kruhu s mulčováním [m]:"), eMulcovaniPolomer);
     f->addRow(QStringLiteral("Použitý materiál:"), nazev);
+    f->addRow(QString(), MatMulcovani);
+}
+
+void TfrMulcovaniFrame::NastavTexturuPodleNazvu() {
+    const int i = eMulcovaniNazevMaterialu->findText(eMulcovaniNazevMaterialu->currentText());
+    const int objekt = i >= 0 ? eMulcovaniNazevMaterialu->itemData(i).toInt() : 0;
+    // Texture id, scale step, hue, saturation and brightness of each fixed mulch.
+    struct tVypln {
+        int16_t textura;
+        int8_t meritko;
+        int16_t odstin;
+        int8_t sytost, jas;
+    };
+    static constexpr tVypln kVyplne[15] = {
+        {}, {}, {105, -10, 0, 0, 0}, {7, 0, 0, 0, 0}, {101, 0, 0, 0, 0}, {74, 0, 0, 0, 0},
+        {102, 0, 0, 0, 0}, {185, 0, 0, 0, -47}, {105, 0, 0, 0, 0}, {102, 0, 30, -3, 21}, {117, 0, 0, 0, 10},
+        {102, 0, 10, 33, -38}, {301, 0, 10, -23, 54}, {121, 0, 302, 29, 19}, {104, 0, 0, 0, 0}};
+    if (objekt < 1 || objekt > 14) return;
+    if (objekt == 1) {
+        mMulcovaciMaterial.SetBarva(234, 0, 0);
+    } else {
+        const tVypln &v = kVyplne[objekt];
+        mMulcovaciMaterial.SetTextInt(v.textura);
+        mMulcovaciMaterial.SetUpravyTextury(v.meritko, 0, v.odstin, v.sytost, v.jas);
+    }
+    MatMulcovani->Prekresli();
 }
 
 void TfrMulcovaniFrame::Init(tProjekt *projekt) {
@@ -305,6 +336,8 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     pInventarizace1 = stranka(QStringLiteral("Inventarizace I."));
     pInventarizace2 = stranka(QStringLiteral("Inventarizace II."));
     pOsetreni = stranka(QStringLiteral("Ošetření"));
+    pObecne->setProperty("HelpContext", 152);
+    pUpresneni->setProperty("HelpContext", 151);
 
     // General page
     fObecne = new QFormLayout(pObecne);
@@ -612,6 +645,8 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     frMulc->eMulcovaniPolomer->setText(SpolecneCislo(A.MulcovaniPolomer == B.MulcovaniPolomer, A.MulcovaniPolomer));
     frMulc->eMulcovaniNazevMaterialu->setEditText(
         A.MulcovaniNazevMaterialu == B.MulcovaniNazevMaterialu ? A.MulcovaniNazevMaterialu : QString());
+    frMulc->mMulcovaciMaterial.Assign(&B.MulcovaniMaterial);
+    frMulc->MatMulcovani->Prekresli();
 
     // Survey
     Programove = true;
@@ -914,6 +949,7 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
     if (Vyplneno(frMulc->eMulcovaniTloustka)) p.MulcovaniTloustka = c.MulcovaniTloustka;
     if (Vyplneno(frMulc->eMulcovaniPolomer)) p.MulcovaniPolomer = c.MulcovaniPolomer;
     if (jeden || !c.MulcovaniNazevMaterialu.isEmpty()) p.MulcovaniNazevMaterialu = c.MulcovaniNazevMaterialu;
+    if (frMulc->mMulcovaciMaterial.Typ != tmNezadany) p.MulcovaniMaterial.Assign(&frMulc->mMulcovaciMaterial);
 }
 
 void TRostlinaForm::ZapisRostliny(const QString &otazkaMulc, const std::function<void()> &nactiVlastni,

@@ -11,6 +11,7 @@
 
 #include "planview/ui/VecForm.h"
 #include "core/ui/VzorForm.h"
+#include "canvas/Material.h"
 #include "plantdb/DrevinyDat.h"
 
 class QCheckBox;
@@ -25,6 +26,7 @@ class QVBoxLayout;
 class TfrCislovaniUPrvkuFrame;
 class TfrKodInventarizace;
 class TfrKotyFrame;
+class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
 class tDreviny;
 class tProjekt;
@@ -71,11 +73,16 @@ public:
     explicit TfrMulcovaniFrame(QWidget *parent = nullptr);
     // Adds the mulch names the project's elements use and takes its last used name.
     void Init(tProjekt *projekt);
+    // A fixed name chosen from the list gives the working material its fill; a name of the
+    // user's own leaves the material as it was.
+    void NastavTexturuPodleNazvu();
 
     QLineEdit *eMulcovaniTloustka, *eMulcovaniPolomer;
     QComboBox *eMulcovaniNazevMaterialu;
     QPushButton *bMulc0, *bMulc5, *bMulc7, *bMulc10, *bPouzitMinulyMaterial;
     QString MinulyMulcovaciMaterial;
+    tMaterial mMulcovaciMaterial;
+    TfrMaterialUkazkaFrame *MatMulcovani;
 };
 
 // Picks a tree or shrub of the databank from a list narrowed by a search text.

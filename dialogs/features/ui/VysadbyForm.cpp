@@ -85,6 +85,8 @@ void PripravVysadbu(TRostlinaForm &f) {
 
 TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent) : TRostlinaForm(parent) {
     setWindowTitle(QStringLiteral("Řadová výsadba"));
+    setProperty("HelpContext", 147);
+    pObecne->setProperty("HelpContext", 146);
     PripravVysadbu(*this);
     eTypVysadby = new QComboBox(pObecne);
     eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
@@ -217,6 +219,8 @@ void TRadovaVysadbaForm::OKClick() {
 
 TSkupinaForm::TSkupinaForm(QWidget *parent) : TRostlinaForm(parent) {
     setWindowTitle(QStringLiteral("Skupinová výsadba"));
+    setProperty("HelpContext", 165);
+    pObecne->setProperty("HelpContext", 164);
     PripravVysadbu(*this);
     eSpon = new QLineEdit(pObecne);
     eSpon->setObjectName(QStringLiteral("eSpon"));

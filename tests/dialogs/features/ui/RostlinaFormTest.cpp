@@ -518,3 +518,44 @@ TEST(RostlinaForm, RegistraceFormulare) {
     EXPECT_TRUE(dynamic_cast<TRostlinaForm *>(d.get()));
     KodyPrvku::RegistrujFormular(kpRostlina, predchozi);
 }
+
+TEST(RostlinaForm, MulcovaciMaterial) {
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    Stromy s(2, -1);
+    s.p[0]->r.MulcovaniMaterial.SetTextInt(7);
+    s.p[1]->r.MulcovaniMaterial.SetTextInt(101);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    // The trees differ: no material shown, none written.
+    EXPECT_EQ(f.frMulc->mMulcovaciMaterial.Typ, tmNezadany);
+    QComboBox *nazvy = f.frMulc->eMulcovaniNazevMaterialu;
+    nazvy->setEditText(QStringLiteral("vlastní směs"));
+    f.frMulc->NastavTexturuPodleNazvu();
+    EXPECT_EQ(f.frMulc->mMulcovaciMaterial.Typ, tmNezadany);
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.MulcovaniMaterial.TextInt, 7);
+    EXPECT_EQ(s.p[1]->r.MulcovaniMaterial.TextInt, 101);
+    EXPECT_EQ(s.p[1]->r.MulcovaniNazevMaterialu, QStringLiteral("vlastní směs"));
+
+    // A fixed name picked from the list gives its fill to both.
+    TRostlinaForm g;
+    g.Nastav(&s.v, nullptr, false);
+    g.show();
+    QComboBox *n = g.frMulc->eMulcovaniNazevMaterialu;
+    n->setCurrentIndex(n->findText(QStringLiteral("štěpka")));
+    emit n->activated(n->currentIndex());
+    QTest::mouseClick(g.OK, Qt::LeftButton);
+    ASSERT_EQ(g.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 2; ++i) {
+        const tMaterial &m = s.p[i]->r.MulcovaniMaterial;
+        EXPECT_EQ(m.Typ, tmTextInt);
+        EXPECT_EQ(m.TextInt, 121);
+        EXPECT_EQ(m.Odstin, 302);
+        EXPECT_EQ(m.Sytost, 29);
+        EXPECT_EQ(m.Jas, 19);
+        EXPECT_EQ(s.p[i]->r.MulcovaniNazevMaterialu, QStringLiteral("štěpka"));
+    }
+}
