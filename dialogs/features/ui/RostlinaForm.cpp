@@ -21,6 +21,7 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -447,6 +448,11 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     auto *vs = new QVBoxLayout(pSrafovani);
     frSrafovani = new TfrSrafovaniFrame(pSrafovani);
     vs->addWidget(frSrafovani);
+    bSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."), pSrafovani);
+    bSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("bSrafovaniPodleBarvyKvetu"));
+    bSrafovaniPodleBarvyKvetu->setToolTip(QStringLiteral("Šrafování podle barvy květů"));
+    connect(bSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { SrafovaniPodleBarvyKvetu(); });
+    vs->addWidget(bSrafovaniPodleBarvyKvetu);
     vs->addStretch(1);
 
     // Tree survey
@@ -683,6 +689,17 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     frKoty->PovolAkce();
 }
 
+void TRostlinaForm::SrafovaniPodleBarvyKvetu() {
+    if (!JednaRostlina()) return;
+    const TAlphaColor barva = MaDr ? dr.Cha.DejHlavniBarvuKveteniBgra() : 0;
+    TSrafovaniPodleBarvyKvetuForm f(this);
+    f.Nastav(Projekt(), barva);
+    if (f.exec() != ModalniVysledek::mrOk || barva == 0) return;
+    tSrafovaniVPudoryseObj s;
+    s.NastavPlnouBarvu(TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(barva, f.vyb_PomerBile), float(f.vyb_Kryti));
+    frSrafovani->Nastav(&s, &s);
+}
+
 void TRostlinaForm::ZobrazTaxon() {
     const tDreviny *db = Databanka();
     const tDrevina *d = db && RostlinaPracovni->Rost >= 0
@@ -704,6 +721,7 @@ void TRostlinaForm::ZobrazTaxon() {
 
 void TRostlinaForm::PovolAkcePodlePoctu() {
     frKoty->PovolAkce();
+    bSrafovaniPodleBarvyKvetu->setEnabled(JednaRostlina());
     bool fotografie = false;
     for (int i = 0; v && i < v->Count(); ++i) {
         tObjektHT *o = v->GetItem(i);

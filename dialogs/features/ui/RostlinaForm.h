@@ -176,6 +176,9 @@ public:
     TfrMulcovaniFrame *frMulc;
     // Page "Šrafování"
     TfrSrafovaniFrame *frSrafovani;
+    QPushButton *bSrafovaniPodleBarvyKvetu;
+    // Gives the hatching frame a solid fill in the taxon's flower colour (one element).
+    void SrafovaniPodleBarvyKvetu();
     // Pages of the tree survey
     QLineEdit *eInvKod, *eObvodKmene, *ePrumerKmene, *eNasazeniKoruny, *ePrumerKorunyM, *ePoznamkaKInventarizaci;
     QLabel *pInvKodDuplicita;

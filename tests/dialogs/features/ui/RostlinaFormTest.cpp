@@ -13,7 +13,9 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -48,6 +50,7 @@ struct tTestovaciDatabanka {
             d.Cha.Vzrust = r.vzrust;
             DrevinyDat::VychoziRust(d.Cha.Rust);
             DrevinyDat::VychoziTvarKoruny(d.Cha.Koruna);
+            if (cislo == 1) d.Cha.kKvety[4] = 12;  // the oak flowers from May
             db->WStrom(cislo - 1, d);
             ++cislo;
         }
@@ -558,4 +561,54 @@ TEST(RostlinaForm, MulcovaciMaterial) {
         EXPECT_EQ(m.Jas, 19);
         EXPECT_EQ(s.p[i]->r.MulcovaniNazevMaterialu, QStringLiteral("štěpka"));
     }
+}
+
+TEST(RostlinaForm, SrafovaniPodleBarvyKvetu) {
+    struct Pripad {
+        uint32_t barva;
+        double bila;
+        uint32_t vysledek;
+    } pripady[] = {
+        {0xFF204060u, 0, 0xFF204060u},
+        {0xFF204060u, 1, 0xFFFFFFFFu},
+        {0xFF000000u, 0.5, 0xFF808080u},
+        {0x80FF0000u, 0.25, 0x80FF4040u},
+    };
+    for (const auto &c : pripady)
+        EXPECT_EQ(TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(c.barva, c.bila), c.vysledek) << c.bila;
+
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    tOkno okno;
+    okno.Projekt = &projekt;
+    Stromy dva(2, -1);
+    TRostlinaForm g;
+    g.Nastav(&dva.v, &okno, false);
+    EXPECT_FALSE(g.bSrafovaniPodleBarvyKvetu->isEnabled());
+
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, &okno, false);
+    f.show();
+    ASSERT_TRUE(f.bSrafovaniPodleBarvyKvetu->isEnabled());
+    bool otevren = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TSrafovaniPodleBarvyKvetuForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        otevren = true;
+        // A new project starts at 60 % for both.
+        EXPECT_EQ(d->frMichaniBarev->GetHodnota(), 60);
+        d->frMichaniBarev->SetHodnota(50);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.bSrafovaniPodleBarvyKvetu, Qt::LeftButton);
+    EXPECT_TRUE(otevren);
+    EXPECT_FLOAT_EQ(projekt.MinuleSrafovaniPodleBarvyKvetuPomerBile, 0.5f);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    const tSrafovaniVPudoryseObj &h = s.p[0]->Srafovani;
+    EXPECT_EQ(h.Typ, tSrafovaniVPudoryseObj::tsPlne);
+    EXPECT_EQ(h.BarvaBgra, TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(Barva::PaletaBgra[12], 0.5));
+    EXPECT_FLOAT_EQ(h.Kryti, 0.6f);
 }
