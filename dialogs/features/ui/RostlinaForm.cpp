@@ -23,6 +23,7 @@
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 #include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
+#include "dialogs/features/ui/frInventarizace.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
@@ -518,8 +519,9 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eGpsPoziceAutomaticky->setToolTip(QStringLiteral(
         "Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané "
         "hodnoty se projeví např. v inventarizačních seznamech)."));
-    eGpsSirka = NovyEdit(pInventarizace2, "eGpsSirka");
-    eGpsDelka = NovyEdit(pInventarizace2, "eGpsDelka");
+    frGpsSouradnice = new TfrGpsFrame(pInventarizace2);
+    eGpsSirka = frGpsSouradnice->eGpsSirka;
+    eGpsDelka = frGpsSouradnice->eGpsDelka;
     frZdravotniStav = new TfrZdravotniStav(pInventarizace2);
     fi2->addRow(frZdravotniStav);
     fi2->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
@@ -528,10 +530,11 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     fi2->addRow(ePoskozeniKoruny);
     fi2->addRow(QStringLiteral("Provozní bezpečnost:"), eProvozniBezpecnost);
     fi2->addRow(eGpsPoziceAutomaticky);
-    fi2->addRow(QStringLiteral("GPS šířka [°]:"), eGpsSirka);
-    fi2->addRow(QStringLiteral("GPS délka [°]:"), eGpsDelka);
+    fi2->addRow(frGpsSouradnice);
 
     auto *fo = new QFormLayout(pOsetreni);
+    frZasahy = new TfrZasahyFrame(pOsetreni);
+    fo->addRow(frZasahy);
     eDoporucenyZasah = NovyEdit(pOsetreni, "eDoporucenyZasah");
     eDoporucenyZasah->setToolTip(QStringLiteral("Např. pokyn k vykácení apod."));
     fo->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
@@ -676,10 +679,13 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     UNI::SpolecnaHodnotaCheckBox(ePoskozeniKmene, A.PoskozeniKmene, B.PoskozeniKmene);
     UNI::SpolecnaHodnotaCheckBox(ePoskozeniKoruny, A.PoskozeniKoruny, B.PoskozeniKoruny);
     UNI::SpolecnaHodnotaCheckBox(eGpsPoziceAutomaticky, A.GpsPoziceAutomaticky, B.GpsPoziceAutomaticky);
-    eGpsSirka->setText(SpolecneCislo(A.GpsPoziceSirkaRucne == B.GpsPoziceSirkaRucne && A.GpsPoziceSirkaRucne != 0,
-                                     A.GpsPoziceSirkaRucne));
-    eGpsDelka->setText(SpolecneCislo(A.GpsPoziceDelkaRucne == B.GpsPoziceDelkaRucne && A.GpsPoziceDelkaRucne != 0,
-                                     A.GpsPoziceDelkaRucne));
+    eGpsSirka->setText(A.GpsPoziceSirkaRucne == B.GpsPoziceSirkaRucne && A.GpsPoziceSirkaRucne != 0
+                           ? TfrGpsFrame::FormatujStupne(A.GpsPoziceSirkaRucne, true)
+                           : QString());
+    eGpsDelka->setText(A.GpsPoziceDelkaRucne == B.GpsPoziceDelkaRucne && A.GpsPoziceDelkaRucne != 0
+                           ? TfrGpsFrame::FormatujStupne(A.GpsPoziceDelkaRucne, false)
+                           : QString());
+    frZasahy->Nastav(B.Zasahy);
 
     UNI::NastavAllowGrayed({ePlanovana, eKontrolovat, eZahrnDoLeg, eVlastniTvar, eNeuvadetMnozstvi,
                             frKoty->eKotaZobrazit, frKoty->eKotaVynesena, frKoty->eKotaBezVynaseci,
@@ -722,6 +728,8 @@ void TRostlinaForm::ZobrazTaxon() {
 void TRostlinaForm::PovolAkcePodlePoctu() {
     frKoty->PovolAkce();
     bSrafovaniPodleBarvyKvetu->setEnabled(JednaRostlina());
+    frZasahy->setEnabled(JednaRostlina());
+    frZasahy->setVisible(JednaRostlina());
     bool fotografie = false;
     for (int i = 0; v && i < v->Count(); ++i) {
         tObjektHT *o = v->GetItem(i);
@@ -912,8 +920,9 @@ void TRostlinaForm::NactiUdajeRostliny(tRostlinaObj &kam) {
     kam.MulcovaniNazevMaterialu = UNI::OrizniText(frMulc->eMulcovaniNazevMaterialu->currentText());
     // The label format's size is checked before anything is written.
     frKotaUpresneni->ZapisNastaveniDoPrvku(nullptr);
-    kam.GpsPoziceSirkaRucne = UNI::NactiDesetinneCisloVRozsahu(eGpsSirka, true, -90, 90);
-    kam.GpsPoziceDelkaRucne = UNI::NactiDesetinneCisloVRozsahu(eGpsDelka, true, -180, 180);
+    kam.GpsPoziceSirkaRucne = frGpsSouradnice->Cti(eGpsSirka);
+    kam.GpsPoziceDelkaRucne = frGpsSouradnice->Cti(eGpsDelka);
+    if (JednaRostlina()) frZasahy->DejData(kam.Zasahy);
 }
 
 void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
@@ -962,6 +971,7 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
     if (ePoskozeniKoruny->checkState() != Qt::PartiallyChecked) p.PoskozeniKoruny = ePoskozeniKoruny->isChecked();
     if (eGpsPoziceAutomaticky->checkState() != Qt::PartiallyChecked)
         p.GpsPoziceAutomaticky = eGpsPoziceAutomaticky->isChecked();
+    if (jeden) p.Zasahy.Assign(c.Zasahy);
     if (jeden || (Vyplneno(eGpsSirka) && c.GpsPoziceSirkaRucne != 0)) p.GpsPoziceSirkaRucne = c.GpsPoziceSirkaRucne;
     if (jeden || (Vyplneno(eGpsDelka) && c.GpsPoziceDelkaRucne != 0)) p.GpsPoziceDelkaRucne = c.GpsPoziceDelkaRucne;
     if (Vyplneno(frMulc->eMulcovaniTloustka)) p.MulcovaniTloustka = c.MulcovaniTloustka;

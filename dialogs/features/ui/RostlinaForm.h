@@ -24,7 +24,9 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TfrCislovaniUPrvkuFrame;
+class TfrGpsFrame;
 class TfrKodInventarizace;
+class TfrZasahyFrame;
 class TfrKotyFrame;
 class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
@@ -186,7 +188,9 @@ public:
     TfrKodInventarizace *frFyziologickeStari, *frFunkcniVyznam, *frEstetickyVyznam, *frZdravotniStav;
     QLineEdit *eZdravotniStav, *eProvozniBezpecnost, *eDoporucenyZasah;
     QCheckBox *ePoskozeniKorenu, *ePoskozeniKmene, *ePoskozeniKoruny, *eGpsPoziceAutomaticky;
+    TfrGpsFrame *frGpsSouradnice;
     QLineEdit *eGpsSirka, *eGpsDelka;
+    TfrZasahyFrame *frZasahy;
 
     bool JednaRostlina() const;
 
