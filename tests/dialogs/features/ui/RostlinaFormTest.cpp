@@ -612,3 +612,44 @@ TEST(RostlinaForm, SrafovaniPodleBarvyKvetu) {
     EXPECT_EQ(h.BarvaBgra, TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(Barva::PaletaBgra[12], 0.5));
     EXPECT_FLOAT_EQ(h.Kryti, 0.6f);
 }
+
+TEST(KreslitVe3dFrame, NabidkaDleNastaveni) {
+    TfrKreslitVe3dVyberFrame f;
+    EXPECT_FALSE(f.JeNastaveno());
+    EXPECT_EQ(f.GetHodnota(), kr_Nezadano);
+    f.SetHodnota(kr_3dModely);
+    EXPECT_EQ(f.eKreslit->currentText(), QStringLiteral("3D model"));
+    // Taking the first item away keeps the chosen value.
+    f.SetSmiDleNastaveni(false);
+    EXPECT_EQ(f.GetHodnota(), kr_3dModely);
+    EXPECT_EQ(f.eKreslit->count(), 4);
+    // A value no longer offered shows no choice.
+    f.SetHodnota(kr_DleNastaveni);
+    EXPECT_EQ(f.GetHodnota(), kr_Nezadano);
+    f.SetSmiDleNastaveni(true);
+    f.SetHodnota(kr_DleNastaveni);
+    EXPECT_EQ(f.GetHodnota(), kr_DleNastaveni);
+    f.SetSmiDleNastaveni(false);
+    EXPECT_FALSE(f.JeNastaveno());
+}
+
+TEST(RostlinaForm, NulovyKoeficientRustu) {
+    tTestovaciDatabanka db;
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    Napis(f.eVek, QStringLiteral("30"));
+    const QString vyska = f.eVyska->text();
+    Napis(f.eKoef, QStringLiteral("1"));
+    const QString vekSJednickou = f.eVek->text();
+    // A coefficient of 0 counts as 1 for a height change.
+    Napis(f.eKoef, QStringLiteral("0"));
+    EXPECT_EQ(f.eVek->text(), vekSJednickou);
+    EXPECT_FALSE(f.eSirka->text().isEmpty());
+    // A width change with it empties age and height.
+    Napis(f.eSirka, QStringLiteral("2"));
+    EXPECT_TRUE(f.eVek->text().isEmpty());
+    EXPECT_TRUE(f.eVyska->text().isEmpty());
+    EXPECT_FALSE(vyska.isEmpty());
+}

@@ -265,3 +265,27 @@ TEST(Vysadby, RegistraceFormularu) {
     }
     for (int i = 0; i < 3; ++i) KodyPrvku::RegistrujFormular(pripady[i].kod, predchozi[i]);
 }
+
+TEST(Vysadby, OtazkaNaMulcJenURady) {
+    tDatabankaVysadeb db;
+    tZaznamDialogu zaznam;
+    zaznam.odpovedi = {1};
+    Sestava<tRadovaVysadba> r(1);
+    Sestava<tSkupina> s(1);
+    TRadovaVysadbaForm fr;
+    TSkupinaForm fs;
+    fr.Nastav(&r.v, nullptr, false);
+    fs.Nastav(&s.v, nullptr, false);
+    for (TRostlinaForm *f : {static_cast<TRostlinaForm *>(&fr), static_cast<TRostlinaForm *>(&fs)}) {
+        f->show();
+        f->frMulc->eMulcovaniTloustka->setText(Desetinne("0.07"));
+        f->frMulc->eMulcovaniPolomer->setText(QStringLiteral("0"));
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+    }
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("od středu výsadby")));
+    EXPECT_TRUE(fr.isVisible());
+    EXPECT_EQ(r.p[0]->r.MulcovaniTloustka, 0);
+    EXPECT_EQ(fs.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.MulcovaniTloustka, 70);
+}
