@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
@@ -652,4 +653,36 @@ TEST(RostlinaForm, NulovyKoeficientRustu) {
     EXPECT_TRUE(f.eVek->text().isEmpty());
     EXPECT_TRUE(f.eVyska->text().isEmpty());
     EXPECT_FALSE(vyska.isEmpty());
+}
+
+TEST(RostlinaForm, VlastniTvarKoruny) {
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(f.eVlastniTvar->isEnabled());
+    EXPECT_EQ(f.eVlastniTvar->checkState(), Qt::Unchecked);
+    // Checking takes the databank's outline as the plant's own.
+    f.eVlastniTvar->click();
+    ASSERT_TRUE(f.eVlastniTvar->isChecked());
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    tTvar databanka{};
+    DrevinyDat::VychoziTvarKoruny(databanka);
+    EXPECT_NE(s.p[0]->r.Par & rpVlastniTvar, 0);
+    EXPECT_EQ(s.p[0]->r.Tvar.Pocet, databanka.Pocet);
+    EXPECT_EQ(std::memcmp(s.p[0]->r.Tvar.x, databanka.x, 5), 0);
+    // Unchecked again: the bit and the whole outline are cleared.
+    TRostlinaForm g;
+    g.Nastav(&s.v, nullptr, false);
+    g.show();
+    EXPECT_EQ(g.eVlastniTvar->checkState(), Qt::Checked);
+    g.eVlastniTvar->setChecked(false);
+    QTest::mouseClick(g.OK, Qt::LeftButton);
+    ASSERT_EQ(g.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.Par & rpVlastniTvar, 0);
+    const tTvar prazdny{};
+    EXPECT_EQ(std::memcmp(&s.p[0]->r.Tvar, &prazdny, sizeof prazdny), 0);
 }
