@@ -217,12 +217,47 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
     auto *nazev = new QHBoxLayout();
     nazev->addWidget(eMulcovaniNazevMaterialu, 1);
     nazev->addWidget(bPouzitMinulyMaterial);
-    f->addRow(QStringLiteral("Tloušťka mulčování (0 = žádné) [m]:"), eMulcovaniTloustka);
+    auto sSipkami = [this](QLineEdit *e, const std::function<void(bool)> &posun) {
+        auto *l = new QHBoxLayout();
+        l->addWidget(e, 1);
+        for (bool nahoru : {false, true}) {
+            auto *b = new QPushButton(nahoru ? QStringLiteral("+") : QStringLiteral("−"), this);
+            b->setObjectName(e->objectName() + (nahoru ? QStringLiteral("Nahoru") : QStringLiteral("Dolu")));
+            b->setFixedWidth(28);
+            connect(b, &QPushButton::clicked, this, [posun, nahoru] { posun(nahoru); });
+            l->addWidget(b);
+        }
+        return l;
+    };
+    f->addRow(QStringLiteral("Tloušťka mulčování (0 = žádné) [m]:"),
+              sSipkami(eMulcovaniTloustka, [this](bool n) { PosunTloustku(n); }));
     f->addRow(QString(), tlacitka);
-    f->addRow(QStringLiteral("Poloměr kruhu s mulčováním [m]:"), eMulcovaniPolomer);
+    f->addRow(QStringLiteral("Poloměr kruhu s mulčováním [m]:"),
+              sSipkami(eMulcovaniPolomer, [this](bool n) { PosunPolomer(n); }));
     f->addRow(QStringLiteral("Použitý materiál:"), nazev);
     f->addRow(QString(), MatMulcovani);
 }
+
+namespace {
+void Posun(QLineEdit *e, double krok, double hi, bool nahoru, const QString &necitelnyNahoru) {
+    double h = 0;
+    try {
+        h = UNI::TextNaDouble(e->text().trimmed());
+    } catch (const std::exception &) {
+        e->setText(nahoru ? necitelnyNahoru : QStringLiteral("0"));
+        return;
+    }
+    h = nahoru ? std::min(hi, h + krok) : std::max(0.0, h - krok);
+    // Steps of a hundredth or a tenth are shown without the binary fraction's tail.
+    e->setText(UNI::KratkyTvarCisla(std::round(h * 1000) / 1000));
+}
+} // namespace
+
+void TfrMulcovaniFrame::PosunTloustku(bool nahoru) {
+    Posun(eMulcovaniTloustka, 0.01, 1, nahoru, UNI::KratkyTvarCisla(0.01));
+}
+
+void TfrMulcovaniFrame::PosunPolomer(bool nahoru) { Posun(eMulcovaniPolomer, 0.1, 100, nahoru, QStringLiteral("0")); }
 
 void TfrMulcovaniFrame::NastavTexturuPodleNazvu() {
     const int i = eMulcovaniNazevMaterialu->findText(eMulcovaniNazevMaterialu->currentText());

@@ -78,6 +78,10 @@ public:
     // A fixed name chosen from the list gives the working material its fill; a name of the
     // user's own leaves the material as it was.
     void NastavTexturuPodleNazvu();
+    // The spin buttons: thickness by 0.01 m within 0..1, radius by 0.1 m within 0..100; an
+    // unreadable value counts as 0.
+    void PosunTloustku(bool nahoru);
+    void PosunPolomer(bool nahoru);
 
     QLineEdit *eMulcovaniTloustka, *eMulcovaniPolomer;
     QComboBox *eMulcovaniNazevMaterialu;

@@ -686,3 +686,30 @@ TEST(RostlinaForm, VlastniTvarKoruny) {
     const tTvar prazdny{};
     EXPECT_EQ(std::memcmp(&s.p[0]->r.Tvar, &prazdny, sizeof prazdny), 0);
 }
+
+TEST(MulcovaniFrame, SipkyTloustkyAPolomeru) {
+    struct Pripad {
+        const char *pole;
+        const char *pred;
+        bool nahoru;
+        const char *po;
+    } pripady[] = {
+        {"eMulcovaniTloustka", "0.05", true, "0.06"},   {"eMulcovaniTloustka", "0.005", false, "0"},
+        {"eMulcovaniTloustka", "1", true, "1"},         {"eMulcovaniTloustka", "x", true, "0.01"},
+        {"eMulcovaniTloustka", "x", false, "0"},        {"eMulcovaniPolomer", "0.5", true, "0.6"},
+        {"eMulcovaniPolomer", "99.95", true, "100"},    {"eMulcovaniPolomer", "x", true, "0"},
+        {"eMulcovaniPolomer", "0.05", false, "0"},
+    };
+    TfrMulcovaniFrame f;
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(std::string(c.pole) + " " + c.pred);
+        auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(c.pole));
+        ASSERT_TRUE(e);
+        e->setText(Desetinne(c.pred));
+        auto *b = f.findChild<QPushButton *>(QString::fromLatin1(c.pole) +
+                                             (c.nahoru ? QStringLiteral("Nahoru") : QStringLiteral("Dolu")));
+        ASSERT_TRUE(b);
+        b->click();
+        EXPECT_EQ(e->text(), Desetinne(c.po));
+    }
+}
