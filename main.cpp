@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "canvas/ui/InformaceOVyrobci.h"
+#include "dialogs/features/ui/RostlinaForm.h"
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -93,6 +94,8 @@ int main(int argc, char **argv) {
     RegistrujFormularMerickePrimky();
     // Property dialogs of paths, junctions, streams, ponds and paved areas.
     RegistrujFormulareCestAPloch();
+    // Property dialogs of trees, row plantings and group plantings.
+    RegistrujFormulareRostlin();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {

@@ -1,0 +1,1057 @@
+#include "dialogs/features/ui/RostlinaForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIOvladani.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
+#include "dialogs/features/ui/frCislovaniUPrvku.h"
+#include "dialogs/features/ui/frInventarizace.h"
+#include "dialogs/features/ui/frKoty.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Prvky1.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/PrevodDrevin.h"
+#include "plantdb/Rostlina.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "survey/ui/frKodyInventarizace.h"
+
+namespace {
+
+// Numbers stored in smaller units round halves to the even neighbour.
+int16_t NaSetiny(double m) { return int16_t(std::nearbyint(m * 100)); }
+
+// A metre value stored in centimetres of an Int16: a value that would not fit is refused
+// rather than wrapped into a different size.
+double NactiMetryProCm(QLineEdit *e) {
+    return UNI::NactiDesetinneCisloVRozsahu(e, true, -327.68, 327.67);
+}
+
+int NactiCeleVRozsahu(QLineEdit *e, int lo, int hi) {
+    const int v = UNI::NactiCeleCislo(e);
+    if (!UNI::OrizniText(e->text()).isEmpty() && (v < lo || v > hi)) {
+        Prom::ZkusNastavitFokus(e);
+        UNI::KontrolaRozsahu(v, lo, hi);
+    }
+    return v;
+}
+
+bool Vyplneno(const QLineEdit *e) { return !e->text().isEmpty(); }
+
+QString SpolecneCislo(bool shoda, double h) { return shoda ? UNI::KratkyTvarCisla(h) : QString(); }
+
+QLineEdit *NovyEdit(QWidget *rodic, const char *jmeno) {
+    auto *e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    return e;
+}
+
+QCheckBox *NovyCheck(const QString &text, QWidget *rodic, const char *jmeno) {
+    auto *c = new QCheckBox(text, rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    return c;
+}
+
+TRostlinaForm::tVyberTaxonu &VyberTaxonuFunkce() {
+    static TRostlinaForm::tVyberTaxonu f;
+    return f;
+}
+
+int VyberTaxonuOknem(QWidget *rodic, const tDreviny *databanka, int start) {
+    TVyberTaxonuForm f(rodic);
+    f.Nastav(databanka, start);
+    return f.exec() == ModalniVysledek::mrOk ? f.Vybrana : -1;
+}
+
+// Applies the text-rule: one element always, several only when something was typed.
+void ZapisText(QString &pole, const QLineEdit *e, bool jeden) {
+    if (jeden || !e->text().isEmpty()) pole = UNI::OrizniText(e->text());
+}
+
+QString PrevedSeznam(const QString &text, const std::function<QString(double)> &prevod) {
+    QStringList vystup;
+    for (const QString &kus : text.split(QLatin1Char(';'))) {
+        try {
+            vystup << prevod(UNI::TextNaDouble(kus.trimmed()));
+        } catch (const std::exception &) {
+            vystup << kus;
+        }
+    }
+    return vystup.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+// --- 3D drawing mode ------------------------------------------------------------------------
+
+namespace {
+struct tPolozkaKresleni {
+    const char *text;
+    uint8_t hodnota;
+};
+constexpr tPolozkaKresleni kKresleni[] = {{"- dle nastavení -", kr_DleNastaveni},
+                                          {"stínované", kr_Stinovane},
+                                          {"staré kresby", kr_StareKresby},
+                                          {"nové kresby", kr_NoveKresby},
+                                          {"3D model", kr_3dModely}};
+} // namespace
+
+TfrKreslitVe3dVyberFrame::TfrKreslitVe3dVyberFrame(QWidget *parent) : QWidget(parent) {
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    eKreslit = new QComboBox(this);
+    eKreslit->setObjectName(QStringLiteral("eKreslit"));
+    eKreslit->setToolTip(QStringLiteral("Zvolte, jaký způsob zobrazení se použije pro 3D"));
+    l->addWidget(eKreslit);
+    Napln();
+}
+
+void TfrKreslitVe3dVyberFrame::Napln() {
+    eKreslit->clear();
+    for (const auto &p : kKresleni)
+        if (p.hodnota != kr_DleNastaveni || fSmiDleNastaveni) eKreslit->addItem(QString::fromUtf8(p.text), p.hodnota);
+    eKreslit->setCurrentIndex(-1);
+}
+
+uint8_t TfrKreslitVe3dVyberFrame::GetHodnota() const {
+    return eKreslit->currentIndex() < 0 ? uint8_t(kr_Nezadano) : uint8_t(eKreslit->currentData().toInt());
+}
+
+void TfrKreslitVe3dVyberFrame::SetHodnota(uint8_t hodnota) { eKreslit->setCurrentIndex(eKreslit->findData(hodnota)); }
+
+bool TfrKreslitVe3dVyberFrame::JeNastaveno() const { return GetHodnota() != kr_Nezadano; }
+
+void TfrKreslitVe3dVyberFrame::ZrusitNastaveni() { eKreslit->setCurrentIndex(-1); }
+
+void TfrKreslitVe3dVyberFrame::SetSmiDleNastaveni(bool smi) {
+    if (smi == fSmiDleNastaveni) return;
+    const uint8_t h = GetHodnota();
+    fSmiDleNastaveni = smi;
+    Napln();
+    SetHodnota(h);
+}
+
+// --- single-plant symbols ------------------------------------------------------------------
+
+TfrJednotliveRostlinyFrame::TfrJednotliveRostlinyFrame(QWidget *parent) : QWidget(parent) {
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    eZnacka = new QComboBox(this);
+    eZnacka->setObjectName(QStringLiteral("eZnacka"));
+    eZnacka->setToolTip(QStringLiteral("Půdorysné značky pro rozmístění jednotlivých rostlin"));
+    eZnacka->addItems({QStringLiteral("- žádné -"), QStringLiteral("šikmé křížky malé"),
+                       QStringLiteral("šikmé křížky velké "), QStringLiteral("rovné křížky malé"),
+                       QStringLiteral("rovné křížky velké"), QStringLiteral("kolečka malá"),
+                       QStringLiteral("kolečka velká")});
+    l->addWidget(eZnacka);
+}
+
+int TfrJednotliveRostlinyFrame::GetHodnota() const { return eZnacka->currentIndex(); }
+
+void TfrJednotliveRostlinyFrame::SetHodnota(int hodnota) {
+    eZnacka->setCurrentIndex(hodnota >= 0 && hodnota < eZnacka->count() ? hodnota : -1);
+}
+
+// --- mulch ----------------------------------------------------------------------------------
+
+TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
+    auto *f = new QFormLayout(this);
+    eMulcovaniTloustka = NovyEdit(this, "eMulcovaniTloustka");
+    eMulcovaniTloustka->setToolTip(QStringLiteral("Zadejte tloušťku mulčovací vrstvy (v metrech)"));
+    auto *tlacitka = new QHBoxLayout();
+    auto tlacitko = [&](const QString &text, const QString &hint, const QString &hodnota) {
+        auto *b = new QPushButton(text, this);
+        b->setToolTip(hint);
+        connect(b, &QPushButton::clicked, this, [this, hodnota] { eMulcovaniTloustka->setText(hodnota); });
+        tlacitka->addWidget(b);
+        return b;
+    };
+    bMulc0 = tlacitko(QStringLiteral("Žádné"), QStringLiteral("Bez mulčování"), QStringLiteral("0"));
+    bMulc5 = tlacitko(QStringLiteral("5 cm"), QStringLiteral("Mulč 5 cm"), UNI::KratkyTvarCisla(0.05));
+    bMulc7 = tlacitko(QStringLiteral("7 cm"), QStringLiteral("Mulč 7 cm"), UNI::KratkyTvarCisla(0.07));
+    bMulc10 = tlacitko(QStringLiteral("10 cm"), QStringLiteral("Mulč 10 cm"), UNI::KratkyTvarCisla(0.1));
+    eMulcovaniPolomer = NovyEdit(this, "eMulcovaniPolomer");
+    eMulcovaniNazevMaterialu = new QComboBox(this);
+    eMulcovaniNazevMaterialu->setObjectName(QStringLiteral("eMulcovaniNazevMaterialu"));
+    eMulcovaniNazevMaterialu->setEditable(true);
+    eMulcovaniNazevMaterialu->setToolTip(QStringLiteral("Napište nebo vyberte materiál použitý pro mulčování"));
+    const char *pevne[] = {"fólie", "kačírek", "kamínky", "kůra hrubá", "kůra jemná", "listí", "netkaná textilie",
+                           "oblázky", "piliny", "pokosená tráva", "rašelina", "sláma", "štěpka", "štěrk"};
+    int objekt = 1;
+    for (const char *n : pevne) eMulcovaniNazevMaterialu->addItem(QString::fromUtf8(n), objekt++);
+    eMulcovaniNazevMaterialu->setCurrentIndex(-1);
+    bPouzitMinulyMaterial = new QPushButton(QStringLiteral("↺"), this);
+    bPouzitMinulyMaterial->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
+    bPouzitMinulyMaterial->setEnabled(false);
+    connect(bPouzitMinulyMaterial, &QPushButton::clicked, this, [this] {
+        const int i = eMulcovaniNazevMaterialu->findText(MinulyMulcovaciMaterial);
+        if (i >= 0)
+            eMulcovaniNazevMaterialu->setCurrentIndex(i);
+        else
+            eMulcovaniNazevMaterialu->setEditText(MinulyMulcovaciMaterial);
+        NastavTexturuPodleNazvu();
+    });
+    connect(eMulcovaniNazevMaterialu, &QComboBox::activated, this, [this] { NastavTexturuPodleNazvu(); });
+    MatMulcovani = new TfrMaterialUkazkaFrame(this);
+    MatMulcovani->Nastav(&mMulcovaciMaterial);
+    auto *nazev = new QHBoxLayout();
+    nazev->addWidget(eMulcovaniNazevMaterialu, 1);
+    nazev->addWidget(bPouzitMinulyMaterial);
+    auto sSipkami = [this](QLineEdit *e, const std::function<void(bool)> &posun) {
+        auto *l = new QHBoxLayout();
+        l->addWidget(e, 1);
+        for (bool nahoru : {false, true}) {
+            auto *b = new QPushButton(nahoru ? QStringLiteral("+") : QStringLiteral("−"), this);
+            b->setObjectName(e->objectName() + (nahoru ? QStringLiteral("Nahoru") : QStringLiteral("Dolu")));
+            b->setFixedWidth(28);
+            connect(b, &QPushButton::clicked, this, [posun, nahoru] { posun(nahoru); });
+            l->addWidget(b);
+        }
+        return l;
+    };
+    f->addRow(QStringLiteral("Tloušťka mulčování (0 = žádné) [m]:"),
+              sSipkami(eMulcovaniTloustka, [this](bool n) { PosunTloustku(n); }));
+    f->addRow(QString(), tlacitka);
+    f->addRow(QStringLiteral("Poloměr kruhu s mulčováním [m]:"),
+              sSipkami(eMulcovaniPolomer, [this](bool n) { PosunPolomer(n); }));
+    f->addRow(QStringLiteral("Použitý materiál:"), nazev);
+    f->addRow(QString(), MatMulcovani);
+}
+
+namespace {
+void Posun(QLineEdit *e, double krok, double hi, bool nahoru, const QString &necitelnyNahoru) {
+    double h = 0;
+    try {
+        h = UNI::TextNaDouble(e->text().trimmed());
+    } catch (const std::exception &) {
+        e->setText(nahoru ? necitelnyNahoru : QStringLiteral("0"));
+        return;
+    }
+    h = nahoru ? std::min(hi, h + krok) : std::max(0.0, h - krok);
+    // Steps of a hundredth or a tenth are shown without the binary fraction's tail.
+    e->setText(UNI::KratkyTvarCisla(std::round(h * 1000) / 1000));
+}
+} // namespace
+
+void TfrMulcovaniFrame::PosunTloustku(bool nahoru) {
+    Posun(eMulcovaniTloustka, 0.01, 1, nahoru, UNI::KratkyTvarCisla(0.01));
+}
+
+void TfrMulcovaniFrame::PosunPolomer(bool nahoru) { Posun(eMulcovaniPolomer, 0.1, 100, nahoru, QStringLiteral("0")); }
+
+void TfrMulcovaniFrame::NastavTexturuPodleNazvu() {
+    const int i = eMulcovaniNazevMaterialu->findText(eMulcovaniNazevMaterialu->currentText());
+    const int objekt = i >= 0 ? eMulcovaniNazevMaterialu->itemData(i).toInt() : 0;
+    // Texture id, scale step, hue, saturation and brightness of each fixed mulch.
+    struct tVypln {
+        int16_t textura;
+        int8_t meritko;
+        int16_t odstin;
+        int8_t sytost, jas;
+    };
+    static constexpr tVypln kVyplne[15] = {
+        {}, {}, {105, -10, 0, 0, 0}, {7, 0, 0, 0, 0}, {101, 0, 0, 0, 0}, {74, 0, 0, 0, 0},
+        {102, 0, 0, 0, 0}, {185, 0, 0, 0, -47}, {105, 0, 0, 0, 0}, {102, 0, 30, -3, 21}, {117, 0, 0, 0, 10},
+        {102, 0, 10, 33, -38}, {301, 0, 10, -23, 54}, {121, 0, 302, 29, 19}, {104, 0, 0, 0, 0}};
+    if (objekt < 1 || objekt > 14) return;
+    if (objekt == 1) {
+        mMulcovaciMaterial.SetBarva(234, 0, 0);
+    } else {
+        const tVypln &v = kVyplne[objekt];
+        mMulcovaciMaterial.SetTextInt(v.textura);
+        mMulcovaciMaterial.SetUpravyTextury(v.meritko, 0, v.odstin, v.sytost, v.jas);
+    }
+    MatMulcovani->Prekresli();
+}
+
+void TfrMulcovaniFrame::Init(tProjekt *projekt) {
+    if (!projekt) return;
+    QStringList nazvy;
+    projekt->DejNazvyMulcovacihoMaterialu(nazvy);
+    for (const QString &n : nazvy)
+        if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n) < 0) eMulcovaniNazevMaterialu->addItem(n, 0);
+    MinulyMulcovaciMaterial = projekt->MinulyMulcovaciMaterial;
+    bPouzitMinulyMaterial->setEnabled(!MinulyMulcovaciMaterial.isEmpty());
+}
+
+// --- taxon picker ---------------------------------------------------------------------------
+
+TVyberTaxonuForm::TVyberTaxonuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QStringLiteral("Výběr rostliny"));
+    eHledat = new QLineEdit(pHlavni);
+    eHledat->setObjectName(QStringLiteral("eHledat"));
+    eHledat->setPlaceholderText(QStringLiteral("Hledat (vědecký nebo český název)"));
+    Seznam = new QListWidget(pHlavni);
+    Seznam->setObjectName(QStringLiteral("Seznam"));
+    Seznam->setMinimumSize(420, 320);
+    fHlavniLayout->addWidget(eHledat);
+    fHlavniLayout->addWidget(Seznam, 1);
+    connect(eHledat, &QLineEdit::textChanged, this, [this] { Filtruj(); });
+    connect(Seznam, &QListWidget::itemDoubleClicked, this, [this] { OKClick(); });
+}
+
+void TVyberTaxonuForm::Nastav(const tDreviny *databanka, int start) {
+    Seznam->clear();
+    if (!databanka) return;
+    for (int i = 0; i < databanka->PocetPolozekCelkem(); ++i) {
+        const tDrevina *d = databanka->RStrom_P(i);
+        if (!d || !d->JeDrevina()) continue;
+        const QString lat = DrevinyDat::DejLatinskyNazev(*d), ces = DrevinyDat::DejNarodniNazev(*d);
+        auto *polozka = new QListWidgetItem(ces.isEmpty() ? lat : lat + QStringLiteral(" – ") + ces, Seznam);
+        polozka->setData(Qt::UserRole, i);
+        if (i == start) Seznam->setCurrentItem(polozka);
+    }
+    if (!Seznam->currentItem() && Seznam->count() > 0) Seznam->setCurrentRow(0);
+}
+
+void TVyberTaxonuForm::Filtruj() {
+    const QString hledany = eHledat->text().trimmed();
+    QListWidgetItem *prvni = nullptr;
+    for (int i = 0; i < Seznam->count(); ++i) {
+        QListWidgetItem *p = Seznam->item(i);
+        const bool ukazat = hledany.isEmpty() || p->text().contains(hledany, Qt::CaseInsensitive);
+        p->setHidden(!ukazat);
+        if (ukazat && !prvni) prvni = p;
+    }
+    if (!Seznam->currentItem() || Seznam->currentItem()->isHidden()) Seznam->setCurrentItem(prvni);
+}
+
+void TVyberTaxonuForm::OKClick() {
+    QListWidgetItem *p = Seznam->currentItem();
+    if (!p || p->isHidden()) {
+        Dialogy::Aktualni().Zprava(QStringLiteral("Výběr rostliny"), QStringLiteral("Vyberte rostlinu ze seznamu."));
+        return;
+    }
+    Vybrana = p->data(Qt::UserRole).toInt();
+    done(ModalniVysledek::mrOk);
+}
+
+// --- the plant dialog -----------------------------------------------------------------------
+
+TRostlinaForm::tVyberTaxonu TRostlinaForm::NastavVyberTaxonu(tVyberTaxonu vyber) {
+    tVyberTaxonu stary = VyberTaxonuFunkce();
+    VyberTaxonuFunkce() = std::move(vyber);
+    return stary;
+}
+
+TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
+    setWindowTitle(QStringLiteral("Rostlina"));
+    auto *hlavni = new QVBoxLayout(Obsah);
+    hlavni->setContentsMargins(0, 0, 0, 0);
+    Pages = new QTabWidget(Obsah);
+    hlavni->addWidget(Pages);
+    auto stranka = [&](const QString &nazev) {
+        auto *w = new QWidget(Pages);
+        Pages->addTab(w, nazev);
+        return w;
+    };
+    pObecne = stranka(QStringLiteral("Obecné údaje"));
+    pUpresneni = stranka(QStringLiteral("Upřesnění"));
+    pCislovani = stranka(QStringLiteral("Číslování"));
+    pMulcovani = stranka(QStringLiteral("Mulčování"));
+    pSrafovani = stranka(QStringLiteral("Šrafování"));
+    pInventarizace1 = stranka(QStringLiteral("Inventarizace I."));
+    pInventarizace2 = stranka(QStringLiteral("Inventarizace II."));
+    pOsetreni = stranka(QStringLiteral("Ošetření"));
+    pObecne->setProperty("HelpContext", 152);
+    pUpresneni->setProperty("HelpContext", 151);
+
+    // General page
+    fObecne = new QFormLayout(pObecne);
+    bTaxon = new QPushButton(QStringLiteral("Změnit ta&xon"), pObecne);
+    bTaxon->setObjectName(QStringLiteral("bTaxon"));
+    bTaxon->setToolTip(QStringLiteral("Změnit taxon"));
+    eLat = new QLabel(pObecne);
+    eCes = new QLabel(pObecne);
+    fObecne->addRow(bTaxon, eLat);
+    fObecne->addRow(QString(), eCes);
+    ePlanovana = NovyCheck(QStringLiteral("&Nová výsadba"), pObecne, "ePlanovana");
+    ePlanovana->setToolTip(QStringLiteral(
+        "Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte"));
+    eKontrolovat = NovyCheck(QStringLiteral("Kontrolov&at"), pObecne, "eKontrolovat");
+    eKontrolovat->setToolTip(
+        QStringLiteral("Kontrolovat, zda rostlina neporušuje ochranné pásmo sítí technického vybavení"));
+    eZahrnDoLeg = NovyCheck(QStringLiteral("Zahrnout do &seznamů rostlin"), pObecne, "eZahrnDoLeg");
+    eZahrnDoLeg->setToolTip(QStringLiteral(
+        "Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci (např. proto, že se "
+        "nachází na sousedním pozemku apod.)"));
+    fObecne->addRow(ePlanovana);
+    fObecne->addRow(eKontrolovat);
+    fObecne->addRow(eZahrnDoLeg);
+    eRozmery = new QWidget(pObecne);
+    eRozmery->setObjectName(QStringLiteral("eRozmery"));
+    auto *fr = new QFormLayout(eRozmery);
+    fr->setContentsMargins(0, 0, 0, 0);
+    eVek = NovyEdit(eRozmery, "eVek");
+    eVyska = NovyEdit(eRozmery, "eVyska");
+    eSirka = NovyEdit(eRozmery, "eSirka");
+    eKoef = NovyEdit(eRozmery, "eKoef");
+    eKoef->setToolTip(QStringLiteral(
+        "Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší velikosti, nebo větší "
+        "než 100, má-li růst rychleji"));
+    eSvazat = NovyCheck(QStringLiteral("&Svázat hodnoty růstovou křivkou"), eRozmery, "eSvazat");
+    eSvazat->setToolTip(QStringLiteral("Svázat hodnoty růstovou křivkou"));
+    eSvazat->setChecked(true);
+    fr->addRow(QStringLiteral("Vě&k:"), eVek);
+    fr->addRow(QStringLiteral("&Výška:"), eVyska);
+    fr->addRow(QStringLiteral("&Šířka:"), eSirka);
+    fr->addRow(QStringLiteral("Ko&eficient růstu (%):"), eKoef);
+    fr->addRow(eSvazat);
+    fObecne->addRow(eRozmery);
+    frKreslit = new TfrKreslitVe3dVyberFrame(pObecne);
+    fObecne->addRow(QStringLiteral("Ve 3D:"), frKreslit);
+    eJednoduchyObrys = NovyCheck(QStringLiteral("Jednoduchý obrys (v půdoryse)"), pObecne, "eJednoduchyObrys");
+    frJednotliveRostliny = new TfrJednotliveRostlinyFrame(pObecne);
+    lJednotliveRostliny = new QLabel(QStringLiteral("Rozmístění:"), pObecne);
+    fObecne->addRow(eJednoduchyObrys);
+    fObecne->addRow(lJednotliveRostliny, frJednotliveRostliny);
+    eJednoduchyObrys->hide();
+    frJednotliveRostliny->hide();
+    lJednotliveRostliny->hide();
+
+    // Refinement page
+    fUpresneni = new QFormLayout(pUpresneni);
+    eKacet = NovyEdit(pUpresneni, "eKacet");
+    eMaxVyska = NovyEdit(pUpresneni, "eMaxVyska");
+    eMaxVyska->setToolTip(QStringLiteral(
+        "Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak přerostou oporu...) "
+        "apod."));
+    eStdVyska = new QLabel(pUpresneni);
+    eVlastniTvar = NovyCheck(QStringLiteral("Vlastní tvar koruny"), pUpresneni, "eVlastniTvar");
+    eVlastniTvar->setToolTip(QStringLiteral(
+        "Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z databanky)"));
+    eZnacka = NovyEdit(pUpresneni, "eZnacka");
+    eZnacka->setToolTip(QStringLiteral("Půdorysná značka rostliny (0 - standardní)"));
+    eNadTerenem = NovyEdit(pUpresneni, "eNadTerenem");
+    eNadTerenem->setToolTip(QStringLiteral(
+        "Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - rostlina na balkóně apod.)"));
+    eNeuvadetMnozstvi = NovyCheck(QStringLiteral("Neuvádět množství rostlin"), pUpresneni, "eNeuvadetMnozstvi");
+    eNeuvadetMnozstvi->hide();
+    fUpresneni->addRow(
+        new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):"), pUpresneni));
+    fUpresneni->addRow(eKacet);
+    fUpresneni->addRow(
+        new QLabel(QStringLiteral("&Maximální výška rostliny (m) (0 - výška není omezena):"), pUpresneni));
+    fUpresneni->addRow(eMaxVyska);
+    fUpresneni->addRow(eStdVyska);
+    fUpresneni->addRow(eVlastniTvar);
+    fUpresneni->addRow(QStringLiteral("Uživatelská značka:"), eZnacka);
+    fUpresneni->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    fUpresneni->addRow(eNeuvadetMnozstvi);
+
+    // Numbering page
+    auto *vc = new QVBoxLayout(pCislovani);
+    frKoty = new TfrKotyFrame(pCislovani);
+    eKotaPresKmen = NovyCheck(QStringLiteral("Kóta přes značku kmene"), pCislovani, "eKotaPresKmen");
+    eKotaPresKmen->setToolTip(QStringLiteral(
+        "Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, přes značku kmene"));
+    eKotaVzdyDovnitr = NovyCheck(QStringLiteral("Kóta vždy uvnitř značky"), pCislovani, "eKotaVzdyDovnitr");
+    eKotaVzdyDovnitr->setToolTip(QStringLiteral(
+        "Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde"));
+    frKotaUpresneni = new TfrCislovaniUPrvkuFrame(pCislovani);
+    frKotaUpresneni->Init();
+    vc->addWidget(frKoty);
+    vc->addWidget(frKotaUpresneni);
+    vc->addWidget(eKotaPresKmen);
+    vc->addWidget(eKotaVzdyDovnitr);
+    vc->addStretch(1);
+
+    // Mulch and hatching pages
+    auto *vm = new QVBoxLayout(pMulcovani);
+    frMulc = new TfrMulcovaniFrame(pMulcovani);
+    vm->addWidget(frMulc);
+    vm->addStretch(1);
+    auto *vs = new QVBoxLayout(pSrafovani);
+    frSrafovani = new TfrSrafovaniFrame(pSrafovani);
+    vs->addWidget(frSrafovani);
+    bSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."), pSrafovani);
+    bSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("bSrafovaniPodleBarvyKvetu"));
+    bSrafovaniPodleBarvyKvetu->setToolTip(QStringLiteral("Šrafování podle barvy květů"));
+    connect(bSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { SrafovaniPodleBarvyKvetu(); });
+    vs->addWidget(bSrafovaniPodleBarvyKvetu);
+    vs->addStretch(1);
+
+    // Tree survey
+    auto *fi = new QFormLayout(pInventarizace1);
+    eInvKod = NovyEdit(pInventarizace1, "eInvKod");
+    eInvKod->setToolTip(QStringLiteral(
+        "Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech"));
+    pInvKodDuplicita =
+        new QLabel(QStringLiteral("Zadaný inventarizační kód je už použitý u jiného prvku."), pInventarizace1);
+    pInvKodDuplicita->setStyleSheet(QStringLiteral("color: #b00000"));
+    pInvKodDuplicita->hide();
+    eObvodKmene = NovyEdit(pInventarizace1, "eObvodKmene");
+    eObvodKmene->setToolTip(QStringLiteral(
+        "Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. "
+        "takto: \"64;80\""));
+    ePrumerKmene = NovyEdit(pInventarizace1, "ePrumerKmene");
+    ePrumerKmene->setToolTip(QStringLiteral(
+        "Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte "
+        "jednotlivé údaje středníkem, např. takto: \"0,3;0,45\""));
+    eNasazeniKoruny = NovyEdit(pInventarizace1, "eNasazeniKoruny");
+    ePrumerKorunyM = NovyEdit(pInventarizace1, "ePrumerKorunyM");
+    eSadHodnota = new QComboBox(pInventarizace1);
+    eSadHodnota->setObjectName(QStringLiteral("eSadHodnota"));
+    eSadHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
+                           QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
+                           QStringLiteral("1,5"), QStringLiteral("1")});
+    eSadHodnota->setToolTip(QStringLiteral(
+        "Zde vyberte sadovnickou hodnotu dřeviny; může se použít pro barevné odlišení v půdoryse"));
+    eDidaktickaHodnota = new QComboBox(pInventarizace1);
+    eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
+    eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"),
+                                  QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    eDidaktickaHodnota->setToolTip(
+        QStringLiteral("Didaktická hodnota se využije především ve školních sbírkách apod."));
+    ePoznamkaKInventarizaci = NovyEdit(pInventarizace1, "ePoznamkaKInventarizaci");
+    ePoznamkaKInventarizaci->setToolTip(
+        QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
+    fi->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
+    fi->addRow(pInvKodDuplicita);
+    fi->addRow(QStringLiteral("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
+    fi->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
+    fi->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
+    fi->addRow(QStringLiteral("Průměr koruny [m]:"), ePrumerKorunyM);
+    frFyziologickeStari = new TfrFyziologickeStari(pInventarizace1);
+    frFunkcniVyznam = new TfrFunkcniVyznam(pInventarizace1);
+    frEstetickyVyznam = new TfrEstetickyVyznam(pInventarizace1);
+    fi->addRow(frFyziologickeStari);
+    fi->addRow(QStringLiteral("Sadovnická &hodnota:"), eSadHodnota);
+    fi->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
+    fi->addRow(frFunkcniVyznam);
+    fi->addRow(frEstetickyVyznam);
+    fi->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
+
+    auto *fi2 = new QFormLayout(pInventarizace2);
+    eZdravotniStav = NovyEdit(pInventarizace2, "eZdravotniStav");
+    eZdravotniStav->setToolTip(QStringLiteral("Zdravotní stav - textová poznámka"));
+    ePoskozeniKorenu = NovyCheck(QStringLiteral("Poškození kořenů"), pInventarizace2, "ePoskozeniKorenu");
+    ePoskozeniKmene = NovyCheck(QStringLiteral("Poškození kmene"), pInventarizace2, "ePoskozeniKmene");
+    ePoskozeniKoruny = NovyCheck(QStringLiteral("Poškození koruny"), pInventarizace2, "ePoskozeniKoruny");
+    eProvozniBezpecnost = NovyEdit(pInventarizace2, "eProvozniBezpecnost");
+    eGpsPoziceAutomaticky = NovyCheck(QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
+                                      pInventarizace2, "eGpsPoziceAutomaticky");
+    eGpsPoziceAutomaticky->setToolTip(QStringLiteral(
+        "Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané "
+        "hodnoty se projeví např. v inventarizačních seznamech)."));
+    frGpsSouradnice = new TfrGpsFrame(pInventarizace2);
+    eGpsSirka = frGpsSouradnice->eGpsSirka;
+    eGpsDelka = frGpsSouradnice->eGpsDelka;
+    frZdravotniStav = new TfrZdravotniStav(pInventarizace2);
+    fi2->addRow(frZdravotniStav);
+    fi2->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
+    fi2->addRow(ePoskozeniKorenu);
+    fi2->addRow(ePoskozeniKmene);
+    fi2->addRow(ePoskozeniKoruny);
+    fi2->addRow(QStringLiteral("Provozní bezpečnost:"), eProvozniBezpecnost);
+    fi2->addRow(eGpsPoziceAutomaticky);
+    fi2->addRow(frGpsSouradnice);
+
+    auto *fo = new QFormLayout(pOsetreni);
+    frZasahy = new TfrZasahyFrame(pOsetreni);
+    fo->addRow(frZasahy);
+    eDoporucenyZasah = NovyEdit(pOsetreni, "eDoporucenyZasah");
+    eDoporucenyZasah->setToolTip(QStringLiteral("Např. pokyn k vykácení apod."));
+    fo->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
+
+    connect(bTaxon, &QPushButton::clicked, this, [this] { VyberTaxon(); });
+    connect(eVek, &QLineEdit::textChanged, this, [this] { ZmenaVeku(); });
+    connect(eSvazat, &QCheckBox::clicked, this, [this] { ZmenaVeku(); });
+    connect(eVyska, &QLineEdit::textChanged, this, [this] { ZmenaVysky(); });
+    connect(eKoef, &QLineEdit::textChanged, this, [this] { ZmenaVysky(); });
+    connect(eSirka, &QLineEdit::textChanged, this, [this] { ZmenaSirky(); });
+    connect(eObvodKmene, &QLineEdit::textChanged, this, [this] { ZmenaObvodu(); });
+    connect(ePrumerKmene, &QLineEdit::textChanged, this, [this] { ZmenaPrumeru(); });
+    connect(eInvKod, &QLineEdit::textChanged, this, [this] { ZobrazDuplicituInvKodu(); });
+    connect(eVlastniTvar, &QCheckBox::clicked, this, [this] {
+        fVlastniTvarZmenen = true;
+        if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet < 2 && MaDr)
+            RostlinaPracovni->Tvar = dr.Cha.Koruna;
+    });
+}
+
+TRostlinaForm::~TRostlinaForm() = default;
+
+bool TRostlinaForm::JednaRostlina() const { return v && v->Count() == 1; }
+
+tProjekt *TRostlinaForm::Projekt() const { return Okno ? Okno->Projekt : nullptr; }
+
+tSpendlikyProjektu *TRostlinaForm::SpendlikyProjektu() const {
+    tProjekt *p = Projekt();
+    return p ? &p->Spendliky : nullptr;
+}
+
+const tDreviny *TRostlinaForm::Databanka() const {
+    return RostlinyVProjektu::Databanka(RostlinyVProjektu::Dej(Projekt()));
+}
+
+void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    // A derived dialog fills its own element class.
+    if (typeid(*this) != typeid(TRostlinaForm)) return;
+    frMulc->Init(Projekt());
+    Nastavuji = true;
+    try {
+        tRostlina A(nullptr), B(nullptr);
+        A.Assign(av->GetItem(0));
+        B.Assign(av->GetItem(0));
+        for (int i = 1; i < av->Count(); ++i) {
+            const auto *p = dynamic_cast<const tRostlina *>(av->GetItem(i));
+            if (!p) continue;
+            if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
+            if (p->Kreslit != A.Kreslit) B.Kreslit = p->Kreslit;
+            B.r.Kombinuj(A.r, p->r);
+            B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
+        }
+        NastavUdajeRostliny(A.r, B.r);
+        NastavSpolecne(A.NadTerenem, B.NadTerenem, A.Kreslit, B.Kreslit, A.Srafovani, B.Srafovani);
+    } catch (...) {
+        Nastavuji = false;
+        PovolAkcePodlePoctu();
+        throw;
+    }
+    Nastavuji = false;
+    PovolAkcePodlePoctu();
+}
+
+void TRostlinaForm::NastavSpolecne(double nadTerenemA, double nadTerenemB, uint8_t kreslitA, uint8_t kreslitB,
+                                   const tSrafovaniVPudoryseObj &srA, const tSrafovaniVPudoryseObj &srB) {
+    eNadTerenem->setText(SpolecneCislo(nadTerenemA == nadTerenemB, nadTerenemA));
+    if (kreslitA == kreslitB)
+        frKreslit->SetHodnota(kreslitA);
+    else
+        frKreslit->ZrusitNastaveni();
+    frSrafovani->Nastav(&srA, &srB);
+}
+
+void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaObj &B) {
+    const bool vice = v && v->Count() > 1;
+    const bool stejnyTaxon = A.Rost == B.Rost;
+    eRozmery->setEnabled(stejnyTaxon);
+    eRozmery->setVisible(stejnyTaxon);
+    eVlastniTvar->setEnabled(stejnyTaxon);
+    RostlinaPracovni->Rost = stejnyTaxon && A.Rost >= 0 ? A.Rost : -1;
+    RostlinaPracovni->Tvar = B.Tvar;
+    ZobrazTaxon();
+
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpNovaVysadba, uint32_t(A.Par), uint32_t(B.Par), false, vice,
+                                                 ePlanovana);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpKontrolovat, uint32_t(A.Par), uint32_t(B.Par), false, vice,
+                                                 eKontrolovat);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpMimoSeznamy, uint32_t(A.Par), uint32_t(B.Par), true, vice,
+                                                 eZahrnDoLeg);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpVlastniTvar, uint32_t(A.Par), uint32_t(B.Par), false, vice,
+                                                 eVlastniTvar);
+    eVek->setText(A.Vek == B.Vek ? QString::number(A.Vek) : QString());
+    eVyska->setText(SpolecneCislo(A.Vyska == B.Vyska, A.Vyska / 100.0));
+    eSirka->setText(SpolecneCislo(A.Sirka == B.Sirka, A.Sirka / 100.0));
+    eKoef->setText(A.KoeficientRustu == B.KoeficientRustu ? QString::number(A.KoeficientRustu) : QString());
+    eKacet->setText(A.Kacet == B.Kacet ? QString::number(A.Kacet) : QString());
+    eMaxVyska->setText(SpolecneCislo(A.OmezenaVyska == B.OmezenaVyska, A.OmezenaVyska / 100.0));
+    eZnacka->setText(A.Znacka == B.Znacka ? QString::number(A.Znacka) : QString());
+    UNI::SpolecnaHodnotaCheckBox(eNeuvadetMnozstvi, A.NeuvadetMnozstvi, B.NeuvadetMnozstvi);
+
+    // Label and numbering
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpSkrytaKota, uint32_t(A.Par), uint32_t(B.Par), true, vice,
+                                                 frKoty->eKotaZobrazit);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(rpVynesenaKota, uint32_t(A.Par), uint32_t(B.Par), false, vice,
+                                                 frKoty->eKotaVynesena);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(1, A.Kota.par, B.Kota.par, false, vice, frKoty->eKotaBezVynaseci);
+    PriznakyDialogu::NastavCheckboxPodlePriznaku(2, A.Kota.par, B.Kota.par, false, vice, frKoty->eKotaBezPodtrzeni);
+    frKoty->eKotaZarovnani->setCurrentIndex(A.Kota.Zarovnani == B.Kota.Zarovnani ? A.Kota.Zarovnani : -1);
+    frKotaUpresneni->Nastav(&A.KotaUpresneni, &B.KotaUpresneni, vice);
+    UNI::SpolecnaHodnotaCheckBox(eKotaPresKmen, A.KotaPresKmen, B.KotaPresKmen);
+    UNI::SpolecnaHodnotaCheckBox(eKotaVzdyDovnitr, A.KotaVzdyDovnitr, B.KotaVzdyDovnitr);
+
+    // Mulch
+    frMulc->eMulcovaniTloustka->setText(
+        SpolecneCislo(A.MulcovaniTloustka == B.MulcovaniTloustka, A.MulcovaniTloustka / 1000.0));
+    frMulc->eMulcovaniPolomer->setText(SpolecneCislo(A.MulcovaniPolomer == B.MulcovaniPolomer, A.MulcovaniPolomer));
+    frMulc->eMulcovaniNazevMaterialu->setEditText(
+        A.MulcovaniNazevMaterialu == B.MulcovaniNazevMaterialu ? A.MulcovaniNazevMaterialu : QString());
+    frMulc->mMulcovaciMaterial.Assign(&B.MulcovaniMaterial);
+    frMulc->MatMulcovani->Prekresli();
+
+    // Survey
+    Programove = true;
+    UNI::SpolecnyTextEdit(eInvKod, A.InvKod, B.InvKod);
+    UNI::SpolecnyTextEdit(eObvodKmene, A.ObvodKmene, B.ObvodKmene);
+    Programove = false;
+    ZmenaObvodu();
+    UNI::SpolecnyTextEdit(eNasazeniKoruny, A.NasazeniKoruny, B.NasazeniKoruny);
+    UNI::SpolecnyTextEdit(ePrumerKorunyM, A.PrumerKorunyM, B.PrumerKorunyM);
+    UNI::SpolecnyTextEdit(ePoznamkaKInventarizaci, A.PoznamkaKInventarizaci, B.PoznamkaKInventarizaci);
+    frFyziologickeStari->Nastav(A.FyziologickeStariKod == B.FyziologickeStariKod ? A.FyziologickeStariKod : -1);
+    frFunkcniVyznam->Nastav(A.FunkcniVyznamKod == B.FunkcniVyznamKod ? A.FunkcniVyznamKod : -1);
+    frEstetickyVyznam->Nastav(A.EstetickyVyznamKod == B.EstetickyVyznamKod ? A.EstetickyVyznamKod : -1);
+    frZdravotniStav->Nastav(A.ZdravotniStavKod == B.ZdravotniStavKod ? A.ZdravotniStavKod : -1);
+    eSadHodnota->setCurrentIndex(A.SadHodnota == B.SadHodnota ? A.SadHodnota : -1);
+    eDidaktickaHodnota->setCurrentIndex(A.DidaktickaHodnota == B.DidaktickaHodnota ? A.DidaktickaHodnota : -1);
+    UNI::SpolecnyTextEdit(eZdravotniStav, A.ZdravotniStavPoznamka, B.ZdravotniStavPoznamka);
+    UNI::SpolecnyTextEdit(eProvozniBezpecnost, A.ProvozniBezpecnost, B.ProvozniBezpecnost);
+    UNI::SpolecnyTextEdit(eDoporucenyZasah, A.DoporucenyZasah, B.DoporucenyZasah);
+    UNI::SpolecnaHodnotaCheckBox(ePoskozeniKorenu, A.PoskozeniKorenu, B.PoskozeniKorenu);
+    UNI::SpolecnaHodnotaCheckBox(ePoskozeniKmene, A.PoskozeniKmene, B.PoskozeniKmene);
+    UNI::SpolecnaHodnotaCheckBox(ePoskozeniKoruny, A.PoskozeniKoruny, B.PoskozeniKoruny);
+    UNI::SpolecnaHodnotaCheckBox(eGpsPoziceAutomaticky, A.GpsPoziceAutomaticky, B.GpsPoziceAutomaticky);
+    eGpsSirka->setText(A.GpsPoziceSirkaRucne == B.GpsPoziceSirkaRucne && A.GpsPoziceSirkaRucne != 0
+                           ? TfrGpsFrame::FormatujStupne(A.GpsPoziceSirkaRucne, true)
+                           : QString());
+    eGpsDelka->setText(A.GpsPoziceDelkaRucne == B.GpsPoziceDelkaRucne && A.GpsPoziceDelkaRucne != 0
+                           ? TfrGpsFrame::FormatujStupne(A.GpsPoziceDelkaRucne, false)
+                           : QString());
+    frZasahy->Nastav(B.Zasahy);
+
+    UNI::NastavAllowGrayed({ePlanovana, eKontrolovat, eZahrnDoLeg, eVlastniTvar, eNeuvadetMnozstvi,
+                            frKoty->eKotaZobrazit, frKoty->eKotaVynesena, frKoty->eKotaBezVynaseci,
+                            frKoty->eKotaBezPodtrzeni, eKotaPresKmen, eKotaVzdyDovnitr, ePoskozeniKorenu,
+                            ePoskozeniKmene, ePoskozeniKoruny, eGpsPoziceAutomaticky},
+                           vice);
+    frKoty->PovolAkce();
+}
+
+void TRostlinaForm::SrafovaniPodleBarvyKvetu() {
+    if (!JednaRostlina()) return;
+    const TAlphaColor barva = MaDr ? dr.Cha.DejHlavniBarvuKveteniBgra() : 0;
+    TSrafovaniPodleBarvyKvetuForm f(this);
+    f.Nastav(Projekt(), barva);
+    if (f.exec() != ModalniVysledek::mrOk || barva == 0) return;
+    tSrafovaniVPudoryseObj s;
+    s.NastavPlnouBarvu(TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(barva, f.vyb_PomerBile), float(f.vyb_Kryti));
+    frSrafovani->Nastav(&s, &s);
+}
+
+void TRostlinaForm::ZobrazTaxon() {
+    const tDreviny *db = Databanka();
+    const tDrevina *d = db && RostlinaPracovni->Rost >= 0
+                            ? db->RStrom_P(RostlinaPracovni->Rost, RostlinyVProjektu::Dej(Projekt()).DrevinyMale)
+                            : nullptr;
+    MaDr = d != nullptr;
+    if (!d) {
+        eLat->clear();
+        eCes->clear();
+        eStdVyska->clear();
+        return;
+    }
+    dr = *d;
+    eLat->setText(DrevinyDat::DejLatinskyNazev(dr));
+    eCes->setText(DrevinyDat::DejNarodniNazev(dr));
+    eStdVyska->setText(UNI::FormatCisla(QStringLiteral("Maximální výška dle databanky rostlin: %.2f m"),
+                                        {dr.Cha.Vyska / 100.0}));
+}
+
+void TRostlinaForm::PovolAkcePodlePoctu() {
+    frKoty->PovolAkce();
+    bSrafovaniPodleBarvyKvetu->setEnabled(JednaRostlina());
+    frZasahy->setEnabled(JednaRostlina());
+    frZasahy->setVisible(JednaRostlina());
+    bool fotografie = false;
+    for (int i = 0; v && i < v->Count(); ++i) {
+        tObjektHT *o = v->GetItem(i);
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        if (o) o->DejRostlinu(r, pocet);
+        if (r && r->FotografieKPrvkuSeznam.Count() > 0) fotografie = true;
+    }
+    eInvKod->setReadOnly(fotografie);
+    ZobrazDuplicituInvKodu();
+}
+
+int TRostlinaForm::PocetDuplicitInvKodu() const {
+    const QString kod = UNI::OrizniText(eInvKod->text());
+    if (kod.isEmpty() || !Okno || !Okno->Prvky) return 0;
+    int pocet = 0;
+    const tPrvky &prvky = *Okno->Prvky;
+    for (int i = 0; i < prvky.Count(); ++i) {
+        tObjektHT *o = prvky.GetItem(i);
+        if (!o) continue;
+        bool upravovany = false;
+        for (int j = 0; v && j < v->Count() && !upravovany; ++j) upravovany = v->GetItem(j) == o;
+        if (upravovany) continue;
+        tRostlinaObj *r = nullptr;
+        int32_t n = 0;
+        o->DejRostlinu(r, n);
+        if (r && r->InvKod.compare(kod, Qt::CaseInsensitive) == 0) ++pocet;
+    }
+    return pocet;
+}
+
+void TRostlinaForm::ZobrazDuplicituInvKodu() { pInvKodDuplicita->setVisible(PocetDuplicitInvKodu() > 0); }
+
+bool TRostlinaForm::KontrolaDuplicityInvKodu() {
+    const int pocet = PocetDuplicitInvKodu();
+    if (pocet == 0) return true;
+    const int odpoved = Dialogy::Aktualni().AnoNeStorno(
+        QStringLiteral("V projektu jsou další prvky (celkem %1), u kterých je zadaný inventarizační kód \"%2\". "
+                       "Chcete inventarizační kód opravit?")
+            .arg(pocet)
+            .arg(eInvKod->text()));
+    return odpoved == 0;
+}
+
+bool TRostlinaForm::VyberTaxon() {
+    const tVyberTaxonu &f = VyberTaxonuFunkce();
+    const int vybrana = f ? f(this, Databanka(), RostlinaPracovni->Rost)
+                          : VyberTaxonuOknem(this, Databanka(), RostlinaPracovni->Rost);
+    if (vybrana >= 0) {
+        RostlinaPracovni->Rost = int16_t(vybrana);
+        ZobrazTaxon();
+        ZmenaVeku();
+    }
+    if (eRozmery->isEnabled())
+        eVyska->setFocus();
+    else
+        OK->setFocus();
+    return vybrana >= 0;
+}
+
+void TRostlinaForm::PoZobrazeniNovehoPrvku() {
+    // The dialog may have been closed before the posted call arrived.
+    if (!isVisible()) return;
+    VyberTaxon();
+    if (RostlinaPracovni->Rost < 0) done(ModalniVysledek::mrCancel);
+}
+
+void TRostlinaForm::showEvent(QShowEvent *e) {
+    TVecForm::showEvent(e);
+    Pages->setCurrentIndex(0);
+    if (!fSpendlikyPripojeny) {
+        frKoty->PripojSpendliky(Novy ? SpendlikyProjektu() : nullptr, Novy);
+        fSpendlikyPripojeny = true;
+    }
+    if (NovyAkce) {
+        NovyAkce = false;
+        // A zero timer rather than a posted call: it also fires inside event loops that a
+        // handler of the caller runs while the dialog is open.
+        QTimer::singleShot(0, this, [this] { PoZobrazeniNovehoPrvku(); });
+    }
+}
+
+void TRostlinaForm::done(int r) {
+    if (fSpendlikyPripojeny) {
+        // Only a confirmed new element changes what the pins carry.
+        frKoty->OdpojSpendliky(Novy ? SpendlikyProjektu() : nullptr, Novy && r == ModalniVysledek::mrOk);
+        fSpendlikyPripojeny = false;
+    }
+    TVecForm::done(r);
+}
+
+// Growth curve: age, height and width follow each other through the taxon's curve.
+void TRostlinaForm::ZmenaVeku() {
+    if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
+    Nastavuji = true;
+    try {
+        const int vek = UNI::NactiCeleCislo(eVek);
+        const int koef = eKoef->text().trimmed().isEmpty() ? 100 : UNI::NactiCeleCislo(eKoef);
+        float sirka = 0, vyska = 0;
+        DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, vyska);
+        eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(vyska)}));
+        eSirka->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(sirka)}));
+    } catch (const std::exception &) {
+        eVyska->clear();
+        eSirka->clear();
+    }
+    Nastavuji = false;
+}
+
+void TRostlinaForm::ZmenaVysky() {
+    if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
+    Nastavuji = true;
+    try {
+        const double vyska = UNI::TextNaDouble(eVyska->text().trimmed());
+        int koef = eKoef->text().trimmed().isEmpty() ? 100 : UNI::TextNaDouble(eKoef->text().trimmed());
+        if (koef < 1) koef = 1;
+        const int vek = Prvky1::DejVekProVysku(dr, int(std::nearbyint(vyska * 100 * 100 / koef)));
+        eVek->setText(QString::number(vek));
+        float sirka = 0, v = 0;
+        DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, v);
+        eSirka->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(sirka)}));
+    } catch (const std::exception &) {
+        eVek->clear();
+        eSirka->clear();
+    }
+    Nastavuji = false;
+}
+
+void TRostlinaForm::ZmenaSirky() {
+    if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
+    Nastavuji = true;
+    try {
+        const double sirka = UNI::TextNaDouble(eSirka->text().trimmed());
+        const int koef = eKoef->text().trimmed().isEmpty() ? 100 : int(UNI::TextNaDouble(eKoef->text().trimmed()));
+        if (koef == 0 || dr.Cha.Sirka == 0) throw ExHortana(QStringLiteral("dělení nulou"));
+        const double cm = std::nearbyint(sirka * 100 * dr.Cha.Vyska / dr.Cha.Sirka * 100 / koef);
+        if (!std::isfinite(cm) || std::abs(cm) > 1e6) throw ExHortana(QStringLiteral("mimo rozsah"));
+        const int vek = Prvky1::DejVekProVysku(dr, int(cm));
+        eVek->setText(QString::number(vek));
+        float s = 0, vyska = 0;
+        DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, s, vyska);
+        eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(vyska)}));
+    } catch (const std::exception &) {
+        eVek->clear();
+        eVyska->clear();
+    }
+    Nastavuji = false;
+}
+
+void TRostlinaForm::ZmenaObvodu() {
+    if (Programove) return;
+    Programove = true;
+    ePrumerKmene->setText(eObvodKmene->text().isEmpty()
+                              ? QString()
+                              : PrevedSeznam(eObvodKmene->text(), [](double o) {
+                                    return UNI::FormatCisla(QStringLiteral("%.2f"), {o / M_PI / 100});
+                                }));
+    Programove = false;
+}
+
+void TRostlinaForm::ZmenaPrumeru() {
+    if (Programove) return;
+    Programove = true;
+    eObvodKmene->setText(ePrumerKmene->text().isEmpty()
+                             ? QString()
+                             : PrevedSeznam(ePrumerKmene->text(), [](double p) {
+                                   return QString::number(int(std::nearbyint(p * M_PI * 100)));
+                               }));
+    Programove = false;
+}
+
+void TRostlinaForm::NactiUdajeRostliny(tRostlinaObj &kam) {
+    kam.Rost = RostlinaPracovni->Rost;
+    kam.Vek = int16_t(NactiCeleVRozsahu(eVek, -32768, 32767));
+    kam.KoeficientRustu = uint8_t(NactiCeleVRozsahu(eKoef, 0, 255));
+    kam.Kacet = int16_t(NactiCeleVRozsahu(eKacet, -32768, 32767));
+    kam.Znacka = int16_t(NactiCeleVRozsahu(eZnacka, -1, 32767));
+    kam.Vyska = NaSetiny(NactiMetryProCm(eVyska));
+    kam.Sirka = NaSetiny(NactiMetryProCm(eSirka));
+    kam.OmezenaVyska = NaSetiny(NactiMetryProCm(eMaxVyska));
+    const double tloustka = UNI::NactiDesetinneCislo(frMulc->eMulcovaniTloustka);
+    if (tloustka < 0 || tloustka > 1) {
+        Prom::ZkusNastavitFokus(frMulc->eMulcovaniTloustka);
+        throw ExChybnaHodnota(QStringLiteral("Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."));
+    }
+    kam.MulcovaniTloustka = int16_t(std::nearbyint(tloustka * 1000));
+    kam.MulcovaniPolomer = std::abs(UNI::NactiDesetinneCislo(frMulc->eMulcovaniPolomer));
+    kam.MulcovaniNazevMaterialu = UNI::OrizniText(frMulc->eMulcovaniNazevMaterialu->currentText());
+    // The label format's size is checked before anything is written.
+    frKotaUpresneni->ZapisNastaveniDoPrvku(nullptr);
+    kam.GpsPoziceSirkaRucne = frGpsSouradnice->Cti(eGpsSirka);
+    kam.GpsPoziceDelkaRucne = frGpsSouradnice->Cti(eGpsDelka);
+    if (JednaRostlina()) frZasahy->DejData(kam.Zasahy);
+}
+
+void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
+    const bool jeden = JednaRostlina();
+    if (c.Rost != -1) p.Rost = c.Rost;
+    if (Vyplneno(eVek)) p.Vek = c.Vek;
+    if (Vyplneno(eVyska)) p.Vyska = c.Vyska;
+    if (Vyplneno(eSirka)) p.Sirka = c.Sirka;
+    if (Vyplneno(eZnacka) && c.Znacka >= 0) p.Znacka = c.Znacka;
+    if (Vyplneno(eKoef)) p.KoeficientRustu = c.KoeficientRustu;
+    UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), ePlanovana, rpNovaVysadba, false);
+    UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), eKontrolovat, rpKontrolovat, false);
+    UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), eZahrnDoLeg, rpMimoSeznamy, true);
+    if (eVlastniTvar->isEnabled() && eVlastniTvar->checkState() != Qt::PartiallyChecked) {
+        if (RostlinaPracovni->Tvar.Pocet != 0) p.Tvar = RostlinaPracovni->Tvar;
+        UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), eVlastniTvar, rpVlastniTvar, false);
+        if (!(p.Par & rpVlastniTvar)) p.Tvar = tTvar{};
+        if (p.Tvar.Pocet == 0) p.Par &= ~rpVlastniTvar;
+    }
+    if (Vyplneno(eKacet)) p.Kacet = c.Kacet;
+    if (Vyplneno(eMaxVyska)) p.OmezenaVyska = c.OmezenaVyska;
+    UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), frKoty->eKotaZobrazit, rpSkrytaKota, true);
+    UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), frKoty->eKotaVynesena, rpVynesenaKota, false);
+    UNI::CheckBoxDoBituByte(p.Kota.par, frKoty->eKotaBezVynaseci, 1, false);
+    UNI::CheckBoxDoBituByte(p.Kota.par, frKoty->eKotaBezPodtrzeni, 2, false);
+    if (frKoty->eKotaZarovnani->currentIndex() >= 0) p.Kota.Zarovnani = uint8_t(frKoty->eKotaZarovnani->currentIndex());
+    if (eKotaPresKmen->checkState() != Qt::PartiallyChecked) p.KotaPresKmen = eKotaPresKmen->isChecked();
+    if (eKotaVzdyDovnitr->checkState() != Qt::PartiallyChecked) p.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
+    frKotaUpresneni->ZapisNastaveniDoPrvku(&p.KotaUpresneni);
+    ZapisText(p.InvKod, eInvKod, jeden);
+    ZapisText(p.ObvodKmene, eObvodKmene, jeden);
+    ZapisText(p.NasazeniKoruny, eNasazeniKoruny, jeden);
+    ZapisText(p.PrumerKorunyM, ePrumerKorunyM, jeden);
+    if (frFyziologickeStari->JeVyplneno()) p.FyziologickeStariKod = uint8_t(frFyziologickeStari->AktHodnota());
+    if (frFunkcniVyznam->JeVyplneno()) p.FunkcniVyznamKod = uint8_t(frFunkcniVyznam->AktHodnota());
+    if (frEstetickyVyznam->JeVyplneno()) p.EstetickyVyznamKod = uint8_t(frEstetickyVyznam->AktHodnota());
+    if (frZdravotniStav->JeVyplneno()) p.ZdravotniStavKod = uint8_t(frZdravotniStav->AktHodnota());
+    if (eSadHodnota->currentIndex() >= 0) p.SadHodnota = uint8_t(eSadHodnota->currentIndex());
+    if (eDidaktickaHodnota->currentIndex() >= 0) p.DidaktickaHodnota = uint8_t(eDidaktickaHodnota->currentIndex());
+    ZapisText(p.PoznamkaKInventarizaci, ePoznamkaKInventarizaci, jeden);
+    ZapisText(p.ZdravotniStavPoznamka, eZdravotniStav, jeden);
+    ZapisText(p.ProvozniBezpecnost, eProvozniBezpecnost, jeden);
+    ZapisText(p.DoporucenyZasah, eDoporucenyZasah, jeden);
+    if (ePoskozeniKorenu->checkState() != Qt::PartiallyChecked) p.PoskozeniKorenu = ePoskozeniKorenu->isChecked();
+    if (ePoskozeniKmene->checkState() != Qt::PartiallyChecked) p.PoskozeniKmene = ePoskozeniKmene->isChecked();
+    if (ePoskozeniKoruny->checkState() != Qt::PartiallyChecked) p.PoskozeniKoruny = ePoskozeniKoruny->isChecked();
+    if (eGpsPoziceAutomaticky->checkState() != Qt::PartiallyChecked)
+        p.GpsPoziceAutomaticky = eGpsPoziceAutomaticky->isChecked();
+    if (jeden) p.Zasahy.Assign(c.Zasahy);
+    if (jeden || (Vyplneno(eGpsSirka) && c.GpsPoziceSirkaRucne != 0)) p.GpsPoziceSirkaRucne = c.GpsPoziceSirkaRucne;
+    if (jeden || (Vyplneno(eGpsDelka) && c.GpsPoziceDelkaRucne != 0)) p.GpsPoziceDelkaRucne = c.GpsPoziceDelkaRucne;
+    if (Vyplneno(frMulc->eMulcovaniTloustka)) p.MulcovaniTloustka = c.MulcovaniTloustka;
+    if (Vyplneno(frMulc->eMulcovaniPolomer)) p.MulcovaniPolomer = c.MulcovaniPolomer;
+    if (jeden || !c.MulcovaniNazevMaterialu.isEmpty()) p.MulcovaniNazevMaterialu = c.MulcovaniNazevMaterialu;
+    if (frMulc->mMulcovaciMaterial.Typ != tmNezadany) p.MulcovaniMaterial.Assign(&frMulc->mMulcovaciMaterial);
+}
+
+void TRostlinaForm::ZapisRostliny(const QString &otazkaMulc, const std::function<void()> &nactiVlastni,
+                                  const std::function<void(tObjektHT *, const tRostlinaObj &)> &zapis) {
+    if (!KontrolaDuplicityInvKodu()) return;
+    fNadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    tRostlinaObj c;
+    NactiUdajeRostliny(c);
+    if (nactiVlastni) nactiVlastni();
+    if (!otazkaMulc.isEmpty() && JednaRostlina() && c.MulcovaniTloustka != 0 && c.MulcovaniPolomer == 0 &&
+        Dialogy::Aktualni().AnoNeStorno(otazkaMulc) != 0)
+        return;
+    tProjekt *projekt = Projekt();
+    try {
+        for (int i = 0; i < v->Count(); ++i) zapis(v->GetItem(i), c);
+    } catch (...) {
+        Zmenil();
+        if (projekt) projekt->PouzilMulcovaciMaterial(c.MulcovaniNazevMaterialu);
+        throw;
+    }
+    Zmenil();
+    if (projekt) projekt->PouzilMulcovaciMaterial(c.MulcovaniNazevMaterialu);
+    done(ModalniVysledek::mrOk);
+}
+
+void TRostlinaForm::OKClick() {
+    ZapisRostliny(
+        QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který bude "
+                       "mulčováním vyplněn.\r\rChcete údaje opravit?"),
+        {}, [this](tObjektHT *o, const tRostlinaObj &c) {
+            auto *p = dynamic_cast<tRostlina *>(o);
+            if (!p) return;
+            if (Vyplneno(eNadTerenem)) p->NadTerenem = fNadTerenem;
+            ZapisUdajeRostliny(p->r, c);
+            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
+            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+            if (tProjekt *projekt = Projekt()) {
+                bool pred = false, ted = false;
+                p->Zkontroluj(projekt, nullptr, pred, ted);
+            }
+        });
+}

@@ -1,0 +1,228 @@
+#pragma once
+// The property dialog of a tree or shrub, and the parts the plant dialogs share: the taxon
+// picker, the 3D drawing mode list, the single-plant symbols list and the mulch frame.
+//
+// The dialog edits one or several elements; a control shows a value only where every edited
+// element has it, and OK writes only the controls the user filled. The plant data
+// (tRostlinaObj) are filled and written by operations that the planting dialogs reuse.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "planview/ui/VecForm.h"
+#include "core/ui/VzorForm.h"
+#include "canvas/Material.h"
+#include "plantdb/DrevinyDat.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class TfrCislovaniUPrvkuFrame;
+class TfrGpsFrame;
+class TfrKodInventarizace;
+class TfrZasahyFrame;
+class TfrKotyFrame;
+class TfrMaterialUkazkaFrame;
+class TfrSrafovaniFrame;
+class tDreviny;
+class tProjekt;
+class tRostlinaObj;
+class tSpendlikyProjektu;
+class tSrafovaniVPudoryseObj;
+
+// The 3D drawing mode of plants as a drop-down list; kr_Nezadano (5) stands for no choice.
+class TfrKreslitVe3dVyberFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrKreslitVe3dVyberFrame(QWidget *parent = nullptr);
+    uint8_t GetHodnota() const;
+    // Selects the item of the value; none when the value is not offered.
+    void SetHodnota(uint8_t hodnota);
+    bool JeNastaveno() const;
+    void ZrusitNastaveni();
+    // Whether the first item "- dle nastavení -" is offered; the chosen value survives.
+    void SetSmiDleNastaveni(bool smi);
+    bool SmiDleNastaveni() const { return fSmiDleNastaveni; }
+
+    QComboBox *eKreslit;
+
+private:
+    void Napln();
+    bool fSmiDleNastaveni = true;
+};
+
+// The plan symbols of the single plants of a planting: the item index, -1 for none chosen.
+class TfrJednotliveRostlinyFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrJednotliveRostlinyFrame(QWidget *parent = nullptr);
+    int GetHodnota() const;
+    void SetHodnota(int hodnota);
+
+    QComboBox *eZnacka;
+};
+
+// Mulch thickness, radius and material name, with the fixed names and the project's ones.
+class TfrMulcovaniFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrMulcovaniFrame(QWidget *parent = nullptr);
+    // Adds the mulch names the project's elements use and takes its last used name.
+    void Init(tProjekt *projekt);
+    // A fixed name chosen from the list gives the working material its fill; a name of the
+    // user's own leaves the material as it was.
+    void NastavTexturuPodleNazvu();
+    // The spin buttons: thickness by 0.01 m within 0..1, radius by 0.1 m within 0..100; an
+    // unreadable value counts as 0.
+    void PosunTloustku(bool nahoru);
+    void PosunPolomer(bool nahoru);
+
+    QLineEdit *eMulcovaniTloustka, *eMulcovaniPolomer;
+    QComboBox *eMulcovaniNazevMaterialu;
+    QPushButton *bMulc0, *bMulc5, *bMulc7, *bMulc10, *bPouzitMinulyMaterial;
+    QString MinulyMulcovaciMaterial;
+    tMaterial mMulcovaciMaterial;
+    TfrMaterialUkazkaFrame *MatMulcovani;
+};
+
+// Picks a tree or shrub of the databank from a list narrowed by a search text.
+class TVyberTaxonuForm : public TVzorBezPaneluOkForm {
+    Q_OBJECT
+public:
+    explicit TVyberTaxonuForm(QWidget *parent = nullptr);
+    // Fills the list from the databank (trees and shrubs only) and selects the start plant.
+    void Nastav(const tDreviny *databanka, int start);
+    // The chosen databank index, -1 when none.
+    int Vybrana = -1;
+
+    QLineEdit *eHledat;
+    QListWidget *Seznam;
+
+protected:
+    void OKClick() override;
+
+private:
+    void Filtruj();
+};
+
+class TRostlinaForm : public TVecForm {
+    Q_OBJECT
+public:
+    explicit TRostlinaForm(QWidget *parent = nullptr);
+    ~TRostlinaForm() override;
+
+    void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
+
+    // Fills every plant-data control from the merged copies A and B.
+    void NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaObj &B);
+    // Parses the plant-data controls into the plant data; raises on bad input.
+    void NactiUdajeRostliny(tRostlinaObj &kam);
+    // Writes the filled plant-data controls into one element's plant data.
+    void ZapisUdajeRostliny(tRostlinaObj &prvek, const tRostlinaObj &nactena);
+    void ZobrazTaxon();
+    // Runs once when the dialog for a new element has been shown: the taxon picker; a new
+    // plant left without a taxon ends the dialog with Storno.
+    virtual void PoZobrazeniNovehoPrvku();
+    // Enables what works for one element only.
+    virtual void PovolAkcePodlePoctu();
+    // The other elements of the window that carry the survey code; the warning line follows.
+    int PocetDuplicitInvKodu() const;
+    void ZobrazDuplicituInvKodu();
+    // Asks about a survey code used elsewhere; false when the user wants to correct it.
+    bool KontrolaDuplicityInvKodu();
+    // The taxon picker; true when a plant was chosen.
+    bool VyberTaxon();
+
+    // The picker the dialog opens (replaceable, for the places that must not show a window).
+    using tVyberTaxonu = std::function<int(QWidget *rodic, const tDreviny *databanka, int start)>;
+    static tVyberTaxonu NastavVyberTaxonu(tVyberTaxonu vyber);
+
+    const tDreviny *Databanka() const;
+    tProjekt *Projekt() const;
+    tSpendlikyProjektu *SpendlikyProjektu() const;
+
+    std::unique_ptr<tRostlinaObj> RostlinaPracovni;
+    tDrevina dr{};
+    bool MaDr = false;
+    bool Nastavuji = false;
+    bool Programove = false;
+
+    QTabWidget *Pages;
+    QWidget *pObecne, *pUpresneni, *pCislovani, *pMulcovani, *pSrafovani, *pInventarizace1, *pInventarizace2,
+        *pOsetreni;
+    QFormLayout *fObecne, *fUpresneni;
+    // Page "Obecné údaje"
+    QPushButton *bTaxon;
+    QLabel *eLat, *eCes;
+    QCheckBox *ePlanovana, *eKontrolovat, *eZahrnDoLeg;
+    QWidget *eRozmery;
+    QLineEdit *eVek, *eVyska, *eSirka, *eKoef;
+    QCheckBox *eSvazat;
+    TfrKreslitVe3dVyberFrame *frKreslit;
+    QCheckBox *eJednoduchyObrys;
+    QLabel *lJednotliveRostliny;
+    TfrJednotliveRostlinyFrame *frJednotliveRostliny;
+    // Page "Upřesnění"
+    QLineEdit *eKacet, *eMaxVyska, *eNadTerenem;
+    QLabel *eStdVyska;
+    QCheckBox *eVlastniTvar;
+    QCheckBox *eNeuvadetMnozstvi;
+    QLineEdit *eZnacka;
+    // Page "Číslování"
+    TfrKotyFrame *frKoty;
+    TfrCislovaniUPrvkuFrame *frKotaUpresneni;
+    QCheckBox *eKotaPresKmen, *eKotaVzdyDovnitr;
+    // Page "Mulčování"
+    TfrMulcovaniFrame *frMulc;
+    // Page "Šrafování"
+    TfrSrafovaniFrame *frSrafovani;
+    QPushButton *bSrafovaniPodleBarvyKvetu;
+    // Gives the hatching frame a solid fill in the taxon's flower colour (one element).
+    void SrafovaniPodleBarvyKvetu();
+    // Pages of the tree survey
+    QLineEdit *eInvKod, *eObvodKmene, *ePrumerKmene, *eNasazeniKoruny, *ePrumerKorunyM, *ePoznamkaKInventarizaci;
+    QLabel *pInvKodDuplicita;
+    QComboBox *eSadHodnota, *eDidaktickaHodnota;
+    TfrKodInventarizace *frFyziologickeStari, *frFunkcniVyznam, *frEstetickyVyznam, *frZdravotniStav;
+    QLineEdit *eZdravotniStav, *eProvozniBezpecnost, *eDoporucenyZasah;
+    QCheckBox *ePoskozeniKorenu, *ePoskozeniKmene, *ePoskozeniKoruny, *eGpsPoziceAutomaticky;
+    TfrGpsFrame *frGpsSouradnice;
+    QLineEdit *eGpsSirka, *eGpsDelka;
+    TfrZasahyFrame *frZasahy;
+
+    bool JednaRostlina() const;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void OKClick() override;
+    void done(int r) override;
+
+    // The shared part of OK for every plant dialog: survey code check, the plant data parsed,
+    // the mulch question (when asked for), and the write into every element, which the
+    // caller's zapis completes with the element's own fields.
+    void ZapisRostliny(const QString &otazkaMulc, const std::function<void()> &nactiVlastni,
+                       const std::function<void(tObjektHT *, const tRostlinaObj &)> &zapis);
+    // The merged 3D mode, height above terrain and hatching of A and B into the controls.
+    void NastavSpolecne(double nadTerenemA, double nadTerenemB, uint8_t kreslitA, uint8_t kreslitB,
+                        const tSrafovaniVPudoryseObj &srA, const tSrafovaniVPudoryseObj &srB);
+    double fNadTerenem = 0;
+
+private:
+    void ZmenaVeku();
+    void ZmenaVysky();
+    void ZmenaSirky();
+    void ZmenaObvodu();
+    void ZmenaPrumeru();
+    bool fSpendlikyPripojeny = false;
+    bool fVlastniTvarZmenen = false;
+};
+
+// Registers the plant dialogs (tree or shrub, row planting, group planting) in the kind-code
+// dialog factory.
+void RegistrujFormulareRostlin();

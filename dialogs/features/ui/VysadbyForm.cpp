@@ -1,0 +1,353 @@
+#include "dialogs/features/ui/VysadbyForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "elements/landscape/Vysadby.h"
+#include "project/KodyPrvku.h"
+#include "project/Prvky.h"
+
+namespace {
+
+QComboBox *PocetNaJednotku(QWidget *rodic, const QStringList &polozky, const QString &hint) {
+    auto *c = new QComboBox(rodic);
+    c->setObjectName(QStringLiteral("eSpon2"));
+    c->setEditable(true);
+    c->addItems(polozky);
+    c->setCurrentIndex(-1);
+    c->setToolTip(hint);
+    c->setStyleSheet(QStringLiteral("QComboBox { background-color: #ffff99; }"));
+    return c;
+}
+
+QString TriPlatneCislice(double x) { return UNI::FormatCisla(QStringLiteral("%.3g"), {x}); }
+
+// The spacing in metres, stored in centimetres; a typed spacing must leave a positive one.
+int16_t NactiSpon(QLineEdit *e) {
+    const double m = UNI::NactiDesetinneCisloVRozsahu(e, true, -327.68, 327.67);
+    const int16_t cm = int16_t(std::nearbyint(m * 100));
+    if (!UNI::OrizniText(e->text()).isEmpty() && cm <= 0) {
+        Prom::ZkusNastavitFokus(e);
+        throw ExChybnaHodnota(
+            UNI::FormatCisla(QStringLiteral("Spon je špatně zadaný (%.2n m). Zadejte spon větší než 0."), {m}));
+    }
+    return cm;
+}
+
+// The count lists are written with a decimal comma; either separator is read.
+bool CtiCislo(const QString &text, double &h) {
+    try {
+        h = UNI::TextNaDouble(text.trimmed());
+        return std::isfinite(h);
+    } catch (const std::exception &) {
+    }
+    try {
+        h = UNI::TextSTeckouNaDouble(QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')));
+        return std::isfinite(h);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+template <typename T> void ZkontrolujPrvek(T *p, tProjekt *projekt) {
+    if (!projekt) return;
+    bool pred = false, ted = false;
+    p->Zkontroluj(projekt, nullptr, pred, ted);
+}
+
+// Shared by both planting dialogs: the own-outline and per-plant controls become visible,
+// the label placement options of a single tree do not apply.
+void PripravVysadbu(TRostlinaForm &f) {
+    f.eJednoduchyObrys->show();
+    f.frJednotliveRostliny->show();
+    f.lJednotliveRostliny->show();
+    f.eNeuvadetMnozstvi->show();
+    f.eKotaPresKmen->setEnabled(false);
+    f.eKotaPresKmen->hide();
+    f.eKotaVzdyDovnitr->setEnabled(false);
+    f.eKotaVzdyDovnitr->hide();
+}
+
+} // namespace
+
+// --- row planting ---------------------------------------------------------------------------
+
+TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent) : TRostlinaForm(parent) {
+    setWindowTitle(QStringLiteral("Řadová výsadba"));
+    setProperty("HelpContext", 147);
+    pObecne->setProperty("HelpContext", 146);
+    PripravVysadbu(*this);
+    eTypVysadby = new QComboBox(pObecne);
+    eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
+    eTypVysadby->addItems({QStringLiteral("alejová výsadba"), QStringLiteral("volně rostoucí živý plot"),
+                           QStringLiteral("stříhaný živý plot"), QStringLiteral("popínavé rostliny")});
+    eSpon = new QLineEdit(pObecne);
+    eSpon->setObjectName(QStringLiteral("eSpon"));
+    eSpon2 = PocetNaJednotku(pObecne,
+                             {QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2,5"),
+                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                              QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")},
+                             QStringLiteral("Zde vyberte nebo napište počet kusů na metr; spon se z tohoto údaje "
+                                            "automaticky dopočítá"));
+    eOmezSirka = new QLineEdit(pObecne);
+    eOmezSirka->setObjectName(QStringLiteral("eOmezSirka"));
+    eOmezSirka->setToolTip(
+        QStringLiteral("Pro jiné typy výsadby, než je stříhaný živý plot, se tato hodnota neuplatní."));
+    auto *spon = new QHBoxLayout();
+    spon->addWidget(eSpon);
+    spon->addWidget(new QLabel(QStringLiteral("ks/m:"), pObecne));
+    spon->addWidget(eSpon2);
+    fObecne->insertRow(1, QStringLiteral("&Typ výsadby:"), eTypVysadby);
+    fObecne->addRow(QStringLiteral("&Spon:"), spon);
+    fObecne->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), eOmezSirka);
+    connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });
+    connect(eSpon2, &QComboBox::editTextChanged, this, [this] { ZmenaPoctu(); });
+}
+
+void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TRostlinaForm::Nastav(av, aOkno, aNovy);
+    frMulc->Init(Projekt());
+    Nastavuji = true;
+    fPrevadim = true;
+    try {
+        tRadovaVysadba A(nullptr), B(nullptr);
+        A.Assign(av->GetItem(0));
+        B.Assign(av->GetItem(0));
+        for (int i = 1; i < av->Count(); ++i) {
+            const auto *p = dynamic_cast<const tRadovaVysadba *>(av->GetItem(i));
+            if (!p) continue;
+            if (p->Typ != A.Typ) B.Typ = p->Typ;
+            if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
+            if (p->JednoduchyObrys != A.JednoduchyObrys) B.JednoduchyObrys = p->JednoduchyObrys;
+            if (p->JednotliveRostliny != A.JednotliveRostliny) B.JednotliveRostliny = p->JednotliveRostliny;
+            if (p->Spon != A.Spon) B.Spon = p->Spon;
+            if (p->OmezSirka != A.OmezSirka) B.OmezSirka = p->OmezSirka;
+            if (p->Kreslit != A.Kreslit) B.Kreslit = p->Kreslit;
+            B.r.Kombinuj(A.r, p->r);
+            B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
+        }
+        NastavUdajeRostliny(A.r, B.r);
+        eTypVysadby->setCurrentIndex(A.Typ == B.Typ && A.Typ >= 1 && A.Typ <= 4 ? A.Typ - 1 : -1);
+        eSpon->setText(A.Spon == B.Spon ? UNI::KratkyTvarCisla(A.Spon / 100.0) : QString());
+        eOmezSirka->setText(A.OmezSirka == B.OmezSirka ? UNI::KratkyTvarCisla(A.OmezSirka / 100.0) : QString());
+        eJednoduchyObrys->setTristate(true);
+        eJednoduchyObrys->setCheckState(Qt::PartiallyChecked);
+        if (A.JednoduchyObrys == B.JednoduchyObrys) eJednoduchyObrys->setChecked(A.JednoduchyObrys != 0);
+        frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
+        NastavSpolecne(A.NadTerenem, B.NadTerenem, A.Kreslit, B.Kreslit, A.Srafovani, B.Srafovani);
+        UNI::NastavAllowGrayed({eJednoduchyObrys}, av->Count() > 1);
+    } catch (...) {
+        Nastavuji = false;
+        fPrevadim = false;
+        PovolAkcePodlePoctu();
+        throw;
+    }
+    fPrevadim = false;
+    ZmenaSponu();
+    Nastavuji = false;
+    PovolAkcePodlePoctu();
+}
+
+void TRadovaVysadbaForm::ZmenaSponu() {
+    double s = 0;
+    if (fPrevadim || !CtiCislo(eSpon->text(), s) || s < 0.05 || s >= 50) return;
+    fPrevadim = true;
+    eSpon2->setEditText(TriPlatneCislice(1 / s));
+    fPrevadim = false;
+}
+
+void TRadovaVysadbaForm::ZmenaPoctu() {
+    double n = 0;
+    if (fPrevadim || !CtiCislo(eSpon2->currentText(), n) || n < 0.02 || n >= 50) return;
+    fPrevadim = true;
+    eSpon->setText(TriPlatneCislice(1 / n));
+    fPrevadim = false;
+}
+
+void TRadovaVysadbaForm::PoZobrazeniNovehoPrvku() {
+    TRostlinaForm::PoZobrazeniNovehoPrvku();
+    if (!isVisible() || RostlinaPracovni->Rost < 0 || !MaDr) return;
+    if (dr.Cha.Vzrust == 1)
+        eTypVysadby->setCurrentIndex(1);
+    else if (dr.Cha.Vzrust == 2)
+        eTypVysadby->setCurrentIndex(3);
+}
+
+void TRadovaVysadbaForm::OKClick() {
+    ZapisRostliny(
+        QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do které "
+                       "mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude mulčováním vyplněn u "
+                       "alejových výsadeb.\r\rChcete údaje opravit?"),
+        [this] {
+            fSpon = NactiSpon(eSpon);
+            fOmezSirka = int16_t(std::nearbyint(UNI::NactiDesetinneCisloVRozsahu(eOmezSirka, true, -327.68, 327.67) * 100));
+        },
+        [this](tObjektHT *o, const tRostlinaObj &c) {
+            auto *p = dynamic_cast<tRadovaVysadba *>(o);
+            if (!p) return;
+            ZapisUdajeRostliny(p->r, c);
+            if (eTypVysadby->currentIndex() >= 0) p->Typ = uint8_t(eTypVysadby->currentIndex() + 1);
+            if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
+            if (eJednoduchyObrys->checkState() != Qt::PartiallyChecked)
+                p->JednoduchyObrys = eJednoduchyObrys->isChecked() ? 1 : 0;
+            if (frJednotliveRostliny->GetHodnota() >= 0)
+                p->JednotliveRostliny = uint8_t(frJednotliveRostliny->GetHodnota());
+            if (!eSpon->text().isEmpty()) p->Spon = fSpon;
+            if (!eOmezSirka->text().isEmpty()) p->OmezSirka = fOmezSirka;
+            if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
+                p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
+            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+            // The plant count follows the spacing.
+            p->SpocitejPocetRostlin();
+            ZkontrolujPrvek(p, Projekt());
+        });
+}
+
+// --- group planting -------------------------------------------------------------------------
+
+TSkupinaForm::TSkupinaForm(QWidget *parent) : TRostlinaForm(parent) {
+    setWindowTitle(QStringLiteral("Skupinová výsadba"));
+    setProperty("HelpContext", 165);
+    pObecne->setProperty("HelpContext", 164);
+    PripravVysadbu(*this);
+    eSpon = new QLineEdit(pObecne);
+    eSpon->setObjectName(QStringLiteral("eSpon"));
+    eSpon->setToolTip(QStringLiteral(
+        "Zadejte vzdálenost rostlin od sebe; počet rostlin na metr čtvereční se automaticky dopočítá"));
+    QStringList pocty;
+    for (int i = 1; i <= 10; ++i) pocty << QString::number(i);
+    for (int i : {12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30}) pocty << QString::number(i);
+    for (int i = 35; i <= 100; i += 5) pocty << QString::number(i);
+    eSpon2 = PocetNaJednotku(pObecne, pocty,
+                             QStringLiteral("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto "
+                                            "údaje automaticky dopočítá"));
+    eTroj1 = new QRadioButton(QStringLiteral("Trojúhelníkový spon"), pObecne);
+    eTroj0 = new QRadioButton(QStringLiteral("Čtvercový spon"), pObecne);
+    ePokryv = new QCheckBox(QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
+    ePokryv->setObjectName(QStringLiteral("ePokryv"));
+    ePokryv->setToolTip(QStringLiteral("Místo jednotlivých rostlin se zobrazí \"masa\", její výška odpovídá výšce "
+                                       "rostlin dle databanky"));
+    auto *spon = new QHBoxLayout();
+    spon->addWidget(eSpon);
+    spon->addWidget(new QLabel(QStringLiteral("ks/m2:"), pObecne));
+    spon->addWidget(eSpon2);
+    auto *troj = new QHBoxLayout();
+    troj->addWidget(eTroj1);
+    troj->addWidget(eTroj0);
+    fObecne->addRow(QStringLiteral("&Spon:"), spon);
+    fObecne->addRow(QString(), troj);
+    fObecne->addRow(ePokryv);
+    connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });
+    connect(eSpon2, &QComboBox::editTextChanged, this, [this] { ZmenaPoctu(); });
+    connect(eTroj1, &QRadioButton::clicked, this, [this] { ZmenaSponu(); });
+    connect(eTroj0, &QRadioButton::clicked, this, [this] { ZmenaSponu(); });
+}
+
+void TSkupinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TRostlinaForm::Nastav(av, aOkno, aNovy);
+    Nastavuji = true;
+    fPrevadim = true;
+    try {
+        tSkupina A(nullptr), B(nullptr);
+        A.Assign(av->GetItem(0));
+        B.Assign(av->GetItem(0));
+        for (int i = 1; i < av->Count(); ++i) {
+            const auto *p = dynamic_cast<const tSkupina *>(av->GetItem(i));
+            if (!p) continue;
+            if (p->Pokryv != A.Pokryv) B.Pokryv = p->Pokryv;
+            if (p->TrojSpon != A.TrojSpon) B.TrojSpon = p->TrojSpon;
+            if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
+            if (p->JednoduchyObrys != A.JednoduchyObrys) B.JednoduchyObrys = p->JednoduchyObrys;
+            if (p->JednotliveRostliny != A.JednotliveRostliny) B.JednotliveRostliny = p->JednotliveRostliny;
+            if (p->Spon != A.Spon) B.Spon = p->Spon;
+            if (p->Kreslit != A.Kreslit) B.Kreslit = p->Kreslit;
+            B.r.Kombinuj(A.r, p->r);
+            B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
+        }
+        NastavUdajeRostliny(A.r, B.r);
+        eSpon->setText(A.Spon == B.Spon ? UNI::KratkyTvarCisla(A.Spon / 100.0) : QString());
+        UNI::SpolecnaHodnotaRadioButtony(eTroj0, eTroj1, A.TrojSpon != 0, B.TrojSpon != 0);
+        UNI::SpolecnaHodnotaCheckBox(ePokryv, A.Pokryv != 0, B.Pokryv != 0);
+        UNI::SpolecnaHodnotaCheckBox(eJednoduchyObrys, A.JednoduchyObrys != 0, B.JednoduchyObrys != 0);
+        frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
+        NastavSpolecne(A.NadTerenem, B.NadTerenem, A.Kreslit, B.Kreslit, A.Srafovani, B.Srafovani);
+        UNI::NastavAllowGrayed({ePokryv, eJednoduchyObrys}, av->Count() > 1);
+    } catch (...) {
+        Nastavuji = false;
+        fPrevadim = false;
+        PovolAkcePodlePoctu();
+        throw;
+    }
+    fPrevadim = false;
+    ZmenaSponu();
+    Nastavuji = false;
+    PovolAkcePodlePoctu();
+}
+
+void TSkupinaForm::ZmenaSponu() {
+    double s = 0;
+    if (fPrevadim || (!eTroj1->isChecked() && !eTroj0->isChecked()) || !CtiCislo(eSpon->text(), s) || s < 0.01 ||
+        s >= 100)
+        return;
+    fPrevadim = true;
+    double n = 1 / (s * s);
+    if (eTroj1->isChecked()) n /= std::sqrt(0.75);
+    eSpon2->setEditText(TriPlatneCislice(n));
+    fPrevadim = false;
+}
+
+void TSkupinaForm::ZmenaPoctu() {
+    double n = 0;
+    if (fPrevadim || (!eTroj1->isChecked() && !eTroj0->isChecked()) || !CtiCislo(eSpon2->currentText(), n) ||
+        n < 0.1 || n >= 1000)
+        return;
+    fPrevadim = true;
+    const double s = eTroj1->isChecked() ? std::sqrt(1 / n / std::sqrt(0.75)) : 1 / std::sqrt(n);
+    eSpon->setText(TriPlatneCislice(s));
+    fPrevadim = false;
+}
+
+void TSkupinaForm::OKClick() {
+    ZapisRostliny(
+        QString(), [this] { fSpon = NactiSpon(eSpon); },
+        [this](tObjektHT *o, const tRostlinaObj &c) {
+            auto *p = dynamic_cast<tSkupina *>(o);
+            if (!p) return;
+            ZapisUdajeRostliny(p->r, c);
+            if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
+            if (!eSpon->text().isEmpty()) p->Spon = fSpon;
+            if (eJednoduchyObrys->checkState() != Qt::PartiallyChecked)
+                p->JednoduchyObrys = eJednoduchyObrys->isChecked() ? 1 : 0;
+            if (frJednotliveRostliny->GetHodnota() >= 0)
+                p->JednotliveRostliny = uint8_t(frJednotliveRostliny->GetHodnota());
+            if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
+                p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+            if (eTroj1->isChecked())
+                p->TrojSpon = 1;
+            else if (eTroj0->isChecked())
+                p->TrojSpon = 0;
+            if (ePokryv->checkState() != Qt::PartiallyChecked) p->Pokryv = ePokryv->isChecked() ? 1 : 0;
+            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
+            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+            p->SpocitejPlochuAPocet();
+            ZkontrolujPrvek(p, Projekt());
+        });
+}
+
+void RegistrujFormulareRostlin() {
+    KodyPrvku::RegistrujFormular(kpRostlina, [] { return new TRostlinaForm(); });
+    KodyPrvku::RegistrujFormular(kpRadovaVysadba, [] { return new TRadovaVysadbaForm(); });
+    KodyPrvku::RegistrujFormular(kpSkupina, [] { return new TSkupinaForm(); });
+}
