@@ -245,6 +245,12 @@ private:
     int64_t fPoradi = 0;
     std::vector<int32_t> fKandidati;  // candidate index -> point index
     std::vector<int32_t> fPermutace;  // tree order of candidate indices
+    // The candidates' points copied in tree order, so that a leaf reads one block of memory.
+    struct tKandidat {
+        tBod bod;
+        int32_t index;  // the candidate index, which breaks ties of the score
+    };
+    std::vector<tKandidat> fStromBody;
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
     // An edge seen from an end of the edge being extended: every candidate beyond it, in the
@@ -674,8 +680,8 @@ bool tBeh::Zpracuj(int32_t h) {
             if (mimo(u) || (stiny && VeStinu(u))) continue;
             if (u.vlevo < 0) {
                 for (int32_t i = u.od; i < u.po; ++i) {
-                    const int32_t ci = fPermutace[size_t(i)];
-                    vloz({Skore(fB[size_t(fKandidati[size_t(ci)])], P1, P2, z0, fV.vrstevnice), 1, ci});
+                    const tKandidat &k = fStromBody[size_t(i)];
+                    vloz({Skore(k.bod, P1, P2, z0, fV.vrstevnice), 1, k.index});
                 }
             } else {
                 vloz({MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo});
@@ -696,10 +702,12 @@ bool tBeh::Zpracuj(int32_t h) {
             !VOkne(C.x - P1.x, C.y - P1.y, P2.x - P1.x, P2.y - P1.y) ||
             !VOkne(C.x - P2.x, C.y - P2.y, P1.x - P2.x, P1.y - P2.y))
             continue;
-        if (Protina(c, p1) || Protina(c, p2)) continue;
+        // Every test must pass and none changes anything, so the cheap fan test runs before
+        // the walk along the segments.
         if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1) ||
             MaBlizkouHranu(c, e2, p2))
             continue;
+        if (Protina(c, p1) || Protina(c, p2)) continue;
         // Accepted: the missing edges are made, then each new edge is counted.
         int32_t nove[2];
         int pocet = 0;
@@ -725,7 +733,11 @@ tVysledek tBeh::Proved() {
     fCosQ = std::cos(fQRad);
     const size_t nB = fB.size();
 
-    fH.reserve(fV.hrany.size() * 4 + 16);
+    // A planar network has fewer than three edges and two triangles per point.
+    fH.reserve(fV.hrany.size() + nB * 3 + 16);
+    fSousedi.reserve(fH.capacity());
+    fRazitko.reserve(fH.capacity());
+    fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
         const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
         fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
@@ -835,6 +847,8 @@ tVysledek tBeh::Proved() {
     if (!fKandidati.empty()) {
         fUzly.reserve(fKandidati.size() / 4 + 16);
         Postav(0, int32_t(fKandidati.size()));
+        fStromBody.reserve(fPermutace.size());
+        for (const int32_t ci : fPermutace) fStromBody.push_back({fB[size_t(fKandidati[size_t(ci)])], ci});
     }
 
     while (!fPrace.empty()) {
