@@ -171,6 +171,7 @@ private:
     struct tSmer {
         double uhel;
         int32_t hrana;
+        int32_t druhy;  // the edge's other end, kept here to spare a lookup of the edge
     };
     struct tStrana {
         int32_t t[2] = {-1, -1};
@@ -188,15 +189,15 @@ private:
         double x1, y1, x2, y2, z1, z2;
         int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
     };
+    // A node or a candidate in the search; on equal keys nodes come first, then candidates
+    // by index, which is the order of the candidate list.
     struct tHledani {
         double klic;
-        int32_t druh;  // 0 node, 1 candidate
-        int32_t id;
-        bool operator>(const tHledani &o) const {
-            if (klic != o.klic) return klic > o.klic;
-            if (druh != o.druh) return druh > o.druh;
-            return id > o.id;
-        }
+        int64_t poradi;  // the kind (0 node, 1 candidate) above the id
+        tHledani(double k, int32_t druh, int32_t id) : klic(k), poradi((int64_t(druh) << 32) | uint32_t(id)) {}
+        int32_t Id() const { return int32_t(uint32_t(poradi)); }
+        bool JeUzel() const { return (poradi >> 32) == 0; }
+        bool operator>(const tHledani &o) const { return klic > o.klic || (klic == o.klic && poradi > o.poradi); }
     };
 
     int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
@@ -235,6 +236,7 @@ private:
     std::atomic<int> *fPocitadlo;
 
     double fQ = 0, fQRad = 0, fCosQ = 1;
+    double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
     std::vector<std::vector<tSmer>> fSmery;
@@ -281,7 +283,7 @@ private:
 
 int32_t tBeh::HranaMezi(int32_t p, int32_t q) const {
     for (const tSmer &s : fSmery[size_t(p)])
-        if (Druhy(s.hrana, p) == q) return s.hrana;
+        if (s.druhy == q) return s.hrana;
     return -1;
 }
 
@@ -300,12 +302,24 @@ int32_t tBeh::Dalsi(int32_t p, int pozice) const {
 }
 
 void tBeh::PridejKBodu(int32_t p, int32_t h) {
-    const tBod &a = fB[size_t(p)], &b = fB[size_t(Druhy(h, p))];
+    const int32_t q = Druhy(h, p);
+    const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
     auto &l = fSmery[size_t(p)];
-    l.push_back({Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h});
+    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q};
     // The whole list is sorted again, as the point's own list is: descending by direction,
-    // equal directions in their order.
-    std::stable_sort(l.begin(), l.end(), [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; });
+    // equal directions in their order. A list already in that order (the usual case) takes
+    // the new edge after its equals; an unsorted one, or a direction that is not a number,
+    // goes through the full stable sort.
+    bool serazeny = !std::isnan(novy.uhel);
+    for (size_t i = 0; serazeny && i < l.size(); ++i)
+        serazeny = i + 1 < l.size() ? l[i].uhel >= l[i + 1].uhel : !std::isnan(l[i].uhel);
+    const auto vetsi = [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; };
+    if (serazeny) {
+        l.insert(std::upper_bound(l.begin(), l.end(), novy, vetsi), novy);
+        return;
+    }
+    l.push_back(novy);
+    std::stable_sort(l.begin(), l.end(), vetsi);
 }
 
 int32_t tBeh::Uzavren(int32_t p, int32_t q) const {
@@ -435,7 +449,7 @@ bool tBeh::Protina(int32_t p, int32_t q) {
         size_t i = 0;
         while (i < l.size() && l[i].uhel >= smer) ++i;
         const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
-        const int32_t e = HranaMezi(Druhy(l[a].hrana, q), Druhy(l[b].hrana, q));
+        const int32_t e = HranaMezi(l[a].druhy, l[b].druhy);
         if (e != -1 && KrizujeHrana(e, us)) return true;
     }
     if (++fAktRazitko == 0) {
@@ -457,12 +471,22 @@ bool tBeh::Protina(int32_t p, int32_t q) {
 // direction to cil. The cosine decides unless it is within a hair of the limit.
 bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
-    const double ux = C.x - P.x, uy = C.y - P.y, du = std::sqrt(ux * ux + uy * uy);
+    const double ux = C.x - P.x, uy = C.y - P.y, du2 = ux * ux + uy * uy, du = std::sqrt(du2);
+    const bool du2Bezpecne = du2 > 1e-200 && du2 < 1e200;
     for (const tSmer &s : fSmery[size_t(p)]) {
         if (s.hrana == ignorovana) continue;
-        const tBod &D = fB[size_t(Druhy(s.hrana, p))];
+        const tBod &D = fB[size_t(s.druhy)];
         const double vx = D.x - P.x, vy = D.y - P.y;
-        const double c = (ux * vx + uy * vy) / (du * std::sqrt(vx * vx + vy * vy));
+        const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
+        // The squared cosine needs no roots; it decides only where the cosine below would
+        // decide the same way with twice its margin to spare.
+        if (du2Bezpecne && dv2 > 1e-200 && dv2 < 1e200) {
+            if (skalar <= 0) continue;
+            const double c2 = skalar * skalar / (du2 * dv2);
+            if (c2 < fCos2Dole) continue;
+            if (c2 > fCos2Nahore) return true;
+        }
+        const double c = skalar / (du * std::sqrt(dv2));
         if (c < fCosQ - 1e-9) continue;
         if (c > fCosQ + 1e-9) return true;
         if (Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}) < fQRad) return true;
@@ -528,7 +552,7 @@ void tBeh::PripravStiny(int32_t p1, int32_t p2) {
         const tBod &P = fB[size_t(p)];
         int32_t predchozi = -1;
         for (size_t i = 0; i < l.size(); ++i) {
-            const int32_t a = Druhy(l[i].hrana, p), b = Druhy(l[(i + 1) % l.size()].hrana, p);
+            const int32_t a = l[i].druhy, b = l[(i + 1) % l.size()].druhy;
             const int32_t e = HranaMezi(a, b);
             // Two edges give the same pair both ways round.
             if (e == -1 || e == predchozi) continue;
@@ -675,8 +699,8 @@ bool tBeh::Zpracuj(int32_t h) {
         std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
         const tHledani x = fHalda.back();
         fHalda.pop_back();
-        if (x.druh == 0) {
-            const tUzel &u = fUzly[size_t(x.id)];
+        if (x.JeUzel()) {
+            const tUzel &u = fUzly[size_t(x.Id())];
             if (mimo(u) || (stiny && VeStinu(u))) continue;
             if (u.vlevo < 0) {
                 for (int32_t i = u.od; i < u.po; ++i) {
@@ -689,7 +713,7 @@ bool tBeh::Zpracuj(int32_t h) {
             }
             continue;
         }
-        const int32_t c = fKandidati[size_t(x.id)];
+        const int32_t c = fKandidati[size_t(x.Id())];
         if (!stiny && ++odmitnuto > 12) {
             PripravStiny(p1, p2);
             stiny = !fStiny.empty();
@@ -731,6 +755,8 @@ tVysledek tBeh::Proved() {
     fQ = a / 180;
     fQRad = a * M_PI / 180;
     fCosQ = std::cos(fQRad);
+    fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
+    fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
     const size_t nB = fB.size();
 
     // A planar network has fewer than three edges and two triangles per point.
@@ -745,10 +771,12 @@ tVysledek tBeh::Proved() {
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
     fSmery.assign(nB, {});
+    // Most points end with about six edges: room for them up front spares the regrowth.
+    for (auto &l : fSmery) l.reserve(8);
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
         for (int32_t h : fV.hranyBodu[p]) {
             const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
-            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h});
+            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
         }
     fT.reserve(fV.troj.size() + nB * 2);
     fExistuje.Rezervuj(fV.troj.size() + nB * 2);
