@@ -698,22 +698,37 @@ bool tBeh::Zpracuj(int32_t h) {
         fHalda.push_back(x);
         std::push_heap(fHalda.begin(), fHalda.end(), std::greater<>());
     };
+    // Keys are ordered only when the edge's ends have a position.
+    const bool konecne = std::isfinite(P1.x) && std::isfinite(P1.y) && std::isfinite(P2.x) && std::isfinite(P2.y);
     if (!fUzly.empty()) vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
     while (!fHalda.empty()) {
         std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
         const tHledani x = fHalda.back();
         fHalda.pop_back();
         if (x.JeUzel()) {
-            const tUzel &u = fUzly[size_t(x.Id())];
-            if (mimo(u) || (stiny && VeStinu(u))) continue;
-            if (u.vlevo < 0) {
-                for (int32_t i = u.od; i < u.po; ++i) {
-                    const tKandidat &k = fStromBody[size_t(i)];
-                    vloz({Skore(k.bod, P1, P2, z0, fV.vrstevnice), 1, k.index});
+            // The nearer child is opened at once when nothing waiting comes before it: it
+            // would be taken next anyway, and only candidates are ever tested, so the order
+            // they come in stays the same.
+            int32_t id = x.Id();
+            while (true) {
+                const tUzel &u = fUzly[size_t(id)];
+                if (mimo(u) || (stiny && VeStinu(u))) break;
+                if (u.vlevo < 0) {
+                    for (int32_t i = u.od; i < u.po; ++i) {
+                        const tKandidat &k = fStromBody[size_t(i)];
+                        vloz({Skore(k.bod, P1, P2, z0, fV.vrstevnice), 1, k.index});
+                    }
+                    break;
                 }
-            } else {
-                vloz({MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo});
-                vloz({MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo});
+                tHledani blizsi{MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo};
+                tHledani vzdalenejsi{MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo};
+                if (blizsi > vzdalenejsi) std::swap(blizsi, vzdalenejsi);
+                vloz(vzdalenejsi);
+                if (!konecne || !(fHalda.front() > blizsi)) {
+                    vloz(blizsi);
+                    break;
+                }
+                id = blizsi.Id();
             }
             continue;
         }
