@@ -673,8 +673,17 @@ bool tBeh::Zpracuj(int32_t h) {
     // cosine decides at once unless it is within a hair of a limit, where the angle itself
     // is compared as the rule states it.
     const double cosMax = std::cos(alfa), cosMin = std::cos(M_PI - alfa);
+    // The squared cosine decides first, where the cosine would decide the same way with
+    // twice its margin to spare; it needs no roots.
+    const double c2Uvnitr = (cosMax - 2e-9) * (cosMax - 2e-9), c2Vne = (cosMax + 2e-9) * (cosMax + 2e-9);
     const auto VOkne = [&](double ux, double uy, double vx, double vy) {
-        const double c = (ux * vx + uy * vy) / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy));
+        const double du2 = ux * ux + uy * uy, dv2 = vx * vx + vy * vy, skalar = ux * vx + uy * vy;
+        if (du2 > 1e-200 && du2 < 1e200 && dv2 > 1e-200 && dv2 < 1e200 && cosMax - 2e-9 > 0) {
+            const double c2 = skalar * skalar / (du2 * dv2);
+            if (c2 < c2Uvnitr) return true;
+            if (c2 > c2Vne) return false;
+        }
+        const double c = skalar / (std::sqrt(du2) * std::sqrt(dv2));
         if (c > cosMin + 1e-9 && c < cosMax - 1e-9) return true;
         if (c < cosMin - 1e-9 || c > cosMax + 1e-9) return false;
         const double u = PodilUhlu(Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}));
