@@ -10,6 +10,10 @@
 namespace Triangulace {
 namespace {
 
+// The most shadows an edge collects; beyond that testing a node against all of them costs
+// more than the candidates they would spare.
+constexpr size_t kMaxStinu = 96;
+
 uint64_t KlicDvojice(int32_t p, int32_t q) {
     if (p > q) std::swap(p, q);
     return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
@@ -227,6 +231,8 @@ private:
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
     void PripravStiny(int32_t p1, int32_t p2);
+    // Adds the shadow that the edge e casts from the point p.
+    void PridejStin(int32_t p, int32_t e);
     bool VeStinu(const tUzel &u);
     bool Zpracuj(int32_t h);
 
@@ -272,6 +278,7 @@ private:
         double S;         // the largest coordinate involved, at least 1
     };
     std::vector<tStin> fStiny;
+    int32_t fKrizujici = -1;  // the edge that the last crossing test found
     size_t fPosledniStin = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
     std::vector<int32_t> fZacatkyBodu, fBodyBunek;  // cell c holds fBodyBunek[fZacatkyBodu[c] ..]
@@ -454,7 +461,10 @@ bool tBeh::Protina(int32_t p, int32_t q) {
         while (i < l.size() && l[i].uhel >= smer) ++i;
         const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
         const int32_t e = HranaMezi(l[a].druhy, l[b].druhy);
-        if (e != -1 && KrizujeHrana(e, us)) return true;
+        if (e != -1 && KrizujeHrana(e, us)) {
+            fKrizujici = e;
+            return true;
+        }
     }
     if (++fAktRazitko == 0) {
         std::fill(fRazitko.begin(), fRazitko.end(), 0);
@@ -465,7 +475,10 @@ bool tBeh::Protina(int32_t p, int32_t q) {
             const int32_t h = fClanky[size_t(j)].hrana;
             if (fRazitko[size_t(h)] == fAktRazitko) continue;
             fRazitko[size_t(h)] = fAktRazitko;
-            if (KrizujeHrana(h, us)) return true;
+            if (KrizujeHrana(h, us)) {
+                fKrizujici = h;
+                return true;
+            }
         }
         return false;
     });
@@ -553,7 +566,6 @@ void tBeh::PripravStiny(int32_t p1, int32_t p2) {
     for (const int32_t p : {p1, p2}) {
         const auto &l = fSmery[size_t(p)];
         if (l.size() < 2) continue;
-        const tBod &P = fB[size_t(p)];
         int32_t predchozi = -1;
         for (size_t i = 0; i < l.size(); ++i) {
             const int32_t a = l[i].druhy, b = l[(i + 1) % l.size()].druhy;
@@ -561,36 +573,41 @@ void tBeh::PripravStiny(int32_t p1, int32_t p2) {
             // Two edges give the same pair both ways round.
             if (e == -1 || e == predchozi) continue;
             predchozi = e;
-            const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
-            tStin s;
-            s.px = P.x;
-            s.py = P.y;
-            s.ax = A.x;
-            s.ay = A.y;
-            s.bx = B.x;
-            s.by = B.y;
-            s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
-            if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) continue;
-            s.nx = -(B.y - A.y) / s.delka;
-            s.ny = (B.x - A.x) / s.delka;
-            s.c = -(s.nx * A.x + s.ny * A.y);
-            s.dKonce = s.nx * P.x + s.ny * P.y + s.c;
-            if (s.dKonce < 0) {
-                s.nx = -s.nx;
-                s.ny = -s.ny;
-                s.c = -s.c;
-                s.dKonce = -s.dKonce;
-            }
-            if (!(s.dKonce >= 1e-3)) continue;
-            s.ax0 = A.x - P.x;
-            s.ay0 = A.y - P.y;
-            s.bx0 = B.x - P.x;
-            s.by0 = B.y - P.y;
-            s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
-            s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
-            fStiny.push_back(s);
+            PridejStin(p, e);
         }
     }
+}
+
+void tBeh::PridejStin(int32_t p, int32_t e) {
+    const tBod &P = fB[size_t(p)];
+    const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
+    tStin s;
+    s.px = P.x;
+    s.py = P.y;
+    s.ax = A.x;
+    s.ay = A.y;
+    s.bx = B.x;
+    s.by = B.y;
+    s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
+    if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) return;
+    s.nx = -(B.y - A.y) / s.delka;
+    s.ny = (B.x - A.x) / s.delka;
+    s.c = -(s.nx * A.x + s.ny * A.y);
+    s.dKonce = s.nx * P.x + s.ny * P.y + s.c;
+    if (s.dKonce < 0) {
+        s.nx = -s.nx;
+        s.ny = -s.ny;
+        s.c = -s.c;
+        s.dKonce = -s.dKonce;
+    }
+    if (!(s.dKonce >= 1e-3)) return;
+    s.ax0 = A.x - P.x;
+    s.ay0 = A.y - P.y;
+    s.bx0 = B.x - P.x;
+    s.by0 = B.y - P.y;
+    s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
+    s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+    fStiny.push_back(s);
 }
 
 // Whether every candidate in the node is certain to be rejected because its segment to an end
@@ -744,7 +761,7 @@ bool tBeh::Zpracuj(int32_t h) {
         const int32_t c = fKandidati[size_t(x.Id())];
         if (!stiny && ++odmitnuto > 12) {
             PripravStiny(p1, p2);
-            stiny = !fStiny.empty();
+            stiny = true;
         }
         if (c == p1 || c == p2) continue;
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
@@ -759,7 +776,13 @@ bool tBeh::Zpracuj(int32_t h) {
         if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1) ||
             MaBlizkouHranu(c, e2, p2))
             continue;
-        if (Protina(c, p1) || Protina(c, p2)) continue;
+        // An edge that cuts a candidate off from an end cuts off everything behind it as well:
+        // it joins the shadows while they are in use, up to a number that keeps them cheap.
+        const int32_t blokovany = Protina(c, p1) ? p1 : (Protina(c, p2) ? p2 : -1);
+        if (blokovany != -1) {
+            if (stiny && fStiny.size() < kMaxStinu) PridejStin(blokovany, fKrizujici);
+            continue;
+        }
         // Accepted: the missing edges are made, then each new edge is counted.
         int32_t nove[2];
         int pocet = 0;
