@@ -163,7 +163,7 @@ private:
 class tBeh {
 public:
     tBeh(const tVstup &v, const std::atomic<bool> *zrusit, std::atomic<int> *pocitadlo)
-        : fV(v), fZrusit(zrusit), fPocitadlo(pocitadlo) {}
+        : fV(v), fB(v.body), fZrusit(zrusit), fPocitadlo(pocitadlo) {}
 
     tVysledek Proved();
 
@@ -237,11 +237,7 @@ private:
     bool Zpracuj(int32_t h);
 
     const tVstup &fV;
-    // The points renumbered along a curve through the plane, so that points near each other
-    // lie near each other in memory; fPuvodni and fNovy translate between the numberings.
-    std::vector<tBod> fB;
-    std::vector<int32_t> fPuvodni, fNovy;
-    void Precisluj();
+    const std::vector<tBod> &fB;
     const std::atomic<bool> *fZrusit;
     std::atomic<int> *fPocitadlo;
 
@@ -801,55 +797,6 @@ bool tBeh::Zpracuj(int32_t h) {
     return false;
 }
 
-void tBeh::Precisluj() {
-    const std::vector<tBod> &body = fV.body;
-    const size_t n = body.size();
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool prvni = true;
-    for (const tBod &b : body) {
-        if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
-        if (prvni) {
-            x1 = x2 = b.x;
-            y1 = y2 = b.y;
-            prvni = false;
-        }
-        x1 = std::min(x1, b.x);
-        x2 = std::max(x2, b.x);
-        y1 = std::min(y1, b.y);
-        y2 = std::max(y2, b.y);
-    }
-    // A Morton code of 16 bits a coordinate; points without a position go last.
-    const auto rozprostri = [](uint64_t v) {
-        v &= 0xFFFF;
-        v = (v | (v << 8)) & 0x00FF00FFull;
-        v = (v | (v << 4)) & 0x0F0F0F0Full;
-        v = (v | (v << 2)) & 0x33333333ull;
-        v = (v | (v << 1)) & 0x55555555ull;
-        return v;
-    };
-    const double sx = x2 > x1 ? 65535 / (x2 - x1) : 0, sy = y2 > y1 ? 65535 / (y2 - y1) : 0;
-    std::vector<uint64_t> klice(n);
-    for (size_t i = 0; i < n; ++i) {
-        const tBod &b = body[i];
-        uint64_t k = ~uint64_t(0);
-        if (std::isfinite(b.x) && std::isfinite(b.y)) {
-            const double fx = std::clamp((b.x - x1) * sx, 0.0, 65535.0), fy = std::clamp((b.y - y1) * sy, 0.0, 65535.0);
-            k = rozprostri(uint64_t(fx)) | (rozprostri(uint64_t(fy)) << 1);
-        }
-        klice[i] = (k << 32) | i;  // the index breaks ties and keeps the order total
-    }
-    std::sort(klice.begin(), klice.end());
-    fPuvodni.resize(n);
-    fNovy.resize(n);
-    fB.resize(n);
-    for (size_t k = 0; k < n; ++k) {
-        const int32_t o = int32_t(uint32_t(klice[k]));
-        fPuvodni[k] = o;
-        fNovy[size_t(o)] = int32_t(k);
-        fB[k] = body[size_t(o)];
-    }
-}
-
 tVysledek tBeh::Proved() {
     const double a = std::clamp(fV.minUhel, 0.1, 60.0);
     fQ = a / 180;
@@ -857,7 +804,6 @@ tVysledek tBeh::Proved() {
     fCosQ = std::cos(fQRad);
     fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
     fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
-    Precisluj();
     const size_t nB = fB.size();
 
     // A planar network has fewer than three edges and two triangles per point.
@@ -866,26 +812,23 @@ tVysledek tBeh::Proved() {
     fRazitko.reserve(fH.capacity());
     fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
-        const int32_t a = fNovy[size_t(h.a)], b = fNovy[size_t(h.b)];
-        const tBod &p = fB[size_t(a)], &q = fB[size_t(b)];
-        fH.push_back({a, b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
+        const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
+        fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
     fSmery.assign(nB, {});
     // Most points end with about six edges: room for them up front spares the regrowth.
     for (auto &l : fSmery) l.reserve(8);
-    for (size_t o = 0; o < nB && o < fV.hranyBodu.size(); ++o)
-        for (int32_t h : fV.hranyBodu[o]) {
-            const int32_t p = fNovy[o];
-            const tBod &A = fB[size_t(p)], &B = fB[size_t(Druhy(h, p))];
-            fSmery[size_t(p)].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, p)});
+    for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
+        for (int32_t h : fV.hranyBodu[p]) {
+            const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
+            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
         }
     fT.reserve(fV.troj.size() + nB * 2);
     fExistuje.Rezervuj(fV.troj.size() + nB * 2);
     fStrany.Rezervuj(fV.troj.size() * 3 + nB * 3);
-    for (const tTroj &puvodni : fV.troj) {
-        const tTroj t{fNovy[size_t(puvodni.a)], fNovy[size_t(puvodni.b)], fNovy[size_t(puvodni.c)]};
+    for (const tTroj &t : fV.troj) {
         const int32_t i = int32_t(fT.size());
         fT.push_back(t);
         fExistuje[Klic3(t.a, t.b, t.c)] = 1;
@@ -910,11 +853,8 @@ tVysledek tBeh::Proved() {
     // Candidates and the grids.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool prvni = true;
-    // The candidates stay in list order: the proximity check reports the first offender in
-    // that order and equal scores are taken in it.
-    for (size_t o = 0; o < nB; ++o) {
-        const int32_t i = fNovy[o];
-        const tBod &b = fB[size_t(i)];
+    for (size_t i = 0; i < nB; ++i) {
+        const tBod &b = fB[i];
         // A point without a position (a damaged file) is never a candidate.
         if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
         if (prvni) {
@@ -926,7 +866,7 @@ tVysledek tBeh::Proved() {
         x2 = std::max(x2, b.x);
         y1 = std::min(y1, b.y);
         y2 = std::max(y2, b.y);
-        if (!b.pomocny) fKandidati.push_back(i);
+        if (!b.pomocny) fKandidati.push_back(int32_t(i));
     }
     fMrizkaBodu.Priprav(x1, y1, x2, y2, fKandidati.size());
     fMrizkaHran.Priprav(x1, y1, x2, y2, fKandidati.size());
@@ -950,7 +890,7 @@ tVysledek tBeh::Proved() {
                     for (int32_t j = h ? *h - 1 : -1; j != -1; j = dalsi[size_t(j)]) {
                         const tBod &c = fB[size_t(fKandidati[size_t(j)])];
                         if (std::fabs(b.x - c.x) < kMinVzdalenost && std::fabs(b.y - c.y) < kMinVzdalenost) {
-                            fVysledek.prilisBlizko = fPuvodni[size_t(i)];
+                            fVysledek.prilisBlizko = i;
                             return fVysledek;
                         }
                     }
@@ -1009,11 +949,6 @@ tVysledek tBeh::Proved() {
         }
     }
     fVysledek.sousedi = fSousedi;
-    for (tUdalost &u : fVysledek.udalosti) {
-        u.a = fPuvodni[size_t(u.a)];
-        u.b = fPuvodni[size_t(u.b)];
-        if (u.trojuhelnik) u.c = fPuvodni[size_t(u.c)];
-    }
     return fVysledek;
 }
 
