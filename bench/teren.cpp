@@ -105,6 +105,7 @@ struct tVelkyTeren {
     tProjekt projekt;
     std::unique_ptr<tTeren> teren;
     std::vector<tBodTerenu *> body;
+    size_t dalsiMazany = 100;  // repetitions go on with other points: a deleted one is gone
     tVelkyTeren() {
         RegistrujPrvkyTerenu();
         teren = std::make_unique<tTeren>(&projekt);
@@ -174,13 +175,17 @@ BENCHMARK(BM_TriangulaceTerenu50000)->Unit(benchmark::kMillisecond)->Iterations(
 // Deleting an inner point: its edges and triangles go, the hole closes again.
 void BM_SmazaniBodu50000(benchmark::State &state) {
     tVelkyTeren &t = VelkyTeren();
-    size_t i = 100;
     for (auto _ : state) {
-        tBodTerenu *b = t.body[i];
-        i += 997;
+        tBodTerenu *&b = t.body[t.dalsiMazany % t.body.size()];
+        t.dalsiMazany += 997;
+        if (!b) {
+            state.SkipWithError("every point tried has been deleted");
+            break;
+        }
         b->Changed(chMazani, 0, 0);
         t.teren->Prvky.Remove(b);
         delete b;
+        b = nullptr;
     }
     state.counters["elements"] = double(t.teren->Prvky.Count());
 }

@@ -10,6 +10,10 @@
 namespace Triangulace {
 namespace {
 
+// The most shadows an edge collects; beyond that testing a node against all of them costs
+// more than the candidates they would spare.
+constexpr size_t kMaxStinu = 96;
+
 uint64_t KlicDvojice(int32_t p, int32_t q) {
     if (p > q) std::swap(p, q);
     return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
@@ -171,6 +175,7 @@ private:
     struct tSmer {
         double uhel;
         int32_t hrana;
+        int32_t druhy;  // the edge's other end, kept here to spare a lookup of the edge
     };
     struct tStrana {
         int32_t t[2] = {-1, -1};
@@ -188,15 +193,15 @@ private:
         double x1, y1, x2, y2, z1, z2;
         int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
     };
+    // A node or a candidate in the search; on equal keys nodes come first, then candidates
+    // by index, which is the order of the candidate list.
     struct tHledani {
         double klic;
-        int32_t druh;  // 0 node, 1 candidate
-        int32_t id;
-        bool operator>(const tHledani &o) const {
-            if (klic != o.klic) return klic > o.klic;
-            if (druh != o.druh) return druh > o.druh;
-            return id > o.id;
-        }
+        int64_t poradi;  // the kind (0 node, 1 candidate) above the id
+        tHledani(double k, int32_t druh, int32_t id) : klic(k), poradi((int64_t(druh) << 32) | uint32_t(id)) {}
+        int32_t Id() const { return int32_t(uint32_t(poradi)); }
+        bool JeUzel() const { return (poradi >> 32) == 0; }
+        bool operator>(const tHledani &o) const { return klic > o.klic || (klic == o.klic && poradi > o.poradi); }
     };
 
     int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
@@ -226,6 +231,8 @@ private:
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
     void PripravStiny(int32_t p1, int32_t p2);
+    // Adds the shadow that the edge e casts from the point p.
+    void PridejStin(int32_t p, int32_t e);
     bool VeStinu(const tUzel &u);
     bool Zpracuj(int32_t h);
 
@@ -235,6 +242,7 @@ private:
     std::atomic<int> *fPocitadlo;
 
     double fQ = 0, fQRad = 0, fCosQ = 1;
+    double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
     std::vector<std::vector<tSmer>> fSmery;
@@ -245,6 +253,12 @@ private:
     int64_t fPoradi = 0;
     std::vector<int32_t> fKandidati;  // candidate index -> point index
     std::vector<int32_t> fPermutace;  // tree order of candidate indices
+    // The candidates' points copied in tree order, so that a leaf reads one block of memory.
+    struct tKandidat {
+        tBod bod;
+        int32_t index;  // the candidate index, which breaks ties of the score
+    };
+    std::vector<tKandidat> fStromBody;
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
     // An edge seen from an end of the edge being extended: every candidate beyond it, in the
@@ -260,6 +274,7 @@ private:
         double S;         // the largest coordinate involved, at least 1
     };
     std::vector<tStin> fStiny;
+    int32_t fKrizujici = -1;  // the edge that the last crossing test found
     size_t fPosledniStin = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
     std::vector<int32_t> fZacatkyBodu, fBodyBunek;  // cell c holds fBodyBunek[fZacatkyBodu[c] ..]
@@ -275,7 +290,7 @@ private:
 
 int32_t tBeh::HranaMezi(int32_t p, int32_t q) const {
     for (const tSmer &s : fSmery[size_t(p)])
-        if (Druhy(s.hrana, p) == q) return s.hrana;
+        if (s.druhy == q) return s.hrana;
     return -1;
 }
 
@@ -294,12 +309,24 @@ int32_t tBeh::Dalsi(int32_t p, int pozice) const {
 }
 
 void tBeh::PridejKBodu(int32_t p, int32_t h) {
-    const tBod &a = fB[size_t(p)], &b = fB[size_t(Druhy(h, p))];
+    const int32_t q = Druhy(h, p);
+    const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
     auto &l = fSmery[size_t(p)];
-    l.push_back({Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h});
+    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q};
     // The whole list is sorted again, as the point's own list is: descending by direction,
-    // equal directions in their order.
-    std::stable_sort(l.begin(), l.end(), [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; });
+    // equal directions in their order. A list already in that order (the usual case) takes
+    // the new edge after its equals; an unsorted one, or a direction that is not a number,
+    // goes through the full stable sort.
+    bool serazeny = !std::isnan(novy.uhel);
+    for (size_t i = 0; serazeny && i < l.size(); ++i)
+        serazeny = i + 1 < l.size() ? l[i].uhel >= l[i + 1].uhel : !std::isnan(l[i].uhel);
+    const auto vetsi = [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; };
+    if (serazeny) {
+        l.insert(std::upper_bound(l.begin(), l.end(), novy, vetsi), novy);
+        return;
+    }
+    l.push_back(novy);
+    std::stable_sort(l.begin(), l.end(), vetsi);
 }
 
 int32_t tBeh::Uzavren(int32_t p, int32_t q) const {
@@ -429,8 +456,11 @@ bool tBeh::Protina(int32_t p, int32_t q) {
         size_t i = 0;
         while (i < l.size() && l[i].uhel >= smer) ++i;
         const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
-        const int32_t e = HranaMezi(Druhy(l[a].hrana, q), Druhy(l[b].hrana, q));
-        if (e != -1 && KrizujeHrana(e, us)) return true;
+        const int32_t e = HranaMezi(l[a].druhy, l[b].druhy);
+        if (e != -1 && KrizujeHrana(e, us)) {
+            fKrizujici = e;
+            return true;
+        }
     }
     if (++fAktRazitko == 0) {
         std::fill(fRazitko.begin(), fRazitko.end(), 0);
@@ -441,7 +471,10 @@ bool tBeh::Protina(int32_t p, int32_t q) {
             const int32_t h = fClanky[size_t(j)].hrana;
             if (fRazitko[size_t(h)] == fAktRazitko) continue;
             fRazitko[size_t(h)] = fAktRazitko;
-            if (KrizujeHrana(h, us)) return true;
+            if (KrizujeHrana(h, us)) {
+                fKrizujici = h;
+                return true;
+            }
         }
         return false;
     });
@@ -451,12 +484,22 @@ bool tBeh::Protina(int32_t p, int32_t q) {
 // direction to cil. The cosine decides unless it is within a hair of the limit.
 bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
-    const double ux = C.x - P.x, uy = C.y - P.y, du = std::sqrt(ux * ux + uy * uy);
+    const double ux = C.x - P.x, uy = C.y - P.y, du2 = ux * ux + uy * uy, du = std::sqrt(du2);
+    const bool du2Bezpecne = du2 > 1e-200 && du2 < 1e200;
     for (const tSmer &s : fSmery[size_t(p)]) {
         if (s.hrana == ignorovana) continue;
-        const tBod &D = fB[size_t(Druhy(s.hrana, p))];
+        const tBod &D = fB[size_t(s.druhy)];
         const double vx = D.x - P.x, vy = D.y - P.y;
-        const double c = (ux * vx + uy * vy) / (du * std::sqrt(vx * vx + vy * vy));
+        const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
+        // The squared cosine needs no roots; it decides only where the cosine below would
+        // decide the same way with twice its margin to spare.
+        if (du2Bezpecne && dv2 > 1e-200 && dv2 < 1e200) {
+            if (skalar <= 0) continue;
+            const double c2 = skalar * skalar / (du2 * dv2);
+            if (c2 < fCos2Dole) continue;
+            if (c2 > fCos2Nahore) return true;
+        }
+        const double c = skalar / (du * std::sqrt(dv2));
         if (c < fCosQ - 1e-9) continue;
         if (c > fCosQ + 1e-9) return true;
         if (Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}) < fQRad) return true;
@@ -519,44 +562,48 @@ void tBeh::PripravStiny(int32_t p1, int32_t p2) {
     for (const int32_t p : {p1, p2}) {
         const auto &l = fSmery[size_t(p)];
         if (l.size() < 2) continue;
-        const tBod &P = fB[size_t(p)];
         int32_t predchozi = -1;
         for (size_t i = 0; i < l.size(); ++i) {
-            const int32_t a = Druhy(l[i].hrana, p), b = Druhy(l[(i + 1) % l.size()].hrana, p);
+            const int32_t a = l[i].druhy, b = l[(i + 1) % l.size()].druhy;
             const int32_t e = HranaMezi(a, b);
             // Two edges give the same pair both ways round.
             if (e == -1 || e == predchozi) continue;
             predchozi = e;
-            const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
-            tStin s;
-            s.px = P.x;
-            s.py = P.y;
-            s.ax = A.x;
-            s.ay = A.y;
-            s.bx = B.x;
-            s.by = B.y;
-            s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
-            if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) continue;
-            s.nx = -(B.y - A.y) / s.delka;
-            s.ny = (B.x - A.x) / s.delka;
-            s.c = -(s.nx * A.x + s.ny * A.y);
-            s.dKonce = s.nx * P.x + s.ny * P.y + s.c;
-            if (s.dKonce < 0) {
-                s.nx = -s.nx;
-                s.ny = -s.ny;
-                s.c = -s.c;
-                s.dKonce = -s.dKonce;
-            }
-            if (!(s.dKonce >= 1e-3)) continue;
-            s.ax0 = A.x - P.x;
-            s.ay0 = A.y - P.y;
-            s.bx0 = B.x - P.x;
-            s.by0 = B.y - P.y;
-            s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
-            s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
-            fStiny.push_back(s);
+            PridejStin(p, e);
         }
     }
+}
+
+void tBeh::PridejStin(int32_t p, int32_t e) {
+    const tBod &P = fB[size_t(p)];
+    const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
+    tStin s;
+    s.px = P.x;
+    s.py = P.y;
+    s.ax = A.x;
+    s.ay = A.y;
+    s.bx = B.x;
+    s.by = B.y;
+    s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
+    if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) return;
+    s.nx = -(B.y - A.y) / s.delka;
+    s.ny = (B.x - A.x) / s.delka;
+    s.c = -(s.nx * A.x + s.ny * A.y);
+    s.dKonce = s.nx * P.x + s.ny * P.y + s.c;
+    if (s.dKonce < 0) {
+        s.nx = -s.nx;
+        s.ny = -s.ny;
+        s.c = -s.c;
+        s.dKonce = -s.dKonce;
+    }
+    if (!(s.dKonce >= 1e-3)) return;
+    s.ax0 = A.x - P.x;
+    s.ay0 = A.y - P.y;
+    s.bx0 = B.x - P.x;
+    s.by0 = B.y - P.y;
+    s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
+    s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+    fStiny.push_back(s);
 }
 
 // Whether every candidate in the node is certain to be rejected because its segment to an end
@@ -639,8 +686,17 @@ bool tBeh::Zpracuj(int32_t h) {
     // cosine decides at once unless it is within a hair of a limit, where the angle itself
     // is compared as the rule states it.
     const double cosMax = std::cos(alfa), cosMin = std::cos(M_PI - alfa);
+    // The squared cosine decides first, where the cosine would decide the same way with
+    // twice its margin to spare; it needs no roots.
+    const double c2Uvnitr = (cosMax - 2e-9) * (cosMax - 2e-9), c2Vne = (cosMax + 2e-9) * (cosMax + 2e-9);
     const auto VOkne = [&](double ux, double uy, double vx, double vy) {
-        const double c = (ux * vx + uy * vy) / (std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy));
+        const double du2 = ux * ux + uy * uy, dv2 = vx * vx + vy * vy, skalar = ux * vx + uy * vy;
+        if (du2 > 1e-200 && du2 < 1e200 && dv2 > 1e-200 && dv2 < 1e200 && cosMax - 2e-9 > 0) {
+            const double c2 = skalar * skalar / (du2 * dv2);
+            if (c2 < c2Uvnitr) return true;
+            if (c2 > c2Vne) return false;
+        }
+        const double c = skalar / (std::sqrt(du2) * std::sqrt(dv2));
         if (c > cosMin + 1e-9 && c < cosMax - 1e-9) return true;
         if (c < cosMin - 1e-9 || c > cosMax + 1e-9) return false;
         const double u = PodilUhlu(Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}));
@@ -664,29 +720,44 @@ bool tBeh::Zpracuj(int32_t h) {
         fHalda.push_back(x);
         std::push_heap(fHalda.begin(), fHalda.end(), std::greater<>());
     };
+    // Keys are ordered only when the edge's ends have a position.
+    const bool konecne = std::isfinite(P1.x) && std::isfinite(P1.y) && std::isfinite(P2.x) && std::isfinite(P2.y);
     if (!fUzly.empty()) vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
     while (!fHalda.empty()) {
         std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
         const tHledani x = fHalda.back();
         fHalda.pop_back();
-        if (x.druh == 0) {
-            const tUzel &u = fUzly[size_t(x.id)];
-            if (mimo(u) || (stiny && VeStinu(u))) continue;
-            if (u.vlevo < 0) {
-                for (int32_t i = u.od; i < u.po; ++i) {
-                    const int32_t ci = fPermutace[size_t(i)];
-                    vloz({Skore(fB[size_t(fKandidati[size_t(ci)])], P1, P2, z0, fV.vrstevnice), 1, ci});
+        if (x.JeUzel()) {
+            // The nearer child is opened at once when nothing waiting comes before it: it
+            // would be taken next anyway, and only candidates are ever tested, so the order
+            // they come in stays the same.
+            int32_t id = x.Id();
+            while (true) {
+                const tUzel &u = fUzly[size_t(id)];
+                if (mimo(u) || (stiny && VeStinu(u))) break;
+                if (u.vlevo < 0) {
+                    for (int32_t i = u.od; i < u.po; ++i) {
+                        const tKandidat &k = fStromBody[size_t(i)];
+                        vloz({Skore(k.bod, P1, P2, z0, fV.vrstevnice), 1, k.index});
+                    }
+                    break;
                 }
-            } else {
-                vloz({MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo});
-                vloz({MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo});
+                tHledani blizsi{MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo};
+                tHledani vzdalenejsi{MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo};
+                if (blizsi > vzdalenejsi) std::swap(blizsi, vzdalenejsi);
+                vloz(vzdalenejsi);
+                if (!konecne || !(fHalda.front() > blizsi)) {
+                    vloz(blizsi);
+                    break;
+                }
+                id = blizsi.Id();
             }
             continue;
         }
-        const int32_t c = fKandidati[size_t(x.id)];
+        const int32_t c = fKandidati[size_t(x.Id())];
         if (!stiny && ++odmitnuto > 12) {
             PripravStiny(p1, p2);
-            stiny = !fStiny.empty();
+            stiny = true;
         }
         if (c == p1 || c == p2) continue;
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
@@ -696,10 +767,18 @@ bool tBeh::Zpracuj(int32_t h) {
             !VOkne(C.x - P1.x, C.y - P1.y, P2.x - P1.x, P2.y - P1.y) ||
             !VOkne(C.x - P2.x, C.y - P2.y, P1.x - P2.x, P1.y - P2.y))
             continue;
-        if (Protina(c, p1) || Protina(c, p2)) continue;
+        // Every test must pass and none changes anything, so the cheap fan test runs before
+        // the walk along the segments.
         if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1) ||
             MaBlizkouHranu(c, e2, p2))
             continue;
+        // An edge that cuts a candidate off from an end cuts off everything behind it as well:
+        // it joins the shadows while they are in use, up to a number that keeps them cheap.
+        const int32_t blokovany = Protina(c, p1) ? p1 : (Protina(c, p2) ? p2 : -1);
+        if (blokovany != -1) {
+            if (stiny && fStiny.size() < kMaxStinu) PridejStin(blokovany, fKrizujici);
+            continue;
+        }
         // Accepted: the missing edges are made, then each new edge is counted.
         int32_t nove[2];
         int pocet = 0;
@@ -723,9 +802,15 @@ tVysledek tBeh::Proved() {
     fQ = a / 180;
     fQRad = a * M_PI / 180;
     fCosQ = std::cos(fQRad);
+    fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
+    fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
     const size_t nB = fB.size();
 
-    fH.reserve(fV.hrany.size() * 4 + 16);
+    // A planar network has fewer than three edges and two triangles per point.
+    fH.reserve(fV.hrany.size() + nB * 3 + 16);
+    fSousedi.reserve(fH.capacity());
+    fRazitko.reserve(fH.capacity());
+    fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
         const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
         fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
@@ -733,10 +818,12 @@ tVysledek tBeh::Proved() {
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
     fSmery.assign(nB, {});
+    // Most points end with about six edges: room for them up front spares the regrowth.
+    for (auto &l : fSmery) l.reserve(8);
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
         for (int32_t h : fV.hranyBodu[p]) {
             const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
-            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h});
+            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
         }
     fT.reserve(fV.troj.size() + nB * 2);
     fExistuje.Rezervuj(fV.troj.size() + nB * 2);
@@ -835,6 +922,8 @@ tVysledek tBeh::Proved() {
     if (!fKandidati.empty()) {
         fUzly.reserve(fKandidati.size() / 4 + 16);
         Postav(0, int32_t(fKandidati.size()));
+        fStromBody.reserve(fPermutace.size());
+        for (const int32_t ci : fPermutace) fStromBody.push_back({fB[size_t(fKandidati[size_t(ci)])], ci});
     }
 
     while (!fPrace.empty()) {

@@ -9,7 +9,8 @@
 // best-first, crossings are tested only against the edges near a segment, emptiness only
 // against the points near a triangle. An edge that rejects many candidates (most of all one
 // on the network's border, which finds none) skips whole parts of the tree that lie behind
-// the edges around its ends, where every candidate would fail the crossing test anyway. The
+// the edges around its ends, or behind an edge that cut off a candidate already tried, where
+// every candidate would fail the crossing test anyway. The
 // result is the same sequence of edges and triangles as trying every point against every
 // edge.
 #include <atomic>

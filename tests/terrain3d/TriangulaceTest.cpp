@@ -309,6 +309,42 @@ TEST(Triangulace, GridSetGivesTheSameResultAsTheReference) {
     }
 }
 
+// A hand-made fan whose edge list is not in the order of directions (as a file may hold it):
+// the run keeps that order until the point gains an edge, then sorts the list whole. Input
+// edges and the run's own numbering of points meet here too.
+TEST(Triangulace, HandMadeFanInListOrderGivesTheSameResultAsTheReference) {
+    for (const tPripad &p : {tPripad{7, false, 5}, tPripad{8, true, 0.1}, tPripad{9, false, 5, -7.2e5}}) {
+        tVstup v = NahodnyVstup(220, p.seed, p.vrstevnice, p.uhel, p.posun);
+        // The valid points nearest to point 0, nearest first: a list order unrelated to direction.
+        std::vector<std::pair<double, int32_t>> blizke;
+        for (int32_t i = 2; i < int32_t(v.body.size()); ++i)
+            if (!v.body[size_t(i)].pomocny)
+                blizke.push_back({std::hypot(v.body[size_t(i)].x - v.body[0].x, v.body[size_t(i)].y - v.body[0].y), i});
+        std::sort(blizke.begin(), blizke.end());
+        for (size_t k = 0; k < 5; ++k) {
+            const int32_t i = blizke[k].second;
+            v.hranyBodu[0].push_back(int32_t(v.hrany.size()));
+            v.hranyBodu[size_t(i)].push_back(int32_t(v.hrany.size()));
+            v.hrany.push_back({0, i});
+        }
+        const auto smer = [&](int32_t h) {
+            const TBod &a = v.body[0], &b = v.body[size_t(v.hrany[size_t(h)].a == 0 ? v.hrany[size_t(h)].b : v.hrany[size_t(h)].a)];
+            return Vzorce::UhelVektoru(b.x - a.x, b.y - a.y);
+        };
+        bool sestupne = true;
+        for (size_t k = 0; k + 1 < v.hranyBodu[0].size(); ++k) sestupne = sestupne && smer(v.hranyBodu[0][k]) >= smer(v.hranyBodu[0][k + 1]);
+        ASSERT_FALSE(sestupne) << "the fan must start out of order, seed " << p.seed;
+
+        const tVysledek rychly = Spust(v);
+        const tVysledek plny = tReference(v).Spust();
+        ASSERT_GT(plny.udalosti.size(), 300u) << p.seed;
+        ASSERT_EQ(rychly.udalosti.size(), plny.udalosti.size()) << p.seed;
+        for (size_t i = 0; i < plny.udalosti.size(); ++i)
+            ASSERT_EQ(Popis(rychly.udalosti[i]), Popis(plny.udalosti[i])) << "seed " << p.seed << " event " << i;
+        EXPECT_EQ(rychly.sousedi, plny.sousedi) << p.seed;
+    }
+}
+
 // Twice the signed area.
 double Plocha2(const TBod &a, const TBod &b, const TBod &c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
