@@ -368,6 +368,9 @@ public:
     int32_t HledatTextOdPrvku = 0;
     tNajitTextData HledatText;
     tTypAkce VynutitTypAkce = aNic;
+    // What the terrains of this project ask of it, made by the subsystem above that
+    // installs it on first use and freed with the project.
+    std::shared_ptr<void> SluzbyTerenu;
 
 private:
     template <typename F> void ProVsechnaOkna(F f) const;
