@@ -253,9 +253,6 @@ void TZobrazeniForm::PrepocitejPlatno(bool prekreslit) {
 }
 
 void TZobrazeniForm::VyvolejPrekresleni(tCastiObrazu cast) {
-    // Whatever changes the shown elements asks for their repaint: the click's boxes are made
-    // anew then. Only the drag's own feedback leaves them.
-    if (cast != coTazeni) fHledani.Zneplatni();
     const tZobrazitCastiObrazu &L = fOkno.Info.fZobrazitCasti;
     const auto pozice = [&](tCastiObrazu c) -> int {
         const auto it = std::find(L.begin(), L.end(), c);
