@@ -153,11 +153,16 @@ public:
 
 // DejTypAkce of a click with nothing selected: the nearest visible, unlocked element within
 // the pick distance over the whole list of the window. Argument: 0 a press on empty space,
-// 1 a press on an element (the answer is the same search, found), 2 that press as the first
-// after a change, when the boxes of the elements are made anew.
+// 1 a press on an element (the answer is the same search, found); then that press as the
+// first after a change made before it (not timed): 2 one element moved by an operation with
+// its undo step, 3 one element taken out of the middle of the list or put back, 4 a change
+// no undo step describes (a setting), after which every box is made anew; 5 an operation
+// that changed nothing (what the pause around the change itself costs the timing).
 void TypAkceKliknuti(benchmark::State &state) {
     // Measured as any polyline is, so the box test may rule it out like the program's own.
     HledaniZasahu::Registruj(typeid(tBenchLomenice), HledaniZasahu::tDosah::Body);
+    // The undo step of a move copies the element through its stream.
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tBenchLomenice(p); });
     tProjekt projekt;
     std::mt19937 g(4242);
     std::uniform_real_distribution<double> x(-24, 24), y(-13.5, 13.5), d(-0.8, 0.8);
@@ -169,6 +174,7 @@ void TypAkceKliknuti(benchmark::State &state) {
         for (int k = 0; k < n; ++k) v.push_back({cx + d(g), cy + d(g), 0});
         auto *l = new tBenchLomenice(&projekt);
         l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        l->SetIdPrvku(i + 1);
         projekt.VsechnyPrvky.Add(l, false);
     }
     TZobrazeniForm okno;
@@ -177,25 +183,53 @@ void TypAkceKliknuti(benchmark::State &state) {
     okno.resize(kSirka, kVyska);
     okno.NastavMeritko(100);
     okno.PrepocitejPlatno(false);
+    const int druh = int(state.range(0));
     const tVrchol cil = static_cast<tLomenice *>(projekt.VsechnyPrvky.GetItem(50000))->DejBodCary(0, 0).v;
-    const double px = state.range(0) ? cil.xx : 30, py = state.range(0) ? cil.yy : 20;
+    const double px = druh ? cil.xx : 30, py = druh ? cil.yy : 20;
+    tObjektHT *menen = projekt.VsechnyPrvky.GetItem(30000);
+    tObjektHT *venku = nullptr;
     int16_t cara;
     int32_t bod;
     tObjektHT *prvek = nullptr;
+    okno.DejTypAkce(0, px, py, cara, prvek, bod);  // the boxes are made once
+    int64_t krok = 0;
     for (auto _ : state) {
-        if (state.range(0) == 2) projekt.EndOp();  // every click the first after a change
+        if (druh >= 2) {
+            state.PauseTiming();
+            ++krok;
+            if (druh == 2) {
+                projekt.Backup1(&okno, menen);
+                menen->Move(menen->GetX() + (krok % 2 ? 1 : -1), menen->GetY());
+                projekt.SetZmeneno(true);
+                projekt.BACKUP_DOPLNAUTO();
+            } else if (druh == 3) {
+                if (venku) {
+                    projekt.VsechnyPrvky.Insert(30000, venku);
+                    venku = nullptr;
+                } else {
+                    venku = menen;
+                    projekt.VsechnyPrvky.Remove(menen);
+                }
+            } else if (druh == 4) {
+                projekt.SetZmeneno(true);
+            }
+            projekt.EndOp();
+            state.ResumeTiming();
+        }
         const tTypAkce a = okno.DejTypAkce(0, px, py, cara, prvek, bod);
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(prvek);
     }
-    if (state.range(0) && !prvek) state.SkipWithError("the element under the press was not found");
+    if (druh && !prvek) state.SkipWithError("the element under the press was not found");
     state.SetItemsProcessed(state.iterations() * projekt.VsechnyPrvky.Count());
+    delete venku;
+    projekt.VyvolejPrekresleniVsech(coPozadi);
     projekt.VsechnyPrvky.FreeObjectsAndClear();
 }
 
 } // namespace
 
-BENCHMARK(TypAkceKliknuti)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypAkceKliknuti)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
 BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -90,6 +90,7 @@ bool SpocitejObal(tObjektHT &prvek, tObal &obal) {
 }
 
 void tIndex::NastavPolozku(tPolozka &p, tObjektHT *prvek) {
+    ++fSpocitano;
     p.Prvek = prvek;
     p.Znamy = false;
     p.Nikdy = false;
@@ -101,23 +102,61 @@ void tIndex::NastavPolozku(tPolozka &p, tObjektHT *prvek) {
     p.Znamy = SpocitejObal(*prvek, p.Obal);
 }
 
+bool tIndex::Zmeneny(const tObjektHT *p) const {
+    if (fZmenene.size() <= 4) return std::find(fZmenene.begin(), fZmenene.end(), p) != fZmenene.end();
+    return std::binary_search(fZmenene.begin(), fZmenene.end(), p);
+}
+
+tIndex::tPolozka &tIndex::Srovnana(size_t i, const tObjektHT *p, size_t &j) {
+    // A few entries in or out, or moved a little, are found within this many places.
+    constexpr size_t kOkno = 32;
+    const size_t m = fPolozky.size();
+    if (j < m && fPolozky[j].Prvek != p) {
+        // Taken out before it (the old entries up to it are gone) or put in (it is new):
+        // whichever the nearby entries show.
+        size_t d = 1;
+        while (d <= kOkno && j + d < m && fPolozky[j + d].Prvek != p) ++d;
+        if (d <= kOkno && j + d < m) j += d;
+    }
+    if (p && j < m && fPolozky[j].Prvek == p)
+        fPomocne[i] = fPolozky[j++];
+    else
+        fPomocne[i] = tPolozka{};
+    return fPomocne[i];
+}
+
 void tIndex::Obnov(const tProjekt *projekt, const tPrvky &prvky) {
-    const int32_t operace = projekt ? projekt->CisloPosledniOperace : 0;
-    if (fPlatny && fSeznam == &prvky && fProjekt == projekt && fOperace == operace &&
-        fPolozky.size() == size_t(prvky.Count()))
-        return;
-    fPolozky.assign(size_t(prvky.Count()), tPolozka{});
-    for (int i = 0; i < prvky.Count(); ++i) NastavPolozku(fPolozky[size_t(i)], prvky.GetItem(i));
+    const tZmenySeznamu &zmeny = prvky.Zmeny();
+    const uint64_t verze = projekt ? projekt->VerzeRozmeru() : 0;
+    bool posunuto = false;
+    const bool znamo = fPlatny && fSeznam == &prvky && fProjekt == projekt && fVerzeRozmeru == verze &&
+                       fCisloZmen == zmeny.Cislo() && zmeny.Od(fOkamzik, fZmenene, posunuto);
     fSeznam = &prvky;
     fProjekt = projekt;
-    fOperace = operace;
-    fPlatny = true;
+    fVerzeRozmeru = verze;
+    fCisloZmen = zmeny.Cislo();
+    fOkamzik = zmeny.Ted();
+    fSrovnat = false;
+    if (!znamo) {
+        fZmenene.clear();
+        fPolozky.assign(size_t(prvky.Count()), tPolozka{});
+        for (int i = 0; i < prvky.Count(); ++i) NastavPolozku(fPolozky[size_t(i)], prvky.GetItem(i));
+        return;
+    }
+    // The changed boxes are made, and the moved ones taken over, by the search's own pass.
+    std::sort(fZmenene.begin(), fZmenene.end());
+    fZmenene.erase(std::unique(fZmenene.begin(), fZmenene.end()), fZmenene.end());
+    if (posunuto || fPolozky.size() != size_t(prvky.Count())) {
+        fSrovnat = true;
+        fPomocne.resize(size_t(prvky.Count()));
+    }
 }
 
 bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool jenViditelne,
                             const tViditelnostVrstev *vid, bool jenOdemcene, double limit, double x, double y,
                             int &pozice, double &vzdalenost) {
     fDotazano = 0;
+    fSpocitano = 0;
     // Without a finite positive reach nothing can be ruled out by a box: every element is
     // asked, as the list itself does.
     if (!(limit > 0) || !std::isfinite(limit) || !std::isfinite(x) || !std::isfinite(y)) {
@@ -126,6 +165,10 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
                                     x, y);
     }
     Obnov(projekt, prvky);
+    // Until the pass is through, the boxes are not to be trusted (an element may raise).
+    fPlatny = false;
+    const bool srovnat = fSrovnat, zmeny = !fZmenene.empty();
+    size_t j = 0;
     // A hair more than the limit, so that rounding in the element's own measure never makes
     // it nearer than its box.
     const double dosah = std::sqrt(limit) * (1 + 1e-6);
@@ -136,8 +179,8 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
     const int n = prvky.Count();
     for (int i = 0; i < n; ++i) {
         tObjektHT *p = prvky.GetItem(i);
-        tPolozka &polozka = fPolozky[size_t(i)];
-        if (polozka.Prvek != p) NastavPolozku(polozka, p);
+        tPolozka &polozka = srovnat ? Srovnana(size_t(i), p, j) : fPolozky[size_t(i)];
+        if (polozka.Prvek != p || (zmeny && Zmeneny(p))) NastavPolozku(polozka, p);
         if (!p) continue;
         if (polozka.Nikdy && nikdyVDosahu) continue;
         if (polozka.Znamy) {
@@ -159,6 +202,10 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
             nalezeno = true;
         }
     }
+    if (srovnat) fPolozky.swap(fPomocne);
+    fSrovnat = false;
+    fZmenene.clear();
+    fPlatny = true;
     vzdalenost = nejlepsi;
     return nalezeno;
 }

@@ -38,9 +38,12 @@ struct tObal {
 };
 bool SpocitejObal(tObjektHT &prvek, tObal &obal);
 
-// The boxes of one window's list, kept between clicks. They are recomputed when the list, its
-// length, the project or the project's operation number has changed since, and one by one for
-// an element that took another one's place; Zneplatni drops them all.
+// The boxes of one window's list, kept between clicks. The list tells which of its elements
+// are new or changed since the last click and whether entries moved (the project tells it the
+// elements each undo step copied): only those boxes are made anew, the others follow their
+// elements to their new places. Everything is made anew for another list or project, after
+// a change that may reach every element (the project's VerzeRozmeru), when the list no longer
+// knows what changed, and after Zneplatni.
 class tIndex {
 public:
     // As tProjekt::NajdiNejblizsi from the start of the list without a reference element: the
@@ -49,8 +52,10 @@ public:
                         const tViditelnostVrstev *vid, bool jenOdemcene, double limit, double x, double y,
                         int &pozice, double &vzdalenost);
     void Zneplatni() { fPlatny = false; }
-    // How many elements the last search asked (for tests and the benchmark).
+    // How many elements the last search asked, and how many boxes it had to make (for tests
+    // and the benchmark).
     int Dotazano() const { return fDotazano; }
+    int Spocitano() const { return fSpocitano; }
 
 private:
     struct tPolozka {
@@ -60,14 +65,22 @@ private:
         bool Nikdy = false;  // never within reach
     };
     void Obnov(const tProjekt *projekt, const tPrvky &prvky);
-    static void NastavPolozku(tPolozka &p, tObjektHT *prvek);
+    // The entry of place i in the list's present order, taken over from the old boxes when
+    // its element stood at the same place or a little before or after it (j follows the
+    // old entries); an empty one otherwise.
+    tPolozka &Srovnana(size_t i, const tObjektHT *p, size_t &j);
+    bool Zmeneny(const tObjektHT *p) const;
+    void NastavPolozku(tPolozka &p, tObjektHT *prvek);
 
-    std::vector<tPolozka> fPolozky;
+    std::vector<tPolozka> fPolozky, fPomocne;
+    std::vector<const tObjektHT *> fZmenene;  // sorted
     const tPrvky *fSeznam = nullptr;
     const tProjekt *fProjekt = nullptr;
-    int32_t fOperace = 0;
+    uint64_t fCisloZmen = 0, fOkamzik = 0, fVerzeRozmeru = 0;
     bool fPlatny = false;
+    bool fSrovnat = false;  // the next pass takes the boxes over to a new order
     int fDotazano = 0;
+    int fSpocitano = 0;
 };
 
 } // namespace HledaniZasahu

@@ -1,5 +1,7 @@
 #include "project/Projekt.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -108,6 +110,7 @@ tProjekt::~tProjekt() {
 }
 
 void tProjekt::SetZmeneno(bool zmeneno) {
+    if (zmeneno) ++fZmenenoVOperaci;
     if (zmeneno == fZmeneno) return;
     fZmeneno = zmeneno;
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UkazZmeneno(zmeneno);
@@ -115,6 +118,21 @@ void tProjekt::SetZmeneno(bool zmeneno) {
 
 void tProjekt::EndOp() {
     ++CisloPosledniOperace;
+    // The elements the operation's undo steps copied have changed since: told again now that
+    // the change is done, to every list a window shows (a look taken between the copy and
+    // the change saw them as they were).
+    if (!fZalohovaneVOperaci.empty()) {
+        std::vector<const tPrvky *> seznamy{&VsechnyPrvky};
+        for (IFormularOkna *o : fOkna)
+            if (o && o->Okno().Prvky && std::find(seznamy.begin(), seznamy.end(), o->Okno().Prvky) == seznamy.end())
+                seznamy.push_back(o->Okno().Prvky);
+        for (const tPrvky *l : seznamy)
+            for (const tObjektHT *p : fZalohovaneVOperaci) l->Zmeneno(p);
+    }
+    // The project changed with no undo step to say what: anything may have.
+    if (fZmenenoVOperaci > 0 && fKrokuVOperaci == 0) ZmenilySeRozmery();
+    fZalohovaneVOperaci.clear();
+    fZmenenoVOperaci = fKrokuVOperaci = 0;
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
 }
 
@@ -270,6 +288,8 @@ void tProjekt::PridejOkno(IFormularOkna *okno) {
 void tProjekt::OdeberOkno(IFormularOkna *okno) { std::erase(fOkna, okno); }
 
 void tProjekt::PrekresliVsechny(bool prepocitat) {
+    // Asked to recompute after a setting changed.
+    if (prepocitat) ZmenilySeRozmery();
     ProVsechnaOkna([&](IFormularOkna *o) {
         if (prepocitat) o->PrepocitejPlatno(false);
         o->Prekresli();

@@ -76,6 +76,12 @@ public:
     void SetZmeneno(bool zmeneno);
     // Ends one user operation: counts it and has the main window update its menus.
     void EndOp();
+    // Moves on whenever something may change how far any element reaches (a setting, the
+    // date, a display switch, a change that no undo step recorded); a cache of element
+    // extents made before it starts over. Changes an undo step records are told to the
+    // element lists one by one instead.
+    uint64_t VerzeRozmeru() const { return fVerzeRozmeru; }
+    void ZmenilySeRozmery() { ++fVerzeRozmeru; }
 
     // --- closing ----------------------------------------------------------------------------
     // mrNo when not modified or closing without saving was chosen, else the question.
@@ -368,6 +374,9 @@ public:
     int32_t HledatTextOdPrvku = 0;
     tNajitTextData HledatText;
     tTypAkce VynutitTypAkce = aNic;
+    // What the terrains of this project ask of it, made by the subsystem above that
+    // installs it on first use and freed with the project.
+    std::shared_ptr<void> SluzbyTerenu;
 
 private:
     template <typename F> void ProVsechnaOkna(F f) const;
@@ -380,4 +389,10 @@ private:
 
     bool fZmeneno = false;
     tOkna fOkna;
+    uint64_t fVerzeRozmeru = 0;
+    // Since the last EndOp: how often the project was marked changed, how many undo steps
+    // were opened or applied, and the elements those steps copied before they changed.
+    int fZmenenoVOperaci = 0;
+    int fKrokuVOperaci = 0;
+    std::vector<const tObjektHT *> fZalohovaneVOperaci;
 };

@@ -1,6 +1,7 @@
 #include "project/Prvky.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +17,43 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
+
+namespace {
+std::atomic<uint64_t> gCisloZmen{0};
+} // namespace
+
+tZmenySeznamu::tZmenySeznamu() : fCislo(++gCisloZmen) {}
+
+void tZmenySeznamu::Zmenen(const tObjektHT *prvek) {
+    if (!prvek) return;
+    if (fZmenene.size() >= kNejvic) {
+        Vse();
+        return;
+    }
+    fZmenene.emplace_back(++fTed, prvek);
+}
+
+void tZmenySeznamu::Posunuto() { fPosunuto = ++fTed; }
+
+void tZmenySeznamu::Vse() {
+    fVse = ++fTed;
+    fZmenene.clear();
+}
+
+bool tZmenySeznamu::Od(uint64_t kdy, std::vector<const tObjektHT *> &zmenene, bool &posunuto) const {
+    zmenene.clear();
+    if (kdy < fVse || kdy > fTed) return false;
+    posunuto = fPosunuto > kdy;
+    const auto od = std::upper_bound(fZmenene.begin(), fZmenene.end(), kdy,
+                                     [](uint64_t k, const std::pair<uint64_t, const tObjektHT *> &z) { return k < z.first; });
+    for (auto it = od; it != fZmenene.end(); ++it) zmenene.push_back(it->second);
+    return true;
+}
+
+tZmenySeznamu &tPrvky::Zmeny() const {
+    if (!fZmeny) fZmeny = std::make_unique<tZmenySeznamu>();
+    return *fZmeny;
+}
 
 tPrvky::tPrvky(tProjekt *projekt, tObjektHT *rozvrzeniTisku, tObjektHT *teren)
     : fProjekt(projekt), fTeren(teren), fRozvrzeniTisku(rozvrzeniTisku) {}
@@ -38,6 +76,8 @@ void tPrvky::SetItem(int i, tObjektHT *prvek) {
     tObjektHT *stary = fPolozky[size_t(i)];
     if (stary == prvek) return;
     fPolozky[size_t(i)] = prvek;
+    Zmeneno(prvek);
+    Posunuto();
     Vymeneno(stary, prvek);
 }
 
@@ -91,6 +131,8 @@ int tPrvky::Add(tObjektHT *prvek, bool pridelitRodice) {
 void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
     if (pozice < 0 || pozice > Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(pozice));
     fPolozky.insert(fPolozky.begin() + pozice, prvek);
+    Zmeneno(prvek);
+    Posunuto();
 }
 
 void tPrvky::Insert(int pozice, tObjektHT *prvek) { PridejDoSeznamu(pozice, prvek); }
@@ -100,11 +142,15 @@ void tPrvky::Rezervuj(int pocet) { fPolozky.reserve(size_t(pocet)); }
 void tPrvky::Delete(int pozice) {
     GetItem(pozice);
     fPolozky.erase(fPolozky.begin() + pozice);
+    Posunuto();
 }
 
 int tPrvky::Remove(tObjektHT *prvek) {
     const int i = tPrvky::IndexOf(prvek);
-    if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+    if (i >= 0) {
+        fPolozky.erase(fPolozky.begin() + i);
+        Posunuto();
+    }
     return i;
 }
 
@@ -113,13 +159,17 @@ int tPrvky::IndexOf(const tObjektHT *prvek) const {
     return it == fPolozky.end() ? -1 : int(it - fPolozky.begin());
 }
 
-void tPrvky::Clear() { fPolozky.clear(); }
+void tPrvky::Clear() {
+    fPolozky.clear();
+    Posunuto();
+}
 
 void tPrvky::Move(int odkud, int kam) {
     if (odkud == kam || odkud < 0 || kam < 0 || odkud >= Count() || kam >= Count()) return;
     tObjektHT *p = fPolozky[size_t(odkud)];
     fPolozky.erase(fPolozky.begin() + odkud);
     fPolozky.insert(fPolozky.begin() + kam, p);
+    Posunuto();
 }
 
 tObjektHT *tPrvky::NajdiPrvek(int32_t id) const {
@@ -158,10 +208,12 @@ void tPrvky::Exchange(int a, int b) {
     GetItem(a);
     GetItem(b);
     std::swap(fPolozky[size_t(a)], fPolozky[size_t(b)]);
+    Posunuto();
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektHT *, const tObjektHT *)> &mensi) {
     std::stable_sort(fPolozky.begin(), fPolozky.end(), mensi);
+    Posunuto();
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky *jiny) {
@@ -337,10 +389,15 @@ void tPrvky::VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky) 
         nove[i++] = p;
     }
     fPolozky.swap(nove);
+    for (const tObjektHT *p : vlozene) Zmeneno(p);
+    Posunuto();
     VlozenoHromadne(vlozene);
 }
 
-void tPrvky::OdeberPrazdne() { fPolozky.erase(std::remove(fPolozky.begin(), fPolozky.end(), nullptr), fPolozky.end()); }
+void tPrvky::OdeberPrazdne() {
+    fPolozky.erase(std::remove(fPolozky.begin(), fPolozky.end(), nullptr), fPolozky.end());
+    Posunuto();
+}
 
 int32_t tPrvky::DejVolneIdPrvku() {
     if (fNejvyssiPouziteId <= 0) {
@@ -365,6 +422,7 @@ int32_t tPrvky::DejVolneIdPrvku() {
 }
 
 void tPrvky::Oprav() {
+    ZmenenoVse();
     bool znovu = true;
     while (znovu) {
         znovu = false;
@@ -409,19 +467,23 @@ void tPrvky::DejPouziteVlozeneDxf(QStringList &seznam) {
 void tPrvky::PreklopPrvkyVodorovne(double stredX, double stredY) {
     for (tObjektHT *p : fPolozky)
         if (p) p->PreklopPrvekVodorovne(stredX, stredY);
+    ZmenenoVse();
 }
 
 void tPrvky::PreklopPrvkySvisle(double stredX, double stredY) {
     for (tObjektHT *p : fPolozky)
         if (p) p->PreklopPrvekSvisle(stredX, stredY);
+    ZmenenoVse();
 }
 
 void tPrvky::ChangedAll(tTypZmeny zmena, double dx, double dy) {
     for (tObjektHT *p : fPolozky)
         if (p) p->Changed(zmena, dx, dy);
+    ZmenenoVse();
 }
 
 void tPrvky::VratitVychoziTvar(tOkno *) {
+    ZmenenoVse();
     for (tObjektHT *p : fPolozky) {
         if (!p) continue;
         p->Changed(chZacinaMenit, 0, 0);
@@ -552,6 +614,7 @@ void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
     };
     std::stable_sort(fPolozky.begin(), fPolozky.end(),
                      [&](const tObjektHT *a, const tObjektHT *b) { return misto(a) < misto(b); });
+    Posunuto();
 }
 
 void tPrvky::OdstranNeplatneRostliny() {

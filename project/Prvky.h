@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,32 @@ class tSeznamKategoriiPrvku : public std::map<uint16_t, int32_t> {
 public:
     // The first kind code met when enumerating, 65535 when empty.
     uint16_t PrvniKategorie() const { return empty() ? 65535 : begin()->first; }
+};
+
+// What changed in a list since a given moment, for whoever keeps something per entry (the
+// click's boxes): which elements are new in it or changed, and whether entries moved. A list
+// keeps this only once asked for it. Only pointers are kept, never followed.
+class tZmenySeznamu {
+public:
+    tZmenySeznamu();
+    // This record among all (a list at the same address later is another one).
+    uint64_t Cislo() const { return fCislo; }
+    // The moment now; every entry moves it on.
+    uint64_t Ted() const { return fTed; }
+    void Zmenen(const tObjektHT *prvek);
+    void Posunuto();
+    void Vse();
+    // The elements changed since the moment (unordered, maybe repeated) and whether entries
+    // moved; false when that is not known (everything changed, or too much to keep).
+    bool Od(uint64_t kdy, std::vector<const tObjektHT *> &zmenene, bool &posunuto) const;
+
+private:
+    static constexpr size_t kNejvic = 4096;
+    uint64_t fCislo;
+    uint64_t fTed = 1;
+    uint64_t fVse = 1;       // the moment everything changed last
+    uint64_t fPosunuto = 0;  // the moment entries moved last
+    std::vector<std::pair<uint64_t, const tObjektHT *>> fZmenene;
 };
 
 class tPrvky {
@@ -119,6 +146,16 @@ public:
     // Offers to remove the elements whose plant is missing from the user's plant databank.
     void OdstranNeplatneRostliny();
 
+    // The record of changes, started on first use.
+    tZmenySeznamu &Zmeny() const;
+    // Tells the record (when there is one) that the elements changed, or anything did.
+    void Zmeneno(const tObjektHT *prvek) const {
+        if (fZmeny) fZmeny->Zmenen(prvek);
+    }
+    void ZmenenoVse() const {
+        if (fZmeny) fZmeny->Vse();
+    }
+
     // Searches; distances are the elements' own answers.
     bool NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *referencni, double &vzdalenost,
                         int &pozice, const tProjekt *projekt, bool jenOdemcene, const tViditelnostVrstev *vid,
@@ -145,8 +182,12 @@ protected:
     // VlozNaMista put these in without Insert, in the order they would have been inserted.
     virtual void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) {}
 
+    void Posunuto() const {
+        if (fZmeny) fZmeny->Posunuto();
+    }
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
+    mutable std::unique_ptr<tZmenySeznamu> fZmeny;
     tProjekt *fProjekt = nullptr;
     tObjektHT *fTeren = nullptr;
     tObjektHT *fRozvrzeniTisku = nullptr;

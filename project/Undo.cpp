@@ -201,11 +201,24 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     r.PredOperaci = std::move(dalsi);
     r.Pozice = std::move(odebranePozice);
     r.PoOperaci.Assign(&noveIds);
-    if (r.ProhodDalsi) r.ProhodDalsi();
+    if (r.ProhodDalsi) {
+        r.ProhodDalsi();
+        // State outside the list came back too: what it touches is not known here.
+        fProjekt->ZmenilySeRozmery();
+    }
 }
 
 void tProjekt::Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids) {
     UndoZaznamy.Pridej(okno, prvky, doplnitId, ids);
+    ++fKrokuVOperaci;
+    // What is copied is about to change: the list is told now and again at the end.
+    const tPrvky *seznam = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
+    if (prvky)
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (const tObjektHT *p = prvky->GetItem(i)) {
+                seznam->Zmeneno(p);
+                fZalohovaneVOperaci.push_back(p);
+            }
 }
 
 void tProjekt::Backup1(IFormularOkna *okno, tObjektHT *prvek) {
@@ -219,6 +232,7 @@ void tProjekt::Undo(IFormularOkna *okno) {
         UNI::Pipni();
         return;
     }
+    ++fKrokuVOperaci;
     UndoZaznamy.Aplikuj(*UndoZaznamy[UndoZaznamy.AktPozice - 1], okno);
     --UndoZaznamy.AktPozice;
 }
@@ -228,6 +242,7 @@ void tProjekt::Redo(IFormularOkna *okno) {
         UNI::Pipni();
         return;
     }
+    ++fKrokuVOperaci;
     UndoZaznamy.Aplikuj(*UndoZaznamy[UndoZaznamy.AktPozice], okno);
     ++UndoZaznamy.AktPozice;
 }

@@ -11,7 +11,7 @@
 struct tPopisAkce {
     enum tDruh : uint8_t {
         kKod,                   // sends Kod with LParam
-        kKodPodleZaskrtnuti,    // sends Kod when checked, else Kod2
+        kKodPodleZaskrtnuti,    // sends Kod when checked before the click, else Kod2
         kPrepnoutAKod,          // toggles its check first, then as kKodPodleZaskrtnuti
         kNabidka,               // pops up the drop-down menu Nabidka
         kVlastni,               // a handler of the main window's own

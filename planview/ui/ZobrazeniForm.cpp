@@ -20,6 +20,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "exchange/geodesy/Souradnice.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -252,9 +253,6 @@ void TZobrazeniForm::PrepocitejPlatno(bool prekreslit) {
 }
 
 void TZobrazeniForm::VyvolejPrekresleni(tCastiObrazu cast) {
-    // Whatever changes the shown elements asks for their repaint: the click's boxes are made
-    // anew then. Only the drag's own feedback leaves them.
-    if (cast != coTazeni) fHledani.Zneplatni();
     const tZobrazitCastiObrazu &L = fOkno.Info.fZobrazitCasti;
     const auto pozice = [&](tCastiObrazu c) -> int {
         const auto it = std::find(L.begin(), L.end(), c);
@@ -344,6 +342,25 @@ void TZobrazeniForm::CentrClick() {
     fPlatno->PosunX = fPlatno->PosunY = 0;
     fLastHorizScroll = fLastVertScroll = 0;
     PrepocitejPlatno(false);
+    VyvolejPrekresleni(coPozadi);
+}
+
+void TZobrazeniForm::MojePoziceDleGps() {
+    tProjekt *p = fOkno.Projekt;
+    IHlavniOkno *h = SluzbyProjektu::HlavniOkno();
+    double sirka = 0, delka = 0, x = 0, y = 0;
+    if (!p || !h || !h->DejPolohu(sirka, delka) || !std::isfinite(sirka) || !std::isfinite(delka)) return;
+    // Without the plot's own position the plan has no place on the globe to be measured from.
+    const tVykres &v = p->Vykres;
+    if (!v.JeGpsPoziceZadana()) return;
+    if (!PosunWgs84NaMetry(x, y, v.GpsPoziceSirka, v.GpsPoziceDelka, sirka, delka) || !std::isfinite(x) ||
+        !std::isfinite(y))
+        return;
+    fPlatno->PosunX = x;
+    fPlatno->PosunY = y;
+    // Every 2D window follows at once, its scroll bars with it.
+    PrepocitejPlatno(false);
+    NastavPosuvnikyPodlePosunuti();
     VyvolejPrekresleni(coPozadi);
 }
 
@@ -850,6 +867,7 @@ void TZobrazeniForm::ProvedPrikaz(int32_t kod, intptr_t lParam) {
         case 1199: p->Select_StejneSrafovane(this); break;
         case 1200: p->TextKPrvkum(this); break;
         case 1201: p->SrafovaniPodleBarvyKvetu(this); break;
+        case 1204: MojePoziceDleGps(); break;
         case 1205: p->PresunPrvekDleGps(this); break;
         // Plant number labels of the selected plants.
         case 1167: p->CislovaniVolbaVynesenaKota(this, false, false); break;
@@ -1233,6 +1251,8 @@ TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
 }
 
 void Registruj() {
+    // Terrain commands run in these windows and record their undo steps in the project.
+    RegistrujSluzbyTerenu();
     tTvurceOken t;
     t.Kod = [](IFormularOkna *o) -> int16_t {
         switch (o->Okno().Info.fTypOkna) {

@@ -106,6 +106,9 @@ public:
     void PosunPosuvniky(int dx, int dy, int delitel);
     virtual void PosunZobrazeni(double dx, double dy);
     void CentrClick();
+    // Centres the view on the computer's last known position (the main window's), measured
+    // from the plot's position; nothing without either.
+    void MojePoziceDleGps();
     void ZmenVelikostOkna();
     void UKAZ_STAV();
     QString TextMeritka() const;
@@ -194,6 +197,8 @@ IHlavniOknoPlanu *HlavniOkno();
 IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno);
 // Registers the drawing window with the project's window factory (code 950).
 void Registruj();
+// Gives every project's terrains their project's undo, selection and repaints.
+void RegistrujSluzbyTerenu();
 // Tells the click's box test how far each element kind the window shows can be picked.
 void RegistrujDosahyPrvku();
 // Inserts a new element into a window: at the view centre unless the parameters say not to,

@@ -17,6 +17,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "exchange/geodesy/Souradnice.h"
+#include "exchange/geodesy/UTM_WGS84.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
 #include "project/Tazeni.h"
@@ -547,7 +548,8 @@ QString TZobrazeniForm::TextPolohy(double x, double y) {
                UNI::FormatCisla(cislo, {y});
         break;
     case souJtsk:
-    case souWgs84: {
+    case souWgs84:
+    case souUtm: {
         // The plan's x runs east and y north from the plot's position.
         double sirka = 0, delka = 0;
         tBod jtsk{};
@@ -560,12 +562,14 @@ QString TZobrazeniForm::TextPolohy(double x, double y) {
             // The national grid in its usual positive form, Y (westing) first.
             text = QStringLiteral("Y=") + UNI::FormatCisla(cislo, {jtsk.xx}) + QStringLiteral(" X=") +
                    UNI::FormatCisla(cislo, {jtsk.yy});
+        else if (tUtmPozice utm; format == souUtm && wgs && UTM_WGS84::Wgs84NaUtm(sirka, delka, utm))
+            text = QStringLiteral("X=") + UNI::FormatCisla(cislo, {utm.Vychod}) + QStringLiteral(" Y=") +
+                   UNI::FormatCisla(cislo, {utm.Sever});
         else
             text = QStringLiteral("?");
         break;
     }
     default:
-        // No conversion from the plan into UTM is at hand.
         text = QStringLiteral("?");
         break;
     }

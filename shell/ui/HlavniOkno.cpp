@@ -1,6 +1,7 @@
 #include "shell/ui/HlavniOkno.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -603,9 +604,21 @@ void THlavniOkno::SpustitAkci(const QString &nazev) {
     if (!p || !a) return;
     switch (p->Druh) {
     case tPopisAkce::kKod: PosliAktivnimu(p->Kod, p->LParam); break;
-    case tPopisAkce::kKodPodleZaskrtnuti:
+    case tPopisAkce::kKodPodleZaskrtnuti: {
+        // The check shows the window's own setting: a display that is shown is hidden, an
+        // entry mode in use ends. The click has already toggled the check, so the setting is
+        // the check from before it; the check goes back to that until the window, having
+        // done the command, sets it anew.
+        const bool bylo = a->isCheckable() ? !a->isChecked() : a->isChecked();
+        if (a->isCheckable()) {
+            const QSignalBlocker b(a);
+            a->setChecked(bylo);
+        }
+        PosliAktivnimu(bylo ? p->Kod : p->Kod2);
+        break;
+    }
     case tPopisAkce::kPrepnoutAKod:
-        // A checkable action has its check toggled by the click; the code follows the new check.
+        // Toggled by the click itself; the code follows the new check.
         PosliAktivnimu(a->isChecked() ? p->Kod : p->Kod2);
         break;
     case tPopisAkce::kNabidka:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <typeinfo>
 
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
@@ -72,7 +73,11 @@ protected:
         HledaniZasahu::Registruj(typeid(tZnacka), tDosah::Bod);
         HledaniZasahu::Registruj(typeid(tNikdy), tDosah::Nikdy);
         ZobrazeniForm::RegistrujDosahyPrvku();
+        // Undo steps copy elements through their stream: a copy of the test's polyline.
+        fKonstruktor = KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tCara(p); });
     }
+    static void TearDownTestSuite() { KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fKonstruktor); }
+    static inline KodyPrvku::tKonstruktor fKonstruktor;
     void TearDown() override { fProjekt.VsechnyPrvky.FreeObjectsAndClear(); }
 
     // A random line of 2 to 12 vertices around (cx, cy); some vertices are curve points.
@@ -117,6 +122,7 @@ protected:
             } else {
                 e = new tNikdy(&fProjekt);
             }
+            e->SetIdPrvku(fProjekt.VsechnyPrvky.DejVolneIdPrvku());
             fProjekt.VsechnyPrvky.Add(e, false);
         }
     }
@@ -208,11 +214,15 @@ TEST_F(HledaniZasahu_, ZmenyPrvkuSeProjeviPoOperaciINahradouVSeznamu) {
                                                                                                              : -1;
     };
     ASSERT_EQ(najdi(-50, -50), -1);  // the boxes are made here
-    // Moved within one operation: seen once the operation has ended.
+    // Moved within one operation, as its undo step records it: seen once the operation has
+    // ended.
     auto *posunuty = static_cast<tCara *>(fProjekt.VsechnyPrvky.GetItem(7));
     const tBod pred = posunuty->DejAbsBodCary(0, 0);
     ASSERT_EQ(najdi(pred.xx, pred.yy), 7);
+    fProjekt.Backup1(nullptr, posunuty);
     posunuty->Move(posunuty->X - 500, posunuty->Y);
+    fProjekt.SetZmeneno(true);
+    fProjekt.BACKUP_DOPLNAUTO();
     fProjekt.EndOp();
     EXPECT_EQ(najdi(pred.xx, pred.yy), -1);
     const tBod po = posunuty->DejAbsBodCary(0, 0);
@@ -300,9 +310,8 @@ TEST_F(HledaniZasahu_, RegistrovaneDruhyProgramuSeShodujiSUplnymHledanim) {
 
 } // namespace
 
-// The window's own click: an element moved in place without an operation is found where it
-// is now, because its repaint request drops the boxes.
-TEST_F(HledaniZasahu_, OknoVidiPosunutyPrvekPoZadostiOPrekresleni) {
+// The window's own click: an element moved by an operation is found where it is now.
+TEST_F(HledaniZasahu_, OknoVidiPosunutyPrvekPoOperaci) {
     auto *c = new tCara(&fProjekt);
     const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}};
     c->VytvorCaru(2, v, tcBodObycejny | tcObrys);
@@ -317,9 +326,161 @@ TEST_F(HledaniZasahu_, OknoVidiPosunutyPrvekPoZadostiOPrekresleni) {
     tObjektHT *prvek = nullptr;
     ASSERT_EQ(okno.DejTypAkce(0, 0.5, 0, cara, prvek, bod), aVyber);
     ASSERT_EQ(prvek, c);
+    fProjekt.Backup1(&okno, c);
     c->Move(10, 10);
+    fProjekt.SetZmeneno(true);
+    fProjekt.BACKUP_DOPLNAUTO();
     okno.VyvolejPrekresleni(coPrvkyNevybrane);
+    fProjekt.EndOp();
     EXPECT_EQ(okno.DejTypAkce(0, 0.5, 0, cara, prvek, bod), aNic);
     EXPECT_EQ(okno.DejTypAkce(0, 10.5, 10, cara, prvek, bod), aVyber);
     EXPECT_EQ(prvek, c);
+}
+
+// One element changed among many: only its box is made anew, yet every click picks what
+// asking every element picks, where the element is now and where it was. Each change comes
+// the way the program makes it: an operation with its undo step, the list's own insertions
+// and removals, undo and redo; a change no undo step describes makes every box anew.
+TEST_F(HledaniZasahu_, ZmenaJednohoPrvkuObnoviJenJehoObal) {
+    std::mt19937 g(31337);
+    NaplnNahodne(g, 400);
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&fProjekt, 1);
+    tPrvky &L = fProjekt.VsechnyPrvky;
+    HledaniZasahu::tIndex index;
+    std::uniform_real_distribution<double> x(-30, 30);
+    // Clicks on and around the spots given and at random, each against the full search;
+    // returns how many boxes the first one made.
+    const auto klikni = [&](const std::vector<tBod> &mista) {
+        int i;
+        double d;
+        index.NajdiNejblizsi(&fProjekt, L, true, nullptr, true, 0.01, mista.front().xx, mista.front().yy, i, d);
+        const int spocitano = index.Spocitano();
+        for (const tBod &b : mista)
+            for (const double r : {0.0, 0.002, 0.05}) EXPECT_TRUE(Shoduji(index, b.xx + r, b.yy - r, 0.01));
+        const tObjektHT *prvni = L.GetItem(0);
+        for (int k = 0; k < 40; ++k) EXPECT_TRUE(Shoduji(index, prvni->GetX() + x(g), prvni->GetY() + x(g), 0.3));
+        return spocitano;
+    };
+    // A polyline of the fixture away from everything else.
+    const auto cara = [&](double cx, double cy) {
+        auto *c = new tCara(&fProjekt);
+        const auto v = NahodnaCara(g, cx, cy, 0.5);
+        c->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        c->SetIdPrvku(L.DejVolneIdPrvku());
+        return c;
+    };
+    const auto bodCary = [](tObjektHT *e) { return e->DejAbsBodCary(0, 0); };
+    klikni({{0, 0}});  // all boxes are made here
+    ASSERT_EQ(klikni({{0, 0}}), 0);  // and kept
+
+    // Moved by an operation: found where it is, not where it was.
+    tObjektHT *e = nullptr;
+    for (int k = 0; k < L.Count() && !e; ++k)
+        if (auto *c = dynamic_cast<tCara *>(L.GetItem(k)); c && typeid(*c) == typeid(tCara) && c->Viditelny && !c->Zamceny)
+            e = c;
+    ASSERT_TRUE(e);
+    const tBod bylo = bodCary(e);
+    const int32_t id = e->IdPrvku();
+    fProjekt.Backup1(&okno, e);
+    e->Move(e->GetX() + 3, e->GetY() - 2);
+    fProjekt.SetZmeneno(true);
+    fProjekt.BACKUP_DOPLNAUTO();
+    okno.VyvolejPrekresleni(coPrvkyNevybrane);  // a repaint request keeps the boxes
+    fProjekt.EndOp();
+    EXPECT_EQ(klikni({bodCary(e), bylo}), 1);
+    int i;
+    double d;
+    ASSERT_TRUE(index.NajdiNejblizsi(&fProjekt, L, true, nullptr, true, 1e-6, bodCary(e).xx, bodCary(e).yy, i, d));
+    EXPECT_EQ(L.GetItem(i), e);
+
+    // Undone and redone: the copy that comes back in its place is new to the list.
+    const tBod posunuto = bodCary(e);
+    okno.ProvedPrikaz(1075, 0);
+    ASSERT_TRUE(L.NajdiPrvek(id));
+    EXPECT_EQ(bodCary(L.NajdiPrvek(id)).xx, bylo.xx);
+    EXPECT_LE(klikni({bylo, posunuto}), 2);
+    okno.ProvedPrikaz(1076, 0);
+    ASSERT_TRUE(L.NajdiPrvek(id));
+    EXPECT_EQ(bodCary(L.NajdiPrvek(id)).xx, posunuto.xx);
+    EXPECT_LE(klikni({bylo, posunuto}), 2);
+
+    // Taken out of the middle and freed; a new element (likely at the freed address) put in
+    // at the front and another at the end.
+    tObjektHT *pryc = L.GetItem(200);
+    const tBod kdePryc{pryc->GetX(), pryc->GetY()};
+    L.Remove(pryc);
+    delete pryc;
+    EXPECT_EQ(klikni({kdePryc}), 0);
+    tObjektHT *vpredu = cara(kdePryc.xx, kdePryc.yy);
+    L.Insert(0, vpredu);
+    tObjektHT *vzadu = cara(kdePryc.xx + 1, kdePryc.yy + 1);
+    L.Add(vzadu, false);
+    EXPECT_EQ(klikni({bodCary(vpredu), bodCary(vzadu), kdePryc}), 2);
+    // Another element put in the place of one, with no operation.
+    tObjektHT *stary = L.GetItem(100);
+    tObjektHT *novy = cara(-7, 9);
+    L.SetItem(100, novy);
+    delete stary;
+    EXPECT_EQ(klikni({bodCary(novy)}), 1);
+
+    // A change no undo step describes (a setting): every box is made anew.
+    fProjekt.SetZmeneno(true);
+    fProjekt.EndOp();
+    EXPECT_EQ(klikni({{0, 0}}), L.Count());
+    // As after a recompute of every window and a display switch.
+    fProjekt.PrekresliVsechny(true);
+    EXPECT_EQ(klikni({{0, 0}}), L.Count());
+    fProjekt.VyvolejPrekresleniVsech(coPozadi);
+    EXPECT_EQ(klikni({{0, 0}}), L.Count());
+    // Operations that change nothing keep every box.
+    fProjekt.EndOp();
+    EXPECT_EQ(klikni({{0, 0}}), 0);
+}
+
+// The list's record of changes: what changed since a moment, and when that is no longer known.
+TEST(ZmenySeznamu, RikajiCoSeZmeniloNeboZeToNevedi) {
+    tPrvky l;
+    tZmenySeznamu &z = l.Zmeny();
+    const tObjektHT *a = reinterpret_cast<const tObjektHT *>(0x1000), *b = reinterpret_cast<const tObjektHT *>(0x2000);
+    std::vector<const tObjektHT *> zmenene;
+    bool posunuto = true;
+    const uint64_t t0 = z.Ted();
+    ASSERT_TRUE(z.Od(t0, zmenene, posunuto));
+    EXPECT_TRUE(zmenene.empty());
+    EXPECT_FALSE(posunuto);
+    z.Zmenen(a);
+    const uint64_t t1 = z.Ted();
+    z.Posunuto();
+    z.Zmenen(b);
+    ASSERT_TRUE(z.Od(t0, zmenene, posunuto));
+    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{a, b}));
+    EXPECT_TRUE(posunuto);
+    ASSERT_TRUE(z.Od(t1, zmenene, posunuto));
+    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{b}));
+    EXPECT_TRUE(posunuto);
+    EXPECT_FALSE(z.Od(z.Ted() + 1, zmenene, posunuto));  // a moment this record never had
+    // Everything changed: only later moments are known.
+    z.Vse();
+    EXPECT_FALSE(z.Od(t1, zmenene, posunuto));
+    const uint64_t t2 = z.Ted();
+    EXPECT_TRUE(z.Od(t2, zmenene, posunuto));
+    // Too many changes to keep count as everything.
+    for (int k = 0; k < 5000; ++k) z.Zmenen(a);
+    EXPECT_FALSE(z.Od(t2, zmenene, posunuto));
+    // Another list's record is another one.
+    tPrvky m;
+    EXPECT_NE(m.Zmeny().Cislo(), z.Cislo());
+    // The list tells its record of its own changes.
+    const uint64_t t3 = z.Ted();
+    tZnacka e(nullptr);
+    l.Add(&e, false);
+    ASSERT_TRUE(z.Od(t3, zmenene, posunuto));
+    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{&e}));
+    EXPECT_TRUE(posunuto);
+    const uint64_t t4 = z.Ted();
+    l.Clear();
+    ASSERT_TRUE(z.Od(t4, zmenene, posunuto));
+    EXPECT_TRUE(zmenene.empty());
+    EXPECT_TRUE(posunuto);
 }

@@ -8,7 +8,10 @@
 #include <map>
 #include <numbers>
 
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "../project/PrikazyPomocne.h"
 #include "core/ConfigDat.h"
@@ -528,4 +531,51 @@ TEST_F(PrikazyOkna, LayerBoxChoiceSetsTheWorkingLayerOrMovesTheSelection) {
     EXPECT_EQ(b->Vrstva, 0);
     EXPECT_EQ(p.PracovniVrstva, 0);
     ZobrazeniForm::NastavHlavniOkno(stare);
+}
+
+// Code 1204 centres the view on where the computer is, measured from the plot's position:
+// about 111.4 km per degree of latitude there, and that times the cosine of the latitude
+// per degree of longitude.
+TEST_F(PrikazyOkna, GpsCodeCentresTheViewOnTheComputersPosition) {
+    TZobrazeniForm *teren = NoveOkno(toTeren);
+    struct {
+        const char *nazev;
+        TZobrazeniForm *okno;
+        bool poloha, pozemek;
+        double sirka, delka;
+        bool posune;
+        double x, y;
+    } const pripady[] = {
+        {"no position known", okno, false, true, 50.01, 14.0, false, 0, 0},
+        {"the plot has no position", okno, true, false, 50.01, 14.0, false, 0, 0},
+        {"north of the plot", okno, true, true, 50.01, 14.0, true, 0, 1113.8},
+        {"south-west of the plot", okno, true, true, 49.995, 13.99, true, -715.9, -556.9},
+        {"in a terrain window too", teren, true, true, 50.0, 14.01, true, 715.9, 0},
+        {"a position that is no number", okno, true, true, std::nan(""), 14.0, false, 0, 0},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tPlatno &k = c.okno->Platno();
+        k.PosunX = 3;
+        k.PosunY = 4;
+        hlavni.maPolohu = c.poloha;
+        hlavni.sirka = c.sirka;
+        hlavni.delka = c.delka;
+        p.Vykres.GpsPoziceSirka = c.pozemek ? 50 : 0;
+        p.Vykres.GpsPoziceDelka = c.pozemek ? 14 : 0;
+        const int32_t operace = p.CisloPosledniOperace;
+        PosliPrikaz(c.okno, 1204);
+        EXPECT_EQ(p.CisloPosledniOperace, operace + 1);
+        if (!c.posune) {
+            EXPECT_EQ(k.PosunX, 3);
+            EXPECT_EQ(k.PosunY, 4);
+            continue;
+        }
+        EXPECT_NEAR(k.PosunX, c.x, 2);
+        EXPECT_NEAR(k.PosunY, c.y, 2);
+        // The scroll bars follow the view (hundredths of a metre, within their range).
+        EXPECT_EQ(c.okno->HorizScroll()->value(), std::clamp(PohledOkna::PoziceZPosunu(k.PosunX),
+                                                             c.okno->HorizScroll()->minimum(),
+                                                             c.okno->HorizScroll()->maximum()));
+    }
 }

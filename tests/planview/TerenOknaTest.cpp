@@ -322,6 +322,34 @@ TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
     const double y = QLocale().toDouble(casti[0].mid(2)), x = QLocale().toDouble(casti[1].mid(2));
     EXPECT_NEAR(y, 743000, 3000);
     EXPECT_NEAR(x, 1043000, 3000);
+    // UTM, easting first, against reference points of an independent projection library
+    // (zone 33 north); a failed conversion shows "?".
+    v.FormatSouradnic = souUtm;
+    struct tUtm {
+        double sirka, delka, vychod, sever;
+    } const utm[] = {{50.0, 14.01, 429050.2046, 5539100.2806}, {50.0, 12.05, 288598.2803, 5542801.3927}};
+    for (const tUtm &u : utm) {
+        v.GpsPoziceSirka = u.sirka;
+        v.GpsPoziceDelka = u.delka;
+        QTest::mouseMove(pb, Px(1, 1));
+        QTest::mouseMove(pb, Px(0, 0));
+        const QStringList c = fHlavni.Text.split(u' ');
+        ASSERT_EQ(c.size(), 2) << fHlavni.Text.toStdString();
+        ASSERT_TRUE(c[0].startsWith(u"X=") && c[1].startsWith(u"Y=")) << fHlavni.Text.toStdString();
+        bool ok1 = false, ok2 = false;
+        // The pointer's pixel lies within 2 cm of the origin (as far off in UTM), and the
+        // series agrees with the reference to a few centimetres.
+        const double odchylka = std::hypot(nula.xx, nula.yy) * 1.001 + 0.05;
+        EXPECT_NEAR(QLocale().toDouble(c[0].mid(2), &ok1), u.vychod, odchylka);
+        EXPECT_NEAR(QLocale().toDouble(c[1].mid(2), &ok2), u.sever, odchylka);
+        EXPECT_TRUE(ok1 && ok2) << fHlavni.Text.toStdString();
+    }
+    // Near the pole UTM does not reach.
+    v.GpsPoziceSirka = 85;
+    v.GpsPoziceDelka = 14;
+    QTest::mouseMove(pb, Px(1, 1));
+    QTest::mouseMove(pb, Px(0, 0));
+    EXPECT_EQ(fHlavni.Text, QStringLiteral("?"));
 }
 
 TEST_F(TerenOkna_, PrepinaceZobrazeniTerenu) {
@@ -413,4 +441,72 @@ TEST_F(TerenOkna_, FormatSouradnicPotrebujePoziciPozemku) {
         EXPECT_EQ(v.FormatSouradnic, format);
     }
     EXPECT_EQ(fZpravy.zaznamy.size(), 1u);
+}
+
+// The services the drawing windows install at start-up: each terrain command of a terrain
+// window is one undo step of the project, which undo (1075) takes back and redo (1076) does
+// again; the triangulation's confirmed settings stay with the project.
+TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
+    const SluzbyTerenu::tPoskytovatel zaznam = SluzbyTerenu::Registruj({});
+    struct tZpet {
+        SluzbyTerenu::tPoskytovatel p;
+        ~tZpet() { SluzbyTerenu::Registruj(p); }
+    } zpet{zaznam};
+    ASSERT_EQ(SluzbyTerenu::Dej(&T.projekt), nullptr);
+    ZobrazeniForm::Registruj();
+    ISluzbyTerenu *s = SluzbyTerenu::Dej(&T.projekt);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(SluzbyTerenu::Dej(&T.projekt), s);  // one per project
+    // The state a command changes: every point, and for the triangulation how many edges and
+    // triangles there are. (A step that holds copies of points gives the points back, but
+    // taking the changed points away drops their edges with them, so the edges are not
+    // compared there.)
+    const auto stav = [this](bool hrany) {
+        std::vector<double> v;
+        for (const tBodTerenu *b : T.Vsechny<tBodTerenu>()) v.insert(v.end(), {b->X, b->Y, b->Z, double(b->Pomocny)});
+        if (hrany) {
+            v.push_back(T.PocetHran());
+            v.push_back(T.PocetTroj());
+        }
+        return v;
+    };
+    struct tPripad {
+        int32_t kod;
+        std::function<void(tSkriptDialogu &)> dialog;
+    } const pripady[] = {
+        {1117, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; }},
+        {1142, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; }},
+        {1141, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 1, d.stredY = 0; }},
+        {1116, [](tSkriptDialogu &) {}},
+        {1082, [](tSkriptDialogu &d) { d.propojeni.MinUhel = 12, d.propojeni.DruhUsecek = 1; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        T.L().FreeObjectsAndClear();
+        T.projekt.UndoZaznamy.Vymaz();
+        T.projekt.SetZmeneno(false);
+        T.Bod(0, 0, 0);
+        T.Bod(4, 0, 1);
+        T.Bod(0, 4, 2);
+        T.Bod(3, 3, 0, true);
+        T.Bod(5, 5, 1);
+        T.Usecka(T.Vsechny<tBodTerenu>()[0], T.Vsechny<tBodTerenu>()[1], false);
+        c.dialog(fDialogy);
+        fZpravy.odpovedi = {1};
+        Okno(true);
+        const bool hrany = c.kod == 1082;
+        const std::vector<double> pred = stav(hrany);
+        fOkno->ProvedPrikaz(c.kod, 0);
+        const std::vector<double> po = stav(hrany);
+        ASSERT_NE(po, pred);
+        EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 1);
+        EXPECT_TRUE(T.projekt.Zmeneno());
+        fOkno->ProvedPrikaz(1075, 0);
+        EXPECT_EQ(stav(hrany), pred);
+        fOkno->ProvedPrikaz(1076, 0);
+        EXPECT_EQ(stav(hrany), po);
+    }
+    EXPECT_EQ(T.projekt.LastTerenMinUhel, 12);
+    EXPECT_TRUE(T.projekt.LastTerenVyhladit);
+    EXPECT_FALSE(T.projekt.LastTerenVrstevnice);
 }

@@ -100,14 +100,26 @@ TEST_F(HlavniOknoAkce, EveryCodeSendingActionSendsItsCodeToTheActiveWindow) {
         if (p.Druh == tPopisAkce::kKod) {
             a->trigger();
             EXPECT_EQ(f->prikazy, (tPrikazy{{p.Kod, p.LParam}}));
-        } else {
-            // A toggle: from unchecked the click checks it and sends the first code, the
-            // next click clears it and sends the second.
+        } else if (p.Druh == tPopisAkce::kPrepnoutAKod) {
+            // Toggled by the click: from unchecked the click checks it and sends the first
+            // code, the next click clears it and sends the second.
             ASSERT_TRUE(a->isCheckable());
             a->setChecked(false);
             a->trigger();
             a->trigger();
             EXPECT_EQ(f->prikazy, (tPrikazy{{p.Kod, 0}, {p.Kod2, 0}}));
+        } else {
+            // The check is the window's setting: checked (shown, in use) the click sends the
+            // first code (hide, end), unchecked the second; the check stays for the window to
+            // set, and this window does not answer.
+            ASSERT_TRUE(a->isCheckable());
+            for (const bool zaskrtnuto : {true, false}) {
+                f->prikazy.clear();
+                a->setChecked(zaskrtnuto);
+                a->trigger();
+                EXPECT_EQ(f->prikazy, (tPrikazy{{zaskrtnuto ? p.Kod : p.Kod2, 0}})) << zaskrtnuto;
+                EXPECT_EQ(a->isChecked(), zaskrtnuto);
+            }
         }
         ++pocet;
     }
