@@ -21,6 +21,7 @@
 #include "core/UNIZpravy.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -98,8 +99,14 @@ void tSouboroveOperace::Kopiruj(const QString &from, const QString &to) {
 }
 
 void tSouboroveOperace::Prejmenuj(const QString &from, const QString &to) {
-    if (!QFile::rename(from, to))
+    // rename(2) replaces the target atomically: at no moment is there no file under its name.
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw ExHortana(QStringLiteral("Soubor \"%1\" nelze přejmenovat na \"%2\".").arg(from, to));
+}
+
+void tSouboroveOperace::Odloz(const QString &from, const QString &to) {
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return;
+    Prejmenuj(from, to);
 }
 
 void tSouboroveOperace::Smaz(const QString &fileName) {
@@ -167,9 +174,12 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
                 ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, e.Zprava()));
             }
         }
+        // The old bytes are kept aside under a second name while the file keeps its own, so
+        // that the new file replaces it in one step and a kill at any moment leaves one of
+        // the two complete under the project's name.
         try {
             op.Smaz(puvodni);
-            op.Prejmenuj(fileName, puvodni);
+            op.Odloz(fileName, puvodni);
         } catch (const ExHortana &) {
             uklid();
             throw ExHortana(QStringLiteral("Soubor %1 nelze nahradit.").arg(fileName));
@@ -179,9 +189,12 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
         op.Prejmenuj(docasny, fileName);
     } catch (const ExHortana &) {
         uklid();
-        if (existuje && !QFileInfo::exists(fileName)) {
+        if (existuje) {
             try {
-                op.Prejmenuj(puvodni, fileName);
+                if (!QFileInfo::exists(fileName))
+                    op.Prejmenuj(puvodni, fileName);
+                else
+                    op.Smaz(puvodni);  // the file still holds the old bytes itself
             } catch (const ExHortana &) {
                 // the old bytes stay complete under the set-aside name
             }

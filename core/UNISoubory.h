@@ -42,7 +42,11 @@ public:
     virtual void Zapis(const QString &fileName, const std::function<void(TStream &)> &write);
     // Copies a file over the target (an older target is deleted first), synced to the disk.
     virtual void Kopiruj(const QString &from, const QString &to);
+    // Renames a file; an existing target is replaced in one step.
     virtual void Prejmenuj(const QString &from, const QString &to);
+    // Keeps a file's bytes under a second name while the file keeps its own (a hard link, or
+    // a rename where the file system has no links).
+    virtual void Odloz(const QString &from, const QString &to);
     virtual void Smaz(const QString &fileName);
 };
 // Installs the operations the safe replace uses (none restores the real ones) and returns

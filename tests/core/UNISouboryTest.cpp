@@ -179,12 +179,23 @@ public:
     }
     void Prejmenuj(const QString &a, const QString &b) override {
         const bool odsun = b.endsWith(".~tmp-orig"), nastehovani = a.endsWith(".~tmp");
+        // What a kill just before the new file moves in would leave under the file's name.
+        if (nastehovani) PredNastehovanim = QFile::exists(b) ? Obsah(b) : QByteArray("(missing)");
         if ((fKrok == odsunuti && odsun) || (fKrok == presun && nastehovani))
             throw ExHortana(QStringLiteral("přejmenování selhalo"));
         UNI::tSouboroveOperace::Prejmenuj(a, b);
     }
+    void Odloz(const QString &a, const QString &b) override {
+        if (fKrok == odsunuti) throw ExHortana(QStringLiteral("přejmenování selhalo"));
+        UNI::tSouboroveOperace::Odloz(a, b);
+    }
+    QByteArray PredNastehovanim;
 
 private:
+    static QByteArray Obsah(const QString &n) {
+        QFile f(n);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
     tKrok fKrok;
     UNI::tSouboroveOperace *fPredchozi = nullptr;
 };
@@ -222,6 +233,9 @@ TEST_F(UNISoubory, SafeReplaceWithAFailureInjectedAtEachStep) {
         EXPECT_FALSE(QFile::exists(Cesta(n + ".~tmp-orig")));
         ASSERT_EQ(int(dialogy.zaznamy.size()), p.zprav);
         if (p.zprav) EXPECT_TRUE(dialogy.zaznamy[0].text.contains("kopie selhala"));
+        // Up to the moment the new file takes the name, the name holds the whole old file:
+        // a save killed there loses nothing.
+        if (!p.vyjimka || p.krok == K::presun) EXPECT_EQ(operace.PredNastehovanim, QByteArray("stary"));
     }
     // A first save that fails to move in leaves no file at all rather than a partial one.
     {
