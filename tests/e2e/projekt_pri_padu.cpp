@@ -4,10 +4,12 @@
 //                                   element-list stream to <list>), prints "ukladam" once the
 //                                   save is about to start and saves it through the project's
 //                                   own save (the safe replace)
+//   plan <file> <count>             saves such a project with one plan window, the way the
+//                                   program saves what it shows (a widgets platform is needed)
 //   cti <file> <out>                opens <file> as the main window does (read whole, then
 //                                   parsed) and writes its element-list stream to <out>
 // Exit code 0 on success, 2 when the file does not open.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/Chyby.h"
@@ -24,6 +27,7 @@
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "exchange/dxf/DxfList.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
+#include "planview/ui/ZobrazeniForm.h"
 #include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
 #include "project/VodiciCary.h"
@@ -84,10 +88,22 @@ bool ZapisSeznam(const tProjekt &p, const QString &cil) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    // Only a plan window needs widgets; the crash test's runs stay light without them.
+    const bool sOknem = argc == 4 && std::string_view(argv[1]) == "plan";
+    std::unique_ptr<QCoreApplication> app(sOknem ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    const QStringList a = QCoreApplication::arguments();
     Registruj();
     try {
+        if (sOknem) {
+            ZobrazeniForm::Registruj();
+            auto p = Projekt(a[3].toInt(), 0);
+            p->NazevSouboru = QFileInfo(a[2]).absoluteFilePath();
+            p->ZadalNazevSouboru = true;
+            if (!p->VytvorNoveOkno_Pudorys()) return 1;
+            p->Uloz(false);
+            p->Zavri();
+            return 0;
+        }
         if ((a.size() == 5 || a.size() == 6) && a[1] == u"uloz") {
             auto p = Projekt(a[3].toInt(), a[4].toInt());
             if (a.size() == 6 && !ZapisSeznam(*p, a[5])) return 1;
@@ -120,6 +136,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    std::fputs("usage: uloz <file> <count> <variant> [<list>] | cti <file> <out>\n", stderr);
+    std::fputs("usage: uloz <file> <count> <variant> [<list>] | plan <file> <count> | cti <file> <out>\n", stderr);
     return 64;
 }
