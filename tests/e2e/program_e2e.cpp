@@ -2,9 +2,12 @@
 // mouse: once the main window made by the real start-up sequence is fully started, a scenario
 // chosen by HORTANA_E2E drives it through QTest events on its real widgets only.
 //   kresli   new project, working layer, a path, a paved area and a flower bed drawn vertex
-//            by vertex, one element dragged, undo, redo
-// The log of every window the program showed goes to the folder HORTANA_E2E_VYSTUP; the exit
-// code is 0 when every step held, otherwise the run is killed after printing "FAIL: ...".
+//            by vertex, one element dragged, undo, redo, saved as HORTANA_E2E_SOUBOR through
+//            the save dialog, the program closed
+//   kontrola the project opened from the command line is written out, the program closed
+// The element-list streams and a log of every window the program showed go to the folder
+// HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
+// printing "FAIL: ...".
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -79,15 +82,16 @@ void ObsluhujDialogy() {
             if (!jmeno) Selhani(QStringLiteral("the save dialog has no name field"));
             jmeno->selectAll();
             QTest::keyClicks(jmeno, gJmenoProUlozeni);
-            // Typing a path drops the name completer down, which would take an Enter: the
-            // dialog's own accept button is clicked instead.
+            // Typing a path drops the name completer's list down, which takes an Enter and
+            // swallows the first click elsewhere: the accept button is clicked until the dialog
+            // goes, as a user clicks again.
             auto *tlacitka = fd->findChild<QDialogButtonBox *>();
             QPushButton *ulozit = nullptr;
             if (tlacitka)
                 for (QAbstractButton *b : tlacitka->buttons())
                     if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) ulozit = qobject_cast<QPushButton *>(b);
             if (!ulozit) Selhani(QStringLiteral("the save dialog has no accept button"));
-            QTest::mouseClick(ulozit, Qt::LeftButton);
+            for (int i = 0; i < 3 && fd->isVisible(); ++i) QTest::mouseClick(ulozit, Qt::LeftButton);
             return;
         }
         QString text = m->windowTitle();
@@ -146,6 +150,11 @@ QPoint Pixel(TZobrazeniForm &f, double x, double y) {
     double px, py;
     f.Platno().TransMonXyDouble(x, y, px, py);
     return QPoint(int(std::lround(px)), int(std::lround(py)));
+}
+
+void Zapis(const QString &soubor, const QByteArray &data) {
+    QFile f(Vystup(soubor));
+    OVER(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size(), QStringLiteral("cannot write ") + soubor);
 }
 
 // Vertices clicked one by one, in plan metres from the lower left corner of the element's
@@ -236,11 +245,26 @@ void Kresli(THlavniOkno &w) {
     KlikniNaIkonu(w, "aRedo");
     OVER(Seznam(*p) == po, QStringLiteral("redo did not give the moved element list back"));
 
-    std::printf("drawn: %d elements on layer %d, moved, undone, redone\n", p->VsechnyPrvky.Count(), vrstva);
+    // Saved through the save dialog under the name the user types.
+    gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    KlikniNaIkonu(w, "aUlozit");
+    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    OVER(!p->Zmeneno() && p->NazevSouboru == gJmenoProUlozeni, QStringLiteral("the project was not saved as ") + gJmenoProUlozeni);
+    OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no file after the save"));
+    Zapis(QStringLiteral("ulozeno.bin"), Seznam(*p));
+    std::printf("drawn: %d elements on layer %d, moved, undone, redone, saved as %s\n", p->VsechnyPrvky.Count(), vrstva,
+                qPrintable(gJmenoProUlozeni));
     std::fflush(stdout);
-    // Saving through the save dialog is left out: in the real window the save loses the
-    // projects from the main window's list (see the report), so the program is left here.
-    std::_Exit(0);
+    w.close();
+}
+
+// The project named on the command line is open, and alone: its element list is written out.
+void Kontrola(THlavniOkno &w) {
+    const QString soubor = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    OVER(w.PocetProjektu() == 1 && w.Projekt(0)->NazevSouboru == soubor,
+         QStringLiteral("the file on the command line was not opened alone"));
+    Zapis(QStringLiteral("znovu.bin"), Seznam(*w.Projekt(0)));
+    w.close();
 }
 
 void Spust() {
@@ -255,6 +279,7 @@ void Spust() {
         const QString scenar = qEnvironmentVariable("HORTANA_E2E");
         QTest::qWait(100);
         if (scenar == u"kresli") Kresli(*w);
+        else if (scenar == u"kontrola") Kontrola(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);
