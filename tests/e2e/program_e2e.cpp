@@ -5,6 +5,8 @@
 //            by vertex, one element dragged, undo, redo, saved as HORTANA_E2E_SOUBOR through
 //            the save dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
+//   poskozeny a damaged project opened from the menu
+//   schranka  garbage of the program's own clipboard type pasted into the plan
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -267,6 +269,45 @@ void Kontrola(THlavniOkno &w) {
     w.close();
 }
 
+// A damaged project opened from the menu: the program asks whether to open what it could
+// read (answered Yes); the file on disk stays as it was (the script compares it).
+void Poskozeny(THlavniOkno &w) {
+    gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    const int pred = w.PocetProjektu();
+    KlikniNaIkonu(w, "aOtevrit");
+    QTest::qWait(200);
+    QFile log(Vystup(QStringLiteral("dialogy.log")));
+    OVER(log.open(QIODevice::ReadOnly), QStringLiteral("no window was shown"));
+    const QString okna = QString::fromUtf8(log.readAll());
+    OVER(okna.contains(QStringLiteral("Při načítání prvků došlo k chybě")), QStringLiteral("no question about the damaged element list"));
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p && p->NazevSouboru == gJmenoProUlozeni && w.PocetProjektu() <= pred,
+         QStringLiteral("the damaged project was not opened after the answer"));
+    std::printf("damaged project opened with %d elements\n", p->VsechnyPrvky.Count());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Garbage of the program's own clipboard type pasted into the plan inserts nothing and the
+// program goes on.
+void Schranka(THlavniOkno &w) {
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p, QStringLiteral("no project at the start"));
+    const int pred = p->VsechnyPrvky.Count();
+    auto *md = new QMimeData;
+    QByteArray smeti;
+    for (int i = 0; i < 4096; ++i) smeti.append(char((i * 7919 + 13) & 0xFF));
+    md->setData(SchrankaPrvku::FormatPrvku(), smeti);
+    QApplication::clipboard()->setMimeData(md);
+    QTest::qWait(100);
+    KlikniNaIkonu(w, "aVlozit");
+    QTest::qWait(200);
+    OVER(w.AktivniProjekt() == p && p->VsechnyPrvky.Count() == pred, QStringLiteral("the garbage paste inserted elements"));
+    std::printf("garbage paste: %d elements before and after\n", pred);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 void Spust() {
     // Windows of the start-up itself are answered too.
     ObsluhujDialogy();
@@ -280,6 +321,8 @@ void Spust() {
         QTest::qWait(100);
         if (scenar == u"kresli") Kresli(*w);
         else if (scenar == u"kontrola") Kontrola(*w);
+        else if (scenar == u"poskozeny") Poskozeny(*w);
+        else if (scenar == u"schranka") Schranka(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

@@ -4,8 +4,9 @@
 //                                   element-list stream to <list>), prints "ukladam" once the
 //                                   save is about to start and saves it through the project's
 //                                   own save (the safe replace)
-//   plan <file> <count>             saves such a project with one plan window, the way the
-//                                   program saves what it shows (a widgets platform is needed)
+//   plan <file> <count> [<list>]    saves such a project with one plan window, the way the
+//                                   program saves what it shows (a widgets platform is needed),
+//                                   and writes its element-list stream to <list>
 //   cti <file> <out>                opens <file> as the main window does (read whole, then
 //                                   parsed) and writes its element-list stream to <out>
 // Exit code 0 on success, 2 when the file does not open.
@@ -89,7 +90,7 @@ bool ZapisSeznam(const tProjekt &p, const QString &cil) {
 
 int main(int argc, char **argv) {
     // Only a plan window needs widgets; the crash test's runs stay light without them.
-    const bool sOknem = argc == 4 && std::string_view(argv[1]) == "plan";
+    const bool sOknem = (argc == 4 || argc == 5) && std::string_view(argv[1]) == "plan";
     std::unique_ptr<QCoreApplication> app(sOknem ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     Registruj();
@@ -97,6 +98,7 @@ int main(int argc, char **argv) {
         if (sOknem) {
             ZobrazeniForm::Registruj();
             auto p = Projekt(a[3].toInt(), 0);
+            if (a.size() == 5 && !ZapisSeznam(*p, a[4])) return 1;
             p->NazevSouboru = QFileInfo(a[2]).absoluteFilePath();
             p->ZadalNazevSouboru = true;
             if (!p->VytvorNoveOkno_Pudorys()) return 1;
@@ -136,6 +138,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    std::fputs("usage: uloz <file> <count> <variant> [<list>] | plan <file> <count> | cti <file> <out>\n", stderr);
+    std::fputs("usage: uloz <file> <count> <variant> [<list>] | plan <file> <count> [<list>] | cti <file> <out>\n", stderr);
     return 64;
 }

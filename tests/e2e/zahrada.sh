@@ -20,4 +20,5 @@ HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
 echo "windows the program showed on the way:"
 cat "$home/out/dialogy.log" 2>/dev/null
+
 echo "garden: drawn, saved, reopened, element list identical ($(stat -c %s "$home/out/znovu.bin") bytes)"
