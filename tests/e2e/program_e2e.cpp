@@ -68,7 +68,7 @@ THlavniOkno *Okno() {
     return nullptr;
 }
 
-// What a user answers in the program's modal windows: the save dialog gets the file name
+// What a user answers in the program's modal windows: a file dialog gets the file name
 // typed in; every other window (a question, a warning, an element's property dialog) is
 // logged and answered with Enter, its default button.
 QString gJmenoProUlozeni;
@@ -76,26 +76,31 @@ void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
         QWidget *m = QApplication::activeModalWidget();
-        if (!m || m->property("e2e").toBool()) return;
-        m->setProperty("e2e", true);
+        if (!m) return;
         if (auto *fd = qobject_cast<QFileDialog *>(m)) {
-            Zaznam(QStringLiteral("soubor: ") + fd->windowTitle());
             auto *jmeno = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!jmeno) Selhani(QStringLiteral("the save dialog has no name field"));
-            jmeno->selectAll();
-            QTest::keyClicks(jmeno, gJmenoProUlozeni);
+            if (!jmeno) Selhani(QStringLiteral("the file dialog has no name field"));
+            if (!m->property("e2e").toBool()) {
+                m->setProperty("e2e", true);
+                Zaznam(QStringLiteral("soubor: ") + fd->windowTitle());
+                jmeno->selectAll();
+                QTest::keyClicks(jmeno, gJmenoProUlozeni);
+                return;
+            }
             // Typing a path drops the name completer's list down, which takes an Enter and
-            // swallows the first click elsewhere: the accept button is clicked until the dialog
-            // goes, as a user clicks again.
+            // swallows a click elsewhere: the accept button is clicked at every look until the
+            // dialog goes, as a user clicks again.
             auto *tlacitka = fd->findChild<QDialogButtonBox *>();
-            QPushButton *ulozit = nullptr;
+            QPushButton *ok = nullptr;
             if (tlacitka)
                 for (QAbstractButton *b : tlacitka->buttons())
-                    if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) ulozit = qobject_cast<QPushButton *>(b);
-            if (!ulozit) Selhani(QStringLiteral("the save dialog has no accept button"));
-            for (int i = 0; i < 3 && fd->isVisible(); ++i) QTest::mouseClick(ulozit, Qt::LeftButton);
+                    if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = qobject_cast<QPushButton *>(b);
+            if (!ok) Selhani(QStringLiteral("the file dialog has no accept button"));
+            QTest::mouseClick(ok, Qt::LeftButton);
             return;
         }
+        if (m->property("e2e").toBool()) return;
+        m->setProperty("e2e", true);
         QString text = m->windowTitle();
         if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(" | ") + mb->text();
         Zaznam(QStringLiteral("okno: ") + text);
