@@ -185,8 +185,27 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
 
 void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }
 
+QStringList SouboryZPracovniSlozky(const QStringList &parametry, const QString &pracovni) {
+    QStringList l = parametry;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const QString p = l.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (p.startsWith(QLatin1Char('-'))) {
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == QStringLiteral("C") || jmeno == QStringLiteral("D")) ++i;  // its folder follows
+            continue;
+        }
+        if (p.startsWith(QLatin1Char('/'))) continue;
+        const QFileInfo v(QDir(pracovni), p);
+        if (v.isFile()) l[i] = v.absoluteFilePath();
+    }
+    return l;
+}
+
 void PripravSlozkyProgramu(const QStringList &parametry) {
-    NastavParametryPrikazoveRadky(parametry);
+    // A running program that takes these over has another working folder, so a name is made
+    // absolute here, while it can still be told where the user meant it.
+    NastavParametryPrikazoveRadky(SouboryZPracovniSlozky(parametry, QDir::currentPath()));
     SetUpProgramFolders();
     try {
         HtwIniUtil::HtwIni().NactiZIniSouboru(SlozkaProgramu + QStringLiteral("Htw.ini"));

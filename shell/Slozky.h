@@ -41,6 +41,12 @@ void ReadConfigFolderSwitch();
 void SetUpDataFolders(const tHtwIni &ini, const tConfig &config);
 void SetUpDataFolders();
 
+// A project named on the command line relative to the folder the program was started in
+// is taken from there when it exists there (a user in a shell means that folder); any other
+// relative name is later resolved against the projects folder. Switches and the folders of
+// -C and -D are left as they are.
+QStringList SouboryZPracovniSlozky(const QStringList &parametry, const QString &pracovni);
+
 // The start-up, in its order. First: program folders, "Htw.ini", the -C and -Potlacit3D
 // switches. Then (when this is the only running program): "Config.dat" (errors not
 // reported) and the working folders.

@@ -860,11 +860,19 @@ tProjekt *THlavniOkno::PridejProjekt(std::unique_ptr<tProjekt> projekt) {
 }
 
 void THlavniOkno::UvolniProjektyBezOken() {
-    std::erase_if(fProjekty, [this](const std::unique_ptr<tProjekt> &p) {
-        if (!p->Okna().empty() || p->Loading) return false;
-        if (fInfoPrj == p.get()) fInfoPrj = nullptr;
-        return true;
-    });
+    // A project's destructor asks this window for the active project, which walks the list:
+    // the list must be whole when a project is freed, so they leave it first.
+    std::vector<std::unique_ptr<tProjekt>> volne;
+    for (auto it = fProjekty.begin(); it != fProjekty.end();) {
+        if (!(*it)->Okna().empty() || (*it)->Loading) {
+            ++it;
+            continue;
+        }
+        if (fInfoPrj == it->get()) fInfoPrj = nullptr;
+        volne.push_back(std::move(*it));
+        it = fProjekty.erase(it);
+    }
+    volne.clear();
     if (!AktivniOkno()) fAktivni = nullptr;
 }
 

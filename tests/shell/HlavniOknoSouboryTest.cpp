@@ -126,6 +126,22 @@ TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
     EXPECT_FALSE(okno->Projekt(3)->ZadalNazevSouboru);
 }
 
+// A freed project asks the main window for the active project, which walks every project:
+// with a window of another project active, the untouched project must leave the list whole
+// before it is freed (it used to be freed halfway through cutting the list, and crashed).
+TEST_F(HlavniOknoSoubory, FreeingTheUntouchedProjectWhileAnotherWindowIsActive) {
+    okno->NovyProjekt();
+    okno->NovyProjekt();
+    okno->Projekt(1)->SetZmeneno(true);
+    IFormularOkna *zmeneny = okno->Projekt(1)->Okna().front();
+    okno->NastavAktivniOkno(zmeneny);
+    okno->FileOpen0(UlozProjekt(u"zahrada.prj"_s), false);
+    ASSERT_EQ(okno->PocetProjektu(), 2);
+    EXPECT_TRUE(okno->Projekt(0)->Zmeneno());
+    EXPECT_TRUE(okno->Projekt(1)->ZadalNazevSouboru);
+    EXPECT_EQ(okno->SeznamOken().size(), 2u);
+}
+
 TEST_F(HlavniOknoSoubory, MissingAndDamagedFilesAreReportedAndNothingStays) {
     try {
         okno->FileOpen0(koren + "nic.prj", false);

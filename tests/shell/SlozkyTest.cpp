@@ -39,6 +39,35 @@ TEST(Prepinace, ValueSwitches) {
     }
 }
 
+// A project named relative to the folder the program was started in comes from there when
+// it exists there, so that a running program that takes the name over finds the same file.
+TEST(Prepinace, ProjectNamesFromTheWorkingFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("sub");
+    for (const char *f : {"Zahrada.prj", "sub/Plan.prj", "Data"}) {
+        QFile soubor(dir.filePath(f));
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    }
+    const QString d = dir.path() + "/";
+    struct {
+        QStringList parametry, ocekavane;
+    } pripady[] = {
+        {{"Zahrada.prj"}, {d + "Zahrada.prj"}},
+        {{"sub/Plan.prj", "Jinde.prj"}, {d + "sub/Plan.prj", "Jinde.prj"}},  // missing: projects folder later
+        {{"/x/Zahrada.prj"}, {"/x/Zahrada.prj"}},
+        {{"-D", "Data", "Zahrada.prj"}, {"-D", "Data", d + "Zahrada.prj"}},  // a switch's folder stays
+        {{"-d:Data", "Data"}, {"-d:Data", d + "Data"}},                    // a value in the switch
+        {{"-Potlacit3D", "Zahrada.prj"}, {"-Potlacit3D", d + "Zahrada.prj"}},
+        {{"sub"}, {"sub"}},                                                  // a folder is no project
+        {{}, {}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(qPrintable(p.parametry.join(' ')));
+        EXPECT_EQ(SouboryZPracovniSlozky(p.parametry, dir.path()), p.ocekavane);
+    }
+}
+
 TEST(Prepinace, PlainSwitch) {
     EXPECT_TRUE(NajdiPrepinac({"a.prj", "-Potlacit3D"}, "Potlacit3D"));
     EXPECT_TRUE(NajdiPrepinac({"-POTLACIT3d"}, "Potlacit3D"));

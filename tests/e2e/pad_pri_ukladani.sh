@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The program is killed (SIGKILL) at several moments while it saves a project of 100,000
+# elements over an earlier version of the same file. After each kill the file must open and
+# hold either the complete old or the complete new project.
+set -u
+helper="$1"
+pocet="${2:-100000}"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cil="$dir/Zahrada.prj"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The old and the new project, each saved whole once under the name the test uses (the file
+# holds its own name); both must read back to the element lists they were made from. A
+# save is deterministic, so a file equal to one of them byte for byte is that project.
+for v in stary:0 novy:1; do
+  n=${v%:*}
+  "$helper" uloz "$cil" "$pocet" "${v#*:}" "$dir/$n.bin" >"$dir/$n.log" || fail "the $n project was not saved"
+  "$helper" cti "$cil" "$dir/cteno.bin" || fail "the $n project does not open"
+  cmp -s "$dir/cteno.bin" "$dir/$n.bin" || fail "the $n project does not read back to its element list"
+  mv "$cil" "$dir/$n.prj"
+done
+cmp -s "$dir/stary.bin" "$dir/novy.bin" && fail "the two projects must differ"
+ms=$(sed -n 's/^ulozeno \([0-9]*\) ms$/\1/p' "$dir/novy.log")
+[ -n "$ms" ] || fail "no save time"
+echo "one save of $pocet elements: $ms ms"
+
+stare=0 nove=0
+# Kill points spread over the save: right after it starts, through its writing, around its
+# final renames and once after it should have finished.
+for procento in 0 20 45 70 85 95 100 130; do
+  rm -f "$dir"/Zahrada.*
+  cp "$dir/stary.prj" "$cil"
+  coproc UKL { exec "$helper" uloz "$cil" "$pocet" 1; }
+  pid=$UKL_PID
+  read -r -t 20 radek <&"${UKL[0]}" || fail "the save did not start"
+  [ "$radek" = ukladam ] || fail "unexpected line: $radek"
+  sleep "$(awk -v ms="$ms" -v p="$procento" 'BEGIN { printf "%.4f", ms * p / 100000 }')"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  kde="after a kill at ${procento}% of the save"
+  [ -f "$cil" ] || fail "$kde the file is gone ($(ls "$dir"))"
+  if cmp -s "$cil" "$dir/stary.prj"; then
+    stare=$((stare + 1))
+  elif cmp -s "$cil" "$dir/novy.prj"; then
+    nove=$((nove + 1))
+  else
+    # Not byte-equal (a file that is not one of the two): it must still read back to one.
+    "$helper" cti "$cil" "$dir/cteno.bin" || fail "$kde the file does not open"
+    if cmp -s "$dir/cteno.bin" "$dir/stary.bin"; then
+      stare=$((stare + 1))
+    elif cmp -s "$dir/cteno.bin" "$dir/novy.bin"; then
+      nove=$((nove + 1))
+    else
+      fail "$kde the file is neither the old nor the new project"
+    fi
+  fi
+done
+echo "killed saves: $stare left the old project, $nove the new one"
+# The kills must have landed both before and after the new file took the name; otherwise
+# the delays did not cover the save and the test proved nothing.
+[ "$stare" -gt 0 ] || fail "no kill landed during the save"
+[ "$nove" -gt 0 ] || fail "no save finished"
+echo "crash safety: every killed save left a complete project"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A second start while the program runs hands "Zahrada.prj" (named relative to the folder it
+# was started in) to the running program and ends with code 0; the running program opens the
+# file. What the running program opened shows in its list of recently used files, which it
+# writes when it closes its projects at the end; the second start makes no window and writes
+# nothing.
+set -u
+unset QT_QPA_PLATFORM
+exe="$1"
+helper="$2"
+sample="$3"
+home=$(mktemp -d)
+pid=
+konec() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$home"; }
+trap konec EXIT
+fail() { echo "FAIL: $*"; cat "$home/first.log" 2>/dev/null; exit 1; }
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+cp -r "$sample" "$home/sample-data"
+mkdir -p "$home/zahrady"
+# A small real project with a plan window, written by the project's own writer.
+QT_QPA_PLATFORM=offscreen "$helper" plan "$home/zahrady/Zahrada.prj" 20 || fail "the project was not written"
+
+"$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
+pid=$!
+okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
+for _ in $(seq 1 300); do [ "$(okna)" -ge 1 ] && break; sleep 0.05; done
+[ "$(okna)" -ge 1 ] || fail "the first window did not appear"
+pred=$(okna)
+
+# The program listens before its event loop runs, and its window reaches the X server only
+# from that loop: once the window is there, a hand-off is taken.
+(cd "$home/zahrady" && timeout 20 "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
+rc=$?
+[ "$rc" = 0 ] || fail "the second start ended with $rc: $(cat "$home/second.log")"
+[ "$(okna)" = "$pred" ] || fail "the second start showed a window of its own"
+kill -0 "$pid" 2>/dev/null || fail "the first program ended"
+
+kill -TERM "$pid"
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+wait "$pid"; rc=$?; pid=
+[ "$rc" = 0 ] || fail "the first program ended with $rc"
+grep -rqs -- "$home/zahrady/Zahrada.prj" "$home/config" || fail "the running program did not open the handed file"
+echo "hand-off: the running program opened Zahrada.prj, the second start ended with 0"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Bad input on the way, through the real program: a project cut in the middle of its element
+# list, opened from the menu, gives the question with the stream's message and stays as it
+# was on disk; garbage of the program's own clipboard type pasted into the plan inserts
+# nothing and the program goes on.
+set -u
+unset QT_QPA_PLATFORM
+exe="$1"
+helper="$2"
+sample="$3"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+fail() { echo "FAIL: $*"; [ -f "$home/out/dialogy.log" ] && cat "$home/out/dialogy.log"; exit 1; }
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+cp -r "$sample" "$home/sample-data"
+mkdir -p "$home/out" "$home/zahrady"
+export HORTANA_E2E_VYSTUP="$home/out" HORTANA_E2E_SOUBOR="$home/zahrady/Zahrada.prj"
+# A small real project with a plan window, and its element-list stream.
+QT_QPA_PLATFORM=offscreen "$helper" plan "$HORTANA_E2E_SOUBOR" 20 "$home/out/ulozeno.bin" || fail "the project was not written"
+
+# The saved file cut in the middle of its element list, opened from the menu.
+mkdir -p "$home/poskozeny"
+python3 - "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.bin" "$home/poskozeny/Zahrada.prj" <<'PY' || fail "the element list is not in the file"
+import sys
+soubor, seznam, cil = (open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read(), sys.argv[3])
+i = soubor.find(seznam)
+assert i >= 0
+open(cil, 'wb').write(soubor[:i + len(seznam) // 2])
+PY
+cp "$home/poskozeny/Zahrada.prj" "$home/out/poskozeny.kopie"
+rm -f "$home/out/dialogy.log"
+HORTANA_E2E=poskozeny HORTANA_E2E_SOUBOR="$home/poskozeny/Zahrada.prj" timeout -k 5 60 "$exe" -D "$home/sample-data/" ||
+  fail "opening the damaged project ended with $?"
+cmp -s "$home/poskozeny/Zahrada.prj" "$home/out/poskozeny.kopie" || fail "opening the damaged project changed it on disk"
+cat "$home/out/dialogy.log"
+
+# Garbage of the program's own clipboard type pasted into the plan.
+rm -f "$home/out/dialogy.log"
+HORTANA_E2E=schranka timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the garbage paste ended with $?"
+cat "$home/out/dialogy.log" 2>/dev/null
+echo "bad input: the damaged project asked and stayed on disk, the garbage paste inserted nothing"
