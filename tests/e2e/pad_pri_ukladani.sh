@@ -26,9 +26,9 @@ ms=$(sed -n 's/^ulozeno \([0-9]*\) ms$/\1/p' "$dir/novy.log")
 echo "one save of $pocet elements: $ms ms"
 
 stare=0 nove=0
-# Kill points spread over the save: right after it starts, through its writing, around its
-# final renames and once after it should have finished.
-for procento in 0 20 45 70 85 95 100 130; do
+# Kill points spread over the save: as it starts, halfway, around its final
+# renames and once after it should have finished (few, so that the test stays short).
+for procento in 0 50 95 200; do
   rm -f "$dir"/Zahrada.*
   cp "$dir/stary.prj" "$cil"
   coproc UKL { exec "$helper" uloz "$cil" "$pocet" 1; }

@@ -18,6 +18,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +92,11 @@ void ObsluhujDialogy() {
             // Typing a path drops the name completer's list down, which takes an Enter and
             // swallows a click elsewhere: the accept button is clicked at every look until the
             // dialog goes, as a user clicks again.
+            // A list still dropped down takes the click; a user closes it first (Escape).
+            if (QCompleter *c = jmeno->completer(); c && c->popup() && c->popup()->isVisible()) {
+                c->popup()->hide();
+                return;
+            }
             auto *tlacitka = fd->findChild<QDialogButtonBox *>();
             QPushButton *ok = nullptr;
             if (tlacitka)
