@@ -184,7 +184,11 @@ void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     }
 }
 
-size_t Halda() { return mallinfo2().uordblks; }
+// Large blocks are mapped on their own and counted apart from the arena.
+size_t Halda() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // Undo and redo alternate; each counts as one step.
 void BM_UndoRedoJednoho(benchmark::State &state) {
