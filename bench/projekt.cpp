@@ -165,6 +165,17 @@ void BM_OtevreniPresSouborovyProud(benchmark::State &state) {
     }
 }
 
+// The same opening with the freed heap kept by the process, as the plain read's buffer is
+// kept between its runs (its size raises the allocator's mapping threshold): without it every
+// run first faults the fifty-odd megabytes of the elements into fresh pages, which on a
+// virtual machine costs more than all the parsing. Registered last, since the allocator
+// settings stay for the rest of the process.
+void BM_OtevreniProjektuSeZachovanouHaldou(benchmark::State &state) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    BM_OtevreniProjektu(state);
+}
+
 void BM_PrimeCteni(benchmark::State &state) {
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
@@ -184,7 +195,11 @@ void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     }
 }
 
-size_t Halda() { return mallinfo2().uordblks; }
+// Large blocks are mapped on their own and counted apart from the arena.
+size_t Halda() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // Undo and redo alternate; each counts as one step.
 void BM_UndoRedoJednoho(benchmark::State &state) {
@@ -253,4 +268,5 @@ BENCHMARK(BM_ZapisSeznamuPrvku)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoSmazaniKazdehoDruheho)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniProjektuSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,5 @@
 #include "core/Stream.h"
 
-#include <typeinfo>
 
 #include <QFileInfo>
 #include <algorithm>
@@ -55,6 +54,13 @@ int64_t TMemoryStream::Read(void *buffer, int64_t count) {
     return n;
 }
 
+const unsigned char *TMemoryStream::Pohled(int64_t n) {
+    if (n < 0 || fPos < 0 || n > fData.size() - fPos) return nullptr;
+    const auto *p = reinterpret_cast<const unsigned char *>(fData.constData()) + fPos;
+    fPos += n;
+    return p;
+}
+
 int64_t TMemoryStream::Write(const void *buffer, int64_t count) {
     if (count <= 0) return 0;
     const int64_t end = fPos + count;
@@ -100,6 +106,13 @@ int64_t TReadOnlyMemoryStream::Read(void *buffer, int64_t count) {
     std::memcpy(buffer, fData + fPos, size_t(n));
     fPos += n;
     return n;
+}
+
+const unsigned char *TReadOnlyMemoryStream::Pohled(int64_t n) {
+    if (n < 0 || fPos < 0 || n > fSize - fPos) return nullptr;
+    const unsigned char *p = fData + fPos;
+    fPos += n;
+    return p;
 }
 
 int64_t TReadOnlyMemoryStream::Write(const void *, int64_t) {
@@ -157,19 +170,7 @@ void TFileStream::Flush() {
 }
 
 const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
-    const std::type_info &typ = typeid(s);
-    const unsigned char *pamet = nullptr;
-    if (typ == typeid(TReadOnlyMemoryStream))
-        pamet = static_cast<TReadOnlyMemoryStream &>(s).Memory();
-    else if (typ == typeid(TMemoryStream))
-        pamet = reinterpret_cast<const unsigned char *>(static_cast<const TMemoryStream &>(s).Memory());
-    if (pamet) {
-        const int64_t pozice = s.Position();
-        if (pozice >= 0 && n <= s.Size() - pozice) {
-            s.Seek(n, tSeekOrigin::soCurrent);
-            return pamet + pozice;
-        }
-    }
+    if (const unsigned char *pamet = s.Pohled(n)) return pamet;
     s.ReadBuffer(buffer, n);
     return static_cast<const unsigned char *>(buffer);
 }

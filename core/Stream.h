@@ -24,6 +24,9 @@ public:
     virtual int64_t Seek(int64_t offset, tSeekOrigin origin) = 0;
     virtual int64_t Size() const = 0;
     virtual int64_t Position() const = 0;
+    // The next n bytes where they lie, with the position moved past them; nullptr when the
+    // stream keeps no such memory or fewer bytes are left (the position then stays).
+    virtual const unsigned char *Pohled(int64_t n) { return nullptr; }
 
     void SetPosition(int64_t pos) { Seek(pos, tSeekOrigin::soBeginning); }
     int64_t Remaining() const {
@@ -84,6 +87,7 @@ public:
     int64_t Seek(int64_t offset, tSeekOrigin origin) override;
     int64_t Size() const override { return fData.size(); }
     int64_t Position() const override { return fPos; }
+    const unsigned char *Pohled(int64_t n) override;
 
     void SetSize(int64_t size);
     void Clear() { fData.clear(); fPos = 0; }
@@ -107,6 +111,7 @@ public:
     int64_t Seek(int64_t offset, tSeekOrigin origin) override;
     int64_t Size() const override { return fSize; }
     int64_t Position() const override { return fPos; }
+    const unsigned char *Pohled(int64_t n) override;
     const unsigned char *Memory() const { return fData; }
 
 private:

@@ -68,6 +68,13 @@ public:
     void resize(size_t n);
     void push_back(tLomenaCara cara);
     template <typename... A> tLomenaCara &emplace_back(A &&...a) {
+        // A reader adds its one line in place: an unused inline line is always empty.
+        if constexpr (sizeof...(A) == 0) {
+            if (!fMaJednu && fVice.empty()) {
+                fMaJednu = true;
+                return fJedna;
+            }
+        }
         push_back(tLomenaCara{std::forward<A>(a)...});
         return back();
     }

@@ -78,6 +78,12 @@ void tPrvky::SetItem(int i, tObjektHT *prvek) {
     fPolozky[size_t(i)] = prvek;
     Zmeneno(prvek);
     Posunuto();
+    if (!prvek) {
+        ++fPrazdnych;
+        fPrvniPrazdne = std::min(fPrvniPrazdne, i);
+    } else if (!stary) {
+        --fPrazdnych;
+    }
     Vymeneno(stary, prvek);
 }
 
@@ -133,6 +139,18 @@ void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
     fPolozky.insert(fPolozky.begin() + pozice, prvek);
     Zmeneno(prvek);
     Posunuto();
+    if (!prvek) {
+        ++fPrazdnych;
+        fPrvniPrazdne = std::min(fPrvniPrazdne, pozice);
+    }
+}
+
+void tPrvky::Vyjmi(int pozice) {
+    if (!fPolozky[size_t(pozice)]) --fPrazdnych;
+    fPolozky.erase(fPolozky.begin() + pozice);
+    Posunuto();
+    // The empty entries after it moved one place down.
+    fPrvniPrazdne = std::min(fPrvniPrazdne, pozice);
 }
 
 void tPrvky::Insert(int pozice, tObjektHT *prvek) { PridejDoSeznamu(pozice, prvek); }
@@ -141,16 +159,12 @@ void tPrvky::Rezervuj(int pocet) { fPolozky.reserve(size_t(pocet)); }
 
 void tPrvky::Delete(int pozice) {
     GetItem(pozice);
-    fPolozky.erase(fPolozky.begin() + pozice);
-    Posunuto();
+    Vyjmi(pozice);
 }
 
 int tPrvky::Remove(tObjektHT *prvek) {
     const int i = tPrvky::IndexOf(prvek);
-    if (i >= 0) {
-        fPolozky.erase(fPolozky.begin() + i);
-        Posunuto();
-    }
+    if (i >= 0) Vyjmi(i);
     return i;
 }
 
@@ -162,6 +176,8 @@ int tPrvky::IndexOf(const tObjektHT *prvek) const {
 void tPrvky::Clear() {
     fPolozky.clear();
     Posunuto();
+    fPrazdnych = 0;
+    fPrvniPrazdne = INT32_MAX;
 }
 
 void tPrvky::Move(int odkud, int kam) {
@@ -170,6 +186,7 @@ void tPrvky::Move(int odkud, int kam) {
     fPolozky.erase(fPolozky.begin() + odkud);
     fPolozky.insert(fPolozky.begin() + kam, p);
     Posunuto();
+    fPrvniPrazdne = std::min(fPrvniPrazdne, std::min(odkud, kam));
 }
 
 tObjektHT *tPrvky::NajdiPrvek(int32_t id) const {
@@ -209,11 +226,13 @@ void tPrvky::Exchange(int a, int b) {
     GetItem(b);
     std::swap(fPolozky[size_t(a)], fPolozky[size_t(b)]);
     Posunuto();
+    fPrvniPrazdne = std::min(fPrvniPrazdne, std::min(a, b));
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektHT *, const tObjektHT *)> &mensi) {
     std::stable_sort(fPolozky.begin(), fPolozky.end(), mensi);
     Posunuto();
+    fPrvniPrazdne = 0;
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky *jiny) {
@@ -391,12 +410,21 @@ void tPrvky::VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky) 
     fPolozky.swap(nove);
     for (const tObjektHT *p : vlozene) Zmeneno(p);
     Posunuto();
+    fPrazdnych += int(std::count(vlozene.begin(), vlozene.end(), nullptr));
+    fPrvniPrazdne = 0;
     VlozenoHromadne(vlozene);
 }
 
 void tPrvky::OdeberPrazdne() {
-    fPolozky.erase(std::remove(fPolozky.begin(), fPolozky.end(), nullptr), fPolozky.end());
-    Posunuto();
+    // An undo step of one element leaves one empty entry: the part of the list before the
+    // first one that may be empty is not walked.
+    if (fPrazdnych > 0) {
+        const auto od = fPolozky.begin() + std::min(fPrvniPrazdne, Count());
+        fPolozky.erase(std::remove(od, fPolozky.end(), nullptr), fPolozky.end());
+        Posunuto();
+    }
+    fPrazdnych = 0;
+    fPrvniPrazdne = INT32_MAX;
 }
 
 int32_t tPrvky::DejVolneIdPrvku() {
@@ -615,6 +643,7 @@ void tPrvky::SeradPodleVrstev(const tVrstvySeznam &vrstvy, bool prvniNahore) {
     std::stable_sort(fPolozky.begin(), fPolozky.end(),
                      [&](const tObjektHT *a, const tObjektHT *b) { return misto(a) < misto(b); });
     Posunuto();
+    fPrvniPrazdne = 0;
 }
 
 void tPrvky::OdstranNeplatneRostliny() {
@@ -791,32 +820,54 @@ size_t tPrvkyOptimalizovane::HledejVIndexu(int32_t id) const {
                   fSerazenySeznam.begin());
 }
 
-void tPrvkyOptimalizovane::VlozDoIndexu(tObjektHT *prvek) {
+void tPrvkyOptimalizovane::VlozDoIndexu(tObjektHT *prvek, int misto) {
     if (!prvek) return;
     const int32_t id = prvek->IdPrvku();
     // Lists are read and built in ascending ids mostly: a new highest id goes to the end.
     if (fSerazenySeznam.empty() || fSerazenySeznam.back().first < id) {
-        fSerazenySeznam.emplace_back(id, prvek);
+        fSerazenySeznam.emplace_back(id, prvek, misto);
         return;
     }
     const size_t i = HledejVIndexu(id);
     if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == id) {
         if (!fSerazenySeznam[i].second) {
             fSerazenySeznam[i].second = prvek;
+            fSerazenySeznam[i].misto = misto;
             --fPrazdnychVIndexu;
         }
         return;
     }
-    fSerazenySeznam.insert(fSerazenySeznam.begin() + std::ptrdiff_t(i), {id, prvek});
+    fSerazenySeznam.insert(fSerazenySeznam.begin() + std::ptrdiff_t(i), tPolozkaIndexu(id, prvek, misto));
 }
 
-void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektHT *prvek) {
+bool tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektHT *prvek) {
+    if (!prvek) return false;
     const size_t i = HledejVIndexu(id);
-    if (!prvek || i >= fSerazenySeznam.size() || fSerazenySeznam[i].first != id || fSerazenySeznam[i].second != prvek)
-        return;
+    if (i >= fSerazenySeznam.size() || fSerazenySeznam[i].first != id || fSerazenySeznam[i].second != prvek) {
+        // Either it shared its id with another element, or its id changed where this list did
+        // not learn of it and its entry stays under the old one: the index no longer answers
+        // for the whole list until it is built again.
+        fIndexNejisty = true;
+        return false;
+    }
     fSerazenySeznam[i].second = nullptr;
     ++fPrazdnychVIndexu;
     if (fPrazdnychVIndexu > 64 && 2 * fPrazdnychVIndexu > fSerazenySeznam.size()) ZhustiIndex();
+    return true;
+}
+
+void tPrvkyOptimalizovane::PostavIndex() {
+    fSerazenySeznam.clear();
+    fPrazdnychVIndexu = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (tObjektHT *p = fPolozky[size_t(i)]) fSerazenySeznam.emplace_back(p->IdPrvku(), p, i);
+    // Of elements sharing an id the first in list order is indexed.
+    std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(),
+                     [](const tPolozkaIndexu &a, const tPolozkaIndexu &b) { return a.first < b.first; });
+    fSerazenySeznam.erase(std::unique(fSerazenySeznam.begin(), fSerazenySeznam.end(),
+                                      [](const tPolozkaIndexu &a, const tPolozkaIndexu &b) { return a.first == b.first; }),
+                          fSerazenySeznam.end());
+    fIndexNejisty = false;
 }
 
 void tPrvkyOptimalizovane::ZhustiIndex() {
@@ -869,7 +920,7 @@ int tPrvkyOptimalizovane::Add(tObjektHT *prvek, bool pridelitRodice) {
 
 void tPrvkyOptimalizovane::Insert(int pozice, tObjektHT *prvek) {
     tPrvky::Insert(pozice, prvek);
-    VlozDoIndexu(prvek);
+    VlozDoIndexu(prvek, pozice);
 }
 
 void tPrvkyOptimalizovane::Delete(int pozice) {
@@ -903,6 +954,7 @@ void tPrvkyOptimalizovane::Clear() {
     tPrvky::Clear();
     fSerazenySeznam.clear();
     fPrazdnychVIndexu = 0;
+    fIndexNejisty = false;
 }
 
 tObjektHT *tPrvkyOptimalizovane::NajdiPrvek(int32_t id) const {
@@ -911,11 +963,14 @@ tObjektHT *tPrvkyOptimalizovane::NajdiPrvek(int32_t id) const {
 }
 
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {
-    OdeberZIndexu(stareId, prvek);
-    if (!NajdiPrvek(prvek->IdPrvku())) VlozDoIndexu(prvek);
+    // An element that was not indexed may not be in the list at all (one taken out keeps its
+    // owner): it is not put in the index, which would then hand out an element the list no
+    // longer holds.
+    if (OdeberZIndexu(stareId, prvek) && !NajdiPrvek(prvek->IdPrvku())) VlozDoIndexu(prvek);
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    if (fIndexNejisty) PostavIndex();
     // The index holds one element per id: when it holds every element, no id is shared.
     const auto neprazdne = size_t(Count() - std::count(fPolozky.begin(), fPolozky.end(), nullptr));
     if (fSerazenySeznam.size() - fPrazdnychVIndexu == neprazdne) return;
@@ -925,6 +980,78 @@ void tPrvkyOptimalizovane::OpravDuplicitniId() {
         tObjektHT *vIndexu = NajdiPrvek(p->IdPrvku());
         if (vIndexu == p) continue;
         if (vIndexu) p->SetIdPrvku(DejVolneIdPrvku());
-        VlozDoIndexu(p);
+        VlozDoIndexu(p, i);
     }
+}
+
+int tPrvkyOptimalizovane::MistoVSeznamu(const tPolozkaIndexu &polozka) const {
+    const tObjektHT *p = polozka.second;
+    const int n = Count();
+    int h = polozka.misto;
+    if (h >= 0 && h < n && fPolozky[size_t(h)] == p) return h;
+    // A few insertions or removals before it moved it a few places: look about the old place.
+    constexpr int kOkoli = 512;
+    if (h >= 0) {
+        h = std::min(h, n - 1);
+        for (int d = 1; d <= kOkoli && (h - d >= 0 || h + d < n); ++d) {
+            if (h + d < n && fPolozky[size_t(h + d)] == p) return polozka.misto = h + d;
+            if (h - d >= 0 && fPolozky[size_t(h - d)] == p) return polozka.misto = h - d;
+        }
+    }
+    // Comparing the entries is still far cheaper than reading every element's id.
+    return polozka.misto = tPrvky::IndexOf(p);
+}
+
+void tPrvkyOptimalizovane::ObnovMista() const {
+    size_t k = 0;
+    for (int i = 0; i < Count(); ++i) {
+        tObjektHT *p = fPolozky[size_t(i)];
+        if (!p) continue;
+        const int32_t id = p->IdPrvku();
+        // The list mostly runs in ascending ids: try the entry after the last one first.
+        if (!(k < fSerazenySeznam.size() && fSerazenySeznam[k].first == id)) k = HledejVIndexu(id);
+        if (k < fSerazenySeznam.size() && fSerazenySeznam[k].second == p) fSerazenySeznam[k].misto = i;
+        ++k;
+    }
+}
+
+int tPrvkyOptimalizovane::NajdiPoradiPrvku(int32_t id) const {
+    if (!IndexJednoznacny()) return tPrvky::NajdiPoradiPrvku(id);
+    const size_t i = HledejVIndexu(id);
+    // An id given or changed where this list did not learn of it (an element put in without
+    // its owner, numbered afterwards) is known only to the scan: an id the index misses, or
+    // finds on an element that no longer holds it, is looked for in the list itself.
+    if (i >= fSerazenySeznam.size() || fSerazenySeznam[i].first != id || !fSerazenySeznam[i].second)
+        return tPrvky::NajdiPoradiPrvku(id);
+    const tPolozkaIndexu &polozka = fSerazenySeznam[i];
+    if (polozka.second->IdPrvku() != id) return tPrvky::NajdiPoradiPrvku(id);
+    const int misto = MistoVSeznamu(polozka);
+    return misto >= 0 ? misto : tPrvky::NajdiPoradiPrvku(id);
+}
+
+std::vector<int> tPrvkyOptimalizovane::NajdiPoradiPrvku(const std::vector<int32_t> &ids) const {
+    if (!IndexJednoznacny()) return tPrvky::NajdiPoradiPrvku(ids);
+    std::vector<int> mista(ids.size(), -1);
+    std::vector<size_t> bezMista;
+    for (size_t k = 0; k < ids.size(); ++k) {
+        const size_t i = HledejVIndexu(ids[k]);
+        if (i >= fSerazenySeznam.size() || fSerazenySeznam[i].first != ids[k] || !fSerazenySeznam[i].second)
+            return tPrvky::NajdiPoradiPrvku(ids);
+        const tPolozkaIndexu &polozka = fSerazenySeznam[i];
+        if (polozka.second->IdPrvku() != ids[k]) return tPrvky::NajdiPoradiPrvku(ids);
+        const int h = polozka.misto;
+        if (h >= 0 && h < Count() && fPolozky[size_t(h)] == polozka.second)
+            mista[k] = h;
+        else
+            bezMista.push_back(k);
+    }
+    if (bezMista.empty()) return mista;
+    // Many elements that moved are found again by one pass over the list, a few each alone.
+    if (bezMista.size() > 8) ObnovMista();
+    for (size_t k : bezMista) {
+        const int misto = MistoVSeznamu(fSerazenySeznam[HledejVIndexu(ids[k])]);
+        if (misto < 0) return tPrvky::NajdiPoradiPrvku(ids);
+        mista[k] = misto;
+    }
+    return mista;
 }

@@ -106,9 +106,10 @@ public:
     void Put(TStream &s, bool zapsatChranene = true) const;
     void Get(TStream &s);
 
-    int NajdiPoradiPrvku(int32_t id) const;
+    // The place of the first element in list order that holds the id, -1 when none does.
+    virtual int NajdiPoradiPrvku(int32_t id) const;
     // The same for many ids at once: one pass over the list when there are more than a few.
-    std::vector<int> NajdiPoradiPrvku(const std::vector<int32_t> &ids) const;
+    virtual std::vector<int> NajdiPoradiPrvku(const std::vector<int32_t> &ids) const;
     // Puts the elements in as if each were inserted in turn, in ascending order of its place
     // (equal places in the order given), at that place or at the end when the place lies
     // beyond it; many elements cost one pass over the list instead of one each.
@@ -175,6 +176,9 @@ public:
 
 protected:
     void PridejDoSeznamu(int pozice, tObjektHT *prvek);
+    // Takes the entry out of the list (no range check).
+    void Vyjmi(int pozice);
+    int PocetNeprazdnych() const { return Count() - fPrazdnych; }
     // Room for that many entries (a read knows its count before it starts).
     virtual void Rezervuj(int pocet);
     // SetItem put novy where stary stood.
@@ -188,6 +192,9 @@ protected:
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
     mutable std::unique_ptr<tZmenySeznamu> fZmeny;
+    // How many entries are empty, and a place no empty entry lies before.
+    int fPrazdnych = 0;
+    int fPrvniPrazdne = INT32_MAX;
     tProjekt *fProjekt = nullptr;
     tObjektHT *fTeren = nullptr;
     tObjektHT *fRozvrzeniTisku = nullptr;
@@ -210,6 +217,10 @@ public:
     tObjektHT *NajdiPrvek(int32_t id) const override;
     void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) override;
     void OpravDuplicitniId() override;
+    // Through the id index while it holds every element of the list under an id of its own;
+    // otherwise (ids shared) the list is scanned, so that the first in list order is found.
+    int NajdiPoradiPrvku(int32_t id) const override;
+    std::vector<int> NajdiPoradiPrvku(const std::vector<int32_t> &ids) const override;
 
 protected:
     void Rezervuj(int pocet) override;
@@ -217,20 +228,42 @@ protected:
     void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) override;
 
 private:
+    // Entries of id and element, ascending by id; the id is kept beside the element so that
+    // an entry is still found under its old id while the element's id changes. The place is
+    // where the element was last seen in the list: insertions and removals before it move it
+    // on, so it is only where the search starts.
+    struct tPolozkaIndexu {
+        tPolozkaIndexu(int32_t id, tObjektHT *prvek, int32_t misto = -1) : first(id), misto(misto), second(prvek) {}
+        int32_t first;
+        mutable int32_t misto;
+        tObjektHT *second;
+    };
+
     // Position in the index of the first entry whose id is not below id.
     size_t HledejVIndexu(int32_t id) const;
-    void VlozDoIndexu(tObjektHT *prvek);
+    // misto: the element's place in the list when known, -1 otherwise.
+    void VlozDoIndexu(tObjektHT *prvek, int misto = -1);
     // Removes the entry of that id when it is this element. The entry stays as an empty
     // one under its id, so that a long run of removals shifts nothing; empty entries are
     // dropped once they are half the index.
-    void OdeberZIndexu(int32_t id, const tObjektHT *prvek);
+    // False when the element was not indexed under that id.
+    bool OdeberZIndexu(int32_t id, const tObjektHT *prvek);
+    // The index anew from the list.
+    void PostavIndex();
     void ZhustiIndex();
+    // Every element indexed under an id no other element holds: then the index answers for
+    // the whole list.
+    bool IndexJednoznacny() const {
+        return !fIndexNejisty && fSerazenySeznam.size() - fPrazdnychVIndexu == size_t(PocetNeprazdnych());
+    }
+    // The element's place in the list, starting from the place it was last seen at.
+    int MistoVSeznamu(const tPolozkaIndexu &polozka) const;
+    // Sets the place of every indexed element in one pass over the list.
+    void ObnovMista() const;
 
-    // Pairs of id and element, ascending by id; the id is kept beside the element so that an
-    // entry is still found under its old id while the element's id changes.
-    using tPolozkaIndexu = std::pair<int32_t, tObjektHT *>;
     std::vector<tPolozkaIndexu> fSerazenySeznam;
     size_t fPrazdnychVIndexu = 0;
+    bool fIndexNejisty = false;
 };
 
 // The selection.

@@ -11,20 +11,90 @@
 #include "project/Prvky.h"
 
 namespace {
-// The element-list stream of the elements given, in their order.
-void ZapisPrvky(TStream &s, const std::vector<tObjektHT *> &prvky, const tProjekt *projekt) {
+// The element-list stream of the elements given, in their order, sized to its bytes; none
+// without elements.
+QByteArray ZapisPrvky(const std::vector<const tObjektHT *> &prvky, const tProjekt *projekt) {
+    if (prvky.empty()) return {};
+    TMemoryStream s;
     WriteValue<int32_t>(s, int32_t(prvky.size()));
     for (const tObjektHT *p : prvky) {
         WriteValue<int16_t>(s, int16_t(p->WhoAmI(nullptr, projekt)));
         p->Put(s);
     }
+    QByteArray data = std::move(s.Data());
+    data.squeeze();
+    return data;
+}
+
+// The ids the elements of a stream come back with when read into a list of their own. Ids
+// of 1 and more that are all different are kept as they stand; otherwise reading assigns
+// new ones, so the stream is read to learn them.
+std::vector<int32_t> IdyPoNacteni(const std::vector<int32_t> &ids, const QByteArray &proud, tProjekt *projekt) {
+    std::vector<int32_t> serazene = ids;
+    std::sort(serazene.begin(), serazene.end());
+    if ((serazene.empty() || serazene.front() >= 1) &&
+        std::adjacent_find(serazene.begin(), serazene.end()) == serazene.end())
+        return ids;
+    tPrvky kopie(projekt);
+    TMemoryStream s(proud);
+    kopie.Get(s);
+    std::vector<int32_t> nove;
+    nove.reserve(size_t(kopie.Count()));
+    for (int i = 0; i < kopie.Count(); ++i) nove.push_back(kopie.GetItem(i)->IdPrvku());
+    kopie.FreeObjectsAndClear();
+    return nove;
+}
+
+void PisCislo(std::vector<uint8_t> &d, uint64_t v) {
+    while (v >= 0x80) {
+        d.push_back(uint8_t(v | 0x80));
+        v >>= 7;
+    }
+    d.push_back(uint8_t(v));
+}
+
+uint64_t CtiCislo(const std::vector<uint8_t> &d, size_t &i) {
+    uint64_t v = 0;
+    for (int posun = 0; i < d.size(); posun += 7) {
+        const uint8_t b = d[i++];
+        v |= uint64_t(b & 0x7F) << posun;
+        if (!(b & 0x80)) break;
+    }
+    return v;
 }
 
 } // namespace
 
-tUndoZaznam::tUndoZaznam(tProjekt *projekt) : Projekt(projekt), PredOperaci(std::make_unique<tPrvky>(projekt)) {}
+void tKompaktniCisla::Prirad(const std::vector<int32_t> &cisla) {
+    fData.clear();
+    fPocet = int(cisla.size());
+    int64_t konecMinule = 0;
+    for (size_t i = 0; i < cisla.size();) {
+        const int64_t zacatek = cisla[i];
+        size_t j = i + 1;
+        while (j < cisla.size() && int64_t(cisla[j]) == int64_t(cisla[j - 1]) + 1) ++j;
+        const int64_t mezera = zacatek - konecMinule;
+        PisCislo(fData, (uint64_t(mezera) << 1) ^ uint64_t(mezera >> 63));
+        PisCislo(fData, j - i);
+        konecMinule = zacatek + int64_t(j - i);
+        i = j;
+    }
+    fData.shrink_to_fit();
+}
 
-tUndoZaznam::~tUndoZaznam() { PredOperaci->FreeObjectsAndClear(); }
+std::vector<int32_t> tKompaktniCisla::Rozbal() const {
+    std::vector<int32_t> cisla;
+    cisla.reserve(size_t(fPocet));
+    int64_t konecMinule = 0;
+    for (size_t i = 0; i < fData.size();) {
+        const uint64_t z = CtiCislo(fData, i);
+        const int64_t zacatek = konecMinule + (int64_t(z >> 1) ^ -int64_t(z & 1));
+        const uint64_t delka = CtiCislo(fData, i);
+        for (uint64_t k = 0; k < delka; ++k) cisla.push_back(int32_t(zacatek + int64_t(k)));
+        konecMinule = zacatek + int64_t(delka);
+    }
+    return cisla;
+}
 
 void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine) {
     OdstranZbytecne();
@@ -33,23 +103,26 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
     if (okno) z->InfoOknaObj.Assign(&okno->Okno().Info);
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
     if (prvky && prvky->Count() > 0) {
-        TMemoryStream m;
-        prvky->Put(m, true);
-        m.SetPosition(0);
-        z->PredOperaci->Get(m);
-        if (seznam) {
-            std::vector<int32_t> ids;
-            ids.reserve(size_t(prvky->Count()));
-            for (int i = 0; i < prvky->Count(); ++i) ids.push_back(prvky->GetItem(i)->IdPrvku());
-            z->Pozice = seznam->NajdiPoradiPrvku(ids);
-        } else {
-            z->Pozice.assign(size_t(prvky->Count()), -1);
-        }
+        // The copies are what the list's own stream holds, protected elements included.
+        std::vector<const tObjektHT *> kopirovat;
+        std::vector<int32_t> ids;
+        kopirovat.reserve(size_t(prvky->Count()));
+        ids.reserve(size_t(prvky->Count()));
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (const tObjektHT *p = prvky->GetItem(i)) {
+                kopirovat.push_back(p);
+                ids.push_back(p->IdPrvku());
+            }
+        z->PredOperaci = ZapisPrvky(kopirovat, fProjekt);
+        z->Pozice.Prirad(seznam ? seznam->NajdiPoradiPrvku(ids) : std::vector<int>(ids.size(), -1));
+        z->IdKopii.Prirad(IdyPoNacteni(ids, z->PredOperaci, fProjekt));
     }
-    if (jine)
+    if (jine) {
         z->PoOperaci.Assign(jine);
-    else if (doplnitId && prvky)
-        for (int i = 0; i < prvky->Count(); ++i) z->PoOperaci.Pridej(prvky->GetItem(i)->IdPrvku());
+    } else if (doplnitId && prvky) {
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (const tObjektHT *p = prvky->GetItem(i)) z->PoOperaci.Pridej(p->IdPrvku());
+    }
     fZaznamy.push_back(std::move(z));
     AktPozice = Count();
 }
@@ -61,7 +134,7 @@ void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii) {
     if (ids)
         z.PoOperaci.Assign(ids);
     else if (zKopii)
-        for (int i = 0; i < z.PredOperaci->Count(); ++i) z.PoOperaci.Pridej(z.PredOperaci->GetItem(i)->IdPrvku());
+        for (int32_t id : z.IdKopii.Rozbal()) z.PoOperaci.Pridej(id);
 }
 
 void tUndoZaznamy::DoplnPoOperaciZVyberu(const tPrvky *prvky, int odPozice) {
@@ -134,16 +207,22 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
         }
     }
     // Everything that reads a stream is done before the list changes, so a failure leaves
-    // the window as it was: the copies of what goes away become the record's next state.
-    auto dalsi = std::make_unique<tPrvky>(fProjekt);
+    // the window as it was: the record's copies become elements, and what goes away becomes
+    // the record's next state.
+    tPrvky kopie(fProjekt);
+    try {
+        TMemoryStream s(r.PredOperaci);
+        if (!r.PredOperaci.isEmpty()) kopie.Get(s);
+    } catch (...) {
+        kopie.FreeObjectsAndClear();
+        throw;
+    }
+    QByteArray dalsi;
     {
-        std::vector<tObjektHT *> odebrane;
+        std::vector<const tObjektHT *> odebrane;
         odebrane.reserve(odebranePozice.size());
         for (int i : odebranePozice) odebrane.push_back(l.GetItem(i));
-        TMemoryStream s1;
-        ZapisPrvky(s1, odebrane, fProjekt);
-        s1.SetPosition(0);
-        dalsi->Get(s1);
+        dalsi = ZapisPrvky(odebrane, fProjekt);
     }
 
     // Each element is found again by its id when its turn comes: the removal of one can take
@@ -173,15 +252,14 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     }
     l.OdeberPrazdne();
 
-    // The record's copies themselves come back, with their stored ids, each at its old place;
-    // the record lets go of them once the window's list holds them.
-    tPrvky &kopie = *r.PredOperaci;
+    // The copies come back with their stored ids, each at its old place.
+    const std::vector<int32_t> mistaKopii = r.Pozice.Rozbal();
     std::vector<std::pair<int, tObjektHT *>> naMista;
     std::vector<tObjektHT *> vracene;
     naMista.reserve(size_t(kopie.Count()));
     vracene.reserve(size_t(kopie.Count()));
     for (int k = 0; k < kopie.Count(); ++k) {
-        naMista.emplace_back(size_t(k) < r.Pozice.size() ? r.Pozice[size_t(k)] : -1, kopie.GetItem(k));
+        naMista.emplace_back(size_t(k) < mistaKopii.size() ? mistaKopii[size_t(k)] : -1, kopie.GetItem(k));
         vracene.push_back(kopie.GetItem(k));
     }
     l.VlozNaMista(naMista);
@@ -198,8 +276,9 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     }
 
     // The record now holds what was taken away, so the next application swaps back.
+    r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));
     r.PredOperaci = std::move(dalsi);
-    r.Pozice = std::move(odebranePozice);
+    r.Pozice.Prirad(odebranePozice);
     r.PoOperaci.Assign(&noveIds);
     if (r.ProhodDalsi) {
         r.ProhodDalsi();

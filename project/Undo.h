@@ -2,6 +2,8 @@
 // Undo and redo: a record holds copies of the elements an operation is about to change or
 // delete, their places in the window's element list, and the ids of what the operation left.
 // Applying a record swaps the two states, so redoing is the same swap again.
+#include <QByteArray>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,19 +15,41 @@ class tProjekt;
 class tPrvky;
 class tObjektHT;
 
+// A list of integers kept small for the long runs that places and ids form (the places of
+// a selection of all are 0, 1, 2, ...): each run of values rising by one is stored as its
+// start's distance from the previous run's end and its length, both as variable-length
+// bytes. Any values round-trip, only the size depends on the runs.
+class tKompaktniCisla {
+public:
+    tKompaktniCisla() = default;
+    explicit tKompaktniCisla(const std::vector<int32_t> &cisla) { Prirad(cisla); }
+    void Prirad(const std::vector<int32_t> &cisla);
+    std::vector<int32_t> Rozbal() const;
+    int Count() const { return fPocet; }
+    size_t Bajtu() const { return fData.size(); }
+
+private:
+    std::vector<uint8_t> fData;
+    int fPocet = 0;
+};
+
 class tUndoZaznam {
 public:
-    explicit tUndoZaznam(tProjekt *projekt);
-    ~tUndoZaznam();
+    explicit tUndoZaznam(tProjekt *projekt) : Projekt(projekt) {}
     tUndoZaznam(const tUndoZaznam &) = delete;
     tUndoZaznam &operator=(const tUndoZaznam &) = delete;
 
     tProjekt *Projekt;
     tInfoOknaObj InfoOknaObj;
-    std::unique_ptr<tPrvky> PredOperaci;  // owned copies of the state to go back to
+    // The copies of the state to go back to, as their element-list stream: they become
+    // elements only when the record is applied, so a record costs the stream's bytes and not
+    // those of live elements.
+    QByteArray PredOperaci;
+    // The ids the copies come back with, in their order.
+    tKompaktniCisla IdKopii;
     // The place of each copy in the window's list, so that the element order comes back
     // exactly (-1: at the end).
-    std::vector<int> Pozice;
+    tKompaktniCisla Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
     // State outside the window's list that the operation changed too (underlays, terrains):
     // each call swaps it between after and before, like the elements.

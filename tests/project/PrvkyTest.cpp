@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -558,4 +559,192 @@ TEST_F(tSeznamy, LongRunsOfRemovalsKeepTheIdIndexTrue) {
     EXPECT_NE(dvojnik->IdPrvku(), 6);
     EXPECT_EQ(opt.NajdiPrvek(dvojnik->IdPrvku()), dvojnik);
     EXPECT_EQ(opt.NajdiPrvek(6), vsechny[5]);
+}
+
+namespace {
+// The first place in list order whose element holds the id, read off the list entry by entry.
+int PrvniSId(const tPrvky &l, int32_t id) {
+    for (int i = 0; i < l.Count(); ++i)
+        if (l[i] && l[i]->IdPrvku() == id) return i;
+    return -1;
+}
+} // namespace
+
+TEST_F(tSeznamy, PlacesByIdAgreeWithTheScanAfterMixedOperations) {
+    // The optimised list answers places from its id index; after every kind of change, with
+    // ids shared, empty entries and ids changed behind its back, it must name the same place
+    // as reading the list from the front.
+    struct tPripad {
+        const char *nazev;
+        uint32_t seminko;
+        int sdilenychId;   // chance in 100 that a new element takes an id already in the list
+        bool bezVlastnika; // elements put in without the list as their owner
+    };
+    const tPripad pripady[] = {
+        {"unique ids", 1, 0, false},
+        {"some ids shared", 2, 10, false},
+        {"many ids shared", 3, 50, false},
+        {"elements without the list as owner", 4, 5, true},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::mt19937 nahoda(c.seminko);
+        opt.FreeObjectsAndClear();
+        int32_t dalsiId = 1;
+        const auto novy = [&]() {
+            auto *b = new tTestBod(&projekt);
+            const tObjektHT *jiny = opt.Count() > 0 && int(nahoda() % 100) < c.sdilenychId
+                                        ? opt[int(nahoda() % uint32_t(opt.Count()))]
+                                        : nullptr;
+            b->SetIdPrvku(jiny ? jiny->IdPrvku() : dalsiId++);
+            return b;
+        };
+        const auto pryc = [&](tObjektHT *p) { plain.Add(p, false); };  // freed with the plain list
+        for (int i = 0; i < 200; ++i) opt.Add(novy(), !c.bezVlastnika);
+        for (int krok = 0; krok < 600; ++krok) {
+            const int n = opt.Count();
+            const int i = n ? int(nahoda() % uint32_t(n)) : 0, j = n ? int(nahoda() % uint32_t(n)) : 0;
+            switch (nahoda() % 9) {
+            case 0: opt.Insert(int(nahoda() % uint32_t(n + 1)), novy()); break;
+            case 1:
+                if (n) {
+                    pryc(opt[i]);
+                    opt.Delete(i);
+                }
+                break;
+            case 2:
+                if (n) {
+                    tObjektHT *p = opt[i];
+                    opt.Remove(p);
+                    pryc(p);
+                }
+                break;
+            case 3:
+                if (n) opt.Exchange(i, j);
+                break;
+            case 4: opt.Move(i, j); break;
+            case 5:
+                // An empty entry left for a while, as an undo step does.
+                if (n) {
+                    pryc(opt[i]);
+                    opt.SetItem(i, nullptr);
+                    if (nahoda() % 2) opt.OdeberPrazdne();
+                }
+                break;
+            case 6:
+                // Renumbered. The list learns of it only when it owns the element; one it does
+                // not own may only be given a new id (as a new element is numbered once it is in),
+                // since an id taken from another element behind the list's back is past
+                // knowing without reading every element.
+                if (n && opt[i]) {
+                    const bool vlastni = opt[i]->Rodic() == &opt;
+                    opt[i]->SetIdPrvku(!vlastni || nahoda() % 4 ? dalsiId++ : int32_t(nahoda() % uint32_t(dalsiId)) + 1);
+                }
+                break;
+            case 7: {
+                std::vector<std::pair<int, tObjektHT *>> vkladane;
+                const int k = 1 + int(nahoda() % 12);
+                for (int m = 0; m < k; ++m) vkladane.emplace_back(int(nahoda() % uint32_t(n + 3)) - 1, novy());
+                opt.VlozNaMista(vkladane);
+                break;
+            }
+            case 8:
+                if (krok % 50 == 0) opt.Sort([](const tObjektHT *a, const tObjektHT *b) { return a && b && a->GetX() < b->GetX(); });
+                break;
+            }
+            if (krok % 7 != 0) continue;
+            std::vector<int32_t> ids;
+            for (int32_t id = 0; id <= dalsiId; ++id) {
+                ASSERT_EQ(opt.NajdiPoradiPrvku(id), PrvniSId(opt, id)) << "step " << krok << " id " << id;
+                ids.push_back(id);
+            }
+            std::shuffle(ids.begin(), ids.end(), nahoda);
+            const std::vector<int> mista = opt.NajdiPoradiPrvku(ids);
+            for (size_t k = 0; k < ids.size(); ++k) ASSERT_EQ(mista[k], PrvniSId(opt, ids[k])) << "step " << krok;
+        }
+        // After the repair of shared ids (which builds an index it could no longer trust anew).
+        opt.OdeberPrazdne();
+        opt.OpravDuplicitniId();
+        for (int i = 0; i < opt.Count(); ++i)
+            EXPECT_EQ(opt.NajdiPoradiPrvku(opt[i]->IdPrvku()), PrvniSId(opt, opt[i]->IdPrvku()));
+    }
+}
+
+TEST_F(tSeznamy, SharedIdsAreFoundFirstInListOrder) {
+    // The index keeps the element that came first; the place asked for is the first in the
+    // list, also when the second came in before it or the first was removed.
+    tTestBod *a = Bod(opt, 5);
+    Bod(opt, 6);
+    tTestBod *b = Bod(opt, 5);
+    EXPECT_EQ(opt.NajdiPoradiPrvku(5), 0);
+    opt.Move(2, 0);
+    EXPECT_EQ(opt[0], b);
+    EXPECT_EQ(opt.NajdiPoradiPrvku(5), 0);
+    EXPECT_EQ(opt.NajdiPoradiPrvku(std::vector<int32_t>{6, 5, 5, 6, 7, 5, 5, 5, 5, 6}),
+              (std::vector<int>{2, 0, 0, 2, -1, 0, 0, 0, 0, 2}));
+    opt.Remove(b);
+    plain.Add(b, false);
+    EXPECT_EQ(opt.NajdiPoradiPrvku(5), 0);
+    EXPECT_EQ(opt[0], a);
+}
+
+TEST_F(tSeznamy, DroppingEmptyEntriesKeepsTheOrderOfTheRest) {
+    // Empty entries made anywhere, then moved by insertions, removals and swaps before they
+    // are dropped: what stays keeps its order, and nothing empty is left.
+    struct tPripad {
+        const char *nazev;
+        std::function<void(tPrvky &)> operace;
+    };
+    const tPripad pripady[] = {
+        {"one in the middle", [](tPrvky &l) { l.SetItem(5, nullptr); }},
+        {"first and last",
+         [](tPrvky &l) {
+             l.SetItem(0, nullptr);
+             l.SetItem(l.Count() - 1, nullptr);
+         }},
+        {"moved to the front by a removal before it",
+         [](tPrvky &l) {
+             l.SetItem(6, nullptr);
+             l.Delete(2);
+         }},
+        {"swapped to the front",
+         [](tPrvky &l) {
+             l.SetItem(8, nullptr);
+             l.Exchange(8, 1);
+         }},
+        {"moved to the front",
+         [](tPrvky &l) {
+             l.SetItem(7, nullptr);
+             l.Move(7, 0);
+         }},
+        {"inserted empty", [](tPrvky &l) { l.Insert(3, nullptr); }},
+        {"dropped twice",
+         [](tPrvky &l) {
+             l.SetItem(4, nullptr);
+             l.OdeberPrazdne();
+             l.SetItem(1, nullptr);
+         }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (tPrvky *l : {&plain, static_cast<tPrvky *>(&opt)}) {
+            std::vector<std::unique_ptr<tTestBod>> body;
+            l->Clear();
+            for (int32_t id = 1; id <= 10; ++id) {
+                body.push_back(std::make_unique<tTestBod>(&projekt));
+                body.back()->SetIdPrvku(id);
+                l->Add(body.back().get(), false);
+            }
+            c.operace(*l);
+            std::vector<tObjektHT *> ocekavane;
+            for (int i = 0; i < l->Count(); ++i)
+                if ((*l)[i]) ocekavane.push_back((*l)[i]);
+            l->OdeberPrazdne();
+            std::vector<tObjektHT *> zbyle;
+            for (int i = 0; i < l->Count(); ++i) zbyle.push_back((*l)[i]);
+            EXPECT_EQ(zbyle, ocekavane);
+            for (int i = 0; i < l->Count(); ++i) EXPECT_EQ(l->NajdiPoradiPrvku((*l)[i]->IdPrvku()), i);
+            l->Clear();
+        }
+    }
 }

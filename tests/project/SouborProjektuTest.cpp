@@ -440,6 +440,182 @@ TEST(JmenoAutoUlozeni, NamesWithAndWithoutExtension) {
     }
 }
 
+// A file of a version from 250 on as its gates leave it, up to the category styles (255):
+// no stored name, no working layer, no materials, no category styles and no view records;
+// colours as one palette byte, the layer in its fixed-width form. From 252 on it holds the
+// shadow settings, from 254 on the thick-line limit of the drawing settings.
+static QByteArray SouborVerze25x(int verze) {
+    B b;
+    b.add("PRJ\x1A").i16(verze).u8(0).n(3);
+    // 4: grid: display, snap, size, two colours, two skipped bytes, every 3rd line, origin.
+    b.u8(2).u8(0).f64(1.25).u8(12).u8(254).n(2, 0x77).u8(3).f64(10).f64(-5);
+    // 5: drawing settings, rows 1 to 3, 5 to 13, 16, 18, 20, 22 and 24 to 27.
+    b.i16(80).u8(1).u8(0);           // size, real, faulty
+    b.i16(15).u8(0).u8(1);           // age, plan and moving quality
+    b.f64(33.5);                     // north
+    b.i16(12).i16(3);                // day, month
+    b.u8(2).u8(0).u8(0).u8(1);       // felled, reserved, flowers, fruits
+    b.u8(3).u8(0);                   // solitary plants, groups: b becomes (b and 1) + 1
+    b.u8(0).u8(1);                   // lengths, terrain triangles
+    b.u8(1);                         // outlines in 3D
+    b.u8(1).u8(0);                   // fast 3D, plot colours
+    b.u8(71).u8(100);                // ground in summer and winter
+    b.u8(116);                       // sky
+    b.u8(0).u8(0);                   // thick lines on screen (set afterwards), in print
+    b.u8(1).u8(0);                   // textures by colour (cleared afterwards), reserved
+    b.u8(0);                         // 3D quality
+    if (verze >= 254) b.f64(62.5);   // no thick lines below
+    // 6: ornamental values: the switch, ten styles of thickness and palette colour, 40 bytes.
+    b.u8(1);
+    for (int i = 0; i < 10; ++i) b.u8(i).u8(20 + i);
+    b.n(40, 0x55);
+    b.i32(4);                        // 7: last window
+    // 8: one layer: length byte and 30 bytes of name, visible, locked, thickness, colour.
+    b.i32(1).u8(5).add("Cesty").n(25).u8(0).u8(1).u8(3).u8(254);
+    // 11: one point: kind, id, layer, the old byte, x, y, angle, thickness and palette colour.
+    b.i32(1).i16(kpKresleniUsecka).i32(7).i16(0).u8(0).f64(1.5).f64(-2.5).f64(0.25).u8(4).u8(9);
+    b.i32(0);                        // 12: no print layouts
+    b.i32(0);                        // 13: no terrains
+    b.i32(1).i16(kKodOknaPudorys).i32(31);  // 14: one plan window with its record
+    // 15: no hand-given plant numbers, one number in force: plant, number, counts (no abbreviation).
+    b.i32(0).i32(1).i16(17).i32(5).i32(2).i32(3);
+    b.i32(1234);                     // 16: plant numbering
+    // 18: shadows, 29 bytes: time system, summer time, 9:15, 49°10', 16°35', on, 12, 4.
+    if (verze >= 252) b.u8(0).u8(1).i16(9).i16(15).i16(49).i16(10).i16(16).i16(35).u8(1).i16(12).i16(4).n(10);
+    b.a("popis");                    // 21: legend, an 8-bit string
+    b.i16(903).i32(0);               // 31: an empty plant table
+    return b;
+}
+
+TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion250ReadsFieldByField) {
+    const QByteArray data = SouborVerze25x(250);
+
+    tProjekt p;
+    p.Stiny.AnimaceKrok = 0;
+    p.Stiny.AnimaceCekani = 0;
+    tZaznamDialogu dialogy;
+    Cti(p, data);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    EXPECT_EQ(p.AktVerze, 250);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    EXPECT_EQ(p.NazevSouboruPuvodni, QString());
+
+    EXPECT_EQ(p.Rastr.Zobr, 2);
+    EXPECT_FALSE(p.Rastr.Prichyt);
+    EXPECT_EQ(p.Rastr.Velikost, 1.25);
+    EXPECT_EQ(p.Rastr.BarvaBgra, Barva::PaletaBgra[12]);
+    EXPECT_EQ(p.Rastr.Barva2Bgra, 1u);
+    EXPECT_EQ(p.Rastr.Odlisit, 3);
+    EXPECT_EQ(p.Rastr.PlusX, 10.0);
+    EXPECT_EQ(p.Rastr.PlusY, -5.0);
+
+    const tVykres &v = p.Vykres;
+    EXPECT_EQ(v.PomVelikost, 80);
+    EXPECT_TRUE(v.Realna);
+    EXPECT_FALSE(v.OdlisitChybne);
+    EXPECT_EQ(v.Stari, 15);
+    EXPECT_FALSE(v.NLQ_Pudorys);
+    EXPECT_TRUE(v.NLQ_Tahne);
+    EXPECT_EQ(v.Sever, 33.5);
+    EXPECT_EQ(v.AktDen, 12);
+    EXPECT_EQ(v.AktMesic, 3);
+    EXPECT_EQ(v.Vykacene, 2);
+    EXPECT_FALSE(v.ZobrazitKvety);
+    EXPECT_TRUE(v.ZobrazitPlody);
+    EXPECT_EQ(v.KreslitSolitery, tKresleniRostlin(2));
+    EXPECT_EQ(v.KreslitSkupiny, tKresleniRostlin(1));
+    EXPECT_FALSE(v.DelkyPriNavrhu);
+    EXPECT_TRUE(v.PrubehTerenuTroj);
+    EXPECT_TRUE(v.Dratene3D);
+    EXPECT_TRUE(v.Bleskove3D);
+    EXPECT_EQ(v.PodkladLetoBarvaBgra, Barva::PaletaBgra[71]);
+    EXPECT_EQ(v.PodkladZimaBarvaBgra, Barva::PaletaBgra[100]);
+    EXPECT_EQ(v.OblohaBarvaBgra, Barva::PaletaBgra[116]);
+    EXPECT_TRUE(v.SilneCaryObr);
+    EXPECT_FALSE(v.SilneCaryPrn);
+    EXPECT_FALSE(v.TexturyBarvou);
+    EXPECT_FALSE(v.NLQ_D3);
+    EXPECT_EQ(v.SilneCaryNepouzivatPod, 50.0);  // from 254 on
+
+    EXPECT_TRUE(p.SadHodnotyObj.Zobrazit);
+    EXPECT_TRUE(p.SadHodnotyObj.ZobrazitIProNezadanyStupen);
+    EXPECT_EQ(p.SadHodnotyObj.BarvyCary[9].Tloustka, 9);
+    EXPECT_EQ(p.SadHodnotyObj.BarvyCary[9].BarvaBgra, Barva::PaletaBgra[29]);
+    EXPECT_EQ(p.MinuleOkno, 4);
+
+    ASSERT_EQ(p.Vrstvy.Count(), 1);
+    EXPECT_EQ(p.Vrstvy[0]->Nazev, QStringLiteral("Cesty"));
+    EXPECT_FALSE(p.Vrstvy[0]->Vis);
+    EXPECT_TRUE(p.Vrstvy[0]->Zamcena);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.Tloustka, 3);
+    EXPECT_EQ(p.Vrstvy[0]->CaraBgra.BarvaBgra, 1u);
+
+    ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+    const auto *bod = dynamic_cast<const tTestBod *>(p.VsechnyPrvky[0]);
+    ASSERT_NE(bod, nullptr);
+    EXPECT_EQ(bod->IdPrvku(), 7);
+    EXPECT_EQ(bod->X, 1.5);
+    EXPECT_EQ(bod->Y, -2.5);
+    EXPECT_EQ(bod->Uhel, 0.25);
+    EXPECT_EQ(bod->CaraBgra.Tloustka, 4);
+    EXPECT_EQ(bod->CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+    EXPECT_EQ(bod->Base, 0.0);
+
+    ASSERT_EQ(p.Okna().size(), 1u);
+    EXPECT_EQ(static_cast<tFormular *>(p.Okna()[0])->zaznam, 31);
+    EXPECT_EQ(p.CislaVlastni.Count(), 0);
+    ASSERT_EQ(p.Cisla.Count(), 1);
+    EXPECT_EQ(p.Cisla[0]->Rost, 17);
+    EXPECT_EQ(p.Cisla[0]->Cislo, 5);
+    EXPECT_EQ(p.Cisla[0]->PocetViditelnych, 2);
+    EXPECT_EQ(p.Cisla[0]->PocetCelkem, 3);
+    EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 1234);
+    EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("popis"));
+    // No shadow settings before 252, yet the animation can run.
+    EXPECT_EQ(p.Stiny.AnimaceKrok, 30);
+    EXPECT_EQ(p.Stiny.AnimaceCekani, 2);
+
+    // The same file cut inside its last section is offered as a question, not read past.
+    tProjekt q;
+    tZaznamDialogu ne;
+    ne.odpovedi = {0};
+    EXPECT_THROW(Cti(q, data.left(data.size() - 2)), ExHortana);
+    ASSERT_EQ(ne.zaznamy.size(), 1u);
+    EXPECT_TRUE(ne.zaznamy[0].text.startsWith(QStringLiteral("Při načítání projektu")));
+}
+
+TEST_F(SouborProjektuTest, HandBuiltFilesEitherSideOfTheShadowAndThickLineGates) {
+    // One version below a gate leaves the field at its default and reads on in step; from
+    // the gate on the field is read. The legend and plant table after them must still fit.
+    struct tPripad {
+        int verze;
+        bool stiny;
+        double nepouzivatPod;
+    };
+    for (const tPripad c : {tPripad{251, false, 50.0}, tPripad{252, true, 50.0}, tPripad{253, true, 50.0},
+                            tPripad{254, true, 62.5}}) {
+        SCOPED_TRACE(c.verze);
+        tProjekt p;
+        p.Stiny.AnimaceKrok = 0;
+        p.Stiny.AnimaceCekani = 0;
+        const tStiny pred = p.Stiny;
+        tZaznamDialogu dialogy;
+        Cti(p, SouborVerze25x(c.verze));
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+        EXPECT_EQ(p.AktVerze, c.verze);
+        EXPECT_EQ(p.Vykres.SilneCaryNepouzivatPod, c.nepouzivatPod);
+        EXPECT_EQ(p.Vykres.NLQ_D3, false);
+        EXPECT_EQ(p.Stiny.Akt, c.stiny ? true : pred.Akt);
+        EXPECT_EQ(p.Stiny.Cas.Hodiny, c.stiny ? 9 : pred.Cas.Hodiny);
+        EXPECT_EQ(p.Stiny.ZSirka.Stupne, c.stiny ? 49 : pred.ZSirka.Stupne);
+        EXPECT_EQ(p.Stiny.ZDelka.Minuty, c.stiny ? 35 : pred.ZDelka.Minuty);
+        EXPECT_EQ(p.Stiny.AnimaceKrok, c.stiny ? 12 : 30);
+        EXPECT_EQ(p.Stiny.AnimaceCekani, c.stiny ? 4 : 2);
+        EXPECT_EQ(static_cast<tCislovaniTest *>(p.Cislovani.get())->hodnota, 1234);
+        EXPECT_EQ(static_cast<tZaznamTest *>(p.Legenda.get())->text, QStringLiteral("popis"));
+    }
+}
+
 TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
     // 330.0 is read as 330, not 3300: every gate above 330 stays closed (the grid's print
     // widths, the perspective record, the budget and later sections), and each gate up to 330

@@ -3,6 +3,7 @@
 // operation, the refusal in another window, and a cancelled operation.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,8 +11,10 @@
 #include "TestovaciPrvky.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
+#include "core/Stream.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/Undo.h"
 
 namespace {
 class tOknoUndo : public IFormularOkna {
@@ -366,4 +369,47 @@ TEST_F(UndoTest, UndoForgetsTheActivePointOfAnElementItFrees) {
     EXPECT_EQ(p.BodPrvek, nullptr);
     EXPECT_EQ(p.BodCara, -1);
     EXPECT_EQ(p.BodBod, -1);
+}
+
+TEST(KompaktniCisla, AnyValuesComeBackAndRunsTakeAFewBytes) {
+    std::vector<int32_t> vsech(100000);
+    for (size_t i = 0; i < vsech.size(); ++i) vsech[i] = int32_t(i);
+    std::vector<int32_t> kazdeDruhe;
+    for (int32_t i = 0; i < 1000; i += 2) kazdeDruhe.push_back(i);
+    struct tPripad {
+        const char *nazev;
+        std::vector<int32_t> cisla;
+        size_t nejvyseBajtu;
+    };
+    const tPripad pripady[] = {
+        {"empty", {}, 0},
+        {"places of a selection of all", vsech, 8},
+        {"at the end, unknown places", {-1, -1, -1, -1}, 8},
+        {"descending", {9, 8, 7, 6, 5}, 10},
+        {"every second", kazdeDruhe, 2 * kazdeDruhe.size()},
+        {"the ends of the range, a run across zero and back",
+         {INT32_MIN, INT32_MAX, INT32_MIN, -2, -1, 0, 1, INT32_MAX - 1, INT32_MAX, 0},
+         64},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const tKompaktniCisla k(c.cisla);
+        EXPECT_EQ(k.Count(), int(c.cisla.size()));
+        EXPECT_EQ(k.Rozbal(), c.cisla);
+        EXPECT_LE(k.Bajtu(), c.nejvyseBajtu);
+    }
+}
+
+TEST_F(UndoTest, ARecordHoldsTheStreamOfItsCopiesAndFillsInTheirIds) {
+    // The record's copies are the element-list stream of the elements as they were; the
+    // operation's ids filled in from the copies are the elements' own.
+    auto v = Vyber({7, 2, 5});
+    TMemoryStream proud;
+    v->Put(proud);
+    p.Backup(&okno, v.get(), false);
+    EXPECT_EQ(p.UndoZaznamy[0]->PredOperaci, proud.Data());
+    EXPECT_EQ(p.UndoZaznamy[0]->PoOperaci.Count(), 0);
+    p.BACKUP_DOPLNAUTO();
+    EXPECT_EQ(p.UndoZaznamy[0]->PoOperaci.Ids(),
+              (std::vector<int32_t>{v->GetItem(0)->IdPrvku(), v->GetItem(1)->IdPrvku(), v->GetItem(2)->IdPrvku()}));
 }
