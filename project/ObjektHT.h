@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Barva.h"
 #include "core/BoundingBox.h"
@@ -213,6 +214,15 @@ public:
     virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
     // The object's own element list when it holds one (a terrain), else nullptr.
     virtual tPrvky *JakoSeznamPrvku() { return nullptr; }
+
+    // Undo and redo put an element's stored copy (same id) in the element's stead. An element
+    // that others find by its id and that cascades on deletion says so here: the swap then
+    // takes the old one out without the deletion cascade and puts the copy in without the
+    // insertion's, so that what refers to it by id stays.
+    virtual bool VymenaKopiiBezKaskady() const { return false; }
+    // Called once, on the first of such copies, with all copies one undo step swapped into a
+    // list: elements that keep one another's addresses find them again here.
+    virtual void PoVymeneKopii(const std::vector<tObjektHT *> &) {}
 
     // Every old id of the map becomes its new id at once, in the element's own id and in
     // every reference it holds (a paste renumbers a whole list in one pass this way). A class

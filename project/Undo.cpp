@@ -1,6 +1,7 @@
 #include "project/Undo.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "core/Chyby.h"
@@ -229,6 +230,12 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     // others with it (the edges of a terrain point). Its entry is emptied rather than closed,
     // so the places of the rest hold and a long run of removals shifts nothing; when an
     // element's own removal moved the list, the places are looked up again.
+    // Elements the record replaces by their own copies without the deletion cascade.
+    std::unordered_set<int32_t> vymenaIds;
+    for (int k = 0; k < r.PredOperaci->Count(); ++k)
+        if (const tObjektHT *c = r.PredOperaci->GetItem(k); c && c->VymenaKopiiBezKaskady())
+            vymenaIds.insert(c->IdPrvku());
+    std::unordered_set<int32_t> vymeneno;
     std::vector<int> pozice = odebranePozice;
     for (size_t k = 0; k < odebraneIds.size(); ++k) {
         if (pozice[k] < 0) continue;
@@ -239,7 +246,10 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
             if (pozice[k] < 0) continue;
         }
         tObjektHT *p = l.GetItem(pozice[k]);
-        p->Changed(chMazani, 0, 0);
+        if (p->VymenaKopiiBezKaskady() && vymenaIds.count(odebraneIds[k]))
+            vymeneno.insert(odebraneIds[k]);
+        else
+            p->Changed(chMazani, 0, 0);
         int i = pozice[k];
         if (i >= l.Count() || l.GetItem(i) != p) i = l.tPrvky::IndexOf(p);
         if (i >= 0) l.SetItem(i, nullptr);
@@ -265,13 +275,25 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     l.VlozNaMista(naMista);
     kopie.Clear();
     tSeznamIDs noveIds;
-    for (tObjektHT *p : vracene) {
+    std::vector<tObjektHT *> vymenene;
+    std::vector<bool> jeVymena(vracene.size(), false);
+    for (size_t k = 0; k < vracene.size(); ++k) {
+        tObjektHT *p = vracene[k];
         p->SetRodic(&l);
         noveIds.Pridej(p->IdPrvku());
+        if (p->VymenaKopiiBezKaskady() && vymeneno.count(p->IdPrvku())) {
+            jeVymena[k] = true;
+            vymenene.push_back(p);
+        }
     }
-    for (tObjektHT *p : vracene) p->Changed(chVlozil, 0, 0);
-    for (tObjektHT *p : vracene) {
-        p->Changed(chPresunBodu, 0, 0);
+    // The swapped copies first find their neighbours again, so that the insertions that
+    // follow meet no address of an element freed above.
+    if (!vymenene.empty()) vymenene.front()->PoVymeneKopii(vymenene);
+    for (size_t k = 0; k < vracene.size(); ++k)
+        if (!jeVymena[k]) vracene[k]->Changed(chVlozil, 0, 0);
+    for (size_t k = 0; k < vracene.size(); ++k) {
+        tObjektHT *p = vracene[k];
+        if (!jeVymena[k]) p->Changed(chPresunBodu, 0, 0);
         if (p->JeViditelny(fProjekt, nullptr)) fProjekt->Vyber.Add(p, false);
     }
 

@@ -242,6 +242,30 @@ void tPrvekTerenu::ImportZeStareVerze_Get(TStream &s, tImportInfo &) {
 
 tTeren *tPrvekTerenu::DejTeren() const { return Rodic() ? dynamic_cast<tTeren *>(Rodic()->Teren()) : nullptr; }
 
+void tPrvekTerenu::PoVymeneKopii(const std::vector<tObjektHT *> &vymenene) {
+    tPrvky *l = Rodic();
+    if (!l) return;
+    // Addresses of the points the copies replaced are resolved again; the planes and
+    // normals follow the points where they now stand.
+    for (int i = 0; i < l->Count(); ++i) {
+        tObjektHT *p = l->GetItem(i);
+        if (auto *h = dynamic_cast<tUseckaTerenu *>(p)) {
+            h->DohledejBody();
+        } else if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(p)) {
+            t->DohledejBody();
+            t->VynulujRovniciRoviny();
+            t->fNormalaPripravena = false;
+        }
+    }
+    tTeren *teren = DejTeren();
+    if (!teren) return;
+    // Swapped edges and triangles leave the neighbours holding freed addresses.
+    const bool jenBody = std::all_of(vymenene.begin(), vymenene.end(),
+                                     [](const tObjektHT *p) { return dynamic_cast<const tBodTerenu *>(p); });
+    if (!jenBody) teren->SpocitejSousedy();
+    teren->ObnovPoZmeneBodu();
+}
+
 void tPrvekTerenu::PrekresliNevybrane() const {
     if (ISluzbyTerenu *s = SluzbyTerenu::Dej(DejProjekt())) s->VyvolejPrekresleniVsech(coPrvkyNevybrane);
 }

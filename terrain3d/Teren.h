@@ -44,6 +44,10 @@ public:
     // The terrain whose list holds the element, or nullptr.
     tTeren *DejTeren() const;
     tPrvky *Seznam() const { return Rodic(); }
+    // Edges and triangles name their points by id: undo swaps a terrain element for its copy
+    // without the cascade that would take them away.
+    bool VymenaKopiiBezKaskady() const override { return true; }
+    void PoVymeneKopii(const std::vector<tObjektHT *> &vymenene) override;
 
 protected:
     // Redraws the unselected elements of every window of the project, when it has one.
@@ -323,6 +327,8 @@ public:
     void PosunCelyTeren0(double dx, double dy);
     void ZmenaVelikostiCelyTeren0(double faktor);
     void PomocneBodyNaPlatne(tOkno *okno);
+    // After the points moved as a whole: height range, planes, normals, sorted triangles.
+    void ObnovPoZmeneBodu();
 
     // Run-time state that the cascades and queries share.
     tTrojuhelnikySerazene &Serazene() { return TrojuhelnikySerazene; }
@@ -370,8 +376,6 @@ public:
 private:
     std::unique_ptr<tTerenProD3> fProD3;
     tProjekt *ProjektTerenu() const;
-    // After the points moved as a whole: height range, planes, normals, sorted triangles.
-    void ObnovPoZmeneBodu();
     std::vector<tBodTerenu *> VsechnyBody() const;
 };
 

@@ -7,3 +7,9 @@ bool tPrevodSouradnicProjektu::JtskNaWgs84(const tBod &jtsk, double &sirka, doub
 }
 
 QString tPrevodSouradnicProjektu::FormatujStupneMinutySekundy(double stupne) const { return FormatujStupne(3, stupne); }
+
+bool tPrevodSouradnicProjektu::Wgs84NaPlan(double sirka, double delka, double refSirka, double refDelka, double &x,
+                                           double &y) const {
+    if (refSirka == 0 || refDelka == 0) return false;
+    return PosunWgs84NaMetry(x, y, refSirka, refDelka, sirka, delka);
+}

@@ -7,4 +7,8 @@ public:
     bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const override;
     // Degrees, minutes and seconds.
     QString FormatujStupneMinutySekundy(double stupne) const override;
+    // The inverse of the offsets the plan shows as WGS 84; without a reference position the
+    // plan has no place on the globe and the conversion fails.
+    bool Wgs84NaPlan(double sirka, double delka, double refSirka, double refDelka, double &x,
+                     double &y) const override;
 };

@@ -457,18 +457,13 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
     ISluzbyTerenu *s = SluzbyTerenu::Dej(&T.projekt);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(SluzbyTerenu::Dej(&T.projekt), s);  // one per project
-    // The state a command changes: every point, and for the triangulation how many edges and
-    // triangles there are. (A step that holds copies of points gives the points back, but
-    // taking the changed points away drops their edges with them, so the edges are not
-    // compared there.)
-    const auto stav = [this](bool hrany) {
-        std::vector<double> v;
-        for (const tBodTerenu *b : T.Vsechny<tBodTerenu>()) v.insert(v.end(), {b->X, b->Y, b->Z, double(b->Pomocny)});
-        if (hrany) {
-            v.push_back(T.PocetHran());
-            v.push_back(T.PocetTroj());
-        }
-        return v;
+    // The state a command changes: the whole terrain list (points, edges, triangles, in their
+    // order) as its element-list stream. Undo swaps the changed points for their copies, and
+    // the edges and triangles that name them must stay as they were.
+    const auto stav = [this] {
+        TMemoryStream m;
+        T.L().Put(m, true);
+        return m.Data();
     };
     struct tPripad {
         int32_t kod;
@@ -490,21 +485,38 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         T.Bod(0, 4, 2);
         T.Bod(3, 3, 0, true);
         T.Bod(5, 5, 1);
-        T.Usecka(T.Vsechny<tBodTerenu>()[0], T.Vsechny<tBodTerenu>()[1], false);
+        const std::vector<tBodTerenu *> b = T.Vsechny<tBodTerenu>();
+        T.Usecka(b[0], b[1], false);
+        if (c.kod != 1082) {
+            // A closed triangle and an edge to the auxiliary point's neighbour: what the
+            // point commands must not lose on undo.
+            T.Usecka(b[1], b[2]);
+            T.Usecka(b[2], b[0]);
+            T.Usecka(b[1], b[4], false);
+            ASSERT_EQ(T.PocetTroj(), 1);
+        }
         c.dialog(fDialogy);
         fZpravy.odpovedi = {1};
         Okno(true);
-        const bool hrany = c.kod == 1082;
-        const std::vector<double> pred = stav(hrany);
+        const QByteArray pred = stav();
+        const int hranPred = T.PocetHran(), trojPred = T.PocetTroj();
         fOkno->ProvedPrikaz(c.kod, 0);
-        const std::vector<double> po = stav(hrany);
+        const QByteArray po = stav();
+        const int hranPo = T.PocetHran(), trojPo = T.PocetTroj();
         ASSERT_NE(po, pred);
         EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 1);
         EXPECT_TRUE(T.projekt.Zmeneno());
         fOkno->ProvedPrikaz(1075, 0);
-        EXPECT_EQ(stav(hrany), pred);
+        EXPECT_EQ(T.PocetHran(), hranPred);
+        EXPECT_EQ(T.PocetTroj(), trojPred);
+        // The triangulation's step does not copy the edges that were there before, whose
+        // neighbour count it changes: there only the counts are compared.
+        const bool celyStav = c.kod != 1082;
+        if (celyStav) EXPECT_EQ(stav(), pred);
         fOkno->ProvedPrikaz(1076, 0);
-        EXPECT_EQ(stav(hrany), po);
+        EXPECT_EQ(T.PocetHran(), hranPo);
+        EXPECT_EQ(T.PocetTroj(), trojPo);
+        if (celyStav) EXPECT_EQ(stav(), po);
     }
     EXPECT_EQ(T.projekt.LastTerenMinUhel, 12);
     EXPECT_TRUE(T.projekt.LastTerenVyhladit);

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "PrikazyPomocne.h"
+#include "exchange/geodesy/PrevodProjektu.h"
+#include "exchange/geodesy/Souradnice.h"
 #include "project/PodkladyDxf.h"
 
 namespace {
@@ -166,4 +168,46 @@ TEST_F(PosunPrvku_, GpsMoveNeedsExactlyOneElement) {
     EXPECT_EQ(zpravy.Texty(),
               QStringList{"Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."});
     EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+}
+
+// Plan metres to WGS 84 and back lands within a millimetre, and the move command puts the one
+// selected element there; without the plot's reference position nothing moves.
+TEST_F(PosunPrvku_, GpsMovePutsTheElementAtThePosition) {
+    tPrevodSouradnicProjektu prevod;
+    IPrevodSouradnic *puvodni = SluzbyProjektu::NastavPrevodSouradnic(&prevod);
+    const struct {
+        double refSirka, refDelka, x, y;
+    } pripady[] = {{50.08, 14.42, 0, 0}, {50.08, 14.42, 123.4, -56.7}, {49.2, 16.6, -2500, 1800},
+                   {-33.9, 151.2, 40, 75}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.x);
+        double sirka = 0, delka = 0, x = 0, y = 0;
+        ASSERT_TRUE(PosunMetryNaWgs84(sirka, delka, c.refSirka, c.refDelka, c.x, c.y));
+        ASSERT_TRUE(prevod.Wgs84NaPlan(sirka, delka, c.refSirka, c.refDelka, x, y));
+        EXPECT_NEAR(x, c.x, 1e-3);
+        EXPECT_NEAR(y, c.y, 1e-3);
+    }
+    double x = 0, y = 0;
+    EXPECT_FALSE(prevod.Wgs84NaPlan(50, 14, 0, 0, x, y));
+
+    p.Select(b, &okno, false);
+    hlavni.maPolohu = true;
+    ASSERT_TRUE(PosunMetryNaWgs84(hlavni.sirka, hlavni.delka, 50.08, 14.42, 30, -20));
+    // No reference position: no step, no move.
+    p.PresunPrvekDleGps(&okno);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+    EXPECT_EQ(a->X, 1);
+    p.Vykres.GpsPoziceSirka = 50.08;
+    p.Vykres.GpsPoziceDelka = 14.42;
+    p.PresunPrvekDleGps(&okno);
+    EXPECT_NEAR(a->X, 30, 1e-3);
+    EXPECT_NEAR(a->Y, -20, 1e-3);
+    EXPECT_EQ(b->X, 5);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 1);
+    EXPECT_TRUE(p.Zmeneno());
+    const int32_t id = a->IdPrvku();
+    p.Undo(&okno);
+    ASSERT_NE(p.VsechnyPrvky.NajdiPrvek(id), nullptr);
+    EXPECT_EQ(p.VsechnyPrvky.NajdiPrvek(id)->GetX(), 1);
+    SluzbyProjektu::NastavPrevodSouradnic(puvodni);
 }
