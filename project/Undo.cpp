@@ -232,8 +232,8 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     // element's own removal moved the list, the places are looked up again.
     // Elements the record replaces by their own copies without the deletion cascade.
     std::unordered_set<int32_t> vymenaIds;
-    for (int k = 0; k < r.PredOperaci->Count(); ++k)
-        if (const tObjektHT *c = r.PredOperaci->GetItem(k); c && c->VymenaKopiiBezKaskady())
+    for (int k = 0; k < kopie.Count(); ++k)
+        if (const tObjektHT *c = kopie.GetItem(k); c && c->VymenaKopiiBezKaskady())
             vymenaIds.insert(c->IdPrvku());
     std::unordered_set<int32_t> vymeneno;
     std::vector<int> pozice = odebranePozice;

@@ -49,9 +49,8 @@ public:
         if (u.Count() == 0) return;
         tUndoZaznam &z = *u[u.Count() - 1];
         std::unordered_set<int32_t> uz(z.PoOperaci.Ids().begin(), z.PoOperaci.Ids().end());
-        for (int i = 0; i < z.PredOperaci->Count(); ++i)
-            if (uz.insert(z.PredOperaci->GetItem(i)->IdPrvku()).second)
-                z.PoOperaci.Pridej(z.PredOperaci->GetItem(i)->IdPrvku());
+        for (int32_t id : z.IdKopii.Rozbal())
+            if (uz.insert(id).second) z.PoOperaci.Pridej(id);
     }
     void BackupCancel() override { fP.BACKUP_CANCEL(); }
     void SetZmeneno() override { fP.SetZmeneno(true); }
