@@ -1,5 +1,7 @@
 #include "dialogs/features/ui/RostlinaForm.h"
 
+#include "dialogs/features/ui/MulcovaciMaterialy.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -195,10 +197,7 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
     eMulcovaniNazevMaterialu->setObjectName(QStringLiteral("eMulcovaniNazevMaterialu"));
     eMulcovaniNazevMaterialu->setEditable(true);
     eMulcovaniNazevMaterialu->setToolTip(QStringLiteral("Napište nebo vyberte materiál použitý pro mulčování"));
-    const char *pevne[] = {"fólie", "kačírek", "kamínky", "kůra hrubá", "kůra jemná", "listí", "netkaná textilie",
-                           "oblázky", "piliny", "pokosená tráva", "rašelina", "sláma", "štěpka", "štěrk"};
-    int objekt = 1;
-    for (const char *n : pevne) eMulcovaniNazevMaterialu->addItem(QString::fromUtf8(n), objekt++);
+    MulcovaciMaterialy::VyplnNazvyMulcovani(eMulcovaniNazevMaterialu);
     eMulcovaniNazevMaterialu->setCurrentIndex(-1);
     bPouzitMinulyMaterial = new QPushButton(QStringLiteral("↺"), this);
     bPouzitMinulyMaterial->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
@@ -262,26 +261,7 @@ void TfrMulcovaniFrame::PosunPolomer(bool nahoru) { Posun(eMulcovaniPolomer, 0.1
 void TfrMulcovaniFrame::NastavTexturuPodleNazvu() {
     const int i = eMulcovaniNazevMaterialu->findText(eMulcovaniNazevMaterialu->currentText());
     const int objekt = i >= 0 ? eMulcovaniNazevMaterialu->itemData(i).toInt() : 0;
-    // Texture id, scale step, hue, saturation and brightness of each fixed mulch.
-    struct tVypln {
-        int16_t textura;
-        int8_t meritko;
-        int16_t odstin;
-        int8_t sytost, jas;
-    };
-    static constexpr tVypln kVyplne[15] = {
-        {}, {}, {105, -10, 0, 0, 0}, {7, 0, 0, 0, 0}, {101, 0, 0, 0, 0}, {74, 0, 0, 0, 0},
-        {102, 0, 0, 0, 0}, {185, 0, 0, 0, -47}, {105, 0, 0, 0, 0}, {102, 0, 30, -3, 21}, {117, 0, 0, 0, 10},
-        {102, 0, 10, 33, -38}, {301, 0, 10, -23, 54}, {121, 0, 302, 29, 19}, {104, 0, 0, 0, 0}};
-    if (objekt < 1 || objekt > 14) return;
-    if (objekt == 1) {
-        mMulcovaciMaterial.SetBarva(234, 0, 0);
-    } else {
-        const tVypln &v = kVyplne[objekt];
-        mMulcovaciMaterial.SetTextInt(v.textura);
-        mMulcovaciMaterial.SetUpravyTextury(v.meritko, 0, v.odstin, v.sytost, v.jas);
-    }
-    MatMulcovani->Prekresli();
+    if (MulcovaciMaterialy::NastavTexturuMulce(objekt, mMulcovaciMaterial)) MatMulcovani->Prekresli();
 }
 
 void TfrMulcovaniFrame::Init(tProjekt *projekt) {

@@ -3,6 +3,7 @@
 // paved areas, which can also stand for a mulched area with a named mulch material.
 #include <memory>
 
+#include "dialogs/features/ui/MulcovaciMaterialy.h"
 #include "planview/ui/VecForm.h"
 
 class QCheckBox;
@@ -57,10 +58,3 @@ protected:
     void OKClick() override;
     void showEvent(QShowEvent *e) override;
 };
-
-namespace MulcovaciMaterialy {
-// The mulch materials offered in every project, sorted; each item's data is its number 1 to 14.
-void VyplnNazvyMulcovani(QComboBox *combo);
-// The fill of mulch number 1 to 14 (false for any other number).
-bool NastavTexturuMulce(int cislo, tMaterial &material);
-} // namespace MulcovaciMaterialy
