@@ -259,10 +259,18 @@ void tPrvekTerenu::PoVymeneKopii(const std::vector<tObjektHT *> &vymenene) {
     }
     tTeren *teren = DejTeren();
     if (!teren) return;
-    // Swapped edges and triangles leave the neighbours holding freed addresses.
+    // Swapped edges and triangles leave the neighbours holding freed addresses. Only those
+    // links are made anew: the edges' neighbour bytes are stored state (a triangulation's
+    // finished bit among them), and undo and redo give them back as they were.
     const bool jenBody = std::all_of(vymenene.begin(), vymenene.end(),
                                      [](const tObjektHT *p) { return dynamic_cast<const tBodTerenu *>(p); });
-    if (!jenBody) teren->SpocitejSousedy();
+    if (!jenBody) {
+        std::vector<std::pair<tUseckaTerenu *, uint8_t>> sousedi;
+        for (int i = 0; i < l->Count(); ++i)
+            if (auto *h = dynamic_cast<tUseckaTerenu *>(l->GetItem(i))) sousedi.emplace_back(h, h->Sousedi);
+        teren->SpocitejSousedy();
+        for (const auto &[h, n] : sousedi) h->Sousedi = n;
+    }
     teren->ObnovPoZmeneBodu();
 }
 

@@ -89,7 +89,9 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
     v.minUhel = nastaveni.MinUhel;
 
     tPresypaciHodiny hodiny;
-    if (s) s->Backup(okno, {});
+    // The run rewrites the neighbour byte of the edges it starts from (their counts and the
+    // finished bit), so the step holds their copies: undo gives every byte back.
+    if (s) s->Backup(okno, std::vector<tObjektHT *>(hrany.begin(), hrany.end()));
 
     std::atomic<bool> zrusit{false}, hotovo{false};
     std::atomic<int> pocet{0};

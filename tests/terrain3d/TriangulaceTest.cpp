@@ -8,6 +8,8 @@
 
 #include "TerenTestPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/Okna.h"
 
 namespace {
 
@@ -536,7 +538,7 @@ TEST(Triangulace, CommandAddsWhatTheWorkerMadeAsOneUndoStep) {
     tTestTeren t;
     std::vector<tBodTerenu *> b;
     for (const auto &p : NahodneBody(150, 50, 5)) b.push_back(t.Bod(p[0], p[1], p[2]));
-    t.Usecka(b[0], b[1]);
+    tUseckaTerenu *prvni = t.Usecka(b[0], b[1]);
     // Taking a free id uses it up: the run's first element gets the next one.
     const int32_t prvniId = t.L().DejVolneIdPrvku() + 1;
     t.teren->PropojVsechnyBody(reinterpret_cast<tOkno *>(&skript));
@@ -545,6 +547,8 @@ TEST(Triangulace, CommandAddsWhatTheWorkerMadeAsOneUndoStep) {
     EXPECT_EQ(sluzby.nastaveni.DruhUsecek, 1);  // the dialog's choice stays with the project
     EXPECT_EQ(sluzby.deselect, 1);
     EXPECT_EQ(sluzby.backup, 1);
+    // The edge the run starts from is copied before its neighbour byte changes.
+    EXPECT_EQ(sluzby.zalohovane, std::vector<tObjektHT *>{prvni});
     EXPECT_EQ(sluzby.doplnAuto, 1);
     EXPECT_EQ(sluzby.zmeneno, 1);
     EXPECT_EQ(sluzby.prekresliTereny, 1);
@@ -564,6 +568,76 @@ TEST(Triangulace, CommandAddsWhatTheWorkerMadeAsOneUndoStep) {
         EXPECT_GE(u->Bod1->SeznamHran.DejPozici(u->IdPrvku()), 0);
         EXPECT_GE(u->Bod2->SeznamHran.DejPozici(u->IdPrvku()), 0);
     }
+}
+
+// A terrain window's form as the project's undo drives it.
+struct tFormularTerenu : IFormularOkna {
+    tOkno okno;
+    explicit tFormularTerenu(tTestTeren &t) {
+        okno.Projekt = &t.projekt;
+        okno.Prvky = &t.L();
+        okno.Okno = this;
+        okno.Info.fTypOkna = toTeren;
+        okno.Info.fTer = t.teren.get();
+    }
+    tOkno &Okno() override { return okno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {}
+};
+
+// The run rewrites the neighbour byte of the edges it starts from: with the project's own
+// undo, undo gives back the whole terrain list byte for byte, and redo the state after the
+// run. The second run starts from edges that carry counts and finished bits of the first.
+TEST(Triangulace, CommandUndoAndRedoGiveBackTheWholeListByteForByte) {
+    const SluzbyTerenu::tPoskytovatel predchozi = SluzbyTerenu::Registruj({});
+    ZobrazeniForm::RegistrujSluzbyTerenu();
+    struct tZpet {
+        SluzbyTerenu::tPoskytovatel p;
+        ~tZpet() { SluzbyTerenu::Registruj(p); }
+    } zpet{predchozi};
+    tSkriptDialogu skript;
+    skript.propojeni = {0, 1, 5};
+    tZaznamDialogu zpravy;
+    tTestTeren t;
+    tFormularTerenu f(t);
+    const auto stav = [&t] {
+        TMemoryStream m;
+        t.L().Put(m, true);
+        return m.Data();
+    };
+    std::vector<tBodTerenu *> b;
+    for (const auto &p : NahodneBody(60, 30, 11)) b.push_back(t.Bod(p[0], p[1], p[2]));
+    // A closed hand-made triangle beside the one edge the run is started from.
+    t.Usecka(b[0], b[1], false);
+    auto *x = t.Bod(-10, -10), *y = t.Bod(-6, -10), *z = t.Bod(-8, -7);
+    t.Usecka(x, y);
+    t.Usecka(y, z);
+    t.Usecka(z, x);
+    ASSERT_EQ(t.PocetTroj(), 1);
+    for (int beh = 0; beh < 2; ++beh) {
+        SCOPED_TRACE(beh);
+        if (beh == 1)  // more points beside the finished network, which it must reach
+            for (const auto &p : NahodneBody(40, 30, 12)) t.Bod(p[0] + 32, p[1], p[2]);
+        t.projekt.UndoZaznamy.Vymaz();
+        const QByteArray pred = stav();
+        const int hranPred = t.PocetHran();
+        t.teren->PropojVsechnyBody(&f.okno);
+        const QByteArray po = stav();
+        ASSERT_GT(t.PocetHran(), hranPred + 20);
+        ASSERT_EQ(t.projekt.UndoZaznamy.Count(), 1);
+        t.projekt.Undo(&f);
+        EXPECT_EQ(t.PocetHran(), hranPred);
+        EXPECT_TRUE(stav() == pred);
+        t.projekt.Redo(&f);
+        EXPECT_TRUE(stav() == po);
+        t.projekt.Undo(&f);
+        EXPECT_TRUE(stav() == pred);
+        t.projekt.Redo(&f);
+        ASSERT_TRUE(stav() == po);
+    }
+    EXPECT_TRUE(zpravy.zaznamy.empty());
 }
 
 TEST(Triangulace, CancelAtOnceKeepsAtMostTwoNewEdges) {
