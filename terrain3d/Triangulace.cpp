@@ -12,7 +12,7 @@ namespace {
 
 // The most shadows an edge collects; beyond that testing a node against all of them costs
 // more than the candidates they would spare.
-constexpr size_t kMaxStinu = 96;
+constexpr size_t kMaxStinu = 16;
 
 uint64_t KlicDvojice(int32_t p, int32_t q) {
     if (p > q) std::swap(p, q);
@@ -176,6 +176,7 @@ private:
         double uhel;
         int32_t hrana;
         int32_t druhy;  // the edge's other end, kept here to spare a lookup of the edge
+        double x, y;    // and its position, so that the angle tests read the fan alone
     };
     struct tStrana {
         int32_t t[2] = {-1, -1};
@@ -312,7 +313,7 @@ void tBeh::PridejKBodu(int32_t p, int32_t h) {
     const int32_t q = Druhy(h, p);
     const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
     auto &l = fSmery[size_t(p)];
-    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q};
+    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q, b.x, b.y};
     // The whole list is sorted again, as the point's own list is: descending by direction,
     // equal directions in their order. A list already in that order (the usual case) takes
     // the new edge after its equals; an unsorted one, or a direction that is not a number,
@@ -488,8 +489,7 @@ bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const bool du2Bezpecne = du2 > 1e-200 && du2 < 1e200;
     for (const tSmer &s : fSmery[size_t(p)]) {
         if (s.hrana == ignorovana) continue;
-        const tBod &D = fB[size_t(s.druhy)];
-        const double vx = D.x - P.x, vy = D.y - P.y;
+        const double vx = s.x - P.x, vy = s.y - P.y;
         const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
         // The squared cosine needs no roots; it decides only where the cosine below would
         // decide the same way with twice its margin to spare.
@@ -823,7 +823,7 @@ tVysledek tBeh::Proved() {
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
         for (int32_t h : fV.hranyBodu[p]) {
             const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
-            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
+            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p)), B.x, B.y});
         }
     fT.reserve(fV.troj.size() + nB * 2);
     fExistuje.Rezervuj(fV.troj.size() + nB * 2);
