@@ -195,15 +195,28 @@ private:
         int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
     };
     // A node or a candidate in the search; on equal keys nodes come first, then candidates
-    // by index, which is the order of the candidate list.
+    // by index, which is the order of the candidate list. An opened leaf waits as one entry:
+    // its candidates sorted by that order, the entry standing for the first one not yet
+    // taken, so that the search orders only what it may reach.
     struct tHledani {
         double klic;
         int64_t poradi;  // the kind (0 node, 1 candidate) above the id
+        int32_t dalsi = 0, konec = 0;  // a leaf's sorted candidates still waiting in fBeh
         tHledani(double k, int32_t druh, int32_t id) : klic(k), poradi((int64_t(druh) << 32) | uint32_t(id)) {}
         int32_t Id() const { return int32_t(uint32_t(poradi)); }
         bool JeUzel() const { return (poradi >> 32) == 0; }
         bool operator>(const tHledani &o) const { return klic > o.klic || (klic == o.klic && poradi > o.poradi); }
     };
+    struct tCekajici {
+        double klic;
+        int32_t index;   // the candidate index
+        int32_t pozice;  // its place in fStromBody
+        bool operator>(const tCekajici &o) const { return klic > o.klic || (klic == o.klic && index > o.index); }
+    };
+    // A binary heap with the smallest entry on top, which can replace its top in one pass.
+    void Vloz(const tHledani &x);
+    void NahradVrchol(const tHledani &x);
+    void OdeberVrchol();
 
     int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
     int32_t HranaMezi(int32_t p, int32_t q) const;
@@ -262,6 +275,7 @@ private:
     std::vector<tKandidat> fStromBody;
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
+    std::vector<tCekajici> fBeh;
     // An edge seen from an end of the edge being extended: every candidate beyond it, in the
     // cone through it, is joined to that end only across the edge.
     struct tStin {
@@ -665,6 +679,38 @@ bool tBeh::VeStinu(const tUzel &u) {
     return false;
 }
 
+void tBeh::Vloz(const tHledani &x) {
+    size_t i = fHalda.size();
+    fHalda.push_back(x);
+    while (i > 0) {
+        const size_t r = (i - 1) / 2;
+        if (!(fHalda[r] > x)) break;
+        fHalda[i] = fHalda[r];
+        i = r;
+    }
+    fHalda[i] = x;
+}
+
+void tBeh::NahradVrchol(const tHledani &x) {
+    const size_t n = fHalda.size();
+    size_t i = 0;
+    while (true) {
+        size_t d = 2 * i + 1;
+        if (d >= n) break;
+        if (d + 1 < n && fHalda[d] > fHalda[d + 1]) ++d;
+        if (!(x > fHalda[d])) break;
+        fHalda[i] = fHalda[d];
+        i = d;
+    }
+    fHalda[i] = x;
+}
+
+void tBeh::OdeberVrchol() {
+    const tHledani posledni = fHalda.back();
+    fHalda.pop_back();
+    if (!fHalda.empty()) NahradVrchol(posledni);
+}
+
 // One pass of the loop over the edge h, which has at most one triangle. True when a
 // candidate was accepted.
 bool tBeh::Zpracuj(int32_t h) {
@@ -716,18 +762,14 @@ bool tBeh::Zpracuj(int32_t h) {
     bool stiny = false;
     int odmitnuto = 0;
     fHalda.clear();
-    const auto vloz = [&](tHledani x) {
-        fHalda.push_back(x);
-        std::push_heap(fHalda.begin(), fHalda.end(), std::greater<>());
-    };
+    fBeh.clear();
     // Keys are ordered only when the edge's ends have a position.
     const bool konecne = std::isfinite(P1.x) && std::isfinite(P1.y) && std::isfinite(P2.x) && std::isfinite(P2.y);
-    if (!fUzly.empty()) vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
+    if (!fUzly.empty()) Vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
     while (!fHalda.empty()) {
-        std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
-        const tHledani x = fHalda.back();
-        fHalda.pop_back();
+        const tHledani x = fHalda.front();
         if (x.JeUzel()) {
+            OdeberVrchol();
             // The nearer child is opened at once when nothing waiting comes before it: it
             // would be taken next anyway, and only candidates are ever tested, so the order
             // they come in stays the same.
@@ -736,25 +778,47 @@ bool tBeh::Zpracuj(int32_t h) {
                 const tUzel &u = fUzly[size_t(id)];
                 if (mimo(u) || (stiny && VeStinu(u))) break;
                 if (u.vlevo < 0) {
+                    const size_t zacatek = fBeh.size();
                     for (int32_t i = u.od; i < u.po; ++i) {
                         const tKandidat &k = fStromBody[size_t(i)];
-                        vloz({Skore(k.bod, P1, P2, z0, fV.vrstevnice), 1, k.index});
+                        const tCekajici c{Skore(k.bod, P1, P2, z0, fV.vrstevnice), k.index, i};
+                        size_t j = fBeh.size();
+                        fBeh.push_back(c);
+                        for (; j > zacatek && fBeh[j - 1] > c; --j) fBeh[j] = fBeh[j - 1];
+                        fBeh[j] = c;
+                    }
+                    if (fBeh.size() > zacatek) {
+                        tHledani prvni{fBeh[zacatek].klic, 1, fBeh[zacatek].index};
+                        prvni.dalsi = int32_t(zacatek);
+                        prvni.konec = int32_t(fBeh.size());
+                        Vloz(prvni);
                     }
                     break;
                 }
                 tHledani blizsi{MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo};
                 tHledani vzdalenejsi{MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo};
                 if (blizsi > vzdalenejsi) std::swap(blizsi, vzdalenejsi);
-                vloz(vzdalenejsi);
+                Vloz(vzdalenejsi);
                 if (!konecne || !(fHalda.front() > blizsi)) {
-                    vloz(blizsi);
+                    Vloz(blizsi);
                     break;
                 }
                 id = blizsi.Id();
             }
             continue;
         }
-        const int32_t c = fKandidati[size_t(x.Id())];
+        // The leaf's next candidate takes the place of the one taken now.
+        const tCekajici kandidat = fBeh[size_t(x.dalsi)];
+        if (x.dalsi + 1 < x.konec) {
+            const tCekajici &n = fBeh[size_t(x.dalsi) + 1];
+            tHledani y{n.klic, 1, n.index};
+            y.dalsi = x.dalsi + 1;
+            y.konec = x.konec;
+            NahradVrchol(y);
+        } else {
+            OdeberVrchol();
+        }
+        const int32_t c = fKandidati[size_t(kandidat.index)];
         if (!stiny && ++odmitnuto > 12) {
             PripravStiny(p1, p2);
             stiny = true;
@@ -762,7 +826,7 @@ bool tBeh::Zpracuj(int32_t h) {
         if (c == p1 || c == p2) continue;
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
         if (e1 != -1 && e2 != -1) continue;
-        const tBod &C = fB[size_t(c)];
+        const tBod &C = fStromBody[size_t(kandidat.pozice)].bod;
         if (!VOkne(P1.x - C.x, P1.y - C.y, P2.x - C.x, P2.y - C.y) ||
             !VOkne(C.x - P1.x, C.y - P1.y, P2.x - P1.x, P2.y - P1.y) ||
             !VOkne(C.x - P2.x, C.y - P2.y, P1.x - P2.x, P1.y - P2.y))
