@@ -266,7 +266,6 @@ private:
     std::priority_queue<tPolozkaPrace, std::vector<tPolozkaPrace>, std::greater<>> fPrace;
     int64_t fPoradi = 0;
     std::vector<int32_t> fKandidati;  // candidate index -> point index
-    std::vector<int32_t> fPermutace;  // tree order of candidate indices
     // The candidates' points copied in tree order, so that a leaf reads one block of memory.
     struct tKandidat {
         tBod bod;
@@ -526,7 +525,7 @@ int32_t tBeh::Postav(int32_t od, int32_t po) {
     u.x1 = u.y1 = u.z1 = std::numeric_limits<double>::infinity();
     u.x2 = u.y2 = u.z2 = -std::numeric_limits<double>::infinity();
     for (int32_t i = od; i < po; ++i) {
-        const tBod &b = fB[size_t(fKandidati[size_t(fPermutace[size_t(i)])])];
+        const tBod &b = fStromBody[size_t(i)].bod;
         u.x1 = std::min(u.x1, b.x);
         u.x2 = std::max(u.x2, b.x);
         u.y1 = std::min(u.y1, b.y);
@@ -541,11 +540,8 @@ int32_t tBeh::Postav(int32_t od, int32_t po) {
     if (po - od > 8) {
         const bool poX = u.x2 - u.x1 >= u.y2 - u.y1;
         const int32_t m = (od + po) / 2;
-        std::nth_element(fPermutace.begin() + od, fPermutace.begin() + m, fPermutace.begin() + po,
-                         [&](int32_t a, int32_t b) {
-                             const tBod &A = fB[size_t(fKandidati[size_t(a)])], &B = fB[size_t(fKandidati[size_t(b)])];
-                             return poX ? A.x < B.x : A.y < B.y;
-                         });
+        std::nth_element(fStromBody.begin() + od, fStromBody.begin() + m, fStromBody.begin() + po,
+                         [poX](const tKandidat &a, const tKandidat &b) { return poX ? a.bod.x < b.bod.x : a.bod.y < b.bod.y; });
         const int32_t l = Postav(od, m);
         const int32_t r = Postav(m, po);
         fUzly[size_t(id)].vlevo = l;
@@ -981,13 +977,12 @@ tVysledek tBeh::Proved() {
     fHlavyHran.assign(size_t(fMrizkaHran.PocetBunek()), -1);
     fClanky.reserve(fKandidati.size() * 12 + fH.size() * 4);
     for (int32_t h = 0; h < int32_t(fH.size()); ++h) RegistrujHranu(h);
-    fPermutace.resize(fKandidati.size());
-    for (size_t i = 0; i < fPermutace.size(); ++i) fPermutace[i] = int32_t(i);
     if (!fKandidati.empty()) {
+        // The tree is built over the candidates' own copies, which end in tree order.
+        fStromBody.reserve(fKandidati.size());
+        for (size_t ci = 0; ci < fKandidati.size(); ++ci) fStromBody.push_back({fB[size_t(fKandidati[ci])], int32_t(ci)});
         fUzly.reserve(fKandidati.size() / 4 + 16);
         Postav(0, int32_t(fKandidati.size()));
-        fStromBody.reserve(fPermutace.size());
-        for (const int32_t ci : fPermutace) fStromBody.push_back({fB[size_t(fKandidati[size_t(ci)])], ci});
     }
 
     while (!fPrace.empty()) {
