@@ -499,18 +499,18 @@ bool tBeh::Protina(int32_t p, int32_t q) {
 bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
     const double ux = C.x - P.x, uy = C.y - P.y, du2 = ux * ux + uy * uy, du = std::sqrt(du2);
-    const bool du2Bezpecne = du2 > 1e-200 && du2 < 1e200;
+    const bool du2Bezpecne = du2 > 1e-100 && du2 < 1e100;
     for (const tSmer &s : fSmery[size_t(p)]) {
         if (s.hrana == ignorovana) continue;
         const double vx = s.x - P.x, vy = s.y - P.y;
         const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
-        // The squared cosine needs no roots; it decides only where the cosine below would
-        // decide the same way with twice its margin to spare.
-        if (du2Bezpecne && dv2 > 1e-200 && dv2 < 1e200) {
+        // The squared cosine, compared without a division, needs no roots; it decides only
+        // where the cosine below would decide the same way with twice its margin to spare.
+        if (du2Bezpecne && dv2 > 1e-100 && dv2 < 1e100) {
             if (skalar <= 0) continue;
-            const double c2 = skalar * skalar / (du2 * dv2);
-            if (c2 < fCos2Dole) continue;
-            if (c2 > fCos2Nahore) return true;
+            const double s2 = skalar * skalar, d2 = du2 * dv2;
+            if (s2 < fCos2Dole * d2) continue;
+            if (s2 > fCos2Nahore * d2) return true;
         }
         const double c = skalar / (du * std::sqrt(dv2));
         if (c < fCosQ - 1e-9) continue;
@@ -733,10 +733,10 @@ bool tBeh::Zpracuj(int32_t h) {
     const double c2Uvnitr = (cosMax - 2e-9) * (cosMax - 2e-9), c2Vne = (cosMax + 2e-9) * (cosMax + 2e-9);
     const auto VOkne = [&](double ux, double uy, double vx, double vy) {
         const double du2 = ux * ux + uy * uy, dv2 = vx * vx + vy * vy, skalar = ux * vx + uy * vy;
-        if (du2 > 1e-200 && du2 < 1e200 && dv2 > 1e-200 && dv2 < 1e200 && cosMax - 2e-9 > 0) {
-            const double c2 = skalar * skalar / (du2 * dv2);
-            if (c2 < c2Uvnitr) return true;
-            if (c2 > c2Vne) return false;
+        if (du2 > 1e-100 && du2 < 1e100 && dv2 > 1e-100 && dv2 < 1e100 && cosMax - 2e-9 > 0) {
+            const double s2 = skalar * skalar, d2 = du2 * dv2;
+            if (s2 < c2Uvnitr * d2) return true;
+            if (s2 > c2Vne * d2) return false;
         }
         const double c = skalar / (std::sqrt(du2) * std::sqrt(dv2));
         if (c > cosMin + 1e-9 && c < cosMax - 1e-9) return true;
