@@ -139,6 +139,55 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
 
     // The main thread adds what the worker made, in its order, so the ids are those the
     // run would have given in place.
+    //
+    // A point's edge list is sorted again after every edge it gains. The worker kept the same
+    // lists by the same rule, so a point whose list it saw whole takes the worker's final
+    // order at the end instead of being sorted over and over. It must have seen it whole:
+    // every id of the list one of the point's edges, and every id, the point's own among
+    // them, naming in the list the element the worker was given. Any other point is sorted
+    // as it goes.
+    std::vector<std::pair<int32_t, int32_t>> noveKonce;  // the new edges' points, as made
+    std::vector<int8_t> najednou(body.size(), -1);  // -1 not yet known, 0 no, 1 yes
+    std::vector<uint8_t> ziskal(body.size(), 0);
+    const auto Najednou = [&](size_t i) {
+        if (najednou[i] < 0) {
+            tBodTerenu *b = body[i];
+            bool ano = r.vejirZacatky.size() == body.size() + 1 &&
+                       v.hranyBodu[i].size() == size_t(b->SeznamHran.Count()) && dynamic_cast<tBodTerenu *>(Prvky.NajdiPrvek(b->IdPrvku())) == b;
+            for (size_t k = 0; ano && k < v.hranyBodu[i].size(); ++k) {
+                const int32_t h = v.hranyBodu[i][k];
+                const Triangulace::tHrana &e = v.hrany[size_t(h)];
+                const int32_t druhy = e.a == int32_t(i) ? e.b : e.a;
+                ano = dynamic_cast<tUseckaTerenu *>(Prvky.NajdiPrvek(b->SeznamHran.DEJ(int(k)))) == hrany[size_t(h)] &&
+                      dynamic_cast<tBodTerenu *>(Prvky.NajdiPrvek(body[size_t(druhy)]->IdPrvku())) == body[size_t(druhy)];
+            }
+            najednou[i] = ano ? 1 : 0;
+        }
+        return najednou[i] == 1;
+    };
+    const auto PridejKBodu = [&](size_t i, int32_t id) {
+        if (Najednou(i))
+            ziskal[i] = 1;
+        else
+            body[i]->PridejUseckuDoSeznamu(id, true);
+    };
+    // The points left for the end get their lists: the worker's order when the run is
+    // through, else the new edges one by one, as they would have come.
+    const auto DoplnSeznamy = [&](bool cely) {
+        for (size_t i = 0; i < body.size(); ++i) {
+            if (!ziskal[i]) continue;
+            tSeznamIDs &l = body[i]->SeznamHran;
+            if (cely) {
+                l.Clear();
+                for (int32_t j = r.vejirZacatky[i]; j < r.vejirZacatky[i + 1]; ++j)
+                    l.Pridej(hrany[size_t(r.vejirHrany[size_t(j)])]->IdPrvku());
+            }
+        }
+        if (!cely)
+            for (size_t j = 0; j < noveKonce.size(); ++j)
+                for (const int32_t i : {noveKonce[j].first, noveKonce[j].second})
+                    if (ziskal[size_t(i)]) body[size_t(i)]->PridejUseckuDoSeznamu(hrany[hrany.size() - noveKonce.size() + j]->IdPrvku(), true);
+    };
     try {
         for (const Triangulace::tUdalost &u : r.udalosti) {
             if (!u.trojuhelnik) {
@@ -156,9 +205,10 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
                     throw;
                 }
                 if (s) s->BackupDoplnJeden(h);
-                body[size_t(u.a)]->PridejUseckuDoSeznamu(h->IdPrvku(), true);
-                body[size_t(u.b)]->PridejUseckuDoSeznamu(h->IdPrvku(), true);
                 hrany.push_back(h);
+                noveKonce.emplace_back(u.a, u.b);
+                PridejKBodu(size_t(u.a), h->IdPrvku());
+                PridejKBodu(size_t(u.b), h->IdPrvku());
             } else {
                 auto *t = new tTrojuhelnikTerenu(projekt);
                 t->SetRodic(&Prvky);
@@ -168,8 +218,10 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
                 if (s) s->BackupDoplnJeden(t);
             }
         }
+        DoplnSeznamy(true);
         for (size_t i = 0; i < hrany.size() && i < r.sousedi.size(); ++i) hrany[i]->Sousedi = r.sousedi[i];
     } catch (...) {
+        DoplnSeznamy(false);
         if (s) {
             s->BackupDoplnAuto();
             s->SetZmeneno();

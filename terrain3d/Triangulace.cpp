@@ -1008,6 +1008,13 @@ tVysledek tBeh::Proved() {
         }
     }
     fVysledek.sousedi = fSousedi;
+    fVysledek.vejirZacatky.reserve(nB + 1);
+    fVysledek.vejirHrany.reserve(fH.size() * 2);
+    fVysledek.vejirZacatky.push_back(0);
+    for (size_t p = 0; p < nB; ++p) {
+        for (const tSmer &x : fSmery[p]) fVysledek.vejirHrany.push_back(x.hrana);
+        fVysledek.vejirZacatky.push_back(int32_t(fVysledek.vejirHrany.size()));
+    }
     return fVysledek;
 }
 

@@ -55,6 +55,10 @@ struct tVysledek {
     int32_t prilisBlizko = -1;
     bool zruseno = false;          // stopped on request before the work list ran out
     int32_t pocetHran = 0;         // edges handled
+    // Per point, its edges at the end in the order of its edge list (the input edges by
+    // index, the new ones numbered on after them): point p's run from vejirZacatky[p] to
+    // vejirZacatky[p + 1] in vejirHrany.
+    std::vector<int32_t> vejirZacatky, vejirHrany;
 };
 
 // Bits of an edge's neighbour byte.

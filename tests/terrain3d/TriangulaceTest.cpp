@@ -640,6 +640,37 @@ TEST(Triangulace, CommandUndoAndRedoGiveBackTheWholeListByteForByte) {
     EXPECT_TRUE(zpravy.zaznamy.empty());
 }
 
+// A point's edge list is sorted again after every edge it gains. The command gives a point
+// the worker's final order where the worker saw the whole list, and sorts as it goes where
+// the list names something else: both must end alike. The second terrain has an id of no
+// element in every list, so that every point takes the slow way; a fan stored against the
+// order of directions starts both.
+TEST(Triangulace, CommandEndsWithTheEdgeListsThatSortingAsItGoesGives) {
+    constexpr int32_t kCizi = 999999;
+    std::vector<std::vector<int32_t>> seznamy[2];
+    for (int cesta = 0; cesta < 2; ++cesta) {
+        tTestTeren t;
+        std::vector<tBodTerenu *> b;
+        for (const auto &p : NahodneBody(150, 50, 21)) b.push_back(t.Bod(p[0], p[1], p[2]));
+        for (int k = 1; k <= 4; ++k) t.Usecka(b[0], b[size_t(k)], false);
+        const std::vector<int32_t> vejir = b[0]->SeznamHran.Ids();
+        b[0]->SeznamHran.Clear();
+        for (auto it = vejir.rbegin(); it != vejir.rend(); ++it) b[0]->SeznamHran.Pridej(*it);
+        ASSERT_NE(b[0]->SeznamHran.Ids(), vejir);
+        if (cesta == 1)
+            for (tBodTerenu *x : b) x->SeznamHran.Pridej(kCizi);
+        t.teren->PropojBody({}, nullptr);
+        ASSERT_GT(t.PocetHran(), 300);
+        for (tBodTerenu *x : b) {
+            std::vector<int32_t> l = x->SeznamHran.Ids();
+            l.erase(std::remove(l.begin(), l.end(), kCizi), l.end());
+            seznamy[cesta].push_back(l);
+        }
+    }
+    ASSERT_EQ(seznamy[0].size(), seznamy[1].size());
+    for (size_t i = 0; i < seznamy[0].size(); ++i) EXPECT_EQ(seznamy[0][i], seznamy[1][i]) << "point " << i;
+}
+
 TEST(Triangulace, CancelAtOnceKeepsAtMostTwoNewEdges) {
     tZaznamSluzeb sluzby;
     tSkriptDialogu skript;
