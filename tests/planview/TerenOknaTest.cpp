@@ -509,14 +509,13 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         fOkno->ProvedPrikaz(1075, 0);
         EXPECT_EQ(T.PocetHran(), hranPred);
         EXPECT_EQ(T.PocetTroj(), trojPred);
-        // The triangulation's step does not copy the edges that were there before, whose
-        // neighbour count it changes: there only the counts are compared.
-        const bool celyStav = c.kod != 1082;
-        if (celyStav) EXPECT_EQ(stav(), pred);
+        // The whole terrain list comes back byte for byte, the triangulation's starting edges
+        // (whose neighbour counts it changes) included.
+        EXPECT_EQ(stav(), pred);
         fOkno->ProvedPrikaz(1076, 0);
         EXPECT_EQ(T.PocetHran(), hranPo);
         EXPECT_EQ(T.PocetTroj(), trojPo);
-        if (celyStav) EXPECT_EQ(stav(), po);
+        EXPECT_EQ(stav(), po);
     }
     EXPECT_EQ(T.projekt.LastTerenMinUhel, 12);
     EXPECT_TRUE(T.projekt.LastTerenVyhladit);
