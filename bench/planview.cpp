@@ -156,8 +156,10 @@ public:
 // 1 a press on an element (the answer is the same search, found); then that press as the
 // first after a change made before it (not timed): 2 one element moved by an operation with
 // its undo step, 3 one element taken out of the middle of the list or put back, 4 a change
-// no undo step describes (a setting), after which every box is made anew; 5 an operation
-// that changed nothing (what the pause around the change itself costs the timing).
+// no undo step describes and of unknown reach, after which every box is made anew; 5 an
+// operation that changed nothing (what the pause around the change itself costs the timing);
+// 6 a change of the project's settings with every window recomputed; 7 a display switch
+// (every window repainted from the background).
 void TypAkceKliknuti(benchmark::State &state) {
     // Measured as any polyline is, so the box test may rule it out like the program's own.
     HledaniZasahu::Registruj(typeid(tBenchLomenice), HledaniZasahu::tDosah::Body);
@@ -212,6 +214,11 @@ void TypAkceKliknuti(benchmark::State &state) {
                 }
             } else if (druh == 4) {
                 projekt.SetZmeneno(true);
+            } else if (druh == 6) {
+                projekt.PrekresliVsechny(true);
+                projekt.SetZmenenoNastaveni();
+            } else if (druh == 7) {
+                projekt.VyvolejPrekresleniVsech(coPozadi);
             }
             projekt.EndOp();
             state.ResumeTiming();
@@ -229,7 +236,7 @@ void TypAkceKliknuti(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(TypAkceKliknuti)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypAkceKliknuti)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
 BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

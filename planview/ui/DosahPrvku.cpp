@@ -24,9 +24,14 @@ void RegistrujDosahyPrvku() {
     // alone; a junction adds its insertion point.
     for (const std::type_info *t :
          {&typeid(tCesta), &typeid(tPotok), &typeid(tZpevnenaPlocha), &typeid(tJezirko), &typeid(tKrizovatka),
-          &typeid(tIngSite), &typeid(tZahon), &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba),
+          &typeid(tIngSite), &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba),
           &typeid(tSkupina), &typeid(tRamecNepravidelny)})
         Registruj(*t, tDosah::Body);
+    // A bed is measured by its pin's points too, whose turning handle the program settings
+    // show or hide. Nothing else a registered kind is measured by follows a setting: layers
+    // hide and lock elements when the click asks them, and the date, the plant numbers and
+    // the display switches change only what is drawn.
+    Registruj(typeid(tZahon), tDosah::Body, true);
     // Plants, flowers and terrain points are picked at their insertion point, however large
     // their symbol or label.
     for (const std::type_info *t : {&typeid(tRostlina), &typeid(tKvetina), &typeid(tBodTerenu)})
