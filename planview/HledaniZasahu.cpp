@@ -58,8 +58,14 @@ tDosah DejDosah(const tObjektHT &prvek) { return DejRegistraci(prvek).Dosah; }
 
 bool ZavisiNaNastaveni(const tObjektHT &prvek) { return DejRegistraci(prvek).ZNastaveni; }
 
-bool SpocitejObal(tObjektHT &prvek, tObal &obal) {
-    const tDosah dosah = DejDosah(prvek);
+namespace {
+bool SpocitejObalDosahu(tObjektHT &prvek, tDosah dosah, tObal &obal);
+} // namespace
+
+bool SpocitejObal(tObjektHT &prvek, tObal &obal) { return SpocitejObalDosahu(prvek, DejDosah(prvek), obal); }
+
+namespace {
+bool SpocitejObalDosahu(tObjektHT &prvek, tDosah dosah, tObal &obal) {
     if (dosah != tDosah::Body && dosah != tDosah::Bod) return false;
     tRostouciObal r;
     r.Pridej(prvek.GetX(), prvek.GetY());
@@ -99,6 +105,7 @@ bool SpocitejObal(tObjektHT &prvek, tObal &obal) {
     obal.y2 += m;
     return true;
 }
+} // namespace
 
 
 namespace {
@@ -128,6 +135,84 @@ struct tSlot {
     uint32_t Navsteva = 0;     // the search that took it last
 };
 
+// Element to slot, by open addressing: a list of 100,000 elements is indexed without an
+// allocation per element. An empty place holds no element.
+class tMapaPrvku {
+public:
+    void Vycisti(size_t ocekavano) {
+        size_t n = 16;
+        while (n < 2 * ocekavano + 16) n <<= 1;
+        Priprav(n);
+    }
+    size_t size() const { return fPocet; }
+    const uint32_t *Najdi(const tObjektHT *p) const {
+        if (fMista.empty()) return nullptr;
+        for (size_t i = Domov(p);; i = (i + 1) & fMaska) {
+            if (fMista[i].Prvek == p) return &fMista[i].Slot;
+            if (!fMista[i].Prvek) return nullptr;
+        }
+    }
+    // Has the element's home place fetched into the cache ahead of a look-up.
+    void Predem(const tObjektHT *p) const {
+        if (!fMista.empty()) __builtin_prefetch(&fMista[Domov(p)]);
+    }
+    // The place of the element's value, made (as 0) when it had none; true when made.
+    std::pair<uint32_t *, bool> Vloz(const tObjektHT *p) {
+        if (2 * (fPocet + 1) > fMista.size()) Zvetsi();
+        size_t i = Domov(p);
+        for (; fMista[i].Prvek; i = (i + 1) & fMaska)
+            if (fMista[i].Prvek == p) return {&fMista[i].Slot, false};
+        fMista[i] = {p, 0};
+        ++fPocet;
+        return {&fMista[i].Slot, true};
+    }
+    void Odeber(const tObjektHT *p) {
+        if (fMista.empty()) return;
+        size_t i = Domov(p);
+        while (fMista[i].Prvek != p) {
+            if (!fMista[i].Prvek) return;
+            i = (i + 1) & fMaska;
+        }
+        --fPocet;
+        // The entries after it in its run move back, so that every one stays reachable
+        // from its home place without marks of removal.
+        for (size_t j = (i + 1) & fMaska; fMista[j].Prvek; j = (j + 1) & fMaska) {
+            const size_t k = Domov(fMista[j].Prvek);
+            const bool mezi = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (mezi) continue;
+            fMista[i] = fMista[j];
+            i = j;
+        }
+        fMista[i] = {};
+    }
+
+private:
+    struct tZaznam {
+        const tObjektHT *Prvek = nullptr;
+        uint32_t Slot = 0;
+    };
+    void Priprav(size_t n) {
+        fMista.assign(n, tZaznam{});
+        fMaska = n - 1;
+        fPosun = 64;
+        for (size_t m = n; m > 1; m >>= 1) --fPosun;
+        fPocet = 0;
+    }
+    void Zvetsi() {
+        std::vector<tZaznam> stare;
+        stare.swap(fMista);
+        Priprav(std::max<size_t>(16, stare.size() * 2));
+        for (const tZaznam &m : stare)
+            if (m.Prvek) *Vloz(m.Prvek).first = m.Slot;
+    }
+    size_t Domov(const tObjektHT *p) const {
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> fPosun) & fMaska;
+    }
+    std::vector<tZaznam> fMista;
+    size_t fMaska = 0, fPocet = 0;
+    int fPosun = 64;
+};
+
 // A box wider or higher than this many cells is not put in cells.
 constexpr int kNejvicBunek = 4;
 // A click whose reach covers more cells than this looks at every slot instead.
@@ -138,7 +223,10 @@ constexpr int64_t kNejvicBunekDotazu = 1024;
 struct tIndex::tData {
     std::vector<tSlot> Sloty;
     std::vector<uint32_t> Volne;
-    std::unordered_map<const tObjektHT *, uint32_t> PodlePrvku;
+    tMapaPrvku PodlePrvku;
+    // The rule of the kind met last (elements of one kind often follow each other).
+    const std::type_info *PosledniTyp = nullptr;
+    tRegistrace PosledniRegistrace;
     // The grid: cells of Bunka by Bunka from (X0, Y0); cell c holds the slots
     // Obsah[Zacatky[c]] .. Obsah[Zacatky[c + 1] - 1].
     double X0 = 0, Y0 = 0, Bunka = 1;
@@ -165,6 +253,8 @@ struct tIndex::tData {
         return t >= Ny ? Ny - 1 : int(t);
     }
     size_t Zivych() const { return PodlePrvku.size(); }
+    // Everything is being made anew: the grid and its lists are made after.
+    bool Stavi = false;
 };
 
 tIndex::tIndex() : fD(std::make_unique<tData>()) {}
@@ -178,13 +268,17 @@ void NastavSlot(tIndex::tData &d, uint32_t i, tObjektHT *prvek, int &spocitano) 
     ++spocitano;
     tSlot &s = d.Sloty[i];
     s.VMrizce = tMisto::Zadne;
-    const tRegistrace r = DejRegistraci(*prvek);
+    if (d.PosledniTyp != &typeid(*prvek)) {
+        d.PosledniTyp = &typeid(*prvek);
+        d.PosledniRegistrace = DejRegistraci(*prvek);
+    }
+    const tRegistrace r = d.PosledniRegistrace;
     s.ZNastaveni = r.ZNastaveni;
     if (r.Dosah == tDosah::Nikdy)
         s.Stav = tStav::Nikdy;
     else
-        s.Stav = SpocitejObal(*prvek, s.Obal) ? tStav::Znamy : tStav::Vzdy;
-    if (s.Stav != tStav::Nikdy && !s.VDalsich) {
+        s.Stav = SpocitejObalDosahu(*prvek, r.Dosah, s.Obal) ? tStav::Znamy : tStav::Vzdy;
+    if (s.Stav != tStav::Nikdy && !s.VDalsich && !d.Stavi) {
         d.Dalsi.push_back(i);
         s.VDalsich = true;
         ++d.ZmenenoOdMrizky;
@@ -206,12 +300,12 @@ void Odloz(tIndex::tData &d, uint32_t i) {
 // One more entry of the element in the list (misto: where, -1 when not known and its box is
 // made later).
 void Pridej(tIndex::tData &d, const tObjektHT *prvek, int misto, int &spocitano) {
-    auto [it, novy] = d.PodlePrvku.try_emplace(prvek, 0);
+    auto [hodnota, novy] = d.PodlePrvku.Vloz(prvek);
     if (!novy) {
-        tSlot &s = d.Sloty[it->second];
+        tSlot &s = d.Sloty[*hodnota];
         ++s.Pocet;
         // Put in again after it was taken out, maybe changed on the way.
-        if (misto < 0) Odloz(d, it->second);
+        if (misto < 0) Odloz(d, *hodnota);
         return;
     }
     uint32_t i;
@@ -222,7 +316,7 @@ void Pridej(tIndex::tData &d, const tObjektHT *prvek, int misto, int &spocitano)
         i = uint32_t(d.Sloty.size());
         d.Sloty.emplace_back();
     }
-    it->second = i;
+    *hodnota = i;
     tSlot &s = d.Sloty[i];
     s.Prvek = prvek;
     s.Pocet = 1;
@@ -236,15 +330,16 @@ void Pridej(tIndex::tData &d, const tObjektHT *prvek, int misto, int &spocitano)
 }
 
 void Odeber(tIndex::tData &d, const tObjektHT *prvek) {
-    const auto it = d.PodlePrvku.find(prvek);
-    if (it == d.PodlePrvku.end()) return;
-    tSlot &s = d.Sloty[it->second];
+    const uint32_t *hodnota = d.PodlePrvku.Najdi(prvek);
+    if (!hodnota) return;
+    const uint32_t i = *hodnota;
+    tSlot &s = d.Sloty[i];
     if (--s.Pocet > 0) return;
     s.Stav = tStav::Volny;
     s.VMrizce = tMisto::Zadne;
     s.Prvek = nullptr;
-    d.Volne.push_back(it->second);
-    d.PodlePrvku.erase(it);
+    d.Volne.push_back(i);
+    d.PodlePrvku.Odeber(prvek);
 }
 
 // The grid anew over the boxes there are: cells about as large as a typical box, so that a
@@ -276,11 +371,17 @@ void PostavMrizku(tIndex::tData &d) {
     d.Obsah.clear();
     if (rozmery.empty()) return;
     const double sirka = x2 - x1, vyska = y2 - y1;
+    const size_t znamych = rozmery.size();
+    // The typical size from a sample of at most about 4,000 boxes.
+    const size_t krok = std::max<size_t>(1, rozmery.size() / 4096);
+    size_t k = 0;
+    for (size_t j = 0; j < rozmery.size(); j += krok) rozmery[k++] = rozmery[j];
+    rozmery.resize(k);
     auto stred = rozmery.begin() + rozmery.size() / 2;
     std::nth_element(rozmery.begin(), stred, rozmery.end());
     const double nejmensi = 1e-9 * (1 + std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}));
     double bunka = std::max(*stred, nejmensi);
-    const double nejvic = 4.0 * double(rozmery.size()) + 64;
+    const double nejvic = 4.0 * double(znamych) + 64;
     for (;;) {
         const double nx = std::max(1.0, std::ceil(sirka / bunka)), ny = std::max(1.0, std::ceil(vyska / bunka));
         if (nx * ny <= nejvic && std::isfinite(nx) && std::isfinite(ny)) {
@@ -348,19 +449,25 @@ void tIndex::Obnov(const tProjekt *projekt, const tPrvky &prvky) {
     fOkamzik = zmeny.Ted();
     // Until it is through, the boxes are not to be trusted (an element may raise).
     fPlatny = false;
+    d.PosledniTyp = nullptr;
     if (!znamo) {
         d.Sloty.clear();
         d.Volne.clear();
-        d.PodlePrvku.clear();
         d.Dalsi.clear();
         d.ZNastaveni.clear();
         d.Cekajici.clear();
         d.Navsteva = 0;
         const int n = prvky.Count();
         d.Sloty.reserve(size_t(n));
-        d.PodlePrvku.reserve(size_t(n));
-        for (int i = 0; i < n; ++i)
+        d.PodlePrvku.Vycisti(size_t(n));
+        d.Stavi = true;
+        constexpr int kPredem = 8;
+        for (int i = 0; i < n; ++i) {
+            // The map's places are met at random: fetched a few elements ahead.
+            if (i + kPredem < n) d.PodlePrvku.Predem(prvky.GetItem(i + kPredem));
             if (const tObjektHT *p = prvky.GetItem(i)) Pridej(d, p, i, fSpocitano);
+        }
+        d.Stavi = false;
         PostavMrizku(d);
         return;
     }
@@ -371,8 +478,8 @@ void tIndex::Obnov(const tProjekt *projekt, const tPrvky &prvky) {
             Pridej(d, z.Prvek, -1, fSpocitano);
         else if (z.Pocet < 0)
             Odeber(d, z.Prvek);
-        else if (const auto it = d.PodlePrvku.find(z.Prvek); it != d.PodlePrvku.end())
-            Odloz(d, it->second);
+        else if (const uint32_t *i = d.PodlePrvku.Najdi(z.Prvek))
+            Odloz(d, *i);
     }
     if (jinaNastaveni) {
         // Only the kinds whose points follow a setting; the rest of the list is not walked.

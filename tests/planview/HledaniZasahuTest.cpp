@@ -454,9 +454,26 @@ TEST_F(HledaniZasahu_, ZmenaJednohoPrvkuObnoviJenJehoObal) {
     klikni({{dvakrat->GetX(), dvakrat->GetY()}});
     L.Delete(10);
     klikni({{dvakrat->GetX(), dvakrat->GetY()}});
-    // More changes than the grid takes: it is made anew over the boxes kept.
-    for (int k = 0; k < 300; ++k) L.Insert(int(g() % L.Count()), cara(x(g), x(g)));
-    EXPECT_EQ(klikni({{0, 0}}), 300);
+    // More changes than the grid takes, elements put in and taken out and freed at random
+    // (addresses reused): the grid is made anew over the boxes kept.
+    std::vector<tObjektHT *> nove;  // those put in and still there: each gets its box once
+    std::vector<tBod> kde;
+    for (int k = 0; k < 600; ++k) {
+        if (g() % 3) {
+            tObjektHT *c = cara(x(g), x(g));
+            L.Insert(int(g() % L.Count()), c);
+            kde.push_back(bodCary(c));
+            nove.push_back(c);
+        } else {
+            tObjektHT *c = L.GetItem(int(g() % L.Count()));
+            kde.push_back({c->GetX(), c->GetY()});
+            std::erase(nove, c);
+            L.Remove(c);
+            delete c;
+        }
+    }
+    kde.resize(60);
+    EXPECT_EQ(klikni(kde), int(nove.size()));
     EXPECT_EQ(klikni({{0, 0}}), 0);
 }
 
