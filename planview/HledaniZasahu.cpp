@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -66,10 +67,10 @@ bool SpocitejObal(tObjektHT &prvek, tObal &obal) { return SpocitejObalDosahu(prv
 
 namespace {
 bool SpocitejObalDosahu(tObjektHT &prvek, tDosah dosah, tObal &obal) {
-    if (dosah != tDosah::Body && dosah != tDosah::Bod) return false;
+    if (dosah != tDosah::Body && dosah != tDosah::Bod && dosah != tDosah::Cary) return false;
     tRostouciObal r;
-    r.Pridej(prvek.GetX(), prvek.GetY());
-    if (dosah == tDosah::Body) {
+    if (dosah != tDosah::Cary) r.Pridej(prvek.GetX(), prvek.GetY());
+    if (dosah != tDosah::Bod) {
         // The vertices as the element hands them out (its distance to vertices reads them so)
         // and, for a polyline, its own lines where its line distance walks them. A quadratic
         // curve between vertices stays inside the hull of its control points, and the
@@ -92,6 +93,8 @@ bool SpocitejObalDosahu(tObjektHT &prvek, tDosah dosah, tObal &obal) {
                 }
         }
     }
+    // Nothing measured at all: no box to trust.
+    if (r.prazdny) return false;
     obal = r.o;
     if (!std::isfinite(obal.x1) || !std::isfinite(obal.y1) || !std::isfinite(obal.x2) || !std::isfinite(obal.y2))
         return false;
@@ -549,37 +552,43 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
     // A hair more than the limit, so that rounding in the element's own measure never makes
     // it nearer than its box.
     const double dosah = std::sqrt(limit) * (1 + 1e-6);
-    const double dosah2 = dosah * dosah;
-    if (++d.Navsteva == 0) {
-        for (tSlot &s : d.Sloty) s.Navsteva = 0;
-        d.Navsteva = 1;
-    }
-    const uint32_t navsteva = d.Navsteva;
     auto &kandidati = d.Kandidati;
-    kandidati.clear();
-    const auto zvaz = [&](uint32_t i, tMisto kde) {
-        tSlot &s = d.Sloty[i];
-        if (s.Navsteva == navsteva || s.VMrizce != kde) return;
-        s.Navsteva = navsteva;
-        if (s.Stav == tStav::Vzdy) {
-            kandidati.emplace_back(0.0, i);
+    double nejlepsi = 10 * limit;
+    int32_t vitez = -1;
+    int misto = -1;
+    // The boxes within r of the click, those on every click and those always asked.
+    const auto sber = [&](double r) {
+        const double r2 = r * r;
+        if (++d.Navsteva == 0) {
+            for (tSlot &s : d.Sloty) s.Navsteva = 0;
+            d.Navsteva = 1;
+        }
+        const uint32_t navsteva = d.Navsteva;
+        kandidati.clear();
+        const auto zvaz = [&](uint32_t i, tMisto kde) {
+            tSlot &s = d.Sloty[i];
+            if (s.Navsteva == navsteva || s.VMrizce != kde) return;
+            s.Navsteva = navsteva;
+            if (s.Stav == tStav::Vzdy) {
+                kandidati.emplace_back(0.0, i);
+                return;
+            }
+            if (s.Stav != tStav::Znamy) return;
+            const tObal &o = s.Obal;
+            const double dx = x < o.x1 ? o.x1 - x : (x > o.x2 ? x - o.x2 : 0);
+            const double dy = y < o.y1 ? o.y1 - y : (y > o.y2 ? y - o.y2 : 0);
+            if (dx > r || dy > r) return;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 > r2) return;
+            kandidati.emplace_back(d2, i);
+        };
+        const int cx1 = d.Nx ? d.Bx(x - r) : 0, cx2 = d.Nx ? d.Bx(x + r) : -1;
+        const int cy1 = d.Ny ? d.By(y - r) : 0, cy2 = d.Ny ? d.By(y + r) : -1;
+        if (int64_t(cx2 - cx1 + 1) * int64_t(cy2 - cy1 + 1) > kNejvicBunekDotazu) {
+            // A reach over much of the plan: every box is looked at.
+            for (uint32_t i = 0; i < d.Sloty.size(); ++i) zvaz(i, d.Sloty[i].VMrizce);
             return;
         }
-        if (s.Stav != tStav::Znamy) return;
-        const tObal &o = s.Obal;
-        const double dx = x < o.x1 ? o.x1 - x : (x > o.x2 ? x - o.x2 : 0);
-        const double dy = y < o.y1 ? o.y1 - y : (y > o.y2 ? y - o.y2 : 0);
-        if (dx > dosah || dy > dosah) return;
-        const double d2 = dx * dx + dy * dy;
-        if (d2 > dosah2) return;
-        kandidati.emplace_back(d2, i);
-    };
-    const int cx1 = d.Nx ? d.Bx(x - dosah) : 0, cx2 = d.Nx ? d.Bx(x + dosah) : -1;
-    const int cy1 = d.Ny ? d.By(y - dosah) : 0, cy2 = d.Ny ? d.By(y + dosah) : -1;
-    if (int64_t(cx2 - cx1 + 1) * int64_t(cy2 - cy1 + 1) > kNejvicBunekDotazu) {
-        // A reach over much of the plan: every box is looked at.
-        for (uint32_t i = 0; i < d.Sloty.size(); ++i) zvaz(i, d.Sloty[i].VMrizce);
-    } else {
         for (int cy = cy1; cy <= cy2; ++cy)
             for (int cx = cx1; cx <= cx2; ++cx) {
                 const size_t c = size_t(cy) * size_t(d.Nx) + size_t(cx);
@@ -587,35 +596,48 @@ bool tIndex::NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool j
             }
         for (const uint32_t i : d.Velke) zvaz(i, tMisto::Velke);
         for (const uint32_t i : d.Dalsi) zvaz(i, tMisto::Zadne);
-    }
+    };
     // Nearest box first: once a box lies farther than the best distance found, no element
-    // from there on can reach it, nor tie with it.
-    std::sort(kandidati.begin(), kandidati.end());
-    double nejlepsi = 10 * limit;
-    int32_t vitez = -1;
-    int misto = -1;
-    for (const auto &[d2, i] : kandidati) {
-        if (vitez >= 0 && d2 > 0 && d2 * (1 - 1e-5) > nejlepsi) break;
-        tSlot &s = d.Sloty[i];
-        tObjektHT *p = const_cast<tObjektHT *>(s.Prvek);
-        if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
-        if (jenOdemcene && p->JeZamceny(projekt)) continue;
-        ++fDotazano;
-        const double v = p->HowFar(x, y);
-        if (!(v < limit)) continue;
-        if (vitez >= 0 && !(v < nejlepsi)) {
-            if (v != nejlepsi) continue;
-            // A tie keeps the element that comes first in the list.
-            if (misto < 0) misto = Poloha(prvky, d.Sloty[size_t(vitez)]);
-            const int m = Poloha(prvky, s);
-            if (m < 0 || misto < 0) return vsechny();
-            if (m > misto) continue;
-            misto = m;
-        } else {
-            misto = -1;
+    // from there on can reach it, nor tie with it. A heap, since many boxes may be gathered
+    // of which only the nearest few are asked.
+    const auto dal = std::greater<std::pair<double, uint32_t>>();
+    const auto zeptejSe = [&] {
+        std::make_heap(kandidati.begin(), kandidati.end(), dal);
+        while (!kandidati.empty()) {
+            std::pop_heap(kandidati.begin(), kandidati.end(), dal);
+            const auto [d2, i] = kandidati.back();
+            kandidati.pop_back();
+            if (vitez >= 0 && d2 > 0 && d2 * (1 - 1e-5) > nejlepsi) return true;
+            tSlot &s = d.Sloty[i];
+            tObjektHT *p = const_cast<tObjektHT *>(s.Prvek);
+            if (jenViditelne && !p->JeViditelny(projekt, vid)) continue;
+            if (jenOdemcene && p->JeZamceny(projekt)) continue;
+            ++fDotazano;
+            const double v = p->HowFar(x, y);
+            if (!(v < limit)) continue;
+            if (vitez >= 0 && !(v < nejlepsi)) {
+                if (v != nejlepsi) continue;
+                // A tie keeps the element that comes first in the list.
+                if (misto < 0) misto = Poloha(prvky, d.Sloty[size_t(vitez)]);
+                const int m = Poloha(prvky, s);
+                if (m < 0 || misto < 0) return false;
+                if (m > misto) continue;
+                misto = m;
+            } else {
+                misto = -1;
+            }
+            nejlepsi = v;
+            vitez = int32_t(i);
         }
-        nejlepsi = v;
-        vitez = int32_t(i);
+        return true;
+    };
+    // Near the click first, about one cell around it: an element found there so near that
+    // no box beyond can come nearer ends the search. Else (nothing near, or a reach over
+    // much of a zoomed-out plan) the reach grows to the whole pick distance.
+    for (double r = d.Nx ? std::min(dosah, d.Bunka) : dosah;; r = std::min(dosah, 4 * r)) {
+        sber(r);
+        if (!zeptejSe()) return vsechny();
+        if (r >= dosah || (vitez >= 0 && nejlepsi <= r * r * (1 - 1e-5))) break;
     }
     if (vitez >= 0) {
         if (misto < 0) misto = Poloha(prvky, d.Sloty[size_t(vitez)]);

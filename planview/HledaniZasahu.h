@@ -23,6 +23,7 @@ namespace HledaniZasahu {
 enum class tDosah : uint8_t {
     Vzdy,     // unknown: always asked
     Body,     // the distance to its lines and vertices (the polyline's own) and to its insertion point
+    Cary,     // as Body without the insertion point (a polyline measured as every polyline is)
     Bod,      // the distance to its insertion point only
     Nikdy,    // never nearer than 1e20 (the distance is that constant)
 };

@@ -71,7 +71,7 @@ public:
 class HledaniZasahu_ : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        HledaniZasahu::Registruj(typeid(tCara), tDosah::Body);
+        HledaniZasahu::Registruj(typeid(tCara), tDosah::Cary);
         HledaniZasahu::Registruj(typeid(tZnacka), tDosah::Bod);
         HledaniZasahu::Registruj(typeid(tNikdy), tDosah::Nikdy);
         ZobrazeniForm::RegistrujDosahyPrvku();
@@ -289,8 +289,10 @@ TEST_F(HledaniZasahu_, RegistrovaneDruhyProgramuSeShodujiSUplnymHledanim) {
             e->Y = x(g);
             if (g() % 2) e->Uhel = u(g);
             if (auto *l = dynamic_cast<tLomenice *>(e)) {
+                // Every other one with its vertices away from its insertion point, so that a
+                // kind that measures that point and is registered as if it did not fails.
                 l->OdstranCary();
-                const auto v = NahodnaCara(g, 0, 0, 2);
+                const auto v = NahodnaCara(g, k % 2 ? 4 : 0, 0, 2);
                 l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys | tcUzavrena);
             }
             fProjekt.VsechnyPrvky.Add(e, false);
