@@ -156,11 +156,14 @@ public:
 // 1 a press on an element (the answer is the same search, found); then that press as the
 // first after a change made before it (not timed): 2 one element moved by an operation with
 // its undo step, 3 one element taken out of the middle of the list or put back, 4 a change
-// no undo step describes (a setting), after which every box is made anew; 5 an operation
-// that changed nothing (what the pause around the change itself costs the timing).
+// no undo step describes and of unknown reach, after which every box is made anew; 5 an
+// operation that changed nothing (what the pause around the change itself costs the timing);
+// 6 a change of the project's settings with every window recomputed; 7 a display switch
+// (every window repainted from the background); 8 a press on an element zoomed out to
+// 1:5,000, where the pick distance of 50 px takes in the whole plan.
 void TypAkceKliknuti(benchmark::State &state) {
     // Measured as any polyline is, so the box test may rule it out like the program's own.
-    HledaniZasahu::Registruj(typeid(tBenchLomenice), HledaniZasahu::tDosah::Body);
+    HledaniZasahu::Registruj(typeid(tBenchLomenice), HledaniZasahu::tDosah::Cary);
     // The undo step of a move copies the element through its stream.
     KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tBenchLomenice(p); });
     tProjekt projekt;
@@ -181,9 +184,9 @@ void TypAkceKliknuti(benchmark::State &state) {
     okno.NastavProjekt(&projekt, 1);
     okno.Okno().Prvky = &projekt.VsechnyPrvky;
     okno.resize(kSirka, kVyska);
-    okno.NastavMeritko(100);
-    okno.PrepocitejPlatno(false);
     const int druh = int(state.range(0));
+    okno.NastavMeritko(druh == 8 ? 5000 : 100);
+    okno.PrepocitejPlatno(false);
     const tVrchol cil = static_cast<tLomenice *>(projekt.VsechnyPrvky.GetItem(50000))->DejBodCary(0, 0).v;
     const double px = druh ? cil.xx : 30, py = druh ? cil.yy : 20;
     tObjektHT *menen = projekt.VsechnyPrvky.GetItem(30000);
@@ -194,7 +197,7 @@ void TypAkceKliknuti(benchmark::State &state) {
     okno.DejTypAkce(0, px, py, cara, prvek, bod);  // the boxes are made once
     int64_t krok = 0;
     for (auto _ : state) {
-        if (druh >= 2) {
+        if (druh >= 2 && druh <= 7) {
             state.PauseTiming();
             ++krok;
             if (druh == 2) {
@@ -212,6 +215,11 @@ void TypAkceKliknuti(benchmark::State &state) {
                 }
             } else if (druh == 4) {
                 projekt.SetZmeneno(true);
+            } else if (druh == 6) {
+                projekt.PrekresliVsechny(true);
+                projekt.SetZmenenoNastaveni();
+            } else if (druh == 7) {
+                projekt.VyvolejPrekresleniVsech(coPozadi);
             }
             projekt.EndOp();
             state.ResumeTiming();
@@ -229,7 +237,7 @@ void TypAkceKliknuti(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(TypAkceKliknuti)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypAkceKliknuti)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.
 BENCHMARK(PrekresleniOdPozadi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 // distance; an element of an unregistered kind is always asked, so that a new kind (a label,
 // a symbol drawn away from its vertices) is never missed.
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -22,14 +23,18 @@ namespace HledaniZasahu {
 enum class tDosah : uint8_t {
     Vzdy,     // unknown: always asked
     Body,     // the distance to its lines and vertices (the polyline's own) and to its insertion point
+    Cary,     // as Body without the insertion point (a polyline measured as every polyline is)
     Bod,      // the distance to its insertion point only
     Nikdy,    // never nearer than 1e20 (the distance is that constant)
 };
 
 // Registers the rule of one exact class (a derived class is not covered by its base's rule,
-// since it may measure differently). A later registration of the class replaces the earlier.
-void Registruj(const std::type_info &trida, tDosah dosah);
+// since it may measure differently). zNastaveni: the points it is measured by follow a
+// setting (a pin's turning handle shown or not), so its box is made anew when settings
+// change. A later registration of the class replaces the earlier.
+void Registruj(const std::type_info &trida, tDosah dosah, bool zNastaveni = false);
 tDosah DejDosah(const tObjektHT &prvek);
+bool ZavisiNaNastaveni(const tObjektHT &prvek);
 
 // The box of one element for its rule; false when the element cannot give a safe one (an
 // unknown kind, coordinates that are not finite).
@@ -38,14 +43,23 @@ struct tObal {
 };
 bool SpocitejObal(tObjektHT &prvek, tObal &obal);
 
-// The boxes of one window's list, kept between clicks. The list tells which of its elements
-// are new or changed since the last click and whether entries moved (the project tells it the
-// elements each undo step copied): only those boxes are made anew, the others follow their
-// elements to their new places. Everything is made anew for another list or project, after
-// a change that may reach every element (the project's VerzeRozmeru), when the list no longer
-// knows what changed, and after Zneplatni.
+// The boxes of one window's list, kept between clicks by element, and a coarse grid over them,
+// so that a click asks only the few elements whose box lies within its reach. The list tells
+// which elements came in, left or changed since the last click (the project tells it the
+// elements each undo step copied): only those boxes are made anew; entries that merely moved
+// keep their boxes, and an element's place in the list is looked up only for the answer.
+// Everything is made anew for another list or project, after a change that may reach every
+// element unrecorded (the project's VerzeRozmeru), when the list no longer knows what
+// changed, and after Zneplatni; a change of settings (VerzeNastaveni) makes anew only the
+// boxes of kinds registered as following settings.
 class tIndex {
 public:
+    // The boxes, the grid and what the search keeps between clicks.
+    struct tData;
+    tIndex();
+    ~tIndex();
+    tIndex(const tIndex &) = delete;
+    tIndex &operator=(const tIndex &) = delete;
     // As tProjekt::NajdiNejblizsi from the start of the list without a reference element: the
     // same element and the same distance, asking only the elements whose box lies within reach.
     bool NajdiNejblizsi(const tProjekt *projekt, const tPrvky &prvky, bool jenViditelne,
@@ -58,27 +72,14 @@ public:
     int Spocitano() const { return fSpocitano; }
 
 private:
-    struct tPolozka {
-        const tObjektHT *Prvek = nullptr;
-        tObal Obal;
-        bool Znamy = false;  // false: always asked
-        bool Nikdy = false;  // never within reach
-    };
+    // Brings the boxes up to the list.
     void Obnov(const tProjekt *projekt, const tPrvky &prvky);
-    // The entry of place i in the list's present order, taken over from the old boxes when
-    // its element stood at the same place or a little before or after it (j follows the
-    // old entries); an empty one otherwise.
-    tPolozka &Srovnana(size_t i, const tObjektHT *p, size_t &j);
-    bool Zmeneny(const tObjektHT *p) const;
-    void NastavPolozku(tPolozka &p, tObjektHT *prvek);
 
-    std::vector<tPolozka> fPolozky, fPomocne;
-    std::vector<const tObjektHT *> fZmenene;  // sorted
+    std::unique_ptr<tData> fD;
     const tPrvky *fSeznam = nullptr;
     const tProjekt *fProjekt = nullptr;
-    uint64_t fCisloZmen = 0, fOkamzik = 0, fVerzeRozmeru = 0;
+    uint64_t fCisloZmen = 0, fOkamzik = 0, fVerzeRozmeru = 0, fVerzeNastaveni = 0;
     bool fPlatny = false;
-    bool fSrovnat = false;  // the next pass takes the boxes over to a new order
     int fDotazano = 0;
     int fSpocitano = 0;
 };

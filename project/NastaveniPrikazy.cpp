@@ -139,7 +139,7 @@ void tProjekt::ZmenVrstvy(IFormularOkna *okno) {
     data.Okno = okno;
     if (!OtevriNastaveni(this, tDialogNastaveni::Vrstvy, data)) return;
     PrekresliVsechny(false);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::ZmenBarvyCary() {
@@ -148,7 +148,7 @@ void tProjekt::ZmenBarvyCary() {
     data.Predvolba = Vyber.LastItem() ? (Vyber.LastItem()->WhoAmI(&kdo, this), kdo.Kat) : 0;
     if (!OtevriNastaveni(this, tDialogNastaveni::Kategorie, data)) return;
     PrekresliVsechny(false);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::ZmenSadHodnoty() {
@@ -161,7 +161,7 @@ void tProjekt::ZmenSadHodnoty() {
     }
     if (!OtevriNastaveni(this, tDialogNastaveni::SadHodnoty, data)) return;
     PrekresliVsechny(false);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::ZmenOchrannaPasma() {
@@ -169,14 +169,14 @@ void tProjekt::ZmenOchrannaPasma() {
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::OchrannaPasma, data)) return;
     PrekresliVsechny(false);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::ZmenRastr() {
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::Rastr, data)) return;
     VyvolejPrekresleniVsech(coRastrPodPrvky);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::NastavCislovani() {
@@ -184,7 +184,7 @@ void tProjekt::NastavCislovani() {
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::Cislovani, data)) return;
     PrekresliVsechny(true);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::NastavOznaceniZavlah() {
@@ -192,7 +192,7 @@ void tProjekt::NastavOznaceniZavlah() {
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::OznaceniZavlah, data)) return;
     PrekresliVsechny(true);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
@@ -200,12 +200,16 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     data.Okno = okno;
     data.Stranka = kodStranky & 0xFFFF;
     if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
-    if (data.AktualizovatPrvky) AktualizujVsechnyPrvky(okno);
+    if (data.AktualizovatPrvky) {
+        AktualizujVsechnyPrvky(okno);
+        // Every element was updated, also in lists no window of this one shows.
+        ZmenilySeRozmery();
+    }
     if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }
 
 void tProjekt::InfoOProjektu() {

@@ -191,7 +191,7 @@ bool tProjekt::MOHUZAVRITOKNO(IFormularOkna *okno) {
 
 void tProjekt::VyvolejPrekresleniVsech(tCastiObrazu cast) {
     // Every window from the background: a display switch of the whole project.
-    if (cast == coPozadi) ZmenilySeRozmery();
+    if (cast == coPozadi) ZmenilaSeNastaveni();
     const tOkna okna = fOkna;
     for (IFormularOkna *o : okna) o->VyvolejPrekresleni(cast);
 }

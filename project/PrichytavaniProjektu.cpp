@@ -147,7 +147,7 @@ void tProjekt::PridejVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisk
         }
     }
     cary->PridejCaru(std::move(cara));
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
     PrekresliVsechny(true);
 }
 
@@ -162,7 +162,7 @@ void tProjekt::OtocVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku)
         bool nasel = false;
         ZjistiAktualniPozici(x, y, nasel);
         c->NastavDruhyBod(x, y);
-        SetZmeneno(true);
+        SetZmenenoNastaveni();
         PrekresliVsechny(true);
         return;
     }
@@ -172,7 +172,7 @@ void tProjekt::OdstranVodiciCary(IFormularOkna *okno, tObjektHT *AktRozvrzeniTis
     (void)okno;
     IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
     if (!cary) return;
-    if (cary->PocetCar() > 0) SetZmeneno(true);
+    if (cary->PocetCar() > 0) SetZmenenoNastaveni();
     cary->Vymaz();
     PrekresliVsechny(true);
 }
@@ -181,7 +181,7 @@ void tProjekt::VodiciCaryPrepniPrichytavani(IFormularOkna *okno, tObjektHT *AktR
     (void)okno;
     if (IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku)) {
         cary->SetPrichytavat(!cary->Prichytavat());
-        SetZmeneno(true);
+        SetZmenenoNastaveni();
     }
 }
 
@@ -204,5 +204,5 @@ void tProjekt::PosunRastr(IFormularOkna *okno, bool PosunoutPocatek) {
         Rastr.OtoceniStupne = ma ? Vzorce::UhelVektoru(x - Rastr.PlusX, y - Rastr.PlusY) * 180 / std::numbers::pi : 0;
     }
     PrekresliVsechny(true);
-    SetZmeneno(true);
+    SetZmenenoNastaveni();
 }

@@ -116,6 +116,13 @@ void tProjekt::SetZmeneno(bool zmeneno) {
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UkazZmeneno(zmeneno);
 }
 
+void tProjekt::SetZmenenoNastaveni() {
+    ZmenilaSeNastaveni();
+    const int pred = fZmenenoVOperaci;
+    SetZmeneno(true);
+    fZmenenoVOperaci = pred;
+}
+
 void tProjekt::EndOp() {
     ++CisloPosledniOperace;
     // The elements the operation's undo steps copied have changed since: told again now that
@@ -289,7 +296,7 @@ void tProjekt::OdeberOkno(IFormularOkna *okno) { std::erase(fOkna, okno); }
 
 void tProjekt::PrekresliVsechny(bool prepocitat) {
     // Asked to recompute after a setting changed.
-    if (prepocitat) ZmenilySeRozmery();
+    if (prepocitat) ZmenilaSeNastaveni();
     ProVsechnaOkna([&](IFormularOkna *o) {
         if (prepocitat) o->PrepocitejPlatno(false);
         o->Prekresli();

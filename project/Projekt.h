@@ -76,12 +76,20 @@ public:
     void SetZmeneno(bool zmeneno);
     // Ends one user operation: counts it and has the main window update its menus.
     void EndOp();
-    // Moves on whenever something may change how far any element reaches (a setting, the
-    // date, a display switch, a change that no undo step recorded); a cache of element
+    // Moves on whenever elements may have changed without their lists being told (an
+    // operation that changed the project and recorded no undo step); a cache of element
     // extents made before it starts over. Changes an undo step records are told to the
     // element lists one by one instead.
     uint64_t VerzeRozmeru() const { return fVerzeRozmeru; }
     void ZmenilySeRozmery() { ++fVerzeRozmeru; }
+    // Moves on when settings changed (the project's or the program's, the date, a display
+    // switch) and the elements did not: only extents that follow a setting are stale.
+    uint64_t VerzeNastaveni() const { return fVerzeNastaveni; }
+    void ZmenilaSeNastaveni() { ++fVerzeNastaveni; }
+    // Marks the project modified by a change of its settings alone. Unlike SetZmeneno(true)
+    // the operation is not taken for one that may have changed elements unrecorded; a
+    // setting that changes elements tells their lists (ChangedAll) or records an undo step.
+    void SetZmenenoNastaveni();
 
     // --- closing ----------------------------------------------------------------------------
     // mrNo when not modified or closing without saving was chosen, else the question.
@@ -390,6 +398,7 @@ private:
     bool fZmeneno = false;
     tOkna fOkna;
     uint64_t fVerzeRozmeru = 0;
+    uint64_t fVerzeNastaveni = 0;
     // Since the last EndOp: how often the project was marked changed, how many undo steps
     // were opened or applied, and the elements those steps copied before they changed.
     int fZmenenoVOperaci = 0;

@@ -24,13 +24,13 @@ std::atomic<uint64_t> gCisloZmen{0};
 
 tZmenySeznamu::tZmenySeznamu() : fCislo(++gCisloZmen) {}
 
-void tZmenySeznamu::Zmenen(const tObjektHT *prvek) {
+void tZmenySeznamu::Zaznamenej(const tObjektHT *prvek, int8_t pocet) {
     if (!prvek) return;
     if (fZmenene.size() >= kNejvic) {
         Vse();
         return;
     }
-    fZmenene.emplace_back(++fTed, prvek);
+    fZmenene.push_back({++fTed, tZmena{prvek, pocet}});
 }
 
 void tZmenySeznamu::Posunuto() { fPosunuto = ++fTed; }
@@ -40,13 +40,13 @@ void tZmenySeznamu::Vse() {
     fZmenene.clear();
 }
 
-bool tZmenySeznamu::Od(uint64_t kdy, std::vector<const tObjektHT *> &zmenene, bool &posunuto) const {
-    zmenene.clear();
+bool tZmenySeznamu::Od(uint64_t kdy, std::vector<tZmena> &zmeny, bool &posunuto) const {
+    zmeny.clear();
     if (kdy < fVse || kdy > fTed) return false;
     posunuto = fPosunuto > kdy;
     const auto od = std::upper_bound(fZmenene.begin(), fZmenene.end(), kdy,
-                                     [](uint64_t k, const std::pair<uint64_t, const tObjektHT *> &z) { return k < z.first; });
-    for (auto it = od; it != fZmenene.end(); ++it) zmenene.push_back(it->second);
+                                     [](uint64_t k, const std::pair<uint64_t, tZmena> &z) { return k < z.first; });
+    for (auto it = od; it != fZmenene.end(); ++it) zmeny.push_back(it->second);
     return true;
 }
 
@@ -76,7 +76,8 @@ void tPrvky::SetItem(int i, tObjektHT *prvek) {
     tObjektHT *stary = fPolozky[size_t(i)];
     if (stary == prvek) return;
     fPolozky[size_t(i)] = prvek;
-    Zmeneno(prvek);
+    Odebrano(stary);
+    Pridano(prvek);
     Posunuto();
     if (!prvek) {
         ++fPrazdnych;
@@ -137,7 +138,7 @@ int tPrvky::Add(tObjektHT *prvek, bool pridelitRodice) {
 void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
     if (pozice < 0 || pozice > Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(pozice));
     fPolozky.insert(fPolozky.begin() + pozice, prvek);
-    Zmeneno(prvek);
+    Pridano(prvek);
     Posunuto();
     if (!prvek) {
         ++fPrazdnych;
@@ -147,6 +148,7 @@ void tPrvky::PridejDoSeznamu(int pozice, tObjektHT *prvek) {
 
 void tPrvky::Vyjmi(int pozice) {
     if (!fPolozky[size_t(pozice)]) --fPrazdnych;
+    Odebrano(fPolozky[size_t(pozice)]);
     fPolozky.erase(fPolozky.begin() + pozice);
     Posunuto();
     // The empty entries after it moved one place down.
@@ -175,7 +177,8 @@ int tPrvky::IndexOf(const tObjektHT *prvek) const {
 
 void tPrvky::Clear() {
     fPolozky.clear();
-    Posunuto();
+    // Whoever keeps something per element starts over rather than follow each one out.
+    ZmenenoVse();
     fPrazdnych = 0;
     fPrvniPrazdne = INT32_MAX;
 }
@@ -408,7 +411,7 @@ void tPrvky::VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky) 
         nove[i++] = p;
     }
     fPolozky.swap(nove);
-    for (const tObjektHT *p : vlozene) Zmeneno(p);
+    for (const tObjektHT *p : vlozene) Pridano(p);
     Posunuto();
     fPrazdnych += int(std::count(vlozene.begin(), vlozene.end(), nullptr));
     fPrvniPrazdne = 0;

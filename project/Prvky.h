@@ -33,30 +33,41 @@ public:
     uint16_t PrvniKategorie() const { return empty() ? 65535 : begin()->first; }
 };
 
-// What changed in a list since a given moment, for whoever keeps something per entry (the
-// click's boxes): which elements are new in it or changed, and whether entries moved. A list
-// keeps this only once asked for it. Only pointers are kept, never followed.
+// What changed in a list since a given moment, for whoever keeps something per element (the
+// click's boxes): which elements came into it, left it or changed, in the order it happened,
+// and whether entries moved. A list keeps this only once asked for it. Only pointers are
+// kept, never followed (an element that left may be freed since).
 class tZmenySeznamu {
 public:
+    // One entry: Pocet +1 the element was put in (once more), -1 one entry of it was taken
+    // out, 0 it changed in place.
+    struct tZmena {
+        const tObjektHT *Prvek;
+        int8_t Pocet;
+        friend bool operator==(const tZmena &, const tZmena &) = default;
+    };
     tZmenySeznamu();
     // This record among all (a list at the same address later is another one).
     uint64_t Cislo() const { return fCislo; }
     // The moment now; every entry moves it on.
     uint64_t Ted() const { return fTed; }
-    void Zmenen(const tObjektHT *prvek);
+    void Zmenen(const tObjektHT *prvek) { Zaznamenej(prvek, 0); }
+    void Pridan(const tObjektHT *prvek) { Zaznamenej(prvek, 1); }
+    void Odebran(const tObjektHT *prvek) { Zaznamenej(prvek, -1); }
     void Posunuto();
     void Vse();
-    // The elements changed since the moment (unordered, maybe repeated) and whether entries
-    // moved; false when that is not known (everything changed, or too much to keep).
-    bool Od(uint64_t kdy, std::vector<const tObjektHT *> &zmenene, bool &posunuto) const;
+    // The entries since the moment, oldest first, and whether entries moved; false when that
+    // is not known (everything changed, or too much to keep).
+    bool Od(uint64_t kdy, std::vector<tZmena> &zmeny, bool &posunuto) const;
 
 private:
+    void Zaznamenej(const tObjektHT *prvek, int8_t pocet);
     static constexpr size_t kNejvic = 4096;
     uint64_t fCislo;
     uint64_t fTed = 1;
     uint64_t fVse = 1;       // the moment everything changed last
     uint64_t fPosunuto = 0;  // the moment entries moved last
-    std::vector<std::pair<uint64_t, const tObjektHT *>> fZmenene;
+    std::vector<std::pair<uint64_t, tZmenySeznamu::tZmena>> fZmenene;
 };
 
 class tPrvky {
@@ -188,6 +199,12 @@ protected:
 
     void Posunuto() const {
         if (fZmeny) fZmeny->Posunuto();
+    }
+    void Pridano(const tObjektHT *prvek) const {
+        if (fZmeny) fZmeny->Pridan(prvek);
+    }
+    void Odebrano(const tObjektHT *prvek) const {
+        if (fZmeny) fZmeny->Odebran(prvek);
     }
     int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;

@@ -19,14 +19,21 @@ namespace ZobrazeniForm {
 void RegistrujDosahyPrvku() {
     using HledaniZasahu::Registruj;
     using HledaniZasahu::tDosah;
-    // Polylines measured by their lines and vertices. Paths, streams and paved areas draw a
-    // width and beds draw plants around their outline, but they are picked by the outline
-    // alone; a junction adds its insertion point.
+    // Polylines measured by their lines and vertices, as every polyline is (not at their
+    // insertion point, which may lie anywhere). Paths, streams and paved areas draw a width
+    // and beds draw plants around their outline, but they are picked by the outline alone.
     for (const std::type_info *t :
-         {&typeid(tCesta), &typeid(tPotok), &typeid(tZpevnenaPlocha), &typeid(tJezirko), &typeid(tKrizovatka),
-          &typeid(tIngSite), &typeid(tZahon), &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba),
-          &typeid(tSkupina), &typeid(tRamecNepravidelny)})
-        Registruj(*t, tDosah::Body);
+         {&typeid(tCesta), &typeid(tPotok), &typeid(tZpevnenaPlocha), &typeid(tJezirko), &typeid(tIngSite),
+          &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba), &typeid(tSkupina),
+          &typeid(tRamecNepravidelny)})
+        Registruj(*t, tDosah::Cary);
+    // A junction adds its insertion point.
+    Registruj(typeid(tKrizovatka), tDosah::Body);
+    // A bed is measured by its pin's points too, whose turning handle the program settings
+    // show or hide. Nothing else a registered kind is measured by follows a setting: layers
+    // hide and lock elements when the click asks them, and the date, the plant numbers and
+    // the display switches change only what is drawn.
+    Registruj(typeid(tZahon), tDosah::Cary, true);
     // Plants, flowers and terrain points are picked at their insertion point, however large
     // their symbol or label.
     for (const std::type_info *t : {&typeid(tRostlina), &typeid(tKvetina), &typeid(tBodTerenu)})

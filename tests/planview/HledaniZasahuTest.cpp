@@ -14,12 +14,14 @@
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "core/ConfigDat.h"
 #include "planview/HledaniZasahu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Vrstvy.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ public:
 class HledaniZasahu_ : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        HledaniZasahu::Registruj(typeid(tCara), tDosah::Body);
+        HledaniZasahu::Registruj(typeid(tCara), tDosah::Cary);
         HledaniZasahu::Registruj(typeid(tZnacka), tDosah::Bod);
         HledaniZasahu::Registruj(typeid(tNikdy), tDosah::Nikdy);
         ZobrazeniForm::RegistrujDosahyPrvku();
@@ -287,8 +289,10 @@ TEST_F(HledaniZasahu_, RegistrovaneDruhyProgramuSeShodujiSUplnymHledanim) {
             e->Y = x(g);
             if (g() % 2) e->Uhel = u(g);
             if (auto *l = dynamic_cast<tLomenice *>(e)) {
+                // Every other one with its vertices away from its insertion point, so that a
+                // kind that measures that point and is registered as if it did not fails.
                 l->OdstranCary();
-                const auto v = NahodnaCara(g, 0, 0, 2);
+                const auto v = NahodnaCara(g, k % 2 ? 4 : 0, 0, 2);
                 l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys | tcUzavrena);
             }
             fProjekt.VsechnyPrvky.Add(e, false);
@@ -424,63 +428,251 @@ TEST_F(HledaniZasahu_, ZmenaJednohoPrvkuObnoviJenJehoObal) {
     delete stary;
     EXPECT_EQ(klikni({bodCary(novy)}), 1);
 
-    // A change no undo step describes (a setting): every box is made anew.
+    // A change no undo step describes, of unknown reach: every box is made anew.
     fProjekt.SetZmeneno(true);
     fProjekt.EndOp();
     EXPECT_EQ(klikni({{0, 0}}), L.Count());
-    // As after a recompute of every window and a display switch.
+    // A setting, a recompute of every window and a display switch: none of these kinds
+    // follows a setting, so no box is made.
     fProjekt.PrekresliVsechny(true);
-    EXPECT_EQ(klikni({{0, 0}}), L.Count());
+    fProjekt.SetZmenenoNastaveni();
+    fProjekt.EndOp();
+    EXPECT_EQ(klikni({{0, 0}}), 0);
     fProjekt.VyvolejPrekresleniVsech(coPozadi);
-    EXPECT_EQ(klikni({{0, 0}}), L.Count());
+    EXPECT_EQ(klikni({{0, 0}}), 0);
     // Operations that change nothing keep every box.
     fProjekt.EndOp();
     EXPECT_EQ(klikni({{0, 0}}), 0);
+
+    // Many entries moved about: the boxes stay, and the answer's place is looked up anew.
+    L.Sort([](const tObjektHT *a, const tObjektHT *b) { return a->GetX() < b->GetX(); });
+    EXPECT_EQ(klikni({bodCary(novy), bodCary(vzadu)}), 0);
+    L.Exchange(0, L.Count() - 1);
+    L.Move(5, 300);
+    EXPECT_EQ(klikni({bodCary(L.GetItem(0)), bodCary(L.GetItem(300))}), 0);
+    // One element in the list twice, then once again: the first entry is the answer.
+    tObjektHT *dvakrat = L.GetItem(250);
+    L.Insert(10, dvakrat);
+    klikni({{dvakrat->GetX(), dvakrat->GetY()}});
+    L.Delete(10);
+    klikni({{dvakrat->GetX(), dvakrat->GetY()}});
+    // More changes than the grid takes, elements put in and taken out and freed at random
+    // (addresses reused): the grid is made anew over the boxes kept.
+    std::vector<tObjektHT *> nove;  // those put in and still there: each gets its box once
+    std::vector<tBod> kde;
+    for (int k = 0; k < 600; ++k) {
+        if (g() % 3) {
+            tObjektHT *c = cara(x(g), x(g));
+            L.Insert(int(g() % L.Count()), c);
+            kde.push_back(bodCary(c));
+            nove.push_back(c);
+        } else {
+            tObjektHT *c = L.GetItem(int(g() % L.Count()));
+            kde.push_back({c->GetX(), c->GetY()});
+            std::erase(nove, c);
+            L.Remove(c);
+            delete c;
+        }
+    }
+    kde.resize(60);
+    EXPECT_EQ(klikni(kde), int(nove.size()));
+    EXPECT_EQ(klikni({{0, 0}}), 0);
 }
 
-// The list's record of changes: what changed since a moment, and when that is no longer known.
+// A change of settings, a display switch or a layer's state: each followed by clicks against
+// the full search. Only the kinds whose measured points follow a setting (a bed's pin, whose
+// turning handle the program settings show) get new boxes; a dependency left out is caught
+// by the clicks on that handle.
+TEST_F(HledaniZasahu_, ZmenaNastaveniObnoviJenObalyZavisleNaNastaveni) {
+    tConfig &cfg = ConfigDat::Config();
+    const bool puvodniOtaceni = cfg.PudorysOtaceniKot;
+    struct tVratit {
+        tConfig &c;
+        bool b;
+        ~tVratit() { c.PudorysOtaceniKot = b; }
+    } vratit{cfg, puvodniOtaceni};
+    cfg.PudorysOtaceniKot = false;
+    for (int k = 0; k < 2; ++k) fProjekt.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    std::mt19937 g(4711);
+    std::uniform_real_distribution<double> x(-15, 15), u(0, 2 * M_PI);
+    tPrvky &L = fProjekt.VsechnyPrvky;
+    int zahonu = 0;
+    for (int k = 0; k < 160; ++k) {
+        tPrvekPudorysu *e = nullptr;
+        tRostlinaObj *r = nullptr;
+        switch (k % 4) {
+        case 0: {
+            auto *z = new tZahon(&fProjekt);
+            r = &z->r;
+            e = z;
+            ++zahonu;
+            break;
+        }
+        case 1: {
+            auto *s = new tRostlina(&fProjekt);
+            r = &s->r;
+            e = s;
+            break;
+        }
+        case 2: e = new tCesta(&fProjekt); break;
+        default: e = new tZnacka(&fProjekt); break;
+        }
+        e->X = x(g);
+        e->Y = x(g);
+        if (g() % 2) e->Uhel = u(g);
+        if (auto *l = dynamic_cast<tLomenice *>(e)) {
+            l->OdstranCary();
+            const auto v = NahodnaCara(g, 0, 0, 1);
+            l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys | tcUzavrena);
+        }
+        if (r) {
+            r->Par |= rpVynesenaKota;
+            r->Kota.x1 = x(g) / 10;
+            r->Kota.y1 = x(g) / 10;
+            r->Kota.x2 = x(g) / 5;
+            r->Kota.y2 = x(g) / 5;
+            r->KotaUhel = u(g);
+        }
+        e->Vrstva = int16_t(g() % 3);
+        e->SetIdPrvku(L.DejVolneIdPrvku());
+        L.Add(e, false);
+    }
+    HledaniZasahu::tIndex index;
+    // The insertion point and first vertex of every element, and its pin's points with the
+    // turning handle whether shown or not, so that clicks land where a box made before the
+    // change would not reach.
+    const auto mista = [&] {
+        std::vector<tBod> m;
+        for (int i = 0; i < L.Count(); ++i) {
+            tObjektHT *e = L.GetItem(i);
+            m.push_back({e->GetX(), e->GetY()});
+            const int16_t car = e->DejPocetCar();
+            if (car > 0) m.push_back(e->DejAbsBodCary(0, 0));
+            if (car > 0 && (dynamic_cast<tZahon *>(e) || dynamic_cast<tRostlina *>(e)))
+                for (int32_t b = 0; b < 3; ++b) m.push_back(e->DejAbsBodCary(int16_t(car - 1), b));
+        }
+        return m;
+    };
+    const auto klikni = [&](const std::vector<tBod> &m) {
+        int i;
+        double d;
+        index.NajdiNejblizsi(&fProjekt, L, true, nullptr, true, 0.01, 0, 0, i, d);
+        const int spocitano = index.Spocitano();
+        for (const tBod &b : m)
+            for (const double r : {0.0, 0.05}) EXPECT_TRUE(Shoduji(index, b.xx + r, b.yy, 0.01));
+        return spocitano;
+    };
+    klikni(mista());
+    ASSERT_EQ(klikni({}), 0);
+    struct tPripad {
+        const char *co;
+        std::function<void()> zmen;
+    };
+    const tPripad pripady[] = {
+        {"the pin's turning handle shown",
+         [&] {
+             cfg.PudorysOtaceniKot = true;
+             fProjekt.PrekresliVsechny(true);
+         }},
+        {"the pin's turning handle hidden",
+         [&] {
+             cfg.PudorysOtaceniKot = false;
+             fProjekt.PrekresliVsechny(true);
+         }},
+        {"a layer hidden",
+         [&] {
+             fProjekt.Vrstvy[1]->Vis = false;
+             fProjekt.PrekresliVsechny(false);
+             fProjekt.SetZmenenoNastaveni();
+         }},
+        {"a layer locked",
+         [&] {
+             fProjekt.Vrstvy[2]->Zamcena = true;
+             fProjekt.PrekresliVsechny(false);
+             fProjekt.SetZmenenoNastaveni();
+         }},
+        {"the hidden layer made the working one", [&] { fProjekt.VrstvaVybrana(nullptr, 1); }},
+        {"the date", [&] { fProjekt.ZmenDatum(5, 3); }},
+        {"a display switch", [&] { fProjekt.ZobrazeniBezpecnostnichZonPrepni(nullptr); }},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.co);
+        const std::vector<tBod> pred = mista();
+        p.zmen();
+        fProjekt.EndOp();
+        std::vector<tBod> m = mista();
+        m.insert(m.end(), pred.begin(), pred.end());
+        const int spocitano = klikni(m);
+        // Only the beds' boxes, if any, never the whole list.
+        EXPECT_LE(spocitano, zahonu);
+    }
+}
+
+// The list's record of changes: what came in, left or changed since a moment, in order, and
+// when that is no longer known.
 TEST(ZmenySeznamu, RikajiCoSeZmeniloNeboZeToNevedi) {
+    using tZmena = tZmenySeznamu::tZmena;
     tPrvky l;
     tZmenySeznamu &z = l.Zmeny();
     const tObjektHT *a = reinterpret_cast<const tObjektHT *>(0x1000), *b = reinterpret_cast<const tObjektHT *>(0x2000);
-    std::vector<const tObjektHT *> zmenene;
+    std::vector<tZmena> zmeny;
     bool posunuto = true;
     const uint64_t t0 = z.Ted();
-    ASSERT_TRUE(z.Od(t0, zmenene, posunuto));
-    EXPECT_TRUE(zmenene.empty());
+    ASSERT_TRUE(z.Od(t0, zmeny, posunuto));
+    EXPECT_TRUE(zmeny.empty());
     EXPECT_FALSE(posunuto);
     z.Zmenen(a);
     const uint64_t t1 = z.Ted();
     z.Posunuto();
     z.Zmenen(b);
-    ASSERT_TRUE(z.Od(t0, zmenene, posunuto));
-    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{a, b}));
+    ASSERT_TRUE(z.Od(t0, zmeny, posunuto));
+    EXPECT_EQ(zmeny, (std::vector<tZmena>{{a, 0}, {b, 0}}));
     EXPECT_TRUE(posunuto);
-    ASSERT_TRUE(z.Od(t1, zmenene, posunuto));
-    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{b}));
+    ASSERT_TRUE(z.Od(t1, zmeny, posunuto));
+    EXPECT_EQ(zmeny, (std::vector<tZmena>{{b, 0}}));
     EXPECT_TRUE(posunuto);
-    EXPECT_FALSE(z.Od(z.Ted() + 1, zmenene, posunuto));  // a moment this record never had
+    EXPECT_FALSE(z.Od(z.Ted() + 1, zmeny, posunuto));  // a moment this record never had
     // Everything changed: only later moments are known.
     z.Vse();
-    EXPECT_FALSE(z.Od(t1, zmenene, posunuto));
+    EXPECT_FALSE(z.Od(t1, zmeny, posunuto));
     const uint64_t t2 = z.Ted();
-    EXPECT_TRUE(z.Od(t2, zmenene, posunuto));
+    EXPECT_TRUE(z.Od(t2, zmeny, posunuto));
     // Too many changes to keep count as everything.
     for (int k = 0; k < 5000; ++k) z.Zmenen(a);
-    EXPECT_FALSE(z.Od(t2, zmenene, posunuto));
+    EXPECT_FALSE(z.Od(t2, zmeny, posunuto));
     // Another list's record is another one.
     tPrvky m;
     EXPECT_NE(m.Zmeny().Cislo(), z.Cislo());
-    // The list tells its record of its own changes.
+    // The list tells its record of its own changes, each entry in or out by its element.
+    tZnacka e(nullptr), f(nullptr);
+    struct tPripad {
+        const char *co;
+        std::function<void()> zmen;
+        std::vector<tZmena> cekane;
+        bool posunuto;
+    };
+    const tPripad pripady[] = {
+        {"added", [&] { l.Add(&e, false); }, {{&e, 1}}, true},
+        {"inserted in front", [&] { l.Insert(0, &f); }, {{&f, 1}}, true},
+        {"put in another's place", [&] { l.SetItem(1, &f); }, {{&e, -1}, {&f, 1}}, true},
+        {"emptied in place", [&] { l.SetItem(0, nullptr); }, {{&f, -1}}, true},
+        {"empty entries dropped", [&] { l.OdeberPrazdne(); }, {}, true},
+        {"taken out", [&] { l.Remove(&f); }, {{&f, -1}}, true},
+        {"put in at places", [&] { l.VlozNaMista({{0, &e}, {5, &f}}); }, {{&e, 1}, {&f, 1}}, true},
+        {"swapped", [&] { l.Exchange(0, 1); }, {}, true},
+        {"deleted by place", [&] { l.Delete(0); }, {{&f, -1}}, true},
+        {"told of a change", [&] { l.Zmeneno(&e); }, {{&e, 0}}, false},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.co);
+        const uint64_t t = z.Ted();
+        p.zmen();
+        ASSERT_TRUE(z.Od(t, zmeny, posunuto));
+        EXPECT_EQ(posunuto, p.posunuto);
+        EXPECT_EQ(zmeny, p.cekane);
+    }
+    // Cleared: whoever keeps something per element starts over.
     const uint64_t t3 = z.Ted();
-    tZnacka e(nullptr);
-    l.Add(&e, false);
-    ASSERT_TRUE(z.Od(t3, zmenene, posunuto));
-    EXPECT_EQ(zmenene, (std::vector<const tObjektHT *>{&e}));
-    EXPECT_TRUE(posunuto);
-    const uint64_t t4 = z.Ted();
     l.Clear();
-    ASSERT_TRUE(z.Od(t4, zmenene, posunuto));
-    EXPECT_TRUE(zmenene.empty());
-    EXPECT_TRUE(posunuto);
+    EXPECT_FALSE(z.Od(t3, zmeny, posunuto));
 }
