@@ -211,12 +211,35 @@ bool Protina(const tBod &a, const tBod &b, const tBod &c, const tBod &d) {
     return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
+// True when the closed polygon turns the same way, never straight, at every vertex and goes
+// round once: a strictly convex polygon, whose edges cannot cross. Most outlines are of this
+// kind (circles, rectangles, rounded shapes), and the test costs one pass without sorting.
+bool JeOstreKonvexni(const std::vector<tBod> &b) {
+    const size_t n = b.size();
+    if (n < 3) return false;
+    int smer = 0;
+    int obratu = 0;  // how often the edge direction passes the +x direction
+    for (size_t i = 0; i < n; ++i) {
+        const tBod &p = b[i], &q = b[(i + 1) % n], &r = b[(i + 2) % n];
+        const double ux = q.xx - p.xx, uy = q.yy - p.yy, vx = r.xx - q.xx, vy = r.yy - q.yy;
+        const double k = ux * vy - uy * vx;
+        const int s = k > 0 ? 1 : k < 0 ? -1 : 0;
+        if (s == 0 || (smer != 0 && s != smer)) return false;
+        smer = s;
+        // Turning by less than half a circle from a downward direction to one that is not
+        // (left turns) or back (right turns) passes the +x direction exactly once.
+        if (s > 0 ? (uy < 0 && vy >= 0) : (uy >= 0 && vy < 0)) ++obratu;
+    }
+    return obratu == 1;
+}
+
 } // namespace
 
 bool JeSamoprotinajici(const std::vector<tBod> &body) {
     const size_t n = body.size();
     for (const tBod &p : body)
         if (!std::isfinite(p.xx) || !std::isfinite(p.yy)) return false;
+    if (n >= 4 && JeOstreKonvexni(body)) return false;
     return ProKandidaty(body, [&](size_t i, size_t j) {
         return Protina(body[i], body[(i + 1) % n], body[j], body[(j + 1) % n]);
     });
