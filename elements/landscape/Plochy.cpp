@@ -297,14 +297,27 @@ void tPlocha0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     c.Brush.SetStyle(bsClear);
     const double uhel = Uhel + au;
     const bool obrys = Sel || !MaKusy();
-    Komunikace::Vysrafuj(kde, this, Sel, Srafovani,
-                         Komunikace::BodyProKresleni(kde, DejPouziteCary(ax, ay, uhel, obrys), false));
+    // A plan paints thousands of areas one after another: their outline and points go into
+    // buffers kept from one to the next instead of fresh vectors each time.
+    static thread_local tObrysPresny o;
+    static thread_local std::vector<tBod> body;
+    // The outline of an unselected whole area is the hatching's outline at the same
+    // tolerance: flattened once for both.
+    bool bodyJsouObrysem = false;
+    if (Komunikace::BudeSrafovat(kde, Sel != 0, Srafovani)) {
+        Komunikace::BodyProKresleni(kde, DejPouziteCary(ax, ay, uhel, obrys), false, body);
+        Komunikace::Vysrafuj(kde, this, Sel, Srafovani, body);
+        bodyJsouObrysem = obrys && !Sel;
+    }
     const int16_t od = obrys ? 0 : 1, po = obrys ? 0 : int16_t(DejPocetCar() - 1);
     for (int16_t i = od; i <= po; ++i) {
         const tLomenaCara &l = fCary[size_t(i)];
-        tObrysPresny o;
-        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
-        Komunikace::KresliBody(kde, Komunikace::BodyProKresleni(kde, o, Sel != 0), (l.tCary & tcUzavrena) != 0);
+        if (!bodyJsouObrysem) {
+            o.clear();
+            PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
+            Komunikace::BodyProKresleni(kde, o, Sel != 0, body);
+        }
+        Komunikace::KresliBody(kde, body, (l.tCary & tcUzavrena) != 0);
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
