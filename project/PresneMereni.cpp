@@ -129,6 +129,10 @@ double DelkaKrivky(const tBod &a, const tBod &c, const tBod &b) {
 
 double DelkaDilu(const tDilObrysu &d) { return d.krivka ? DelkaKrivky(d.a, d.c, d.b) : Vzdalenost(d.a, d.b); }
 
+namespace {
+bool JeOstreKonvexni(const std::vector<tBod> &b);
+}
+
 double Plocha(const tObrysPresny &obrys) {
     double p = 0;
     ProjdiRetez(obrys, true, [&p](const tDilObrysu &d) {
@@ -136,6 +140,24 @@ double Plocha(const tObrysPresny &obrys) {
         if (d.krivka) p += 2.0 / 3.0 * TrojuhelnikYdx(d.a, d.c, d.b);
     });
     if (!std::isfinite(p)) return 0;
+    // A chain whose control polygon (the pieces' ends and curve points in order) is strictly
+    // convex and goes round once is convex itself: a line crosses an arc no more often than
+    // the arc's control polygon, so no line crosses the chain more than twice. It cannot cross
+    // itself, which is told without flattening it.
+    {
+        static thread_local std::vector<tBod> ridici;
+        ridici.clear();
+        const auto pridej = [](const tBod &b) {
+            if (ridici.empty() || !Stejne(ridici.back(), b)) ridici.push_back(b);
+        };
+        ProjdiRetez(obrys, true, [&pridej](const tDilObrysu &d) {
+            pridej(d.a);
+            if (d.krivka) pridej(d.c);
+            pridej(d.b);
+        });
+        if (ridici.size() > 1 && Stejne(ridici.front(), ridici.back())) ridici.pop_back();
+        if (JeOstreKonvexni(ridici)) return p;
+    }
     std::vector<tBod> body;
     Zplostit(obrys, kMezTestu, body);
     if (body.size() > kMaxBoduTestu || !JeSamoprotinajici(body)) return p;

@@ -114,3 +114,38 @@ TEST(SelfCrossing, AreaOfACurvedOutlineStaysExact) {
     EXPECT_NEAR(presna, PresneMereni::PlochaSudaLicha(body), 1e-6);
     EXPECT_GT(presna, 0.0);
 }
+
+TEST(SelfCrossing, AreaOfCurvedOutlinesIsTheirEvenOddArea) {
+    // Outlines with curve points (zp 1): the measured area must be the even-odd area of the
+    // finely flattened chain whether the chain is convex, merely simple, or crosses itself.
+    const auto kruh = [](int n, int krok, double r, double x0) {
+        std::vector<tVrchol> v;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * (i * krok % n) / n;
+            v.push_back({x0 + r * std::cos(a), r * std::sin(a), uint8_t(i % 2)});
+        }
+        return v;
+    };
+    struct tObrys {
+        const char *nazev;
+        std::vector<tVrchol> v;
+        bool krizi;
+    };
+    const std::vector<tObrys> pripady = {
+        {"curved hexagon", kruh(6, 1, 0.08, 5), false},
+        {"curved decagon, far away", kruh(10, 1, 3, 1e5), false},
+        {"curved ten-point star wound twice", kruh(10, 3, 1, 0), true},
+        {"curved L shape", {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 1}, {0, 2, 0}}, false},
+        {"curved bow tie", {{0, 0, 0}, {1, 1, 0}, {1.2, 0.5, 1}, {1, 0, 0}, {0, 1, 0}, {-0.2, 0.5, 1}}, true},
+    };
+    for (const tObrys &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tObrysPresny o;
+        PresneMereni::PridejCaru(o, p.v.data(), int32_t(p.v.size()), 0xF00B, 0, 0, 0);
+        std::vector<tBod> jemne;
+        PresneMereni::Zplostit(o, 1e-14, jemne);
+        EXPECT_EQ(PresneMereni::JeSamoprotinajici(jemne), p.krizi);
+        const double plocha = std::fabs(PresneMereni::Plocha(o));
+        EXPECT_NEAR(plocha, PresneMereni::PlochaSudaLicha(jemne), 1e-4 * std::max(1.0, plocha));
+    }
+}
