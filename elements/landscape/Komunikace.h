@@ -199,7 +199,7 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
     double SpocitejDelku(bool prostaDelka) override;
-    void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    void PripravBBox2D() override;
 
     virtual int16_t DejKategorii() const = 0;
     virtual bool SmiPripojit(const tObjektHT *prvek) const = 0;

@@ -290,6 +290,28 @@ void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
     Prekresli();
 }
 
+void tPlocha0::PripravBBox2D() {
+    // The first paint of a plan boxes every element: the vertices are read straight from the
+    // lines (they are what DejBodCary hands out), with the same arithmetic as the generic box.
+    if (fCary.empty()) {
+        PripravBBoxZCar2D(true);
+        return;
+    }
+    const double u = GetU();
+    const float c = u == 0 ? 1.0f : float(std::cos(u)), s = u == 0 ? 0.0f : float(std::sin(u));
+    const float x0 = float(GetX()), y0 = float(GetY());
+    bool prvni = true;
+    for (const tLomenaCara &l : fCary)
+        for (const tVrchol &v : l.Vrcholy) {
+            const float x = float(v.xx), y = float(v.yy);
+            const tBodFlt b{x * c - y * s + x0, x * s + y * c + y0};
+            if (prvni) BBox2D.SetPoints2F(&b, 1);
+            else BBox2D.AddPoints2F(&b, 1);
+            prvni = false;
+        }
+    BBox2DState = bbsReady;
+}
+
 void tPlocha0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;

@@ -117,3 +117,39 @@ TEST(AreaDrawing, EachAreaInARowDrawsItsOwnOutlineAndHatching) {
         }
     }
 }
+
+TEST(AreaDrawing, BoxOfAnAreaIsTheBoxOfItsLinesVertices) {
+    // The area's own box must be the one the generic per-vertex walk gives, bit for bit, for
+    // turned and unturned areas with one line or several.
+    const struct {
+        double uhel;
+        bool sKusy;
+    } pripady[] = {{0, false}, {0, true}, {0.7, false}, {-2.1, true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.uhel);
+        tZpevnenaPlocha z(nullptr);
+        Oblast(&z, Sestiuhelnik(1.3));
+        if (p.sKusy) {
+            const auto v = Vrcholy({{4, 0}, {5, 1}, {5.5, -3}});
+            z.VytvorCaru(int32_t(v.size()), v.data(), 3);
+        }
+        z.X = 1234.5;
+        z.Y = -87.25;
+        z.Uhel = p.uhel;
+        z.PripravBBox2D();
+        ASSERT_EQ(z.BBox2DState, bbsReady);
+        const tBoundingBox vlastni = z.BBox2D;
+        z.BBox2DState = bbsNull;
+        z.PripravBBoxZCar2D(true);
+        EXPECT_EQ(vlastni.x1, z.BBox2D.x1);
+        EXPECT_EQ(vlastni.y1, z.BBox2D.y1);
+        EXPECT_EQ(vlastni.x2, z.BBox2D.x2);
+        EXPECT_EQ(vlastni.y2, z.BBox2D.y2);
+        // And it holds the area around its placement point, as wide as the hexagon at least.
+        EXPECT_LT(vlastni.x1, float(z.X));
+        EXPECT_GT(vlastni.x2, float(z.X));
+        EXPECT_LT(vlastni.y1, float(z.Y));
+        EXPECT_GT(vlastni.y2, float(z.Y));
+        EXPECT_GE(vlastni.x2 - vlastni.x1, 2 * 1.3 * std::cos(M_PI / 6) - 1e-3);
+    }
+}
