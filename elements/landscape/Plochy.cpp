@@ -301,14 +301,31 @@ void tPlocha0::PripravBBox2D() {
     const float c = u == 0 ? 1.0f : float(std::cos(u)), s = u == 0 ? 0.0f : float(std::sin(u));
     const float x0 = float(GetX()), y0 = float(GetY());
     bool prvni = true;
+    float lx = 0, ly = 0, hx = 0, hy = 0;
     for (const tLomenaCara &l : fCary)
         for (const tVrchol &v : l.Vrcholy) {
             const float x = float(v.xx), y = float(v.yy);
-            const tBodFlt b{x * c - y * s + x0, x * s + y * c + y0};
-            if (prvni) BBox2D.SetPoints2F(&b, 1);
-            else BBox2D.AddPoints2F(&b, 1);
-            prvni = false;
+            const float bx = x * c - y * s + x0, by = x * s + y * c + y0;
+            if (prvni) {
+                lx = hx = bx;
+                ly = hy = by;
+                prvni = false;
+                continue;
+            }
+            // The argument order of the box's own growing, so that a NaN ends the same way.
+            lx = std::min(lx, bx);
+            hx = std::max(hx, bx);
+            ly = std::min(ly, by);
+            hy = std::max(hy, by);
         }
+    if (prvni) {
+        PripravBBoxZCar2D(true);  // lines without vertices
+        return;
+    }
+    BBox2D.x1 = lx;
+    BBox2D.y1 = ly;
+    BBox2D.x2 = hx;
+    BBox2D.y2 = hy;
     BBox2DState = bbsReady;
 }
 
