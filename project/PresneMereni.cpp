@@ -69,7 +69,10 @@ void PridejCaru(tObrysPresny &cil, const tVrchol *vrcholy, int32_t n, int32_t tC
                 double posunY) {
     if (n <= 0 || !vrcholy) return;
     const bool uzavrena = n > 2 && (tCary & 0x0008);
-    const double cs = std::cos(uhel), sn = std::sin(uhel);
+    // Unturned lines (most of them) need no sine and cosine; a line gives at most one piece
+    // per vertex, so one allocation serves it.
+    const double cs = uhel == 0 ? 1.0 : std::cos(uhel), sn = uhel == 0 ? 0.0 : std::sin(uhel);
+    if (cil.empty()) cil.reserve(size_t(n));
     auto T = [&](double x, double y) -> tBod {
         if (uhel == 0) return {x + posunX, y + posunY};
         return {x * cs - y * sn + posunX, x * sn + y * cs + posunY};
@@ -241,8 +244,8 @@ bool JeOstreKonvexni(const std::vector<tBod> &b) {
     if (n < 3) return false;
     int smer = 0;
     int obratu = 0;  // how often the edge direction passes the +x direction
-    for (size_t i = 0; i < n; ++i) {
-        const tBod &p = b[i], &q = b[(i + 1) % n], &r = b[(i + 2) % n];
+    for (size_t i = 0, j = 1, l = 2; i < n; ++i, j = j + 1 == n ? 0 : j + 1, l = l + 1 == n ? 0 : l + 1) {
+        const tBod &p = b[i], &q = b[j], &r = b[l];
         const double ux = q.xx - p.xx, uy = q.yy - p.yy, vx = r.xx - q.xx, vy = r.yy - q.yy;
         const double k = ux * vy - uy * vx;
         const int s = k > 0 ? 1 : k < 0 ? -1 : 0;
