@@ -325,7 +325,9 @@ void tObjektHT::DejBodyCaryF(int16_t cara, int32_t prvniBod, int32_t pocetBodu, 
 
 void tObjektHT::DejAbsBodyCaryF(int16_t cara, int32_t prvniBod, int32_t pocetBodu, tBodFlt *cil) const {
     if (pocetBodu < 1) return;
-    const float c = float(std::cos(GetU())), s = float(std::sin(GetU()));
+    // Most elements lie unturned; the turn's sine and cosine are then exact without asking.
+    const double u = GetU();
+    const float c = u == 0 ? 1.0f : float(std::cos(u)), s = u == 0 ? 0.0f : float(std::sin(u));
     const float x0 = float(GetX()), y0 = float(GetY());
     for (int32_t i = 0; i < pocetBodu; ++i) {
         const tVrchol v = DejBodCary(cara, prvniBod + i).v;
@@ -340,7 +342,8 @@ void tObjektHT::PripravBBoxZCar2D(bool reset) {
         return;
     }
     constexpr int kKus = 2048;
-    std::vector<tBodFlt> buf;
+    // The first paint of a plan prepares every element's box: one buffer serves them all.
+    static thread_local std::vector<tBodFlt> buf;
     bool prvni = reset;
     for (int16_t c = 0; c < DejPocetCar(); ++c) {
         const int32_t n = DejPocetBodu(c);

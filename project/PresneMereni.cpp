@@ -69,7 +69,10 @@ void PridejCaru(tObrysPresny &cil, const tVrchol *vrcholy, int32_t n, int32_t tC
                 double posunY) {
     if (n <= 0 || !vrcholy) return;
     const bool uzavrena = n > 2 && (tCary & 0x0008);
-    const double cs = std::cos(uhel), sn = std::sin(uhel);
+    // Unturned lines (most of them) need no sine and cosine; a line gives at most one piece
+    // per vertex, so one allocation serves it.
+    const double cs = uhel == 0 ? 1.0 : std::cos(uhel), sn = uhel == 0 ? 0.0 : std::sin(uhel);
+    if (cil.empty()) cil.reserve(size_t(n));
     auto T = [&](double x, double y) -> tBod {
         if (uhel == 0) return {x + posunX, y + posunY};
         return {x * cs - y * sn + posunX, x * sn + y * cs + posunY};
@@ -129,6 +132,10 @@ double DelkaKrivky(const tBod &a, const tBod &c, const tBod &b) {
 
 double DelkaDilu(const tDilObrysu &d) { return d.krivka ? DelkaKrivky(d.a, d.c, d.b) : Vzdalenost(d.a, d.b); }
 
+namespace {
+bool JeOstreKonvexni(const std::vector<tBod> &b);
+}
+
 double Plocha(const tObrysPresny &obrys) {
     double p = 0;
     ProjdiRetez(obrys, true, [&p](const tDilObrysu &d) {
@@ -136,6 +143,24 @@ double Plocha(const tObrysPresny &obrys) {
         if (d.krivka) p += 2.0 / 3.0 * TrojuhelnikYdx(d.a, d.c, d.b);
     });
     if (!std::isfinite(p)) return 0;
+    // A chain whose control polygon (the pieces' ends and curve points in order) is strictly
+    // convex and goes round once is convex itself: a line crosses an arc no more often than
+    // the arc's control polygon, so no line crosses the chain more than twice. It cannot cross
+    // itself, which is told without flattening it.
+    {
+        static thread_local std::vector<tBod> ridici;
+        ridici.clear();
+        const auto pridej = [](const tBod &b) {
+            if (ridici.empty() || !Stejne(ridici.back(), b)) ridici.push_back(b);
+        };
+        ProjdiRetez(obrys, true, [&pridej](const tDilObrysu &d) {
+            pridej(d.a);
+            if (d.krivka) pridej(d.c);
+            pridej(d.b);
+        });
+        if (ridici.size() > 1 && Stejne(ridici.front(), ridici.back())) ridici.pop_back();
+        if (JeOstreKonvexni(ridici)) return p;
+    }
     std::vector<tBod> body;
     Zplostit(obrys, kMezTestu, body);
     if (body.size() > kMaxBoduTestu || !JeSamoprotinajici(body)) return p;
@@ -211,12 +236,35 @@ bool Protina(const tBod &a, const tBod &b, const tBod &c, const tBod &d) {
     return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
+// True when the closed polygon turns the same way, never straight, at every vertex and goes
+// round once: a strictly convex polygon, whose edges cannot cross. Most outlines are of this
+// kind (circles, rectangles, rounded shapes), and the test costs one pass without sorting.
+bool JeOstreKonvexni(const std::vector<tBod> &b) {
+    const size_t n = b.size();
+    if (n < 3) return false;
+    int smer = 0;
+    int obratu = 0;  // how often the edge direction passes the +x direction
+    for (size_t i = 0, j = 1, l = 2; i < n; ++i, j = j + 1 == n ? 0 : j + 1, l = l + 1 == n ? 0 : l + 1) {
+        const tBod &p = b[i], &q = b[j], &r = b[l];
+        const double ux = q.xx - p.xx, uy = q.yy - p.yy, vx = r.xx - q.xx, vy = r.yy - q.yy;
+        const double k = ux * vy - uy * vx;
+        const int s = k > 0 ? 1 : k < 0 ? -1 : 0;
+        if (s == 0 || (smer != 0 && s != smer)) return false;
+        smer = s;
+        // Turning by less than half a circle from a downward direction to one that is not
+        // (left turns) or back (right turns) passes the +x direction exactly once.
+        if (s > 0 ? (uy < 0 && vy >= 0) : (uy >= 0 && vy < 0)) ++obratu;
+    }
+    return obratu == 1;
+}
+
 } // namespace
 
 bool JeSamoprotinajici(const std::vector<tBod> &body) {
     const size_t n = body.size();
     for (const tBod &p : body)
         if (!std::isfinite(p.xx) || !std::isfinite(p.yy)) return false;
+    if (n >= 4 && JeOstreKonvexni(body)) return false;
     return ProKandidaty(body, [&](size_t i, size_t j) {
         return Protina(body[i], body[(i + 1) % n], body[j], body[(j + 1) % n]);
     });

@@ -94,11 +94,15 @@ std::vector<tVrchol> RovnobeznaCara(const std::vector<tVrchol> &v, bool uzavrena
     return o;
 }
 
+bool BudeSrafovat(const tPlatno *kde, bool vybrany, const tSrafovaniVPudoryseObj &srafovani) {
+    if (!kde || !kde->UniCanvas || srafovani.Typ == 0 || kde->PovoleneSrafovani < 0) return false;
+    return !vybrany || ConfigDat::Config().SrafyVybranychPrvkuZobrazit();
+}
+
 void Vysrafuj(tPlatno *kde, tObjektHT *prvek, bool vybrany, const tSrafovaniVPudoryseObj &srafovani,
               const std::vector<tBod> &body) {
-    if (!kde || !kde->UniCanvas || srafovani.Typ == 0 || kde->PovoleneSrafovani < 0 || body.size() < 3) return;
+    if (body.size() < 3 || !BudeSrafovat(kde, vybrany, srafovani)) return;
     const auto &cfg = ConfigDat::Config();
-    if (vybrany && !cfg.SrafyVybranychPrvkuZobrazit()) return;
     tUniCanvas &c = *kde->UniCanvas;
     const float puvodni = vybrany ? c.OpacityMultiply(cfg.SrafyVybranychPrvkuKryti()) : c.Opacity();
     try {
@@ -112,8 +116,14 @@ void Vysrafuj(tPlatno *kde, tObjektHT *prvek, bool vybrany, const tSrafovaniVPud
 
 std::vector<tBod> BodyProKresleni(tPlatno *kde, const tObrysPresny &obrys, bool jemne) {
     std::vector<tBod> body;
-    PresneMereni::Zplostit(obrys, ToleranceKrivek(kde, jemne) > 0 ? ToleranceKrivek(kde, jemne) : 1e-4, body);
+    BodyProKresleni(kde, obrys, jemne, body);
     return body;
+}
+
+void BodyProKresleni(tPlatno *kde, const tObrysPresny &obrys, bool jemne, std::vector<tBod> &body) {
+    body.clear();
+    const double mez = ToleranceKrivek(kde, jemne);
+    PresneMereni::Zplostit(obrys, mez > 0 ? mez : 1e-4, body);
 }
 
 void KresliBody(tPlatno *kde, const std::vector<tBod> &body, bool uzavrit) {
@@ -122,8 +132,10 @@ void KresliBody(tPlatno *kde, const std::vector<tBod> &body, bool uzavrit) {
         kde->UniCanvas->PolyLine(body.data(), int(body.size()));
         return;
     }
-    std::vector<tBod> b = body;
-    b.push_back(b.front());
+    // A plan draws thousands of closed outlines in a row: the closed copy reuses one buffer.
+    static thread_local std::vector<tBod> b;
+    b.assign(body.begin(), body.end());
+    b.push_back(body.front());
     kde->UniCanvas->PolyLine(b.data(), int(b.size()));
 }
 

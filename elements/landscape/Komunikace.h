@@ -36,8 +36,13 @@ std::vector<tVrchol> RovnobeznaCara(const std::vector<tVrchol> &v, bool uzavrena
 // configured share of the opacity (restored also when drawing fails).
 void Vysrafuj(tPlatno *kde, tObjektHT *prvek, bool vybrany, const tSrafovaniVPudoryseObj &srafovani,
               const std::vector<tBod> &body);
+// Whether that rule draws anything for an outline of at least three points, so that an
+// element need not build the outline for nothing.
+bool BudeSrafovat(const tPlatno *kde, bool vybrany, const tSrafovaniVPudoryseObj &srafovani);
 // Points of an exact outline for drawing, at the context's curve tolerance.
 std::vector<tBod> BodyProKresleni(tPlatno *kde, const tObrysPresny &obrys, bool jemne);
+// The same into a vector the caller keeps (its old content replaced).
+void BodyProKresleni(tPlatno *kde, const tObrysPresny &obrys, bool jemne, std::vector<tBod> &body);
 // Draws plan points (already transformed) as a polyline on the context's canvas.
 void KresliBody(tPlatno *kde, const std::vector<tBod> &body, bool uzavrit);
 } // namespace Komunikace
@@ -194,7 +199,7 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
     double SpocitejDelku(bool prostaDelka) override;
-    void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    void PripravBBox2D() override;
 
     virtual int16_t DejKategorii() const = 0;
     virtual bool SmiPripojit(const tObjektHT *prvek) const = 0;

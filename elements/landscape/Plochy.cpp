@@ -290,6 +290,45 @@ void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
     Prekresli();
 }
 
+void tPlocha0::PripravBBox2D() {
+    // The first paint of a plan boxes every element: the vertices are read straight from the
+    // lines (they are what DejBodCary hands out), with the same arithmetic as the generic box.
+    if (fCary.empty()) {
+        PripravBBoxZCar2D(true);
+        return;
+    }
+    const double u = GetU();
+    const float c = u == 0 ? 1.0f : float(std::cos(u)), s = u == 0 ? 0.0f : float(std::sin(u));
+    const float x0 = float(GetX()), y0 = float(GetY());
+    bool prvni = true;
+    float lx = 0, ly = 0, hx = 0, hy = 0;
+    for (const tLomenaCara &l : fCary)
+        for (const tVrchol &v : l.Vrcholy) {
+            const float x = float(v.xx), y = float(v.yy);
+            const float bx = x * c - y * s + x0, by = x * s + y * c + y0;
+            if (prvni) {
+                lx = hx = bx;
+                ly = hy = by;
+                prvni = false;
+                continue;
+            }
+            // The argument order of the box's own growing, so that a NaN ends the same way.
+            lx = std::min(lx, bx);
+            hx = std::max(hx, bx);
+            ly = std::min(ly, by);
+            hy = std::max(hy, by);
+        }
+    if (prvni) {
+        PripravBBoxZCar2D(true);  // lines without vertices
+        return;
+    }
+    BBox2D.x1 = lx;
+    BBox2D.y1 = ly;
+    BBox2D.x2 = hx;
+    BBox2D.y2 = hy;
+    BBox2DState = bbsReady;
+}
+
 void tPlocha0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -297,14 +336,27 @@ void tPlocha0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     c.Brush.SetStyle(bsClear);
     const double uhel = Uhel + au;
     const bool obrys = Sel || !MaKusy();
-    Komunikace::Vysrafuj(kde, this, Sel, Srafovani,
-                         Komunikace::BodyProKresleni(kde, DejPouziteCary(ax, ay, uhel, obrys), false));
+    // A plan paints thousands of areas one after another: their outline and points go into
+    // buffers kept from one to the next instead of fresh vectors each time.
+    static thread_local tObrysPresny o;
+    static thread_local std::vector<tBod> body;
+    // The outline of an unselected whole area is the hatching's outline at the same
+    // tolerance: flattened once for both.
+    bool bodyJsouObrysem = false;
+    if (Komunikace::BudeSrafovat(kde, Sel != 0, Srafovani)) {
+        Komunikace::BodyProKresleni(kde, DejPouziteCary(ax, ay, uhel, obrys), false, body);
+        Komunikace::Vysrafuj(kde, this, Sel, Srafovani, body);
+        bodyJsouObrysem = obrys && !Sel;
+    }
     const int16_t od = obrys ? 0 : 1, po = obrys ? 0 : int16_t(DejPocetCar() - 1);
     for (int16_t i = od; i <= po; ++i) {
         const tLomenaCara &l = fCary[size_t(i)];
-        tObrysPresny o;
-        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
-        Komunikace::KresliBody(kde, Komunikace::BodyProKresleni(kde, o, Sel != 0), (l.tCary & tcUzavrena) != 0);
+        if (!bodyJsouObrysem) {
+            o.clear();
+            PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, uhel, ax, ay);
+            Komunikace::BodyProKresleni(kde, o, Sel != 0, body);
+        }
+        Komunikace::KresliBody(kde, body, (l.tCary & tcUzavrena) != 0);
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }

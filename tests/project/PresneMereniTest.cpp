@@ -1,0 +1,151 @@
+// The self-crossing test of closed outlines: its quick answer for convex outlines must agree
+// with a plain test of every pair of edges, on the shapes that sit on either side of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "project/PresneMereni.h"
+
+namespace {
+
+double Orient(const tBod &a, const tBod &b, const tBod &c) {
+    return (b.xx - a.xx) * (c.yy - a.yy) - (b.yy - a.yy) * (c.xx - a.xx);
+}
+
+// Every pair of edges that are not neighbours, crossing in their interiors.
+bool KrizeniHrubouSilou(const std::vector<tBod> &b) {
+    const size_t n = b.size();
+    if (n < 4) return false;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if ((i + 1) % n == j || (j + 1) % n == i) continue;
+            const tBod &p = b[i], &q = b[(i + 1) % n], &r = b[j], &s = b[(j + 1) % n];
+            const double o1 = Orient(p, q, r), o2 = Orient(p, q, s), o3 = Orient(r, s, p), o4 = Orient(r, s, q);
+            if (((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0)))
+                return true;
+        }
+    return false;
+}
+
+// n points on a circle, taking every k-th of them (k = 1: a regular polygon, 2: a star).
+std::vector<tBod> Hvezda(int n, int k, double r, double x0, double y0, bool poSmeru) {
+    std::vector<tBod> b;
+    for (int i = 0; i < n; ++i) {
+        const double a = (poSmeru ? -1 : 1) * 2 * M_PI * (i * k % n) / n + 0.3;
+        b.push_back({x0 + r * std::cos(a), y0 + r * std::sin(a)});
+    }
+    return b;
+}
+
+struct tPripad {
+    const char *nazev;
+    std::vector<tBod> body;
+    bool krizi;
+};
+
+} // namespace
+
+TEST(SelfCrossing, ShapesOnEitherSideOfTheConvexShortcut) {
+    std::vector<tBod> dvakrat = Hvezda(7, 1, 1, 0, 0, false);
+    const auto druhe = Hvezda(7, 1, 1.0001, 0, 0, false);
+    dvakrat.insert(dvakrat.end(), druhe.begin(), druhe.end());  // goes round twice
+    std::vector<tBod> rovna = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}};  // a straight vertex
+    const std::vector<tPripad> pripady = {
+        {"hexagon, anticlockwise", Hvezda(6, 1, 0.08, 5, -3, false), false},
+        {"hexagon, clockwise", Hvezda(6, 1, 0.08, 5, -3, true), false},
+        {"fine circle far from the origin", Hvezda(200, 1, 0.5, 1e5, -2e5, false), false},
+        {"pentagram", Hvezda(5, 2, 1, 0, 0, false), true},
+        {"seven-point star, clockwise", Hvezda(7, 3, 1, 0, 0, true), true},
+        {"convex outline wound twice", dvakrat, true},
+        {"rectangle with a straight vertex", rovna, false},
+        {"L shape (simple, not convex)", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, false},
+        {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, true},
+        {"square, edges along the axes", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, false},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(KrizeniHrubouSilou(p.body), p.krizi);
+        EXPECT_EQ(PresneMereni::JeSamoprotinajici(p.body), p.krizi);
+    }
+}
+
+TEST(SelfCrossing, AgreesWithEveryPairOnRandomPolygons) {
+    std::mt19937 g(26);
+    std::uniform_real_distribution<double> u(-1, 1);
+    int krizicich = 0, konvexnich = 0;
+    for (int t = 0; t < 3000; ++t) {
+        std::vector<tBod> b;
+        const int n = 4 + int(g() % 9);
+        if (t % 3 == 0) {
+            // Points on a circle at random angles, in order: convex; or out of order: mostly not.
+            std::vector<double> uhly;
+            for (int i = 0; i < n; ++i) uhly.push_back(u(g) * M_PI);
+            if (t % 2 == 0) std::sort(uhly.begin(), uhly.end());
+            for (double a : uhly) b.push_back({std::cos(a), std::sin(a)});
+            if (t % 4 == 0) std::reverse(b.begin(), b.end());
+        } else {
+            for (int i = 0; i < n; ++i) b.push_back({u(g), u(g)});
+        }
+        const bool ocekavano = KrizeniHrubouSilou(b);
+        krizicich += ocekavano;
+        konvexnich += !ocekavano;
+        ASSERT_EQ(PresneMereni::JeSamoprotinajici(b), ocekavano) << "case " << t;
+    }
+    EXPECT_GT(krizicich, 500);
+    EXPECT_GT(konvexnich, 500);
+}
+
+TEST(SelfCrossing, AreaOfACurvedOutlineStaysExact) {
+    // A closed line of three quadratic arcs (every second vertex a curve point) is convex; its
+    // area is the polygon's plus 2/3 of each arc's control triangle.
+    std::vector<tVrchol> v;
+    for (int k = 0; k < 6; ++k) {
+        const double a = -k * M_PI / 3;
+        v.push_back({0.08 * std::cos(a), 0.08 * std::sin(a), uint8_t(k % 2)});
+    }
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, v.data(), 6, 0xF00B, 0, 3, 4);
+    std::vector<tBod> body;
+    PresneMereni::Zplostit(o, 1e-12, body);
+    EXPECT_FALSE(PresneMereni::JeSamoprotinajici(body));
+    const double presna = std::fabs(PresneMereni::Plocha(o));
+    EXPECT_NEAR(presna, PresneMereni::PlochaSudaLicha(body), 1e-6);
+    EXPECT_GT(presna, 0.0);
+}
+
+TEST(SelfCrossing, AreaOfCurvedOutlinesIsTheirEvenOddArea) {
+    // Outlines with curve points (zp 1): the measured area must be the even-odd area of the
+    // finely flattened chain whether the chain is convex, merely simple, or crosses itself.
+    const auto kruh = [](int n, int krok, double r, double x0) {
+        std::vector<tVrchol> v;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * (i * krok % n) / n;
+            v.push_back({x0 + r * std::cos(a), r * std::sin(a), uint8_t(i % 2)});
+        }
+        return v;
+    };
+    struct tObrys {
+        const char *nazev;
+        std::vector<tVrchol> v;
+        bool krizi;
+    };
+    const std::vector<tObrys> pripady = {
+        {"curved hexagon", kruh(6, 1, 0.08, 5), false},
+        {"curved decagon, far away", kruh(10, 1, 3, 1e5), false},
+        {"curved ten-point star wound twice", kruh(10, 3, 1, 0), true},
+        {"curved L shape", {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 1}, {0, 2, 0}}, false},
+        {"curved bow tie", {{0, 0, 0}, {1, 1, 0}, {1.2, 0.5, 1}, {1, 0, 0}, {0, 1, 0}, {-0.2, 0.5, 1}}, true},
+    };
+    for (const tObrys &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tObrysPresny o;
+        PresneMereni::PridejCaru(o, p.v.data(), int32_t(p.v.size()), 0xF00B, 0, 0, 0);
+        std::vector<tBod> jemne;
+        PresneMereni::Zplostit(o, 1e-14, jemne);
+        EXPECT_EQ(PresneMereni::JeSamoprotinajici(jemne), p.krizi);
+        const double plocha = std::fabs(PresneMereni::Plocha(o));
+        EXPECT_NEAR(plocha, PresneMereni::PlochaSudaLicha(jemne), 1e-4 * std::max(1.0, plocha));
+    }
+}
