@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "canvas/ui/InformaceOVyrobci.h"
+#include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
@@ -96,6 +97,8 @@ int main(int argc, char **argv) {
     RegistrujFormulareCestAPloch();
     // Property dialogs of trees, row plantings and group plantings.
     RegistrujFormulareRostlin();
+    // The plan area of a print layout: which print frame of the plan it shows.
+    RegistrujFormularOblastiTisku();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
