@@ -30,6 +30,7 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "planview/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
@@ -131,6 +132,8 @@ int main(int argc, char **argv) {
     UdajeRostlinyProjektu::Zaregistruj();
     // The plant list settings are the project's legend record.
     Legenda::Registruj();
+    // The plant list numbers the plants afresh each time it is built.
+    Legenda::NastavPrepocetCisel([](tProjekt *p) { p->PrepocitejCislaRostlin(); });
     LegendaProjektu::RegistrujNahled();
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
