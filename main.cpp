@@ -1,5 +1,6 @@
 // The program's entry point; it stays small: the shell does the real start-up.
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -51,6 +52,9 @@ void OnTerminate(int) {
     [[maybe_unused]] auto n = ::write(gSignalFd[0], &c, 1);
 }
 
+// Set by SIGTERM and SIGINT: the main event loop ended to close the program.
+bool gUkoncitSignalem = false;
+
 // SIGTERM and SIGINT end the program through the event loop, so it closes like a click on
 // the window's close button instead of dying in the middle of a write.
 void QuitOnSignals(QApplication &app) {
@@ -59,8 +63,21 @@ void QuitOnSignals(QApplication &app) {
     QObject::connect(n, &QSocketNotifier::activated, &app, [] {
         char c;
         [[maybe_unused]] auto r = ::read(gSignalFd[1], &c, 1);
-        QApplication::closeAllWindows();
-        QApplication::quit();
+        // A modal window (a save dialog, a question) runs an event loop of its own inside a
+        // command that still works on a project; closing the windows from in there would free
+        // the project under that command. So the open windows are cancelled and every event
+        // loop ends; the main window closes in main, once every command has returned.
+        gUkoncitSignalem = true;
+        if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+        for (int i = 0; i < 16; ++i) {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m) break;
+            if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+            else m->close();
+            if (QApplication::activeModalWidget() == m) break;
+        }
+        // Unlike quit(), exit() closes no window: it only ends the event loops.
+        QCoreApplication::exit(0);
     });
     struct sigaction sa {};
     sa.sa_handler = OnTerminate;
@@ -151,7 +168,16 @@ int main(int argc, char **argv) {
         QObject::connect(&prijem, &tPrijemParametru::Prijato, &w, [&w](const QStringList &p) { w.PrijmiParametry(p); });
         prijem.Spust(NazevInstance());
         prijem.NastavPripraveno(true);
-        return app.exec();
+        int rc = gUkoncitSignalem ? 0 : app.exec();
+        // Ended by a signal: the window closes as from its close button, asking about unsaved
+        // projects; when the user keeps it open, the program goes on.
+        while (gUkoncitSignalem) {
+            gUkoncitSignalem = false;
+            QApplication::closeAllWindows();
+            if (!w.isVisible()) break;
+            rc = app.exec();
+        }
+        return rc;
     }();
     // The photo albums loaded at start are saved when the main window has closed.
     PripojeneFotky::UlozFotoAlba(SlozkaDat);
