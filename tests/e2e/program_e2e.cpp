@@ -146,6 +146,13 @@ void ObsluhujDialogy() {
                 for (QAbstractButton *b : tlacitka->buttons())
                     if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = qobject_cast<QPushButton *>(b);
             if (!ok) Selhani(QStringLiteral("the file dialog has no accept button"));
+            // A dialog that stays through many looks is noted once, with what it shows, for
+            // whoever reads the log of a run that timed out.
+            const int pokusu = m->property("e2ePokusu").toInt() + 1;
+            m->setProperty("e2ePokusu", pokusu);
+            if (pokusu == 100)
+                Zaznam(QStringLiteral("soubor stále otevřen: \"%1\" ve složce %2, tlačítko %3")
+                           .arg(napsano, fd->directory().absolutePath(), ok->isEnabled() ? QStringLiteral("povoleno") : QStringLiteral("zakázáno")));
             QTest::mouseClick(ok, Qt::LeftButton);
             return;
         }
