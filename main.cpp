@@ -1,5 +1,6 @@
 // The program's entry point; it stays small: the shell does the real start-up.
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include "core/Slozky.h"
 #include "core/ui/QtDialogy.h"
 #include "canvas/ui/InformaceOVyrobci.h"
+#include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "exchange/dxf/DxfList.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
@@ -29,6 +31,7 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "planview/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
@@ -49,6 +52,9 @@ void OnTerminate(int) {
     [[maybe_unused]] auto n = ::write(gSignalFd[0], &c, 1);
 }
 
+// Set by SIGTERM and SIGINT: the main event loop ended to close the program.
+bool gUkoncitSignalem = false;
+
 // SIGTERM and SIGINT end the program through the event loop, so it closes like a click on
 // the window's close button instead of dying in the middle of a write.
 void QuitOnSignals(QApplication &app) {
@@ -57,8 +63,21 @@ void QuitOnSignals(QApplication &app) {
     QObject::connect(n, &QSocketNotifier::activated, &app, [] {
         char c;
         [[maybe_unused]] auto r = ::read(gSignalFd[1], &c, 1);
-        QApplication::closeAllWindows();
-        QApplication::quit();
+        // A modal window (a save dialog, a question) runs an event loop of its own inside a
+        // command that still works on a project; closing the windows from in there would free
+        // the project under that command. So the open windows are cancelled and every event
+        // loop ends; the main window closes in main, once every command has returned.
+        gUkoncitSignalem = true;
+        if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+        for (int i = 0; i < 16; ++i) {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m) break;
+            if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+            else m->close();
+            if (QApplication::activeModalWidget() == m) break;
+        }
+        // Unlike quit(), exit() closes no window: it only ends the event loops.
+        QCoreApplication::exit(0);
     });
     struct sigaction sa {};
     sa.sa_handler = OnTerminate;
@@ -96,6 +115,8 @@ int main(int argc, char **argv) {
     RegistrujFormulareCestAPloch();
     // Property dialogs of trees, row plantings and group plantings.
     RegistrujFormulareRostlin();
+    // The plan area of a print layout: which print frame of the plan it shows.
+    RegistrujFormularOblastiTisku();
     PripravSlozkyProgramu(QApplication::arguments().mid(1));
     // A second start hands its command line to the running program and ends.
     if (!NoOtherInstance(true)) {
@@ -128,6 +149,8 @@ int main(int argc, char **argv) {
     UdajeRostlinyProjektu::Zaregistruj();
     // The plant list settings are the project's legend record.
     Legenda::Registruj();
+    // The plant list numbers the plants afresh each time it is built.
+    Legenda::NastavPrepocetCisel([](tProjekt *p) { p->PrepocitejCislaRostlin(); });
     LegendaProjektu::RegistrujNahled();
     tPrevodSouradnicProjektu prevodSouradnic;
     SluzbyProjektu::NastavPrevodSouradnic(&prevodSouradnic);
@@ -145,7 +168,16 @@ int main(int argc, char **argv) {
         QObject::connect(&prijem, &tPrijemParametru::Prijato, &w, [&w](const QStringList &p) { w.PrijmiParametry(p); });
         prijem.Spust(NazevInstance());
         prijem.NastavPripraveno(true);
-        return app.exec();
+        int rc = gUkoncitSignalem ? 0 : app.exec();
+        // Ended by a signal: the window closes as from its close button, asking about unsaved
+        // projects; when the user keeps it open, the program goes on.
+        while (gUkoncitSignalem) {
+            gUkoncitSignalem = false;
+            QApplication::closeAllWindows();
+            if (!w.isVisible()) break;
+            rc = app.exec();
+        }
+        return rc;
     }();
     // The photo albums loaded at start are saved when the main window has closed.
     PripojeneFotky::UlozFotoAlba(SlozkaDat);

@@ -9,6 +9,10 @@ class tCislovaniRostlinProjektu : public tCislovaniRostlinZaklad {
 public:
     bool NejprveViditelne() const override { return Data.NejprveViditelne; }
     bool PoSkupinach() const override { return Data.PoSkupinach; }
+    // The project's commands (the plant numbers' display switch among them) read and change
+    // the numbering through these; the label styles stay as they are.
+    tNastaveniCislovani Nastaveni() const override;
+    void NastavNastaveni(const tNastaveniCislovani &n) override;
     void Put(TStream &s) const override { Data.Put(s); }
     void Get(TStream &s) override { Data.Get(s); }
     void Assign(const tZaznamProjektu *zdroj) override;

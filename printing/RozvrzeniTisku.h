@@ -11,6 +11,7 @@
 #include "core/FormatySchranky.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Vrstvy.h"
 #include "printing/Tisk.h"
@@ -33,10 +34,15 @@ struct tPodkladyKVystupu {
     int32_t MaxVelikostDilku = 0;  // below 1 means 8192
 };
 
-class tRozvrzeniTisku : public tPrvekPudorysu {
+// A layout window shows and edits the layout's own element list (IObsahOkna): without it the
+// items placed in a layout window would land in the plan's list.
+class tRozvrzeniTisku : public tPrvekPudorysu, public IObsahOkna, public IRohyRozvrzeni {
 public:
     explicit tRozvrzeniTisku(tProjekt *pr);
     ~tRozvrzeniTisku() override;
+
+    tPrvky *DejPrvkyObsahu() override { return &Prvky; }
+    void NastavNazevObsahu(const QString &nazev) override { Nazev = nazev; }
 
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
@@ -59,7 +65,7 @@ public:
     // False and nothing changed when the clipboard holds no layout.
     bool VlozZeSchranky();
     void VytvorJedinecnyNazev(const tPrvky *nadrazenePrvky, const QString &aTextKopie);
-    void DejSouradniceRohu(double &x1, double &y1, double &x2, double &y2) const;
+    void DejSouradniceRohu(double &x1, double &y1, double &x2, double &y2) const override;
     // Fits the sheet to its items; aMinOkraj in Currency millimetres.
     void PrizpusobVelikost(Currency aMinOkraj, bool aPrizpusobitVodorovne, bool aPrizpusobitSvisle);
 

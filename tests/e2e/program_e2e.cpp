@@ -7,6 +7,7 @@
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
 //   schranka  garbage of the program's own clipboard type pasted into the plan
+//   ukonceni  SIGTERM while the save dialog is open; the program closes as from its button
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -17,12 +18,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -37,7 +43,20 @@
 #include <functional>
 
 #include "core/Stream.h"
+#include "dialogs/features/ui/RostlinaForm.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Prvky1.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Vysadby.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyDat.h"
+#include "plantdb/CislovaniRostlin.h"
+#include "dialogs/features/ui/OblastTiskuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/OblastTisku.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/ui/ExportPdfForm.h"
 #include "project/Projekt.h"
 #include "project/SchrankaPrvku.h"
 #include "shell/ui/HlavniOkno.h"
@@ -71,9 +90,16 @@ THlavniOkno *Okno() {
 }
 
 // What a user answers in the program's modal windows: a file dialog gets the file name
-// typed in; every other window (a question, a warning, an element's property dialog) is
+// typed in; the plant picker gets the plant's name typed into its search field and Enter;
+// a plant dialog, once its picker has closed with a plant, is logged with the plant and
+// confirmed; every other window (a question, a warning, an element's property dialog) is
 // logged and answered with Enter, its default button.
 QString gJmenoProUlozeni;
+QString gHledanaRostlina;
+// Where the plan area goes on the sheet, in millimetres as typed.
+std::pair<QString, QString> gUmisteniOblasti;
+// The first file dialog is not filled in: the program gets SIGTERM while it is open.
+bool gSigtermVDialogu = false;
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -82,6 +108,13 @@ void ObsluhujDialogy() {
         if (auto *fd = qobject_cast<QFileDialog *>(m)) {
             auto *jmeno = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (!jmeno) Selhani(QStringLiteral("the file dialog has no name field"));
+            if (!m->property("e2e").toBool() && gSigtermVDialogu) {
+                m->setProperty("e2e", true);
+                gSigtermVDialogu = false;
+                Zaznam(QStringLiteral("soubor: ") + fd->windowTitle() + QStringLiteral(" | SIGTERM"));
+                ::kill(::getpid(), SIGTERM);
+                return;
+            }
             if (!m->property("e2e").toBool()) {
                 m->setProperty("e2e", true);
                 Zaznam(QStringLiteral("soubor: ") + fd->windowTitle());
@@ -97,16 +130,93 @@ void ObsluhujDialogy() {
                 c->popup()->hide();
                 return;
             }
+            // A completion taken into the field, or a click that went into a folder, leaves
+            // another file named there: the user types the name again. (The dialog may show
+            // the name relative to the folder it moved to.)
+            const QString napsano = jmeno->text();
+            const QString soubor = QDir::isAbsolutePath(napsano) ? napsano : fd->directory().filePath(napsano);
+            if (QFileInfo(soubor).absoluteFilePath() != QFileInfo(gJmenoProUlozeni).absoluteFilePath()) {
+                jmeno->selectAll();
+                QTest::keyClicks(jmeno, gJmenoProUlozeni);
+                return;
+            }
             auto *tlacitka = fd->findChild<QDialogButtonBox *>();
             QPushButton *ok = nullptr;
             if (tlacitka)
                 for (QAbstractButton *b : tlacitka->buttons())
                     if (tlacitka->buttonRole(b) == QDialogButtonBox::AcceptRole) ok = qobject_cast<QPushButton *>(b);
             if (!ok) Selhani(QStringLiteral("the file dialog has no accept button"));
+            // A dialog that stays through many looks is noted once, with what it shows, for
+            // whoever reads the log of a run that timed out.
+            const int pokusu = m->property("e2ePokusu").toInt() + 1;
+            m->setProperty("e2ePokusu", pokusu);
+            if (pokusu == 100)
+                Zaznam(QStringLiteral("soubor stále otevřen: \"%1\" ve složce %2, tlačítko %3")
+                           .arg(napsano, fd->directory().absolutePath(), ok->isEnabled() ? QStringLiteral("povoleno") : QStringLiteral("zakázáno")));
             QTest::mouseClick(ok, Qt::LeftButton);
             return;
         }
         if (m->property("e2e").toBool()) return;
+        if (auto *vyber = qobject_cast<TVyberTaxonuForm *>(m)) {
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("rostlina: ") + gHledanaRostlina);
+            QTest::keyClicks(vyber->eHledat, gHledanaRostlina);
+            QListWidgetItem *a = vyber->Seznam->currentItem();
+            if (!a || a->isHidden() || !a->text().startsWith(gHledanaRostlina))
+                Selhani(QStringLiteral("the plant picker does not offer ") + gHledanaRostlina);
+            // Enter in the search field goes to the picker's default button.
+            QTest::keyClick(vyber->eHledat, Qt::Key_Return);
+            return;
+        }
+        if (auto *oblast = qobject_cast<TOblastTiskuForm *>(m)) {
+            // The plan frame picked from the drop-down list by keys, the place on the sheet typed.
+            m->setProperty("e2e", true);
+            oblast->eRamec->setFocus();
+            QTest::keyClick(oblast->eRamec, Qt::Key_Down);
+            if (oblast->eRamec->currentIndex() != 0) Selhani(QStringLiteral("the plan area dialog offers no print frame"));
+            for (auto [e, text] : {std::pair{oblast->eX, gUmisteniOblasti.first}, std::pair{oblast->eY, gUmisteniOblasti.second}}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, text);
+            }
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + oblast->eRamec->currentText() +
+                   QStringLiteral(" | ") + oblast->eVyslednaSirkaMm->text() + QStringLiteral(" x ") +
+                   oblast->eVyslednaVyskaMm->text() + QStringLiteral(" mm"));
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *pdf = dynamic_cast<TExportPdfForm *>(m)) {
+            // No margins around the sheet: the PDF page is the layout's sheet.
+            m->setProperty("e2e", true);
+            for (QLineEdit *e : {pdf->eOkrajHorni, pdf->eOkrajLevy, pdf->eOkrajPravy, pdf->eOkrajDolni}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("0"));
+            }
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | okraje 0"));
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *seznam = dynamic_cast<TLegendaZobrazForm *>(m)) {
+            // The plant list goes to the spreadsheet from its tool button; then the window closes.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            QToolButton *excel = nullptr;
+            for (QObject *o : seznam->aExcel->associatedObjects())
+                if (auto *b = qobject_cast<QToolButton *>(o)) excel = b;
+            if (!excel || !seznam->aExcel->isEnabled()) Selhani(QStringLiteral("the plant list offers no spreadsheet export"));
+            QTest::mouseClick(excel, Qt::LeftButton);
+            QTest::keyClick(m, Qt::Key_Escape);
+            return;
+        }
+        if (auto *rostlina = qobject_cast<TRostlinaForm *>(m)) {
+            // The picker opens over the dialog once it is shown; the dialog waits for it.
+            if (rostlina->eLat->text().isEmpty()) return;
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + rostlina->eLat->text());
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
         m->setProperty("e2e", true);
         QString text = m->windowTitle();
         if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(" | ") + mb->text();
@@ -160,6 +270,45 @@ void VyberZNabidky(THlavniOkno &w, const char *akce, const QString &polozka) {
     QTest::qWait(300);
 }
 
+// The menus from the menu bar down to the action (empty when none holds it).
+bool CestaKAkci(QMenu *menu, QAction *a, std::vector<QMenu *> &cesta) {
+    cesta.push_back(menu);
+    for (QAction *p : menu->actions())
+        if (p == a || (p->menu() && CestaKAkci(p->menu(), a, cesta))) return true;
+    cesta.pop_back();
+    return false;
+}
+
+// A command of the main menu, as a user opens its menu in the menu bar (and its submenus)
+// and clicks the item (a command that opens a modal window returns when the window has
+// closed).
+void VyberZMenu(THlavniOkno &w, const char *akce) {
+    QAction *a = w.Akce(QString::fromLatin1(akce));
+    OVER(a && a->isEnabled(), QStringLiteral("no enabled action ") + QString::fromLatin1(akce));
+    QMenuBar *lista = w.menuBar();
+    std::vector<QMenu *> cesta;
+    QAction *nabidka = nullptr;
+    for (QAction *m : lista->actions())
+        if (m->menu() && CestaKAkci(m->menu(), a, cesta)) {
+            nabidka = m;
+            break;
+        }
+    OVER(nabidka, QStringLiteral("no menu of the menu bar holds ") + QString::fromLatin1(akce));
+    const auto otevreno = [&](QMenu *m) {
+        for (int i = 0; i < 40 && !m->isVisible(); ++i) QTest::qWait(25);
+        OVER(m->isVisible(), QStringLiteral("a menu did not drop down on the way to ") + QString::fromLatin1(akce));
+        QTest::qWait(50);
+    };
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(nabidka).center());
+    otevreno(cesta[0]);
+    for (size_t i = 1; i < cesta.size(); ++i) {
+        QTest::mouseClick(cesta[i - 1], Qt::LeftButton, {}, cesta[i - 1]->actionGeometry(cesta[i]->menuAction()).center());
+        otevreno(cesta[i]);
+    }
+    QTest::mouseClick(cesta.back(), Qt::LeftButton, {}, cesta.back()->actionGeometry(a).center());
+    QTest::qWait(50);
+}
+
 QPoint Pixel(TZobrazeniForm &f, double x, double y) {
     double px, py;
     f.Platno().TransMonXyDouble(x, y, px, py);
@@ -208,6 +357,152 @@ tObjektHT *Nakresli(THlavniOkno &w, const std::function<void()> &prikaz, const Q
     return e;
 }
 
+// A press, a few moves and a release, as a user drags with the left button.
+void Pretahni(TZobrazeniForm &f, QPoint z, QPoint k) {
+    QTest::mousePress(f.PaintBox(), Qt::LeftButton, {}, z);
+    for (int i = 1; i <= 6; ++i) QTest::mouseMove(f.PaintBox(), z + (k - z) * i / 6, 20);
+    QTest::mouseRelease(f.PaintBox(), Qt::LeftButton, {}, k, 20);
+    QTest::qWait(50);
+}
+
+QString NazevRostliny(const tProjekt &p, int rost) {
+    const tDreviny *db = RostlinyVProjektu::Databanka(RostlinyVProjektu::Dej(&p));
+    const tDrevina *d = db && rost >= 0 ? db->RStrom_P(rost) : nullptr;
+    return d ? DrevinyDat::DejLatinskyNazev(*d) : QString();
+}
+
+// The plants as the plan and the plant list show them: the project's plant table (plant,
+// number, counts, abbreviation) and, for every planted element, its plant, count and the
+// label text its numbering draws.
+QByteArray Rostliny(const tProjekt &p) {
+    QString t;
+    for (int i = 0; i < p.Cisla.Count(); ++i) {
+        const tCisloRostlinyObj *c = p.Cisla[i];
+        t += QStringLiteral("cislo %1 %2 \"%3\" viditelnych %4 celkem %5 zkratka \"%6\"\n")
+                 .arg(c->Rost).arg(c->Cislo).arg(NazevRostliny(p, c->Rost)).arg(c->PocetViditelnych).arg(c->PocetCelkem)
+                 .arg(c->Zkratka);
+    }
+    const tRostlinyVProjektu &rp = RostlinyVProjektu::Dej(&p);
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = p.VsechnyPrvky[i];
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        const int32_t rost = e->DejRostlinu(r, pocet);
+        if (rost < 0 || !r) continue;
+        tWhoAmi kdo;
+        const uint16_t druh = e->WhoAmI(&kdo, &p);
+        t += QStringLiteral("prvek %1 druh %2 rostlina %3 kusu %4 popisek \"%5\"\n")
+                 .arg(i).arg(druh).arg(rost).arg(pocet).arg(Prvky1::SestavPopisRostliny(*r, rp, QString(), kdo.KKat));
+    }
+    return t.toUtf8();
+}
+
+// A plant element through its tool button: the dialog and its picker are answered by the
+// watcher with the plant searched for; the new element is the last one of the list.
+tObjektHT *Vysad(THlavniOkno &w, const char *akce, const QString &rostlina, const QString &co) {
+    tProjekt *p = w.AktivniProjekt();
+    const int pred = p->VsechnyPrvky.Count();
+    gHledanaRostlina = rostlina;
+    KlikniNaIkonu(w, akce);
+    OVER(p->VsechnyPrvky.Count() == pred + 1, co + QStringLiteral(": the tool and its dialog inserted no element"));
+    tObjektHT *e = p->VsechnyPrvky[p->VsechnyPrvky.Count() - 1];
+    tRostlinaObj *r = nullptr;
+    int32_t pocet = 0;
+    OVER(e->DejRostlinu(r, pocet) >= 0 && NazevRostliny(*p, r->Rost).startsWith(rostlina),
+         co + QStringLiteral(": the element does not hold the plant picked, ") + rostlina);
+    return e;
+}
+
+// A print frame over the garden: inserted from its tool's menu where the view's centre is, then
+// dragged by one of its edges so that its middle lies on the middle of the garden. A layout
+// with a plan area showing the frame, exported to PDF through the export and file dialogs.
+void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
+    tProjekt *p = w.AktivniProjekt();
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    const auto zahrn = [&](double x, double y) {
+        x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+    };
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = p->VsechnyPrvky[i];
+        zahrn(e->GetX(), e->GetY());
+        for (int j = 0; e->DejPocetCar() > 0 && j < e->DejPocetBodu(0); ++j) zahrn(e->DejAbsBodCary(0, j).xx, e->DejAbsBodCary(0, j).yy);
+    }
+    const int pred = p->VsechnyPrvky.Count();
+    VyberZNabidky(w, "aVlozitOblastDoPudorysu", QStringLiteral("Obdélníková oblast pro tisk"));
+    OVER(p->VsechnyPrvky.Count() == pred + 1, QStringLiteral("the print frame was not inserted"));
+    auto *ramec = dynamic_cast<tRamec *>(p->VsechnyPrvky[pred]);
+    OVER(ramec, QStringLiteral("the inserted element is no print frame"));
+    // Grabbed on an edge, away from its handles and from the garden's elements.
+    const double rx = ramec->X, ry = ramec->Y, sirka = ramec->Sirka, vyska = ramec->Vyska;
+    const double cx = (x1 + x2) / 2 - sirka / 2, cy = (y1 + y2) / 2 + vyska / 2;
+    bool chycen = false;
+    for (const auto &[ux, uy] : std::initializer_list<std::pair<double, double>>{
+             {0.25, 0}, {0.75, 0}, {0, 0.25}, {0, 0.75}, {1, 0.25}, {1, 0.75}, {0.25, 1}, {0.75, 1}}) {
+        const double gx = rx + ux * sirka, gy = ry - uy * vyska;
+        const QPoint z = Pixel(f, gx, gy), k = Pixel(f, gx + cx - rx, gy + cy - ry);
+        if (!f.PaintBox()->rect().contains(z) || !f.PaintBox()->rect().contains(k)) continue;
+        bool volno = true;
+        for (int i = 0; i < pred; ++i) volno = volno && p->VsechnyPrvky[i]->HowFar(gx, gy) > 1.0;
+        if (!volno) continue;
+        Pretahni(f, z, k);
+        chycen = true;
+        break;
+    }
+    OVER(chycen, QStringLiteral("no free point of the print frame's edges in the view"));
+    OVER(std::abs(ramec->X - cx) < 0.5 && std::abs(ramec->Y - cy) < 0.5,
+         QStringLiteral("the print frame was not dragged over the garden: %1 %2 for %3 %4").arg(ramec->X).arg(ramec->Y).arg(cx).arg(cy));
+    for (int i = 0; i < pred; ++i)
+        if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky[i]))
+            OVER(r->GetX() > ramec->X && r->GetX() < ramec->X + sirka && r->GetY() < ramec->Y && r->GetY() > ramec->Y - vyska,
+                 QStringLiteral("the tree is outside the print frame"));
+
+    // A new layout (its dialog confirmed as it comes), then the plan area in its window.
+    const int rozvrzeni = p->Rozvrzeni.Count();
+    VyberZMenu(w, "aRTNove");
+    OVER(p->Rozvrzeni.Count() == rozvrzeni + 1, QStringLiteral("no new print layout"));
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni[rozvrzeni]);
+    OVER(rt && w.AktivniOkno() && w.AktivniOkno()->Okno().Info.fRozvrzeniTisku_RT == rt,
+         QStringLiteral("the new layout's window is not the active one"));
+    // The frame is 1:100 on the sheet; the area is centred on it (the sheet's centre is 0, 0).
+    gUmisteniOblasti = {QString::number(-sirka * 5), QString::number(vyska * 5)};
+    VyberZMenu(w, "aRTPridatOblastTisku");
+    OVER(rt->Prvky.Count() == 1 && p->VsechnyPrvky.Count() == pred + 1,
+         QStringLiteral("the plan area did not go into the layout's own list"));
+    auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(rt->Prvky[0]);
+    OVER(oblast && oblast->CisloRamce == ramec->IdPrvku() && oblast->DejRamec() == ramec,
+         QStringLiteral("the plan area does not show the print frame"));
+
+    gJmenoProUlozeni = Vystup(QStringLiteral("Zahrada.pdf"));
+    VyberZMenu(w, "aExportPdf");
+    OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no PDF after the export"));
+    Zapis(QStringLiteral("list.txt"), QStringLiteral("%1 %2\n").arg(rt->Sirka.Double()).arg(rt->Vyska.Double()).toUtf8());
+    // The labels the plan shows, for pdftotext to find.
+    QByteArray popisky;
+    const tRostlinyVProjektu &rp = RostlinyVProjektu::Dej(p);
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+        if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky[i])) {
+            tWhoAmi kdo;
+            r->WhoAmI(&kdo, p);
+            popisky += Prvky1::SestavPopisRostliny(r->r, rp, QString(), kdo.KKat).toUtf8() + '\n';
+        }
+    Zapis(QStringLiteral("popisky.txt"), popisky);
+}
+
+// The plant list to a spreadsheet from its window; the counts the rows must give.
+void SeznamRostlin(THlavniOkno &w) {
+    tProjekt *p = w.AktivniProjekt();
+    VyberZMenu(w, "aSeznamRostlin");
+    QMap<QString, int> pocty;
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        if (p->VsechnyPrvky[i]->DejRostlinu(r, pocet) >= 0 && r) pocty[NazevRostliny(*p, r->Rost)] += pocet;
+    }
+    QByteArray t;
+    for (auto it = pocty.cbegin(); it != pocty.cend(); ++it) t += (it.key() + QStringLiteral("\t%1\n").arg(it.value())).toUtf8();
+    Zapis(QStringLiteral("pocty.txt"), t);
+}
+
 void Kresli(THlavniOkno &w) {
     // A new project; the untouched one of the start stays until a file replaces it.
     const int projektu = w.PocetProjektu();
@@ -234,6 +529,19 @@ void Kresli(THlavniOkno &w) {
     OVER(cil == 0 || p->PracovniVrstva != predtim, QStringLiteral("picking another layer did not change the working layer"));
     const int16_t vrstva = p->PracovniVrstva;
 
+    // A tree, standing at first where the view's centre is, dragged to its place.
+    auto *strom = dynamic_cast<tRostlina *>(Vysad(w, "aDrevina", QStringLiteral("Tilia cordata"), QStringLiteral("tree")));
+    OVER(strom, QStringLiteral("the tree tool made no tree"));
+    const double sx = strom->GetX(), sy = strom->GetY();
+    Pretahni(f, Pixel(f, sx, sy), Pixel(f, sx + 1.5, sy + 2.5));
+    OVER(std::abs(strom->GetX() - sx - 1.5) < 0.5 && std::abs(strom->GetY() - sy - 2.5) < 0.5,
+         QStringLiteral("the tree was not dragged to its place: %1 %2").arg(strom->GetX() - sx).arg(strom->GetY() - sy));
+    // A row planting of box, its line given vertex by vertex.
+    Nakresli(w, [&] { Vysad(w, "aDrevinaRadovaVysadba", QStringLiteral("Buxus sempervirens"), QStringLiteral("row planting")); },
+             QStringLiteral("row planting"), {{2, -2}, {5, -2.5}});
+    auto *rada = dynamic_cast<tRadovaVysadba *>(p->VsechnyPrvky[p->VsechnyPrvky.Count() - 1]);
+    OVER(rada && rada->PocetRostlin > 1, QStringLiteral("the row planting holds no row of plants"));
+
     Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}, {-6, -1}});
     Nakresli(w, [&] { KlikniNaIkonu(w, "aZpevnenaPlocha"); }, QStringLiteral("paved area"),
              {{-1.5, -1.5}, {-1.5, -3}, {-3, -3}, {-3, -1.5}});
@@ -248,16 +556,19 @@ void Kresli(THlavniOkno &w) {
     const QPoint z = Pixel(f, (a.xx + b.xx) / 2, (a.yy + b.yy) / 2);
     const QPoint k = z + QPoint(60, 40);
     const double x0 = zahon->GetX();
-    QTest::mousePress(f.PaintBox(), Qt::LeftButton, {}, z);
-    for (int i = 1; i <= 6; ++i) QTest::mouseMove(f.PaintBox(), z + (k - z) * i / 6, 20);
-    QTest::mouseRelease(f.PaintBox(), Qt::LeftButton, {}, k, 20);
-    QTest::qWait(50);
+    Pretahni(f, z, k);
     const QByteArray po = Seznam(*p);
     OVER(po != pred && std::abs(zahon->GetX() - x0) > 0.1, QStringLiteral("the drag did not move the bed"));
     KlikniNaIkonu(w, "aUndo");
     OVER(Seznam(*p) == pred, QStringLiteral("undo did not give the element list before the drag back"));
     KlikniNaIkonu(w, "aRedo");
     OVER(Seznam(*p) == po, QStringLiteral("redo did not give the moved element list back"));
+
+    // The plant numbers shown in the plan, and the plant list, which numbers the plants afresh.
+    KlikniNaIkonu(w, "aZobrazeniCiselRostlin");
+    OVER(RostlinyVProjektu::Dej(p).Cislovani->JeCislovaniAktivni(), QStringLiteral("the plant numbers are not shown"));
+    SeznamRostlin(w);
+    Tisk(w, f);
 
     // Saved through the save dialog under the name the user types.
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
@@ -266,6 +577,7 @@ void Kresli(THlavniOkno &w) {
     OVER(!p->Zmeneno() && p->NazevSouboru == gJmenoProUlozeni, QStringLiteral("the project was not saved as ") + gJmenoProUlozeni);
     OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no file after the save"));
     Zapis(QStringLiteral("ulozeno.bin"), Seznam(*p));
+    Zapis(QStringLiteral("rostliny_ulozeno.txt"), Rostliny(*p));
     std::printf("drawn: %d elements on layer %d, moved, undone, redone, saved as %s\n", p->VsechnyPrvky.Count(), vrstva,
                 qPrintable(gJmenoProUlozeni));
     std::fflush(stdout);
@@ -278,6 +590,7 @@ void Kontrola(THlavniOkno &w) {
     OVER(w.PocetProjektu() == 1 && w.Projekt(0)->NazevSouboru == soubor,
          QStringLiteral("the file on the command line was not opened alone"));
     Zapis(QStringLiteral("znovu.bin"), Seznam(*w.Projekt(0)));
+    Zapis(QStringLiteral("rostliny_znovu.txt"), Rostliny(*w.Projekt(0)));
     w.close();
 }
 
@@ -320,6 +633,28 @@ void Schranka(THlavniOkno &w) {
     std::_Exit(0);
 }
 
+// SIGTERM while the save dialog of a changed project is open: the save command must come
+// back to a live project (the dialog cancelled, nothing saved yet); the program then closes
+// as from its close button, asks about the unsaved project and saves it under the name the
+// user types (the script checks the exit code and the file).
+void Ukonceni(THlavniOkno &w) {
+    KlikniNaIkonu(w, "aNovyProjekt");
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p, QStringLiteral("no new project"));
+    Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}});
+    const int projektu = w.PocetProjektu();
+    gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    gSigtermVDialogu = true;
+    KlikniNaIkonu(w, "aUlozit");
+    OVER(!gSigtermVDialogu, QStringLiteral("no save dialog was shown"));
+    // Still inside the command that showed the dialog: nothing may have been freed yet.
+    OVER(w.PocetProjektu() == projektu && w.AktivniProjekt() == p && p->Zmeneno() && !QFile::exists(gJmenoProUlozeni),
+         QStringLiteral("the projects were closed or saved while the save command still ran"));
+    std::printf("SIGTERM in the save dialog: the save command returned to its project\n");
+    std::fflush(stdout);
+    // Back to the main event loop, where the program closes.
+}
+
 void Spust() {
     // Windows of the start-up itself are answered too.
     ObsluhujDialogy();
@@ -335,6 +670,7 @@ void Spust() {
         else if (scenar == u"kontrola") Kontrola(*w);
         else if (scenar == u"poskozeny") Poskozeny(*w);
         else if (scenar == u"schranka") Schranka(*w);
+        else if (scenar == u"ukonceni") Ukonceni(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A garden drawn, saved and reopened through the real program by a scripted user: the first
-# run draws (path, paved area, flower bed vertex by vertex; a drag undone and redone), saves
+# run plants (a tree and a row planting through their tools, dialogs and the plant picker),
+# draws (path, paved area, flower bed vertex by vertex; a drag undone and redone), lays the
+# garden out on a print layout exported to PDF, saves the plant list as a spreadsheet, saves
 # "Zahrada.prj" through the save dialog and closes; the second starts with the file on its
-# command line. The reopened element list must equal the saved one byte for byte.
+# command line. The reopened element list must equal the saved one byte for byte, and the
+# plant table, plant numbers and labels must be the ones saved.
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
@@ -12,12 +15,63 @@ trap 'rm -rf "$home"' EXIT
 fail() { echo "FAIL: $*"; [ -f "$home/out/dialogy.log" ] && cat "$home/out/dialogy.log"; exit 1; }
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 cp -r "$sample" "$home/sample-data"
-mkdir -p "$home/out" "$home/zahrady"
+mkdir -p "$home/out" "$home/zahrady" "$home/bin" "$home/tmp"
 export HORTANA_E2E_VYSTUP="$home/out" HORTANA_E2E_SOUBOR="$home/zahrady/Zahrada.prj"
+# The program hands exported files to the desktop's opener; this one notes what it was given.
+# The plant list's spreadsheet is written to the temporary folder and opened from there.
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
+chmod +x "$home/bin/xdg-open"
+export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
+
 HORTANA_E2E=kresli timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
 [ -f "$HORTANA_E2E_SOUBOR" ] || fail "no Zahrada.prj"
+
+# The layout's PDF: the sheet's size, and the tree's label as the plan shows it.
+pdf="$home/out/Zahrada.pdf"
+read -r sirka vyska <"$home/out/list.txt"
+strana=$(pdfinfo "$pdf" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p')
+[ -n "$strana" ] || fail "pdfinfo reads no page size: $(pdfinfo "$pdf" 2>&1)"
+python3 - "$strana" "$sirka" "$vyska" <<'PY' || fail "the PDF page is $strana pt, the layout's sheet $sirka x $vyska mm"
+import sys
+w, h = map(float, sys.argv[1].split())
+sw, sh = float(sys.argv[2]) / 25.4 * 72, float(sys.argv[3]) / 25.4 * 72
+sys.exit(0 if abs(w - sw) <= 1 and abs(h - sh) <= 1 else 1)
+PY
+text=$(pdftotext -layout "$pdf" -)
+popisek=$(head -1 "$home/out/popisky.txt")
+[ -n "$popisek" ] || fail "the tree has no label"
+grep -qwF -- "$popisek" <<<"$text" || fail "pdftotext does not find the tree's label \"$popisek\" in: $text"
+grep -q "^file://.*Zahrada.pdf$" "$home/out/otevreno.log" || fail "the PDF was not handed to the opener"
+echo "PDF: page $strana pt, the tree's label \"$popisek\" found in its text"
+
+# The plant list's spreadsheet: one row per placed plant with its count (new plus existing).
+xlsx=$(sed -n 's|^file://\(.*\.xlsx\)$|\1|p' "$home/out/otevreno.log" | head -1)
+[ -f "$xlsx" ] || fail "no spreadsheet was handed to the opener: $(cat "$home/out/otevreno.log")"
+/usr/bin/python3 - "$xlsx" "$home/out/pocty.txt" <<'PY' || fail "the spreadsheet's rows do not name the placed plants with their counts"
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+radky = {}
+for r in ws.iter_rows(min_row=2, values_only=True):
+    if len(r) > 4 and r[1]:
+        radky[r[1]] = radky.get(r[1], 0) + (r[3] or 0) + (r[4] or 0)
+ocekavane = {}
+for l in open(sys.argv[2], encoding='utf-8'):
+    nazev, pocet = l.rstrip('\n').split('\t')
+    ocekavane[nazev] = int(pocet)
+print('spreadsheet rows:', radky, 'placed:', ocekavane)
+sys.exit(0 if radky == ocekavane and len(ocekavane) == 2 and all(v > 0 for v in ocekavane.values()) else 1)
+PY
+
 HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
+for rostlina in "Tilia cordata" "Buxus sempervirens"; do
+  grep -q "^cislo [0-9]* [1-9][0-9]* \"$rostlina" "$home/out/rostliny_ulozeno.txt" ||
+    fail "$rostlina has no number in the plant table: $(cat "$home/out/rostliny_ulozeno.txt")"
+done
+diff "$home/out/rostliny_ulozeno.txt" "$home/out/rostliny_znovu.txt" ||
+  fail "the reopened plant table, numbers or labels differ from the saved ones"
+echo "plants:"
+cat "$home/out/rostliny_znovu.txt"
 echo "windows the program showed on the way:"
 cat "$home/out/dialogy.log" 2>/dev/null
 

@@ -5,6 +5,7 @@
 #include "PomocneKrajiny.h"
 #include "core/Stream.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "plantdb/ZapisBajtu.h"
 #include "project/Projekt.h"
@@ -75,4 +76,39 @@ TEST(ProjectPlantRecords, RegisteredRecordsStreamAndServeTheElements) {
     EXPECT_FALSE(k.canvas->Druhu(QStringLiteral("Ellipse")).empty() && k.canvas->Druhu(QStringLiteral("PolyLine")).empty());
     projekt.VsechnyPrvky.Remove(s);
     delete s;
+}
+
+// The project's commands change the numbering through its settings record: the plant
+// numbers' display switch must reach what the labels read, and the other settings travel
+// both ways without touching the label styles.
+TEST(ProjectPlantRecords, NumberingSettingsReachTheRecord) {
+    tProstredi prostredi;
+    tRegistrace registrace;
+    tProjekt projekt;
+    tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(&projekt);
+    ASSERT_NE(c, nullptr);
+    c->CislovaniNove.fOznaceni = QStringLiteral("N*");
+    EXPECT_FALSE(c->JeCislovaniAktivni());
+    projekt.ZobrazeniCiselRostlinPrepni(nullptr);
+    EXPECT_TRUE(c->JeCislovaniAktivni());
+    EXPECT_TRUE(RostlinyVProjektu::Dej(&projekt).Cislovani->JeCislovaniAktivni());
+    projekt.ZobrazeniCiselRostlinPrepni(nullptr);
+    EXPECT_FALSE(c->PovolitZobrazeni);
+
+    tNastaveniCislovani n = projekt.DejCislovani()->Nastaveni();
+    EXPECT_EQ(n.CislovatOd, 1);
+    n.CislovatOd = 7;
+    n.VlastniCislovani = true;
+    n.ZkratkyDelka1 = 4;
+    n.ZkratkyNarodniNazvy = true;
+    projekt.DejCislovani()->NastavNastaveni(n);
+    EXPECT_EQ(c->CislovatOd, 7);
+    EXPECT_TRUE(c->VlastniCislovani);
+    EXPECT_EQ(c->ZkratkyDelka1, 4);
+    EXPECT_TRUE(c->ZkratkyNarodniNazvy);
+    EXPECT_EQ(c->CislovaniNove.fOznaceni, QStringLiteral("N*"));
+    const tNastaveniCislovani zpet = projekt.DejCislovani()->Nastaveni();
+    EXPECT_EQ(zpet.CislovatOd, 7);
+    EXPECT_TRUE(zpet.VlastniCislovani);
+    EXPECT_EQ(zpet.ZkratkyDelka1, 4);
 }
