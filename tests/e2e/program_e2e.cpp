@@ -152,8 +152,18 @@ void ObsluhujDialogy() {
             m->setProperty("e2ePokusu", pokusu);
             if (pokusu == 100)
                 Zaznam(QStringLiteral("soubor stále otevřen: \"%1\" ve složce %2, tlačítko %3")
-                           .arg(napsano, fd->directory().absolutePath(), ok->isEnabled() ? QStringLiteral("povoleno") : QStringLiteral("zakázáno")));
-            QTest::mouseClick(ok, Qt::LeftButton);
+                           .arg(napsano, fd->directory().absolutePath(), ok->isEnabled() ? QStringLiteral("povoleno") : QStringLiteral("zakázáno"))
+                       + QStringLiteral("; stav: popup=%1 focus=%2 active=%3 sel=%4 mode=%5 vis=%6")
+                             .arg(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->metaObject()->className() : "-")
+                             .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-")
+                             .arg(QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-")
+                             .arg(fd->selectedFiles().join(","))
+                             .arg(int(fd->fileMode())).arg(fd->isVisible()));
+            // A click on the accept button now and then does not reach it on a bare X server
+            // (no window manager): the user then presses Enter in the name field instead, which
+            // goes to the dialog's default button.
+            if (pokusu % 2) QTest::mouseClick(ok, Qt::LeftButton);
+            else QTest::keyClick(jmeno, Qt::Key_Return);
             return;
         }
         if (m->property("e2e").toBool()) return;
