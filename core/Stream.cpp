@@ -8,8 +8,7 @@ namespace {
 const QString kReadBeyondEnd = QStringLiteral("Reading beyond the end of the stream.");
 }
 
-void TStream::ReadBuffer(void *buffer, int64_t count) {
-    if (count <= 0) return;
+void TStream::ReadBufferPomalu(void *buffer, int64_t count) {
     if (Read(buffer, count) != count) throw ExStream(kReadBeyondEnd);
 }
 
@@ -169,7 +168,7 @@ void TFileStream::Flush() {
     if (!fFile.flush()) throw ExStream(QStringLiteral("Chyba při zápisu souboru \"%1\".").arg(fFileName));
 }
 
-const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
+const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n) {
     if (const unsigned char *pamet = s.Pohled(n)) return pamet;
     s.ReadBuffer(buffer, n);
     return static_cast<const unsigned char *>(buffer);

@@ -29,16 +29,28 @@ public:
     virtual const unsigned char *Pohled(int64_t n) { return nullptr; }
 
     void SetPosition(int64_t pos) { Seek(pos, tSeekOrigin::soBeginning); }
-    int64_t Remaining() const {
-        const int64_t r = Size() - Position();
-        return r > 0 ? r : 0;
-    }
+    inline int64_t Remaining() const;
     // Reads exactly count bytes or raises the short-read error.
-    void ReadBuffer(void *buffer, int64_t count);
+    inline void ReadBuffer(void *buffer, int64_t count);
+    // Pohled for the two memory streams without a virtual call, nullptr for any other stream
+    // or when fewer bytes are left (the position then stays). Record readers make several
+    // small reads per element, and lists of hundreds of thousands of elements are read from
+    // memory: the calls would cost more than the copying.
+    inline const unsigned char *PohledVPameti(int64_t n);
     // Writes exactly count bytes or raises an error.
     void WriteBuffer(const void *buffer, int64_t count);
     // Copies count bytes (all that is left when count is 0) from source; returns the count.
     int64_t CopyFrom(TStream &source, int64_t count);
+
+protected:
+    enum class tPamet : uint8_t { Zadna, Menitelna, JenCteni };
+    explicit TStream(tPamet pamet = tPamet::Zadna) : fPamet(pamet) {}
+
+private:
+    void ReadBufferPomalu(void *buffer, int64_t count);
+    // Which of the two memory streams this is: set by their constructors only, and both are
+    // final, so their reads cannot differ from what PohledVPameti does.
+    tPamet fPamet;
 };
 
 // Raises the program's error when count items of itemSize bytes cannot be left in the stream.
@@ -78,10 +90,10 @@ template <typename T> inline T ReadValueStrict(TStream &s) { return StreamDetail
 template <typename... T> inline void WriteValues(TStream &s, const T &...v) { (WriteValue(s, v), ...); }
 template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v) { ((v = ReadValueStrict<T>(s)), ...); }
 
-class TMemoryStream : public TStream {
+class TMemoryStream final : public TStream {
 public:
-    TMemoryStream() = default;
-    explicit TMemoryStream(QByteArray data) : fData(std::move(data)) {}
+    TMemoryStream() : TStream(tPamet::Menitelna) {}
+    explicit TMemoryStream(QByteArray data) : TStream(tPamet::Menitelna), fData(std::move(data)) {}
     int64_t Read(void *buffer, int64_t count) override;
     int64_t Write(const void *buffer, int64_t count) override;
     int64_t Seek(int64_t offset, tSeekOrigin origin) override;
@@ -96,16 +108,17 @@ public:
     const char *Memory() const { return fData.constData(); }
 
 private:
+    friend class TStream;
     void Zvetsi(int64_t size);
     QByteArray fData;
     int64_t fPos = 0;
 };
 
 // A stream over memory owned elsewhere (a mapped file, a buffer); read-only.
-class TReadOnlyMemoryStream : public TStream {
+class TReadOnlyMemoryStream final : public TStream {
 public:
     TReadOnlyMemoryStream(const void *data, int64_t size)
-        : fData(static_cast<const unsigned char *>(data)), fSize(size) {}
+        : TStream(tPamet::JenCteni), fData(static_cast<const unsigned char *>(data)), fSize(size) {}
     int64_t Read(void *buffer, int64_t count) override;
     int64_t Write(const void *, int64_t) override;
     int64_t Seek(int64_t offset, tSeekOrigin origin) override;
@@ -115,6 +128,7 @@ public:
     const unsigned char *Memory() const { return fData; }
 
 private:
+    friend class TStream;
     const unsigned char *fData;
     int64_t fSize;
     int64_t fPos = 0;
@@ -145,4 +159,63 @@ private:
 // (project files, undo and the clipboard are read from memory, so record readers take the
 // bytes where they lie), else read into buffer, which holds at least n bytes. Fewer than n
 // bytes left raise the stream's short-read error.
-const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n);
+const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n);
+inline const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
+    if (const unsigned char *p = s.PohledVPameti(n)) return p;
+    return CtiBajtyPomalu(s, buffer, n);
+}
+
+const unsigned char *TStream::PohledVPameti(int64_t n) {
+    const unsigned char *data;
+    int64_t velikost, *pozice;
+    switch (fPamet) {
+    case tPamet::Menitelna: {
+        auto &m = static_cast<TMemoryStream &>(*this);
+        data = reinterpret_cast<const unsigned char *>(m.fData.constData());
+        velikost = m.fData.size();
+        pozice = &m.fPos;
+        break;
+    }
+    case tPamet::JenCteni: {
+        auto &m = static_cast<TReadOnlyMemoryStream &>(*this);
+        data = m.fData;
+        velikost = m.fSize;
+        pozice = &m.fPos;
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    if (n < 0 || *pozice < 0 || n > velikost - *pozice) return nullptr;
+    const unsigned char *p = data + *pozice;
+    *pozice += n;
+    return p;
+}
+
+int64_t TStream::Remaining() const {
+    int64_t r;
+    switch (fPamet) {
+    case tPamet::Menitelna: {
+        const auto &m = static_cast<const TMemoryStream &>(*this);
+        r = m.fData.size() - m.fPos;
+        break;
+    }
+    case tPamet::JenCteni: {
+        const auto &m = static_cast<const TReadOnlyMemoryStream &>(*this);
+        r = m.fSize - m.fPos;
+        break;
+    }
+    default:
+        r = Size() - Position();
+    }
+    return r > 0 ? r : 0;
+}
+
+void TStream::ReadBuffer(void *buffer, int64_t count) {
+    if (count <= 0) return;
+    if (const unsigned char *p = PohledVPameti(count)) {
+        std::memcpy(buffer, p, size_t(count));
+        return;
+    }
+    ReadBufferPomalu(buffer, count);
+}

@@ -43,6 +43,8 @@ std::vector<tLomenaCara> &tCaryLomenice::DoPole() {
 }
 
 void tCaryLomenice::clear() {
+    // A fresh element being read has nothing to clear (the unused inline line is empty).
+    if (!fMaJednu && fVice.empty()) return;
     fJedna = tLomenaCara{};
     fMaJednu = false;
     fVice.clear();

@@ -388,9 +388,9 @@ public:
 
 private:
     template <typename F> void ProVsechnaOkna(F f) const;
-    // After reading: every element of the three lists initialises itself, then the lists are
-    // repaired.
-    void InicializujNacteneSeznamy();
+    // After reading: the plan elements take their plants' new numbers (when prevod is given),
+    // every element of the three lists initialises itself, then the lists are repaired.
+    void InicializujNacteneSeznamy(tPrevodDrevin *prevod = nullptr);
     enum class tSkupinaStitku : uint8_t { Vse, Vynesene, Automaticke };
     void ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
                            const std::function<void(tObjektHT &, tStitekRostliny &)> &zmena);

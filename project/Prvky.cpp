@@ -415,7 +415,7 @@ void tPrvky::VlozNaMista(const std::vector<std::pair<int, tObjektHT *>> &prvky) 
     Posunuto();
     fPrazdnych += int(std::count(vlozene.begin(), vlozene.end(), nullptr));
     fPrvniPrazdne = 0;
-    VlozenoHromadne(vlozene);
+    VlozenoHromadne(vlozene, misto);
 }
 
 void tPrvky::OdeberPrazdne() {
@@ -881,16 +881,18 @@ void tPrvkyOptimalizovane::ZhustiIndex() {
     fPrazdnychVIndexu = 0;
 }
 
-void tPrvkyOptimalizovane::VlozenoHromadne(const std::vector<tObjektHT *> &prvky) {
+void tPrvkyOptimalizovane::VlozenoHromadne(const std::vector<tObjektHT *> &prvky, const std::vector<size_t> &mista) {
+    // The entries learn where their elements now stand: the next step of undo or redo asks
+    // for just these places, and would otherwise walk the whole list to find them again.
     if (prvky.size() <= 8) {
-        for (tObjektHT *p : prvky) VlozDoIndexu(p);
+        for (size_t k = 0; k < prvky.size(); ++k) VlozDoIndexu(prvky[k], int(mista[k]));
         return;
     }
     ZhustiIndex();
     std::vector<tPolozkaIndexu> nove;
     nove.reserve(prvky.size());
-    for (tObjektHT *p : prvky)
-        if (p) nove.emplace_back(p->IdPrvku(), p);
+    for (size_t k = 0; k < prvky.size(); ++k)
+        if (tObjektHT *p = prvky[k]) nove.emplace_back(p->IdPrvku(), p, int32_t(mista[k]));
     // As one insertion after another would have it: of equal ids the first inserted stays,
     // and an id already indexed keeps its element.
     std::stable_sort(nove.begin(), nove.end(),

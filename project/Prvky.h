@@ -194,8 +194,9 @@ protected:
     virtual void Rezervuj(int pocet);
     // SetItem put novy where stary stood.
     virtual void Vymeneno(tObjektHT *stary, tObjektHT *novy) {}
-    // VlozNaMista put these in without Insert, in the order they would have been inserted.
-    virtual void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) {}
+    // VlozNaMista put these in without Insert, in the order they would have been inserted,
+    // each at the place beside it in mista.
+    virtual void VlozenoHromadne(const std::vector<tObjektHT *> &prvky, const std::vector<size_t> &mista) {}
 
     void Posunuto() const {
         if (fZmeny) fZmeny->Posunuto();
@@ -242,7 +243,7 @@ public:
 protected:
     void Rezervuj(int pocet) override;
     void Vymeneno(tObjektHT *stary, tObjektHT *novy) override;
-    void VlozenoHromadne(const std::vector<tObjektHT *> &prvky) override;
+    void VlozenoHromadne(const std::vector<tObjektHT *> &prvky, const std::vector<size_t> &mista) override;
 
 private:
     // Entries of id and element, ascending by id; the id is kept beside the element so that

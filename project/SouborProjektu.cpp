@@ -201,6 +201,8 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
 
     VsechnyPrvky.FreeObjectsAndClear();
     std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
+    // Set once the plan elements are due to take their plants' new numbers.
+    tPrevodDrevin *prevestPrvky = nullptr;
     bool pokracovat = true;
     try {
         VsechnyPrvky.Get(s);                                                                         // 11
@@ -246,11 +248,13 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 VlastniTextury->DoplnDoTextur();
             }
             // The plants read are found in today's databank (or the project's own list), and
-            // every element and the legend take their new indexes.
+            // every element and the legend take their new indexes. The elements take them in
+            // the pass that initialises them (the table stays until then): a number depends on
+            // the table alone, and one pass over a hundred thousand elements costs less than two.
             if (tabulkaRostlin) {
                 tabulkaRostlin->NajdiNoveIndexy();
                 if (tPrevodDrevin *prevod = tabulkaRostlin->DejPrevodDrevin()) {
-                    VsechnyPrvky.PrevedRostliny(prevod);
+                    prevestPrvky = prevod;
                     if (Legenda) Legenda->PrevedRostliny(*prevod);
                 }
             }
@@ -277,13 +281,38 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
     if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
 
-    InicializujNacteneSeznamy();
+    InicializujNacteneSeznamy(prevestPrvky);
 }
 
-void tProjekt::InicializujNacteneSeznamy() {
-    for (tPrvky *seznam : {static_cast<tPrvky *>(&VsechnyPrvky), &Rozvrzeni, &Teren})
+void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod) {
+    // The plan elements, by far the most, are walked once: each takes its plants' numbers,
+    // initialises itself and is repaired while it is at hand. An element's repair looks at
+    // the element alone, so repairing it before the layouts and terrains are initialised
+    // gives what repairing after them gives. Once one repair changes or removes something,
+    // the list's own repair runs in full afterwards, as it would have.
+    bool opravitZnovu = false;
+    constexpr int kNapred = 6;
+    for (int i = 0; i < VsechnyPrvky.Count(); ++i) {
+        // The elements were made one after another, long out of the cache: the next ones are
+        // fetched while this one is worked on.
+        if (i + kNapred < VsechnyPrvky.Count())
+            if (const tObjektHT *dalsi = VsechnyPrvky.GetItem(i + kNapred))
+                for (int b = 0; b < int(sizeof(tObjektHT)) + 128; b += 64)
+                    __builtin_prefetch(reinterpret_cast<const char *>(dalsi) + b);
+        tObjektHT *p = VsechnyPrvky.GetItem(i);
+        if (!p) continue;
+        if (prevod) p->PrevedRostliny(prevod);
+        p->Inicializace(this);
+        if (!opravitZnovu) {
+            bool zmenen = false, odstranit = false;
+            p->Oprav(zmenen, odstranit);
+            opravitZnovu = zmenen || odstranit;
+        }
+    }
+    VsechnyPrvky.ZmenenoVse();
+    for (tPrvky *seznam : {static_cast<tPrvky *>(&Rozvrzeni), &Teren})
         for (int i = 0; i < seznam->Count(); ++i) seznam->GetItem(i)->Inicializace(this);
-    VsechnyPrvky.Oprav();
+    if (opravitZnovu) VsechnyPrvky.Oprav();
     Rozvrzeni.Oprav();
     Teren.Oprav();
     // A project always opens in at least one plan window.

@@ -18,9 +18,12 @@ QByteArray ZapisPrvky(const std::vector<const tObjektHT *> &prvky, const tProjek
     if (prvky.empty()) return {};
     TMemoryStream s;
     WriteValue<int32_t>(s, int32_t(prvky.size()));
-    for (const tObjektHT *p : prvky) {
-        WriteValue<int16_t>(s, int16_t(p->WhoAmI(nullptr, projekt)));
-        p->Put(s);
+    for (size_t k = 0; k < prvky.size(); ++k) {
+        WriteValue<int16_t>(s, int16_t(prvky[k]->WhoAmI(nullptr, projekt)));
+        prvky[k]->Put(s);
+        // Steps of many elements mostly copy elements of one kind: room for all of them as
+        // large as the first, so that the buffer is not copied again each time it doubles.
+        if (k == 0 && prvky.size() > 64) s.Data().reserve(qsizetype(s.Size() + (s.Size() - 4) * int64_t(prvky.size() - 1) * 9 / 8));
     }
     QByteArray data = std::move(s.Data());
     data.squeeze();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "core/Slozky.h"
 #include "core/UNI.h"
@@ -19,6 +20,7 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
+#include "plantdb/PrevodDrevin.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -728,4 +730,111 @@ TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
     // The later sections keep their defaults.
     EXPECT_EQ(p.LastTerenMinUhel, tProjekt().LastTerenMinUhel);
     EXPECT_EQ(p.MinulyMulcovaciMaterial, QString());
+}
+
+namespace {
+// What opening did to each element, in order: 'P' its plants converted, 'I' initialised,
+// 'O' asked to repair itself.
+struct tDenikOtevreni {
+    std::vector<std::pair<char, int32_t>> kroky;
+    std::vector<const tPrevodDrevin *> tabulky;
+    int32_t opravit = 0;  // the element whose first repair changes it
+    int32_t smazat = 0;   // the element whose repair asks for its removal
+};
+tDenikOtevreni *gDenik = nullptr;
+
+class tSledovanyPrvek : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    void PrevedRostliny(tPrevodDrevin *tabulka) override {
+        gDenik->kroky.emplace_back('P', IdPrvku());
+        gDenik->tabulky.push_back(tabulka);
+    }
+    void Inicializace(tProjekt *p) override {
+        tTestBod::Inicializace(p);
+        gDenik->kroky.emplace_back('I', IdPrvku());
+    }
+    void Oprav(bool &opraveno, bool &odstranit) override {
+        gDenik->kroky.emplace_back('O', IdPrvku());
+        if (IdPrvku() == gDenik->opravit && !fOpraven) fOpraven = opraveno = true;
+        if (IdPrvku() == gDenik->smazat) odstranit = true;
+    }
+
+private:
+    bool fOpraven = false;
+};
+
+// The plant table of the file, with nothing in it: what matters is that the elements get it.
+struct tTabulkaRostlinTest : tZaznamProjektu {
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, 0); }
+    void Get(TStream &s) override { ReadValueStrict<int32_t>(s); }
+    tPrevodDrevin *DejPrevodDrevin() override { return &prevod; }
+    tPrevodDrevin prevod{nullptr, nullptr};
+};
+} // namespace
+
+// Opening converts, initialises and repairs every plan element: each takes the file's plant
+// table once and before it initialises, is initialised once and is asked to repair itself
+// only after that; a repair that changes something is followed by further rounds until one
+// finds nothing, and an element that asks to go is removed.
+TEST_F(SouborProjektuTest, OpeningConvertsInitialisesAndRepairsEveryElement) {
+    const auto staraTabulka = SluzbyProjektu::RegistrujZaznam(
+        tDruhZaznamuProjektu::PrevodDrevin, [](tProjekt *) { return std::make_unique<tTabulkaRostlinTest>(); });
+    const auto staryPrvek =
+        KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tSledovanyPrvek(p); });
+    const QByteArray plny = Zapis(*Vzor());
+    struct tPripad {
+        const char *nazev;
+        int32_t opravit, smazat;
+        bool oriznout;  // the file lacks its last byte: the later sections are offered as a question
+        std::vector<int32_t> zbyva;
+        int opravNejvys;  // how many repairs at most all elements get together
+    } const pripady[] = {
+        {"nothing to repair", 0, 0, false, {1, 2, 3}, 3},
+        {"one repair", 2, 0, false, {1, 2, 3}, 6},
+        {"one removal", 0, 2, false, {1, 3}, 6},
+        {"cut after the plant table", 0, 0, true, {1, 2, 3}, 3},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tDenikOtevreni denik;
+        denik.opravit = c.opravit;
+        denik.smazat = c.smazat;
+        gDenik = &denik;
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {1};
+        Cti(p, c.oriznout ? plny.left(plny.size() - 1) : plny);
+        EXPECT_EQ(dialogy.zaznamy.size(), c.oriznout ? 1u : 0u);
+        std::vector<int32_t> ids;
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) ids.push_back(p.VsechnyPrvky[i]->IdPrvku());
+        EXPECT_EQ(ids, c.zbyva);
+
+        int opravy = 0;
+        for (int32_t id = 1; id <= 3; ++id) {
+            std::vector<char> jeho;
+            for (const auto &k : denik.kroky)
+                if (k.second == id) jeho.push_back(k.first);
+            ASSERT_GE(jeho.size(), 3u) << id;
+            EXPECT_EQ(jeho[0], 'P') << id;
+            EXPECT_EQ(jeho[1], 'I') << id;
+            EXPECT_EQ(std::count(jeho.begin(), jeho.end(), 'P'), 1) << id;
+            EXPECT_EQ(std::count(jeho.begin(), jeho.end(), 'I'), 1) << id;
+            EXPECT_TRUE(std::all_of(jeho.begin() + 2, jeho.end(), [](char k) { return k == 'O'; })) << id;
+            opravy += int(jeho.size()) - 2;
+        }
+        EXPECT_LE(opravy, c.opravNejvys);
+        // After a change, the last round asks every element that stayed and hears nothing.
+        if (c.opravit || c.smazat) {
+            std::vector<int32_t> posledni;
+            for (auto it = denik.kroky.end() - std::ptrdiff_t(c.zbyva.size()); it != denik.kroky.end(); ++it)
+                posledni.push_back(it->first == 'O' ? it->second : -1);
+            EXPECT_EQ(posledni, c.zbyva);
+        }
+        ASSERT_EQ(denik.tabulky.size(), 3u);
+        for (const tPrevodDrevin *t : denik.tabulky) EXPECT_NE(t, nullptr);
+    }
+    gDenik = nullptr;
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryPrvek);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
 }
