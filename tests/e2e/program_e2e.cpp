@@ -100,6 +100,19 @@ QString gHledanaRostlina;
 std::pair<QString, QString> gUmisteniOblasti;
 // The first file dialog is not filled in: the program gets SIGTERM while it is open.
 bool gSigtermVDialogu = false;
+// The name is typed into the name field with the focus in it, as a user clicks into the field
+// first. While the path is typed, the dialog selects every folder on the way in its list and
+// lets go of the earlier ones only while the field has the focus; typed with the focus
+// elsewhere (on the accept button after a click), the folders stay selected and the dialog
+// opens the first of them instead of the file.
+void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
+    fd->activateWindow();
+    QTest::mouseClick(jmeno, Qt::LeftButton);
+    if (!jmeno->hasFocus()) jmeno->setFocus(Qt::MouseFocusReason);
+    jmeno->selectAll();
+    QTest::keyClicks(jmeno, gJmenoProUlozeni);
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -118,8 +131,7 @@ void ObsluhujDialogy() {
             if (!m->property("e2e").toBool()) {
                 m->setProperty("e2e", true);
                 Zaznam(QStringLiteral("soubor: ") + fd->windowTitle());
-                jmeno->selectAll();
-                QTest::keyClicks(jmeno, gJmenoProUlozeni);
+                NapisJmeno(fd, jmeno);
                 return;
             }
             // Typing a path drops the name completer's list down, which takes an Enter and
@@ -136,8 +148,7 @@ void ObsluhujDialogy() {
             const QString napsano = jmeno->text();
             const QString soubor = QDir::isAbsolutePath(napsano) ? napsano : fd->directory().filePath(napsano);
             if (QFileInfo(soubor).absoluteFilePath() != QFileInfo(gJmenoProUlozeni).absoluteFilePath()) {
-                jmeno->selectAll();
-                QTest::keyClicks(jmeno, gJmenoProUlozeni);
+                NapisJmeno(fd, jmeno);
                 return;
             }
             auto *tlacitka = fd->findChild<QDialogButtonBox *>();
