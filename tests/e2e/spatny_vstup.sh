@@ -8,13 +8,7 @@ unset QT_QPA_PLATFORM
 exe="$1"
 helper="$2"
 sample="$3"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-fail() { echo "FAIL: $*"; [ -f "$home/out/dialogy.log" ] && cat "$home/out/dialogy.log"; exit 1; }
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-cp -r "$sample" "$home/sample-data"
-mkdir -p "$home/out" "$home/zahrady"
-export HORTANA_E2E_VYSTUP="$home/out" HORTANA_E2E_SOUBOR="$home/zahrady/Zahrada.prj"
+. "$(dirname "$0")/scenar.sh"
 # A small real project with a plan window, and its element-list stream.
 QT_QPA_PLATFORM=offscreen "$helper" plan "$HORTANA_E2E_SOUBOR" 20 "$home/out/ulozeno.bin" || fail "the project was not written"
 

@@ -7,13 +7,7 @@ set -u
 unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-fail() { echo "FAIL: $*"; [ -f "$home/out/dialogy.log" ] && cat "$home/out/dialogy.log"; exit 1; }
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-cp -r "$sample" "$home/sample-data"
-mkdir -p "$home/out" "$home/zahrady"
-export HORTANA_E2E_VYSTUP="$home/out" HORTANA_E2E_SOUBOR="$home/zahrady/Zahrada.prj"
+. "$(dirname "$0")/scenar.sh"
 HORTANA_E2E=ukonceni timeout -k 5 60 "$exe" -D "$home/sample-data/"
 rc=$?
 [ "$rc" = 0 ] || fail "the program ended with $rc after SIGTERM"

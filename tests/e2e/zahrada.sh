@@ -10,13 +10,8 @@ set -u
 unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-fail() { echo "FAIL: $*"; [ -f "$home/out/dialogy.log" ] && cat "$home/out/dialogy.log"; exit 1; }
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-cp -r "$sample" "$home/sample-data"
-mkdir -p "$home/out" "$home/zahrady" "$home/bin" "$home/tmp"
-export HORTANA_E2E_VYSTUP="$home/out" HORTANA_E2E_SOUBOR="$home/zahrady/Zahrada.prj"
+. "$(dirname "$0")/scenar.sh"
+mkdir -p "$home/bin" "$home/tmp"
 # The program hands exported files to the desktop's opener; this one notes what it was given.
 # The plant list's spreadsheet is written to the temporary folder and opened from there.
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
