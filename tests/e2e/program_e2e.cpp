@@ -43,7 +43,13 @@
 #include <functional>
 
 #include "core/Stream.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "core/ui/DrawGrid.h"
+#include "elements/landscape/Komunikace.h"
+#include <QRadioButton>
+#include <QTreeWidget>
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -96,6 +102,8 @@ THlavniOkno *Okno() {
 // logged and answered with Enter, its default button.
 QString gJmenoProUlozeni;
 QString gHledanaRostlina;
+// The hatching pattern the user picked for the paved area, by its name.
+QString gNazevSrafy;
 // Where the plan area goes on the sheet, in millimetres as typed.
 std::pair<QString, QString> gUmisteniOblasti;
 // The first file dialog is not filled in: the program gets SIGTERM while it is open.
@@ -187,6 +195,46 @@ void ObsluhujDialogy() {
                 Selhani(QStringLiteral("the plant picker does not offer ") + gHledanaRostlina);
             // Enter in the search field goes to the picker's default button.
             QTest::keyClick(vyber->eHledat, Qt::Key_Return);
+            return;
+        }
+        if (auto *plocha = qobject_cast<TZpevnenaPlochaForm *>(m)) {
+            // The paved area gets a hatching picked by name: "Upravit..." of its hatching frame
+            // opens the pattern picker (answered below); once it has closed with a pattern, the
+            // area's dialog is confirmed. The click runs from its own timer, as the picker's
+            // modal loop would otherwise hold this watcher.
+            const int krok = m->property("e2eSrafa").toInt();
+            if (krok == 0) {
+                m->setProperty("e2eSrafa", 1);
+                Zaznam(QStringLiteral("plocha: šrafování"));
+                QTimer::singleShot(0, plocha, [plocha] {
+                    QTest::mouseClick(plocha->frSrafovani->aUpravit, Qt::LeftButton);
+                    plocha->setProperty("e2eSrafa", 2);
+                });
+            } else if (krok == 2) {
+                m->setProperty("e2eSrafa", 3);
+                Zaznam(QStringLiteral("plocha: OK se šrafou ") + plocha->frSrafovani->fPrvniNastaveni.NazevSrafy);
+                QTest::mouseClick(plocha->OK, Qt::LeftButton);
+            }
+            return;
+        }
+        if (auto *vzory = qobject_cast<TVyberSrafovaniForm *>(m)) {
+            // "Šrafování", the first category of the list and its first pattern, each clicked.
+            if (m->property("e2e").toBool()) return;
+            m->setProperty("e2e", true);
+            QTest::mouseClick(vzory->eSrafovani1, Qt::LeftButton, {}, QPoint(4, vzory->eSrafovani1->height() / 2));
+            QTreeWidgetItem *kategorie = vzory->eKategorie->topLevelItem(0);
+            if (!kategorie) Selhani(QStringLiteral("the pattern picker lists no category"));
+            QTest::mouseClick(vzory->eKategorie->viewport(), Qt::LeftButton, {},
+                              vzory->eKategorie->visualItemRect(kategorie).center());
+            QAbstractItemModel *mrizka = vzory->grSrafy->model();
+            if (!mrizka || mrizka->rowCount() == 0 || mrizka->columnCount() == 0)
+                Selhani(QStringLiteral("the pattern picker shows no pattern"));
+            QTest::mouseClick(vzory->grSrafy->viewport(), Qt::LeftButton, {},
+                              vzory->grSrafy->visualRect(mrizka->index(0, 0)).center());
+            gNazevSrafy = vzory->fNazevSrafy;
+            Zaznam(QStringLiteral("šrafa: ") + gNazevSrafy);
+            if (gNazevSrafy.isEmpty()) Selhani(QStringLiteral("the clicked pattern has no name"));
+            QTest::keyClick(m, Qt::Key_Return);
             return;
         }
         if (auto *oblast = qobject_cast<TOblastTiskuForm *>(m)) {
@@ -564,8 +612,11 @@ void Kresli(THlavniOkno &w) {
     OVER(rada && rada->PocetRostlin > 1, QStringLiteral("the row planting holds no row of plants"));
 
     Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}, {-6, -1}});
-    Nakresli(w, [&] { KlikniNaIkonu(w, "aZpevnenaPlocha"); }, QStringLiteral("paved area"),
-             {{-1.5, -1.5}, {-1.5, -3}, {-3, -3}, {-3, -1.5}});
+    auto *plocha = dynamic_cast<tZpevnenaPlocha *>(Nakresli(w, [&] { KlikniNaIkonu(w, "aZpevnenaPlocha"); },
+                                                             QStringLiteral("paved area"),
+                                                             {{-1.5, -1.5}, {-1.5, -3}, {-3, -3}, {-3, -1.5}}));
+    OVER(plocha && !gNazevSrafy.isEmpty() && plocha->Srafovani.NazevSrafy == gNazevSrafy && plocha->Srafovani.Typ != 0,
+         QStringLiteral("the paved area does not carry the hatching picked by name (%1)").arg(gNazevSrafy));
     tObjektHT *zahon = Nakresli(w, [&] { VyberZNabidky(w, "aKvetiny", QStringLiteral("Květinový záhon")); },
                                 QStringLiteral("flower bed"), {{-1.5, -1}, {-3, -2}, {-4, -1}});
     for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
