@@ -24,6 +24,7 @@
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
 #include "project/Tazeni.h"
@@ -411,6 +412,10 @@ bool TZobrazeniForm::xxINICIALIZACE() {
         tObjektHT *rt = p->Rozvrzeni.NajdiPrvek(i.fRozvrzeniTiskuId);
         if (!rt) return true;
         i.fRozvrzeniTisku_RT = rt;
+        // A layout window read from a file shows and edits the layout's own items, as a new
+        // one does; left on the plan's list it would show the plan and put items into it.
+        if (auto *obsah = dynamic_cast<IObsahOkna *>(rt))
+            if (tPrvky *prvky = obsah->DejPrvkyObsahu()) fOkno.Prvky = prvky;
         return false;
     }
     case toTeren: {

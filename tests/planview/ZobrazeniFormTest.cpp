@@ -22,6 +22,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
 
@@ -86,6 +87,32 @@ protected:
 };
 
 } // namespace
+
+namespace {
+// A layout as the window sees it: an object of the project's layout list with its own items.
+class tRozvrzeniSPrvky : public tTestovaciPrvek, public IObsahOkna {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    tPrvky *DejPrvkyObsahu() override { return &Polozky; }
+    tPrvky Polozky;
+};
+} // namespace
+
+// A layout window read from a file (its layout found by id when the window initialises) shows
+// the layout's own items, as a new layout window does; a missing layout drops the window.
+TEST_F(ZobrazeniForm_, RozvrzeniZeSouboruUkazujeSvePolozky) {
+    auto *rt = new tRozvrzeniSPrvky(fProjekt.get());
+    rt->SetIdPrvku(7);
+    fProjekt->Rozvrzeni.Add(rt);
+    for (int32_t id : {7, 8}) {
+        TZobrazeniForm *f = NoveOkno();
+        f->Okno().Info.fTypOkna = toRozvrzeniTisku;
+        f->Okno().Info.fRozvrzeniTiskuId = id;
+        const bool zahodit = f->xxINICIALIZACE();
+        EXPECT_EQ(zahodit, id != 7) << id;
+        EXPECT_EQ(f->Okno().Prvky, id == 7 ? &rt->Polozky : &fProjekt->VsechnyPrvky) << id;
+    }
+}
 
 TEST_F(ZobrazeniForm_, NoveOknoMaMeritkoMinus1) {
     TZobrazeniForm *f = NoveOkno();
