@@ -20,6 +20,19 @@
 
 namespace {
 
+// Rows and groups share these fields: over several selected elements, B keeps the first value
+// that differs from A's, so that A == B means one value for all.
+template <typename T>
+void SlucSpolecnaPole(const T &A, T &B, const T &p) {
+    if (p.NadTerenem != A.NadTerenem) B.NadTerenem = p.NadTerenem;
+    if (p.JednoduchyObrys != A.JednoduchyObrys) B.JednoduchyObrys = p.JednoduchyObrys;
+    if (p.JednotliveRostliny != A.JednotliveRostliny) B.JednotliveRostliny = p.JednotliveRostliny;
+    if (p.Spon != A.Spon) B.Spon = p.Spon;
+    if (p.Kreslit != A.Kreslit) B.Kreslit = p.Kreslit;
+    B.r.Kombinuj(A.r, p.r);
+    B.Srafovani.Kombinuj(A.Srafovani, p.Srafovani);
+}
+
 QComboBox *PocetNaJednotku(QWidget *rodic, const QStringList &polozky, const QString &hint) {
     auto *c = new QComboBox(rodic);
     c->setObjectName(QStringLiteral("eSpon2"));
@@ -128,14 +141,8 @@ void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             const auto *p = dynamic_cast<const tRadovaVysadba *>(av->GetItem(i));
             if (!p) continue;
             if (p->Typ != A.Typ) B.Typ = p->Typ;
-            if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
-            if (p->JednoduchyObrys != A.JednoduchyObrys) B.JednoduchyObrys = p->JednoduchyObrys;
-            if (p->JednotliveRostliny != A.JednotliveRostliny) B.JednotliveRostliny = p->JednotliveRostliny;
-            if (p->Spon != A.Spon) B.Spon = p->Spon;
             if (p->OmezSirka != A.OmezSirka) B.OmezSirka = p->OmezSirka;
-            if (p->Kreslit != A.Kreslit) B.Kreslit = p->Kreslit;
-            B.r.Kombinuj(A.r, p->r);
-            B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
+            SlucSpolecnaPole(A, B, *p);
         }
         NastavUdajeRostliny(A.r, B.r);
         eTypVysadby->setCurrentIndex(A.Typ == B.Typ && A.Typ >= 1 && A.Typ <= 4 ? A.Typ - 1 : -1);
@@ -268,13 +275,7 @@ void TSkupinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             if (!p) continue;
             if (p->Pokryv != A.Pokryv) B.Pokryv = p->Pokryv;
             if (p->TrojSpon != A.TrojSpon) B.TrojSpon = p->TrojSpon;
-            if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
-            if (p->JednoduchyObrys != A.JednoduchyObrys) B.JednoduchyObrys = p->JednoduchyObrys;
-            if (p->JednotliveRostliny != A.JednotliveRostliny) B.JednotliveRostliny = p->JednotliveRostliny;
-            if (p->Spon != A.Spon) B.Spon = p->Spon;
-            if (p->Kreslit != A.Kreslit) B.Kreslit = p->Kreslit;
-            B.r.Kombinuj(A.r, p->r);
-            B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
+            SlucSpolecnaPole(A, B, *p);
         }
         NastavUdajeRostliny(A.r, B.r);
         eSpon->setText(A.Spon == B.Spon ? UNI::KratkyTvarCisla(A.Spon / 100.0) : QString());
