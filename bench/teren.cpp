@@ -52,14 +52,25 @@ const Triangulace::tVstup &VstupZCache(int n) {
     return it->second;
 }
 
+// A fingerprint of the events in their order: a faster run must make the same ones.
+uint64_t Otisk(const Triangulace::tVysledek &r) {
+    uint64_t otisk = 0;
+    for (const auto &u : r.udalosti)
+        otisk = (otisk * 1000003 + uint64_t(u.trojuhelnik) * 7 + uint64_t(u.a) * 131 + uint64_t(u.b) * 8191 +
+                 uint64_t(u.c)) % (uint64_t(1) << 50);
+    return otisk;
+}
+
 void BM_Triangulace(benchmark::State &state) {
     const Triangulace::tVstup &v = VstupZCache(int(state.range(0)));
     size_t troj = 0;
     double plocha = 0;
+    uint64_t otisk = 0;
     for (auto _ : state) {
         const Triangulace::tVysledek r = Triangulace::Spust(v);
         troj = 0;
         plocha = 0;
+        otisk = Otisk(r);
         for (const auto &u : r.udalosti)
             if (u.trojuhelnik) {
                 ++troj;
@@ -74,6 +85,7 @@ void BM_Triangulace(benchmark::State &state) {
     for (const auto &b : v.body) body.emplace_back(b.x, b.y);
     CGAL::convex_hull_2(body.begin(), body.end(), std::back_inserter(obal));
     state.counters["triangles"] = double(troj);
+    state.counters["fingerprint"] = double(otisk);
     state.counters["hull_share"] = plocha / CGAL::to_double(CGAL::polygon_area_2(obal.begin(), obal.end(), K()));
 }
 BENCHMARK(BM_Triangulace)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -81,7 +93,9 @@ BENCHMARK(BM_Triangulace)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 void BM_Triangulace1Stupen(benchmark::State &state) {
     Triangulace::tVstup v = VstupZCache(int(state.range(0)));
     v.minUhel = 0.1;
-    for (auto _ : state) benchmark::DoNotOptimize(Triangulace::Spust(v).udalosti.data());
+    uint64_t otisk = 0;
+    for (auto _ : state) otisk = Otisk(Triangulace::Spust(v));
+    state.counters["fingerprint"] = double(otisk);
 }
 BENCHMARK(BM_Triangulace1Stupen)->Arg(5000)->Unit(benchmark::kMillisecond);
 

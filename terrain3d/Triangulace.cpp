@@ -13,6 +13,10 @@ namespace {
 // The most shadows an edge collects; beyond that testing a node against all of them costs
 // more than the candidates they would spare.
 constexpr size_t kMaxStinu = 16;
+// The candidates an edge rejects before it looks for nodes hidden behind the fans at its
+// ends and behind the edges that cut off candidates: an edge that finds its point among the
+// first few never needs them.
+constexpr int kPrahStinu = 12;
 
 uint64_t KlicDvojice(int32_t p, int32_t q) {
     if (p > q) std::swap(p, q);
@@ -213,6 +217,18 @@ private:
         int32_t pozice;  // its place in fStromBody
         bool operator>(const tCekajici &o) const { return klic > o.klic || (klic == o.klic && index > o.index); }
     };
+    // An edge seen from an end of the edge being extended: every candidate beyond it, in the
+    // cone through it, is joined to that end only across the edge.
+    struct tStin {
+        double px, py;    // the end
+        double ax, ay, bx, by;  // the edge
+        double delka;     // its length
+        double dKonce;    // the end's distance from the edge's line
+        double nx, ny, c; // the line, unit normal pointing to the end's side
+        double ax0, ay0, bx0, by0;  // the edge's ends relative to the end
+        double zn;        // the cone's orientation, +1 or -1
+        double S;         // the largest coordinate involved, at least 1
+    };
     // A binary heap with the smallest entry on top, which can replace its top in one pass.
     void Vloz(const tHledani &x);
     void NahradVrchol(const tHledani &x);
@@ -244,10 +260,32 @@ private:
     bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
-    void PripravStiny(int32_t p1, int32_t p2);
     // Adds the shadow that the edge e casts from the point p.
     void PridejStin(int32_t p, int32_t e);
+    static bool SestavStin(const tBod &P, const tBod &A, const tBod &B, tStin &s);
     bool VeStinu(const tUzel &u);
+    // The fan around an end of the edge being extended, cut into the sectors between its
+    // neighbouring edges. A candidate inside a sector closed by an edge between its two
+    // neighbours and beyond that edge is joined to the end only across it; one close to a
+    // neighbouring edge breaks the edge-angle rule there.
+    struct tSektor {
+        double smer;     // the pseudo-angle of the sector's first edge
+        bool uzavren;    // closed by an edge whose shadow is usable
+        tStin stin;
+    };
+    struct tOtevreny {
+        double ax, ay, bx, by;  // the sector's edges, counter-clockwise from a to b
+        bool uzky;              // narrower than a straight angle
+    };
+    struct tVejir {
+        bool pouzitelny = false;
+        double px = 0, py = 0;
+        std::vector<tSektor> sektory;  // by ascending pseudo-angle, counter-clockwise
+        std::vector<tOtevreny> otevrene;
+    };
+    void PripravVejir(tVejir &v, int32_t p);
+    bool ZaVejirem(const tVejir &v, const tUzel &u) const;
+    bool ZaHranou(const tStin &s, const double kx[4], const double ky[4], double S) const;
     bool Zpracuj(int32_t h);
 
     const tVstup &fV;
@@ -272,22 +310,12 @@ private:
         int32_t index;  // the candidate index, which breaks ties of the score
     };
     std::vector<tKandidat> fStromBody;
+    std::vector<int32_t> fPoradiStromu;  // the tree's order of fStromBody while it is built
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
     std::vector<tCekajici> fBeh;
-    // An edge seen from an end of the edge being extended: every candidate beyond it, in the
-    // cone through it, is joined to that end only across the edge.
-    struct tStin {
-        double px, py;    // the end
-        double ax, ay, bx, by;  // the edge
-        double delka;     // its length
-        double dKonce;    // the end's distance from the edge's line
-        double nx, ny, c; // the line, unit normal pointing to the end's side
-        double ax0, ay0, bx0, by0;  // the edge's ends relative to the end
-        double zn;        // the cone's orientation, +1 or -1
-        double S;         // the largest coordinate involved, at least 1
-    };
     std::vector<tStin> fStiny;
+    tVejir fVejire[2];
     int32_t fKrizujici = -1;  // the edge that the last crossing test found
     size_t fPosledniStin = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
@@ -449,6 +477,21 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
         const double det = std::fabs(oA - oB) + chybaO;
         const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
         if (m > 0 && m / det > 1e-6 + 4 * (chybaX + 1e-14 * S) / lABMax) return false;
+    } else if ((oA == 0 || oB == 0) && ((A.x == P.x && A.y == P.y) || (A.x == Q.x && A.y == Q.y) ||
+                                        (B.x == P.x && B.y == P.y) || (B.x == Q.x && B.y == Q.y))) {
+        // An edge from an end of the segment (the fans at both ends, the most common case)
+        // meets it only there: the crossing point comes out at that end, within the rounding,
+        // so its parameter along the edge is 0 or 1 and the strict test fails. The full test
+        // runs only where the lines are so close to parallel that the rounding could move it.
+        const double S = std::max({us.S, std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+        const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
+        const double lAB = abx + aby, lABMax = std::max(abx, aby);
+        const double chybaO = 1e-14 * S * us.delka1;
+        const double det = std::fabs(oA - oB) - chybaO;
+        if (det > 0 && lABMax > 0) {
+            const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
+            if (4 * (chybaX + 1e-14 * S) / lABMax < 1e-6) return false;
+        }
     }
     ::tBod X;
     double u = 0, v = 0;
@@ -520,33 +563,56 @@ bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     return false;
 }
 
+// Builds the subtree over fPoradiStromu[od, po): its points are split at the median of the
+// box's longer side, moving only indices; boxes are joined from the children's.
 int32_t tBeh::Postav(int32_t od, int32_t po) {
+    const int32_t id = int32_t(fUzly.size());
+    fUzly.push_back({});
     tUzel u;
-    u.x1 = u.y1 = u.z1 = std::numeric_limits<double>::infinity();
-    u.x2 = u.y2 = u.z2 = -std::numeric_limits<double>::infinity();
-    for (int32_t i = od; i < po; ++i) {
-        const tBod &b = fStromBody[size_t(i)].bod;
-        u.x1 = std::min(u.x1, b.x);
-        u.x2 = std::max(u.x2, b.x);
-        u.y1 = std::min(u.y1, b.y);
-        u.y2 = std::max(u.y2, b.y);
-        u.z1 = std::min(u.z1, b.z);
-        u.z2 = std::max(u.z2, b.z);
-    }
     u.od = od;
     u.po = po;
-    const int32_t id = int32_t(fUzly.size());
-    fUzly.push_back(u);
     if (po - od > 8) {
-        const bool poX = u.x2 - u.x1 >= u.y2 - u.y1;
+        // The split follows the longer side of the parent's box, passed down as the range of
+        // the points' coordinates.
+        double x1 = std::numeric_limits<double>::infinity(), x2 = -x1, y1 = x1, y2 = -x1;
+        for (int32_t i = od; i < po; ++i) {
+            const tBod &b = fStromBody[size_t(fPoradiStromu[size_t(i)])].bod;
+            x1 = std::min(x1, b.x);
+            x2 = std::max(x2, b.x);
+            y1 = std::min(y1, b.y);
+            y2 = std::max(y2, b.y);
+        }
+        const bool poX = x2 - x1 >= y2 - y1;
         const int32_t m = (od + po) / 2;
-        std::nth_element(fStromBody.begin() + od, fStromBody.begin() + m, fStromBody.begin() + po,
-                         [poX](const tKandidat &a, const tKandidat &b) { return poX ? a.bod.x < b.bod.x : a.bod.y < b.bod.y; });
-        const int32_t l = Postav(od, m);
-        const int32_t r = Postav(m, po);
-        fUzly[size_t(id)].vlevo = l;
-        fUzly[size_t(id)].vpravo = r;
+        const auto &body = fStromBody;
+        std::nth_element(fPoradiStromu.begin() + od, fPoradiStromu.begin() + m, fPoradiStromu.begin() + po,
+                         [&body, poX](int32_t a, int32_t b) {
+                             return poX ? body[size_t(a)].bod.x < body[size_t(b)].bod.x
+                                        : body[size_t(a)].bod.y < body[size_t(b)].bod.y;
+                         });
+        u.vlevo = Postav(od, m);
+        u.vpravo = Postav(m, po);
+        const tUzel &l = fUzly[size_t(u.vlevo)], &r = fUzly[size_t(u.vpravo)];
+        u.x1 = std::min(l.x1, r.x1);
+        u.x2 = std::max(l.x2, r.x2);
+        u.y1 = std::min(l.y1, r.y1);
+        u.y2 = std::max(l.y2, r.y2);
+        u.z1 = std::min(l.z1, r.z1);
+        u.z2 = std::max(l.z2, r.z2);
+    } else {
+        u.x1 = u.y1 = u.z1 = std::numeric_limits<double>::infinity();
+        u.x2 = u.y2 = u.z2 = -std::numeric_limits<double>::infinity();
+        for (int32_t i = od; i < po; ++i) {
+            const tBod &b = fStromBody[size_t(fPoradiStromu[size_t(i)])].bod;
+            u.x1 = std::min(u.x1, b.x);
+            u.x2 = std::max(u.x2, b.x);
+            u.y1 = std::min(u.y1, b.y);
+            u.y2 = std::max(u.y2, b.y);
+            u.z1 = std::min(u.z1, b.z);
+            u.z2 = std::max(u.z2, b.z);
+        }
     }
+    fUzly[size_t(id)] = u;
     return id;
 }
 
@@ -566,28 +632,12 @@ double tBeh::MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) 
     return m;
 }
 
-void tBeh::PripravStiny(int32_t p1, int32_t p2) {
-    fStiny.clear();
-    fPosledniStin = 0;
-    for (const int32_t p : {p1, p2}) {
-        const auto &l = fSmery[size_t(p)];
-        if (l.size() < 2) continue;
-        int32_t predchozi = -1;
-        for (size_t i = 0; i < l.size(); ++i) {
-            const int32_t a = l[i].druhy, b = l[(i + 1) % l.size()].druhy;
-            const int32_t e = HranaMezi(a, b);
-            // Two edges give the same pair both ways round.
-            if (e == -1 || e == predchozi) continue;
-            predchozi = e;
-            PridejStin(p, e);
-        }
-    }
+void tBeh::PridejStin(int32_t p, int32_t e) {
+    tStin s;
+    if (SestavStin(fB[size_t(p)], fB[size_t(fH[size_t(e)].a)], fB[size_t(fH[size_t(e)].b)], s)) fStiny.push_back(s);
 }
 
-void tBeh::PridejStin(int32_t p, int32_t e) {
-    const tBod &P = fB[size_t(p)];
-    const tBod &A = fB[size_t(fH[size_t(e)].a)], &B = fB[size_t(fH[size_t(e)].b)];
-    tStin s;
+bool tBeh::SestavStin(const tBod &P, const tBod &A, const tBod &B, tStin &s) {
     s.px = P.x;
     s.py = P.y;
     s.ax = A.x;
@@ -595,7 +645,7 @@ void tBeh::PridejStin(int32_t p, int32_t e) {
     s.bx = B.x;
     s.by = B.y;
     s.delka = std::sqrt((B.x - A.x) * (B.x - A.x) + (B.y - A.y) * (B.y - A.y));
-    if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) return;
+    if (!(s.delka >= 1e-3) || !(s.delka < 1e300)) return false;
     s.nx = -(B.y - A.y) / s.delka;
     s.ny = (B.x - A.x) / s.delka;
     s.c = -(s.nx * A.x + s.ny * A.y);
@@ -606,14 +656,14 @@ void tBeh::PridejStin(int32_t p, int32_t e) {
         s.c = -s.c;
         s.dKonce = -s.dKonce;
     }
-    if (!(s.dKonce >= 1e-3)) return;
+    if (!(s.dKonce >= 1e-3)) return false;
     s.ax0 = A.x - P.x;
     s.ay0 = A.y - P.y;
     s.bx0 = B.x - P.x;
     s.by0 = B.y - P.y;
     s.zn = s.ax0 * s.by0 - s.ay0 * s.bx0 > 0 ? 1 : -1;
     s.S = std::max({1.0, std::fabs(P.x), std::fabs(P.y), std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
-    fStiny.push_back(s);
+    return true;
 }
 
 // Whether every candidate in the node is certain to be rejected because its segment to an end
@@ -673,6 +723,129 @@ bool tBeh::VeStinu(const tUzel &u) {
         }
     }
     return false;
+}
+
+// A pseudo-angle of a direction, 0 to 4 counter-clockwise from +x: it orders directions as
+// their angles do without a trigonometric call. Not a number for a null vector.
+static double PseudoUhel(double dx, double dy) {
+    if (dy >= 0) return dx >= 0 ? dy / (dx + dy) : 1 + -dx / (dy - dx);
+    return dx < 0 ? 2 + -dy / (-dx - dy) : 3 + dx / (dx - dy);
+}
+
+void tBeh::PripravVejir(tVejir &v, int32_t p) {
+    v.pouzitelny = false;
+    v.sektory.clear();
+    v.otevrene.clear();
+    const auto &l = fSmery[size_t(p)];
+    if (l.size() < 2) return;
+    const tBod &P = fB[size_t(p)];
+    v.px = P.x;
+    v.py = P.y;
+    struct tPaprsek {
+        double smer;
+        int32_t soused;
+    };
+    tPaprsek paprsky[32];
+    if (l.size() > 32) return;
+    size_t m = 0;
+    for (const tSmer &s : l) {
+        const double u = PseudoUhel(s.x - P.x, s.y - P.y);
+        if (!(u >= 0 && u <= 4)) return;
+        paprsky[m++] = {u, s.druhy};
+    }
+    std::sort(paprsky, paprsky + m, [](const tPaprsek &a, const tPaprsek &b) { return a.smer < b.smer; });
+    for (size_t i = 0; i < m; ++i) {
+        const tPaprsek &a = paprsky[i], &b = paprsky[(i + 1) % m];
+        tSektor s{a.smer, false, {}};
+        const tBod &A = fB[size_t(a.soused)], &B = fB[size_t(b.soused)];
+        const double ax = A.x - P.x, ay = A.y - P.y, bx = B.x - P.x, by = B.y - P.y;
+        // Only a sector narrower than a straight angle lies within the cone of its edge; the
+        // turn from the first edge to the second must be counter-clockwise beyond doubt.
+        const double vektor = ax * by - ay * bx;
+        if (vektor > 1e-12 * (ax * ax + ay * ay + bx * bx + by * by) && HranaMezi(a.soused, b.soused) != -1)
+            s.uzavren = SestavStin(P, A, B, s.stin);
+        if (!s.uzavren) v.otevrene.push_back({ax, ay, bx, by, vektor > 0});
+        v.sektory.push_back(s);
+    }
+    v.pouzitelny = true;
+}
+
+// Whether every point of the box [kx, ky] lies beyond the edge of the shadow s (the edge cuts
+// the segment from the point to the shadow's end strictly inside both, as the crossing test
+// finds it), or so close to one of the two edges at the end through the edge's ends that it
+// breaks the edge-angle rule. The margins are those of the single shadows.
+bool tBeh::ZaHranou(const tStin &s, const double kx[4], const double ky[4], double S) const {
+    S = std::max(S, s.S);
+    double d2Max = 0;
+    for (int j = 0; j < 4; ++j) {
+        const double dx = kx[j] - s.px, dy = ky[j] - s.py;
+        d2Max = std::max(d2Max, dx * dx + dy * dy);
+    }
+    const double dMax = std::sqrt(d2Max);
+    // Every point beyond the edge's line sees the edge's direction at a determinant of at
+    // least the edge's length times the end's distance from the line.
+    const double detMin = s.delka * s.dKonce;
+    if (!(detMin >= 2e-5 + 1e-14 * s.delka * dMax)) return false;
+    const double chybaX = 1e-14 * S * S * (s.delka + dMax) / detMin + 1e-14 * S;
+    const double t = 1e-4 + 4 * (chybaX + 1e-14 * S) / s.delka;
+    if (!(t < 0.25)) return false;
+    // The part of the cone within t of the edge's ends is seen from the end under at most
+    // t times the length over the end's distance: within half the minimum angle of an edge
+    // at the end.
+    if (!(t * s.delka <= 0.5 * fQRad * s.dKonce)) return false;
+    const double okraj = 1e-4 * dMax + 4 * chybaX + 1e-13 * S;
+    if (!(s.dKonce >= okraj)) return false;
+    for (int j = 0; j < 4; ++j)
+        if (!(s.nx * kx[j] + s.ny * ky[j] + s.c <= -okraj)) return false;
+    return true;
+}
+
+// Whether the fan at one end rejects every candidate in the node: the directions from the end
+// to the node cross only closed sectors, and the node lies beyond each one's edge.
+bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
+    if (!v.pouzitelny) return false;
+    // Most nodes lie in front of an open sector (beside the edge where the network ends): the
+    // node's centre there settles it without the corners' directions.
+    const double sx = (u.x1 + u.x2) / 2 - v.px, sy = (u.y1 + u.y2) / 2 - v.py;
+    for (const tOtevreny &o : v.otevrene) {
+        const double a = o.ax * sy - o.ay * sx, b = sx * o.by - sy * o.bx;
+        if (o.uzky ? (a > 0 && b > 0) : (a > 0 || b > 0)) return false;
+    }
+    const double kx[4] = {u.x1, u.x2, u.x1, u.x2}, ky[4] = {u.y1, u.y1, u.y2, u.y2};
+    double r[4];
+    for (int j = 0; j < 4; ++j) {
+        r[j] = PseudoUhel(kx[j] - v.px, ky[j] - v.py);
+        if (!(r[j] >= 0 && r[j] <= 4)) return false;
+    }
+    std::sort(r, r + 4);
+    // The directions to the box fill the arc left by the largest gap between its corners.
+    int k = 3;
+    double mezera = r[0] + 4 - r[3];
+    for (int j = 0; j < 3; ++j)
+        if (r[j + 1] - r[j] > mezera) {
+            mezera = r[j + 1] - r[j];
+            k = j;
+        }
+    if (!(mezera > 2 + 1e-9)) return false;
+    const double eps = 1e-9;
+    const double od = r[(k + 1) % 4] - eps, rozsah = 4 - mezera + 2 * eps;
+    double S = 1;
+    for (const double x : {u.x1, u.x2, u.y1, u.y2}) S = std::max(S, std::fabs(x));
+    // The sector holding the arc's start, then every sector starting within the arc.
+    const size_t n = v.sektory.size();
+    size_t prvni = 0;
+    double nejdal = -1;
+    for (size_t i = 0; i < n; ++i) {
+        double d = v.sektory[i].smer - od;
+        if (d < 0) d += 4;
+        if (d > nejdal) {
+            nejdal = d;
+            prvni = i;
+        }
+        if (d <= rozsah && !(v.sektory[i].uzavren && ZaHranou(v.sektory[i].stin, kx, ky, S))) return false;
+    }
+    const tSektor &s = v.sektory[prvni];
+    return s.uzavren && ZaHranou(s.stin, kx, ky, S);
 }
 
 void tBeh::Vloz(const tHledani &x) {
@@ -757,6 +930,7 @@ bool tBeh::Zpracuj(int32_t h) {
     // point among the first few never needs them.
     bool stiny = false;
     int odmitnuto = 0;
+
     fHalda.clear();
     fBeh.clear();
     // Keys are ordered only when the edge's ends have a position.
@@ -772,7 +946,8 @@ bool tBeh::Zpracuj(int32_t h) {
             int32_t id = x.Id();
             while (true) {
                 const tUzel &u = fUzly[size_t(id)];
-                if (mimo(u) || (stiny && VeStinu(u))) break;
+                if (mimo(u) || (stiny && (ZaVejirem(fVejire[0], u) || ZaVejirem(fVejire[1], u) || VeStinu(u))))
+                    break;
                 if (u.vlevo < 0) {
                     const size_t zacatek = fBeh.size();
                     for (int32_t i = u.od; i < u.po; ++i) {
@@ -815,8 +990,11 @@ bool tBeh::Zpracuj(int32_t h) {
             OdeberVrchol();
         }
         const int32_t c = fKandidati[size_t(kandidat.index)];
-        if (!stiny && ++odmitnuto > 12) {
-            PripravStiny(p1, p2);
+        if (!stiny && ++odmitnuto > kPrahStinu) {
+            PripravVejir(fVejire[0], p1);
+            PripravVejir(fVejire[1], p2);
+            fStiny.clear();
+            fPosledniStin = 0;
             stiny = true;
         }
         if (c == p1 || c == p2) continue;
@@ -982,7 +1160,14 @@ tVysledek tBeh::Proved() {
         fStromBody.reserve(fKandidati.size());
         for (size_t ci = 0; ci < fKandidati.size(); ++ci) fStromBody.push_back({fB[size_t(fKandidati[ci])], int32_t(ci)});
         fUzly.reserve(fKandidati.size() / 4 + 16);
+        fPoradiStromu.resize(fKandidati.size());
+        for (size_t i = 0; i < fPoradiStromu.size(); ++i) fPoradiStromu[i] = int32_t(i);
         Postav(0, int32_t(fKandidati.size()));
+        // The copies end in tree order, so that a leaf reads one block of memory.
+        std::vector<tKandidat> serazene(fStromBody.size());
+        for (size_t i = 0; i < serazene.size(); ++i) serazene[i] = fStromBody[size_t(fPoradiStromu[i])];
+        fStromBody = std::move(serazene);
+        fPoradiStromu = {};
     }
 
     while (!fPrace.empty()) {
