@@ -196,6 +196,10 @@ private:
     };
     struct tUzel {
         double x1, y1, x2, y2, z1, z2;
+        // An inner node's split: the left child's points have the coordinate at most rez,
+        // the right child's at least rez.
+        double rez = 0;
+        bool poX = true;
         int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
     };
     // A node or a candidate in the search; on equal keys nodes come first, then candidates
@@ -251,10 +255,11 @@ private:
     struct tUsecka {
         const tBod &P, &Q;
         double dx, dy, delka1;  // Q - P and |dx| + |dy|
-        double S;               // the largest coordinate, at least 1
-        tUsecka(const tBod &p, const tBod &q)
-            : P(p), Q(q), dx(q.x - p.x), dy(q.y - p.y), delka1(std::fabs(dx) + std::fabs(dy)),
-              S(std::max({1.0, std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)})) {}
+        double S;               // the run's largest coordinate, at least 1
+        double chybaO;          // the rounding of a side test against the segment
+        tUsecka(const tBod &p, const tBod &q, double s)
+            : P(p), Q(q), dx(q.x - p.x), dy(q.y - p.y), delka1(std::fabs(dx) + std::fabs(dy)), S(s),
+              chybaO(1e-14 * s * delka1) {}
     };
     bool KrizujeHrana(int32_t h, const tUsecka &u) const;
     bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
@@ -294,6 +299,7 @@ private:
     std::atomic<int> *fPocitadlo;
 
     double fQ = 0, fQRad = 0, fCosQ = 1;
+    double fSMax = 1;  // the largest coordinate of any point, at least 1
     double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
@@ -313,6 +319,10 @@ private:
     std::vector<int32_t> fPoradiStromu;  // the tree's order of fStromBody while it is built
     std::vector<tUzel> fUzly;
     std::vector<tHledani> fHalda;
+    // The path from the root to the leaf of the edge's midpoint, and per depth j >= 1 the
+    // bound of everything outside the path's node at that depth (fMezeCesty[j - 1]).
+    std::vector<int32_t> fCesta;
+    std::vector<double> fMezeCesty;
     std::vector<tCekajici> fBeh;
     std::vector<tStin> fStiny;
     tVejir fVejire[2];
@@ -469,25 +479,27 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
     // find no crossing either, so it is not run.
     const double oA = us.dx * (A.y - P.y) - us.dy * (A.x - P.x), oB = us.dx * (B.y - P.y) - us.dy * (B.x - P.x);
     if ((oA > 0 && oB > 0) || (oA < 0 && oB < 0)) {
-        const double S = std::max({us.S, std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+        // The test is m / det > 1e-6 + 4 (chybaX + 1e-14 S) / lABMax with the error of the
+        // crossing point chybaX = 1e-14 S^2 (lAB + delka1) / det + 1e-14 S, multiplied out so
+        // that it needs no division; S is the run's largest coordinate.
+        const double S = us.S;
         const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
-        const double lAB = abx + aby, lABMax = std::max(abx, aby);
-        const double chybaO = 1e-14 * S * us.delka1;
-        const double m = std::min(std::fabs(oA), std::fabs(oB)) - chybaO;
-        const double det = std::fabs(oA - oB) + chybaO;
-        const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
-        if (m > 0 && m / det > 1e-6 + 4 * (chybaX + 1e-14 * S) / lABMax) return false;
+        const double lAB = abx + aby, lABMax = abx > aby ? abx : aby;
+        const double fA = std::fabs(oA), fB_ = std::fabs(oB);
+        const double m = (fA < fB_ ? fA : fB_) - us.chybaO;
+        const double det = std::fabs(oA - oB) + us.chybaO;
+        if (m > 0 && m * lABMax > 1e-6 * det * lABMax + 4e-14 * S * S * (lAB + us.delka1) + 8e-14 * S * det)
+            return false;
     } else if ((oA == 0 || oB == 0) && ((A.x == P.x && A.y == P.y) || (A.x == Q.x && A.y == Q.y) ||
                                         (B.x == P.x && B.y == P.y) || (B.x == Q.x && B.y == Q.y))) {
         // An edge from an end of the segment (the fans at both ends, the most common case)
         // meets it only there: the crossing point comes out at that end, within the rounding,
         // so its parameter along the edge is 0 or 1 and the strict test fails. The full test
         // runs only where the lines are so close to parallel that the rounding could move it.
-        const double S = std::max({us.S, std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y)});
+        const double S = us.S;
         const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
         const double lAB = abx + aby, lABMax = std::max(abx, aby);
-        const double chybaO = 1e-14 * S * us.delka1;
-        const double det = std::fabs(oA - oB) - chybaO;
+        const double det = std::fabs(oA - oB) - us.chybaO;
         if (det > 0 && lABMax > 0) {
             const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
             if (4 * (chybaX + 1e-14 * S) / lABMax < 1e-6) return false;
@@ -504,7 +516,7 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
 // the direction of p is tried first, then the cells along the segment from q's end.
 bool tBeh::Protina(int32_t p, int32_t q) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
-    const tUsecka us(P, Q);
+    const tUsecka us(P, Q, fSMax);
     const auto &l = fSmery[size_t(q)];
     if (l.size() >= 2) {
         const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
@@ -590,6 +602,9 @@ int32_t tBeh::Postav(int32_t od, int32_t po) {
                              return poX ? body[size_t(a)].bod.x < body[size_t(b)].bod.x
                                         : body[size_t(a)].bod.y < body[size_t(b)].bod.y;
                          });
+        const tBod &median = fStromBody[size_t(fPoradiStromu[size_t(m)])].bod;
+        u.poX = poX;
+        u.rez = poX ? median.x : median.y;
         u.vlevo = Postav(od, m);
         u.vpravo = Postav(m, po);
         const tUzel &l = fUzly[size_t(u.vlevo)], &r = fUzly[size_t(u.vpravo)];
@@ -935,9 +950,51 @@ bool tBeh::Zpracuj(int32_t h) {
     fBeh.clear();
     // Keys are ordered only when the edge's ends have a position.
     const bool konecne = std::isfinite(P1.x) && std::isfinite(P1.y) && std::isfinite(P2.x) && std::isfinite(P2.y);
-    if (!fUzly.empty()) Vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
+    // The search starts at the leaf that holds the edge's midpoint M, not at the root: what
+    // lies beyond a split on the way down is at least that split's distance g from M, so its
+    // score is at least g^2 + L^2 / 4 (in contour mode divided by the largest divisor any
+    // point can have). The siblings along the path wait as one entry per level, keyed by
+    // that bound, and are taken into the search only when the search reaches it.
+    fCesta.clear();
+    fMezeCesty.clear();
+    if (!fUzly.empty()) {
+        const double Mx = (P1.x + P2.x) / 2, My = (P1.y + P2.y) / 2;
+        if (konecne && std::isfinite(Mx) && std::isfinite(My)) {
+            const tUzel &koren = fUzly[0];
+            double deleni = 1;
+            if (fV.vrstevnice) deleni = std::max(1.0, 10 * std::max(std::fabs(koren.z1 - z0), std::fabs(koren.z2 - z0)) * (1 + 1e-12));
+            const double delta = 1e-12 * std::max({1.0, std::fabs(Mx), std::fabs(My)});
+            const double ctvrtina = fH[size_t(h)].delka2 / 4;
+            double g = std::numeric_limits<double>::infinity();
+            int32_t id = 0;
+            while (true) {
+                fCesta.push_back(id);
+                const tUzel &u = fUzly[size_t(id)];
+                if (u.vlevo < 0) break;
+                const double m = u.poX ? Mx : My;
+                g = std::min(g, std::fabs(m - u.rez));
+                const double d = std::max(0.0, g - delta);
+                fMezeCesty.push_back((1 - 1e-9) * (d * d + ctvrtina) / deleni);
+                id = m < u.rez ? u.vlevo : u.vpravo;
+            }
+            Vloz({MezUzlu(fUzly[size_t(id)], P1, P2, z0), 0, id});
+            if (fCesta.size() > 1) Vloz({fMezeCesty.back(), 0, -int32_t(fCesta.size() - 1)});
+        } else {
+            Vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
+        }
+    }
     while (!fHalda.empty()) {
         const tHledani x = fHalda.front();
+        if (x.JeUzel() && x.Id() < 0) {
+            // The sibling of the path's node at depth j, then the siblings above it.
+            const size_t j = size_t(-x.Id());
+            const tUzel &rodic = fUzly[size_t(fCesta[j - 1])];
+            const int32_t sourozenec = rodic.vlevo == fCesta[j] ? rodic.vpravo : rodic.vlevo;
+            OdeberVrchol();
+            Vloz({MezUzlu(fUzly[size_t(sourozenec)], P1, P2, z0), 0, sourozenec});
+            if (j > 1) Vloz({fMezeCesty[j - 2], 0, -int32_t(j - 1)});
+            continue;
+        }
         if (x.JeUzel()) {
             OdeberVrchol();
             // The nearer child is opened at once when nothing waiting comes before it: it
@@ -1043,6 +1100,7 @@ tVysledek tBeh::Proved() {
     fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
     fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
     const size_t nB = fB.size();
+    for (const tBod &b : fB) fSMax = std::max({fSMax, std::fabs(b.x), std::fabs(b.y)});
 
     // A planar network has fewer than three edges and two triangles per point.
     fH.reserve(fV.hrany.size() + nB * 3 + 16);
