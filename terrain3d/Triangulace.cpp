@@ -1165,7 +1165,8 @@ tVysledek tBeh::Proved() {
         if (!b.pomocny) fKandidati.push_back(int32_t(i));
     }
     fMrizkaBodu.Priprav(x1, y1, x2, y2, fKandidati.size());
-    fMrizkaHran.Priprav(x1, y1, x2, y2, fKandidati.size());
+    // Edge cells of half a point's area: a segment's walk then meets fewer edges that pass by.
+    fMrizkaHran.Priprav(x1, y1, x2, y2, fKandidati.size() * 2);
 
     // Two valid points too close: the first point (in list order) that has an earlier one
     // within the limit in both x and y. Cells of the limit's size find them without
