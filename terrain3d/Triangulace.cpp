@@ -254,12 +254,17 @@ private:
     // The segment whose crossings are sought, with what the quick side test needs of it.
     struct tUsecka {
         const tBod &P, &Q;
+        int32_t p, q;           // their point indices
         double dx, dy, delka1;  // Q - P and |dx| + |dy|
         double S;               // the run's largest coordinate, at least 1
         double chybaO;          // the rounding of a side test against the segment
-        tUsecka(const tBod &p, const tBod &q, double s)
-            : P(p), Q(q), dx(q.x - p.x), dy(q.y - p.y), delka1(std::fabs(dx) + std::fabs(dy)), S(s),
-              chybaO(1e-14 * s * delka1) {}
+        tUsecka(const tBod &P_, const tBod &Q_, int32_t p_, int32_t q_, double s)
+            : P(P_), Q(Q_), p(p_), q(q_), dx(Q_.x - P_.x), dy(Q_.y - P_.y), delka1(std::fabs(dx) + std::fabs(dy)),
+              S(s), chybaO(1e-14 * s * delka1) {}
+    };
+    // The edges' ends, by edge, so that the crossing test reads one place.
+    struct tKonce {
+        double ax, ay, bx, by;
     };
     bool KrizujeHrana(int32_t h, const tUsecka &u) const;
     bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
@@ -302,6 +307,7 @@ private:
     double fSMax = 1;  // the largest coordinate of any point, at least 1
     double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
+    std::vector<tKonce> fKonce;
     std::vector<uint8_t> fSousedi;
     std::vector<std::vector<tSmer>> fSmery;
     std::vector<tTroj> fT;
@@ -461,6 +467,7 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     const int32_t h = int32_t(fH.size());
     const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
     fH.push_back({p, q, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)});
+    fKonce.push_back({a.x, a.y, b.x, b.y});
     fSousedi.push_back(0);
     fRazitko.push_back(0);
     fVysledek.udalosti.push_back({false, p, q, 0});
@@ -472,7 +479,10 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
 }
 
 bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
-    const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
+    const tKonce &K = fKonce[size_t(h)];
+    const struct {
+        double x, y;
+    } A{K.ax, K.ay}, B{K.bx, K.by};
     const tBod &P = us.P, &Q = us.Q;
     // Most edges near a segment lie wholly on one side of it. Where both ends are on one side
     // by more than the rounding of the full test can move its crossing point, that test would
@@ -490,8 +500,8 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
         const double det = std::fabs(oA - oB) + us.chybaO;
         if (m > 0 && m * lABMax > 1e-6 * det * lABMax + 4e-14 * S * S * (lAB + us.delka1) + 8e-14 * S * det)
             return false;
-    } else if ((oA == 0 || oB == 0) && ((A.x == P.x && A.y == P.y) || (A.x == Q.x && A.y == Q.y) ||
-                                        (B.x == P.x && B.y == P.y) || (B.x == Q.x && B.y == Q.y))) {
+    } else if ((oA == 0 || oB == 0) && (fH[size_t(h)].a == us.p || fH[size_t(h)].a == us.q ||
+                                        fH[size_t(h)].b == us.p || fH[size_t(h)].b == us.q)) {
         // An edge from an end of the segment (the fans at both ends, the most common case)
         // meets it only there: the crossing point comes out at that end, within the rounding,
         // so its parameter along the edge is 0 or 1 and the strict test fails. The full test
@@ -516,7 +526,7 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
 // the direction of p is tried first, then the cells along the segment from q's end.
 bool tBeh::Protina(int32_t p, int32_t q) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
-    const tUsecka us(P, Q, fSMax);
+    const tUsecka us(P, Q, p, q, fSMax);
     const auto &l = fSmery[size_t(q)];
     if (l.size() >= 2) {
         const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
@@ -1105,11 +1115,13 @@ tVysledek tBeh::Proved() {
     // A planar network has fewer than three edges and two triangles per point.
     fH.reserve(fV.hrany.size() + nB * 3 + 16);
     fSousedi.reserve(fH.capacity());
+    fKonce.reserve(fH.capacity());
     fRazitko.reserve(fH.capacity());
     fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
         const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
         fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
+        fKonce.push_back({p.x, p.y, q.x, q.y});
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
