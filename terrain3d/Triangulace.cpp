@@ -43,48 +43,48 @@ tKlic3 Klic3(int32_t p, int32_t q, int32_t r) {
 }
 
 // A hash table with open addressing for the run's lookups by vertex pair and triple: keys are
-// only ever added, so the slots are plain arrays and no lookup allocates.
+// only ever added, so the slots are one plain array (a lookup reads one place and never
+// allocates), filled to at most three quarters.
 template <typename K, typename V, typename H> class tTabulka {
 public:
+    // Room for n entries without growing.
     void Rezervuj(size_t n) {
         size_t k = 16;
-        while (k < n * 2) k *= 2;
-        fKlice.assign(k, K{});
-        fHodnoty.assign(k, V{});
-        fObsazeno.assign(k, 0);
+        while (k * 3 < n * 4) k *= 2;
+        fSloty.assign(k, tSlot{});
         fMaska = k - 1;
         fPocet = 0;
     }
     const V *Najdi(const K &k) const {
         for (size_t i = H{}(k) & fMaska;; i = (i + 1) & fMaska) {
-            if (!fObsazeno[i]) return nullptr;
-            if (fKlice[i] == k) return &fHodnoty[i];
+            const tSlot &s = fSloty[i];
+            if (!s.obsazeno) return nullptr;
+            if (s.klic == k) return &s.hodnota;
         }
     }
     V &operator[](const K &k) {
-        if ((fPocet + 1) * 2 > fKlice.size()) Zvets();
+        if ((fPocet + 1) * 4 > fSloty.size() * 3) Zvets();
         size_t i = H{}(k) & fMaska;
-        for (; fObsazeno[i]; i = (i + 1) & fMaska)
-            if (fKlice[i] == k) return fHodnoty[i];
-        fObsazeno[i] = 1;
-        fKlice[i] = k;
-        fHodnoty[i] = V{};
+        for (; fSloty[i].obsazeno; i = (i + 1) & fMaska)
+            if (fSloty[i].klic == k) return fSloty[i].hodnota;
+        fSloty[i] = {k, V{}, true};
         ++fPocet;
-        return fHodnoty[i];
+        return fSloty[i].hodnota;
     }
 
 private:
+    struct tSlot {
+        K klic{};
+        V hodnota{};
+        bool obsazeno = false;
+    };
     void Zvets() {
-        std::vector<K> klice = std::move(fKlice);
-        std::vector<V> hodnoty = std::move(fHodnoty);
-        std::vector<uint8_t> obsazeno = std::move(fObsazeno);
-        Rezervuj(std::max<size_t>(klice.size(), 8));
-        for (size_t i = 0; i < klice.size(); ++i)
-            if (obsazeno[i]) (*this)[klice[i]] = hodnoty[i];
+        std::vector<tSlot> stare = std::move(fSloty);
+        Rezervuj(std::max<size_t>(stare.size(), 12));
+        for (const tSlot &s : stare)
+            if (s.obsazeno) (*this)[s.klic] = s.hodnota;
     }
-    std::vector<K> fKlice;
-    std::vector<V> fHodnoty;
-    std::vector<uint8_t> fObsazeno;
+    std::vector<tSlot> fSloty;
     size_t fMaska = 0, fPocet = 0;
 };
 struct tHash64 {
