@@ -311,6 +311,23 @@ TEST(Triangulace, GridSetGivesTheSameResultAsTheReference) {
     }
 }
 
+// Larger sets build a deeper search tree: the search starts at the leaf of the edge's midpoint
+// and takes in the siblings on the way up only as far as the scores reach, and an edge beside
+// a gap skips the nodes behind the closed sectors of the fans at its ends. Neither may change
+// which candidate comes first.
+TEST(Triangulace, LargerSetsGiveTheSameResultAsTheReference) {
+    for (const tPripad &p : {tPripad{11, false, 5}, tPripad{12, true, 0.1, -7.2e5}, tPripad{13, false, 20}}) {
+        const tVstup v = NahodnyVstup(500, p.seed, p.vrstevnice, p.uhel, p.posun);
+        const tVysledek rychly = Spust(v);
+        const tVysledek plny = tReference(v).Spust();
+        ASSERT_GT(plny.udalosti.size(), 600u) << p.seed;
+        ASSERT_EQ(rychly.udalosti.size(), plny.udalosti.size()) << p.seed;
+        for (size_t i = 0; i < plny.udalosti.size(); ++i)
+            ASSERT_EQ(Popis(rychly.udalosti[i]), Popis(plny.udalosti[i])) << "seed " << p.seed << " event " << i;
+        EXPECT_EQ(rychly.sousedi, plny.sousedi) << p.seed;
+    }
+}
+
 // A hand-made fan whose edge list is not in the order of directions (as a file may hold it):
 // the run keeps that order until the point gains an edge, then sorts the list whole. Input
 // edges and the run's own numbering of points meet here too.
