@@ -1019,6 +1019,14 @@ bool tBeh::Zpracuj(int32_t h) {
                     const size_t zacatek = fBeh.size();
                     for (int32_t i = u.od; i < u.po; ++i) {
                         const tKandidat &k = fStromBody[size_t(i)];
+                        // A leaf that a fan only partly hides may still hold points that one
+                        // of the two fans hides.
+                        if (stiny) {
+                            tUzel bod;
+                            bod.x1 = bod.x2 = k.bod.x;
+                            bod.y1 = bod.y2 = k.bod.y;
+                            if (ZaVejirem(fVejire[0], bod) || ZaVejirem(fVejire[1], bod)) continue;
+                        }
                         const tCekajici c{Skore(k.bod, P1, P2, z0, fV.vrstevnice), k.index, i};
                         size_t j = fBeh.size();
                         fBeh.push_back(c);
