@@ -401,7 +401,10 @@ int32_t tBeh::Uzavren(int32_t p, int32_t q) const {
 
 bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)], &R = fB[size_t(r)];
-    const tBod vP = P, vQ = Q, vR = R;
+    // The sides' lines, made once as the point-in-triangle test makes them for every point.
+    const tPrimkaD s1 = Vzorce::PrimkaZeDvouBodu({P.x, P.y}, {Q.x, Q.y});
+    const tPrimkaD s2 = Vzorce::PrimkaZeDvouBodu({Q.x, Q.y}, {R.x, R.y});
+    const tPrimkaD s3 = Vzorce::PrimkaZeDvouBodu({R.x, R.y}, {P.x, P.y});
     const int x1 = fMrizkaBodu.CX(std::min({P.x, Q.x, R.x})), x2 = fMrizkaBodu.CX(std::max({P.x, Q.x, R.x}));
     const int y1 = fMrizkaBodu.CY(std::min({P.y, Q.y, R.y})), y2 = fMrizkaBodu.CY(std::max({P.y, Q.y, R.y}));
     for (int cy = y1; cy <= y2; ++cy)
@@ -412,7 +415,11 @@ bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
                 const int32_t i = fBodyBunek[size_t(j)];
                 if (i == p || i == q || i == r) continue;
                 const tBod &b = fB[size_t(i)];
-                if (Vzorce::JeBodVTrojuhelniku({b.x, b.y}, {vP.x, vP.y}, {vQ.x, vQ.y}, {vR.x, vR.y})) return false;
+                const ::tBod B{b.x, b.y};
+                if (Vzorce::OrientovanaVzdalenostOdPrimkyABC(B, s1) >= 0 &&
+                    Vzorce::OrientovanaVzdalenostOdPrimkyABC(B, s2) >= 0 &&
+                    Vzorce::OrientovanaVzdalenostOdPrimkyABC(B, s3) >= 0)
+                    return false;
             }
     return true;
 }
