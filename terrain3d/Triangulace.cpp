@@ -262,10 +262,6 @@ private:
             : P(P_), Q(Q_), p(p_), q(q_), dx(Q_.x - P_.x), dy(Q_.y - P_.y), delka1(std::fabs(dx) + std::fabs(dy)),
               S(s), chybaO(1e-14 * s * delka1) {}
     };
-    // The edges' ends, by edge, so that the crossing test reads one place.
-    struct tKonce {
-        double ax, ay, bx, by;
-    };
     bool KrizujeHrana(int32_t h, const tUsecka &u) const;
     bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
     int32_t Postav(int32_t od, int32_t po);
@@ -307,7 +303,6 @@ private:
     double fSMax = 1;  // the largest coordinate of any point, at least 1
     double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
-    std::vector<tKonce> fKonce;
     std::vector<uint8_t> fSousedi;
     std::vector<std::vector<tSmer>> fSmery;
     std::vector<tTroj> fT;
@@ -474,7 +469,6 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     const int32_t h = int32_t(fH.size());
     const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
     fH.push_back({p, q, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)});
-    fKonce.push_back({a.x, a.y, b.x, b.y});
     fSousedi.push_back(0);
     fRazitko.push_back(0);
     fVysledek.udalosti.push_back({false, p, q, 0});
@@ -486,10 +480,7 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
 }
 
 bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
-    const tKonce &K = fKonce[size_t(h)];
-    const struct {
-        double x, y;
-    } A{K.ax, K.ay}, B{K.bx, K.by};
+    const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
     const tBod &P = us.P, &Q = us.Q;
     // Most edges near a segment lie wholly on one side of it. Where both ends are on one side
     // by more than the rounding of the full test can move its crossing point, that test would
@@ -1130,13 +1121,11 @@ tVysledek tBeh::Proved() {
     // A planar network has fewer than three edges and two triangles per point.
     fH.reserve(fV.hrany.size() + nB * 3 + 16);
     fSousedi.reserve(fH.capacity());
-    fKonce.reserve(fH.capacity());
     fRazitko.reserve(fH.capacity());
     fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
         const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
         fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
-        fKonce.push_back({p.x, p.y, q.x, q.y});
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
