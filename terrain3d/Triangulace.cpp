@@ -835,23 +835,33 @@ bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
         if (o.uzky ? (a > 0 && b > 0) : (a > 0 || b > 0)) return false;
     }
     const double kx[4] = {u.x1, u.x2, u.x1, u.x2}, ky[4] = {u.y1, u.y1, u.y2, u.y2};
-    double r[4];
-    for (int j = 0; j < 4; ++j) {
-        r[j] = PseudoUhel(kx[j] - v.px, ky[j] - v.py);
-        if (!(r[j] >= 0 && r[j] <= 4)) return false;
-    }
-    std::sort(r, r + 4);
-    // The directions to the box fill the arc left by the largest gap between its corners.
-    int k = 3;
-    double mezera = r[0] + 4 - r[3];
-    for (int j = 0; j < 3; ++j)
-        if (r[j + 1] - r[j] > mezera) {
-            mezera = r[j + 1] - r[j];
-            k = j;
-        }
-    if (!(mezera > 2 + 1e-9)) return false;
     const double eps = 1e-9;
-    const double od = r[(k + 1) % 4] - eps, rozsah = 4 - mezera + 2 * eps;
+    double od, rozsah;
+    if (u.x1 == u.x2 && u.y1 == u.y2) {
+        // A single point: one direction.
+        const double r = PseudoUhel(u.x1 - v.px, u.y1 - v.py);
+        if (!(r >= 0 && r <= 4)) return false;
+        od = r - eps;
+        rozsah = 2 * eps;
+    } else {
+        double r[4];
+        for (int j = 0; j < 4; ++j) {
+            r[j] = PseudoUhel(kx[j] - v.px, ky[j] - v.py);
+            if (!(r[j] >= 0 && r[j] <= 4)) return false;
+        }
+        std::sort(r, r + 4);
+        // The directions to the box fill the arc left by the largest gap between its corners.
+        int k = 3;
+        double mezera = r[0] + 4 - r[3];
+        for (int j = 0; j < 3; ++j)
+            if (r[j + 1] - r[j] > mezera) {
+                mezera = r[j + 1] - r[j];
+                k = j;
+            }
+        if (!(mezera > 2 + 1e-9)) return false;
+        od = r[(k + 1) % 4] - eps;
+        rozsah = 4 - mezera + 2 * eps;
+    }
     double S = 1;
     for (const double x : {u.x1, u.x2, u.y1, u.y2}) S = std::max(S, std::fabs(x));
     // The sector holding the arc's start, then every sector starting within the arc.
