@@ -6,13 +6,13 @@
 // replaced by a Delaunay triangulation): the shortest unfinished edge is extended to the
 // best-placed free point that keeps the minimum angles and crosses no edge, and every new
 // edge closes the triangles it can. Candidates come in score order from a k-d tree searched
-// best-first, crossings are tested only against the edges near a segment, emptiness only
-// against the points near a triangle. An edge that rejects many candidates (most of all one
-// on the network's border, which finds none) skips whole parts of the tree that lie behind
-// the edges around its ends, or behind an edge that cut off a candidate already tried, where
-// every candidate would fail the crossing test anyway. The
-// result is the same sequence of edges and triangles as trying every point against every
-// edge.
+// best-first from the leaf that holds the edge's midpoint, crossings are tested only against
+// the edges near a segment, emptiness only against the points near a triangle. An edge that
+// rejects many candidates (most of all one beside a gap the angle rules leave, which finds
+// none) skips whole parts of the tree that lie behind the closed sectors of the fans at its
+// ends, or behind an edge that cut off a candidate already tried, where every candidate would
+// fail the crossing test or the edge-angle rule anyway. The result is the same sequence of
+// edges and triangles as trying every point against every edge.
 #include <atomic>
 #include <cmath>
 #include <cstdint>
