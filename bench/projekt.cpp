@@ -31,6 +31,10 @@ class tBenchLomenice : public tLomenice {
 public:
     using tLomenice::tLomenice;
     uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+
+protected:
+    // Adds nothing to how a polyline finishes after reading.
+    const std::type_info &TridaSBeznymDokoncenim() const override { return typeid(tBenchLomenice); }
 };
 
 class tBenchOkno : public IFormularOkna {

@@ -152,6 +152,16 @@ void tLomenice::Inicializace(tProjekt *projekt) {
     OpravSmer();
 }
 
+bool tLomenice::DokonciPriCteni(tProjekt *projekt) {
+    if (typeid(*this) != TridaSBeznymDokoncenim()) return false;
+    // A closed outline that has to be turned round is left to the walk, which also has the
+    // windows read after the elements redraw the selection.
+    if (!fCary.empty() && (fCary[0].tCary & tcUzavrena) && SpocitejPlochu() < 0) return false;
+    // What Inicializace does when the direction is right.
+    tPrvekPudorysu::Inicializace(projekt);
+    return true;
+}
+
 void tLomenice::Changed(tTypZmeny zmena, double dx, double dy) {
     tPrvekPudorysu::Changed(zmena, dx, dy);
     OpravSmer();

@@ -229,6 +229,14 @@ public:
     // that holds references overrides this together with Precisluj.
     virtual void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa);
 
+    // A project's elements are finished in a walk after the whole file is read: each converts
+    // its plants (the plant table comes after the elements), initialises and is repaired.
+    // Where that cannot turn out otherwise than in the walk (nothing of it depends on the
+    // rest of the project, and there are no plants to convert and nothing to repair), an
+    // element may do it right after its record, while it is still in the cache, and return
+    // true: the walk then passes it by. Doing it twice must change nothing either.
+    virtual bool DokonciPriCteni(tProjekt *) { return false; }
+
     // --- own operations ---------------------------------------------------------------
     int32_t IdPrvku() const { return fIdPrvku; }
     // Stores the id; the owning list learns of the change so that its id index follows.

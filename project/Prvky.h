@@ -116,6 +116,9 @@ public:
     // zapsatChranene; Get appends to the list.
     void Put(TStream &s, bool zapsatChranene = true) const;
     void Get(TStream &s);
+    // Get for a project being opened: each element read may finish itself at once for the
+    // project (DokonciPriCteni); dokoncene then holds those that did, in list order.
+    void Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &dokoncene);
 
     // The place of the first element in list order that holds the id, -1 when none does.
     virtual int NajdiPoradiPrvku(int32_t id) const;
