@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/Obalky.h"
 #include "core/SpolecneTypy.h"
 #include "project/CaraBgra.h"
+#include "project/PametPrvku.h"
 
 class TStream;
 class TMemoryStream;
@@ -124,6 +126,18 @@ public:
     virtual ~tObjektHT();
     tObjektHT(const tObjektHT &) = delete;
     tObjektHT &operator=(const tObjektHT &) = delete;
+
+    // Elements live in the element pools (PametPrvku.h). Deleting through any base with a
+    // virtual destructor hands back the full size of the element's own class.
+    static void *operator new(std::size_t velikost) { return PametPrvku::Alokuj(velikost); }
+    static void operator delete(void *blok, std::size_t velikost) noexcept { PametPrvku::Uvolni(blok, velikost); }
+    // Over-aligned kinds and placement stay with the ordinary forms.
+    static void *operator new(std::size_t velikost, std::align_val_t z) { return ::operator new(velikost, z); }
+    static void operator delete(void *blok, std::size_t velikost, std::align_val_t z) noexcept {
+        ::operator delete(blok, velikost, z);
+    }
+    static void *operator new(std::size_t, void *misto) noexcept { return misto; }
+    static void operator delete(void *, void *) noexcept {}
 
     // --- the fixed virtual operations, in their order --------------------------------
     virtual double GetX() const { return 0; }                                           // 0
