@@ -42,9 +42,7 @@ std::vector<tLomenaCara> &tCaryLomenice::DoPole() {
     return fVice;
 }
 
-void tCaryLomenice::clear() {
-    // A fresh element being read has nothing to clear (the unused inline line is empty).
-    if (!fMaJednu && fVice.empty()) return;
+void tCaryLomenice::Vyprazdni() {
     fJedna = tLomenaCara{};
     fMaJednu = false;
     fVice.clear();

@@ -61,7 +61,10 @@ public:
     const_iterator begin() const { return data(); }
     const_iterator end() const { return data() + size(); }
 
-    void clear();
+    // A fresh element being read has nothing to clear (the unused inline line is empty).
+    void clear() {
+        if (fMaJednu || !fVice.empty()) Vyprazdni();
+    }
     void reserve(size_t n) {
         if (n > 1) DoPole().reserve(n);
     }
@@ -83,6 +86,7 @@ public:
     iterator insert(const_iterator pozice, tLomenaCara cara);
 
 private:
+    void Vyprazdni();
     // Moves the inline line, if any, into the array and returns the array.
     std::vector<tLomenaCara> &DoPole();
 

@@ -26,7 +26,8 @@ constexpr bool kZapnuta = true;
 constexpr std::size_t kKrok = 16;
 constexpr std::size_t kTrid = 64;                      // blocks up to 1 KB; larger ones from the heap
 constexpr std::size_t kNejvetsi = kKrok * kTrid;
-constexpr std::size_t kVelikostKusu = 256 * 1024;
+// A little under 256 KB, so that with the heap's own header a piece fills whole pages.
+constexpr std::size_t kVelikostKusu = 256 * 1024 - 64;
 
 struct tVolny {
     tVolny *dalsi;

@@ -66,10 +66,7 @@ tPrvky::tPrvky(const tPrvky *vzor) {
     }
 }
 
-tObjektHT *tPrvky::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
-    return fPolozky[size_t(i)];
-}
+void tPrvky::MimoMeze(int i) { throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i)); }
 
 void tPrvky::SetItem(int i, tObjektHT *prvek) {
     if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
