@@ -31,6 +31,10 @@ class tBenchLomenice : public tLomenice {
 public:
     using tLomenice::tLomenice;
     uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+
+protected:
+    // Adds nothing to how a polyline finishes after reading.
+    const std::type_info &TridaSBeznymDokoncenim() const override { return typeid(tBenchLomenice); }
 };
 
 class tBenchOkno : public IFormularOkna {
@@ -184,6 +188,16 @@ void BM_PrimeCteni(benchmark::State &state) {
     }
 }
 
+// The plain read under the allocator settings of the opening with the freed heap kept, and so
+// what that opening is held against: how much of the plain read's buffer the allocator finds
+// already mapped otherwise depends on what the runs before left in the heap (the elements no
+// longer come from it).
+void BM_PrimeCteniSeZachovanouHaldou(benchmark::State &state) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    BM_PrimeCteni(state);
+}
+
 // What a one-element undo step is held against: writing the whole element list once.
 void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     auto p = NovyProjekt();
@@ -269,4 +283,5 @@ BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoSmazaniKazdehoDruheho)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektuSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeCteniSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -33,14 +33,9 @@ int64_t TStream::CopyFrom(TStream &source, int64_t count) {
     return count;
 }
 
-void CheckCount(const TStream &stream, int64_t count, int64_t itemSize) {
-    if (count < 0 || itemSize <= 0) {
-        if (count < 0) throw ExStream(QStringLiteral("Poškozená data: záporný počet položek (%1).").arg(count));
-        return;
-    }
-    const int64_t left = stream.Remaining();
-    if (count > left / itemSize)
-        throw ExStream(QStringLiteral("Poškozená data: počet položek (%1) přesahuje konec dat.").arg(count));
+void CheckCountFailed(int64_t count) {
+    if (count < 0) throw ExStream(QStringLiteral("Poškozená data: záporný počet položek (%1).").arg(count));
+    throw ExStream(QStringLiteral("Poškozená data: počet položek (%1) přesahuje konec dat.").arg(count));
 }
 
 // --- TMemoryStream

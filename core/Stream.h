@@ -55,7 +55,9 @@ private:
 
 // Raises the program's error when count items of itemSize bytes cannot be left in the stream.
 // Every count read from a stream passes through this before anything is allocated.
-void CheckCount(const TStream &stream, int64_t count, int64_t itemSize);
+inline void CheckCount(const TStream &stream, int64_t count, int64_t itemSize);
+// The error of CheckCount, raised out of line.
+[[noreturn]] void CheckCountFailed(int64_t count);
 
 // Fixed-size values are stored as their little-endian memory image.
 static_assert(std::endian::native == std::endian::little, "the stored layout is little-endian");
@@ -209,6 +211,13 @@ int64_t TStream::Remaining() const {
         r = Size() - Position();
     }
     return r > 0 ? r : 0;
+}
+
+void CheckCount(const TStream &stream, int64_t count, int64_t itemSize) {
+    // Element lists check two counts per element: the test stays inline, the message not.
+    if (count < 0) CheckCountFailed(count);
+    if (itemSize <= 0) return;
+    if (count > stream.Remaining() / itemSize) CheckCountFailed(count);
 }
 
 void TStream::ReadBuffer(void *buffer, int64_t count) {

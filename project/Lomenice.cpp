@@ -42,9 +42,7 @@ std::vector<tLomenaCara> &tCaryLomenice::DoPole() {
     return fVice;
 }
 
-void tCaryLomenice::clear() {
-    // A fresh element being read has nothing to clear (the unused inline line is empty).
-    if (!fMaJednu && fVice.empty()) return;
+void tCaryLomenice::Vyprazdni() {
     fJedna = tLomenaCara{};
     fMaJednu = false;
     fVice.clear();
@@ -150,6 +148,16 @@ void tLomenice::Get(TStream &s) {
 void tLomenice::Inicializace(tProjekt *projekt) {
     tPrvekPudorysu::Inicializace(projekt);
     OpravSmer();
+}
+
+bool tLomenice::DokonciPriCteni(tProjekt *projekt) {
+    if (typeid(*this) != TridaSBeznymDokoncenim()) return false;
+    // A closed outline that has to be turned round is left to the walk, which also has the
+    // windows read after the elements redraw the selection.
+    if (!fCary.empty() && (fCary[0].tCary & tcUzavrena) && SpocitejPlochu() < 0) return false;
+    // What Inicializace does when the direction is right.
+    tPrvekPudorysu::Inicializace(projekt);
+    return true;
 }
 
 void tLomenice::Changed(tTypZmeny zmena, double dx, double dy) {

@@ -3,6 +3,7 @@
 // water, walls, fences, buildings, plantings in rows and groups, networks, boundaries and
 // the rest. It keeps the lines, stores them and implements the vertex editing of the plan
 // window, orientation, flips, resizing, area and length.
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,10 @@ public:
     const_iterator begin() const { return data(); }
     const_iterator end() const { return data() + size(); }
 
-    void clear();
+    // A fresh element being read has nothing to clear (the unused inline line is empty).
+    void clear() {
+        if (fMaJednu || !fVice.empty()) Vyprazdni();
+    }
     void reserve(size_t n) {
         if (n > 1) DoPole().reserve(n);
     }
@@ -82,6 +86,7 @@ public:
     iterator insert(const_iterator pozice, tLomenaCara cara);
 
 private:
+    void Vyprazdni();
     // Moves the inline line, if any, into the array and returns the array.
     std::vector<tLomenaCara> &DoPole();
 
@@ -102,6 +107,9 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Inicializace(tProjekt *projekt) override;
+    // For the class TridaSBeznymDokoncenim names only: its initialising, plant conversion and
+    // repair are this class's own, which look at the element alone.
+    bool DokonciPriCteni(tProjekt *projekt) override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     int32_t Param() const override { return parMaCary | parPridavaBody; }
 
@@ -148,6 +156,12 @@ public:
     void OpravSmer();
 
 protected:
+    // The most derived class that may finish itself right after its record: one that adds
+    // nothing to initialising, converting plants, repairing or measuring the area names
+    // itself here. The default names this class alone, so that a derived kind that changes
+    // any of them is finished in the walk after reading as before without having to know.
+    virtual const std::type_info &TridaSBeznymDokoncenim() const { return typeid(tLomenice); }
+
     // A plan point in element coordinates.
     tBod DoSouradnicPrvku(double x, double y) const;
     // Distance in device pixels between two element points, or -1 without a context.

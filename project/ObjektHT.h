@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/Obalky.h"
 #include "core/SpolecneTypy.h"
 #include "project/CaraBgra.h"
+#include "project/PametPrvku.h"
 
 class TStream;
 class TMemoryStream;
@@ -125,6 +127,18 @@ public:
     tObjektHT(const tObjektHT &) = delete;
     tObjektHT &operator=(const tObjektHT &) = delete;
 
+    // Elements live in the element pools (PametPrvku.h). Deleting through any base with a
+    // virtual destructor hands back the full size of the element's own class.
+    static void *operator new(std::size_t velikost) { return PametPrvku::Alokuj(velikost); }
+    static void operator delete(void *blok, std::size_t velikost) noexcept { PametPrvku::Uvolni(blok, velikost); }
+    // Over-aligned kinds and placement stay with the ordinary forms.
+    static void *operator new(std::size_t velikost, std::align_val_t z) { return ::operator new(velikost, z); }
+    static void operator delete(void *blok, std::size_t velikost, std::align_val_t z) noexcept {
+        ::operator delete(blok, velikost, z);
+    }
+    static void *operator new(std::size_t, void *misto) noexcept { return misto; }
+    static void operator delete(void *, void *) noexcept {}
+
     // --- the fixed virtual operations, in their order --------------------------------
     virtual double GetX() const { return 0; }                                           // 0
     virtual double GetY() const { return 0; }                                           // 1
@@ -228,6 +242,14 @@ public:
     // every reference it holds (a paste renumbers a whole list in one pass this way). A class
     // that holds references overrides this together with Precisluj.
     virtual void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa);
+
+    // A project's elements are finished in a walk after the whole file is read: each converts
+    // its plants (the plant table comes after the elements), initialises and is repaired.
+    // Where that cannot turn out otherwise than in the walk (nothing of it depends on the
+    // rest of the project, and there are no plants to convert and nothing to repair), an
+    // element may do it right after its record, while it is still in the cache, and return
+    // true: the walk then passes it by. Doing it twice must change nothing either.
+    virtual bool DokonciPriCteni(tProjekt *) { return false; }
 
     // --- own operations ---------------------------------------------------------------
     int32_t IdPrvku() const { return fIdPrvku; }

@@ -390,7 +390,10 @@ private:
     template <typename F> void ProVsechnaOkna(F f) const;
     // After reading: the plan elements take their plants' new numbers (when prevod is given),
     // every element of the three lists initialises itself, then the lists are repaired.
-    void InicializujNacteneSeznamy(tPrevodDrevin *prevod = nullptr);
+    // dokoncene: the plan elements that finished themselves while being read, in list order;
+    // the walk passes them by.
+    void InicializujNacteneSeznamy(tPrevodDrevin *prevod = nullptr,
+                                   const std::vector<const tObjektHT *> *dokoncene = nullptr);
     enum class tSkupinaStitku : uint8_t { Vse, Vynesene, Automaticke };
     void ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
                            const std::function<void(tObjektHT &, tStitekRostliny &)> &zmena);

@@ -66,10 +66,7 @@ tPrvky::tPrvky(const tPrvky *vzor) {
     }
 }
 
-tObjektHT *tPrvky::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
-    return fPolozky[size_t(i)];
-}
+void tPrvky::MimoMeze(int i) { throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i)); }
 
 void tPrvky::SetItem(int i, tObjektHT *prvek) {
     if (i < 0 || i >= Count()) throw ExHortana(QStringLiteral("Index seznamu mimo meze (%1)").arg(i));
@@ -276,10 +273,17 @@ void tPrvky::Put(TStream &s, bool zapsatChranene) const {
 }
 
 void tPrvky::Get(TStream &s) {
+    std::vector<const tObjektHT *> dokoncene;
+    Get(s, nullptr, dokoncene);
+}
+
+void tPrvky::Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &dokoncene) {
+    dokoncene.clear();
     const int32_t pocet = ReadValueStrict<int32_t>(s);
     // Every entry takes at least its two-byte kind code.
     CheckCount(s, pocet, 2);
     Rezervuj(Count() + pocet);
+    if (projekt) dokoncene.reserve(size_t(pocet));
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;
     // Lists hold long runs of one kind: the constructor is looked up once for each run.
@@ -301,7 +305,11 @@ void tPrvky::Get(TStream &s) {
             p->SetIdPrvku(dalsiDocasne++);
             docasna = true;
         }
-        Add(p.release(), true);
+        const bool dokonceno = projekt && p->DokonciPriCteni(projekt);
+        tObjektHT *prvek = p.release();
+        // Kept only when it went to the end, so that the record stays in list order (Add puts
+        // map underlays before the rest); one not kept is walked again, which changes nothing.
+        if (Add(prvek, true) == Count() - 1 && dokonceno) dokoncene.push_back(prvek);
     }
     if (docasna) {
         int32_t h = 0;

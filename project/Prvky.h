@@ -86,9 +86,14 @@ public:
     tObjektHT *FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektHT *LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
     // An index outside the list raises the list's range error.
-    tObjektHT *GetItem(int i) const;
+    tObjektHT *GetItem(int i) const {
+        if (i < 0 || i >= Count()) MimoMeze(i);
+        return fPolozky[size_t(i)];
+    }
     void SetItem(int i, tObjektHT *prvek);
     tObjektHT *operator[](int i) const { return GetItem(i); }
+    // The range error of an index outside the list.
+    [[noreturn]] static void MimoMeze(int i);
 
     // --- virtual operations, in their order ---
     virtual void Assign(const tPrvky *jiny);
@@ -116,6 +121,9 @@ public:
     // zapsatChranene; Get appends to the list.
     void Put(TStream &s, bool zapsatChranene = true) const;
     void Get(TStream &s);
+    // Get for a project being opened: each element read may finish itself at once for the
+    // project (DokonciPriCteni); dokoncene then holds those that did, in list order.
+    void Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &dokoncene);
 
     // The place of the first element in list order that holds the id, -1 when none does.
     virtual int NajdiPoradiPrvku(int32_t id) const;

@@ -203,9 +203,11 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
     // Set once the plan elements are due to take their plants' new numbers.
     tPrevodDrevin *prevestPrvky = nullptr;
+    // Which elements finished themselves as they were read.
+    std::vector<const tObjektHT *> dokoncene;
     bool pokracovat = true;
     try {
-        VsechnyPrvky.Get(s);                                                                         // 11
+        VsechnyPrvky.Get(s, this, dokoncene);                                                                      // 11
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
@@ -281,25 +283,36 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
     if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
 
-    InicializujNacteneSeznamy(prevestPrvky);
+    InicializujNacteneSeznamy(prevestPrvky, &dokoncene);
 }
 
-void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod) {
+void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vector<const tObjektHT *> *dokoncene) {
     // The plan elements, by far the most, are walked once: each takes its plants' numbers,
     // initialises itself and is repaired while it is at hand. An element's repair looks at
     // the element alone, so repairing it before the layouts and terrains are initialised
     // gives what repairing after them gives. Once one repair changes or removes something,
     // the list's own repair runs in full afterwards, as it would have.
+    // Elements that finished themselves while being read are passed by without being
+    // touched: the record is in list order, so one look at its next entry tells. An element
+    // found out of that order (had the list changed since) is walked again, which changes
+    // nothing.
+    static const std::vector<const tObjektHT *> kZadne;
+    const std::vector<const tObjektHT *> &hotove = dokoncene ? *dokoncene : kZadne;
+    size_t dalsiHotovy = 0;
     bool opravitZnovu = false;
     constexpr int kNapred = 6;
     for (int i = 0; i < VsechnyPrvky.Count(); ++i) {
+        tObjektHT *p = VsechnyPrvky.GetItem(i);
+        if (dalsiHotovy < hotove.size() && p == hotove[dalsiHotovy]) {
+            ++dalsiHotovy;
+            continue;
+        }
         // The elements were made one after another, long out of the cache: the next ones are
         // fetched while this one is worked on.
         if (i + kNapred < VsechnyPrvky.Count())
             if (const tObjektHT *dalsi = VsechnyPrvky.GetItem(i + kNapred))
                 for (int b = 0; b < int(sizeof(tObjektHT)) + 128; b += 64)
                     __builtin_prefetch(reinterpret_cast<const char *>(dalsi) + b);
-        tObjektHT *p = VsechnyPrvky.GetItem(i);
         if (!p) continue;
         if (prevod) p->PrevedRostliny(prevod);
         p->Inicializace(this);

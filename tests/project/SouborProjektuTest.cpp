@@ -838,3 +838,141 @@ TEST_F(SouborProjektuTest, OpeningConvertsInitialisesAndRepairsEveryElement) {
     KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryPrvek);
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
 }
+
+namespace {
+// Counts how a polyline is finished after reading: at once while read, or in the walk.
+struct tPocitadlaDokonceni {
+    int priCteni = 0;   // finished itself while read
+    int vPruchodu = 0;  // initialised in the walk after reading
+};
+tPocitadlaDokonceni *gPocitadla = nullptr;
+
+// A polyline kind that adds nothing to finishing and says so.
+class tPocitanaLomenice : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+    bool DokonciPriCteni(tProjekt *p) override {
+        const bool hotovo = tLomenice::DokonciPriCteni(p);
+        if (hotovo && gPocitadla) ++gPocitadla->priCteni;
+        return hotovo;
+    }
+    void Inicializace(tProjekt *p) override {
+        tLomenice::Inicializace(p);
+        if (gPocitadla) ++gPocitadla->vPruchodu;
+    }
+
+protected:
+    const std::type_info &TridaSBeznymDokoncenim() const override { return typeid(tPocitanaLomenice); }
+};
+
+// A derived polyline kind with plants of its own that does not name itself: it must take the
+// plant table before it initialises, in the walk.
+class tLomeniceSRostlinami : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
+    void PrevedRostliny(tPrevodDrevin *) override { gDenik->kroky.emplace_back('P', IdPrvku()); }
+    void Inicializace(tProjekt *p) override {
+        tLomenice::Inicializace(p);
+        gDenik->kroky.emplace_back('I', IdPrvku());
+    }
+};
+} // namespace
+
+// Plain polylines finish themselves while they are read, and the walk after reading passes
+// them by; what they end as is what the walk alone makes of them: layers put right, outlines
+// turned clockwise (those are left to the walk), among map underlays that the list puts first
+// and a derived kind that still takes its plants before it initialises.
+TEST_F(SouborProjektuTest, PolylinesFinishedWhileReadEndAsTheWalkLeavesThem) {
+    const auto staraTabulka = SluzbyProjektu::RegistrujZaznam(
+        tDruhZaznamuProjektu::PrevodDrevin, [](tProjekt *) { return std::make_unique<tTabulkaRostlinTest>(); });
+    const int32_t uzavrena = tcUzavrena | tcObrys | tcOtacetSmer;
+    struct tCara {
+        std::vector<tVrchol> vrcholy;
+        int32_t tCary;
+        int16_t vrstva;
+        bool otocit;  // an anticlockwise outline: turned round in the walk
+    } const cary[] = {
+        {{{0, 0, 0}, {2, 1, 1}, {3, -1, 0}}, 0, 1, false},
+        {Ctverec(2, true), uzavrena, 0, false},
+        {Ctverec(3, false), uzavrena, 2, true},
+        {{{1, 1, 0}, {4, 4, 0}}, 0, -3, false},
+        {Ctverec(1, false), tcUzavrena, 0, false},  // anticlockwise but not to be turned
+    };
+    const auto vzor = [&](bool sRostlinami) {
+        auto p = std::make_unique<tProjekt>();
+        int32_t id = 1;
+        for (const auto &c : cary) {
+            auto *l = new tTestLomenice(p.get());
+            l->VytvorCaru(int32_t(c.vrcholy.size()), c.vrcholy.data(), c.tCary);
+            l->Vrstva = c.vrstva;
+            l->SetIdPrvku(id++);
+            // Put at the end as they are, map underlays among them.
+            p->VsechnyPrvky.Insert(p->VsechnyPrvky.Count(), l);
+            auto *mapa = new tTestBod(p.get());
+            mapa->kod = kpPripojenaMapa;
+            mapa->SetIdPrvku(id++);
+            p->VsechnyPrvky.Insert(p->VsechnyPrvky.Count(), mapa);
+        }
+        if (sRostlinami) {
+            auto *r = new tLomeniceSRostlinami(p.get());
+            r->VytvorCaru(int32_t(cary[0].vrcholy.size()), cary[0].vrcholy.data(), 0);
+            r->SetIdPrvku(id++);
+            p->VsechnyPrvky.Insert(p->VsechnyPrvky.Count(), r);
+        }
+        return Zapis(*p);
+    };
+    // The elements after opening, with the layers their records leave out.
+    const auto otevri = [](const QByteArray &data, std::vector<int16_t> &vrstvy) {
+        tProjekt p;
+        Cti(p, data);
+        vrstvy.clear();
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) vrstvy.push_back(p.VsechnyPrvky[i]->Vrstva);
+        TMemoryStream m;
+        p.VsechnyPrvky.Put(m);
+        return m.Data();
+    };
+    const auto registruj = [](KodyPrvku::tKonstruktor k) { return KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, std::move(k)); };
+
+    // The walk alone: the polylines' own class does not name itself.
+    std::vector<int16_t> vrstvyPruchodem;
+    const QByteArray pruchodem = otevri(vzor(false), vrstvyPruchodem);
+
+    const auto stara = registruj([](tProjekt *p) { return new tPocitanaLomenice(p); });
+    tPocitadlaDokonceni pocitadla;
+    gPocitadla = &pocitadla;
+    std::vector<int16_t> vrstvyPriCteni;
+    const QByteArray priCteni = otevri(vzor(false), vrstvyPriCteni);
+    EXPECT_EQ(priCteni, pruchodem);
+    EXPECT_EQ(vrstvyPriCteni, vrstvyPruchodem);
+    // Layers are put right either way, and the outline to be turned is left to the walk.
+    EXPECT_EQ(std::count(vrstvyPriCteni.begin(), vrstvyPriCteni.end(), int16_t(-3)), 0);
+    // The two anticlockwise closed lines are left to the walk, which turns one of them.
+    EXPECT_EQ(pocitadla.priCteni, 3);
+    EXPECT_EQ(pocitadla.vPruchodu, 2);
+    {
+        tProjekt p;
+        Cti(p, vzor(false));
+        const auto *l = dynamic_cast<const tLomenice *>(p.VsechnyPrvky.NajdiPrvek(5));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Cara(0).Vrcholy, Ctverec(3, true));
+        // Map underlays go first, the polylines follow in their order.
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(p.VsechnyPrvky[i]->WhoAmI(nullptr, &p), kpPripojenaMapa) << i;
+    }
+
+    // A derived kind that does not name itself is finished in the walk, plants first.
+    const auto staryBod = KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tLomeniceSRostlinami(p); });
+    tDenikOtevreni denik;
+    gDenik = &denik;
+    std::vector<int16_t> vrstvy;
+    otevri(vzor(true), vrstvy);
+    const std::vector<std::pair<char, int32_t>> ocekavane = {{'P', 11}, {'I', 11}};
+    EXPECT_EQ(denik.kroky, ocekavane);
+
+    gDenik = nullptr;
+    gPocitadla = nullptr;
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryBod);
+    registruj(stara);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
+}
