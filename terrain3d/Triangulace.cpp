@@ -1388,10 +1388,22 @@ tVysledek tBeh::Proved() {
         fPoradiStromu.resize(fKandidati.size());
         for (size_t i = 0; i < fPoradiStromu.size(); ++i) fPoradiStromu[i] = int32_t(i);
         Postav(0, int32_t(fKandidati.size()));
-        // The copies end in tree order, so that a leaf reads one block of memory.
-        std::vector<tKandidat> serazene(fStromBody.size());
-        for (size_t i = 0; i < serazene.size(); ++i) serazene[i] = fStromBody[size_t(fPoradiStromu[i])];
-        fStromBody = std::move(serazene);
+        // The copies end in tree order, so that a leaf reads one block of memory. They are
+        // moved in place along the cycles of the order, which spares a second array.
+        for (size_t i = 0; i < fPoradiStromu.size(); ++i) {
+            if (fPoradiStromu[i] < 0) continue;
+            const tKandidat prvni = fStromBody[i];
+            for (size_t j = i;;) {
+                const size_t k = size_t(fPoradiStromu[j]);
+                fPoradiStromu[j] = -1;
+                if (k == i) {
+                    fStromBody[j] = prvni;
+                    break;
+                }
+                fStromBody[j] = fStromBody[k];
+                j = k;
+            }
+        }
         fPoradiStromu = {};
     }
 
@@ -1417,7 +1429,7 @@ tVysledek tBeh::Proved() {
             break;
         }
     }
-    fVysledek.sousedi = fSousedi;
+    fVysledek.sousedi = std::move(fSousedi);
     fVysledek.vejirZacatky.reserve(nB + 1);
     fVysledek.vejirHrany.reserve(fH.size() * 2);
     fVysledek.vejirZacatky.push_back(0);
