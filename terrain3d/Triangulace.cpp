@@ -1266,11 +1266,13 @@ tVysledek tBeh::Proved() {
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
-    // The fans' blocks are taken as points gain edges; the store's room is only reserved.
+    // The fans' blocks are taken as points gain edges. The store's room is only reserved,
+    // which touches no memory, so it is generous: a store that outgrew it would be copied
+    // whole.
     fBloky.assign(nB, {});
     size_t smeruVstupu = 0;
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p) smeruVstupu += fV.hranyBodu[p].size();
-    fSmeryPole.reserve(nB * 10 + smeruVstupu * 2);
+    fSmeryPole.reserve(nB * 16 + smeruVstupu * 2);
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
         for (int32_t h : fV.hranyBodu[p]) {
             const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
