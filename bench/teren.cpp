@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 
+#include <sys/resource.h>
+
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/Triangulace.h"
@@ -52,6 +54,13 @@ const Triangulace::tVstup &VstupZCache(int n) {
     return it->second;
 }
 
+// The page faults of the process so far: a run that writes less memory takes fewer.
+long PocetVypadku() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
+
 // A fingerprint of the events in their order: a faster run must make the same ones.
 uint64_t Otisk(const Triangulace::tVysledek &r) {
     uint64_t otisk = 0;
@@ -66,6 +75,7 @@ void BM_Triangulace(benchmark::State &state) {
     size_t troj = 0;
     double plocha = 0;
     uint64_t otisk = 0;
+    const long vypadky = PocetVypadku();
     for (auto _ : state) {
         const Triangulace::tVysledek r = Triangulace::Spust(v);
         troj = 0;
@@ -86,6 +96,7 @@ void BM_Triangulace(benchmark::State &state) {
     CGAL::convex_hull_2(body.begin(), body.end(), std::back_inserter(obal));
     state.counters["triangles"] = double(troj);
     state.counters["fingerprint"] = double(otisk);
+    state.counters["page_faults"] = double(PocetVypadku() - vypadky) / double(state.iterations());
     state.counters["hull_share"] = plocha / CGAL::to_double(CGAL::polygon_area_2(obal.begin(), obal.end(), K()));
 }
 BENCHMARK(BM_Triangulace)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

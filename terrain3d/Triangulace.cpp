@@ -172,15 +172,40 @@ public:
     tVysledek Proved();
 
 private:
+    // An edge with the triangles on its side: where every triangle's sides are edges and no
+    // two edges join the same points, an edge's own slots answer for the pair of its ends.
     struct tH {
         int32_t a, b;
-        double delka2;
+        int32_t t[2] = {-1, -1};  // the first two triangles on the side, in the order made
+        int32_t nTroj = 0;        // all of them
     };
     struct tSmer {
         double uhel;
         int32_t hrana;
         int32_t druhy;  // the edge's other end, kept here to spare a lookup of the edge
-        double x, y;    // and its position, so that the angle tests read the fan alone
+    };
+    // A point's fan: its directions in one block of the shared store, which moves to a block
+    // twice the size at the store's end when it fills.
+    struct tBlok {
+        int32_t od = 0, n = 0, kap = 0;
+    };
+    struct tVejirBodu {
+        const tSmer *z;
+        int32_t n;
+        const tSmer *begin() const { return z; }
+        const tSmer *end() const { return z + n; }
+        size_t size() const { return size_t(n); }
+        const tSmer &operator[](size_t i) const { return z[i]; }
+    };
+    tVejirBodu Smery(int32_t p) const {
+        const tBlok &b = fBloky[size_t(p)];
+        return {fSmeryPole.data() + b.od, b.n};
+    }
+    void PridejSmer(int32_t p, const tSmer &s);
+    // The three sides of a loop that closes a triangle.
+    struct tUzaver {
+        int32_t r = -1;
+        int32_t e = -1, f = -1, g = -1;  // p-q, q-r, r-p
     };
     struct tStrana {
         int32_t t[2] = {-1, -1};
@@ -238,14 +263,21 @@ private:
     void NahradVrchol(const tHledani &x);
     void OdeberVrchol();
 
+    // The squared plan length, computed when needed: the edges stay small.
+    double Delka2(int32_t h) const {
+        const tBod &a = fB[size_t(fH[size_t(h)].a)], &b = fB[size_t(fH[size_t(h)].b)];
+        return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+    }
     int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
     int32_t HranaMezi(int32_t p, int32_t q) const;
     int Pozice(int32_t p, int32_t h) const;
     int32_t Dalsi(int32_t p, int pozice) const;
     void PridejKBodu(int32_t p, int32_t h);
-    int32_t Uzavren(int32_t p, int32_t q) const;
+    tUzaver Uzavren(int32_t p, int32_t q) const;
+    bool Existuje(int32_t h, int32_t p, int32_t q, int32_t r) const;
     bool Prazdny(int32_t p, int32_t q, int32_t r);
-    void NovyTroj(int32_t p, int32_t q, int32_t r);
+    void NovyTroj(int32_t p, int32_t q, int32_t r, const int32_t strany[3]);
+    bool ZkontrolujVstup();
     void Dopln(int32_t h);
     uint8_t Spocitej(int32_t h) const;
     int32_t NovaHrana(int32_t p, int32_t q);
@@ -304,8 +336,13 @@ private:
     double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
-    std::vector<std::vector<tSmer>> fSmery;
+    std::vector<tSmer> fSmeryPole;
+    std::vector<tBlok> fBloky;
     std::vector<tTroj> fT;
+    // Input that breaks the edges' invariants (an edge twice, a fan that misses an edge or
+    // lists one twice, a triangle with a side that is no edge or with a repeated vertex)
+    // keeps the triangles of a pair and the triangles made in tables by their vertices.
+    bool fNepravidelny = false;
     tTabulka<tKlic3, uint8_t, tHash3> fExistuje;
     tTabulka<uint64_t, tStrana, tHash64> fStrany;
     std::priority_queue<tPolozkaPrace, std::vector<tPolozkaPrace>, std::greater<>> fPrace;
@@ -342,21 +379,21 @@ private:
 };
 
 int32_t tBeh::HranaMezi(int32_t p, int32_t q) const {
-    for (const tSmer &s : fSmery[size_t(p)])
+    for (const tSmer &s : Smery(p))
         if (s.druhy == q) return s.hrana;
     return -1;
 }
 
 int tBeh::Pozice(int32_t p, int32_t h) const {
     if (h < 0) return -1;
-    const auto &l = fSmery[size_t(p)];
+    const tVejirBodu l = Smery(p);
     for (size_t i = 0; i < l.size(); ++i)
         if (l[i].hrana == h) return int(i);
     return -1;
 }
 
 int32_t tBeh::Dalsi(int32_t p, int pozice) const {
-    const auto &l = fSmery[size_t(p)];
+    const tVejirBodu l = Smery(p);
     if (l.size() < 2 || pozice < 0) return -1;
     return l[(size_t(pozice) + 1) % l.size()].hrana;
 }
@@ -364,34 +401,55 @@ int32_t tBeh::Dalsi(int32_t p, int pozice) const {
 void tBeh::PridejKBodu(int32_t p, int32_t h) {
     const int32_t q = Druhy(h, p);
     const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
-    auto &l = fSmery[size_t(p)];
-    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q, b.x, b.y};
+    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q};
     // The whole list is sorted again, as the point's own list is: descending by direction,
     // equal directions in their order. A list already in that order (the usual case) takes
     // the new edge after its equals; an unsorted one, or a direction that is not a number,
     // goes through the full stable sort.
+    const tVejirBodu stary = Smery(p);
     bool serazeny = !std::isnan(novy.uhel);
-    for (size_t i = 0; serazeny && i < l.size(); ++i)
-        serazeny = i + 1 < l.size() ? l[i].uhel >= l[i + 1].uhel : !std::isnan(l[i].uhel);
+    for (size_t i = 0; serazeny && i < stary.size(); ++i)
+        serazeny = i + 1 < stary.size() ? stary[i].uhel >= stary[i + 1].uhel : !std::isnan(stary[i].uhel);
+    PridejSmer(p, novy);
+    tSmer *const l = fSmeryPole.data() + fBloky[size_t(p)].od;
+    const int32_t n = fBloky[size_t(p)].n;
     const auto vetsi = [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; };
     if (serazeny) {
-        l.insert(std::upper_bound(l.begin(), l.end(), novy, vetsi), novy);
+        tSmer *const kam = std::upper_bound(l, l + n - 1, novy, vetsi);
+        std::move_backward(kam, l + n - 1, l + n);
+        *kam = novy;
         return;
     }
-    l.push_back(novy);
-    std::stable_sort(l.begin(), l.end(), vetsi);
+    std::stable_sort(l, l + n, vetsi);
 }
 
-int32_t tBeh::Uzavren(int32_t p, int32_t q) const {
+// Appends a direction to the point's block, moving the block when it is full.
+void tBeh::PridejSmer(int32_t p, const tSmer &s) {
+    tBlok &b = fBloky[size_t(p)];
+    if (b.n == b.kap) {
+        // Most points end with about six edges: a first block of eight seldom moves.
+        const int32_t kap = b.kap > 0 ? 2 * b.kap : 8;
+        const size_t od = fSmeryPole.size();
+        fSmeryPole.resize(od + size_t(kap));
+        std::copy_n(fSmeryPole.begin() + b.od, b.n, fSmeryPole.begin() + ptrdiff_t(od));
+        b.od = int32_t(od);
+        b.kap = kap;
+    }
+    fSmeryPole[size_t(b.od + b.n)] = s;
+    ++b.n;
+}
+
+tBeh::tUzaver tBeh::Uzavren(int32_t p, int32_t q) const {
     const int32_t e = HranaMezi(q, p);
     const int32_t f = Dalsi(q, Pozice(q, e));
-    if (f == -1) return -1;
+    if (f == -1) return {};
     const int32_t r = Druhy(f, q);
     const int32_t g = Dalsi(r, Pozice(r, f));
-    if (g == -1) return -1;
-    if (Dalsi(p, Pozice(p, g)) != e) return -1;
+    if (g == -1) return {};
+    if (Dalsi(p, Pozice(p, g)) != e) return {};
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)], &R = fB[size_t(r)];
-    return Vzorce::OrientovanaVzdalenostOdPrimky({R.x, R.y}, {P.x, P.y}, {Q.x, Q.y}) > 0 ? r : -1;
+    if (!(Vzorce::OrientovanaVzdalenostOdPrimky({R.x, R.y}, {P.x, P.y}, {Q.x, Q.y}) > 0)) return {};
+    return {r, e, f, g};
 }
 
 bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
@@ -419,35 +477,70 @@ bool tBeh::Prazdny(int32_t p, int32_t q, int32_t r) {
     return true;
 }
 
-void tBeh::NovyTroj(int32_t p, int32_t q, int32_t r) {
+// The triangle p, q, r with its sides, the edges p-q, q-r and r-p.
+void tBeh::NovyTroj(int32_t p, int32_t q, int32_t r, const int32_t strany[3]) {
     const int32_t t = int32_t(fT.size());
     fT.push_back({p, q, r});
-    fExistuje[Klic3(p, q, r)] = 1;
-    for (uint64_t k : {KlicDvojice(p, q), KlicDvojice(q, r), KlicDvojice(r, p)}) {
-        tStrana &s = fStrany[k];
-        if (s.n < 2) s.t[s.n] = t;
-        ++s.n;
+    if (fNepravidelny) {
+        fExistuje[Klic3(p, q, r)] = 1;
+        for (uint64_t k : {KlicDvojice(p, q), KlicDvojice(q, r), KlicDvojice(r, p)}) {
+            tStrana &s = fStrany[k];
+            if (s.n < 2) s.t[s.n] = t;
+            ++s.n;
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            tH &e = fH[size_t(strany[i])];
+            if (e.nTroj < 2) e.t[e.nTroj] = t;
+            ++e.nTroj;
+        }
     }
     fVysledek.udalosti.push_back({true, p, q, r});
 }
 
+// Whether a triangle with the vertices p, q (the ends of the edge h) and r exists. Every
+// triangle with two of its vertices at an edge's ends lies on that edge's side, and an edge
+// the run has just made has at most the two triangles it closed itself.
+bool tBeh::Existuje(int32_t h, int32_t p, int32_t q, int32_t r) const {
+    if (fNepravidelny) return fExistuje.Najdi(Klic3(p, q, r)) != nullptr;
+    const tH &e = fH[size_t(h)];
+    for (int32_t i = 0; i < e.nTroj && i < 2; ++i) {
+        const tTroj &t = fT[size_t(e.t[i])];
+        if (t.a == r || t.b == r || t.c == r) return true;
+    }
+    return false;
+}
+
 void tBeh::Dopln(int32_t h) {
     const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
-    const int32_t r = Uzavren(b1, b2);
-    if (r != -1 && !fExistuje.Najdi(Klic3(b1, b2, r)) && Prazdny(b1, b2, r)) NovyTroj(b1, b2, r);
-    const int32_t s = Uzavren(b2, b1);
-    if (s != -1 && !fExistuje.Najdi(Klic3(b1, b2, s)) && Prazdny(b2, b1, s)) NovyTroj(b2, b1, s);
+    const tUzaver r = Uzavren(b1, b2);
+    if (r.r != -1 && !Existuje(h, b1, b2, r.r) && Prazdny(b1, b2, r.r)) {
+        const int32_t strany[3] = {r.e, r.f, r.g};
+        NovyTroj(b1, b2, r.r, strany);
+    }
+    const tUzaver s = Uzavren(b2, b1);
+    if (s.r != -1 && !Existuje(h, b1, b2, s.r) && Prazdny(b2, b1, s.r)) {
+        const int32_t strany[3] = {s.e, s.f, s.g};
+        NovyTroj(b2, b1, s.r, strany);
+    }
 }
 
 uint8_t tBeh::Spocitej(int32_t h) const {
     const int32_t b1 = fH[size_t(h)].a, b2 = fH[size_t(h)].b;
-    if (b1 == b2) return 0;
-    const tStrana *strana = fStrany.Najdi(KlicDvojice(b1, b2));
-    if (!strana) return 0;
-    const int32_t n = std::min(strana->n, 2);
+    int32_t n, t0;
+    if (fNepravidelny) {
+        if (b1 == b2) return 0;
+        const tStrana *strana = fStrany.Najdi(KlicDvojice(b1, b2));
+        if (!strana) return 0;
+        n = std::min(strana->n, 2);
+        t0 = strana->t[0];
+    } else {
+        n = std::min(fH[size_t(h)].nTroj, 2);
+        t0 = fH[size_t(h)].t[0];
+    }
     uint8_t v = uint8_t(n);
     if (n == 1) {
-        const tTroj &t = fT[size_t(strana->t[0])];
+        const tTroj &t = fT[size_t(t0)];
         if ((b1 == t.a && b2 == t.c) || (b1 == t.b && b2 == t.a) || (b1 == t.c && b2 == t.b)) v |= kSousediProtiSmeru;
     }
     return v;
@@ -467,8 +560,7 @@ void tBeh::RegistrujHranu(int32_t h) {
 
 int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     const int32_t h = int32_t(fH.size());
-    const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
-    fH.push_back({p, q, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)});
+    fH.push_back({p, q});
     fSousedi.push_back(0);
     fRazitko.push_back(0);
     fVysledek.udalosti.push_back({false, p, q, 0});
@@ -525,7 +617,7 @@ bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
 bool tBeh::Protina(int32_t p, int32_t q) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
     const tUsecka us(P, Q, p, q, fSMax);
-    const auto &l = fSmery[size_t(q)];
+    const tVejirBodu l = Smery(q);
     if (l.size() >= 2) {
         const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
         // The list runs by descending direction: the sector lies between the last edge not
@@ -563,9 +655,10 @@ bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
     const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
     const double ux = C.x - P.x, uy = C.y - P.y, du2 = ux * ux + uy * uy, du = std::sqrt(du2);
     const bool du2Bezpecne = du2 > 1e-100 && du2 < 1e100;
-    for (const tSmer &s : fSmery[size_t(p)]) {
+    for (const tSmer &s : Smery(p)) {
         if (s.hrana == ignorovana) continue;
-        const double vx = s.x - P.x, vy = s.y - P.y;
+        const tBod &D = fB[size_t(s.druhy)];
+        const double vx = D.x - P.x, vy = D.y - P.y;
         const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
         // The squared cosine, compared without a division, needs no roots; it decides only
         // where the cosine below would decide the same way with twice its margin to spare.
@@ -759,7 +852,7 @@ void tBeh::PripravVejir(tVejir &v, int32_t p) {
     v.pouzitelny = false;
     v.sektory.clear();
     v.otevrene.clear();
-    const auto &l = fSmery[size_t(p)];
+    const tVejirBodu l = Smery(p);
     if (l.size() < 2) return;
     const tBod &P = fB[size_t(p)];
     v.px = P.x;
@@ -772,7 +865,8 @@ void tBeh::PripravVejir(tVejir &v, int32_t p) {
     if (l.size() > 32) return;
     size_t m = 0;
     for (const tSmer &s : l) {
-        const double u = PseudoUhel(s.x - P.x, s.y - P.y);
+        const tBod &D = fB[size_t(s.druhy)];
+        const double u = PseudoUhel(D.x - P.x, D.y - P.y);
         if (!(u >= 0 && u <= 4)) return;
         paprsky[m++] = {u, s.druhy};
     }
@@ -922,7 +1016,7 @@ bool tBeh::Zpracuj(int32_t h) {
     // Every acceptable candidate sees the edge under at least the minimum angle: it lies in
     // one of the two discs of radius R through both ends whose arcs see the edge under that
     // angle. Nodes wholly outside both discs (with a margin for rounding) are skipped.
-    const double L = std::sqrt(fH[size_t(h)].delka2);
+    const double L = std::sqrt(Delka2(h));
     const double mx = (P1.x + P2.x) / 2, my = (P1.y + P2.y) / 2;
     const double alfa = fQ * M_PI;
     const double R = L / (2 * std::sin(alfa));
@@ -982,7 +1076,7 @@ bool tBeh::Zpracuj(int32_t h) {
             double deleni = 1;
             if (fV.vrstevnice) deleni = std::max(1.0, 10 * std::max(std::fabs(koren.z1 - z0), std::fabs(koren.z2 - z0)) * (1 + 1e-12));
             const double delta = 1e-12 * std::max({1.0, std::fabs(Mx), std::fabs(My)});
-            const double ctvrtina = fH[size_t(h)].delka2 / 4;
+            const double ctvrtina = Delka2(h) / 4;
             double g = std::numeric_limits<double>::infinity();
             int32_t id = 0;
             while (true) {
@@ -1111,11 +1205,45 @@ bool tBeh::Zpracuj(int32_t h) {
             if ((fSousedi[size_t(n)] & kSousediPocet) == 2)
                 fSousedi[size_t(n)] |= kSousediHotovo;
             else
-                fPrace.push({fH[size_t(n)].delka2, fPoradi++, n});
+                fPrace.push({Delka2(n), fPoradi++, n});
         }
         return true;
     }
     return false;
+}
+
+// Whether the input keeps what the edges' own triangle slots rely on: every edge joins two
+// points and is listed once in each of their fans and in no other, no two edges join the
+// same points, and every triangle has three vertices with an edge on each side. The run
+// itself keeps all of it: it makes an edge only where its ends have none between them, and a
+// triangle only from three edges.
+bool tBeh::ZkontrolujVstup() {
+    const size_t nB = fB.size(), nH = fV.hrany.size();
+    std::vector<uint8_t> konce(nH, 0);
+    for (size_t h = 0; h < nH; ++h) {
+        const tHrana &e = fV.hrany[h];
+        if (e.a < 0 || e.b < 0 || size_t(e.a) >= nB || size_t(e.b) >= nB || e.a == e.b) return false;
+    }
+    std::vector<int32_t> videny(nB, -1);
+    for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
+        for (const int32_t h : fV.hranyBodu[p]) {
+            if (h < 0 || size_t(h) >= nH) return false;
+            const tHrana &e = fV.hrany[size_t(h)];
+            const uint8_t bit = e.a == int32_t(p) ? 1 : (e.b == int32_t(p) ? 2 : 0);
+            if (bit == 0 || (konce[size_t(h)] & bit)) return false;
+            konce[size_t(h)] |= bit;
+            const int32_t q = bit == 1 ? e.b : e.a;
+            if (videny[size_t(q)] == int32_t(p)) return false;
+            videny[size_t(q)] = int32_t(p);
+        }
+    for (const uint8_t k : konce)
+        if (k != 3) return false;
+    for (const tTroj &t : fV.troj) {
+        if (t.a < 0 || t.b < 0 || t.c < 0 || size_t(t.a) >= nB || size_t(t.b) >= nB || size_t(t.c) >= nB) return false;
+        if (t.a == t.b || t.b == t.c || t.c == t.a) return false;
+        if (HranaMezi(t.a, t.b) == -1 || HranaMezi(t.b, t.c) == -1 || HranaMezi(t.c, t.a) == -1) return false;
+    }
+    return true;
 }
 
 tVysledek tBeh::Proved() {
@@ -1134,25 +1262,39 @@ tVysledek tBeh::Proved() {
     fRazitko.reserve(fH.capacity());
     fVysledek.udalosti.reserve(nB * 5 + 16);
     for (const tHrana &h : fV.hrany) {
-        const tBod &p = fB[size_t(h.a)], &q = fB[size_t(h.b)];
-        fH.push_back({h.a, h.b, (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y)});
+        fH.push_back({h.a, h.b});
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
-    fSmery.assign(nB, {});
-    // Most points end with about six edges: room for them up front spares the regrowth.
-    for (auto &l : fSmery) l.reserve(8);
+    // The fans' blocks are taken as points gain edges. The store's room is only reserved,
+    // which touches no memory, so it is generous: a store that outgrew it would be copied
+    // whole.
+    fBloky.assign(nB, {});
+    size_t smeruVstupu = 0;
+    for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p) smeruVstupu += fV.hranyBodu[p].size();
+    fSmeryPole.reserve(nB * 16 + smeruVstupu * 2);
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
         for (int32_t h : fV.hranyBodu[p]) {
             const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
-            fSmery[p].push_back({Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p)), B.x, B.y});
+            PridejSmer(int32_t(p), {Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
         }
     fT.reserve(fV.troj.size() + nB * 2);
-    fExistuje.Rezervuj(fV.troj.size() + nB * 2);
-    fStrany.Rezervuj(fV.troj.size() * 3 + nB * 3);
+    fNepravidelny = !ZkontrolujVstup();
+    if (fNepravidelny) {
+        fExistuje.Rezervuj(fV.troj.size() + nB * 2);
+        fStrany.Rezervuj(fV.troj.size() * 3 + nB * 3);
+    }
     for (const tTroj &t : fV.troj) {
         const int32_t i = int32_t(fT.size());
         fT.push_back(t);
+        if (!fNepravidelny) {
+            for (const int32_t h : {HranaMezi(t.a, t.b), HranaMezi(t.b, t.c), HranaMezi(t.c, t.a)}) {
+                tH &e = fH[size_t(h)];
+                if (e.nTroj < 2) e.t[e.nTroj] = i;
+                ++e.nTroj;
+            }
+            continue;
+        }
         fExistuje[Klic3(t.a, t.b, t.c)] = 1;
         const uint64_t k[3] = {KlicDvojice(t.a, t.b), KlicDvojice(t.b, t.c), KlicDvojice(t.c, t.a)};
         for (int j = 0; j < 3; ++j) {
@@ -1169,7 +1311,7 @@ tVysledek tBeh::Proved() {
         if ((fSousedi[size_t(h)] & kSousediPocet) == 2)
             fSousedi[size_t(h)] |= kSousediHotovo;
         else
-            fPrace.push({fH[size_t(h)].delka2, fPoradi++, h});
+            fPrace.push({Delka2(h), fPoradi++, h});
     }
 
     // Candidates and the grids.
@@ -1248,10 +1390,22 @@ tVysledek tBeh::Proved() {
         fPoradiStromu.resize(fKandidati.size());
         for (size_t i = 0; i < fPoradiStromu.size(); ++i) fPoradiStromu[i] = int32_t(i);
         Postav(0, int32_t(fKandidati.size()));
-        // The copies end in tree order, so that a leaf reads one block of memory.
-        std::vector<tKandidat> serazene(fStromBody.size());
-        for (size_t i = 0; i < serazene.size(); ++i) serazene[i] = fStromBody[size_t(fPoradiStromu[i])];
-        fStromBody = std::move(serazene);
+        // The copies end in tree order, so that a leaf reads one block of memory. They are
+        // moved in place along the cycles of the order, which spares a second array.
+        for (size_t i = 0; i < fPoradiStromu.size(); ++i) {
+            if (fPoradiStromu[i] < 0) continue;
+            const tKandidat prvni = fStromBody[i];
+            for (size_t j = i;;) {
+                const size_t k = size_t(fPoradiStromu[j]);
+                fPoradiStromu[j] = -1;
+                if (k == i) {
+                    fStromBody[j] = prvni;
+                    break;
+                }
+                fStromBody[j] = fStromBody[k];
+                j = k;
+            }
+        }
         fPoradiStromu = {};
     }
 
@@ -1277,15 +1431,15 @@ tVysledek tBeh::Proved() {
             break;
         }
     }
-    fVysledek.sousedi = fSousedi;
+    fVysledek.sousedi = std::move(fSousedi);
     fVysledek.vejirZacatky.reserve(nB + 1);
     fVysledek.vejirHrany.reserve(fH.size() * 2);
     fVysledek.vejirZacatky.push_back(0);
     for (size_t p = 0; p < nB; ++p) {
-        for (const tSmer &x : fSmery[p]) fVysledek.vejirHrany.push_back(x.hrana);
+        for (const tSmer &x : Smery(int32_t(p))) fVysledek.vejirHrany.push_back(x.hrana);
         fVysledek.vejirZacatky.push_back(int32_t(fVysledek.vejirHrany.size()));
     }
-    return fVysledek;
+    return std::move(fVysledek);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // on random and grid sets, and the edge cases of the command.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -363,6 +365,134 @@ TEST(Triangulace, HandMadeFanInListOrderGivesTheSameResultAsTheReference) {
         EXPECT_EQ(rychly.sousedi, plny.sousedi) << p.seed;
     }
 }
+
+double Plocha2(const TBod &a, const TBod &b, const TBod &c);
+
+// Input a terrain may hold after damage or odd editing: an edge twice, a triangle whose sides
+// have no edges, more than two triangles on a side, a fan that lists an edge twice or misses
+// one, a triangle with a repeated vertex. The run must still give the plain loop's result.
+struct tNepravidelny {
+    const char *nazev;
+    void (*uprav)(tVstup &v);
+    bool meni = true;  // the change shows in the result
+};
+
+// Appends the edge a-b to the edge list and to both fans.
+void PridejHranu(tVstup &v, int32_t a, int32_t b) {
+    v.hranyBodu[size_t(a)].push_back(int32_t(v.hrany.size()));
+    if (b != a) v.hranyBodu[size_t(b)].push_back(int32_t(v.hrany.size()));
+    v.hrany.push_back({a, b});
+}
+
+// Three valid points near the middle of the set, counter-clockwise, none of them 0 or 1.
+std::array<int32_t, 3> TriBlizke(const tVstup &v, int32_t od) {
+    std::vector<std::pair<double, int32_t>> d;
+    const TBod &s = v.body[size_t(od)];
+    for (int32_t i = 2; i < int32_t(v.body.size()); ++i)
+        if (!v.body[size_t(i)].pomocny) d.push_back({std::hypot(v.body[size_t(i)].x - s.x, v.body[size_t(i)].y - s.y), i});
+    std::sort(d.begin(), d.end());
+    std::array<int32_t, 3> t{d[0].second, d[1].second, d[2].second};
+    const TBod &a = v.body[size_t(t[0])], &b = v.body[size_t(t[1])], &c = v.body[size_t(t[2])];
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0) std::swap(t[1], t[2]);
+    return t;
+}
+
+// The valid points nearest to the edge 0-1 on each of its sides.
+std::pair<int32_t, int32_t> ObeStrany(const tVstup &v) {
+    int32_t vlevo = -1, vpravo = -1;
+    double dl = 1e300, dp = 1e300;
+    const TBod &a = v.body[0], &b = v.body[1];
+    for (int32_t i = 2; i < int32_t(v.body.size()); ++i) {
+        const TBod &c = v.body[size_t(i)];
+        if (c.pomocny) continue;
+        const double d = std::max(std::hypot(c.x - a.x, c.y - a.y), std::hypot(c.x - b.x, c.y - b.y));
+        if (Plocha2(a, b, c) > 0 && d < dl) {
+            dl = d;
+            vlevo = i;
+        } else if (Plocha2(a, b, c) < 0 && d < dp) {
+            dp = d;
+            vpravo = i;
+        }
+    }
+    return {vlevo, vpravo};
+}
+
+class TriangulaceNepravidelnyTest : public ::testing::TestWithParam<tNepravidelny> {};
+
+TEST_P(TriangulaceNepravidelnyTest, GivesTheSameResultAsTheReference) {
+    for (const tPripad &p : {tPripad{31, false, 5}, tPripad{32, true, 0.1}}) {
+        tVstup v = NahodnyVstup(160, p.seed, p.vrstevnice, p.uhel);
+        const tVysledek puvodni = Spust(v);
+        GetParam().uprav(v);
+        const tVysledek rychly = Spust(v);
+        const tVysledek plny = tReference(v).Spust();
+        ASSERT_GT(plny.udalosti.size(), 150u) << GetParam().nazev;
+        ASSERT_EQ(rychly.udalosti.size(), plny.udalosti.size()) << GetParam().nazev << " seed " << p.seed;
+        for (size_t i = 0; i < plny.udalosti.size(); ++i)
+            ASSERT_EQ(Popis(rychly.udalosti[i]), Popis(plny.udalosti[i])) << GetParam().nazev << " seed " << p.seed << " event " << i;
+        EXPECT_EQ(rychly.sousedi, plny.sousedi) << GetParam().nazev << " seed " << p.seed;
+        if (!GetParam().meni) continue;
+        // The odd input matters: the run does not simply repeat the regular one.
+        bool jine = puvodni.udalosti.size() != rychly.udalosti.size() || puvodni.sousedi.size() != rychly.sousedi.size();
+        for (size_t i = 0; !jine && i < rychly.udalosti.size(); ++i) jine = Popis(puvodni.udalosti[i]) != Popis(rychly.udalosti[i]);
+        EXPECT_TRUE(jine || puvodni.sousedi != rychly.sousedi) << GetParam().nazev << " seed " << p.seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OddInput, TriangulaceNepravidelnyTest,
+    ::testing::Values(
+        tNepravidelny{"edge twice", [](tVstup &v) { PridejHranu(v, 1, 0); }},
+        tNepravidelny{"triangle without edges",
+                      [](tVstup &v) {
+                          const auto t = TriBlizke(v, 40);
+                          v.troj.push_back({t[0], t[1], t[2]});
+                      }},
+        tNepravidelny{"triangle with one side an edge",
+                      [](tVstup &v) {
+                          const auto t = TriBlizke(v, 60);
+                          PridejHranu(v, t[1], t[2]);
+                          v.troj.push_back({t[0], t[1], t[2]});
+                      }},
+        // Three triangles on the side 0-1, each closed by its edges, and a third one across
+        // them: the side holds three, the count stops at two.
+        tNepravidelny{"three triangles on one side",
+                      [](tVstup &v) {
+                          const auto [l, r] = ObeStrany(v);
+                          for (const int32_t x : {l, r}) {
+                              PridejHranu(v, 1, x);
+                              PridejHranu(v, x, 0);
+                          }
+                          v.troj.push_back({0, 1, l});
+                          v.troj.push_back({1, 0, r});
+                          v.troj.push_back({0, 1, l});
+                      }},
+        tNepravidelny{"three triangles on one side without edges",
+                      [](tVstup &v) {
+                          const auto [l, r] = ObeStrany(v);
+                          v.troj.push_back({0, 1, l});
+                          v.troj.push_back({1, 0, r});
+                          v.troj.push_back({1, 0, r});
+                          // 0-1 is finished at once: the run starts from another edge.
+                          const auto t = TriBlizke(v, 80);
+                          PridejHranu(v, t[0], t[1]);
+                      }},
+        // Listed twice, the edge follows itself in the fan, which closes no loop.
+        tNepravidelny{"edge listed twice in a fan", [](tVstup &v) { v.hranyBodu[0].push_back(0); }, false},
+        tNepravidelny{"edge missing from a fan",
+                      [](tVstup &v) {
+                          const auto t = TriBlizke(v, 80);
+                          PridejHranu(v, t[0], t[1]);
+                          v.hranyBodu[size_t(t[1])].pop_back();
+                      }},
+        // It counts on the side 0-1, which may end with two triangles either way.
+        tNepravidelny{"triangle with a repeated vertex", [](tVstup &v) { v.troj.push_back({0, 1, 1}); }, false},
+        tNepravidelny{"edge from a point to itself", [](tVstup &v) { PridejHranu(v, 50, 50); }}),
+    [](const ::testing::TestParamInfo<tNepravidelny> &i) {
+        std::string n;
+        for (const char *c = i.param.nazev; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return n;
+    });
 
 // Twice the signed area.
 double Plocha2(const TBod &a, const TBod &b, const TBod &c) {
