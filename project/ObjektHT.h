@@ -133,9 +133,9 @@ public:
     static void operator delete(void *blok, std::size_t velikost) noexcept { PametPrvku::Uvolni(blok, velikost); }
     // Over-aligned kinds and placement stay with the ordinary forms.
     static void *operator new(std::size_t velikost, std::align_val_t z) { return ::operator new(velikost, z); }
-    static void operator delete(void *blok, std::size_t velikost, std::align_val_t z) noexcept {
-        ::operator delete(blok, velikost, z);
-    }
+    // The unsized global form: compilers without sized deallocation (clang before 19 by
+    // default) do not declare the sized one.
+    static void operator delete(void *blok, std::size_t, std::align_val_t z) noexcept { ::operator delete(blok, z); }
     static void *operator new(std::size_t, void *misto) noexcept { return misto; }
     static void operator delete(void *, void *) noexcept {}
 
