@@ -226,6 +226,15 @@ private:
         double rez = 0;
         bool poX = true;
         int32_t vlevo = -1, vpravo = -1, od = 0, po = 0;
+        // Widens the box to hold another box (a point is a box of no size).
+        void Rozsir(double ax1, double ay1, double az1, double ax2, double ay2, double az2) {
+            x1 = std::min(x1, ax1);
+            x2 = std::max(x2, ax2);
+            y1 = std::min(y1, ay1);
+            y2 = std::max(y2, ay2);
+            z1 = std::min(z1, az1);
+            z2 = std::max(z2, az2);
+        }
     };
     // A node or a candidate in the search; on equal keys nodes come first, then candidates
     // by index, which is the order of the candidate list. An opened leaf waits as one entry:
@@ -709,23 +718,14 @@ int32_t tBeh::Postav(int32_t od, int32_t po) {
         u.vlevo = Postav(od, m);
         u.vpravo = Postav(m, po);
         const tUzel &l = fUzly[size_t(u.vlevo)], &r = fUzly[size_t(u.vpravo)];
-        u.x1 = std::min(l.x1, r.x1);
-        u.x2 = std::max(l.x2, r.x2);
-        u.y1 = std::min(l.y1, r.y1);
-        u.y2 = std::max(l.y2, r.y2);
-        u.z1 = std::min(l.z1, r.z1);
-        u.z2 = std::max(l.z2, r.z2);
+        u.x1 = l.x1, u.y1 = l.y1, u.z1 = l.z1, u.x2 = l.x2, u.y2 = l.y2, u.z2 = l.z2;
+        u.Rozsir(r.x1, r.y1, r.z1, r.x2, r.y2, r.z2);
     } else {
         u.x1 = u.y1 = u.z1 = std::numeric_limits<double>::infinity();
         u.x2 = u.y2 = u.z2 = -std::numeric_limits<double>::infinity();
         for (int32_t i = od; i < po; ++i) {
             const tBod &b = fStromBody[size_t(fPoradiStromu[size_t(i)])].bod;
-            u.x1 = std::min(u.x1, b.x);
-            u.x2 = std::max(u.x2, b.x);
-            u.y1 = std::min(u.y1, b.y);
-            u.y2 = std::max(u.y2, b.y);
-            u.z1 = std::min(u.z1, b.z);
-            u.z2 = std::max(u.z2, b.z);
+            u.Rozsir(b.x, b.y, b.z, b.x, b.y, b.z);
         }
     }
     fUzly[size_t(id)] = u;

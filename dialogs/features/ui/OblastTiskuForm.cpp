@@ -41,6 +41,15 @@ QLineEdit *JenProCteni(QWidget *rodic, const char *jmeno, const QString &napoved
     return e;
 }
 
+// Controls side by side in one row of a form.
+QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky) {
+    auto *w = new QWidget(rodic);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *p : prvky) l->addWidget(p);
+    return w;
+}
+
 QString Metry(double m) { return UNI::FormatCisla(QStringLiteral("%.3n"), {m}); }
 
 const tOblastTiskuVTisku &Oblast(const tObjektHT *o) { return *static_cast<const tOblastTiskuVTisku *>(o); }
@@ -77,22 +86,12 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     eVyska = JenProCteni(gZdroj, "eVyska", QStringLiteral("Výška je převzata z půdorysu"));
     fZdroj->addRow(QStringLiteral("Šířka [m]:"), eSirka);
     fZdroj->addRow(QStringLiteral("Výška [m]:"), eVyska);
-    auto *obsah = new QWidget(gZdroj);
-    auto *lObsah = new QHBoxLayout(obsah);
-    lObsah->setContentsMargins(0, 0, 0, 0);
-    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("půdorys"), obsah), "eObsahPudorys");
-    eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("terénní modelace"), obsah), "eObsahTeren");
-    lObsah->addWidget(eObsahPudorys);
-    lObsah->addWidget(eObsahTeren);
-    fZdroj->addRow(QStringLiteral("Tisknout:"), obsah);
-    auto *ramecek = new QWidget(gZdroj);
-    auto *lRamecek = new QHBoxLayout(ramecek);
-    lRamecek->setContentsMargins(0, 0, 0, 0);
-    eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &rámeček okolo"), ramecek), "eRamecek");
-    eBarvaRamecku = Pojmenuj(new QPushButton(QStringLiteral("&Barva rámečku"), ramecek), "eBarvaRamecku");
-    lRamecek->addWidget(eRamecek);
-    lRamecek->addWidget(eBarvaRamecku);
-    fZdroj->addRow(ramecek);
+    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("půdorys"), gZdroj), "eObsahPudorys");
+    eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("terénní modelace"), gZdroj), "eObsahTeren");
+    fZdroj->addRow(QStringLiteral("Tisknout:"), Radek(gZdroj, {eObsahPudorys, eObsahTeren}));
+    eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &rámeček okolo"), gZdroj), "eRamecek");
+    eBarvaRamecku = Pojmenuj(new QPushButton(QStringLiteral("&Barva rámečku"), gZdroj), "eBarvaRamecku");
+    fZdroj->addRow(Radek(gZdroj, {eRamecek, eBarvaRamecku}));
     eRastr = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout r&astr"), gZdroj), "eRastr");
     eTisknoutWms = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &WMS podklady"), gZdroj), "eTisknoutWms");
     eTisknoutDxf = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout DXF podklady"), gZdroj), "eTisknoutDxf");
@@ -172,17 +171,9 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
                                    QStringLiteral("Výška, která se použije v závislosti na dalším nastavení"));
     eVysledneMeritko = JenProCteni(gMeritko, "eVysledneMeritko",
                                    QStringLiteral("Měřítko, které se použije v závislosti na dalším nastavení"));
-    const auto dvojice = [&](QLineEdit *a, QLineEdit *b) {
-        auto *w = new QWidget(gMeritko);
-        auto *l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(a);
-        l->addWidget(b);
-        return w;
-    };
     fCisla->addRow(QStringLiteral("Výsledné měřítko 1 :"), eVysledneMeritko);
-    fCisla->addRow(QStringLiteral("Šířka [mm]:"), dvojice(eSirkaMm, eVyslednaSirkaMm));
-    fCisla->addRow(QStringLiteral("Výška [mm]:"), dvojice(eVyskaMm, eVyslednaVyskaMm));
+    fCisla->addRow(QStringLiteral("Šířka [mm]:"), Radek(gMeritko, {eSirkaMm, eVyslednaSirkaMm}));
+    fCisla->addRow(QStringLiteral("Výška [mm]:"), Radek(gMeritko, {eVyskaMm, eVyslednaVyskaMm}));
     eX = Pojmenuj(new QLineEdit(gMeritko), "eX");
     eY = Pojmenuj(new QLineEdit(gMeritko), "eY");
     fCisla->addRow(QStringLiteral("&Vodorovné umístění [mm]:"), eX);
