@@ -58,49 +58,15 @@ void PutVrcholy(TStream &s, const tVrchol *vrcholy, int count) {
     s.WriteBuffer(buf.constData(), buf.size());
 }
 
-namespace {
-// Walks stored vertices as tVrchol values: a vector filled from it is allocated once and
-// each vertex is built where it belongs, instead of zeroed first and overwritten.
-struct tCtecVrcholu {
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = tVrchol;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const tVrchol *;
-    using reference = tVrchol;
 
-    const unsigned char *p;
-
-    tVrchol operator*() const {
-        tVrchol v;
-        std::memcpy(&v.xx, p, 8);
-        std::memcpy(&v.yy, p + 8, 8);
-        v.zp = p[16];
-        return v;
-    }
-    tCtecVrcholu &operator++() {
-        p += tVrchol::kVelikostVSouboru;
-        return *this;
-    }
-    tCtecVrcholu operator++(int) {
-        tCtecVrcholu r = *this;
-        ++*this;
-        return r;
-    }
-    difference_type operator-(const tCtecVrcholu &o) const { return (p - o.p) / tVrchol::kVelikostVSouboru; }
-    bool operator==(const tCtecVrcholu &o) const { return p == o.p; }
-};
-} // namespace
-
-void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol> &vrcholy) {
+const unsigned char *VrcholyVPameti(TStream &s, int32_t count) {
     CheckCount(s, count, tVrchol::kVelikostVSouboru);
-    if (const unsigned char *p = s.PohledVPameti(int64_t(count) * tVrchol::kVelikostVSouboru)) {
-        vrcholy.assign(tCtecVrcholu{p}, tCtecVrcholu{p + int64_t(count) * tVrchol::kVelikostVSouboru});
-        return;
-    }
-    vrcholy.resize(size_t(count));
-    tVrchol *cil = vrcholy.data();
-    // Element lists read hundreds of thousands of short runs: memory streams are read in
-    // place, others through a buffer on the stack, so the vector is the only allocation.
+    return s.PohledVPameti(int64_t(count) * tVrchol::kVelikostVSouboru);
+}
+
+void CtiVrcholy(TStream &s, int32_t count, tVrchol *cil) {
+    // Element lists read hundreds of thousands of short runs: streams that are not in memory
+    // are read through a buffer on the stack, so the vector is the only allocation.
     constexpr int kKus = 240;
     unsigned char buf[kKus * tVrchol::kVelikostVSouboru];
     for (int32_t od = 0; od < count; od += kKus) {

@@ -7,6 +7,8 @@
 // although sizeof(tVrchol) is 24). Never write a run of vertices as one memory block.
 #include <QString>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -130,8 +132,53 @@ void PutVrcholy(TStream &s, const tVrchol *vrcholy, int count);
 // Reads count vertices; a negative count or one that does not fit into what is left of the
 // stream raises the program's error before anything is allocated.
 std::vector<tVrchol> GetVrcholy(TStream &s, int32_t count);
-// The same into a vector the caller owns (its capacity is reused).
-void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol> &vrcholy);
+// The same into a vector the caller owns (its capacity is reused), whatever its allocator.
+template <typename A> void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol, A> &vrcholy);
+
+// Walks stored vertices as tVrchol values: a vector filled from it is allocated once and
+// each vertex is built where it belongs, instead of zeroed first and overwritten.
+struct tCtecVrcholu {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = tVrchol;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const tVrchol *;
+    using reference = tVrchol;
+
+    const unsigned char *p;
+
+    tVrchol operator*() const {
+        tVrchol v;
+        std::memcpy(&v.xx, p, 8);
+        std::memcpy(&v.yy, p + 8, 8);
+        v.zp = p[16];
+        return v;
+    }
+    tCtecVrcholu &operator++() {
+        p += tVrchol::kVelikostVSouboru;
+        return *this;
+    }
+    tCtecVrcholu operator++(int) {
+        tCtecVrcholu r = *this;
+        ++*this;
+        return r;
+    }
+    difference_type operator-(const tCtecVrcholu &o) const { return (p - o.p) / tVrchol::kVelikostVSouboru; }
+    bool operator==(const tCtecVrcholu &o) const { return p == o.p; }
+};
+// Checks count against what is left and, where the stream holds its bytes in memory, returns
+// the stored run and moves past it; nullptr for a stream that must be read piece by piece.
+const unsigned char *VrcholyVPameti(TStream &s, int32_t count);
+// Reads count vertices (checked already) into room for them, piece by piece.
+void CtiVrcholy(TStream &s, int32_t count, tVrchol *cil);
+
+template <typename A> void GetVrcholy(TStream &s, int32_t count, std::vector<tVrchol, A> &vrcholy) {
+    if (const unsigned char *p = VrcholyVPameti(s, count)) {
+        vrcholy.assign(tCtecVrcholu{p}, tCtecVrcholu{p + int64_t(count) * tVrchol::kVelikostVSouboru});
+        return;
+    }
+    vrcholy.resize(size_t(count));
+    CtiVrcholy(s, count, vrcholy.data());
+}
 
 // Shared enumerations; stored as one byte where records hold them.
 enum tTypOkna : uint8_t { toPudorys, toRozvrzeniTisku, toTeren, toAxonometrie, toPerspektiva };

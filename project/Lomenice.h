@@ -3,18 +3,38 @@
 // water, walls, fences, buildings, plantings in rows and groups, networks, boundaries and
 // the rest. It keeps the lines, stores them and implements the vertex editing of the plan
 // window, orientation, flips, resizing, area and length.
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "project/PametPrvku.h"
 #include "project/PrvekPudorysu.h"
+
+// The vertices of a line come from the element pools too: opening a project makes one run per
+// line, and the ordinary heap would be the slowest step of reading a plain polyline.
+template <typename T> struct tAlokatorPrvku {
+    using value_type = T;
+    tAlokatorPrvku() = default;
+    template <typename U> tAlokatorPrvku(const tAlokatorPrvku<U> &) noexcept {}
+    T *allocate(std::size_t n) {
+        if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T *>(PametPrvku::Alokuj(n * sizeof(T)));
+    }
+    void deallocate(T *p, std::size_t n) noexcept { PametPrvku::Uvolni(p, n * sizeof(T)); }
+    template <typename U> bool operator==(const tAlokatorPrvku<U> &) const noexcept { return true; }
+};
+using tVrcholyCary = std::vector<tVrchol, tAlokatorPrvku<tVrchol>>;
+inline bool operator==(const tVrcholyCary &a, const std::vector<tVrchol> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 // One line: vertices in element coordinates (relative to the insertion point, unrotated).
 struct tLomenaCara {
     int32_t tCary = 0;   // line flags
     double Shift1 = 0;   // two values stored with the line (from the older format)
     double Shift2 = 0;
-    std::vector<tVrchol> Vrcholy;
+    tVrcholyCary Vrcholy;
 
     int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
 };

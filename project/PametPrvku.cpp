@@ -106,7 +106,12 @@ void *Alokuj(std::size_t velikost) {
     if (!kZapnuta || velikost > kNejvetsi) return ::operator new(velikost);
     const std::size_t t = Trida(velikost);
     if (tVolny *v = tVolne[t]) {
-        tVolne[t] = v->dalsi;
+        tVolny *dalsi = v->dalsi;
+        tVolne[t] = dalsi;
+        // The next block of the class is read only when it is taken, and after a project has
+        // been closed it is no longer in the cache: fetching it now hides that wait behind
+        // the work done with this one.
+        __builtin_prefetch(dalsi, 1);
         return v;
     }
     const std::size_t zaokrouhleno = (t + 1) * kKrok;

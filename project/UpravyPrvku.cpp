@@ -130,7 +130,7 @@ void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
     if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return;
     tPrvky &l = *okno->Okno().Prvky;
     const int32_t tCary = cara.tCary;
-    const std::vector<tVrchol> vrcholy = cara.Vrcholy;
+    const std::vector<tVrchol> vrcholy(cara.Vrcholy.begin(), cara.Vrcholy.end());
 
     Backup1(okno, e);
     SetZmeneno(true);

@@ -34,7 +34,7 @@ tBod Transformuj(const tBod &p, double ax, double ay, double uhel) {
 
 // The nearest vertex before (krok -1) or after (krok +1) vertex i that differs from it on an
 // open line; -1 when there is none.
-int32_t RuznySoused(const std::vector<tVrchol> &v, int32_t i, int krok) {
+int32_t RuznySoused(std::span<const tVrchol> v, int32_t i, int krok) {
     for (int32_t j = i + krok; j >= 0 && j < int32_t(v.size()); j += krok)
         if (!Stejne(v[size_t(j)], v[size_t(i)])) return j;
     return -1;
@@ -56,8 +56,8 @@ void Rukojeti(tPrvekPudorysu *p, tPlatno *kde, double ax, double ay, double au) 
 
 namespace Komunikace {
 
-std::vector<tVrchol> RovnobeznaCara(const std::vector<tVrchol> &v, bool uzavrena, double d) {
-    std::vector<tVrchol> o = v;
+std::vector<tVrchol> RovnobeznaCara(std::span<const tVrchol> v, bool uzavrena, double d) {
+    std::vector<tVrchol> o(v.begin(), v.end());
     const int32_t n = int32_t(v.size());
     if (d == 0 || n < 2) return o;
     for (int32_t i = 0; i < n; ++i) {
@@ -238,12 +238,14 @@ bool tKomunikace0::MaPlatnouCaru() const {
 }
 
 std::vector<tVrchol> tKomunikace0::LevaHrana() const {
-    if (DveStrany) return fCary.size() >= 2 ? fCary[1].Vrcholy : std::vector<tVrchol>{};
+    if (DveStrany)
+        return fCary.size() >= 2 ? std::vector<tVrchol>(fCary[1].Vrcholy.begin(), fCary[1].Vrcholy.end())
+                                 : std::vector<tVrchol>{};
     return Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, Sirka / 2);
 }
 
 std::vector<tVrchol> tKomunikace0::PravaHrana() const {
-    if (DveStrany) return fCary[0].Vrcholy;
+    if (DveStrany) return std::vector<tVrchol>(fCary[0].Vrcholy.begin(), fCary[0].Vrcholy.end());
     return Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, -Sirka / 2);
 }
 
@@ -308,7 +310,7 @@ tProdlouzeniKomunikace tKomunikace0::DEJPRODLOUZENI(int16_t jakyPrvek) const {
     return p;
 }
 
-void tKomunikace0::PridejLokalni(tObrysPresny &o, const std::vector<tVrchol> &v, double ax, double ay,
+void tKomunikace0::PridejLokalni(tObrysPresny &o, std::span<const tVrchol> v, double ax, double ay,
                                  double uhel) {
     PresneMereni::PridejCaru(o, v.data(), int32_t(v.size()), 0xF003, uhel, ax, ay);
 }
@@ -394,13 +396,13 @@ void tKomunikace0::ZMENASTRAN(bool aDveStrany) {
         const std::vector<tVrchol> prava = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, -Sirka / 2);
         const std::vector<tVrchol> leva = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, Sirka / 2);
         const int32_t priznaky = fCary[0].tCary;
-        fCary[0].Vrcholy = prava;
+        fCary[0].Vrcholy.assign(prava.begin(), prava.end());
         while (fCary.size() > 1) fCary.erase(fCary.begin() + 1);
         VytvorCaru(int32_t(leva.size()), leva.data(), priznaky);
     } else if (fCary.size() >= 2) {
         const bool zakladNula = fCary[0].PocetVrcholu() >= fCary[1].PocetVrcholu();
-        const std::vector<tVrchol> zaklad = fCary[zakladNula ? 0 : 1].Vrcholy;
-        const std::vector<tVrchol> druha = fCary[zakladNula ? 1 : 0].Vrcholy;
+        const tVrcholyCary zaklad = fCary[zakladNula ? 0 : 1].Vrcholy;
+        const tVrcholyCary druha = fCary[zakladNula ? 1 : 0].Vrcholy;
         const int32_t n = int32_t(zaklad.size()), m = int32_t(druha.size());
         std::vector<tVrchol> stred(zaklad.size());
         double soucet = 0;
@@ -425,7 +427,7 @@ void tKomunikace0::ZMENASTRAN(bool aDveStrany) {
             if (std::isfinite(s)) Sirka = s;
         }
         while (fCary.size() > 1) fCary.erase(fCary.begin() + 1);
-        fCary[0].Vrcholy = stred;
+        fCary[0].Vrcholy.assign(stred.begin(), stred.end());
     }
     DveStrany = aDveStrany;
 }

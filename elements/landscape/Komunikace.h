@@ -5,6 +5,7 @@
 // end; junctions and areas keep lists of the attached ends and derive their lines from them.
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "canvas/Material.h"
@@ -30,7 +31,7 @@ namespace Komunikace {
 // corners; a turn of almost 180 degrees puts the edge vertex on the centre vertex. Directions
 // come from the nearest distinct neighbour, so a repeated vertex makes no spike; the missing
 // neighbour at an open end is the next one mirrored, so the edge ends square.
-std::vector<tVrchol> RovnobeznaCara(const std::vector<tVrchol> &v, bool uzavrena, double vzdalenost);
+std::vector<tVrchol> RovnobeznaCara(std::span<const tVrchol> v, bool uzavrena, double vzdalenost);
 // The hatching rule of every area element: only a hatching of some kind, where the context
 // allows hatching, and for a selected element only when the configuration shows it, at the
 // configured share of the opacity (restored also when drawing fails).
@@ -102,7 +103,7 @@ protected:
     std::vector<tVrchol> LevaHrana() const;
     std::vector<tVrchol> PravaHrana() const;
     // The exact pieces of a local line drawn at (ax, ay) turned by uhel.
-    static void PridejLokalni(tObrysPresny &o, const std::vector<tVrchol> &v, double ax, double ay, double uhel);
+    static void PridejLokalni(tObrysPresny &o, std::span<const tVrchol> v, double ax, double ay, double uhel);
     // Draws both edges (plan drawing of continuous bands).
     void KresliHrany(tPlatno *kde, double ax, double ay, double uhel);
     // Attaches or detaches ends konec1 to konec2: to the nearest accepted element of the

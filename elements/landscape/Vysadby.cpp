@@ -430,7 +430,7 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             std::vector<tVrchol> s = Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(),
                                                                  l.tCary & ~tcUzavrena, obracene, o);
             Prom::ProdluzKonceCary(s.data(), int32_t(s.size()), true, true, w / 2);
-            return Cesta(tLomenaCara{l.tCary & ~tcUzavrena, 0, 0, s}, ax, ay, uhel, kde);
+            return Cesta(tLomenaCara{l.tCary & ~tcUzavrena, 0, 0, tVrcholyCary(s.begin(), s.end())}, ax, ay, uhel, kde);
         };
         const std::vector<tBod> prvni = strana(false, w / 2), druha = strana(true, -w / 2);
         const bool rovne = JednoduchyObrys || p.SkupinyJednoduse || Sel || 0.3 * std::abs(kde->fKX) < 5;
@@ -632,7 +632,7 @@ void tSkupina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         const bool listnac = d->Cha.Typ != 0;
         const std::vector<tVrchol> o =
             Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, listnac, listnac ? -0.075 : 0.075);
-        std::vector<tBod> cesta = Cesta(tLomenaCara{l.tCary, 0, 0, o}, ax, ay, uhel, kde);
+        std::vector<tBod> cesta = Cesta(tLomenaCara{l.tCary, 0, 0, tVrcholyCary(o.begin(), o.end())}, ax, ay, uhel, kde);
         if (!cesta.empty()) cesta.push_back(cesta.front());
         const std::vector<tBod> kusy = Vysadby::PoziceNaCeste(cesta, 0.3);
         obrys.push_back(kusy.empty() ? tBod{ax, ay} : kusy[0]);

@@ -127,3 +127,32 @@ TEST(PametPrvku, DeletedElementReturnsToItsOwnClass) {
     delete dalsiBod;
     delete dalsiLomenice;
 }
+
+// A line's vertices grow and shrink across the largest class (42 vertices fill 1008 bytes,
+// 43 need 1032 and come from the heap): every step frees its old run with the size it was
+// taken with, and the vertices survive copies, moves and comparison with a plain vector.
+TEST(PametPrvku, VerticesCrossTheLargestClass) {
+    const auto rada = [](int n, double posun) {
+        std::vector<tVrchol> v;
+        for (int i = 0; i < n; ++i) v.push_back({i + posun, -i * 0.5, uint8_t(i % 2)});
+        return v;
+    };
+    for (const int n : {0, 1, 10, 42, 43, 44, 200}) {
+        SCOPED_TRACE(n);
+        tLomenaCara c;
+        const std::vector<tVrchol> vzor = rada(n, 0.25);
+        for (const tVrchol &v : vzor) c.Vrcholy.push_back(v);  // grows through every class below
+        EXPECT_TRUE(c.Vrcholy == vzor);
+        tLomenaCara kopie = c;
+        c.Vrcholy.resize(size_t(n / 2));
+        c.Vrcholy.shrink_to_fit();
+        EXPECT_TRUE(kopie.Vrcholy == vzor);
+        EXPECT_TRUE(c.Vrcholy == std::vector<tVrchol>(vzor.begin(), vzor.begin() + n / 2));
+        tLomenaCara presunuta = std::move(kopie);
+        EXPECT_TRUE(presunuta.Vrcholy == vzor);
+        const std::vector<tVrchol> jina = rada(n + 1, 3);
+        presunuta.Vrcholy.assign(jina.begin(), jina.end());
+        EXPECT_TRUE(presunuta.Vrcholy == jina);
+        EXPECT_FALSE(presunuta.Vrcholy == vzor);
+    }
+}
