@@ -243,9 +243,12 @@ void tPrvky::RemoveItemsInList(const tPrvky *jiny) {
 
 void tPrvky::FreeObjectsAndClear() {
     try {
-        for (auto &p : fPolozky) {
-            tObjektHT *k = p;
-            p = nullptr;
+        // From the last element to the first: the pools hand freed blocks out again last
+        // freed first, so the next list read into them fills its memory in ascending order,
+        // which the processor fetches ahead of the writes.
+        for (auto it = fPolozky.rbegin(); it != fPolozky.rend(); ++it) {
+            tObjektHT *k = *it;
+            *it = nullptr;
             delete k;
         }
     } catch (...) {
