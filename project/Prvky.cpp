@@ -309,10 +309,22 @@ void tPrvky::Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &
             docasna = true;
         }
         const bool dokonceno = projekt && p->DokonciPriCteni(projekt);
+        // Map underlays go before the rest, through Add.
+        if (p->WhoAmI(nullptr, fProjekt) == uint16_t(kpPripojenaMapa)) {
+            tObjektHT *prvek = p.release();
+            // Kept only when it went to the end, so that the record stays in list order; one
+            // not kept is walked again, which changes nothing.
+            if (Add(prvek, true) == Count() - 1 && dokonceno) dokoncene.push_back(prvek);
+            continue;
+        }
+        // The rest goes to the end as Add puts it there, straight into the list.
+        fPolozky.push_back(p.get());
         tObjektHT *prvek = p.release();
-        // Kept only when it went to the end, so that the record stays in list order (Add puts
-        // map underlays before the rest); one not kept is walked again, which changes nothing.
-        if (Add(prvek, true) == Count() - 1 && dokonceno) dokoncene.push_back(prvek);
+        Pridano(prvek);
+        Posunuto();
+        PripojenoPriCteni(prvek, Count() - 1);
+        prvek->SetRodic(this);
+        if (dokonceno) dokoncene.push_back(prvek);
     }
     if (docasna) {
         int32_t h = 0;

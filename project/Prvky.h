@@ -205,6 +205,9 @@ protected:
     // VlozNaMista put these in without Insert, in the order they would have been inserted,
     // each at the place beside it in mista.
     virtual void VlozenoHromadne(const std::vector<tObjektHT *> &prvky, const std::vector<size_t> &mista) {}
+    // Reading a list appended the element at the end without Insert, as Add would have put
+    // it there.
+    virtual void PripojenoPriCteni(tObjektHT *prvek, int misto) {}
 
     void Posunuto() const {
         if (fZmeny) fZmeny->Posunuto();
@@ -251,6 +254,7 @@ public:
 protected:
     void Rezervuj(int pocet) override;
     void Vymeneno(tObjektHT *stary, tObjektHT *novy) override;
+    void PripojenoPriCteni(tObjektHT *prvek, int misto) override { VlozDoIndexu(prvek, misto); }
     void VlozenoHromadne(const std::vector<tObjektHT *> &prvky, const std::vector<size_t> &mista) override;
 
 private:
