@@ -199,6 +199,22 @@ void BM_PrimeCteniSeZachovanouHaldou(benchmark::State &state) {
 }
 
 // What a one-element undo step is held against: writing the whole element list once.
+// The plain read at its fastest and steadiest: into one buffer whose pages are mapped before
+// the first run, so that neither the allocator nor the heap left by the runs before changes
+// what it costs. The openings are held against this one.
+void BM_PrimeCteniDoStalehoBufferu(benchmark::State &state) {
+    const QString soubor = UlozenySoubor();
+    QFile f(soubor);
+    f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QByteArray data(f.size(), '\0');
+    for (auto _ : state) {
+        f.seek(0);
+        const qint64 n = f.read(data.data(), data.size());
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
 void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     auto p = NovyProjekt();
     TMemoryStream s;
@@ -284,4 +300,5 @@ BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoSmazaniKazdehoDruheho)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektuSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteniSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeCteniDoStalehoBufferu)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
