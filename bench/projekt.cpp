@@ -198,7 +198,6 @@ void BM_PrimeCteniSeZachovanouHaldou(benchmark::State &state) {
     BM_PrimeCteni(state);
 }
 
-// What a one-element undo step is held against: writing the whole element list once.
 // The plain read at its fastest and steadiest: into one buffer whose pages are mapped before
 // the first run, so that neither the allocator nor the heap left by the runs before changes
 // what it costs. The openings are held against this one.
@@ -209,12 +208,15 @@ void BM_PrimeCteniDoStalehoBufferu(benchmark::State &state) {
     QByteArray data(f.size(), '\0');
     for (auto _ : state) {
         f.seek(0);
-        const qint64 n = f.read(data.data(), data.size());
-        benchmark::DoNotOptimize(n);
+        if (f.read(data.data(), data.size()) != data.size()) {
+            state.SkipWithError("the saved project could not be read whole");
+            break;
+        }
         benchmark::DoNotOptimize(data.data());
     }
 }
 
+// What a one-element undo step is held against: writing the whole element list once.
 void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     auto p = NovyProjekt();
     TMemoryStream s;
