@@ -4,34 +4,15 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HORTANA_PAMET_Z_HALDY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HORTANA_PAMET_Z_HALDY 1
-#endif
-#endif
-#if defined(HORTANA_BEZ_PAMETI_PRVKU)
-#define HORTANA_PAMET_Z_HALDY 1
-#endif
+namespace PametPrvku::Detail {
+thread_local constinit tVolny *tVolne[kTrid] = {};
+} // namespace PametPrvku::Detail
 
 namespace {
 
-#ifdef HORTANA_PAMET_Z_HALDY
-constexpr bool kZapnuta = false;
-#else
-constexpr bool kZapnuta = true;
-#endif
-
-constexpr std::size_t kKrok = 16;
-constexpr std::size_t kTrid = 64;                      // blocks up to 1 KB; larger ones from the heap
-constexpr std::size_t kNejvetsi = kKrok * kTrid;
+using namespace PametPrvku::Detail;
 // A little under 256 KB, so that with the heap's own header a piece fills whole pages.
 constexpr std::size_t kVelikostKusu = 256 * 1024 - 64;
-
-struct tVolny {
-    tVolny *dalsi;
-};
 
 // The lists of the threads that have ended, and what was taken from the heap. Never
 // destroyed: elements may still be freed while the program ends.
@@ -45,10 +26,9 @@ tSpolecne &Spolecne() {
     return *s;
 }
 
-// Plain thread-local values, set up without a guard: the fast paths only read and write them.
-thread_local tVolny *tVolne[kTrid];
-thread_local char *tKus = nullptr;
-thread_local char *tKonecKusu = nullptr;
+// The rest of the thread's current piece: plain thread-local values, set up without a guard.
+thread_local constinit char *tKus = nullptr;
+thread_local constinit char *tKonecKusu = nullptr;
 
 // Made on a thread's first refill; when the thread ends, its lists go to the shared ones.
 struct tUklidVlakna {
@@ -70,8 +50,6 @@ struct tUklidVlakna {
     }
 };
 thread_local tUklidVlakna tUklid;
-
-constexpr std::size_t Trida(std::size_t velikost) { return velikost == 0 ? 0 : (velikost - 1) / kKrok; }
 
 // The slow way: the shared list of the class taken whole, or a new piece.
 [[gnu::noinline]] void *Dopln(std::size_t t) {
@@ -102,18 +80,11 @@ constexpr std::size_t Trida(std::size_t velikost) { return velikost == 0 ? 0 : (
 
 namespace PametPrvku {
 
-void *Alokuj(std::size_t velikost) {
+namespace Detail {
+
+void *AlokujJinak(std::size_t velikost) {
     if (!kZapnuta || velikost > kNejvetsi) return ::operator new(velikost);
     const std::size_t t = Trida(velikost);
-    if (tVolny *v = tVolne[t]) {
-        tVolny *dalsi = v->dalsi;
-        tVolne[t] = dalsi;
-        // The next block of the class is read only when it is taken, and after a project has
-        // been closed it is no longer in the cache: fetching it now hides that wait behind
-        // the work done with this one.
-        __builtin_prefetch(dalsi, 1);
-        return v;
-    }
     const std::size_t zaokrouhleno = (t + 1) * kKrok;
     if (std::size_t(tKonecKusu - tKus) >= zaokrouhleno) {
         void *blok = tKus;
@@ -123,17 +94,9 @@ void *Alokuj(std::size_t velikost) {
     return Dopln(t);
 }
 
-void Uvolni(void *blok, std::size_t velikost) noexcept {
-    if (!blok) return;
-    if (!kZapnuta || velikost > kNejvetsi) {
-        ::operator delete(blok);
-        return;
-    }
-    const std::size_t t = Trida(velikost);
-    auto *v = static_cast<tVolny *>(blok);
-    v->dalsi = tVolne[t];
-    tVolne[t] = v;
-}
+void UvolniDoHaldy(void *blok) noexcept { ::operator delete(blok); }
+
+} // namespace Detail
 
 std::size_t BajtuVKusech() {
     tSpolecne &s = Spolecne();
