@@ -24,13 +24,6 @@ void tCaraBgra::Init_BarvaBgra(TAlphaColor barva) {
 
 void tCaraBgra::Init_Nevim() { Init_BarvaBgra(kBarvaNechat); }
 
-void tCaraBgra::Init_DlePrvku() {
-    BarvaBgra = kBarvaDlePrvku;
-    TypCary = kTypCaryDlePrvku;
-    TypCaryMeritko = 1.0f;
-    Tloustka = kTloustkaDlePrvku;
-}
-
 void tCaraBgra::Kombinuj(const tCaraBgra &dalsi) {
     if (BarvaBgra != dalsi.BarvaBgra) BarvaBgra = kBarvaNechat;
     if (Tloustka != dalsi.Tloustka) Tloustka = kTloustkaNechat;

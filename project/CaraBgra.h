@@ -42,8 +42,14 @@ struct tCaraBgra {
     void Init_BarvaBgra(TAlphaColor barva);
     // Sets nothing: every field is "keep".
     void Init_Nevim();
-    // Everything by the element's category (the default of elements and layers).
-    void Init_DlePrvku();
+    // Everything by the element's category (the default of elements and layers). Inline: every
+    // element made runs it.
+    void Init_DlePrvku() {
+        BarvaBgra = kBarvaDlePrvku;
+        TypCary = kTypCaryDlePrvku;
+        TypCaryMeritko = 1.0f;
+        Tloustka = kTloustkaDlePrvku;
+    }
     // Merges the style of one more selected element: differing fields become "keep".
     void Kombinuj(const tCaraBgra &dalsi);
     // Applies a dialog's result: copies every field of the pattern that is not "keep".

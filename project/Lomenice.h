@@ -121,7 +121,7 @@ public:
     static constexpr int kMaxCar = 101;
     static constexpr int kMaxVrcholu = 10001;
 
-    explicit tLomenice(tProjekt *projekt);
+    explicit tLomenice(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
     ~tLomenice() override;
 
     void Put(TStream &s) const override;

@@ -6,7 +6,6 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 
-tPrvekPudorysu::tPrvekPudorysu(tProjekt *projekt) : tObjektHT(projekt) { CaraBgra.Init_DlePrvku(); }
 
 void tPrvekPudorysu::SetU(double u) {
     if (!(Param() & parBezUhlu)) Uhel = u;

@@ -6,7 +6,7 @@
 
 class tPrvekPudorysu : public tObjektHT {
 public:
-    explicit tPrvekPudorysu(tProjekt *projekt);
+    explicit tPrvekPudorysu(tProjekt *projekt) : tObjektHT(projekt) { CaraBgra.Init_DlePrvku(); }
 
     double GetX() const override { return X; }
     double GetY() const override { return Y; }
