@@ -2,6 +2,8 @@
 
 
 #include <QFileInfo>
+#include <unistd.h>
+#include <cerrno>
 #include <algorithm>
 
 namespace {
@@ -167,4 +169,58 @@ const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n) {
     if (const unsigned char *pamet = s.Pohled(n)) return pamet;
     s.ReadBuffer(buffer, n);
     return static_cast<const unsigned char *>(buffer);
+}
+
+TOknoSouboru::TOknoSouboru(const QString &fileName, int64_t velikostOkna)
+    : TStream(tPamet::Okno), fFile(fileName), fKapacita(std::max<int64_t>(velikostOkna, 16)) {
+    if (!fFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(fileName));
+    fVelikost = std::max<int64_t>(0, fFile.size());
+    fOkno = new unsigned char[size_t(fKapacita)];
+}
+
+TOknoSouboru::~TOknoSouboru() { delete[] fOkno; }
+
+bool TOknoSouboru::Napln(int64_t n) {
+    fZacatek = fPos;
+    fDelka = 0;
+    const int fd = fFile.handle();
+    while (fDelka < fKapacita) {
+        const ssize_t r = ::pread(fd, fOkno + fDelka, size_t(fKapacita - fDelka), off_t(fZacatek + fDelka));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        fDelka += r;
+        if (fDelka >= n) break;
+    }
+    return fDelka >= n;
+}
+
+const unsigned char *TOknoSouboru::Pohled(int64_t n) {
+    if (n < 0 || n > fKapacita || n > fVelikost - fPos) return nullptr;
+    if (const unsigned char *p = PohledVPameti(n)) return p;
+    if (!Napln(n)) return nullptr;
+    return PohledVPameti(n);
+}
+
+int64_t TOknoSouboru::Read(void *buffer, int64_t count) {
+    auto *cil = static_cast<unsigned char *>(buffer);
+    int64_t precteno = 0;
+    while (precteno < count && fPos < fVelikost) {
+        const int64_t uvnitr = fPos - fZacatek;
+        if (uvnitr < 0 || uvnitr >= fDelka) {
+            if (!Napln(1)) break;
+            continue;
+        }
+        const int64_t k = std::min(count - precteno, fDelka - uvnitr);
+        std::memcpy(cil + precteno, fOkno + uvnitr, size_t(k));
+        precteno += k;
+        fPos += k;
+    }
+    return precteno;
+}
+
+int64_t TOknoSouboru::Seek(int64_t offset, tSeekOrigin origin) {
+    const int64_t p = origin == tSeekOrigin::soBeginning ? offset : origin == tSeekOrigin::soCurrent ? fPos + offset : fVelikost + offset;
+    fPos = std::clamp<int64_t>(p, 0, fVelikost);
+    return fPos;
 }

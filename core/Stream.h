@@ -43,12 +43,12 @@ public:
     int64_t CopyFrom(TStream &source, int64_t count);
 
 protected:
-    enum class tPamet : uint8_t { Zadna, Menitelna, JenCteni };
+    enum class tPamet : uint8_t { Zadna, Menitelna, JenCteni, Okno };
     explicit TStream(tPamet pamet = tPamet::Zadna) : fPamet(pamet) {}
 
 private:
     void ReadBufferPomalu(void *buffer, int64_t count);
-    // Which of the two memory streams this is: set by their constructors only, and both are
+    // Which of the memory streams this is: set by their constructors only, and all of them are
     // final, so their reads cannot differ from what PohledVPameti does.
     tPamet fPamet;
 };
@@ -157,6 +157,35 @@ private:
     QString fFileName;
 };
 
+// A file read from start to end through a window of memory that moves along it: the record
+// readers take their bytes in place, as from a memory stream, while only the window's bytes
+// are held. A large file is parsed while its bytes are still in the processor's cache, and it
+// is never held whole. Read-only; the size is the file's size when it was opened.
+class TOknoSouboru final : public TStream {
+public:
+    // Raises ExStream with a Czech message when the file cannot be opened.
+    explicit TOknoSouboru(const QString &fileName, int64_t velikostOkna = kVelikostOkna);
+    ~TOknoSouboru() override;
+    int64_t Read(void *buffer, int64_t count) override;
+    int64_t Write(const void *, int64_t) override { return 0; }
+    int64_t Seek(int64_t offset, tSeekOrigin origin) override;
+    int64_t Size() const override { return fVelikost; }
+    int64_t Position() const override { return fPos; }
+    const unsigned char *Pohled(int64_t n) override;
+
+    static constexpr int64_t kVelikostOkna = 1024 * 1024;
+
+private:
+    friend class TStream;
+    // Fills the window from the position on; false when the file gives fewer than n bytes there.
+    bool Napln(int64_t n);
+    QFile fFile;
+    unsigned char *fOkno = nullptr;
+    int64_t fKapacita;
+    int64_t fZacatek = 0, fDelka = 0;  // the window: fDelka bytes of the file from fZacatek
+    int64_t fPos = 0, fVelikost = 0;
+};
+
 // The next n bytes of the stream, which moves past them: in place for the two memory streams
 // (project files, undo and the clipboard are read from memory, so record readers take the
 // bytes where they lie), else read into buffer, which holds at least n bytes. Fewer than n
@@ -185,6 +214,21 @@ const unsigned char *TStream::PohledVPameti(int64_t n) {
         pozice = &m.fPos;
         break;
     }
+    case tPamet::Okno: {
+        // GCC, seeing a file stream inlined here, cannot tell that the kind rules this branch out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+        auto &o = static_cast<TOknoSouboru &>(*this);
+        const int64_t uvnitr = o.fPos - o.fZacatek;
+        if (n < 0 || uvnitr < 0 || n > o.fDelka - uvnitr) return nullptr;
+        o.fPos += n;
+        return o.fOkno + uvnitr;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    }
     default:
         return nullptr;
     }
@@ -205,6 +249,11 @@ int64_t TStream::Remaining() const {
     case tPamet::JenCteni: {
         const auto &m = static_cast<const TReadOnlyMemoryStream &>(*this);
         r = m.fSize - m.fPos;
+        break;
+    }
+    case tPamet::Okno: {
+        const auto &o = static_cast<const TOknoSouboru &>(*this);
+        r = o.fVelikost - o.fPos;
         break;
     }
     default:

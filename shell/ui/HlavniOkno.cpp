@@ -913,16 +913,19 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
     tProjekt *projekt = p.get();
     fProjekty.push_back(std::move(p));
     try {
-        QByteArray bajty = data;
+        // A file is parsed through a window that moves along it: each piece is parsed while it
+        // is still in the processor's cache, and the file is never held whole.
+        std::unique_ptr<TStream> m;
         if (zeSouboru) {
             QFile f(soubor);
             if (!f.open(QIODevice::ReadOnly))
                 throw ExHortana(u"Soubor %1 nelze otevřít: %2"_s.arg(soubor, f.errorString()));
-            bajty = f.readAll();
+            m = std::make_unique<TOknoSouboru>(soubor);
+        } else {
+            m = std::make_unique<TMemoryStream>(data);
         }
-        TMemoryStream m(bajty);
         try {
-            projekt->Get(m, obnova);
+            projekt->Get(*m, obnova);
         } catch (...) {
             UpravMenu();
             throw;

@@ -90,22 +90,135 @@ TEST(CtiBajty, InPlaceForMemoryStreamsBufferedOtherwise) {
     TMemoryStream pametova(data);
     TReadOnlyMemoryStream jenProCteni(data.constData(), data.size());
     TFileStream soubor(name, tFileMode::fmOpenRead);
+    TOknoSouboru okno(name);
     struct {
         const char *nazev;
         TStream &s;
         const unsigned char *pamet;  // where the bytes lie, or none for a file
+        bool vOkne;                  // in the window of a file read through one
     } pripady[] = {
-        {"memory", pametova, reinterpret_cast<const unsigned char *>(pametova.Memory())},
-        {"read-only memory", jenProCteni, jenProCteni.Memory()},
-        {"file", soubor, nullptr},
+        {"memory", pametova, reinterpret_cast<const unsigned char *>(pametova.Memory()), false},
+        {"read-only memory", jenProCteni, jenProCteni.Memory(), false},
+        {"file", soubor, nullptr, false},
+        {"file window", okno, nullptr, true},
     };
     for (const auto &p : pripady) {
         unsigned char buf[4] = {};
         p.s.SetPosition(1);
         const unsigned char *b = CtiBajty(p.s, buf, 3);
-        EXPECT_EQ(b, p.pamet ? p.pamet + 1 : buf) << p.nazev;
+        if (p.vOkne)
+            EXPECT_TRUE(b < buf || b >= buf + sizeof buf) << p.nazev;
+        else
+            EXPECT_EQ(b, p.pamet ? p.pamet + 1 : buf) << p.nazev;
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(b), 3), Hex("0B 0C 0D")) << p.nazev;
         EXPECT_EQ(p.s.Position(), 4) << p.nazev;
         EXPECT_THROW(CtiBajty(p.s, buf, 2), ExStream) << p.nazev;
+    }
+}
+
+namespace {
+// A file of n bytes that are not a repeating pattern, so that bytes from a wrong place show.
+QByteArray Nahodne(int n, uint32_t semeno) {
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i) {
+        semeno = semeno * 1664525u + 1013904223u;
+        b[i] = char(semeno >> 24);
+    }
+    return b;
+}
+
+QString ZapisSoubor(const QTemporaryDir &dir, const char *jmeno, const QByteArray &data) {
+    const QString cesta = dir.filePath(QString::fromLatin1(jmeno));
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return {};
+    return cesta;
+}
+} // namespace
+
+// A file read through a window that moves along it gives the same values as the same bytes
+// in memory, whatever the window's size against the reads: reads that cross its end, runs
+// longer than the window, seeks back behind it and forward past it.
+TEST(OknoSouboru, ReadsAsTheSameBytesInMemory) {
+    QTemporaryDir dir;
+    const QByteArray data = Nahodne(5000, 7);
+    const QString cesta = ZapisSoubor(dir, "okno.bin", data);
+    ASSERT_FALSE(cesta.isEmpty());
+    for (const int64_t velikostOkna : {16, 17, 100, 4096, 1 << 20}) {
+        SCOPED_TRACE(velikostOkna);
+        TOknoSouboru o(cesta, velikostOkna);
+        TMemoryStream m(data);
+        EXPECT_EQ(o.Size(), data.size());
+        // Values of every width, in-place runs and buffered ones, in a pattern that walks the
+        // reads across the window's end at every offset.
+        for (int krok = 0; m.Remaining() > 300; ++krok) {
+            ASSERT_EQ(o.Position(), m.Position());
+            ASSERT_EQ(o.Remaining(), m.Remaining());
+            EXPECT_EQ(ReadValueStrict<uint8_t>(o), ReadValueStrict<uint8_t>(m));
+            EXPECT_EQ(ReadValueStrict<int16_t>(o), ReadValueStrict<int16_t>(m));
+            EXPECT_EQ(ReadValueStrict<int32_t>(o), ReadValueStrict<int32_t>(m));
+            EXPECT_EQ(ReadValueStrict<int64_t>(o), ReadValueStrict<int64_t>(m));
+            const int n = 1 + krok % 40;
+            unsigned char a[40], b[40];
+            const unsigned char *pa = CtiBajty(o, a, n), *pb = CtiBajty(m, b, n);
+            ASSERT_EQ(QByteArray(reinterpret_cast<const char *>(pa), n), QByteArray(reinterpret_cast<const char *>(pb), n));
+            if (krok % 7 == 0) {
+                // A run longer than any small window.
+                QByteArray x(250, '\0'), y(250, '\0');
+                o.ReadBuffer(x.data(), x.size());
+                m.ReadBuffer(y.data(), y.size());
+                ASSERT_EQ(x, y);
+            }
+            if (krok % 11 == 5) {
+                // Back behind the window's start, then on.
+                EXPECT_EQ(o.Seek(-123, tSeekOrigin::soCurrent), m.Seek(-123, tSeekOrigin::soCurrent));
+            }
+        }
+        // A seek to near the end and a short read there: the same bytes, then the error.
+        EXPECT_EQ(o.Seek(-3, tSeekOrigin::soEnd), int64_t(data.size() - 3));
+        EXPECT_EQ(ReadValueStrict<uint16_t>(o), uint16_t(uint8_t(data[data.size() - 3]) | uint8_t(data[data.size() - 2]) << 8));
+        EXPECT_THROW(ReadValueStrict<int32_t>(o), ExStream);
+        // A lenient read gets what is left.
+        o.Seek(-1, tSeekOrigin::soEnd);
+        char c[4] = {};
+        EXPECT_EQ(o.Read(c, 4), 1);
+        EXPECT_EQ(c[0], data[data.size() - 1]);
+        EXPECT_EQ(o.Remaining(), 0);
+        // Seeks stay within the file.
+        EXPECT_EQ(o.Seek(-10, tSeekOrigin::soBeginning), 0);
+        EXPECT_EQ(o.Seek(10, tSeekOrigin::soEnd), int64_t(data.size()));
+        // Counts are checked against the file, not against the window.
+        o.SetPosition(0);
+        EXPECT_NO_THROW(CheckCount(o, 1000, 5));
+        EXPECT_THROW(CheckCount(o, 1001, 5), ExStream);
+        // Nothing is written to a file opened for reading.
+        EXPECT_EQ(o.Write("x", 1), 0);
+    }
+}
+
+// A file that is shorter than it was when opened (cut by another program) ends the reading
+// with the short-read error, never with bytes from an earlier window; a missing file raises
+// the program's error.
+TEST(OknoSouboru, AFileCutWhileReadAndAMissingFile) {
+    QTemporaryDir dir;
+    const QByteArray data = Nahodne(1000, 3);
+    const QString cesta = ZapisSoubor(dir, "rez.bin", data);
+    ASSERT_FALSE(cesta.isEmpty());
+    TOknoSouboru o(cesta, 64);
+    QByteArray zacatek(100, '\0');
+    o.ReadBuffer(zacatek.data(), zacatek.size());
+    EXPECT_EQ(zacatek, data.left(100));
+    ASSERT_TRUE(QFile::resize(cesta, 130));
+    QByteArray dalsi(30, '\0');
+    o.ReadBuffer(dalsi.data(), dalsi.size());
+    EXPECT_EQ(dalsi, data.mid(100, 30));
+    EXPECT_THROW(ReadValueStrict<int32_t>(o), ExStream);
+    unsigned char buf[8];
+    EXPECT_THROW(CtiBajty(o, buf, 8), ExStream);
+
+    try {
+        TOknoSouboru chybi(dir.filePath(QStringLiteral("chybí.prj")));
+        FAIL() << "no error";
+    } catch (const ExStream &e) {
+        EXPECT_TRUE(e.Zprava().startsWith(QStringLiteral("Nelze otevřít soubor"))) << e.Zprava().toStdString();
     }
 }

@@ -154,6 +154,82 @@ TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
     EXPECT_EQ(rozdil, prvni.size()) << "the bytes differ from offset " << rozdil;
 }
 
+// Opening reads the file through a small moving window rather than holding the whole file:
+// records that straddle the window's edge, however narrow it is, read as they do from memory,
+// and a file cut short ends with the same question and error as the same bytes in memory.
+TEST_F(SouborProjektuTest, AFileReadThroughAWindowReadsAsTheSameBytesInMemory) {
+    auto vzor = Vzor();
+    uint32_t x = 12345;
+    for (int i = 0; i < 60; ++i) {
+        std::vector<tVrchol> vrcholy;
+        const int n = 1 + (i * 7) % 23;  // 1 to 23 vertices, so records of many lengths
+        for (int j = 0; j < n; ++j) {
+            x = x * 1103515245u + 12345u;
+            vrcholy.push_back({double(x % 1000) / 7, double(j) - i, 0});
+        }
+        auto *l = new tTestLomenice(vzor.get());
+        l->VytvorCaru(n, vrcholy.data(), i % 3 == 0 ? tcUzavrena : 0);
+        vzor->VsechnyPrvky.Add(l);
+        l->SetIdPrvku(vzor->VsechnyPrvky.DejVolneIdPrvku());
+    }
+    const QByteArray data = Zapis(*vzor);
+    ASSERT_GT(data.size(), 5000);
+
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("okno.prj"));
+    const auto zapisSoubor = [&](const QByteArray &b) {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    };
+
+    // What a read leaves: the project written again, or the error and the questions asked.
+    struct tVysledek {
+        QByteArray projekt;
+        QString chyba;
+        QStringList dialogy;
+    };
+    const auto precti = [&](TStream &s) {
+        tVysledek v;
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {0};
+        try {
+            p.Get(s, false);
+            p.NazevSouboru = vzor->NazevSouboru;
+            v.projekt = Zapis(p);
+        } catch (const ExHortana &e) {
+            v.chyba = e.Zprava();
+        }
+        v.dialogy = dialogy.Texty();
+        return v;
+    };
+
+    zapisSoubor(data);
+    for (int64_t okno : {16, 37, 4096}) {
+        TOknoSouboru s(cesta, okno);
+        const tVysledek v = precti(s);
+        EXPECT_EQ(v.chyba, QString()) << okno;
+        EXPECT_TRUE(v.dialogy.isEmpty()) << okno;
+        EXPECT_EQ(v.projekt, data) << "window " << okno;
+    }
+
+    // Cuts in the header, inside the element list and in the sections after it.
+    for (const qsizetype delka : {qsizetype(7), data.size() / 3, data.size() / 2 + 5, data.size() - 40, data.size() - 1}) {
+        const QByteArray cast = data.left(delka);
+        TMemoryStream m(cast);
+        const tVysledek zPameti = precti(m);
+        EXPECT_FALSE(zPameti.chyba.isEmpty()) << delka;
+        zapisSoubor(cast);
+        for (int64_t okno : {16, 4096}) {
+            TOknoSouboru s(cesta, okno);
+            const tVysledek v = precti(s);
+            EXPECT_EQ(v.chyba, zPameti.chyba) << delka << " window " << okno;
+            EXPECT_EQ(v.dialogy, zPameti.dialogy) << delka << " window " << okno;
+        }
+    }
+}
+
 TEST_F(SouborProjektuTest, HeadersOfOtherFilesAndNewerVersionsEndWithTheirWarning) {
     const QString novejsi = QStringLiteral(
         "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.1), než jakou používáte Vy "
