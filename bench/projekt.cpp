@@ -136,8 +136,24 @@ void BM_PrimyZapis(benchmark::State &state) {
     state.counters["bajtu"] = double(data.size());
 }
 
-// Opening as the main window does it: the file read whole, then parsed from memory.
+// Opening as the main window does it: the file parsed through a window that moves along it.
 void BM_OtevreniProjektu(benchmark::State &state) {
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = soubor;
+        TOknoSouboru s(soubor);
+        p->Get(s, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The file read whole first, then parsed from memory, for comparison: what the window saves.
+void BM_OtevreniCelehoSouboru(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
@@ -180,6 +196,12 @@ void BM_OtevreniProjektuSeZachovanouHaldou(benchmark::State &state) {
     BM_OtevreniProjektu(state);
 }
 
+void BM_OtevreniCelehoSouboruSeZachovanouHaldou(benchmark::State &state) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    BM_OtevreniCelehoSouboru(state);
+}
+
 void BM_PrimeCteni(benchmark::State &state) {
     const QString soubor = UlozenySoubor();
     for (auto _ : state) {
@@ -216,6 +238,25 @@ void BM_PrimeCteniDoStalehoBufferu(benchmark::State &state) {
     }
 }
 
+// The parsing alone, from bytes read once before the runs: what the opening adds to the read,
+// without the read's own variation from run to run.
+void BM_CteniZPameti(benchmark::State &state) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    const QByteArray data = Obsah(soubor);
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        p->NazevSouboru = soubor;
+        TMemoryStream s(data);
+        p->Get(s, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+}
 // What a one-element undo step is held against: writing the whole element list once.
 void BM_ZapisSeznamuPrvku(benchmark::State &state) {
     auto p = NovyProjekt();
@@ -294,6 +335,7 @@ void BM_UndoRedoSmazaniKazdehoDruheho(benchmark::State &state) {
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniCelehoSouboru)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniPresSouborovyProud)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteni)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZapisSeznamuPrvku)->Unit(benchmark::kMillisecond);
@@ -301,6 +343,8 @@ BENCHMARK(BM_UndoRedoJednoho)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRedoVsech)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoSmazaniKazdehoDruheho)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektuSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtevreniCelehoSouboruSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteniSeZachovanouHaldou)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeCteniDoStalehoBufferu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CteniZPameti)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
