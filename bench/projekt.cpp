@@ -136,15 +136,15 @@ void BM_PrimyZapis(benchmark::State &state) {
     state.counters["bajtu"] = double(data.size());
 }
 
-// Opening as the main window does it: the file parsed through a window that moves along it.
-void BM_OtevreniProjektu(benchmark::State &state) {
-    Registruj();
-    const QString soubor = UlozenySoubor();
+// Opens the saved project again and again from the stream that proud() makes, timing the
+// stream and the parse; the project is freed outside the timing.
+template <class F>
+void Otevirej(benchmark::State &state, const QString &soubor, F &&proud) {
     for (auto _ : state) {
         auto p = std::make_unique<tProjekt>();
         p->NazevSouboru = soubor;
-        TOknoSouboru s(soubor);
-        p->Get(s, false);
+        const std::unique_ptr<TStream> s = proud();
+        p->Get(*s, false);
         benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
         state.PauseTiming();
         p.reset();
@@ -152,20 +152,18 @@ void BM_OtevreniProjektu(benchmark::State &state) {
     }
 }
 
+// Opening as the main window does it: the file parsed through a window that moves along it.
+void BM_OtevreniProjektu(benchmark::State &state) {
+    Registruj();
+    const QString soubor = UlozenySoubor();
+    Otevirej(state, soubor, [&] { return std::make_unique<TOknoSouboru>(soubor); });
+}
+
 // The file read whole first, then parsed from memory, for comparison: what the window saves.
 void BM_OtevreniCelehoSouboru(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
-    for (auto _ : state) {
-        auto p = std::make_unique<tProjekt>();
-        p->NazevSouboru = soubor;
-        TMemoryStream s(Obsah(soubor));
-        p->Get(s, false);
-        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
-        state.PauseTiming();
-        p.reset();
-        state.ResumeTiming();
-    }
+    Otevirej(state, soubor, [&] { return std::make_unique<TMemoryStream>(Obsah(soubor)); });
 }
 
 // Parsing straight from a file stream, field by field, for comparison: what reading the
@@ -173,16 +171,7 @@ void BM_OtevreniCelehoSouboru(benchmark::State &state) {
 void BM_OtevreniPresSouborovyProud(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
-    for (auto _ : state) {
-        auto p = std::make_unique<tProjekt>();
-        p->NazevSouboru = soubor;
-        TFileStream s(soubor, tFileMode::fmOpenRead);
-        p->Get(s, false);
-        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
-        state.PauseTiming();
-        p.reset();
-        state.ResumeTiming();
-    }
+    Otevirej(state, soubor, [&] { return std::make_unique<TFileStream>(soubor, tFileMode::fmOpenRead); });
 }
 
 // The same opening with the freed heap kept by the process, as the plain read's buffer is
@@ -246,16 +235,7 @@ void BM_CteniZPameti(benchmark::State &state) {
     Registruj();
     const QString soubor = UlozenySoubor();
     const QByteArray data = Obsah(soubor);
-    for (auto _ : state) {
-        auto p = std::make_unique<tProjekt>();
-        p->NazevSouboru = soubor;
-        TMemoryStream s(data);
-        p->Get(s, false);
-        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
-        state.PauseTiming();
-        p.reset();
-        state.ResumeTiming();
-    }
+    Otevirej(state, soubor, [&] { return std::make_unique<TMemoryStream>(data); });
 }
 // What a one-element undo step is held against: writing the whole element list once.
 void BM_ZapisSeznamuPrvku(benchmark::State &state) {
