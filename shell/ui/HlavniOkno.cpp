@@ -942,6 +942,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
             if ((obnova && typ != toPudorys) || (JePotlacit3D && (typ == toAxonometrie || typ == toPerspektiva)))
                 o->Uvolni();
         }
+        // Windows read from the file are captioned only now that the project's name is settled.
+        projekt->POJMENUJOKNA();
         ZaradOkna(projekt);
         if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
         projekt->Loading = false;

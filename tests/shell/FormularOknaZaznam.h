@@ -24,6 +24,9 @@ public:
         uvolneno = true;
     }
     void ProvedPrikaz(int32_t kod, intptr_t lParam) override { prikazy.emplace_back(kod, lParam); }
+    void PostavTitulek() override { titulek = fOkno.Projekt->TitulekOkna(fOkno); }
+
+    QString titulek;
 
     std::vector<std::pair<int32_t, intptr_t>> prikazy;
     bool uvolneno = false;

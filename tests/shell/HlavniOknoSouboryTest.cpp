@@ -110,7 +110,9 @@ TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
     EXPECT_EQ(okno->Projekt(0)->NazevSouboru, soubor);
     EXPECT_TRUE(okno->Projekt(0)->ZadalNazevSouboru);
     EXPECT_FALSE(okno->Projekt(0)->Zmeneno());
-    EXPECT_EQ(okno->SeznamOken().size(), 1u);
+    ASSERT_EQ(okno->SeznamOken().size(), 1u);
+    // A window read from the file is captioned with the file's name, as a new one is.
+    EXPECT_EQ(static_cast<tZaznamovyFormular *>(okno->SeznamOken()[0])->titulek, u"zahrada - půdorys"_s);
     // A changed empty project stays.
     okno->NovyProjekt();
     okno->Projekt(1)->SetZmeneno(true);
@@ -122,6 +124,8 @@ TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     okno->FileOpen0(QString(), false, f.readAll());
     EXPECT_EQ(okno->Projekt(3)->NazevSouboru, u"Projekt 5"_s);
+    ASSERT_EQ(okno->Projekt(3)->Okna().size(), 1u);
+    EXPECT_EQ(static_cast<tZaznamovyFormular *>(okno->Projekt(3)->Okna()[0])->titulek, u"Projekt 5 - půdorys"_s);
     EXPECT_TRUE(okno->Projekt(3)->Zmeneno());
     EXPECT_FALSE(okno->Projekt(3)->ZadalNazevSouboru);
 }
