@@ -32,10 +32,10 @@ public:
     inline int64_t Remaining() const;
     // Reads exactly count bytes or raises the short-read error.
     inline void ReadBuffer(void *buffer, int64_t count);
-    // Pohled for the two memory streams without a virtual call, nullptr for any other stream
-    // or when fewer bytes are left (the position then stays). Record readers make several
-    // small reads per element, and lists of hundreds of thousands of elements are read from
-    // memory: the calls would cost more than the copying.
+    // Pohled for the memory streams and the file window without a virtual call, nullptr for
+    // any other stream or when fewer bytes are left in memory (the position then stays).
+    // Record readers make several small reads per element, and lists of hundreds of thousands
+    // of elements are read this way: the calls would cost more than the copying.
     inline const unsigned char *PohledVPameti(int64_t n);
     // Writes exactly count bytes or raises an error.
     void WriteBuffer(const void *buffer, int64_t count);
@@ -186,10 +186,10 @@ private:
     int64_t fPos = 0, fVelikost = 0;
 };
 
-// The next n bytes of the stream, which moves past them: in place for the two memory streams
-// (project files, undo and the clipboard are read from memory, so record readers take the
-// bytes where they lie), else read into buffer, which holds at least n bytes. Fewer than n
-// bytes left raise the stream's short-read error.
+// The next n bytes of the stream, which moves past them: in place for the memory streams and
+// the file window (project files, undo and the clipboard are read through them, so record
+// readers take the bytes where they lie), else read into buffer, which holds at least n
+// bytes. Fewer than n bytes left raise the stream's short-read error.
 const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n);
 inline const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
     if (const unsigned char *p = s.PohledVPameti(n)) return p;

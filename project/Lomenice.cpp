@@ -93,7 +93,6 @@ tCaryLomenice::iterator tCaryLomenice::insert(const_iterator pozice, tLomenaCara
 
 // ---------------------------------------------------------------------------------------
 
-
 tLomenice::~tLomenice() = default;
 
 void tLomenice::Put(TStream &s) const {

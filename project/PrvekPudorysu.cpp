@@ -6,7 +6,6 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 
-
 void tPrvekPudorysu::SetU(double u) {
     if (!(Param() & parBezUhlu)) Uhel = u;
 }
