@@ -184,10 +184,19 @@ private:
         int32_t hrana;
         int32_t druhy;  // the edge's other end, kept here to spare a lookup of the edge
     };
+    // The direction of the edge h from its end p.
+    tSmer NovySmer(int32_t p, int32_t h) const {
+        const int32_t q = Druhy(h, p);
+        const double dx = fB[size_t(q)].x - fB[size_t(p)].x, dy = fB[size_t(q)].y - fB[size_t(p)].y;
+        return {Vzorce::UhelVektoru(dx, dy), h, q};
+    }
     // A point's fan: its directions in one block of the shared store, which moves to a block
     // twice the size at the store's end when it fills.
     struct tBlok {
         int32_t od = 0, n = 0, kap = 0;
+        // Known to run by descending direction with no direction that is not a number, as
+        // every fan does once the run has added to it.
+        bool serazeny = false;
     };
     struct tVejirBodu {
         const tSmer *z;
@@ -291,20 +300,56 @@ private:
     uint8_t Spocitej(int32_t h) const;
     int32_t NovaHrana(int32_t p, int32_t q);
     void RegistrujHranu(int32_t h);
-    bool Protina(int32_t p, int32_t q);
-    // The segment whose crossings are sought, with what the quick side test needs of it.
+    // Whether the segment p -> q crosses the edge that closes the fan sector at q in the
+    // direction of p (where the network is dense, the edge that crosses it most often); the
+    // edge is left in vyzkousena, -1 when there is none. q is the end konec (0 or 1) of the
+    // edge being extended.
+    bool ProtinaSektor(int32_t p, int32_t q, int konec, int32_t &vyzkousena);
+    // Whether any other edge crosses the segment p -> q.
+    bool ProtinaOstatni(int32_t p, int32_t q, int32_t vyzkousena);
+    // An edge as the crossing test reads it: its ends' indices and coordinates in one place.
+    struct tZaznamHrany {
+        double ax, ay, bx, by;
+        int32_t hrana, a, b;
+    };
+    tZaznamHrany Zaznam(int32_t h) const {
+        const tH &e = fH[size_t(h)];
+        const tBod &A = fB[size_t(e.a)], &B = fB[size_t(e.b)];
+        return {A.x, A.y, B.x, B.y, h, e.a, e.b};
+    }
+    // The segment whose crossings are sought, with what the quick tests need of it.
     struct tUsecka {
         const tBod &P, &Q;
         int32_t p, q;           // their point indices
         double dx, dy, delka1;  // Q - P and |dx| + |dy|
+        double dMax;            // max(|dx|, |dy|)
         double S;               // the run's largest coordinate, at least 1
         double chybaO;          // the rounding of a side test against the segment
+        // The products of S in the error bounds, computed once as the bounds group them.
+        double S1, S2, S4, S8;  // 1e-14 S, 1e-14 S S, 4e-14 S S, 8e-14 S
         tUsecka(const tBod &P_, const tBod &Q_, int32_t p_, int32_t q_, double s)
             : P(P_), Q(Q_), p(p_), q(q_), dx(Q_.x - P_.x), dy(Q_.y - P_.y), delka1(std::fabs(dx) + std::fabs(dy)),
-              S(s), chybaO(1e-14 * s * delka1) {}
+              dMax(std::max(std::fabs(dx), std::fabs(dy))), S(s), chybaO(1e-14 * s * delka1), S1(1e-14 * s),
+              S2(1e-14 * s * s), S4(4e-14 * s * s), S8(8e-14 * s) {}
     };
-    bool KrizujeHrana(int32_t h, const tUsecka &u) const;
+    // Whether the quick tests settle that the edge does not cross the segment; where they do
+    // not, only the full test (KrizujeHrana) decides.
+    static bool JisteNekrizuje(const tZaznamHrany &e, const tUsecka &u);
+    bool KrizujeHrana(const tZaznamHrany &e, const tUsecka &u) const;
+    // Stamps the whole fan at k, an end of the segment whose other end is m, when none of its
+    // edges can cross the segment; smer is the segment's direction.
+    void ProverVejir(int32_t k, int32_t m, double smer, const tUsecka &u);
+    // A direction from a fan's point, with what the edge-angle rule needs of it.
+    struct tCil {
+        double ux, uy, du2, du;
+        bool bezpecne;  // du2 within the range where the squared cosine is exact enough
+        tCil(const tBod &P, const tBod &C)
+            : ux(C.x - P.x), uy(C.y - P.y), du2(ux * ux + uy * uy), du(std::sqrt(du2)),
+              bezpecne(du2 > 1e-100 && du2 < 1e100) {}
+    };
+    bool Blizko(const tCil &u, double vx, double vy) const;
     bool MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const;
+    bool MaBlizkouHranu(int32_t p, int32_t ignorovana1, int32_t cil1, int32_t ignorovana2, int32_t cil2) const;
     int32_t Postav(int32_t od, int32_t po);
     double MezUzlu(const tUzel &u, const tBod &p1, const tBod &p2, double z0) const;
     // Adds the shadow that the edge e casts from the point p.
@@ -342,6 +387,11 @@ private:
 
     double fQ = 0, fQRad = 0, fCosQ = 1;
     double fSMax = 1;  // the largest coordinate of any point, at least 1
+    // Whether every key of the search is a number: then the entries are in a strict order and
+    // the search takes them in the same order however its heap is arranged. Only contour mode
+    // with a height that is not a number or beyond 1e300 can divide an infinite distance by an
+    // infinite divisor.
+    bool fKliceCisla = true;
     double fCos2Dole = 0, fCos2Nahore = 1;  // (cos q -+ 2e-9) squared
     std::vector<tH> fH;
     std::vector<uint8_t> fSousedi;
@@ -373,6 +423,10 @@ private:
     std::vector<tCekajici> fBeh;
     std::vector<tStin> fStiny;
     tVejir fVejire[2];
+    // Per end of the edge being extended and per sector of its fan (by the index of the
+    // sector's second edge), the edge that closes the sector, -1 for none, -2 not yet known:
+    // the fans stay as they are until a candidate is accepted.
+    std::vector<int32_t> fHranySektoru[2];
     int32_t fKrizujici = -1;  // the edge that the last crossing test found
     size_t fPosledniStin = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
@@ -383,6 +437,9 @@ private:
     std::vector<int32_t> fHlavyHran;  // per cell, the first link or -1
     std::vector<tClanek> fClanky;
     std::vector<uint32_t> fRazitko;
+    // Per point, the shortest of its edges by the larger coordinate difference; -1 once one of
+    // them has an end without a position.
+    std::vector<double> fNejkratsi;
     uint32_t fAktRazitko = 0;
     tVysledek fVysledek;
 };
@@ -404,29 +461,30 @@ int tBeh::Pozice(int32_t p, int32_t h) const {
 int32_t tBeh::Dalsi(int32_t p, int pozice) const {
     const tVejirBodu l = Smery(p);
     if (l.size() < 2 || pozice < 0) return -1;
-    return l[(size_t(pozice) + 1) % l.size()].hrana;
+    return l[size_t(pozice) + 1 == l.size() ? 0 : size_t(pozice) + 1].hrana;
 }
 
 void tBeh::PridejKBodu(int32_t p, int32_t h) {
-    const int32_t q = Druhy(h, p);
-    const tBod &a = fB[size_t(p)], &b = fB[size_t(q)];
-    const tSmer novy{Vzorce::UhelVektoru(b.x - a.x, b.y - a.y), h, q};
+    const tSmer novy = NovySmer(p, h);
     // The whole list is sorted again, as the point's own list is: descending by direction,
     // equal directions in their order. A list already in that order (the usual case) takes
     // the new edge after its equals; an unsorted one, or a direction that is not a number,
     // goes through the full stable sort.
     const tVejirBodu stary = Smery(p);
     bool serazeny = !std::isnan(novy.uhel);
-    for (size_t i = 0; serazeny && i < stary.size(); ++i)
-        serazeny = i + 1 < stary.size() ? stary[i].uhel >= stary[i + 1].uhel : !std::isnan(stary[i].uhel);
+    if (!fBloky[size_t(p)].serazeny)
+        for (size_t i = 0; serazeny && i < stary.size(); ++i)
+            serazeny = i + 1 < stary.size() ? stary[i].uhel >= stary[i + 1].uhel : !std::isnan(stary[i].uhel);
     PridejSmer(p, novy);
-    tSmer *const l = fSmeryPole.data() + fBloky[size_t(p)].od;
-    const int32_t n = fBloky[size_t(p)].n;
+    tBlok &b = fBloky[size_t(p)];
+    tSmer *const l = fSmeryPole.data() + b.od;
+    const int32_t n = b.n;
     const auto vetsi = [](const tSmer &x, const tSmer &y) { return x.uhel > y.uhel; };
     if (serazeny) {
         tSmer *const kam = std::upper_bound(l, l + n - 1, novy, vetsi);
         std::move_backward(kam, l + n - 1, l + n);
         *kam = novy;
+        b.serazeny = true;
         return;
     }
     std::stable_sort(l, l + n, vetsi);
@@ -446,11 +504,18 @@ void tBeh::PridejSmer(int32_t p, const tSmer &s) {
     }
     fSmeryPole[size_t(b.od + b.n)] = s;
     ++b.n;
+    b.serazeny = false;
 }
 
 tBeh::tUzaver tBeh::Uzavren(int32_t p, int32_t q) const {
-    const int32_t e = HranaMezi(q, p);
-    const int32_t f = Dalsi(q, Pozice(q, e));
+    // The first direction of q towards p is also the first place of its edge: every entry
+    // of an edge in q's fan names the same other end.
+    const tVejirBodu l = Smery(q);
+    int i = 0;
+    while (i < int(l.size()) && l[size_t(i)].druhy != p) ++i;
+    if (i == int(l.size())) return {};
+    const int32_t e = l[size_t(i)].hrana;
+    const int32_t f = Dalsi(q, i);
     if (f == -1) return {};
     const int32_t r = Druhy(f, q);
     const int32_t g = Dalsi(r, Pozice(r, f));
@@ -556,8 +621,12 @@ uint8_t tBeh::Spocitej(int32_t h) const {
 }
 
 void tBeh::RegistrujHranu(int32_t h) {
-    const tBod &a = fB[size_t(fH[size_t(h)].a)], &b = fB[size_t(fH[size_t(h)].b)];
-    fMrizkaHran.ProjdiUsecku(a.x, a.y, b.x, b.y, [&](int bunka) {
+    const tZaznamHrany z = Zaznam(h);
+    const double dx = std::fabs(z.bx - z.ax), dy = std::fabs(z.by - z.ay);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double delka = dx < inf && dy < inf ? std::max(dx, dy) : -1;
+    for (const int32_t k : {z.a, z.b}) fNejkratsi[size_t(k)] = std::min(fNejkratsi[size_t(k)], delka);
+    fMrizkaHran.ProjdiUsecku(z.ax, z.ay, z.bx, z.by, [&](int bunka) {
         int32_t &hlava = fHlavyHran[size_t(bunka)];
         if (hlava == -1 || fClanky[size_t(hlava)].hrana != h) {
             fClanky.push_back({h, hlava});
@@ -580,76 +649,143 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
     return h;
 }
 
-bool tBeh::KrizujeHrana(int32_t h, const tUsecka &us) const {
-    const tBod &A = fB[size_t(fH[size_t(h)].a)], &B = fB[size_t(fH[size_t(h)].b)];
-    const tBod &P = us.P, &Q = us.Q;
+inline bool tBeh::JisteNekrizuje(const tZaznamHrany &e, const tUsecka &us) {
+    const double Px = us.P.x, Py = us.P.y;
     // Most edges near a segment lie wholly on one side of it. Where both ends are on one side
     // by more than the rounding of the full test can move its crossing point, that test would
-    // find no crossing either, so it is not run.
-    const double oA = us.dx * (A.y - P.y) - us.dy * (A.x - P.x), oB = us.dx * (B.y - P.y) - us.dy * (B.x - P.x);
+    // find no crossing either.
+    const double oA = us.dx * (e.ay - Py) - us.dy * (e.ax - Px), oB = us.dx * (e.by - Py) - us.dy * (e.bx - Px);
     if ((oA > 0 && oB > 0) || (oA < 0 && oB < 0)) {
         // The test is m / det > 1e-6 + 4 (chybaX + 1e-14 S) / lABMax with the error of the
         // crossing point chybaX = 1e-14 S^2 (lAB + delka1) / det + 1e-14 S, multiplied out so
         // that it needs no division; S is the run's largest coordinate.
-        const double S = us.S;
-        const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
+        const double abx = std::fabs(e.bx - e.ax), aby = std::fabs(e.by - e.ay);
         const double lAB = abx + aby, lABMax = abx > aby ? abx : aby;
         const double fA = std::fabs(oA), fB_ = std::fabs(oB);
         const double m = (fA < fB_ ? fA : fB_) - us.chybaO;
         const double det = std::fabs(oA - oB) + us.chybaO;
-        if (m > 0 && m * lABMax > 1e-6 * det * lABMax + 4e-14 * S * S * (lAB + us.delka1) + 8e-14 * S * det)
-            return false;
-    } else if ((oA == 0 || oB == 0) && (fH[size_t(h)].a == us.p || fH[size_t(h)].a == us.q ||
-                                        fH[size_t(h)].b == us.p || fH[size_t(h)].b == us.q)) {
+        return m > 0 && m * lABMax > 1e-6 * det * lABMax + us.S4 * (lAB + us.delka1) + us.S8 * det;
+    }
+    if (oA == 0 || oB == 0) {
+        if (e.a != us.p && e.a != us.q && e.b != us.p && e.b != us.q) return false;
+        // The segment itself (an edge that exists already): the full test's two lines have
+        // the same coefficients up to sign, so their determinant is exactly zero.
+        if ((e.a == us.p && e.b == us.q) || (e.a == us.q && e.b == us.p)) return true;
         // An edge from an end of the segment (the fans at both ends, the most common case)
         // meets it only there: the crossing point comes out at that end, within the rounding,
-        // so its parameter along the edge is 0 or 1 and the strict test fails. The full test
-        // runs only where the lines are so close to parallel that the rounding could move it.
-        const double S = us.S;
-        const double abx = std::fabs(B.x - A.x), aby = std::fabs(B.y - A.y);
+        // so its parameter along the edge is 0 or 1 and the strict test fails. Only lines so
+        // close to parallel that the rounding could move it are left to the full test.
+        const double abx = std::fabs(e.bx - e.ax), aby = std::fabs(e.by - e.ay);
         const double lAB = abx + aby, lABMax = std::max(abx, aby);
         const double det = std::fabs(oA - oB) - us.chybaO;
-        if (det > 0 && lABMax > 0) {
-            const double chybaX = 1e-14 * S * S * (lAB + us.delka1) / det + 1e-14 * S;
-            if (4 * (chybaX + 1e-14 * S) / lABMax < 1e-6) return false;
-        }
+        if (!(det > 0 && lABMax > 0)) return false;
+        const double chybaX = us.S2 * (lAB + us.delka1) / det + us.S1;
+        return 4 * (chybaX + us.S1) / lABMax < 1e-6;
     }
+    // The ends lie on both sides of the segment's line: the same bound the other way round,
+    // with the segment's ends against the edge's line, settles most of the rest (edges that
+    // cross the line beyond an end of the segment). The full test treats its two segments
+    // alike, so the bound holds with their parts swapped.
+    const double abx = e.bx - e.ax, aby = e.by - e.ay;
+    const double oP = abx * (Py - e.ay) - aby * (Px - e.ax), oQ = abx * (us.Q.y - e.ay) - aby * (us.Q.x - e.ax);
+    if (!((oP > 0 && oQ > 0) || (oP < 0 && oQ < 0))) return false;
+    const double lAB = std::fabs(abx) + std::fabs(aby);
+    const double chybaO = us.S1 * lAB;
+    const double fP = std::fabs(oP), fQ = std::fabs(oQ);
+    const double m = (fP < fQ ? fP : fQ) - chybaO;
+    const double det = std::fabs(oP - oQ) + chybaO;
+    return m > 0 && m * us.dMax > 1e-6 * det * us.dMax + us.S4 * (us.delka1 + lAB) + us.S8 * det;
+}
+
+bool tBeh::KrizujeHrana(const tZaznamHrany &e, const tUsecka &us) const {
+    if (JisteNekrizuje(e, us)) return false;
     ::tBod X;
     double u = 0, v = 0;
-    if (!Vzorce::PrusecikUsecek({A.x, A.y}, {B.x, B.y}, {P.x, P.y}, {Q.x, Q.y}, false, X, &u, &v)) return false;
+    if (!Vzorce::PrusecikUsecek({e.ax, e.ay}, {e.bx, e.by}, {us.P.x, us.P.y}, {us.Q.x, us.Q.y}, false, X, &u, &v))
+        return false;
     return u > 1e-6 && u < 0.999999 && v > 1e-6 && v < 0.999999;
+}
+
+// Every edge of a fan passes through the cell of its centre, which the walk along a segment
+// from that point passes through too, so the fans at both ends are the most of what the walk
+// tests. An edge of the fan at k meets the segment at k, and the full test finds no crossing
+// there unless the lines are nearly parallel: the quick test for an edge from an end of the
+// segment, with the determinant bounded below by the segment's length, the edge's length and
+// the sine of the angle between the two lines. That bound is weakest for the fan's shortest
+// edge and the direction nearest to the segment's line, so one check of the directions clears
+// the whole fan, which the walk then skips: skipping edges that cross nothing changes nothing
+// of what it finds. The directions are the fans' own, within 1e-15 of the true ones. The edge
+// between the segment's ends, if there is one, is the segment itself: the full test's lines
+// have the same coefficients up to sign and a determinant of exactly zero. Only a run whose
+// fans hold exactly each point's own edges (not a damaged input) knows the ends of every edge
+// in a fan.
+void tBeh::ProverVejir(int32_t k, int32_t m, double smer, const tUsecka &us) {
+    const tVejirBodu l = Smery(k);
+    if (l.size() == 0) return;
+    // The quick test's bound 4 (S2 (lAB + delka1) / det + 2 S1) < 1e-6 lABMax with lAB at most
+    // 2 lABMax and det at least dMax lABMax sin(fi), kept with twice the margin; sin(fi) is at
+    // least 2 fi / pi.
+    const double L = fNejkratsi[size_t(k)];
+    const double zbytek = 1e-6 * L - 16 * us.S1;
+    if (!(zbytek > 0) || !(us.dMax > 0)) return;
+    const double sinMin = 8 * us.S2 * (2 * L + us.delka1) / (zbytek * us.dMax * L * 0.999);
+    const double fiMin = sinMin * (M_PI / 2) * (1 + 1e-9) + 1e-12;
+    if (!(fiMin < 0.5)) return;
+    for (const tSmer &s : l) {
+        if (s.druhy == m) continue;
+        // The angle between the edge's line and the segment's.
+        double d = std::fabs(s.uhel - smer);
+        if (d > M_PI) d -= M_PI;
+        if (!(d >= fiMin && M_PI - d >= fiMin)) return;
+    }
+    for (const tSmer &s : l) fRazitko[size_t(s.hrana)] = fAktRazitko;
 }
 
 // Whether an edge crosses the segment p -> q strictly inside both. q is an end of the edge
 // being extended, where the network is dense: the edge that closes the fan sector at q in
-// the direction of p is tried first, then the cells along the segment from q's end.
-bool tBeh::Protina(int32_t p, int32_t q) {
+// the direction of p is tried first, then the cells along the segment from q's end. The two
+// parts are separate so that the first can run before the other tests of a candidate.
+bool tBeh::ProtinaSektor(int32_t p, int32_t q, int konec, int32_t &vyzkousena) {
+    vyzkousena = -1;
+    const tVejirBodu l = Smery(q);
+    const size_t n = l.size();
+    if (n < 2) return false;
+    const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
+    const double ux = P.x - Q.x, uy = P.y - Q.y;
+    const double smer = Vzorce::UhelVektoru(ux, uy);
+    // The list runs by descending direction: the sector lies between the last edge not
+    // below the direction and the next one, cyclically.
+    size_t i = 0;
+    while (i < n && l[i].uhel >= smer) ++i;
+    const size_t a = i == 0 ? n - 1 : i - 1, b = i == n ? 0 : i;
+    int32_t &e = fHranySektoru[konec][b];
+    if (e == -2) e = HranaMezi(l[a].druhy, l[b].druhy);
+    vyzkousena = e;
+    if (vyzkousena == -1 || !KrizujeHrana(Zaznam(vyzkousena), tUsecka(P, Q, p, q, fSMax))) return false;
+    fKrizujici = vyzkousena;
+    return true;
+}
+
+bool tBeh::ProtinaOstatni(int32_t p, int32_t q, int32_t vyzkousena) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
     const tUsecka us(P, Q, p, q, fSMax);
-    const tVejirBodu l = Smery(q);
-    if (l.size() >= 2) {
-        const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
-        // The list runs by descending direction: the sector lies between the last edge not
-        // below the direction and the next one, cyclically.
-        size_t i = 0;
-        while (i < l.size() && l[i].uhel >= smer) ++i;
-        const size_t a = (i + l.size() - 1) % l.size(), b = i % l.size();
-        const int32_t e = HranaMezi(l[a].druhy, l[b].druhy);
-        if (e != -1 && KrizujeHrana(e, us)) {
-            fKrizujici = e;
-            return true;
-        }
-    }
     if (++fAktRazitko == 0) {
         std::fill(fRazitko.begin(), fRazitko.end(), 0);
         fAktRazitko = 1;
     }
+    if (!fNepravidelny && (Smery(q).size() > 0 || Smery(p).size() > 0)) {
+        const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
+        ProverVejir(q, p, smer, us);
+        ProverVejir(p, q, smer, us);
+    }
+    // The edge tried already crosses nothing and is not tried again.
+    if (vyzkousena != -1) fRazitko[size_t(vyzkousena)] = fAktRazitko;
     return fMrizkaHran.ProjdiUsecku(Q.x, Q.y, P.x, P.y, [&](int bunka) {
         for (int32_t j = fHlavyHran[size_t(bunka)]; j != -1; j = fClanky[size_t(j)].dalsi) {
             const int32_t h = fClanky[size_t(j)].hrana;
             if (fRazitko[size_t(h)] == fAktRazitko) continue;
             fRazitko[size_t(h)] = fAktRazitko;
-            if (KrizujeHrana(h, us)) {
+            if (KrizujeHrana(Zaznam(h), us)) {
                 fKrizujici = h;
                 return true;
             }
@@ -658,29 +794,46 @@ bool tBeh::Protina(int32_t p, int32_t q) {
     });
 }
 
+// Whether an edge in the direction v makes less than the minimum angle with the direction u.
+// The cosine decides unless it is within a hair of the limit.
+inline bool tBeh::Blizko(const tCil &u, double vx, double vy) const {
+    const double skalar = u.ux * vx + u.uy * vy, dv2 = vx * vx + vy * vy;
+    // The squared cosine, compared without a division, needs no roots; it decides only
+    // where the cosine below would decide the same way with twice its margin to spare.
+    if (u.bezpecne && dv2 > 1e-100 && dv2 < 1e100) {
+        if (skalar <= 0) return false;
+        const double s2 = skalar * skalar, d2 = u.du2 * dv2;
+        if (s2 < fCos2Dole * d2) return false;
+        if (s2 > fCos2Nahore * d2) return true;
+    }
+    const double c = skalar / (u.du * std::sqrt(dv2));
+    if (c < fCosQ - 1e-9) return false;
+    if (c > fCosQ + 1e-9) return true;
+    return Vzorce::UhelMeziVektory({u.ux, u.uy}, {vx, vy}) < fQRad;
+}
+
 // Whether an edge of p other than the ignored one makes less than the minimum angle with the
-// direction to cil. The cosine decides unless it is within a hair of the limit.
+// direction to cil.
 bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana, int32_t cil) const {
-    const tBod &P = fB[size_t(p)], &C = fB[size_t(cil)];
-    const double ux = C.x - P.x, uy = C.y - P.y, du2 = ux * ux + uy * uy, du = std::sqrt(du2);
-    const bool du2Bezpecne = du2 > 1e-100 && du2 < 1e100;
+    const tBod &P = fB[size_t(p)];
+    const tCil u(P, fB[size_t(cil)]);
     for (const tSmer &s : Smery(p)) {
         if (s.hrana == ignorovana) continue;
         const tBod &D = fB[size_t(s.druhy)];
+        if (Blizko(u, D.x - P.x, D.y - P.y)) return true;
+    }
+    return false;
+}
+
+// The same for two directions from p, in one pass over its fan.
+bool tBeh::MaBlizkouHranu(int32_t p, int32_t ignorovana1, int32_t cil1, int32_t ignorovana2, int32_t cil2) const {
+    const tBod &P = fB[size_t(p)];
+    const tCil u1(P, fB[size_t(cil1)]), u2(P, fB[size_t(cil2)]);
+    for (const tSmer &s : Smery(p)) {
+        const tBod &D = fB[size_t(s.druhy)];
         const double vx = D.x - P.x, vy = D.y - P.y;
-        const double skalar = ux * vx + uy * vy, dv2 = vx * vx + vy * vy;
-        // The squared cosine, compared without a division, needs no roots; it decides only
-        // where the cosine below would decide the same way with twice its margin to spare.
-        if (du2Bezpecne && dv2 > 1e-100 && dv2 < 1e100) {
-            if (skalar <= 0) continue;
-            const double s2 = skalar * skalar, d2 = du2 * dv2;
-            if (s2 < fCos2Dole * d2) continue;
-            if (s2 > fCos2Nahore * d2) return true;
-        }
-        const double c = skalar / (du * std::sqrt(dv2));
-        if (c < fCosQ - 1e-9) continue;
-        if (c > fCosQ + 1e-9) return true;
-        if (Vzorce::UhelMeziVektory({ux, uy}, {vx, vy}) < fQRad) return true;
+        if ((s.hrana != ignorovana1 && Blizko(u1, vx, vy)) || (s.hrana != ignorovana2 && Blizko(u2, vx, vy)))
+            return true;
     }
     return false;
 }
@@ -801,8 +954,8 @@ bool tBeh::VeStinu(const tUzel &u) {
                  s.zn * (dx * s.by0 - dy * s.bx0) > 0;
         }
         if (!ok) continue;
-        double S = s.S;
-        for (const double v : {u.x1, u.x2, u.y1, u.y2}) S = std::max(S, std::fabs(v));
+        const double S = std::max(std::max(s.S, std::max(std::fabs(u.x1), std::fabs(u.x2))),
+                                  std::max(std::fabs(u.y1), std::fabs(u.y2)));
         const double abx = s.bx - s.ax, aby = s.by - s.ay;
         double d2Max = 0, detMin = std::numeric_limits<double>::infinity();
         int znamenko = 0;
@@ -956,8 +1109,8 @@ bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
         od = r[(k + 1) % 4] - eps;
         rozsah = 4 - mezera + 2 * eps;
     }
-    double S = 1;
-    for (const double x : {u.x1, u.x2, u.y1, u.y2}) S = std::max(S, std::fabs(x));
+    const double S = std::max(std::max(1.0, std::max(std::fabs(u.x1), std::fabs(u.x2))),
+                              std::max(std::fabs(u.y1), std::fabs(u.y2)));
     // The sector holding the arc's start, then every sector starting within the arc.
     const size_t n = v.sektory.size();
     size_t prvni = 0;
@@ -1016,7 +1169,8 @@ bool tBeh::Zpracuj(int32_t h) {
     // Every acceptable candidate sees the edge under at least the minimum angle: it lies in
     // one of the two discs of radius R through both ends whose arcs see the edge under that
     // angle. Nodes wholly outside both discs (with a margin for rounding) are skipped.
-    const double L = std::sqrt(Delka2(h));
+    const double hx = P2.x - P1.x, hy = P2.y - P1.y, h2 = Delka2(h);
+    const double L = std::sqrt(h2);
     const double mx = (P1.x + P2.x) / 2, my = (P1.y + P2.y) / 2;
     const double alfa = fQ * M_PI;
     const double R = L / (2 * std::sin(alfa));
@@ -1031,9 +1185,12 @@ bool tBeh::Zpracuj(int32_t h) {
     // The squared cosine decides first, where the cosine would decide the same way with
     // twice its margin to spare; it needs no roots.
     const double c2Uvnitr = (cosMax - 2e-9) * (cosMax - 2e-9), c2Vne = (cosMax + 2e-9) * (cosMax + 2e-9);
-    const auto VOkne = [&](double ux, double uy, double vx, double vy) {
-        const double du2 = ux * ux + uy * uy, dv2 = vx * vx + vy * vy, skalar = ux * vx + uy * vy;
-        if (du2 > 1e-100 && du2 < 1e100 && dv2 > 1e-100 && dv2 < 1e100 && cosMax - 2e-9 > 0) {
+    // The squared lengths and the scalar product come from the caller, which shares them
+    // between the three corners of the triangle.
+    const bool c2Pouzitelny = cosMax - 2e-9 > 0;
+    const auto Bezpecna = [](double d2) { return d2 > 1e-100 && d2 < 1e100; };
+    const auto VOkne = [&](double ux, double uy, double vx, double vy, double du2, double dv2, double skalar) {
+        if (c2Pouzitelny && Bezpecna(du2) && Bezpecna(dv2)) {
             const double s2 = skalar * skalar, d2 = du2 * dv2;
             if (s2 < c2Uvnitr * d2) return true;
             if (s2 > c2Vne * d2) return false;
@@ -1057,11 +1214,32 @@ bool tBeh::Zpracuj(int32_t h) {
     // point among the first few never needs them.
     bool stiny = false;
     int odmitnuto = 0;
+    fHranySektoru[0].assign(Smery(p1).size(), -2);
+    fHranySektoru[1].assign(Smery(p2).size(), -2);
 
     fHalda.clear();
     fBeh.clear();
     // Keys are ordered only when the edge's ends have a position.
     const bool konecne = std::isfinite(P1.x) && std::isfinite(P1.y) && std::isfinite(P2.x) && std::isfinite(P2.y);
+    // An entry taken from the top mostly makes way for another one: where the order of the
+    // entries does not depend on the heap's arrangement, the taken top waits in place and the
+    // next entry replaces it in one pass. Otherwise every step is the plain one.
+    const bool slucovat = konecne && fKliceCisla;
+    bool vrcholVzat = false;
+    const auto Vezmi = [&] {
+        if (slucovat)
+            vrcholVzat = true;
+        else
+            OdeberVrchol();
+    };
+    const auto Pridej = [&](const tHledani &y) {
+        if (vrcholVzat) {
+            NahradVrchol(y);
+            vrcholVzat = false;
+        } else {
+            Vloz(y);
+        }
+    };
     // The search starts at the leaf that holds the edge's midpoint M, not at the root: what
     // lies beyond a split on the way down is at least that split's distance g from M, so its
     // score is at least g^2 + L^2 / 4 (in contour mode divided by the largest divisor any
@@ -1095,20 +1273,25 @@ bool tBeh::Zpracuj(int32_t h) {
             Vloz({MezUzlu(fUzly[0], P1, P2, z0), 0, 0});
         }
     }
-    while (!fHalda.empty()) {
+    while (true) {
+        if (vrcholVzat) {
+            OdeberVrchol();
+            vrcholVzat = false;
+        }
+        if (fHalda.empty()) break;
         const tHledani x = fHalda.front();
         if (x.JeUzel() && x.Id() < 0) {
             // The sibling of the path's node at depth j, then the siblings above it.
             const size_t j = size_t(-x.Id());
             const tUzel &rodic = fUzly[size_t(fCesta[j - 1])];
             const int32_t sourozenec = rodic.vlevo == fCesta[j] ? rodic.vpravo : rodic.vlevo;
-            OdeberVrchol();
-            Vloz({MezUzlu(fUzly[size_t(sourozenec)], P1, P2, z0), 0, sourozenec});
-            if (j > 1) Vloz({fMezeCesty[j - 2], 0, -int32_t(j - 1)});
+            Vezmi();
+            Pridej({MezUzlu(fUzly[size_t(sourozenec)], P1, P2, z0), 0, sourozenec});
+            if (j > 1) Pridej({fMezeCesty[j - 2], 0, -int32_t(j - 1)});
             continue;
         }
         if (x.JeUzel()) {
-            OdeberVrchol();
+            Vezmi();
             // The nearer child is opened at once when nothing waiting comes before it: it
             // would be taken next anyway, and only candidates are ever tested, so the order
             // they come in stays the same.
@@ -1139,16 +1322,16 @@ bool tBeh::Zpracuj(int32_t h) {
                         tHledani prvni{fBeh[zacatek].klic, 1, fBeh[zacatek].index};
                         prvni.dalsi = int32_t(zacatek);
                         prvni.konec = int32_t(fBeh.size());
-                        Vloz(prvni);
+                        Pridej(prvni);
                     }
                     break;
                 }
                 tHledani blizsi{MezUzlu(fUzly[size_t(u.vlevo)], P1, P2, z0), 0, u.vlevo};
                 tHledani vzdalenejsi{MezUzlu(fUzly[size_t(u.vpravo)], P1, P2, z0), 0, u.vpravo};
                 if (blizsi > vzdalenejsi) std::swap(blizsi, vzdalenejsi);
-                Vloz(vzdalenejsi);
+                Pridej(vzdalenejsi);
                 if (!konecne || !(fHalda.front() > blizsi)) {
-                    Vloz(blizsi);
+                    Pridej(blizsi);
                     break;
                 }
                 id = blizsi.Id();
@@ -1178,18 +1361,27 @@ bool tBeh::Zpracuj(int32_t h) {
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
         if (e1 != -1 && e2 != -1) continue;
         const tBod &C = fStromBody[size_t(kandidat.pozice)].bod;
-        if (!VOkne(P1.x - C.x, P1.y - C.y, P2.x - C.x, P2.y - C.y) ||
-            !VOkne(C.x - P1.x, C.y - P1.y, P2.x - P1.x, P2.y - P1.y) ||
-            !VOkne(C.x - P2.x, C.y - P2.y, P1.x - P2.x, P1.y - P2.y))
+        // The angles at the candidate and at both ends. Negating both vectors of a product
+        // changes nothing in floating point, so each length is computed once.
+        const double ax = C.x - P1.x, ay = C.y - P1.y, bx = C.x - P2.x, by = C.y - P2.y;
+        const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by;
+        if (!VOkne(-ax, -ay, -bx, -by, a2, b2, ax * bx + ay * by) ||
+            !VOkne(ax, ay, hx, hy, a2, h2, ax * hx + ay * hy) ||
+            !VOkne(bx, by, -hx, -hy, b2, h2, -(bx * hx + by * hy)))
             continue;
-        // Every test must pass and none changes anything, so the cheap fan test runs before
-        // the walk along the segments.
-        if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1) ||
-            MaBlizkouHranu(c, e2, p2))
-            continue;
+        // Every test must pass and none changes anything, so they run cheapest first: the
+        // edges that close the fans' sectors towards the candidate (most candidates on the
+        // side of the edge's triangle fail there), the fans' angles, then the walk along the
+        // segments.
+        int32_t sektor1 = -1, sektor2 = -1;
+        int32_t blokovany = ProtinaSektor(c, p1, 0, sektor1) ? p1 : (ProtinaSektor(c, p2, 1, sektor2) ? p2 : -1);
+        if (blokovany == -1) {
+            if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1, e2, p2))
+                continue;
+            blokovany = ProtinaOstatni(c, p1, sektor1) ? p1 : (ProtinaOstatni(c, p2, sektor2) ? p2 : -1);
+        }
         // An edge that cuts a candidate off from an end cuts off everything behind it as well:
         // it joins the shadows while they are in use, up to a number that keeps them cheap.
-        const int32_t blokovany = Protina(c, p1) ? p1 : (Protina(c, p2) ? p2 : -1);
         if (blokovany != -1) {
             if (stiny && fStiny.size() < kMaxStinu) PridejStin(blokovany, fKrizujici);
             continue;
@@ -1254,7 +1446,10 @@ tVysledek tBeh::Proved() {
     fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
     fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
     const size_t nB = fB.size();
-    for (const tBod &b : fB) fSMax = std::max({fSMax, std::fabs(b.x), std::fabs(b.y)});
+    for (const tBod &b : fB) {
+        fSMax = std::max({fSMax, std::fabs(b.x), std::fabs(b.y)});
+        if (fV.vrstevnice && !(std::fabs(b.z) < 1e300)) fKliceCisla = false;
+    }
 
     // A planar network has fewer than three edges and two triangles per point.
     fH.reserve(fV.hrany.size() + nB * 3 + 16);
@@ -1266,6 +1461,7 @@ tVysledek tBeh::Proved() {
     }
     fSousedi.assign(fH.size(), 0);
     fRazitko.assign(fH.size(), 0);
+    fNejkratsi.assign(nB, std::numeric_limits<double>::infinity());
     // The fans' blocks are taken as points gain edges. The store's room is only reserved,
     // which touches no memory, so it is generous: a store that outgrew it would be copied
     // whole.
@@ -1274,10 +1470,7 @@ tVysledek tBeh::Proved() {
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p) smeruVstupu += fV.hranyBodu[p].size();
     fSmeryPole.reserve(nB * 16 + smeruVstupu * 2);
     for (size_t p = 0; p < nB && p < fV.hranyBodu.size(); ++p)
-        for (int32_t h : fV.hranyBodu[p]) {
-            const tBod &A = fB[p], &B = fB[size_t(Druhy(h, int32_t(p)))];
-            PridejSmer(int32_t(p), {Vzorce::UhelVektoru(B.x - A.x, B.y - A.y), h, Druhy(h, int32_t(p))});
-        }
+        for (int32_t h : fV.hranyBodu[p]) PridejSmer(int32_t(p), NovySmer(int32_t(p), h));
     fT.reserve(fV.troj.size() + nB * 2);
     fNepravidelny = !ZkontrolujVstup();
     if (fNepravidelny) {
