@@ -1,6 +1,7 @@
 #include "terrain3d/Triangulace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -220,9 +221,11 @@ private:
         int32_t t[2] = {-1, -1};
         int32_t n = 0;
     };
+    // 16 bytes, so that the work list's heap moves little: the order of adding needs no more
+    // than 32 bits, as every edge is added once with its own number.
     struct tPolozkaPrace {
         double delka2;
-        int64_t poradi;
+        uint32_t poradi;
         int32_t hrana;
         bool operator>(const tPolozkaPrace &o) const {
             return delka2 > o.delka2 || (delka2 == o.delka2 && poradi > o.poradi);
@@ -288,9 +291,9 @@ private:
     }
     int32_t Druhy(int32_t h, int32_t p) const { return fH[size_t(h)].a == p ? fH[size_t(h)].b : fH[size_t(h)].a; }
     int32_t HranaMezi(int32_t p, int32_t q) const;
-    int Pozice(int32_t p, int32_t h) const;
-    int32_t Dalsi(int32_t p, int pozice) const;
-    void PridejKBodu(int32_t p, int32_t h);
+    // The edge after h in p's fan, cyclically; -1 when h is not there or has no other edge.
+    int32_t Nasledujici(int32_t p, int32_t h) const;
+    void PridejKBodu(int32_t p, int32_t h, double uhel);
     tUzaver Uzavren(int32_t p, int32_t q) const;
     bool Existuje(int32_t h, int32_t p, int32_t q, int32_t r) const;
     bool Prazdny(int32_t p, int32_t q, int32_t r);
@@ -298,7 +301,8 @@ private:
     bool ZkontrolujVstup();
     void Dopln(int32_t h);
     uint8_t Spocitej(int32_t h) const;
-    int32_t NovaHrana(int32_t p, int32_t q);
+    // The edge p -> q, whose direction from p is smer.
+    int32_t NovaHrana(int32_t p, int32_t q, double smer);
     void RegistrujHranu(int32_t h);
     // Whether the segment p -> q crosses the edge that closes the fan sector at q in the
     // direction of p (where the network is dense, the edge that crosses it most often); the
@@ -306,7 +310,18 @@ private:
     // edge being extended.
     bool ProtinaSektor(int32_t p, int32_t q, int konec, int32_t &vyzkousena);
     // Whether any other edge crosses the segment p -> q.
-    bool ProtinaOstatni(int32_t p, int32_t q, int32_t vyzkousena);
+    bool ProtinaOstatni(int32_t p, int32_t q, int konec, int32_t vyzkousena);
+    // The direction from the end konec (the point q) of the edge being extended to the
+    // candidate c: the crossing tests and the new edge's fan share it, so it is computed once
+    // per candidate.
+    double SmerKandidata(int konec, int32_t c, int32_t q) {
+        if (!fSmerZnam[konec]) {
+            const tBod &C = fB[size_t(c)], &Q = fB[size_t(q)];
+            fSmerKandidata[konec] = Vzorce::UhelVektoru(C.x - Q.x, C.y - Q.y);
+            fSmerZnam[konec] = true;
+        }
+        return fSmerKandidata[konec];
+    }
     // An edge as the crossing test reads it: its ends' indices and coordinates in one place.
     struct tZaznamHrany {
         double ax, ay, bx, by;
@@ -341,10 +356,10 @@ private:
     void ProverVejir(int32_t k, int32_t m, double smer, const tUsecka &u);
     // A direction from a fan's point, with what the edge-angle rule needs of it.
     struct tCil {
-        double ux, uy, du2, du;
+        double ux, uy, du2;  // the length itself only where the squared cosine cannot decide
         bool bezpecne;  // du2 within the range where the squared cosine is exact enough
         tCil(const tBod &P, const tBod &C)
-            : ux(C.x - P.x), uy(C.y - P.y), du2(ux * ux + uy * uy), du(std::sqrt(du2)),
+            : ux(C.x - P.x), uy(C.y - P.y), du2(ux * ux + uy * uy),
               bezpecne(du2 > 1e-100 && du2 < 1e100) {}
     };
     bool Blizko(const tCil &u, double vx, double vy) const;
@@ -376,8 +391,18 @@ private:
         std::vector<tOtevreny> otevrene;
     };
     void PripravVejir(tVejir &v, int32_t p);
-    bool ZaVejirem(const tVejir &v, const tUzel &u) const;
-    bool ZaHranou(const tStin &s, const double kx[4], const double ky[4], double S) const;
+    bool ZaVejirem(const tVejir &v, double x1, double y1, double x2, double y2) const;
+    // Whether the fan at either end of the edge being extended hides the box. The fan that
+    // hid the last box is asked first: boxes taken one after another lie mostly behind the
+    // same fan.
+    bool ZaVejiri(double x1, double y1, double x2, double y2) {
+        if (ZaVejirem(fVejire[fPosledniVejir], x1, y1, x2, y2)) return true;
+        if (!ZaVejirem(fVejire[1 - fPosledniVejir], x1, y1, x2, y2)) return false;
+        fPosledniVejir = 1 - fPosledniVejir;
+        return true;
+    }
+    bool ZaVejiri(const tBod &b) { return ZaVejiri(b.x, b.y, b.x, b.y); }
+    double OkrajHrany(const tStin &s, double S, double dMax) const;
     bool Zpracuj(int32_t h);
 
     const tVstup &fV;
@@ -386,6 +411,12 @@ private:
     std::atomic<int> *fPocitadlo;
 
     double fQ = 0, fQRad = 0, fCosQ = 1;
+    // The sine and cosine of the minimum angle and the cosine of its complement, as the
+    // candidates' angle tests read them.
+    double fSinAlfa = 0, fCosAlfa = 1, fCosDoplnku = -1;
+    // The directions between the candidate being tested and each end of the edge, once known.
+    double fSmerKandidata[2] = {0, 0};
+    bool fSmerZnam[2] = {false, false};
     double fSMax = 1;  // the largest coordinate of any point, at least 1
     // Whether every key of the search is a number: then the entries are in a strict order and
     // the search takes them in the same order however its heap is arranged. Only contour mode
@@ -405,7 +436,7 @@ private:
     tTabulka<tKlic3, uint8_t, tHash3> fExistuje;
     tTabulka<uint64_t, tStrana, tHash64> fStrany;
     std::priority_queue<tPolozkaPrace, std::vector<tPolozkaPrace>, std::greater<>> fPrace;
-    int64_t fPoradi = 0;
+    uint32_t fPoradi = 0;
     std::vector<int32_t> fKandidati;  // candidate index -> point index
     // The candidates' points copied in tree order, so that a leaf reads one block of memory.
     struct tKandidat {
@@ -429,13 +460,15 @@ private:
     std::vector<int32_t> fHranySektoru[2];
     int32_t fKrizujici = -1;  // the edge that the last crossing test found
     size_t fPosledniStin = 0;
+    int fPosledniVejir = 0;
     tMrizka fMrizkaBodu, fMrizkaHran;
     std::vector<int32_t> fZacatkyBodu, fBodyBunek;  // cell c holds fBodyBunek[fZacatkyBodu[c] ..]
     struct tClanek {
         int32_t hrana, dalsi;
     };
     std::vector<int32_t> fHlavyHran;  // per cell, the first link or -1
-    std::vector<tClanek> fClanky;
+    std::vector<tClanek> fClanky;  // the first fPocetClanku are in use
+    size_t fPocetClanku = 0;
     std::vector<uint32_t> fRazitko;
     // Per point, the shortest of its edges by the larger coordinate difference; -1 once one of
     // them has an end without a position.
@@ -450,22 +483,16 @@ int32_t tBeh::HranaMezi(int32_t p, int32_t q) const {
     return -1;
 }
 
-int tBeh::Pozice(int32_t p, int32_t h) const {
-    if (h < 0) return -1;
+int32_t tBeh::Nasledujici(int32_t p, int32_t h) const {
     const tVejirBodu l = Smery(p);
-    for (size_t i = 0; i < l.size(); ++i)
-        if (l[i].hrana == h) return int(i);
+    if (h < 0 || l.n < 2) return -1;
+    for (int32_t i = 0; i < l.n; ++i)
+        if (l.z[i].hrana == h) return l.z[i + 1 == l.n ? 0 : i + 1].hrana;
     return -1;
 }
 
-int32_t tBeh::Dalsi(int32_t p, int pozice) const {
-    const tVejirBodu l = Smery(p);
-    if (l.size() < 2 || pozice < 0) return -1;
-    return l[size_t(pozice) + 1 == l.size() ? 0 : size_t(pozice) + 1].hrana;
-}
-
-void tBeh::PridejKBodu(int32_t p, int32_t h) {
-    const tSmer novy = NovySmer(p, h);
+void tBeh::PridejKBodu(int32_t p, int32_t h, double uhel) {
+    const tSmer novy{uhel, h, Druhy(h, p)};
     // The whole list is sorted again, as the point's own list is: descending by direction,
     // equal directions in their order. A list already in that order (the usual case) takes
     // the new edge after its equals; an unsorted one, or a direction that is not a number,
@@ -509,18 +536,18 @@ void tBeh::PridejSmer(int32_t p, const tSmer &s) {
 
 tBeh::tUzaver tBeh::Uzavren(int32_t p, int32_t q) const {
     // The first direction of q towards p is also the first place of its edge: every entry
-    // of an edge in q's fan names the same other end.
+    // of an edge in q's fan names the same other end, so the next direction holds the next
+    // edge f with its other end r.
     const tVejirBodu l = Smery(q);
-    int i = 0;
-    while (i < int(l.size()) && l[size_t(i)].druhy != p) ++i;
-    if (i == int(l.size())) return {};
-    const int32_t e = l[size_t(i)].hrana;
-    const int32_t f = Dalsi(q, i);
-    if (f == -1) return {};
-    const int32_t r = Druhy(f, q);
-    const int32_t g = Dalsi(r, Pozice(r, f));
+    int32_t i = 0;
+    while (i < l.n && l.z[i].druhy != p) ++i;
+    if (i == l.n || l.n < 2) return {};
+    const int32_t e = l.z[i].hrana;
+    const tSmer &dalsi = l.z[i + 1 == l.n ? 0 : i + 1];
+    const int32_t f = dalsi.hrana, r = dalsi.druhy;
+    const int32_t g = Nasledujici(r, f);
     if (g == -1) return {};
-    if (Dalsi(p, Pozice(p, g)) != e) return {};
+    if (Nasledujici(p, g) != e) return {};
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)], &R = fB[size_t(r)];
     if (!(Vzorce::OrientovanaVzdalenostOdPrimky({R.x, R.y}, {P.x, P.y}, {Q.x, Q.y}) > 0)) return {};
     return {r, e, f, g};
@@ -626,24 +653,28 @@ void tBeh::RegistrujHranu(int32_t h) {
     const double inf = std::numeric_limits<double>::infinity();
     const double delka = dx < inf && dy < inf ? std::max(dx, dy) : -1;
     for (const int32_t k : {z.a, z.b}) fNejkratsi[size_t(k)] = std::min(fNejkratsi[size_t(k)], delka);
+    // The links' store is sized for the usual network, so that adding a link is a plain write
+    // and the step is small enough to be inlined into the walk.
     fMrizkaHran.ProjdiUsecku(z.ax, z.ay, z.bx, z.by, [&](int bunka) {
         int32_t &hlava = fHlavyHran[size_t(bunka)];
         if (hlava == -1 || fClanky[size_t(hlava)].hrana != h) {
-            fClanky.push_back({h, hlava});
-            hlava = int32_t(fClanky.size() - 1);
+            if (fPocetClanku == fClanky.size()) fClanky.resize(2 * fPocetClanku + 64);
+            fClanky[fPocetClanku] = {h, hlava};
+            hlava = int32_t(fPocetClanku++);
         }
         return false;
     });
 }
 
-int32_t tBeh::NovaHrana(int32_t p, int32_t q) {
+// The edge p -> q, whose direction from p is smer.
+int32_t tBeh::NovaHrana(int32_t p, int32_t q, double smer) {
     const int32_t h = int32_t(fH.size());
     fH.push_back({p, q});
     fSousedi.push_back(0);
     fRazitko.push_back(0);
     fVysledek.udalosti.push_back({false, p, q, 0});
-    PridejKBodu(p, h);
-    PridejKBodu(q, h);
+    PridejKBodu(p, h, smer);
+    PridejKBodu(q, h, Vzorce::UhelVektoru(fB[size_t(p)].x - fB[size_t(q)].x, fB[size_t(p)].y - fB[size_t(q)].y));
     RegistrujHranu(h);
     Dopln(h);
     return h;
@@ -751,8 +782,7 @@ bool tBeh::ProtinaSektor(int32_t p, int32_t q, int konec, int32_t &vyzkousena) {
     const size_t n = l.size();
     if (n < 2) return false;
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
-    const double ux = P.x - Q.x, uy = P.y - Q.y;
-    const double smer = Vzorce::UhelVektoru(ux, uy);
+    const double smer = SmerKandidata(konec, p, q);
     // The list runs by descending direction: the sector lies between the last edge not
     // below the direction and the next one, cyclically.
     size_t i = 0;
@@ -766,7 +796,7 @@ bool tBeh::ProtinaSektor(int32_t p, int32_t q, int konec, int32_t &vyzkousena) {
     return true;
 }
 
-bool tBeh::ProtinaOstatni(int32_t p, int32_t q, int32_t vyzkousena) {
+bool tBeh::ProtinaOstatni(int32_t p, int32_t q, int konec, int32_t vyzkousena) {
     const tBod &P = fB[size_t(p)], &Q = fB[size_t(q)];
     const tUsecka us(P, Q, p, q, fSMax);
     if (++fAktRazitko == 0) {
@@ -774,7 +804,7 @@ bool tBeh::ProtinaOstatni(int32_t p, int32_t q, int32_t vyzkousena) {
         fAktRazitko = 1;
     }
     if (!fNepravidelny && (Smery(q).size() > 0 || Smery(p).size() > 0)) {
-        const double smer = Vzorce::UhelVektoru(P.x - Q.x, P.y - Q.y);
+        const double smer = SmerKandidata(konec, p, q);
         ProverVejir(q, p, smer, us);
         ProverVejir(p, q, smer, us);
     }
@@ -806,7 +836,7 @@ inline bool tBeh::Blizko(const tCil &u, double vx, double vy) const {
         if (s2 < fCos2Dole * d2) return false;
         if (s2 > fCos2Nahore * d2) return true;
     }
-    const double c = skalar / (u.du * std::sqrt(dv2));
+    const double c = skalar / (std::sqrt(u.du2) * std::sqrt(dv2));
     if (c < fCosQ - 1e-9) return false;
     if (c > fCosQ + 1e-9) return true;
     return Vzorce::UhelMeziVektory({u.ux, u.uy}, {vx, vy}) < fQRad;
@@ -1024,9 +1054,13 @@ void tBeh::PripravVejir(tVejir &v, int32_t p) {
         paprsky[m++] = {u, s.druhy};
     }
     std::sort(paprsky, paprsky + m, [](const tPaprsek &a, const tPaprsek &b) { return a.smer < b.smer; });
+    // The sectors are filled in place: a shadow is too large to copy for nothing.
+    v.sektory.resize(m);
     for (size_t i = 0; i < m; ++i) {
         const tPaprsek &a = paprsky[i], &b = paprsky[(i + 1) % m];
-        tSektor s{a.smer, false, {}};
+        tSektor &s = v.sektory[i];
+        s.smer = a.smer;
+        s.uzavren = false;
         const tBod &A = fB[size_t(a.soused)], &B = fB[size_t(b.soused)];
         const double ax = A.x - P.x, ay = A.y - P.y, bx = B.x - P.x, by = B.y - P.y;
         // Only a sector narrower than a straight angle lies within the cone of its edge; the
@@ -1035,68 +1069,72 @@ void tBeh::PripravVejir(tVejir &v, int32_t p) {
         if (vektor > 1e-12 * (ax * ax + ay * ay + bx * bx + by * by) && HranaMezi(a.soused, b.soused) != -1)
             s.uzavren = SestavStin(P, A, B, s.stin);
         if (!s.uzavren) v.otevrene.push_back({ax, ay, bx, by, vektor > 0});
-        v.sektory.push_back(s);
     }
     v.pouzitelny = true;
 }
 
-// Whether every point of the box [kx, ky] lies beyond the edge of the shadow s (the edge cuts
+// How far beyond the edge of the shadow s every point of a box must lie (the edge then cuts
 // the segment from the point to the shadow's end strictly inside both, as the crossing test
-// finds it), or so close to one of the two edges at the end through the edge's ends that it
-// breaks the edge-angle rule. The margins are those of the single shadows.
-bool tBeh::ZaHranou(const tStin &s, const double kx[4], const double ky[4], double S) const {
+// finds it, or the point is so close to one of the two edges at the end through the edge's
+// ends that it breaks the edge-angle rule); below 0 when no margin will do. S is the box's
+// largest coordinate, dMax its largest distance from the end. The margins are those of the
+// single shadows.
+double tBeh::OkrajHrany(const tStin &s, double S, double dMax) const {
     S = std::max(S, s.S);
-    double d2Max = 0;
-    for (int j = 0; j < 4; ++j) {
-        const double dx = kx[j] - s.px, dy = ky[j] - s.py;
-        d2Max = std::max(d2Max, dx * dx + dy * dy);
-    }
-    const double dMax = std::sqrt(d2Max);
     // Every point beyond the edge's line sees the edge's direction at a determinant of at
     // least the edge's length times the end's distance from the line.
     const double detMin = s.delka * s.dKonce;
-    if (!(detMin >= 2e-5 + 1e-14 * s.delka * dMax)) return false;
+    if (!(detMin >= 2e-5 + 1e-14 * s.delka * dMax)) return -1;
     const double chybaX = 1e-14 * S * S * (s.delka + dMax) / detMin + 1e-14 * S;
     const double t = 1e-4 + 4 * (chybaX + 1e-14 * S) / s.delka;
-    if (!(t < 0.25)) return false;
+    if (!(t < 0.25)) return -1;
     // The part of the cone within t of the edge's ends is seen from the end under at most
     // t times the length over the end's distance: within half the minimum angle of an edge
     // at the end.
-    if (!(t * s.delka <= 0.5 * fQRad * s.dKonce)) return false;
+    if (!(t * s.delka <= 0.5 * fQRad * s.dKonce)) return -1;
     const double okraj = 1e-4 * dMax + 4 * chybaX + 1e-13 * S;
-    if (!(s.dKonce >= okraj)) return false;
-    for (int j = 0; j < 4; ++j)
-        if (!(s.nx * kx[j] + s.ny * ky[j] + s.c <= -okraj)) return false;
-    return true;
+    if (!(s.dKonce >= okraj)) return -1;
+    return okraj;
 }
 
-// Whether the fan at one end rejects every candidate in the node: the directions from the end
-// to the node cross only closed sectors, and the node lies beyond each one's edge.
-bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
+// Whether the fan at one end rejects every candidate in the box [x1, x2] x [y1, y2] (a point
+// when both ranges are empty): the directions from the end to the box cross only closed
+// sectors, and the part of the box within each one lies beyond its edge.
+bool tBeh::ZaVejirem(const tVejir &v, double x1, double y1, double x2, double y2) const {
     if (!v.pouzitelny) return false;
-    // Most nodes lie in front of an open sector (beside the edge where the network ends): the
-    // node's centre there settles it without the corners' directions.
-    const double sx = (u.x1 + u.x2) / 2 - v.px, sy = (u.y1 + u.y2) / 2 - v.py;
+    // Most boxes lie in front of an open sector (beside the edge where the network ends): the
+    // box's centre there settles it without the corners' directions.
+    const double sx = (x1 + x2) / 2 - v.px, sy = (y1 + y2) / 2 - v.py;
     for (const tOtevreny &o : v.otevrene) {
         const double a = o.ax * sy - o.ay * sx, b = sx * o.by - sy * o.bx;
         if (o.uzky ? (a > 0 && b > 0) : (a > 0 || b > 0)) return false;
     }
-    const double kx[4] = {u.x1, u.x2, u.x1, u.x2}, ky[4] = {u.y1, u.y1, u.y2, u.y2};
     const double eps = 1e-9;
+    const bool bod = x1 == x2 && y1 == y2;
+    const double kx[4] = {x1, x2, x1, x2}, ky[4] = {y1, y1, y2, y2};
+    double rohy[4];  // the corners' directions
     double od, rozsah;
-    if (u.x1 == u.x2 && u.y1 == u.y2) {
+    if (bod) {
         // A single point: one direction.
-        const double r = PseudoUhel(u.x1 - v.px, u.y1 - v.py);
+        const double r = PseudoUhel(x1 - v.px, y1 - v.py);
         if (!(r >= 0 && r <= 4)) return false;
         od = r - eps;
         rozsah = 2 * eps;
     } else {
-        double r[4];
         for (int j = 0; j < 4; ++j) {
-            r[j] = PseudoUhel(kx[j] - v.px, ky[j] - v.py);
-            if (!(r[j] >= 0 && r[j] <= 4)) return false;
+            rohy[j] = PseudoUhel(kx[j] - v.px, ky[j] - v.py);
+            if (!(rohy[j] >= 0 && rohy[j] <= 4)) return false;
         }
-        std::sort(r, r + 4);
+        double r[4] = {rohy[0], rohy[1], rohy[2], rohy[3]};
+        // Four values in five exchanges.
+        const auto Poradi = [](double &a, double &b) {
+            if (b < a) std::swap(a, b);
+        };
+        Poradi(r[0], r[1]);
+        Poradi(r[2], r[3]);
+        Poradi(r[0], r[2]);
+        Poradi(r[1], r[3]);
+        Poradi(r[1], r[2]);
         // The directions to the box fill the arc left by the largest gap between its corners.
         int k = 3;
         double mezera = r[0] + 4 - r[3];
@@ -1109,12 +1147,12 @@ bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
         od = r[(k + 1) % 4] - eps;
         rozsah = 4 - mezera + 2 * eps;
     }
-    const double S = std::max(std::max(1.0, std::max(std::fabs(u.x1), std::fabs(u.x2))),
-                              std::max(std::fabs(u.y1), std::fabs(u.y2)));
-    // The sector holding the arc's start, then every sector starting within the arc.
+    // The sector holding the arc's start, then every sector starting within the arc. All of
+    // them must be closed, which is known at once, before any is measured against the box.
     const size_t n = v.sektory.size();
     size_t prvni = 0;
     double nejdal = -1;
+    uint32_t vOblouku = 0;
     for (size_t i = 0; i < n; ++i) {
         double d = v.sektory[i].smer - od;
         if (d < 0) d += 4;
@@ -1122,10 +1160,75 @@ bool tBeh::ZaVejirem(const tVejir &v, const tUzel &u) const {
             nejdal = d;
             prvni = i;
         }
-        if (d <= rozsah && !(v.sektory[i].uzavren && ZaHranou(v.sektory[i].stin, kx, ky, S))) return false;
+        if (d <= rozsah) {
+            if (!v.sektory[i].uzavren) return false;
+            vOblouku |= uint32_t(1) << i;
+        }
     }
-    const tSektor &s = v.sektory[prvni];
-    return s.uzavren && ZaHranou(s.stin, kx, ky, S);
+    if (!v.sektory[prvni].uzavren) return false;
+    const double S = std::max(std::max(1.0, std::max(std::fabs(x1), std::fabs(x2))),
+                              std::max(std::fabs(y1), std::fabs(y2)));
+    // The box's farthest corner from the end: the larger distance along each axis.
+    const double dx = std::max(std::fabs(x1 - v.px), std::fabs(x2 - v.px));
+    const double dy = std::max(std::fabs(y1 - v.py), std::fabs(y2 - v.py));
+    const double dMax = std::sqrt(dx * dx + dy * dy);
+    // The sectors within the arc: the first one, then those whose first edge lies within it.
+    const uint32_t vnitrni = vOblouku & ~(uint32_t(1) << prvni);
+    const uint32_t sektory = vnitrni | uint32_t(1) << prvni;
+    double okraje[32];
+    bool celyZa = true;
+    for (uint32_t m = sektory; m != 0; m &= m - 1) {
+        const size_t i = size_t(std::countr_zero(m));
+        const tStin &s = v.sektory[i].stin;
+        okraje[i] = OkrajHrany(s, S, dMax);
+        if (!(okraje[i] >= 0)) return false;
+        // The corner nearest to the end's side of the line decides for the whole box;
+        // rounding may pick a neighbour whose value is within a hair of it, far below the
+        // margin.
+        if (celyZa) celyZa = s.nx * (s.nx > 0 ? x2 : x1) + s.ny * (s.ny > 0 ? y2 : y1) + s.c <= -okraje[i];
+    }
+    if (celyZa) return true;
+    if (bod || vnitrni == 0) return false;
+    // A box across several sectors, not beyond all their edges at once, may still have the
+    // part within each sector beyond that sector's edge. Each part is convex: its corners are
+    // the box's corners within the sector and the points where the sector's edges enter and
+    // leave the box. A corner is measured against every sector it may lie in with a margin
+    // far above the rounding of its direction, which needs it not too close to the end.
+    for (int j = 0; j < 4; ++j)
+        if (!(std::fabs(kx[j] - v.px) + std::fabs(ky[j] - v.py) >= 1e-8 * S)) return false;
+    const double mez = 1e-6;
+    for (uint32_t m = sektory; m != 0; m &= m - 1) {
+        const size_t i = size_t(std::countr_zero(m));
+        const tStin &s = v.sektory[i].stin;
+        double sirka = v.sektory[(i + 1) % n].smer - v.sektory[i].smer;
+        if (sirka < 0) sirka += 4;
+        for (int j = 0; j < 4; ++j) {
+            double d = rohy[j] - v.sektory[i].smer;
+            if (d < -2) d += 4;
+            if (d >= 2) d -= 4;
+            if (d >= -mez && d <= sirka + mez && !(s.nx * kx[j] + s.ny * ky[j] + s.c <= -okraje[i])) return false;
+        }
+    }
+    // An edge of the fan within the arc passes beyond its end point A into the sectors at
+    // both sides of it; a point on it at the parameter u (A at 1) lies beyond either sector's
+    // edge by (u - 1) times the end's distance from that edge. The part within the box starts
+    // where the edge's line enters the box; the slack covers the rounding of that place.
+    for (uint32_t m = vnitrni; m != 0; m &= m - 1) {
+        const size_t i = size_t(std::countr_zero(m)), p = (i + n - 1) % n;
+        if (!(sektory >> p & 1)) return false;
+        const tStin &s = v.sektory[i].stin;
+        const double ax = s.ax0, ay = s.ay0;
+        double vstup = -std::numeric_limits<double>::infinity();
+        if (ax != 0) vstup = std::max(vstup, ((ax > 0 ? x1 : x2) - v.px) / ax);
+        if (ay != 0) vstup = std::max(vstup, ((ay > 0 ? y1 : y2) - v.py) / ay);
+        if (!(vstup > 1)) return false;
+        for (const size_t k : {i, p}) {
+            const tStin &t = v.sektory[k].stin;
+            const double rezerva = 1e-12 * (std::max(S, t.S) + t.dKonce) * (1 + vstup);
+            if (!((vstup - 1) * t.dKonce >= okraje[k] + rezerva)) return false;
+        }
+    }
+    return true;
 }
 
 void tBeh::Vloz(const tHledani &x) {
@@ -1172,16 +1275,15 @@ bool tBeh::Zpracuj(int32_t h) {
     const double hx = P2.x - P1.x, hy = P2.y - P1.y, h2 = Delka2(h);
     const double L = std::sqrt(h2);
     const double mx = (P1.x + P2.x) / 2, my = (P1.y + P2.y) / 2;
-    const double alfa = fQ * M_PI;
-    const double R = L / (2 * std::sin(alfa));
+    const double R = L / (2 * fSinAlfa);
     const double nx = L > 0 ? -(P2.y - P1.y) / L : 0, ny = L > 0 ? (P2.x - P1.x) / L : 0;
-    const double k = R * std::cos(alfa);
+    const double k = R * fCosAlfa;
     const double stredy[2][2] = {{mx + nx * k, my + ny * k}, {mx - nx * k, my - ny * k}};
     const double dosah = R * 1.001 + 1e-9 * (1 + L);
     // Whether the angle between two vectors keeps the minimum angle and its complement. The
     // cosine decides at once unless it is within a hair of a limit, where the angle itself
     // is compared as the rule states it.
-    const double cosMax = std::cos(alfa), cosMin = std::cos(M_PI - alfa);
+    const double cosMax = fCosAlfa, cosMin = fCosDoplnku;
     // The squared cosine decides first, where the cosine would decide the same way with
     // twice its margin to spare; it needs no roots.
     const double c2Uvnitr = (cosMax - 2e-9) * (cosMax - 2e-9), c2Vne = (cosMax + 2e-9) * (cosMax + 2e-9);
@@ -1214,6 +1316,9 @@ bool tBeh::Zpracuj(int32_t h) {
     // point among the first few never needs them.
     bool stiny = false;
     int odmitnuto = 0;
+    // The candidates waiting in fBeh below this place came from leaves opened before the
+    // shadows were in use, so the fans have not sorted them yet.
+    int32_t behBezStinu = 0;
     fHranySektoru[0].assign(Smery(p1).size(), -2);
     fHranySektoru[1].assign(Smery(p2).size(), -2);
 
@@ -1298,7 +1403,7 @@ bool tBeh::Zpracuj(int32_t h) {
             int32_t id = x.Id();
             while (true) {
                 const tUzel &u = fUzly[size_t(id)];
-                if (mimo(u) || (stiny && (ZaVejirem(fVejire[0], u) || ZaVejirem(fVejire[1], u) || VeStinu(u))))
+                if (mimo(u) || (stiny && (ZaVejiri(u.x1, u.y1, u.x2, u.y2) || VeStinu(u))))
                     break;
                 if (u.vlevo < 0) {
                     const size_t zacatek = fBeh.size();
@@ -1306,12 +1411,7 @@ bool tBeh::Zpracuj(int32_t h) {
                         const tKandidat &k = fStromBody[size_t(i)];
                         // A leaf that a fan only partly hides may still hold points that one
                         // of the two fans hides.
-                        if (stiny) {
-                            tUzel bod;
-                            bod.x1 = bod.x2 = k.bod.x;
-                            bod.y1 = bod.y2 = k.bod.y;
-                            if (ZaVejirem(fVejire[0], bod) || ZaVejirem(fVejire[1], bod)) continue;
-                        }
+                        if (stiny && ZaVejiri(k.bod)) continue;
                         const tCekajici c{Skore(k.bod, P1, P2, z0, fV.vrstevnice), k.index, i};
                         size_t j = fBeh.size();
                         fBeh.push_back(c);
@@ -1355,9 +1455,14 @@ bool tBeh::Zpracuj(int32_t h) {
             PripravVejir(fVejire[1], p2);
             fStiny.clear();
             fPosledniStin = 0;
+            fPosledniVejir = 0;
             stiny = true;
+            behBezStinu = int32_t(fBeh.size());
         }
         if (c == p1 || c == p2) continue;
+        // A candidate that a fan hides fails the crossing test at that end: one left over from
+        // a leaf opened before the shadows started is sorted here, as the leaf would have been.
+        if (x.dalsi < behBezStinu && ZaVejiri(fStromBody[size_t(kandidat.pozice)].bod)) continue;
         const int32_t e1 = HranaMezi(p1, c), e2 = HranaMezi(p2, c);
         if (e1 != -1 && e2 != -1) continue;
         const tBod &C = fStromBody[size_t(kandidat.pozice)].bod;
@@ -1374,11 +1479,12 @@ bool tBeh::Zpracuj(int32_t h) {
         // side of the edge's triangle fail there), the fans' angles, then the walk along the
         // segments.
         int32_t sektor1 = -1, sektor2 = -1;
+        fSmerZnam[0] = fSmerZnam[1] = false;
         int32_t blokovany = ProtinaSektor(c, p1, 0, sektor1) ? p1 : (ProtinaSektor(c, p2, 1, sektor2) ? p2 : -1);
         if (blokovany == -1) {
             if (MaBlizkouHranu(p1, e1, c) || MaBlizkouHranu(p2, e2, c) || MaBlizkouHranu(c, e1, p1, e2, p2))
                 continue;
-            blokovany = ProtinaOstatni(c, p1, sektor1) ? p1 : (ProtinaOstatni(c, p2, sektor2) ? p2 : -1);
+            blokovany = ProtinaOstatni(c, p1, 0, sektor1) ? p1 : (ProtinaOstatni(c, p2, 1, sektor2) ? p2 : -1);
         }
         // An edge that cuts a candidate off from an end cuts off everything behind it as well:
         // it joins the shadows while they are in use, up to a number that keeps them cheap.
@@ -1389,8 +1495,8 @@ bool tBeh::Zpracuj(int32_t h) {
         // Accepted: the missing edges are made, then each new edge is counted.
         int32_t nove[2];
         int pocet = 0;
-        if (e1 == -1) nove[pocet++] = NovaHrana(p1, c);
-        if (e2 == -1) nove[pocet++] = NovaHrana(p2, c);
+        if (e1 == -1) nove[pocet++] = NovaHrana(p1, c, SmerKandidata(0, c, p1));
+        if (e2 == -1) nove[pocet++] = NovaHrana(p2, c, SmerKandidata(1, c, p2));
         for (int i = 0; i < pocet; ++i) {
             const int32_t n = nove[i];
             fSousedi[size_t(n)] = Spocitej(n);
@@ -1443,6 +1549,10 @@ tVysledek tBeh::Proved() {
     fQ = a / 180;
     fQRad = a * M_PI / 180;
     fCosQ = std::cos(fQRad);
+    const double alfa = fQ * M_PI;
+    fSinAlfa = std::sin(alfa);
+    fCosAlfa = std::cos(alfa);
+    fCosDoplnku = std::cos(M_PI - alfa);
     fCos2Dole = (fCosQ - 2e-9) * (fCosQ - 2e-9);
     fCos2Nahore = (fCosQ + 2e-9) * (fCosQ + 2e-9);
     const size_t nB = fB.size();
@@ -1573,7 +1683,7 @@ tVysledek tBeh::Proved() {
         for (size_t k = 0; k < fKandidati.size(); ++k) fBodyBunek[size_t(dalsi[size_t(bunkyBodu[k])]++)] = fKandidati[k];
     }
     fHlavyHran.assign(size_t(fMrizkaHran.PocetBunek()), -1);
-    fClanky.reserve(fKandidati.size() * 12 + fH.size() * 4);
+    fClanky.resize(fKandidati.size() * 12 + fH.size() * 4);
     for (int32_t h = 0; h < int32_t(fH.size()); ++h) RegistrujHranu(h);
     if (!fKandidati.empty()) {
         // The tree is built over the candidates' own copies, which end in tree order.
