@@ -674,7 +674,7 @@ int32_t tBeh::NovaHrana(int32_t p, int32_t q, double smer) {
     fRazitko.push_back(0);
     fVysledek.udalosti.push_back({false, p, q, 0});
     PridejKBodu(p, h, smer);
-    PridejKBodu(q, h, Vzorce::UhelVektoru(fB[size_t(p)].x - fB[size_t(q)].x, fB[size_t(p)].y - fB[size_t(q)].y));
+    PridejKBodu(q, h, NovySmer(q, h).uhel);
     RegistrujHranu(h);
     Dopln(h);
     return h;
