@@ -36,7 +36,7 @@
 #include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
 #include "shell/JednaInstance.h"
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 #include "shell/ZaznamHlaseni.h"
 #include "shell/ui/Aplikace.h"
 #include "shell/ui/HlavniOkno.h"

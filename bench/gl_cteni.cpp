@@ -2,8 +2,8 @@
 // off-screen canvas (clear and one quad per tile, each tile painted into the image), beside
 // one framebuffer object of the whole size cleared, drawn and read by one glReadPixels.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a).
-#include "canvas/GlCanvas.h"
-#include "canvas/D3.h"
+#include "canvas/gl/GlCanvas.h"
+#include "canvas/gl/D3.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>

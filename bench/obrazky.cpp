@@ -12,8 +12,8 @@
 #include <jpeglib.h>
 #include <webp/decode.h>
 
-#include "canvas/JpgSupp.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
+#include "canvas/obrazky/WebpSupp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Hip roofs over 1,000 random outlines of 40 vertices (half concave, half convex) and over
 // one of 1,000 vertices, beside CGAL's interior straight skeleton (Epick) on the same ones.
 #include "canvas/ABN.h"
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
 #include "tests/common/NahodneObrysy.h"
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <cstdint>
 
-#include "canvas/Obrazek.h"
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/Obrazek.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/Stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -5,9 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "canvas/ExifInfo.h"
-#include "canvas/ImgSupp.h"
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ExifInfo.h"
+#include "canvas/obrazky/ImgSupp.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 

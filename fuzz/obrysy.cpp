@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "canvas/ABN.h"
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

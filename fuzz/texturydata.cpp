@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "canvas/Material.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"

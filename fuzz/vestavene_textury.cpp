@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "canvas/TexturyDat.h"
+#include "canvas/textury/TexturyDat.h"
 #include "core/IniSoubor.h"
 #include "shell/VestaveneTextury.h"
 

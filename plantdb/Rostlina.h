@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "core/SpolecneTypy.h"
 #include "plantdb/CislovaniRostlin.h"
 #include "plantdb/DrevinyDat.h"

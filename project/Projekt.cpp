@@ -16,8 +16,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "canvas/Material.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "canvas/Material.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"

@@ -1,6 +1,6 @@
 #include "project/ZdrojeD3.h"
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/PlatnoDat.h"
 
 namespace ZdrojeD3 {

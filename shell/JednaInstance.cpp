@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/Slozky.h"
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 
 namespace {
 constexpr int kHlavicka = 8;                  // tag and byte length

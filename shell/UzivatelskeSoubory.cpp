@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "core/Chyby.h"
 #include "core/PouziteBarvyUtil.h"
 #include "core/Stream.h"

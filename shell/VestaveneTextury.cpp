@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QList>
 
-#include "canvas/TexturyDat.h"
-#include "canvas/TexturyVyrobcu.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/TexturyVyrobcu.h"
 
 namespace {
 constexpr int kPrvniVyrobce = 736;

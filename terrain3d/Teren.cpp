@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"

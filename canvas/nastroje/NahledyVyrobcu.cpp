@@ -5,8 +5,8 @@
 #include <QImage>
 #include <cstdio>
 
-#include "canvas/TexturyVyrobcu.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/textury/TexturyVyrobcu.h"
+#include "canvas/obrazky/WebpSupp.h"
 
 int main(int argc, char **argv) {
     if (argc < 2) {

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/VyrobciDat.h"
 
 void tOdkazLabel::mouseReleaseEvent(QMouseEvent *e) {
     QLabel::mouseReleaseEvent(e);

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterial.h"
 
 TMaterialVyberForm::tUmisteni TMaterialVyberForm::Umisteni;

@@ -13,8 +13,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "canvas/Obrazek.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/obrazky/Obrazek.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNIBajty.h"

@@ -28,9 +28,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "core/Stream.h"
 #include "canvas/ui/TexturaVlastni.h"
 #include "core/Dialogy.h"

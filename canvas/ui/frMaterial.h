@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 
 class QAction;
 class QCheckBox;

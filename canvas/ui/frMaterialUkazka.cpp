@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "core/Dialogy.h"
 

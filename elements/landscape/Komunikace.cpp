@@ -7,7 +7,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "project/Lomenice.h"
 #include "project/PresneMereni.h"
 #include "project/SrafovaniVPudorysu.h"

@@ -4,7 +4,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"

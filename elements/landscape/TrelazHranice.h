@@ -1,7 +1,7 @@
 #pragma once
 // Two plain polyline elements: the trellis (an open line of posts with a lattice between
 // them) and the plot boundary (a named closed outline with optional hatching).
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "project/Lomenice.h"
 #include "project/SrafovaniVPudorysu.h"
 

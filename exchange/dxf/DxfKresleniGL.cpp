@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 #include "exchange/dxf/DxfMesh.h"

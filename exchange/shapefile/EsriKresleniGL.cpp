@@ -1,7 +1,7 @@
 // The 3D picture of a shapefile sent to OpenGL.
 #include <GL/gl.h>
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "exchange/shapefile/EsriShp.h"
 
 void EsriVykresliPodklad3D(tPlatno *kde, tEsriShp &shp, tEsriZobrazeni *par, uint32_t barvaBgra) {

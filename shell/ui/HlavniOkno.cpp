@@ -54,7 +54,7 @@
 #include "shell/Akce.h"
 #include "shell/JednaInstance.h"
 #include "shell/Prom.h"
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/ui/BoxVrstev.h"

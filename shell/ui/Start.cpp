@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include "core/Stream.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/TexturyVyrobcu.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/TexturyVyrobcu.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "canvas/patterns/DruhyCarDat.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "core/Chyby.h"

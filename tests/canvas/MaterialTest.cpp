@@ -2,9 +2,9 @@
 // file, comparisons, and the swatch checked on real pixels.
 #include "common/Fixtures.h"
 #include "common/ZaznamDialogu.h"
-#include "canvas/Material.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/HsvUtil.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "canvas/Obrazek.h"
+#include "canvas/obrazky/Obrazek.h"
 #include "core/Stream.h"
 
 namespace {

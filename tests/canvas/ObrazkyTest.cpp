@@ -1,16 +1,16 @@
 // Picture loading: JPEG with EXIF orientation and reduced-scale decoding, EXIF summary,
 // WebP, PNG and BMP, the sniffing loader, coded and protected files, and the 32-bit bitmap.
 #include "ObrazkyPomocne.h"
-#include "canvas/ExifInfo.h"
-#include "canvas/HttxSupp.h"
-#include "canvas/ImgSupp.h"
-#include "canvas/JpgSupp.h"
-#include "canvas/KodovaniDat.h"
-#include "canvas/ObrazkyZaklad.h"
-#include "canvas/PngSupp.h"
-#include "canvas/SimpleCrypto.h"
-#include "canvas/TarvoBitmap.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/ExifInfo.h"
+#include "canvas/obrazky/HttxSupp.h"
+#include "canvas/obrazky/ImgSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
+#include "canvas/obrazky/KodovaniDat.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
+#include "canvas/obrazky/PngSupp.h"
+#include "canvas/obrazky/SimpleCrypto.h"
+#include "canvas/obrazky/TarvoBitmap.h"
+#include "canvas/obrazky/WebpSupp.h"
 #include "core/Stream.h"
 
 #include <QBuffer>

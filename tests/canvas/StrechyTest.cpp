@@ -2,7 +2,7 @@
 // shapes of the edge cases, random simple outlines checked for area and convexity, and
 // inputs that must be rejected or at least end.
 #include "canvas/ABN.h"
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
 #include "common/NahodneObrysy.h"
 

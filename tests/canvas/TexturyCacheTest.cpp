@@ -1,6 +1,6 @@
 // Recoloured texture images: the unshifted image passes through, copies are found again,
 // and the byte limit drops the oldest but never the last one.
-#include "canvas/TexturyCache.h"
+#include "canvas/textury/TexturyCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The texture library: adding textures, preview sizes, cutting tiles down, the preview cache
 // with its side file, missing and damaged pictures.
 #include "common/ZaznamDialogu.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/obrazky/WebpSupp.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 

@@ -1,8 +1,8 @@
 // Manufacturers: the registry, a manufacturer's texture list read from its table, and
 // handing textures over to the library.
-#include "canvas/TexturyDat.h"
-#include "canvas/TexturyVyrobcu.h"
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/TexturyVyrobcu.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "core/ConfigDat.h"
 #include "core/Kodovani.h"
 #include "core/Slozky.h"

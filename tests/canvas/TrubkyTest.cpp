@@ -1,6 +1,6 @@
 // Tubes along 3D paths, without drawing: which pieces a path produces, the mitre at a
 // joint and its bound, repeated points and relative points.
-#include "canvas/GeneralizedCylinders.h"
+#include "canvas/gl/GeneralizedCylinders.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,8 +1,8 @@
 // User textures: the definitions file, the record at its version gates, the pictures a
 // project carries, and the file names of new textures.
 #include "common/Fixtures.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNIBajty.h"

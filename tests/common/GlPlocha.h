@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "canvas/ObjektOpengl.h"
+#include "canvas/gl/ObjektOpengl.h"
 
 class tGlPlocha {
 public:

@@ -64,7 +64,7 @@
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/ui/ExportPdfForm.h"
 #include "project/Projekt.h"
-#include "project/SchrankaPrvku.h"
+#include "project/prikazy/SchrankaPrvku.h"
 #include "shell/ui/HlavniOkno.h"
 
 int HortanaMain(int argc, char **argv);

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "ZaznamyPomocne.h"
-#include "canvas/Material.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"

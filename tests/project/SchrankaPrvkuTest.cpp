@@ -9,7 +9,7 @@
 #include "PrikazyPomocne.h"
 #include "ZaznamyPomocne.h"
 #include "canvas/PlatnoDat.h"
-#include "project/SchrankaPrvku.h"
+#include "project/prikazy/SchrankaPrvku.h"
 
 namespace {
 struct tProjektSOknem {

@@ -16,7 +16,7 @@
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
 #include "common/ZaznamDialogu.h"
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"

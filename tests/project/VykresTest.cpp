@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "ZaznamyPomocne.h"
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"

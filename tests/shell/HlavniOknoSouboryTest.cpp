@@ -16,7 +16,7 @@
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "shell/ui/HlavniOkno.h"
 

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "core/Stream.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "common/ZaznamDialogu.h"
 #include "core/PouziteBarvyUtil.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/PlatnoDat.h"
 #include "terrain3d/Teren.h"
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"

@@ -11,7 +11,7 @@
 
 #include "planview/ui/VecForm.h"
 #include "core/ui/VzorForm.h"
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "plantdb/DrevinyDat.h"
 
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "project/Prvky.h"
 #include "project/SrafovaniVPudorysu.h"
 

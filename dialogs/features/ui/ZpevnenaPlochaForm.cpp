@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"

@@ -1,10 +1,10 @@
 // OpenGL helpers, primitives, surfaces and read-back on a real (Mesa) context: the pixels
 // that come out are checked.
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
-#include "canvas/GlCanvas.h"
-#include "canvas/ObjektOpengl.h"
-#include "canvas/PBuffer.h"
+#include "canvas/gl/GlCanvas.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "canvas/gl/PBuffer.h"
 #include "canvas/PlatnoDat.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"

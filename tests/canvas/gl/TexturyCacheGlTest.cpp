@@ -1,10 +1,10 @@
 // The OpenGL texture cache on a real context: slot counts, least-recently-used loading,
 // mipmaps, row layout of converted pictures in every colour mode, and a material's hatch.
-#include "canvas/D3.h"
-#include "canvas/Material.h"
-#include "canvas/ObjektOpengl.h"
+#include "canvas/gl/D3.h"
+#include "canvas/textury/Material.h"
+#include "canvas/gl/ObjektOpengl.h"
 #include "canvas/PlatnoDat.h"
-#include "canvas/TexturyCache.h"
+#include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,6 @@
 // The manufacturers' information forms offscreen: captions, links opened through the
 // desktop (recorded by a URL handler), an empty e-mail, Escape and the close button.
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "canvas/ui/InformaceOVyrobci.h"
 
 #include <QDesktopServices>

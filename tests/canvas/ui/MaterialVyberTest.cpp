@@ -18,9 +18,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "canvas/Material.h"
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "canvas/ui/frMaterial.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "common/Lokalizace.h"

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "canvas/Obrazek.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/obrazky/Obrazek.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"

@@ -1,4 +1,4 @@
-#include "canvas/KodovaniDat.h"
+#include "canvas/obrazky/KodovaniDat.h"
 
 #include <QCryptographicHash>
 

@@ -1,4 +1,4 @@
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/VlastniTextury.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "canvas/TexturyDat.h"
+#include "canvas/textury/TexturyDat.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNI.h"

@@ -1,10 +1,10 @@
-#include "canvas/HttxSupp.h"
+#include "canvas/obrazky/HttxSupp.h"
 
 #include <QFile>
 
-#include "canvas/KodovaniDat.h"
-#include "canvas/ObrazkyZaklad.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/KodovaniDat.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
+#include "canvas/obrazky/WebpSupp.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 

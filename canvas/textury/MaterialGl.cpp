@@ -1,10 +1,10 @@
 // The OpenGL halves of textures and materials: binding a library texture through the
 // caches, and preparing a material's colour, hatch tile or texture for 3D faces.
-#include "canvas/D3.h"
-#include "canvas/Material.h"
+#include "canvas/gl/D3.h"
+#include "canvas/textury/Material.h"
 #include "canvas/PlatnoDat.h"
-#include "canvas/TexturyCache.h"
-#include "canvas/TexturyDat.h"
+#include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/TexturyDat.h"
 #include "core/HsvUtil.h"
 
 #include <GL/gl.h>

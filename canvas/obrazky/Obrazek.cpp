@@ -1,4 +1,4 @@
-#include "canvas/Obrazek.h"
+#include "canvas/obrazky/Obrazek.h"
 
 #include <FreeImage.h>
 
@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "canvas/Grafika.h"
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/AlphaColorUtils.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"

@@ -1,11 +1,11 @@
-#include "canvas/PngSupp.h"
+#include "canvas/obrazky/PngSupp.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <cstring>
 
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/Stream.h"
 
 namespace PngSupp {

@@ -1,11 +1,11 @@
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 
-#include "canvas/TexturyDat.h"
-#include "canvas/VlastniTextury.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/HsvUtil.h"
 #include "core/Stream.h"
 #include "core/UNI.h"

@@ -1,13 +1,13 @@
-#include "canvas/JpgSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
 
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
 
-#include "canvas/ExifInfo.h"
-#include "canvas/ObrazkyZaklad.h"
-#include "canvas/SimpleCrypto.h"
+#include "canvas/obrazky/ExifInfo.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
+#include "canvas/obrazky/SimpleCrypto.h"
 #include "core/Stream.h"
 
 namespace JpgSupp {

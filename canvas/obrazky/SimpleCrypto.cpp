@@ -1,8 +1,8 @@
-#include "canvas/SimpleCrypto.h"
+#include "canvas/obrazky/SimpleCrypto.h"
 
 #include <cstring>
 
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/Stream.h"
 
 namespace SimpleCrypto {

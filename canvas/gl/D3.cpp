@@ -1,5 +1,5 @@
 // OpenGL helpers: surface format, renderer description, colour modes and textures.
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"

@@ -1,10 +1,10 @@
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/WebpSupp.h"
 
 #include <QFile>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 

@@ -1,7 +1,7 @@
-#include "canvas/ObjektOpengl.h"
+#include "canvas/gl/ObjektOpengl.h"
 
-#include "canvas/D3.h"
-#include "canvas/PBuffer.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/PBuffer.h"
 #include "core/UNIZpravy.h"
 
 #include <QOffscreenSurface>

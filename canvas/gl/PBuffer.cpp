@@ -1,4 +1,4 @@
-#include "canvas/PBuffer.h"
+#include "canvas/gl/PBuffer.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>

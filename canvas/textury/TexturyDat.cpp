@@ -1,4 +1,4 @@
-#include "canvas/TexturyDat.h"
+#include "canvas/textury/TexturyDat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "canvas/Grafika.h"
-#include "canvas/HttxSupp.h"
-#include "canvas/ImgSupp.h"
-#include "canvas/JpgSupp.h"
-#include "canvas/KodovaniDat.h"
-#include "canvas/ObrazkyZaklad.h"
-#include "canvas/PngSupp.h"
-#include "canvas/VlastniTextury.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/HttxSupp.h"
+#include "canvas/obrazky/ImgSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
+#include "canvas/obrazky/KodovaniDat.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
+#include "canvas/obrazky/PngSupp.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "canvas/obrazky/WebpSupp.h"
 #include "core/ConfigDat.h"
 #include "core/HsvUtil.h"
 #include "core/Slozky.h"

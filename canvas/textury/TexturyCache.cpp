@@ -1,6 +1,6 @@
-#include "canvas/TexturyCache.h"
+#include "canvas/textury/TexturyCache.h"
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
 #include "core/HsvUtil.h"

@@ -9,7 +9,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
-#include "shell/Slozky.h"
+#include "shell/SlozkyProgramu.h"
 
 namespace {
 

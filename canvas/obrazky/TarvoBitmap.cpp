@@ -1,4 +1,4 @@
-#include "canvas/TarvoBitmap.h"
+#include "canvas/obrazky/TarvoBitmap.h"
 
 #include <QPainter>
 #include <cstring>

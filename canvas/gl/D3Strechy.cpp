@@ -1,7 +1,7 @@
 // Hip roofs from the straight skeleton, the convex split of outlines, and surfaces and
 // lines laid over the terrain triangle by triangle.
 #include "canvas/ABN.h"
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 

@@ -1,13 +1,13 @@
-#include "canvas/ImgSupp.h"
+#include "canvas/obrazky/ImgSupp.h"
 
 #include <QFile>
 #include <cstring>
 
 #include "canvas/Grafika.h"
-#include "canvas/JpgSupp.h"
-#include "canvas/PngSupp.h"
-#include "canvas/SimpleCrypto.h"
-#include "canvas/WebpSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
+#include "canvas/obrazky/PngSupp.h"
+#include "canvas/obrazky/SimpleCrypto.h"
+#include "canvas/obrazky/WebpSupp.h"
 #include "core/Stream.h"
 
 namespace ImgSupp {

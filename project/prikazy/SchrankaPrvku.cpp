@@ -12,7 +12,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "project/Projekt.h"
-#include "project/SchrankaPrvku.h"
+#include "project/prikazy/SchrankaPrvku.h"
 
 namespace {
 // Frees what is left in a temporary list however the block ends.

@@ -1,4 +1,4 @@
-#include "canvas/ExifInfo.h"
+#include "canvas/obrazky/ExifInfo.h"
 
 #include <QFile>
 #include <libexif/exif-data.h>

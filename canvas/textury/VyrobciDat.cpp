@@ -1,4 +1,4 @@
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/VyrobciDat.h"
 
 namespace VyrobciDat {
 

@@ -1,5 +1,5 @@
 // The solids and faces that elements build their 3D pictures from.
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"

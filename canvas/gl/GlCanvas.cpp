@@ -1,7 +1,7 @@
-#include "canvas/GlCanvas.h"
+#include "canvas/gl/GlCanvas.h"
 
-#include "canvas/D3.h"
-#include "canvas/PBuffer.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/PBuffer.h"
 #include "core/UNIZpravy.h"
 
 #include <QOffscreenSurface>

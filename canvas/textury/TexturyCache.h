@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "canvas/TexturyDat.h"
+#include "canvas/textury/TexturyDat.h"
 
 class tPlatno;
 

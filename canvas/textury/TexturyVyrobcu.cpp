@@ -1,9 +1,9 @@
-#include "canvas/TexturyVyrobcu.h"
+#include "canvas/textury/TexturyVyrobcu.h"
 
 #include <QFile>
 
-#include "canvas/TexturyDat.h"
-#include "canvas/VyrobciDat.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 

@@ -1,4 +1,4 @@
-#include "canvas/ObrazkyZaklad.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 
 #include <atomic>
 

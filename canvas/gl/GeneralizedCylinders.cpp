@@ -1,6 +1,6 @@
-#include "canvas/GeneralizedCylinders.h"
+#include "canvas/gl/GeneralizedCylinders.h"
 
-#include "canvas/D3.h"
+#include "canvas/gl/D3.h"
 #include "core/Vzorce.h"
 
 #include <QOpenGLContext>
