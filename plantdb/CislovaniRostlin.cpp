@@ -7,6 +7,25 @@
 #include "core/UNI.h"
 #include "core/Verze.h"
 
+namespace {
+// Takes into cil every field in which dalsi differs from prvni: a dialog over several
+// elements shows the first one's values and hands on only what the user changed. The label
+// style and an element's overrides have the same fields (the overrides' font styles may be
+// unset), so one rule serves both.
+template <class T> void KombinujStyl(T &cil, const T &prvni, const T &dalsi) {
+    if (dalsi.fZapnuto != prvni.fZapnuto) cil.fZapnuto = dalsi.fZapnuto;
+    if (dalsi.fOznaceni != prvni.fOznaceni) cil.fOznaceni = dalsi.fOznaceni;
+    if (dalsi.fBarvaPismaBgra != prvni.fBarvaPismaBgra) cil.fBarvaPismaBgra = dalsi.fBarvaPismaBgra;
+    if (dalsi.fBarvaCaryBgra != prvni.fBarvaCaryBgra) cil.fBarvaCaryBgra = dalsi.fBarvaCaryBgra;
+    if (dalsi.fTucne != prvni.fTucne) cil.fTucne = dalsi.fTucne;
+    if (dalsi.fKurziva != prvni.fKurziva) cil.fKurziva = dalsi.fKurziva;
+    if (dalsi.fPodtrzene != prvni.fPodtrzene) cil.fPodtrzene = dalsi.fPodtrzene;
+    if (dalsi.fSkrtnute != prvni.fSkrtnute) cil.fSkrtnute = dalsi.fSkrtnute;
+    if (dalsi.fVelikostPisma != prvni.fVelikostPisma) cil.fVelikostPisma = dalsi.fVelikostPisma;
+    if (dalsi.fPismo != prvni.fPismo) cil.fPismo = dalsi.fPismo;
+}
+} // namespace
+
 // --- tNullableBoolean -------------------------------------------------------------------
 
 void tNullableBoolean::Put(TStream &s) const { WriteValue(s, fValue); }
@@ -36,16 +55,7 @@ void tCislovaniRostlinUpresneni0::Assign(const tCislovaniRostlinUpresneni0 *zdro
 
 void tCislovaniRostlinUpresneni0::Kombinuj(const tCislovaniRostlinUpresneni0 &prvni,
                                            const tCislovaniRostlinUpresneni0 &dalsi) {
-    if (dalsi.fZapnuto != prvni.fZapnuto) fZapnuto = dalsi.fZapnuto;
-    if (dalsi.fOznaceni != prvni.fOznaceni) fOznaceni = dalsi.fOznaceni;
-    if (dalsi.fBarvaPismaBgra != prvni.fBarvaPismaBgra) fBarvaPismaBgra = dalsi.fBarvaPismaBgra;
-    if (dalsi.fBarvaCaryBgra != prvni.fBarvaCaryBgra) fBarvaCaryBgra = dalsi.fBarvaCaryBgra;
-    if (dalsi.fTucne != prvni.fTucne) fTucne = dalsi.fTucne;
-    if (dalsi.fKurziva != prvni.fKurziva) fKurziva = dalsi.fKurziva;
-    if (dalsi.fPodtrzene != prvni.fPodtrzene) fPodtrzene = dalsi.fPodtrzene;
-    if (dalsi.fSkrtnute != prvni.fSkrtnute) fSkrtnute = dalsi.fSkrtnute;
-    if (dalsi.fVelikostPisma != prvni.fVelikostPisma) fVelikostPisma = dalsi.fVelikostPisma;
-    if (dalsi.fPismo != prvni.fPismo) fPismo = dalsi.fPismo;
+    KombinujStyl(*this, prvni, dalsi);
 }
 
 void tCislovaniRostlinUpresneni0::UpravPodleCislovaniUPrvku(const tCislovaniRostlinUPrvku *aVstup) {
@@ -102,16 +112,7 @@ void tCislovaniRostlinUPrvku::Assign(const tCislovaniRostlinUPrvku *zdroj) {
 }
 
 void tCislovaniRostlinUPrvku::Kombinuj(const tCislovaniRostlinUPrvku &prvni, const tCislovaniRostlinUPrvku &dalsi) {
-    if (dalsi.fZapnuto != prvni.fZapnuto) fZapnuto = dalsi.fZapnuto;
-    if (dalsi.fOznaceni != prvni.fOznaceni) fOznaceni = dalsi.fOznaceni;
-    if (dalsi.fBarvaPismaBgra != prvni.fBarvaPismaBgra) fBarvaPismaBgra = dalsi.fBarvaPismaBgra;
-    if (dalsi.fBarvaCaryBgra != prvni.fBarvaCaryBgra) fBarvaCaryBgra = dalsi.fBarvaCaryBgra;
-    if (dalsi.fTucne != prvni.fTucne) fTucne = dalsi.fTucne;
-    if (dalsi.fKurziva != prvni.fKurziva) fKurziva = dalsi.fKurziva;
-    if (dalsi.fPodtrzene != prvni.fPodtrzene) fPodtrzene = dalsi.fPodtrzene;
-    if (dalsi.fSkrtnute != prvni.fSkrtnute) fSkrtnute = dalsi.fSkrtnute;
-    if (dalsi.fVelikostPisma != prvni.fVelikostPisma) fVelikostPisma = dalsi.fVelikostPisma;
-    if (dalsi.fPismo != prvni.fPismo) fPismo = dalsi.fPismo;
+    KombinujStyl(*this, prvni, dalsi);
 }
 
 void tCislovaniRostlinUPrvku::Put(TStream &s) const {
@@ -214,28 +215,13 @@ void tCislovaniRostlin::NulujCislovani() {
 
 void tCislovaniRostlin::Assign(const tCislovaniRostlin &z) {
     if (&z == this) return;
-    NejprveViditelne = z.NejprveViditelne;
-    PoSkupinach = z.PoSkupinach;
-    CislovatOd = z.CislovatOd;
-    VlastniCislovani = z.VlastniCislovani;
-    PovolitZobrazeni = z.PovolitZobrazeni;
+    static_cast<tNastaveniCislovani &>(*this) = z;
     DruhCislovani = z.DruhCislovani;
     CislovaniStavajici = z.CislovaniStavajici;
     CislovaniNove = z.CislovaniNove;
     CislovaniUpresneni.Assign(z.CislovaniUpresneni);
     NeuvadetMnozstvi = z.NeuvadetMnozstvi;
     PouzivatZkratky = z.PouzivatZkratky;
-    ZkratkyDelka1 = z.ZkratkyDelka1;
-    ZkratkyDelka2 = z.ZkratkyDelka2;
-    ZkratkyDelkaDalsi = z.ZkratkyDelkaDalsi;
-    ZkratkyPridatZnaku = z.ZkratkyPridatZnaku;
-    ZkratkyPotlacitApostrofy = z.ZkratkyPotlacitApostrofy;
-    ZkratkyPotlacitMezery = z.ZkratkyPotlacitMezery;
-    ZkratkyNezkracovat = z.ZkratkyNezkracovat;
-    ZkratkyNarodniNazvy = z.ZkratkyNarodniNazvy;
-    ZkratkyNarodniDoplnitOKultivary = z.ZkratkyNarodniDoplnitOKultivary;
-    PotlacitNazvyKultivaru = z.PotlacitNazvyKultivaru;
-    PotlacitDruhoveNazvy = z.PotlacitDruhoveNazvy;
 }
 
 void tCislovaniRostlin::Put(TStream &s) const {

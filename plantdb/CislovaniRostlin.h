@@ -10,6 +10,7 @@
 
 #include "core/Barva.h"
 #include "core/FormatySchranky.h"
+#include "project/SluzbyProjektu.h"
 
 class TStream;
 class QMimeData;
@@ -98,8 +99,9 @@ public:
     std::map<int16_t, std::unique_ptr<tCislovaniRostlinUpresneni0>> fSeznam;
 };
 
-// The project's plant numbering and label settings.
-class tCislovaniRostlin {
+// The project's plant numbering and label settings: the numbering switches and abbreviation
+// rules the project reads, the numbering kind and the label styles.
+class tCislovaniRostlin : public tNastaveniCislovani {
 public:
     tCislovaniRostlin() { NulujCislovani(); }
     tCislovaniRostlin(const tCislovaniRostlin &) = delete;
@@ -112,28 +114,12 @@ public:
     void Put(TStream &s) const;
     void Get(TStream &s);
 
-    bool NejprveViditelne = false;
-    bool PoSkupinach = true;
-    int32_t CislovatOd = 1;
-    bool VlastniCislovani = false;
-    bool PovolitZobrazeni = false;
     uint8_t DruhCislovani = 1;
     tCislovaniRostlinUpresneni0 CislovaniStavajici;
     tCislovaniRostlinUpresneni0 CislovaniNove;
     tCislovaniRostlinUpresneni CislovaniUpresneni;
     bool NeuvadetMnozstvi = false;
     bool PouzivatZkratky = false;
-    uint8_t ZkratkyDelka1 = 2;
-    uint8_t ZkratkyDelka2 = 1;
-    uint8_t ZkratkyDelkaDalsi = 1;
-    uint8_t ZkratkyPridatZnaku = 2;
-    bool ZkratkyPotlacitApostrofy = false;
-    bool ZkratkyPotlacitMezery = false;
-    bool ZkratkyNezkracovat = false;
-    bool ZkratkyNarodniNazvy = false;
-    bool ZkratkyNarodniDoplnitOKultivary = true;
-    bool PotlacitNazvyKultivaru = false;
-    bool PotlacitDruhoveNazvy = false;
 };
 
 namespace CislovaniRostlin {

@@ -4,35 +4,11 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "project/Projekt.h"
 
-namespace {
-// The fields the settings and the record share, for both directions.
-template <class A, class B> void PrenesNastaveni(const A &z, B &k) {
-    k.NejprveViditelne = z.NejprveViditelne;
-    k.PoSkupinach = z.PoSkupinach;
-    k.CislovatOd = z.CislovatOd;
-    k.VlastniCislovani = z.VlastniCislovani;
-    k.PovolitZobrazeni = z.PovolitZobrazeni;
-    k.ZkratkyDelka1 = z.ZkratkyDelka1;
-    k.ZkratkyDelka2 = z.ZkratkyDelka2;
-    k.ZkratkyDelkaDalsi = z.ZkratkyDelkaDalsi;
-    k.ZkratkyPridatZnaku = z.ZkratkyPridatZnaku;
-    k.ZkratkyPotlacitApostrofy = z.ZkratkyPotlacitApostrofy;
-    k.ZkratkyPotlacitMezery = z.ZkratkyPotlacitMezery;
-    k.ZkratkyNezkracovat = z.ZkratkyNezkracovat;
-    k.ZkratkyNarodniNazvy = z.ZkratkyNarodniNazvy;
-    k.ZkratkyNarodniDoplnitOKultivary = z.ZkratkyNarodniDoplnitOKultivary;
-    k.PotlacitNazvyKultivaru = z.PotlacitNazvyKultivaru;
-    k.PotlacitDruhoveNazvy = z.PotlacitDruhoveNazvy;
-}
-} // namespace
+tNastaveniCislovani tCislovaniRostlinProjektu::Nastaveni() const { return Data; }
 
-tNastaveniCislovani tCislovaniRostlinProjektu::Nastaveni() const {
-    tNastaveniCislovani n;
-    PrenesNastaveni(Data, n);
-    return n;
+void tCislovaniRostlinProjektu::NastavNastaveni(const tNastaveniCislovani &n) {
+    static_cast<tNastaveniCislovani &>(Data) = n;
 }
-
-void tCislovaniRostlinProjektu::NastavNastaveni(const tNastaveniCislovani &n) { PrenesNastaveni(n, Data); }
 
 void tCislovaniRostlinProjektu::Assign(const tZaznamProjektu *zdroj) {
     if (const auto *z = dynamic_cast<const tCislovaniRostlinProjektu *>(zdroj)) Data.Assign(z->Data);

@@ -172,6 +172,64 @@ TEST(LabelOverrides, StreamMergeAndApply) {
     EXPECT_TRUE(sber.fTucne.IsNull());
 }
 
+// Merging for several elements, field by field, for the label style and for an element's
+// overrides: the further element's field is taken where it differs from the first one's, and
+// every other field keeps what the merged record held (here a third value, so that a field
+// copied by mistake or left out shows).
+template <class T> using tZmenaPole = void (*)(T &, int varianta);
+
+template <class T> void OverSlucovaniPoPolich(const std::vector<std::pair<const char *, tZmenaPole<T>>> &pole) {
+    T vse;
+    for (const auto &[nazev, zmen] : pole) zmen(vse, 2);
+    for (const auto &[nazev, zmen] : pole) {
+        SCOPED_TRACE(nazev);
+        const T prvni;
+        T dalsi;
+        zmen(dalsi, 1);
+        T sber;
+        sber.Assign(&vse);
+        sber.Kombinuj(prvni, dalsi);
+        T ocekavano;
+        ocekavano.Assign(&vse);
+        zmen(ocekavano, 1);
+        EXPECT_TRUE(sber == ocekavano);
+        // The same further element as the first one changes nothing.
+        T beze;
+        beze.Assign(&vse);
+        beze.Kombinuj(dalsi, dalsi);
+        EXPECT_TRUE(beze == vse);
+    }
+}
+
+TEST(LabelStyleMerge, EveryFieldOfStyleAndOverrides) {
+    using S = tCislovaniRostlinUpresneni0;
+    OverSlucovaniPoPolich<S>({
+        {"zapnuto", [](S &s, int v) { s.fZapnuto = v == 1; }},
+        {"oznaceni", [](S &s, int v) { s.fOznaceni = QString::number(v) + u'*'; }},
+        {"barva pisma", [](S &s, int v) { s.fBarvaPismaBgra = 0xFF000010u + uint32_t(v); }},
+        {"barva cary", [](S &s, int v) { s.fBarvaCaryBgra = 0xFF001000u + uint32_t(v); }},
+        {"tucne", [](S &s, int v) { s.fTucne = v == 1; }},
+        {"kurziva", [](S &s, int v) { s.fKurziva = v == 1; }},
+        {"podtrzene", [](S &s, int v) { s.fPodtrzene = v == 1; }},
+        {"skrtnute", [](S &s, int v) { s.fSkrtnute = v == 1; }},
+        {"velikost", [](S &s, int v) { s.fVelikostPisma = 1.0 + v; }},
+        {"pismo", [](S &s, int v) { s.fPismo = QStringLiteral("Font %1").arg(v); }},
+    });
+    using P = tCislovaniRostlinUPrvku;
+    OverSlucovaniPoPolich<P>({
+        {"zapnuto", [](P &p, int v) { p.fZapnuto = v == 1; }},
+        {"oznaceni", [](P &p, int v) { p.fOznaceni = QString::number(v) + u'*'; }},
+        {"barva pisma", [](P &p, int v) { p.fBarvaPismaBgra = 0xFF000010u + uint32_t(v); }},
+        {"barva cary", [](P &p, int v) { p.fBarvaCaryBgra = 0xFF001000u + uint32_t(v); }},
+        {"tucne", [](P &p, int v) { p.fTucne.SetBoolean(v == 1); }},
+        {"kurziva", [](P &p, int v) { p.fKurziva.SetBoolean(v == 1); }},
+        {"podtrzene", [](P &p, int v) { p.fPodtrzene.SetBoolean(v == 1); }},
+        {"skrtnute", [](P &p, int v) { p.fSkrtnute.SetBoolean(v == 1); }},
+        {"velikost", [](P &p, int v) { p.fVelikostPisma = 1.0 + v; }},
+        {"pismo", [](P &p, int v) { p.fPismo = QStringLiteral("Font %1").arg(v); }},
+    });
+}
+
 TEST(LabelText, PatternsKindsAndCodes) {
     struct tPripad {
         uint8_t druh;
