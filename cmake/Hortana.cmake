@@ -89,6 +89,34 @@ function(hortana_unity_exclusions)
 endfunction()
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${HORTANA_UNITY_BATCH})
 
+# Libraries, test programs and benchmarks run moc only when one of their files declares a Qt
+# meta-object: for the others moc finds nothing, yet its run and the empty unit it writes cost
+# seconds per target. A new file makes CMake look again by itself; when an existing file of a
+# target that had none gains a Q_OBJECT (the link then misses its vtable), touch
+# CMakeLists.txt or configure again.
+function(hortana_automoc_if_needed target)
+  set(needed OFF)
+  foreach(src IN LISTS ARGN)
+    file(STRINGS "${src}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(meta)
+      set(needed ON)
+      break()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
+# Extra compile flags for the test programs and benchmarks only (the test command gives -O1:
+# their own code compiles a fifth faster, while the libraries they test keep the build
+# type's optimisation).
+set(HORTANA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test programs and benchmarks")
+function(hortana_test_flags target)
+  if(HORTANA_TEST_CXX_FLAGS)
+    separate_arguments(flags UNIX_COMMAND "${HORTANA_TEST_CXX_FLAGS}")
+    target_compile_options(${target} PRIVATE ${flags})
+  endif()
+endfunction()
+
 # hortana_library(<name> [UI] SOURCES_DIR <dir> DEPENDS <libs...>)
 # Builds every .cpp of the folder (not its subfolders) into a static library named <name>.
 function(hortana_library name)
@@ -99,6 +127,7 @@ function(hortana_library name)
   file(GLOB srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
   add_library(${name} STATIC ${srcs})
   hortana_unity_exclusions(${srcs})
+  hortana_automoc_if_needed(${name} ${srcs})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM hortana_pch)

@@ -26,7 +26,7 @@ if [ "$what" != run ]; then
   # File and line in a sanitizer's stack trace need no more debug information than line
   # tables; unity builds as in the test command.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DHORTANA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHORTANA_DEBUG_INFO=lines -DCMAKE_UNITY_BUILD="${UNITY:-ON}" >/dev/null
+    -DHORTANA_DEBUG_INFO=lines -DCMAKE_UNITY_BUILD="${UNITY:-ON}" -DHORTANA_UNITY_BATCH=16 >/dev/null
   cmake --build "$BUILD_DIR" --target fuzz_all -j "$JOBS"
 fi
 if [ "$what" != build ]; then

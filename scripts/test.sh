@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the fuzz targets too, when clang can build them).
-# The tests build into their own folder (build-test/) without debug information and with unity
-# builds: that is most of the time and the disk a build takes, and it leaves the developer's
-# build/ as scripts/build.sh made it. At the end it prints the wall time of each phase.
+# The tests build into their own folder (build-test/) without debug information, with unity
+# builds and with the test programs' own code at -O1 (the libraries keep -O2): full debug
+# information and one unit per file were most of the time and the disk a build took. The
+# developer's build/ stays as scripts/build.sh makes it. At the end it prints the wall time of
+# each phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BUILD_DIR:-build-test}
@@ -30,7 +32,8 @@ start=$(date +%s)
 trap report EXIT
 
 phase install bash scripts/install-deps.sh
-phase "configure and build" env DEBUG_INFO=none UNITY=ON bash scripts/build.sh
+phase "configure and build" env DEBUG_INFO=none UNITY=ON bash scripts/build.sh \
+  -DHORTANA_UNITY_BATCH=16 -DHORTANA_TEST_CXX_FLAGS=-O1
 phase tests bash -c 'cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" -LE fuzz'
 if [ -f fuzz/CMakeLists.txt ]; then
   phase "fuzz build" bash scripts/fuzz.sh build
