@@ -1,5 +1,36 @@
 # Helpers shared by the subsystem folders.
 
+# Debug information for every target of the build (see HORTANA_DEBUG_INFO); given after the
+# build type's flags, so it overrides their -g.
+if(HORTANA_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+elseif(HORTANA_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(NOT HORTANA_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "HORTANA_DEBUG_INFO is full, lines or none, not '${HORTANA_DEBUG_INFO}'")
+endif()
+
+# A faster linker where the compiler can use one: linking the test programs and benchmarks
+# against every library is a large part of a build. The first that links a probe wins.
+include(CheckLinkerFlag)
+if(HORTANA_LINKER STREQUAL "auto")
+  set(hortana_linkers mold lld)
+elseif(HORTANA_LINKER STREQUAL "default")
+  set(hortana_linkers "")
+else()
+  set(hortana_linkers ${HORTANA_LINKER})
+endif()
+foreach(ld IN LISTS hortana_linkers)
+  check_linker_flag(CXX "-fuse-ld=${ld}" HORTANA_LINKER_${ld})
+  if(HORTANA_LINKER_${ld})
+    add_link_options("-fuse-ld=${ld}")
+    message(STATUS "Linker: ${ld}")
+    break()
+  elseif(NOT HORTANA_LINKER STREQUAL "auto")
+    message(FATAL_ERROR "The compiler cannot link with -fuse-ld=${ld}")
+  endif()
+endforeach()
+
 # One precompiled header of the Qt and standard headers that nearly every unit uses;
 # every library and executable reuses it, so it is compiled once per build.
 add_library(hortana_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp")
@@ -12,6 +43,80 @@ set_target_properties(hortana_pch PROPERTIES AUTOMOC OFF)
 
 set(HORTANA_ALL_LIBRARIES "" CACHE INTERNAL "")
 
+# Unity builds (-DCMAKE_UNITY_BUILD=ON, as the test command builds) compile several .cpp files
+# of a target as one unit. The files named here are compiled alone: their file-local helpers
+# share a name with another file's of the same target (a row helper, kPi, Hlavni(), ...).
+# Names without folders, so a file keeps its place here when it moves; a file added beside
+# them that clashes fails the unity build of the test command and belongs here too (or gets
+# its helpers renamed). Outside canvas/, a file that includes canvas's D3.h is compiled alone
+# as well: its tRezimBarev and project/Vykres.h's cannot meet in one unit.
+set(HORTANA_UNITY_ALONE
+  # libraries
+  ABN.cpp ZdrojeD3.cpp
+  OknaProjektu.cpp PosunPrvku.cpp SluzbyProjektu.cpp UpravyPrvku.cpp VodiciCary.cpp VyberProjektu.cpp Vykres.cpp
+  Plochy.cpp Zahon.cpp
+  DxfInsert.cpp DxfKresleniGL.cpp DxfList.cpp DxfMesh.cpp DxfPolylines.cpp DxfSimpleEntities.cpp DxfSpline.cpp
+  DxfTexts.cpp DxfWriter.cpp
+  PosunPrvkuForm.cpp RozvrzeniTiskuForm.cpp TiskPudorysuForm.cpp OblastTiskuForm.cpp ZpevnenaPlochaForm.cpp
+  # tests
+  MatrixSuppTest.cpp ObalkyTest.cpp VzorceTest.cpp PouziteBarvyTest.cpp TexturyCacheGlTest.cpp SrafovaniDatTest.cpp
+  OblastTiskuFormTest.cpp RostlinaFormTest.cpp VysadbyFormTest.cpp VzorDialoguTest.cpp
+  EsriKresleniTest.cpp VlozenyPodkladShpTest.cpp ZobrazeniFormMysTest.cpp ZobrazeniFormTest.cpp
+  VystupStrankyTest.cpp SestavaTest.cpp CislovaniProjektuTest.cpp SouborProjektuTest.cpp TazeniTest.cpp
+  CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp)
+set(HORTANA_UNITY_BATCH 8 CACHE STRING "Source files merged into one unit by a unity build")
+function(hortana_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  foreach(src IN LISTS ARGN)
+    get_filename_component(n "${src}" NAME)
+    get_filename_component(dir "${src}" DIRECTORY)
+    string(FIND "${dir}/" "${PROJECT_SOURCE_DIR}/canvas/" in_canvas)
+    set(alone OFF)
+    if(n IN_LIST HORTANA_UNITY_ALONE)
+      set(alone ON)
+    elseif(n MATCHES "\\.cpp$" AND NOT in_canvas EQUAL 0)
+      file(STRINGS "${src}" d3 REGEX "^#include \"canvas/(.*/)?D3\\.h\"" LIMIT_COUNT 1)
+      if(d3)
+        set(alone ON)
+      endif()
+    endif()
+    if(alone)
+      set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${HORTANA_UNITY_BATCH})
+
+# Libraries, test programs and benchmarks run moc only when one of their files declares a Qt
+# meta-object: for the others moc finds nothing, yet its run and the empty unit it writes cost
+# seconds per target. A new file makes CMake look again by itself; when an existing file of a
+# target that had none gains a Q_OBJECT (the link then misses its vtable), touch
+# CMakeLists.txt or configure again.
+function(hortana_automoc_if_needed target)
+  set(needed OFF)
+  foreach(src IN LISTS ARGN)
+    file(STRINGS "${src}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(meta)
+      set(needed ON)
+      break()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
+# Extra compile flags for the test programs and benchmarks only (the test command gives -O1:
+# their own code compiles a fifth faster, while the libraries they test keep the build
+# type's optimisation).
+set(HORTANA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test programs and benchmarks")
+function(hortana_test_flags target)
+  if(HORTANA_TEST_CXX_FLAGS)
+    separate_arguments(flags UNIX_COMMAND "${HORTANA_TEST_CXX_FLAGS}")
+    target_compile_options(${target} PRIVATE ${flags})
+  endif()
+endfunction()
+
 # hortana_library(<name> [UI] SOURCES_DIR <dir> DEPENDS <libs...>)
 # Builds every .cpp of the folder (not its subfolders) into a static library named <name>.
 function(hortana_library name)
@@ -21,6 +126,8 @@ function(hortana_library name)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
   add_library(${name} STATIC ${srcs})
+  hortana_unity_exclusions(${srcs})
+  hortana_automoc_if_needed(${name} ${srcs})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_precompile_headers(${name} REUSE_FROM hortana_pch)
