@@ -23,6 +23,7 @@
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
 #include "project/ObjektHT.h"
+#include "project/Tazeni.h"
 
 namespace {
 std::unique_ptr<tMaterial> MaterialBarva(uint8_t index) {
@@ -97,6 +98,7 @@ tProjekt::tProjekt()
 
 tProjekt::~tProjekt() {
     Zaviram_Neukladat = true;
+    TazeniGlobal().ProjektKonci(this);
     IHlavniOkno *hlavni = SluzbyProjektu::HlavniOkno();
     if (hlavni && hlavni->AktivniProjekt() == this) hlavni->ZrusAktivniProjekt(this);
     BodPrvek = nullptr;

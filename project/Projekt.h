@@ -122,7 +122,9 @@ public:
     // --- undo and redo -------------------------------------------------------------------------
     // Before an operation in the window: copies of the elements (none before creating new ones);
     // the ids the operation leaves are the other list, or with doplnitId the elements' own.
-    void Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids = nullptr);
+    // With odebrane, the undo records the new one pushes out are handed over there.
+    void Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids = nullptr,
+                tOdebraneKroky *odebrane = nullptr);
     void Backup1(IFormularOkna *okno, tObjektHT *prvek);
     void BACKUP_DOPLNAUTO() { UndoZaznamy.DoplnPoOperaci(nullptr, true); }
     void BACKUP_DOPLNJEDEN(tObjektHT *prvek) { UndoZaznamy.DoplnPoOperaciPrvek(prvek); }
@@ -387,6 +389,8 @@ public:
     std::shared_ptr<void> SluzbyTerenu;
 
 private:
+    // A cancelled edit puts back the modified flag and the operation's counts.
+    friend class tTransakceUpravy;
     template <typename F> void ProVsechnaOkna(F f) const;
     // After reading: the plan elements take their plants' new numbers (when prevod is given),
     // every element of the three lists initialises itself, then the lists are repaired.

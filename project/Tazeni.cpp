@@ -229,9 +229,14 @@ void tTazeni::DokoncilZmenu(tTypZmeny zmena) {
     if (!p) return;
     // The operation ends and the windows catch up also when an element's notification fails:
     // the elements have already changed.
-    auto dokonci = [p] {
+    auto dokonci = [this, p] {
         p->EndOp();
-        p->SetZmeneno(true);
+        if (Uprava) {
+            Uprava->Potvrd();
+            Uprava.reset();
+        } else {
+            p->SetZmeneno(true);
+        }
         p->PrekresliVybranePrvky();
     };
     try {
@@ -241,4 +246,18 @@ void tTazeni::DokoncilZmenu(tTypZmeny zmena) {
         throw;
     }
     dokonci();
+}
+
+void tTazeni::OtevriUpravu(tProjekt &projekt, IFormularOkna *okno, tObjektHT *prvek) {
+    Uprava.reset();
+    if (prvek)
+        Uprava = std::make_unique<tTransakceUpravy>(projekt, okno, prvek);
+    else
+        Uprava = std::make_unique<tTransakceUpravy>(projekt, okno, &projekt.Vyber, true);
+}
+
+void tTazeni::ProjektKonci(const tProjekt *projekt) {
+    if (!Uprava || &Uprava->Projekt() != projekt) return;
+    Uprava->Opust();
+    Uprava.reset();
 }

@@ -5,10 +5,12 @@
 // between two terrain points. The plan window decides which drag begins and calls these on
 // mouse down, move and up; there is one drag at a time in the whole process.
 #include <cstdint>
+#include <memory>
 
 #include "canvas/UniCanvas.h"
 #include "core/SpolecneTypy.h"
 #include "project/ObjektHT.h"
+#include "project/Undo.h"
 
 class tOkno;
 class tPlatno;
@@ -62,9 +64,15 @@ public:
     // At the first movement: the selected elements learn that a change begins (a vertex drag
     // tells only its own element, through the vertex operations).
     void ZacalMenit();
-    // Tells the selected elements the change is done; the operation then ends, the project is
-    // marked modified and every window redraws its selection, also when a notification fails.
+    // Tells the selected elements the change is done; the operation then ends, the drag's undo
+    // step is completed, the project is marked modified and every window redraws its
+    // selection, also when a notification fails.
     void DokoncilZmenu(tTypZmeny zmena);
+    // Opens the drag's undo step in the window: copies of the selection, or of the one
+    // element whose vertex is dragged. A step still open from before is cancelled first.
+    void OtevriUpravu(tProjekt &projekt, IFormularOkna *okno, tObjektHT *prvek = nullptr);
+    // The project goes away: a step of it still open is forgotten without being touched.
+    void ProjektKonci(const tProjekt *projekt);
 
     double StartX() const { return fStartX; }
     double StartY() const { return fStartY; }
@@ -84,6 +92,9 @@ public:
     int32_t PrvekCara = -1;
     int32_t PrvekBod = -1;
     tVrchol PrvekBod_old;         // the vertex as it was when the drag began
+    // The undo step from the press (or the first movement) to the release; one left open
+    // when the drag is dropped puts the elements back.
+    std::unique_ptr<tTransakceUpravy> Uprava;
 
 private:
     bool MaBod() const;

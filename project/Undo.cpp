@@ -100,9 +100,8 @@ std::vector<int32_t> tKompaktniCisla::Rozbal() const {
     return cisla;
 }
 
-void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine) {
-    OdstranZbytecne();
-    UvolniMisto();
+void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine,
+                         tOdebraneKroky *odebrane) {
     auto z = std::make_unique<tUndoZaznam>(fProjekt);
     if (okno) z->InfoOknaObj.Assign(&okno->Okno().Info);
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
@@ -127,8 +126,27 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
         for (int i = 0; i < prvky->Count(); ++i)
             if (const tObjektHT *p = prvky->GetItem(i)) z->PoOperaci.Pridej(p->IdPrvku());
     }
+    // The list changes only once the record is made, so a failed copy leaves it whole.
+    if (odebrane) {
+        odebrane->AktPozice = AktPozice;
+        for (size_t i = size_t(std::max(0, AktPozice)); i < fZaznamy.size(); ++i)
+            odebrane->Zpet.push_back(std::move(fZaznamy[i]));
+    }
+    OdstranZbytecne();
+    if (odebrane && Count() >= fMaxPocet && !fZaznamy.empty()) odebrane->Nejstarsi = std::move(fZaznamy.front());
+    UvolniMisto();
     fZaznamy.push_back(std::move(z));
     AktPozice = Count();
+}
+
+void tUndoZaznamy::VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane) {
+    const auto it = std::find_if(fZaznamy.begin(), fZaznamy.end(), [zaznam](const auto &z) { return z.get() == zaznam; });
+    if (it == fZaznamy.end()) return;
+    fZaznamy.erase(it, fZaznamy.end());
+    if (odebrane.Nejstarsi) fZaznamy.insert(fZaznamy.begin(), std::move(odebrane.Nejstarsi));
+    for (auto &z : odebrane.Zpet) fZaznamy.push_back(std::move(z));
+    odebrane.Zpet.clear();
+    AktPozice = std::clamp(odebrane.AktPozice, 0, Count());
 }
 
 void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii) {
@@ -190,7 +208,10 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
         }
     } naKonci{okno};
-    tPrvky &l = *w.Prvky;
+    Prohod(r, *w.Prvky);
+}
+
+void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     fProjekt->Vyber.Clear();
 
     // The elements the record takes away, in the order of its ids, with their places.
@@ -312,8 +333,9 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
     }
 }
 
-void tProjekt::Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids) {
-    UndoZaznamy.Pridej(okno, prvky, doplnitId, ids);
+void tProjekt::Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids,
+                      tOdebraneKroky *odebrane) {
+    UndoZaznamy.Pridej(okno, prvky, doplnitId, ids, odebrane);
     ++fKrokuVOperaci;
     // What is copied is about to change: the list is told now and again at the end.
     const tPrvky *seznam = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
@@ -349,4 +371,145 @@ void tProjekt::Redo(IFormularOkna *okno) {
     ++fKrokuVOperaci;
     UndoZaznamy.Aplikuj(*UndoZaznamy[UndoZaznamy.AktPozice], okno);
     ++UndoZaznamy.AktPozice;
+}
+
+// --- the edit transaction ---------------------------------------------------------------------------
+
+tTransakceUpravy::tTransakceUpravy(tProjekt &projekt, IFormularOkna *okno, const tPrvky *prvky, bool doplnitId,
+                                   const tSeznamIDs *ids)
+    : fProjekt(projekt), fOkno(okno) {
+    Otevri(prvky, doplnitId, ids);
+}
+
+tTransakceUpravy::tTransakceUpravy(tProjekt &projekt, IFormularOkna *okno, tObjektHT *prvek)
+    : fProjekt(projekt), fOkno(okno) {
+    tPrvky jeden(&projekt);
+    if (prvek) jeden.Add(prvek, false);
+    Otevri(&jeden, true, nullptr);
+}
+
+tTransakceUpravy::~tTransakceUpravy() { Zrus(); }
+
+void tTransakceUpravy::Otevri(const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids) {
+    tProjekt &p = fProjekt;
+    // The list the step's elements live in, as the project's own Backup tells it of changes.
+    fSeznam = fOkno && fOkno->Okno().Prvky ? fOkno->Okno().Prvky : &p.VsechnyPrvky;
+    fIdyPred.reserve(size_t(fSeznam->Count()));
+    for (int i = 0; i < fSeznam->Count(); ++i)
+        if (const tObjektHT *e = fSeznam->GetItem(i)) fIdyPred.push_back(e->IdPrvku());
+    if (prvky)
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (const tObjektHT *e = prvky->GetItem(i)) fIdyZalohovanych.push_back(e->IdPrvku());
+    // Without a window the record keeps no places: the copies' places are kept here, so
+    // that a cancelled step puts them back where they were and not at the end.
+    if (!fOkno || !fOkno->Okno().Prvky) {
+        const std::vector<int> mista = fSeznam->NajdiPoradiPrvku(fIdyZalohovanych);
+        fMistaZalohovanych.assign(mista.begin(), mista.end());
+    }
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (const tObjektHT *e = p.Vyber.GetItem(i)) fVyberPred.emplace_back(e->IdPrvku(), e->Sel);
+    fBodPrvekByl = p.BodPrvek != nullptr;
+    if (p.BodPrvek) fBodPrvekPred = p.BodPrvek->IdPrvku();
+    fBodCaraPred = p.BodCara;
+    fBodBodPred = p.BodBod;
+    fZmenenoPred = p.fZmeneno;
+    fZmenenoVOperaciPred = p.fZmenenoVOperaci;
+    fZalohovanychVOperaciPred = p.fZalohovaneVOperaci.size();
+
+    p.Backup(fOkno, prvky, doplnitId, ids, &fOdebrane);
+    fZaznam = p.UndoZaznamy[p.UndoZaznamy.Count() - 1];
+    fOtevrena = true;
+}
+
+void tTransakceUpravy::DoplnZKopii() {
+    if (fOtevrena) fProjekt.UndoZaznamy.DoplnPoOperaci(nullptr, true);
+}
+
+void tTransakceUpravy::DoplnPrvek(const tObjektHT *prvek) {
+    if (fOtevrena) fProjekt.UndoZaznamy.DoplnPoOperaciPrvek(prvek);
+}
+
+void tTransakceUpravy::DoplnZVyberu(const tPrvky *prvky, int odPozice) {
+    if (fOtevrena) fProjekt.UndoZaznamy.DoplnPoOperaciZVyberu(prvky, odPozice);
+}
+
+void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {
+    Potvrd();
+    if (fOkno) fOkno->VyvolejPrekresleni(prekreslit);
+}
+
+void tTransakceUpravy::Potvrd() {
+    if (!fOtevrena) return;
+    fOtevrena = false;
+    fOdebrane = {};
+    fProjekt.SetZmeneno(true);
+}
+
+void tTransakceUpravy::Zahod() {
+    if (!fOtevrena) return;
+    fOtevrena = false;
+    fProjekt.UndoZaznamy.VratOdebrane(fZaznam, std::move(fOdebrane));
+}
+
+void tTransakceUpravy::Zrus() noexcept {
+    if (!fOtevrena) return;
+    fOtevrena = false;
+    tProjekt &p = fProjekt;
+    tUndoZaznamy &u = p.UndoZaznamy;
+    int misto = -1;
+    for (int i = 0; i < u.Count(); ++i)
+        if (u[i] == fZaznam) misto = i;
+    bool vraceno = false;
+    if (misto >= 0) {
+        try {
+            // Steps completed inside this one are taken back first, newest first.
+            for (int i = std::min(u.AktPozice, u.Count()) - 1; i > misto; --i) u.Prohod(*u[i], *fSeznam);
+            tUndoZaznam &r = *u[misto];
+            // What goes: the copied elements still in the list and every element that was
+            // not in it when the step opened; what comes back: the copies, at their places.
+            std::vector<int32_t> pred = fIdyPred;
+            std::sort(pred.begin(), pred.end());
+            tSeznamIDs odebrat;
+            for (int32_t id : fIdyZalohovanych) odebrat.Pridej(id);
+            for (int i = 0; i < fSeznam->Count(); ++i)
+                if (const tObjektHT *e = fSeznam->GetItem(i); e && !std::binary_search(pred.begin(), pred.end(), e->IdPrvku()))
+                    odebrat.Pridej(e->IdPrvku());
+            r.PoOperaci.Assign(&odebrat);
+            if (!fMistaZalohovanych.empty()) r.Pozice.Prirad(fMistaZalohovanych);
+            u.Prohod(r, *fSeznam);
+            vraceno = true;
+        } catch (...) {
+            // The copies could not be read back: the step stays in the list, so that the
+            // user can still take it back.
+        }
+    }
+    try {
+        if (vraceno) u.VratOdebrane(fZaznam, std::move(fOdebrane));
+        p.Vyber.Clear();
+        // Copies come back unselected: the selection of before is marked on them again.
+        for (const auto &[id, oznaceni] : fVyberPred)
+            if (const int i = fSeznam->NajdiPoradiPrvku(id); i >= 0) {
+                tObjektHT *e = fSeznam->GetItem(i);
+                e->Sel = oznaceni;
+                p.Vyber.Add(e, false);
+            }
+        p.BodPrvek = nullptr;
+        p.BodCara = -1;
+        p.BodBod = -1;
+        if (fBodPrvekByl)
+            if (const int i = fSeznam->NajdiPoradiPrvku(fBodPrvekPred); i >= 0) {
+                p.BodPrvek = fSeznam->GetItem(i);
+                p.BodCara = fBodCaraPred;
+                p.BodBod = fBodBodPred;
+            }
+        if (vraceno) {
+            p.SetZmeneno(fZmenenoPred);
+            p.fZmenenoVOperaci = fZmenenoVOperaciPred;
+            if (p.fZalohovaneVOperaci.size() > fZalohovanychVOperaciPred)
+                p.fZalohovaneVOperaci.resize(fZalohovanychVOperaciPred);
+        }
+        if (fOkno) fOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
+    } catch (...) {
+    }
 }

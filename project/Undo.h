@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/SeznamIDs.h"
@@ -14,6 +15,15 @@
 class tProjekt;
 class tPrvky;
 class tObjektHT;
+class tUndoZaznam;
+
+// What opening a step took out of the list to make room: the steps that could have been
+// redone and the oldest step, so that a step given up leaves the list as it was.
+struct tOdebraneKroky {
+    std::vector<std::unique_ptr<tUndoZaznam>> Zpet;
+    std::unique_ptr<tUndoZaznam> Nejstarsi;
+    int AktPozice = 0;
+};
 
 // A list of integers kept small for the long runs that places and ids form (the places of
 // a selection of all are 0, 1, 2, ...): each run of values rising by one is stored as its
@@ -64,7 +74,9 @@ public:
 
     // A record for a new operation in the window: copies of the elements (none: nothing) with
     // their places in the window's list; the other ids, or with doplnitId the elements' own.
-    void Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine);
+    // With odebrane, the records the new one pushes out are handed over there instead of freed.
+    void Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine,
+                tOdebraneKroky *odebrane = nullptr);
     void DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii);
     void DoplnPoOperaciZVyberu(const tPrvky *prvky, int odPozice);
     void DoplnPoOperaciPrvek(const tObjektHT *prvek);
@@ -77,6 +89,11 @@ public:
     // Swaps the record's state with the window's; another window's record is refused with the
     // warning and the silent abort.
     void Aplikuj(tUndoZaznam &zaznam, IFormularOkna *okno);
+    // The swap itself on the list given, without the window's checks and repaint.
+    void Prohod(tUndoZaznam &zaznam, tPrvky &seznam);
+    // Takes the record given and every newer one out of the list and puts back what opening
+    // it pushed out; a record no longer in the list leaves everything as it is.
+    void VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane);
 
     int AktPozice = 0;
 
@@ -84,4 +101,68 @@ private:
     int fMaxPocet;
     tProjekt *fProjekt;
     std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
+};
+
+// One edit of the project as a whole: the constructor opens the undo step with copies of the
+// elements the edit will change, Potvrd completes it and marks the project modified, and a
+// step left open when the object goes away (a throw, an early return) is cancelled: the
+// window's elements come back from the copies in their order, elements the edit added go,
+// and the undo list, the selection, the active vertex and the modified flag are as they
+// were before the step was opened.
+class tTransakceUpravy {
+public:
+    // The copies of prvky (none before creating new elements); the ids the edit leaves are
+    // ids, or with doplnitId the elements' own.
+    tTransakceUpravy(tProjekt &projekt, IFormularOkna *okno, const tPrvky *prvky, bool doplnitId,
+                     const tSeznamIDs *ids = nullptr);
+    // One element that stays (a vertex or property edit).
+    tTransakceUpravy(tProjekt &projekt, IFormularOkna *okno, tObjektHT *prvek);
+    ~tTransakceUpravy();
+    tTransakceUpravy(const tTransakceUpravy &) = delete;
+    tTransakceUpravy &operator=(const tTransakceUpravy &) = delete;
+
+    // What the step takes away when undone: the copies' own ids, one new element, or the
+    // elements of a list from a place on.
+    void DoplnZKopii();
+    void DoplnPrvek(const tObjektHT *prvek);
+    void DoplnZVyberu(const tPrvky *prvky, int odPozice);
+
+    // Completes the step: the project is marked modified (counted for the operation's end)
+    // and the window repaints from the part given.
+    void Potvrd(tCastiObrazu prekreslit);
+    // The same where the caller repaints in a finally block of its own.
+    void Potvrd();
+    // Nothing changed after all: the step goes and the undo list is as before; the elements
+    // stay as they are.
+    void Zahod();
+    // Puts everything back as it was when the step was opened (what the destructor does).
+    void Zrus() noexcept;
+    // The project goes away with the step open: nothing is touched any more.
+    void Opust() { fOtevrena = false; }
+
+    bool Otevrena() const { return fOtevrena; }
+    tProjekt &Projekt() const { return fProjekt; }
+
+private:
+    void Otevri(const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids);
+
+    tProjekt &fProjekt;
+    IFormularOkna *fOkno;
+    tPrvky *fSeznam = nullptr;
+    const tUndoZaznam *fZaznam = nullptr;
+    tOdebraneKroky fOdebrane;
+    // The list's ids when the step opened, the ids of the copied elements and, when the record
+    // kept no places (no window), the copies' places in the list.
+    std::vector<int32_t> fIdyPred;
+    std::vector<int32_t> fIdyZalohovanych;
+    std::vector<int32_t> fMistaZalohovanych;
+    std::vector<std::pair<int32_t, uint8_t>> fVyberPred;  // id and selection mark
+    int32_t fBodPrvekPred = 0;
+    bool fBodPrvekByl = false;
+    int16_t fBodCaraPred = -1;
+    int32_t fBodBodPred = -1;
+    bool fZmenenoPred = false;
+    int fZmenenoVOperaciPred = 0;
+    size_t fZalohovanychVOperaciPred = 0;
+    bool fOtevrena = false;
 };

@@ -241,7 +241,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
             t.Tahne = taOtaci;
             zacniOtaceni();
             ulozStav(x, y);
-            p->Backup(this, &p->Vyber, true);
+            t.OtevriUpravu(*p, this);
             t.ZacalMenit();
             t.Pohnul = true;
         }
@@ -269,7 +269,12 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
                 p->Deselect(this);
             }
         } else if (t.Tahne == taTahne && p->Vyber.Count() > 0) {
-            // The right button turns a move into a rotation.
+            // The right button turns a move into a rotation; a move already made is a step of
+            // its own, and the rotation opens the next one when it moves.
+            if (t.Uprava) {
+                t.Uprava->Potvrd();
+                t.Uprava.reset();
+            }
             t.Tahne = taOtaci;
             t.Pohnul = false;
             t.MinulyShift = shift;
@@ -326,7 +331,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
         // A press away from a single element with an insertion point moves it there at once.
         const double dx = x - ux, dy = y - uy;
         if (zaBodVlozeni && dx * dx + dy * dy > fLimity.LimitTazeni) {
-            p->Backup(this, &p->Vyber, true);
+            t.OtevriUpravu(*p, this);
             t.ZacalMenit();
             t.Pohnul = true;
             t.PresunProbiha(x, y);
@@ -334,7 +339,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
         break;
     }
     case aBodPresun:
-        p->Backup1(this, prvek);
+        t.OtevriUpravu(*p, this, prvek);
         prvek->Changed(chZacinaMenit, 0, 0);
         prvek->AktivujBod(cara, vrchol, &fOkno, true);
         ZacniPresunBodu(prvek, cara, vrchol, nx, ny);
@@ -349,7 +354,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
             p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
             p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
         }
-        p->Backup1(this, prvek);
+        t.OtevriUpravu(*p, this, prvek);
         prvek->Changed(chZacinaMenit, 0, 0);
         int16_t novaCara = -1;
         int32_t novyBod = -1;
@@ -364,6 +369,10 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
             fCisloKurzoru = 3;
             fPaintBox->setCursor(Kurzor(3));
             VyvolejPrekresleni(coPrvkyVybrane);
+        } else if (t.Uprava) {
+            // No vertex came in: there is no drag to carry the step.
+            t.Uprava->Zahod();
+            t.Uprava.reset();
         }
         break;
     }
@@ -412,7 +421,7 @@ void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
         const double dx = x - t.StartX(), dy = y - t.StartY();
         if (dx * dx + dy * dy <= fLimity.LimitTazeni) return;
         t.Pohnul = true;
-        if (t.Tahne == taTahne || t.Tahne == taOtaci) p->Backup(this, &p->Vyber, true);
+        if (t.Tahne == taTahne || t.Tahne == taOtaci) t.OtevriUpravu(*p, this);
         t.ZacalMenit();
     }
     switch (t.Tahne) {
@@ -467,9 +476,11 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::
             default: break;
             }
         } else if (t.Tahne == taTahneBod) {
-            if (fOkno.Projekt) fOkno.Projekt->BACKUP_CANCEL();
+            if (t.Uprava) t.Uprava->Zahod();
             if (t.Prvek) t.Prvek->Changed(chPresunBodu, 0, 0);
         }
+        // A step still open here belongs to a drag that did not end normally: it goes back.
+        t.Uprava.reset();
         t.Tahne = taNic;
         t.Pohnul = false;
         t.Prvek = nullptr;

@@ -276,15 +276,13 @@ void tProjekt::ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
         if (e && (e->DejRostlinu(r, pocet), r)) pracovni.Add(e, false);
     }
     if (pracovni.Count() == 0) return;
-    Backup(aOkno, &pracovni, true);
     struct tNakonec {
-        tProjekt *p;
         IFormularOkna *okno;
         ~tNakonec() {
             if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
-            p->SetZmeneno(true);
         }
-    } nakonec{this, aOkno};
+    } nakonec{aOkno};
+    tTransakceUpravy uprava(*this, aOkno, &pracovni, true);
     for (int i = 0; i < pracovni.Count(); ++i) {
         tObjektHT *e = pracovni.GetItem(i);
         if (!dynamic_cast<tPrvekPudorysu *>(e)) continue;
@@ -299,6 +297,7 @@ void tProjekt::ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
         zmena(*e, s);
         udaje->NastavStitek(r, s);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::CislovaniVolbaVynesenaKota(IFormularOkna *aOkno, bool aZapnout, bool aPotlacitCary) {

@@ -47,22 +47,15 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     tPrvky pracovni(this);
     for (tObjektHT *e : Polozky(Vyber))
         if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
-    Backup(okno, &pracovni, false);
-    int vysledek = -1;
-    try {
-        vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
-    } catch (...) {
-        BACKUP_CANCEL();
-        throw;
-    }
+    tTransakceUpravy uprava(*this, okno, &pracovni, false);
+    const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
-        BACKUP_CANCEL();
+        uprava.Zahod();
         return;
     }
-    BACKUP_DOPLNAUTO();
-    SetZmeneno(true);
+    uprava.DoplnZKopii();
+    uprava.Potvrd(coPrvkyVybrane);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
 }
 
 void tProjekt::EditBarvaCara(IFormularOkna *okno) {
@@ -73,30 +66,22 @@ void tProjekt::EditBarvaCara(IFormularOkna *okno) {
     if (!dynamic_cast<tPrvekPudorysu *>(Vyber.FirstItem())) return;
     tCaraBgra cara = prvky.front()->CaraBgra;
     for (size_t i = 1; i < prvky.size(); ++i) cara.Kombinuj(prvky[i]->CaraBgra);
-    Backup(okno, &Vyber, false);
+    tTransakceUpravy uprava(*this, okno, &Vyber, false);
     tPresypaciHodiny hodiny;
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
-    bool ok = false;
-    try {
-        ok = d && d->NastaveniCary(cara);
-    } catch (...) {
-        BACKUP_CANCEL();
-        throw;
-    }
-    if (!ok) {
-        BACKUP_CANCEL();
+    if (!d || !d->NastaveniCary(cara)) {
+        uprava.Zahod();
         return;
     }
-    BACKUP_DOPLNAUTO();
+    uprava.DoplnZKopii();
     for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
-    SetZmeneno(true);
     // The new style is seen at once.
-    if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
+    uprava.Potvrd(coPrvkyNevybrane);
 }
 
 void tProjekt::PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni) {
     if (vrstva >= Vrstvy.Count()) return;
-    Backup(okno, &Vyber, true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     if (vrstva >= 0)
         for (tObjektHT *e : v)
@@ -109,7 +94,7 @@ void tProjekt::PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool v
     }
     if (vynutitPrekresleni) PrekresliVsechny(false);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    SetZmeneno(true);
+    uprava.Potvrd();
 }
 
 void tProjekt::EditVrstva(IFormularOkna *okno) {
@@ -260,16 +245,15 @@ void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
     }
     MinuleSrafovaniPodleBarvyKvetuKryti = kryti;
     MinuleSrafovaniPodleBarvyKvetuPomerBile = bile;
-    Backup(okno, &Vyber, true);
     struct tNakonec {
         tProjekt *p;
         IFormularOkna *okno;
         ~tNakonec() {
             if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
-            p->SetZmeneno(true);
             p->EndOp();
         }
     } nakonec{this, okno};
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const double podil = std::clamp(double(bile), 0.0, 1.0);
     for (tObjektHT *e : Polozky(Vyber)) {
         const TAlphaColor barva = e->DejHlavniBarvuKveteniBgra(this);
@@ -283,4 +267,5 @@ void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
         }
         s->NastavPlnouBarvu(smes, std::clamp(kryti, 0.0f, 1.0f));
     }
+    uprava.Potvrd();
 }

@@ -74,11 +74,10 @@ void tProjekt::PosunPrvku(IFormularOkna *okno) {
         if (!d || !d->PosunPrvku(this, Vyber, data)) return;
     }
     if (!std::isfinite(data.PosunX) || !std::isfinite(data.PosunY)) return;
-    Backup(okno, &Vyber, true);
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPozadi);
     });
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->Move(e->GetX() + data.PosunX, e->GetY() + data.PosunY);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
@@ -96,6 +95,7 @@ void tProjekt::PosunPrvku(IFormularOkna *okno) {
                          [dx, dy](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.PosunCelyTeren0(-dx, -dy); }); }});
     for (const tDalsiZmeny &z : dalsi) z.tam(*this);
     PripojKUndo(*this, std::move(dalsi));
+    uprava.Potvrd();
 }
 
 void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
@@ -107,11 +107,10 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
         if (!d || !d->OtoceniPrvku(this, Vyber, data)) return;
     }
     if (!std::isfinite(data.UhelStupnu) || !std::isfinite(data.StredX) || !std::isfinite(data.StredY)) return;
-    Backup(okno, &Vyber, true);
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
     });
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const double a = data.UhelStupnu * std::numbers::pi / 180;
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v)
@@ -125,6 +124,7 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
         dalsi.front().tam(*this);
         PripojKUndo(*this, std::move(dalsi));
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
@@ -138,11 +138,10 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     const double k = data.Koeficient;
     // A factor of zero would collapse everything and divide the underlays' divisor by zero.
     if (!std::isfinite(k) || k == 0) return;
-    Backup(okno, &Vyber, true);
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
     });
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->ZmenVelikost(k, true);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
@@ -159,6 +158,7 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
                          [k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(1 / k); }); }});
     for (const tDalsiZmeny &z : dalsi) z.tam(*this);
     PripojKUndo(*this, std::move(dalsi));
+    uprava.Potvrd();
 }
 
 void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpusobZarovnani) {
@@ -168,13 +168,12 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
         return;
     }
     tPresypaciHodiny hodiny;
-    Backup(okno, &Vyber, true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     tNakonec nakonec([okno, &v] {
         for (size_t i = 1; i < v.size(); ++i) v[i]->Changed(chPresun, 0, 0);
         okno->VyvolejPrekresleni(coPrvkyVybrane);
     });
-    SetZmeneno(true);
     for (tObjektHT *e : v) e->PripravObalku();
     const tObalka &r = v.front()->Obalka;
     for (size_t i = 1; i < v.size(); ++i) {
@@ -196,6 +195,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
         else
             e->Move(e->GetX(), e->GetY() - d);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
@@ -209,9 +209,8 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
     }
     auto *ramec = dynamic_cast<IRohyRozvrzeni *>(Rt);
     if (!ramec) return;
-    Backup(okno, &Vyber, true);
     tNakonec nakonec([okno] { okno->VyvolejPrekresleni(coPrvkyVybrane); });
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ramec->DejSouradniceRohu(x1, y1, x2, y2);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
@@ -220,6 +219,7 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
             e->ZarovnejPrvekVRozvrzeni(data.vyb_Doleva, data.vyb_VodorovneNaStred, data.vyb_Doprava, data.vyb_Nahoru,
                                        data.vyb_SvisleNaStred, data.vyb_Dolu, data.OkrajH, data.OkrajV, x1, y1, x2, y2);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    uprava.Potvrd();
 }
 
 void tProjekt::PresunPrvekDleGps(IFormularOkna *okno) {
@@ -238,12 +238,12 @@ void tProjekt::PresunPrvekDleGps(IFormularOkna *okno) {
     {
         tNakonec nakonec([this, okno, h] {
             okno->VyvolejPrekresleni(coPrvkyVybrane);
-            SetZmeneno(true);
             EndOp();
             h->ObnovStatus();
         });
-        Backup(okno, &Vyber, true);
+        tTransakceUpravy uprava(*this, okno, &Vyber, true);
         Vyber.FirstItem()->Move(x, y);
+        uprava.Potvrd();
     }
     if (tPlatno *k = okno->Okno().Platno) {
         if (x < k->LimX1 || x > k->LimX2 || y < k->LimY1 || y > k->LimY2) {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <optional>
 #include <unordered_map>
 
 #include "canvas/PlatnoDat.h"
@@ -93,8 +94,9 @@ void tProjekt::CopyToClipboard() {
 void tProjekt::CutToClipboard(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     CopyToClipboard();
-    Backup(okno, &Vyber, false);
+    tTransakceUpravy uprava(*this, okno, &Vyber, false);
     Delete(okno, &Vyber);
+    uprava.Potvrd();
 }
 
 void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
@@ -134,16 +136,16 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data) {
         delete e;
     }
     if (t.Count() == 0) return;
-    Backup(okno, nullptr, false);
+    tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
-    SetZmeneno(true);
     for (tObjektHT *e : nove) {
         e->Changed(chVlozil, 0, 0);
         Select(e, okno, true);
     }
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
-    for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+    for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
+    uprava.Potvrd();
 }
 
 void tProjekt::Duplikovat(IFormularOkna *okno) {
@@ -156,10 +158,9 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
     tDocasnySeznam t(&l);
     t.Get(m);
     if (t.Count() == 0) return;  // only protected elements were selected
-    Backup(okno, nullptr, false);
+    tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
-    SetZmeneno(true);
     long double d = 1;
     if (const tPlatno *k = okno->Okno().Platno) {
         const long double s = std::min(k->LimY2 - k->LimY1, k->LimX2 - k->LimX1);
@@ -171,7 +172,8 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
         Select(e, okno, true);
     }
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
-    for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+    for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
+    uprava.Potvrd();
 }
 
 void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16_t NovaVrstva,
@@ -182,7 +184,9 @@ void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16
         if (tObjektHT *e = prvky->GetItem(i); e && !e->OchranaProtiKopirovani() && e->Vrstva == ZdrojovaVrstva)
             vybrane.Add(e, false);
     if (vybrane.Count() == 0) return;
-    if (okno) Backup(okno, nullptr, false);
+    // Undo steps belong to a window: without one the copies are made without a step.
+    std::optional<tTransakceUpravy> uprava;
+    if (okno) uprava.emplace(*this, okno, nullptr, false);
     TMemoryStream m;
     vybrane.Put(m, false);
     if (okno) Deselect(okno);
@@ -195,6 +199,8 @@ void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16
     SetZmeneno(true);
     for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
-    if (okno)
-        for (tObjektHT *e : nove) UndoZaznamy.DoplnPoOperaciPrvek(e);
+    if (uprava) {
+        for (tObjektHT *e : nove) uprava->DoplnPrvek(e);
+        uprava->Potvrd();
+    }
 }

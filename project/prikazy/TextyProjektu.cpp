@@ -58,28 +58,12 @@ void tProjekt::TextKPrvkum(IFormularOkna *aOkno) {
     for (int i = 0; i < Vyber.Count(); ++i)
         if (tObjektHT *e = Vyber.GetItem(i)) pracovni.push_back(e);
     Deselect(aOkno);
-    Backup(aOkno, nullptr, false);
+    tTransakceUpravy uprava(*this, aOkno, nullptr, false);
     int vytvoreno = 0;
-    struct tNakonec {
-        tProjekt *p;
-        IFormularOkna *okno;
-        const int &vytvoreno;
-        ~tNakonec() {
-            if (vytvoreno == 0) {
-                // Nothing was added: no empty undo step, nothing changed.
-                p->BACKUP_CANCEL();
-                return;
-            }
-            p->UndoZaznamy.DoplnPoOperaciZVyberu(&p->Vyber, 0);
-            okno->VyvolejPrekresleni(coPrvkyNevybrane);
-            p->SetZmeneno(true);
-            p->EndOp();
-        }
-    } nakonec{this, aOkno, vytvoreno};
     for (tObjektHT *e : pracovni) {
         std::unique_ptr<tObjektHT> text(VytvorPrvekPodleKodu(kpVolnyText, this));
         auto *volny = dynamic_cast<IVolnyText *>(text.get());
-        if (!volny) return;
+        if (!volny) break;
         text->SetIdPrvku(l.DejVolneIdPrvku());
         tVolnyTextData t;
         t.Text = data.vyb_Text;
@@ -116,4 +100,12 @@ void tProjekt::TextKPrvkum(IFormularOkna *aOkno) {
         ++vytvoreno;
         Select(novy, aOkno, true);
     }
+    if (vytvoreno == 0) {
+        // Nothing was added: no empty undo step, nothing changed.
+        uprava.Zahod();
+        return;
+    }
+    uprava.DoplnZVyberu(&Vyber, 0);
+    uprava.Potvrd(coPrvkyNevybrane);
+    EndOp();
 }

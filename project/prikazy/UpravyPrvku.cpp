@@ -75,20 +75,18 @@ void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
     if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return;
     tVrchol v = e->DejBodCary(BodCara, BodBod).v;
     if (v.zp == NovyTyp) return;
-    Backup1(okno, e);
+    tTransakceUpravy uprava(*this, okno, e);
     v.zp = NovyTyp;
     e->ZmenBodCary(BodCara, BodBod, 0, v);
     e->Changed(chZmenaBodu, 0, 0);
-    SetZmeneno(true);
-    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
 
 void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
     if (Vyber.Count() == 0) return;
-    Backup(okno, &Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : Polozky(Vyber)) {
         if (!dynamic_cast<tPrvekPudorysu *>(e) || !(e->Param() & parMaCary)) continue;
         for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
@@ -102,13 +100,13 @@ void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
         }
         e->Changed(chZmenaBodu, 0, 0);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::VYMAZBOD(IFormularOkna *okno) {
     tObjektHT *e = BodPrvek;
     if (!e || !(e->Param() & parMaCary)) return;
-    Backup1(okno, e);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, e);
     tOkno *w = okno ? &okno->Okno() : nullptr;
     const int16_t c = BodCara;
     const int32_t b = BodBod;
@@ -118,7 +116,7 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
     e->OdstranBod(c, b, novaCara, novyBod);
     e->Changed(chPresunBodu, 0, 0);
     e->AktivujBod(novaCara, novyBod, w, true);
-    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
 
@@ -132,8 +130,7 @@ void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
     const int32_t tCary = cara.tCary;
     const std::vector<tVrchol> vrcholy(cara.Vrcholy.begin(), cara.Vrcholy.end());
 
-    Backup1(okno, e);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, e);
     e->AktivujBod(0, k, &okno->Okno(), false);
     e->Changed(chZacinaMenit, 0, 0);
     TMemoryStream m;
@@ -144,7 +141,7 @@ void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
     kopie->SetIdPrvku(l.DejVolneIdPrvku());
     if (l.Add(kopie.get()) < 0) throw ExHortana(QStringLiteral("Prvek nelze přidat."));
     auto *druhy = dynamic_cast<tLomenice *>(kopie.release());
-    BACKUP_DOPLNJEDEN(druhy);
+    uprava.DoplnPrvek(druhy);
     BodPrvek = nullptr;
     BodCara = -1;
     BodBod = -1;
@@ -161,7 +158,7 @@ void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
         druhy->Changed(chPresunBodu, 0, 0);
         druhy->OptimalizujStred();
     }
-    okno->VyvolejPrekresleni(coPrvkyNevybrane);
+    uprava.Potvrd(coPrvkyNevybrane);
     ObnovStatus();
 }
 
@@ -170,8 +167,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
     const int16_t bc = BodCara;
     const int32_t bb = BodBod;
     if (Vyber.Count() == 0) return;
-    Backup(okno, &Vyber, true);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     tOkno *w = okno ? &okno->Okno() : nullptr;
     for (tObjektHT *p : Polozky(Vyber)) {
         auto *e = dynamic_cast<tLomenice *>(p);
@@ -189,16 +185,15 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
                 e->AktivujBod(bc, otocena ? e->DejPocetBodu(bc) - 1 - bb : bb, w, true);
         }
     }
-    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
 
 namespace {
 void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
     if (p.Vyber.Count() == 0) return;
-    p.Backup(okno, &p.Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    p.SetZmeneno(true);
+    tTransakceUpravy uprava(p, okno, &p.Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(p.Vyber);
     double x1 = std::numeric_limits<double>::max(), y1 = x1, x2 = -x1, y2 = -x1;
     for (tObjektHT *e : v) {
@@ -216,6 +211,7 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
             e->PreklopPrvekSvisle(sx, sy);
     }
     for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+    uprava.Potvrd();
 }
 } // namespace
 
@@ -224,14 +220,14 @@ void tProjekt::PreklopitSvisle(IFormularOkna *okno) { Preklop(*this, okno, false
 
 void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
-    Backup(okno, &Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : Polozky(Vyber)) {
         e->Changed(chZacinaMenit, 0, 0);
         e->VratitVychoziTvar();
         e->Changed(chPresunBodu, 0, 0);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::MnohoUhelnik(IFormularOkna *okno) {
@@ -240,8 +236,7 @@ void tProjekt::MnohoUhelnik(IFormularOkna *okno) {
     tMnohoUhelnikData data;
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     if (!d || !d->MnohoUhelnik(this, data)) return;
-    Backup(okno, &Vyber, true);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *p : Polozky(Vyber)) {
         auto *e = dynamic_cast<tLomenice *>(p);
         if (!e) continue;
@@ -267,6 +262,7 @@ void tProjekt::MnohoUhelnik(IFormularOkna *okno) {
         if (data.Otoceni >= 0) e->SetU(data.Otoceni * std::numbers::pi / 180);
         e->Changed(chZmenaBodu, 0, 0);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::ZmenVelikostPrvku(IFormularOkna *okno) {
@@ -276,24 +272,23 @@ void tProjekt::ZmenVelikostPrvku(IFormularOkna *okno) {
     if (!d || !d->ZmenaVelikostiProcent(procent)) return;
     // A factor of zero or no number would collapse the elements for good.
     if (procent == 100 || !std::isfinite(procent) || procent == 0) return;
-    Backup(okno, &Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : Polozky(Vyber))
         if (dynamic_cast<tPrvekPudorysu *>(e)) e->ZmenVelikost(procent / 100, false);
+    uprava.Potvrd();
 }
 
 void tProjekt::PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice) {
     if (!okno || !okno->Okno().Prvky || Vyber.Count() == 0) return;
     tPrvky &l = *okno->Okno().Prvky;
     // The order is part of the drawing: the change can be undone like any other.
-    Backup(okno, &Vyber, true);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : Polozky(Vyber)) {
         const int i = l.NajdiPoradiPrvku(e->IdPrvku());
         if (i >= 0) l.Move(i, std::clamp(NovaPozice, 0, l.Count() - 1));
     }
-    okno->VyvolejPrekresleni(coPrvkyNevybrane);
+    uprava.Potvrd(coPrvkyNevybrane);
 }
 
 void tProjekt::PrenestDoPopredi(IFormularOkna *okno) {
@@ -335,20 +330,19 @@ void tProjekt::EditUhel(IFormularOkna *okno) {
         return;
     }
     const double uhel = Vzorce::NormalizujUhelRad(stupne * std::numbers::pi / 180);
-    Backup(okno, &Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : v) {
         e->SetU(uhel);
         e->Changed(chRotace, 0, 0);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::OtocSrafy(IFormularOkna *okno, double ZmenaUhluSraf) {
     if (!okno || Je3D(okno) || Vyber.Count() == 0) return;
-    Backup(okno, &Vyber, true);
     auto nakonec = PrekresliNakonec(okno);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : Polozky(Vyber)) {
         tSrafovaniVPudoryseObj *s = e->DejSrafovani();
         if (!s) continue;
@@ -359,6 +353,7 @@ void tProjekt::OtocSrafy(IFormularOkna *okno, double ZmenaUhluSraf) {
         // Elements that keep a prepared hatching learn that it turned.
         e->Changed(chVlastnosti, 0, 0);
     }
+    uprava.Potvrd();
 }
 
 void tProjekt::ZmenOtoceniSraf(IFormularOkna *okno) {
@@ -397,11 +392,10 @@ void tProjekt::ZmenOtoceniSraf(IFormularOkna *okno) {
     for (size_t i = 1; i < kandidati.size(); ++i)
         if (std::abs(akt - kandidati[i]) < std::abs(akt - kandidati[nejblizsi])) nejblizsi = i;
     if (std::abs(akt - kandidati[nejblizsi]) < 1e-10) nejblizsi = (nejblizsi + 1) % kandidati.size();
-    Backup1(okno, e);
-    SetZmeneno(true);
+    tTransakceUpravy uprava(*this, okno, e);
     s->UhelSrafDeg = kandidati[nejblizsi] * 180 / std::numbers::pi;
     e->Changed(chVlastnosti, 0, 0);
-    if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
+    uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
 
@@ -431,8 +425,9 @@ void tProjekt::Delete(IFormularOkna *okno, const tPrvky *v) {
 
 void tProjekt::ZrusPrvky(IFormularOkna *okno, const tPrvky *v) {
     if (!v || v->Count() == 0) return;
-    Backup(okno, v, false);
+    tTransakceUpravy uprava(*this, okno, v, false);
     Delete(okno, v);
+    uprava.Potvrd();
 }
 
 void tProjekt::PridejPrvek(tPrvky *prvky, tObjektHT *p, bool NoveID, bool &Ok) {
