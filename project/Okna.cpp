@@ -81,7 +81,7 @@ void tOkno::VyvolejPrekresleni(tCastiObrazu cast) {
     if (Okno) Okno->VyvolejPrekresleni(cast);
 }
 
-void PosliPrikaz(IFormularOkna *okno, int32_t kod, intptr_t lParam) {
+void PosliPrikaz(IFormularOkna *okno, tKodPrikazu kod, intptr_t lParam) {
     if (okno)
         okno->ProvedPrikaz(kod, lParam);
 }

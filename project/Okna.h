@@ -10,6 +10,7 @@
 
 #include "canvas/UniCanvas.h"
 #include "core/SpolecneTypy.h"
+#include "project/KodyPrikazu.h"
 
 class tObjektHT;
 class tPlatno;
@@ -68,7 +69,7 @@ public:
     // Runs a command code (a menu entry, a key, a tool) in the window and returns when it
     // has been handled; lParam is the code's optional signed argument. Codes the window
     // does not know do nothing.
-    virtual void ProvedPrikaz(int32_t kod, intptr_t lParam) {
+    virtual void ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) {
         (void)kod;
         (void)lParam;
     }
@@ -96,7 +97,7 @@ IFormularOkna *VytvorFormular(tProjekt *projekt, tTypOkna typ);
 } // namespace Okna
 
 // Sends a command code to a window synchronously; nothing happens without a window.
-void PosliPrikaz(IFormularOkna *okno, int32_t kod, intptr_t lParam = 0);
+void PosliPrikaz(IFormularOkna *okno, tKodPrikazu kod, intptr_t lParam = 0);
 
 class tOkno {
 public:

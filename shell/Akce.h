@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "project/KodyPrikazu.h"
+
 struct tPopisAkce {
     enum tDruh : uint8_t {
         kKod,                   // sends Kod with LParam
@@ -23,8 +25,8 @@ struct tPopisAkce {
     QString Napoveda;         // hint, for actions shown as buttons only
     QString Klavesy;          // shortcuts, the main one first, separated by ", "
     tDruh Druh;
-    int32_t Kod;
-    int32_t Kod2;
+    tKodPrikazu Kod;          // pkZadny for the actions that send none
+    tKodPrikazu Kod2;
     intptr_t LParam;
     const char *Nabidka;
 };
@@ -33,7 +35,7 @@ struct tPopisAkce {
 struct tPolozkaNabidky {
     const char *Nabidka;
     QString Titulek;
-    int32_t Kod;
+    tKodPrikazu Kod;
 };
 
 namespace Akce {

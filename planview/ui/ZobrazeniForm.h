@@ -61,7 +61,7 @@ public:
     void PrepocitejPlatno(bool prekreslit) override;
     void Prekresli() override;
     void Uvolni() override;
-    void ProvedPrikaz(int32_t kod, intptr_t lParam) override;
+    void ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) override;
     void PostavTitulek() override { VytvorJmenoOkna(); }
 
     // --- mouse tools --------------------------------------------------------------------

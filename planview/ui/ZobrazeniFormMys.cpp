@@ -260,7 +260,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
                 p->OznacilX = x;
                 p->OznacilY = y;
                 if (!ctrl && p->Vyber.Count() == 1 && p->Vyber.FirstItem() == e) {
-                    ProvedPrikaz(1008, 0);
+                    ProvedPrikaz(pkVlastnostiPrvku, 0);
                     return;
                 }
                 if (!(shift & ssShift)) p->Deselect(this);

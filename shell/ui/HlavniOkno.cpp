@@ -167,9 +167,9 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
         fZobrazeniPolozky.value(u"Zobrazení 2"_s)->setChecked(siroky);
         fPanely.value(u"Zobrazení 2"_s)->setVisible(siroky);
     }
-    // The clipboard viewer: a change of the clipboard goes to the active window as 1097.
+    // The clipboard viewer: a change of the clipboard goes to the active window as a command.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        PosliAktivnimu(1097);
+        PosliAktivnimu(pkZmenaSchranky);
         UpravMenu();
     });
     // Key preview: the window sees keys before the focused child.
@@ -376,7 +376,7 @@ void THlavniOkno::VytvorNabidky() {
         q->setObjectName(QString::fromLatin1(n.nazev));
         for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
             if (qstrcmp(p.Nabidka, n.nazev) != 0) continue;
-            const int kod = p.Kod;
+            const tKodPrikazu kod = p.Kod;
             q->addAction(p.Titulek, this, [this, kod] { PosliAktivnimu(kod); });
         }
         pridej(q, n.akce);
@@ -422,10 +422,10 @@ void THlavniOkno::VytvorPanely() {
     box->setMinimumWidth(160);
     box->PriRozbaleni = [this, box] { fVrstvaPriRozbaleni = box->currentIndex(); };
     box->PriSbaleni = [this, box] {
-        if (!fVrstvaProgramove && box->currentIndex() == fVrstvaPriRozbaleni) PosliAktivnimu(1115);
+        if (!fVrstvaProgramove && box->currentIndex() == fVrstvaPriRozbaleni) PosliAktivnimu(pkAktivovatOkno);
     };
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
-        if (!fVrstvaProgramove) PosliAktivnimu(1114);
+        if (!fVrstvaProgramove) PosliAktivnimu(pkVrstvaZBoxu);
     });
     fVrstvy = box;
     vrstvy->addWidget(box);
@@ -554,7 +554,7 @@ void THlavniOkno::PripravPanely() {
     for (QToolButton *b : tlacitka) {
         connect(b, &QToolButton::clicked, this, [this, b, tlacitka] {
             for (QToolButton *o : tlacitka) o->setText(o == b ? u"X"_s : QString());
-            PosliAktivnimu(1181, b->property("uhel").toInt());
+            PosliAktivnimu(pkUhelVynaseciCary, b->property("uhel").toInt());
         });
     }
     l->addWidget(picker);
@@ -694,16 +694,16 @@ bool THlavniOkno::ZpracujKlavesu(int klavesa, Qt::KeyboardModifiers mod) {
     if ((mod & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     if (klavesa == Qt::Key_F9) {
         const tStavAkci s = StavAkci::Spocitej(StavOkna(AktivniOkno()));
-        if (s.Viditelne.value(u"a3DOn"_s)) PosliAktivnimu(1042);
-        else if (s.Viditelne.value(u"a3DOff"_s)) PosliAktivnimu(1051);
+        if (s.Viditelne.value(u"a3DOn"_s)) PosliAktivnimu(pkZapnout3D);
+        else if (s.Viditelne.value(u"a3DOff"_s)) PosliAktivnimu(pkZavritOkno);
         return true;
     }
     if (klavesa == Qt::Key_F8) {
-        PosliAktivnimu(1095);
+        PosliAktivnimu(pkNastaveni3D);
         return true;
     }
     if (klavesa == Qt::Key_F4) {
-        PosliAktivnimu(1096);
+        PosliAktivnimu(pkPohledy);
         return true;
     }
     return false;
@@ -732,12 +732,12 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
         const QString n = o->objectName();
         if (n == u"Meritko"_s) ProvedAkci(u"aZobrazeniMeritkoZadat"_s);
         else if (n == u"Rastr"_s) ProvedAkci(u"aRastr"_s);
-        else if (n == u"Cas"_s) PosliAktivnimu(1053);
-        else if (n == u"Stari"_s) PosliAktivnimu(1030);
-        else if (n == u"Mesic"_s) PosliAktivnimu(1048);
-        else if (n == u"Zmeneno"_s) PosliAktivnimu(1020);
-        else if (n == u"eVrstva"_s) PosliAktivnimu(1039);
-        else if (o == statusBar() || o == fInfo) PosliAktivnimu(1027);
+        else if (n == u"Cas"_s) PosliAktivnimu(pkStiny);
+        else if (n == u"Stari"_s) PosliAktivnimu(pkNastaveniStariRostlin);
+        else if (n == u"Mesic"_s) PosliAktivnimu(pkNastaveniMesice);
+        else if (n == u"Zmeneno"_s) PosliAktivnimu(pkUlozit);
+        else if (n == u"eVrstva"_s) PosliAktivnimu(pkVrstvaPrvku);
+        else if (o == statusBar() || o == fInfo) PosliAktivnimu(pkZrusitVyber);
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -762,7 +762,7 @@ IFormularOkna *THlavniOkno::AktivniOkno() const {
     return std::find(v.begin(), v.end(), fAktivni) != v.end() ? fAktivni : nullptr;
 }
 
-void THlavniOkno::PosliAktivnimu(int32_t kod, intptr_t lParam) { PosliPrikaz(AktivniOkno(), kod, lParam); }
+void THlavniOkno::PosliAktivnimu(tKodPrikazu kod, intptr_t lParam) { PosliPrikaz(AktivniOkno(), kod, lParam); }
 
 void THlavniOkno::AktivovanoPodokno() {
     QMdiSubWindow *sw = fMdi->activeSubWindow();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "project/KodyPrikazu.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/StavAkci.h"
 
@@ -54,7 +55,7 @@ public:
     void NastavAktivniOkno(IFormularOkna *okno);
     IFormularOkna *AktivniOkno() const;
     // Sends a code to the active window; nothing without one.
-    void PosliAktivnimu(int32_t kod, intptr_t lParam = 0);
+    void PosliAktivnimu(tKodPrikazu kod, intptr_t lParam = 0);
 
     // --- projects -----------------------------------------------------------------------
     // Opens a project from a file, an autosave copy or bytes; raises on failure.

@@ -400,11 +400,11 @@ TEST_F(HledaniZasahu_, ZmenaJednohoPrvkuObnoviJenJehoObal) {
 
     // Undone and redone: the copy that comes back in its place is new to the list.
     const tBod posunuto = bodCary(e);
-    okno.ProvedPrikaz(1075, 0);
+    okno.ProvedPrikaz(pkZpet, 0);
     ASSERT_TRUE(L.NajdiPrvek(id));
     EXPECT_EQ(bodCary(L.NajdiPrvek(id)).xx, bylo.xx);
     EXPECT_LE(klikni({bylo, posunuto}), 2);
-    okno.ProvedPrikaz(1076, 0);
+    okno.ProvedPrikaz(pkOpakovat, 0);
     ASSERT_TRUE(L.NajdiPrvek(id));
     EXPECT_EQ(bodCary(L.NajdiPrvek(id)).xx, posunuto.xx);
     EXPECT_LE(klikni({bylo, posunuto}), 2);

@@ -1,11 +1,12 @@
 // The plan window's command codes reaching the project: every editing code is one undo step
-// that undo (code 1075) takes back to the element-list stream from before byte for byte and
-// redo (1076) forward to the one after; the selection codes, the toggles, the print codes
-// and the codes that only some kinds of window accept.
+// that undo (pkZpet) takes back to the element-list stream from before byte for byte and
+// redo (pkOpakovat) forward to the one after; the selection codes, the toggles, the print codes
+// and the codes that only some kinds of window accept; the dispatcher's table of codes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <numbers>
 
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "../project/PrikazyPomocne.h"
 #include "core/ConfigDat.h"
 #include "planview/PohledOkna.h"
+#include "planview/ui/Prikazy.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
@@ -126,56 +128,58 @@ public:
 struct tPripad {
     const char *nazev;
     std::function<void(tOknoSPrvky &)> priprava;
-    int32_t kod;
+    tKodPrikazu kod;
 };
 } // namespace
 
 TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExactly) {
     const auto vyberAB = [](tOknoSPrvky &t) { t.VyberAB(); };
     const tPripad pripady[] = {
-        {"select all, delete", [](tOknoSPrvky &t) { PosliPrikaz(t.okno, 1064); }, 1011},
-        {"cut", vyberAB, 1024},
+        {"select all, delete", [](tOknoSPrvky &t) { PosliPrikaz(t.okno, pkVybratVse); }, pkOdstranit},
+        {"cut", vyberAB, pkVyjmout},
         {"paste what was copied", [](tOknoSPrvky &t) {
              t.VyberAB();
-             PosliPrikaz(t.okno, 1023);
-         }, 1025},
-        {"duplicate", vyberAB, 1041},
-        {"to the front", [](tOknoSPrvky &t) { t.p.Select(t.a, t.okno, true); }, 1073},
-        {"to the back", [](tOknoSPrvky &t) { t.p.Select(t.c, t.okno, true); }, 1074},
+             PosliPrikaz(t.okno, pkKopirovat);
+         }, pkVlozit},
+        {"duplicate", vyberAB, pkDuplikovat},
+        {"to the front", [](tOknoSPrvky &t) { t.p.Select(t.a, t.okno, true); }, pkDoPopredi},
+        {"to the back", [](tOknoSPrvky &t) { t.p.Select(t.c, t.okno, true); }, pkDoPozadi},
         {"move dialog",
          [&](tOknoSPrvky &t) {
              vyberAB(t);
              t.dialogy.posun = [](tPosunPrvkuData &d) { return d.PosunX = 2.5, d.PosunY = -1, true; };
          },
-         1147},
+         pkPosunPrvku},
         {"resize dialog",
          [&](tOknoSPrvky &t) {
              vyberAB(t);
              t.dialogy.velikost = [](tZmenaVelikostiPrvkuData &d) { return d.Koeficient = 2, true; };
          },
-         1151},
+         pkZmenaVelikostiPrvku},
         {"rotate dialog",
          [&](tOknoSPrvky &t) {
              vyberAB(t);
              t.dialogy.otoceni = [](tOtoceniPrvkuData &d) { return d.UhelStupnu = 30, d.StredX = 1, true; };
          },
-         1158},
-        {"align left", vyberAB, 1185},
-        {"align right", vyberAB, 1186},
-        {"align to the horizontal centre", vyberAB, 1187},
-        {"align top", vyberAB, 1188},
-        {"align bottom", vyberAB, 1189},
-        {"align to the vertical centre", vyberAB, 1190},
-        {"hatching turned by 15 degrees", vyberAB, 1197},
-        {"delete the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 1, &t.okno->Okno(), true); }, 1600},
-        {"active vertex becomes a curve point", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); }, 1601},
-        {"all vertices become curve points", vyberAB, 1603},
+         pkOtoceniPrvku},
+        {"align left", vyberAB, pkZarovnatDoleva},
+        {"align right", vyberAB, pkZarovnatDoprava},
+        {"align to the horizontal centre", vyberAB, pkZarovnatVodorovneNaStred},
+        {"align top", vyberAB, pkZarovnatNahoru},
+        {"align bottom", vyberAB, pkZarovnatDolu},
+        {"align to the vertical centre", vyberAB, pkZarovnatSvisleNaStred},
+        {"hatching turned by 15 degrees", vyberAB, pkOtocitSrafovani},
+        {"delete the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 1, &t.okno->Okno(), true); },
+         pkVymazatBod},
+        {"active vertex becomes a curve point", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); },
+         pkBodOblouk},
+        {"all vertices become curve points", vyberAB, pkOblouky},
         {"resize by percent",
          [&](tOknoSPrvky &t) {
              vyberAB(t);
              t.dialogy.procent = [](double &d) { return d = 150, true; };
          },
-         1605},
+         pkZmenaVelikostiProcent},
         {"regular shape",
          [&](tOknoSPrvky &t) {
              vyberAB(t);
@@ -185,11 +189,12 @@ TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExact
                  return true;
              };
          },
-         1607},
-        {"split at the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); }, 1608},
-        {"reverse", vyberAB, 1609},
-        {"mirror left-right", vyberAB, 1610},
-        {"mirror top-bottom", vyberAB, 1611},
+         pkPravidelnyTvar},
+        {"split at the active vertex", [](tOknoSPrvky &t) { t.a->AktivujBod(0, 2, &t.okno->Okno(), true); },
+         pkRozdelitPrvek},
+        {"reverse", vyberAB, pkObratitCaru},
+        {"mirror left-right", vyberAB, pkPreklopitVodorovne},
+        {"mirror top-bottom", vyberAB, pkPreklopitSvisle},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -205,9 +210,9 @@ TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExact
         EXPECT_EQ(t.p.UndoZaznamy.Count(), kroky + 1);
         EXPECT_EQ(t.p.CisloPosledniOperace, operace + 1);
         EXPECT_TRUE(t.p.Zmeneno());
-        PosliPrikaz(t.okno, 1075);
+        PosliPrikaz(t.okno, pkZpet);
         EXPECT_EQ(t.Proud(), pred);
-        PosliPrikaz(t.okno, 1076);
+        PosliPrikaz(t.okno, pkOpakovat);
         EXPECT_EQ(t.Proud(), po);
         EXPECT_TRUE(t.zpravy.zaznamy.empty()) << t.zpravy.zaznamy.front().text.toStdString();
     }
@@ -215,10 +220,11 @@ TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExact
 
 TEST_F(PrikazyOkna, CancelledDialogsAndEmptySelectionsLeaveNoStep) {
     // Each dialog answers Cancel (no hook); the delete finds nothing selected.
-    const int32_t kody[] = {1011, 1147, 1151, 1158, 1605, 1607};
+    const tKodPrikazu kody[] = {pkOdstranit,    pkPosunPrvku,            pkZmenaVelikostiPrvku,
+                                pkOtoceniPrvku, pkZmenaVelikostiProcent, pkPravidelnyTvar};
     const QByteArray pred = Proud();
-    for (int32_t kod : kody) {
-        if (kod != 1011) VyberAB();
+    for (tKodPrikazu kod : kody) {
+        if (kod != pkOdstranit) VyberAB();
         PosliPrikaz(okno, kod);
         EXPECT_EQ(Proud(), pred) << kod;
         EXPECT_EQ(p.UndoZaznamy.Count(), 0) << kod;
@@ -241,19 +247,19 @@ TEST_F(PrikazyOkna, SelectionCodes) {
         std::sort(v.begin(), v.end());
         return v;
     };
-    PosliPrikaz(okno, 1064);
+    PosliPrikaz(okno, pkVybratVse);
     EXPECT_EQ(vybrane(), serazene({a, b, c, bod}));
-    PosliPrikaz(okno, 1027);
+    PosliPrikaz(okno, pkZrusitVyber);
     EXPECT_TRUE(vybrane().empty());
     EXPECT_EQ(a->Sel, 0);
-    PosliPrikaz(okno, 1065);  // the working layer only
+    PosliPrikaz(okno, pkVybratPracovniVrstvu);  // the working layer only
     EXPECT_EQ(vybrane(), serazene({a, b, c}));
-    PosliPrikaz(okno, 1027);
+    PosliPrikaz(okno, pkZrusitVyber);
     dialogy.kategorie = [](tVyberKategoriiData &d) {
         d.VybraneDruhy = {kpKresleniUsecka};
         return true;
     };
-    PosliPrikaz(okno, 1193);  // by kind: the point's kind only
+    PosliPrikaz(okno, pkVybratPodleKategorie);  // by kind: the point's kind only
     EXPECT_EQ(vybrane(), serazene({bod}));
     // Selecting is no edit.
     EXPECT_EQ(p.UndoZaznamy.Count(), 0);
@@ -261,18 +267,18 @@ TEST_F(PrikazyOkna, SelectionCodes) {
 
 TEST_F(PrikazyOkna, TogglesSwitchAndSwitchBack) {
     struct {
-        int32_t kod;
+        tKodPrikazu kod;
         std::function<int(tProjekt &)> stav;
     } pripady[] = {
-        {1148, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
-        {1149, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
-        {1150, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
-        {1154, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatVrcholy()); }},
-        {1155, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatOblouky()); }},
-        {1156, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatBodyVlozeni()); }},
-        {1157, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatCaru()); }},
-        {1159, [](tProjekt &p) { return p.Vykres.ZobrazeneSrafovaniXXX; }},
-        {1160, [](tProjekt &p) { return int(p.Vykres.ZobrazitBezpecnostniZony); }},
+        {pkVynutitPresun, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {pkVynutitPresunBodu, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {pkVynutitPridaniBodu, [](tProjekt &p) { return int(p.VynutitTypAkce); }},
+        {pkPrichytavatVrchol, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatVrcholy()); }},
+        {pkPrichytavatOblouk, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatOblouky()); }},
+        {pkPrichytavatBodVlozeni, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatBodyVlozeni()); }},
+        {pkPrichytavatCaru, [](tProjekt &p) { return int(p.Prichytavani.PrichytavatCaru()); }},
+        {pkZobrazeniSrafovani, [](tProjekt &p) { return p.Vykres.ZobrazeneSrafovaniXXX; }},
+        {pkZobrazeniBezpecnostnichZon, [](tProjekt &p) { return int(p.Vykres.ZobrazitBezpecnostniZony); }},
     };
     p.Vykres.ZobrazeneSrafovaniXXX = -1;
     for (const auto &c : pripady) {
@@ -283,8 +289,8 @@ TEST_F(PrikazyOkna, TogglesSwitchAndSwitchBack) {
         EXPECT_EQ(c.stav(p), pred) << c.kod;
     }
     // The forced action is one: another one replaces it.
-    PosliPrikaz(okno, 1148);
-    PosliPrikaz(okno, 1150);
+    PosliPrikaz(okno, pkVynutitPresun);
+    PosliPrikaz(okno, pkVynutitPridaniBodu);
     EXPECT_EQ(p.VynutitTypAkce, aBodNovy);
 }
 
@@ -302,13 +308,13 @@ TEST_F(PrikazyOkna, PrintCodesByKindOfWindow) {
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     struct {
         TZobrazeniForm *okno;
-        int32_t kod;
+        tKodPrikazu kod;
         QString zprava;  // empty: nothing shown
     } pripady[] = {
-        {okno, 1049, tiskNelze},   {teren, 1049, tiskNelze},  {rozvrzeni, 1049, prazdne},
-        {rozvrzeni, 1033, prazdne}, {rozvrzeni, 1133, prazdne}, {rozvrzeni, 1134, prazdne},
-        {okno, 1033, {}},           {okno, 1134, {}},          {teren, 1133, {}},
-        {okno, 1163, {}},
+        {okno, pkTisk, tiskNelze},   {teren, pkTisk, tiskNelze},  {rozvrzeni, pkTisk, prazdne},
+        {rozvrzeni, pkTiskRozvrzeni, prazdne}, {rozvrzeni, pkNahled, prazdne}, {rozvrzeni, pkNahledRozvrzeni, prazdne},
+        {okno, pkTiskRozvrzeni, {}},           {okno, pkNahledRozvrzeni, {}},          {teren, pkNahled, {}},
+        {okno, pkExportPdf, {}},
     };
     for (const auto &c : pripady) {
         zpravy.zaznamy.clear();
@@ -331,30 +337,30 @@ TEST_F(PrikazyOkna, ClipboardCodesAreRefusedIn3DWindows) {
         TZobrazeniForm *f = NoveOkno(typ);
         VyberAB();
         const QByteArray pred = Proud();
-        for (int32_t kod : {1024, 1041, 1025}) PosliPrikaz(f, kod);
+        for (tKodPrikazu kod : {pkVyjmout, pkDuplikovat, pkVlozit}) PosliPrikaz(f, kod);
         EXPECT_EQ(Proud(), pred) << typ;
         EXPECT_EQ(p.UndoZaznamy.Count(), 0) << typ;
         p.Deselect(okno);
     }
     // The same cut in the plan window takes the two elements out.
     VyberAB();
-    PosliPrikaz(okno, 1024);
+    PosliPrikaz(okno, pkVyjmout);
     EXPECT_EQ(p.VsechnyPrvky.Count(), 2);
 }
 
 TEST_F(PrikazyOkna, NewWindowCodes) {
     ZobrazeniForm::Registruj();
     struct {
-        int32_t kod;
+        tKodPrikazu kod;
         bool posledniPerspektiva;
         tTypOkna typ;
     } pripady[] = {
-        {1006, false, toPudorys},
-        {1043, true, toAxonometrie},
-        {1092, false, toPerspektiva},
+        {pkNoveOknoPudorys, false, toPudorys},
+        {pkNoveOknoAxonometrie, true, toAxonometrie},
+        {pkNoveOknoPerspektiva, false, toPerspektiva},
         // The 3D view without a view element: the kind of the project's last 3D view.
-        {1042, false, toAxonometrie},
-        {1042, true, toPerspektiva},
+        {pkZapnout3D, false, toAxonometrie},
+        {pkZapnout3D, true, toPerspektiva},
     };
     for (const auto &c : pripady) {
         p.LastPerspektiva = c.posledniPerspektiva;
@@ -375,7 +381,7 @@ TEST_F(PrikazyOkna, NewWindowCodes) {
     tRozvrzeniTisku rt(&p);
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     const size_t pred = p.Okna().size();
-    PosliPrikaz(rozvrzeni, 1042);
+    PosliPrikaz(rozvrzeni, pkZapnout3D);
     EXPECT_EQ(p.Okna().size(), pred);
     okna.clear();
 }
@@ -395,16 +401,16 @@ TEST_F(PrikazyOkna, PlantLabelCodesTakeTheirAngleFromTheArgument) {
     udaje.stitky[r] = s;
     p.Select(e, okno, true);
 
-    PosliPrikaz(okno, 1181, 90);  // leader turned to 90 degrees, its length kept
+    PosliPrikaz(okno, pkUhelVynaseciCary, 90);  // leader turned to 90 degrees, its length kept
     const tStitekRostliny &t = udaje.stitky[r];
     EXPECT_NEAR(t.x1, 0, 1e-12);
     EXPECT_NEAR(t.y1, 1, 1e-12);
     EXPECT_NEAR(t.x2, 0, 1e-12);
     EXPECT_NEAR(t.y2, 1.3, 1e-12);
-    PosliPrikaz(okno, 1182, 30);
-    PosliPrikaz(okno, 1182, 30);
+    PosliPrikaz(okno, pkOtocitTextKoty, 30);
+    PosliPrikaz(okno, pkOtocitTextKoty, 30);
     EXPECT_NEAR(udaje.stitky[r].KotaUhel, std::numbers::pi / 3, 1e-12);
-    PosliPrikaz(okno, 1208);
+    PosliPrikaz(okno, pkKotaZarovnaniNaStred);
     EXPECT_EQ(udaje.stitky[r].Zarovnani, 2);
     // Each change is a step of its own.
     EXPECT_EQ(p.UndoZaznamy.Count(), 4);
@@ -415,16 +421,16 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     QWidget *pb = okno->PaintBox();
     const QPoint stred(pb->width() / 2, pb->height() / 2);
-    const auto nastroj = [&](int32_t kod) {
+    const auto nastroj = [&](tKodPrikazu kod) {
         PosliPrikaz(okno, kod);
         QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, stred);
         const tObsluha *o = okno->Obsluha();
         QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, stred);
         return o;
     };
-    EXPECT_NE(dynamic_cast<const tZmenaMeritka *>(nastroj(1084)), nullptr);
-    EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(1086)), nullptr);
-    EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(1085)), nullptr);
+    EXPECT_NE(dynamic_cast<const tZmenaMeritka *>(nastroj(pkNastrojZvetseni)), nullptr);
+    EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(pkNastrojPosun)), nullptr);
+    EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(pkNastrojMereni)), nullptr);
 }
 
 TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
@@ -435,17 +441,17 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
     struct {
         TZobrazeniForm *okno;
         tPrvky *seznam;
-        int32_t kod;
+        tKodPrikazu kod;
         int16_t druh;  // 0: nothing is created
     } pripady[] = {
-        {okno, &p.VsechnyPrvky, 2021, kpVolnyText},
-        {okno, &p.VsechnyPrvky, 2060, kpKresleniUsecka},
-        {rozvrzeni, &rt.Prvky, 2021, kpVolnyText},
-        {rozvrzeni, &rt.Prvky, 2061, kpKresleniKruznice},
-        {rozvrzeni, &rt.Prvky, 2001, 0},   // plants belong to the plan
-        {okno, &p.VsechnyPrvky, 2030, 0},  // a print area belongs to a layout
-        {okno, &p.VsechnyPrvky, 1999, 0},  // codes without an element
-        {okno, &p.VsechnyPrvky, 2101, 0},
+        {okno, &p.VsechnyPrvky, pkPrvekVolnyText, kpVolnyText},
+        {okno, &p.VsechnyPrvky, pkPrvekKresleniUsecka, kpKresleniUsecka},
+        {rozvrzeni, &rt.Prvky, pkPrvekVolnyText, kpVolnyText},
+        {rozvrzeni, &rt.Prvky, pkPrvekKresleniKruznice, kpKresleniKruznice},
+        {rozvrzeni, &rt.Prvky, pkPrvekRostlina, 0},   // plants belong to the plan
+        {okno, &p.VsechnyPrvky, pkPrvekOblastTiskuVTisku, 0},  // a print area belongs to a layout
+        {okno, &p.VsechnyPrvky, pkPrvniNovyPrvek, 0},  // codes without an element
+        {okno, &p.VsechnyPrvky, tKodPrikazu(pkPosledniNovyPrvek + 1), 0},
     };
     for (const auto &c : pripady) {
         const int pocet = c.seznam->Count();
@@ -471,7 +477,7 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
             EXPECT_DOUBLE_EQ(pp->X, 7) << c.kod;  // at the view centre
             EXPECT_DOUBLE_EQ(pp->Y, -3) << c.kod;
             // One undo step takes the new element out again.
-            PosliPrikaz(okno, 1075);
+            PosliPrikaz(okno, pkZpet);
             EXPECT_EQ(ProudSeznamu(*c.seznam), pred) << c.kod;
         }
         p.Deselect(c.okno);
@@ -492,14 +498,14 @@ TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
         f->PaintBox()->grab();  // painted: the next request decides where repainting starts
     }
     ASSERT_NE(druhy->PrekreslitOdCasti(), coPozadi);
-    PosliPrikaz(okno, 1196);
+    PosliPrikaz(okno, pkPozadiSvetle);
     EXPECT_EQ(cfg.BarevneSchemaPudorys, 1);
     EXPECT_EQ(cfg.BarevneSchemaTeren, 0);
     EXPECT_EQ(cfg.BarevneSchemaRozvrzeni, 0);
     EXPECT_EQ(druhy->PrekreslitOdCasti(), coPozadi);  // the other plan window too
-    PosliPrikaz(teren, 1196);
+    PosliPrikaz(teren, pkPozadiSvetle);
     EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
-    PosliPrikaz(okno, 1195);
+    PosliPrikaz(okno, pkPozadiTmave);
     EXPECT_EQ(cfg.BarevneSchemaPudorys, 0);
     EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
     cfg.BarevneSchemaPudorys = puvodni[0];
@@ -516,24 +522,24 @@ TEST_F(PrikazyOkna, LayerBoxChoiceSetsTheWorkingLayerOrMovesTheSelection) {
     } hlavniPlanu;
     IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavniPlanu);
     p.PracovniVrstva = 0;
-    PosliPrikaz(okno, 1114);  // nothing chosen in the box
+    PosliPrikaz(okno, pkVrstvaZBoxu);  // nothing chosen in the box
     EXPECT_EQ(p.PracovniVrstva, 0);
     while (p.Vrstvy.Count() < 3) p.Vrstvy.Add(std::make_unique<tVrstvaObj>());
     const int16_t posledni = int16_t(p.Vrstvy.Count() - 1);
     hlavniPlanu.vrstva = posledni;
-    PosliPrikaz(okno, 1114);  // no selection: the working layer
+    PosliPrikaz(okno, pkVrstvaZBoxu);  // no selection: the working layer
     EXPECT_EQ(p.PracovniVrstva, posledni);
     EXPECT_EQ(a->Vrstva, 0);
     p.PracovniVrstva = 0;
     p.Select(a, okno, true);
-    PosliPrikaz(okno, 1114);  // a selection moves to the layer
+    PosliPrikaz(okno, pkVrstvaZBoxu);  // a selection moves to the layer
     EXPECT_EQ(a->Vrstva, posledni);
     EXPECT_EQ(b->Vrstva, 0);
     EXPECT_EQ(p.PracovniVrstva, 0);
     ZobrazeniForm::NastavHlavniOkno(stare);
 }
 
-// Code 1204 centres the view on where the computer is, measured from the plot's position:
+// pkGpsMojePozice centres the view on where the computer is, measured from the plot's position:
 // about 111.4 km per degree of latitude there, and that times the cosine of the latitude
 // per degree of longitude.
 TEST_F(PrikazyOkna, GpsCodeCentresTheViewOnTheComputersPosition) {
@@ -564,7 +570,7 @@ TEST_F(PrikazyOkna, GpsCodeCentresTheViewOnTheComputersPosition) {
         p.Vykres.GpsPoziceSirka = c.pozemek ? 50 : 0;
         p.Vykres.GpsPoziceDelka = c.pozemek ? 14 : 0;
         const int32_t operace = p.CisloPosledniOperace;
-        PosliPrikaz(c.okno, 1204);
+        PosliPrikaz(c.okno, pkGpsMojePozice);
         EXPECT_EQ(p.CisloPosledniOperace, operace + 1);
         if (!c.posune) {
             EXPECT_EQ(k.PosunX, 3);
@@ -578,4 +584,91 @@ TEST_F(PrikazyOkna, GpsCodeCentresTheViewOnTheComputersPosition) {
                                                              c.okno->HorizScroll()->minimum(),
                                                              c.okno->HorizScroll()->maximum()));
     }
+}
+
+// The dispatcher's table: each code has one row in one theme, every row names its function,
+// the new-element range stays with the new-element table (a row there would skip the
+// working-layer check), and a code listed as inactive has no row anywhere.
+TEST(PrikazyOknaTabulka, EveryCodeHasOneRowAndInactiveCodesNone) {
+    std::map<int32_t, int> radky;
+    for (const auto tema : {Prikazy::Projektu, Prikazy::Zobrazeni, Prikazy::Tisku, Prikazy::Terenu}) {
+        ASSERT_FALSE(tema().empty());
+        for (const tRadekPrikazu &r : tema()) {
+            SCOPED_TRACE(r.Kod);
+            EXPECT_NE(r.Obsluha, nullptr);
+            EXPECT_NE(r.Kod, pkZadny);
+            EXPECT_FALSE(JeKodNovehoPrvku(r.Kod));
+            EXPECT_EQ(Prikazy::Najdi(r.Kod), &r);
+            ++radky[r.Kod];
+        }
+    }
+    for (const auto &[kod, pocet] : radky) EXPECT_EQ(pocet, 1) << kod;
+    std::set<int32_t> neaktivni;
+    for (const tKodPrikazu kod : Prikazy::Neaktivni()) {
+        EXPECT_TRUE(neaktivni.insert(kod).second) << kod;
+        EXPECT_EQ(Prikazy::Najdi(kod), nullptr) << kod;
+        EXPECT_FALSE(JeKodNovehoPrvku(kod)) << kod;
+    }
+    // Unknown codes and the new-element range have no row.
+    const int32_t bezRadku[] = {0, 1010, pkPrvniNovyPrvek, pkPrvekRostlina, pkPosledniNovyPrvek + 1};
+    for (const int32_t kod : bezRadku)
+        EXPECT_EQ(Prikazy::Najdi(tKodPrikazu(kod)), nullptr) << kod;
+}
+
+// An inactive code does nothing in any kind of window, yet ends an operation as every
+// command does.
+TEST_F(PrikazyOkna, InactiveCodesChangeNothingButEndAnOperation) {
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *teren = NoveOkno(toTeren);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    TZobrazeniForm *axonometrie = NoveOkno(toAxonometrie);
+    VyberAB();
+    ASSERT_FALSE(Prikazy::Neaktivni().empty());
+    for (const tKodPrikazu kod : Prikazy::Neaktivni())
+        for (TZobrazeniForm *f : {okno, teren, rozvrzeni, axonometrie}) {
+            SCOPED_TRACE(::testing::Message() << kod << " in a window of kind " << f->Okno().Info.fTypOkna);
+            const QByteArray pred = Proud(), predRozvrzeni = ProudSeznamu(rt.Prvky);
+            const int32_t operace = p.CisloPosledniOperace;
+            const size_t oken = p.Okna().size();
+            p.SetZmeneno(false);
+            PosliPrikaz(f, kod);
+            EXPECT_EQ(Proud(), pred);
+            EXPECT_EQ(ProudSeznamu(rt.Prvky), predRozvrzeni);
+            EXPECT_EQ(p.Vyber.Count(), 2);
+            EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+            EXPECT_FALSE(p.Zmeneno());
+            EXPECT_EQ(p.Okna().size(), oken);
+            EXPECT_EQ(p.CisloPosledniOperace, operace + 1);
+            EXPECT_TRUE(zpravy.zaznamy.empty());
+            EXPECT_TRUE(dialogy.otevrene.isEmpty());
+        }
+    p.Vyber.Clear();
+    okna.clear();
+}
+
+// A window without a project: the rows that need one are skipped, and the others (and the
+// new-element range) must not reach for a project that is not there.
+TEST_F(PrikazyOkna, CommandsInAWindowWithoutAProjectDoNotReachForOne) {
+    tConfig &cfg = ConfigDat::Config();
+    const int32_t schemata[] = {cfg.BarevneSchemaPudorys, cfg.BarevneSchemaRozvrzeni, cfg.BarevneSchemaTeren};
+    std::vector<tKodPrikazu> kody;
+    for (const auto tema : {Prikazy::Projektu, Prikazy::Zobrazeni, Prikazy::Tisku, Prikazy::Terenu})
+        for (const tRadekPrikazu &r : tema())
+            // The scale dialog is modal.
+            if (r.Kod != pkZadatMeritko) kody.push_back(r.Kod);
+    for (const tKodPrikazu kod : {pkPrvniNovyPrvek, pkPrvekRostlina, pkPrvekVolnyText}) kody.push_back(kod);
+    for (const tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren, toPerspektiva}) {
+        TZobrazeniForm f;
+        f.Okno().Info.fTypOkna = typ;
+        f.resize(320, 240);
+        for (const tKodPrikazu kod : kody) {
+            SCOPED_TRACE(::testing::Message() << kod << " in a window of kind " << typ);
+            PosliPrikaz(&f, kod);
+            EXPECT_EQ(f.Okno().Projekt, nullptr);
+            EXPECT_TRUE(zpravy.zaznamy.empty());
+        }
+    }
+    cfg.BarevneSchemaPudorys = schemata[0];
+    cfg.BarevneSchemaRozvrzeni = schemata[1];
+    cfg.BarevneSchemaTeren = schemata[2];
 }

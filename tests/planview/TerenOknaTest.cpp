@@ -212,19 +212,20 @@ TEST_F(TerenOkna_, TazeniHranyBezBoduNezacne) {
 
 TEST_F(TerenOkna_, PrikazyTerenuJenVOkneTerenu) {
     struct tPripad {
-        int32_t kod;
+        tKodPrikazu kod;
         std::function<void(tSkriptDialogu &)> dialog;
         // The check after the command: true when the terrain changed as the command does.
         std::function<bool(tTestTeren &)> zmeneno;
     } pripady[] = {
-        {1142, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; },
+        {pkPosunoutTeren, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; },
          [](tTestTeren &t) { return t.Vsechny<tBodTerenu>()[0]->X == 2 && t.Vsechny<tBodTerenu>()[0]->Y == -1; }},
-        {1141, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 0, d.stredY = 0; },
+        {pkOtocitTeren, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 0, d.stredY = 0; },
          [](tTestTeren &t) { return std::fabs(std::fabs(t.Vsechny<tBodTerenu>()[1]->Y) - 4) < 1e-9; }},
-        {1117, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; },
+        {pkHromadnaZmenaVysky, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; },
          [](tTestTeren &t) { return t.Vsechny<tBodTerenu>()[0]->Z == 1.5; }},
-        {1116, [](tSkriptDialogu &) {}, [](tTestTeren &t) { return !t.Vsechny<tBodTerenu>()[3]->Pomocny; }},
-        {1082, [](tSkriptDialogu &) {}, [](tTestTeren &t) { return t.PocetTroj() > 0; }},
+        {pkPomocneBodyNaPlatne, [](tSkriptDialogu &) {},
+         [](tTestTeren &t) { return !t.Vsechny<tBodTerenu>()[3]->Pomocny; }},
+        {pkPropojitBodyTerenu, [](tSkriptDialogu &) {}, [](tTestTeren &t) { return t.PocetTroj() > 0; }},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.kod);
@@ -242,7 +243,7 @@ TEST_F(TerenOkna_, PrikazyTerenuJenVOkneTerenu) {
             const int32_t operace = T.projekt.CisloPosledniOperace;
             fOkno->ProvedPrikaz(c.kod, 0);
             EXPECT_EQ(c.zmeneno(T), oknoTerenu) << (oknoTerenu ? "okno terénu" : "půdorys");
-            EXPECT_EQ(fDialogy.otevreno > 0, oknoTerenu && c.kod != 1116);
+            EXPECT_EQ(fDialogy.otevreno > 0, oknoTerenu && c.kod != pkPomocneBodyNaPlatne);
             EXPECT_EQ(T.projekt.CisloPosledniOperace, operace + 1);
         }
     }
@@ -354,21 +355,26 @@ TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
 
 TEST_F(TerenOkna_, PrepinaceZobrazeniTerenu) {
     struct tPripad {
-        int32_t vypnout;
+        tKodPrikazu vypnout;
         bool tTerenZobrazit::*priznak;
     } pripady[] = {
-        {1056, &tTerenZobrazit::ZobrazitPrvkyVykresu}, {1058, &tTerenZobrazit::ZobrazitBody},
-        {1060, &tTerenZobrazit::ZobrazitUsecky},       {1062, &tTerenZobrazit::ZobrazitPricky},
-        {1066, &tTerenZobrazit::ZobrazitPrechody},     {1068, &tTerenZobrazit::ZobrazitMrizku},
-        {1070, &tTerenZobrazit::ZobrazitVrstevnice},   {1111, &tTerenZobrazit::ZobrazitVykopy},
-        {1143, &tTerenZobrazit::ZobrazitVyskuBodu},    {1145, &tTerenZobrazit::ZobrazitPoznamkuBodu},
+        {pkTerenPrvkyVykresuVypnout, &tTerenZobrazit::ZobrazitPrvkyVykresu},
+        {pkTerenBodyVypnout, &tTerenZobrazit::ZobrazitBody},
+        {pkTerenUseckyVypnout, &tTerenZobrazit::ZobrazitUsecky},
+        {pkTerenPrickyVypnout, &tTerenZobrazit::ZobrazitPricky},
+        {pkTerenPrechodyVypnout, &tTerenZobrazit::ZobrazitPrechody},
+        {pkTerenMrizkaVypnout, &tTerenZobrazit::ZobrazitMrizku},
+        {pkTerenVrstevniceVypnout, &tTerenZobrazit::ZobrazitVrstevnice},
+        {pkTerenVykopyVypnout, &tTerenZobrazit::ZobrazitVykopy},
+        {pkTerenVyskaBoduVypnout, &tTerenZobrazit::ZobrazitVyskuBodu},
+        {pkTerenPoznamkaBoduVypnout, &tTerenZobrazit::ZobrazitPoznamkuBodu},
     };
     Okno(true);
     tTeren &t = *T.teren;
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.vypnout);
         const tTerenZobrazit pred3D = t.Zobrazit3D;
-        fOkno->ProvedPrikaz(c.vypnout + 1, 0);
+        fOkno->ProvedPrikaz(tKodPrikazu(c.vypnout + 1), 0);
         EXPECT_TRUE(t.Zobrazit2D.*c.priznak);
         fOkno->ProvedPrikaz(c.vypnout, 0);
         EXPECT_FALSE(t.Zobrazit2D.*c.priznak);
@@ -376,17 +382,17 @@ TEST_F(TerenOkna_, PrepinaceZobrazeniTerenu) {
         EXPECT_EQ(t.Zobrazit3D, pred3D);
     }
     // Transitions and cut and fill colour the same triangles: switching one on drops the other.
-    fOkno->ProvedPrikaz(1067, 0);
-    fOkno->ProvedPrikaz(1112, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenVykopyZapnout, 0);
     EXPECT_TRUE(t.Zobrazit2D.ZobrazitVykopy);
     EXPECT_FALSE(t.Zobrazit2D.ZobrazitPrechody);
-    fOkno->ProvedPrikaz(1067, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
     EXPECT_TRUE(t.Zobrazit2D.ZobrazitPrechody);
     EXPECT_FALSE(t.Zobrazit2D.ZobrazitVykopy);
     // A plan window has no terrain of its own: nothing changes.
     const tTerenZobrazit pred2D = t.Zobrazit2D, pred3D = t.Zobrazit3D;
     Okno(false);
-    for (const tPripad &c : pripady) fOkno->ProvedPrikaz(c.vypnout + (t.Zobrazit2D.*c.priznak ? 0 : 1), 0);
+    for (const tPripad &c : pripady) fOkno->ProvedPrikaz(tKodPrikazu(c.vypnout + (t.Zobrazit2D.*c.priznak ? 0 : 1)), 0);
     EXPECT_EQ(t.Zobrazit2D, pred2D);
     EXPECT_EQ(t.Zobrazit3D, pred3D);
 }
@@ -398,10 +404,10 @@ TEST_F(TerenOkna_, RezimZadavaniASeznamUsecek) {
     tTeren &t = *T.teren;
     // The mode: a change clears the selection, the same mode again keeps it.
     T.projekt.Select(a, fOkno.get(), true);
-    fOkno->ProvedPrikaz(1700, 0);
+    fOkno->ProvedPrikaz(pkZadavaniTerenuKonec, 0);
     EXPECT_EQ(T.projekt.Vyber.Count(), 1);
-    for (const auto &[kod, rezim] : {std::pair{1701, ztBod}, {1702, ztUseckaHrana}, {1703, ztUseckaOblouk},
-                                     {1700, ztNic}}) {
+    for (const auto &[kod, rezim] : {std::pair{pkZadavaniBodu, ztBod}, {pkZadavaniHran, ztUseckaHrana},
+                                     {pkZadavaniOblychUsecek, ztUseckaOblouk}, {pkZadavaniTerenuKonec, ztNic}}) {
         T.projekt.Select(a, fOkno.get(), true);
         fOkno->ProvedPrikaz(kod, 0);
         EXPECT_EQ(t.Zadavani, rezim);
@@ -411,15 +417,15 @@ TEST_F(TerenOkna_, RezimZadavaniASeznamUsecek) {
     T.projekt.Select(ab, fOkno.get(), true);
     T.projekt.Select(a, fOkno.get(), true);
     const int kroky = T.projekt.UndoZaznamy.Count();
-    fOkno->ProvedPrikaz(1711, 0);
+    fOkno->ProvedPrikaz(pkUseckyTerenuOble, 0);
     EXPECT_TRUE(ab->Vyhladit);
     EXPECT_FALSE(bc->Vyhladit);
     EXPECT_EQ(T.projekt.UndoZaznamy.Count(), kroky + 1);
-    fOkno->ProvedPrikaz(1710, 0);
+    fOkno->ProvedPrikaz(pkUseckyTerenuHrany, 0);
     EXPECT_FALSE(ab->Vyhladit);
     // Nothing selected: no step at all.
     T.projekt.Deselect(fOkno.get());
-    fOkno->ProvedPrikaz(1711, 0);
+    fOkno->ProvedPrikaz(pkUseckyTerenuOble, 0);
     EXPECT_EQ(T.projekt.UndoZaznamy.Count(), kroky + 2);
     EXPECT_FALSE(ab->Vyhladit);
 }
@@ -428,15 +434,15 @@ TEST_F(TerenOkna_, FormatSouradnicPotrebujePoziciPozemku) {
     Okno(false);
     tVykres &v = T.projekt.Vykres;
     v.FormatSouradnic = souLokalni;
-    fOkno->ProvedPrikaz(1127, 0);
+    fOkno->ProvedPrikaz(pkSouradniceWgs84, 0);
     EXPECT_EQ(v.FormatSouradnic, souLokalni);
     ASSERT_EQ(fZpravy.zaznamy.size(), 1u);
     EXPECT_EQ(fZpravy.zaznamy[0].text, QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v "
                                                       "nastavení zadat pozici pozemku."));
     v.GpsPoziceSirka = 50;
     v.GpsPoziceDelka = 14;
-    for (const auto &[kod, format] :
-         {std::pair{1126, souJtsk}, {1127, souWgs84}, {1130, souUtm}, {1125, souLokalni}}) {
+    for (const auto &[kod, format] : {std::pair{pkSouradniceJtsk, souJtsk}, {pkSouradniceWgs84, souWgs84},
+                                      {pkSouradniceUtm, souUtm}, {pkSouradniceLokalni, souLokalni}}) {
         fOkno->ProvedPrikaz(kod, 0);
         EXPECT_EQ(v.FormatSouradnic, format);
     }
@@ -444,7 +450,7 @@ TEST_F(TerenOkna_, FormatSouradnicPotrebujePoziciPozemku) {
 }
 
 // The services the drawing windows install at start-up: each terrain command of a terrain
-// window is one undo step of the project, which undo (1075) takes back and redo (1076) does
+// window is one undo step of the project, which undo (pkZpet) takes back and redo (pkOpakovat) does
 // again; the triangulation's confirmed settings stay with the project.
 TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
     const SluzbyTerenu::tPoskytovatel zaznam = SluzbyTerenu::Registruj({});
@@ -466,14 +472,14 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         return m.Data();
     };
     struct tPripad {
-        int32_t kod;
+        tKodPrikazu kod;
         std::function<void(tSkriptDialogu &)> dialog;
     } const pripady[] = {
-        {1117, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; }},
-        {1142, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; }},
-        {1141, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 1, d.stredY = 0; }},
-        {1116, [](tSkriptDialogu &) {}},
-        {1082, [](tSkriptDialogu &d) { d.propojeni.MinUhel = 12, d.propojeni.DruhUsecek = 1; }},
+        {pkHromadnaZmenaVysky, [](tSkriptDialogu &d) { d.vsechnyBody = true, d.zmenaVysky = 1.5; }},
+        {pkPosunoutTeren, [](tSkriptDialogu &d) { d.posunX = 2, d.posunY = -1; }},
+        {pkOtocitTeren, [](tSkriptDialogu &d) { d.uhelStupne = 90, d.stredX = 1, d.stredY = 0; }},
+        {pkPomocneBodyNaPlatne, [](tSkriptDialogu &) {}},
+        {pkPropojitBodyTerenu, [](tSkriptDialogu &d) { d.propojeni.MinUhel = 12, d.propojeni.DruhUsecek = 1; }},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.kod);
@@ -487,7 +493,7 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         T.Bod(5, 5, 1);
         const std::vector<tBodTerenu *> b = T.Vsechny<tBodTerenu>();
         T.Usecka(b[0], b[1], false);
-        if (c.kod != 1082) {
+        if (c.kod != pkPropojitBodyTerenu) {
             // A closed triangle and an edge to the auxiliary point's neighbour: what the
             // point commands must not lose on undo.
             T.Usecka(b[1], b[2]);
@@ -506,13 +512,13 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         ASSERT_NE(po, pred);
         EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 1);
         EXPECT_TRUE(T.projekt.Zmeneno());
-        fOkno->ProvedPrikaz(1075, 0);
+        fOkno->ProvedPrikaz(pkZpet, 0);
         EXPECT_EQ(T.PocetHran(), hranPred);
         EXPECT_EQ(T.PocetTroj(), trojPred);
         // The whole terrain list comes back byte for byte, the triangulation's starting edges
         // (whose neighbour counts it changes) included.
         EXPECT_EQ(stav(), pred);
-        fOkno->ProvedPrikaz(1076, 0);
+        fOkno->ProvedPrikaz(pkOpakovat, 0);
         EXPECT_EQ(T.PocetHran(), hranPo);
         EXPECT_EQ(T.PocetTroj(), trojPo);
         EXPECT_EQ(stav(), po);

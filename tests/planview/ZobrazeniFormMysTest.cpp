@@ -42,10 +42,10 @@ public:
 // Logs the codes the window sends itself.
 class TZaznamovyForm : public TZobrazeniForm {
 public:
-    void ProvedPrikaz(int32_t kod, intptr_t l) override {
+    void ProvedPrikaz(tKodPrikazu kod, intptr_t l) override {
         Kody.push_back(kod);
         // The properties dialog would wait for the user; only its request is of interest.
-        if (kod != 1008) TZobrazeniForm::ProvedPrikaz(kod, l);
+        if (kod != pkVlastnostiPrvku) TZobrazeniForm::ProvedPrikaz(kod, l);
     }
     std::vector<int32_t> Kody;
 };
@@ -170,7 +170,7 @@ TEST_F(ZobrazeniFormMys_, PravymTlacitkemVyberAPrepinani) {
     ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
     fOkno->Kody.clear();
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
-    EXPECT_EQ(fOkno->Kody, std::vector<int32_t>{1008});
+    EXPECT_EQ(fOkno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
     EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
 }
 
@@ -242,7 +242,7 @@ TEST_F(ZobrazeniFormMys_, TazeniPresuneVyberJakoJedenKrokZpet) {
     EXPECT_TRUE(TZobrazeniForm::TahneSe());
     // While dragging the window takes no commands.
     const double meritko = fOkno->Okno().Meritko;
-    fOkno->ProvedPrikaz(1003, 0);
+    fOkno->ProvedPrikaz(pkZvetsitZobrazeni, 0);
     EXPECT_EQ(fOkno->Okno().Meritko, meritko);
     QTest::mouseMove(pb, od + QPoint(10, 0));
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + QPoint(10, 0));

@@ -43,7 +43,7 @@ public:
 // Logs every code sent to the window before running it.
 class TZaznamovyForm : public TZobrazeniForm {
 public:
-    void ProvedPrikaz(int32_t kod, intptr_t l) override {
+    void ProvedPrikaz(tKodPrikazu kod, intptr_t l) override {
         Kody.push_back(kod);
         TZobrazeniForm::ProvedPrikaz(kod, l);
     }
@@ -174,15 +174,15 @@ TEST_F(ZobrazeniForm_, PrikazBehemTazeniNeniOperaci) {
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(100);
     struct {
-        int32_t kod;
+        tKodPrikazu kod;
         bool tahne;
         int pribylo;
         double meritko;
     } pripady[] = {
-        {1003, true, 0, 100},  // ignored entirely
-        {1003, false, 1, 50},
-        {1004, false, 1, 100},
-        {1234, false, 1, 100},  // a code without an operation still ends one
+        {pkZvetsitZobrazeni, true, 0, 100},  // ignored entirely
+        {pkZvetsitZobrazeni, false, 1, 50},
+        {pkZmensitZobrazeni, false, 1, 100},
+        {tKodPrikazu(1234), false, 1, 100},  // a code without an operation still ends one
     };
     for (const auto &c : pripady) {
         auto stary = TZobrazeniForm::NastavDotazTazeni([&] { return c.tahne; });
@@ -213,13 +213,13 @@ TEST_F(ZobrazeniForm_, VodiciCaryPrikazy) {
     TZobrazeniForm *f = NoveOkno();
     auto *cary = VodiciCary::DejProjektu(fProjekt.get());
     auto shift = VodiciCaryDat::NastavDotazShift([] { return false; });
-    PosliPrikaz(f, 1135);
-    PosliPrikaz(f, 1138);
+    PosliPrikaz(f, pkVodiciVodorovna);
+    PosliPrikaz(f, pkVodiciKruznice);
     ASSERT_EQ(cary->Count(), 2);
     EXPECT_EQ(cary->GetItem(1)->DejDruh(), vCaraKruznice);
-    PosliPrikaz(f, 1140);
+    PosliPrikaz(f, pkPrichytavatKVodicimCaram);
     EXPECT_EQ(cary->fPrichytavat, 0);
-    PosliPrikaz(f, 1139);
+    PosliPrikaz(f, pkOdstranitVodiciCary);
     EXPECT_EQ(cary->Count(), 0);
     VodiciCaryDat::NastavDotazShift(shift);
 }
@@ -229,7 +229,7 @@ TEST_F(ZobrazeniForm_, NovyPrvekBezPracovniVrstvy) {
     TZobrazeniForm *f = NoveOkno();
     fProjekt->PracovniVrstva = -1;
     const int pocet = fProjekt->VsechnyPrvky.Count();
-    PosliPrikaz(f, 2000);
+    PosliPrikaz(f, pkPrvekKos);
     EXPECT_EQ(fProjekt->VsechnyPrvky.Count(), pocet);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Upozornění"));
@@ -244,25 +244,25 @@ TEST_F(ZobrazeniForm_, KlavesyPodleDruhuOkna) {
         Qt::KeyboardModifiers mod;
         K pudorys, rozvrzeni, teren;
     } klavesy[] = {
-        {Qt::Key_Home, Qt::NoModifier, {1003}, {1003}, {1003}},
-        {Qt::Key_End, Qt::NoModifier, {1004}, {1004}, {1004}},
-        {Qt::Key_Left, Qt::NoModifier, {1013}, {1013}, {1013}},
-        {Qt::Key_Down, Qt::NoModifier, {1016}, {1016}, {1016}},
-        {Qt::Key_Left, Qt::ShiftModifier, {1099}, {1099}, {1099}},
-        {Qt::Key_Up, Qt::ShiftModifier, {1101}, {1101}, {1101}},
+        {Qt::Key_Home, Qt::NoModifier, {pkZvetsitZobrazeni}, {pkZvetsitZobrazeni}, {pkZvetsitZobrazeni}},
+        {Qt::Key_End, Qt::NoModifier, {pkZmensitZobrazeni}, {pkZmensitZobrazeni}, {pkZmensitZobrazeni}},
+        {Qt::Key_Left, Qt::NoModifier, {pkPosunVlevo}, {pkPosunVlevo}, {pkPosunVlevo}},
+        {Qt::Key_Down, Qt::NoModifier, {pkPosunDolu}, {pkPosunDolu}, {pkPosunDolu}},
+        {Qt::Key_Left, Qt::ShiftModifier, {pkPosunVlevoRychle}, {pkPosunVlevoRychle}, {pkPosunVlevoRychle}},
+        {Qt::Key_Up, Qt::ShiftModifier, {pkPosunNahoruRychle}, {pkPosunNahoruRychle}, {pkPosunNahoruRychle}},
         {Qt::Key_Left, Qt::ControlModifier, {}, {}, {}},
-        {Qt::Key_R, Qt::NoModifier, {1128}, {}, {1128}},
-        {Qt::Key_Q, Qt::NoModifier, {1601}, {1601}, {}},
-        {Qt::Key_E, Qt::NoModifier, {1600}, {1600}, {}},
-        {Qt::Key_S, Qt::NoModifier, {1198}, {1198}, {}},
-        {Qt::Key_S, Qt::ShiftModifier, {1197}, {1197}, {}},
-        {Qt::Key_D, Qt::NoModifier, {1138}, {1138}, {1138}},
-        {Qt::Key_Y, Qt::NoModifier, {1135}, {1135}, {1135}},
-        {Qt::Key_N, Qt::NoModifier, {1139}, {1139}, {1139}},
+        {Qt::Key_R, Qt::NoModifier, {pkPosunPocatkuRastru}, {}, {pkPosunPocatkuRastru}},
+        {Qt::Key_Q, Qt::NoModifier, {pkBodOblouk}, {pkBodOblouk}, {}},
+        {Qt::Key_E, Qt::NoModifier, {pkVymazatBod}, {pkVymazatBod}, {}},
+        {Qt::Key_S, Qt::NoModifier, {pkSrovnatSrafovani}, {pkSrovnatSrafovani}, {}},
+        {Qt::Key_S, Qt::ShiftModifier, {pkOtocitSrafovani}, {pkOtocitSrafovani}, {}},
+        {Qt::Key_D, Qt::NoModifier, {pkVodiciKruznice}, {pkVodiciKruznice}, {pkVodiciKruznice}},
+        {Qt::Key_Y, Qt::NoModifier, {pkVodiciVodorovna}, {pkVodiciVodorovna}, {pkVodiciVodorovna}},
+        {Qt::Key_N, Qt::NoModifier, {pkOdstranitVodiciCary}, {pkOdstranitVodiciCary}, {pkOdstranitVodiciCary}},
         // B: the plan's row forces a vertex move and sends nothing; the terrain's enters points.
-        {Qt::Key_B, Qt::NoModifier, {}, {}, {1701}},
-        {Qt::Key_H, Qt::NoModifier, {}, {}, {1702}},
-        {Qt::Key_O, Qt::NoModifier, {}, {}, {1703}},
+        {Qt::Key_B, Qt::NoModifier, {}, {}, {pkZadavaniBodu}},
+        {Qt::Key_H, Qt::NoModifier, {}, {}, {pkZadavaniHran}},
+        {Qt::Key_O, Qt::NoModifier, {}, {}, {pkZadavaniOblychUsecek}},
     };
     for (tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren}) {
         auto *f = NoveOkno<TZaznamovyForm>(typ);
@@ -404,7 +404,7 @@ TEST_F(ZobrazeniForm_, MereniVzdalenostiACeskaCisla) {
     ASSERT_TRUE(f->NastrojAktivni());
     // While the tool is active a command is ignored and the scale stays.
     const int32_t operace = fProjekt->CisloPosledniOperace;
-    PosliPrikaz(f, 1003);
+    PosliPrikaz(f, pkZvetsitZobrazeni);
     EXPECT_EQ(fProjekt->CisloPosledniOperace, operace);
     EXPECT_EQ(f->Okno().Meritko, 100);
     QTest::mouseMove(pb, stred + QPoint(120, -160));  // 3 m right, 4 m up

@@ -23,7 +23,7 @@ public:
         if (fOkno.Projekt) fOkno.Projekt->OdeberOkno(this);
         uvolneno = true;
     }
-    void ProvedPrikaz(int32_t kod, intptr_t lParam) override { prikazy.emplace_back(kod, lParam); }
+    void ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) override { prikazy.emplace_back(kod, lParam); }
     void PostavTitulek() override { titulek = fOkno.Projekt->TitulekOkna(fOkno); }
 
     QString titulek;

@@ -1,6 +1,7 @@
 // The main window's actions: every code-sending action reaches the active plan window with
 // its code and argument, keys and captions are as the program gives them, no key starts two
-// actions, and nothing is sent without an active window.
+// actions, nothing is sent without an active window, and every code sent has a handler in
+// the plan window or is deliberately inactive.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,10 +12,13 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <set>
 
 #include "FormularOknaZaznam.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "planview/ui/Prikazy.h"
 #include "shell/Akce.h"
 #include "shell/Prom.h"
 #include "shell/StavAkci.h"
@@ -132,14 +136,14 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
         const char *akce;
         tPrikazy ocekavano;
     } pripady[] = {
-        {"aUlozit", {{1020, 0}}},
-        {"aVlozitOblastDoRozvrzeni", {{2030, 0}}},
-        {"aCislovaniRostlinOtocitDolevaHodne", {{1182, 30}}},
-        {"aCislovaniRostlinOtocitDolevaMalo", {{1182, 5}}},
-        {"aCislovaniRostlinOtocitDopravaHodne", {{1182, -30}}},
-        {"aCislovaniRostlinOtocitDopravaMalo", {{1182, -5}}},
-        {"aPrichytavaniBodVlozeni", {{1156, 0}}},
-        {"aRTPridat3DPohled", {{2038, 0}}},
+        {"aUlozit", {{pkUlozit, 0}}},
+        {"aVlozitOblastDoRozvrzeni", {{pkPrvekOblastTiskuVTisku, 0}}},
+        {"aCislovaniRostlinOtocitDolevaHodne", {{pkOtocitTextKoty, 30}}},
+        {"aCislovaniRostlinOtocitDolevaMalo", {{pkOtocitTextKoty, 5}}},
+        {"aCislovaniRostlinOtocitDopravaHodne", {{pkOtocitTextKoty, -30}}},
+        {"aCislovaniRostlinOtocitDopravaMalo", {{pkOtocitTextKoty, -5}}},
+        {"aPrichytavaniBodVlozeni", {{pkPrichytavatBodVlozeni, 0}}},
+        {"aRTPridat3DPohled", {{pkPrvekPohledVTisku, 0}}},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.akce);
@@ -148,13 +152,13 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
         okno->Akce(QString::fromLatin1(c.akce))->trigger();
         EXPECT_EQ(f->prikazy, c.ocekavano);
     }
-    // "Show plan elements" toggles its check itself: 1055 when it becomes checked.
+    // "Show plan elements" toggles its check itself: it shows the elements when it becomes checked.
     tZaznamovyFormular *f = Okno(1, 0);
     QAction *a = okno->Akce(u"aRTZobrazitPrvkyPudorysu"_s);
     a->setChecked(false);
     a->trigger();
     a->trigger();
-    EXPECT_EQ(f->prikazy, (tPrikazy{{1055, 0}, {1054, 0}}));
+    EXPECT_EQ(f->prikazy, (tPrikazy{{pkRozvrzeniPrvkyVykresuZapnout, 0}, {pkRozvrzeniPrvkyVykresuVypnout, 0}}));
 
     // The drop-down menus' own items.
     for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
@@ -172,7 +176,7 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
     tZaznamovyFormular *g = Okno(0, 0);
     for (QAction *x : okno->Nabidka(u"qPlot"_s)->actions())
         if (x->text() == u"&Zídka"_s) x->trigger();
-    EXPECT_EQ(g->prikazy, (tPrikazy{{2017, 0}}));
+    EXPECT_EQ(g->prikazy, (tPrikazy{{pkPrvekZidka, 0}}));
 }
 
 TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
@@ -230,20 +234,20 @@ TEST_F(HlavniOknoAkce, KeysTheWindowHandlesItself) {
         Qt::KeyboardModifiers mod;
         tPrikazy ocekavano;
     } pripady[] = {
-        {0, Qt::Key_F9, Qt::NoModifier, {{1042, 0}}},
-        {2, Qt::Key_F9, Qt::NoModifier, {{1042, 0}}},
-        {3, Qt::Key_F9, Qt::NoModifier, {{1051, 0}}},
-        {4, Qt::Key_F9, Qt::NoModifier, {{1051, 0}}},
+        {0, Qt::Key_F9, Qt::NoModifier, {{pkZapnout3D, 0}}},
+        {2, Qt::Key_F9, Qt::NoModifier, {{pkZapnout3D, 0}}},
+        {3, Qt::Key_F9, Qt::NoModifier, {{pkZavritOkno, 0}}},
+        {4, Qt::Key_F9, Qt::NoModifier, {{pkZavritOkno, 0}}},
         {1, Qt::Key_F9, Qt::NoModifier, {}},
         {0, Qt::Key_F9, Qt::ShiftModifier, {}},
-        {0, Qt::Key_F8, Qt::NoModifier, {{1095, 0}}},
-        {0, Qt::Key_F4, Qt::NoModifier, {{1096, 0}}},
+        {0, Qt::Key_F8, Qt::NoModifier, {{pkNastaveni3D, 0}}},
+        {0, Qt::Key_F4, Qt::NoModifier, {{pkPohledy, 0}}},
         {0, Qt::Key_F4, Qt::ControlModifier, {}},
-        {0, Qt::Key_Plus, Qt::KeypadModifier, {{1044, 0}}},
-        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, {{1046, 0}}},
-        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, {{1044, 0}}},
-        {0, Qt::Key_Minus, Qt::KeypadModifier, {{1045, 0}}},
-        {0, Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier, {{1047, 0}}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier, {{pkRokPozdeji, 0}}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, {{pkMesicPozdeji, 0}}},
+        {0, Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, {{pkRokPozdeji, 0}}},
+        {0, Qt::Key_Minus, Qt::KeypadModifier, {{pkRokDrive, 0}}},
+        {0, Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier, {{pkMesicDrive, 0}}},
         {0, Qt::Key_Plus, Qt::NoModifier, {}},
     };
     for (const auto &c : pripady) {
@@ -294,10 +298,53 @@ TEST_F(HlavniOknoAkce, NumberingPickerSendsTheAngle) {
     ASSERT_TRUE(b45);
     EXPECT_EQ(b45->toolTip(), u"Nastavit úhel vynášecí čáry 45°."_s);
     b45->click();
-    EXPECT_EQ(f->prikazy, (tPrikazy{{1181, 45}}));
+    EXPECT_EQ(f->prikazy, (tPrikazy{{pkUhelVynaseciCary, 45}}));
     EXPECT_EQ(b45->text(), u"X"_s);
     okno->PanelCislovani()->findChild<QToolButton *>(u"smer90"_s)->click();
     EXPECT_EQ(b45->text(), QString());
 }
 
 } // namespace
+
+// Every code an action or a menu item sends reaches a handler of the plan window (a row of
+// its table, or a kind in the new-element table), unless it is listed as deliberately
+// inactive; never both. Actions of the main window's own send no code at all.
+TEST(AkceAPrikazyOkna, EveryCodeTheActionsSendHasAHandlerOrIsListedInactive) {
+    const auto neaktivni = [](tKodPrikazu kod) {
+        const auto n = Prikazy::Neaktivni();
+        return std::find(n.begin(), n.end(), kod) != n.end();
+    };
+    const auto zkontroluj = [&](tKodPrikazu kod, const char *odkud) {
+        SCOPED_TRACE(::testing::Message() << odkud << " sends " << kod);
+        const bool obsluha = Prikazy::Najdi(kod) || (JeKodNovehoPrvku(kod) && Prikazy::MaNovyPrvek(kod));
+        EXPECT_NE(obsluha, neaktivni(kod)) << (obsluha ? "handled and listed inactive" : "neither handled nor listed");
+    };
+    std::set<int32_t> poslane;
+    for (const tPopisAkce &a : Akce::Vsechny()) {
+        switch (a.Druh) {
+        case tPopisAkce::kKod:
+            zkontroluj(a.Kod, a.Nazev);
+            EXPECT_EQ(a.Kod2, pkZadny) << a.Nazev;
+            poslane.insert(a.Kod);
+            break;
+        case tPopisAkce::kKodPodleZaskrtnuti:
+        case tPopisAkce::kPrepnoutAKod:
+            zkontroluj(a.Kod, a.Nazev);
+            zkontroluj(a.Kod2, a.Nazev);
+            poslane.insert({a.Kod, a.Kod2});
+            break;
+        case tPopisAkce::kNabidka:
+        case tPopisAkce::kVlastni:
+            EXPECT_EQ(a.Kod, pkZadny) << a.Nazev;
+            EXPECT_EQ(a.Kod2, pkZadny) << a.Nazev;
+            break;
+        }
+    }
+    for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
+        zkontroluj(p.Kod, p.Nabidka);
+        poslane.insert(p.Kod);
+    }
+    // Every code kept inactive is one that some action sends; a code nothing sends any more
+    // goes off the list.
+    for (const tKodPrikazu kod : Prikazy::Neaktivni()) EXPECT_TRUE(poslane.count(kod)) << kod;
+}

@@ -117,7 +117,7 @@ TEST_F(HlavniOknoPlan, ClosingASubwindowFreesTheFormAndLeavesNoDanglingWindow) {
             EXPECT_EQ(p->Okna().front(), zbyde);
             // The remaining window still works through the main window.
             okno->NastavAktivniOkno(zbyde);
-            okno->PosliAktivnimu(1003);
+            okno->PosliAktivnimu(pkZvetsitZobrazeni);
             okno->UpravMenu();
         }
         // Clean up for the next case.

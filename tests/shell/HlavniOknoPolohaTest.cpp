@@ -144,7 +144,7 @@ TEST_F(HlavniOknoPoloha, ActionsAndTheProjectFollowTheKnownPosition) {
     okno->NastavAktivniOkno(f);
     f->prikazy.clear();
     okno->ProvedAkci(u"aGpsMojePozice"_s);
-    EXPECT_EQ(f->prikazy, (std::vector<std::pair<int32_t, intptr_t>>{{1204, 0}}));
+    EXPECT_EQ(f->prikazy, (std::vector<std::pair<int32_t, intptr_t>>{{pkGpsMojePozice, 0}}));
 }
 
 TEST(HlavniOknoFotoatlasy, TheAtlasFolderIsAskedForAndKeptWithItsAlbum) {

@@ -203,7 +203,7 @@ TEST_F(HlavniOknoStavy, LayerBoxSendsItsCodesOnlyForTheUser) {
     okno->UpravMenu();  // filling the box sends nothing
     EXPECT_TRUE(f->prikazy.empty());
     okno->BoxVrstev()->setCurrentIndex(1);
-    EXPECT_EQ(f->prikazy, (std::vector<std::pair<int32_t, intptr_t>>{{1114, 0}}));
+    EXPECT_EQ(f->prikazy, (std::vector<std::pair<int32_t, intptr_t>>{{pkVrstvaZBoxu, 0}}));
 }
 
 TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {

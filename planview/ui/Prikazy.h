@@ -1,0 +1,63 @@
+#pragma once
+// The drawing window's commands as a table: one row per command code, each naming the
+// function that does it. The rows live with their functions in a file per theme:
+//   PrikazyProjektu.cpp     project edits (selection, shapes, layers, numbering, undo, saving)
+//   PrikazyZobrazeni.cpp    view and display (scale, scrolling, windows, tools, guide lines)
+//   PrikazyTisku.cpp        print layouts, printing and the plant list
+//   PrikazyTerenu.cpp       the terrain window (display switches, entry, whole-terrain edits)
+//   PrikazyNovychPrvku.cpp  new elements, one row of its own table per element kind
+// TZobrazeniForm::ProvedPrikaz finds the row of a code and runs it; a new command is a code
+// in project/KodyPrikazu.h, a row and a function in the file of its theme.
+#include <span>
+
+#include "core/SpolecneTypy.h"
+#include "project/KodyPrikazu.h"
+
+class TZobrazeniForm;
+class tObjektHT;
+class tOkno;
+class tProjekt;
+class tRozvrzeniTisku;
+
+// What a command runs on: the window, its project and the command's argument.
+struct tPrikazOkna {
+    TZobrazeniForm &Form;
+    tOkno &Okno;
+    tProjekt *Projekt;                 // none in a window without a project
+    tKodPrikazu Kod;
+    int32_t Argument;                  // the command's optional signed argument
+    tTypOkna Typ;
+    bool Je3D;                         // an axonometry or perspective window
+    bool JeRozvrzeni;                  // a print layout window
+    tObjektHT *Rozvrzeni;              // the layout a layout window shows (none elsewhere)
+    tRozvrzeniTisku *RozvrzeniTisku;   // the same, when it is a print layout record
+};
+
+using tObsluhaPrikazu = void (*)(const tPrikazOkna &k);
+
+struct tRadekPrikazu {
+    tKodPrikazu Kod;
+    tObsluhaPrikazu Obsluha;
+    // Most commands act on the project; without one they do nothing at all.
+    bool SProjektem;
+};
+
+namespace Prikazy {
+// The rows of each theme.
+std::span<const tRadekPrikazu> Projektu();
+std::span<const tRadekPrikazu> Zobrazeni();
+std::span<const tRadekPrikazu> Tisku();
+std::span<const tRadekPrikazu> Terenu();
+// The row of the code in any theme; none for the new-element range and unknown codes.
+const tRadekPrikazu *Najdi(tKodPrikazu kod);
+
+// Every code of the new-element range goes here (with a project): it asks for a working
+// layer first, then creates the kind its table gives the code when the window takes it.
+void NovyPrvek(const tPrikazOkna &k);
+// Whether the new-element table has a kind for the code.
+bool MaNovyPrvek(tKodPrikazu kod);
+
+// Codes that the main window sends and the drawing window deliberately leaves without
+// effect (the command still counts as an operation). A code that gets a row leaves this list.
+std::span<const tKodPrikazu> Neaktivni();
+} // namespace Prikazy

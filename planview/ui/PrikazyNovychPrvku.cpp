@@ -1,0 +1,115 @@
+// New elements: each code of the new-element range creates one element kind, in the windows
+// its row allows, at the view centre with its property dialog. A new element kind that the
+// menus offer is one code in project/KodyPrikazu.h and one row here.
+#include "core/UNIZpravy.h"
+#include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+namespace {
+constexpr uint8_t kVPudorysu = 1, kVRozvrzeni = 2;
+struct tNovyPrvek {
+    tKodPrikazu Prikaz;
+    tKodPrvku Druh;
+    uint8_t Okna;  // kVPudorysu, kVRozvrzeni or both
+};
+constexpr tNovyPrvek kNovePrvky[] = {
+    // Plan and layout windows.
+    {pkPrvekVolnyText, kpVolnyText, kVPudorysu | kVRozvrzeni},
+    {pkPrvekSeverka, kpSeverka, kVPudorysu | kVRozvrzeni},
+    {pkPrvekMeritko, kpMeritko, kVPudorysu | kVRozvrzeni},
+    {pkPrvekPopisovePole, kpPopisovePole, kVPudorysu | kVRozvrzeni},
+    {pkPrvekObrazekVProjektu, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
+    {pkPrvekVlozenaLegenda, kpVlozenaLegenda, kVPudorysu | kVRozvrzeni},
+    {pkPrvekObrazekZeSchranky, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
+    {pkPrvekTextZeSchranky, kpVolnyText, kVPudorysu | kVRozvrzeni},
+    {pkPrvekKresleniUsecka, kpKresleniUsecka, kVPudorysu | kVRozvrzeni},
+    {pkPrvekKresleniKruznice, kpKresleniKruznice, kVPudorysu | kVRozvrzeni},
+    {pkPrvekKresleniKrivka, kpKresleniKrivka, kVPudorysu | kVRozvrzeni},
+    {pkPrvekKresleniKruhovyOblouk, kpKresleniKruhovyOblouk, kVPudorysu | kVRozvrzeni},
+    // Plan windows only.
+    {pkPrvekKos, kpKos, kVPudorysu},
+    {pkPrvekRostlina, kpRostlina, kVPudorysu},
+    {pkPrvekLampa, kpLampa, kVPudorysu},
+    {pkPrvekIngSite, kpIngSite, kVPudorysu},
+    {pkPrvekZahon, kpZahon, kVPudorysu},
+    {pkPrvekRadovaVysadba, kpRadovaVysadba, kVPudorysu},
+    {pkPrvekSkupina, kpSkupina, kVPudorysu},
+    {pkPrvekLavicka, kpLavicka, kVPudorysu},
+    {pkPrvekKolotoc, kpKolotoc, kVPudorysu},
+    {pkPrvekHoupacka, kpHoupacka, kVPudorysu},
+    {pkPrvekPiskoviste, kpPiskoviste, kVPudorysu},
+    {pkPrvekProlezacka, kpProlezacka, kVPudorysu},
+    {pkPrvekHranice, kpHranice, kVPudorysu},
+    {pkPrvekPalisada, kpPalisada, kVPudorysu},
+    {pkPrvekTrelaz, kpTrelaz, kVPudorysu},
+    {pkPrvekJinaStavba, kpJinaStavba, kVPudorysu},
+    {pkPrvekPlot, kpPlot, kVPudorysu},
+    {pkPrvekZidka, kpZidka, kVPudorysu},
+    {pkPrvekBazen, kpBazen, kVPudorysu},
+    {pkPrvekKasna, kpKasna, kVPudorysu},
+    {pkPrvekRamec, kpRamec, kVPudorysu},
+    {pkPrvekStavba, kpStavba, kVPudorysu},
+    {pkPrvekPergola, kpPergola, kVPudorysu},
+    {pkPrvekAltan, kpAltan, kVPudorysu},
+    {pkPrvekCesta, kpCesta, kVPudorysu},
+    {pkPrvekZpevnenaPlocha, kpZpevnenaPlocha, kVPudorysu},
+    {pkPrvekKrizovatka, kpKrizovatka, kVPudorysu},
+    {pkPrvekPotok, kpPotok, kVPudorysu},
+    {pkPrvekJezirko, kpJezirko, kVPudorysu},
+    {pkPrvekPodezdenyPlot, kpPodezdenyPlot, kVPudorysu},
+    {pkPrvekKamen, kpKamen, kVPudorysu},
+    {pkPrvekPohledPerspektiva, kpPohledPerspektiva, kVPudorysu},
+    {pkPrvekPohledAxonometrie, kpPohledAxonometrie, kVPudorysu},
+    {pkPrvekMustek, kpMustek, kVPudorysu},
+    {pkPrvekSchody, kpSchody, kVPudorysu},
+    {pkPrvekMerickaPrimka, kpMerickaPrimka, kVPudorysu},
+    {pkPrvekSusak, kpSusak, kVPudorysu},
+    {pkPrvekKotaVykresu, kpKotaVykresu, kVPudorysu},
+    {pkPrvekKvetina, kpKvetina, kVPudorysu},
+    {pkPrvekSlunecnik, kpSlunecnik, kVPudorysu},
+    {pkPrvekZavlahaPostrikovac, kpZavlahaPostrikovac, kVPudorysu},
+    {pkPrvekZavlahaPotrubi, kpZavlahaPotrubi, kVPudorysu},
+    {pkPrvekZavlahaSpojka, kpZavlahaSpojka, kVPudorysu},
+    {pkPrvekPraporek, kpPraporek, kVPudorysu},
+    {pkPrvekVlozenyObrazek3D, kpVlozenyObrazek3D, kVPudorysu},
+    {pkPrvekPrurezTerenem, kpPrurezTerenem, kVPudorysu},
+    {pkPrvekVlozenyPrvekDxf_Saternus, kpVlozenyPrvekDxf_Saternus, kVPudorysu},
+    {pkPrvekVlozenyPodkladShp, kpVlozenyPodkladShp, kVPudorysu},
+    {pkPrvekVlozenyPrvekDxf_Herold, kpVlozenyPrvekDxf_Herold, kVPudorysu},
+    {pkPrvekRamecNepravidelny, kpRamecNepravidelny, kVPudorysu},
+    {pkPrvekObloukProRostliny, kpObloukProRostliny, kVPudorysu},
+    {pkPrvekSrafovaniSvahu, kpSrafovaniSvahu, kVPudorysu},
+    // Layout windows only.
+    {pkPrvekOblastTiskuVTisku, kpOblastTiskuVTisku, kVRozvrzeni},
+    {pkPrvekPohledVTisku, kpPohledVTisku, kVRozvrzeni},
+    {pkPrvekPrurezTerenemVTisku, kpPrurezTerenemVTisku, kVRozvrzeni},
+};
+
+const tNovyPrvek *NajdiNovyPrvek(tKodPrikazu prikaz) {
+    for (const tNovyPrvek &n : kNovePrvky)
+        if (n.Prikaz == prikaz) return &n;
+    return nullptr;
+}
+} // namespace
+
+namespace Prikazy {
+void NovyPrvek(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    // New elements need a working layer before anything is created.
+    if (p->PracovniVrstva < 0) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+        return;
+    }
+    const tNovyPrvek *n = NajdiNovyPrvek(k.Kod);
+    const uint8_t okno = k.Typ == toPudorys ? kVPudorysu : k.JeRozvrzeni ? kVRozvrzeni : 0;
+    if (!n || !(n->Okna & okno)) return;
+    tDalsiParametryPrvku parametry;
+    parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
+    ZobrazeniForm::PridejNovyPrvek(k.Okno, VytvorPrvekPodleKodu(n->Druh, p), true,
+                                   parametry.VlozitZeSchranky ? &parametry : nullptr, true, true);
+}
+
+bool MaNovyPrvek(tKodPrikazu kod) { return NajdiNovyPrvek(kod) != nullptr; }
+} // namespace Prikazy

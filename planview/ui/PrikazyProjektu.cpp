@@ -1,0 +1,199 @@
+// Project edits: selection, element shapes and alignment, layers, plant numbers and their
+// labels, settings, the clipboard, undo and saving.
+#include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "core/UNIZpravy.h"
+#include "project/CastiObrazu.h"
+#include "project/Projekt.h"
+#include "project/Vykres.h"
+
+namespace {
+void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
+    k.Projekt->PrepocitejCislaRostlin();
+    k.Projekt->AktualizovatSeznamRostlin();
+    k.Projekt->PrekresliVsechny(false);
+}
+
+// The settings dialog opens on the page the code names.
+void OtevriNastaveniProjektu(const tPrikazOkna &k) {
+    k.Projekt->ZmenNastaveni(k.Kod, &k.Form);
+    k.Form.UKAZ_STAV();
+}
+
+void ZrusitVyber(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    if (p->Vyber.Count() == 0) return;
+    for (int i = 0; i < p->Vyber.Count(); ++i)
+        if (tObjektHT *o = p->Vyber.GetItem(i)) o->Sel = 0;
+    p->Vyber.Clear();
+    CastiObrazu::VyvolejPrekresleniVsech(*p, coPrvkyNevybrane);
+}
+
+// The layer chosen in the main window's box: the working layer, or the selection's layer.
+void VrstvaZBoxu(const tPrikazOkna &k) {
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) {
+        const int16_t vrstva = h->VybranaVrstva();
+        if (vrstva >= 0) k.Projekt->VrstvaVybrana(&k.Form, vrstva);
+    }
+    k.Form.activateWindow();
+    k.Form.setFocus();
+}
+
+// The six lengths of the leader line follow one another from 1.
+void DelkaVynaseciCary(const tPrikazOkna &k) {
+    k.Projekt->CislovaniVolbaVynaseciCaraDelka(&k.Form, k.Kod - pkVynaseciCaraVypnout, false);
+}
+
+void ZarovnaniKoty(const tPrikazOkna &k) {
+    k.Projekt->CislovaniVolbaZarovnani(&k.Form, uint8_t(k.Kod - pkKotaZarovnaniAutomaticky));
+}
+
+void NastavFormatSouradnic(const tPrikazOkna &k) {
+    const tFormatSouradnic f = k.Kod == pkSouradniceLokalni ? souLokalni
+                               : k.Kod == pkSouradniceJtsk  ? souJtsk
+                               : k.Kod == pkSouradniceWgs84 ? souWgs84
+                                                            : souUtm;
+    if (f != souLokalni && !k.Projekt->Vykres.JeGpsPoziceZadana())
+        UNI::ZobrazUpozorneni(QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v "
+                                             "nastavení zadat pozici pozemku."));
+    else
+        k.Projekt->Vykres.FormatSouradnic = f;
+}
+
+// Every row needs the project.
+const tRadekPrikazu kPrikazyProjektu[] = {
+    // Layers and the settings dialogs.
+    {pkVrstvy, [](const tPrikazOkna &k) { k.Projekt->ZmenVrstvy(&k.Form); }, true},
+    {pkVrstvaPrvku, [](const tPrikazOkna &k) { k.Projekt->EditVrstva(&k.Form); }, true},
+    {pkVrstvaZBoxu, VrstvaZBoxu, true},
+    {pkNastaveniProjektu, OtevriNastaveniProjektu, true},
+    {pkNastaveniStariRostlin, OtevriNastaveniProjektu, true},
+    {pkNastaveniMesice, OtevriNastaveniProjektu, true},
+    {pkRastr, [](const tPrikazOkna &k) { k.Projekt->ZmenRastr(); k.Form.UKAZ_STAV(); }, true},
+    {pkBarvyCar, [](const tPrikazOkna &k) { k.Projekt->ZmenBarvyCary(); }, true},
+    {pkSadovnickeHodnoty, [](const tPrikazOkna &k) { k.Projekt->ZmenSadHodnoty(); }, true},
+    {pkInfoProjektu, [](const tPrikazOkna &k) { k.Projekt->InfoOProjektu(); }, true},
+    {pkOznaceniZavlah, [](const tPrikazOkna &k) { k.Projekt->NastavOznaceniZavlah(); }, true},
+    {pkOchrannaPasma, [](const tPrikazOkna &k) { k.Projekt->ZmenOchrannaPasma(); }, true},
+    {pkZkontrolovatOchrannaPasma, [](const tPrikazOkna &k) { k.Projekt->ZkontrolujVsechnyPrvky(); }, true},
+    {pkSouradniceLokalni, NastavFormatSouradnic, true},
+    {pkSouradniceJtsk, NastavFormatSouradnic, true},
+    {pkSouradniceWgs84, NastavFormatSouradnic, true},
+    {pkSouradniceUtm, NastavFormatSouradnic, true},
+    {pkPosunPocatkuRastru, [](const tPrikazOkna &k) { k.Projekt->PosunRastr(&k.Form, true); }, true},
+    {pkOtocitRastr, [](const tPrikazOkna &k) { k.Projekt->PosunRastr(&k.Form, false); }, true},
+    // The plan's date and time of day.
+    {pkRokPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(1, 0); }, true},
+    {pkRokDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(-1, 0); }, true},
+    {pkMesicPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(0, 1); }, true},
+    {pkMesicDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(0, -1); }, true},
+    {pkCasPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenCas(30); }, true},
+    {pkCasDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenCas(-30); }, true},
+    // The file and the undo list.
+    {pkUlozit, [](const tPrikazOkna &k) { k.Projekt->Uloz(false); }, true},
+    {pkUlozitJako, [](const tPrikazOkna &k) { k.Projekt->Uloz(true); }, true},
+    {pkZavritProjekt, [](const tPrikazOkna &k) { k.Projekt->Zavri(); }, true},
+    {pkZpet, [](const tPrikazOkna &k) { k.Projekt->Undo(&k.Form); }, true},
+    {pkOpakovat, [](const tPrikazOkna &k) { k.Projekt->Redo(&k.Form); }, true},
+    // Plant numbers.
+    {pkPrekreslit, PrepocitatCislaAPrekreslit, true},
+    {pkPrecislovat, PrepocitatCislaAPrekreslit, true},
+    {pkCislovani, [](const tPrikazOkna &k) { k.Projekt->NastavCislovani(); }, true},
+    {pkRucneZadatCislo, [](const tPrikazOkna &k) { k.Projekt->PrvekRucneZadatCislo(&k.Form); }, true},
+    // Selection.
+    {pkVybratVse, [](const tPrikazOkna &k) { k.Projekt->Select_Viditelne(&k.Form); }, true},
+    {pkVybratPracovniVrstvu, [](const tPrikazOkna &k) { k.Projekt->Select_PracovniVrstvu(&k.Form); }, true},
+    {pkVybratStejneRostliny, [](const tPrikazOkna &k) { k.Projekt->Select_StejneRostliny(&k.Form); }, true},
+    {pkVybratPodleKategorie, [](const tPrikazOkna &k) { k.Projekt->Select_PodleKategorie(&k.Form); }, true},
+    {pkVybratStejneSrafovane, [](const tPrikazOkna &k) { k.Projekt->Select_StejneSrafovane(&k.Form); }, true},
+    {pkZrusitVyber, ZrusitVyber, true},
+    {pkNajitText, [](const tPrikazOkna &k) { if (k.Typ == toPudorys || k.JeRozvrzeni)
+                        k.Projekt->NajitText(&k.Form, k.Okno.Prvky ? k.Okno.Prvky : &k.Projekt->VsechnyPrvky); }, true},
+    // The selected elements: delete, clipboard (not in the 3D windows), order, dialogs.
+    {pkVlastnostiPrvku, [](const tPrikazOkna &k) { k.Projekt->EDIT(&k.Form); }, true},
+    {pkOdstranit, [](const tPrikazOkna &k) { k.Projekt->ZrusPrvky(&k.Form, &k.Projekt->Vyber); }, true},
+    {pkKopirovat, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CopyToClipboard(); }, true},
+    {pkVyjmout, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CutToClipboard(&k.Form); }, true},
+    {pkVlozit, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->PasteFromClipboard(&k.Form); }, true},
+    {pkDuplikovat, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->Duplikovat(&k.Form); }, true},
+    {pkDoPopredi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPopredi(&k.Form); }, true},
+    {pkDoPozadi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPozadi(&k.Form); }, true},
+    {pkBarvaCaryPrvku, [](const tPrikazOkna &k) { k.Projekt->EditBarvaCara(&k.Form); }, true},
+    {pkUhelPrvku, [](const tPrikazOkna &k) { k.Projekt->EditUhel(&k.Form); }, true},
+    {pkPosunPrvku, [](const tPrikazOkna &k) { k.Projekt->PosunPrvku(&k.Form); }, true},
+    {pkZmenaVelikostiPrvku, [](const tPrikazOkna &k) { k.Projekt->ZmenaVelikostiPrvku(&k.Form); }, true},
+    {pkOtoceniPrvku, [](const tPrikazOkna &k) { k.Projekt->OtoceniPrvku(&k.Form); }, true},
+    {pkTextKPrvkum, [](const tPrikazOkna &k) { k.Projekt->TextKPrvkum(&k.Form); }, true},
+    {pkGpsPresunoutPrvek, [](const tPrikazOkna &k) { k.Projekt->PresunPrvekDleGps(&k.Form); }, true},
+    {pkZarovnatDoleva,
+     [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniDoleva); }, true},
+    {pkZarovnatDoprava,
+     [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniDoprava); }, true},
+    {pkZarovnatVodorovneNaStred,
+     [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniVodorovneNaStred); }, true},
+    {pkZarovnatNahoru,
+     [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniNahoru); }, true},
+    {pkZarovnatDolu, [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniDolu); }, true},
+    {pkZarovnatSvisleNaStred,
+     [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniSvisleNaStred); }, true},
+    // Hatching.
+    {pkOtocitSrafovani, [](const tPrikazOkna &k) { k.Projekt->OtocSrafy(&k.Form, 15); }, true},
+    {pkSrovnatSrafovani, [](const tPrikazOkna &k) { k.Projekt->ZmenOtoceniSraf(&k.Form); }, true},
+    {pkSrafovaniPodleBarvyKvetu, [](const tPrikazOkna &k) { k.Projekt->SrafovaniPodleBarvyKvetu(&k.Form); }, true},
+    // What the next left press does, and snapping.
+    {pkVynutitPresun, [](const tPrikazOkna &k) { k.Projekt->VynutTypAkce(&k.Form, aPresun); }, true},
+    {pkVynutitPresunBodu, [](const tPrikazOkna &k) { k.Projekt->VynutTypAkce(&k.Form, aBodPresun); }, true},
+    {pkVynutitPridaniBodu, [](const tPrikazOkna &k) { k.Projekt->VynutTypAkce(&k.Form, aBodNovy); }, true},
+    {pkPrichytavatVrchol, [](const tPrikazOkna &k) { k.Projekt->PrichytavatVrcholPrepni(&k.Form); }, true},
+    {pkPrichytavatOblouk, [](const tPrikazOkna &k) { k.Projekt->PrichytavatObloukPrepni(&k.Form); }, true},
+    {pkPrichytavatBodVlozeni, [](const tPrikazOkna &k) { k.Projekt->PrichytavatBodVlozeniPrepni(&k.Form); }, true},
+    {pkPrichytavatCaru, [](const tPrikazOkna &k) { k.Projekt->PrichytavatCaruPrepni(&k.Form); }, true},
+    // Plant number labels of the selected plants.
+    {pkKotaAutomaticka,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynesenaKota(&k.Form, false, false); }, true},
+    {pkKotaVynesenaSCarami,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynesenaKota(&k.Form, true, false); }, true},
+    {pkKotaVynesenaBezCar,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynesenaKota(&k.Form, true, true); }, true},
+    {pkKotaPodtrzeniZapnout, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaPodtrzeni(&k.Form, true); }, true},
+    {pkKotaPodtrzeniVypnout, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaPodtrzeni(&k.Form, false); }, true},
+    {pkVynaseciCaraZapnout, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynaseciCara(&k.Form, true); }, true},
+    {pkVynaseciCaraVypnout, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynaseciCara(&k.Form, false); }, true},
+    {pkDelkaVynaseciCary1, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCary2, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCary3, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCary4, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCary5, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCary6, DelkaVynaseciCary, true},
+    {pkDelkaVynaseciCaryZmensit,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynaseciCaraDelka(&k.Form, -0.5, true); }, true},
+    {pkDelkaVynaseciCaryZvetsit,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVynaseciCaraDelka(&k.Form, 0.5, true); }, true},
+    {pkUhelVynaseciCary, [](const tPrikazOkna &k) { k.Projekt->CislovaniUhelVynaseciCary(&k.Form, k.Argument); }, true},
+    {pkOtocitTextKoty, [](const tPrikazOkna &k) { k.Projekt->CislovaniUhelKoty(&k.Form, k.Argument); }, true},
+    {pkKotaZarovnaniAutomaticky, ZarovnaniKoty, true},
+    {pkKotaZarovnaniVlevo, ZarovnaniKoty, true},
+    {pkKotaZarovnaniNaStred, ZarovnaniKoty, true},
+    {pkKotaZarovnaniVpravo, ZarovnaniKoty, true},
+    {pkKotaDovnitrAutomaticky,
+     [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVzdyDovnitr(&k.Form, false); }, true},
+    {pkKotaVzdyDovnitr, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaVzdyDovnitr(&k.Form, true); }, true},
+    {pkKotaMimoKmen, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaPresKmen(&k.Form, false); }, true},
+    {pkKotaPresKmen, [](const tPrikazOkna &k) { k.Projekt->CislovaniVolbaPresKmen(&k.Form, true); }, true},
+    // Shape of the selected elements or of the active vertex.
+    {pkVymazatBod, [](const tPrikazOkna &k) { k.Projekt->VYMAZBOD(&k.Form); }, true},
+    {pkBodOblouk, [](const tPrikazOkna &k) { k.Projekt->ZmenBod(&k.Form, 1); }, true},
+    {pkBodVrchol, [](const tPrikazOkna &k) { k.Projekt->ZmenBod(&k.Form, 0); }, true},
+    {pkOblouky, [](const tPrikazOkna &k) { k.Projekt->ZmenBody(&k.Form, 1); }, true},
+    {pkVrcholy, [](const tPrikazOkna &k) { k.Projekt->ZmenBody(&k.Form, 0); }, true},
+    {pkZmenaVelikostiProcent, [](const tPrikazOkna &k) { k.Projekt->ZmenVelikostPrvku(&k.Form); }, true},
+    {pkPravidelnyTvar, [](const tPrikazOkna &k) { k.Projekt->MnohoUhelnik(&k.Form); }, true},
+    {pkRozdelitPrvek, [](const tPrikazOkna &k) { k.Projekt->RozdeleniPrvku(&k.Form); }, true},
+    {pkObratitCaru, [](const tPrikazOkna &k) { k.Projekt->PretoceniPrvku(&k.Form); }, true},
+    {pkPreklopitVodorovne, [](const tPrikazOkna &k) { k.Projekt->PreklopitVodorovne(&k.Form); }, true},
+    {pkPreklopitSvisle, [](const tPrikazOkna &k) { k.Projekt->PreklopitSvisle(&k.Form); }, true},
+    {pkVratitVychoziTvar, [](const tPrikazOkna &k) { k.Projekt->VratitVychoziTvar(&k.Form); }, true},
+};
+} // namespace
+
+std::span<const tRadekPrikazu> Prikazy::Projektu() { return kPrikazyProjektu; }

@@ -1,0 +1,143 @@
+// The terrain: its display switches in the terrain and 3D windows, the entry mode, the kind
+// of the selected edges and the commands that act on the whole terrain a window shows.
+#include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+#include "project/Vykres.h"
+#include "terrain3d/Teren.h"
+
+namespace {
+void ObnovStatusHlavnihoOkna() {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ObnovStatus();
+}
+
+void OvladaciPrvkyPodleTerenu(const tPrikazOkna &k) {
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->NastavOvladaciPrvky(&k.Form);
+}
+
+// The terrain display switches: which flag each pair of codes sets (the first code of the
+// pair switches it off, the next one on) and from which part the window repaints.
+struct tZobrazeniTerenu {
+    tKodPrikazu Vypnout;
+    bool tTerenZobrazit::*Priznak;
+    tCastiObrazu Od;
+};
+constexpr tZobrazeniTerenu kZobrazeniTerenu[] = {
+    {pkTerenPrvkyVykresuVypnout, &tTerenZobrazit::ZobrazitPrvkyVykresu, coPrvkyPodTerenem},
+    {pkTerenBodyVypnout, &tTerenZobrazit::ZobrazitBody, coPrvkyNevybrane},
+    {pkTerenUseckyVypnout, &tTerenZobrazit::ZobrazitUsecky, coPrvkyNevybrane},
+    {pkTerenPrickyVypnout, &tTerenZobrazit::ZobrazitPricky, coPrvkyNevybrane},
+    {pkTerenPrechodyVypnout, &tTerenZobrazit::ZobrazitPrechody, coPrvkyNevybrane},
+    {pkTerenMrizkaVypnout, &tTerenZobrazit::ZobrazitMrizku, coPrvkyNevybrane},
+    {pkTerenVrstevniceVypnout, &tTerenZobrazit::ZobrazitVrstevnice, coPrvkyNevybrane},
+    {pkTerenVykopyVypnout, &tTerenZobrazit::ZobrazitVykopy, coPrvkyNevybrane},
+    {pkTerenVyskaBoduVypnout, &tTerenZobrazit::ZobrazitVyskuBodu, coPrvkyNevybrane},
+    {pkTerenPoznamkaBoduVypnout, &tTerenZobrazit::ZobrazitPoznamkuBodu, coPrvkyNevybrane},
+};
+
+// A terrain window shows its terrain in 2D; the 3D windows draw the terrain attached to them
+// with its 3D switches.
+void ZobrazeniTerenu(const tPrikazOkna &k) {
+    auto *teren = dynamic_cast<tTeren *>(k.Okno.Info.fTer);
+    if (!teren) return;
+    const tZobrazeniTerenu *z = nullptr;
+    for (const tZobrazeniTerenu &r : kZobrazeniTerenu)
+        if (k.Kod == r.Vypnout || k.Kod == r.Vypnout + 1) z = &r;
+    tTerenZobrazit &zobrazit = k.Typ == toTeren ? teren->Zobrazit2D : teren->Zobrazit3D;
+    const bool zapnout = k.Kod == z->Vypnout + 1;
+    // Colour transitions and cut and fill colour the same triangles: one at a time.
+    if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitPrechody) zobrazit.ZobrazitVykopy = false;
+    if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitVykopy) zobrazit.ZobrazitPrechody = false;
+    zobrazit.*(z->Priznak) = zapnout;
+    OvladaciPrvkyPodleTerenu(k);
+    k.Form.VyvolejPrekresleni(z->Od);
+    if (z->Priznak == &tTerenZobrazit::ZobrazitVykopy) ObnovStatusHlavnihoOkna();
+}
+
+void Teren3D(const tPrikazOkna &k) {
+    if (!k.Okno.Info.fTer) return;
+    k.Projekt->Vykres.Teren3D = k.Kod == pkTeren3DZapnout;
+    k.Form.VyvolejPrekresleni(coPozadi);
+    OvladaciPrvkyPodleTerenu(k);
+}
+
+void ZadavaniTerenu(const tPrikazOkna &k) {
+    tTeren *teren = k.Form.TerenOkna();
+    if (!teren) return;
+    const auto zadavani = tZadavaniTerenu(k.Kod - pkZadavaniTerenuKonec);
+    if (teren->Zadavani != zadavani) {
+        teren->Zadavani = zadavani;
+        k.Projekt->Deselect(&k.Form);
+    }
+    OvladaciPrvkyPodleTerenu(k);
+}
+
+// The selected terrain edges become sharp or smoothed, as one undo step.
+void DruhUsecekTerenu(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    if (p->Vyber.Count() == 0) return;
+    p->Backup(&k.Form, &p->Vyber, true);
+    try {
+        for (int i = 0; i < p->Vyber.Count(); ++i)
+            if (auto *u = dynamic_cast<tUseckaTerenu *>(p->Vyber.GetItem(i))) {
+                u->Vyhladit = k.Kod == pkUseckyTerenuOble;
+                u->Changed(chVlastnosti, 0, 0);
+            }
+    } catch (...) {
+        k.Form.VyvolejPrekresleni(coPrvkyVybrane);
+        ObnovStatusHlavnihoOkna();
+        throw;
+    }
+    p->SetZmeneno(true);
+    k.Form.VyvolejPrekresleni(coPrvkyVybrane);
+    ObnovStatusHlavnihoOkna();
+}
+
+// The terrain window's own commands act on the terrain it shows.
+template <void (tTeren::*prikaz)(tOkno *)>
+void CelyTeren(const tPrikazOkna &k) {
+    if (tTeren *teren = k.Form.TerenOkna()) (teren->*prikaz)(&k.Okno);
+}
+
+const tRadekPrikazu kPrikazyTerenu[] = {
+    // Display switches, in pairs.
+    {pkTerenPrvkyVykresuVypnout, ZobrazeniTerenu, false},
+    {pkTerenPrvkyVykresuZapnout, ZobrazeniTerenu, false},
+    {pkTerenBodyVypnout, ZobrazeniTerenu, false},
+    {pkTerenBodyZapnout, ZobrazeniTerenu, false},
+    {pkTerenUseckyVypnout, ZobrazeniTerenu, false},
+    {pkTerenUseckyZapnout, ZobrazeniTerenu, false},
+    {pkTerenPrickyVypnout, ZobrazeniTerenu, false},
+    {pkTerenPrickyZapnout, ZobrazeniTerenu, false},
+    {pkTerenPrechodyVypnout, ZobrazeniTerenu, false},
+    {pkTerenPrechodyZapnout, ZobrazeniTerenu, false},
+    {pkTerenMrizkaVypnout, ZobrazeniTerenu, false},
+    {pkTerenMrizkaZapnout, ZobrazeniTerenu, false},
+    {pkTerenVrstevniceVypnout, ZobrazeniTerenu, false},
+    {pkTerenVrstevniceZapnout, ZobrazeniTerenu, false},
+    {pkTerenVykopyVypnout, ZobrazeniTerenu, false},
+    {pkTerenVykopyZapnout, ZobrazeniTerenu, false},
+    {pkTerenVyskaBoduVypnout, ZobrazeniTerenu, false},
+    {pkTerenVyskaBoduZapnout, ZobrazeniTerenu, false},
+    {pkTerenPoznamkaBoduVypnout, ZobrazeniTerenu, false},
+    {pkTerenPoznamkaBoduZapnout, ZobrazeniTerenu, false},
+    {pkTeren3DVypnout, Teren3D, true},
+    {pkTeren3DZapnout, Teren3D, true},
+    // Entry and the selected edges.
+    {pkZadavaniTerenuKonec, ZadavaniTerenu, true},
+    {pkZadavaniBodu, ZadavaniTerenu, true},
+    {pkZadavaniHran, ZadavaniTerenu, true},
+    {pkZadavaniOblychUsecek, ZadavaniTerenu, true},
+    {pkUseckyTerenuHrany, DruhUsecekTerenu, true},
+    {pkUseckyTerenuOble, DruhUsecekTerenu, true},
+    // The whole terrain.
+    {pkPropojitBodyTerenu, CelyTeren<&tTeren::PropojVsechnyBody>, true},
+    {pkPomocneBodyNaPlatne, CelyTeren<&tTeren::PomocneBodyNaPlatne>, true},
+    {pkHromadnaZmenaVysky, CelyTeren<&tTeren::HromadnaZmenaVysky>, true},
+    {pkOtocitTeren, CelyTeren<&tTeren::OtocCelyTeren>, true},
+    {pkPosunoutTeren, CelyTeren<&tTeren::PosunCelyTeren>, true},
+};
+} // namespace
+
+std::span<const tRadekPrikazu> Prikazy::Terenu() { return kPrikazyTerenu; }

@@ -1,0 +1,82 @@
+// Print layouts and printing: new layouts and their parameters, print, preview and PDF of
+// the layout a window shows, alignment in a layout, and the plant list.
+#include "core/UNIZpravy.h"
+#include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/SpousteniTisku.h"
+#include "project/Projekt.h"
+
+namespace {
+// The message of the print command in a window that cannot be printed itself.
+QString ZpravaTiskNelze() {
+    return QStringLiteral("Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit "
+                          "prvek \"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku "
+                          "vytvořit rozvržení tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat "
+                          "oblast tisku.\r\rPodrobnější vysvětlení naleznete v nápovědě.");
+}
+
+void NoveRozvrzeni(const tPrikazOkna &k) {
+    k.Projekt->Deselect(&k.Form);
+    k.Projekt->VytvorNoveOkno_RT(nullptr);
+}
+
+void ParametryRozvrzeni(const tPrikazOkna &k) {
+    if (!k.RozvrzeniTisku) return;
+    TRozvrzeniTiskuForm d(&k.Form);
+    d.Nastav2(k.RozvrzeniTisku, k.Projekt, false);
+    if (d.exec() == ModalniVysledek::mrOk) {
+        k.Form.VyvolejPrekresleni(coPozadi);
+        k.Projekt->SetZmeneno(true);
+    }
+}
+
+void SeznamRozvrzeni(const tPrikazOkna &k) {
+    k.Projekt->Deselect(&k.Form);
+    SpousteniTisku::PRACE_RT(k.Projekt);
+}
+
+// Only a layout prints; the plan and the terrain say how to get one.
+void TiskOkna(const tPrikazOkna &k) {
+    if (k.JeRozvrzeni) PosliPrikaz(&k.Form, pkTiskRozvrzeni, 0);
+    else if (k.Typ == toPudorys || k.Typ == toTeren) UNI::ZobrazUpozorneni(ZpravaTiskNelze());
+}
+
+void ExportPdfRozvrzeni(const tPrikazOkna &k) {
+    if (!k.JeRozvrzeni) return;
+    k.Projekt->Deselect(&k.Form);
+    if (k.RozvrzeniTisku) SpousteniTisku::Export_Pdf1(k.Projekt, k.RozvrzeniTisku);
+}
+
+void PrvkyVykresuVRozvrzeni(const tPrikazOkna &k) {
+    if (!k.RozvrzeniTisku) return;
+    k.RozvrzeniTisku->ZobrazitPrvkyVykresu = k.Kod == pkRozvrzeniPrvkyVykresuZapnout;
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->NastavOvladaciPrvky(&k.Form);
+    k.Form.VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
+const tRadekPrikazu kPrikazyTisku[] = {
+    {pkNoveRozvrzeni, NoveRozvrzeni, true},
+    {pkParametryRozvrzeni, ParametryRozvrzeni, true},
+    {pkRozvrzeniTisku, SeznamRozvrzeni, true},
+    {pkRozvrzeniPrvkyVykresuVypnout, PrvkyVykresuVRozvrzeni, false},
+    {pkRozvrzeniPrvkyVykresuZapnout, PrvkyVykresuVRozvrzeni, false},
+    {pkZarovnatVRozvrzeni,
+     [](const tPrikazOkna &k) { if (k.JeRozvrzeni) k.Projekt->ZarovnaniPrvkuVRozvrzeni(&k.Form, k.Rozvrzeni); }, true},
+    // Print, preview and PDF of the layout the window shows.
+    {pkTisk, TiskOkna, true},
+    {pkTiskRozvrzeni,
+     [](const tPrikazOkna &k) { if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, k.RozvrzeniTisku, false); }, true},
+    {pkNahled, [](const tPrikazOkna &k) { if (k.JeRozvrzeni) PosliPrikaz(&k.Form, pkNahledRozvrzeni, 0); }, true},
+    {pkNahledRozvrzeni,
+     [](const tPrikazOkna &k) { if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, k.RozvrzeniTisku, true); }, true},
+    {pkExportPdf, ExportPdfRozvrzeni, true},
+    // The plant list.
+    {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt); }, true},
+    {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},
+};
+} // namespace
+
+std::span<const tRadekPrikazu> Prikazy::Tisku() { return kPrikazyTisku; }

@@ -1,0 +1,120 @@
+// View and display: the scale, scrolling, new and closed windows, the default tool, the
+// colour scheme, the display switches of the plan and the guide lines.
+#include "core/ConfigDat.h"
+#include "planview/ui/Prikazy.h"
+#include "planview/ui/VyberMeritka.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/VodiciCary.h"
+
+namespace {
+void ZadatMeritko(const tPrikazOkna &k) {
+    TVyberMeritkaForm d(&k.Form);
+    d.mer = k.Okno.Meritko > 0 ? k.Okno.Meritko : 100;
+    if (d.exec() == ModalniVysledek::mrOk) k.Form.NastavMeritko(d.mer);
+}
+
+void NoveOknoPudorys(const tPrikazOkna &k) {
+    if (k.Typ != toPudorys) k.Projekt->Deselect(&k.Form);
+    k.Projekt->VytvorNoveOkno_Pudorys();
+}
+
+// A selected view element would open its own 3D window; that needs the 3D windows.
+void Zapnout3D(const tPrikazOkna &k) {
+    if (k.Typ != toPudorys && k.Typ != toTeren) return;
+    tProjekt *p = k.Projekt;
+    tObjektHT *posledni = p->Vyber.Count() > 0 ? p->Vyber.LastItem() : nullptr;
+    const int16_t druh = posledni ? int16_t(posledni->WhoAmI(nullptr, p)) : int16_t(0);
+    if (!(k.Typ == toPudorys && (druh == kpPohledPerspektiva || druh == kpPohledAxonometrie)))
+        PosliPrikaz(&k.Form, p->LastPerspektiva ? pkNoveOknoPerspektiva : pkNoveOknoAxonometrie, 0);
+}
+
+void NoveOknoAxonometrie(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    p->Deselect(&k.Form);
+    tParAxonometrieObj par;
+    if (p->LastAxonDataObj) par.Assign(p->LastAxonDataObj.get());
+    p->VytvorNoveOkno_Axon(&par);
+}
+
+void NoveOknoPerspektiva(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    p->Deselect(&k.Form);
+    tParPerspektivaObj par;
+    if (p->LastPerspDataObj) par.Assign(p->LastPerspDataObj.get());
+    p->VytvorNoveOkno_Persp(&par);
+}
+
+// The scheme belongs to the kind of window: every window of the kind takes it.
+void BarevneSchema(const tPrikazOkna &k) {
+    bool zmeneno = false;
+    ConfigDat::Config().NastavBarevneSchema(k.Typ, k.Kod == pkPozadiSvetle, zmeneno);
+    if (zmeneno && k.Projekt)
+        for (IFormularOkna *o : k.Projekt->Okna())
+            if (o->Okno().Info.fTypOkna == k.Typ) o->VyvolejPrekresleni(coPozadi);
+}
+
+void OvladaciPrvkyPodleOkna(const tPrikazOkna &k) {
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->NastavOvladaciPrvky(&k.Form);
+}
+
+const tRadekPrikazu kPrikazyZobrazeni[] = {
+    // Scale and scrolling.
+    {pkZvetsitZobrazeni, [](const tPrikazOkna &k) { k.Form.ZvetsiMeritko(); }, false},
+    {pkZmensitZobrazeni, [](const tPrikazOkna &k) { k.Form.ZmensiMeritko(); }, false},
+    {pkZadatMeritko, ZadatMeritko, false},
+    {pkPosunVlevo, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(-1, 0, 1); }, false},
+    {pkPosunVpravo, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(1, 0, 1); }, false},
+    {pkPosunNahoru, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(0, -1, 1); }, false},
+    {pkPosunDolu, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(0, 1, 1); }, false},
+    {pkPosunVlevoRychle, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(-1, 0, 10); }, false},
+    {pkPosunVpravoRychle, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(1, 0, 10); }, false},
+    {pkPosunNahoruRychle, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(0, -1, 10); }, false},
+    {pkPosunDoluRychle, [](const tPrikazOkna &k) { k.Form.PosunPosuvniky(0, 1, 10); }, false},
+    {pkUkazVybrane, [](const tPrikazOkna &k) { k.Form.UkazVybranePrvky(); }, false},
+    {pkGpsMojePozice, [](const tPrikazOkna &k) { k.Form.MojePoziceDleGps(); }, true},
+    // Windows.
+    {pkMaximalizovatOkno, [](const tPrikazOkna &k) { k.Form.showMaximized(); }, false},
+    {pkVelikostOkna, [](const tPrikazOkna &k) { k.Form.ZmenVelikostOkna(); }, false},
+    {pkZavritOkno, [](const tPrikazOkna &k) { k.Form.close(); }, false},
+    {pkAktivovatOkno, [](const tPrikazOkna &k) { k.Form.activateWindow(); k.Form.setFocus(); }, false},
+    {pkZmenaSchranky, OvladaciPrvkyPodleOkna, false},
+    {pkNoveOknoPudorys, NoveOknoPudorys, true},
+    {pkZapnout3D, Zapnout3D, true},
+    {pkNoveOknoAxonometrie, NoveOknoAxonometrie, true},
+    {pkNoveOknoPerspektiva, NoveOknoPerspektiva, true},
+    // The tool that the next left press on an empty selection starts.
+    {pkNastrojZvetseni, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(1); }, false},
+    {pkNastrojMereni, [](const tPrikazOkna &k) { if (!k.Je3D) k.Form.NastavNovouObsluhu(0); }, false},
+    {pkNastrojPosun, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(2); }, false},
+    // What the plan shows.
+    {pkPozadiTmave, BarevneSchema, false},
+    {pkPozadiSvetle, BarevneSchema, false},
+    {pkZobrazeniSrafovani, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniSrafovaniPrepni(&k.Form); }, true},
+    {pkZobrazeniBezpecnostnichZon,
+     [](const tPrikazOkna &k) { k.Projekt->ZobrazeniBezpecnostnichZonPrepni(&k.Form); }, true},
+    {pkZobrazeniDxf, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniDxfPrepni(&k.Form); }, true},
+    {pkZobrazeniWms, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniWmsPrepni(&k.Form); }, true},
+    {pkZobrazeniCiselRostlin, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniCiselRostlinPrepni(&k.Form); }, true},
+    // Guide lines, in the plan or in the layout the window shows.
+    {pkVodiciVodorovna,
+     [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraVodorovnaPrimka); },
+     false},
+    {pkVodiciSvisla,
+     [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraSvislaPrimka); },
+     false},
+    {pkVodiciSikma,
+     [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraSikmaPrimka); },
+     false},
+    {pkVodiciKruznice,
+     [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraKruznice); }, false},
+    {pkOdstranitVodiciCary, [](const tPrikazOkna &k) { VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni); }, false},
+    {pkPrichytavatKVodicimCaram, [](const tPrikazOkna &k) { VodiciCary::PrepniPrichytavani(k.Projekt, k.Rozvrzeni); },
+     false},
+    {pkOtocitVodiciCaru, [](const tPrikazOkna &k) { VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni); }, false},
+};
+} // namespace
+
+std::span<const tRadekPrikazu> Prikazy::Zobrazeni() { return kPrikazyZobrazeni; }
