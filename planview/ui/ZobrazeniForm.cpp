@@ -31,7 +31,7 @@
 #include "project/VodiciCary.h"
 #include "project/KodyPrvku.h"
 #include "project/PrvekPudorysu.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/VyberMeritka.h"
 #include "printing/RozvrzeniTisku.h"
