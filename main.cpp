@@ -29,7 +29,7 @@
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "dialogs/features/ui/CestaForm.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
-#include "planview/ui/DialogyPlanu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"

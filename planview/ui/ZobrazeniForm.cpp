@@ -30,7 +30,7 @@
 #include "project/Tazeni.h"
 #include "project/KodyPrvku.h"
 #include "project/PrvekPudorysu.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/Prikazy.h"
 #include "printing/RozvrzeniTisku.h"

@@ -17,7 +17,7 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "core/ui/VzorForm.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"

@@ -17,31 +17,18 @@
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/FormulareCest.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Komunikace.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 
-namespace FormulareCest {
-
-tProjekt *ProjektDialogu(const TVecForm &f) {
-    if (f.Okno && f.Okno->Projekt) return f.Okno->Projekt;
-    if (!f.v) return nullptr;
-    if (f.v->Projekt()) return f.v->Projekt();
-    if (f.v->Count() > 0) return f.v->GetItem(0)->DejProjekt();
-    return nullptr;
-}
-
-void ZapamatujMaterialCesty(tProjekt *projekt, const tMaterial &material) {
-    if (!projekt || material.Typ == tmNezadany) return;
-    if (!projekt->Cesta_Material) projekt->Cesta_Material = std::make_unique<tMaterial>();
-    projekt->Cesta_Material->Assign(&material);
-}
-
-} // namespace FormulareCest
+using PomuckyFormulare::Radek;
+using PomuckyFormulare::ZapisZaskrtnuti;
 
 namespace {
 
@@ -86,21 +73,8 @@ void ZapisStrany(tKomunikace0 *k, const QRadioButton *osa, const QRadioButton *s
     else if (strany->isChecked()) k->ZMENASTRAN(true);
 }
 
-void ZapisPriznak(bool &cil, const QCheckBox *box) {
-    if (box->checkState() != Qt::PartiallyChecked) cil = box->isChecked();
-}
-
 void ZapisMaterial(tMaterial *cil, const tMaterial &m) {
     if (m.Typ != tmNezadany) cil->Assign(&m);
-}
-
-QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky) {
-    auto *w = new QWidget(rodic);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *p : prvky) l->addWidget(p);
-    l->addStretch(1);
-    return w;
 }
 
 } // namespace
@@ -108,10 +82,7 @@ QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky) {
 // --- path -----------------------------------------------------------------------------------
 
 TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
-    setWindowTitle(QStringLiteral("Cesta"));
-    setProperty("HelpContext", 5);
-    auto *hl = new QVBoxLayout(Obsah);
-    hl->setContentsMargins(0, 0, 0, 0);
+    auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Cesta"), 5);
 
     auto *gTypy = new QWidget(Obsah);
     auto *lTypy = new QHBoxLayout(gTypy);
@@ -254,7 +225,7 @@ void TCestaForm::OKClick() {
         if (typy[i]->isChecked()) typ = i;
 
     const auto vyplneno = [](const QLineEdit *e) { return !e->text().isEmpty(); };
-    tProjekt *projekt = FormulareCest::ProjektDialogu(*this);
+    tProjekt *projekt = ProjektDialogu();
     try {
         ZapisDoVsech([] { return std::make_unique<tCesta>(nullptr); },
                      [&](tObjektHT *o) {
@@ -270,8 +241,8 @@ void TCestaForm::OKClick() {
                          if (typ >= 0) c->Typ = uint8_t(typ);
                          ZapisStrany(c, eStrany1, eStrany2);
                          ZapisMaterial(c->Material.get(), *Material);
-                         ZapisPriznak(c->Neprichytavat[0], eNeprichytavat0);
-                         ZapisPriznak(c->Neprichytavat[1], eNeprichytavat1);
+                         ZapisZaskrtnuti(c->Neprichytavat[0], eNeprichytavat0);
+                         ZapisZaskrtnuti(c->Neprichytavat[1], eNeprichytavat1);
                          frSrafovani->ZapisNastaveniDoPrvku(&c->Srafovani);
                      });
     } catch (...) {
@@ -285,10 +256,7 @@ void TCestaForm::OKClick() {
 // --- junction -------------------------------------------------------------------------------
 
 TKrizovatkaForm::TKrizovatkaForm(QWidget *parent) : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
-    setWindowTitle(QStringLiteral("Křižovatka"));
-    setProperty("HelpContext", 72);
-    auto *f = new QFormLayout(Obsah);
-    f->setContentsMargins(0, 0, 0, 0);
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Křižovatka"), 72);
     eDosah = Edit(Obsah, "eDosah");
     eVyska = Edit(Obsah, "eVyska");
     eVyska->setToolTip(QStringLiteral("Pokud zadáte 0, bude křižovatka v úrovni terénu"));
@@ -323,7 +291,7 @@ void TKrizovatkaForm::OKClick() {
     tKrizovatka C(nullptr);
     C.Dosah = UNI::NactiDesetinneCislo(eDosah);
     C.Vyska = UNI::NactiDesetinneCislo(eVyska);
-    tProjekt *projekt = FormulareCest::ProjektDialogu(*this);
+    tProjekt *projekt = ProjektDialogu();
     try {
         ZapisDoVsech([] { return std::make_unique<tKrizovatka>(nullptr); },
                      [&](tObjektHT *o) {
@@ -344,10 +312,7 @@ void TKrizovatkaForm::OKClick() {
 // --- stream ---------------------------------------------------------------------------------
 
 TPotokForm::TPotokForm(QWidget *parent) : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
-    setWindowTitle(QStringLiteral("Potok"));
-    setProperty("HelpContext", 108);
-    auto *hl = new QVBoxLayout(Obsah);
-    hl->setContentsMargins(0, 0, 0, 0);
+    auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Potok"), 108);
     auto *gZadani = new QGroupBox(QStringLiteral("Zadání potoka:"), Obsah);
     auto *fZadani = new QFormLayout(gZadani);
     eSirka = Edit(gZadani, "eSirka");
@@ -402,8 +367,8 @@ void TPotokForm::OKClick() {
                      auto *p = static_cast<tPotok *>(o);
                      if (!eSirka->text().isEmpty()) p->Sirka = C.Sirka;
                      ZapisStrany(p, eStrany1, eStrany2);
-                     ZapisPriznak(p->Neprichytavat[0], eNeprichytavat0);
-                     ZapisPriznak(p->Neprichytavat[1], eNeprichytavat1);
+                     ZapisZaskrtnuti(p->Neprichytavat[0], eNeprichytavat0);
+                     ZapisZaskrtnuti(p->Neprichytavat[1], eNeprichytavat1);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
                      ZapisMaterial(p->Material.get(), *Material);
                  });

@@ -4,7 +4,7 @@
 // which the elements disagree starts empty and, left so, keeps each element's own value.
 #include <memory>
 
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -78,13 +78,6 @@ public:
 protected:
     void OKClick() override;
 };
-
-namespace FormulareCest {
-// The project the dialog works in: the window's, else the first edited element's.
-tProjekt *ProjektDialogu(const TVecForm &f);
-// A new path, junction or paved area starts with the surface the user chose for the last one.
-void ZapamatujMaterialCesty(tProjekt *projekt, const tMaterial &material);
-} // namespace FormulareCest
 
 // Puts the dialogs of paths, junctions, streams, ponds and paved areas into the kind-code
 // dialog factory.

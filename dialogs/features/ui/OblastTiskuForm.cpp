@@ -20,6 +20,7 @@
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "printing/OblastTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/KodyPrvku.h"
@@ -29,25 +30,15 @@
 
 namespace {
 
-template <class W> W *Pojmenuj(W *w, const char *jmeno) {
-    w->setObjectName(QString::fromLatin1(jmeno));
-    return w;
-}
+using PomuckyFormulare::Pojmenuj;
+using PomuckyFormulare::RadekPresSirku;
+using PomuckyFormulare::ZapisZaskrtnuti;
 
 QLineEdit *JenProCteni(QWidget *rodic, const char *jmeno, const QString &napoveda) {
     auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
     e->setReadOnly(true);
     e->setToolTip(napoveda);
     return e;
-}
-
-// Controls side by side in one row of a form.
-QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky) {
-    auto *w = new QWidget(rodic);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *p : prvky) l->addWidget(p);
-    return w;
 }
 
 QString Metry(double m) { return UNI::FormatCisla(QStringLiteral("%.3n"), {m}); }
@@ -64,17 +55,10 @@ IRamecProTisk *NajdiRamec(tProjekt *p, int32_t id) {
     return nullptr;
 }
 
-void Zapis(bool &cil, const QCheckBox *b) {
-    if (b->checkState() != Qt::PartiallyChecked) cil = b->isChecked();
-}
-
 } // namespace
 
 TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
-    setWindowTitle(QStringLiteral("Umístění oblasti pro tisk"));
-    setProperty("HelpContext", 100);
-    auto *hl = new QVBoxLayout(Obsah);
-    hl->setContentsMargins(0, 0, 0, 0);
+    auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Umístění oblasti pro tisk"), 100);
 
     auto *gZdroj = new QGroupBox(QStringLiteral("Zdroj dat pro tisk:"), Obsah);
     auto *fZdroj = new QFormLayout(gZdroj);
@@ -88,10 +72,10 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     fZdroj->addRow(QStringLiteral("Výška [m]:"), eVyska);
     eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("půdorys"), gZdroj), "eObsahPudorys");
     eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("terénní modelace"), gZdroj), "eObsahTeren");
-    fZdroj->addRow(QStringLiteral("Tisknout:"), Radek(gZdroj, {eObsahPudorys, eObsahTeren}));
+    fZdroj->addRow(QStringLiteral("Tisknout:"), RadekPresSirku(gZdroj, {eObsahPudorys, eObsahTeren}));
     eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &rámeček okolo"), gZdroj), "eRamecek");
     eBarvaRamecku = Pojmenuj(new QPushButton(QStringLiteral("&Barva rámečku"), gZdroj), "eBarvaRamecku");
-    fZdroj->addRow(Radek(gZdroj, {eRamecek, eBarvaRamecku}));
+    fZdroj->addRow(RadekPresSirku(gZdroj, {eRamecek, eBarvaRamecku}));
     eRastr = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout r&astr"), gZdroj), "eRastr");
     eTisknoutWms = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &WMS podklady"), gZdroj), "eTisknoutWms");
     eTisknoutDxf = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout DXF podklady"), gZdroj), "eTisknoutDxf");
@@ -172,8 +156,8 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     eVysledneMeritko = JenProCteni(gMeritko, "eVysledneMeritko",
                                    QStringLiteral("Měřítko, které se použije v závislosti na dalším nastavení"));
     fCisla->addRow(QStringLiteral("Výsledné měřítko 1 :"), eVysledneMeritko);
-    fCisla->addRow(QStringLiteral("Šířka [mm]:"), Radek(gMeritko, {eSirkaMm, eVyslednaSirkaMm}));
-    fCisla->addRow(QStringLiteral("Výška [mm]:"), Radek(gMeritko, {eVyskaMm, eVyslednaVyskaMm}));
+    fCisla->addRow(QStringLiteral("Šířka [mm]:"), RadekPresSirku(gMeritko, {eSirkaMm, eVyslednaSirkaMm}));
+    fCisla->addRow(QStringLiteral("Výška [mm]:"), RadekPresSirku(gMeritko, {eVyskaMm, eVyslednaVyskaMm}));
     eX = Pojmenuj(new QLineEdit(gMeritko), "eX");
     eY = Pojmenuj(new QLineEdit(gMeritko), "eY");
     fCisla->addRow(QStringLiteral("&Vodorovné umístění [mm]:"), eX);
@@ -217,11 +201,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     });
 }
 
-tProjekt *TOblastTiskuForm::Projekt() const {
-    if (Okno && Okno->Projekt) return Okno->Projekt;
-    if (v && v->Projekt()) return v->Projekt();
-    return v && v->Count() > 0 ? v->GetItem(0)->DejProjekt() : nullptr;
-}
+tProjekt *TOblastTiskuForm::Projekt() const { return ProjektDialogu(); }
 
 void TOblastTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -376,10 +356,10 @@ void TOblastTiskuForm::OKClick() {
         if (eRamecek->checkState() == Qt::Unchecked) o->BarvaRameckuBgra = 0;
         else if (eRamecek->checkState() == Qt::Checked && BarvaRameckuZmenena)
             o->BarvaRameckuBgra = RozvrzeniTiskuForm::BarvaTlacitka(eBarvaRamecku);
-        Zapis(o->TisknoutRastr, eRastr);
-        Zapis(o->TisknoutWms, eTisknoutWms);
-        Zapis(o->TisknoutDxf, eTisknoutDxf);
-        Zapis(o->TisknoutCislovaniRostlin, eTisknoutCislovaniRostlin);
+        ZapisZaskrtnuti(o->TisknoutRastr, eRastr);
+        ZapisZaskrtnuti(o->TisknoutWms, eTisknoutWms);
+        ZapisZaskrtnuti(o->TisknoutDxf, eTisknoutDxf);
+        ZapisZaskrtnuti(o->TisknoutCislovaniRostlin, eTisknoutCislovaniRostlin);
         if (eObsahPudorys->isChecked()) o->Obsah = 0;
         else if (eObsahTeren->isChecked()) o->Obsah = 1;
         if (eVrstvyGlobalni->isChecked()) o->ViditelneVrstvyPouzit = false;

@@ -3,7 +3,7 @@
 // shows, plan or terrain, at a given scale or in a given size, where it lies on the sheet and
 // what it prints. It edits one or several areas; a control shows a value only where every
 // edited area has it, and OK writes only what the user filled.
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "project/Vrstvy.h"
 
 class QButtonGroup;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "core/ui/VzorForm.h"
 #include "canvas/textury/Material.h"
 #include "plantdb/DrevinyDat.h"

@@ -79,7 +79,7 @@ template <typename T> void ZkontrolujPrvek(T *p, tProjekt *projekt) {
     p->Zkontroluj(projekt, nullptr, pred, ted);
 }
 
-// Shared by both planting dialogs: the own-outline and per-plant controls become visible,
+// Every planting shows the own-outline and per-plant controls;
 // the label placement options of a single tree do not apply.
 void PripravVysadbu(TRostlinaForm &f) {
     f.eJednoduchyObrys->show();
@@ -94,66 +94,74 @@ void PripravVysadbu(TRostlinaForm &f) {
 
 } // namespace
 
-// --- row planting ---------------------------------------------------------------------------
+// --- what both plantings share ---------------------------------------------------------------
 
-TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent) : TRostlinaForm(parent) {
-    setWindowTitle(QStringLiteral("Řadová výsadba"));
-    setProperty("HelpContext", 147);
-    pObecne->setProperty("HelpContext", 146);
+TVysadbaForm::TVysadbaForm(const QString &titulek, int napoveda, int napovedaObecne, QWidget *parent)
+    : TRostlinaForm(parent) {
+    setWindowTitle(titulek);
+    setProperty("HelpContext", napoveda);
+    pObecne->setProperty("HelpContext", napovedaObecne);
     PripravVysadbu(*this);
-    eTypVysadby = new QComboBox(pObecne);
-    eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
-    eTypVysadby->addItems({QStringLiteral("alejová výsadba"), QStringLiteral("volně rostoucí živý plot"),
-                           QStringLiteral("stříhaný živý plot"), QStringLiteral("popínavé rostliny")});
+}
+
+void TVysadbaForm::PridejSpon(const QString &napovedaSponu, const QString &jednotka, const QStringList &pocty,
+                              const QString &napovedaPoctu, tPrevodSponu prevod) {
+    fPrevod = std::move(prevod);
     eSpon = new QLineEdit(pObecne);
     eSpon->setObjectName(QStringLiteral("eSpon"));
-    eSpon2 = PocetNaJednotku(pObecne,
-                             {QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2,5"),
-                              QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                              QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")},
-                             QStringLiteral("Zde vyberte nebo napište počet kusů na metr; spon se z tohoto údaje "
-                                            "automaticky dopočítá"));
-    eOmezSirka = new QLineEdit(pObecne);
-    eOmezSirka->setObjectName(QStringLiteral("eOmezSirka"));
-    eOmezSirka->setToolTip(
-        QStringLiteral("Pro jiné typy výsadby, než je stříhaný živý plot, se tato hodnota neuplatní."));
+    if (!napovedaSponu.isEmpty()) eSpon->setToolTip(napovedaSponu);
+    eSpon2 = PocetNaJednotku(pObecne, pocty, napovedaPoctu);
     auto *spon = new QHBoxLayout();
     spon->addWidget(eSpon);
-    spon->addWidget(new QLabel(QStringLiteral("ks/m:"), pObecne));
+    spon->addWidget(new QLabel(jednotka, pObecne));
     spon->addWidget(eSpon2);
-    fObecne->insertRow(1, QStringLiteral("&Typ výsadby:"), eTypVysadby);
     fObecne->addRow(QStringLiteral("&Spon:"), spon);
-    fObecne->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), eOmezSirka);
     connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });
     connect(eSpon2, &QComboBox::editTextChanged, this, [this] { ZmenaPoctu(); });
 }
 
-void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
-    TRostlinaForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(Projekt());
+void TVysadbaForm::ZmenaSponu() {
+    double s = 0;
+    if (fPrevadim || !CtiCislo(eSpon->text(), s)) return;
+    const std::optional<double> n = fPrevod.PocetZeSponu(s);
+    if (!n) return;
+    fPrevadim = true;
+    eSpon2->setEditText(TriPlatneCislice(*n));
+    fPrevadim = false;
+}
+
+void TVysadbaForm::ZmenaPoctu() {
+    double n = 0;
+    if (fPrevadim || !CtiCislo(eSpon2->currentText(), n)) return;
+    const std::optional<double> s = fPrevod.SponZPoctu(n);
+    if (!s) return;
+    fPrevadim = true;
+    eSpon->setText(TriPlatneCislice(*s));
+    fPrevadim = false;
+}
+
+template <class T, class SlucVlastni, class NastavVlastni>
+void TVysadbaForm::NastavVysadby(tVyber *av, SlucVlastni slucVlastni, NastavVlastni nastavVlastni,
+                                 const QList<QCheckBox *> &sede) {
     Nastavuji = true;
     fPrevadim = true;
     try {
-        tRadovaVysadba A(nullptr), B(nullptr);
+        T A(nullptr), B(nullptr);
         A.Assign(av->GetItem(0));
         B.Assign(av->GetItem(0));
         for (int i = 1; i < av->Count(); ++i) {
-            const auto *p = dynamic_cast<const tRadovaVysadba *>(av->GetItem(i));
+            const auto *p = dynamic_cast<const T *>(av->GetItem(i));
             if (!p) continue;
-            if (p->Typ != A.Typ) B.Typ = p->Typ;
-            if (p->OmezSirka != A.OmezSirka) B.OmezSirka = p->OmezSirka;
+            slucVlastni(A, B, *p);
             SlucSpolecnaPole(A, B, *p);
         }
         NastavUdajeRostliny(A.r, B.r);
-        eTypVysadby->setCurrentIndex(A.Typ == B.Typ && A.Typ >= 1 && A.Typ <= 4 ? A.Typ - 1 : -1);
+        nastavVlastni(A, B);
         eSpon->setText(A.Spon == B.Spon ? UNI::KratkyTvarCisla(A.Spon / 100.0) : QString());
-        eOmezSirka->setText(A.OmezSirka == B.OmezSirka ? UNI::KratkyTvarCisla(A.OmezSirka / 100.0) : QString());
-        eJednoduchyObrys->setTristate(true);
-        eJednoduchyObrys->setCheckState(Qt::PartiallyChecked);
-        if (A.JednoduchyObrys == B.JednoduchyObrys) eJednoduchyObrys->setChecked(A.JednoduchyObrys != 0);
+        UNI::SpolecnaHodnotaCheckBox(eJednoduchyObrys, A.JednoduchyObrys != 0, B.JednoduchyObrys != 0);
         frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
         NastavSpolecne(A.NadTerenem, B.NadTerenem, A.Kreslit, B.Kreslit, A.Srafovani, B.Srafovani);
-        UNI::NastavAllowGrayed({eJednoduchyObrys}, av->Count() > 1);
+        UNI::NastavAllowGrayed(QList<QCheckBox *>(sede) << eJednoduchyObrys, av->Count() > 1);
     } catch (...) {
         Nastavuji = false;
         fPrevadim = false;
@@ -166,20 +174,78 @@ void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PovolAkcePodlePoctu();
 }
 
-void TRadovaVysadbaForm::ZmenaSponu() {
-    double s = 0;
-    if (fPrevadim || !CtiCislo(eSpon->text(), s) || s < 0.05 || s >= 50) return;
-    fPrevadim = true;
-    eSpon2->setEditText(TriPlatneCislice(1 / s));
-    fPrevadim = false;
+template <class T, class NactiVlastni, class ZapisVlastni>
+void TVysadbaForm::ZapisVysadby(const QString &otazkaMulc, NactiVlastni nactiVlastni, ZapisVlastni zapisVlastni) {
+    ZapisRostliny(
+        otazkaMulc,
+        [this, nactiVlastni] {
+            fSpon = NactiSpon(eSpon);
+            nactiVlastni();
+        },
+        [this, zapisVlastni](tObjektHT *o, const tRostlinaObj &c) {
+            auto *p = dynamic_cast<T *>(o);
+            if (!p) return;
+            ZapisUdajeRostliny(p->r, c);
+            if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
+            if (!eSpon->text().isEmpty()) p->Spon = fSpon;
+            if (eJednoduchyObrys->checkState() != Qt::PartiallyChecked)
+                p->JednoduchyObrys = eJednoduchyObrys->isChecked() ? 1 : 0;
+            if (frJednotliveRostliny->GetHodnota() >= 0)
+                p->JednotliveRostliny = uint8_t(frJednotliveRostliny->GetHodnota());
+            if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
+                p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
+            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+            // The kind's own fields last: its plant count follows the spacing and the grid.
+            zapisVlastni(*p);
+            ZkontrolujPrvek(p, Projekt());
+        });
 }
 
-void TRadovaVysadbaForm::ZmenaPoctu() {
-    double n = 0;
-    if (fPrevadim || !CtiCislo(eSpon2->currentText(), n) || n < 0.02 || n >= 50) return;
-    fPrevadim = true;
-    eSpon->setText(TriPlatneCislice(1 / n));
-    fPrevadim = false;
+// --- row planting ---------------------------------------------------------------------------
+
+TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent)
+    : TVysadbaForm(QStringLiteral("Řadová výsadba"), 147, 146, parent) {
+    eTypVysadby = new QComboBox(pObecne);
+    eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
+    eTypVysadby->addItems({QStringLiteral("alejová výsadba"), QStringLiteral("volně rostoucí živý plot"),
+                           QStringLiteral("stříhaný živý plot"), QStringLiteral("popínavé rostliny")});
+    fObecne->insertRow(1, QStringLiteral("&Typ výsadby:"), eTypVysadby);
+    PridejSpon(QString(), QStringLiteral("ks/m:"),
+               {QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2,5"),
+                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")},
+               QStringLiteral("Zde vyberte nebo napište počet kusů na metr; spon se z tohoto údaje "
+                              "automaticky dopočítá"),
+               {[](double spon) -> std::optional<double> {
+                    if (spon < 0.05 || spon >= 50) return std::nullopt;
+                    return 1 / spon;
+                },
+                [](double pocet) -> std::optional<double> {
+                    if (pocet < 0.02 || pocet >= 50) return std::nullopt;
+                    return 1 / pocet;
+                }});
+    eOmezSirka = new QLineEdit(pObecne);
+    eOmezSirka->setObjectName(QStringLiteral("eOmezSirka"));
+    eOmezSirka->setToolTip(
+        QStringLiteral("Pro jiné typy výsadby, než je stříhaný živý plot, se tato hodnota neuplatní."));
+    fObecne->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), eOmezSirka);
+}
+
+void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TRostlinaForm::Nastav(av, aOkno, aNovy);
+    frMulc->Init(Projekt());
+    NastavVysadby<tRadovaVysadba>(
+        av,
+        [](const tRadovaVysadba &A, tRadovaVysadba &B, const tRadovaVysadba &p) {
+            if (p.Typ != A.Typ) B.Typ = p.Typ;
+            if (p.OmezSirka != A.OmezSirka) B.OmezSirka = p.OmezSirka;
+        },
+        [this](const tRadovaVysadba &A, const tRadovaVysadba &B) {
+            eTypVysadby->setCurrentIndex(A.Typ == B.Typ && A.Typ >= 1 && A.Typ <= 4 ? A.Typ - 1 : -1);
+            eOmezSirka->setText(A.OmezSirka == B.OmezSirka ? UNI::KratkyTvarCisla(A.OmezSirka / 100.0) : QString());
+        },
+        {});
 }
 
 void TRadovaVysadbaForm::PoZobrazeniNovehoPrvku() {
@@ -192,159 +258,86 @@ void TRadovaVysadbaForm::PoZobrazeniNovehoPrvku() {
 }
 
 void TRadovaVysadbaForm::OKClick() {
-    ZapisRostliny(
+    int16_t omezSirka = 0;
+    ZapisVysadby<tRadovaVysadba>(
         QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do které "
                        "mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude mulčováním vyplněn u "
                        "alejových výsadeb.\r\rChcete údaje opravit?"),
-        [this] {
-            fSpon = NactiSpon(eSpon);
-            fOmezSirka = int16_t(std::nearbyint(UNI::NactiDesetinneCisloVRozsahu(eOmezSirka, true, -327.68, 327.67) * 100));
+        [this, &omezSirka] {
+            omezSirka = int16_t(std::nearbyint(UNI::NactiDesetinneCisloVRozsahu(eOmezSirka, true, -327.68, 327.67) * 100));
         },
-        [this](tObjektHT *o, const tRostlinaObj &c) {
-            auto *p = dynamic_cast<tRadovaVysadba *>(o);
-            if (!p) return;
-            ZapisUdajeRostliny(p->r, c);
-            if (eTypVysadby->currentIndex() >= 0) p->Typ = uint8_t(eTypVysadby->currentIndex() + 1);
-            if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
-            if (eJednoduchyObrys->checkState() != Qt::PartiallyChecked)
-                p->JednoduchyObrys = eJednoduchyObrys->isChecked() ? 1 : 0;
-            if (frJednotliveRostliny->GetHodnota() >= 0)
-                p->JednotliveRostliny = uint8_t(frJednotliveRostliny->GetHodnota());
-            if (!eSpon->text().isEmpty()) p->Spon = fSpon;
-            if (!eOmezSirka->text().isEmpty()) p->OmezSirka = fOmezSirka;
-            if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
-                p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
-            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
-            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
-            // The plant count follows the spacing.
-            p->SpocitejPocetRostlin();
-            ZkontrolujPrvek(p, Projekt());
+        [this, &omezSirka](tRadovaVysadba &p) {
+            if (eTypVysadby->currentIndex() >= 0) p.Typ = uint8_t(eTypVysadby->currentIndex() + 1);
+            if (!eOmezSirka->text().isEmpty()) p.OmezSirka = omezSirka;
+            p.SpocitejPocetRostlin();
         });
 }
 
 // --- group planting -------------------------------------------------------------------------
 
-TSkupinaForm::TSkupinaForm(QWidget *parent) : TRostlinaForm(parent) {
-    setWindowTitle(QStringLiteral("Skupinová výsadba"));
-    setProperty("HelpContext", 165);
-    pObecne->setProperty("HelpContext", 164);
-    PripravVysadbu(*this);
-    eSpon = new QLineEdit(pObecne);
-    eSpon->setObjectName(QStringLiteral("eSpon"));
-    eSpon->setToolTip(QStringLiteral(
-        "Zadejte vzdálenost rostlin od sebe; počet rostlin na metr čtvereční se automaticky dopočítá"));
+TSkupinaForm::TSkupinaForm(QWidget *parent) : TVysadbaForm(QStringLiteral("Skupinová výsadba"), 165, 164, parent) {
     QStringList pocty;
     for (int i = 1; i <= 10; ++i) pocty << QString::number(i);
     for (int i : {12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30}) pocty << QString::number(i);
     for (int i = 35; i <= 100; i += 5) pocty << QString::number(i);
-    eSpon2 = PocetNaJednotku(pObecne, pocty,
-                             QStringLiteral("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto "
-                                            "údaje automaticky dopočítá"));
+    PridejSpon(QStringLiteral("Zadejte vzdálenost rostlin od sebe; počet rostlin na metr čtvereční se automaticky "
+                              "dopočítá"),
+               QStringLiteral("ks/m2:"), pocty,
+               QStringLiteral("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto "
+                              "údaje automaticky dopočítá"),
+               // Plants per square metre on a square grid, or on a triangular one whose rows lie
+               // closer; without a chosen grid neither follows the other.
+               {[this](double spon) -> std::optional<double> {
+                    if ((!eTroj1->isChecked() && !eTroj0->isChecked()) || spon < 0.01 || spon >= 100)
+                        return std::nullopt;
+                    const double n = 1 / (spon * spon);
+                    return eTroj1->isChecked() ? n / std::sqrt(0.75) : n;
+                },
+                [this](double pocet) -> std::optional<double> {
+                    if ((!eTroj1->isChecked() && !eTroj0->isChecked()) || pocet < 0.1 || pocet >= 1000)
+                        return std::nullopt;
+                    return eTroj1->isChecked() ? std::sqrt(1 / pocet / std::sqrt(0.75)) : 1 / std::sqrt(pocet);
+                }});
     eTroj1 = new QRadioButton(QStringLiteral("Trojúhelníkový spon"), pObecne);
     eTroj0 = new QRadioButton(QStringLiteral("Čtvercový spon"), pObecne);
     ePokryv = new QCheckBox(QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
     ePokryv->setObjectName(QStringLiteral("ePokryv"));
     ePokryv->setToolTip(QStringLiteral("Místo jednotlivých rostlin se zobrazí \"masa\", její výška odpovídá výšce "
                                        "rostlin dle databanky"));
-    auto *spon = new QHBoxLayout();
-    spon->addWidget(eSpon);
-    spon->addWidget(new QLabel(QStringLiteral("ks/m2:"), pObecne));
-    spon->addWidget(eSpon2);
     auto *troj = new QHBoxLayout();
     troj->addWidget(eTroj1);
     troj->addWidget(eTroj0);
-    fObecne->addRow(QStringLiteral("&Spon:"), spon);
     fObecne->addRow(QString(), troj);
     fObecne->addRow(ePokryv);
-    connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });
-    connect(eSpon2, &QComboBox::editTextChanged, this, [this] { ZmenaPoctu(); });
     connect(eTroj1, &QRadioButton::clicked, this, [this] { ZmenaSponu(); });
     connect(eTroj0, &QRadioButton::clicked, this, [this] { ZmenaSponu(); });
 }
 
 void TSkupinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TRostlinaForm::Nastav(av, aOkno, aNovy);
-    Nastavuji = true;
-    fPrevadim = true;
-    try {
-        tSkupina A(nullptr), B(nullptr);
-        A.Assign(av->GetItem(0));
-        B.Assign(av->GetItem(0));
-        for (int i = 1; i < av->Count(); ++i) {
-            const auto *p = dynamic_cast<const tSkupina *>(av->GetItem(i));
-            if (!p) continue;
-            if (p->Pokryv != A.Pokryv) B.Pokryv = p->Pokryv;
-            if (p->TrojSpon != A.TrojSpon) B.TrojSpon = p->TrojSpon;
-            SlucSpolecnaPole(A, B, *p);
-        }
-        NastavUdajeRostliny(A.r, B.r);
-        eSpon->setText(A.Spon == B.Spon ? UNI::KratkyTvarCisla(A.Spon / 100.0) : QString());
-        UNI::SpolecnaHodnotaRadioButtony(eTroj0, eTroj1, A.TrojSpon != 0, B.TrojSpon != 0);
-        UNI::SpolecnaHodnotaCheckBox(ePokryv, A.Pokryv != 0, B.Pokryv != 0);
-        UNI::SpolecnaHodnotaCheckBox(eJednoduchyObrys, A.JednoduchyObrys != 0, B.JednoduchyObrys != 0);
-        frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
-        NastavSpolecne(A.NadTerenem, B.NadTerenem, A.Kreslit, B.Kreslit, A.Srafovani, B.Srafovani);
-        UNI::NastavAllowGrayed({ePokryv, eJednoduchyObrys}, av->Count() > 1);
-    } catch (...) {
-        Nastavuji = false;
-        fPrevadim = false;
-        PovolAkcePodlePoctu();
-        throw;
-    }
-    fPrevadim = false;
-    ZmenaSponu();
-    Nastavuji = false;
-    PovolAkcePodlePoctu();
-}
-
-void TSkupinaForm::ZmenaSponu() {
-    double s = 0;
-    if (fPrevadim || (!eTroj1->isChecked() && !eTroj0->isChecked()) || !CtiCislo(eSpon->text(), s) || s < 0.01 ||
-        s >= 100)
-        return;
-    fPrevadim = true;
-    double n = 1 / (s * s);
-    if (eTroj1->isChecked()) n /= std::sqrt(0.75);
-    eSpon2->setEditText(TriPlatneCislice(n));
-    fPrevadim = false;
-}
-
-void TSkupinaForm::ZmenaPoctu() {
-    double n = 0;
-    if (fPrevadim || (!eTroj1->isChecked() && !eTroj0->isChecked()) || !CtiCislo(eSpon2->currentText(), n) ||
-        n < 0.1 || n >= 1000)
-        return;
-    fPrevadim = true;
-    const double s = eTroj1->isChecked() ? std::sqrt(1 / n / std::sqrt(0.75)) : 1 / std::sqrt(n);
-    eSpon->setText(TriPlatneCislice(s));
-    fPrevadim = false;
+    NastavVysadby<tSkupina>(
+        av,
+        [](const tSkupina &A, tSkupina &B, const tSkupina &p) {
+            if (p.Pokryv != A.Pokryv) B.Pokryv = p.Pokryv;
+            if (p.TrojSpon != A.TrojSpon) B.TrojSpon = p.TrojSpon;
+        },
+        [this](const tSkupina &A, const tSkupina &B) {
+            UNI::SpolecnaHodnotaRadioButtony(eTroj0, eTroj1, A.TrojSpon != 0, B.TrojSpon != 0);
+            UNI::SpolecnaHodnotaCheckBox(ePokryv, A.Pokryv != 0, B.Pokryv != 0);
+        },
+        {ePokryv});
 }
 
 void TSkupinaForm::OKClick() {
-    ZapisRostliny(
-        QString(), [this] { fSpon = NactiSpon(eSpon); },
-        [this](tObjektHT *o, const tRostlinaObj &c) {
-            auto *p = dynamic_cast<tSkupina *>(o);
-            if (!p) return;
-            ZapisUdajeRostliny(p->r, c);
-            if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
-            if (!eSpon->text().isEmpty()) p->Spon = fSpon;
-            if (eJednoduchyObrys->checkState() != Qt::PartiallyChecked)
-                p->JednoduchyObrys = eJednoduchyObrys->isChecked() ? 1 : 0;
-            if (frJednotliveRostliny->GetHodnota() >= 0)
-                p->JednotliveRostliny = uint8_t(frJednotliveRostliny->GetHodnota());
-            if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
-                p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
-            if (eTroj1->isChecked())
-                p->TrojSpon = 1;
-            else if (eTroj0->isChecked())
-                p->TrojSpon = 0;
-            if (ePokryv->checkState() != Qt::PartiallyChecked) p->Pokryv = ePokryv->isChecked() ? 1 : 0;
-            if (frKreslit->JeNastaveno()) p->Kreslit = frKreslit->GetHodnota();
-            frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
-            p->SpocitejPlochuAPocet();
-            ZkontrolujPrvek(p, Projekt());
-        });
+    ZapisVysadby<tSkupina>(QString(), [] {},
+                           [this](tSkupina &p) {
+                               if (eTroj1->isChecked())
+                                   p.TrojSpon = 1;
+                               else if (eTroj0->isChecked())
+                                   p.TrojSpon = 0;
+                               if (ePokryv->checkState() != Qt::PartiallyChecked) p.Pokryv = ePokryv->isChecked() ? 1 : 0;
+                               p.SpocitejPlochuAPocet();
+                           });
 }
 
 void RegistrujFormulareRostlin() {

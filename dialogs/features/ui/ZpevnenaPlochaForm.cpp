@@ -15,8 +15,9 @@
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
-#include "dialogs/features/ui/CestaForm.h"
+#include "dialogs/features/ui/FormulareCest.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Komunikace.h"
 #include "project/Projekt.h"
 
@@ -65,6 +66,8 @@ bool NastavTexturuMulce(int cislo, tMaterial &material) {
 }
 } // namespace MulcovaciMaterialy
 
+using PomuckyFormulare::Radek;
+
 namespace {
 TfrMaterialUkazkaFrame *MaterialovyRamec(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
     auto *m = new TfrMaterialUkazkaFrame(rodic);
@@ -72,24 +75,12 @@ TfrMaterialUkazkaFrame *MaterialovyRamec(QWidget *rodic, const char *jmeno, cons
     m->btnMaterial->setText(tlacitko);
     return m;
 }
-
-QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky) {
-    auto *w = new QWidget(rodic);
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *p : prvky) l->addWidget(p);
-    l->addStretch(1);
-    return w;
-}
 } // namespace
 
 // --- pond -----------------------------------------------------------------------------------
 
 TJezirkoForm::TJezirkoForm(QWidget *parent) : TVecForm(parent), MaterialPlochy(std::make_unique<tMaterial>()) {
-    setWindowTitle(QStringLiteral("Jezírko"));
-    setProperty("HelpContext", 64);
-    auto *l = new QVBoxLayout(Obsah);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Jezírko"), 64);
     MatPlochy = MaterialovyRamec(Obsah, "MatPlochy", QStringLiteral("&Hladina..."));
     frSrafovani = new TfrSrafovaniFrame(Obsah);
     frSrafovani->setObjectName("frSrafovani");
@@ -121,10 +112,7 @@ void TJezirkoForm::OKClick() {
 
 TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget *parent)
     : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
-    setWindowTitle(QStringLiteral("Zpevněná plocha"));
-    setProperty("HelpContext", 103);
-    auto *f = new QFormLayout(Obsah);
-    f->setContentsMargins(0, 0, 0, 0);
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Zpevněná plocha"), 103);
     eDosah = new QLineEdit(Obsah);
     eDosah->setObjectName("eDosah");
     eVyska = new QLineEdit(Obsah);
@@ -166,7 +154,7 @@ TZpevnenaPlochaForm::~TZpevnenaPlochaForm() = default;
 
 void TZpevnenaPlochaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    if (tProjekt *p = FormulareCest::ProjektDialogu(*this)) {
+    if (tProjekt *p = ProjektDialogu()) {
         QStringList nazvy;
         p->DejNazvyMulcovacihoMaterialu(nazvy);
         for (const QString &n : nazvy)
@@ -246,7 +234,7 @@ void TZpevnenaPlochaForm::OKClick() {
                      if (Material->Typ != tmNezadany) z->Material->Assign(Material.get());
                      frSrafovani->ZapisNastaveniDoPrvku(&z->Srafovani);
                  });
-    tProjekt *projekt = FormulareCest::ProjektDialogu(*this);
+    tProjekt *projekt = ProjektDialogu();
     if (projekt && (jedna || !nazev.isEmpty())) projekt->PouzilMulcovaciMaterial(nazev);
     if (Novy) FormulareCest::ZapamatujMaterialCesty(projekt, *Material);
     done(ModalniVysledek::mrOk);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dialogs/features/ui/MulcovaciMaterialy.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 
 class QCheckBox;
 class QComboBox;

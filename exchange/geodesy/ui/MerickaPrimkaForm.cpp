@@ -85,10 +85,7 @@ void TBodMerickePrimkyForm::OKClick() {
 // --- the line ------------------------------------------------------------------------------
 
 TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
-    setWindowTitle(QStringLiteral("Měřická přímka"));
-    setProperty("HelpContext", 240);
-    auto *hl = new QVBoxLayout(Obsah);
-    hl->setContentsMargins(0, 0, 0, 0);
+    auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Měřická přímka"), 240);
 
     auto *metoda = new QGroupBox(QStringLiteral("Způsob zaměření:"), Obsah);
     metoda->setObjectName("eMetoda");

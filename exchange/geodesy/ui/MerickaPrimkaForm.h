@@ -7,7 +7,7 @@
 
 #include "core/Stream.h"
 #include "core/ui/VzorForm.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 
 class QComboBox;
 class QGroupBox;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 
 class QCheckBox;
 class QComboBox;

@@ -18,7 +18,7 @@
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "elements/landscape/Komunikace.h"
-#include "planview/ui/DialogyPlanu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"

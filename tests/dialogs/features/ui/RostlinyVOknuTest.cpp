@@ -13,7 +13,7 @@
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
-#include "planview/ui/DialogyPlanu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"

@@ -18,7 +18,7 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "project/Prvky.h"
 
 namespace {

@@ -1,14 +1,11 @@
-#include "planview/ui/VecForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 
 #include <QHBoxLayout>
-#include <QLayout>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "project/ObjektHT.h"
+#include "project/Okna.h"
 #include "project/Prvky.h"
 
 TVecForm::TVecForm(QWidget *parent) : QDialog(parent ? parent : VzorForm::HlavniOkno()) {
@@ -51,6 +48,14 @@ TVecForm::~TVecForm() = default;
 QString TVecForm::OdstranPocetZTitulku(const QString &titulek) {
     const int i = titulek.indexOf(QLatin1Char('['));
     return (i >= 0 ? titulek.left(i) : titulek).trimmed();
+}
+
+tProjekt *TVecForm::ProjektDialogu() const {
+    if (Okno && Okno->Projekt) return Okno->Projekt;
+    if (!v) return nullptr;
+    if (v->Projekt()) return v->Projekt();
+    if (v->Count() > 0) return v->GetItem(0)->DejProjekt();
+    return nullptr;
 }
 
 void TVecForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -102,43 +107,4 @@ void TVecForm::ZapisDoVsech(const std::function<std::unique_ptr<tObjektHT>()> &n
         throw;
     }
     Zmenil();
-}
-
-// --- choice of the kind to edit ------------------------------------------------------------
-
-TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
-    setWindowTitle(QStringLiteral("Výběr prvků pro úpravu"));
-    Seznam = new QListWidget(pHlavni);
-    Seznam->setObjectName("Seznam");
-    fHlavniLayout->addWidget(Seznam);
-    connect(Seznam, &QListWidget::itemDoubleClicked, this, [this] { OKClick(); });
-    resize(320, 240);
-}
-
-void TVyberEditovanehoForm::PridejDruh(const QString &text, int32_t kod) {
-    auto *polozka = new QListWidgetItem(text, Seznam);
-    polozka->setData(Qt::UserRole, kod);
-}
-
-void TVyberEditovanehoForm::showEvent(QShowEvent *e) {
-    Seznam->sortItems();
-    if (layout()) layout()->activate();
-    if (Seznam->count() > 0) {
-        const int radek = qMax(1, Seznam->sizeHintForRow(0));
-        const int potreba = radek * (Seznam->count() + 2);
-        const int ma = Seznam->viewport()->height();
-        if (ma < potreba) {
-            int vyska = height() + potreba - ma;
-            if (QScreen *s = screen()) vyska = qMin(vyska, s->availableGeometry().height());
-            resize(width(), vyska);
-        }
-    }
-    VzorForm::VycentrujNaHlavnimOkne(this);
-    TVzorBezPaneluOkForm::showEvent(e);
-}
-
-void TVyberEditovanehoForm::OKClick() {
-    QListWidgetItem *p = Seznam->currentItem();
-    VybranyDruh = (p && p->isSelected()) ? p->data(Qt::UserRole).toInt() : -1;
-    done(ModalniVysledek::mrOk);
 }

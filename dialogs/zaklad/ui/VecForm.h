@@ -12,11 +12,11 @@
 
 #include "core/ui/VzorForm.h"
 
-class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class tObjektHT;
 class tOkno;
+class tProjekt;
 class tVyber;
 struct tDalsiParametryPrvku;
 
@@ -42,6 +42,10 @@ public:
     // Cuts the caption before its first "[" and trims the blanks.
     static QString OdstranPocetZTitulku(const QString &titulek);
 
+    // The project the dialog works in: the window's, else the selection's, else the first
+    // edited element's.
+    tProjekt *ProjektDialogu() const;
+
     tVyber *v = nullptr;
     tOkno *Okno = nullptr;
     bool Novy = false;
@@ -58,6 +62,16 @@ protected:
     // The OK handler of the derived dialog: check, write back, done(mrOk).
     virtual void OKClick() {}
 
+    // For the derived dialog's constructor: the caption, the help topic, and a layout of class
+    // L (a box or form layout) over Obsah, flush with its edges, for the dialog's controls.
+    template <class L> L *ZalozObsah(const QString &titulek, int napoveda) {
+        setWindowTitle(titulek);
+        setProperty("HelpContext", napoveda);
+        auto *l = new L(Obsah);
+        l->setContentsMargins(0, 0, 0, 0);
+        return l;
+    }
+
     // Writes the dialog's values into every element of the selection, all or none: each
     // element is first copied into a fresh element of the dialog's class (novyPrvek); when
     // the write fails on any element, every element already written is restored from its
@@ -65,23 +79,4 @@ protected:
     // any case (Zmenil).
     void ZapisDoVsech(const std::function<std::unique_ptr<tObjektHT>()> &novyPrvek,
                       const std::function<void(tObjektHT *)> &zapis);
-};
-
-// Lets the user choose which kind of element of a mixed selection to edit.
-class TVyberEditovanehoForm : public TVzorBezPaneluOkForm {
-    Q_OBJECT
-public:
-    explicit TVyberEditovanehoForm(QWidget *parent = nullptr);
-
-    // One line of the list: its text and the kind code it stands for.
-    void PridejDruh(const QString &text, int32_t kod);
-
-    QListWidget *Seznam = nullptr;
-    // The kind code chosen on OK, -1 when no line was selected.
-    int32_t VybranyDruh = -1;
-    int HelpContext = 138;
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void OKClick() override;
 };

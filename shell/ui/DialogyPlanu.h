@@ -1,5 +1,7 @@
 #pragma once
-// The Qt dialogs behind the project's editing and settings commands. The start-up installs
+// The Qt dialogs behind the project's editing and settings commands: the plan window's,
+// printing's and the annotation dialogs, and the element property dialogs through their
+// common base. It lives in the shell, which alone may know them all; the start-up installs
 // one instance with DialogyProjektu::Nastav; every call shows its dialog modally over the
 // main window and copies the data back only on OK.
 #include "project/DialogyProjektu.h"

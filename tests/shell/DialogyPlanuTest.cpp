@@ -20,14 +20,15 @@
 #include "../project/PrikazyPomocne.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
-#include "planview/ui/DialogyPlanu.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
-#include "planview/ui/VecForm.h"
+#include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Vrstvy.h"
+#include "shell/ui/DialogyPlanu.h"
 
 namespace {
 const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");

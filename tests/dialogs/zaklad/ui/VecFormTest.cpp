@@ -1,15 +1,15 @@
 // The base of the element property dialogs: the count in the caption, the change
-// notifications, the all-or-none write-back, and the choice of the kind to edit.
-#include "planview/ui/VecForm.h"
+// notifications, the all-or-none write-back, and the project a dialog works in.
+#include "dialogs/zaklad/ui/VecForm.h"
 
-#include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace {
@@ -116,50 +116,37 @@ TEST(VecForm, ChybaPriZapisuVratiVsechnyPrvky) {
     }
 }
 
-TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
-    TVyberEditovanehoForm f;
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Výběr prvků pro úpravu"));
-    f.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
-    f.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
-    f.PridejDruh(QStringLiteral("Cesta (4)"), 7);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    // Sorted on show.
-    EXPECT_EQ(f.Seznam->item(0)->text(), QStringLiteral("Cesta (4)"));
-    f.Seznam->setCurrentRow(-1);
-    f.Seznam->clearSelection();
-    QTest::mouseClick(f.btnOk, Qt::LeftButton);
-    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
-    EXPECT_EQ(f.VybranyDruh, -1);
-
-    TVyberEditovanehoForm g;
-    g.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
-    g.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
-    g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
-    const QRect r = g.Seznam->visualItemRect(g.Seznam->item(0));  // "Lampa ..." after sorting
-    QTest::mouseClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(g.Seznam->currentRow(), 0);
-    QTest::mouseDClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(g.result(), ModalniVysledek::mrOk);
-    EXPECT_EQ(g.VybranyDruh, 3);
-
-    TVyberEditovanehoForm h;
-    h.PridejDruh(QStringLiteral("Cesta (4)"), 7);
-    h.show();
-    QTest::keyClick(&h, Qt::Key_Escape);
-    EXPECT_EQ(h.result(), ModalniVysledek::mrCancel);
-}
-
-TEST(VyberEditovaneho, RosteProDvacetDruhu) {
-    TVyberEditovanehoForm f;
-    const int pred = f.height();
-    for (int i = 0; i < 20; ++i) f.PridejDruh(QStringLiteral("Druh %1 (1)").arg(i, 2, 10, QLatin1Char('0')), i + 1);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    const int radek = f.Seznam->sizeHintForRow(0);
-    const int plocha = f.screen()->availableGeometry().height();
-    EXPECT_GT(f.height(), pred);
-    EXPECT_LE(f.height(), plocha);
-    if (f.height() < plocha) EXPECT_GE(f.Seznam->viewport()->height(), radek * 22);
+// Dialogs that need project data (the last used material, the mulch names) ask the window
+// first, then the selection, then the first edited element.
+TEST(VecForm, ProjektDialogu) {
+    tProjekt okna, vyberu, prvku;
+    tOkno sProjektem;
+    sProjektem.Projekt = &okna;
+    tOkno bezProjektu;
+    struct Pripad {
+        const char *nazev;
+        tOkno *okno;
+        tProjekt *projektVyberu;
+        bool sPrvkem;
+        tProjekt *ocekavany;
+    } pripady[] = {
+        {"okno ma prednost", &sProjektem, &vyberu, true, &okna},
+        {"okno bez projektu: vyber", &bezProjektu, &vyberu, true, &vyberu},
+        {"vyber bez projektu: prvni prvek", nullptr, nullptr, true, &prvku},
+        {"nic", &bezProjektu, nullptr, false, nullptr},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        // An element knows its project through the list that holds it.
+        tPrvky seznamPrvku(&prvku);
+        tTestovaciPrvek prvek;
+        prvek.SetRodic(&seznamPrvku);
+        tVyber v(c.projektVyberu);
+        if (c.sPrvkem) v.Add(&prvek, false);
+        TTestForm f;
+        f.Nastav(&v, c.okno, false);
+        EXPECT_EQ(f.ProjektDialogu(), c.ocekavany);
+    }
+    TTestForm bezVyberu;
+    EXPECT_EQ(bezVyberu.ProjektDialogu(), nullptr);
 }

@@ -1,12 +1,13 @@
-#include "planview/ui/DialogyPlanu.h"
+#include "shell/ui/DialogyPlanu.h"
 
 #include <memory>
 
 #include "canvas/patterns/DruhyCarDat.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
-#include "planview/ui/VecForm.h"
+#include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"

@@ -1,0 +1,43 @@
+#include "planview/ui/VyberEditovanehoForm.h"
+
+#include <QLayout>
+#include <QListWidget>
+#include <QScreen>
+#include <QShowEvent>
+
+TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QStringLiteral("Výběr prvků pro úpravu"));
+    Seznam = new QListWidget(pHlavni);
+    Seznam->setObjectName("Seznam");
+    fHlavniLayout->addWidget(Seznam);
+    connect(Seznam, &QListWidget::itemDoubleClicked, this, [this] { OKClick(); });
+    resize(320, 240);
+}
+
+void TVyberEditovanehoForm::PridejDruh(const QString &text, int32_t kod) {
+    auto *polozka = new QListWidgetItem(text, Seznam);
+    polozka->setData(Qt::UserRole, kod);
+}
+
+void TVyberEditovanehoForm::showEvent(QShowEvent *e) {
+    Seznam->sortItems();
+    if (layout()) layout()->activate();
+    if (Seznam->count() > 0) {
+        const int radek = qMax(1, Seznam->sizeHintForRow(0));
+        const int potreba = radek * (Seznam->count() + 2);
+        const int ma = Seznam->viewport()->height();
+        if (ma < potreba) {
+            int vyska = height() + potreba - ma;
+            if (QScreen *s = screen()) vyska = qMin(vyska, s->availableGeometry().height());
+            resize(width(), vyska);
+        }
+    }
+    VzorForm::VycentrujNaHlavnimOkne(this);
+    TVzorBezPaneluOkForm::showEvent(e);
+}
+
+void TVyberEditovanehoForm::OKClick() {
+    QListWidgetItem *p = Seznam->currentItem();
+    VybranyDruh = (p && p->isSelected()) ? p->data(Qt::UserRole).toInt() : -1;
+    done(ModalniVysledek::mrOk);
+}

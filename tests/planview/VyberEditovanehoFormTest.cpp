@@ -1,0 +1,57 @@
+// The choice of the kind to edit in a mixed selection: the sorted list, the chosen row's code,
+// no row and Escape, and a window that grows for a long list.
+#include "planview/ui/VyberEditovanehoForm.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
+    TVyberEditovanehoForm f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Výběr prvků pro úpravu"));
+    f.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
+    f.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
+    f.PridejDruh(QStringLiteral("Cesta (4)"), 7);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Sorted on show.
+    EXPECT_EQ(f.Seznam->item(0)->text(), QStringLiteral("Cesta (4)"));
+    f.Seznam->setCurrentRow(-1);
+    f.Seznam->clearSelection();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(f.VybranyDruh, -1);
+
+    TVyberEditovanehoForm g;
+    g.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
+    g.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    const QRect r = g.Seznam->visualItemRect(g.Seznam->item(0));  // "Lampa ..." after sorting
+    QTest::mouseClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(g.Seznam->currentRow(), 0);
+    QTest::mouseDClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(g.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(g.VybranyDruh, 3);
+
+    TVyberEditovanehoForm h;
+    h.PridejDruh(QStringLiteral("Cesta (4)"), 7);
+    h.show();
+    QTest::keyClick(&h, Qt::Key_Escape);
+    EXPECT_EQ(h.result(), ModalniVysledek::mrCancel);
+}
+
+TEST(VyberEditovaneho, RosteProDvacetDruhu) {
+    TVyberEditovanehoForm f;
+    const int pred = f.height();
+    for (int i = 0; i < 20; ++i) f.PridejDruh(QStringLiteral("Druh %1 (1)").arg(i, 2, 10, QLatin1Char('0')), i + 1);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const int radek = f.Seznam->sizeHintForRow(0);
+    const int plocha = f.screen()->availableGeometry().height();
+    EXPECT_GT(f.height(), pred);
+    EXPECT_LE(f.height(), plocha);
+    if (f.height() < plocha) EXPECT_GE(f.Seznam->viewport()->height(), radek * 22);
+}
