@@ -85,7 +85,3 @@ tProjekt *ProjektDialogu(const TVecForm &f);
 // A new path, junction or paved area starts with the surface the user chose for the last one.
 void ZapamatujMaterialCesty(tProjekt *projekt, const tMaterial &material);
 } // namespace FormulareCest
-
-// Puts the dialogs of paths, junctions, streams, ponds and paved areas into the kind-code
-// dialog factory.
-void RegistrujFormulareCestAPloch();
