@@ -33,6 +33,7 @@
 #include "project/VodiciCary.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/Start.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
@@ -99,14 +100,12 @@ int main(int argc, char **argv) {
     SlozkaTextur = SlozkaDat + "Textury/";
     SlozkaAutoSave = dir.path() + "/autosave/";
     SlozkaProjektu = dir.path() + "/";
-    PrvkyKrajiny::Registruj();
-    RozvrzeniTisku::RegistrujPrvky();
-    tDxfList::Zaregistruj();
-    VodiciCary::Registruj();
-    ZobrazeniForm::Registruj();
+    // As the program registers them, up to the data files and after them.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::OknaPlanu>
+        predDaty;
     if (!Start::NactiData()) return 1;
-    ZaznamyRostlinProjektu::Registruj();
-    Legenda::Registruj();
+    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
 
     const QString soubor = dir.path() + "/Zahrada.prj";
     {

@@ -21,6 +21,7 @@
 #include "project/Lomenice.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ public:
 void Registruj() {
     static const bool hotovo = [] {
         // The project file writes the plant records of the plant databank's subsystem.
-        ZaznamyRostlinProjektu::Registruj();
+        static const tRegistrovano<tKrokRegistrace::RostlinyProjektu> registrace;
         for (const auto druh : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary,
                                 tDruhZaznamuProjektu::PripojeneDxf, tDruhZaznamuProjektu::PripojeneWms})
             SluzbyProjektu::RegistrujZaznam(druh, [](tProjekt *) { return std::make_unique<tPrazdnyZaznam>(); });

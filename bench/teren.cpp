@@ -17,6 +17,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/Triangulace.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
@@ -127,12 +128,12 @@ BENCHMARK(BM_CgalDelaunay)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)
 
 // A terrain of 50,000 points triangulated through the command, kept for the benchmarks below.
 struct tVelkyTeren {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
     std::unique_ptr<tTeren> teren;
     std::vector<tBodTerenu *> body;
     size_t dalsiMazany = 100;  // repetitions go on with other points: a deleted one is gone
     tVelkyTeren() {
-        RegistrujPrvkyTerenu();
         teren = std::make_unique<tTeren>(&projekt);
         const Triangulace::tVstup &v = VstupZCache(50000);
         for (const auto &b : v.body) {

@@ -1,4 +1,5 @@
 #include "canvas/PlatnoDat.h"
+#include "canvas/VymenaZdroju.h"
 
 #include "canvas/UniCanvasPainter.h"
 #include "core/Stream.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 tDejNastaveniSilnychCar &ZdrojSilnychCar() {
@@ -36,6 +38,10 @@ void SpocitejBezierNLQ(tPlatno &p) {
 }  // namespace
 
 void NastavZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj) { ZdrojSilnychCar() = std::move(zdroj); }
+
+tDejNastaveniSilnychCar VymenZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj) {
+    return std::exchange(ZdrojSilnychCar(), std::move(zdroj));
+}
 
 // ---- error list ----
 

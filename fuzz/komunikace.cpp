@@ -11,15 +11,13 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "project/Prvky.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
-const bool kRegistrovano = [] {
-    PrvkyKrajiny::Registruj();
-    return true;
-}();
+// The kinds the input may hold, registered as the program registers them.
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

@@ -11,13 +11,12 @@
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Prvky.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
-const bool kRegistrovano = [] {
-    RozvrzeniTisku::RegistrujPrvky();
-    return true;
-}();
+// The kinds the input may hold, registered as the program registers them.
+const tRegistrovano<tKrokRegistrace::Tisk> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

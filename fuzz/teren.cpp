@@ -10,13 +10,12 @@
 #include "core/Verze.h"
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
-const bool kRegistrovano = [] {
-    RegistrujPrvkyTerenu();
-    return true;
-}();
+// The kinds the input may hold, registered as the program registers them.
+const tRegistrovano<tKrokRegistrace::Teren> kRegistrovano;
 
 constexpr int32_t kVerze[] = {6270, 6143, 6141, 6011, 5091, 5090, 4631, 4622, 4503, 3503,
                               3501, 328,  268,  264,  259,  241,  240};

@@ -9,19 +9,17 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "elements/landscape/PrvekRostlina.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
 #include "elements/landscape/Vysadby.h"
 #include "plantdb/CislovaniRostlin.h"
 #include "plantdb/PrevodDrevin.h"
 #include "plantdb/Rostlina.h"
 #include "project/Prvky.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
-const bool kRegistrovano = [] {
-    PrvkyKrajiny::Registruj();
-    return true;
-}();
+// The kinds the input may hold, registered as the program registers them.
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

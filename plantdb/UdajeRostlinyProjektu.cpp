@@ -32,7 +32,3 @@ void tUdajeRostlinyProjektu::NastavStitek(tRostlinaObj *r, const tStitekRostliny
     r->KotaVzdyDovnitr = s.KotaVzdyDovnitr;
 }
 
-void UdajeRostlinyProjektu::Zaregistruj() {
-    static tUdajeRostlinyProjektu udaje;
-    RozhraniPrvku::NastavUdajeRostliny(&udaje);
-}

@@ -1,6 +1,6 @@
 #pragma once
 // The label settings of a plant record as the project's plant-number commands change them.
-// Installed at start-up (UdajeRostlinyProjektu::Zaregistruj) next to the plant databank.
+// Installed at start-up next to the plant databank (RegistraceRostlinProjektu.h).
 #include "project/RozhraniPrvku.h"
 
 class tUdajeRostlinyProjektu : public IUdajeRostliny {
@@ -8,8 +8,3 @@ public:
     tStitekRostliny DejStitek(const tRostlinaObj *rostlina) const override;
     void NastavStitek(tRostlinaObj *rostlina, const tStitekRostliny &stitek) const override;
 };
-
-namespace UdajeRostlinyProjektu {
-// Installs the one accessor of the program.
-void Zaregistruj();
-} // namespace UdajeRostlinyProjektu

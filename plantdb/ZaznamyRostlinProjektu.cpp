@@ -44,15 +44,6 @@ void tPrevodDrevinProjektu::Get(TStream &s) { Prevod.Get(s, ZaznamyRostlinProjek
 
 namespace ZaznamyRostlinProjektu {
 
-void Registruj() {
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Cislovani,
-                                    [](tProjekt *) { return std::make_unique<tCislovaniRostlinProjektu>(); });
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::DrevinyMale,
-                                    [](tProjekt *) { return std::make_unique<tDrevinyMaleProjektu>(); });
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin,
-                                    [](tProjekt *p) { return std::make_unique<tPrevodDrevinProjektu>(p); });
-}
-
 tCislovaniRostlin *Cislovani(const tProjekt *projekt) {
     if (!projekt) return nullptr;
     auto *c = dynamic_cast<tCislovaniRostlinProjektu *>(projekt->Cislovani.get());

@@ -47,7 +47,6 @@ private:
 };
 
 namespace ZaznamyRostlinProjektu {
-void Registruj();
 // The records of a project, or none when the project has other records (or there is none).
 tCislovaniRostlin *Cislovani(const tProjekt *projekt);
 tDrevinyMale *DrevinyMale(const tProjekt *projekt);

@@ -31,12 +31,6 @@ namespace RozvrzeniTisku {
 QString VychoziNazev() { return QStringLiteral("Rozvržení tisku"); }
 QString TextKopie() { return QStringLiteral("kopie"); }
 
-void RegistrujPrvky() {
-    KodyPrvku::RegistrujKonstruktor(kpRozvrzeniTisku, [](tProjekt *p) { return new tRozvrzeniTisku(p); });
-    KodyPrvku::RegistrujKonstruktor(kpOblastTiskuVTisku, [](tProjekt *p) { return new tOblastTiskuVTisku(p); });
-    KodyPrvku::RegistrujKonstruktor(kpRamec, [](tProjekt *p) { return new tRamec(p); });
-    KodyPrvku::RegistrujKonstruktor(kpRamecNepravidelny, [](tProjekt *p) { return new tRamecNepravidelny(p); });
-}
 }  // namespace RozvrzeniTisku
 
 tRozvrzeniTisku::tRozvrzeniTisku(tProjekt *pr)

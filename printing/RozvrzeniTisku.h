@@ -145,8 +145,6 @@ namespace RozvrzeniTisku {
 // The texts of the program that name a new layout and a pasted copy.
 QString VychoziNazev();
 QString TextKopie();
-// Registers the layout and its items with the element factory.
-void RegistrujPrvky();
 // The render resolution for a wanted one: 600 for 0 or less, else kept within 10..10000.
 int32_t RozliseniVykresleni(int32_t pouzitRozliseni);
 // The most pages one layout may take on paper.

@@ -469,11 +469,6 @@ void tVodiciCary::Kresli(tPlatno *Kde) const {
 
 namespace VodiciCary {
 
-void Registruj() {
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary,
-                                    [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
-}
-
 tVodiciCary *DejProjektu(const tProjekt *projekt) {
     return projekt ? dynamic_cast<tVodiciCary *>(projekt->VodiciCary.get()) : nullptr;
 }

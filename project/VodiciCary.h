@@ -190,8 +190,6 @@ public:
 
 // What the project and its windows do with guide lines.
 namespace VodiciCary {
-// Puts the guide-line list in place of the project's stand-in record.
-void Registruj();
 // The project's list, none while the stand-in is in place.
 tVodiciCary *DejProjektu(const tProjekt *projekt);
 // A print layout's list (the element implements IVlastnikVodicichCar), else the project's.

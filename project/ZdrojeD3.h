@@ -1,15 +1,13 @@
 #pragma once
 // What the drawing layers below the project read of it: the 3D drawing its colour settings,
 // north direction and the sun azimuth of the view being drawn, the drawing context its
-// thick-line settings. The project registers these when the first project is made.
+// thick-line settings. The project layer registers them at start-up (RegistraceProjektu.h).
 #include <cstdint>
 
 class tProjekt;
 class tPar3D0Obj;
 
 namespace ZdrojeD3 {
-void RegistrujProjekt();
-
 // The parts that read the project's records (kept apart from the 3D header, which has a
 // colour-setting type of the same name as the drawing settings' one).
 // druh: 0 plants, 1 terrain, 2 other elements; false for another kind or no project.

@@ -217,18 +217,6 @@ private:
     const tTeren &fTeren;
 };
 
-void RegistrujPrvkyTerenu() {
-    // The drawing context holds its terrain as the plan object it is.
-    D3::NastavZdrojTerenu([](const void *akt) -> const tTerenD3 * {
-        const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
-        return t ? t->ProD3() : nullptr;
-    });
-    KodyPrvku::RegistrujKonstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
-    KodyPrvku::RegistrujKonstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
-    KodyPrvku::RegistrujKonstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
-    KodyPrvku::RegistrujKonstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
-}
-
 // ---------------------------------------------------------------------------- tPrvekTerenu
 
 tPrvekTerenu::tPrvekTerenu(tProjekt *projekt) : tObjektHT(projekt) { Vrstva = 0; }

@@ -27,9 +27,6 @@ class tTrojuhelnikTerenu;
 class tOkno;
 class tIndexTrojuhelniku;
 
-// Registers the four terrain kinds (897, 904, 905, 906) with the element factory.
-void RegistrujPrvkyTerenu();
-
 // The base of the three terrain elements: always visible, never locked, layer 0, inserted
 // only in a terrain window.
 class tPrvekTerenu : public tObjektHT {

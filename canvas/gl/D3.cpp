@@ -1,5 +1,6 @@
 // OpenGL helpers: surface format, renderer description, colour modes and textures.
 #include "canvas/gl/D3.h"
+#include "canvas/VymenaZdroju.h"
 
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
@@ -9,6 +10,7 @@
 #include <GL/glu.h>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -110,12 +112,18 @@ namespace D3 {
 
 void NastavZdrojTerenu(std::function<const tTerenD3 *(const void *)> zdroj) { ZdrojTerenu() = std::move(zdroj); }
 
+std::function<const tTerenD3 *(const void *)> VymenZdrojTerenu(std::function<const tTerenD3 *(const void *)> zdroj) {
+    return std::exchange(ZdrojTerenu(), std::move(zdroj));
+}
+
 const tTerenD3 *AktTeren(const tPlatno *Kde) {
     if (!Kde || !Kde->AktTeren || !ZdrojTerenu()) return nullptr;
     return ZdrojTerenu()(Kde->AktTeren);
 }
 
 void NastavZdrojProjektu(tZdrojProjektuD3 zdroj) { ZdrojProjektu() = std::move(zdroj); }
+
+tZdrojProjektuD3 VymenZdrojProjektu(tZdrojProjektuD3 zdroj) { return std::exchange(ZdrojProjektu(), std::move(zdroj)); }
 
 QSurfaceFormat FormatPovrchu(bool dvojityBuffer) {
     QSurfaceFormat f;

@@ -1,4 +1,7 @@
 #include "canvas/textury/VyrobciDat.h"
+#include "canvas/VymenaZdroju.h"
+
+#include <utility>
 
 namespace VyrobciDat {
 
@@ -8,6 +11,8 @@ QWidget *Formular(const char *id) { return gTvurce ? gTvurce(QLatin1String(id)) 
 }  // namespace
 
 void NastavTvurceFormulare(tTvurceFormulare tvurce) { gTvurce = tvurce; }
+
+tTvurceFormulare VymenTvurceFormulare(tTvurceFormulare tvurce) { return std::exchange(gTvurce, tvurce); }
 
 QString VelkaAscii(const QString &text) {
     QString s = text;

@@ -116,15 +116,11 @@ TInformaceOVyrobci_SaternusForm::TInformaceOVyrobci_SaternusForm(QWidget *parent
 
 namespace InformaceOVyrobci {
 
-namespace {
 QWidget *VytvorFormular(const QString &id) {
     if (id == QLatin1String("DITON")) return new TInformaceOVyrobci_DitonForm;
     if (id == QLatin1String("HEROLD")) return new TInformaceOVyrobci_HeroldForm;
     if (id == QLatin1String("SATERNUS")) return new TInformaceOVyrobci_SaternusForm;
     return nullptr;
 }
-}  // namespace
-
-void Zaregistruj() { VyrobciDat::NastavTvurceFormulare(&VytvorFormular); }
 
 }  // namespace InformaceOVyrobci

@@ -62,6 +62,6 @@ public:
 };
 
 namespace InformaceOVyrobci {
-// Installs the form maker into the manufacturers' registry (done once at start-up).
-void Zaregistruj();
+// The information form of a manufacturer's id (DITON, HEROLD, SATERNUS), or nullptr.
+QWidget *VytvorFormular(const QString &id);
 }  // namespace InformaceOVyrobci

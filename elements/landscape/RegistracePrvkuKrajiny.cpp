@@ -7,24 +7,32 @@
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
-#include "project/KodyPrvku.h"
+#include "project/RegistraceDoProjektu.h"
 
-namespace PrvkyKrajiny {
+namespace {
 
-void Registruj() {
-    KodyPrvku::RegistrujKonstruktor(kpRostlina, [](tProjekt *p) { return new tRostlina(p); });
-    KodyPrvku::RegistrujKonstruktor(kpKvetina, [](tProjekt *p) { return new tKvetina(p); });
-    KodyPrvku::RegistrujKonstruktor(kpRadovaVysadba, [](tProjekt *p) { return new tRadovaVysadba(p); });
-    KodyPrvku::RegistrujKonstruktor(kpSkupina, [](tProjekt *p) { return new tSkupina(p); });
-    KodyPrvku::RegistrujKonstruktor(kpIngSite, [](tProjekt *p) { return new tIngSite(p); });
-    KodyPrvku::RegistrujKonstruktor(kpCesta, [](tProjekt *p) { return new tCesta(p); });
-    KodyPrvku::RegistrujKonstruktor(kpPotok, [](tProjekt *p) { return new tPotok(p); });
-    KodyPrvku::RegistrujKonstruktor(kpKrizovatka, [](tProjekt *p) { return new tKrizovatka(p); });
-    KodyPrvku::RegistrujKonstruktor(kpZpevnenaPlocha, [](tProjekt *p) { return new tZpevnenaPlocha(p); });
-    KodyPrvku::RegistrujKonstruktor(kpJezirko, [](tProjekt *p) { return new tJezirko(p); });
-    KodyPrvku::RegistrujKonstruktor(kpZahon, [](tProjekt *p) { return new tZahon(p); });
-    KodyPrvku::RegistrujKonstruktor(kpTrelaz, [](tProjekt *p) { return new tTrelaz(p); });
-    KodyPrvku::RegistrujKonstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
 }
 
-} // namespace PrvkyKrajiny
+} // namespace
+
+void RegistrujPrvkyKrajiny() {
+    tRegistraceDoProjektu r(Vraceni().Zacni());
+    r.Konstruktor(kpRostlina, [](tProjekt *p) { return new tRostlina(p); });
+    r.Konstruktor(kpKvetina, [](tProjekt *p) { return new tKvetina(p); });
+    r.Konstruktor(kpRadovaVysadba, [](tProjekt *p) { return new tRadovaVysadba(p); });
+    r.Konstruktor(kpSkupina, [](tProjekt *p) { return new tSkupina(p); });
+    r.Konstruktor(kpIngSite, [](tProjekt *p) { return new tIngSite(p); });
+    r.Konstruktor(kpCesta, [](tProjekt *p) { return new tCesta(p); });
+    r.Konstruktor(kpPotok, [](tProjekt *p) { return new tPotok(p); });
+    r.Konstruktor(kpKrizovatka, [](tProjekt *p) { return new tKrizovatka(p); });
+    r.Konstruktor(kpZpevnenaPlocha, [](tProjekt *p) { return new tZpevnenaPlocha(p); });
+    r.Konstruktor(kpJezirko, [](tProjekt *p) { return new tJezirko(p); });
+    r.Konstruktor(kpZahon, [](tProjekt *p) { return new tZahon(p); });
+    r.Konstruktor(kpTrelaz, [](tProjekt *p) { return new tTrelaz(p); });
+    r.Konstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
+}
+
+void OdregistrujPrvkyKrajiny() { Vraceni().VratPosledni(); }

@@ -226,7 +226,3 @@ void tDxfList::ZmenVelikost(double k) {
     }
 }
 
-void tDxfList::Zaregistruj() {
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PripojeneDxf,
-                                    [](tProjekt *) { return std::make_unique<tDxfList>(); });
-}

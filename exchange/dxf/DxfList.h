@@ -31,9 +31,6 @@ public:
     void Posun(double dx, double dy) override;
     void ZmenVelikost(double k) override;
 
-    // Registers the list as the project's maker of underlay lists (once at start-up).
-    static void Zaregistruj();
-
 private:
     std::vector<std::unique_ptr<tDxf>> fList;
     bool fPovolitZobrazeni = true;

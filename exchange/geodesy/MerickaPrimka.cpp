@@ -328,6 +328,3 @@ void tMerickaPrimka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
 
-void RegistrujMerickouPrimku() {
-    KodyPrvku::RegistrujKonstruktor(kpMerickaPrimka, [](tProjekt *p) { return new tMerickaPrimka(p); });
-}

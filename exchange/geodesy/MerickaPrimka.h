@@ -73,6 +73,3 @@ private:
     tBodyMerickePrimky fBody;
     tProjekt *fProjekt;  // the project it was made for
 };
-
-// Registers the measuring line's constructor for its kind code.
-void RegistrujMerickouPrimku();

@@ -58,6 +58,3 @@ void tRuianParcela::NactiZCuzkParcely(const tCuzkVfrParcela *parcela) {
     Y = parcela->DefinicniBod->y;
 }
 
-void RegistrujRuianParcelu() {
-    KodyPrvku::RegistrujKonstruktor(kpRuianParcela, [](tProjekt *p) { return new tRuianParcela(p); });
-}

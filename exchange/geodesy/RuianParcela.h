@@ -24,5 +24,3 @@ public:
     bool Zobrazit3D = false;
     int32_t LastTroj = 0;
 };
-
-void RegistrujRuianParcelu();

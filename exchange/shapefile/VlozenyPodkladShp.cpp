@@ -200,6 +200,3 @@ void tVlozenyPodkladShp::PrichytKPrvku(const tPrichytavani *volby, const tBod &b
     if (Zobrazit2D) tPrvekPudorysu::PrichytKPrvku(volby, bod, prichyceny, minimum, druhCile);
 }
 
-void RegistrujPodkladShp() {
-    KodyPrvku::RegistrujKonstruktor(kpVlozenyPodkladShp, [](tProjekt *p) { return new tVlozenyPodkladShp(p); });
-}

@@ -61,6 +61,3 @@ private:
     mutable bool fChybaPriNacitaniPodkladu = false;
     mutable int fPocetNacteni = 0;
 };
-
-// Registers the underlay's constructor for its kind code.
-void RegistrujPodkladShp();

@@ -83,12 +83,10 @@ private:
 
 namespace ZobrazeniForm {
 
-void RegistrujSluzbyTerenu() {
-    SluzbyTerenu::Registruj([](tProjekt *projekt) -> ISluzbyTerenu * {
-        if (!projekt) return nullptr;
-        if (!projekt->SluzbyTerenu) projekt->SluzbyTerenu = std::make_shared<tSluzbyTerenuProjektu>(*projekt);
-        return static_cast<tSluzbyTerenuProjektu *>(projekt->SluzbyTerenu.get());
-    });
+ISluzbyTerenu *SluzbyTerenuProjektu(tProjekt *projekt) {
+    if (!projekt) return nullptr;
+    if (!projekt->SluzbyTerenu) projekt->SluzbyTerenu = std::make_shared<tSluzbyTerenuProjektu>(*projekt);
+    return static_cast<tSluzbyTerenuProjektu *>(projekt->SluzbyTerenu.get());
 }
 
 } // namespace ZobrazeniForm

@@ -738,17 +738,6 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     return prvek;
 }
 
-void PouzijObrazovkuSystemu() {
-    PohledOkna::NastavZdrojObrazovky([] {
-        tObrazovka o;
-        if (const QScreen *s = QGuiApplication::primaryScreen()) {
-            o.SirkaPx = s->geometry().width();
-            o.Dpi = int(std::lround(s->logicalDotsPerInchX()));
-        }
-        return o;
-    });
-}
-
 TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
     auto *f = new TZobrazeniForm;
     f->setAttribute(Qt::WA_DeleteOnClose);
@@ -760,46 +749,4 @@ TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
     return f;
 }
 
-void Registruj() {
-    // Terrain commands run in these windows and record their undo steps in the project.
-    RegistrujSluzbyTerenu();
-    tTvurceOken t;
-    t.Kod = [](IFormularOkna *o) -> int16_t {
-        switch (o->Okno().Info.fTypOkna) {
-        case toAxonometrie: return kKodOknaAxonometrie;
-        case toPerspektiva: return kKodOknaPerspektiva;
-        default: return kKodOknaPudorys;
-        }
-    };
-    t.Put = [](IFormularOkna *o, TStream &s) {
-        if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) f->Put(s);
-        else throw ExHortana(QStringLiteral("Okno nelze uložit."));
-    };
-    // The 3D windows share the record; until their own forms come they open as this form,
-    // so that nothing stored with them is lost.
-    t.Get = [](tProjekt *projekt, int16_t, TStream &s) -> IFormularOkna * {
-        TZobrazeniForm *f = VytvorOkno(projekt);
-        try {
-            f->Get(s);
-        } catch (...) {
-            if (projekt) projekt->OdeberOkno(f);
-            delete f;
-            throw;
-        }
-        return f;
-    };
-    // A new project, or one read without windows, gets one plan window.
-    t.Novy = [](tProjekt *projekt) -> IFormularOkna * {
-        return projekt ? projekt->VytvorNoveOkno_Pudorys() : nullptr;
-    };
-    SouborProjektu::RegistrujTvurceOken(std::move(t));
-    // The project's window commands make their forms here and bind them themselves.
-    Okna::RegistrujTvurceFormulare([](tProjekt *projekt, tTypOkna typ) -> IFormularOkna * {
-        auto *f = new TZobrazeniForm;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->NastavProjekt(projekt, 0);
-        if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();
-        return f;
-    });
-}
 } // namespace ZobrazeniForm

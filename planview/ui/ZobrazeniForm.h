@@ -14,6 +14,7 @@
 
 class QScrollBar;
 class QTimer;
+class ISluzbyTerenu;
 class tObsluha;
 class QToolButton;
 class TZobrazeniForm;
@@ -195,10 +196,9 @@ private:
 namespace ZobrazeniForm {
 IHlavniOknoPlanu *HlavniOkno();
 IHlavniOknoPlanu *NastavHlavniOkno(IHlavniOknoPlanu *okno);
-// Registers the drawing window with the project's window factory (code 950).
-void Registruj();
-// Gives every project's terrains their project's undo, selection and repaints.
-void RegistrujSluzbyTerenu();
+// The terrain services of a project as its windows give them (its undo, selection and
+// repaints), made on the first call; none for no project.
+ISluzbyTerenu *SluzbyTerenuProjektu(tProjekt *projekt);
 // Tells the click's box test how far each element kind the window shows can be picked.
 void RegistrujDosahyPrvku();
 // Inserts a new element into a window: at the view centre unless the parameters say not to,
@@ -207,8 +207,6 @@ void RegistrujDosahyPrvku();
 // result is then none.
 tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsiParametryPrvku *parametry,
                            bool oznamitNovy, bool vybrat);
-// The view takes the pixel width and dpi of the primary screen.
-void PouzijObrazovkuSystemu();
 // A new drawing window for the project, shown in the main window when there is one.
 TZobrazeniForm *VytvorOkno(tProjekt *projekt);
 } // namespace ZobrazeniForm

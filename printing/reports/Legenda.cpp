@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
@@ -272,18 +273,17 @@ void tLegenda::ExportXls(const tProjekt *projekt, const QString &soubor) const {
 
 namespace Legenda {
 
-void Registruj() {
-    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Legenda,
-                                    [](tProjekt *p) { return std::make_unique<tLegenda>(p); });
-}
-
 tLegenda *DejLegendu(const tProjekt *projekt) {
     return projekt ? dynamic_cast<tLegenda *>(projekt->Legenda.get()) : nullptr;
 }
 
-void NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet) { Prepocet() = std::move(prepocet); }
+std::function<void(tProjekt *)> NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet) {
+    return std::exchange(Prepocet(), std::move(prepocet));
+}
 
-void NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava) { Uprava() = std::move(uprava); }
+std::function<bool(tLegenda *)> NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava) {
+    return std::exchange(Uprava(), std::move(uprava));
+}
 
 const tDrevina *DejDrevinu(const tProjekt *projekt, int rostlina) {
     if (rostlina < 0) return nullptr;

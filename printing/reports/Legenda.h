@@ -87,18 +87,18 @@ public:
 };
 
 namespace Legenda {
-// Registers the plant list as the project's legend record.
-void Registruj();
 // The project's legend, or none when it holds another record.
 tLegenda *DejLegendu(const tProjekt *projekt);
 // The numbering recomputation of the project's plant numbers, installed by the editing layer;
 // without one the numbers the project holds are used as they are.
-void NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet);
+// Returns the recomputation it replaced.
+std::function<void(tProjekt *)> NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet);
 // The databank record of a plant index (the project's own plants from 20000 on); none when
 // the index names no plant.
 const tDrevina *DejDrevinu(const tProjekt *projekt, int rostlina);
 // The settings dialog of a plant list, installed by the windows; without one nothing opens.
-void NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava);
+// Returns the dialog it replaced.
+std::function<bool(tLegenda *)> NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava);
 // Whether the project's numbering shows abbreviations and counts by groups.
 bool PouzivatZkratky(const tProjekt *projekt);
 bool PoSkupinach(const tProjekt *projekt);

@@ -25,23 +25,10 @@
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "elements/landscape/Komunikace.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
-#include "exchange/dxf/DxfList.h"
-#include "plantdb/ZaznamyRostlinProjektu.h"
-#include "planview/ui/ZobrazeniForm.h"
-#include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
-#include "project/VodiciCary.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
-
-void Registruj() {
-    PrvkyKrajiny::Registruj();
-    ZaznamyRostlinProjektu::Registruj();
-    Legenda::Registruj();
-    VodiciCary::Registruj();
-    tDxfList::Zaregistruj();
-}
 
 // Every second element a path, the others paved areas; the variant shifts every vertex so
 // the old and the new project differ in every element.
@@ -93,10 +80,13 @@ int main(int argc, char **argv) {
     const bool sOknem = (argc == 4 || argc == 5) && std::string_view(argv[1]) == "plan";
     std::unique_ptr<QCoreApplication> app(sOknem ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
-    Registruj();
+    // The elements and records a saved project holds, and in a plan window its window.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
     try {
         if (sOknem) {
-            ZobrazeniForm::Registruj();
+            const tRegistrovano<tKrokRegistrace::OknaPlanu> okna;
             auto p = Projekt(a[3].toInt(), 0);
             if (a.size() == 5 && !ZapisSeznam(*p, a[4])) return 1;
             p->NazevSouboru = QFileInfo(a[2]).absoluteFilePath();

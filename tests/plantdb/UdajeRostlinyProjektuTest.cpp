@@ -4,6 +4,7 @@
 
 #include "plantdb/Rostlina.h"
 #include "plantdb/UdajeRostlinyProjektu.h"
+#include "common/Registrovano.h"
 
 TEST(UdajeRostlinyProjektu, LabelSettingsRoundTripAndNothingElseChanges) {
     tRostlinaObj r;
@@ -35,7 +36,10 @@ TEST(UdajeRostlinyProjektu, LabelSettingsRoundTripAndNothingElseChanges) {
     EXPECT_EQ(r.Vek, 7);
     EXPECT_EQ(r.Kota.x1, 1.5);
     // The program's accessor is installed once.
-    UdajeRostlinyProjektu::Zaregistruj();
-    EXPECT_NE(RozhraniPrvku::UdajeRostliny(), nullptr);
-    RozhraniPrvku::NastavUdajeRostliny(nullptr);
+    IUdajeRostliny *const predtim = RozhraniPrvku::UdajeRostliny();
+    {
+        const tRegistrovano<tKrokRegistrace::RostlinyProjektu> registrace;
+        EXPECT_NE(RozhraniPrvku::UdajeRostliny(), nullptr);
+    }
+    EXPECT_EQ(RozhraniPrvku::UdajeRostliny(), predtim);
 }

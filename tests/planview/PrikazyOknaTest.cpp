@@ -23,6 +23,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
+#include "common/Registrovano.h"
 
 namespace {
 constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
@@ -349,7 +350,7 @@ TEST_F(PrikazyOkna, ClipboardCodesAreRefusedIn3DWindows) {
 }
 
 TEST_F(PrikazyOkna, NewWindowCodes) {
-    ZobrazeniForm::Registruj();
+    const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
     struct {
         tKodPrikazu kod;
         bool posledniPerspektiva;

@@ -14,6 +14,7 @@
 #include "project/Tazeni.h"
 #include "project/Vykres.h"
 #include "terrain3d/TerenTestPomocne.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
         ~tZpet() { SluzbyTerenu::Registruj(p); }
     } zpet{zaznam};
     ASSERT_EQ(SluzbyTerenu::Dej(&T.projekt), nullptr);
-    ZobrazeniForm::Registruj();
+    const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
     ISluzbyTerenu *s = SluzbyTerenu::Dej(&T.projekt);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(SluzbyTerenu::Dej(&T.projekt), s);  // one per project

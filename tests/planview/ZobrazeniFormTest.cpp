@@ -25,6 +25,7 @@
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST_F(ZobrazeniForm_, PreruseneKresleniDokresliStejnyObraz) {
 }
 
 TEST_F(ZobrazeniForm_, OknoPresSouborProjektu) {
-    ZobrazeniForm::Registruj();
+    const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(250);
     f->Platno().PosunX = 12.5;

@@ -13,12 +13,13 @@
 #include "printing/RozvrzeniSerazene.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
+#include "common/Registrovano.h"
 
 namespace {
 
 class RozvrzeniZaznam : public ::testing::Test {
 protected:
-    void SetUp() override { RozvrzeniTisku::RegistrujPrvky(); }
+    const tRegistrovano<tKrokRegistrace::Tisk> registrace;
     void TearDown() override { SetReadVersion(kVerzeProgramu, kPodverzeProgramu); }
 };
 

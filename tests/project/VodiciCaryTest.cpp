@@ -13,6 +13,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/VodiciCary.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -406,9 +407,11 @@ TEST(VodiciCaryZaznam, ChybnaData) {
 
 TEST(VodiciCary, ProjektCteAZapisujeSeznamPoRegistraci) {
     auto stary = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, {});
-    VodiciCary::Registruj();
-    tProjekt p;
-    EXPECT_NE(VodiciCary::DejProjektu(&p), nullptr);
-    EXPECT_EQ(VodiciCary::DejProjektu(&p)->fPrichytavat, 1);
+    {
+        const tRegistrovano<tKrokRegistrace::Projekt> registrace;
+        tProjekt p;
+        EXPECT_NE(VodiciCary::DejProjektu(&p), nullptr);
+        EXPECT_EQ(VodiciCary::DejProjektu(&p)->fPrichytavat, 1);
+    }
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, stary);
 }

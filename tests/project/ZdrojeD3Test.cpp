@@ -7,6 +7,7 @@
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/ZdrojeD3.h"
+#include "common/Registrovano.h"
 
 // The 3D header declares a colour-setting type of the same name as the drawing settings' one,
 // so this test names the one operation it drives itself.
@@ -17,8 +18,7 @@ void NastavRezimBarev(tPlatno *Kde, int druh, bool standard);
 namespace {
 class ZdrojeD3Test : public ::testing::Test {
 protected:
-    ZdrojeD3Test() { ZdrojeD3::RegistrujProjekt(); }
-    ~ZdrojeD3Test() override { NastavZdrojNastaveniSilnychCar(nullptr); }
+    const tRegistrovano<tKrokRegistrace::Projekt> registrace;
     tProjekt p;
     tPlatno kde;
 };

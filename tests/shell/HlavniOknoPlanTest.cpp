@@ -24,6 +24,7 @@
 #include "project/SouborProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Registrovano.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,10 +32,9 @@ namespace {
 
 class HlavniOknoPlan : public ::testing::Test {
 protected:
+    const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu> registrace;
     void SetUp() override {
         stareOkno = ZobrazeniForm::HlavniOkno();
-        ZobrazeniForm::Registruj();
-        RozvrzeniTisku::RegistrujPrvky();
         okno = std::make_unique<THlavniOkno>();
         mdi = okno->findChild<QMdiArea *>();
         ASSERT_TRUE(mdi);

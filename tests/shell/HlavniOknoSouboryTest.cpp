@@ -1,6 +1,7 @@
 // Opening projects: the command line, the hand-off, files already open, the untouched first
 // project, new projects through the window maker; the first show's rules.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include "shell/SlozkyProgramu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Registrovano.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +49,7 @@ protected:
         t.Novy = [this](tProjekt *p) { return Novy(p); };
         puvodniTvurce = SouborProjektu::RegistrujTvurceOken(t);
         // A project file holds the plant records; their makers come from the databank.
-        ZaznamyRostlinProjektu::Registruj();
+        registraceRostlin.emplace();
         using D = tDruhZaznamuProjektu;
         for (D d : {D::Legenda, D::VodiciCary})
             stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCislo>(); })});
@@ -56,9 +58,11 @@ protected:
     void TearDown() override {
         okno.reset();
         for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
+        registraceRostlin.reset();
         SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
         SlozkaProjektu = puvodniProjekty;
     }
+    std::optional<tRegistrovano<tKrokRegistrace::RostlinyProjektu>> registraceRostlin;
     IFormularOkna *Novy(tProjekt *p) {
         formulare.push_back(std::make_unique<tZaznamovyFormular>(p, toPudorys));
         return formulare.back().get();

@@ -10,6 +10,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/PlatnoDat.h"
 #include "terrain3d/Teren.h"
+#include "common/Registrovano.h"
 
 namespace {
 // Two triangles over the square (0,0)-(2,2) split along the diagonal (0,0)-(2,2), the plane
@@ -19,7 +20,7 @@ struct tCtverecD3 {
     tBodTerenu *A = Bod(0, 0, 0), *B = Bod(2, 0, 2), *C = Bod(2, 2, 6), *D = Bod(0, 2, 4);
     tTrojuhelnikTerenu *ABC = Troj(A, B, C), *ACD = Troj(A, C, D);
 
-    tCtverecD3() { RegistrujPrvkyTerenu(); }
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tBodTerenu *Bod(double x, double y, double z) {
         auto *b = new tBodTerenu(nullptr);
         b->X = x;

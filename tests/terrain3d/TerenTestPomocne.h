@@ -18,6 +18,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/SluzbyTerenu.h"
 #include "terrain3d/Teren.h"
+#include "common/Registrovano.h"
 
 // Records what a terrain asks of its project.
 class tZaznamSluzeb : public ISluzbyTerenu {
@@ -120,11 +121,11 @@ private:
 
 // A terrain of a bare project, built element by element as the terrain window's tools do.
 struct tTestTeren {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
     std::unique_ptr<tTeren> teren;
 
     tTestTeren() {
-        RegistrujPrvkyTerenu();
         teren = std::make_unique<tTeren>(&projekt);
     }
     tPrvky &L() { return teren->Prvky; }

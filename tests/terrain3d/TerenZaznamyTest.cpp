@@ -4,6 +4,7 @@
 
 #include "core/Barva.h"
 #include "TerenTestPomocne.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ QByteArray TerenVeVerzi(int32_t v) {
 class TerenGateTest : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(TerenGateTest, ReadsExactlyTheFieldsOfItsVersion) {
-    RegistrujPrvkyTerenu();
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tObnovVerzi obnov;
     const int32_t v = GetParam();
     const QByteArray bajty = TerenVeVerzi(v);
@@ -232,7 +233,7 @@ TEST(TerenZaznamy, RoundTripIsByteForByte) {
 // Every truncation of a record raises the stream's error instead of leaving a half-read
 // terrain behind unnoticed.
 TEST(TerenZaznamy, TruncatedRecordRaises) {
-    RegistrujPrvkyTerenu();
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tObnovVerzi obnov;
     for (int32_t v : {3000, 6270}) {
         const QByteArray cely = TerenVeVerzi(v);
@@ -248,7 +249,7 @@ TEST(TerenZaznamy, TruncatedRecordRaises) {
 
 // Counts that cannot fit into the bytes left are refused before anything is allocated.
 TEST(TerenZaznamy, ImpossibleCountsAreRefused) {
-    RegistrujPrvkyTerenu();
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     struct tPripad {
         const char *nazev;
         QByteArray bajty;
@@ -330,7 +331,7 @@ namespace {
 // A triangle stored clockwise in a file comes out counter-clockwise from the repair, with its
 // points resolved; the edge order at the points follows the directions.
 TEST(TerenZaznamy, ClockwiseTriangleFromAFileIsTurned) {
-    RegistrujPrvkyTerenu();
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tBajty b;
     b.Zaklad(6270, 1).Str(6270, QStringLiteral("T")).F64(-1).F64(1).F64(-1).F64(1).F64(0).F64(0.5).F64(1);
     for (const tBarvaListy &p : VychoziBarvyListy()) b.U8(p.Index).U8(p.R).U8(p.G).U8(p.B).U8(0);

@@ -12,6 +12,7 @@
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Okna.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -739,11 +740,11 @@ struct tFormularTerenu : IFormularOkna {
 // run. The second run starts from edges that carry counts and finished bits of the first.
 TEST(Triangulace, CommandUndoAndRedoGiveBackTheWholeListByteForByte) {
     const SluzbyTerenu::tPoskytovatel predchozi = SluzbyTerenu::Registruj({});
-    ZobrazeniForm::RegistrujSluzbyTerenu();
     struct tZpet {
         SluzbyTerenu::tPoskytovatel p;
         ~tZpet() { SluzbyTerenu::Registruj(p); }
     } zpet{predchozi};
+    const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
     tSkriptDialogu skript;
     skript.propojeni = {0, 1, 5};
     tZaznamDialogu zpravy;

@@ -375,12 +375,3 @@ void TPotokForm::OKClick() {
     done(ModalniVysledek::mrOk);
 }
 
-// --- registration ---------------------------------------------------------------------------
-
-void RegistrujFormulareCestAPloch() {
-    KodyPrvku::RegistrujFormular(kpCesta, [] { return new TCestaForm(); });
-    KodyPrvku::RegistrujFormular(kpKrizovatka, [] { return new TKrizovatkaForm(); });
-    KodyPrvku::RegistrujFormular(kpPotok, [] { return new TPotokForm(); });
-    KodyPrvku::RegistrujFormular(kpJezirko, [] { return new TJezirkoForm(); });
-    KodyPrvku::RegistrujFormular(kpZpevnenaPlocha, [] { return new TZpevnenaPlochaForm(); });
-}

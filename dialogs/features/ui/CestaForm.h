@@ -79,6 +79,3 @@ protected:
     void OKClick() override;
 };
 
-// Puts the dialogs of paths, junctions, streams, ponds and paved areas into the kind-code
-// dialog factory.
-void RegistrujFormulareCestAPloch();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "canvas/Material.h"
+#include "canvas/textury/Material.h"
 #include "project/Projekt.h"
 
 namespace FormulareCest {

@@ -374,6 +374,3 @@ void TOblastTiskuForm::OKClick() {
     done(ModalniVysledek::mrOk);
 }
 
-void RegistrujFormularOblastiTisku() {
-    KodyPrvku::RegistrujFormular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
-}

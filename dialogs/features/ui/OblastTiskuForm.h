@@ -53,6 +53,3 @@ private:
     tProjekt *Projekt() const;
     bool fNastavuji = false;
 };
-
-// Registers the dialog for plan areas (kind 899) in the kind-code dialog factory.
-void RegistrujFormularOblastiTisku();

@@ -222,7 +222,3 @@ private:
     bool fSpendlikyPripojeny = false;
     bool fVlastniTvarZmenen = false;
 };
-
-// Registers the plant dialogs (tree or shrub, row planting, group planting) in the kind-code
-// dialog factory.
-void RegistrujFormulareRostlin();

@@ -340,8 +340,3 @@ void TSkupinaForm::OKClick() {
                            });
 }
 
-void RegistrujFormulareRostlin() {
-    KodyPrvku::RegistrujFormular(kpRostlina, [] { return new TRostlinaForm(); });
-    KodyPrvku::RegistrujFormular(kpRadovaVysadba, [] { return new TRadovaVysadbaForm(); });
-    KodyPrvku::RegistrujFormular(kpSkupina, [] { return new TSkupinaForm(); });
-}

@@ -330,6 +330,3 @@ void TMerickaPrimkaForm::StornoClick() {
 
 void TMerickaPrimkaForm::reject() { StornoClick(); }
 
-void RegistrujFormularMerickePrimky() {
-    KodyPrvku::RegistrujFormular(kpMerickaPrimka, [] { return new TMerickaPrimkaForm(); });
-}

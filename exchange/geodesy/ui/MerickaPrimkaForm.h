@@ -82,6 +82,3 @@ private:
 public:
     void reject() override;
 };
-
-// Registers the dialog for the measuring line's kind code.
-void RegistrujFormularMerickePrimky();

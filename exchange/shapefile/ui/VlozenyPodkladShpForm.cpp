@@ -537,6 +537,3 @@ void TVlozenyPodkladShpForm::OKClick() {
     done(ModalniVysledek::mrOk);
 }
 
-void RegistrujFormularPodkladuShp() {
-    KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, [] { return new TVlozenyPodkladShpForm(); });
-}

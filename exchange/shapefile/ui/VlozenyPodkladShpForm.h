@@ -90,6 +90,3 @@ private:
 
     std::unique_ptr<tVyber> fInterniVyber;
 };
-
-// Registers the dialog for the underlay's kind code.
-void RegistrujFormularPodkladuShp();

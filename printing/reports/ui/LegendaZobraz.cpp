@@ -68,18 +68,6 @@ tDialogUlozeniLegendy NastavDialogUlozeni(tDialogUlozeniLegendy dialog) {
     return stary;
 }
 
-void RegistrujNahled() {
-    Legenda::NastavUpravuVlastnosti([](tLegenda *leg) {
-        TLegendaForm f(VzorForm::HlavniOkno());
-        f.Nastav2(leg, false);
-        return f.exec() == QDialog::Accepted;
-    });
-    FastreportUtil::NastavProhlizec([](tSestava &s, bool podleDpi, double zvetseni) {
-        TNahledSestavyForm n(s, podleDpi, zvetseni);
-        n.exec();
-    });
-}
-
 void ZobrazLegendu(tProjekt *projekt) {
     tLegenda *leg = Legenda::DejLegendu(projekt);
     if (!leg) return;

@@ -30,8 +30,6 @@ void ZobrazLegendu(tProjekt *projekt);
 void UlozLegendu_Txt(tProjekt *projekt);
 // Builds the list and exports it as a workbook opened in the spreadsheet program.
 void UlozLegendu_Xls(tProjekt *projekt);
-// The report preview and the plant list's settings dialog: installed once at start-up.
-void RegistrujNahled();
 } // namespace LegendaProjektu
 
 // The settings dialog of a plant list.

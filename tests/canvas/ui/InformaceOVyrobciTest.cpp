@@ -22,15 +22,14 @@ public slots:
 
 struct Formulare : testing::Test {
     tZaznamUrl zaznam;
+    const tRegistrovano<tKrokRegistrace::InformaceOVyrobcich> registrace;
     void SetUp() override {
-        InformaceOVyrobci::Zaregistruj();
         QDesktopServices::setUrlHandler("https", &zaznam, "Otevri");
         QDesktopServices::setUrlHandler("mailto", &zaznam, "Otevri");
     }
     void TearDown() override {
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("mailto");
-        VyrobciDat::NastavTvurceFormulare(nullptr);
     }
 };
 
@@ -87,3 +86,4 @@ TEST_F(Formulare, PrazdnyEmailAEscape) {
 }
 
 #include "InformaceOVyrobciTest.moc"
+#include "common/Registrovano.h"

@@ -2,6 +2,8 @@
 // project's settings, numbers and own plants.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "PomocneKrajiny.h"
 #include "core/Stream.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -9,17 +11,20 @@
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "plantdb/ZapisBajtu.h"
 #include "project/Projekt.h"
+#include "common/Registrovano.h"
 
 namespace {
 struct tRegistrace {
     tTvurceZaznamu stare[3];
+    std::optional<tRegistrovano<tKrokRegistrace::RostlinyProjektu>> registrace;
     tRegistrace() {
         stare[0] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Cislovani, {});
         stare[1] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::DrevinyMale, {});
         stare[2] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, {});
-        ZaznamyRostlinProjektu::Registruj();
+        registrace.emplace();
     }
     ~tRegistrace() {
+        registrace.reset();
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Cislovani, stare[0]);
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::DrevinyMale, stare[1]);
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, stare[2]);

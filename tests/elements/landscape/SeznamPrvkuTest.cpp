@@ -7,12 +7,12 @@
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
+#include "common/Registrovano.h"
 #include "elements/landscape/Vysadby.h"
 #include "project/Prvky.h"
 
 TEST(LandscapeElementList, EveryKindRoundTripsAndDamageFailsCleanly) {
-    PrvkyKrajiny::Registruj();
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
     tPrvky l;
     auto *a = new tRostlina(nullptr);
     a->r.Rost = 2;

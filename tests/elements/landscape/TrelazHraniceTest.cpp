@@ -4,7 +4,7 @@
 
 #include "PomocneKomunikaci.h"
 #include "core/Chyby.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
+#include "common/Registrovano.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "project/KodyPrvku.h"
@@ -114,7 +114,7 @@ TEST(PlotBoundary, DefaultsTextsAndRecord) {
 }
 
 TEST(LandscapeKinds, ElementListRoundTripOfEveryNewKind) {
-    PrvkyKrajiny::Registruj();
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
     const int16_t kody[] = {kpCesta, kpPotok, kpKrizovatka, kpZpevnenaPlocha, kpJezirko, kpZahon, kpTrelaz, kpHranice};
     tSeznam s;
     for (const int16_t kod : kody) {
@@ -143,7 +143,7 @@ TEST(LandscapeKinds, ElementListRoundTripOfEveryNewKind) {
 }
 
 TEST(LandscapeKinds, DamagedListsAreRefusedOrReadSafely) {
-    PrvkyKrajiny::Registruj();
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
     const int16_t kody[] = {kpCesta, kpPotok, kpKrizovatka, kpZpevnenaPlocha, kpJezirko, kpZahon, kpTrelaz, kpHranice};
     tSeznam s;
     for (const int16_t kod : kody) {

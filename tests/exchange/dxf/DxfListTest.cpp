@@ -4,6 +4,7 @@
 #include "exchange/dxf/DxfList.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "core/Verze.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfTables.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -251,7 +253,7 @@ TEST(DxfList, RegisteredAsTheProjectsRecordOfAttachedDrawings) {
     TMemoryStream prazdny;
     SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneDxf, nullptr)->Put(prazdny);
 
-    tDxfList::Zaregistruj();
+    std::optional<tRegistrovano<tKrokRegistrace::PodkladyDxf>> registrace(std::in_place);
     auto zaznam = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PripojeneDxf, nullptr);
     auto *seznam = dynamic_cast<tDxfList *>(zaznam.get());
     ASSERT_NE(seznam, nullptr);
@@ -264,5 +266,6 @@ TEST(DxfList, RegisteredAsTheProjectsRecordOfAttachedDrawings) {
     TReadOnlyMemoryStream r(b.constData(), b.size());
     seznam->Get(r);
     EXPECT_EQ(seznam->Count(), 1);
+    registrace.reset();
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PripojeneDxf, predtim);
 }

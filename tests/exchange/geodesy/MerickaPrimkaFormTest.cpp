@@ -1,5 +1,6 @@
 // The measuring line's property dialog and its point dialog, driven offscreen.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -176,8 +178,9 @@ TEST(BodMerickePrimkyForm, UpravaBodu) {
 
 TEST(MerickaPrimkaForm, RegistraceFormulare) {
     auto predchozi = KodyPrvku::RegistrujFormular(kpMerickaPrimka, {});
-    RegistrujFormularMerickePrimky();
+    std::optional<tRegistrovano<tKrokRegistrace::FormulareGeodezie>> registrace(std::in_place);
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpMerickaPrimka));
     EXPECT_TRUE(dynamic_cast<TMerickaPrimkaForm *>(d.get()));
+    registrace.reset();
     KodyPrvku::RegistrujFormular(kpMerickaPrimka, predchozi);
 }

@@ -9,6 +9,7 @@
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST(MerickaPrimka, TextyAPrirazeni) {
     EXPECT_EQ(n.PocetBoduMerickePrimky(), 0);
     EXPECT_EQ(tBodMerickePrimkyObj::FormatujCisloProEditaci(12.5), QStringLiteral("12.50"));
     EXPECT_EQ(tBodMerickePrimkyObj::FormatujCisloProEditaci(1.234567), QStringLiteral("1.234567"));
-    RegistrujMerickouPrimku();
+    const tRegistrovano<tKrokRegistrace::Geodezie> registrace;
     std::unique_ptr<tObjektHT> z(VytvorPrvekPodleKodu(kpMerickaPrimka, nullptr));
     EXPECT_TRUE(dynamic_cast<tMerickaPrimka *>(z.get()));
 }

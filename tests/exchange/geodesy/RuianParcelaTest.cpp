@@ -8,6 +8,7 @@
 #include "exchange/geodesy/Gml.h"
 #include "exchange/geodesy/RuianParcela.h"
 #include "project/KodyPrvku.h"
+#include "common/Registrovano.h"
 
 TEST(RuianParcela, TvarZaznamATexty) {
     tRuianParcela p(nullptr);
@@ -43,7 +44,7 @@ TEST(RuianParcela, TvarZaznamATexty) {
     a.Assign(&p);
     EXPECT_TRUE(a.Zobrazit2D);
     EXPECT_EQ(a.X, 5);
-    RegistrujRuianParcelu();
+    const tRegistrovano<tKrokRegistrace::Geodezie> registrace;
     std::unique_ptr<tObjektHT> n(VytvorPrvekPodleKodu(kpRuianParcela, nullptr));
     EXPECT_TRUE(dynamic_cast<tRuianParcela *>(n.get()));
 }

@@ -1,5 +1,6 @@
 // The property dialog of the shapefile underlay, driven offscreen.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 using namespace ShpBajty;
 
@@ -295,9 +297,10 @@ TEST(VlozenyPodkladShpForm, ChybaCteniSouboruNechaDialogPouzitelny) {
 
 TEST(VlozenyPodkladShpForm, RegistraceFormulare) {
     auto predchozi = KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, {});
-    RegistrujFormularPodkladuShp();
+    std::optional<tRegistrovano<tKrokRegistrace::FormulareShp>> registrace(std::in_place);
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpVlozenyPodkladShp));
     EXPECT_TRUE(dynamic_cast<TVlozenyPodkladShpForm *>(d.get()));
+    registrace.reset();
     KodyPrvku::RegistrujFormular(kpVlozenyPodkladShp, predchozi);
 }
 

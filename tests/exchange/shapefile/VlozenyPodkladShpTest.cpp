@@ -13,6 +13,7 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "common/Registrovano.h"
 
 using namespace ShpBajty;
 
@@ -208,7 +209,7 @@ TEST(VlozenyPodkladShp, TextyAAtributyAktivnihoBodu) {
     kopie.Assign(&p);
     EXPECT_EQ(kopie.Soubor, shp);
     EXPECT_EQ(kopie.EsriShp(), nullptr);
-    RegistrujPodkladShp();
+    const tRegistrovano<tKrokRegistrace::PodkladyShp> registrace;
     std::unique_ptr<tObjektHT> z(VytvorPrvekPodleKodu(kpVlozenyPodkladShp, &projekt));
     EXPECT_TRUE(dynamic_cast<tVlozenyPodkladShp *>(z.get()));
 }

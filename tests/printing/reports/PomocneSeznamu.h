@@ -5,6 +5,7 @@
 // record registered.
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "core/ConfigDat.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -16,18 +17,20 @@
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
+#include "common/Registrovano.h"
 
 struct tRegistraceLegendy {
     tTvurceZaznamu stare[4];
+    std::optional<tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>> registrace;
     tRegistraceLegendy() {
         stare[0] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Legenda, {});
         stare[1] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Cislovani, {});
         stare[2] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::DrevinyMale, {});
         stare[3] = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, {});
-        Legenda::Registruj();
-        ZaznamyRostlinProjektu::Registruj();
+        registrace.emplace();
     }
     ~tRegistraceLegendy() {
+        registrace.reset();
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Legenda, stare[0]);
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::Cislovani, stare[1]);
         SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::DrevinyMale, stare[2]);

@@ -5,7 +5,7 @@
 #include "PomocneSeznamu.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
-#include "elements/landscape/RegistracePrvkuKrajiny.h"
+#include "common/Registrovano.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/PrevodDrevin.h"
@@ -18,7 +18,7 @@ QString Latinsky(const tProjekt &projekt, int16_t rost) {
 } // namespace
 
 TEST(ProjectPlantTable, PlantsAreFoundAgainAfterTheDatabankChanged) {
-    PrvkyKrajiny::Registruj();
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
     // Declared first, so that it outlives the databank opened from it.
     tSlozka jina;
     tProjektSeznamu p;

@@ -16,6 +16,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenDialogy.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(TerenDialogy, EscapeCancels) {
 }
 
 TEST_F(TerenDialogy, TurningProposesTheFirstSelectedPointAsCentre) {
-    RegistrujPrvkyTerenu();
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
     tTeren teren(&projekt);
     tBodTerenu a(&projekt), b(&projekt);

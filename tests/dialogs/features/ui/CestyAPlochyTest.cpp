@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "canvas/ui/frMaterialUkazka.h"
 #include "common/ZaznamDialogu.h"
@@ -25,6 +26,7 @@
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -306,7 +308,7 @@ TEST(CestaForm, PovrchNovehoPrvkuJeVychozimProDalsi) {
                                      KodyPrvku::RegistrujFormular(kpZpevnenaPlocha, {}),
                                      KodyPrvku::RegistrujFormular(kpPotok, {}),
                                      KodyPrvku::RegistrujFormular(kpJezirko, {}));
-    RegistrujFormulareCestAPloch();
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace(std::in_place);
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
         tProjekt projekt;
@@ -339,6 +341,7 @@ TEST(CestaForm, PovrchNovehoPrvkuJeVychozimProDalsi) {
         tCesta dalsi(&projekt);
         EXPECT_EQ(dalsi.Material->Typ == tmTextInt && dalsi.Material->TextInt == 101, p.meniVychozi);
     }
+    registrace.reset();
     KodyPrvku::RegistrujFormular(kpCesta, std::get<0>(predchozi));
     KodyPrvku::RegistrujFormular(kpKrizovatka, std::get<1>(predchozi));
     KodyPrvku::RegistrujFormular(kpZpevnenaPlocha, std::get<2>(predchozi));
@@ -359,12 +362,13 @@ TEST(RegistraceFormularuCest, KazdyKodMaSvujDialog) {
     std::vector<KodyPrvku::tTvorbaFormulare> predchozi;
     for (const Pripad &p : pripady) predchozi.push_back(KodyPrvku::RegistrujFormular(p.kod, {}));
     for (const Pripad &p : pripady) EXPECT_EQ(VytvorFormularPrvku(p.kod), nullptr);
-    RegistrujFormulareCestAPloch();
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace(std::in_place);
     for (const Pripad &p : pripady) {
         std::unique_ptr<QDialog> d(VytvorFormularPrvku(p.kod));
         ASSERT_TRUE(dynamic_cast<TVecForm *>(d.get())) << p.titulek;
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(p.titulek));
     }
+    registrace.reset();
     for (size_t i = 0; i < std::size(pripady); ++i) KodyPrvku::RegistrujFormular(pripady[i].kod, predchozi[i]);
 }
 
@@ -645,12 +649,14 @@ template <class F> void OdpovezDialogu(const std::function<void(F &)> &uzivatel,
 
 struct RegistraceDialogu {
     std::vector<std::pair<int16_t, KodyPrvku::tTvorbaFormulare>> predchozi;
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace;
     RegistraceDialogu() {
         for (int16_t k : {kpCesta, kpKrizovatka, kpPotok, kpJezirko, kpZpevnenaPlocha})
             predchozi.emplace_back(k, KodyPrvku::RegistrujFormular(k, {}));
-        RegistrujFormulareCestAPloch();
+        registrace.emplace();
     }
     ~RegistraceDialogu() {
+        registrace.reset();
         for (auto &[k, t] : predchozi) KodyPrvku::RegistrujFormular(k, t);
     }
 };

@@ -16,6 +16,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST(OblastTiskuForm, VicOblasti) {
 }
 
 TEST(OblastTiskuForm, RegistraceVTovarne) {
-    RegistrujFormularOblastiTisku();
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> registrace;
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpOblastTiskuVTisku));
     EXPECT_NE(dynamic_cast<TOblastTiskuForm *>(d.get()), nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
@@ -26,6 +27,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -517,9 +519,10 @@ TEST(RostlinaForm, VyberTaxonuHledaVSeznamu) {
 
 TEST(RostlinaForm, RegistraceFormulare) {
     auto predchozi = KodyPrvku::RegistrujFormular(kpRostlina, {});
-    RegistrujFormulareRostlin();
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace(std::in_place);
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpRostlina));
     EXPECT_TRUE(dynamic_cast<TRostlinaForm *>(d.get()));
+    registrace.reset();
     KodyPrvku::RegistrujFormular(kpRostlina, predchozi);
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
@@ -19,6 +20,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -26,11 +28,13 @@ namespace {
 struct tRegistrace {
     KodyPrvku::tTvorbaFormulare predchozi[3];
     static constexpr int16_t kody[3] = {kpRostlina, kpRadovaVysadba, kpSkupina};
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace;
     tRegistrace() {
         for (int i = 0; i < 3; ++i) predchozi[i] = KodyPrvku::RegistrujFormular(kody[i], {});
-        RegistrujFormulareRostlin();
+        registrace.emplace();
     }
     ~tRegistrace() {
+        registrace.reset();
         for (int i = 0; i < 3; ++i) KodyPrvku::RegistrujFormular(kody[i], predchozi[i]);
     }
 };

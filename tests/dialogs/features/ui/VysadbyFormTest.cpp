@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
@@ -21,6 +22,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -258,11 +260,12 @@ TEST(Vysadby, RegistraceFormularu) {
     };
     KodyPrvku::tTvorbaFormulare predchozi[3];
     for (int i = 0; i < 3; ++i) predchozi[i] = KodyPrvku::RegistrujFormular(pripady[i].kod, {});
-    RegistrujFormulareRostlin();
+    std::optional<tRegistrovano<tKrokRegistrace::FormularePrvku>> registrace(std::in_place);
     for (const auto &c : pripady) {
         std::unique_ptr<QDialog> d(VytvorFormularPrvku(c.kod));
         EXPECT_TRUE(c.je(d.get())) << c.kod;
     }
+    registrace.reset();
     for (int i = 0; i < 3; ++i) KodyPrvku::RegistrujFormular(pripady[i].kod, predchozi[i]);
 }
 

@@ -1,0 +1,35 @@
+#include "dialogs/features/ui/RegistraceFormularuPrvku.h"
+
+#include "dialogs/features/ui/CestaForm.h"
+#include "dialogs/features/ui/OblastTiskuForm.h"
+#include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/VysadbyForm.h"
+#include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "project/RegistraceDoProjektu.h"
+
+namespace {
+
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
+}
+
+} // namespace
+
+void RegistrujFormularePrvku() {
+    tRegistraceDoProjektu r(Vraceni().Zacni());
+    // Paths, junctions, streams, ponds and paved areas.
+    r.Formular(kpCesta, [] { return new TCestaForm(); });
+    r.Formular(kpKrizovatka, [] { return new TKrizovatkaForm(); });
+    r.Formular(kpPotok, [] { return new TPotokForm(); });
+    r.Formular(kpJezirko, [] { return new TJezirkoForm(); });
+    r.Formular(kpZpevnenaPlocha, [] { return new TZpevnenaPlochaForm(); });
+    // Trees and shrubs, row plantings and group plantings.
+    r.Formular(kpRostlina, [] { return new TRostlinaForm(); });
+    r.Formular(kpRadovaVysadba, [] { return new TRadovaVysadbaForm(); });
+    r.Formular(kpSkupina, [] { return new TSkupinaForm(); });
+    // The plan area of a print layout: which print frame of the plan it shows.
+    r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
+}
+
+void OdregistrujFormularePrvku() { Vraceni().VratPosledni(); }

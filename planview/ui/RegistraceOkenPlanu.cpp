@@ -1,0 +1,65 @@
+#include "planview/ui/RegistraceOkenPlanu.h"
+
+#include "core/Chyby.h"
+#include "core/VraceniRegistraci.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SouborProjektu.h"
+#include "terrain3d/SluzbyTerenu.h"
+
+namespace {
+
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
+}
+
+} // namespace
+
+void RegistrujOknaPlanu() {
+    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    // Terrain commands run in these windows and record their undo steps in the project.
+    z.Nastav(&SluzbyTerenu::Registruj, SluzbyTerenu::tPoskytovatel(&ZobrazeniForm::SluzbyTerenuProjektu));
+    tTvurceOken t;
+    t.Kod = [](IFormularOkna *o) -> int16_t {
+        switch (o->Okno().Info.fTypOkna) {
+        case toAxonometrie: return kKodOknaAxonometrie;
+        case toPerspektiva: return kKodOknaPerspektiva;
+        default: return kKodOknaPudorys;
+        }
+    };
+    t.Put = [](IFormularOkna *o, TStream &s) {
+        if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) f->Put(s);
+        else throw ExHortana(QStringLiteral("Okno nelze uložit."));
+    };
+    // The 3D windows share the record; until their own forms come they open as this form,
+    // so that nothing stored with them is lost.
+    t.Get = [](tProjekt *projekt, int16_t, TStream &s) -> IFormularOkna * {
+        TZobrazeniForm *f = ZobrazeniForm::VytvorOkno(projekt);
+        try {
+            f->Get(s);
+        } catch (...) {
+            if (projekt) projekt->OdeberOkno(f);
+            delete f;
+            throw;
+        }
+        return f;
+    };
+    // A new project, or one read without windows, gets one plan window.
+    t.Novy = [](tProjekt *projekt) -> IFormularOkna * {
+        return projekt ? projekt->VytvorNoveOkno_Pudorys() : nullptr;
+    };
+    z.Nastav(&SouborProjektu::RegistrujTvurceOken, std::move(t));
+    // The project's window commands make their forms here and bind them themselves.
+    tTvurceFormulare formulare = [](tProjekt *projekt, tTypOkna typ) -> IFormularOkna * {
+        auto *f = new TZobrazeniForm;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->NastavProjekt(projekt, 0);
+        if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();
+        return f;
+    };
+    z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));
+}
+
+void OdregistrujOknaPlanu() { Vraceni().VratPosledni(); }

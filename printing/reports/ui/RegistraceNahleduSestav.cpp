@@ -1,0 +1,34 @@
+#include "printing/reports/ui/RegistraceNahleduSestav.h"
+
+#include "core/VraceniRegistraci.h"
+#include "core/ui/VzorForm.h"
+#include "printing/reports/Legenda.h"
+#include "printing/reports/SeznamRostlinRep.h"
+#include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/reports/ui/NahledSestavy.h"
+
+namespace {
+
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
+}
+
+} // namespace
+
+void RegistrujNahledySestav() {
+    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    std::function<bool(tLegenda *)> uprava = [](tLegenda *leg) {
+        TLegendaForm f(VzorForm::HlavniOkno());
+        f.Nastav2(leg, false);
+        return f.exec() == QDialog::Accepted;
+    };
+    z.Nastav(&Legenda::NastavUpravuVlastnosti, std::move(uprava));
+    FastreportUtil::tProhlizec prohlizec = [](tSestava &s, bool podleDpi, double zvetseni) {
+        TNahledSestavyForm n(s, podleDpi, zvetseni);
+        n.exec();
+    };
+    z.Nastav(&FastreportUtil::NastavProhlizec, std::move(prohlizec));
+}
+
+void OdregistrujNahledySestav() { Vraceni().VratPosledni(); }

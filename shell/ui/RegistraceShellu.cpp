@@ -1,0 +1,36 @@
+#include "shell/ui/RegistraceShellu.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "core/VraceniRegistraci.h"
+#include "planview/PohledOkna.h"
+#include "printing/reports/Legenda.h"
+#include "project/Projekt.h"
+
+namespace {
+
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
+}
+
+} // namespace
+
+void RegistrujShell() {
+    std::function<tObrazovka()> obrazovka = [] {
+        tObrazovka o;
+        if (const QScreen *s = QGuiApplication::primaryScreen()) {
+            o.SirkaPx = s->geometry().width();
+            o.Dpi = int(std::lround(s->logicalDotsPerInchX()));
+        }
+        return o;
+    };
+    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    z.Nastav(&PohledOkna::NastavZdrojObrazovky, std::move(obrazovka));
+    std::function<void(tProjekt *)> prepocet = [](tProjekt *p) { p->PrepocitejCislaRostlin(); };
+    z.Nastav(&Legenda::NastavPrepocetCisel, std::move(prepocet));
+}
+
+void OdregistrujShell() { Vraceni().VratPosledni(); }

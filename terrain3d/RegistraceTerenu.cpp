@@ -1,0 +1,30 @@
+#include "terrain3d/RegistraceTerenu.h"
+
+#include "canvas/VymenaZdroju.h"
+#include "project/RegistraceDoProjektu.h"
+#include "terrain3d/Teren.h"
+
+namespace {
+
+tVraceniRegistraci &Vraceni() {
+    static tVraceniRegistraci v;
+    return v;
+}
+
+} // namespace
+
+void RegistrujTeren() {
+    tRegistraceDoProjektu r(Vraceni().Zacni());
+    // The drawing context holds its terrain as the plan object it is.
+    std::function<const tTerenD3 *(const void *)> teren = [](const void *akt) -> const tTerenD3 * {
+        const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
+        return t ? t->ProD3() : nullptr;
+    };
+    r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
+    r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
+    r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
+    r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
+    r.Konstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
+}
+
+void OdregistrujTeren() { Vraceni().VratPosledni(); }
