@@ -1,5 +1,4 @@
 #include "canvas/PlatnoDat.h"
-#include "canvas/VymenaZdroju.h"
 
 #include "canvas/UniCanvasPainter.h"
 #include "core/Stream.h"

@@ -30,6 +30,8 @@ struct tNastaveniSilnychCar {
 // The project layer registers how a project gives its thick-line settings.
 using tDejNastaveniSilnychCar = std::function<tNastaveniSilnychCar(const tProjekt *)>;
 void NastavZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj);
+// As above, returning the source it replaced (for a registration that can be undone).
+tDejNastaveniSilnychCar VymenZdrojNastaveniSilnychCar(tDejNastaveniSilnychCar zdroj);
 
 
 // Errors met while drawing one picture, one line each.

@@ -52,7 +52,7 @@ set(HORTANA_ALL_LIBRARIES "" CACHE INTERNAL "")
 # as well: its tRezimBarev and project/Vykres.h's cannot meet in one unit.
 set(HORTANA_UNITY_ALONE
   # libraries
-  ABN.cpp ZdrojeD3.cpp
+  ABN.cpp
   OknaProjektu.cpp PosunPrvku.cpp SluzbyProjektu.cpp UpravyPrvku.cpp VodiciCary.cpp VyberProjektu.cpp Vykres.cpp
   Plochy.cpp Zahon.cpp
   DxfInsert.cpp DxfKresleniGL.cpp DxfList.cpp DxfMesh.cpp DxfPolylines.cpp DxfSimpleEntities.cpp DxfSpline.cpp
@@ -60,7 +60,7 @@ set(HORTANA_UNITY_ALONE
   PosunPrvkuForm.cpp RozvrzeniTiskuForm.cpp TiskPudorysuForm.cpp OblastTiskuForm.cpp ZpevnenaPlochaForm.cpp
   # tests
   MatrixSuppTest.cpp ObalkyTest.cpp VzorceTest.cpp PouziteBarvyTest.cpp TexturyCacheGlTest.cpp SrafovaniDatTest.cpp
-  OblastTiskuFormTest.cpp RostlinaFormTest.cpp VysadbyFormTest.cpp VzorDialoguTest.cpp
+  OblastTiskuFormTest.cpp RostlinaFormTest.cpp VysadbyFormTest.cpp VzorDialoguTest.cpp TransakceUpravyTest.cpp
   EsriKresleniTest.cpp VlozenyPodkladShpTest.cpp ZobrazeniFormMysTest.cpp ZobrazeniFormTest.cpp
   VystupStrankyTest.cpp SestavaTest.cpp CislovaniProjektuTest.cpp SouborProjektuTest.cpp TazeniTest.cpp
   CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp)
@@ -117,14 +117,20 @@ function(hortana_test_flags target)
   endif()
 endfunction()
 
-# hortana_library(<name> [UI] SOURCES_DIR <dir> DEPENDS <libs...>)
-# Builds every .cpp of the folder (not its subfolders) into a static library named <name>.
+# hortana_library(<name> [DIR <dir>] [PARTS <subfolders...>] DEPENDS <libs...>)
+# Builds every .cpp of the folder into a static library named <name>. Its subfolders are
+# libraries of their own, except those named under PARTS: their files belong to this library
+# (and so to its unity batches and its moc run).
 function(hortana_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "PARTS;DEPENDS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  set(globs "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  foreach(part IN LISTS ARG_PARTS)
+    list(APPEND globs "${ARG_DIR}/${part}/*.cpp" "${ARG_DIR}/${part}/*.h")
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
   add_library(${name} STATIC ${srcs})
   hortana_unity_exclusions(${srcs})
   hortana_automoc_if_needed(${name} ${srcs})

@@ -5,17 +5,12 @@
 #include "project/RegistraceDoProjektu.h"
 #include "project/RozhraniPrvku.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujRostlinyProjektu() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Zaznam(tDruhZaznamuProjektu::Cislovani, [](tProjekt *) { return std::make_unique<tCislovaniRostlinProjektu>(); });
     r.Zaznam(tDruhZaznamuProjektu::DrevinyMale, [](tProjekt *) { return std::make_unique<tDrevinyMaleProjektu>(); });
     r.Zaznam(tDruhZaznamuProjektu::PrevodDrevin,
@@ -25,4 +20,4 @@ void RegistrujRostlinyProjektu() {
     r.Jine(&RozhraniPrvku::NastavUdajeRostliny, static_cast<IUdajeRostliny *>(&udaje));
 }
 
-void OdregistrujRostlinyProjektu() { Vraceni().VratPosledni(); }
+void OdregistrujRostlinyProjektu() { gVraceni.VratPosledni(); }

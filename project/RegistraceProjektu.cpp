@@ -1,21 +1,17 @@
 #include "project/RegistraceProjektu.h"
 
-#include "canvas/VymenaZdroju.h"
+#include "canvas/gl/D3.h"
+#include "canvas/PlatnoDat.h"
 #include "project/RegistraceDoProjektu.h"
 #include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujProjekt() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     tZdrojProjektuD3 z;
     z.Barvy = [](const tProjekt *projekt, int druh) {
         tRezimBarev b;
@@ -35,4 +31,4 @@ void RegistrujProjekt() {
     r.Zaznam(tDruhZaznamuProjektu::VodiciCary, [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
 }
 
-void OdregistrujProjekt() { Vraceni().VratPosledni(); }
+void OdregistrujProjekt() { gVraceni.VratPosledni(); }

@@ -1,20 +1,15 @@
 #include "terrain3d/RegistraceTerenu.h"
 
-#include "canvas/VymenaZdroju.h"
+#include "canvas/gl/D3.h"
 #include "project/RegistraceDoProjektu.h"
 #include "terrain3d/Teren.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujTeren() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     // The drawing context holds its terrain as the plan object it is.
     std::function<const tTerenD3 *(const void *)> teren = [](const void *akt) -> const tTerenD3 * {
         const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
@@ -27,4 +22,4 @@ void RegistrujTeren() {
     r.Konstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
 }
 
-void OdregistrujTeren() { Vraceni().VratPosledni(); }
+void OdregistrujTeren() { gVraceni.VratPosledni(); }

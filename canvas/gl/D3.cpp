@@ -1,6 +1,5 @@
 // OpenGL helpers: surface format, renderer description, colour modes and textures.
 #include "canvas/gl/D3.h"
-#include "canvas/VymenaZdroju.h"
 
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"

@@ -126,6 +126,10 @@ inline bool TexturyPotlaceny = false;
 void NastavZdrojTerenu(std::function<const tTerenD3 *(const void *aktTeren)> zdroj);
 const tTerenD3 *AktTeren(const tPlatno *Kde);
 void NastavZdrojProjektu(tZdrojProjektuD3 zdroj);
+// The same setters for start-up registrations: each returns the source it replaced, which the
+// registration's undoing puts back.
+std::function<const tTerenD3 *(const void *aktTeren)> VymenZdrojTerenu(std::function<const tTerenD3 *(const void *aktTeren)> zdroj);
+tZdrojProjektuD3 VymenZdrojProjektu(tZdrojProjektuD3 zdroj);
 
 // ---- Context and renderer
 // The surface format of every OpenGL surface of the program, windows and off-screen alike:

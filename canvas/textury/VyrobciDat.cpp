@@ -1,5 +1,4 @@
 #include "canvas/textury/VyrobciDat.h"
-#include "canvas/VymenaZdroju.h"
 
 #include <utility>
 

@@ -65,5 +65,7 @@ tVyrobciFactory &VyrobciFactory();
 // The maker of the information forms, installed by canvas/ui: takes the manufacturer's id.
 using tTvurceFormulare = QWidget *(*)(const QString &id);
 void NastavTvurceFormulare(tTvurceFormulare tvurce);
+// As above, returning the creator it replaced (for a registration that can be undone).
+tTvurceFormulare VymenTvurceFormulare(tTvurceFormulare tvurce);
 QString VelkaAscii(const QString &text);
 }  // namespace VyrobciDat

@@ -1,20 +1,15 @@
 #include "canvas/ui/RegistraceInformaciOVyrobcich.h"
 
-#include "canvas/VymenaZdroju.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "canvas/ui/InformaceOVyrobci.h"
 #include "core/VraceniRegistraci.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujInformaceOVyrobcich() {
-    Vraceni().Zacni().Nastav(&VyrobciDat::VymenTvurceFormulare, &InformaceOVyrobci::VytvorFormular);
+    gVraceni.Zacni().Nastav(&VyrobciDat::VymenTvurceFormulare, &InformaceOVyrobci::VytvorFormular);
 }
 
-void OdregistrujInformaceOVyrobcich() { Vraceni().VratPosledni(); }
+void OdregistrujInformaceOVyrobcich() { gVraceni.VratPosledni(); }

@@ -9,17 +9,12 @@
 #include "elements/landscape/Zahon.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujPrvkyKrajiny() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Konstruktor(kpRostlina, [](tProjekt *p) { return new tRostlina(p); });
     r.Konstruktor(kpKvetina, [](tProjekt *p) { return new tKvetina(p); });
     r.Konstruktor(kpRadovaVysadba, [](tProjekt *p) { return new tRadovaVysadba(p); });
@@ -35,4 +30,4 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
 }
 
-void OdregistrujPrvkyKrajiny() { Vraceni().VratPosledni(); }
+void OdregistrujPrvkyKrajiny() { gVraceni.VratPosledni(); }

@@ -3,18 +3,13 @@
 #include "exchange/dxf/DxfList.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujPodkladyDxf() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Zaznam(tDruhZaznamuProjektu::PripojeneDxf, [](tProjekt *) { return std::make_unique<tDxfList>(); });
 }
 
-void OdregistrujPodkladyDxf() { Vraceni().VratPosledni(); }
+void OdregistrujPodkladyDxf() { gVraceni.VratPosledni(); }

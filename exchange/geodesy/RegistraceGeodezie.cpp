@@ -4,19 +4,14 @@
 #include "exchange/geodesy/RuianParcela.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujGeodezii() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Konstruktor(kpRuianParcela, [](tProjekt *p) { return new tRuianParcela(p); });
     r.Konstruktor(kpMerickaPrimka, [](tProjekt *p) { return new tMerickaPrimka(p); });
 }
 
-void OdregistrujGeodezii() { Vraceni().VratPosledni(); }
+void OdregistrujGeodezii() { gVraceni.VratPosledni(); }

@@ -3,18 +3,13 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujPodkladyShp() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Konstruktor(kpVlozenyPodkladShp, [](tProjekt *p) { return new tVlozenyPodkladShp(p); });
 }
 
-void OdregistrujPodkladyShp() { Vraceni().VratPosledni(); }
+void OdregistrujPodkladyShp() { gVraceni.VratPosledni(); }

@@ -8,17 +8,12 @@
 #include "project/SouborProjektu.h"
 #include "terrain3d/SluzbyTerenu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujOknaPlanu() {
-    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
     // Terrain commands run in these windows and record their undo steps in the project.
     z.Nastav(&SluzbyTerenu::Registruj, SluzbyTerenu::tPoskytovatel(&ZobrazeniForm::SluzbyTerenuProjektu));
     tTvurceOken t;
@@ -62,4 +57,4 @@ void RegistrujOknaPlanu() {
     z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));
 }
 
-void OdregistrujOknaPlanu() { Vraceni().VratPosledni(); }
+void OdregistrujOknaPlanu() { gVraceni.VratPosledni(); }

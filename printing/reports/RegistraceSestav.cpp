@@ -3,18 +3,13 @@
 #include "printing/reports/Legenda.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujSestavy() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Zaznam(tDruhZaznamuProjektu::Legenda, [](tProjekt *p) { return std::make_unique<tLegenda>(p); });
 }
 
-void OdregistrujSestavy() { Vraceni().VratPosledni(); }
+void OdregistrujSestavy() { gVraceni.VratPosledni(); }

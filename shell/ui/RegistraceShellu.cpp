@@ -9,14 +9,9 @@
 #include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujShell() {
     std::function<tObrazovka()> obrazovka = [] {
@@ -27,10 +22,10 @@ void RegistrujShell() {
         }
         return o;
     };
-    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
     z.Nastav(&PohledOkna::NastavZdrojObrazovky, std::move(obrazovka));
     std::function<void(tProjekt *)> prepocet = [](tProjekt *p) { p->PrepocitejCislaRostlin(); };
     z.Nastav(&Legenda::NastavPrepocetCisel, std::move(prepocet));
 }
 
-void OdregistrujShell() { Vraceni().VratPosledni(); }
+void OdregistrujShell() { gVraceni.VratPosledni(); }

@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "canvas/VymenaZdroju.h"
+#include "canvas/gl/D3.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/textury/VyrobciDat.h"
 #include "common/Registrovano.h"
 #include "planview/PohledOkna.h"
 #include "printing/reports/Legenda.h"

@@ -7,17 +7,12 @@
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujFormularePrvku() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     // Paths, junctions, streams, ponds and paved areas.
     r.Formular(kpCesta, [] { return new TCestaForm(); });
     r.Formular(kpKrizovatka, [] { return new TKrizovatkaForm(); });
@@ -32,4 +27,4 @@ void RegistrujFormularePrvku() {
     r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
 }
 
-void OdregistrujFormularePrvku() { Vraceni().VratPosledni(); }
+void OdregistrujFormularePrvku() { gVraceni.VratPosledni(); }

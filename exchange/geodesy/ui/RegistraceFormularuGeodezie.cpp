@@ -3,18 +3,13 @@
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujFormulareGeodezie() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Formular(kpMerickaPrimka, [] { return new TMerickaPrimkaForm(); });
 }
 
-void OdregistrujFormulareGeodezie() { Vraceni().VratPosledni(); }
+void OdregistrujFormulareGeodezie() { gVraceni.VratPosledni(); }

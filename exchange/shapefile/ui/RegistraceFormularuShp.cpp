@@ -3,18 +3,13 @@
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "project/RegistraceDoProjektu.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujFormulareShp() {
-    tRegistraceDoProjektu r(Vraceni().Zacni());
+    tRegistraceDoProjektu r(gVraceni.Zacni());
     r.Formular(kpVlozenyPodkladShp, [] { return new TVlozenyPodkladShpForm(); });
 }
 
-void OdregistrujFormulareShp() { Vraceni().VratPosledni(); }
+void OdregistrujFormulareShp() { gVraceni.VratPosledni(); }

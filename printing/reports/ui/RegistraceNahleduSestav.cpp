@@ -7,17 +7,12 @@
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/reports/ui/NahledSestavy.h"
 
-namespace {
-
-tVraceniRegistraci &Vraceni() {
-    static tVraceniRegistraci v;
-    return v;
-}
-
-} // namespace
+// What this library's registrations replaced, for their undoing (a vector, so it is
+// constant-initialised before any registration can run).
+static tVraceniRegistraci gVraceni;
 
 void RegistrujNahledySestav() {
-    tVraceniRegistraci::tZaznam &z = Vraceni().Zacni();
+    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
     std::function<bool(tLegenda *)> uprava = [](tLegenda *leg) {
         TLegendaForm f(VzorForm::HlavniOkno());
         f.Nastav2(leg, false);
@@ -31,4 +26,4 @@ void RegistrujNahledySestav() {
     z.Nastav(&FastreportUtil::NastavProhlizec, std::move(prohlizec));
 }
 
-void OdregistrujNahledySestav() { Vraceni().VratPosledni(); }
+void OdregistrujNahledySestav() { gVraceni.VratPosledni(); }

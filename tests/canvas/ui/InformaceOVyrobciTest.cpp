@@ -2,6 +2,7 @@
 // desktop (recorded by a URL handler), an empty e-mail, Escape and the close button.
 #include "canvas/textury/VyrobciDat.h"
 #include "canvas/ui/InformaceOVyrobci.h"
+#include "common/Registrovano.h"
 
 #include <QDesktopServices>
 #include <QPlainTextEdit>
@@ -86,4 +87,3 @@ TEST_F(Formulare, PrazdnyEmailAEscape) {
 }
 
 #include "InformaceOVyrobciTest.moc"
-#include "common/Registrovano.h"
