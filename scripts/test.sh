@@ -34,8 +34,11 @@ trap report EXIT
 phase install bash scripts/install-deps.sh
 phase "configure and build" env DEBUG_INFO=none UNITY=ON bash scripts/build.sh \
   -DHORTANA_UNITY_BATCH=16 -DHORTANA_TEST_CXX_FLAGS=-O1
-phase tests bash -c 'cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" -LE fuzz'
+# A failing test does not stop the fuzz targets: one run shows every failure and every phase.
+failed=0
+phase tests bash -c 'cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" -LE fuzz' || failed=1
 if [ -f fuzz/CMakeLists.txt ]; then
   phase "fuzz build" bash scripts/fuzz.sh build
-  phase "fuzz runs" bash scripts/fuzz.sh run
+  phase "fuzz runs" bash scripts/fuzz.sh run || failed=1
 fi
+exit $failed
