@@ -9,23 +9,11 @@
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/prikazy/PomuckyPrikazu.h"
+
+using namespace PomuckyPrikazu;
 
 namespace {
-IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
-
-bool PrazdnyVyber(const tProjekt &p) {
-    if (p.Vyber.Count() > 0) return false;
-    UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané žádné prvky."));
-    return true;
-}
-
-std::vector<tObjektHT *> Polozky(const tPrvky &l) {
-    std::vector<tObjektHT *> v;
-    for (int i = 0; i < l.Count(); ++i)
-        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
-    return v;
-}
-
 bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data) {
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     return d && d->Nastaveni(druh, p, data);

@@ -11,11 +11,9 @@
 #include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
 #include "project/RozhraniPrvku.h"
+#include "project/prikazy/PomuckyPrikazu.h"
 
-namespace {
-IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
-
-} // namespace
+using namespace PomuckyPrikazu;
 
 int32_t tProjekt::VolneCisloOkna() const {
     std::vector<int32_t> cisla;

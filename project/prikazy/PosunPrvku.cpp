@@ -12,35 +12,11 @@
 #include "project/Projekt.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/prikazy/PomuckyPrikazu.h"
+
+using namespace PomuckyPrikazu;
 
 namespace {
-std::vector<tObjektHT *> Polozky(const tPrvky &l) {
-    std::vector<tObjektHT *> v;
-    for (int i = 0; i < l.Count(); ++i)
-        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
-    return v;
-}
-
-class tNakonec {
-public:
-    explicit tNakonec(std::function<void()> f) : fF(std::move(f)) {}
-    ~tNakonec() {
-        try {
-            fF();
-        } catch (...) {
-        }
-    }
-
-private:
-    std::function<void()> fF;
-};
-
-bool PrazdnyVyber(const tProjekt &p) {
-    if (p.Vyber.Count() > 0) return false;
-    UNI::ZobrazUpozorneni(QStringLiteral("Nejsou vybrané žádné prvky."));
-    return true;
-}
-
 // The underlays and terrains that the operation took along, swapped back and forth by undo.
 struct tDalsiZmeny {
     std::function<void(tProjekt &)> tam, zpet;

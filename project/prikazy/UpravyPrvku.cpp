@@ -17,30 +17,14 @@
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/prikazy/PomuckyPrikazu.h"
+
+using namespace PomuckyPrikazu;
 
 namespace {
-IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
-
 void ObnovStatus() {
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
 }
-
-// Runs its action when the block ends, also after an exception.
-class tNakonec {
-public:
-    explicit tNakonec(std::function<void()> f) : fF(std::move(f)) {}
-    ~tNakonec() {
-        try {
-            fF();
-        } catch (...) {
-        }
-    }
-    tNakonec(const tNakonec &) = delete;
-    tNakonec &operator=(const tNakonec &) = delete;
-
-private:
-    std::function<void()> fF;
-};
 
 // The repaint of the window from the part on and the status refresh, in a finally block.
 tNakonec PrekresliNakonec(IFormularOkna *okno, tCastiObrazu cast = coPrvkyVybrane) {
@@ -48,14 +32,6 @@ tNakonec PrekresliNakonec(IFormularOkna *okno, tCastiObrazu cast = coPrvkyVybran
         if (okno) okno->VyvolejPrekresleni(cast);
         ObnovStatus();
     });
-}
-
-std::vector<tObjektHT *> Polozky(const tPrvky &l) {
-    std::vector<tObjektHT *> v;
-    v.reserve(size_t(l.Count()));
-    for (int i = 0; i < l.Count(); ++i)
-        if (tObjektHT *e = l.GetItem(i)) v.push_back(e);
-    return v;
 }
 
 bool Je3D(const IFormularOkna *okno) {

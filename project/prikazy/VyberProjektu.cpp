@@ -11,10 +11,11 @@
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/prikazy/PomuckyPrikazu.h"
+
+using namespace PomuckyPrikazu;
 
 namespace {
-IHlavniOkno *Hlavni() { return SluzbyProjektu::HlavniOkno(); }
-
 tPrvky *PrvkyOkna(IFormularOkna *okno, tPrvky *bez) { return okno ? okno->Okno().Prvky : bez; }
 
 const tViditelnostVrstev *Viditelnost(IFormularOkna *okno) { return okno ? okno->ViditelnostVrstev() : nullptr; }

@@ -102,17 +102,7 @@ public:
 class PrikazyOkna : public ::testing::Test, public tOknoSPrvky {};
 
 // The label records of the plants, held here instead of in a plant databank.
-class tStitkyTest : public IUdajeRostliny {
-public:
-    tStitkyTest() { fPredchozi = RozhraniPrvku::NastavUdajeRostliny(this); }
-    ~tStitkyTest() override { RozhraniPrvku::NastavUdajeRostliny(fPredchozi); }
-    tStitekRostliny DejStitek(const tRostlinaObj *r) const override { return stitky.at(r); }
-    void NastavStitek(tRostlinaObj *r, const tStitekRostliny &s) const override { stitky[r] = s; }
-    mutable std::map<const tRostlinaObj *, tStitekRostliny> stitky;
-
-private:
-    IUdajeRostliny *fPredchozi = nullptr;
-};
+using tStitkyTest = tStitkyRostlinTest;
 
 // A planted element pointing at its label record.
 class tSazenice : public tTestBod {

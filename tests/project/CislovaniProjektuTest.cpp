@@ -27,17 +27,7 @@ private:
 };
 
 // The plant records of the test: each planted element points at one of these slots.
-class tUdajeTest : public IUdajeRostliny {
-public:
-    tUdajeTest() { fPredchozi = RozhraniPrvku::NastavUdajeRostliny(this); }
-    ~tUdajeTest() override { RozhraniPrvku::NastavUdajeRostliny(fPredchozi); }
-    tStitekRostliny DejStitek(const tRostlinaObj *r) const override { return stitky.at(r); }
-    void NastavStitek(tRostlinaObj *r, const tStitekRostliny &s) const override { stitky[r] = s; }
-    mutable std::map<const tRostlinaObj *, tStitekRostliny> stitky;
-
-private:
-    IUdajeRostliny *fPredchozi = nullptr;
-};
+using tUdajeTest = tStitkyRostlinTest;
 
 class tSazenice : public tTestBod {
 public:

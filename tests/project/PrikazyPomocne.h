@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "TestovaciPrvky.h"
 #include "common/ZaznamDialogu.h"
@@ -197,6 +198,20 @@ public:
     }
     bool VyhovujeHledani(const tNajitTextData &h) const override { return h.VyhovujeHledani(data.Text); }
     tVolnyTextData data;
+};
+
+// The label records of planted elements, held by the test instead of a plant databank; installed
+// for the test's lifetime.
+class tStitkyRostlinTest : public IUdajeRostliny {
+public:
+    tStitkyRostlinTest() { fPredchozi = RozhraniPrvku::NastavUdajeRostliny(this); }
+    ~tStitkyRostlinTest() override { RozhraniPrvku::NastavUdajeRostliny(fPredchozi); }
+    tStitekRostliny DejStitek(const tRostlinaObj *r) const override { return stitky.at(r); }
+    void NastavStitek(tRostlinaObj *r, const tStitekRostliny &s) const override { stitky[r] = s; }
+    mutable std::map<const tRostlinaObj *, tStitekRostliny> stitky;
+
+private:
+    IUdajeRostliny *fPredchozi = nullptr;
 };
 
 // Registers the classes above next to those of TestovaciPrvky.h.
