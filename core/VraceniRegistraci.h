@@ -46,3 +46,12 @@ public:
 private:
     std::vector<tZaznam> fZaznamy;
 };
+
+// The record of one library's registrations, told apart by its registration function. It is a
+// function's static, made at the first registration, so it outlives every object whose
+// destructor undoes one (a test's or a fuzz target's global set of registrations).
+template <void (*Registrace)()>
+tVraceniRegistraci &VraceniRegistraci() {
+    static tVraceniRegistraci v;
+    return v;
+}

@@ -5,12 +5,8 @@
 #include "project/RegistraceDoProjektu.h"
 #include "project/RozhraniPrvku.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujRostlinyProjektu() {
-    tRegistraceDoProjektu r(gVraceni.Zacni());
+    tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujRostlinyProjektu>().Zacni());
     r.Zaznam(tDruhZaznamuProjektu::Cislovani, [](tProjekt *) { return std::make_unique<tCislovaniRostlinProjektu>(); });
     r.Zaznam(tDruhZaznamuProjektu::DrevinyMale, [](tProjekt *) { return std::make_unique<tDrevinyMaleProjektu>(); });
     r.Zaznam(tDruhZaznamuProjektu::PrevodDrevin,
@@ -20,4 +16,4 @@ void RegistrujRostlinyProjektu() {
     r.Jine(&RozhraniPrvku::NastavUdajeRostliny, static_cast<IUdajeRostliny *>(&udaje));
 }
 
-void OdregistrujRostlinyProjektu() { gVraceni.VratPosledni(); }
+void OdregistrujRostlinyProjektu() { VraceniRegistraci<&RegistrujRostlinyProjektu>().VratPosledni(); }

@@ -6,12 +6,8 @@
 #include "project/VodiciCary.h"
 #include "project/ZdrojeD3.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujProjekt() {
-    tRegistraceDoProjektu r(gVraceni.Zacni());
+    tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujProjekt>().Zacni());
     tZdrojProjektuD3 z;
     z.Barvy = [](const tProjekt *projekt, int druh) {
         tRezimBarev b;
@@ -31,4 +27,4 @@ void RegistrujProjekt() {
     r.Zaznam(tDruhZaznamuProjektu::VodiciCary, [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
 }
 
-void OdregistrujProjekt() { gVraceni.VratPosledni(); }
+void OdregistrujProjekt() { VraceniRegistraci<&RegistrujProjekt>().VratPosledni(); }

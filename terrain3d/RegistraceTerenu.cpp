@@ -4,12 +4,8 @@
 #include "project/RegistraceDoProjektu.h"
 #include "terrain3d/Teren.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujTeren() {
-    tRegistraceDoProjektu r(gVraceni.Zacni());
+    tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
     // The drawing context holds its terrain as the plan object it is.
     std::function<const tTerenD3 *(const void *)> teren = [](const void *akt) -> const tTerenD3 * {
         const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
@@ -22,4 +18,4 @@ void RegistrujTeren() {
     r.Konstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
 }
 
-void OdregistrujTeren() { gVraceni.VratPosledni(); }
+void OdregistrujTeren() { VraceniRegistraci<&RegistrujTeren>().VratPosledni(); }

@@ -9,12 +9,8 @@
 #include "elements/landscape/Zahon.h"
 #include "project/RegistraceDoProjektu.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujPrvkyKrajiny() {
-    tRegistraceDoProjektu r(gVraceni.Zacni());
+    tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujPrvkyKrajiny>().Zacni());
     r.Konstruktor(kpRostlina, [](tProjekt *p) { return new tRostlina(p); });
     r.Konstruktor(kpKvetina, [](tProjekt *p) { return new tKvetina(p); });
     r.Konstruktor(kpRadovaVysadba, [](tProjekt *p) { return new tRadovaVysadba(p); });
@@ -30,4 +26,4 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
 }
 
-void OdregistrujPrvkyKrajiny() { gVraceni.VratPosledni(); }
+void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -8,12 +8,8 @@
 #include "project/SouborProjektu.h"
 #include "terrain3d/SluzbyTerenu.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujOknaPlanu() {
-    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
+    tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujOknaPlanu>().Zacni();
     // Terrain commands run in these windows and record their undo steps in the project.
     z.Nastav(&SluzbyTerenu::Registruj, SluzbyTerenu::tPoskytovatel(&ZobrazeniForm::SluzbyTerenuProjektu));
     tTvurceOken t;
@@ -57,4 +53,4 @@ void RegistrujOknaPlanu() {
     z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));
 }
 
-void OdregistrujOknaPlanu() { gVraceni.VratPosledni(); }
+void OdregistrujOknaPlanu() { VraceniRegistraci<&RegistrujOknaPlanu>().VratPosledni(); }

@@ -9,10 +9,6 @@
 #include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujShell() {
     std::function<tObrazovka()> obrazovka = [] {
         tObrazovka o;
@@ -22,10 +18,10 @@ void RegistrujShell() {
         }
         return o;
     };
-    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
+    tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujShell>().Zacni();
     z.Nastav(&PohledOkna::NastavZdrojObrazovky, std::move(obrazovka));
     std::function<void(tProjekt *)> prepocet = [](tProjekt *p) { p->PrepocitejCislaRostlin(); };
     z.Nastav(&Legenda::NastavPrepocetCisel, std::move(prepocet));
 }
 
-void OdregistrujShell() { gVraceni.VratPosledni(); }
+void OdregistrujShell() { VraceniRegistraci<&RegistrujShell>().VratPosledni(); }

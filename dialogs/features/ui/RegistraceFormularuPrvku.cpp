@@ -7,12 +7,8 @@
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujFormularePrvku() {
-    tRegistraceDoProjektu r(gVraceni.Zacni());
+    tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujFormularePrvku>().Zacni());
     // Paths, junctions, streams, ponds and paved areas.
     r.Formular(kpCesta, [] { return new TCestaForm(); });
     r.Formular(kpKrizovatka, [] { return new TKrizovatkaForm(); });
@@ -27,4 +23,4 @@ void RegistrujFormularePrvku() {
     r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
 }
 
-void OdregistrujFormularePrvku() { gVraceni.VratPosledni(); }
+void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }

@@ -7,12 +7,8 @@
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/reports/ui/NahledSestavy.h"
 
-// What this library's registrations replaced, for their undoing (a vector, so it is
-// constant-initialised before any registration can run).
-static tVraceniRegistraci gVraceni;
-
 void RegistrujNahledySestav() {
-    tVraceniRegistraci::tZaznam &z = gVraceni.Zacni();
+    tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujNahledySestav>().Zacni();
     std::function<bool(tLegenda *)> uprava = [](tLegenda *leg) {
         TLegendaForm f(VzorForm::HlavniOkno());
         f.Nastav2(leg, false);
@@ -26,4 +22,4 @@ void RegistrujNahledySestav() {
     z.Nastav(&FastreportUtil::NastavProhlizec, std::move(prohlizec));
 }
 
-void OdregistrujNahledySestav() { gVraceni.VratPosledni(); }
+void OdregistrujNahledySestav() { VraceniRegistraci<&RegistrujNahledySestav>().VratPosledni(); }
