@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "CestyBuildu.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"

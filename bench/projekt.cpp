@@ -21,6 +21,7 @@
 #include "project/Lomenice.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "tests/common/TicheOkno.h"
 #include "tests/common/Registrovano.h"
 
 namespace {
@@ -36,22 +37,6 @@ public:
 protected:
     // Adds nothing to how a polyline finishes after reading.
     const std::type_info &TridaSBeznymDokoncenim() const override { return typeid(tBenchLomenice); }
-};
-
-class tBenchOkno : public IFormularOkna {
-public:
-    explicit tBenchOkno(tProjekt &p) {
-        fOkno.Projekt = &p;
-        fOkno.Prvky = &p.VsechnyPrvky;
-    }
-    tOkno &Okno() override { return fOkno; }
-    void VyvolejPrekresleni(tCastiObrazu) override {}
-    void PrepocitejPlatno(bool) override {}
-    void Prekresli() override {}
-    void Uvolni() override {}
-
-private:
-    tOkno fOkno;
 };
 
 // The records of subsystems that are not part of this measurement: an empty list each.
@@ -258,7 +243,7 @@ size_t Halda() {
 // Undo and redo alternate; each counts as one step.
 void BM_UndoRedoJednoho(benchmark::State &state) {
     auto p = NovyProjekt();
-    tBenchOkno okno(*p);
+    tTicheOkno okno(*p);
     tObjektHT *e = p->VsechnyPrvky[kPocet / 2];
     p->Backup1(&okno, e);
     e->Move(e->GetX() + 3, e->GetY() - 2);
@@ -271,7 +256,7 @@ void BM_UndoRedoJednoho(benchmark::State &state) {
 
 void BM_UndoRedoVsech(benchmark::State &state) {
     auto p = NovyProjekt();
-    tBenchOkno okno(*p);
+    tTicheOkno okno(*p);
     TMemoryStream proud;
     p->VsechnyPrvky.Put(proud);
     const size_t pred = Halda();
@@ -294,7 +279,7 @@ void BM_UndoRedoVsech(benchmark::State &state) {
 // those that stayed, so each step rebuilds the order of the whole list.
 void BM_UndoRedoSmazaniKazdehoDruheho(benchmark::State &state) {
     auto p = NovyProjekt();
-    tBenchOkno okno(*p);
+    tTicheOkno okno(*p);
     tPrvky smazat(p.get());
     for (int i = 0; i < p->VsechnyPrvky.Count(); i += 2) smazat.Add(p->VsechnyPrvky[i], false);
     p->Backup(&okno, &smazat, false);

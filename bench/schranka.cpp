@@ -13,6 +13,7 @@
 #include "project/Lomenice.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "tests/common/TicheOkno.h"
 
 namespace {
 constexpr int kVlozenych = 10000;
@@ -41,23 +42,6 @@ public:
         if (const auto it = mapa.find(Odkaz); it != mapa.end()) Odkaz = it->second;
     }
     int32_t Odkaz = 0;
-};
-
-class tBenchOkno : public IFormularOkna {
-public:
-    explicit tBenchOkno(tProjekt &p) {
-        fOkno.Projekt = &p;
-        fOkno.Prvky = &p.VsechnyPrvky;
-        fOkno.Okno = this;
-    }
-    tOkno &Okno() override { return fOkno; }
-    void VyvolejPrekresleni(tCastiObrazu) override {}
-    void PrepocitejPlatno(bool) override {}
-    void Prekresli() override {}
-    void Uvolni() override {}
-
-private:
-    tOkno fOkno;
 };
 
 void Registruj() {
@@ -121,7 +105,7 @@ void BM_VlozeniDoProjektu(benchmark::State &state) {
     for (auto _ : state) {
         auto p = std::make_unique<tProjekt>();
         Napln(p->VsechnyPrvky, p.get(), kVProjektu, 1);
-        tBenchOkno okno(*p);
+        tTicheOkno okno(*p);
         TMemoryStream m(data);
         const auto zacatek = std::chrono::steady_clock::now();
         p->VlozPrvkyZeStreamu(&okno, m);

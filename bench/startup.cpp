@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CestyBuildu.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "project/SluzbyProjektu.h"

@@ -48,8 +48,7 @@ set(HORTANA_ALL_LIBRARIES "" CACHE INTERNAL "")
 # share a name with another file's of the same target (a row helper, kPi, Hlavni(), ...).
 # Names without folders, so a file keeps its place here when it moves; a file added beside
 # them that clashes fails the unity build of the test command and belongs here too (or gets
-# its helpers renamed). Outside canvas/, a file that includes canvas's D3.h is compiled alone
-# as well: its tRezimBarev and project/Vykres.h's cannot meet in one unit.
+# its helpers renamed).
 set(HORTANA_UNITY_ALONE
   # libraries
   ABN.cpp
@@ -71,18 +70,7 @@ function(hortana_unity_exclusions)
   endif()
   foreach(src IN LISTS ARGN)
     get_filename_component(n "${src}" NAME)
-    get_filename_component(dir "${src}" DIRECTORY)
-    string(FIND "${dir}/" "${PROJECT_SOURCE_DIR}/canvas/" in_canvas)
-    set(alone OFF)
     if(n IN_LIST HORTANA_UNITY_ALONE)
-      set(alone ON)
-    elseif(n MATCHES "\\.cpp$" AND NOT in_canvas EQUAL 0)
-      file(STRINGS "${src}" d3 REGEX "^#include \"canvas/(.*/)?D3\\.h\"" LIMIT_COUNT 1)
-      if(d3)
-        set(alone ON)
-      endif()
-    endif()
-    if(alone)
       set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()

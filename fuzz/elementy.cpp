@@ -8,30 +8,10 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
-#include "project/KodyPrvku.h"
-#include "project/Lomenice.h"
+#include "fuzz/PrvkyFuzz.h"
 #include "project/Prvky.h"
 
 namespace {
-
-class tFuzzLomenice : public tLomenice {
-public:
-    using tLomenice::tLomenice;
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
-};
-
-class tFuzzBod : public tPrvekPudorysu {
-public:
-    using tPrvekPudorysu::tPrvekPudorysu;
-    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
-};
-
-const bool kRegistrovano = [] {
-    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tFuzzLomenice(p); });
-    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tFuzzBod(p); });
-    return true;
-}();
 
 struct tVerze {
     uint16_t verze;

@@ -8,52 +8,13 @@
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
-#include "project/KodyPrvku.h"
-#include "project/Lomenice.h"
-#include "project/Okna.h"
+#include "fuzz/PrvkyFuzz.h"
 #include "project/Projekt.h"
-
-namespace {
-class tFuzzLomenice : public tLomenice {
-public:
-    using tLomenice::tLomenice;
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
-};
-
-class tFuzzBod : public tPrvekPudorysu {
-public:
-    using tPrvekPudorysu::tPrvekPudorysu;
-    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
-};
-
-class tFuzzOkno : public IFormularOkna {
-public:
-    explicit tFuzzOkno(tProjekt &p) {
-        fOkno.Projekt = &p;
-        fOkno.Prvky = &p.VsechnyPrvky;
-        fOkno.Okno = this;
-    }
-    tOkno &Okno() override { return fOkno; }
-    void VyvolejPrekresleni(tCastiObrazu) override {}
-    void PrepocitejPlatno(bool) override {}
-    void Prekresli() override {}
-    void Uvolni() override {}
-
-private:
-    tOkno fOkno;
-};
-
-const bool kRegistrovano = [] {
-    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tFuzzLomenice(p); });
-    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tFuzzBod(p); });
-    return true;
-}();
-} // namespace
+#include "tests/common/TicheOkno.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tProjekt p;
-    tFuzzOkno okno(p);
+    tTicheOkno okno(p);
     for (int i = 0; i < 3; ++i) {
         auto *b = new tFuzzBod(&p);
         b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());

@@ -496,13 +496,7 @@ void tLomenice::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) {
 
 void tLomenice::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
                               int32_t &druhCile) {
-    if (!volby) return;
-    const int32_t param = Param();
-    if (volby->fPrichytavatBodyVlozeni && (param & parBodVlozeni))
-        PrichytKPrvku_BodVlozeni(bod, prichyceny, minimum, druhCile);
-    if (!(param & parMaCary) ||
-        !(volby->fPrichytavatVrcholy || volby->fPrichytavatOblouky || volby->fPrichytavatCaru))
-        return;
+    if (!PrichytKBoduVlozeni(volby, bod, prichyceny, minimum, druhCile)) return;
     const tBod P = BodDoSouradnicPrvku(bod);
     tBod kandidat;
     bool vzal = false;

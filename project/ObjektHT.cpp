@@ -217,15 +217,19 @@ void tObjektHT::PripravObalkuZBodu() {
         }
 }
 
-void tObjektHT::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
-                              int32_t &druhCile) {
-    if (!volby) return;
+bool tObjektHT::PrichytKBoduVlozeni(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
+                                    int32_t &druhCile) const {
+    if (!volby) return false;
     const int32_t param = Param();
     if (volby->fPrichytavatBodyVlozeni && (param & parBodVlozeni))
         PrichytKPrvku_BodVlozeni(bod, prichyceny, minimum, druhCile);
-    if (!(param & parMaCary) ||
-        !(volby->fPrichytavatVrcholy || volby->fPrichytavatOblouky || volby->fPrichytavatCaru))
-        return;
+    return (param & parMaCary) &&
+           (volby->fPrichytavatVrcholy || volby->fPrichytavatOblouky || volby->fPrichytavatCaru);
+}
+
+void tObjektHT::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
+                              int32_t &druhCile) {
+    if (!PrichytKBoduVlozeni(volby, bod, prichyceny, minimum, druhCile)) return;
     const tBod P = BodDoSouradnicPrvku(bod);
     tBod kandidat;
     bool vzal = false;

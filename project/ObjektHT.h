@@ -276,6 +276,10 @@ public:
     void PripravBBoxZCar2D(bool reset);
     QString InformaceOMulci() const;
     void PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum, int32_t &druhCile) const;
+    // The start that every element's snapping shares: the insertion point where the options ask
+    // for it; true when the element has lines and the options snap to lines, vertices or arcs.
+    bool PrichytKBoduVlozeni(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
+                             int32_t &druhCile) const;
     // The point in element coordinates: minus the insertion point, turned by minus GetU.
     tBod BodDoSouradnicPrvku(const tBod &bod) const;
     static void ZapisSouradniceNaVystup(QStringList &cil, double a, double b, double c);

@@ -10,7 +10,7 @@ void RegistrujProjekt() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujProjekt>().Zacni());
     tZdrojProjektuD3 z;
     z.Barvy = [](const tProjekt *projekt, int druh) {
-        tRezimBarev b;
+        tRezimBarevD3 b;
         uint8_t rezim = trbStandardni;
         if (ZdrojeD3::RezimBarev(projekt, druh, rezim, b.Min, b.Max)) b.Rezim = tRezimBarev0(rezim);
         return b;

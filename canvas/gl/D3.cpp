@@ -51,7 +51,10 @@ std::array<uint8_t, 16 * 16 * 4> &Vzorek() {
     return v;
 }
 
-void ObjektovaRovina(GLenum souradnice, double a, double b, double c, double meritko) {
+// Texture coordinates as a linear function of the object's or the eye's coordinates, scaled
+// by the texture scale of the view.
+void RovinaTextury(GLenum souradnice, GLint rezim, GLenum rovinaJmeno, double a, double b, double c,
+                   double meritko) {
     const double k = meritko * D3::TexturaMeritko;
     if (k != 1) {
         a *= k;
@@ -59,20 +62,16 @@ void ObjektovaRovina(GLenum souradnice, double a, double b, double c, double mer
         c *= k;
     }
     const GLdouble rovina[4] = {a, b, c, 0};
-    glTexGeni(souradnice, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGendv(souradnice, GL_OBJECT_PLANE, rovina);
+    glTexGeni(souradnice, GL_TEXTURE_GEN_MODE, rezim);
+    glTexGendv(souradnice, rovinaJmeno, rovina);
+}
+
+void ObjektovaRovina(GLenum souradnice, double a, double b, double c, double meritko) {
+    RovinaTextury(souradnice, GL_OBJECT_LINEAR, GL_OBJECT_PLANE, a, b, c, meritko);
 }
 
 void OcniRovina(GLenum souradnice, double a, double b, double c, double meritko) {
-    const double k = meritko * D3::TexturaMeritko;
-    if (k != 1) {
-        a *= k;
-        b *= k;
-        c *= k;
-    }
-    const GLdouble rovina[4] = {a, b, c, 0};
-    glTexGeni(souradnice, GL_TEXTURE_GEN_MODE, GL_EYE_LINEAR);
-    glTexGendv(souradnice, GL_EYE_PLANE, rovina);
+    RovinaTextury(souradnice, GL_EYE_LINEAR, GL_EYE_PLANE, a, b, c, meritko);
 }
 
 void Jednotkovy(double &a, double &b, double &c) {
@@ -217,7 +216,7 @@ bool JeVerzeOpenGlAlespon(int major, int minor) {
     return ma > major || (ma == major && mi >= minor);
 }
 
-void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarev &nastaveni, bool standard, bool sedy) {
+void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarevD3 &nastaveni, bool standard, bool sedy) {
     double ptBias = 0, ptScale = 1;
     if (standard || sedy) {
         Kde->D3_OpenGlColorBias = 0;
@@ -258,7 +257,7 @@ void NeutralniPrenosPixelu() {
 
 void NastavRezimBarev(tPlatno *Kde, int druh, bool standard) {
     if (!Kde) return;
-    tRezimBarev r;
+    tRezimBarevD3 r;
     if (!standard && druh != 3 && ZdrojProjektu().Barvy) r = ZdrojProjektu().Barvy(Kde->Projekt, druh);
     NastavRezimBarevZNastaveni(Kde, r, standard, druh == 3);
 }

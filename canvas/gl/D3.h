@@ -27,7 +27,7 @@ class tMglDynAxyz_D_List;
 class QImage;
 
 // The colour setting of a drawing (plants, other elements, terrain): mode and range.
-struct tRezimBarev {
+struct tRezimBarevD3 {
     tRezimBarev0 Rezim = trbStandardni;
     uint8_t Min = 0;
     uint8_t Max = 255;
@@ -77,7 +77,7 @@ public:
 
 struct tZdrojProjektuD3 {
     // The colour setting of a kind: 0 plants, 1 terrain, 2 other elements.
-    std::function<tRezimBarev(const tProjekt *projekt, int druh)> Barvy;
+    std::function<tRezimBarevD3(const tProjekt *projekt, int druh)> Barvy;
     // The drawing's north direction in degrees.
     std::function<double(const tProjekt *projekt)> Sever;
     // The sun azimuth of the context's current view record, radians.
@@ -144,7 +144,7 @@ bool JeVerzeOpenGlAlespon(int major, int minor);
 // ---- Colour mode
 void NastavRezimBarev(tPlatno *Kde, int druh, bool standard);
 // The colour mode as given by a setting (kind 3 and the standard switch as in NastavRezimBarev).
-void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarev &nastaveni, bool standard, bool sedy);
+void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarevD3 &nastaveni, bool standard, bool sedy);
 TAlphaColor PrevedBarvu(const tPlatno *Kde, TAlphaColor barva);
 // Sets the colour bias and scale of the pixel transfer to identity (for reading a picture back).
 void NeutralniPrenosPixelu();

@@ -62,18 +62,7 @@ void tZahon::Get(TStream &s) {
     if (v < 3391) {
         UNI::PreskocBajty(s, 1);
         if (v > 225) {
-            std::array<uint8_t, 4> c{};
-            for (auto &b : c) b = ReadValueStrict<uint8_t>(s);
-            const int16_t mix = ReadValueStrict<int16_t>(s);
-            std::array<TAlphaColor, 4> barvy{};
-            std::array<uint8_t, 4> podily{};
-            Grafika::SpocitejPodilyBarev(c, mix, barvy, podily);
-            BarvyListuBgra = {barvy[0], barvy[1]};
-            ListyV = {podily[0], podily[1]};
-            BarvyKvetuBgra[0] = barvy[2];
-            BarvyKvetuBgra[1] = barvy[3];
-            KvetyV[0] = podily[2];
-            KvetyV[1] = podily[3];
+            NactiStareBarvy(s);
         }
         if (v >= 323 && v <= 3390) {
             const double h = ReadValueStrict<double>(s);
@@ -102,8 +91,9 @@ void tZahon::NactiVlastniPole(TStream &s, int32_t v) {
     if (v > 4810) Srafovani.Get(s);
 }
 
-void tZahon::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
-    tLomenice::ImportZeStareVerze_Get(s, info);
+// The old records kept four palette indices and one mixing value; the shares of the leaf and
+// flower colours follow from them.
+void tZahon::NactiStareBarvy(TStream &s) {
     std::array<uint8_t, 4> c{};
     for (auto &b : c) b = ReadValueStrict<uint8_t>(s);
     const int16_t mix = ReadValueStrict<int16_t>(s);
@@ -116,6 +106,11 @@ void tZahon::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     BarvyKvetuBgra[1] = barvy[3];
     KvetyV[0] = podily[2];
     KvetyV[1] = podily[3];
+}
+
+void tZahon::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    NactiStareBarvy(s);
     Pokryv = true;
 }
 

@@ -65,6 +65,7 @@ public:
     static int32_t SpocitejPocet(double plocha, double ksNaM2, const tProjekt *projekt);
     // The bed's own fields after the plant data, as a file of version verze stores them.
     void NactiVlastniPole(TStream &s, int32_t verze);
+    void NactiStareBarvy(TStream &s);
 
     tRostlinaObj r;
     std::array<TAlphaColor, 5> BarvyKvetuBgra{};

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "CestyBuildu.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "core/Stream.h"
 

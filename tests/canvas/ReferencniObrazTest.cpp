@@ -1,6 +1,7 @@
 // A fixed scene drawn by the QPainter back end is compared with the committed reference
 // picture. Set HORTANA_UPDATE_REFERENCE=1 to write a new reference after a deliberate change;
 // on a mismatch the drawn picture is left in the build folder for inspection.
+#include "CestyBuildu.h"
 #include "common/Fixtures.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include "CestyBuildu.h"
+
 // Path of a file under tests/fixtures.
 inline QString FixturePath(const QString &relative) {
     return QStringLiteral(HORTANA_FIXTURES_DIR "/") + relative;

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "CestyBuildu.h"
 #include "DrevinyPomocne.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/Dreviny.h"

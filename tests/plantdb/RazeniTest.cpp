@@ -2,6 +2,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "CestyBuildu.h"
 #include "DrevinyPomocne.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CestyBuildu.h"
 #include "ZaznamyPomocne.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "CestyBuildu.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
 #include "canvas/textury/TexturyDat.h"

@@ -64,7 +64,7 @@ TEST(D3Gl, BarevneRezimy) {
     tPlatno kde;
     struct tPripad {
         const char *nazev;
-        tRezimBarev nastaveni;
+        tRezimBarevD3 nastaveni;
         bool standard, sedy;
         int r, g, b;
     };

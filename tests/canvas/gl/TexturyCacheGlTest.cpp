@@ -130,7 +130,7 @@ TEST(TexturyCacheGl, TriPixelySirokaVeVsechRezimech) {
         for (int x = 0; x < 3; ++x) obr.setPixelColor(x, y, barvy[y][x]);
     struct tRezim {
         const char *nazev;
-        tRezimBarev r;
+        tRezimBarevD3 r;
         bool sedy, rucne;
     };
     const tRezim rezimy[] = {

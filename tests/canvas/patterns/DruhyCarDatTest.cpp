@@ -7,6 +7,7 @@
 #include <cmath>
 #include <algorithm>
 
+#include "CestyBuildu.h"
 #include "canvas/patterns/DruhyCarDat.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "core/Slozky.h"

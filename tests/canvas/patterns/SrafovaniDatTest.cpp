@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "CestyBuildu.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"

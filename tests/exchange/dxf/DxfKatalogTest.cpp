@@ -1,5 +1,6 @@
 // The manufacturers' catalogue: list files (the sample the program carries and hand-written
 // ones), the filter, the drawing cache and the placement of a product's drawings.
+#include "CestyBuildu.h"
 #include "exchange/dxf/DxfKatalog.h"
 
 #include <gtest/gtest.h>
