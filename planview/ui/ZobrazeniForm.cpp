@@ -1,6 +1,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,10 +61,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { fForm->PaintBoxPaint(); }
-    void mousePressEvent(QMouseEvent *e) override { fForm->PaintBoxMouseDown(e->button(), e->position(), e->modifiers()); }
-    void mouseMoveEvent(QMouseEvent *e) override { fForm->PaintBoxMouseMove(e->position(), e->modifiers()); }
+    void mousePressEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseDown(e->button(), e->buttons(), e->position(), e->modifiers());
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseMove(e->buttons(), e->position(), e->modifiers());
+    }
     void mouseReleaseEvent(QMouseEvent *e) override {
-        fForm->PaintBoxMouseUp(e->button(), e->position(), e->modifiers());
+        fForm->PaintBoxMouseUp(e->button(), e->buttons(), e->position(), e->modifiers());
     }
 
 private:
@@ -524,6 +529,11 @@ void TZobrazeniForm::closeEvent(QCloseEvent *e) {
 
 void TZobrazeniForm::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
+    // A window that stops being active (a modal dialog came up) hears no release.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        fTlacitka = {};
+        UkonciTazeni();
+    }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
         fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
         UKAZ_STAV();
@@ -531,6 +541,12 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
         else if (OUTOFSYNC()) Prekresli();
         if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
     }
+}
+
+void TZobrazeniForm::focusOutEvent(QFocusEvent *e) {
+    QWidget::focusOutEvent(e);
+    fTlacitka = {};
+    UkonciTazeni();
 }
 
 void TZobrazeniForm::wheelEvent(QWheelEvent *e) {
