@@ -139,12 +139,19 @@ void ReadConfigFolderSwitch() {
 
 void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     const bool znacka = QFileInfo::exists(SlozkaProgramu + QStringLiteral("Post403.dat"));
+    // An installed program lies in <prefix>/bin with its data in <prefix>/share/hortana: the
+    // data and textures are found there, and the projects go among the user's documents (the
+    // program's own folder is no place to write in).
+    const QString sdilena = QDir::cleanPath(SlozkaProgramu + QStringLiteral("../share/hortana")) + QLatin1Char('/');
+    const bool instalovan =
+        !Existuje(SlozkaProgramu + QStringLiteral("Data/")) && Existuje(sdilena + QStringLiteral("Data/"));
+    const QString zaklad = instalovan ? sdilena : SlozkaProgramu;
 
     // Textures.
-    QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, SlozkaProgramu);
+    QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, zaklad);
     if (!Existuje(s)) {
-        SlozkaNenalezena(QStringLiteral("s texturami"), s, SlozkaProgramu);
-        s = SlozkaProgramu;
+        SlozkaNenalezena(QStringLiteral("s texturami"), s, zaklad);
+        s = zaklad;
     }
     SlozkaTextur = s;
 
@@ -156,9 +163,9 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
         if (Existuje(d)) s = d;
     }
     if (s.isEmpty()) {
-        s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : SlozkaProgramu);
+        s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : zaklad);
         if (!Existuje(s)) {
-            const QString nahrada = SlozkaProgramu + QStringLiteral("Data/");
+            const QString nahrada = zaklad + QStringLiteral("Data/");
             SlozkaNenalezena(QStringLiteral("s daty"), s, nahrada);
             s = nahrada;
         }
@@ -177,7 +184,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     // Projects: created when missing; a folder that cannot be created stays as it is. Only a
     // text that is no folder at all (characters a path cannot hold) gives way to the folder
     // it would have been resolved against, so that no later path is built on it.
-    const QString zakladProjektu = znacka ? SlozkaDokumentu : SlozkaProgramu;
+    const QString zakladProjektu = znacka || instalovan ? SlozkaDokumentu : SlozkaProgramu;
     s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects, zakladProjektu);
     ZajistiSlozku(s);
     SlozkaProjektu = s.startsWith(QLatin1Char('/')) ? s : zakladProjektu;

@@ -182,6 +182,24 @@ TEST_F(Slozky, FactorySettingsWithAndWithoutTheMarker) {
     EXPECT_EQ(SlozkaDat, SlozkaSpolecnychDat + "Sdilena/");
 }
 
+TEST_F(Slozky, AnInstalledProgramFindsItsDataUnderShare) {
+    // <prefix>/bin/hortana with <prefix>/share/hortana/{Data,Textury}: found without switches;
+    // the projects go among the documents. Beside a build's program "Data" still wins.
+    tZaznamDialogu z;
+    const QString prefix = koren + "usr/";
+    SlozkaProgramu = prefix + "bin/";
+    QDir().mkpath(SlozkaProgramu);
+    for (const char *d : {"share/hortana/Data", "share/hortana/Textury"}) QDir().mkpath(prefix + d);
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, prefix + "share/hortana/Data/");
+    EXPECT_EQ(SlozkaTextur, prefix + "share/hortana/Textury/");
+    EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "Projekty/");
+    EXPECT_TRUE(z.zaznamy.empty()) << qPrintable(z.Texty().join(" | "));
+    QDir().mkpath(SlozkaProgramu + "Data");
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
+}
+
 TEST_F(Slozky, DataSwitchComesFirstWhenItsFolderExists) {
     tZaznamDialogu z;
     const QString data = koren + "vzorova-data";
