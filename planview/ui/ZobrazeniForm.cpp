@@ -674,6 +674,34 @@ void ZrusVyber(tProjekt &p) {
     p.Vyber.Clear();
 }
 
+// A new element of a layout window that kept the place it was given (the view's centre) is
+// centred there and then moved inside the sheet: placed by its top-left corner, a print area
+// would start at the sheet's centre and run off the page. One larger than the sheet keeps
+// the sheet's top-left corner. A place the user typed stays as it is.
+void NaList(tOkno &okno, tObjektHT *prvek, double x0, double y0) {
+    if (okno.Info.fTypOkna != toRozvrzeniTisku || prvek->GetX() != x0 || prvek->GetY() != y0) return;
+    const auto *rt = dynamic_cast<const tRozvrzeniTisku *>(okno.Info.fRozvrzeniTisku_RT);
+    if (!rt) return;
+    const double s2 = rt->Sirka.Double() / 2, v2 = rt->Vyska.Double() / 2;
+    prvek->PripravObalku();
+    const tObalka o = prvek->Obalka;
+    if (!(o.x2 >= o.x1 && o.y2 >= o.y1)) return;
+    // Centred on the place, then within the sheet's edges (x to the right, y up).
+    double dx = x0 - (o.x1 + o.x2) / 2, dy = y0 - (o.y1 + o.y2) / 2;
+    const auto doListu = [](double d, double a, double b, double mez) {
+        if (b - a > 2 * mez) return -mez - a;
+        if (a + d < -mez) d = -mez - a;
+        if (b + d > mez) d = mez - b;
+        return d;
+    };
+    dx = doListu(dx, o.x1, o.x2, s2);
+    dy = o.y2 - o.y1 > 2 * v2 ? v2 - o.y2 : doListu(dy, o.y1, o.y2, v2);
+    if (dx == 0 && dy == 0) return;
+    prvek->SetX(prvek->GetX() + dx);
+    prvek->SetY(prvek->GetY() + dy);
+    prvek->PripravObalku();
+}
+
 // Takes a new element out of its list and the selection again and frees it.
 void OdeberNovy(tOkno &okno, tObjektHT *prvek) {
     tProjekt &p = *okno.Projekt;
@@ -699,9 +727,11 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
         delete prvek;
         return nullptr;
     }
+    bool veStreduPohledu = false;
     if (auto *pp = dynamic_cast<tPrvekPudorysu *>(prvek); pp && okno.Platno && !(parametry && parametry->NenastavovatSouradnice)) {
         pp->X = okno.Platno->PosunX;
         pp->Y = okno.Platno->PosunY;
+        veStreduPohledu = true;
     }
     ZrusVyber(*p);
     p->Backup(okno.Okno, nullptr, false);
@@ -715,7 +745,9 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     } else {
         okno.VyvolejPrekresleni(coPrvkyNevybrane);
     }
+    const double x0 = prvek->GetX(), y0 = prvek->GetY();
     const auto hotovo = [&] {
+        if (veStreduPohledu) NaList(okno, prvek, x0, y0);
         p->SetZmeneno(true);
         p->BACKUP_DOPLNJEDEN(prvek);
     };
