@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,6 +37,19 @@ QString SlozkaHtwK(const QString &systemova) {
 // current folder of the process.
 bool Existuje(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QFileInfo(slozka).isDir(); }
 bool Vytvor(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QDir().mkpath(slozka); }
+
+// Copies the files of a folder tree that the target lacks; false when one could not be copied.
+bool DoplnKopii(const QString &zdroj, const QString &cil) {
+    bool vse = QDir().mkpath(cil);
+    QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString z = it.next();
+        const QString c = cil + QDir(zdroj).relativeFilePath(z);
+        if (it.fileInfo().isDir()) vse &= QDir().mkpath(c);
+        else if (!QFileInfo::exists(c)) vse &= QFile::copy(z, c) && QFile::setPermissions(c, QFile::permissions(c) | QFile::WriteOwner);
+    }
+    return vse;
+}
 
 // Creates a missing folder with its parents; a failure is reported and the start goes on.
 void ZajistiSlozku(const QString &slozka) {
@@ -164,6 +179,13 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     }
     if (s.isEmpty()) {
         s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : zaklad);
+        // The installation's data folder is shared and not the user's to write in (the
+        // program saves the user's lists and caches into its data folder): each user works in
+        // a copy of it in the user's folder, made at the first start.
+        if (instalovan && s == zaklad + QStringLiteral("Data/") && !SlozkaUzivateleMistni.isEmpty()) {
+            const QString vlastni = SlozkaUzivateleMistni + QStringLiteral("Data/");
+            if (Existuje(vlastni) || DoplnKopii(s, vlastni)) s = vlastni;
+        }
         if (!Existuje(s)) {
             const QString nahrada = zaklad + QStringLiteral("Data/");
             SlozkaNenalezena(QStringLiteral("s daty"), s, nahrada);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -189,12 +190,21 @@ TEST_F(Slozky, AnInstalledProgramFindsItsDataUnderShare) {
     const QString prefix = koren + "usr/";
     SlozkaProgramu = prefix + "bin/";
     QDir().mkpath(SlozkaProgramu);
-    for (const char *d : {"share/hortana/Data", "share/hortana/Textury"}) QDir().mkpath(prefix + d);
+    for (const char *d : {"share/hortana/Data/Cary", "share/hortana/Textury"}) QDir().mkpath(prefix + d);
+    Soubor(prefix + "share/hortana/Data/Dreviny.dat");
+    Soubor(prefix + "share/hortana/Data/Cary/Htw.lin");
     SetUpDataFolders(ini, config);
-    EXPECT_EQ(SlozkaDat, prefix + "share/hortana/Data/");
+    // The shared data folder is not written in: the user works in a copy of it.
+    EXPECT_EQ(SlozkaDat, SlozkaUzivateleMistni + "Data/");
+    EXPECT_TRUE(QFileInfo::exists(SlozkaDat + "Dreviny.dat"));
+    EXPECT_TRUE(QFileInfo::exists(SlozkaDat + "Cary/Htw.lin"));
     EXPECT_EQ(SlozkaTextur, prefix + "share/hortana/Textury/");
     EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "Projekty/");
     EXPECT_TRUE(z.zaznamy.empty()) << qPrintable(z.Texty().join(" | "));
+    // The copy is made once: what the user changed there stays.
+    QFile::remove(SlozkaDat + "Cary/Htw.lin");
+    SetUpDataFolders(ini, config);
+    EXPECT_FALSE(QFileInfo::exists(SlozkaDat + "Cary/Htw.lin"));
     QDir().mkpath(SlozkaProgramu + "Data");
     SetUpDataFolders(ini, config);
     EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
