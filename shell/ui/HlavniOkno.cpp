@@ -1123,6 +1123,8 @@ void THlavniOkno::NactiUmisteni() {
             return;
         }
     }
+    // Maximized; where no window manager maximizes, the window still covers the screen.
+    if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
