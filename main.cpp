@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "shell/ui/Aplikace.h"
+#include "shell/ui/HlavniOkno.h"
 #include "shell/ui/StartProgramu.h"
 
 namespace {
@@ -20,8 +21,8 @@ void OnTerminate(int) {
 // Set by SIGTERM and SIGINT: the main event loop ended to close the program.
 bool gUkoncitSignalem = false;
 
-// SIGTERM and SIGINT end the program through the event loop, so it closes like a click on
-// the window's close button instead of dying in the middle of a write.
+// SIGTERM and SIGINT end the program through the event loop, so it closes in order instead of
+// dying in the middle of a write.
 void QuitOnSignals(QApplication &app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalFd) != 0) return;
     auto *n = new QSocketNotifier(gSignalFd[1], QSocketNotifier::Read, &app);
@@ -62,13 +63,13 @@ int main(int argc, char **argv) {
     if (!start.Priprav(QApplication::arguments().mid(1))) return start.Kod();
     return start.Spust([&app](QWidget &okno) {
         int rc = gUkoncitSignalem ? 0 : app.exec();
-        // Ended by a signal: the window closes as from its close button, asking about unsaved
-        // projects; when the user keeps it open, the program goes on.
-        while (gUkoncitSignalem) {
-            gUkoncitSignalem = false;
+        // Ended by a signal (a logout, a shutdown, kill): nobody is there to answer, so nothing
+        // is asked; unsaved projects go to their autosave copies and the program ends.
+        if (gUkoncitSignalem) {
+            if (auto *hlavni = dynamic_cast<THlavniOkno *>(&okno)) hlavni->UkonciBezDotazu();
+            else okno.close();
             QApplication::closeAllWindows();
-            if (!okno.isVisible()) break;
-            rc = app.exec();
+            rc = 0;
         }
         return rc;
     });

@@ -142,7 +142,11 @@ void tProjekt::EndOp() {
     if (fZmenenoVOperaci > 0 && fKrokuVOperaci == 0) ZmenilySeRozmery();
     fZalohovaneVOperaci.clear();
     fZmenenoVOperaci = fKrokuVOperaci = 0;
-    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) {
+        h->UpravMenu();
+        // An edit may change what the information pane says of the selection.
+        h->ObnovStatus();
+    }
 }
 
 tOdpovedUlozeni tProjekt::MamNejprveUlozit() {
@@ -191,6 +195,8 @@ void tProjekt::Uloz(bool saveAs) {
             }
             NazevSouboru = jmeno;
             ZadalNazevSouboru = true;
+            // The windows are captioned with the file's name.
+            POJMENUJOKNA();
         } else if (JenProCteni(NazevSouboru)) {
             saveAs = true;
             continue;
@@ -199,6 +205,7 @@ void tProjekt::Uloz(bool saveAs) {
         ZapisBezpecne(*this, NazevSouboru, true);
         SetZmeneno(false);
         fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->PridejNedavnySoubor(NazevSouboru);
         return;
     }
 }

@@ -547,9 +547,11 @@ void tPrvky::VratitVychoziTvar(tOkno *) {
 }
 
 double tPrvky::DejCelkovouPlochu() const {
+    // An element's own area carries the sense of its outline (negative counter-clockwise);
+    // what the selection covers is the sum of their sizes, whatever the vertex order.
     double s = 0;
     for (tObjektHT *p : fPolozky)
-        if (p) s += p->SpocitejPlochu();
+        if (p) s += std::fabs(p->SpocitejPlochu());
     return s;
 }
 

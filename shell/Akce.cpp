@@ -30,7 +30,7 @@ const tPopisAkce kAkce[] = {
     {"aKopirovat", "alHlavniMenu", u"Upravy"_s, u"&Kopirovat"_s, u""_s, u"Ctrl+C, Ctrl+Ins"_s, tPopisAkce::kKod, pkKopirovat, pkZadny, 0, ""},
     {"aVyjmout", "alHlavniMenu", u"Upravy"_s, u"&Vyjmout"_s, u""_s, u"Ctrl+X, Shift+Del"_s, tPopisAkce::kKod, pkVyjmout, pkZadny, 0, ""},
     {"aVlozit", "alHlavniMenu", u"Upravy"_s, u"V&ložit"_s, u""_s, u"Ctrl+V"_s, tPopisAkce::kKod, pkVlozit, pkZadny, 0, ""},
-    {"aUndo", "alHlavniMenu", u"Upravy"_s, u"&Zpět"_s, u""_s, u"Backspace"_s, tPopisAkce::kKod, pkZpet, pkZadny, 0, ""},
+    {"aUndo", "alHlavniMenu", u"Upravy"_s, u"&Zpět"_s, u""_s, u"Backspace, Ctrl+Z"_s, tPopisAkce::kKod, pkZpet, pkZadny, 0, ""},
     {"aRedo", "alHlavniMenu", u"Upravy"_s, u"&Opakovat"_s, u""_s, u"Alt+Backspace"_s, tPopisAkce::kKod, pkOpakovat, pkZadny, 0, ""},
     {"aZobrazitVybrane", "alHlavniMenu", u"Upravy"_s, u"Zobrazit všechny vybrané prvky"_s, u""_s, u"F3"_s, tPopisAkce::kKod, pkUkazVybrane, pkZadny, 0, ""},
     {"aVybratVse", "alHlavniMenu", u"Upravy"_s, u"Vybrat všechny prvky"_s, u""_s, u"Ctrl+Shift+A"_s, tPopisAkce::kKod, pkVybratVse, pkZadny, 0, ""},

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,6 +37,19 @@ QString SlozkaHtwK(const QString &systemova) {
 // current folder of the process.
 bool Existuje(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QFileInfo(slozka).isDir(); }
 bool Vytvor(const QString &slozka) { return slozka.startsWith(QLatin1Char('/')) && QDir().mkpath(slozka); }
+
+// Copies the files of a folder tree that the target lacks; false when one could not be copied.
+bool DoplnKopii(const QString &zdroj, const QString &cil) {
+    bool vse = QDir().mkpath(cil);
+    QDirIterator it(zdroj, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString z = it.next();
+        const QString c = cil + QDir(zdroj).relativeFilePath(z);
+        if (it.fileInfo().isDir()) vse &= QDir().mkpath(c);
+        else if (!QFileInfo::exists(c)) vse &= QFile::copy(z, c) && QFile::setPermissions(c, QFile::permissions(c) | QFile::WriteOwner);
+    }
+    return vse;
+}
 
 // Creates a missing folder with its parents; a failure is reported and the start goes on.
 void ZajistiSlozku(const QString &slozka) {
@@ -139,12 +154,19 @@ void ReadConfigFolderSwitch() {
 
 void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     const bool znacka = QFileInfo::exists(SlozkaProgramu + QStringLiteral("Post403.dat"));
+    // An installed program lies in <prefix>/bin with its data in <prefix>/share/hortana: the
+    // data and textures are found there, and the projects go among the user's documents (the
+    // program's own folder is no place to write in).
+    const QString sdilena = QDir::cleanPath(SlozkaProgramu + QStringLiteral("../share/hortana")) + QLatin1Char('/');
+    const bool instalovan =
+        !Existuje(SlozkaProgramu + QStringLiteral("Data/")) && Existuje(sdilena + QStringLiteral("Data/"));
+    const QString zaklad = instalovan ? sdilena : SlozkaProgramu;
 
     // Textures.
-    QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, SlozkaProgramu);
+    QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, zaklad);
     if (!Existuje(s)) {
-        SlozkaNenalezena(QStringLiteral("s texturami"), s, SlozkaProgramu);
-        s = SlozkaProgramu;
+        SlozkaNenalezena(QStringLiteral("s texturami"), s, zaklad);
+        s = zaklad;
     }
     SlozkaTextur = s;
 
@@ -156,9 +178,16 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
         if (Existuje(d)) s = d;
     }
     if (s.isEmpty()) {
-        s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : SlozkaProgramu);
+        s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : zaklad);
+        // The installation's data folder is shared and not the user's to write in (the
+        // program saves the user's lists and caches into its data folder): each user works in
+        // a copy of it in the user's folder, made at the first start.
+        if (instalovan && s == zaklad + QStringLiteral("Data/") && !SlozkaUzivateleMistni.isEmpty()) {
+            const QString vlastni = SlozkaUzivateleMistni + QStringLiteral("Data/");
+            if (Existuje(vlastni) || DoplnKopii(s, vlastni)) s = vlastni;
+        }
         if (!Existuje(s)) {
-            const QString nahrada = SlozkaProgramu + QStringLiteral("Data/");
+            const QString nahrada = zaklad + QStringLiteral("Data/");
             SlozkaNenalezena(QStringLiteral("s daty"), s, nahrada);
             s = nahrada;
         }
@@ -177,7 +206,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     // Projects: created when missing; a folder that cannot be created stays as it is. Only a
     // text that is no folder at all (characters a path cannot hold) gives way to the folder
     // it would have been resolved against, so that no later path is built on it.
-    const QString zakladProjektu = znacka ? SlozkaDokumentu : SlozkaProgramu;
+    const QString zakladProjektu = znacka || instalovan ? SlozkaDokumentu : SlozkaProgramu;
     s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects, zakladProjektu);
     ZajistiSlozku(s);
     SlozkaProjektu = s.startsWith(QLatin1Char('/')) ? s : zakladProjektu;

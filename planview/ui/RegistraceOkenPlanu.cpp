@@ -28,12 +28,22 @@ void RegistrujOknaPlanu() {
     // so that nothing stored with them is lost.
     t.Get = [](tProjekt *projekt, int16_t, TStream &s) -> IFormularOkna * {
         TZobrazeniForm *f = ZobrazeniForm::VytvorOkno(projekt);
+        bool zahodit = false;
         try {
             f->Get(s);
+            // The layouts and terrains are read before the windows: a layout or terrain
+            // window binds its own now, so that it shows and edits it (and its commands find
+            // it); one whose layout or terrain is gone is dropped.
+            zahodit = f->xxINICIALIZACE();
         } catch (...) {
             if (projekt) projekt->OdeberOkno(f);
             delete f;
             throw;
+        }
+        if (zahodit) {
+            if (projekt) projekt->OdeberOkno(f);
+            delete f;
+            return nullptr;
         }
         return f;
     };

@@ -1,6 +1,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,10 +61,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { fForm->PaintBoxPaint(); }
-    void mousePressEvent(QMouseEvent *e) override { fForm->PaintBoxMouseDown(e->button(), e->position(), e->modifiers()); }
-    void mouseMoveEvent(QMouseEvent *e) override { fForm->PaintBoxMouseMove(e->position(), e->modifiers()); }
+    void mousePressEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseDown(e->button(), e->buttons(), e->position(), e->modifiers());
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        fForm->PaintBoxMouseMove(e->buttons(), e->position(), e->modifiers());
+    }
     void mouseReleaseEvent(QMouseEvent *e) override {
-        fForm->PaintBoxMouseUp(e->button(), e->position(), e->modifiers());
+        fForm->PaintBoxMouseUp(e->button(), e->buttons(), e->position(), e->modifiers());
     }
 
 private:
@@ -524,6 +529,11 @@ void TZobrazeniForm::closeEvent(QCloseEvent *e) {
 
 void TZobrazeniForm::changeEvent(QEvent *e) {
     QWidget::changeEvent(e);
+    // A window that stops being active (a modal dialog came up) hears no release.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        fTlacitka = {};
+        UkonciTazeni();
+    }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
         fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
         UKAZ_STAV();
@@ -531,6 +541,12 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
         else if (OUTOFSYNC()) Prekresli();
         if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
     }
+}
+
+void TZobrazeniForm::focusOutEvent(QFocusEvent *e) {
+    QWidget::focusOutEvent(e);
+    fTlacitka = {};
+    UkonciTazeni();
 }
 
 void TZobrazeniForm::wheelEvent(QWheelEvent *e) {
@@ -658,6 +674,34 @@ void ZrusVyber(tProjekt &p) {
     p.Vyber.Clear();
 }
 
+// A new element of a layout window that kept the place it was given (the view's centre) is
+// centred there and then moved inside the sheet: placed by its top-left corner, a print area
+// would start at the sheet's centre and run off the page. One larger than the sheet keeps
+// the sheet's top-left corner. A place the user typed stays as it is.
+void NaList(tOkno &okno, tObjektHT *prvek, double x0, double y0) {
+    if (okno.Info.fTypOkna != toRozvrzeniTisku || prvek->GetX() != x0 || prvek->GetY() != y0) return;
+    const auto *rt = dynamic_cast<const tRozvrzeniTisku *>(okno.Info.fRozvrzeniTisku_RT);
+    if (!rt) return;
+    const double s2 = rt->Sirka.Double() / 2, v2 = rt->Vyska.Double() / 2;
+    prvek->PripravObalku();
+    const tObalka o = prvek->Obalka;
+    if (!(o.x2 >= o.x1 && o.y2 >= o.y1)) return;
+    // Centred on the place, then within the sheet's edges (x to the right, y up).
+    double dx = x0 - (o.x1 + o.x2) / 2, dy = y0 - (o.y1 + o.y2) / 2;
+    const auto doListu = [](double d, double a, double b, double mez) {
+        if (b - a > 2 * mez) return -mez - a;
+        if (a + d < -mez) d = -mez - a;
+        if (b + d > mez) d = mez - b;
+        return d;
+    };
+    dx = doListu(dx, o.x1, o.x2, s2);
+    dy = o.y2 - o.y1 > 2 * v2 ? v2 - o.y2 : doListu(dy, o.y1, o.y2, v2);
+    if (dx == 0 && dy == 0) return;
+    prvek->SetX(prvek->GetX() + dx);
+    prvek->SetY(prvek->GetY() + dy);
+    prvek->PripravObalku();
+}
+
 // Takes a new element out of its list and the selection again and frees it.
 void OdeberNovy(tOkno &okno, tObjektHT *prvek) {
     tProjekt &p = *okno.Projekt;
@@ -683,9 +727,11 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
         delete prvek;
         return nullptr;
     }
+    bool veStreduPohledu = false;
     if (auto *pp = dynamic_cast<tPrvekPudorysu *>(prvek); pp && okno.Platno && !(parametry && parametry->NenastavovatSouradnice)) {
         pp->X = okno.Platno->PosunX;
         pp->Y = okno.Platno->PosunY;
+        veStreduPohledu = true;
     }
     ZrusVyber(*p);
     p->Backup(okno.Okno, nullptr, false);
@@ -699,7 +745,9 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     } else {
         okno.VyvolejPrekresleni(coPrvkyNevybrane);
     }
+    const double x0 = prvek->GetX(), y0 = prvek->GetY();
     const auto hotovo = [&] {
+        if (veStreduPohledu) NaList(okno, prvek, x0, y0);
         p->SetZmeneno(true);
         p->BACKUP_DOPLNJEDEN(prvek);
     };

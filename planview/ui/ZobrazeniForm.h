@@ -74,10 +74,17 @@ public:
     tObsluha *Obsluha() const { return fObsluha.get(); }
     // Stops the tool timer, sets its interval and starts it.
     void PripravCasovacObsluhy(int ms);
-    // The mouse on the paint box, in paint-box pixels.
-    void PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
-    void PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers shift);
-    void PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+    // The mouse on the paint box, in paint-box pixels. The buttons held are the event's own:
+    // a release that went elsewhere (to a modal dialog) must not leave a button held here.
+    void PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButtons drzena, QPointF bod,
+                           Qt::KeyboardModifiers shift);
+    void PaintBoxMouseMove(Qt::MouseButtons drzena, QPointF bod, Qt::KeyboardModifiers shift);
+    void PaintBoxMouseUp(Qt::MouseButton tlacitko, Qt::MouseButtons drzena, QPointF bod,
+                         Qt::KeyboardModifiers shift);
+    // Ends a drag of this window whose release will not come (a modal dialog, a focus loss,
+    // a movement with no button held): a drag that moved completes its undo step, one that
+    // did not leaves none. Nothing happens without a drag.
+    void UkonciTazeni();
     // What a left press at the plan point would start, with the element (and for a vertex
     // action its line and vertex) it would act on.
     tTypAkce DejTypAkce(TShiftState shift, double x, double y, int16_t &cara, tObjektHT *&prvek, int32_t &bod);
@@ -144,6 +151,7 @@ protected:
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     class tPaintBox;

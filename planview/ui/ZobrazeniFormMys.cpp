@@ -190,8 +190,9 @@ void TZobrazeniForm::VytvorObsluhu(int druh) {
     }
 }
 
-void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers mod) {
-    fTlacitka |= tlacitko;
+void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButtons drzena, QPointF bod,
+                                       Qt::KeyboardModifiers mod) {
+    fTlacitka = drzena | tlacitko;
     fLastMouse = bod;
     tProjekt *p = fOkno.Projekt;
     if (!p) return;
@@ -380,7 +381,8 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt
     }
 }
 
-void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
+void TZobrazeniForm::PaintBoxMouseMove(Qt::MouseButtons drzena, QPointF bod, Qt::KeyboardModifiers mod) {
+    fTlacitka = drzena;
     fLastMouse = bod;
     tProjekt *p = fOkno.Projekt;
     if (!p) return;
@@ -389,7 +391,13 @@ void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
     double x, y;
     fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x, y);
     tTazeni &t = TazeniGlobal();
-    const bool tahne = t.Tahne != taNic && t.Zdroj == &fOkno;
+    bool tahne = t.Tahne != taNic && t.Zdroj == &fOkno;
+    // A drag with no button held lost its release somewhere else: it ends here rather than
+    // carrying the selection along with the pointer.
+    if (tahne && !(drzena & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+        UkonciTazeni();
+        tahne = false;
+    }
     if ((shift & ssAlt) && p->Rastr.Prichyt) {
         p->PrichytKRastru(fPlatno->RastrKrat, x, y);
     } else if ((shift & ssShift) && t.Tahne == taTahneBod && tahne) {
@@ -434,8 +442,9 @@ void TZobrazeniForm::PaintBoxMouseMove(QPointF bod, Qt::KeyboardModifiers mod) {
     }
 }
 
-void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers mod) {
-    fTlacitka &= ~Qt::MouseButtons(tlacitko);
+void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, Qt::MouseButtons drzena, QPointF bod,
+                                     Qt::KeyboardModifiers mod) {
+    fTlacitka = drzena & ~Qt::MouseButtons(tlacitko);
     fLastMouse = bod;
     const TShiftState shift = StavKlaves(mod, fTlacitka);
     fLastSState = shift;
@@ -447,10 +456,8 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::
     }
     if (shift & (ssLeft | ssRight | ssMiddle)) return;
     tTazeni &t = TazeniGlobal();
-    if (t.Tahne != taNic && t.Zdroj == &fOkno) {
-        // A press that never moved beyond the threshold changed nothing: it leaves no undo
-        // step and does not mark the project modified.
-        if (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) {
+    if (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) {
+        if (t.Zdroj == &fOkno) {
             // The edge joins the points nearest to where the drag began and ended.
             tTeren *teren = TerenOkna();
             tBodTerenu *a = nullptr, *b = nullptr;
@@ -468,26 +475,35 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, QPointF bod, Qt::
             } else {
                 UNI::Pipni();
             }
-        } else if (t.Pohnul) {
-            switch (t.Tahne) {
-            case taTahne: t.PresunDokoncen(); break;
-            case taOtaci: t.OtaceniDokonceno(); break;
-            case taTahneBod: t.PresunBoduDokoncen(); break;
-            default: break;
-            }
-        } else if (t.Tahne == taTahneBod) {
-            if (t.Uprava) t.Uprava->Zahod();
-            if (t.Prvek) t.Prvek->Changed(chPresunBodu, 0, 0);
         }
-        // A step still open here belongs to a drag that did not end normally: it goes back.
-        t.Uprava.reset();
-        t.Tahne = taNic;
-        t.Pohnul = false;
-        t.Prvek = nullptr;
-        VyvolejPrekresleni(coTazeni);
     }
+    UkonciTazeni();
     ObnovStatus();
     if (fOkno.Projekt) NastavKurzor(shift, x, y);
+}
+
+void TZobrazeniForm::UkonciTazeni() {
+    tTazeni &t = TazeniGlobal();
+    if (t.Tahne == taNic || t.Zdroj != &fOkno) return;
+    if (t.Pohnul) {
+        switch (t.Tahne) {
+        case taTahne: t.PresunDokoncen(); break;
+        case taOtaci: t.OtaceniDokonceno(); break;
+        case taTahneBod: t.PresunBoduDokoncen(); break;
+        default: break;
+        }
+    } else if (t.Tahne == taTahneBod) {
+        // A press that never moved beyond the threshold changed nothing: it leaves no undo
+        // step and does not mark the project modified.
+        if (t.Uprava) t.Uprava->Zahod();
+        if (t.Prvek) t.Prvek->Changed(chPresunBodu, 0, 0);
+    }
+    // A step still open here belongs to a drag that did not end normally: it goes back.
+    t.Uprava.reset();
+    t.Tahne = taNic;
+    t.Pohnul = false;
+    t.Prvek = nullptr;
+    VyvolejPrekresleni(coTazeni);
 }
 
 tTeren *TZobrazeniForm::TerenOkna() const {

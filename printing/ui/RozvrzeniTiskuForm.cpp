@@ -58,9 +58,13 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     auto *gr = new QGridLayout(gRozmery);
     eSirka = new QLineEdit(gRozmery);
     eVyska = new QLineEdit(gRozmery);
-    gr->addWidget(new QLabel(QStringLiteral("&Šířka čistého formátu:"), gRozmery), 0, 0);
+    auto *lSirka = new QLabel(QStringLiteral("&Šířka čistého formátu:"), gRozmery);
+    lSirka->setBuddy(eSirka);
+    gr->addWidget(lSirka, 0, 0);
     gr->addWidget(eSirka, 0, 1);
-    gr->addWidget(new QLabel(QStringLiteral("&Výška čistého formátu:"), gRozmery), 1, 0);
+    auto *lVyska = new QLabel(QStringLiteral("&Výška čistého formátu:"), gRozmery);
+    lVyska->setBuddy(eVyska);
+    gr->addWidget(lVyska, 1, 0);
     gr->addWidget(eVyska, 1, 1);
     auto *tlacitka = new QHBoxLayout;
     auto nove = [&](const QString &text, const QString &napoveda, bool prepinac) {

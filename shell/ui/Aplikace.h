@@ -3,10 +3,16 @@
 // and written to the event log, and the program goes on. A silent abort shows nothing.
 #include <QApplication>
 
+class QTranslator;
+
 class THortanaAplikace : public QApplication {
 public:
     THortanaAplikace(int &argc, char **argv);
     bool notify(QObject *prijemce, QEvent *udalost) override;
     // Shows the message and logs it; a failing log is swallowed, so it never hides the error.
     static void ZobrazAZaznamenej(const QString &zprava);
+    // Qt's own texts (file dialogs, standard buttons, context menus of fields) in Czech from
+    // Qt's translations installed on the system; the translator belongs to vlastnik and is
+    // installed in the application. nullptr when the translations are not there.
+    static QTranslator *NactiPrekladyQt(QObject *vlastnik);
 };

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
+#include <cstdio>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +32,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -473,6 +476,20 @@ void THlavniOkno::VytvorPanely() {
     panel(u"Průřez"_s, u"Ikony7"_s, Qt::RightToolBarArea, {"aPrvekPrurezTerenemVTisku"});
     panel(u"Legenda"_s, u"Ikony8"_s, Qt::RightToolBarArea, {"aVlozitLegendu", "aVlozitMeritkoVRozvrzeni", "aVlozitOblastDoRozvrzeni"});
 
+    // Actions without a picture show their caption on the toolbar buttons: a long one is
+    // shortened there (the menu item and the hint keep it whole), so that the toolbars down
+    // the sides stay narrow and leave the plan its width on a small screen.
+    // (All actions: the side buttons take theirs as the window changes.)
+    const int nejdelsi = fontMetrics().averageCharWidth() * 14;
+    for (QAction *a : std::as_const(fAkce)) {
+        if (!a->icon().isNull() || a->isSeparator() || qobject_cast<QWidgetAction *>(a)) continue;
+        const QString cely = BezAmpersandu(a->text());
+        const QString kratky = fontMetrics().elidedText(cely, Qt::ElideRight, nejdelsi);
+        if (kratky == cely) continue;
+        if (a->toolTip().isEmpty() || a->toolTip() == cely) a->setToolTip(cely);
+        a->setIconText(kratky);
+    }
+
     // View-menu items show and hide their toolbars; closing a toolbar clears its item.
     for (const QString &n : {u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
         QToolBar *t = fPanely.value(n);
@@ -492,6 +509,8 @@ void THlavniOkno::VytvorPanely() {
     for (int i = 0; i < 6; ++i) {
         fInfoRadky[i] = new QLabel(fInfo);
         fInfoRadky[i]->setObjectName(QString::fromLatin1(jmena[i]));
+        // A long line does not widen the pane: the pane can be narrowed and the line is cut.
+        fInfoRadky[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->addWidget(fInfoRadky[i]);
     }
     fInfoRadky[2]->installEventFilter(this);
@@ -727,6 +746,10 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
             auto *k = static_cast<QKeyEvent *>(e);
             if (ZpracujKlavesu(k->key(), k->modifiers())) return true;
         }
+    } else if (e->type() == QEvent::WindowTitleChange) {
+        // The active plan window took a new caption (a save under a new name).
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && dynamic_cast<QWidget *>(AktivniOkno()) == w) UpravTitulek();
     } else if (e->type() == QEvent::MouseButtonPress) {
         // Clicks on the status panes and the information pane.
         const QString n = o->objectName();
@@ -903,6 +926,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
     if (data.isEmpty() && (soubor.isEmpty() || !QFileInfo(soubor).isFile()))
         throw ExHortana(u"Soubor %1 nebyl nalezen."_s.arg(soubor));
     tPresypaciHodiny hodiny;
+    // The window the user worked in: it stays the active one when nothing else comes.
+    IFormularOkna *predtim = AktivniOkno();
     auto p = std::make_unique<tProjekt>();
     ++fPocetNovychProjektu;
     const bool zeSouboru = data.isEmpty();
@@ -946,6 +971,7 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         projekt->POJMENUJOKNA();
         ZaradOkna(projekt);
         if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
+        else ObnovAktivniOkno(predtim);
         projekt->Loading = false;
         if (obnova) projekt->SetZmeneno(true);
         if (zeSouboru) PridejNedavnySoubor(soubor);
@@ -954,10 +980,28 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
-        fAktivni = nullptr;
-        UpravMenu();
+        // The projects open before keep their active window, and with it Save and Save as.
+        ObnovAktivniOkno(predtim);
         throw;
     }
+}
+
+void THlavniOkno::ObnovAktivniOkno(IFormularOkna *predtim) {
+    const auto okna = SeznamOken();
+    IFormularOkna *okno = std::find(okna.begin(), okna.end(), predtim) != okna.end() ? predtim : nullptr;
+    // Else the window whose frame is in front.
+    if (!okno)
+        if (QMdiSubWindow *sw = fMdi->activeSubWindow())
+            if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+                f && std::find(okna.begin(), okna.end(), f) != okna.end())
+                okno = f;
+    if (!okno && !okna.empty()) okno = okna.front();
+    fAktivni = okno;
+    if (auto *w = dynamic_cast<QWidget *>(okno))
+        if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && fMdi->activeSubWindow() != sw)
+            fMdi->setActiveSubWindow(sw);
+    UpravMenu();
+    if (okno) UkazStavOkna(okno);
 }
 
 bool THlavniOkno::JeSouborJizOtevren(const QString &soubor, bool prepnout) {
@@ -1079,6 +1123,8 @@ void THlavniOkno::NactiUmisteni() {
             return;
         }
     }
+    // Maximized; where no window manager maximizes, the window still covers the screen.
+    if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -1169,6 +1215,29 @@ bool THlavniOkno::ZavritVse() {
     return true;
 }
 
+void THlavniOkno::UkonciBezDotazu() {
+    fBezDotazu = true;
+    for (const auto &p : fProjekty) {
+        if (!p) continue;
+        // Closing asks nothing and saves nothing into the user's files.
+        p->Zaviram_Neukladat = true;
+        if (!p->Zmeneno()) continue;
+        // The autosave copy is written now, whenever the last one was...
+        p->fAutoSave.NaposledyUlozeno = QDateTime();
+        try {
+            p->AutoUloz(1);
+            // ...and the project forgets it, so that closing does not remove it: the next
+            // start offers it.
+            p->fAutoSave.Soubor.clear();
+        } catch (const ExHortana &e) {
+            std::fprintf(stderr, "Hortana: %s\n", qPrintable(e.Zprava()));
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "Hortana: %s\n", e.what());
+        }
+    }
+    close();
+}
+
 void THlavniOkno::closeEvent(QCloseEvent *e) {
     if (!ZavritVse()) {
         e->ignore();
@@ -1176,7 +1245,10 @@ void THlavniOkno::closeEvent(QCloseEvent *e) {
     }
     // The user's lists go through the safe replace; one failing file is reported and the
     // others are still saved.
-    for (const QString &chyba : UzivatelskeSoubory::UlozVse(SlozkaDat)) UNI::ZobrazUpozorneni(chyba);
+    for (const QString &chyba : UzivatelskeSoubory::UlozVse(SlozkaDat)) {
+        if (fBezDotazu) std::fprintf(stderr, "Hortana: %s\n", qPrintable(chyba));
+        else UNI::ZobrazUpozorneni(chyba);
+    }
     UlozUmisteni();
     e->accept();
 }
@@ -1232,6 +1304,13 @@ void THlavniOkno::UpravOvladani(IFormularOkna *okno) {
     UpravMenu();
 }
 
+void THlavniOkno::UpravTitulek() {
+    // The active window's caption names the project's file and the window's kind.
+    auto *w = dynamic_cast<QWidget *>(AktivniOkno());
+    const QString okno = w ? w->windowTitle() : QString();
+    setWindowTitle(okno.isEmpty() ? u"Hortana"_s : okno + u" - Hortana"_s);
+}
+
 void THlavniOkno::UkazStavOkna(IFormularOkna *okno) {
     if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) f->UKAZ_STAV();
     if (okno && okno->Okno().Projekt) {
@@ -1270,10 +1349,15 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(u"Projekty Hortany (*.prj)"_s);
     d.setDefaultSuffix(u"prj"_s);
-    d.setDirectory(fi.absolutePath());
+    // A project not saved yet is proposed in the projects folder; once the user has chosen
+    // another folder for opening or saving, that folder is proposed instead.
+    const bool bezSlozky = QDir(fi.absolutePath()) == QDir(SlozkaProjektu);
+    d.setDirectory(bezSlozky && !fSlozkaOtevreni.isEmpty() ? fSlozkaOtevreni : fi.absolutePath());
     d.selectFile(fi.fileName());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     soubor = d.selectedFiles().constFirst();
+    fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
+    fOtevritPoprve = false;
     return true;
 }
 
@@ -1293,6 +1377,7 @@ void THlavniOkno::GpsPolohaZmenena(const tMyLocationData &stara, const tMyLocati
 }
 
 void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
+    UpravTitulek();
     fMdi->setViewMode(ConfigDat::Config().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     tStavOkna stav = StavOkna(okno);
     const bool cislovani = fAkce.value(u"aCislovaniRostlinPanel"_s)->isChecked();
@@ -1430,7 +1515,9 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
         info2 = velke(kdo.Info2);
         if (posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
             vrstva = projekt->Vrstvy.NazevVrstvy(posledni->Vrstva);
-        kategorie = PlantCategoryName(kdo.Kat);
+        // The category's name is that of the finer (line-style) category: the coarse group
+        // only tells new plantings from existing ones and would name a path a conifer.
+        kategorie = kdo.KKat > 0 ? PlantCategoryName(kdo.KKat) : QString();
         if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
         kratka2 = QLocale::system().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
     }

@@ -66,6 +66,10 @@ public:
     // A new empty project with one plan window (when a plan window can be made).
     void NovyProjekt();
     tProjekt *PridejProjekt(std::unique_ptr<tProjekt> projekt);
+    // The program ends without asking anything (a logout, a shutdown, SIGTERM): projects with
+    // unsaved changes go to their autosave copies for the next start to offer, the user's own
+    // files stay as they are, and the window closes. What fails is written to stderr.
+    void UkonciBezDotazu();
     int PocetProjektu() const { return int(fProjekty.size()); }
     tProjekt *Projekt(int i) const { return fProjekty.at(size_t(i)).get(); }
     // The command line of this start: switches and their values are skipped, files opened.
@@ -171,6 +175,11 @@ private:
     void NactiUmisteni();
     void UlozUmisteni();
     void UvolniProjektyBezOken();
+    // The main window's title: the active window's caption and the program's name.
+    void UpravTitulek();
+    // After an open that failed or brought no window: the window active before, else the one
+    // in front, else the first one, becomes the active window again.
+    void ObnovAktivniOkno(IFormularOkna *predtim);
     void AktivovanoPodokno();
     void ZaradOkna(tProjekt *projekt);
     // Wires the layout list's hooks to this window's projects (none: unwires them).
@@ -202,6 +211,7 @@ private:
     bool fVrstvaProgramove = false;
     int fVrstvaPriRozbaleni = -1;
     bool fOtevritPoprve = true;
+    bool fBezDotazu = false;  // ending without a question: nothing may wait for the user
     QString fSlozkaOtevreni;
     tUdrzba *fUdrzba = nullptr;
     tProjekt *fInfoPrj = nullptr;

@@ -22,7 +22,7 @@ QT_QPA_PLATFORM=offscreen "$helper" plan "$home/zahrady/Zahrada.prj" 20 || fail 
 
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
-okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
+okna() { xwininfo -root -tree 2>/dev/null | grep -cE '"([^"]* - )?Hortana"'; }
 for _ in $(seq 1 300); do [ "$(okna)" -ge 1 ] && break; sleep 0.05; done
 [ "$(okna)" -ge 1 ] || fail "the first window did not appear"
 pred=$(okna)

@@ -7,7 +7,8 @@
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
 //   schranka  garbage of the program's own clipboard type pasted into the plan
-//   ukonceni  SIGTERM while the save dialog is open; the program closes as from its button
+//   ukonceni  SIGTERM while the save dialog is open; the program ends without a question,
+//            the changes in an autosave copy
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -705,26 +707,36 @@ void Schranka(THlavniOkno &w) {
     std::_Exit(0);
 }
 
-// SIGTERM while the save dialog of a changed project is open: the save command must come
-// back to a live project (the dialog cancelled, nothing saved yet); the program then closes
-// as from its close button, asks about the unsaved project and saves it under the name the
-// user types (the script checks the exit code and the file).
+// SIGTERM while the save-as dialog of a changed project is open: the save command must come
+// back to a live project (the dialog cancelled, nothing saved); the program then ends without
+// a question, the changes going to an autosave copy while the file the user saved before stays
+// as it was (the script checks the exit code, the time, the file and the copy).
 void Ukonceni(THlavniOkno &w) {
     KlikniNaIkonu(w, "aNovyProjekt");
     tProjekt *p = w.AktivniProjekt();
     OVER(p, QStringLiteral("no new project"));
     Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}});
-    const int projektu = w.PocetProjektu();
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
-    gSigtermVDialogu = true;
     KlikniNaIkonu(w, "aUlozit");
+    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved first"));
+    QFile ulozeny(gJmenoProUlozeni);
+    OVER(ulozeny.open(QIODevice::ReadOnly), QStringLiteral("the saved project cannot be read"));
+    Zapis(QStringLiteral("ulozeno.prj"), ulozeny.readAll());
+    ulozeny.close();
+    Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("second path"), {{-2, -1}, {-3, -2}});
+    OVER(p->Zmeneno(), QStringLiteral("the second path left the project unchanged"));
+    const int projektu = w.PocetProjektu();
+    gSigtermVDialogu = true;
+    Zapis(QStringLiteral("sigterm_ms.txt"), QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+    VyberZMenu(w, "aUlozitJako");
     OVER(!gSigtermVDialogu, QStringLiteral("no save dialog was shown"));
     // Still inside the command that showed the dialog: nothing may have been freed yet.
-    OVER(w.PocetProjektu() == projektu && w.AktivniProjekt() == p && p->Zmeneno() && !QFile::exists(gJmenoProUlozeni),
+    OVER(w.PocetProjektu() == projektu && w.AktivniProjekt() == p && p->Zmeneno(),
          QStringLiteral("the projects were closed or saved while the save command still ran"));
     std::printf("SIGTERM in the save dialog: the save command returned to its project\n");
     std::fflush(stdout);
-    // Back to the main event loop, where the program closes.
+    // Back to the main event loop, where the program ends.
 }
 
 void Spust() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM while a modal save dialog is open, through the real program: the dialog is
-# cancelled, the save command returns to its live project, and only then does the program
-# close as from its close button: it asks about the unsaved project, saves it under the name
-# the user types, and ends with 0.
+# cancelled and the save command returns to its live project; then the program ends within a
+# few seconds without asking anything: the changed project goes to an autosave copy, and the
+# file the user saved before the change stays byte for byte as it was.
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
@@ -10,9 +10,18 @@ sample="$2"
 . "$(dirname "$0")/scenar.sh"
 HORTANA_E2E=ukonceni timeout -k 5 60 "$exe" -D "$home/sample-data/"
 rc=$?
+konec=$(date +%s%3N)
 [ "$rc" = 0 ] || fail "the program ended with $rc after SIGTERM"
 grep -q "SIGTERM" "$home/out/dialogy.log" || fail "the save dialog never got the signal"
-[ "$(grep -c '^soubor: ' "$home/out/dialogy.log")" = 2 ] || fail "the close did not go through the save question and a second save dialog"
-[ -s "$HORTANA_E2E_SOUBOR" ] || fail "the project was not saved on the way out"
+po=$(sed -n '/SIGTERM/,$p' "$home/out/dialogy.log" | tail -n +2)
+[ -z "$po" ] || fail "windows were shown after the signal: $po"
+signal=$(cat "$home/out/sigterm_ms.txt")
+[ $((konec - signal)) -lt 5000 ] || fail "the program took $((konec - signal)) ms to end after the signal"
+cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the user's saved file changed"
+mapfile -t kopie < <(find "$home" -name '*.!prj' -type f)
+[ "${#kopie[@]}" = 1 ] || fail "${#kopie[@]} autosave copies instead of one: ${kopie[*]}"
+[ -s "${kopie[0]}" ] || fail "the autosave copy is empty"
+cmp -s "${kopie[0]}" "$HORTANA_E2E_SOUBOR" && fail "the autosave copy does not hold the change"
+case "${kopie[0]}" in *" - Zahrada.!prj") ;; *) fail "the copy is not named after the project: ${kopie[0]}" ;; esac
 cat "$home/out/dialogy.log"
-echo "SIGTERM in the save dialog: cancelled, closed, the project saved on the way out"
+echo "SIGTERM in the save dialog: ended in $((konec - signal)) ms without a question, the changes in ${kopie[0]##*/}"

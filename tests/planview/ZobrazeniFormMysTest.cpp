@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -44,10 +47,16 @@ class TZaznamovyForm : public TZobrazeniForm {
 public:
     void ProvedPrikaz(tKodPrikazu kod, intptr_t l) override {
         Kody.push_back(kod);
-        // The properties dialog would wait for the user; only its request is of interest.
-        if (kod != pkVlastnostiPrvku) TZobrazeniForm::ProvedPrikaz(kod, l);
+        // The properties dialog would wait for the user; only its request is of interest,
+        // unless a test puts a modal dialog of its own in its place.
+        if (kod == pkVlastnostiPrvku) {
+            if (Vlastnosti) Vlastnosti();
+        } else {
+            TZobrazeniForm::ProvedPrikaz(kod, l);
+        }
     }
     std::vector<int32_t> Kody;
+    std::function<void()> Vlastnosti;
 };
 
 class ZobrazeniFormMys_ : public ::testing::Test {
@@ -255,6 +264,71 @@ TEST_F(ZobrazeniFormMys_, TazeniPresuneVyberJakoJedenKrokZpet) {
     EXPECT_NE(StreamPrvku(), pred);
     fProjekt->Undo(fOkno.get());
     EXPECT_EQ(StreamPrvku(), pred);
+}
+
+// A modal dialog that takes the release of the button pressed in the plan (as a real one
+// does when it opens under the pointer) and then closes with Esc.
+static void ModalniDialogSUvolnenim(Qt::MouseButton tlacitko) {
+    QDialog d;
+    d.resize(200, 100);
+    QTimer::singleShot(0, &d, [&d, tlacitko] {
+        QTest::mouseRelease(&d, tlacitko, Qt::NoModifier, QPoint(50, 50));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    d.exec();
+}
+
+TEST_F(ZobrazeniFormMys_, UvolneniVModalnimDialoguNenechaTlacitkoDrzene) {
+    // Right click selects, the next right click on it opens its modal properties dialog,
+    // whose release goes to the dialog; Esc closes it.
+    fOkno->Vlastnosti = [] { ModalniDialogSUvolnenim(Qt::RightButton); };
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
+    ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{A});
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
+    ASSERT_EQ(fOkno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
+    // A left click on the selected line, then the pointer moves on with no button held: the
+    // click ended at its release, nothing follows the pointer and no step was made.
+    const QByteArray pred = StreamPrvku();
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-1.5, 1));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    for (QPoint kam : {Px(0, -2), Px(1, -3), Px(2, -4)}) QTest::mouseMove(pb, kam);
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_EQ(StreamPrvku(), pred);
+    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    // The next drag works as any other.
+    Tahni(Px(-2, 1), Px(-2, 1) + QPoint(12, 0));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3 + 12 / fOkno->Platno().fKX, 1e-9);
+    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 1);
+}
+
+TEST_F(ZobrazeniFormMys_, TazeniPreruseneModalnimDialogemSkonciCele) {
+    // A drag that has moved, then a modal dialog takes the release: the move made so far is
+    // one completed undo step and nothing follows the pointer afterwards; a press that has not
+    // moved leaves nothing.
+    // (The press that did not move first: undoing the move puts copies in place of the
+    // elements, so B is not used after it.)
+    for (const bool pohnul : {false, true}) {
+        SCOPED_TRACE(pohnul);
+        fProjekt->Deselect(fOkno.get());
+        fProjekt->Select(B, fOkno.get(), true);
+        const int kroky = fProjekt->UndoZaznamy.Count();
+        const QByteArray pred = StreamPrvku();
+        const double x0 = B->DejAbsBodCary(0, 0).xx;
+        const QPoint od = Px(2, 1);
+        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+        ASSERT_EQ(TazeniGlobal().Tahne, taTahne);
+        if (pohnul) QTest::mouseMove(pb, od + QPoint(10, 0));
+        ModalniDialogSUvolnenim(Qt::LeftButton);
+        // (A move to where the pointer already is sends no event: each pass goes elsewhere.)
+        QTest::mouseMove(pb, od + QPoint(40, pohnul ? 37 : 30));
+        EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+        EXPECT_TRUE(TazeniGlobal().Uprava == nullptr);
+        EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, x0 + (pohnul ? 10 / fOkno->Platno().fKX : 0), 1e-9);
+        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), kroky + (pohnul ? 1 : 0));
+        if (pohnul) fProjekt->Undo(fOkno.get());
+        EXPECT_EQ(StreamPrvku(), pred);
+    }
 }
 
 TEST_F(ZobrazeniFormMys_, KlikBezPohybuNicNemeni) {

@@ -190,7 +190,7 @@ TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
         {"aDuplikovat", "D&uplikovat", {"Ins", "Ctrl+D"}},
         {"aKopirovat", "&Kopirovat", {"Ctrl+C", "Ctrl+Ins"}},
         {"aVyjmout", "&Vyjmout", {"Ctrl+X", "Shift+Del"}},
-        {"aUndo", "&Zpět", {"Backspace"}},
+        {"aUndo", "&Zpět", {"Backspace", "Ctrl+Z"}},
         {"aRedo", "&Opakovat", {"Alt+Backspace"}},
         {"aPrenestDoPopredi", "Přenést navrch (do popředí)", {"Ctrl+Shift+Up"}},
         {"aPrichytavaniBodVlozeni", "Přichytávání k bodům, kde je prvek vložený (např. střed rostliny, lavičky apod.)",
@@ -255,6 +255,29 @@ TEST_F(HlavniOknoAkce, KeysTheWindowHandlesItself) {
         tZaznamovyFormular *f = Okno(c.typ, 0);
         QTest::keyClick(okno.get(), Qt::Key(c.klavesa), c.mod);
         EXPECT_EQ(f->prikazy, c.ocekavano);
+    }
+}
+
+TEST_F(HlavniOknoAkce, CtrlZUndoesLikeBackspace) {
+    // Ctrl+Z is what every other program undoes with; Backspace stays, redo keeps its key.
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    tZaznamovyFormular *f = Okno(0, 1);
+    okno->UpravMenu();
+    struct {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers mod;
+        int32_t kod;
+    } pripady[] = {
+        {Qt::Key_Z, Qt::ControlModifier, pkZpet},
+        {Qt::Key_Backspace, Qt::NoModifier, pkZpet},
+        {Qt::Key_Backspace, Qt::AltModifier, pkOpakovat},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        f->prikazy.clear();
+        QTest::keyClick(okno.get(), c.klavesa, c.mod);
+        EXPECT_EQ(f->prikazy, (tPrikazy{{c.kod, 0}}));
     }
 }
 

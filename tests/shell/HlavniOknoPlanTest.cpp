@@ -4,24 +4,38 @@
 // the layout list's hooks and the user-texture manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QDockWidget>
+#include <QToolBar>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "canvas/ui/MaterialVyber.h"
+#include "core/Stream.h"
+#include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
+#include "project/SluzbyProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Registrovano.h"
@@ -82,6 +96,27 @@ TEST_F(HlavniOknoPlan, NewProjectOpensItsPlanWindowInTheFrame) {
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:250"_s);
     // The window's actions are in line with a plan window.
     EXPECT_TRUE(okno->Akce(u"aUlozit"_s)->isEnabled());
+}
+
+TEST_F(HlavniOknoPlan, TitlesFollowTheFileOfTheActiveWindow) {
+    okno->NovyProjekt();
+    QMdiSubWindow *sw = mdi->subWindowList().front();
+    TZobrazeniForm *f = Formular(sw);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->windowTitle().startsWith(u"Projekt 1"_s)) << qPrintable(f->windowTitle());
+    EXPECT_EQ(okno->windowTitle(), f->windowTitle() + u" - Hortana"_s);
+    // A save under a new name captions the window, its tab and the main window with it.
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/zahrady/Zahrada u lesa.prj"_s;
+    p->ZadalNazevSouboru = true;
+    p->POJMENUJOKNA();
+    EXPECT_TRUE(f->windowTitle().startsWith(u"Zahrada u lesa"_s)) << qPrintable(f->windowTitle());
+    EXPECT_EQ(sw->windowTitle(), f->windowTitle());
+    EXPECT_EQ(okno->windowTitle(), f->windowTitle() + u" - Hortana"_s);
+    if (auto *tab = mdi->findChild<QTabBar *>(); tab && mdi->viewMode() == QMdiArea::TabbedView)
+        EXPECT_EQ(tab->tabText(0), f->windowTitle());
+    p->ZadalNazevSouboru = false;
+    p->Zaviram_Neukladat = true;
 }
 
 TEST_F(HlavniOknoPlan, ClosingASubwindowFreesTheFormAndLeavesNoDanglingWindow) {
@@ -215,6 +250,218 @@ TEST_F(HlavniOknoPlan, LayoutListHooksOpenLayoutWindowsOnce) {
     EXPECT_FALSE(TRozvrzeniForm::OtevritOkno);
     EXPECT_FALSE(TRozvrzeniForm::NoveOkno);
     EXPECT_EQ(ZobrazeniForm::HlavniOkno(), nullptr);
+}
+
+TEST_F(HlavniOknoPlan, TheMainWindowFitsASmallScreenAndThePlanKeepsHalfOfIt) {
+    // With no window, a plan and a layout open: the window's minimum fits 1280 x 800, a window
+    // manager can make it that small, and the plan's area keeps at least half the width.
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    const auto zkontroluj = [this](const char *stav) {
+        SCOPED_TRACE(stav);
+        okno->UpravMenu();
+        QCoreApplication::processEvents();
+        const QSize minimum = okno->minimumSizeHint().expandedTo(okno->minimumSize());
+        // What takes the width, for the message of a failure.
+        QString sirky;
+        for (QToolBar *t : okno->findChildren<QToolBar *>())
+            if (t->isVisible() && t->parentWidget() == okno.get())
+                sirky += u"%1 (%2): %3; "_s.arg(t->objectName()).arg(int(okno->toolBarArea(t))).arg(t->minimumSizeHint().width());
+        for (QDockWidget *d : okno->findChildren<QDockWidget *>())
+            if (d->isVisible()) sirky += u"%1: %2; "_s.arg(d->objectName()).arg(d->minimumSizeHint().width());
+        sirky += u"mdi %1, status %2, menu %3"_s.arg(mdi->minimumSizeHint().width())
+                     .arg(okno->statusBar()->minimumSizeHint().width())
+                     .arg(okno->menuBar()->minimumSizeHint().width());
+        SCOPED_TRACE(qPrintable(sirky));
+        EXPECT_LE(minimum.width(), 1280);
+        EXPECT_LE(minimum.height(), 800);
+        okno->resize(1280, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(okno->size(), QSize(1280, 800));
+        EXPECT_GE(mdi->width(), 640);
+        EXPECT_GE(mdi->height(), 300);
+    };
+    zkontroluj("no window");
+    okno->NovyProjekt();
+    zkontroluj("plan");
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(okno->AktivniOkno()->Okno().Info.fTypOkna, toRozvrzeniTisku);
+    zkontroluj("layout");
+}
+
+// The legend's and the guide lines' records belong to subsystems this suite does not
+// register; a record of one number stands in for them so that project files can be written.
+struct tZaznamCislo : tZaznamProjektu {
+    int32_t hodnota = 0;
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, hodnota); }
+    void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
+};
+
+TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct) {
+    // A project saved with a layout window open; read back, the window is bound to its
+    // layout (not to the plan) and the layout's commands come on for it.
+    const tRegistrovano<tKrokRegistrace::RostlinyProjektu> rostliny;
+    std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
+    for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
+        stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCislo>(); })});
+    struct tVrat {
+        std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> &s;
+        ~tVrat() {
+            for (auto &[d, t] : s) SluzbyProjektu::RegistrujZaznam(d, t);
+        }
+    } vrat{stare};
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(p->Okna().size(), 2u);
+    QTemporaryDir dir;
+    const QString soubor = dir.path() + u"/rozvrzeni.prj"_s;
+    {
+        TMemoryStream m;
+        p->Put(m);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m.Memory(), m.Size());
+    }
+    okno->FileOpen0(soubor, false);
+    tProjekt *q = nullptr;
+    for (int i = 0; i < okno->PocetProjektu(); ++i)
+        if (okno->Projekt(i)->NazevSouboru == soubor) q = okno->Projekt(i);
+    ASSERT_TRUE(q);
+    ASSERT_EQ(q->Rozvrzeni.Count(), 1);
+    tObjektHT *nacteny = q->Rozvrzeni.GetItem(0);
+    IFormularOkna *rozvrzeni = nullptr;
+    for (IFormularOkna *o : q->Okna())
+        if (o->Okno().Info.fTypOkna == toRozvrzeniTisku) rozvrzeni = o;
+    ASSERT_TRUE(rozvrzeni);
+    EXPECT_EQ(rozvrzeni->Okno().Info.fRozvrzeniTisku_RT, nacteny);
+    auto *obsah = dynamic_cast<IObsahOkna *>(nacteny);
+    ASSERT_TRUE(obsah);
+    EXPECT_EQ(rozvrzeni->Okno().Prvky, obsah->DejPrvkyObsahu());
+    EXPECT_NE(rozvrzeni->Okno().Prvky, &q->VsechnyPrvky);
+    okno->UkazOkno(rozvrzeni);
+    for (const char *a : {"aExportPdf", "aNahled", "aRTUpravitParametry"})
+        EXPECT_TRUE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
+}
+
+TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {
+    // Print areas placed at the view's centre by their top-left corner would run off the
+    // sheet (200 x 250 mm here, centred on the origin): each lands inside it, centred on the
+    // view's centre when it fits, at the sheet's top-left corner when it does not.
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    IFormularOkna *o = okno->AktivniOkno();
+    ASSERT_TRUE(o && o->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    const double s2 = rt->Sirka.Double() / 2, v2 = rt->Vyska.Double() / 2;
+    struct {
+        double sirka, vyska, stredX, stredY;
+        bool vejde;
+    } pripady[] = {
+        {150, 120, 0, 0, true},   // the view on the sheet's centre
+        {150, 120, 60, -90, true},  // the view near a corner: pushed back inside
+        {190, 240, 0, 0, true},   // nearly the sheet
+        {300, 100, 0, 0, false},  // wider than the sheet: its left edge on the sheet's
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.sirka << " x " << c.vyska << " at " << c.stredX << ", " << c.stredY);
+        o->Okno().Platno->PosunX = c.stredX;
+        o->Okno().Platno->PosunY = c.stredY;
+        auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(VytvorPrvekPodleKodu(kpOblastTiskuVTisku, p));
+        ASSERT_TRUE(oblast);
+        oblast->TypMeritka = tmAutomatickyMaximalni;
+        oblast->SirkaMm = c.sirka;
+        oblast->VyskaMm = c.vyska;
+        ASSERT_EQ(ZobrazeniForm::PridejNovyPrvek(o->Okno(), oblast, false, nullptr, true, true), oblast);
+        oblast->PripravObalku();
+        const tObalka b = oblast->Obalka;
+        EXPECT_NEAR(b.x2 - b.x1, c.sirka, 1e-9);
+        EXPECT_GE(b.x1, -s2 - 1e-9);
+        EXPECT_GE(b.y1, -v2 - 1e-9);
+        EXPECT_LE(b.y2, v2 + 1e-9);
+        if (c.vejde) {
+            EXPECT_LE(b.x2, s2 + 1e-9);
+            EXPECT_NEAR((b.x1 + b.x2) / 2, std::clamp(c.stredX, -s2 + c.sirka / 2, s2 - c.sirka / 2), 1e-9);
+            EXPECT_NEAR((b.y1 + b.y2) / 2, std::clamp(c.stredY, -v2 + c.vyska / 2, v2 - c.vyska / 2), 1e-9);
+        } else {
+            EXPECT_NEAR(b.x1, -s2, 1e-9);
+        }
+    }
+}
+
+// An element that describes itself as a new deciduous shrub (coarse group 1, line category
+// 8) of a given outline area, its first line as given.
+class tPopsanyPrvek : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *) const override {
+        if (kdo) {
+            kdo->Kat = Kat;
+            kdo->KKat = KKat;
+            kdo->Info1 = Text;
+        }
+        return 3;
+    }
+    double SpocitejPlochu() override { return Plocha; }
+    uint8_t Kat = 1;
+    int16_t KKat = 8;
+    QString Text = u"Forsythia ×intermedia, 3 roky"_s;
+    double Plocha = -140.36;
+};
+
+TEST_F(HlavniOknoPlan, TheInformationPaneNamesTheKindAndStateAndFollowsEdits) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *f = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(f);
+    auto *ker = new tPopsanyPrvek(p);
+    auto *cesta = new tPopsanyPrvek(p);
+    cesta->Kat = 3;  // a path's group, which is no plant category
+    cesta->KKat = 18;
+    cesta->Text = u"plocha 12,00 m², obvod 14,00 m"_s;
+    cesta->Plocha = 12;
+    for (tPopsanyPrvek *e : {ker, cesta}) {
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        p->VsechnyPrvky.Add(e);
+    }
+    const auto radky = [this] { return okno->RadkyInformaci(); };
+    // Each selection change describes the last selected element; the area is what the
+    // selection covers, whatever the sense of the outlines.
+    p->Select(ker, f, true);
+    EXPECT_EQ(radky().value(0), u"Forsythia ×intermedia, 3 roky"_s);
+    EXPECT_EQ(radky().value(3), u"Listnáč, keř, nový"_s);
+    EXPECT_EQ(radky().value(5), QLocale::system().toString(140.36, 'f', 2) + u" m²"_s);
+    p->Select(cesta, f, true);
+    EXPECT_EQ(radky().value(0), u"Plocha 12,00 m², obvod 14,00 m"_s);
+    EXPECT_EQ(radky().value(3), u"(2) Cesta"_s);
+    EXPECT_EQ(radky().value(5), QLocale::system().toString(152.36, 'f', 2) + u" m²"_s);
+    p->Select(cesta, f, false);
+    EXPECT_EQ(radky().value(3), u"Listnáč, keř, nový"_s);
+    // An edit that ends its operation refreshes the pane: the shrub marked existing.
+    ker->KKat = 7;
+    ker->Text = u"Forsythia ×intermedia, 4 roky"_s;
+    p->EndOp();
+    EXPECT_EQ(radky().value(0), u"Forsythia ×intermedia, 4 roky"_s);
+    EXPECT_EQ(radky().value(3), u"Listnáč, keř, stávající"_s);
+    // An element with no line category names none.
+    ker->KKat = -1;
+    p->EndOp();
+    EXPECT_EQ(radky().value(3), QString());
+    p->Deselect(f);
+    EXPECT_EQ(radky().value(5), u"-"_s);
 }
 
 TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {

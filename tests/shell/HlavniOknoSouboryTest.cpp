@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -166,6 +167,61 @@ TEST_F(HlavniOknoSoubory, MissingAndDamagedFilesAreReportedAndNothingStays) {
     EXPECT_TRUE(okno->SeznamOken().empty());
 }
 
+TEST_F(HlavniOknoSoubory, ADamagedFileNeverLocksSavingTheProjectsOpenBefore) {
+    // A saved project is open and active; then files cut at points along the project file
+    // (in its header, early among the settings, in the middle, late, one byte short) are
+    // opened and the section question answered Yes, No or Cancel. Whatever happens, the
+    // project open before stays, its window stays the active one unless the damaged project
+    // opened, Save and Save as stay enabled, and no window of a failed project is left.
+    okno->FileOpen0(UlozProjekt(u"a.prj"_s), false);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    IFormularOkna *a = okno->AktivniOkno();
+    ASSERT_TRUE(a);
+    QFile cely(UlozProjekt(u"cely.prj"_s));
+    ASSERT_TRUE(cely.open(QIODevice::ReadOnly));
+    const QByteArray bajty = cely.readAll();
+    ASSERT_GT(bajty.size(), 40);
+    const qsizetype kde[] = {3, bajty.size() / 5, bajty.size() / 2, bajty.size() * 4 / 5, bajty.size() - 1};
+    int cislo = 0;
+    for (const qsizetype rez : kde)
+        for (const int odpoved : {1, 0, -1}) {
+            SCOPED_TRACE(::testing::Message() << "cut at " << rez << " of " << bajty.size() << ", answer " << odpoved);
+            const QString soubor = koren + u"rez%1.prj"_s.arg(cislo++);
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bajty.left(rez));
+            f.close();
+            const int projektu = okno->PocetProjektu();
+            dialogy.zaznamy.clear();
+            dialogy.odpovedi = {odpoved};
+            bool otevren = true;
+            try {
+                okno->FileOpen0(soubor, false);
+            } catch (const ExHortana &e) {
+                otevren = false;
+                EXPECT_FALSE(e.Zprava().isEmpty());
+            }
+            // A question asked names what the stream reported.
+            for (const auto &z : dialogy.zaznamy)
+                if (z.druh == "AnoNeStorno") {
+                    EXPECT_TRUE(z.text.startsWith(u"Při načítání"_s)) << qPrintable(z.text);
+                    EXPECT_FALSE(z.text.contains(u"()"_s)) << qPrintable(z.text);
+                }
+            EXPECT_EQ(okno->PocetProjektu(), projektu + (otevren ? 1 : 0));
+            size_t okenProjektu = 0;
+            for (int i = 0; i < okno->PocetProjektu(); ++i) okenProjektu += okno->Projekt(i)->Okna().size();
+            EXPECT_EQ(okno->SeznamOken().size(), okenProjektu);
+            if (otevren) {
+                EXPECT_EQ(okno->AktivniOkno()->Okno().Projekt->NazevSouboru, soubor);
+                EXPECT_TRUE(okno->Akce(u"aUlozit"_s)->isEnabled());
+                okno->NastavAktivniOkno(a);
+            }
+            EXPECT_EQ(okno->AktivniOkno(), a);
+            EXPECT_TRUE(okno->Akce(u"aUlozit"_s)->isEnabled());
+            EXPECT_TRUE(okno->Akce(u"aUlozitJako"_s)->isEnabled());
+        }
+}
+
 TEST_F(HlavniOknoSoubory, OpenFilesAreComparedByTheirExactPath) {
     const QString a = UlozProjekt(u"a.prj"_s);
     const QString velke = UlozProjekt(u"A.prj"_s);
@@ -266,6 +322,45 @@ TEST_F(HlavniOknoSoubory, AutosaveCopiesPresentKeepTheCommandLineForLater) {
     EXPECT_TRUE(QFile::exists(k.fileName()));  // recovery was not offered: the copy stays
 }
 
+TEST_F(HlavniOknoSoubory, EndingWithoutAQuestionKeepsChangesInAutosaveCopies) {
+    // A logout or SIGTERM: a saved project changed since, a saved one unchanged and a new
+    // changed one without a file. Nothing is asked, only the changed ones get a copy, the
+    // user's files keep their bytes and the copies stay when the projects close.
+    const QString puvodni = SlozkaAutoSave;
+    SlozkaAutoSave = koren + "autosave/";
+    QDir().mkpath(SlozkaAutoSave);
+    const QString a = UlozProjekt(u"a.prj"_s), b = UlozProjekt(u"b.prj"_s);
+    const auto obsah = [](const QString &soubor) {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray predA = obsah(a), predB = obsah(b);
+    okno->FileOpen0(a, false);
+    okno->FileOpen0(b, false);
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 3);
+    okno->Projekt(0)->SetZmeneno(true);
+    okno->Projekt(2)->SetZmeneno(true);
+    const QString novy = okno->Projekt(2)->NazevSouboru;
+    okno->show();
+    okno->UkonciBezDotazu();
+    const QString slozka = SlozkaAutoSave;
+    SlozkaAutoSave = puvodni;
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join(u" | "_s));
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->PocetProjektu(), 0);
+    QStringList kopie = QDir(slozka).entryList({u"*.!prj"_s}, QDir::Files);
+    for (QString &k : kopie) k = k.mid(11);  // the eight random letters and " - "
+    kopie.sort();
+    QStringList ocekavane{u"a.!prj"_s, novy + u".!prj"_s};
+    ocekavane.sort();
+    EXPECT_EQ(kopie, ocekavane);
+    for (const QString &k : QDir(slozka).entryList({u"*.!prj"_s}, QDir::Files))
+        EXPECT_GT(QFileInfo(slozka + k).size(), 0) << qPrintable(k);
+    EXPECT_EQ(obsah(a), predA);
+    EXPECT_EQ(obsah(b), predB);
+}
+
 // Answers the save dialog when it shows: records where it opened and what it proposed, then
 // types the name (accepts) or cancels (an empty name).
 struct tOdpovedUlozeni {
@@ -316,6 +411,11 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     EXPECT_TRUE(p->ZadalNazevSouboru);
     EXPECT_FALSE(p->Zmeneno());
     EXPECT_TRUE(QFile::exists(koren + u"Zahrada.prj"_s));
+    // The windows take the file's name and the file heads the recent files.
+    const auto titulek = [this] { return static_cast<tZaznamovyFormular *>(okno->SeznamOken().at(0))->titulek; };
+    const auto nedavny = [] { return QSettings().value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList().value(0); };
+    EXPECT_EQ(titulek(), u"Zahrada - půdorys"_s);
+    EXPECT_EQ(nedavny(), koren + u"Zahrada.prj"_s);
     // "Save as" of a named project opens in its folder with its name.
     QDir().mkpath(koren + u"jinam"_s);
     tOdpovedUlozeni jako;
@@ -324,6 +424,16 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     EXPECT_EQ(jako.navrh, u"Zahrada.prj"_s);
     EXPECT_EQ(QDir(jako.slozka), QDir(koren));
     EXPECT_TRUE(QFile::exists(koren + u"jinam/Kopie.prj"_s));
+    EXPECT_EQ(titulek(), u"Kopie - půdorys"_s);
+    EXPECT_EQ(nedavny(), koren + u"jinam/Kopie.prj"_s);
+    // The folder last used is where the next new project is proposed.
+    okno->NovyProjekt();
+    tProjekt *druhy = okno->Projekt(okno->PocetProjektu() - 1);
+    tOdpovedUlozeni dalsi;
+    dalsi.Priprav(QString());
+    druhy->Uloz(false);
+    ASSERT_TRUE(dalsi.videno);
+    EXPECT_EQ(QDir(dalsi.slozka), QDir(koren + u"jinam"_s));
 }
 
 } // namespace

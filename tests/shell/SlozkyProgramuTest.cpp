@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -180,6 +181,33 @@ TEST_F(Slozky, FactorySettingsWithAndWithoutTheMarker) {
     QDir().mkpath(SlozkaSpolecnychDat + "Sdilena");
     SetUpDataFolders(ini, config);
     EXPECT_EQ(SlozkaDat, SlozkaSpolecnychDat + "Sdilena/");
+}
+
+TEST_F(Slozky, AnInstalledProgramFindsItsDataUnderShare) {
+    // <prefix>/bin/hortana with <prefix>/share/hortana/{Data,Textury}: found without switches;
+    // the projects go among the documents. Beside a build's program "Data" still wins.
+    tZaznamDialogu z;
+    const QString prefix = koren + "usr/";
+    SlozkaProgramu = prefix + "bin/";
+    QDir().mkpath(SlozkaProgramu);
+    for (const char *d : {"share/hortana/Data/Cary", "share/hortana/Textury"}) QDir().mkpath(prefix + d);
+    Soubor(prefix + "share/hortana/Data/Dreviny.dat");
+    Soubor(prefix + "share/hortana/Data/Cary/Htw.lin");
+    SetUpDataFolders(ini, config);
+    // The shared data folder is not written in: the user works in a copy of it.
+    EXPECT_EQ(SlozkaDat, SlozkaUzivateleMistni + "Data/");
+    EXPECT_TRUE(QFileInfo::exists(SlozkaDat + "Dreviny.dat"));
+    EXPECT_TRUE(QFileInfo::exists(SlozkaDat + "Cary/Htw.lin"));
+    EXPECT_EQ(SlozkaTextur, prefix + "share/hortana/Textury/");
+    EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "Projekty/");
+    EXPECT_TRUE(z.zaznamy.empty()) << qPrintable(z.Texty().join(" | "));
+    // The copy is made once: what the user changed there stays.
+    QFile::remove(SlozkaDat + "Cary/Htw.lin");
+    SetUpDataFolders(ini, config);
+    EXPECT_FALSE(QFileInfo::exists(SlozkaDat + "Cary/Htw.lin"));
+    QDir().mkpath(SlozkaProgramu + "Data");
+    SetUpDataFolders(ini, config);
+    EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
 }
 
 TEST_F(Slozky, DataSwitchComesFirstWhenItsFolderExists) {

@@ -9,7 +9,7 @@ sample="$2"
 home=$(mktemp -d)
 export HOME="$home"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-okna() { xwininfo -root -tree 2>/dev/null | grep -c '"Hortana"'; }
+okna() { xwininfo -root -tree 2>/dev/null | grep -cE '"([^"]* - )?Hortana"'; }
 cp -r "$sample" "$home/sample-data"
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!

@@ -16,7 +16,7 @@ pid=$!
 konec() { cat "$home/out.log"; kill -9 "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
 hlavni=""
 for _ in $(seq 1 400); do
-  hlavni=$(xdotool search --onlyvisible --name '^Hortana$' 2>/dev/null | head -1)
+  hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1)
   [ -n "$hlavni" ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

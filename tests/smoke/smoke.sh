@@ -14,7 +14,7 @@ cp -r "$sample" "$datadir/sample-data"
 pid=$!
 found=0
 for _ in $(seq 1 400); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Hortana'; then found=1; break; fi
+  if xwininfo -root -tree 2>/dev/null | grep -qE '"([^"]* - )?Hortana"'; then found=1; break; fi
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
   sleep 0.1
 done

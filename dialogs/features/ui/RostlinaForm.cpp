@@ -427,11 +427,15 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         "Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - rostlina na balkóně apod.)"));
     eNeuvadetMnozstvi = NovyCheck(QStringLiteral("Neuvádět množství rostlin"), pUpresneni, "eNeuvadetMnozstvi");
     eNeuvadetMnozstvi->hide();
-    fUpresneni->addRow(
-        new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):"), pUpresneni));
+    // Each label names its field, so that Alt and the underlined letter move into it.
+    auto *lKacet =
+        new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):"), pUpresneni);
+    lKacet->setBuddy(eKacet);
+    fUpresneni->addRow(lKacet);
     fUpresneni->addRow(eKacet);
-    fUpresneni->addRow(
-        new QLabel(QStringLiteral("&Maximální výška rostliny (m) (0 - výška není omezena):"), pUpresneni));
+    auto *lMaxVyska = new QLabel(QStringLiteral("&Maximální výška rostliny (m) (0 - výška není omezena):"), pUpresneni);
+    lMaxVyska->setBuddy(eMaxVyska);
+    fUpresneni->addRow(lMaxVyska);
     fUpresneni->addRow(eMaxVyska);
     fUpresneni->addRow(eStdVyska);
     fUpresneni->addRow(eVlastniTvar);

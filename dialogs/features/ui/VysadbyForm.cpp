@@ -115,7 +115,10 @@ void TVysadbaForm::PridejSpon(const QString &napovedaSponu, const QString &jedno
     spon->addWidget(eSpon);
     spon->addWidget(new QLabel(jednotka, pObecne));
     spon->addWidget(eSpon2);
-    fObecne->addRow(QStringLiteral("&Spon:"), spon);
+    // A row of fields has no buddy of its own: the label leads to the spacing field.
+    auto *lSpon = new QLabel(QStringLiteral("&Spon:"), pObecne);
+    lSpon->setBuddy(eSpon);
+    fObecne->addRow(lSpon, spon);
     connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });
     connect(eSpon2, &QComboBox::editTextChanged, this, [this] { ZmenaPoctu(); });
 }

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix: the program, its data folder, the texture folder,
+# the desktop entry, the MIME type of project files and the icon land under the prefix; the
+# installed program, started from there under an X server without switches in an empty home,
+# finds its data (its main window is its only window: no missing folder is reported), runs a
+# few seconds and ends with 0 on SIGTERM.
+set -u
+cmake_cmd="$1"
+build="$2"
+prefix=$(mktemp -d)
+home=$(mktemp -d)
+trap 'rm -rf "$prefix" "$home"' EXIT
+fail() { echo "FAIL: $*"; [ -f "$home/out.log" ] && cat "$home/out.log"; exit 1; }
+"$cmake_cmd" --install "$build" --prefix "$prefix" >"$home/install.log" 2>&1 || { cat "$home/install.log"; fail "cmake --install failed"; }
+for f in bin/hortana share/hortana/Data/Dreviny.dat share/hortana/Textury \
+         share/applications/hortana.desktop share/mime/packages/hortana.xml \
+         share/icons/hicolor/scalable/apps/hortana.svg; do
+  [ -e "$prefix/$f" ] || fail "missing under the prefix: $f"
+done
+[ -x "$prefix/bin/hortana" ] || fail "the installed program is not executable"
+grep -q '^Exec=hortana' "$prefix/share/applications/hortana.desktop" || fail "the desktop entry starts no hortana"
+grep -q 'application/x-hortana-project' "$prefix/share/applications/hortana.desktop" || fail "the desktop entry names no MIME type"
+grep -q '<glob pattern="\*.prj"/>' "$prefix/share/mime/packages/hortana.xml" || fail "the MIME type has no .prj pattern"
+
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+unset QT_QPA_PLATFORM
+# From another folder, so that nothing of the build is near.
+(cd "$home" && exec "$prefix/bin/hortana") >"$home/out.log" 2>&1 &
+pid=$!
+hlavni=""
+for _ in $(seq 1 200); do
+  hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1)
+  [ -n "$hlavni" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$hlavni" ] || fail "the installed program showed no main window"
+sleep 3
+kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the installed program ended on its own with $?"; }
+okna=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+[ "$okna" = 1 ] || fail "$okna windows instead of the main window alone (a message about a missing folder?)"
+kill -TERM "$pid"
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fail "the installed program did not end on SIGTERM"; fi
+wait "$pid"; rc=$?
+[ "$rc" = 0 ] || fail "the installed program ended with $rc"
+# It wrote nothing into the prefix (a user's files go to the home).
+[ -z "$(find "$prefix" -newer "$home/install.log" -type f)" ] || fail "the program wrote into the prefix: $(find "$prefix" -newer "$home/install.log" -type f)"
+echo "installed into a temporary prefix; the program ran from it and ended with 0"
