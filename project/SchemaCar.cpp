@@ -56,6 +56,11 @@ void Nacti(TStream &s, const QString &nazev, tCaryKategoriiObj &cil) {
     } else if (V <= 5087) {
         kopie.Get(s, 0, s.Remaining());
     } else {
+        // The records must all be there: a file cut short is an error, not zeros.
+        const int64_t zacatek = s.Position();
+        const int32_t pocet = ReadValueStrict<int32_t>(s);
+        CheckCount(s, pocet, V >= 6090 ? tCaraBgra::kVelikostVSouboru : V >= 5089 ? 5 : 2);
+        s.SetPosition(zacatek);
         kopie.Get(s);
     }
     cil.Assign(kopie);

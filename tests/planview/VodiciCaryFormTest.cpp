@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
-#include "TestovaciPrvek.h"
-#include "ZaznamDialogu.h"
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
 #include "planview/ui/OtaceniPodleVzoru.h"
 #include "planview/ui/VodiciCaryForm.h"
 #include "project/Projekt.h"

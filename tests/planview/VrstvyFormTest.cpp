@@ -14,14 +14,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "TestovaciPrvek.h"
-#include "ZaznamDialogu.h"
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
 #include "planview/ui/OperaceVrstev.h"
 #include "planview/ui/VrstvyForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/PrikazyPomocne.h"
 #include "core/Stream.h"
+#include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -95,7 +96,15 @@ struct tScena {
 // The row of the layer in the list's view.
 int Radek(const TVrstvyForm &f, int cislo) { return f.SeznamVrstev.NajdiVrstvu(cislo); }
 
+// The test elements travel through element-list streams when a layer's elements are copied.
+struct tKonstruktorTestu {
+    KodyPrvku::tKonstruktor stary =
+        KodyPrvku::RegistrujKonstruktor(3, [](tProjekt *p) -> tObjektHT * { return new tTestovaciPrvek(p); });
+    ~tKonstruktorTestu() { KodyPrvku::RegistrujKonstruktor(3, stary); }
+};
+
 struct Vrstvy_ : ::testing::Test {
+    tKonstruktorTestu konstruktor;
     tZaznamDialogu zpravy;
     tScena s;
     tProjekt &pr = s.pr;
@@ -379,6 +388,7 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     TVrstvyForm f;
     f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
     f.show();
+    QApplication::setActiveWindow(&f);
     QTableView *g = f.Grid;
     auto stred = [&](int radek, int sloupec) { return g->visualRect(f.fModel->index(radek, sloupec)).center(); };
 
@@ -393,12 +403,15 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Nová"));
     EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 5);
 
-    // Rename by a double click on the name.
+    // Rename through "Upravit..." (Ctrl+Enter).
     Ovladej<TVrstvaForm>([](TVrstvaForm *d) {
         d->eNazev->setText(QStringLiteral("Trvalky"));
         d->btnOk->click();
     });
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, stred(f.AktualniRadek(), 0));
+    // A modal dialog that closed took the activation with it.
+    QApplication::setActiveWindow(&f);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Trvalky"));
 
     // Drag the last row onto the first.
@@ -424,6 +437,8 @@ TEST_F(Vrstvy_, TheRealWidgets) {
         d->eVrstvy->setCurrentIndex(d->eVrstvy->findData(4));
         d->btnOk->click();
     });
+    QApplication::setActiveWindow(&f);
+    g->setFocus();
     QTest::keyClick(g, Qt::Key_Delete);
     EXPECT_EQ(pr.Vrstvy.Count(), 5);
     EXPECT_EQ(pr.VsechnyPrvky.PocetPrvkuVeVrstve(3), 5);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ZaznamDialogu.h"
+#include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
 #include "project/Projekt.h"
 #include "project/SchemaCar.h"
