@@ -1,6 +1,7 @@
 // "Kategorie prvků" edits a copy of the project's category styles: only OK writes it back,
 // and a scheme file that cannot be read leaves the copy as it was.
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
