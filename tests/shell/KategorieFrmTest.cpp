@@ -74,3 +74,57 @@ TEST(KategorieFrm, ACopyReachesTheProjectOnlyWithOk) {
         EXPECT_EQ(f.Grid->model()->data(f.Grid->model()->index(2, 0)).toString(), "3");
     }
 }
+
+// The project's commands reach the layer list, its choose mode, the categories and the
+// guide-line dialogs through the dialogs the shell installs.
+#include <QApplication>
+#include <QTimer>
+
+#include "planview/ui/VodiciCaryForm.h"
+#include "planview/ui/VrstvyForm.h"
+#include "shell/ui/DialogyPlanu.h"
+
+namespace {
+template <typename D> void ZavriPo(QString *titulek, bool ok) {
+    QTimer::singleShot(0, [titulek, ok] {
+        auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
+        if (!d) return;
+        *titulek = d->windowTitle();
+        if (ok && d->btnOk && d->btnOk->isVisible()) d->btnOk->click();
+        else d->reject();
+    });
+}
+} // namespace
+
+TEST(KategorieFrm, CommandsOpenTheirDialogs) {
+    tZaznamDialogu zpravy;
+    tDialogyPlanu dialogy;
+    tProjekt pr;
+    QString titulek;
+    tNastaveniDialogu data;
+    ZavriPo<TKategorieForm>(&titulek, true);
+    EXPECT_TRUE(dialogy.Nastaveni(tDialogNastaveni::Kategorie, &pr, data));
+    EXPECT_EQ(titulek, QStringLiteral("Kategorie prvků"));
+    ZavriPo<TVrstvyForm>(&titulek, false);
+    dialogy.Nastaveni(tDialogNastaveni::Vrstvy, &pr, data);
+    EXPECT_EQ(titulek, QStringLiteral("Definice vrstev"));
+    int16_t vrstva = 0;
+    ZavriPo<TVrstvyForm>(&titulek, true);
+    EXPECT_TRUE(dialogy.VyberVrstvy(&pr, vrstva));
+    EXPECT_EQ(titulek, QStringLiteral("Výběr vrstvy"));
+    EXPECT_EQ(vrstva, 0);
+
+    // Every kind of guide line gets its dialog; undoing the registration takes them away.
+    tVraceniRegistraci v;
+    VodiciCaryForm::Registruj(v.Zacni());
+    const char *titulky[] = {"Vodicí čára - vodorovná přímka", "Vodicí čára - svislá přímka",
+                             "Vodicí čára - přímka pod zadaným úhlem", "Vodicí čára - kružnice podle zadané vzdálenosti"};
+    for (int druh = 0; druh < 4; ++druh) {
+        auto cara = VodiciCaryDat::VytvorVodiciCaru(druh);
+        auto d = cara->DejFormularProEditaci();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(dynamic_cast<QWidget *>(d.get())->windowTitle(), QString::fromUtf8(titulky[druh]));
+    }
+    v.VratPosledni();
+    EXPECT_EQ(VodiciCaryDat::VytvorVodiciCaru(0)->DejFormularProEditaci(), nullptr);
+}
