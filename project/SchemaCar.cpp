@@ -12,11 +12,11 @@
 namespace SchemaCar {
 
 namespace {
-constexpr char kTag[4] = {'S', 'C', 'H', 0x1A};
+constexpr char kTagSchematu[4] = {'S', 'C', 'H', 0x1A};
 
 // Puts the program's own read version back when the read ends, also by an error.
-struct tObnovVerzi {
-    ~tObnovVerzi() { Prom::NastavAktualniVerzi(); }
+struct tObnovVerziSchematu {
+    ~tObnovVerziSchematu() { Prom::NastavAktualniVerzi(); }
 };
 } // namespace
 
@@ -27,7 +27,7 @@ QString ZpravaChybnyTag(const QString &soubor) {
 
 void Zapis(TStream &s, const tCaryKategoriiObj &cary) {
     uint8_t h[kDelkaHlavicky] = {};
-    std::memcpy(h, kTag, 4);
+    std::memcpy(h, kTagSchematu, 4);
     h[4] = uint8_t(kVerzeProgramu & 0xFF);
     h[5] = uint8_t(kVerzeProgramu >> 8);
     h[8] = kPodverzeProgramu;
@@ -42,9 +42,9 @@ void Uloz(const QString &soubor, const tCaryKategoriiObj &cary) {
 void Nacti(TStream &s, const QString &nazev, tCaryKategoriiObj &cil) {
     uint8_t h[kDelkaHlavicky] = {};
     const int64_t precteno = s.Read(h, 4);
-    if (precteno < 4 || std::memcmp(h, kTag, 4) != 0) throw ExHortana(ZpravaChybnyTag(nazev));
+    if (precteno < 4 || std::memcmp(h, kTagSchematu, 4) != 0) throw ExHortana(ZpravaChybnyTag(nazev));
     s.ReadBuffer(h + 4, kDelkaHlavicky - 4);
-    tObnovVerzi obnova;
+    tObnovVerziSchematu obnova;
     const uint16_t verze = uint16_t(h[4] | (h[5] << 8));
     const int32_t V = SetReadVersion(verze, h[8]);
     tCaryKategoriiObj kopie;

@@ -61,7 +61,7 @@ void tPrecislovani::Uprav(tViditelnostVrstev &mnozina) const {
 }
 
 namespace {
-void PrecislujPrvek(tObjektHT *e, const tPrecislovani &p) {
+void PrecislujPrvekVrstev(tObjektHT *e, const tPrecislovani &p) {
     if (!e) return;
     const int16_t n = p(e->Vrstva);
     // An element of the deleted layer with nowhere to go keeps layer 0: only plan elements
@@ -97,10 +97,10 @@ bool OdstranVrstvu(tProjekt &projekt, int cislo, bool nahradit, int nahraditCim,
         }
     for (int i = 0; i < projekt.Rozvrzeni.Count(); ++i) {
         tObjektHT *r = projekt.Rozvrzeni.GetItem(i);
-        PrecislujPrvek(r, p);
+        PrecislujPrvekVrstev(r, p);
         if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(r)) {
             p.Uprav(rt->ViditelneVrstvy);
-            for (int k = 0; k < rt->Prvky.Count(); ++k) PrecislujPrvek(rt->Prvky.GetItem(k), p);
+            for (int k = 0; k < rt->Prvky.Count(); ++k) PrecislujPrvekVrstev(rt->Prvky.GetItem(k), p);
         }
     }
     projekt.Vrstvy.Delete(cislo);

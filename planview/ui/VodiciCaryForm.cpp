@@ -13,15 +13,15 @@
 #include "project/Projekt.h"
 
 namespace {
-QLineEdit *Edit(QWidget *rodic, const char *jmeno) {
+QLineEdit *EditVodiciCary(QWidget *rodic, const char *jmeno) {
     auto *e = new QLineEdit(rodic);
     e->setObjectName(QLatin1String(jmeno));
     return e;
 }
 
-QString Text(double v) { return UNI::KratkyTvarCisla(v); }
+QString TextVodiciCary(double v) { return UNI::KratkyTvarCisla(v); }
 
-template <class T> std::unique_ptr<iEditaceVodiciCary> Vytvor() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<iEditaceVodiciCary> VytvorDialogVodiciCary() { return std::make_unique<T>(); }
 } // namespace
 
 TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorBezPaneluOkForm(parent), fDruh(druh) {
@@ -34,10 +34,10 @@ TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorB
     g->setObjectName("gNastaveni");
     auto *m = new QFormLayout(g);
     if (druh == vCaraSikmaPrimka) {
-        eUhel = Edit(g, "eUhel");
+        eUhel = EditVodiciCary(g, "eUhel");
         m->addRow(QStringLiteral("Úhel [°]:"), eUhel);
     }
-    eVzdalenost = Edit(g, kruznice ? "ePolomer" : "eVzdalenost");
+    eVzdalenost = EditVodiciCary(g, kruznice ? "ePolomer" : "eVzdalenost");
     m->addRow(kruznice ? QStringLiteral("Vzdálenost (poloměr):") : QStringLiteral("Vzdálenost:"), eVzdalenost);
     if (!kruznice) {
         eObeStrany = new QCheckBox(druh == vCaraSikmaPrimka
@@ -50,8 +50,8 @@ TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorB
     fHlavniLayout->addWidget(g);
     auto *v = new QGroupBox(QStringLiteral("Výchozí bod:"), pHlavni);
     auto *vm = new QFormLayout(v);
-    eStredX = Edit(v, "eStredX");
-    eStredY = Edit(v, "eStredY");
+    eStredX = EditVodiciCary(v, "eStredX");
+    eStredY = EditVodiciCary(v, "eStredY");
     vm->addRow(QStringLiteral("Souřadnice X:"), eStredX);
     vm->addRow(QStringLiteral("Souřadnice Y:"), eStredY);
     fHlavniLayout->addWidget(v);
@@ -60,16 +60,16 @@ TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorB
 void TVodiciCaraForm::Nastav(tVodiciCara *aVodiciCara, tProjekt *aProjekt) {
     Zdroj = aVodiciCara;
     if (!Zdroj) return;
-    eStredX->setText(Text(Zdroj->fStredX));
-    eStredY->setText(Text(Zdroj->fStredY));
+    eStredX->setText(TextVodiciCary(Zdroj->fStredX));
+    eStredY->setText(TextVodiciCary(Zdroj->fStredY));
     if (auto *p = dynamic_cast<const tVodiciCaraVodorovnaPrimka *>(Zdroj)) {
-        eVzdalenost->setText(Text(p->fVzdalenost));
+        eVzdalenost->setText(TextVodiciCary(p->fVzdalenost));
         if (eObeStrany) eObeStrany->setChecked(p->fObeStrany != 0);
     } else if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(Zdroj)) {
-        eVzdalenost->setText(Text(s->fVzdalenost));
+        eVzdalenost->setText(TextVodiciCary(s->fVzdalenost));
         if (eObeStrany) eObeStrany->setChecked(s->fObeStrany != 0);
     } else if (auto *k = dynamic_cast<const tVodiciCaraKruznice *>(Zdroj)) {
-        eVzdalenost->setText(Text(k->fPolomer));
+        eVzdalenost->setText(TextVodiciCary(k->fPolomer));
     }
     (void)aProjekt;
 }
@@ -144,7 +144,7 @@ TVodiciCaraSikmaPrimkaForm::TVodiciCaraSikmaPrimkaForm(QWidget *parent) : TVodic
 void TVodiciCaraSikmaPrimkaForm::Nastav(tVodiciCara *aVodiciCara, tProjekt *aProjekt) {
     TVodiciCaraForm::Nastav(aVodiciCara, aProjekt);
     fProjekt = aProjekt;
-    if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(aVodiciCara)) eUhel->setText(Text(s->fUhel));
+    if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(aVodiciCara)) eUhel->setText(TextVodiciCary(s->fUhel));
 }
 
 void TVodiciCaraSikmaPrimkaForm::PripravIkony() {
@@ -207,9 +207,9 @@ void Registruj(tVraceniRegistraci::tZaznam &z) {
         z.Nastav([druh](tTvurceDialoguVodiciCary t) { return VodiciCaryDat::RegistrujDialog(druh, std::move(t)); },
                  std::move(tvurce));
     };
-    krok(vCaraVodorovnaPrimka, Vytvor<TVodiciCaraVodorovnaPrimkaForm>);
-    krok(vCaraSvislaPrimka, Vytvor<TVodiciCaraSvislaPrimkaForm>);
-    krok(vCaraSikmaPrimka, Vytvor<TVodiciCaraSikmaPrimkaForm>);
-    krok(vCaraKruznice, Vytvor<TVodiciCaraKruzniceForm>);
+    krok(vCaraVodorovnaPrimka, VytvorDialogVodiciCary<TVodiciCaraVodorovnaPrimkaForm>);
+    krok(vCaraSvislaPrimka, VytvorDialogVodiciCary<TVodiciCaraSvislaPrimkaForm>);
+    krok(vCaraSikmaPrimka, VytvorDialogVodiciCary<TVodiciCaraSikmaPrimkaForm>);
+    krok(vCaraKruznice, VytvorDialogVodiciCary<TVodiciCaraKruzniceForm>);
 }
 } // namespace VodiciCaryForm

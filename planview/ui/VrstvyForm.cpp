@@ -33,12 +33,12 @@
 #include "project/Projekt.h"
 
 namespace {
-QColor BarvaPalety(uint8_t index) {
+QColor BarvaZvyrazneni(uint8_t index) {
     const TAlphaColor c = Barva::PaletaBgra[index];
     return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
-QAction *Akce(QWidget *rodic, const char *jmeno, const QString &text, const QKeySequence &klavesa = {}) {
+QAction *AkceVrstev(QWidget *rodic, const char *jmeno, const QString &text, const QKeySequence &klavesa = {}) {
     auto *a = new QAction(text, rodic);
     a->setObjectName(QLatin1String(jmeno));
     if (!klavesa.isEmpty()) {
@@ -49,7 +49,7 @@ QAction *Akce(QWidget *rodic, const char *jmeno, const QString &text, const QKey
     return a;
 }
 
-QToolButton *Tlacitko(QWidget *rodic, QAction *a) {
+QToolButton *TlacitkoVrstev(QWidget *rodic, QAction *a) {
     auto *b = new QToolButton(rodic);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -75,7 +75,7 @@ public:
             if (v->Vrstva->BarevneOdliseni != 255) {
                 const int okraj = h / 6;
                 p->fillRect(QRect(r.left() + okraj, r.top() + okraj, h - 2 * okraj, h - 2 * okraj),
-                            BarvaPalety(v->Vrstva->BarevneOdliseni));
+                            BarvaZvyrazneni(v->Vrstva->BarevneOdliseni));
             }
             r.setLeft(r.left() + h);
         }
@@ -105,7 +105,7 @@ private:
     TVrstvyForm *fForm;
 };
 
-int Otazka(const QString &text) { return UNI::DotazAnoNeStorno(text); }
+int OtazkaVrstev(const QString &text) { return UNI::DotazAnoNeStorno(text); }
 } // namespace
 
 // --- layer properties --------------------------------------------------------------------------
@@ -273,7 +273,7 @@ QVariant tModelVrstev::data(const QModelIndex &index, int role) const {
     if (role == Qt::DecorationRole && index.column() == 1 && v.BarevneOdliseni != 255 &&
         fForm->SeznamVrstevBarevneOdliseni) {
         QPixmap c(10, 10);
-        c.fill(BarvaPalety(v.BarevneOdliseni));
+        c.fill(BarvaZvyrazneni(v.BarevneOdliseni));
         return c;
     }
     if (role == Qt::TextAlignmentRole && index.column() >= 4) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -327,30 +327,30 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     stred->addLayout(prava);
     fHlavniLayout->addLayout(stred, 1);
 
-    aZobrazit = Akce(this, "aZobrazit", QStringLiteral("&Zobrazit"), QKeySequence(Qt::Key_Space));
-    aZamknout = Akce(this, "aZamknout", QStringLiteral("Za&mknout"), QKeySequence(Qt::CTRL | Qt::Key_Space));
-    aUspat = Akce(this, "aUspat", QStringLiteral("Uspat"));
-    aPridat = Akce(this, "aPridat", QStringLiteral("&Přidat..."), QKeySequence(Qt::Key_Insert));
-    aPridatKopii = Akce(this, "aPridatKopii", QStringLiteral("Přidat kopii..."), QKeySequence(Qt::CTRL | Qt::Key_D));
-    aUpravit = Akce(this, "aUpravit", QStringLiteral("&Upravit..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    aOdstranit = Akce(this, "aOdstranit", QStringLiteral("Odstran&it"), QKeySequence(Qt::Key_Delete));
-    aNastavitPracovni = Akce(this, "aNastavitPracovni", QStringLiteral("&Nastavit jako pracovní"));
-    aZadnaPracovni = Akce(this, "aZadnaPracovni", QStringLiteral("Žá&dná pracovní vrstva"));
-    aPosunoutNahoru = Akce(this, "aPosunoutNahoru", QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    aPosunoutDolu = Akce(this, "aPosunoutDolu", QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    aSeraditAbecedneAZ = Akce(this, "aSeraditAbecedneAZ", QStringLiteral("Seřadit od A do Z"));
-    aSeraditAbecedneZA = Akce(this, "aSeraditAbecedneZA", QStringLiteral("Seřadit od Z do A"));
-    aSeraditUspaneNakonec = Akce(this, "aSeraditUspaneNakonec", QStringLiteral("Uspané přesunout na konec"));
-    aZobrazitVse = Akce(this, "aZobrazitVse", QStringLiteral("Zobrazit všechny vrstvy"));
-    aSkrytVse = Akce(this, "aSkrytVse", QStringLiteral("Skrýt všechny vrstvy"));
-    aZamknoutVse = Akce(this, "aZamknoutVse", QStringLiteral("Zamknout všechny vrstvy"));
-    aOdemknoutVse = Akce(this, "aOdemknoutVse", QStringLiteral("Odemknout všechny vrstvy"));
-    aPoradiPrvkuPrvniDospod = Akce(this, "aPoradiPrvkuPrvniDospod", QStringLiteral("Pořadí - první dospod"));
-    aPoradiPrvkuPrvniNavrch = Akce(this, "aPoradiPrvkuPrvniNavrch", QStringLiteral("Pořadí - první navrch"));
-    aZobrazeniPodleProjektu = Akce(this, "aZobrazeniPodleProjektu", QStringLiteral("Zobrazení podle projektu"));
-    aZobrazeniPodleRozvrzeni = Akce(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zobrazení podle tisku..."));
-    aNajitPredchozi = Akce(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"));
-    aNajitNasledujici = Akce(this, "aNajitNasledujici", QStringLiteral("Najít následující"));
+    aZobrazit = AkceVrstev(this, "aZobrazit", QStringLiteral("&Zobrazit"), QKeySequence(Qt::Key_Space));
+    aZamknout = AkceVrstev(this, "aZamknout", QStringLiteral("Za&mknout"), QKeySequence(Qt::CTRL | Qt::Key_Space));
+    aUspat = AkceVrstev(this, "aUspat", QStringLiteral("Uspat"));
+    aPridat = AkceVrstev(this, "aPridat", QStringLiteral("&Přidat..."), QKeySequence(Qt::Key_Insert));
+    aPridatKopii = AkceVrstev(this, "aPridatKopii", QStringLiteral("Přidat kopii..."), QKeySequence(Qt::CTRL | Qt::Key_D));
+    aUpravit = AkceVrstev(this, "aUpravit", QStringLiteral("&Upravit..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    aOdstranit = AkceVrstev(this, "aOdstranit", QStringLiteral("Odstran&it"), QKeySequence(Qt::Key_Delete));
+    aNastavitPracovni = AkceVrstev(this, "aNastavitPracovni", QStringLiteral("&Nastavit jako pracovní"));
+    aZadnaPracovni = AkceVrstev(this, "aZadnaPracovni", QStringLiteral("Žá&dná pracovní vrstva"));
+    aPosunoutNahoru = AkceVrstev(this, "aPosunoutNahoru", QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    aPosunoutDolu = AkceVrstev(this, "aPosunoutDolu", QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    aSeraditAbecedneAZ = AkceVrstev(this, "aSeraditAbecedneAZ", QStringLiteral("Seřadit od A do Z"));
+    aSeraditAbecedneZA = AkceVrstev(this, "aSeraditAbecedneZA", QStringLiteral("Seřadit od Z do A"));
+    aSeraditUspaneNakonec = AkceVrstev(this, "aSeraditUspaneNakonec", QStringLiteral("Uspané přesunout na konec"));
+    aZobrazitVse = AkceVrstev(this, "aZobrazitVse", QStringLiteral("Zobrazit všechny vrstvy"));
+    aSkrytVse = AkceVrstev(this, "aSkrytVse", QStringLiteral("Skrýt všechny vrstvy"));
+    aZamknoutVse = AkceVrstev(this, "aZamknoutVse", QStringLiteral("Zamknout všechny vrstvy"));
+    aOdemknoutVse = AkceVrstev(this, "aOdemknoutVse", QStringLiteral("Odemknout všechny vrstvy"));
+    aPoradiPrvkuPrvniDospod = AkceVrstev(this, "aPoradiPrvkuPrvniDospod", QStringLiteral("Pořadí - první dospod"));
+    aPoradiPrvkuPrvniNavrch = AkceVrstev(this, "aPoradiPrvkuPrvniNavrch", QStringLiteral("Pořadí - první navrch"));
+    aZobrazeniPodleProjektu = AkceVrstev(this, "aZobrazeniPodleProjektu", QStringLiteral("Zobrazení podle projektu"));
+    aZobrazeniPodleRozvrzeni = AkceVrstev(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zobrazení podle tisku..."));
+    aNajitPredchozi = AkceVrstev(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"));
+    aNajitNasledujici = AkceVrstev(this, "aNajitNasledujici", QStringLiteral("Najít následující"));
     for (QAction *a : {aZobrazit, aZamknout, aUspat}) a->setCheckable(true);
 
     struct tBarva {
@@ -366,7 +366,7 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
         {"aBarvaSeda", "Zvýraznění - šedá", Qt::Key_7, 243},       {"aBarvaZadna", "Zvýraznění - žádné", Qt::Key_0, 255},
     };
     for (const tBarva &b : barvy) {
-        QAction *a = Akce(this, b.jmeno, QString::fromUtf8(b.text), QKeySequence(Qt::CTRL | b.klavesa));
+        QAction *a = AkceVrstev(this, b.jmeno, QString::fromUtf8(b.text), QKeySequence(Qt::CTRL | b.klavesa));
         a->setCheckable(true);
         a->setData(int(b.index));
         const uint8_t index = b.index;
@@ -375,7 +375,7 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     }
 
     for (QAction *a : {aPridat, aPridatKopii, aUpravit, aOdstranit, aPosunoutNahoru, aPosunoutDolu})
-        prava->addWidget(Tlacitko(pHlavni, a));
+        prava->addWidget(TlacitkoVrstev(pHlavni, a));
     pPracovni = new QWidget(pHlavni);
     auto *lp = new QVBoxLayout(pPracovni);
     lp->setContentsMargins(0, 8, 0, 0);
@@ -383,10 +383,10 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Pracovni = new QLabel(pPracovni);
     Pracovni->setObjectName("Pracovni");
     lp->addWidget(Pracovni);
-    lp->addWidget(Tlacitko(pPracovni, aNastavitPracovni));
-    lp->addWidget(Tlacitko(pPracovni, aZadnaPracovni));
+    lp->addWidget(TlacitkoVrstev(pPracovni, aNastavitPracovni));
+    lp->addWidget(TlacitkoVrstev(pPracovni, aZadnaPracovni));
     prava->addWidget(pPracovni);
-    prava->addWidget(Tlacitko(pHlavni, aZobrazeniPodleProjektu));
+    prava->addWidget(TlacitkoVrstev(pHlavni, aZobrazeniPodleProjektu));
     prava->addStretch(1);
 
     auto spoj = [this](QAction *a, auto f) {
@@ -655,7 +655,7 @@ void TVrstvyForm::Odstranit() {
             .arg(r + 1)
             .arg(p->Vrstva->Nazev)
             .arg(n);
-    if (Otazka(dotaz) != 1) return;
+    if (OtazkaVrstev(dotaz) != 1) return;
     bool nahradit = false;
     int cim = -1;
     if (n > 0) {
@@ -708,7 +708,7 @@ void TVrstvyForm::PosunVrstvu(int odkud, int kam) {
 
 void TVrstvyForm::SeraditAbecedne(bool sestupne) {
     if (!SmiMenit || SeznamVrstev.Count() < 2) return;
-    if (Otazka(QStringLiteral("Opravdu chcete vrstvy seřadit abecedně podle názvu? Uspané vrstvy budou na konci "
+    if (OtazkaVrstev(QStringLiteral("Opravdu chcete vrstvy seřadit abecedně podle názvu? Uspané vrstvy budou na konci "
                               "seznamu.")) != 1)
         return;
     SeznamVrstev.SeradAbecedne(sestupne);
@@ -721,7 +721,7 @@ void TVrstvyForm::SeraditUspaneNakonec() {
     int uspanych = 0;
     for (int i = 0; i < SeznamVrstev.Count(); ++i) uspanych += SeznamVrstev[i].Vrstva->Uspana ? 1 : 0;
     if (uspanych == 0) throw ExHortana(QStringLiteral("Projekt neobsahuje žádnou uspanou vrstvu."));
-    if (Otazka(QStringLiteral("Opravdu chcete všechny uspané vrstvy (celkem %1) zařadit na konec seznamu?")
+    if (OtazkaVrstev(QStringLiteral("Opravdu chcete všechny uspané vrstvy (celkem %1) zařadit na konec seznamu?")
                    .arg(uspanych)) != 1)
         return;
     SeznamVrstev.DejUspaneNaKonec();
@@ -755,7 +755,7 @@ void TVrstvyForm::PoradiPrvku(bool prvniNahore) {
                     : QStringLiteral("Opravdu chcete změnit pořadí kreslení všech prvků v půdorysu? Prvky vrstvy, která "
                                      "je první v seznamu, budou přesunuty dospodu, prvky poslední vrstvy navrch. Pořadí "
                                      "prvků v rámci jedné vrstvy se nezmění.");
-    if (Otazka(dotaz) != 1) return;
+    if (OtazkaVrstev(dotaz) != 1) return;
     OperaceVrstev::SeradPrvkyPodleVrstev(*pr, Okno, prvniNahore);
     MaPrekreslit = true;
     Zmeneno = true;

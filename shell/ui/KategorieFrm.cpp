@@ -19,7 +19,7 @@
 #include "project/SchemaCar.h"
 
 namespace {
-QColor Barva(TAlphaColor c) { return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor BarvaKategorie(TAlphaColor c) { return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // The colour swatch and the line-kind sample are drawn; other cells show their text.
 class tDelegatKategorii : public QStyledItemDelegate {
@@ -30,7 +30,7 @@ public:
         const tCaraBgra &c = fCary->Cary[size_t(index.row() + 1)];
         if (index.column() == 1) {
             const QRect r = volby.rect.adjusted(3, 2, -3, -2);
-            p->fillRect(r, Barva(c.BarvaBgra));
+            p->fillRect(r, BarvaKategorie(c.BarvaBgra));
             p->setPen(volby.palette.color(QPalette::Base));
             p->drawRect(r.adjusted(0, 0, -1, -1));
         } else if (index.column() == 5) {
@@ -166,14 +166,14 @@ void TKategorieForm::Cernobile() {
 }
 
 namespace {
-QString Filtr() { return QStringLiteral("Schéma čar (*.sch);;Všechny soubory (*)"); }
+QString FiltrSchematu() { return QStringLiteral("Schéma čar (*.sch);;Všechny soubory (*)"); }
 } // namespace
 
 void TKategorieForm::Nacist(const QString &soubor) {
     QString nazev = soubor;
     if (nazev.isEmpty()) {
         nazev = QFileDialog::getOpenFileName(this, QStringLiteral("Načtení barev a tlouštěk čar"), SlozkaProjektu,
-                                             Filtr());
+                                             FiltrSchematu());
         if (nazev.isEmpty()) return;
     }
     // A damaged file leaves the working copy as it was.
@@ -185,7 +185,7 @@ void TKategorieForm::Nacist(const QString &soubor) {
 void TKategorieForm::Ulozit(const QString &soubor) {
     QString nazev = soubor;
     if (nazev.isEmpty()) {
-        QFileDialog d(this, QStringLiteral("Uložení barev a tlouštěk čar"), SlozkaProjektu, Filtr());
+        QFileDialog d(this, QStringLiteral("Uložení barev a tlouštěk čar"), SlozkaProjektu, FiltrSchematu());
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(QStringLiteral("sch"));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
