@@ -1,5 +1,6 @@
 #include "planview/ui/OperaceVrstev.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/Chyby.h"
@@ -56,6 +57,9 @@ void tPrecislovani::Uprav(tViditelnostVrstev &mnozina) const {
         if (v >= 0 && size_t(v) < fNove.size() && n < 0) continue;
         nove.push_back(v >= 0 && size_t(v) < fNove.size() ? n : v);
     }
+    // In ascending order every number joins the set at its end.
+    std::sort(nove.begin(), nove.end());
+    nove.erase(std::unique(nove.begin(), nove.end()), nove.end());
     mnozina.Clear();
     for (int32_t v : nove) mnozina.NastavViditelnost(v, true);
 }
