@@ -62,7 +62,8 @@ set(HORTANA_UNITY_ALONE
   OblastTiskuFormTest.cpp RostlinaFormTest.cpp VysadbyFormTest.cpp VzorDialoguTest.cpp TransakceUpravyTest.cpp
   EsriKresleniTest.cpp VlozenyPodkladShpTest.cpp ZobrazeniFormMysTest.cpp ZobrazeniFormTest.cpp
   VystupStrankyTest.cpp SestavaTest.cpp CislovaniProjektuTest.cpp SouborProjektuTest.cpp TazeniTest.cpp
-  CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp)
+  CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp
+  VodiciCaryFormTest.cpp VrstvyFormTest.cpp KategorieFrmTest.cpp SchemaCarTest.cpp)
 set(HORTANA_UNITY_BATCH 8 CACHE STRING "Source files merged into one unit by a unity build")
 function(hortana_unity_exclusions)
   if(NOT CMAKE_UNITY_BUILD)

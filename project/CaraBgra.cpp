@@ -95,10 +95,13 @@ void tCaryKategoriiObj::Get(TStream &s, int prvniKategorie, int64_t ulozenaVelik
     // Every record takes at least two bytes in any of its forms.
     CheckCount(s, pocet, 2);
     for (int64_t i = 0; i < pocet; ++i) {
-        tCaraBgra c = Cary[0];
-        c.Get(s);
+        // A record of an older form lacks the line kind and its scale: the category keeps
+        // its own factory ones (not those of the record read before it).
         const int64_t k = prvniKategorie + i;
-        if (k >= 0 && k < kPocetKategorii) Cary[k] = c;
+        const bool platna = k >= 0 && k < kPocetKategorii;
+        tCaraBgra c = platna ? Cary[size_t(k)] : tCaraBgra{};
+        c.Get(s);
+        if (platna) Cary[size_t(k)] = c;
     }
     if (ReadVersion() < 5222) Cary[81] = Cary[34];
 }

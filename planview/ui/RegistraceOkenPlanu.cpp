@@ -1,7 +1,12 @@
 #include "planview/ui/RegistraceOkenPlanu.h"
 
+#include <utility>
+
 #include "core/Chyby.h"
 #include "core/VraceniRegistraci.h"
+#include "planview/ui/VodiciCaryForm.h"
+#include "planview/ui/VrstvyForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -61,6 +66,12 @@ void RegistrujOknaPlanu() {
         return f;
     };
     z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));
+    // A new guide line is placed through the dialog of its kind.
+    VodiciCaryForm::Registruj(z);
+    // The layouts' and plan areas' "Viditelnost vrstev..." open the layer list on their set.
+    using tOtevritVrstvy = decltype(TRozvrzeniTiskuForm::OtevritVrstvy);
+    z.Nastav([](tOtevritVrstvy f) { return std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy, std::move(f)); },
+             tOtevritVrstvy(&VrstvyForm::ViditelnostVrstev));
 }
 
 void OdregistrujOknaPlanu() { VraceniRegistraci<&RegistrujOknaPlanu>().VratPosledni(); }

@@ -9,12 +9,14 @@
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
+#include "planview/ui/VrstvyForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Prvky.h"
+#include "shell/ui/KategorieFrm.h"
 
 namespace {
 bool Ok(QDialog &d) { return d.exec() == ModalniVysledek::mrOk; }
@@ -47,6 +49,8 @@ bool tDialogyPlanu::NastaveniCary(tCaraBgra &cara) {
     f.Nastav(cara, true, true, true);
     return Ok(f);
 }
+
+bool tDialogyPlanu::VyberVrstvy(tProjekt *projekt, int16_t &vrstva) { return VrstvyForm::VyberVrstvu(projekt, vrstva); }
 
 bool tDialogyPlanu::MnohoUhelnik(tProjekt *, tMnohoUhelnikData &data) {
     TMnohoUhelnikForm f;
@@ -147,6 +151,10 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         f.Nastav2(rt, projekt, data.NovyObjekt);
         return Ok(f);
     }
+    case tDialogNastaveni::Vrstvy:
+        return VrstvyForm::DefiniceVrstev(projekt, data.Okno);
+    case tDialogNastaveni::Kategorie:
+        return KategorieFrm::Otevri(projekt, data.Predvolba);
     default:
         // The other settings dialogs are not offered here yet: they answer Storno.
         return false;

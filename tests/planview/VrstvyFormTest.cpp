@@ -1,0 +1,463 @@
+// The layer list over a small project: elements in the plan, two print layouts with their
+// own visible layers and a plan area with a set of its own. Deleting a layer renumbers every
+// stored layer number at once; the list is driven through its real widgets.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
+#include "planview/ui/OperaceVrstev.h"
+#include "planview/ui/VrstvyForm.h"
+#include "printing/OblastTisku.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/PrikazyPomocne.h"
+#include "core/Stream.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+namespace {
+// Drives the modal dialog of type D that the next call opens; what the script leaves open
+// is cancelled, so a failed expectation cannot hang the test.
+template <typename D> void Ovladej(std::function<void(D *)> skript, bool *otevren = nullptr) {
+    QTimer::singleShot(0, [skript, otevren] {
+        auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
+        if (otevren) *otevren = d != nullptr;
+        if (d) skript(d);
+        if (QWidget *zbyva = QApplication::activeModalWidget())
+            if (auto *v = dynamic_cast<QDialog *>(zbyva)) v->reject();
+    });
+}
+
+std::vector<int32_t> Mnozina(const tViditelnostVrstev &v) {
+    std::vector<int32_t> l;
+    for (int i = 0; i < v.Count(); ++i) l.push_back(v.Items(i));
+    return l;
+}
+
+// Five layers (working layer 2), eight elements, layout A showing {1, 2, 4} with a plan area
+// of layer 4 showing {2, 4}, layout B of layer 3 showing {0, 3, 4}.
+struct tScena {
+    tProjekt pr;
+    tFormularZaznam okno{&pr, toPudorys};
+    tRozvrzeniTisku *rtA = nullptr, *rtB = nullptr;
+    tOblastTiskuVTisku *oblast = nullptr;
+
+    tScena() {
+        pr.PridejOkno(&okno);
+        const QString nazvy[] = {QStringLiteral("Základ"), QStringLiteral("Záhony"), QStringLiteral("Cesty"),
+                                 QStringLiteral("Prázdná"), QStringLiteral("Stromy")};
+        pr.Vrstvy.Clear();
+        for (int i = 0; i < 5; ++i) {
+            auto v = std::make_unique<tVrstvaObj>();
+            v->Nazev = nazvy[i];
+            v->Poradi = i;
+            pr.Vrstvy.Add(std::move(v));
+        }
+        pr.PracovniVrstva = 2;
+        for (int16_t v : {0, 1, 1, 2, 2, 2, 4, 4}) {
+            auto *e = new tTestovaciPrvek(&pr);
+            e->Vrstva = v;
+            e->SetIdPrvku(pr.VsechnyPrvky.DejVolneIdPrvku());
+            pr.VsechnyPrvky.Add(e);
+        }
+        rtA = new tRozvrzeniTisku(&pr);
+        rtA->ViditelneVrstvyPouzit = true;
+        for (int v : {1, 2, 4}) rtA->ViditelneVrstvy.NastavViditelnost(v, true);
+        oblast = new tOblastTiskuVTisku(&pr);
+        oblast->Vrstva = 4;
+        oblast->ViditelneVrstvyPouzit = true;
+        for (int v : {2, 4}) oblast->ViditelneVrstvy.NastavViditelnost(v, true);
+        rtA->Prvky.Add(oblast);
+        rtB = new tRozvrzeniTisku(&pr);
+        rtB->Vrstva = 3;
+        rtB->ViditelneVrstvyPouzit = true;
+        for (int v : {0, 3, 4}) rtB->ViditelneVrstvy.NastavViditelnost(v, true);
+        pr.Rozvrzeni.Add(rtA);
+        pr.Rozvrzeni.Add(rtB);
+    }
+
+    std::vector<int16_t> VrstvyPrvku() const {
+        std::vector<int16_t> l;
+        for (int i = 0; i < pr.VsechnyPrvky.Count(); ++i) l.push_back(pr.VsechnyPrvky[i]->Vrstva);
+        return l;
+    }
+};
+
+// The row of the layer in the list's view.
+int Radek(const TVrstvyForm &f, int cislo) { return f.SeznamVrstev.NajdiVrstvu(cislo); }
+
+// The test elements travel through element-list streams when a layer's elements are copied.
+struct tKonstruktorTestu {
+    KodyPrvku::tKonstruktor stary =
+        KodyPrvku::RegistrujKonstruktor(3, [](tProjekt *p) -> tObjektHT * { return new tTestovaciPrvek(p); });
+    ~tKonstruktorTestu() { KodyPrvku::RegistrujKonstruktor(3, stary); }
+};
+
+struct Vrstvy_ : ::testing::Test {
+    tKonstruktorTestu konstruktor;
+    tZaznamDialogu zpravy;
+    tScena s;
+    tProjekt &pr = s.pr;
+    tFormularZaznam &okno = s.okno;
+    tRozvrzeniTisku *&rtA = s.rtA;
+    tRozvrzeniTisku *&rtB = s.rtB;
+    tOblastTiskuVTisku *&oblast = s.oblast;
+    std::vector<int16_t> VrstvyPrvku() const { return s.VrstvyPrvku(); }
+};
+} // namespace
+
+TEST_F(Vrstvy_, DeletingALayerRenumbersEveryStoredNumber) {
+    struct tPripad {
+        const char *nazev;
+        int vrstva;
+        int presunDo;  // -1: the elements go with the layer
+        std::vector<int16_t> prvky;
+        std::vector<int32_t> a, oblast, b;
+        int16_t pracovni;
+        bool varovani;
+    };
+    const tPripad pripady[] = {
+        {"the working layer, elements moved up", 2, 4, {0, 1, 1, 3, 3, 3, 3, 3}, {1, 3}, {3}, {0, 2, 3}, -1, true},
+        {"elements deleted", 1, -1, {0, 1, 1, 1, 3, 3}, {1, 3}, {1, 3}, {0, 2, 3}, 1, false},
+        {"elements moved down", 4, 0, {0, 1, 1, 2, 2, 2, 0, 0}, {0, 1, 2}, {0, 2}, {0, 3}, 2, false},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tScena sc;
+        tProjekt &pr = sc.pr;
+        auto &okno = sc.okno;
+        zpravy.zaznamy.clear();
+        pr.UndoZaznamy.Pridej(&okno, nullptr, false, nullptr);
+        ASSERT_EQ(pr.UndoZaznamy.Count(), 1);
+        pr.SetZmeneno(false);
+
+        TVrstvyForm f;
+        f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+        f.NastavRadek(Radek(f, p.vrstva));
+        zpravy.odpovedi = {1};
+        bool dialog = false;
+        Ovladej<TVrstvyAkcePriMazaniForm>(
+            [&](TVrstvyAkcePriMazaniForm *d) {
+                // The other layers in number order, "%d - %s".
+                ASSERT_EQ(d->eVrstvy->count(), 4);
+                EXPECT_EQ(d->eVrstvy->itemText(0), QStringLiteral("1 - Základ"));
+                EXPECT_TRUE(d->ePresunout->isChecked());
+                if (p.presunDo < 0) {
+                    d->eOdstranit->setChecked(true);
+                } else {
+                    d->eVrstvy->setCurrentIndex(d->eVrstvy->findData(p.presunDo));
+                }
+                d->btnOk->click();
+            },
+            &dialog);
+        f.Odstranit();
+        EXPECT_TRUE(dialog);
+        ASSERT_GE(zpravy.zaznamy.size(), 1u);
+        // The row's position, which is the layer's number + 1 in this display order.
+        EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(QStringLiteral("Opravdu chcete odstranit vrstvu č. %1 (%2)")
+                                                          .arg(p.vrstva + 1)
+                                                          .arg(QStringList{"Základ", "Záhony", "Cesty", "Prázdná",
+                                                                           "Stromy"}[p.vrstva])));
+        EXPECT_EQ(pr.Vrstvy.Count(), 4);
+        EXPECT_EQ(sc.VrstvyPrvku(), p.prvky);
+        EXPECT_EQ(Mnozina(sc.rtA->ViditelneVrstvy), p.a);
+        EXPECT_EQ(Mnozina(sc.oblast->ViditelneVrstvy), p.oblast);
+        EXPECT_EQ(Mnozina(sc.rtB->ViditelneVrstvy), p.b);
+        EXPECT_EQ(pr.PracovniVrstva, p.pracovni);
+        EXPECT_EQ(pr.UndoZaznamy.Count(), 0);
+        EXPECT_TRUE(pr.Zmeneno());
+        for (int16_t v : sc.VrstvyPrvku()) EXPECT_LT(v, pr.Vrstvy.Count());
+        EXPECT_LT(sc.oblast->Vrstva, pr.Vrstvy.Count());
+        EXPECT_LT(sc.rtB->Vrstva, pr.Vrstvy.Count());
+        const bool varovano = zpravy.Texty().contains(
+            QStringLiteral("Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní vrstva."));
+        EXPECT_EQ(varovano, p.varovani);
+    }
+}
+
+TEST_F(Vrstvy_, RefusalsAndAnEmptyLayer) {
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    // Layer 1 stays.
+    f.NastavRadek(Radek(f, 0));
+    f.aOdstranit->trigger();
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Vrstva č. 1 nemůže být odstraněna.")});
+    EXPECT_EQ(pr.Vrstvy.Count(), 5);
+
+    // A layer without elements: one question, no action dialog, renumbering all the same.
+    zpravy.zaznamy.clear();
+    zpravy.odpovedi = {1};
+    pr.UndoZaznamy.Pridej(&okno, nullptr, false, nullptr);
+    bool dialog = false;
+    Ovladej<TVrstvyAkcePriMazaniForm>([](TVrstvyAkcePriMazaniForm *) {}, &dialog);
+    f.NastavRadek(Radek(f, 3));
+    f.Odstranit();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog);
+    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(zpravy.zaznamy[0].druh, "AnoNeStorno");
+    EXPECT_EQ(zpravy.zaznamy[0].text,
+              QStringLiteral("Opravdu chcete odstranit vrstvu č. 4 (Prázdná)? Počet prvků v této vrstvě: 0\n\nTuto "
+                             "operaci nelze vzít zpět. Po odstranění vrstvy nebude navíc možné vzít zpět ani "
+                             "předchozí operace."));
+    EXPECT_EQ(VrstvyPrvku(), (std::vector<int16_t>{0, 1, 1, 2, 2, 2, 3, 3}));
+    EXPECT_EQ(Mnozina(rtB->ViditelneVrstvy), (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(rtB->Vrstva, 0);
+    EXPECT_EQ(pr.UndoZaznamy.Count(), 0);
+
+    // Answered No: nothing happens.
+    zpravy.odpovedi = {0};
+    f.NastavRadek(Radek(f, 1));
+    f.Odstranit();
+    EXPECT_EQ(pr.Vrstvy.Count(), 4);
+
+    // A layer number beyond 32,767 cannot be stored.
+    while (pr.Vrstvy.Count() < OperaceVrstev::kNejvicVrstev) pr.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    zpravy.zaznamy.clear();
+    f.Obnov();
+    f.aPridat->trigger();
+    EXPECT_EQ(zpravy.Texty(), QStringList{OperaceVrstev::ZpravaPrilisMnohoVrstev()});
+    EXPECT_EQ(pr.Vrstvy.Count(), OperaceVrstev::kNejvicVrstev);
+    EXPECT_THROW(OperaceVrstev::PridejVrstvu(pr, std::make_unique<tVrstvaObj>()), ExHortana);
+}
+
+TEST_F(Vrstvy_, OrderSearchAndCopies) {
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Definice vrstev"));
+    EXPECT_FALSE(f.btnOk->isVisibleTo(&f));
+    EXPECT_TRUE(f.btnZavrit->isVisibleTo(&f));
+
+    // Moving a row changes only the display order.
+    const std::vector<int16_t> prvky = VrstvyPrvku();
+    f.PosunVrstvu(4, 1);
+    EXPECT_EQ(f.SeznamVrstev[1].PuvodniCisloVrstvy, 4);
+    EXPECT_EQ(f.AktualniRadek(), 1);
+    EXPECT_EQ(pr.Vrstvy[4]->Poradi, 1);
+    EXPECT_EQ(pr.Vrstvy[1]->Poradi, 2);
+    EXPECT_EQ(pr.Vrstvy[4]->Nazev, QStringLiteral("Stromy"));
+    EXPECT_EQ(VrstvyPrvku(), prvky);
+
+    // The search without diacritics finds the name with them and marks its five letters;
+    // "Najít následující" stops at the last match.
+    f.eHledanyNazevVrstvy->setText(QStringLiteral("zahon"));
+    EXPECT_EQ(f.AktualniRadek(), Radek(f, 1));
+    EXPECT_EQ(f.ShodaHledani(f.AktualniRadek()), (std::pair<int, int>{0, 5}));
+    EXPECT_EQ(f.ShodaHledani(Radek(f, 0)).second, 0);
+    const int r = f.AktualniRadek();
+    f.NajitNasledujici();
+    EXPECT_EQ(f.AktualniRadek(), r);
+    f.eHledanyNazevVrstvy->setText(QStringLiteral("a"));
+    f.NastavRadek(f.SeznamVrstev.Count() - 1);
+    const int posledni = f.AktualniRadek();
+    f.NajitNasledujici();
+    EXPECT_EQ(f.AktualniRadek(), posledni);
+    f.NajitPredchozi();
+    EXPECT_LT(f.AktualniRadek(), posledni);
+
+    // A copy: " - kopie", unique, its elements duplicated as one undo step.
+    f.NastavRadek(Radek(f, 2));
+    pr.Vrstvy[4]->Nazev = QStringLiteral("Cesty - kopie");
+    const int undoPred = pr.UndoZaznamy.Count();
+    Ovladej<TVrstvaForm>([](TVrstvaForm *d) {
+        EXPECT_EQ(d->eNazev->text(), QStringLiteral("Cesty - kopie 2"));
+        d->btnOk->click();
+    });
+    f.PridatKopii();
+    ASSERT_EQ(pr.Vrstvy.Count(), 6);
+    EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Cesty - kopie 2"));
+    EXPECT_EQ(pr.VsechnyPrvky.PocetPrvkuVeVrstve(5), 3);
+    EXPECT_EQ(pr.VsechnyPrvky.PocetPrvkuVeVrstve(2), 3);
+    EXPECT_EQ(pr.UndoZaznamy.Count(), undoPred + 1);
+    EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 5);
+    EXPECT_TRUE(f.Zmeneno);
+}
+
+TEST_F(Vrstvy_, PropertiesAndTheLayoutVisibility) {
+    TVrstvaForm d;
+    d.Nastav(pr.Vrstvy[1]);
+    d.eNazev->setText(QStringLiteral("   "));
+    d.btnOk->click();
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Název vrstvy musí být vyplněn.")});
+    EXPECT_EQ(pr.Vrstvy[1]->Nazev, QStringLiteral("Záhony"));
+    d.eNazev->setText(QStringLiteral("  Keře "));
+    d.Zamcena->setChecked(true);
+    d.btnOk->click();
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(pr.Vrstvy[1]->Nazev, QStringLiteral("Keře"));
+    EXPECT_TRUE(pr.Vrstvy[1]->Zamcena);
+    EXPECT_EQ(pr.Vrstvy[1]->Poradi, 1);
+
+    // Layout visibility: a copy; Storno leaves the set, OK writes it.
+    tViditelnostVrstev mnozina;
+    mnozina.Assign(&rtA->ViditelneVrstvy);
+    {
+        TVrstvyForm f;
+        f.Nastav(&pr, nullptr, QStringLiteral("Plán"), &mnozina, -1, false, false);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Nastavení viditelnosti vrstev - Plán"));
+        EXPECT_FALSE(f.aPridat->isEnabled());
+        EXPECT_FALSE(f.pPracovni->isVisibleTo(&f));
+        f.PrepniZobrazeni(Radek(f, 1));
+        f.PrepniZamceni(Radek(f, 2));
+        EXPECT_FALSE(pr.Vrstvy[2]->Zamcena);
+        f.btnStorno->click();
+    }
+    EXPECT_EQ(Mnozina(mnozina), (std::vector<int32_t>{1, 2, 4}));
+    {
+        TVrstvyForm f;
+        f.Nastav(&pr, nullptr, QString(), &mnozina, -1, false, false);
+        f.PrepniZobrazeni(Radek(f, 1));
+        f.PrepniZobrazeni(Radek(f, 0));
+        EXPECT_TRUE(pr.Vrstvy[1]->Vis);
+        f.btnOk->click();
+    }
+    EXPECT_EQ(Mnozina(mnozina), (std::vector<int32_t>{0, 2, 4}));
+
+    // On close, selected elements that became invisible are deselected.
+    tObjektHT *e = pr.VsechnyPrvky[3];  // layer 2
+    tObjektHT *jiny = pr.VsechnyPrvky[0];
+    pr.Select(e, &okno, true);
+    pr.Select(jiny, &okno, true);
+    ASSERT_EQ(pr.Vyber.Count(), 2);
+    {
+        TVrstvyForm f;
+        f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+        f.PrepniZobrazeni(Radek(f, 2));
+        f.btnZavrit->click();
+    }
+    EXPECT_EQ(pr.Vyber.Count(), 1);
+    EXPECT_EQ(pr.Vyber.FirstItem(), jiny);
+    // The working layer was hidden: closing gives it up.
+    EXPECT_EQ(pr.PracovniVrstva, -1);
+}
+
+TEST_F(Vrstvy_, ChooseModeAndDamagedLayerNumbers) {
+    // An element whose layer lies beyond the list opens the dialog all the same.
+    auto *poskozeny = new tTestovaciPrvek(&pr);
+    poskozeny->Vrstva = 40;
+    pr.VsechnyPrvky.Add(poskozeny);
+    auto *zaporny = new tTestovaciPrvek(&pr);
+    zaporny->Vrstva = -3;
+    pr.VsechnyPrvky.Add(zaporny);
+    EXPECT_EQ(OperaceVrstev::SpocitejPrvky(pr.VsechnyPrvky, 5), (std::vector<int64_t>{1, 2, 3, 0, 2}));
+    TVrstvyForm f;
+    f.Nastav(&pr, nullptr, QString(), nullptr, 4, true, true);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Výběr vrstvy"));
+    EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 4);
+    EXPECT_EQ(f.fModel->data(f.fModel->index(Radek(f, 2), 4), Qt::DisplayRole).toString(), "3");
+    EXPECT_EQ(f.fModel->data(f.fModel->index(Radek(f, 2), 5), Qt::DisplayRole).toString(), "3");
+    pr.Vrstvy[4]->Vis = false;
+    f.btnOk->click();
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(f.vyb_Vrstva, 4);
+    EXPECT_FALSE(f.vyb_Viditelna);
+}
+
+TEST_F(Vrstvy_, ReorderingTheDrawingIsOneUndoStep) {
+    // The elements in an order of their own; sorted by layer (first at the bottom) and back.
+    std::vector<int32_t> idyPred;
+    for (int i = 0; i < pr.VsechnyPrvky.Count(); ++i) idyPred.push_back(pr.VsechnyPrvky[i]->IdPrvku());
+    pr.VsechnyPrvky.Move(0, pr.VsechnyPrvky.Count() - 1);  // layer 0 last
+    idyPred.push_back(idyPred.front());
+    idyPred.erase(idyPred.begin());
+    pr.Vrstvy[4]->Poradi = -1;  // "Stromy" first
+    OperaceVrstev::SeradPrvkyPodleVrstev(pr, &okno, false);
+    EXPECT_EQ(VrstvyPrvku(), (std::vector<int16_t>{4, 4, 0, 1, 1, 2, 2, 2}));
+    ASSERT_EQ(pr.UndoZaznamy.Count(), 1);
+    const std::vector<int16_t> serazeno = VrstvyPrvku();
+    pr.Undo(&okno);
+    std::vector<int32_t> idyPo;
+    for (int i = 0; i < pr.VsechnyPrvky.Count(); ++i) idyPo.push_back(pr.VsechnyPrvky[i]->IdPrvku());
+    EXPECT_EQ(idyPo, idyPred);
+    pr.Redo(&okno);
+    EXPECT_EQ(VrstvyPrvku(), serazeno);
+    EXPECT_EQ(pr.VsechnyPrvky.Count(), 8);
+}
+
+TEST_F(Vrstvy_, TheRealWidgets) {
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTableView *g = f.Grid;
+    auto stred = [&](int radek, int sloupec) { return g->visualRect(f.fModel->index(radek, sloupec)).center(); };
+
+    // Add through the Insert key and the properties dialog.
+    Ovladej<TVrstvaForm>([](TVrstvaForm *d) {
+        d->eNazev->setText(QStringLiteral("Nová"));
+        d->btnOk->click();
+    });
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Insert);
+    ASSERT_EQ(pr.Vrstvy.Count(), 6);
+    EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Nová"));
+    EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 5);
+
+    // Rename through "Upravit..." (Ctrl+Enter).
+    Ovladej<TVrstvaForm>([](TVrstvaForm *d) {
+        d->eNazev->setText(QStringLiteral("Trvalky"));
+        d->btnOk->click();
+    });
+    // A modal dialog that closed took the activation with it.
+    QApplication::setActiveWindow(&f);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Trvalky"));
+
+    // Drag the last row onto the first.
+    const QPoint od = stred(5, 0), kam = stred(0, 0);
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, od);
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(kam), g->viewport()->mapToGlobal(QPointF(kam)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &pohyb);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, kam);
+    EXPECT_EQ(f.SeznamVrstev[0].PuvodniCisloVrstvy, 5);
+    EXPECT_EQ(pr.Vrstvy[5]->Poradi, 0);
+
+    // A click in "Zobrazit" toggles the layer.
+    const int radekCest = Radek(f, 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, stred(radekCest, 1));
+    EXPECT_FALSE(pr.Vrstvy[2]->Vis);
+    EXPECT_EQ(f.fModel->data(f.fModel->index(radekCest, 1), Qt::DisplayRole).toString(), QStringLiteral("Ne"));
+
+    // Delete "Cesty", its elements moved to "Stromy".
+    g->setCurrentIndex(f.fModel->index(Radek(f, 2), 0));
+    zpravy.odpovedi = {1};
+    Ovladej<TVrstvyAkcePriMazaniForm>([](TVrstvyAkcePriMazaniForm *d) {
+        d->eVrstvy->setCurrentIndex(d->eVrstvy->findData(4));
+        d->btnOk->click();
+    });
+    QApplication::setActiveWindow(&f);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(pr.Vrstvy.Count(), 5);
+    EXPECT_EQ(pr.VsechnyPrvky.PocetPrvkuVeVrstve(3), 5);
+    EXPECT_EQ(pr.Vrstvy[3]->Nazev, QStringLiteral("Stromy"));
+
+    // Close: the project keeps what was done and is marked changed.
+    pr.SetZmeneno(false);
+    f.btnZavrit->click();
+    EXPECT_TRUE(f.Zmeneno);
+
+    // Stored and read back, the layers are as the dialog left them.
+    TMemoryStream m;
+    pr.Vrstvy.Put(m);
+    m.SetPosition(0);
+    tVrstvySeznam znovu;
+    znovu.Get(m);
+    ASSERT_EQ(znovu.Count(), 5);
+    QStringList nazvy;
+    for (int i = 0; i < znovu.Count(); ++i) nazvy << znovu[i]->Nazev;
+    EXPECT_EQ(nazvy, (QStringList{"Základ", "Záhony", "Prázdná", "Stromy", "Trvalky"}));
+    EXPECT_EQ(znovu[4]->Poradi, 0);
+}

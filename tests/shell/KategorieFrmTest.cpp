@@ -1,0 +1,130 @@
+// "Kategorie prvků" edits a copy of the project's category styles: only OK writes it back,
+// and a scheme file that cannot be read leaves the copy as it was.
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+#include "project/Projekt.h"
+#include "project/SchemaCar.h"
+#include "shell/ui/KategorieFrm.h"
+
+TEST(KategorieFrm, ACopyReachesTheProjectOnlyWithOk) {
+    tZaznamDialogu zpravy;
+    tProjekt pr;
+    const tCaraBgra puvodni = pr.CaryObj.Cary[5];
+    {
+        TKategorieForm f;
+        f.Nastav(&pr, 40);
+        EXPECT_EQ(f.AktualniKategorie(), 40);
+        // Answered No: nothing changes; Yes: every colour black, widths kept.
+        zpravy.odpovedi = {0, 1};
+        f.Cernobile();
+        EXPECT_EQ(f.Pracovni.Cary[5].BarvaBgra, puvodni.BarvaBgra);
+        f.Cernobile();
+        EXPECT_EQ(zpravy.Texty().count(QStringLiteral("Opravdu chcete změnit barvy u všech kategorií na černou?")), 2);
+        for (const tCaraBgra &c : f.Pracovni.Cary) EXPECT_EQ(c.BarvaBgra, 0xFF000000u);
+        EXPECT_EQ(f.Pracovni.Cary[5].Tloustka, puvodni.Tloustka);
+        f.btnStorno->click();
+    }
+    EXPECT_EQ(pr.CaryObj.Cary[5].BarvaBgra, puvodni.BarvaBgra);
+
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath("modra.sch");
+    tCaryKategoriiObj modra;
+    for (tCaraBgra &c : modra.Cary) c.BarvaBgra = 0xFF0000FFu;
+    SchemaCar::Uloz(soubor, modra);
+    const QString spatny = dir.filePath("spatny.sch");
+    {
+        QFile s(spatny);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("XYZ\x1a" "0123456789");
+    }
+    {
+        TKategorieForm f;
+        f.Nastav(&pr, 0);
+        EXPECT_EQ(f.AktualniKategorie(), 1);
+        f.Nacist(soubor);
+        EXPECT_EQ(f.Pracovni.Cary[5].BarvaBgra, 0xFF0000FFu);
+        EXPECT_EQ(pr.CaryObj.Cary[5].BarvaBgra, puvodni.BarvaBgra);
+        try {
+            f.Nacist(spatny);
+            ADD_FAILURE() << "no error";
+        } catch (const ExHortana &e) {
+            EXPECT_EQ(e.Zprava(), SchemaCar::ZpravaChybnyTag(spatny));
+        }
+        EXPECT_EQ(f.Pracovni.Cary[5].BarvaBgra, 0xFF0000FFu);
+        // Saving writes at once and says so.
+        const QString ulozeny = dir.filePath("ulozeny.sch");
+        f.Ulozit(ulozeny);
+        EXPECT_TRUE(QFile::exists(ulozeny));
+        EXPECT_EQ(zpravy.zaznamy.back().text, QStringLiteral("Nastaveni bylo uloženo do souboru \"%1\".").arg(ulozeny));
+        f.btnOk->click();
+    }
+    EXPECT_EQ(pr.CaryObj.Cary[5].BarvaBgra, 0xFF0000FFu);
+    {
+        TKategorieForm f;
+        f.Nastav(&pr, 3);
+        f.Tovarni();
+        EXPECT_EQ(f.Pracovni.Cary[5].BarvaBgra, puvodni.BarvaBgra);
+        EXPECT_EQ(f.Grid->model()->rowCount(), 83);
+        EXPECT_EQ(f.Grid->model()->data(f.Grid->model()->index(2, 0)).toString(), "3");
+    }
+}
+
+// The project's commands reach the layer list, its choose mode, the categories and the
+// guide-line dialogs through the dialogs the shell installs.
+#include <QApplication>
+#include <QTimer>
+
+#include "planview/ui/VodiciCaryForm.h"
+#include "planview/ui/VrstvyForm.h"
+#include "shell/ui/DialogyPlanu.h"
+
+namespace {
+template <typename D> void ZavriPo(QString *titulek, bool ok) {
+    QTimer::singleShot(0, [titulek, ok] {
+        auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
+        if (!d) return;
+        *titulek = d->windowTitle();
+        if (ok && d->btnOk && d->btnOk->isVisible()) d->btnOk->click();
+        else d->reject();
+    });
+}
+} // namespace
+
+TEST(KategorieFrm, CommandsOpenTheirDialogs) {
+    tZaznamDialogu zpravy;
+    tDialogyPlanu dialogy;
+    tProjekt pr;
+    QString titulek;
+    tNastaveniDialogu data;
+    ZavriPo<TKategorieForm>(&titulek, true);
+    EXPECT_TRUE(dialogy.Nastaveni(tDialogNastaveni::Kategorie, &pr, data));
+    EXPECT_EQ(titulek, QStringLiteral("Kategorie prvků"));
+    ZavriPo<TVrstvyForm>(&titulek, false);
+    dialogy.Nastaveni(tDialogNastaveni::Vrstvy, &pr, data);
+    EXPECT_EQ(titulek, QStringLiteral("Definice vrstev"));
+    int16_t vrstva = 0;
+    ZavriPo<TVrstvyForm>(&titulek, true);
+    EXPECT_TRUE(dialogy.VyberVrstvy(&pr, vrstva));
+    EXPECT_EQ(titulek, QStringLiteral("Výběr vrstvy"));
+    EXPECT_EQ(vrstva, 0);
+
+    // Every kind of guide line gets its dialog; undoing the registration takes them away.
+    tVraceniRegistraci v;
+    VodiciCaryForm::Registruj(v.Zacni());
+    const char *titulky[] = {"Vodicí čára - vodorovná přímka", "Vodicí čára - svislá přímka",
+                             "Vodicí čára - přímka pod zadaným úhlem", "Vodicí čára - kružnice podle zadané vzdálenosti"};
+    for (int druh = 0; druh < 4; ++druh) {
+        auto cara = VodiciCaryDat::VytvorVodiciCaru(druh);
+        auto d = cara->DejFormularProEditaci();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(dynamic_cast<QWidget *>(d.get())->windowTitle(), QString::fromUtf8(titulky[druh]));
+    }
+    v.VratPosledni();
+    EXPECT_EQ(VodiciCaryDat::VytvorVodiciCaru(0)->DejFormularProEditaci(), nullptr);
+}
