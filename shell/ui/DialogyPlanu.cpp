@@ -15,6 +15,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Prvky.h"
+#include "shell/ui/nastaveni/DialogyNastaveni.h"
 
 namespace {
 bool Ok(QDialog &d) { return d.exec() == ModalniVysledek::mrOk; }
@@ -147,8 +148,11 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         f.Nastav2(rt, projekt, data.NovyObjekt);
         return Ok(f);
     }
-    default:
-        // The other settings dialogs are not offered here yet: they answer Storno.
-        return false;
+    default: {
+        // The project's settings and information dialogs; the others are not offered here
+        // yet and answer Storno.
+        bool nabizi = false;
+        return DialogyNastaveni::Otevri(druh, projekt, data, nabizi);
+    }
     }
 }
