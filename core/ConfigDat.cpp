@@ -425,7 +425,9 @@ tConfig &Config() {
 }
 
 void NahradConfig(std::unique_ptr<tConfig> novy) {
-    if (novy) Globalni() = std::move(novy);
+    // Assigned into the one global object: references to the settings taken before (by
+    // windows, timers, the maintenance) stay valid.
+    if (novy) Config() = *novy;
 }
 
 QString VychoziPismo() {

@@ -163,7 +163,8 @@ public:
 namespace ConfigDat {
 // The process-wide settings.
 tConfig &Config();
-// Puts new settings in place of the global ones (the settings dialog on OK).
+// Copies new settings into the global object (the settings dialog on OK); references to
+// the global settings stay valid.
 void NahradConfig(std::unique_ptr<tConfig> novy);
 // The default font of texts: "Arial" when installed, else its metric twin, else the first font.
 QString VychoziPismo();

@@ -323,8 +323,8 @@ const QStringList &BezCile() {
     static const QStringList seznam = {
         // welcome screen, sample projects, start switch panel, plant quiz
         u"aOtevritUkazku"_s, u"aPrepinaciPanel"_s, u"aPoznavaniRostlin"_s,
-        // program settings dialog, diagnostics upload, news and about box
-        u"aMoznosti"_s, u"aOdeslaniInformaciOPocitaci"_s, u"aNovinky"_s, u"aOProgramu"_s,
+        // diagnostics upload, news and about box
+        u"aOdeslaniInformaciOPocitaci"_s, u"aNovinky"_s, u"aOProgramu"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
         // databank, symbol, irrigation and tree-model windows

@@ -205,6 +205,16 @@ void TZobrazeniForm::NastavMeritko(double meritko) {
     UKAZ_STAV();
 }
 
+void TZobrazeniForm::ZmenilaSeKonfigurace() {
+    PrepocitejPlatno(true);
+    // The scale is set anew: the monitor width changes what it means on the screen.
+    const double meritko = fOkno.Meritko;
+    fOkno.Meritko = -1;
+    NastavMeritko(meritko);
+    if (fOkno.Meritko == -1) fOkno.Meritko = meritko;  // a busy window kept its old scale
+    Prekresli();
+}
+
 void TZobrazeniForm::ZvetsiMeritko() {
     NastavMeritko(PohledOkna::DalsiMeritko(fOkno.Info.fTypOkna, fOkno.Meritko, true));
 }

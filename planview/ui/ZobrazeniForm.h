@@ -105,6 +105,9 @@ public:
     // --- view --------------------------------------------------------------------------
     void DejMezeMeritek(double &min, double &max, double &standard) const;
     void NastavMeritko(double meritko);
+    // The program settings changed: the drawing context, colours and screen factors anew, the
+    // scale applied again, a full repaint.
+    void ZmenilaSeKonfigurace();
     void ZvetsiMeritko();
     void ZmensiMeritko();
     void UkazVybranePrvky();

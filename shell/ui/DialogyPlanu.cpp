@@ -17,6 +17,7 @@
 #include "project/Okna.h"
 #include "project/Prvky.h"
 #include "shell/ui/KategorieFrm.h"
+#include "shell/ui/nastaveni/DialogyNastaveni.h"
 
 namespace {
 bool Ok(QDialog &d) { return d.exec() == ModalniVysledek::mrOk; }
@@ -155,8 +156,11 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         return VrstvyForm::DefiniceVrstev(projekt, data.Okno);
     case tDialogNastaveni::Kategorie:
         return KategorieFrm::Otevri(projekt, data.Predvolba);
-    default:
-        // The other settings dialogs are not offered here yet: they answer Storno.
-        return false;
+    default: {
+        // The project's settings and information dialogs; the others are not offered here
+        // yet and answer Storno.
+        bool nabizi = false;
+        return DialogyNastaveni::Otevri(druh, projekt, data, nabizi);
+    }
     }
 }

@@ -61,6 +61,7 @@
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/ui/BoxVrstev.h"
+#include "shell/ui/nastaveni/DialogyNastaveni.h"
 
 using namespace Qt::StringLiterals;
 
@@ -654,6 +655,7 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         else if (n == u"aOtevrit"_s) Otevrit();
         else if (n == u"aZavrit"_s) ZavritProjekt();
         else if (n == u"UlozKonfiguraci"_s) UlozNastaveniProgramu();
+        else if (n == u"aMoznosti"_s) DialogyNastaveni::NastaveniProgramu(this, SeznamOken(), AktivniOkno(), fUdrzba);
         else if (n == u"aVlastniTextury"_s) {
             // The material chooser in its management mode: the user's own textures only.
             TMaterialVyberForm d(this);
@@ -977,6 +979,7 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         if (zeSouboru) PridejNedavnySoubor(soubor);
         activateWindow();
         UpravMenu();
+        if (!obnova) projekt->ZkusZobrazitPoznamky();
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
@@ -1140,6 +1143,7 @@ void THlavniOkno::UlozUmisteni() {
 }
 
 void THlavniOkno::PoPrvnimZobrazeni() {
+    DialogyNastaveni::PouzijNastaveniProgramu();
     NactiUmisteni();
     // Autosave copies found: recovery is not offered here yet, so the start acts as if it
     // were cancelled: the copies stay on disk and the command line waits for the next start.

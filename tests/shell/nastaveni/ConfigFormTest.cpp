@@ -1,0 +1,287 @@
+// The program settings dialog through its controls: what OK stores, what it applies and
+// saves, what a bad number or Storno leaves alone, and that every reference to the settings
+// stays valid across OK.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "../FormularOknaZaznam.h"
+#include "Pomocne.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "core/Slozky.h"
+#include "core/ui/Barva.h"
+#include "core/ui/TrackBar.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "planview/PohledOkna.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
+#include "shell/ui/nastaveni/ConfigForm.h"
+
+using namespace NastaveniTest;
+
+namespace {
+struct ConfigForm_ : ::testing::Test {
+    tZaznamDialogu zpravy;
+    QTemporaryDir slozka;
+    tConfig puvodni = ConfigDat::Config();
+    QString puvodniSlozka = SlozkaKonfigurace;
+
+    ConfigForm_() {
+        SlozkaKonfigurace = slozka.path() + u'/';
+        ConfigDat::Config().AutoSaveCfg = true;
+    }
+    ~ConfigForm_() override {
+        ConfigDat::Config() = puvodni;
+        SlozkaKonfigurace = puvodniSlozka;
+    }
+    QString Soubor() const { return slozka.path() + QStringLiteral("/Config.dat"); }
+};
+} // namespace
+
+TEST_F(ConfigForm_, PixelDistancesFollowTheirTrackBarsAndClamp) {
+    struct {
+        const char *text;
+        int poloha;
+        double ulozeno;
+    } pripady[] = {
+        {"1000", 250000, 600},   // beyond the bar: the bar at its end, the value at its bound
+        {"5", 5000, 10},         // below the setting's range
+        {"42.5", 42500, 42.5},
+        {"abc", -1, 50},         // no number: the old value stays
+    };
+    for (const auto &c : pripady) {
+        ConfigDat::Config().VzdalenostProVyberPrvkuPx = 50;
+        TConfigForm f;
+        const int pred = f.tbVyberPrvku->value();
+        Napis(f.eVzdalenostProVyberPrvkuPx, QString::fromLatin1(c.text));
+        EXPECT_EQ(f.tbVyberPrvku->value(), c.poloha < 0 ? pred : c.poloha) << c.text;
+        Klikni(f.btnOk);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk) << c.text;
+        EXPECT_EQ(ConfigDat::Config().VzdalenostProVyberPrvkuPx, c.ulozeno) << c.text;
+    }
+    // The bar writes its position into the edit.
+    TConfigForm f;
+    f.tbVyberBodu->setValue(12500);
+    EXPECT_EQ(f.eVzdalenostProVyberBoduPx->text(), "12.5");
+}
+
+TEST_F(ConfigForm_, AutosaveOffStoresZeroAndReopensDisabled) {
+    ConfigDat::Config().AutoSave = 7;
+    {
+        TConfigForm f;
+        EXPECT_TRUE(f.eAutoSave->isChecked());
+        EXPECT_EQ(f.eAutoSaveDelay->value(), 7);
+        Klikni(f.eAutoSave);
+        EXPECT_FALSE(f.eAutoSaveDelay->isEnabled());
+        Klikni(f.btnOk);
+    }
+    EXPECT_EQ(ConfigDat::Config().AutoSave, 0);
+    TConfigForm g;
+    EXPECT_FALSE(g.eAutoSave->isChecked());
+    EXPECT_EQ(g.eAutoSaveDelay->value(), 0);
+    EXPECT_FALSE(g.eAutoSaveDelay->isEnabled());
+}
+
+TEST_F(ConfigForm_, ResolutionsAndOtherFields) {
+    ConfigDat::Config().TiskWmsRozliseni = 333;
+    ConfigDat::Config().OpenGL_SmiPBuffer = false;
+    ConfigDat::Config().OpenGL_WrongPixelTransferSw = false;
+    TConfigForm f;
+    EXPECT_EQ(f.eTiskWmsRozliseni->currentIndex(), -1);
+    EXPECT_EQ(f.PageControl->currentWidget(), f.pgZobrazeni);
+    f.eTiskRozliseni->setEditText(QStringLiteral("20000"));
+    f.ePdfRozliseni->setEditText(QStringLiteral("150"));
+    Napis(f.eProjekty_SlozkaFotografieKPrvku, " Foto:2024:léto ");
+    Napis(f.eHttpCacheVelikostMB, "");
+    Napis(f.eHttpProxyServer, "  proxy.example  ");
+    EXPECT_EQ(f.eHttpProxyPassword->echoMode(), QLineEdit::Password);
+    Klikni(f.btnOk);
+    const tConfig &c = ConfigDat::Config();
+    EXPECT_EQ(c.TiskWmsRozliseni, 333);
+    EXPECT_EQ(c.TiskRozliseni, 10000);
+    EXPECT_EQ(c.PdfRozliseni, 150);
+    EXPECT_EQ(c.Projekty_SlozkaFotografieKPrvku, "Foto_2024_léto");
+    EXPECT_EQ(c.HttpCacheVelikostMB, 1);
+    EXPECT_EQ(c.HttpProxyServer, "proxy.example");
+    // Switches that do nothing here are still kept as they were.
+    EXPECT_FALSE(c.OpenGL_SmiPBuffer);
+    EXPECT_FALSE(c.OpenGL_WrongPixelTransferSw);
+}
+
+TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
+    struct {
+        QLineEdit *TConfigForm::*edit;
+        const char *text, *zprava;
+    } pripady[] = {
+        {&TConfigForm::SirkaMonitoru, "12a", "Hodnota (celé číslo) je chybně zadána."},
+        {&TConfigForm::SirkaMonitoru, "0", "Vámi zadaná hodnota"},
+        {&TConfigForm::SirkaMonitoru, "-300", "Vámi zadaná hodnota"},
+        {&TConfigForm::eNejmensiTloustkaCaryPx, "1+", "Hodnota (desetinné číslo) je chybně zadána."},
+        {&TConfigForm::eHttpCacheMaxStariDni, "x", "Hodnota (celé číslo) je chybně zadána."},
+    };
+    ConfigDat::Config().SirkaMonitoru = 370;
+    for (const auto &c : pripady) {
+        tZaznamDialogu z;
+        TConfigForm f;
+        Klikni(f.eVyhlazovani2D);
+        Napis(f.*c.edit, QString::fromLatin1(c.text));
+        Klikni(f.btnOk);
+        EXPECT_EQ(f.result(), 0) << c.text;
+        ASSERT_EQ(z.zaznamy.size(), 1u) << c.text;
+        EXPECT_TRUE(z.zaznamy[0].text.startsWith(QString::fromUtf8(c.zprava))) << z.zaznamy[0].text.toStdString();
+        EXPECT_EQ(ConfigDat::Config().SirkaMonitoru, 370);
+        EXPECT_EQ(ConfigDat::Config().Vyhlazovani2D, puvodni.Vyhlazovani2D);
+        EXPECT_FALSE(QFile::exists(Soubor()));
+    }
+    TConfigForm f;
+    f.eTiskRozliseni->setEditText(QStringLiteral("6OO"));
+    Klikni(f.btnOk);
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("'6OO' není platná celočíselná hodnota")});
+}
+
+TEST_F(ConfigForm_, OkSavesOnlyWhenAskedAndKeepsReferencesValid) {
+    tConfig &odkaz = ConfigDat::Config();
+    {
+        TConfigForm f;
+        Klikni(f.eAutoSaveCfg);  // off
+        Napis(f.SirkaMonitoru, "400");
+        Klikni(f.btnOk);
+    }
+    EXPECT_FALSE(QFile::exists(Soubor()));
+    EXPECT_EQ(&ConfigDat::Config(), &odkaz);
+    EXPECT_EQ(odkaz.SirkaMonitoru, 400);
+    {
+        TConfigForm f;
+        Klikni(f.eAutoSaveCfg);  // on again
+        Napis(f.SirkaMonitoru, "410");
+        Klikni(f.btnOk);
+    }
+    ASSERT_TRUE(QFile::exists(Soubor()));
+    tConfig nacteny;
+    ASSERT_TRUE(nacteny.NactiZeSouboru(QStringLiteral("Config.dat"), true));
+    EXPECT_EQ(nacteny.SirkaMonitoru, 410);
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+TEST_F(ConfigForm_, UnwritableFileIsReportedAndTheSettingsStayInstalled) {
+    QFile prekazka(slozka.path() + QStringLiteral("/soubor"));
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    SlozkaKonfigurace = prekazka.fileName() + QStringLiteral("/pod/");
+    TConfigForm f;
+    Napis(f.SirkaMonitoru, "333");
+    Klikni(f.btnOk);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(QStringLiteral("Nepodařilo se uložit konfiguraci do souboru")));
+    EXPECT_EQ(ConfigDat::Config().SirkaMonitoru, 333);
+}
+
+TEST_F(ConfigForm_, PinHandleSettingRedrawsEveryProjectAndTheActiveWindowHears1097) {
+    struct tPocitaneOkno : tZaznamovyFormular {
+        using tZaznamovyFormular::tZaznamovyFormular;
+        void PrepocitejPlatno(bool) override { ++prepocitano; }
+        int prepocitano = 0;
+    };
+    tProjekt a, b;
+    tPocitaneOkno oa(&a, toPudorys), ob(&b, toPudorys), ob2(&b, toRozvrzeniTisku);
+    tRostlinaObj r;
+    r.Par |= rpVynesenaKota;
+    for (bool zapnout : {false, true}) {
+        ConfigDat::Config().PudorysOtaceniKot = !zapnout;
+        oa.prepocitano = ob.prepocitano = ob2.prepocitano = 0;
+        oa.prikazy.clear();
+        TConfigForm f;
+        f.Okna = {&oa, &ob, &ob2};
+        f.AktivniOkno = &oa;
+        Klikni(f.ePudorysOtaceniKot);
+        Klikni(f.btnOk);
+        EXPECT_EQ(PrvekRostlina::PocetBoduKoty(r, &a), zapnout ? 3 : 2);
+        EXPECT_EQ(oa.prepocitano, 1);
+        EXPECT_EQ(ob.prepocitano, 1);
+        EXPECT_EQ(ob2.prepocitano, 1);
+        ASSERT_EQ(oa.prikazy.size(), 1u);
+        EXPECT_EQ(oa.prikazy[0].first, pkZmenaSchranky);
+    }
+    // Unchanged, nothing is recomputed.
+    oa.prepocitano = 0;
+    TConfigForm f;
+    f.Okna = {&oa};
+    Klikni(f.btnOk);
+    EXPECT_EQ(oa.prepocitano, 0);
+    oa.Uvolni();
+    ob.Uvolni();
+    ob2.Uvolni();
+}
+
+TEST_F(ConfigForm_, ColourSchemeFramesResetAndStoreBothSchemes) {
+    TConfigForm f;
+    f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(0xFF102030u);
+    f.frBarevneSchema1->eBarvaVodicichCar->SetBarvaBgra(0xFF405060u);
+    f.eBarevneSchemaRozvrzeni->setCurrentIndex(0);
+    Klikni(f.btnOk);
+    EXPECT_EQ(ConfigDat::Config().BarevnaSchemata[0].BarvaPlochyBgra, 0xFF102030u);
+    EXPECT_EQ(ConfigDat::Config().BarevnaSchemata[1].BarvaVodicichCarBgra, 0xFF405060u);
+    EXPECT_EQ(ConfigDat::Config().BarevneSchemaRozvrzeni, 0);
+
+    TConfigForm g;
+    Klikni(g.frBarevneSchema0->aTovarniNastaveni);
+    Klikni(g.frBarevneSchema1->aTovarniNastaveni);
+    tConfigBarvy tmave, svetle;
+    tmave.Nuluj(0);
+    svetle.Nuluj(1);
+    EXPECT_EQ(g.frBarevneSchema0->eBarvaPlochy->GetBarvaBgra(), tmave.BarvaPlochyBgra);
+    EXPECT_EQ(g.frBarevneSchema1->eBarvaVodicichCar->GetBarvaBgra(), svetle.BarvaVodicichCarBgra);
+    EXPECT_EQ(ConfigDat::Config().BarevnaSchemata[0].BarvaPlochyBgra, 0xFF102030u);  // only OK writes
+}
+
+// A plan window on the dark scheme: Storno leaves its pixels, OK repaints it in the new colour.
+TEST_F(ConfigForm_, StornoLeavesAPlanWindowsPixelsOkChangesThem) {
+    const auto stary = SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary,
+                                                       [](tProjekt *) { return std::make_unique<tVodiciCary>(); });
+    const auto obrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
+    ConfigDat::Config().BarevneSchemaPudorys = 0;
+    ConfigDat::Config().SirkaMonitoru = 480;
+    {
+        tProjekt p;
+        auto w = std::make_unique<TZobrazeniForm>();
+        w->NastavProjekt(&p, 1);
+        p.PridejOkno(w.get());
+        w->resize(300, 200);
+        w->NastavMeritko(100);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const QImage pred = w->PaintBox()->grab().toImage();
+        const QPoint roh(5, 5);
+        {
+            TConfigForm f;
+            f.Okna = {w.get()};
+            f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(0xFF00C000u);
+            Klikni(f.btnStorno);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->PaintBox()->grab().toImage(), pred);
+        {
+            TConfigForm f;
+            f.Okna = {w.get()};
+            f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(0xFF00C000u);
+            Klikni(f.btnOk);
+        }
+        QCoreApplication::processEvents();
+        const QImage po = w->PaintBox()->grab().toImage();
+        EXPECT_NE(po, pred);
+        EXPECT_EQ(po.pixelColor(roh), QColor(0, 0xC0, 0));
+        w->Uvolni();
+        w.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    PohledOkna::NastavZdrojObrazovky(obrazovka);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, stary);
+}
