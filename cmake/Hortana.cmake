@@ -33,13 +33,12 @@ endforeach()
 
 # One precompiled header of the Qt and standard headers that nearly every unit uses;
 # every library and executable reuses it, so it is compiled once per build.
-set(HORTANA_PCH_HEADERS
+add_library(hortana_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp")
+target_link_libraries(hortana_pch PUBLIC Qt6::Core Qt6::Gui)
+target_precompile_headers(hortana_pch PUBLIC
   <QString> <QByteArray> <QList> <QVector> <QHash> <QMap> <QFile> <QDir> <QColor>
   <QImage> <QPainter> <QPointF> <QRectF>
   <vector> <string> <memory> <algorithm> <cmath> <cstdint> <cstring> <stdexcept> <functional>)
-add_library(hortana_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp")
-target_link_libraries(hortana_pch PUBLIC Qt6::Core Qt6::Gui)
-target_precompile_headers(hortana_pch PUBLIC ${HORTANA_PCH_HEADERS})
 set_target_properties(hortana_pch PROPERTIES AUTOMOC OFF)
 
 set(HORTANA_ALL_LIBRARIES "" CACHE INTERNAL "")
@@ -107,32 +106,14 @@ function(hortana_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
 endfunction()
 
-# Extra compile flags for the test programs only (the test command gives -O0: with clang their
-# own code compiles a third faster than at -O1, while the libraries they test keep the build
+# Extra compile flags for the test programs and benchmarks only (the test command gives -O1:
+# their own code compiles a fifth faster, while the libraries they test keep the build
 # type's optimisation).
-set(HORTANA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test programs")
+set(HORTANA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test programs and benchmarks")
 function(hortana_test_flags target)
   if(HORTANA_TEST_CXX_FLAGS)
     separate_arguments(flags UNIX_COMMAND "${HORTANA_TEST_CXX_FLAGS}")
     target_compile_options(${target} PRIVATE ${flags})
-  endif()
-endfunction()
-
-# Compiled without optimisation (-O0) the test programs need a precompiled header of their
-# own: a compiler takes no header precompiled with optimisation (the libraries' -O2) into a
-# unit without. hortana_test_pch(<target>) gives a test program the one that fits.
-if(HORTANA_TEST_CXX_FLAGS MATCHES "(^| )-O0( |$)")
-  add_library(hortana_test_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp")
-  target_link_libraries(hortana_test_pch PUBLIC Qt6::Core Qt6::Gui)
-  target_precompile_headers(hortana_test_pch PUBLIC ${HORTANA_PCH_HEADERS})
-  set_target_properties(hortana_test_pch PROPERTIES AUTOMOC OFF)
-  hortana_test_flags(hortana_test_pch)
-endif()
-function(hortana_test_pch target)
-  if(TARGET hortana_test_pch)
-    target_precompile_headers(${target} REUSE_FROM hortana_test_pch)
-  else()
-    target_precompile_headers(${target} REUSE_FROM hortana_pch)
   endif()
 endfunction()
 
