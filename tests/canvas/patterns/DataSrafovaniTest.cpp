@@ -157,7 +157,7 @@ TEST(DataSrafovani, SrafovanyCtverec) {
     ASSERT_EQ(cary.size(), ocekavane.size());
     const auto blizko = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.02; };
     for (const auto &[a, b] : ocekavane) {
-        const bool nalezena = std::any_of(cary.begin(), cary.end(), [&](const auto &z) {
+        const bool nalezena = std::any_of(cary.begin(), cary.end(), [&, a = a, b = b](const auto &z) {
             return (blizko(z.Body[0], a) && blizko(z.Body[1], b)) || (blizko(z.Body[0], b) && blizko(z.Body[1], a));
         });
         EXPECT_TRUE(nalezena) << a.x() << "," << a.y() << " - " << b.x() << "," << b.y();

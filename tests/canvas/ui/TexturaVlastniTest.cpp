@@ -39,7 +39,7 @@ QByteArray Soubor(const QString &cesta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class TexturaVlastni : public ::testing::Test {
+class TexturaVlastniOkno : public ::testing::Test {
 protected:
     void SetUp() override {
         fPuvodniSlozka = SlozkaDat;
@@ -111,7 +111,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TexturaVlastni, NovaTexturaOdVyberuPoOk) {
+TEST_F(TexturaVlastniOkno, NovaTexturaOdVyberuPoOk) {
     vybrat = NovyObrazek(QStringLiteral("dlazba.png"), 400, 200);
     tDefiniceVlastniTextury def;
     TTexturaVlastniForm d;
@@ -164,7 +164,7 @@ TEST_F(TexturaVlastni, NovaTexturaOdVyberuPoOk) {
     EXPECT_EQ(uint8_t(zapsano[28]), 24);
 }
 
-TEST_F(TexturaVlastni, VelikostObrazkuAZruseniVyberu) {
+TEST_F(TexturaVlastniOkno, VelikostObrazkuAZruseniVyberu) {
     struct tPripad {
         int w, h;
         bool prijat;
@@ -226,7 +226,7 @@ TEST_F(TexturaVlastni, VelikostObrazkuAZruseniVyberu) {
         QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (").arg(spatny)));
 }
 
-TEST_F(TexturaVlastni, ChybneHodnotyNicNemeni) {
+TEST_F(TexturaVlastniOkno, ChybneHodnotyNicNemeni) {
     vybrat = NovyObrazek(QStringLiteral("a.png"), 64, 32);
     tDefiniceVlastniTextury def;
     def.Nazev = QStringLiteral("puvodni");
@@ -296,7 +296,7 @@ TEST_F(TexturaVlastni, ChybneHodnotyNicNemeni) {
     EXPECT_TRUE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("a.jpg")));
 }
 
-TEST_F(TexturaVlastni, DuplicitniTexturaSeNepridava) {
+TEST_F(TexturaVlastniOkno, DuplicitniTexturaSeNepridava) {
     const QString obr = NovyObrazek(QStringLiteral("kamen.png"), 32, 32);
     Pridej(obr, QStringLiteral("Žula"), QStringLiteral("Kámen"));
     ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
@@ -328,7 +328,7 @@ TEST_F(TexturaVlastni, DuplicitniTexturaSeNepridava) {
     EXPECT_TRUE(def.Soubor.isEmpty());
 }
 
-TEST_F(TexturaVlastni, UpravaExistujiciTexturyNesahaNaObrazek) {
+TEST_F(TexturaVlastniOkno, UpravaExistujiciTexturyNesahaNaObrazek) {
     Pridej(NovyObrazek(QStringLiteral("drevo.png"), 40, 20), QStringLiteral("Dub"), QStringLiteral("Dřevo"));
     tDefiniceVlastniTextury *def = VlastniTextury::GlobalniDefinice()[0];
     const QString cesta = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("drevo.bmp");

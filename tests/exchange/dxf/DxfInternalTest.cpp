@@ -51,7 +51,7 @@ TEST(DxfInternal, PackedIntegersAndStrings) {
         {0, "00"}, {63, "3F"}, {64, "80 01"}, {-1, "41"}, {8191, "BF 7F"}, {-64, "C0 01"},
         {2147483647, "BF FF FF FF 0F"}, {-2147483647 - 1, "C0 80 80 80 10"}};
     for (const auto &[v, hex] : pripady) {
-        const QByteArray b = Zapsano([&](auto &w) { w.WritePackedInteger(v); });
+        const QByteArray b = Zapsano([v = v](auto &w) { w.WritePackedInteger(v); });
         EXPECT_EQ(b, Hex(hex)) << v;
         TReadOnlyMemoryStream s(b.constData(), b.size());
         tSingleDxfInternalReader r(s, nullptr);
