@@ -451,3 +451,50 @@ TEST(FreeText, PlantListOfASelection) {
         EXPECT_EQ(t.X, 3);
     }
 }
+
+TEST(FreeText, PainterPixelsOfTheBackgroundTheTextAndTheArrow) {
+    // 10 px per metre, origin in the centre of 400 x 300.
+    QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    tPlatno kde;
+    kde.PripravProPainter(&img, QRect(0, 0, 400, 300), true, true);
+    kde.fKX = 10;
+    kde.fKY = -10;
+    kde.LimX1 = -20;
+    kde.LimX2 = 20;
+    kde.LimY1 = -15;
+    kde.LimY2 = 15;
+    tVolnyText t(nullptr);
+    t.Text = QStringLiteral("WWWW");
+    t.Pismo = QStringLiteral("DejaVu Sans");
+    t.Velikost = 2;
+    t.MaxSirka = 15;
+    t.MaxVyska = 5;
+    t.RamecekTesneKolemTextu = false;
+    t.PozadiBarvaBgra = 0xFF00C0FFu;  // opaque orange-yellow (BGRA: R FF, G C0, B 00)
+    t.Vynaseci = true;
+    t.ZnackaNaKonciCary = skSipkaStredniPlna;
+    t.VelikostZnacky = 2;
+    t.SipkaX1 = 0;
+    t.SipkaY1 = -2.5;
+    t.SipkaX2 = -8;
+    t.SipkaY2 = -2.5;
+    tUniCanvas &c = *kde.UniCanvas;
+    c.BeginDraw();
+    t.Zobraz(&kde, 0, 0, 0);
+    c.EndDraw();
+    const auto px = [&](double x, double y) { return QColor(img.pixel(int(200 + x * 10), int(150 - y * 10))); };
+    // The background fills the box where there is no text.
+    EXPECT_EQ(px(14, -4.5).rgb(), QColor(0xFF, 0xC0, 0x00).rgb());
+    // The text is drawn in the (dark) pen colour within the box's first line.
+    const auto tmava = [](const QColor &k) { return k.red() < 90 && k.green() < 90 && k.blue() < 90; };
+    bool text = false;
+    for (int x = 0; x < 80 && !text; ++x)
+        for (int y = 0; y < 25 && !text; ++y) text = tmava(QColor(img.pixel(200 + x, 150 + y)));
+    EXPECT_TRUE(text);
+    // The filled arrow: inside its triangle the pen colour, beside it white.
+    EXPECT_TRUE(tmava(px(-6.7, -2.5)));
+    EXPECT_EQ(px(-6.7, -4).rgb(), QColor(Qt::white).rgb());
+    // Outside the box, above it: nothing drawn.
+    EXPECT_EQ(px(5, 3).rgb(), QColor(Qt::white).rgb());
+}
