@@ -471,7 +471,7 @@ TEST(FreeText, PainterPixelsOfTheBackgroundTheTextAndTheArrow) {
     t.MaxSirka = 15;
     t.MaxVyska = 5;
     t.RamecekTesneKolemTextu = false;
-    t.PozadiBarvaBgra = 0xFF00C0FFu;  // opaque orange-yellow (BGRA: R FF, G C0, B 00)
+    t.PozadiBarvaBgra = 0xFF00C0FFu;  // opaque sky blue: alpha FF, red 00, green C0, blue FF
     t.Vynaseci = true;
     t.ZnackaNaKonciCary = skSipkaStredniPlna;
     t.VelikostZnacky = 2;
@@ -485,7 +485,7 @@ TEST(FreeText, PainterPixelsOfTheBackgroundTheTextAndTheArrow) {
     c.EndDraw();
     const auto px = [&](double x, double y) { return QColor(img.pixel(int(200 + x * 10), int(150 - y * 10))); };
     // The background fills the box where there is no text.
-    EXPECT_EQ(px(14, -4.5).rgb(), QColor(0xFF, 0xC0, 0x00).rgb());
+    EXPECT_EQ(px(14, -4.5).rgb(), QColor(0x00, 0xC0, 0xFF).rgb());
     // The text is drawn in the (dark) pen colour within the box's first line.
     const auto tmava = [](const QColor &k) { return k.red() < 90 && k.green() < 90 && k.blue() < 90; };
     bool text = false;
