@@ -258,6 +258,7 @@ void tMeritko::Zobraz(tPlatno *kde, double x, double y, double du) {
         !std::isfinite(A) || !std::isfinite(k) || k <= 0)
         return;
     const double L = Sirka * k;
+    if (!std::isfinite(L)) return;
     double t = k * NejmensiDilek;
     if (!(t >= 0.01)) t = 1;
     t = std::nearbyint(t * 10000) / 10000;

@@ -10,6 +10,7 @@
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
 #include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/VolnyText.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
@@ -351,4 +352,46 @@ TEST(ScaleBar, BoundsHandleAndBadSizes) {
     tWhoAmi w;
     EXPECT_EQ(b.WhoAmI(&w, nullptr), kpMeritko);
     EXPECT_EQ(w.Info1, QStringLiteral("Šířka 10.000000"));
+}
+
+TEST(Annotations, OldTwoLetterFormat) {
+    // The base of the old format: UInt16 id, layer byte, two bytes, Int16 x and y.
+    const auto zaklad = [] { return tBajty{}.u16(5).u8(1).u16(0).i16(100).i16(-200); };
+    tImportInfo info;
+    info.ZoomF = 100;
+    info.mul = 1;
+    {
+        tSeverka s(nullptr);
+        const QByteArray b = zaklad().i16(0).i16(25000).i16(0).b;
+        TMemoryStream m(b);
+        s.ImportZeStareVerze_Get(m, info);
+        s.ImportZeStareVerze_Get2(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_DOUBLE_EQ(s.Prumer, 2.5);
+    }
+    {
+        tMeritko s(nullptr);
+        const QByteArray b = zaklad().i16(30000).u8(1).b;
+        TMemoryStream m(b);
+        s.ImportZeStareVerze_Get(m, info);
+        s.ImportZeStareVerze_Get2(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_DOUBLE_EQ(s.Sirka, 3);
+        EXPECT_EQ(s.Umisteni, 1);
+    }
+    {
+        // A free text is only read past: 21 bytes, then an Int16 and a short string.
+        tVolnyText t(nullptr);
+        const QByteArray b =
+            zaklad().raw(QByteArray(21, '\x07')).b + tBajty{}.i16(3).u8(4).raw(QByteArray("Lipa", 4)).b;
+        TMemoryStream m(b);
+        t.ImportZeStareVerze_Get(m, info);
+        t.ImportZeStareVerze_Get2(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        // Cut short, it raises instead of reading past the end.
+        TMemoryStream kratky(b.left(b.size() - 1));
+        tVolnyText u(nullptr);
+        u.ImportZeStareVerze_Get(kratky, info);
+        EXPECT_THROW(u.ImportZeStareVerze_Get2(kratky, info), ExHortana);
+    }
 }
