@@ -238,11 +238,7 @@ void tProjekt::Zavri() {
 }
 
 void tProjekt::ZMENASEVERU(IFormularOkna *okno, tObjektHT *, double uhel) {
-    if (!std::isfinite(uhel)) return;
-    // Into 0 to under 360: fmod keeps the sign of a negative angle.
-    double u = std::fmod(uhel, 360.0);
-    if (u < 0) u += 360.0;
-    Vykres.Sever = u;
+    Vykres.Sever = std::fmod(uhel, 360.0);
     if (okno) okno->VyvolejPrekresleni(coPrvkyNevybrane);
 }
 

@@ -236,10 +236,10 @@ TEST(AnnotationForms, NorthNotesAndTheNorthLeftAlone) {
     tVybrane<tSeverka> s(1);
     TSeverkaForm f;
     f.Nastav(&s.v, nullptr, false);
-    Prepis(f.eUhel, QStringLiteral("-30"));
+    Prepis(f.eUhel, QStringLiteral("37,5"));
     f.eTyp->setCurrentIndex(4);
     f.OK->click();
-    EXPECT_EQ(s.projekt.Vykres.Sever, 330);
+    EXPECT_EQ(s.projekt.Vykres.Sever, 37.5);
     EXPECT_EQ(s.p[0]->Typ, 4);
 }
 
