@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the project file reader, both the current format and the older
 // one ("PR" 0x1A), answering Yes to every question so that the reading goes as far as the
-// bytes allow; what was read must write again. A polyline kind, a terrain and a terrain
-// point are registered so that element records of either format reach an element reader.
+// bytes allow; what was read must write again. A polyline kind, the free text, a terrain
+// and a terrain point are registered so that element records of either format reach an element reader.
 #include <QByteArray>
 #include <cstdint>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "elements/landscape/VolnyText.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
@@ -44,9 +45,11 @@ private:
 };
 
 bool Registruj() {
-    for (int16_t kod : {int16_t(kpCesta), int16_t(kpKasna), int16_t(kpBazen), int16_t(kpVolnyText),
+    for (int16_t kod : {int16_t(kpCesta), int16_t(kpKasna), int16_t(kpBazen),
                         int16_t(kpBodTerenu), int16_t(kpKresleniKrivka)})
         KodyPrvku::RegistrujKonstruktor(kod, [kod](tProjekt *p) { return new tFuzzLomenice(p, uint16_t(kod)); });
+    // Free texts are the one kind the older format's importer drops after reading them.
+    KodyPrvku::RegistrujKonstruktor(kpVolnyText, [](tProjekt *p) { return new tVolnyText(p); });
     KodyPrvku::RegistrujKonstruktor(kpTeren, [](tProjekt *p) { return new tFuzzTeren(p); });
     return true;
 }

@@ -12,6 +12,7 @@
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
+#include "project/RozvrzeniProAnotace.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Vrstvy.h"
 #include "printing/Tisk.h"
@@ -36,7 +37,7 @@ struct tPodkladyKVystupu {
 
 // A layout window shows and edits the layout's own element list (IObsahOkna): without it the
 // items placed in a layout window would land in the plan's list.
-class tRozvrzeniTisku : public tPrvekPudorysu, public IObsahOkna, public IRohyRozvrzeni {
+class tRozvrzeniTisku : public tPrvekPudorysu, public IObsahOkna, public IRohyRozvrzeni, public IRozvrzeniProAnotace {
 public:
     explicit tRozvrzeniTisku(tProjekt *pr);
     ~tRozvrzeniTisku() override;
@@ -71,8 +72,8 @@ public:
 
     // The plan area with the largest area in the layout, or nullptr.
     tOblastTiskuVTisku *DejNejvetsiOblastTisku() const;
-    double DejMeritkoNejvetsiOblasti() const;
-    double DejUhelOtoceniProSeverkuRad() const;
+    double DejMeritkoNejvetsiOblasti() const override;
+    double DejUhelOtoceniProSeverkuRad() const override;
 
     // --- page output -----------------------------------------------------------------------
     // Sets the context and the state up for the page at row/column; the state's position

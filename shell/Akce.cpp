@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "project/KodyPrikazuTextu.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -179,6 +181,9 @@ const tPopisAkce kAkce[] = {
     {"aPrvekPrurezTerenem", "alHlavniMenu", u"Prvky"_s, u"Průřez terénem"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekPrurezTerenem, pkZadny, 0, ""},
     {"aPrvekDetskeHristeSaternus", "alHlavniMenu", u"Prvky"_s, u"Prvky dětského hřiště - Saternus"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekVlozenyPrvekDxf_Saternus, pkZadny, 0, ""},
     {"aPrvekDetskeHristeHerold", "alHlavniMenu", u"Prvky"_s, u"Prvky dětského hřiště - Herold"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekVlozenyPrvekDxf_Herold, pkZadny, 0, ""},
+    {"aPrvekVolnyText", "alHlavniMenu", u"Prvky"_s, u"Text"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekVolnyText, pkZadny, 0, ""},
+    {"aPrvekTextZeSchranky", "alHlavniMenu", u"Prvky"_s, u"Text ze schránky"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekTextZeSchranky, pkZadny, 0, ""},
+    {"aPrvekTextSeznamRostlin", "alHlavniMenu", u"Prvky"_s, u"Text se seznamem vybraných rostlin"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekTextSeznamRostlin, pkZadny, 0, ""},
     {"aPrvekKresleniUsecka", "alHlavniMenu", u"Prvky"_s, u"Úsečka"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekKresleniUsecka, pkZadny, 0, ""},
     {"aPrvekKresleniKruznice", "alHlavniMenu", u"Prvky"_s, u"Kružnice"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekKresleniKruznice, pkZadny, 0, ""},
     {"aPrvekKresleniKrivka", "alHlavniMenu", u"Prvky"_s, u"Křivka"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekKresleniKrivka, pkZadny, 0, ""},

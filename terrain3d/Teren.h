@@ -15,6 +15,7 @@
 #include "core/Vzorce.h"
 #include "project/ObjektHT.h"
 #include "project/Prvky.h"
+#include "project/VyskaTerenu.h"
 #include "terrain3d/SluzbyTerenu.h"
 #include "terrain3d/Triangulace.h"
 
@@ -274,7 +275,7 @@ struct tBarvaListy {
 using tBarvyListy = std::array<tBarvaListy, 8>;
 tBarvyListy VychoziBarvyListy();
 
-class tTeren : public tObjektHT {
+class tTeren : public tObjektHT, public IVyskaTerenu {
 public:
     explicit tTeren(tProjekt *projekt);
     ~tTeren() override;
@@ -303,6 +304,13 @@ public:
     tTrojuhelnikTerenu *ZjistiTrojuhelnik(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
     double ZjistiVysku(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
     double ZjistiSklon(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
+    // The project's queries (IVyskaTerenu): a plain search, the sorted list may be stale.
+    double ZjistiVyskuVBode(int32_t *troj, bool &chyba, double x, double y) const override {
+        return ZjistiVysku(troj, false, chyba, x, y);
+    }
+    double ZjistiSklonVBode(int32_t *troj, bool &chyba, double x, double y) const override {
+        return ZjistiSklon(troj, false, chyba, x, y);
+    }
     int32_t NajdiBod(tBodTerenu *&bod, double &vzdalenost, double x, double y) const;
     bool MuzeUsecku(const tBodTerenu *bod1, const tBodTerenu *bod2) const;
 

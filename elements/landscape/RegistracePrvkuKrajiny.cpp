@@ -1,10 +1,13 @@
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 
 #include "elements/landscape/IngSite.h"
+#include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/TrelazHranice.h"
+#include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "project/RegistraceDoProjektu.h"
@@ -24,6 +27,10 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpZahon, [](tProjekt *p) { return new tZahon(p); });
     r.Konstruktor(kpTrelaz, [](tProjekt *p) { return new tTrelaz(p); });
     r.Konstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
+    r.Konstruktor(kpVolnyText, [](tProjekt *p) { return new tVolnyText(p); });
+    r.Konstruktor(kpSeverka, [](tProjekt *p) { return new tSeverka(p); });
+    r.Konstruktor(kpMeritko, [](tProjekt *p) { return new tMeritko(p); });
+    r.Konstruktor(kpKotaVykresu, [](tProjekt *p) { return new tKotaVykresu(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

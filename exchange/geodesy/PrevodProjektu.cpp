@@ -13,3 +13,11 @@ bool tPrevodSouradnicProjektu::Wgs84NaPlan(double sirka, double delka, double re
     if (refSirka == 0 || refDelka == 0) return false;
     return PosunWgs84NaMetry(x, y, refSirka, refDelka, sirka, delka);
 }
+
+bool tPrevodSouradnicProjektu::PlanNaJtsk(double x, double y, double refSirka, double refDelka, tBod &jtsk) const {
+    jtsk = {0, 0};
+    if (refSirka == 0 || refDelka == 0) return false;
+    double sirka = 0, delka = 0;
+    if (!PosunMetryNaWgs84(sirka, delka, refSirka, refDelka, x, y)) return false;
+    return Wgs84NaJtsk(jtsk, sirka, delka);
+}

@@ -2,6 +2,8 @@
 // its row allows, at the view centre with its property dialog. A new element kind that the
 // menus offer is one code in project/KodyPrikazu.h and one row here.
 #include "core/UNIZpravy.h"
+#include "elements/landscape/VolnyText.h"
+#include "project/KodyPrikazuTextu.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
@@ -24,6 +26,7 @@ constexpr tNovyPrvek kNovePrvky[] = {
     {pkPrvekVlozenaLegenda, kpVlozenaLegenda, kVPudorysu | kVRozvrzeni},
     {pkPrvekObrazekZeSchranky, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
     {pkPrvekTextZeSchranky, kpVolnyText, kVPudorysu | kVRozvrzeni},
+    {pkPrvekTextSeznamRostlin, kpVolnyText, kVPudorysu | kVRozvrzeni},
     {pkPrvekKresleniUsecka, kpKresleniUsecka, kVPudorysu | kVRozvrzeni},
     {pkPrvekKresleniKruznice, kpKresleniKruznice, kVPudorysu | kVRozvrzeni},
     {pkPrvekKresleniKrivka, kpKresleniKrivka, kVPudorysu | kVRozvrzeni},
@@ -107,8 +110,18 @@ void NovyPrvek(const tPrikazOkna &k) {
     if (!n || !(n->Okna & okno)) return;
     tDalsiParametryPrvku parametry;
     parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
-    ZobrazeniForm::PridejNovyPrvek(k.Okno, VytvorPrvekPodleKodu(n->Druh, p), true,
-                                   parametry.VlozitZeSchranky ? &parametry : nullptr, true, true);
+    tObjektHT *prvek = VytvorPrvekPodleKodu(n->Druh, p);
+    if (k.Kod == pkPrvekTextSeznamRostlin) {
+        // The plant list is made from the selection before the new text clears it, and the
+        // text stays where the preparation put it: at the first plant.
+        if (auto *text = dynamic_cast<tVolnyText *>(prvek)) {
+            text->PripravTextProRostliny(&p->Vyber);
+            parametry.NenastavovatSouradnice = true;
+        }
+    }
+    ZobrazeniForm::PridejNovyPrvek(k.Okno, prvek, true,
+                                   parametry.VlozitZeSchranky || parametry.NenastavovatSouradnice ? &parametry : nullptr,
+                                   true, true);
 }
 
 bool MaNovyPrvek(tKodPrikazu kod) { return NajdiNovyPrvek(kod) != nullptr; }

@@ -367,7 +367,7 @@ void THlavniOkno::VytvorNabidky() {
         {"qMereni", {"aPrvekKota", "aPrvekMeritko", "aPrvekMerickaPrimka", "aPrvekSrafovaniSvahu", "aPrvekPrurezTerenem"}},
         {"qKvetiny", {}},
         {"qSite", {"aPrvekInzenyrskeSite", "aPrvekZavlahaPostrikovac", "aPrvekZavlahaPotrubi", "aPrvekZavlahaSpojka"}},
-        {"qKresleni", {"aPrvekKresleniUsecka", "aPrvekKresleniKruznice", "aPrvekKresleniKruhovyOblouk", "aPrvekKresleniKrivka"}},
+        {"qKresleni", {"aPrvekVolnyText", "aPrvekTextZeSchranky", "aPrvekTextSeznamRostlin", "", "aPrvekKresleniUsecka", "aPrvekKresleniKruznice", "aPrvekKresleniKruhovyOblouk", "aPrvekKresleniKrivka"}},
         {"qRamec", {"aPrvekRamecObdelnik", "aPrvekRamecNepravidelny"}},
         {"mVyberSouradnehoSystemu", {"aSouradnySystemLokalni", "aSouradnySystemJtsk", "aSouradnySystemWgs84",
                                      "aSouradnySystemUtm", "", "aNastaveniProjektu", "", "aSouradniceKopirovat",

@@ -1,5 +1,7 @@
 #include "ZaznamovyCanvas.h"
 
+#include "MetrikyZaznamu.h"
+
 #include <cmath>
 
 namespace {
@@ -25,6 +27,15 @@ public:
     bool Tucne = false, Kurziva = false;
     uint8_t ZarovnaniX = 0, ZarovnaniY = 0;
     tZalamovani Zalamovani = zlNezalamovat;
+    std::function<tUniCanvasTextMetrics(const QString &, double)> Merit;
+    tUniCanvasTextMetrics Metrics() override {
+        if (fMetrics.Ready || !Merit) return fMetrics;
+        fMetrics = Merit(Text, Velikost);
+        fMetrics.Left += X1;
+        fMetrics.Top += Y1;
+        fMetrics.Ready = true;
+        return fMetrics;
+    }
 };
 
 QPointF tZaznamovyCanvas::Zarizeni(double x, double y) const {
@@ -149,6 +160,7 @@ std::unique_ptr<tUniCanvasTextLayout> tZaznamovyCanvas::CreateTextLayout(
     l->ZarovnaniX = alignX;
     l->ZarovnaniY = alignY;
     l->Zalamovani = zalamovani;
+    l->Merit = tMetrikyZaznamu::Aktualni();
     return l;
 }
 
@@ -216,3 +228,14 @@ void tZaznamovyCanvas::ClipReset() {
     tUniCanvas::ClipReset();
     Uloz(Novy(QStringLiteral("ClipReset"), false, false), false, false);
 }
+
+namespace {
+tMeritText &MeritTextu() {
+    static tMeritText f;
+    return f;
+}
+}  // namespace
+
+tMetrikyZaznamu::tMetrikyZaznamu(tMeritText merit) : fPredchozi(MeritTextu()) { MeritTextu() = std::move(merit); }
+tMetrikyZaznamu::~tMetrikyZaznamu() { MeritTextu() = std::move(fPredchozi); }
+const tMeritText &tMetrikyZaznamu::Aktualni() { return MeritTextu(); }

@@ -1,8 +1,10 @@
 #include "dialogs/features/ui/RegistraceFormularuPrvku.h"
 
+#include "dialogs/features/ui/AnotaceForm.h"
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
@@ -21,6 +23,11 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSkupina, [] { return new TSkupinaForm(); });
     // The plan area of a print layout: which print frame of the plan it shows.
     r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
+    // Free texts, north arrows, scale bars and dimensions.
+    r.Formular(kpVolnyText, [] { return new TTextForm(); });
+    r.Formular(kpSeverka, [] { return new TSeverkaForm(); });
+    r.Formular(kpMeritko, [] { return new TMeritkoForm(); });
+    r.Formular(kpKotaVykresu, [] { return new TKotaVykresuForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }
