@@ -297,6 +297,7 @@ enum tKodPrikazu : int32_t {
     pkPrvekKresleniKrivka = 2062,
     pkPrvekVlozenyPrvekDxf_Herold = 2064,
     pkPrvekKresleniKruhovyOblouk = 2065,
+    pkPrvekTextSeznamRostlin = 2066,   // a text listing the selected plants, placed at them
     pkPrvekRamecNepravidelny = 2067,
     pkPrvekObloukProRostliny = 2068,
     pkPrvekSrafovaniSvahu = 2069,

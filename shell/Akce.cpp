@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "project/KodyPrikazuTextu.h"
+#include "project/KodyPrikazu.h"
 
 using namespace Qt::StringLiterals;
 

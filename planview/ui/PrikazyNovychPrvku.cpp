@@ -3,7 +3,7 @@
 // menus offer is one code in project/KodyPrikazu.h and one row here.
 #include "core/UNIZpravy.h"
 #include "elements/landscape/VolnyText.h"
-#include "project/KodyPrikazuTextu.h"
+#include "project/KodyPrikazu.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
