@@ -88,18 +88,22 @@ tTvar Obrys() {
 TEST_F(VyberKreseb, TvarKoruny) {
     TVzhledForm f;
     EXPECT_EQ(f.Seznam.size(), 3u);
-    // Shape 0 (none): no cell matches and "Použít" does nothing.
+    // Shape 0 (none): no cell matches it; "Použít" on an empty cell does nothing.
     f.Nastav(0, Obrys(), 4, 6, 2, 8);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (int c = 0; c < TVzhledForm::kSloupcu; ++c)
+        if (tVDFtvar *t = f.TvarBunky(c, 0)) EXPECT_NE(t->id, 0);
+    Klikni(f.Mrizka, 5, 0);
+    EXPECT_EQ(f.Mrizka->Col(), 5);
     EXPECT_FALSE(f.Pouzij->isEnabled());
+    EXPECT_FALSE(f.AkceVelky->isEnabled());
     f.Pouzit();
     EXPECT_EQ(f.result(), 0);
-    // The current shape is selected; a click on an empty cell enables nothing.
+    EXPECT_TRUE(f.isVisible());
+    // The current shape is selected; a click on a cell with a shape enables "Použít".
     f.Nastav(7, Obrys(), 4, 6, 2, 8);
     EXPECT_EQ(f.Mrizka->Col(), 1);
-    Klikni(f.Mrizka, 5, 0);
-    EXPECT_FALSE(f.Pouzij->isEnabled());
     Klikni(f.Mrizka, 2, 0);
     EXPECT_TRUE(f.Pouzij->isEnabled());
     // The large view opens for the shape.
