@@ -54,22 +54,29 @@ void tNovaKresba::NactiZObrazku(const QImage &vstup) {
     fPocetSlozek = fVyska / fSirka;
     if (fSirka > 0xFFFF) throw ExHortana(ChybaSlozky(0));
     ObrazoveRadky.resize(size_t(fVyska));
+    // Spans first, then one block for all stored pixels.
+    size_t celkem = 0;
     for (int y = 0; y < fVyska; ++y) {
         // Row 0 is the bottom row of the picture.
         const auto *r = reinterpret_cast<const uint32_t *>(obraz.constScanLine(fVyska - 1 - y));
         int prvni = 0, posledni = fSirka - 1;
         while (prvni < fSirka && (r[prvni] >> 24) == 0) ++prvni;
         tNovaKresbaObrazovyRadek &radek = ObrazoveRadky[size_t(y)];
-        radek.OdkazNaData = int32_t(ObrazovaData.size());
-        if (prvni == fSirka) {
-            radek.PrvniPixel = 0;
-            radek.PocetPixelu = 0;
-            continue;
-        }
+        radek.OdkazNaData = int32_t(celkem);
+        radek.PrvniPixel = 0;
+        radek.PocetPixelu = 0;
+        if (prvni == fSirka) continue;
         while ((r[posledni] >> 24) == 0) --posledni;
         radek.PrvniPixel = uint16_t(prvni);
         radek.PocetPixelu = uint16_t(posledni - prvni + 1);
-        for (int x = prvni; x <= posledni; ++x) ObrazovaData.push_back({uint8_t(r[x] & 0xFF), uint8_t(r[x] >> 24)});
+        celkem += size_t(radek.PocetPixelu);
+    }
+    ObrazovaData.resize(celkem);
+    for (int y = 0; y < fVyska; ++y) {
+        const tNovaKresbaObrazovyRadek &radek = ObrazoveRadky[size_t(y)];
+        const auto *r = reinterpret_cast<const uint32_t *>(obraz.constScanLine(fVyska - 1 - y)) + radek.PrvniPixel;
+        tNovaKresbaPixel *cil = ObrazovaData.data() + radek.OdkazNaData;
+        for (int i = 0; i < radek.PocetPixelu; ++i) cil[i] = {uint8_t(r[i] & 0xFF), uint8_t(r[i] >> 24)};
     }
     NormalizujJas({0, 2});
     NormalizujJas({1});
@@ -129,6 +136,9 @@ QImage tNovaKresba::PripravBitmapuZeSlozek2(const tNovaKresbaPovoleneSlozky &pov
         const auto [od, po] = RadkySlozky(s);
         const TColor c = barvy[size_t(s)];
         const int cr = Barva::Cervena(c), cg = Barva::Zelena(c), cb = Barva::Modra(c);
+        // The tint of every grey level, computed once per layer.
+        std::array<std::array<uint8_t, 3>, 256> odstin;
+        for (int g = 0; g < 256; ++g) odstin[size_t(g)] = {uint8_t(g * cb / 255), uint8_t(g * cg / 255), uint8_t(g * cr / 255)};
         for (int y = od; y < po; ++y) {
             const auto &r = ObrazoveRadky[size_t(y)];
             // Stored row y lies (po - 1 - y) rows below the layer's top.
@@ -137,8 +147,8 @@ QImage tNovaKresba::PripravBitmapuZeSlozek2(const tNovaKresbaPovoleneSlozky &pov
                 const auto &p = ObrazovaData[size_t(r.OdkazNaData + i)];
                 const int a = p.Alpha;
                 if (a == 0) continue;
-                const int g = p.Gray;
-                const int src[3] = {g * cb / 255, g * cg / 255, g * cr / 255};
+                const auto &t = odstin[p.Gray];
+                const int src[3] = {t[0], t[1], t[2]};
                 uint8_t *d = cil + 4 * (r.PrvniPixel + i);
                 const int cAlfa = d[3];
                 if (prvni || cAlfa == 0) {
