@@ -116,6 +116,29 @@ TEST(Vd2Gl, CastiVBarvachRostliny) {
     EXPECT_TRUE(tGlPlocha::Stejna(q(barvy[0].Barva), Paleta(2)));
     EXPECT_TRUE(tGlPlocha::Stejna(p.Px(obr, 0, 20), Paleta(14)));
     EXPECT_TRUE(tGlPlocha::Stejna(p.Px(obr, 70, 20), QColor(0, 0, 255)));
+    // A group naming a colour outside the table stops the drawing there: the triangle after
+    // it is not drawn; a primitive whose count runs past the data is not drawn either.
+    p.Vymaz();
+    tVdf2Kresba spatna;
+    spatna.LoadFromBytes(Vd2(Vd2Obrazek({{1, 0}}, {{0, {-0.9f, 0, -0.5f, 0, -0.7f, 0.8f}},
+                                                    {7, {-0.2f, 0, 0.2f, 0, 0, 0.8f}},
+                                                    {0, {0.5f, 0, 0.9f, 0, 0.7f, 0.8f}}})));
+    QByteArray prilis = Vd2(Vd2Obrazek({{1, 0}}, {{0, {-0.2f, 0, 0.2f, 0, 0, 0.8f}}}));
+    const int32_t mnoho = 1000;
+    // The vertex count of the first primitive: after the header, directory, count, one colour,
+    // the bounds, the byte count, the colour index and the mode.
+    std::memcpy(prilis.data() + 10 + 128 + 4 + 24 + 16 + 4 + 4 + 4, &mnoho, 4);
+    tVdf2Kresba dlouha;
+    dlouha.LoadFromBytes(prilis);
+    glPushMatrix();
+    glScaled(100, 100, 1);
+    spatna.GlVykresli(SvgSlozeneOlisteni, 2, 14, true);
+    dlouha.GlVykresli(SvgSlozeneOlisteni, 2, 14, true);
+    glPopMatrix();
+    const QImage obr2 = p.Obraz();
+    EXPECT_TRUE(tGlPlocha::Stejna(p.Px(obr2, -70, 20), Paleta(2)));
+    EXPECT_TRUE(tGlPlocha::Stejna(p.Px(obr2, 0, 20), p.Pozadi()));
+    EXPECT_TRUE(tGlPlocha::Stejna(p.Px(obr2, 70, 20), p.Pozadi()));
     // Geometry that runs past its data stops the drawing without reading beyond it.
     tVdf2Kresba zlomena;
     QByteArray b = Vd2(obrazek);
@@ -179,9 +202,24 @@ TEST(NovaKresbaGl, BillboardATexturySdilene) {
     const QImage obr2 = p.Obraz();
     EXPECT_NE(p.Px(obr2, 0, 50), p.Pozadi());
     EXPECT_NE(p.Px(obr2, 0, 5), p.Pozadi());
+    // Crown band widths of 0 in the parameters and an outline of no width never divide by
+    // zero: the first draws at the outline's own scale, the second at the full half-width.
+    tNovaKresbaParametry nulove = par;
+    nulove.PasyKoruny.fill(0);
+    nulove.ZapisDoSouboru(s + "Vdn/n07.dat");
+    c.SetNacitatVelikost(512);
+    c.SetNacitatVelikost(256);
+    ASSERT_NE(c.DejKresbu(7, true), nullptr);
+    p.Vymaz();
+    EXPECT_TRUE(k->GlZobrazDrevinu(&kde, obrys, 100, 80, 2, 0, 0, 8, false));
+    EXPECT_NE(p.Px(p.Obraz(), 0, 50), p.Pozadi());
+    p.Vymaz();
+    EXPECT_TRUE(k->GlZobrazDrevinu(&kde, Obrys({0, 0, 0}, {0, 50, 100}), 100, 80, 2, 0, 0, 8, false));
+    EXPECT_NE(p.Px(p.Obraz(), 0, 50), p.Pozadi());
     // Wire-frame outline mode: drawn (nothing to draw), no texture made.
     kde.Dratene3D_obrysy = true;
+    const int pred = MglTexturyCache().Stat_PocetNahrati();
     EXPECT_TRUE(k->GlZobrazDrevinu(&kde, obrys, 100, 80, 5, 0, 0, 8, false));
-    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), nahrati + 2);
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), pred);
     MglTexturyCache().DeleteTextures();
 }
