@@ -87,7 +87,8 @@ using tRazeniDrevin = std::array<int16_t, kMaxDrevin + 1>;
 // indices from 20000 on. The project hands its list in; the databank does not know projects.
 class tRostlinyProjektu {
 public:
-    virtual ~tRostlinyProjektu() = default;
+    // Drops what the drawing caches keep for this list.
+    virtual ~tRostlinyProjektu();
     // The record of the plant index, or none.
     virtual const tDrevina *DejRostlinuP(int index) const = 0;
 };

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+
+#include "core/Barva.h"
 
 class QDomElement;
 class QCollator;
@@ -263,3 +266,67 @@ int PorovnejNazvy(const QString &a, const QString &b);
 const QCollator &KolatorNazvu();
 
 } // namespace DrevinyDat
+
+// ---- Plant colours over the program palette and the 2D drawings of the databank windows ----
+
+// What the databank windows draw on: a window canvas in device pixels. The windows hand in
+// a painter through tPlatnoOknaPainter; tests record the calls.
+class tPlatnoOkna {
+public:
+    virtual ~tPlatnoOkna() = default;
+    virtual void Cara(int x1, int y1, int x2, int y2, TColor barva) = 0;
+    // Text with its top-left corner at (x, y), transparent background.
+    virtual void Text(int x, int y, const QString &text, TColor barva) = 0;
+    virtual int SirkaTextu(const QString &text) = 0;
+    virtual int VyskaTextu() = 0;
+    virtual void Vypln(int x1, int y1, int x2, int y2, TColor barva) = 0; // right and bottom excluded
+};
+
+// The dark, middle, base and light shades of a colour; -1 where a shade is not used.
+struct tOdstinyBarvy {
+    int64_t Tmava = -1, Stredni = -1, Zakladni = -1, Svetla = -1;
+};
+
+namespace DrevinyDat {
+
+// BGRA colour of a palette index; 0 and 255 (no colour in plant records) give 0.
+TAlphaColor DejBarvuPaletyBgra(int index);
+// Index of a lighter colour of the palette.
+uint8_t ZesvetliBarvu(uint8_t a);
+// Shades of a BGRA colour; with the winter flag opaque black stands for a bare crown.
+tOdstinyBarvy PripravOdstinyBarvy(TAlphaColor barva, bool zima, int &svetlost);
+// Swaps bytes 0 and 2 of n 32-bit pixels; answers the source position after them.
+const uint32_t *PrevedBgraNaRgba(const uint32_t *zdroj, uint32_t *cil, int n);
+
+// The crown outline with its trunk inside the rectangle (right and bottom inclusive as the
+// window gives them); 255 as the trunk colour leaves the trunk out. Without a canvas nothing
+// is drawn.
+void NakresliTvarKoruny(const tTvar &tvar, int left, int top, int right, int bottom, tPlatnoOkna *kam,
+                        uint8_t barvaKmene, uint8_t barvaKoruny);
+// The growth chart; 255 as a colour leaves that part out.
+void NakresliRust(const tRust &rust, tPlatnoOkna *kam, int left, int top, int right, int bottom,
+                  const std::array<int16_t, 10> &stari, uint8_t barvaTextu, uint8_t barvaOs, uint8_t barvaKrivky);
+// The twelve month cells of a box of w x h pixels in the given palette colours.
+void NakresliMesice(tPlatnoOkna *kam, int w, int h, const uint8_t barvy[12]);
+void NakresliCislaMesicu(tPlatnoOkna *kam, int w, int h);
+// The cell of month k (1 to 12) across a box w pixels wide: first and last column.
+std::pair<int, int> BunkaMesice(int k, int w);
+// a x b / c rounded half away from zero; -1 when c is 0.
+int MulDivOkna(int a, int b, int c);
+
+} // namespace DrevinyDat
+
+class QPainter;
+// The window canvas on a painter.
+class tPlatnoOknaPainter : public tPlatnoOkna {
+public:
+    explicit tPlatnoOknaPainter(QPainter &p) : fP(p) {}
+    void Cara(int x1, int y1, int x2, int y2, TColor barva) override;
+    void Text(int x, int y, const QString &text, TColor barva) override;
+    int SirkaTextu(const QString &text) override;
+    int VyskaTextu() override;
+    void Vypln(int x1, int y1, int x2, int y2, TColor barva) override;
+
+private:
+    QPainter &fP;
+};

@@ -20,6 +20,7 @@
 #include "core/ui/Kurzory.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/KresbyRostlin.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
@@ -112,8 +113,8 @@ std::vector<tKrok> KrokyNacitani() {
         // The main window's open dialog starts in the projects folder at its first use, and
         // its save dialog in the project's own folder; nothing is set ahead of the window.
         {u"Složky dialogů otevření a uložení"_s, {}},
-        {u"Tvary korun"_s, {}},
-        {u"Kresby dřevin VD2"_s, {}},
+        {u"Tvary korun"_s, [] { KresbyRostlin::NactiTvaryKorun(SlozkaTextur); }},
+        {u"Kresby dřevin VD2"_s, [] { KresbyRostlin::NastavSlozkuVd2(SlozkaTextur); }},
         {u"Fotoalba"_s,
          [] {
              // Each album reports its own damaged file and is written anew at exit.
@@ -136,7 +137,10 @@ std::vector<tKrok> KrokyNacitani() {
          }},
         {u"Katalog postřikovačů"_s, {}},
         {u"Archiv objektů na zdi"_s, {}},
-        {u"Nové kresby rostlin"_s, {}},
+        // The settings dialog sets the load size again when the user changes it
+        // (NoveKresbyCache().SetNacitatVelikost).
+        {u"Nové kresby rostlin"_s,
+         [] { KresbyRostlin::DefinujNoveKresby(SlozkaTextur, ConfigDat::Config().NoveKresbyVelikostPx()); }},
         {u"Kurzory"_s, [] { NactiKurzory(); }},
         // The pattern and line-kind lists are filled once per process.
         {u"Šrafy"_s,
@@ -187,6 +191,7 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 void Uvolni() {
     gUdrzba.reset();
     PripojeneFotky::ZrusFotoAlba();
+    KresbyRostlin::Uvolni();
     DrevinyGlobalne::Zavri();
 }
 

@@ -19,6 +19,9 @@
 #include "core/Slozky.h"
 #include "core/ui/Kurzory.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/NoveKresby.h"
+#include "plantdb/Vdf2.h"
+#include "plantdb/VdfTvary.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "shell/Prom.h"
 #include "shell/UzivatelskeSoubory.h"
@@ -86,6 +89,13 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_EQ(Otisk(SlozkaDat), pred);
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Kurzory::Ma(i)) << i;
     EXPECT_GT(SrafovaniSeznam().Count(), 0);
+    // The plant drawings of the texture folder: the sample's crown shapes 3, 7 and 12, the
+    // VD2 folder and the 24 new drawing numbers at the configured size.
+    for (int tvar : {3, 7, 12}) EXPECT_NE(VdfTvary().DejTvar(tvar), nullptr) << tvar;
+    EXPECT_EQ(Vdf2Cache().Slozka(), SlozkaTextur);
+    EXPECT_NE(Vdf2Cache().DejKresbuPrimo(3), nullptr); // through the sample's alias
+    EXPECT_EQ(NoveKresbyCache().Count(), 24);
+    EXPECT_NE(NoveKresbyCache().DejKresbu(7, true), nullptr);
     // The photo albums come before the textures and hold the sample photos.
     EXPECT_LT(kroky.indexOf(u"Fotoalba"_s), kroky.indexOf(u"Textury"_s));
     ASSERT_NE(PripojeneFotky::FotkyProgramu, nullptr);

@@ -1,0 +1,193 @@
+// The three drawing pickers opened as the plant record editor will open them, driven with
+// the mouse under a real X server (their previews are drawn off screen through OpenGL).
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "../../KresbyPomocne.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ui/DrawGrid.h"
+#include "plantdb/KresbyRostlin.h"
+#include "plantdb/NoveKresby.h"
+#include "plantdb/Vdf2.h"
+#include "plantdb/VdfTvary.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
+
+using namespace KresbyPomocne;
+
+namespace {
+
+QByteArray Tvar() {
+    tVdf v;
+    v.Hlavicka(100, 200, 50, 2, 8);
+    v.Kody({{3, 0}, {5, 0}});
+    v.Pasy({50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 5});
+    v.Koruna(0, 160);
+    v.Data(tVdf::Polygon(1, {{0, 0}, {100, 0}, {100, 160}, {0, 160}}));
+    v.Data(tVdf::Polygon(2, {{45, 160}, {55, 160}, {55, 200}, {45, 200}}));
+    v.Konec();
+    return v.b;
+}
+
+class VyberKreseb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = dir.path() + QLatin1Char('/');
+        for (const char *n : {"A", "B", "C"}) Soubor(s + QString::fromLatin1(n) + ".VDF", Tvar());
+        Soubor(s + "TVARY.DAT", "A 3\r\nB 7\r\nC 12\r\n");
+        const QByteArray obrazek = Vd2Obrazek({{1, 0}, {4, 0}}, {{0, {-0.5f, 0, 0.5f, 0, 0, 1}}});
+        Soubor(s + "00000001.vd2", Vd2(obrazek));
+        Soubor(s + "0000002A.vd2", Vd2(obrazek));
+        Soubor(s + "00000003$.vd2", "00000001");
+        Soubor(s + "Salvia.vd2", Vd2(obrazek));
+        Soubor(s + "0000000G.vd2", Vd2(obrazek));
+        Soubor(s + "00000009.vd2", "damaged");
+        QDir(s).mkpath("Vdn0256");
+        QDir(s).mkpath("Vdn");
+        QImage png(16, 80, QImage::Format_ARGB32);
+        png.fill(qRgba(200, 200, 200, 255));
+        for (int id : {2, 7, 11}) {
+            png.save(s + QStringLiteral("Vdn0256/n%1.png").arg(id, 2, 10, QLatin1Char('0')));
+            tNovaKresbaParametry().ZapisDoSouboru(s + QStringLiteral("Vdn/n%1.dat").arg(id, 2, 10, QLatin1Char('0')));
+        }
+        KresbyRostlin::NactiTvaryKorun(s);
+        KresbyRostlin::NastavSlozkuVd2(s);
+        KresbyRostlin::DefinujNoveKresby(s, 256);
+    }
+    void TearDown() override { KresbyRostlin::Uvolni(); }
+
+    static void Klikni(tDrawGrid *m, int sloupec, int radek) {
+        QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->CellRect(sloupec, radek).center());
+    }
+
+    QTemporaryDir dir;
+    QString s;
+    tZaznamDialogu dialogy;
+};
+
+bool Blizko(const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
+
+tTvar Obrys() {
+    tTvar t{};
+    t.Pocet = 3;
+    const uint8_t x[3] = {60, 100, 60}, y[3] = {0, 40, 80};
+    for (int i = 0; i < 3; ++i) t.x[i] = x[i], t.y[i] = y[i];
+    return t;
+}
+
+} // namespace
+
+TEST_F(VyberKreseb, TvarKoruny) {
+    TVzhledForm f;
+    EXPECT_EQ(f.Seznam.size(), 3u);
+    // Shape 0 (none): no cell matches it; "Použít" on an empty cell does nothing.
+    f.Nastav(0, Obrys(), 4, 6, 2, 8);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (int c = 0; c < TVzhledForm::kSloupcu; ++c)
+        if (tVDFtvar *t = f.TvarBunky(c, 0)) EXPECT_NE(t->id, 0);
+    Klikni(f.Mrizka, 5, 0);
+    EXPECT_EQ(f.Mrizka->Col(), 5);
+    EXPECT_FALSE(f.Pouzij->isEnabled());
+    EXPECT_FALSE(f.AkceVelky->isEnabled());
+    f.Pouzit();
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_TRUE(f.isVisible());
+    // The current shape is selected; a click on a cell with a shape enables "Použít".
+    f.Nastav(7, Obrys(), 4, 6, 2, 8);
+    EXPECT_EQ(f.Mrizka->Col(), 1);
+    Klikni(f.Mrizka, 2, 0);
+    EXPECT_TRUE(f.Pouzij->isEnabled());
+    // The large view opens for the shape.
+    QString titulek;
+    QTimer::singleShot(300, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            titulek = w->windowTitle();
+            w->close();
+        }
+    });
+    f.AkceVelky->trigger();
+    EXPECT_EQ(titulek, QStringLiteral("Zvětšený vzhled rostliny"));
+    QTest::mouseClick(f.Pouzij, Qt::LeftButton);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.vyb_id, 12);
+}
+
+TEST_F(VyberKreseb, VelkyNahledKresli) {
+    TVzhledVelkyForm f;
+    f.Nastav(Obrys(), VdfTvary().DejTvar(3), 4, 6, 2, 8);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage obr = f.PaintBox->grab().toImage();
+    // The crown in the foliage colour at the middle of the box, the background at its corner.
+    const QColor stred = obr.pixelColor(obr.width() / 2, obr.height() / 2);
+    EXPECT_TRUE(Blizko(stred, QColor(0, 160, 0))) << stred.name().toStdString();
+    EXPECT_EQ(obr.pixelColor(1, 1), QColor(255, 255, 255));
+}
+
+TEST_F(VyberKreseb, NoveKresby) {
+    tDrevina d{};
+    DrevinyDat::PripravNovyZaznam(d, 0, 1);
+    d.Cha.Koruna = Obrys();
+    d.Cha.Vyska = 600;
+    d.Cha.Sirka = 400;
+    d.Cha.kListy[4] = 2;
+    d.Cha.Kura = 8;
+    TNoveKresbyVyberForm f;
+    f.Nastav(7, 0, &d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.Nahledy.size(), 3u);
+    EXPECT_EQ(f.Mrizka->Col(), 1);
+    EXPECT_EQ(f.Nahledy[0].NahledBmp.size(), QSize(192, 192));
+    Klikni(f.Mrizka, 2, 0);
+    QTest::mouseClick(f.Pouzij, Qt::LeftButton);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.vyb_id, 11);
+    // A perennial gets an empty grid.
+    tDrevina t{};
+    DrevinyDat::PripravNovyZaznam(t, 10, 2);
+    TNoveKresbyVyberForm g;
+    g.Nastav(0, 0, &t);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    EXPECT_TRUE(g.Nahledy.empty());
+    EXPECT_FALSE(g.Pouzij->isEnabled());
+}
+
+TEST_F(VyberKreseb, Trvalky) {
+    TVzhledKvetinyForm f;
+    f.Nastav(2, 14, 0x2A);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Only 12-character hexadecimal names that read: 00000001 and 0000002A.
+    ASSERT_EQ(f.KresbyId.size(), 2u);
+    EXPECT_EQ(f.KresbyId[0], 1u);
+    EXPECT_EQ(f.KresbyId[1], 0x2Au);
+    EXPECT_EQ(f.Mrizka->Col(), 1);
+    // Resizing keeps the current drawing.
+    const int sloupcu = f.Mrizka->ColCount();
+    f.resize(250, 400);
+    QApplication::processEvents();
+    EXPECT_LT(f.Mrizka->ColCount(), sloupcu);
+    EXPECT_EQ(f.IndexBunky(f.Mrizka->Col(), f.Mrizka->Row()), 1);
+    f.Velikost->setValue(150);
+    EXPECT_EQ(f.IndexBunky(f.Mrizka->Col(), f.Mrizka->Row()), 1);
+    // A cell rendered: the foliage colour at its middle.
+    const QRect r = f.Mrizka->CellRect(0, 0);
+    const QImage obr = f.Mrizka->viewport()->grab().toImage();
+    const QColor stred = obr.pixelColor(r.center().x(), r.top() + r.height() / 2);
+    EXPECT_TRUE(Blizko(stred, QColor(0, 160, 0))) << stred.name().toStdString();
+    Klikni(f.Mrizka, 0, 0);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.VybralKresbu, 1u);
+}
