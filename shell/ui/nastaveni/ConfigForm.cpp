@@ -33,6 +33,7 @@
 #include "core/ui/UNIVstup.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/NoveKresby.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -846,6 +847,8 @@ void TConfigForm::OKClick() {
         UpraveneTextury().SetMaxSize(int64_t(c.TexturyCacheSize) << 20);
         UpraveneTextury().ClearAll();
     }
+    // New plant drawings already loaded are read again at the new size when next drawn.
+    if (c.NoveKresbySize != OldNoveKresbySize) NoveKresbyCache().SetNacitatVelikost(c.NoveKresbyVelikostPx());
     if (tDreviny *db = DrevinyGlobalne::Databanka()) db->ZmenJazykDatabanky(eJazykDatabanka[1]->isChecked() ? htwSlovenstina : htwCestina);
     for (IFormularOkna *o : Okna)
         if (auto *z = dynamic_cast<TZobrazeniForm *>(o)) z->ZmenilaSeKonfigurace();

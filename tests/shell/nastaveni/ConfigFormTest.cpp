@@ -18,6 +18,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "plantdb/NoveKresby.h"
 #include "planview/PohledOkna.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/SluzbyProjektu.h"
@@ -113,6 +114,27 @@ TEST_F(ConfigForm_, ResolutionsAndOtherFields) {
     // Switches that do nothing here are still kept as they were.
     EXPECT_FALSE(c.OpenGL_SmiPBuffer);
     EXPECT_FALSE(c.OpenGL_WrongPixelTransferSw);
+}
+
+TEST_F(ConfigForm_, NewPlantDrawingsLoadAtTheChosenSize) {
+    const int pred = NoveKresbyCache().NacitatVelikost();
+    ConfigDat::Config().NoveKresbySize = 0;
+    NoveKresbyCache().SetNacitatVelikost(256);
+    {
+        TConfigForm f;
+        f.eNoveKresbySize->setCurrentIndex(2);
+        Klikni(f.btnOk);
+    }
+    EXPECT_EQ(ConfigDat::Config().NoveKresbyVelikostPx(), 1024);
+    EXPECT_EQ(NoveKresbyCache().NacitatVelikost(), 1024);
+    // OK without a change leaves a size set elsewhere alone.
+    NoveKresbyCache().SetNacitatVelikost(512);
+    {
+        TConfigForm f;
+        Klikni(f.btnOk);
+    }
+    EXPECT_EQ(NoveKresbyCache().NacitatVelikost(), 512);
+    NoveKresbyCache().SetNacitatVelikost(pred);
 }
 
 TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
