@@ -57,12 +57,14 @@ set(HORTANA_UNITY_ALONE
   DxfInsert.cpp DxfKresleniGL.cpp DxfList.cpp DxfMesh.cpp DxfPolylines.cpp DxfSimpleEntities.cpp DxfSpline.cpp
   DxfTexts.cpp DxfWriter.cpp
   PosunPrvkuForm.cpp RozvrzeniTiskuForm.cpp TiskPudorysuForm.cpp OblastTiskuForm.cpp ZpevnenaPlochaForm.cpp
+  AnotaceForm.cpp TextForm.cpp NastaveniForm.cpp
   # tests
   MatrixSuppTest.cpp ObalkyTest.cpp VzorceTest.cpp PouziteBarvyTest.cpp TexturyCacheGlTest.cpp SrafovaniDatTest.cpp
   OblastTiskuFormTest.cpp RostlinaFormTest.cpp VysadbyFormTest.cpp VzorDialoguTest.cpp TransakceUpravyTest.cpp
   EsriKresleniTest.cpp VlozenyPodkladShpTest.cpp ZobrazeniFormMysTest.cpp ZobrazeniFormTest.cpp
   VystupStrankyTest.cpp SestavaTest.cpp CislovaniProjektuTest.cpp SouborProjektuTest.cpp TazeniTest.cpp
   CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp
+  ZnackyKonceCaryTest.cpp VdfTvaryTest.cpp HlavniOknoSouboryTest.cpp
   VodiciCaryFormTest.cpp VrstvyFormTest.cpp KategorieFrmTest.cpp SchemaCarTest.cpp)
 set(HORTANA_UNITY_BATCH 8 CACHE STRING "Source files merged into one unit by a unity build")
 function(hortana_unity_exclusions)

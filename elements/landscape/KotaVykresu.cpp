@@ -12,12 +12,15 @@
 #include "core/UNI.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
+#include "elements/landscape/AnotacePomocne.h"
 #include "elements/landscape/VolnyText.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/PrevodNaJtsk.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VyskaTerenu.h"
+
+using Anotace::Bajt;
 
 namespace {
 
@@ -34,8 +37,6 @@ tBod Jednotkovy(const tBod &a) {
     const double d = Delka(a);
     return d > 0 && std::isfinite(d) ? Krat(a, 1 / d) : tBod{0, 0};
 }
-
-bool Bajt(TStream &s) { return ReadValueStrict<uint8_t>(s) != 0; }
 
 // How much of the dimension line an end mark takes, as a share of its size.
 double PodilZnacky(uint8_t z) {

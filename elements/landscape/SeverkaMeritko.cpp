@@ -12,22 +12,15 @@
 #include "core/UNI.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
+#include "elements/landscape/AnotacePomocne.h"
 #include "elements/landscape/VolnyText.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozvrzeniProAnotace.h"
 
-namespace {
-
-tBod Otoc(double x, double y, double uhel) {
-    const double c = std::cos(uhel), s = std::sin(uhel);
-    return {x * c - y * s, x * s + y * c};
-}
-
-bool Bajt(TStream &s) { return ReadValueStrict<uint8_t>(s) != 0; }
-
-}  // namespace
+using Anotace::Bajt;
+using Anotace::Otoc;
 
 namespace Anotace {
 

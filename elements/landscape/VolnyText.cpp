@@ -14,6 +14,7 @@
 #include "core/UNI.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
+#include "elements/landscape/AnotacePomocne.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyDat.h"
@@ -22,19 +23,15 @@
 #include "project/KodyPrvku.h"
 #include "project/Prvky.h"
 
+using Anotace::Bajt;
+using Anotace::Otoc;
+
 namespace {
 
 std::unique_ptr<tVolnyText> &Sablona() {
     static std::unique_ptr<tVolnyText> s;
     return s;
 }
-
-tBod Otoc(double x, double y, double uhel) {
-    const double c = std::cos(uhel), s = std::sin(uhel);
-    return {x * c - y * s, x * s + y * c};
-}
-
-bool Bajt(TStream &s) { return ReadValueStrict<uint8_t>(s) != 0; }
 
 // Skips bytes that must be there: a record cut short raises the stream's short-read error.
 void Preskoc(TStream &s, int n) {

@@ -11,10 +11,11 @@ class QWidget;
 namespace PomuckyFormulare {
 
 // Gives the new control its object name and hands it back.
-template <class W> W *Pojmenuj(W *w, const char *jmeno) {
-    w->setObjectName(QString::fromLatin1(jmeno));
+template <class W> W *Pojmenuj(W *w, const QString &jmeno) {
+    w->setObjectName(jmeno);
     return w;
 }
+template <class W> W *Pojmenuj(W *w, const char *jmeno) { return Pojmenuj(w, QString::fromLatin1(jmeno)); }
 
 // The controls side by side, packed to the left; the rest of the row stays empty.
 QWidget *Radek(QWidget *rodic, std::initializer_list<QWidget *> prvky);

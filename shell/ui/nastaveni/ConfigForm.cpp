@@ -31,6 +31,7 @@
 #include "core/ui/TrackBar.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/NoveKresby.h"
@@ -39,19 +40,15 @@
 #include "project/Projekt.h"
 #include "shell/Udrzba.h"
 
-namespace {
-template <class W> W *Jmeno(W *w, const QString &n) {
-    w->setObjectName(n);
-    return w;
-}
-template <class W> W *Jmeno(W *w, const char *n) { return Jmeno(w, QString::fromLatin1(n)); }
+using PomuckyFormulare::Pojmenuj;
 
+namespace {
 const QStringList kRozliseni = {QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("250"),
                                 QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("600"),
                                 QStringLiteral("800")};
 
 QSpinBox *Cislo(QWidget *rodic, const char *jmeno, int lo, int hi) {
-    auto *s = Jmeno(new QSpinBox(rodic), jmeno);
+    auto *s = Pojmenuj(new QSpinBox(rodic), jmeno);
     s->setRange(lo, hi);
     return s;
 }
@@ -101,7 +98,7 @@ protected:
 TfrBarevneSchemaFrame::TfrBarevneSchemaFrame(QWidget *parent) : QWidget(parent) {
     auto *l = new QVBoxLayout(this);
     const auto barva = [&](const char *jmeno, const char *text) {
-        auto *b = Jmeno(new tBarva(this, QString::fromUtf8(text)), jmeno);
+        auto *b = Pojmenuj(new tBarva(this, QString::fromUtf8(text)), jmeno);
         b->PrepniDoBgra();
         l->addWidget(b);
         return b;
@@ -112,7 +109,7 @@ TfrBarevneSchemaFrame::TfrBarevneSchemaFrame(QWidget *parent) : QWidget(parent) 
     eBarvaBodu1 = barva("eBarvaBodu1", "Barva bodů určených jen pro přesun");
     eBarvaAktBodu = barva("eBarvaAktBodu", "Barva vybraného bodu");
     eBarvaVodicichCar = barva("eBarvaVodicichCar", "&Barva vodicích čar");
-    aTovarniNastaveni = Jmeno(new QPushButton(QStringLiteral("Obnovit výchozí hodnoty"), this), "aTovarniNastaveni");
+    aTovarniNastaveni = Pojmenuj(new QPushButton(QStringLiteral("Obnovit výchozí hodnoty"), this), "aTovarniNastaveni");
     aTovarniNastaveni->setToolTip(QStringLiteral("Obnovit výchozí hodnoty všech barev"));
     aTovarniNastaveni->setAutoDefault(false);
     l->addWidget(aTovarniNastaveni);
@@ -147,7 +144,7 @@ void TfrBarevneSchemaFrame::TovarniNastaveni() {
 TConfigForm::TConfigForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Nastavení programu"));
     setProperty("HelpContext", 89);
-    PageControl = Jmeno(new QTabWidget(pHlavni), "PageControl");
+    PageControl = Pojmenuj(new QTabWidget(pHlavni), "PageControl");
     fHlavniLayout->addWidget(PageControl, 1);
     struct tStr {
         QWidget *TConfigForm::*pole;
@@ -194,7 +191,7 @@ QWidget *TConfigForm::StrankaZobrazeni() {
     auto *l = new QVBoxLayout(s);
     auto *r = new QHBoxLayout;
     r->addWidget(new QLabel(QStringLiteral("Šířka obrazu na &monitoru (mm):"), s));
-    SirkaMonitoru = Jmeno(new QLineEdit(s), "SirkaMonitoru");
+    SirkaMonitoru = Pojmenuj(new QLineEdit(s), "SirkaMonitoru");
     r->addWidget(SirkaMonitoru);
     r->addStretch(1);
     l->addLayout(r);
@@ -204,21 +201,21 @@ QWidget *TConfigForm::StrankaZobrazeni() {
     auto *l2 = new QVBoxLayout(g2);
     const char *t2[3] = {"okna se překreslují až při jejich aktivaci", "okna se začnou překreslovat po dokončení každé operace",
                          "okna se překreslují okamžitě"};
-    for (int i = 0; i < 3; ++i) l2->addWidget(d2[i] = Jmeno(new QRadioButton(QString::fromUtf8(t2[i]), g2), QStringLiteral("d2_%1").arg(i)));
+    for (int i = 0; i < 3; ++i) l2->addWidget(d2[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t2[i]), g2), QStringLiteral("d2_%1").arg(i)));
     l->addWidget(g2);
     auto *g3 = new QGroupBox(QStringLiteral("Překreslování oken s 3D:"), s);
     auto *l3 = new QVBoxLayout(g3);
-    for (int i = 0; i < 2; ++i) l3->addWidget(d3[i] = Jmeno(new QRadioButton(QString::fromUtf8(t2[i]), g3), QStringLiteral("d3_%1").arg(i)));
+    for (int i = 0; i < 2; ++i) l3->addWidget(d3[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t2[i]), g3), QStringLiteral("d3_%1").arg(i)));
     l->addWidget(g3);
     auto *gs = new QGroupBox(QStringLiteral("Šrafování vybraných prvků:"), s);
     auto *ls = new QVBoxLayout(gs);
-    frSrafyVybranychPrvkuKryti = Jmeno(new TfrKrytiFrame(gs), "frSrafyVybranychPrvkuKryti");
+    frSrafyVybranychPrvkuKryti = Pojmenuj(new TfrKrytiFrame(gs), "frSrafyVybranychPrvkuKryti");
     ls->addWidget(frSrafyVybranychPrvkuKryti);
     l->addWidget(gs);
-    eVyhlazovani2D = Jmeno(new QCheckBox(QStringLiteral("Vyhlazování čar ve 2D"), s), "eVyhlazovani2D");
+    eVyhlazovani2D = Pojmenuj(new QCheckBox(QStringLiteral("Vyhlazování čar ve 2D"), s), "eVyhlazovani2D");
     l->addWidget(eVyhlazovani2D);
     auto *f = new QFormLayout;
-    eNejmensiTloustkaCaryPx = Jmeno(new QLineEdit(s), "eNejmensiTloustkaCaryPx");
+    eNejmensiTloustkaCaryPx = Pojmenuj(new QLineEdit(s), "eNejmensiTloustkaCaryPx");
     f->addRow(QStringLiteral("Nejtenčí čára používaná pro zobrazení [px]:"), eNejmensiTloustkaCaryPx);
     eDXF_VelikostBodu = Cislo(s, "eDXF_VelikostBodu", 0, 9);
     f->addRow(QStringLiteral("Podklady v DXF: velikost pro zobrazení bodů:"), eDXF_VelikostBodu);
@@ -231,16 +228,16 @@ QWidget *TConfigForm::StrankaBarvy() {
     auto *s = new QWidget;
     auto *l = new QGridLayout(s);
     auto *g0 = new QGroupBox(QStringLiteral("Barvy pro tmavou pracovní plochu:"), s);
-    (new QVBoxLayout(g0))->addWidget(frBarevneSchema0 = Jmeno(new TfrBarevneSchemaFrame(g0), "frBarevneSchema0"));
+    (new QVBoxLayout(g0))->addWidget(frBarevneSchema0 = Pojmenuj(new TfrBarevneSchemaFrame(g0), "frBarevneSchema0"));
     auto *g1 = new QGroupBox(QStringLiteral("Barvy pro světlou pracovní plochu:"), s);
-    (new QVBoxLayout(g1))->addWidget(frBarevneSchema1 = Jmeno(new TfrBarevneSchemaFrame(g1), "frBarevneSchema1"));
+    (new QVBoxLayout(g1))->addWidget(frBarevneSchema1 = Pojmenuj(new TfrBarevneSchemaFrame(g1), "frBarevneSchema1"));
     frBarevneSchema0->NastavVychoziSchema(false);
     frBarevneSchema1->NastavVychoziSchema(true);
     l->addWidget(g0, 0, 0);
     l->addWidget(g1, 0, 1);
     auto *f = new QFormLayout;
     const auto combo = [&](const char *jmeno, const char *popisek) {
-        auto *c = Jmeno(new QComboBox(s), jmeno);
+        auto *c = Pojmenuj(new QComboBox(s), jmeno);
         c->addItems({QStringLiteral("tmavá pracovní plocha"), QStringLiteral("světlá pracovní plocha")});
         f->addRow(QString::fromUtf8(popisek), c);
         return c;
@@ -258,7 +255,7 @@ QWidget *TConfigForm::StrankaPisma() {
     auto *g = new QGroupBox(QStringLiteral("Standardní písma některých prvků:"), s);
     auto *f = new QFormLayout(g);
     const auto pismo = [&](const char *jmeno, const char *popisek) {
-        auto *c = Jmeno(new QFontComboBox(g), jmeno);
+        auto *c = Pojmenuj(new QFontComboBox(g), jmeno);
         c->setEditable(true);
         f->addRow(QString::fromUtf8(popisek), c);
         return c;
@@ -281,9 +278,9 @@ QWidget *TConfigForm::StrankaUpravy() {
     const auto dvojice = [&](int radek, const char *popisek, const char *jmeno, const char *jmenoBaru, int hi,
                              QLineEdit *&e, tTrackBar *&t) {
         g->addWidget(new QLabel(QString::fromUtf8(popisek), s), radek, 0);
-        e = Jmeno(new QLineEdit(s), jmeno);
+        e = Pojmenuj(new QLineEdit(s), jmeno);
         g->addWidget(e, radek, 1);
-        t = Jmeno(new tTrackBar(s), jmenoBaru);
+        t = Pojmenuj(new tTrackBar(s), jmenoBaru);
         t->setOrientation(Qt::Horizontal);
         t->setRange(1000, hi);
         g->addWidget(t, radek, 2);
@@ -296,7 +293,7 @@ QWidget *TConfigForm::StrankaUpravy() {
             eZakladniVelikostSymboluPx, tbVelikostSymbolu);
     l->addLayout(g);
     const auto box = [&](const char *jmeno, const char *text) {
-        auto *c = Jmeno(new QCheckBox(QString::fromUtf8(text), s), jmeno);
+        auto *c = Pojmenuj(new QCheckBox(QString::fromUtf8(text), s), jmeno);
         l->addWidget(c);
         return c;
     };
@@ -311,12 +308,12 @@ QWidget *TConfigForm::StrankaUpravy() {
     auto *lp = new QVBoxLayout(gp);
     const char *tp[4] = {"měření vzdáleností", "změna měřítka", "posun výkresu", "obdélníkový výběr prvků"};
     for (int i = 0; i < 4; ++i)
-        lp->addWidget(eLevePudorys[i] = Jmeno(new QRadioButton(QString::fromUtf8(tp[i]), gp), QStringLiteral("eLevePudorys%1").arg(i)));
+        lp->addWidget(eLevePudorys[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(tp[i]), gp), QStringLiteral("eLevePudorys%1").arg(i)));
     auto *g3 = new QGroupBox(QStringLiteral("Levé tlačítko ve 3D:"), s);
     auto *l3 = new QVBoxLayout(g3);
     const char *t3[3] = {"otáčení pohledu", "změna měřítka", "posun výkresu"};
     for (int i = 0; i < 3; ++i)
-        l3->addWidget(eLeve3D[i] = Jmeno(new QRadioButton(QString::fromUtf8(t3[i]), g3), QStringLiteral("eLeve3D%1").arg(i)));
+        l3->addWidget(eLeve3D[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t3[i]), g3), QStringLiteral("eLeve3D%1").arg(i)));
     r->addWidget(gp);
     r->addWidget(g3);
     l->addLayout(r);
@@ -350,7 +347,7 @@ QWidget *TConfigForm::StrankaRuzne() {
     auto *f = new QFormLayout;
     l->addLayout(f);
     const auto box = [&](const char *jmeno, const char *text) {
-        auto *c = Jmeno(new QCheckBox(QString::fromUtf8(text), s), jmeno);
+        auto *c = Pojmenuj(new QCheckBox(QString::fromUtf8(text), s), jmeno);
         f->addRow(c);
         connect(c, &QCheckBox::clicked, this, [this] { AutoSaveClick(); });
         return c;
@@ -362,12 +359,12 @@ QWidget *TConfigForm::StrankaRuzne() {
     eAutoSaveCfg = box("eAutoSaveCfg", "Automaticky ukládat nastavení programu při každé jeho změně");
     eBublinkovaNapoveda = box("eBublinkovaNapoveda", "Zobrazovat bublinkovou nápovědu");
     eZapnoutNahledPohledu = box("eZapnoutNahledPohledu", "V okně pro práci s pohledy automaticky zapnout náhled");
-    eStdCenik = Jmeno(new QComboBox(s), "eStdCenik");
+    eStdCenik = Pojmenuj(new QComboBox(s), "eStdCenik");
     f->addRow(QStringLiteral("Standardní ceník:"), eStdCenik);
     eDatabankaStdSFotkami = box("eDatabankaStdSFotkami", "V databance rostlin standardně zobrazovat i fotografie");
     eDatabankaStdSPoznamkami = box("eDatabankaStdSPoznamkami", "V databance rostlin standardně zobrazovat i vlastní poznámky");
     const auto rozliseni = [&](const char *jmeno, const char *popisek) {
-        auto *c = Jmeno(new QComboBox(s), jmeno);
+        auto *c = Pojmenuj(new QComboBox(s), jmeno);
         c->setEditable(true);
         c->addItems(kRozliseni);
         f->addRow(QString::fromUtf8(popisek), c);
@@ -395,18 +392,18 @@ QWidget *TConfigForm::StrankaSoubory() {
     QLineEdit **edity[4] = {&eSlozka_Projekty, &eSlozka_AutoSave, &eSlozka_Textury, &eSlozka_Data};
     for (int i = 0; i < 4; ++i) {
         l->addWidget(new QLabel(QString::fromUtf8(popisky[i]), s), i * 2, 0, 1, 3);
-        *edity[i] = Jmeno(new QLineEdit(s), jmena[i]);
+        *edity[i] = Pojmenuj(new QLineEdit(s), jmena[i]);
         l->addWidget(*edity[i], i * 2 + 1, 0);
-        imgSlozkaZamek[i] = Jmeno(new QLabel(QStringLiteral("🔒"), s), zamky[i]);
+        imgSlozkaZamek[i] = Pojmenuj(new QLabel(QStringLiteral("🔒"), s), zamky[i]);
         imgSlozkaZamek[i]->setToolTip(QStringLiteral("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));
         imgSlozkaZamek[i]->hide();
         l->addWidget(imgSlozkaZamek[i], i * 2 + 1, 1);
-        eSlozkaAkt[i] = Jmeno(new tOdkazSlozky(QStringLiteral("-"), s), akt[i]);
+        eSlozkaAkt[i] = Pojmenuj(new tOdkazSlozky(QStringLiteral("-"), s), akt[i]);
         eSlozkaAkt[i]->setCursor(Qt::PointingHandCursor);
         l->addWidget(eSlozkaAkt[i], i * 2 + 1, 2);
     }
     l->addWidget(new QLabel(QStringLiteral("Název složky pro fotografie pořízené k inventarizaci:"), s), 8, 0, 1, 3);
-    eProjekty_SlozkaFotografieKPrvku = Jmeno(new QLineEdit(s), "eProjekty_SlozkaFotografieKPrvku");
+    eProjekty_SlozkaFotografieKPrvku = Pojmenuj(new QLineEdit(s), "eProjekty_SlozkaFotografieKPrvku");
     l->addWidget(eProjekty_SlozkaFotografieKPrvku, 9, 0);
     l->setRowStretch(10, 1);
     return s;
@@ -419,10 +416,10 @@ QWidget *TConfigForm::StrankaPropojeni() {
                                             "firmy Coniferia, pokud je máte k dispozici."), s);
     popis->setWordWrap(true);
     l->addWidget(popis, 0, 0, 1, 2);
-    ePovolitJehlicnany = Jmeno(new QCheckBox(QStringLiteral("Povolit propojení na Zadizirarezuv erezu rivoveduzera zevevu"), s), "ePovolitJehlicnany");
-    ePovolitAcer = Jmeno(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Acer"), s), "ePovolitAcer");
-    ePovolitArborius = Jmeno(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arborius"), s), "ePovolitArborius");
-    ePropojeni_FotkyHtw = Jmeno(new QCheckBox(QStringLiteral("Povolit propojení na fotografie Hortany"), s), "ePropojeni_FotkyHtw");
+    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na Zadizirarezuv erezu rivoveduzera zevevu"), s), "ePovolitJehlicnany");
+    ePovolitAcer = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Acer"), s), "ePovolitAcer");
+    ePovolitArborius = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arborius"), s), "ePovolitArborius");
+    ePropojeni_FotkyHtw = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na fotografie Hortany"), s), "ePropojeni_FotkyHtw");
     const char *akce[3] = {"aMultimedialniAtlas", "aAcer", "aArborius"};
     QCheckBox *boxy[3] = {ePovolitJehlicnany, ePovolitAcer, ePovolitArborius};
     for (int i = 0; i < 3; ++i) {
@@ -450,7 +447,7 @@ QWidget *TConfigForm::StrankaOpenGl() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     const auto box = [&](const char *jmeno, const char *text) {
-        auto *c = Jmeno(new QCheckBox(QString::fromUtf8(text), s), jmeno);
+        auto *c = Pojmenuj(new QCheckBox(QString::fromUtf8(text), s), jmeno);
         l->addWidget(c);
         connect(c, &QCheckBox::clicked, this, [this] { AutoSaveClick(); });
         return c;
@@ -467,19 +464,19 @@ QWidget *TConfigForm::StrankaOpenGl() {
     pozn->setWordWrap(true);
     l->addWidget(pozn);
     auto *f = new QFormLayout;
-    eTexturyMaxSize = Jmeno(new QComboBox(s), "eTexturyMaxSize");
+    eTexturyMaxSize = Pojmenuj(new QComboBox(s), "eTexturyMaxSize");
     for (int i = 0; i < 7; ++i) eTexturyMaxSize->addItem(QStringLiteral("%1 x %1 bodů").arg(64 << i));
     f->addRow(QStringLiteral("Načítat textury pro 3D maximálně ve velikosti:"), eTexturyMaxSize);
     f->addRow(QStringLiteral("Vyrovnávací paměť pro upravené textury [MB]:"), eTexturyCacheSize = Cislo(s, "eTexturyCacheSize", 1, 500));
     f->addRow(QStringLiteral("Počet textur ukládaných do videopaměti:"),
               eOpenGL_TexturyCacheCount = Cislo(s, "eOpenGL_TexturyCacheCount", 5, 500));
-    eOpenGL_Velikost3D = Jmeno(new QComboBox(s), "eOpenGL_Velikost3D");
+    eOpenGL_Velikost3D = Pojmenuj(new QComboBox(s), "eOpenGL_Velikost3D");
     eOpenGL_Velikost3D->addItems({QStringLiteral("automaticky (dle grafické karty)"), QStringLiteral("vždy použít velký rozsah")});
     f->addRow(QStringLiteral("Nastavený rozsah 3D zobrazení:"), eOpenGL_Velikost3D);
-    eNoveKresbySize = Jmeno(new QComboBox(s), "eNoveKresbySize");
+    eNoveKresbySize = Pojmenuj(new QComboBox(s), "eNoveKresbySize");
     for (int i = 0; i < 4; ++i) eNoveKresbySize->addItem(QStringLiteral("%1 x %1 bodů").arg(256 << i));
     f->addRow(QStringLiteral("Nové kresby rostlin načítat ve velikosti:"), eNoveKresbySize);
-    eOpenGL_HwPripravaNpotMipmap = Jmeno(new QComboBox(s), "eOpenGL_HwPripravaNpotMipmap");
+    eOpenGL_HwPripravaNpotMipmap = Pojmenuj(new QComboBox(s), "eOpenGL_HwPripravaNpotMipmap");
     eOpenGL_HwPripravaNpotMipmap->addItems({QStringLiteral("určit automaticky (podle výrobce grafické karty)"),
                                             QStringLiteral("softwarově (spolehlivé, pomalejší)"),
                                             QStringLiteral("pomocí grafické karty (rychlejší, některé grafické karty ale nepodporují správně)")});
@@ -492,7 +489,7 @@ QWidget *TConfigForm::StrankaOpenGl() {
 QWidget *TConfigForm::Stranka3D() {
     auto *s = new QWidget;
     auto *f = new QFormLayout(s);
-    eSkryvatMys3D = Jmeno(new QCheckBox(QStringLiteral("Během přípravy 3D zobrazení skrýt myš"), s), "eSkryvatMys3D");
+    eSkryvatMys3D = Pojmenuj(new QCheckBox(QStringLiteral("Během přípravy 3D zobrazení skrýt myš"), s), "eSkryvatMys3D");
     connect(eSkryvatMys3D, &QCheckBox::clicked, this, [this] { AutoSaveClick(); });
     f->addRow(eSkryvatMys3D);
     f->addRow(QStringLiteral("Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:"),
@@ -507,14 +504,14 @@ QWidget *TConfigForm::StrankaJazyky() {
     auto *l = new QVBoxLayout(s);
     auto *g1 = new QGroupBox(QStringLiteral("Názvosloví v databance rostlin:"), s);
     auto *l1 = new QVBoxLayout(g1);
-    eJazykDatabanka[0] = Jmeno(new QRadioButton(QStringLiteral("české názvosloví"), g1), "eJazykDatabanka0");
-    eJazykDatabanka[1] = Jmeno(new QRadioButton(QStringLiteral("slovenské názvosloví"), g1), "eJazykDatabanka1");
+    eJazykDatabanka[0] = Pojmenuj(new QRadioButton(QStringLiteral("české názvosloví"), g1), "eJazykDatabanka0");
+    eJazykDatabanka[1] = Pojmenuj(new QRadioButton(QStringLiteral("slovenské názvosloví"), g1), "eJazykDatabanka1");
     l1->addWidget(eJazykDatabanka[0]);
     l1->addWidget(eJazykDatabanka[1]);
     auto *g2 = new QGroupBox(QStringLiteral("Jazyk na sestavách:"), s);
     auto *l2 = new QVBoxLayout(g2);
-    eJazykSestavy[0] = Jmeno(new QRadioButton(QStringLiteral("čeština"), g2), "eJazykSestavy0");
-    eJazykSestavy[1] = Jmeno(new QRadioButton(QStringLiteral("slovenština"), g2), "eJazykSestavy1");
+    eJazykSestavy[0] = Pojmenuj(new QRadioButton(QStringLiteral("čeština"), g2), "eJazykSestavy0");
+    eJazykSestavy[1] = Pojmenuj(new QRadioButton(QStringLiteral("slovenština"), g2), "eJazykSestavy1");
     l2->addWidget(eJazykSestavy[0]);
     l2->addWidget(eJazykSestavy[1]);
     l->addWidget(g1);
@@ -528,21 +525,21 @@ QWidget *TConfigForm::StrankaWeb() {
     auto *l = new QVBoxLayout(s);
     auto *g1 = new QGroupBox(QStringLiteral("Proxy server pro přístup k webovým stránkám:"), s);
     auto *f1 = new QFormLayout(g1);
-    f1->addRow(QStringLiteral("Server:"), eHttpProxyServer = Jmeno(new QLineEdit(g1), "eHttpProxyServer"));
-    f1->addRow(QStringLiteral("Port:"), eHttpProxyPort = Jmeno(new QLineEdit(g1), "eHttpProxyPort"));
-    f1->addRow(QStringLiteral("Uživatel:"), eHttpProxyUser = Jmeno(new QLineEdit(g1), "eHttpProxyUser"));
-    f1->addRow(QStringLiteral("Heslo:"), eHttpProxyPassword = Jmeno(new QLineEdit(g1), "eHttpProxyPassword"));
+    f1->addRow(QStringLiteral("Server:"), eHttpProxyServer = Pojmenuj(new QLineEdit(g1), "eHttpProxyServer"));
+    f1->addRow(QStringLiteral("Port:"), eHttpProxyPort = Pojmenuj(new QLineEdit(g1), "eHttpProxyPort"));
+    f1->addRow(QStringLiteral("Uživatel:"), eHttpProxyUser = Pojmenuj(new QLineEdit(g1), "eHttpProxyUser"));
+    f1->addRow(QStringLiteral("Heslo:"), eHttpProxyPassword = Pojmenuj(new QLineEdit(g1), "eHttpProxyPassword"));
     eHttpProxyPassword->setEchoMode(QLineEdit::Password);
     auto *g2 = new QGroupBox(QStringLiteral("Dočasné soubory (cache):"), s);
     auto *f2 = new QFormLayout(g2);
-    f2->addRow(QStringLiteral("Velikost [MB]:"), eHttpCacheVelikostMB = Jmeno(new QLineEdit(g2), "eHttpCacheVelikostMB"));
-    f2->addRow(QStringLiteral("Maximální doba uložení [dny]:"), eHttpCacheMaxStariDni = Jmeno(new QLineEdit(g2), "eHttpCacheMaxStariDni"));
+    f2->addRow(QStringLiteral("Velikost [MB]:"), eHttpCacheVelikostMB = Pojmenuj(new QLineEdit(g2), "eHttpCacheVelikostMB"));
+    f2->addRow(QStringLiteral("Maximální doba uložení [dny]:"), eHttpCacheMaxStariDni = Pojmenuj(new QLineEdit(g2), "eHttpCacheMaxStariDni"));
     f2->addRow(QStringLiteral("Jak často provádět \"úklid\" [hod.]:"),
-               eHttpCacheIntervalUkliduHodiny = Jmeno(new QLineEdit(g2), "eHttpCacheIntervalUkliduHodiny"));
-    eHttpCacheUklidPriPraciNaBaterii = Jmeno(new QCheckBox(QStringLiteral("Uklízet dočasné soubory při práci na baterii?"), g2),
+               eHttpCacheIntervalUkliduHodiny = Pojmenuj(new QLineEdit(g2), "eHttpCacheIntervalUkliduHodiny"));
+    eHttpCacheUklidPriPraciNaBaterii = Pojmenuj(new QCheckBox(QStringLiteral("Uklízet dočasné soubory při práci na baterii?"), g2),
                                             "eHttpCacheUklidPriPraciNaBaterii");
     f2->addRow(eHttpCacheUklidPriPraciNaBaterii);
-    aHttpUklid = Jmeno(new QPushButton(QStringLiteral("Spustit úklid dočasných souborů"), g2), "aHttpUklid");
+    aHttpUklid = Pojmenuj(new QPushButton(QStringLiteral("Spustit úklid dočasných souborů"), g2), "aHttpUklid");
     aHttpUklid->setToolTip(QStringLiteral("Úklid proběhne podle nastavení, které platí nyní; změněné nastavení nejprve "
                                           "potvrďte tlačítkem OK."));
     aHttpUklid->setAutoDefault(false);

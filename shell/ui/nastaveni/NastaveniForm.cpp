@@ -31,16 +31,13 @@
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "project/Projekt.h"
 
-namespace {
-template <class W> W *Jmeno(W *w, const QString &n) {
-    w->setObjectName(n);
-    return w;
-}
-template <class W> W *Jmeno(W *w, const char *n) { return Jmeno(w, QString::fromLatin1(n)); }
+using PomuckyFormulare::Pojmenuj;
 
+namespace {
 // A whole number for a 16-bit field: a value the field cannot hold is refused, not wrapped.
 int16_t NactiInt16(QLineEdit *e) {
     const int v = UNI::NactiCeleCislo(e);
@@ -79,14 +76,14 @@ TfrZaokrouhlovaniFrame::TfrZaokrouhlovaniFrame(QWidget *parent) : QWidget(parent
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(new QLabel(QStringLiteral("Zaokrouhlit na násobky čísla:"), this));
-    eNaNasobky = Jmeno(new QComboBox(this), "eNaNasobky");
+    eNaNasobky = Pojmenuj(new QComboBox(this), "eNaNasobky");
     eNaNasobky->setEditable(true);
     eNaNasobky->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
                           QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
     eNaNasobky->setToolTip(QStringLiteral("Napište např. 10, chcete-li zaokrouhlovat na násobky 10, apod."));
     l->addWidget(eNaNasobky);
     l->addWidget(new QLabel(QStringLiteral("Způsob:"), this));
-    eSmer = Jmeno(new QComboBox(this), "eSmer");
+    eSmer = Pojmenuj(new QComboBox(this), "eSmer");
     eSmer->addItems({QStringLiteral("statisticky (\"5 na sudou\")"), QStringLiteral("vždy směrem nahoru"),
                      QStringLiteral("vždy směrem dolů"), QStringLiteral("matematicky (\"od 5 nahoru\")")});
     l->addWidget(eSmer);
@@ -138,7 +135,7 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     fVzorek = VzorekBarev();
     PomMatLeto = std::make_unique<tMaterial>();
     PomMatZima = std::make_unique<tMaterial>();
-    pg = Jmeno(new QTabWidget(pHlavni), "pg");
+    pg = Pojmenuj(new QTabWidget(pHlavni), "pg");
     fHlavniLayout->addWidget(pg, 1);
     pg->addTab(pgObecne = StrankaObecne(), QStringLiteral("Obecné"));
     pg->addTab(pgPudorys = StrankaPudorys(), QStringLiteral("Půdorysné zobrazení"));
@@ -148,7 +145,7 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     pgUkladani = new QWidget;
     {
         auto *l = new QVBoxLayout(pgUkladani);
-        eVlastniTexturyUlozit = Jmeno(new QCheckBox(QStringLiteral(
+        eVlastniTexturyUlozit = Pojmenuj(new QCheckBox(QStringLiteral(
             "Uložit k projektu i použité vlastní textury (větší soubor, jistota správného zobrazení na jiných počítačích)"),
             pgUkladani), "eVlastniTexturyUlozit");
         l->addWidget(eVlastniTexturyUlozit);
@@ -159,17 +156,17 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     {
         auto *l = new QVBoxLayout(pgPoznamky);
         l->addWidget(new QLabel(QStringLiteral("Poznámky:"), pgPoznamky));
-        ePoznamky = Jmeno(new QPlainTextEdit(pgPoznamky), "ePoznamky");
+        ePoznamky = Pojmenuj(new QPlainTextEdit(pgPoznamky), "ePoznamky");
         l->addWidget(ePoznamky, 1);
-        ePoznamkyZobrazitPoOtevreni = Jmeno(new QCheckBox(QStringLiteral("Zobrazit poznámky vždy při otevření projektu"),
+        ePoznamkyZobrazitPoOtevreni = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit poznámky vždy při otevření projektu"),
                                                           pgPoznamky), "ePoznamkyZobrazitPoOtevreni");
         l->addWidget(ePoznamkyZobrazitPoOtevreni);
     }
     pg->addTab(pgPoznamky, QStringLiteral("Poznámky"));
 
-    aTovarniNastaveni = Jmeno(new QPushButton(QStringLiteral("Tovární nastavení"), pDolni), "aTovarniNastaveni");
-    aUlozitVychozi = Jmeno(new QPushButton(QStringLiteral("Uložit jako výchozí"), pDolni), "aUlozitVychozi");
-    aNacistVychozi = Jmeno(new QPushButton(QStringLiteral("Načíst výchozí"), pDolni), "aNacistVychozi");
+    aTovarniNastaveni = Pojmenuj(new QPushButton(QStringLiteral("Tovární nastavení"), pDolni), "aTovarniNastaveni");
+    aUlozitVychozi = Pojmenuj(new QPushButton(QStringLiteral("Uložit jako výchozí"), pDolni), "aUlozitVychozi");
+    aNacistVychozi = Pojmenuj(new QPushButton(QStringLiteral("Načíst výchozí"), pDolni), "aNacistVychozi");
     for (QPushButton *b : {aTovarniNastaveni, aUlozitVychozi, aNacistVychozi}) {
         b->setAutoDefault(false);
         fDolniLayout->insertWidget(fDolniLayout->count() - 2, b);
@@ -193,10 +190,10 @@ QWidget *TNastaveniForm::StrankaObecne() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     auto *gVel = new QGridLayout;
-    xRealna1 = Jmeno(new QRadioButton(QStringLiteral("&Reálná velikost rostlin dle stáří"), s), "xRealna1");
-    xRealna0 = Jmeno(new QRadioButton(QStringLiteral("&Poměrná velikost"), s), "xRealna0");
-    xStari = Jmeno(new QLineEdit(s), "xStari");
-    xPomerna = Jmeno(new QLineEdit(s), "xPomerna");
+    xRealna1 = Pojmenuj(new QRadioButton(QStringLiteral("&Reálná velikost rostlin dle stáří"), s), "xRealna1");
+    xRealna0 = Pojmenuj(new QRadioButton(QStringLiteral("&Poměrná velikost"), s), "xRealna0");
+    xStari = Pojmenuj(new QLineEdit(s), "xStari");
+    xPomerna = Pojmenuj(new QLineEdit(s), "xPomerna");
     gVel->addWidget(xRealna1, 0, 0);
     gVel->addWidget(new QLabel(QStringLiteral("&Stáří výsadby:"), s), 0, 1);
     gVel->addWidget(xStari, 0, 2);
@@ -210,11 +207,11 @@ QWidget *TNastaveniForm::StrankaObecne() {
 
     auto *datum = new QHBoxLayout;
     datum->addWidget(new QLabel(QStringLiteral("&Den:"), s));
-    xAktDen = Jmeno(new QSpinBox(s), "xAktDen");
+    xAktDen = Pojmenuj(new QSpinBox(s), "xAktDen");
     xAktDen->setRange(1, 31);
     datum->addWidget(xAktDen);
     datum->addWidget(new QLabel(QStringLiteral("&Měsíc:"), s));
-    xAktMesic = Jmeno(new QComboBox(s), "xAktMesic");
+    xAktMesic = Pojmenuj(new QComboBox(s), "xAktMesic");
     for (int m = 1; m <= 12; ++m) xAktMesic->addItem(QLocale::system().standaloneMonthName(m, QLocale::LongFormat));
     datum->addWidget(xAktMesic);
     datum->addStretch(1);
@@ -222,11 +219,11 @@ QWidget *TNastaveniForm::StrankaObecne() {
 
     auto *gGps = new QGroupBox(QStringLiteral("Poloha pozemku:"), s);
     auto *f = new QFormLayout(gGps);
-    eGpsPoziceSirka = Jmeno(new QLineEdit(gGps), "eGpsPoziceSirka");
-    eGpsPoziceDelka = Jmeno(new QLineEdit(gGps), "eGpsPoziceDelka");
-    eNadmorskaVyskaNuly = Jmeno(new QLineEdit(gGps), "eNadmorskaVyskaNuly");
-    eSouradniceJtsk = Jmeno(new QLineEdit(gGps), "eSouradniceJtsk");
-    eKonvergenceJtsk = Jmeno(new QLineEdit(gGps), "eKonvergenceJtsk");
+    eGpsPoziceSirka = Pojmenuj(new QLineEdit(gGps), "eGpsPoziceSirka");
+    eGpsPoziceDelka = Pojmenuj(new QLineEdit(gGps), "eGpsPoziceDelka");
+    eNadmorskaVyskaNuly = Pojmenuj(new QLineEdit(gGps), "eNadmorskaVyskaNuly");
+    eSouradniceJtsk = Pojmenuj(new QLineEdit(gGps), "eSouradniceJtsk");
+    eKonvergenceJtsk = Pojmenuj(new QLineEdit(gGps), "eKonvergenceJtsk");
     eSouradniceJtsk->setReadOnly(true);
     eKonvergenceJtsk->setReadOnly(true);
     f->addRow(QStringLiteral("Zeměpisná šířka (N) [°]:"), eGpsPoziceSirka);
@@ -238,9 +235,9 @@ QWidget *TNastaveniForm::StrankaObecne() {
     f->addRow(QStringLiteral("Souřadnice JTSK:"), eSouradniceJtsk);
     f->addRow(QStringLiteral("Konvergence JTSK [°]:"), eKonvergenceJtsk);
     auto *tl = new QHBoxLayout;
-    aMapaCz = Jmeno(new QPushButton(QStringLiteral("Mapy.cz"), gGps), "aMapaCz");
-    aMapaGoogle = Jmeno(new QPushButton(QStringLiteral("Mapy Google"), gGps), "aMapaGoogle");
-    aVlozitSouradnice = Jmeno(new QPushButton(QStringLiteral("Vložit GPS souřadnice"), gGps), "aVlozitSouradnice");
+    aMapaCz = Pojmenuj(new QPushButton(QStringLiteral("Mapy.cz"), gGps), "aMapaCz");
+    aMapaGoogle = Pojmenuj(new QPushButton(QStringLiteral("Mapy Google"), gGps), "aMapaGoogle");
+    aVlozitSouradnice = Pojmenuj(new QPushButton(QStringLiteral("Vložit GPS souřadnice"), gGps), "aVlozitSouradnice");
     for (QPushButton *b : {aMapaCz, aMapaGoogle, aVlozitSouradnice}) {
         b->setAutoDefault(false);
         tl->addWidget(b);
@@ -260,7 +257,7 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     const auto box = [&](const char *jmeno, const char *text) {
-        auto *c = Jmeno(new QCheckBox(QString::fromUtf8(text), s), jmeno);
+        auto *c = Pojmenuj(new QCheckBox(QString::fromUtf8(text), s), jmeno);
         l->addWidget(c);
         return c;
     };
@@ -275,7 +272,7 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     auto *lg = new QVBoxLayout(g);
     const char *vyk[3] = {"vůbec nezobrazovat", "zobrazit středovou značku", "plné zobrazení"};
     for (int i = 0; i < 3; ++i) {
-        xVykacene[i] = Jmeno(new QRadioButton(QString::fromUtf8(vyk[i]), g), QStringLiteral("xVykacene%1").arg(i));
+        xVykacene[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(vyk[i]), g), QStringLiteral("xVykacene%1").arg(i));
         lg->addWidget(xVykacene[i]);
     }
     l->addWidget(g);
@@ -283,7 +280,7 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     xSilneCaryPrn = box("xSilneCaryPrn", "S&ilné čáry na tiskárně");
     auto *r = new QHBoxLayout;
     r->addWidget(new QLabel(QStringLiteral("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), s));
-    xSilneCaryNepouzivatPod = Jmeno(new QLineEdit(s), "xSilneCaryNepouzivatPod");
+    xSilneCaryNepouzivatPod = Pojmenuj(new QLineEdit(s), "xSilneCaryNepouzivatPod");
     r->addWidget(xSilneCaryNepouzivatPod);
     r->addStretch(1);
     l->addLayout(r);
@@ -298,16 +295,16 @@ QWidget *TNastaveniForm::Stranka3D() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     const auto box = [&](const char *jmeno, const char *text) {
-        auto *c = Jmeno(new QCheckBox(QString::fromUtf8(text), s), jmeno);
+        auto *c = Pojmenuj(new QCheckBox(QString::fromUtf8(text), s), jmeno);
         l->addWidget(c);
         return c;
     };
     xNLQ_D3 = box("xNLQ_D3", "&Kvalitnější (pomalejší) zobrazení rostlin");
     auto *obrys = new QHBoxLayout;
-    xDratene3D = Jmeno(new QCheckBox(QStringLiteral("Obtáhnout hrany prvků (ne plochy na terénu)"), s), "xDratene3D");
-    xBarvaObrysu3D = Jmeno(new tBarva(s, QStringLiteral("Barva čar")), "xBarvaObrysu3D");
+    xDratene3D = Pojmenuj(new QCheckBox(QStringLiteral("Obtáhnout hrany prvků (ne plochy na terénu)"), s), "xDratene3D");
+    xBarvaObrysu3D = Pojmenuj(new tBarva(s, QStringLiteral("Barva čar")), "xBarvaObrysu3D");
     xBarvaObrysu3D->PrepniDoBgra();
-    xTloustkaObrysu3D = Jmeno(new QLineEdit(s), "xTloustkaObrysu3D");
+    xTloustkaObrysu3D = Pojmenuj(new QLineEdit(s), "xTloustkaObrysu3D");
     obrys->addWidget(xDratene3D);
     obrys->addWidget(xBarvaObrysu3D);
     obrys->addWidget(new QLabel(QStringLiteral("Tloušťka [mm]:"), s));
@@ -317,11 +314,11 @@ QWidget *TNastaveniForm::Stranka3D() {
     xZobrazitPlody = box("xZobrazitPlody", "Zobr&azovat plody");
     auto *kr = new QHBoxLayout;
     kr->addWidget(new QLabel(QStringLiteral("Solitéry ve 3D:"), s));
-    frKreslitSolitery = Jmeno(new TfrKreslitVe3dVyberFrame(s), "frKreslitSolitery");
+    frKreslitSolitery = Pojmenuj(new TfrKreslitVe3dVyberFrame(s), "frKreslitSolitery");
     frKreslitSolitery->SetSmiDleNastaveni(false);
     kr->addWidget(frKreslitSolitery);
     kr->addWidget(new QLabel(QStringLiteral("Skupiny ve 3D:"), s));
-    frKreslitSkupiny = Jmeno(new TfrKreslitVe3dVyberFrame(s), "frKreslitSkupiny");
+    frKreslitSkupiny = Pojmenuj(new TfrKreslitVe3dVyberFrame(s), "frKreslitSkupiny");
     frKreslitSkupiny->SetSmiDleNastaveni(false);
     kr->addWidget(frKreslitSkupiny);
     l->addLayout(kr);
@@ -338,20 +335,20 @@ QWidget *TNastaveniForm::Stranka3D() {
     const QPixmap puvodni = QPixmap::fromImage(fVzorek.scaled(fVzorek.size() * 2));
     for (int i = 0; i < 3; ++i) {
         lg->addWidget(new QLabel(QString::fromUtf8(radky[i]), g), i + 1, 0);
-        eBarvy[i] = Jmeno(new QComboBox(g), jmena[i]);
+        eBarvy[i] = Pojmenuj(new QComboBox(g), jmena[i]);
         eBarvy[i]->addItems({QStringLiteral("barevně"), QStringLiteral("černobíle"), QStringLiteral("bíle")});
         lg->addWidget(eBarvy[i], i + 1, 1);
-        eBarvyMin[i] = Jmeno(new QSpinBox(g), QStringLiteral("eBarvyMin%1").arg(i + 1));
-        eBarvyMax[i] = Jmeno(new QSpinBox(g), QStringLiteral("eBarvyMax%1").arg(i + 1));
+        eBarvyMin[i] = Pojmenuj(new QSpinBox(g), QStringLiteral("eBarvyMin%1").arg(i + 1));
+        eBarvyMax[i] = Pojmenuj(new QSpinBox(g), QStringLiteral("eBarvyMax%1").arg(i + 1));
         for (QSpinBox *b : {eBarvyMin[i], eBarvyMax[i]}) b->setRange(0, 255);
         lg->addWidget(eBarvyMin[i], i + 1, 2);
         lg->addWidget(eBarvyMax[i], i + 1, 3);
-        xVzorekA[i] = Jmeno(new QLabel(g), QStringLiteral("xVzorek%1a").arg(i + 1));
+        xVzorekA[i] = Pojmenuj(new QLabel(g), QStringLiteral("xVzorek%1a").arg(i + 1));
         xVzorekA[i]->setPixmap(puvodni);
-        xVzorekB[i] = Jmeno(new QLabel(g), QStringLiteral("xVzorek%1b").arg(i + 1));
+        xVzorekB[i] = Pojmenuj(new QLabel(g), QStringLiteral("xVzorek%1b").arg(i + 1));
         lg->addWidget(xVzorekA[i], i + 1, 4);
         lg->addWidget(xVzorekB[i], i + 1, 5);
-        aProfil[i] = Jmeno(new QPushButton(QStringLiteral("Vybrat profil..."), g), QStringLiteral("aProfil%1").arg(i + 1));
+        aProfil[i] = Pojmenuj(new QPushButton(QStringLiteral("Vybrat profil..."), g), QStringLiteral("aProfil%1").arg(i + 1));
         aProfil[i]->setAutoDefault(false);
         lg->addWidget(aProfil[i], i + 1, 6);
         connect(eBarvy[i], &QComboBox::currentIndexChanged, this, [this, i] { VzorekZmenen(i); });
@@ -366,9 +363,9 @@ QWidget *TNastaveniForm::Stranka3D() {
     }
     l->addWidget(g);
     auto *tl = new QHBoxLayout;
-    aDratene3D = Jmeno(new QPushButton(QStringLiteral("Drátěné 3D"), s), "aDratene3D");
-    aStandardni3D = Jmeno(new QPushButton(QStringLiteral("Standardní 3D"), s), "aStandardni3D");
-    aOblohaAZeme = Jmeno(new QPushButton(QStringLiteral("Nastavení oblohy a země..."), s), "aOblohaAZeme");
+    aDratene3D = Pojmenuj(new QPushButton(QStringLiteral("Drátěné 3D"), s), "aDratene3D");
+    aStandardni3D = Pojmenuj(new QPushButton(QStringLiteral("Standardní 3D"), s), "aStandardni3D");
+    aOblohaAZeme = Pojmenuj(new QPushButton(QStringLiteral("Nastavení oblohy a země..."), s), "aOblohaAZeme");
     for (QPushButton *b : {aDratene3D, aStandardni3D, aOblohaAZeme}) {
         b->setAutoDefault(false);
         tl->addWidget(b);
@@ -387,15 +384,15 @@ QWidget *TNastaveniForm::StrankaObloha() {
     auto *l = new QVBoxLayout(s);
     auto *gO = new QGroupBox(QStringLiteral("Zobrazení oblohy:"), s);
     auto *lo = new QGridLayout(gO);
-    eOblohaTyp0 = Jmeno(new QRadioButton(QStringLiteral("zobrazit jednu barvu:"), gO), "eOblohaTyp0");
-    xOblohaBarva = Jmeno(new tBarva(gO, QStringLiteral("Barva oblohy")), "xOblohaBarva");
+    eOblohaTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit jednu barvu:"), gO), "eOblohaTyp0");
+    xOblohaBarva = Pojmenuj(new tBarva(gO, QStringLiteral("Barva oblohy")), "xOblohaBarva");
     xOblohaBarva->PrepniDoBgra();
-    eOblohaTyp1 = Jmeno(new QRadioButton(QStringLiteral("zobrazit snímek oblohy:"), gO), "eOblohaTyp1");
-    xOblohaNebe = Jmeno(new QComboBox(gO), "xOblohaNebe");
+    eOblohaTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit snímek oblohy:"), gO), "eOblohaTyp1");
+    xOblohaNebe = Pojmenuj(new QComboBox(gO), "xOblohaNebe");
     for (int i = 1; i <= kPocetSnimkuOblohy; ++i) xOblohaNebe->addItem(QStringLiteral("snímek č. %1").arg(i));
-    xOblohaNebePreview = Jmeno(new QLabel(gO), "xOblohaNebePreview");
+    xOblohaNebePreview = Pojmenuj(new QLabel(gO), "xOblohaNebePreview");
     xOblohaNebePreview->setFixedSize(160, 80);
-    aOblohaVyber = Jmeno(new QPushButton(QStringLiteral("Vybrat snímek oblohy..."), gO), "aOblohaVyber");
+    aOblohaVyber = Pojmenuj(new QPushButton(QStringLiteral("Vybrat snímek oblohy..."), gO), "aOblohaVyber");
     aOblohaVyber->setAutoDefault(false);
     lo->addWidget(eOblohaTyp0, 0, 0);
     lo->addWidget(xOblohaBarva, 0, 1);
@@ -418,14 +415,14 @@ QWidget *TNastaveniForm::StrankaObloha() {
 
     auto *gZ = new QGroupBox(QStringLiteral("Zobrazení země:"), s);
     auto *lz = new QGridLayout(gZ);
-    eZemeTyp0 = Jmeno(new QRadioButton(QStringLiteral("zobrazit vždy jednu barvu:"), gZ), "eZemeTyp0");
-    eZemeTyp1 = Jmeno(new QRadioButton(QStringLiteral("zobrazit texturu (kromě terénu):"), gZ), "eZemeTyp1");
-    xPodkladLeto = Jmeno(new tBarva(gZ, QStringLiteral("Barva země v létě")), "xPodkladLeto");
-    xPodkladZima = Jmeno(new tBarva(gZ, QStringLiteral("Barva země v zimě")), "xPodkladZima");
+    eZemeTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit vždy jednu barvu:"), gZ), "eZemeTyp0");
+    eZemeTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit texturu (kromě terénu):"), gZ), "eZemeTyp1");
+    xPodkladLeto = Pojmenuj(new tBarva(gZ, QStringLiteral("Barva země v létě")), "xPodkladLeto");
+    xPodkladZima = Pojmenuj(new tBarva(gZ, QStringLiteral("Barva země v zimě")), "xPodkladZima");
     xPodkladLeto->PrepniDoBgra();
     xPodkladZima->PrepniDoBgra();
-    MatLeto = Jmeno(new TfrMaterialUkazkaFrame(gZ), "MatLeto");
-    MatZima = Jmeno(new TfrMaterialUkazkaFrame(gZ), "MatZima");
+    MatLeto = Pojmenuj(new TfrMaterialUkazkaFrame(gZ), "MatLeto");
+    MatZima = Pojmenuj(new TfrMaterialUkazkaFrame(gZ), "MatZima");
     MatLeto->btnMaterial->setText(QStringLiteral("Léto..."));
     MatZima->btnMaterial->setText(QStringLiteral("Zima..."));
     MatLeto->Nastav(PomMatLeto.get());
@@ -449,14 +446,14 @@ QWidget *TNastaveniForm::StrankaPocitani() {
     auto *g = new QGroupBox(QStringLiteral(
         "Zaokrouhlování počtu rostlin u řadových a skupinových výsadeb a květinových záhonů:"), s);
     auto *lg = new QGridLayout(g);
-    eZaokrouhlovaniZaokrouhlovat = Jmeno(new QCheckBox(QStringLiteral("Zapnout zaokrouhlování počtu rostlin"), g),
+    eZaokrouhlovaniZaokrouhlovat = Pojmenuj(new QCheckBox(QStringLiteral("Zapnout zaokrouhlování počtu rostlin"), g),
                                          "eZaokrouhlovaniZaokrouhlovat");
     lg->addWidget(eZaokrouhlovaniZaokrouhlovat, 0, 0, 1, 3);
     for (int i = 0; i < 3; ++i) {
         lg->addWidget(new QLabel(QStringLiteral("Pro počet >="), g), i + 1, 0);
-        eZaokrouhlovaniHranice[i] = Jmeno(new QLineEdit(g), QStringLiteral("eZaokrouhlovaniHranice%1").arg(i + 1));
+        eZaokrouhlovaniHranice[i] = Pojmenuj(new QLineEdit(g), QStringLiteral("eZaokrouhlovaniHranice%1").arg(i + 1));
         lg->addWidget(eZaokrouhlovaniHranice[i], i + 1, 1);
-        frZaokrouhlovaniHranice[i] = Jmeno(new TfrZaokrouhlovaniFrame(g), QStringLiteral("frZaokrouhlovaniHranice%1").arg(i + 1));
+        frZaokrouhlovaniHranice[i] = Pojmenuj(new TfrZaokrouhlovaniFrame(g), QStringLiteral("frZaokrouhlovaniHranice%1").arg(i + 1));
         lg->addWidget(frZaokrouhlovaniHranice[i], i + 1, 2);
     }
     l->addWidget(g);

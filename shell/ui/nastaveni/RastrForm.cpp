@@ -18,14 +18,13 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "planview/ui/OtaceniPodleVzoru.h"
 #include "project/Projekt.h"
 
+using PomuckyFormulare::Pojmenuj;
+
 namespace {
-template <class W> W *Jmeno(W *w, const char *n) {
-    w->setObjectName(QString::fromLatin1(n));
-    return w;
-}
 QString MikronyNaText(int16_t um) { return UNI::KratkyTvarCisla(double(um) / 1000.0); }
 int16_t TextNaMikrony(QLineEdit *e) {
     const double mm = UNI::NactiDesetinneCislo(e);
@@ -68,19 +67,19 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     const char *zobrJmena[4] = {"Zobr0", "Zobr1", "Zobr2", "Zobr3"};
     const char *zobrTexty[4] = {"&nezobrazovat", "zobrazovat &tečky", "&čárkovaná čára", "pl&ná čára"};
     for (int i = 0; i < 4; ++i) {
-        Zobr[i] = Jmeno(new QRadioButton(QString::fromUtf8(zobrTexty[i]), gZobr), zobrJmena[i]);
+        Zobr[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(zobrTexty[i]), gZobr), zobrJmena[i]);
         lz->addWidget(Zobr[i]);
         connect(Zobr[i], &QRadioButton::clicked, this, [this] { ZobrazeniKliknuto(); });
     }
     auto *lk = new QHBoxLayout;
     lk->addWidget(new QLabel(QStringLiteral("&Velikost rastru:"), gZobr));
-    Krok = Jmeno(new QLineEdit(gZobr), "Krok");
+    Krok = Pojmenuj(new QLineEdit(gZobr), "Krok");
     lk->addWidget(Krok);
     lz->addLayout(lk);
-    xBarvaRastru = Jmeno(new tBarva(gZobr, QStringLiteral("B&arva rastru")), "xBarvaRastru");
+    xBarvaRastru = Pojmenuj(new tBarva(gZobr, QStringLiteral("B&arva rastru")), "xBarvaRastru");
     xBarvaRastru->PrepniDoBgra();
     lz->addWidget(xBarvaRastru);
-    Prichyt = Jmeno(new QCheckBox(QStringLiteral("&Povolit přichytávání k rastru"), gZobr), "Prichyt");
+    Prichyt = Pojmenuj(new QCheckBox(QStringLiteral("&Povolit přichytávání k rastru"), gZobr), "Prichyt");
     lz->addWidget(Prichyt);
     lz->addWidget(new QLabel(QStringLiteral("(je třeba držet stisknutou klávesu Alt)"), gZobr));
     mrizka->addWidget(gZobr, 0, 0);
@@ -90,13 +89,13 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     const char *odlisJmena[3] = {"Odlis0", "Odlis1", "Odlis2"};
     const char *odlisTexty[3] = {"nepoužívat", "každá 5.", "každá 10."};
     for (int i = 0; i < 3; ++i) {
-        Odlis[i] = Jmeno(new QRadioButton(QString::fromUtf8(odlisTexty[i]), gOdlis), odlisJmena[i]);
+        Odlis[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(odlisTexty[i]), gOdlis), odlisJmena[i]);
         lo->addWidget(Odlis[i]);
     }
-    xBarvaRastru2 = Jmeno(new tBarva(gOdlis, QStringLiteral("Zvýraznění ra&stru")), "xBarvaRastru2");
+    xBarvaRastru2 = Pojmenuj(new tBarva(gOdlis, QStringLiteral("Zvýraznění ra&stru")), "xBarvaRastru2");
     xBarvaRastru2->PrepniDoBgra();
     lo->addWidget(xBarvaRastru2);
-    eOdlisitVelikosti = Jmeno(new QCheckBox(QStringLiteral("větší tečky"), gOdlis), "eOdlisitVelikosti");
+    eOdlisitVelikosti = Pojmenuj(new QCheckBox(QStringLiteral("větší tečky"), gOdlis), "eOdlisitVelikosti");
     eOdlisitVelikosti->setToolTip(QStringLiteral(
         "Jestliže je rastr znázorněn tečkami, mohou být zvýrazněné tečky kromě barvy odlišeny i větší velikostí"));
     lo->addWidget(eOdlisitVelikosti);
@@ -105,19 +104,19 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *gPoc = new QGroupBox(QStringLiteral("Počátek a otočení rastru:"), pHlavni);
     auto *lp = new QGridLayout(gPoc);
     lp->addWidget(new QLabel(QStringLiteral("Horizontálně (&X):"), gPoc), 0, 0);
-    PocX = Jmeno(new QLineEdit(gPoc), "PocX");
+    PocX = Pojmenuj(new QLineEdit(gPoc), "PocX");
     lp->addWidget(PocX, 0, 1);
     lp->addWidget(new QLabel(QStringLiteral("Vertikálně (&Y):"), gPoc), 1, 0);
-    PocY = Jmeno(new QLineEdit(gPoc), "PocY");
+    PocY = Pojmenuj(new QLineEdit(gPoc), "PocY");
     lp->addWidget(PocY, 1, 1);
-    aPosunPodlePrvku = Jmeno(new QPushButton(QStringLiteral("Posun podle prvku"), gPoc), "aPosunPodlePrvku");
+    aPosunPodlePrvku = Pojmenuj(new QPushButton(QStringLiteral("Posun podle prvku"), gPoc), "aPosunPodlePrvku");
     aPosunPodlePrvku->setToolTip(
         QStringLiteral("Posunout počátek rastru na vybraný bod aktivního prvku, případně na střed aktivního prvku"));
     lp->addWidget(aPosunPodlePrvku, 2, 1);
     lp->addWidget(new QLabel(QStringLiteral("Otočení [°]:"), gPoc), 3, 0);
-    eOtoceni = Jmeno(new QLineEdit(gPoc), "eOtoceni");
+    eOtoceni = Pojmenuj(new QLineEdit(gPoc), "eOtoceni");
     lp->addWidget(eOtoceni, 3, 1);
-    lPodlePrvku = Jmeno(new QLabel(QStringLiteral("Podle prvku:"), gPoc), "lPodlePrvku");
+    lPodlePrvku = Pojmenuj(new QLabel(QStringLiteral("Podle prvku:"), gPoc), "lPodlePrvku");
     lp->addWidget(lPodlePrvku, 4, 0);
     auto *tlacitka = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -134,9 +133,9 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
 
     auto *gTisk = new QGroupBox(QStringLiteral("Nastavení pro tisk:"), pHlavni);
     auto *lt = new QGridLayout(gTisk);
-    xTiskBarva = Jmeno(new tBarva(gTisk, QStringLiteral("Barva rastru")), "xTiskBarva");
+    xTiskBarva = Pojmenuj(new tBarva(gTisk, QStringLiteral("Barva rastru")), "xTiskBarva");
     xTiskBarva->PrepniDoBgra();
-    xTiskBarva2 = Jmeno(new tBarva(gTisk, QStringLiteral("Zvýraznění rastru")), "xTiskBarva2");
+    xTiskBarva2 = Pojmenuj(new tBarva(gTisk, QStringLiteral("Zvýraznění rastru")), "xTiskBarva2");
     xTiskBarva2->PrepniDoBgra();
     lt->addWidget(xTiskBarva, 0, 0);
     lt->addWidget(xTiskBarva2, 0, 1);
@@ -146,7 +145,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     QLineEdit **tiskEdity[4] = {&eTiskPrumerTecek, &eTiskPrumerTecek2, &eTiskTloustkaCary, &eTiskTloustkaCary2};
     for (int i = 0; i < 4; ++i) {
         lt->addWidget(new QLabel(QString::fromUtf8(tiskTexty[i]), gTisk), i + 1, 0);
-        *tiskEdity[i] = Jmeno(new QLineEdit(gTisk), tiskJmena[i]);
+        *tiskEdity[i] = Pojmenuj(new QLineEdit(gTisk), tiskJmena[i]);
         lt->addWidget(*tiskEdity[i], i + 1, 1);
     }
     mrizka->addWidget(gTisk, 1, 1);
@@ -157,12 +156,12 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *pPoradi = new QWidget(pHlavni);
     auto *lPoradi = new QHBoxLayout(pPoradi);
     lPoradi->setContentsMargins(0, 0, 0, 0);
-    eZobrazitVPopredi0 = Jmeno(new QRadioButton(QStringLiteral("Zobrazit v pozadí (pod prvky)"), pPoradi), "eZobrazitVPopredi0");
-    eZobrazitVPopredi1 = Jmeno(new QRadioButton(QStringLiteral("Zobrazit v popředí (nad prvky)"), pPoradi), "eZobrazitVPopredi1");
+    eZobrazitVPopredi0 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v pozadí (pod prvky)"), pPoradi), "eZobrazitVPopredi0");
+    eZobrazitVPopredi1 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v popředí (nad prvky)"), pPoradi), "eZobrazitVPopredi1");
     lPoradi->addWidget(eZobrazitVPopredi0);
     lPoradi->addWidget(eZobrazitVPopredi1);
     radek->addWidget(pPoradi);
-    frKryti = Jmeno(new TfrKrytiFrame(pHlavni), "frKryti");
+    frKryti = Pojmenuj(new TfrKrytiFrame(pHlavni), "frKryti");
     radek->addWidget(frKryti, 1);
     fHlavniLayout->addLayout(radek);
 
