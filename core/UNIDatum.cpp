@@ -32,4 +32,10 @@ void OpravDatum(int32_t &den, int32_t &mesic, int32_t &rok) {
     den = std::clamp(den, 1, QDate(rok, mesic, 1).daysInMonth());
 }
 
+QString NazevMesice(int mesic) {
+    static const char16_t *const nazvy[12] = {u"leden", u"únor",  u"březen", u"duben",  u"květen",   u"červen",
+                                              u"červenec", u"srpen", u"září", u"říjen", u"listopad", u"prosinec"};
+    return mesic >= 1 && mesic <= 12 ? QString::fromUtf16(nazvy[mesic - 1]) : QString();
+}
+
 } // namespace UNI

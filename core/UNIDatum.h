@@ -14,5 +14,8 @@ QString DosDatumText(uint16_t datum);
 uint16_t DnesniDosDatum();
 // Limits the year to 1900..3000, the month to 1..12 and the day to that month's days.
 void OpravDatum(int32_t &den, int32_t &mesic, int32_t &rok);
+// The Czech name of a month 1..12 as it stands alone ("leden", "červen"), whatever the
+// system's language: the program's texts are Czech. Empty outside 1..12.
+QString NazevMesice(int mesic);
 
 } // namespace UNI

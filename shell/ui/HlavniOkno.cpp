@@ -42,6 +42,7 @@
 #include "core/Dialogy.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
+#include "core/UNIDatum.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "exchange/geodesy/Poloha.h"
@@ -1473,7 +1474,7 @@ void THlavniOkno::UkazStari(tProjekt *p) {
 
 void THlavniOkno::UkazMesic(tProjekt *p) {
     if (!p) return;
-    fStav.value(u"Mesic"_s)->setText(QLocale::system().standaloneMonthName(p->Vykres.AktMesic, QLocale::LongFormat));
+    fStav.value(u"Mesic"_s)->setText(UNI::NazevMesice(p->Vykres.AktMesic));
 }
 
 void THlavniOkno::UkazCas(tProjekt *p) {

@@ -122,6 +122,13 @@ TEST(DosDatum, TodayMatchesTheCalendar) {
     EXPECT_TRUE(dnes == pred || dnes == po);
 }
 
+TEST(NazevMesice, CzechNamesOnlyWithinTheYear) {
+    // The two months that share a stem, the ends of the year and the numbers just outside it.
+    const std::pair<int, const char16_t *> pripady[] = {{1, u"leden"}, {6, u"červen"}, {7, u"červenec"},
+                                                        {12, u"prosinec"}, {0, u""}, {13, u""}, {-6, u""}};
+    for (const auto &[mesic, nazev] : pripady) EXPECT_EQ(NazevMesice(mesic), QString::fromUtf16(nazev)) << mesic;
+}
+
 TEST(OpravDatum, LimitsYearMonthAndDay) {
     struct Pripad { int32_t d, m, r, dOk, mOk, rOk; };
     const Pripad pripady[] = {

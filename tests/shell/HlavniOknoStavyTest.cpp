@@ -226,6 +226,10 @@ TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {
     EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"*9:05*"_s);
     okno->UkazZmeneno(true);
     EXPECT_EQ(okno->TextPanelu(u"Zmeneno"_s), u"Změněn"_s);
+    // The month in Czech whatever the system's language.
+    p->Vykres.AktMesic = 7;
+    okno->UkazMesic(p);
+    EXPECT_EQ(okno->TextPanelu(u"Mesic"_s), u"červenec"_s);
     okno->NeukazujNic();
     for (const char *n : {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"})
         EXPECT_TRUE(okno->TextPanelu(QString::fromLatin1(n)).isEmpty()) << n;

@@ -26,6 +26,7 @@
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/Barva.h"
 #include "core/Slozky.h"
+#include "core/UNIDatum.h"
 #include "core/UNIZpravy.h"
 #include "core/VzorceVyraz.h"
 #include "core/ui/Barva.h"
@@ -212,7 +213,7 @@ QWidget *TNastaveniForm::StrankaObecne() {
     datum->addWidget(xAktDen);
     datum->addWidget(new QLabel(QStringLiteral("&Měsíc:"), s));
     xAktMesic = Pojmenuj(new QComboBox(s), "xAktMesic");
-    for (int m = 1; m <= 12; ++m) xAktMesic->addItem(QLocale::system().standaloneMonthName(m, QLocale::LongFormat));
+    for (int m = 1; m <= 12; ++m) xAktMesic->addItem(UNI::NazevMesice(m));
     datum->addWidget(xAktMesic);
     datum->addStretch(1);
     l->addLayout(datum);

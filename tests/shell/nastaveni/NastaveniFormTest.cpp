@@ -174,6 +174,11 @@ TEST_F(NastaveniForm_, PageAndFocusFollowTheCommandAndTheWindow) {
         }
         if (c.kod == pkNastaveniMesice) {
             EXPECT_EQ(f->focusWidget(), f->xAktMesic);
+            // Czech month names whatever the system's language.
+            ASSERT_EQ(f->xAktMesic->count(), 12);
+            EXPECT_EQ(f->xAktMesic->itemText(0), QStringLiteral("leden"));
+            EXPECT_EQ(f->xAktMesic->itemText(6), QStringLiteral("červenec"));
+            EXPECT_EQ(f->xAktMesic->itemText(11), QStringLiteral("prosinec"));
         }
     }
 }
