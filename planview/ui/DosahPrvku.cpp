@@ -23,16 +23,19 @@ void RegistrujDosahyPrvku() {
     // insertion point, which may lie anywhere). Paths, streams and paved areas draw a width
     // and beds draw plants around their outline, but they are picked by the outline alone.
     for (const std::type_info *t :
-         {&typeid(tCesta), &typeid(tPotok), &typeid(tZpevnenaPlocha), &typeid(tJezirko), &typeid(tIngSite),
-          &typeid(tTrelaz), &typeid(tHranice), &typeid(tRadovaVysadba), &typeid(tSkupina),
-          &typeid(tRamecNepravidelny)})
+         {&typeid(tCesta), &typeid(tPotok), &typeid(tIngSite), &typeid(tTrelaz), &typeid(tHranice),
+          &typeid(tRadovaVysadba), &typeid(tSkupina), &typeid(tRamecNepravidelny)})
         Registruj(*t, tDosah::Cary);
-    // A junction adds its insertion point.
-    Registruj(typeid(tKrizovatka), tDosah::Body);
+    // Paved areas and ponds draw the mouths of the paths joined to them as lines of their own,
+    // and a junction its whole outline (with its insertion point): they build those lines anew
+    // whenever they are told of a change, as a setting's update of every element does, so
+    // their boxes are made anew with the settings.
+    for (const std::type_info *t : {&typeid(tZpevnenaPlocha), &typeid(tJezirko)}) Registruj(*t, tDosah::Cary, true);
+    Registruj(typeid(tKrizovatka), tDosah::Body, true);
     // A bed is measured by its pin's points too, whose turning handle the program settings
     // show or hide. Nothing else a registered kind is measured by follows a setting: layers
-    // hide and lock elements when the click asks them, and the date, the plant numbers and
-    // the display switches change only what is drawn.
+    // hide and lock elements when the click asks them, and the date, the plant numbers, the
+    // rounding of plant counts and the display switches change only what is drawn.
     Registruj(typeid(tZahon), tDosah::Cary, true);
     // Plants, flowers and terrain points are picked at their insertion point, however large
     // their symbol or label.

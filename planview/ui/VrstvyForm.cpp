@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/UNIOvladani.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -55,6 +57,25 @@ QToolButton *TlacitkoVrstev(QWidget *rodic, QAction *a) {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
+}
+
+// The sleeping layer's picture: a crescent moon with a small "z" above it.
+QPixmap ObrazekUspaneVrstvy() {
+    static const QPixmap obraz = [] {
+        QPixmap o(16, 16);
+        o.fill(Qt::transparent);
+        QPainter p(&o);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath mesic;
+        mesic.addEllipse(QRectF(1, 4, 11, 11));
+        QPainterPath vyrez;
+        vyrez.addEllipse(QRectF(5, 2, 11, 11));
+        p.fillPath(mesic.subtracted(vyrez), QColor(0x30, 0x40, 0x90));
+        p.setPen(QPen(QColor(0x30, 0x40, 0x90), 1.2));
+        p.drawPolyline(QPolygonF({QPointF(10, 1), QPointF(15, 1), QPointF(10, 6), QPointF(15, 6)}));
+        return o;
+    }();
+    return obraz;
 }
 
 // Column 0 draws the highlight square and the part of the name matching the search.
@@ -163,6 +184,13 @@ void TVrstvaForm::showEvent(QShowEvent *e) {
     eNazev->setFocus();
 }
 
+void TVrstvaForm::keyPressEvent(QKeyEvent *e) {
+    int k = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        if (UNI::ZpracujEnter(this, k)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
+}
+
 void TVrstvaForm::UpravitCaru() {
     std::unique_ptr<TNastaveniCaryForm> f;
     {
@@ -259,7 +287,7 @@ QVariant tModelVrstev::data(const QModelIndex &index, int role) const {
         case 0: return v.Nazev;
         case 1: return UNI::AnoNe(fForm->JeZobrazena(*p));
         case 2: return UNI::AnoNe(v.Zamcena);
-        case 3: return v.Uspana ? QStringLiteral("uspaná") : QString();
+        case 3: return QString();  // a picture, below
         case 4: return QString::number(p->PocetPrvku);
         case 5: return QString::number(p->PuvodniCisloVrstvy + 1);
         default: return {};
@@ -270,6 +298,8 @@ QVariant tModelVrstev::data(const QModelIndex &index, int role) const {
         if (v.Uspana || index.column() == 5) return QColor(0x80, 0x80, 0x80);
         return {};
     }
+    if (role == Qt::DecorationRole && index.column() == 3) return v.Uspana ? QVariant(ObrazekUspaneVrstvy()) : QVariant();
+    if (role == Qt::ToolTipRole && index.column() == 3 && v.Uspana) return QStringLiteral("Vrstva je uspaná");
     if (role == Qt::DecorationRole && index.column() == 1 && v.BarevneOdliseni != 255 &&
         fForm->SeznamVrstevBarevneOdliseni) {
         QPixmap c(10, 10);

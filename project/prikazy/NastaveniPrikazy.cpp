@@ -173,11 +173,9 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     data.Okno = okno;
     data.Stranka = kodStranky & 0xFFFF;
     if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
-    if (data.AktualizovatPrvky) {
-        AktualizujVsechnyPrvky(okno);
-        // Every element was updated, also in lists no window of this one shows.
-        ZmenilySeRozmery();
-    }
+    // A new rounding rule changes counts, not outlines: the settings' change below is all the
+    // hit boxes need to hear.
+    if (data.AktualizovatPrvky) AktualizujVsechnyPrvky(okno);
     if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);

@@ -275,7 +275,12 @@ void tProjekt::PrenestDoPozadi(IFormularOkna *okno) { PrenestZmenitPoradi(okno, 
 
 void tProjekt::AktualizujVsechnyPrvky(IFormularOkna *okno) {
     tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
-    l->ChangedAll(chVlastnosti, 0, 0);
+    // The elements work out again what they derive from the settings (plant counts, checks);
+    // no point of an outline moves, so the list is not told that everything changed, which
+    // would have every window's hit boxes made anew at the next click. The few kinds that
+    // rebuild lines of their own when told are registered as following settings.
+    for (int i = 0; i < l->Count(); ++i)
+        if (tObjektHT *p = l->GetItem(i)) p->Changed(chVlastnosti, 0, 0);
 }
 
 void tProjekt::EditUhel(IFormularOkna *okno) {

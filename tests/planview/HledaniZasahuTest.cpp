@@ -594,6 +594,13 @@ TEST_F(HledaniZasahu_, ZmenaNastaveniObnoviJenObalyZavisleNaNastaveni) {
         {"the hidden layer made the working one", [&] { fProjekt.VrstvaVybrana(nullptr, 1); }},
         {"the date", [&] { fProjekt.ZmenDatum(5, 3); }},
         {"a display switch", [&] { fProjekt.ZobrazeniBezpecnostnichZonPrepni(nullptr); }},
+        // What the project settings' OK does after a new rounding of plant counts.
+        {"every element updated for a new rounding rule",
+         [&] {
+             fProjekt.AktualizujVsechnyPrvky(nullptr);
+             fProjekt.PrekresliVsechny(true);
+             fProjekt.SetZmenenoNastaveni();
+         }},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.co);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/Registrovano.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/OperaceVrstev.h"
@@ -104,6 +105,9 @@ struct tKonstruktorTestu {
 };
 
 struct Vrstvy_ : ::testing::Test {
+    // The layouts and the project's records as the program has them, so that the whole
+    // project can be saved and opened again; the test elements' kind after them.
+    const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> registrace;
     tKonstruktorTestu konstruktor;
     tZaznamDialogu zpravy;
     tScena s;
@@ -286,6 +290,23 @@ TEST_F(Vrstvy_, OrderSearchAndCopies) {
 TEST_F(Vrstvy_, PropertiesAndTheLayoutVisibility) {
     TVrstvaForm d;
     d.Nastav(pr.Vrstvy[1]);
+    // Enter moves on to the next control and leaves the dialog open; Escape then cancels.
+    {
+        TVrstvaForm e;
+        e.Nastav(pr.Vrstvy[1]);
+        e.show();
+        QApplication::setActiveWindow(&e);
+        e.eNazev->setFocus();
+        e.eNazev->setText(QStringLiteral("Jiný název"));
+        QTest::keyClick(e.eNazev, Qt::Key_Return);
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), e.Zobrazit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(QApplication::focusWidget(), e.Zamcena);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(e.result(), ModalniVysledek::mrCancel);
+        EXPECT_EQ(pr.Vrstvy[1]->Nazev, QStringLiteral("Záhony"));
+    }
     d.eNazev->setText(QStringLiteral("   "));
     d.btnOk->click();
     EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Název vrstvy musí být vyplněn.")});
@@ -339,6 +360,30 @@ TEST_F(Vrstvy_, PropertiesAndTheLayoutVisibility) {
     EXPECT_EQ(pr.Vyber.FirstItem(), jiny);
     // The working layer was hidden: closing gives it up.
     EXPECT_EQ(pr.PracovniVrstva, -1);
+}
+
+// A sleeping layer shows its picture in "Uspat" and no text; an awake one shows nothing.
+TEST_F(Vrstvy_, SleepingLayersShowTheirPicture) {
+    pr.Vrstvy[3]->Uspana = true;
+    TVrstvyForm f;
+    f.Nastav(&pr, nullptr, QString(), nullptr, -1, true, false);
+    for (int cislo : {3, 1}) {
+        SCOPED_TRACE(cislo);
+        const QModelIndex i = f.fModel->index(Radek(f, cislo), 3);
+        EXPECT_TRUE(f.fModel->data(i, Qt::DisplayRole).toString().isEmpty());
+        const QVariant obraz = f.fModel->data(i, Qt::DecorationRole);
+        if (cislo == 1) {
+            EXPECT_FALSE(obraz.isValid());
+            continue;
+        }
+        const QImage o = obraz.value<QPixmap>().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(o.isNull());
+        int kreslenych = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) kreslenych += qAlpha(o.pixel(x, y)) > 128;
+        EXPECT_GT(kreslenych, 10);
+        EXPECT_LT(kreslenych, o.width() * o.height() / 2) << "a picture, not a filled square";
+    }
 }
 
 TEST_F(Vrstvy_, ChooseModeAndDamagedLayerNumbers) {
@@ -449,15 +494,41 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     f.btnZavrit->click();
     EXPECT_TRUE(f.Zmeneno);
 
-    // Stored and read back, the layers are as the dialog left them.
+    // The whole project saved and opened again: the layers, every element's layer and the
+    // layouts' and plan area's visibility sets are as the dialog left them.
+    pr.OdeberOkno(&okno);
+    zpravy.zaznamy.clear();
     TMemoryStream m;
-    pr.Vrstvy.Put(m);
+    pr.Put(m);
     m.SetPosition(0);
-    tVrstvySeznam znovu;
-    znovu.Get(m);
-    ASSERT_EQ(znovu.Count(), 5);
+    tProjekt znovu;
+    znovu.Get(m, false);
+    EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join('|').toStdString();
+    ASSERT_EQ(znovu.Vrstvy.Count(), 5);
     QStringList nazvy;
-    for (int i = 0; i < znovu.Count(); ++i) nazvy << znovu[i]->Nazev;
+    for (int i = 0; i < znovu.Vrstvy.Count(); ++i) {
+        SCOPED_TRACE(i);
+        nazvy << znovu.Vrstvy[i]->Nazev;
+        EXPECT_EQ(znovu.Vrstvy[i]->Poradi, pr.Vrstvy[i]->Poradi);
+        EXPECT_EQ(znovu.Vrstvy[i]->Vis, pr.Vrstvy[i]->Vis);
+        EXPECT_EQ(znovu.Vrstvy[i]->Zamcena, pr.Vrstvy[i]->Zamcena);
+    }
     EXPECT_EQ(nazvy, (QStringList{"Základ", "Záhony", "Prázdná", "Stromy", "Trvalky"}));
-    EXPECT_EQ(znovu[4]->Poradi, 0);
+    EXPECT_EQ(znovu.Vrstvy[4]->Poradi, 0);
+    EXPECT_EQ(znovu.PracovniVrstva, pr.PracovniVrstva);
+    std::vector<int16_t> vrstvyPrvku;
+    for (int i = 0; i < znovu.VsechnyPrvky.Count(); ++i) vrstvyPrvku.push_back(znovu.VsechnyPrvky[i]->Vrstva);
+    EXPECT_EQ(vrstvyPrvku, (std::vector<int16_t>{0, 1, 1, 3, 3, 3, 3, 3}));
+    ASSERT_EQ(znovu.Rozvrzeni.Count(), 2);
+    auto *a = dynamic_cast<tRozvrzeniTisku *>(znovu.Rozvrzeni.GetItem(0));
+    auto *b = dynamic_cast<tRozvrzeniTisku *>(znovu.Rozvrzeni.GetItem(1));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Mnozina(a->ViditelneVrstvy), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(b->Vrstva, 2);
+    EXPECT_EQ(Mnozina(b->ViditelneVrstvy), (std::vector<int32_t>{0, 2, 3}));
+    ASSERT_EQ(a->Prvky.Count(), 1);
+    auto *o = dynamic_cast<tOblastTiskuVTisku *>(a->Prvky.GetItem(0));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Vrstva, 3);
+    EXPECT_EQ(Mnozina(o->ViditelneVrstvy), (std::vector<int32_t>{3}));
 }

@@ -92,9 +92,9 @@ void VyplnPisma(QComboBox *combo) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(QFontDatabase::families());
 }
-void NastavPismo(QComboBox *combo, const QString &a, const QString &b) {
+void NastavPismo(QComboBox *combo, const QString &a, const QString &b, bool vybratPolozku) {
     const QString t = a == b ? a : QString();
-    const int i = t.isEmpty() ? -1 : combo->findText(t, Qt::MatchFixedString);
+    const int i = t.isEmpty() || !vybratPolozku ? -1 : combo->findText(t, Qt::MatchFixedString);
     combo->setCurrentIndex(i);
     combo->setEditText(t);
 }
@@ -156,7 +156,7 @@ void TSeverkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         SlouceneHodnoty<tSeverka>(av, [](const tSeverka &s) { return s.RozvrzeniTiskuPrizpusobitSmer; });
     UNI::SpolecneCisloEdit(ePrumer, prumer.first, prumer.second);
     eTyp->setCurrentIndex(typ.first == typ.second && typ.first >= 0 && typ.first < 6 ? typ.first : -1);
-    AnotaceForm::NastavPismo(ePismo, pismo.first, pismo.second);
+    AnotaceForm::NastavPismo(ePismo, pismo.first, pismo.second, false);
     UNI::SpolecnaHodnotaCheckBox(eZobrazitOznaceniSeveru, zobrazit.first, zobrazit.second);
     UNI::SpolecnyTextEdit(eOznaceniSeveru, oznaceni.first, oznaceni.second);
     UNI::SpolecnaHodnotaCheckBox(eRozvrzeniTiskuPrizpusobitSmer, smer.first, smer.second);

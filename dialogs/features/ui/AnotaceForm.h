@@ -92,7 +92,10 @@ private:
 };
 
 namespace AnotaceForm {
-// The screen's font names in a combobox; the common name as its text and selected item.
+// The screen's font names in a combobox.
 void VyplnPisma(QComboBox *combo);
-void NastavPismo(QComboBox *combo, const QString &a, const QString &b);
+// Shows the name both elements share (none when they differ). vybratPolozku: the name's item
+// of the list is selected too; without it the name stands as the box's text alone, so that a
+// font this screen lacks shows just as one it has.
+void NastavPismo(QComboBox *combo, const QString &a, const QString &b, bool vybratPolozku = true);
 } // namespace AnotaceForm

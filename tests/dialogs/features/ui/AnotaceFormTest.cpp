@@ -1,10 +1,11 @@
 // The dialogs of free texts, north arrows, scale bars and dimensions: a Czech text typed key
 // by key and turned on the dial, the end-mark link, integer errors, Esc in the memo, the
-// template of the plant list; units in the labels, the north notes and the north left alone,
+// template of the plant list; units in the labels, the north notes and the north left alone, the font boxes,
 // the scale of one and of several bars, and the dimension's kind rules, value and prefixes.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +242,73 @@ TEST(AnnotationForms, NorthNotesAndTheNorthLeftAlone) {
     f.OK->click();
     EXPECT_EQ(s.projekt.Vykres.Sever, 37.5);
     EXPECT_EQ(s.p[0]->Typ, 4);
+}
+
+// The shape list shows each of the six north arrows as the element draws it: six different
+// pictures, none empty, each held within its square around the middle.
+TEST(AnnotationForms, NorthShapeListDrawsEveryShape) {
+    TSeverkaForm f;
+    ASSERT_EQ(f.eTyp->count(), 6);
+    std::vector<QImage> obrazy;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QImage o = f.eTyp->itemIcon(i).pixmap(f.eTyp->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(o.isNull());
+        int kreslenych = 0, okraj = 0;
+        double sx = 0, sy = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) {
+                if (qAlpha(o.pixel(x, y)) < 128) continue;
+                ++kreslenych;
+                sx += x;
+                sy += y;
+                if (x == 0 || y == 0 || x == o.width() - 1 || y == o.height() - 1) ++okraj;
+            }
+        ASSERT_GT(kreslenych, 20);
+        EXPECT_EQ(okraj, 0) << "cut at the item's edge";
+        EXPECT_NEAR(sx / kreslenych, o.width() / 2.0, o.width() / 4.0);
+        EXPECT_NEAR(sy / kreslenych, o.height() / 2.0, o.height() / 4.0);
+        for (size_t j = 0; j < obrazy.size(); ++j) EXPECT_NE(o, obrazy[j]) << "same as shape " << j;
+        obrazy.push_back(o);
+    }
+}
+
+// The font boxes: the north arrow's shows the common name as its text with no item chosen, the
+// scale bar's chooses the name's item too; a name this screen lacks is shown and kept, and
+// names that differ leave the box empty and every element its own.
+TEST(AnnotationForms, FontBoxesShowTheCommonName) {
+    const QStringList rodiny = QFontDatabase::families();
+    ASSERT_FALSE(rodiny.isEmpty());
+    const QString znamy = rodiny.front(), neznamy = QStringLiteral("Písmo, které tu není");
+    for (const QString &pismo : {znamy, neznamy}) {
+        SCOPED_TRACE(pismo.toStdString());
+        tVybrane<tSeverka> s(1);
+        s.p[0]->Pismo = pismo;
+        TSeverkaForm fs;
+        fs.Nastav(&s.v, nullptr, false);
+        EXPECT_EQ(fs.ePismo->currentText(), pismo);
+        EXPECT_EQ(fs.ePismo->currentIndex(), -1);
+        fs.OK->click();
+        EXPECT_EQ(s.p[0]->Pismo, pismo);
+
+        tVybrane<tMeritko> m(1);
+        m.p[0]->Pismo = pismo;
+        TMeritkoForm fm;
+        fm.Nastav(&m.v, nullptr, false);
+        EXPECT_EQ(fm.ePismo->currentText(), pismo);
+        EXPECT_EQ(fm.ePismo->currentIndex(), pismo == znamy ? fm.ePismo->findText(znamy) : -1);
+        fm.OK->click();
+        EXPECT_EQ(m.p[0]->Pismo, pismo);
+    }
+    tVybrane<tSeverka> s(2);
+    s.p[0]->Pismo = znamy;
+    s.p[1]->Pismo = neznamy;
+    TSeverkaForm fs;
+    fs.Nastav(&s.v, nullptr, false);
+    EXPECT_TRUE(fs.ePismo->currentText().isEmpty());
+    fs.OK->click();
+    EXPECT_EQ(s.p[0]->Pismo, znamy);
+    EXPECT_EQ(s.p[1]->Pismo, neznamy);
 }
 
 TEST(AnnotationForms, ScaleOfOneAndOfSeveralBars) {
