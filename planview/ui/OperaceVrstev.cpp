@@ -94,11 +94,18 @@ bool OdstranVrstvu(tProjekt &projekt, int cislo, bool nahradit, int nahraditCim,
     projekt.VymazUndoRedo();
     const tPrecislovani p(pocet, cislo, nahradit ? nahraditCim : -1);
     tPrvky &vse = projekt.VsechnyPrvky;
-    for (int i = 0, n = vse.Count(); i < n; ++i)
-        if (tObjektHT *e = vse.GetItem(i)) {
-            const int16_t v = p(e->Vrstva);
-            e->Vrstva = v < 0 ? int16_t(0) : v;
-        }
+    // One pass, bound by reading each element once: the elements ahead are fetched while this
+    // one is looked at, and an element below the deleted layer keeps its number and is not
+    // written, so its memory is not written back.
+    constexpr int kPredem = 32;
+    for (int i = 0, n = vse.Count(); i < n; ++i) {
+        if (i + kPredem < n)
+            if (const tObjektHT *dalsi = vse.GetItem(i + kPredem)) __builtin_prefetch(&dalsi->Vrstva, 1);
+        tObjektHT *e = vse.GetItem(i);
+        if (!e || (e->Vrstva >= 0 && e->Vrstva < cislo)) continue;
+        const int16_t v = p(e->Vrstva);
+        e->Vrstva = v < 0 ? int16_t(0) : v;
+    }
     for (int i = 0; i < projekt.Rozvrzeni.Count(); ++i) {
         tObjektHT *r = projekt.Rozvrzeni.GetItem(i);
         PrecislujPrvekVrstev(r, p);
