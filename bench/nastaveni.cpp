@@ -192,7 +192,9 @@ void DesetPrekresleni(benchmark::State &state) {
 
 BENCHMARK(NastaveniProjektuOk)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrekresleniJednohoOkna)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrvniKlikPoNastaveni)->Unit(benchmark::kMicrosecond);
+// Each round's untimed OK and repaint take seconds: a fixed number of rounds, not as many as
+// the click's short time would ask for.
+BENCHMARK(PrvniKlikPoNastaveni)->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NastaveniProgramuOk)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesetPrekresleni)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -352,15 +353,24 @@ QWidget *TNastaveniForm::Stranka3D() {
         aProfil[i] = Pojmenuj(new QPushButton(QStringLiteral("Vybrat profil..."), g), QStringLiteral("aProfil%1").arg(i + 1));
         aProfil[i]->setAutoDefault(false);
         lg->addWidget(aProfil[i], i + 1, 6);
+        // The arrow beside the button says that it opens a menu, and opens it too.
+        imgProfil[i] = Pojmenuj(new QToolButton(g), QStringLiteral("imgProfil%1").arg(i + 1));
+        imgProfil[i]->setArrowType(Qt::DownArrow);
+        imgProfil[i]->setAutoRaise(true);
+        imgProfil[i]->setFocusPolicy(Qt::NoFocus);
+        imgProfil[i]->setToolTip(QStringLiteral("Vybrat profil..."));
+        lg->addWidget(imgProfil[i], i + 1, 7);
         connect(eBarvy[i], &QComboBox::currentIndexChanged, this, [this, i] { VzorekZmenen(i); });
         connect(eBarvyMin[i], &QSpinBox::valueChanged, this, [this, i] { VzorekZmenen(i); });
         connect(eBarvyMax[i], &QSpinBox::valueChanged, this, [this, i] { VzorekZmenen(i); });
-        connect(aProfil[i], &QPushButton::clicked, this, [this, i] {
+        const auto nabidka = [this, i] {
             QMenu mProfil(this);
             for (int p = 0; p < 5; ++p)
                 mProfil.addAction(QString::fromUtf8(kProfily[p].Text), this, [this, i, p] { NastavProfil(i, p + 1); });
             mProfil.exec(aProfil[i]->mapToGlobal(QPoint(0, aProfil[i]->height())));
-        });
+        };
+        connect(aProfil[i], &QPushButton::clicked, this, nabidka);
+        connect(imgProfil[i], &QToolButton::clicked, this, nabidka);
     }
     l->addWidget(g);
     auto *tl = new QHBoxLayout;

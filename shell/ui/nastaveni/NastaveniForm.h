@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QToolButton;
 class QTabWidget;
 class QTimer;
 class tBarva;
@@ -111,6 +112,7 @@ public:
     QSpinBox *eBarvyMin[3], *eBarvyMax[3];
     QLabel *xVzorekA[3], *xVzorekB[3];
     QPushButton *aProfil[3];
+    QToolButton *imgProfil[3];
     QPushButton *aDratene3D, *aStandardni3D, *aOblohaAZeme;
     // Obloha a země
     QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;

@@ -12,6 +12,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "Pomocne.h"
@@ -338,6 +341,30 @@ TEST_F(NastaveniForm_, ColourSamplesOnPixels) {
     Klikni(f->btnOk);
     EXPECT_EQ(p.Vykres.BarvyOstatni.Rezim, trbSeda);
     EXPECT_EQ(p.Vykres.BarvyOstatni.Min, 150);
+
+    // The button and the arrow beside it open the same menu of five profiles for their row.
+    auto g = Otevri();
+    g->show();
+    const struct {
+        QAbstractButton *co;
+        int polozka;
+        int rezim, min;
+    } nabidky[] = {{g->aProfil[2], 4, trbBila, 0}, {g->imgProfil[2], 1, trbStandardni, 150}};
+    for (const auto &n : nabidky) {
+        SCOPED_TRACE(n.co->objectName().toStdString());
+        QStringList polozky;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!m) return;
+            for (QAction *a : m->actions()) polozky << a->text();
+            m->actions().value(n.polozka)->trigger();
+            m->close();
+        });
+        Klikni(n.co);
+        EXPECT_EQ(polozky.size(), 5);
+        EXPECT_EQ(g->eBarvy[2]->currentIndex(), n.rezim);
+        EXPECT_EQ(g->eBarvyMin[2]->value(), n.min);
+    }
 }
 
 TEST_F(NastaveniForm_, WireframeAndStandard3D) {
