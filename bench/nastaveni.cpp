@@ -2,7 +2,8 @@
 // baseline in the same run:
 // - the project settings with a changed rounding rule, through the project's settings
 //   command and the repaint of its window, against a plain repaint from the background;
-// - the first click after that OK (the hit test of a press on an element);
+// - the first click after that OK (the hit test of a press on an element), beside the same
+//   click after a plain repaint;
 // - the program settings with ten open plan windows, through every window's repaint,
 //   against ten plain repaints.
 #include <QApplication>
@@ -163,6 +164,21 @@ void PrvniKlikPoNastaveni(benchmark::State &state) {
     Dialogy::Nastav(predchoziZpravy);
 }
 
+// The same click after a plain repaint: what a click costs when nothing changed.
+void PrvniKlikPoPrekresleni(benchmark::State &state) {
+    tPlan plan(1);
+    plan.Klik();
+    bool nasel = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        plan.okna.front()->Prekresli();
+        plan.Dokresli();
+        state.ResumeTiming();
+        nasel = plan.Klik() && nasel;
+    }
+    if (!nasel) state.SkipWithError("the element under the press was not found");
+}
+
 void NastaveniProgramuOk(benchmark::State &state) {
     tPlan plan(10);
     std::vector<IFormularOkna *> okna;
@@ -195,6 +211,7 @@ BENCHMARK(PrekresleniJednohoOkna)->Unit(benchmark::kMillisecond);
 // Each round's untimed OK and repaint take seconds: a fixed number of rounds, not as many as
 // the click's short time would ask for.
 BENCHMARK(PrvniKlikPoNastaveni)->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvniKlikPoPrekresleni)->Iterations(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NastaveniProgramuOk)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesetPrekresleni)->Unit(benchmark::kMillisecond);
 
