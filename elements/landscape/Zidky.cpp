@@ -1,0 +1,506 @@
+#include "elements/landscape/Zidky.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/UNIZpravy.h"
+#include "core/Verze.h"
+#include "core/Vzorce.h"
+#include "elements/landscape/Komunikace.h"
+#include "project/KodyPrvku.h"
+#include "project/LomenaCara.h"
+#include "project/PresneMereni.h"
+#include "project/Projekt.h"
+
+namespace {
+
+// Stored or typed values can ask for absurd numbers of intermediate posts on one segment:
+// past this many the segment keeps the posts placed so far and closes with one long field.
+constexpr int kNejviceMezilehlychSloupku = 100000;
+
+void MaterialProjektu(const tProjekt *projekt, const std::unique_ptr<tMaterial> tProjekt::*vychozi, tMaterial &m,
+                      uint8_t barva) {
+    if (projekt && (projekt->*vychozi)) m.Assign((projekt->*vychozi).get());
+    else m.SetBarva(barva, 0, 0);
+}
+
+std::vector<tBod> BodyPrvniCary(tPlatno *kde, const tLomenice &prvek, double ax, double ay, double uhel) {
+    std::vector<tBod> body;
+    if (prvek.DejPocetCar() < 1) return body;
+    const tLomenaCara &l = prvek.Cara(0);
+    if (l.PocetVrcholu() < 2) return body;
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary & ~tcUzavrena, uhel, ax, ay);
+    Komunikace::BodyProKresleni(kde, o, true, body);
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return {};
+    return body;
+}
+
+tBod Plus(const tBod &a, const tBod &b, double k = 1) { return {a.xx + k * b.xx, a.yy + k * b.yy}; }
+tBod Minus(const tBod &a, const tBod &b) { return {a.xx - b.xx, a.yy - b.yy}; }
+double Skalar(const tBod &a, const tBod &b) { return a.xx * b.xx + a.yy * b.yy; }
+tBod Otoc(const tBod &v, double u) {
+    const double c = std::cos(u), s = std::sin(u);
+    return {v.xx * c - v.yy * s, v.xx * s + v.yy * c};
+}
+tBod Vlevo(const tBod &v) { return {-v.yy, v.xx}; }
+bool Jednotkovy(const tBod &a, const tBod &b, tBod &u) {
+    const double l = std::hypot(b.xx - a.xx, b.yy - a.yy);
+    if (!(l > 0) || !std::isfinite(l)) return false;
+    u = {(b.xx - a.xx) / l, (b.yy - a.yy) / l};
+    return true;
+}
+// The crossing of the lines a1–a2 and b1–b2; false when they are parallel or degenerate.
+bool Prusecik(const tBod &a1, const tBod &a2, const tBod &b1, const tBod &b2, tBod &x) {
+    if (!Vzorce::PrusecikUsecek(a1, a2, b1, b2, false, x)) return false;
+    return std::isfinite(x.xx) && std::isfinite(x.yy);
+}
+double UhelSmeru(const tBod &v) {
+    const double a = std::atan2(v.yy, v.xx);
+    return a < 0 ? a + 2 * M_PI : a;
+}
+
+} // namespace
+
+// --- low wall -------------------------------------------------------------------------------
+
+tZidka::tZidka(tProjekt *projekt) : tLomenice(projekt) {
+    Base = 1.0;
+    MaterialProjektu(projekt, &tProjekt::Zidka_MaterialZidky, MaterialZidky, 15);
+    MaterialProjektu(projekt, &tProjekt::Zidka_MaterialVrsku, MaterialVrsku, 15);
+    VratitVychoziTvar();
+}
+
+void tZidka::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
+    VytvorCaru(2, v, 0xF003);
+}
+
+void tZidka::Put(TStream &s) const {
+    tLomenice::Put(s);
+    WriteValues(s, VyskaNaZacatku, VyskaNaKonci, BaseNaKonci, Sirka, SklonL, SklonP);
+    MaterialZidky.Put(s);
+    MaterialVrsku.Put(s);
+    Srafovani.Put(s);
+}
+
+void tZidka::Get(TStream &s) {
+    tLomenice::Get(s);
+    const int32_t v = ReadVersion();
+    VyskaNaZacatku = ReadValueStrict<double>(s);
+    if (v >= 4851) {
+        ReadValuesStrict(s, VyskaNaKonci, BaseNaKonci);
+    } else {
+        VyskaNaKonci = VyskaNaZacatku;
+        BaseNaKonci = Base;
+    }
+    ReadValuesStrict(s, Sirka, SklonL, SklonP);
+    MaterialZidky.Get(s);
+    MaterialVrsku.Get(s);
+    if (v > 4696) Srafovani.Get(s);
+}
+
+void tZidka::Assign(const tObjektHT *zdroj) {
+    tLomenice::Assign(zdroj);
+    const auto *z = dynamic_cast<const tZidka *>(zdroj);
+    if (!z || z == this) return;
+    fCary = z->fCary;
+    VyskaNaZacatku = z->VyskaNaZacatku;
+    VyskaNaKonci = z->VyskaNaKonci;
+    BaseNaKonci = z->BaseNaKonci;
+    Sirka = z->Sirka;
+    SklonL = z->SklonL;
+    SklonP = z->SklonP;
+    MaterialZidky.Assign(&z->MaterialZidky);
+    MaterialVrsku.Assign(&z->MaterialVrsku);
+    Srafovani.Assign(&z->Srafovani);
+}
+
+void tZidka::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    VyskaNaZacatku = VyskaNaKonci = info.sy * info.mul / 10000;
+    Sirka = info.sx * info.mul / 10000;
+    MaterialVrsku.SetTextInt(ReadValueStrict<uint8_t>(s));
+    MaterialZidky.SetTextInt(ReadValueStrict<uint8_t>(s));
+    SklonL = SklonP = ReadValueStrict<int16_t>(s);
+    UNI::PreskocBajty(s, 3 * 2 + 2);
+    if (info.OpeningVer >= 130) Base = BaseNaKonci = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+}
+
+void tZidka::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (!pouzite) return;
+    MaterialZidky.PridejPouzitouExtTexturu(*pouzite);
+    MaterialVrsku.PridejPouzitouExtTexturu(*pouzite);
+}
+
+uint16_t tZidka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (kdo) {
+        kdo->Kat = 7;
+        kdo->KKat = 46;
+        kdo->Info1 = VyskaNaZacatku != VyskaNaKonci
+                         ? UNI::FormatCisla(QStringLiteral("Výška %f - %f, šířka %f, sklon L=%f, P=%f"),
+                                            {VyskaNaZacatku, VyskaNaKonci, Sirka, SklonL, SklonP})
+                         : UNI::FormatCisla(QStringLiteral("Výška %f, šířka %f, sklon L=%f, P=%f"),
+                                            {VyskaNaZacatku, Sirka, SklonL, SklonP});
+        kdo->Info2 = UNI::FormatCisla(QStringLiteral("délka %.2f m"),
+                                      {const_cast<tZidka *>(this)->SpocitejDelku(false)});
+    }
+    return kpZidka;
+}
+
+std::vector<tBod> tZidka::ObrysPudorysu(tPlatno *kde, double ax, double ay, double au) const {
+    const std::vector<tBod> osa = BodyPrvniCary(kde, *this, ax, ay, Uhel + au);
+    if (osa.size() < 2 || !std::isfinite(Sirka)) return {};
+    std::vector<tVrchol> v;
+    v.reserve(osa.size());
+    for (const tBod &b : osa) v.push_back({b.xx, b.yy, 0});
+    const auto levy = Komunikace::RovnobeznaCara(v, false, Sirka / 2);
+    const auto pravy = Komunikace::RovnobeznaCara(v, false, -Sirka / 2);
+    std::vector<tBod> obrys;
+    obrys.reserve(levy.size() + pravy.size());
+    for (const tVrchol &b : levy) obrys.push_back({b.xx, b.yy});
+    for (auto it = pravy.rbegin(); it != pravy.rend(); ++it) obrys.push_back({it->xx, it->yy});
+    return obrys;
+}
+
+void tZidka::VykresliSrafy(tPlatno *kde, int16_t, int16_t, const tSrafovaniVPudoryseObj *srafovani) {
+    if (!kde || !srafovani || srafovani->Typ == 0) return;
+    const std::vector<tBod> obrys = ObrysPudorysu(kde, X, Y, 0);
+    if (obrys.size() >= 3) srafovani->VysrafujZadanouOblast(kde, int(obrys.size()), obrys.data(), this, 0);
+}
+
+void tZidka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    UniBarvaBgra(kde, 46, nullptr, 0);
+    c.Brush.SetStyle(bsClear);
+    const std::vector<tBod> obrys = ObrysPudorysu(kde, ax, ay, au);
+    if (obrys.size() >= 4) {
+        Komunikace::Vysrafuj(kde, this, Sel, Srafovani, obrys);
+        // The two side lines, and the end caps across the wall.
+        const size_t n = obrys.size() / 2;
+        c.PolyLine(obrys.data(), int(n));
+        c.PolyLine(obrys.data() + n, int(n));
+        c.Line(obrys[0].xx, obrys[0].yy, obrys[2 * n - 1].xx, obrys[2 * n - 1].yy);
+        c.Line(obrys[n - 1].xx, obrys[n - 1].yy, obrys[n].xx, obrys[n].yy);
+    }
+    if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+// --- fence on a wall base -------------------------------------------------------------------
+
+tPodezdenyPlot::tPodezdenyPlot(tProjekt *projekt) : tLomenice(projekt) {
+    MaterialProjektu(projekt, &tProjekt::Podezdeny_MaterialZdi, MaterialZdi, 7);
+    MaterialProjektu(projekt, &tProjekt::Podezdeny_VrsekZdi, VrsekZdi, 7);
+    MaterialProjektu(projekt, &tProjekt::Podezdeny_MaterialSloupku, MaterialSloupku, 8);
+    MaterialProjektu(projekt, &tProjekt::Podezdeny_VrsekSloupku, VrsekSloupku, 8);
+    VratitVychoziTvar();
+}
+
+void tPodezdenyPlot::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
+    VytvorCaru(2, v, 0xF001);
+}
+
+void tPodezdenyPlot::Put(TStream &s) const {
+    tLomenice::Put(s);
+    WriteValues(s, TypPole, BarvaPole);
+    MaterialZdi.Put(s);
+    VrsekZdi.Put(s);
+    MaterialSloupku.Put(s);
+    VrsekSloupku.Put(s);
+    WriteValues(s, VyskaPole, SirkaPole, VyskaPodezdivky, SirkaPodezdivky, VyskaSloupku, SirkaSloupku, SlVnitrni,
+                SlVnejsi, uint8_t(Rovnomerne), uint8_t(Sikmo), VyskaOblouku, uint8_t(SloupkyAzKZemi));
+    SrafovaniPodezdivka.Put(s);
+    SrafovaniSloupek.Put(s);
+}
+
+void tPodezdenyPlot::Get(TStream &s) {
+    tLomenice::Get(s);
+    const int32_t v = ReadVersion();
+    ReadValuesStrict(s, TypPole, BarvaPole);
+    MaterialZdi.Get(s);
+    VrsekZdi.Get(s);
+    MaterialSloupku.Get(s);
+    VrsekSloupku.Get(s);
+    ReadValuesStrict(s, VyskaPole, SirkaPole, VyskaPodezdivky, SirkaPodezdivky, VyskaSloupku, SirkaSloupku,
+                     SlVnitrni, SlVnejsi);
+    Rovnomerne = ReadValueStrict<uint8_t>(s) != 0;
+    Sikmo = ReadValueStrict<uint8_t>(s) != 0;
+    VyskaOblouku = ReadValueStrict<double>(s);
+    SloupkyAzKZemi = v >= 4111 ? ReadValueStrict<uint8_t>(s) != 0 : true;
+    if (v > 6102) {
+        SrafovaniPodezdivka.Get(s);
+        SrafovaniSloupek.Get(s);
+    }
+}
+
+void tPodezdenyPlot::Assign(const tObjektHT *zdroj) {
+    tLomenice::Assign(zdroj);
+    const auto *z = dynamic_cast<const tPodezdenyPlot *>(zdroj);
+    if (!z || z == this) return;
+    fCary = z->fCary;
+    TypPole = z->TypPole;
+    BarvaPole = z->BarvaPole;
+    MaterialZdi.Assign(&z->MaterialZdi);
+    VrsekZdi.Assign(&z->VrsekZdi);
+    MaterialSloupku.Assign(&z->MaterialSloupku);
+    VrsekSloupku.Assign(&z->VrsekSloupku);
+    VyskaPole = z->VyskaPole;
+    SirkaPole = z->SirkaPole;
+    VyskaPodezdivky = z->VyskaPodezdivky;
+    SirkaPodezdivky = z->SirkaPodezdivky;
+    VyskaSloupku = z->VyskaSloupku;
+    SirkaSloupku = z->SirkaSloupku;
+    SlVnitrni = z->SlVnitrni;
+    SlVnejsi = z->SlVnejsi;
+    Rovnomerne = z->Rovnomerne;
+    Sikmo = z->Sikmo;
+    VyskaOblouku = z->VyskaOblouku;
+    SloupkyAzKZemi = z->SloupkyAzKZemi;
+    SrafovaniPodezdivka.Assign(&z->SrafovaniPodezdivka);
+    SrafovaniSloupek.Assign(&z->SrafovaniSloupek);
+}
+
+void tPodezdenyPlot::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tLomenice::ImportZeStareVerze_Get(s, info);
+    const double k = info.mul / 10000;
+    const uint8_t vypln = ReadValueStrict<uint8_t>(s);
+    TypPole = vypln ? uint8_t(vypln - 1) : 0;
+    MaterialZdi.SetTextInt(ReadValueStrict<uint8_t>(s));
+    MaterialSloupku.SetTextInt(ReadValueStrict<uint8_t>(s));
+    VrsekZdi.SetTextInt(ReadValueStrict<uint8_t>(s));
+    VrsekSloupku.SetTextInt(ReadValueStrict<uint8_t>(s));
+    VyskaPole = info.sy * k;
+    SirkaPole = ReadValueStrict<int16_t>(s) * k;
+    VyskaPodezdivky = ReadValueStrict<int16_t>(s) * k;
+    SirkaPodezdivky = info.sx * k;
+    VyskaSloupku = ReadValueStrict<int16_t>(s) * k;
+    SirkaSloupku = ReadValueStrict<int16_t>(s) * k;
+    SlVnitrni = ReadValueStrict<int16_t>(s) * k;
+    SlVnejsi = ReadValueStrict<int16_t>(s) * k;
+    UNI::PreskocBajty(s, 1);
+    BarvaPole = ReadValueStrict<uint8_t>(s);
+    Rovnomerne = ReadValueStrict<uint8_t>(s) != 0;
+    Sikmo = ReadValueStrict<uint8_t>(s) != 0;
+    VyskaOblouku = ReadValueStrict<int16_t>(s) * k;
+}
+
+void tPodezdenyPlot::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (!pouzite) return;
+    for (const tMaterial *m : {&MaterialZdi, &VrsekZdi, &MaterialSloupku, &VrsekSloupku})
+        m->PridejPouzitouExtTexturu(*pouzite);
+}
+
+uint16_t tPodezdenyPlot::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (kdo) {
+        kdo->Kat = 7;
+        kdo->KKat = 45;
+        kdo->Info1 = UNI::FormatCisla(QStringLiteral("Výška %f, šířka pole %f"), {VyskaPole, SirkaPole});
+    }
+    return kpPodezdenyPlot;
+}
+
+namespace {
+
+// A straight post from the back face at Q to the front face s further along d.
+tSloupekPodezdivky RovnySloupek(const tBod &Q, const tBod &d, double s, double vnejsi, double vnitrni) {
+    tSloupekPodezdivky p;
+    p.Existuje = true;
+    const tBod m = Vlevo(d);
+    if (!(s > 0)) {
+        p.Zadni = p.Predni = {Q, Plus(Q, m)};
+        return p;
+    }
+    p.Skutecny = true;
+    const tBod Q2 = Plus(Q, d, s);
+    p.Roh = {Plus(Q, m, vnejsi), Plus(Q2, m, vnejsi), Plus(Q2, m, -vnitrni), Plus(Q, m, -vnitrni)};
+    p.Zadni = {Plus(Q, m, vnejsi), Plus(Q, m, -vnitrni)};
+    p.Predni = {Plus(Q2, m, vnejsi), Plus(Q2, m, -vnitrni)};
+    return p;
+}
+
+} // namespace
+
+void tPodezdenyPlot::ZobrazUseky(tPlatno *kde, double ax, double ay, double au, const tRutinaUseku &pole,
+                                 const tRutinaSloupku &sloupek) const {
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
+    const double cu = std::cos(Uhel + au), su = std::sin(Uhel + au);
+    std::vector<tBod> V;
+    V.reserve(size_t(fCary[0].PocetVrcholu()));
+    for (const tVrchol &v : fCary[0].Vrcholy) {
+        const tBod b{ax + v.xx * cu - v.yy * su, ay + v.xx * su + v.yy * cu};
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+        V.push_back(b);
+    }
+    const size_t n = V.size();
+    const double s = SirkaSloupku, w = SirkaPodezdivky, vnejsi = SlVnejsi, vnitrni = SlVnitrni;
+    if (!std::isfinite(s) || !std::isfinite(w) || !std::isfinite(vnejsi) || !std::isfinite(vnitrni) ||
+        !std::isfinite(SirkaPole))
+        return;
+
+    auto udelejSloupek = [&](size_t i) {
+        tSloupekPodezdivky p;
+        if (i == 0 || i == n - 1) {
+            tBod d;
+            if (!(i == 0 ? Jednotkovy(V[0], V[1], d) : Jednotkovy(V[n - 2], V[n - 1], d))) return p;
+            if (!(s > 0)) return RovnySloupek(V[i], d, 0, vnejsi, vnitrni);
+            return i == 0 ? RovnySloupek(V[0], d, s, vnejsi, vnitrni)
+                          : RovnySloupek(Plus(V[n - 1], d, -s), d, s, vnejsi, vnitrni);
+        }
+        tBod zpet, ven;
+        if (!Jednotkovy(V[i], V[i - 1], zpet) || !Jednotkovy(V[i], V[i + 1], ven)) return p;
+        const tBod dovnitr{-zpet.xx, -zpet.yy};
+        if (!(s > 0)) {
+            // A joint on the bisector, so that the walls on both sides meet mitred.
+            tBod osa = Plus(zpet, ven);
+            if (std::hypot(osa.xx, osa.yy) < 1e-12) osa = Vlevo(dovnitr);
+            p.Existuje = true;
+            p.Zadni = p.Predni = {V[i], Plus(V[i], osa)};
+            return p;
+        }
+        double T = std::fmod(UhelSmeru(zpet) - UhelSmeru(ven) + 4 * M_PI, 2 * M_PI);
+        if (std::fabs(T - M_PI) < 0.01) return RovnySloupek(Plus(V[i], dovnitr, -s / 2), dovnitr, s, vnejsi, vnitrni);
+        // A right angle on the right comes out a hair below 3/2 pi in floating point.
+        if (T <= M_PI / 2 + 0.01 || T >= 3 * M_PI / 2 - 1e-9) {
+            // A square post in the acute corner, sized by the extents alone.
+            const bool vlevo = T <= M_PI / 2 + 0.01;
+            const double A = vlevo ? T : 2 * M_PI - T, e = vlevo ? vnejsi : vnitrni, strana = vnejsi + vnitrni;
+            tBod b;
+            if (!Jednotkovy({0, 0}, Plus(zpet, ven), b)) return p;
+            const tBod X = Plus(V[i], b, e / std::sqrt(2.0) * (1 + 1 / std::tan(A / 2)));
+            if (!std::isfinite(X.xx) || !std::isfinite(X.yy)) return p;
+            const tBod mb{-b.xx, -b.yy}, r1 = Otoc(mb, M_PI / 4), r2 = Otoc(mb, -M_PI / 4);
+            const tBod proti{-ven.xx, -ven.yy};
+            const bool r1Zadni = Skalar(r1, proti) >= Skalar(r2, proti);
+            const tBod rz = r1Zadni ? r1 : r2, rp = r1Zadni ? r2 : r1;
+            p.Existuje = p.Skutecny = true;
+            p.Roh = {X, Plus(X, rz, strana), Plus(Plus(X, rz, strana), rp, strana), Plus(X, rp, strana)};
+            p.Zadni = {X, Plus(X, rz, strana)};
+            p.Predni = {X, Plus(X, rp, strana)};
+            return p;
+        }
+        // An obtuse corner: a post across the bisector, placed by the base wall's width.
+        const tBod b = Otoc(ven, T / 2), nv = Vlevo(b), mIn = Vlevo(dovnitr);
+        const tBod L1 = Plus(V[i], mIn, w / 2), L2 = Plus(L1, dovnitr);
+        const tBod K1 = Plus(V[i], nv, s / 2), K2 = Plus(K1, b);
+        tBod X0;
+        if (!Prusecik(L1, L2, K1, K2, X0)) return p;
+        const double hloubka = vnejsi + vnitrni;
+        const tBod P0 = Plus(X0, b, vnejsi - w / 2), P1 = Plus(P0, nv, -s), P2 = Plus(P1, b, -hloubka),
+                   P3 = Plus(P0, b, -hloubka);
+        p.Existuje = p.Skutecny = true;
+        p.Roh = {P0, P1, P2, P3};
+        p.Zadni = {P0, P3};
+        p.Predni = {P1, P2};
+        return p;
+    };
+    auto nakresliSloupek = [&](const tSloupekPodezdivky &p) {
+        if (p.Existuje && p.Skutecny && sloupek) sloupek(p);
+    };
+    // The stretch between the front face line f1 and the back face line f2 of a segment.
+    auto usek = [&](const tBod &A, const tBod &d, const std::array<tBod, 2> &f1, const std::array<tBod, 2> &f2) {
+        tUsekPodezdivky u;
+        const tBod m = Vlevo(d);
+        const tBod l1 = Plus(A, m, w / 2), l2 = Plus(l1, d), p1 = Plus(A, m, -w / 2), p2 = Plus(p1, d);
+        if (!Prusecik(l1, l2, f1[0], f1[1], u.Roh[0]) || !Prusecik(l1, l2, f2[0], f2[1], u.Roh[1]) ||
+            !Prusecik(p1, p2, f2[0], f2[1], u.Roh[2]) || !Prusecik(p1, p2, f1[0], f1[1], u.Roh[3]))
+            return;
+        u.Osa[0] = {(u.Roh[0].xx + u.Roh[3].xx) / 2, (u.Roh[0].yy + u.Roh[3].yy) / 2};
+        u.Osa[1] = {(u.Roh[1].xx + u.Roh[2].xx) / 2, (u.Roh[1].yy + u.Roh[2].yy) / 2};
+        if (pole) pole(u);
+    };
+
+    tSloupekPodezdivky predchozi = udelejSloupek(0);
+    nakresliSloupek(predchozi);
+    const double mezera = SirkaPole + s + 0.15;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const tSloupekPodezdivky dalsi = udelejSloupek(i + 1);
+        nakresliSloupek(dalsi);
+        tBod d;
+        if (predchozi.Existuje && dalsi.Existuje && SirkaPole + s > 0 && Jednotkovy(V[i], V[i + 1], d)) {
+            tBod a, b;
+            const tBod V2 = Plus(V[i], d);
+            if (Prusecik(V[i], V2, predchozi.Predni[0], predchozi.Predni[1], a) &&
+                Prusecik(V[i], V2, dalsi.Zadni[0], dalsi.Zadni[1], b)) {
+                double L = Skalar(Minus(b, a), d);
+                std::array<tBod, 2> celo = predchozi.Predni;
+                tBod poloha = a;
+                auto mezilehly = [&](double sirkaPole) {
+                    const tSloupekPodezdivky m =
+                        RovnySloupek(Plus(poloha, d, sirkaPole), d, std::max(0.0, s), vnejsi, vnitrni);
+                    nakresliSloupek(m);
+                    usek(V[i], d, celo, m.Zadni);
+                    celo = m.Predni;
+                    poloha = Plus(poloha, d, sirkaPole + std::max(0.0, s));
+                    L -= sirkaPole + std::max(0.0, s);
+                };
+                if (L > mezera) {
+                    if (Rovnomerne) {
+                        const double ss = std::max(0.0, s);
+                        double k = std::trunc((L - SirkaPole) / (SirkaPole + ss));
+                        if (std::fabs((L - (k + 1) * ss) / (k + 2) - SirkaPole) <=
+                            std::fabs((L - k * ss) / (k + 1) - SirkaPole))
+                            k += 1;
+                        if (k >= 1 && std::isfinite(k)) {
+                            const int pocet = int(std::min(k, double(kNejviceMezilehlychSloupku)));
+                            const double f = (L - k * ss) / (k + 1);
+                            for (int j = 0; j < pocet; ++j) mezilehly(f);
+                        }
+                    } else {
+                        for (int j = 0; j < kNejviceMezilehlychSloupku && L > mezera; ++j)
+                            mezilehly(float(2 * SirkaPole + s) <= float(L) ? SirkaPole : (L - s) / 2);
+                    }
+                }
+                if ((w > 0 && VyskaPodezdivky > 0) || VyskaPole > 0) usek(V[i], d, celo, dalsi.Zadni);
+            }
+        }
+        predchozi = dalsi;
+    }
+}
+
+void tPodezdenyPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    UniBarvaBgra(kde, 45, nullptr, 0);
+    c.Brush.SetStyle(bsClear);
+    auto ctyri = [](const std::array<tBod, 4> &r) { return std::vector<tBod>(r.begin(), r.end()); };
+    if (Komunikace::BudeSrafovat(kde, Sel, SrafovaniPodezdivka))
+        ZobrazUseky(
+            kde, ax, ay, au,
+            [&](const tUsekPodezdivky &u) { Komunikace::Vysrafuj(kde, this, Sel, SrafovaniPodezdivka, ctyri(u.Roh)); },
+            nullptr);
+    if (Komunikace::BudeSrafovat(kde, Sel, SrafovaniSloupek))
+        ZobrazUseky(kde, ax, ay, au, nullptr, [&](const tSloupekPodezdivky &p) {
+            Komunikace::Vysrafuj(kde, this, Sel, SrafovaniSloupek, ctyri(p.Roh));
+        });
+    const float puvodni = Sel ? c.OpacityMultiply(0.3f) : c.Opacity();
+    try {
+        const bool jenOsa = SirkaPodezdivky == 0 || VyskaPodezdivky == 0;
+        ZobrazUseky(
+            kde, ax, ay, au,
+            [&](const tUsekPodezdivky &u) {
+                if (jenOsa) c.Line(u.Osa[0].xx, u.Osa[0].yy, u.Osa[1].xx, u.Osa[1].yy);
+                else Komunikace::KresliBody(kde, ctyri(u.Roh), true);
+            },
+            [&](const tSloupekPodezdivky &p) { Komunikace::KresliBody(kde, ctyri(p.Roh), true); });
+    } catch (...) {
+        if (Sel) c.SetOpacity(puvodni);
+        throw;
+    }
+    if (Sel) c.SetOpacity(puvodni);
+    if (Sel) {
+        Komunikace::KresliBody(kde, BodyPrvniCary(kde, *this, ax, ay, Uhel + au), false);
+        tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+    }
+}
