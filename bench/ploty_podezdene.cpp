@@ -1,6 +1,7 @@
 // The plan redraw of 1,000 fences on a wall base (4 vertices, 60 m, 20 px per metre) through
 // the canvas into a 1920 x 1080 picture, against plain QPainter stroking the same post and
-// base-wall outlines, taken once from the same run of posts.
+// base-wall outlines, taken once from the same run of posts (both without antialiasing, as
+// the plan canvas draws by default).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -91,7 +92,6 @@ void BM_PlotySPodezdivkouQPainter(benchmark::State &state) {
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter p(&obraz);
-        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 1));
         for (const auto &o : s.obrysy) {
             QPolygonF poly;

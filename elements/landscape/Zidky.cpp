@@ -487,13 +487,18 @@ void tPodezdenyPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     const float puvodni = Sel ? c.OpacityMultiply(0.3f) : c.Opacity();
     try {
         const bool jenOsa = SirkaPodezdivky == 0 || VyskaPodezdivky == 0;
+        // A walled garden draws thousands of these: each closed outline goes out as it is.
+        auto uzavreny = [&c](const std::array<tBod, 4> &r) {
+            const tBod b[5] = {r[0], r[1], r[2], r[3], r[0]};
+            c.PolyLine(b, 5);
+        };
         ZobrazUseky(
             kde, ax, ay, au,
             [&](const tUsekPodezdivky &u) {
                 if (jenOsa) c.Line(u.Osa[0].xx, u.Osa[0].yy, u.Osa[1].xx, u.Osa[1].yy);
-                else Komunikace::KresliBody(kde, ctyri(u.Roh), true);
+                else uzavreny(u.Roh);
             },
-            [&](const tSloupekPodezdivky &p) { Komunikace::KresliBody(kde, ctyri(p.Roh), true); });
+            [&](const tSloupekPodezdivky &p) { uzavreny(p.Roh); });
     } catch (...) {
         if (Sel) c.SetOpacity(puvodni);
         throw;
