@@ -4,7 +4,11 @@
 #include <climits>
 #include <cmath>
 
+#include <GL/gl.h>
+
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "core/Barva.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
@@ -76,7 +80,76 @@ void KulPalisady(tPlatno *kde, void *data, int32_t, double x1, double y1, double
     KruhVidet(kde, x1, y1, *static_cast<const double *>(data) / 2);
 }
 
+// --- the fence in 3D
+
+struct tDataPlotuGL {
+    const tPlot *plot;
+    const tTerenD3 *teren;
+    int textura;  // built-in fence texture, -1 for a solid infill
+};
+
+bool PlotVyskaVBode(const tDataPlotuGL &d, double x, double y, double &z) {
+    if (!d.teren) {
+        z = 0;
+        return true;
+    }
+    if (!Oploceni::VyskaTerenu(*d.teren, x, y, z)) return false;
+    z += 0.01;
+    return true;
+}
+
+void PolePlotuGL(tPlatno *kde, void *data, int32_t, double x1, double y1, double x2, double y2) {
+    const auto &d = *static_cast<const tDataPlotuGL *>(data);
+    const tPlot &p = *d.plot;
+    const double r = std::max(0.0, p.PrumerSloupku / 2), odstup = std::max(0.0, p.PoleOdSloupku) + r;
+    const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy);
+    if (p.Vyska > 0 && l > 2 * odstup && std::isfinite(l)) {
+        const double tx = dx / l, ty = dy / l;
+        const double sx = x1 + odstup * tx, sy = y1 + odstup * ty, ex = x2 - odstup * tx, ey = y2 - odstup * ty;
+        double zs = 0, ze = 0;
+        if (PlotVyskaVBode(d, sx, sy, zs) && PlotVyskaVBode(d, ex, ey, ze)) {
+            zs += p.NadTerenem;
+            ze += p.NadTerenem;
+            const double hs = zs + p.Vyska, he = ze + p.Vyska;
+            // On a terrain the panel reaches into the ground everywhere; its top follows it.
+            if (d.teren && p.NadTerenem == 0) zs = ze = d.teren->MinZ();
+            const float b[12] = {float(sx), float(zs), float(-sy), float(sx), float(hs), float(-sy),
+                                 float(ex), float(he), float(-ey), float(ex), float(ze), float(-ey)};
+            if (d.textura >= 0) D3::NastavTexturuSvisle(0, dx, dy, 12);
+            D3::VykresliPolygon(kde, 4, b, false);
+        }
+    }
+    double z = 0;
+    if (p.PrumerSloupku > 0 && PlotVyskaVBode(d, x1, y1, z)) {
+        if (d.teren) z -= 0.01;
+        // Posts are plain cylinders in their own colour; the next panel takes its own again.
+        D3::ZapniTextury(false);
+        if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[p.BarvaSloupku]);
+        glPushMatrix();
+        glTranslated(x1, z + p.NadTerenem, -y1);
+        D3::VykresliValec(kde, true, false, r, r, std::max(0.0, p.Vyska + p.PrevyseniSloupku), 12, 1);
+        glPopMatrix();
+        if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[p.Barva]);
+        if (d.textura >= 0) D3::ZapniTextury(true);
+    }
+}
+
 } // namespace
+
+bool Oploceni::VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
+    for (int i = 0; i < teren.PocetTrojuhelniku(); ++i) {
+        const auto &b = teren.Trojuhelnik(i).BodyCache;
+        const double d = (b[1][1] - b[2][1]) * (b[0][0] - b[2][0]) + (b[2][0] - b[1][0]) * (b[0][1] - b[2][1]);
+        if (d == 0) continue;
+        const double u = ((b[1][1] - b[2][1]) * (x - b[2][0]) + (b[2][0] - b[1][0]) * (y - b[2][1])) / d;
+        const double v = ((b[2][1] - b[0][1]) * (x - b[2][0]) + (b[0][0] - b[2][0]) * (y - b[2][1])) / d;
+        const double w = 1 - u - v;
+        if (u < -1e-12 || v < -1e-12 || w < -1e-12) continue;
+        z = u * b[0][2] + v * b[1][2] + w * b[2][2];
+        return true;
+    }
+    return false;
+}
 
 int Oploceni::PocetDilkuPole(double delka) {
     if (!std::isfinite(delka)) return 2;
@@ -162,6 +235,30 @@ void tPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     vln.Init(kde, true, body[0].xx, body[0].yy, &PolePlotu, &KonecPlotu, false, false, true, SirkaPole, 0, &data);
     for (size_t i = 1; i < body.size(); ++i) vln.LineTo(body[i].xx, body[i].yy);
     vln.Close();
+}
+
+void tPlot::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
+    if (!std::isfinite(Vyska) || !std::isfinite(PrumerSloupku) || !std::isfinite(PoleOdSloupku)) return;
+    const std::vector<tBod> body = PrvniCaraVPudorysu(kde, *this, X, Y, Uhel);
+    if (body.size() < 2) return;
+    D3::NastavRezimBarev(kde, 2, false);
+    tDataPlotuGL data{this, D3::AktTeren(kde),
+                      MaterialPole == mpPletivo         ? 0
+                      : MaterialPole == mpSvisleLatky    ? 1
+                      : MaterialPole == mpVodorovneLatky ? 2
+                                                         : -1};
+    if (data.textura >= 0) {
+        D3::PripravVestavenouTexturu(kde, data.textura, 1);
+        D3::ZapniTextury(true);
+    }
+    if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[Barva]);
+    tVlnLine vln;
+    vln.Init(kde, true, body[0].xx, body[0].yy, &PolePlotuGL, &PolePlotuGL, false, false, true, SirkaPole, 0, &data);
+    for (size_t i = 1; i < body.size(); ++i) vln.LineTo(body[i].xx, body[i].yy);
+    vln.Close();
+    D3::ZapniTextury(false);
+    glDisable(GL_ALPHA_TEST);
 }
 
 // --- palisade -------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Zobraz_GL(tPlatno *kde) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
 
     // Infill kinds of a field.
@@ -55,7 +56,11 @@ public:
     bool VyskyNadTerenem = true;
 };
 
+class tTerenD3;
+
 namespace Oploceni {
 // How many infill signs divide a fence field of the given length (N − 1 signs at v / N).
 int PocetDilkuPole(double delka);
+// The terrain height at a plan point from the 3D terrain's triangles; false outside them.
+bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z);
 } // namespace Oploceni

@@ -1,0 +1,115 @@
+// Fences in 3D on a real (Mesa) context, seen from the front in an orthographic view: the
+// panels' slats let the background through their gaps, the posts stand in their own colour.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "core/Barva.h"
+#include "elements/landscape/Oploceni.h"
+
+namespace {
+
+constexpr int kW = 400, kH = 250;  // 100 px per metre: x from -2 to 2, height from -0.5 to 2
+
+struct tPohledZepredu {
+    tPohledZepredu() : gl(kW, kH, true, true, false) {
+        EXPECT_TRUE(gl.Pripraveno());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-2, 2, -0.5, 2, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kde.Co = 1u << zc3D;
+    }
+    QImage Obraz() {
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    }
+    // The pixel at plan x and height, in metres (the read-back rows run from the bottom).
+    static QColor Px(const QImage &i, double x, double h) {
+        return i.pixelColor(int((x + 2) * 100), int((h + 0.5) * 100));
+    }
+    tObjektOpengl gl;
+    tPlatno kde;
+};
+
+bool JeBarva(const QColor &c, TAlphaColor bgra) {
+    return std::abs(c.red() - int((bgra >> 16) & 0xFF)) <= 2 && std::abs(c.green() - int((bgra >> 8) & 0xFF)) <= 2 &&
+           std::abs(c.blue() - int(bgra & 0xFF)) <= 2;
+}
+
+// A fence 3 m long across the view, one field.
+void Plot(tPlot &p) {
+    p.OdstranCary();
+    const tVrchol v[2] = {{-1.5, 0, 0}, {1.5, 0, 0}};
+    p.VytvorCaru(2, v, 0xF001);
+    p.SirkaPole = 3;
+    p.Barva = 4;
+    p.BarvaSloupku = 1;
+    p.PrumerSloupku = 0.1;
+}
+
+} // namespace
+
+TEST(FenceGl, PanelsAreAlphaTestedAndPostsStandAtBothEnds) {
+    struct tPripad {
+        const char *nazev;
+        double vyska, prumer;
+        uint8_t vypln;
+        bool panel, mezery, sloupky;
+    };
+    const tPripad pripady[] = {
+        {"vertical slats: panel with gaps, posts", 1.2, 0.1, tPlot::mpSvisleLatky, true, true, true},
+        {"solid infill: no gaps", 1.2, 0.1, tPlot::mpPlnaPlocha, true, false, true},
+        {"height 0: posts only", 0, 0.1, tPlot::mpSvisleLatky, false, false, true},
+        {"post diameter 0: no posts", 1.2, 0, tPlot::mpPlnaPlocha, true, false, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tPohledZepredu v;
+        tPlot p(nullptr);
+        Plot(p);
+        p.Vyska = c.vyska;
+        p.PrumerSloupku = c.prumer;
+        p.MaterialPole = c.vypln;
+        p.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        const TAlphaColor pole = Barva::PaletaBgra[4], sloupek = Barva::PaletaBgra[1];
+        // A row through the middle of the panel.
+        int vPoli = 0, bile = 0;
+        for (double x = -1.3; x <= 1.3; x += 0.01) {
+            const QColor px = tPohledZepredu::Px(o, x, 0.6);
+            vPoli += JeBarva(px, pole);
+            bile += px == Qt::white;
+        }
+        EXPECT_EQ(vPoli > 0, c.panel);
+        EXPECT_EQ(bile > 0, !c.panel || c.mezery);
+        // Nothing above the fence's top in the middle.
+        EXPECT_EQ(tPohledZepredu::Px(o, 0, 1.3), QColor(Qt::white));
+        // The posts rise 0.05 m above the panel at both ends.
+        for (const double x : {-1.5, 1.5}) {
+            EXPECT_EQ(JeBarva(tPohledZepredu::Px(o, x, std::max(0.0, c.vyska) + 0.02), sloupek), c.sloupky) << x;
+            EXPECT_EQ(tPohledZepredu::Px(o, x, c.vyska + 0.1), QColor(Qt::white)) << x;
+        }
+    }
+}
+
+TEST(FenceGl, OnlyIn3DAndShadowPasses) {
+    tPohledZepredu v;
+    v.kde.Co = 1u << zcPovrch;
+    tPlot p(nullptr);
+    Plot(p);
+    p.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    EXPECT_EQ(tPohledZepredu::Px(o, 0, 0.6), QColor(Qt::white));
+    EXPECT_EQ(tPohledZepredu::Px(o, -1.5, 0.6), QColor(Qt::white));
+}
