@@ -134,6 +134,37 @@ void PolePlotuGL(tPlatno *kde, void *data, int32_t, double x1, double y1, double
     }
 }
 
+// --- the palisade in 3D
+
+struct tDataPalisadyGL {
+    const tPalisada *palisada;
+    const tTerenD3 *teren;
+    int32_t k;  // stakes drawn so far
+};
+
+void KulPalisadyGL(tPlatno *kde, void *data, int32_t, double x1, double y1, double, double) {
+    auto &d = *static_cast<tDataPalisadyGL *>(data);
+    const tPalisada &p = *d.palisada;
+    const int32_t n = p.Pocet >= 2 ? p.Pocet - 1 : 1;
+    double h = p.Vyska1 + (p.Vyska2 - p.Vyska1) * double(d.k++) / n, zaklad = 0;
+    if (!d.teren) {
+        // Absolute heights mean nothing without a terrain: the stakes stand low.
+        if (!p.VyskyNadTerenem) h = std::clamp(h, 0.01, 0.2);
+    } else if (p.VyskyNadTerenem) {
+        if (!Oploceni::VyskaTerenu(*d.teren, p.X + x1, p.Y + y1, zaklad)) return;
+        zaklad += 0.01;
+    } else {
+        zaklad = d.teren->MinZ();
+        h -= zaklad;
+    }
+    if (!(h > 0) || !std::isfinite(h)) return;
+    glPushMatrix();
+    glTranslated(x1, zaklad, -y1);
+    // A colour material is a tile of its colour too: the stake takes its coordinates either way.
+    D3::VykresliValec(kde, false, true, p.Prumer / 2, p.Prumer / 2, h, 20, 1);
+    glPopMatrix();
+}
+
 } // namespace
 
 bool Oploceni::VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
@@ -313,6 +344,27 @@ void tPalisada::PrepoctiPocet() {
 void tPalisada::Changed(tTypZmeny zmena, double dx, double dy) {
     tLomenice::Changed(zmena, dx, dy);
     if (zmena != chZacinaMenit && zmena != chMazani) PrepoctiPocet();
+}
+
+void tPalisada::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
+    // Stakes of no thickness are not drawn.
+    if (!(Prumer > 0) || !std::isfinite(Prumer) || !std::isfinite(Vyska1) || !std::isfinite(Vyska2)) return;
+    const std::vector<tBod> body = PrvniCaraVPudorysu(kde, *this, 0, 0, Uhel);
+    if (body.size() < 2) return;
+    D3::NastavRezimBarev(kde, 2, false);
+    glPushMatrix();
+    glTranslated(X, 0, -Y);
+    Material.mglPriprav(kde);
+    tDataPalisadyGL data{this, D3::AktTeren(kde), 0};
+    tVlnLine vln;
+    vln.Init(kde, true, body[0].xx, body[0].yy, &KulPalisadyGL, &KulPalisadyGL, true, false, false,
+             std::max(0.01, Prumer), 0, &data);
+    for (size_t i = 1; i < body.size(); ++i) vln.LineTo(body[i].xx, body[i].yy);
+    vln.Close();
+    D3::ZapniTextury(false);
+    glDisable(GL_ALPHA_TEST);
+    glPopMatrix();
 }
 
 void tPalisada::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {

@@ -41,6 +41,7 @@ public:
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;

@@ -8,6 +8,8 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/textury/TexturyCache.h"
+#include "core/ConfigDat.h"
 #include "core/Barva.h"
 #include "elements/landscape/Oploceni.h"
 
@@ -112,4 +114,50 @@ TEST(FenceGl, OnlyIn3DAndShadowPasses) {
     const QImage o = v.Obraz();
     EXPECT_EQ(tPohledZepredu::Px(o, 0, 0.6), QColor(Qt::white));
     EXPECT_EQ(tPohledZepredu::Px(o, -1.5, 0.6), QColor(Qt::white));
+}
+
+TEST(PalisadeGl, StakesAndTheirHeights) {
+    struct tPripad {
+        const char *nazev;
+        double vyska;
+        bool nadTerenem;
+        double vyskaKulu;  // what stands without a terrain
+    };
+    for (const tPripad &c : {tPripad{"heights above the terrain", 1.2, true, 1.2},
+                             tPripad{"absolute heights without a terrain stand 0.2 m", 250, false, 0.2}}) {
+        SCOPED_TRACE(c.nazev);
+        tPohledZepredu v;
+        // The 3D scene keeps the material tiles; here the test does.
+        const tConfig puvodni = ConfigDat::Config();
+        ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+        MglTexturyCache().GenTextures();
+        tPalisada p(nullptr);
+        p.OdstranCary();
+        const tVrchol b[2] = {{-1, 0, 0}, {1, 0, 0}};
+        p.VytvorCaru(2, b, 0xF003);
+        p.Prumer = 0.1;
+        p.Vyska1 = p.Vyska2 = c.vyska;
+        p.VyskyNadTerenem = c.nadTerenem;
+        p.Material.SetBarva(4, 0, 0);
+        p.Changed(chVlastnosti, 0, 0);
+        p.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // Touching stakes: the whole run is covered below their top, nothing above it.
+        int kulu = 0, nad = 0;
+        for (double x = -0.95; x <= 0.95; x += 0.01) {
+            kulu += JeBarva(tPohledZepredu::Px(o, x, c.vyskaKulu - 0.03), Barva::PaletaBgra[4]);
+            nad += tPohledZepredu::Px(o, x, c.vyskaKulu + 0.03) != QColor(Qt::white);
+        }
+        EXPECT_GT(kulu, 150);
+        EXPECT_EQ(nad, 0);
+        MglTexturyCache().DeleteTextures();
+        ConfigDat::Config() = puvodni;
+    }
+    // Stakes of no thickness draw nothing.
+    tPohledZepredu v;
+    tPalisada p(nullptr);
+    p.Prumer = 0;
+    p.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    for (double h = 0; h < 1.3; h += 0.1) EXPECT_EQ(tPohledZepredu::Px(o, 0, h), QColor(Qt::white));
 }
