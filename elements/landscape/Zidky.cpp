@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <GL/gl.h>
+
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
@@ -193,6 +196,65 @@ void tZidka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         c.Line(obrys[n - 1].xx, obrys[n - 1].yy, obrys[n].xx, obrys[n].yy);
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+void tZidka::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
+    for (const double h : {VyskaNaZacatku, VyskaNaKonci, Base, BaseNaKonci, Sirka, SklonL, SklonP})
+        if (!std::isfinite(h)) return;
+    if (!(Sirka > 0)) return;
+    // Batter insets of the right-hand and the left-hand face; a slope of 0 gives none.
+    auto odsazeni = [this](double sklon) {
+        const double i = VyskaNaZacatku / std::tan(sklon * M_PI / 180);
+        return std::isfinite(i) ? i : 0.0;
+    };
+    const double iL = odsazeni(SklonL), iP = odsazeni(SklonP);
+    // The line in element coordinates with the angle applied, finely flattened.
+    const tLomenaCara &l = fCary[0];
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary & ~tcUzavrena, Uhel, 0, 0);
+    std::vector<tBod> osa;
+    PresneMereni::Zplostit(o, 0.0009, osa);
+    if (osa.size() < 2) return;
+    std::vector<tVrchol> v;
+    v.reserve(osa.size());
+    for (const tBod &b : osa) v.push_back({b.xx, b.yy, 0});
+    const auto levy = Komunikace::RovnobeznaCara(v, false, Sirka / 2);
+    const auto pravy = Komunikace::RovnobeznaCara(v, false, -Sirka / 2);
+    if (levy.size() != v.size() || pravy.size() != v.size()) return;
+    // Top heights along the line by the distance travelled.
+    const bool teren = D3::AktTeren(kde) != nullptr;
+    const double h0 = teren ? Base : VyskaNaZacatku, h1 = teren ? BaseNaKonci : VyskaNaKonci;
+    std::vector<double> vrsek(v.size(), h0);
+    if (h0 != h1) {
+        std::vector<double> s(v.size(), 0);
+        for (size_t i = 1; i < v.size(); ++i) s[i] = s[i - 1] + std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
+        for (size_t i = 0; i < v.size(); ++i)
+            vrsek[i] = h0 + (h1 - h0) * (s.back() > 0 ? std::clamp(s[i] / s.back(), 0.0, 1.0) : 0.0);
+    }
+    D3::NastavRezimBarev(kde, 2, false);
+    glPushMatrix();
+    glTranslated(X, 0, -Y);
+    auto bod = [](const tVrchol &b) { return tBod{b.xx, b.yy}; };
+    const size_t n = v.size();
+    // The faces first, then the tops: the top of a wall whose insets together exceed its width
+    // meets the faces at the same scaled insets, never at crossed-over ones.
+    MaterialZidky.mglPriprav(kde);
+    for (size_t i = 0; i + 1 < n; ++i)
+        D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
+                                  VyskaNaZacatku, vrsek[i], vrsek[i + 1], iL, iP, Sirka, true, true, i == 0,
+                                  i + 2 == n, false, -1, -1, -1, true);
+    D3::ZapniTextury(false);
+    double vL = iL, vP = iP;
+    D3::UpravOdsazeniHrebene(Sirka, vL, vP, true, true);
+    MaterialVrsku.mglPriprav(kde);
+    for (size_t i = 0; i + 1 < n; ++i)
+        D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
+                                  VyskaNaZacatku, vrsek[i], vrsek[i + 1], vL, vP, Sirka, false, false, false, false,
+                                  true, -1, -1, -1, true);
+    D3::ZapniTextury(false);
+    glDisable(GL_ALPHA_TEST);
+    glPopMatrix();
 }
 
 // --- fence on a wall base -------------------------------------------------------------------

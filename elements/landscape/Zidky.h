@@ -20,6 +20,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Zobraz_GL(tPlatno *kde) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }

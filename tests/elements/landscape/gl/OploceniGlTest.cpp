@@ -12,6 +12,7 @@
 #include "core/ConfigDat.h"
 #include "core/Barva.h"
 #include "elements/landscape/Oploceni.h"
+#include "elements/landscape/Zidky.h"
 
 namespace {
 
@@ -160,4 +161,54 @@ TEST(PalisadeGl, StakesAndTheirHeights) {
     p.Zobraz_GL(&v.kde);
     const QImage o = v.Obraz();
     for (double h = 0; h < 1.3; h += 0.1) EXPECT_EQ(tPohledZepredu::Px(o, 0, h), QColor(Qt::white));
+}
+
+namespace {
+// The rightmost and leftmost wall pixel of a row, in plan metres; NaN for an empty row.
+std::pair<double, double> OkrajeRadku(const QImage &o, double h) {
+    double a = std::nan(""), b = std::nan("");
+    for (int x = 0; x < kW; ++x)
+        if (o.pixelColor(x, int((h + 0.5) * 100)) != QColor(Qt::white)) {
+            const double m = (x + 0.5) / 100 - 2;
+            if (std::isnan(a)) a = m;
+            b = m;
+        }
+    return {a, b};
+}
+} // namespace
+
+TEST(LowWallGl, BatteredFaceAndVerticalFaces) {
+    struct tPripad {
+        const char *nazev;
+        double sklonL, vyskaNaZacatku;
+        double vpravoNahore;  // right edge of the top, plan x
+    };
+    // The wall runs up the plan, so the view looks along it: its right-hand side is +x.
+    for (const tPripad &c : {tPripad{"right face at 60 degrees: top 0.577 m in", 60, 1, 0.5 - 0.577},
+                             tPripad{"vertical faces", 90, 1, 0.5},
+                             tPripad{"start height 0: vertical faces", 60, 0, 0.5}}) {
+        SCOPED_TRACE(c.nazev);
+        tPohledZepredu v;
+        const tConfig puvodni = ConfigDat::Config();
+        ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+        MglTexturyCache().GenTextures();
+        tZidka z(nullptr);
+        z.Sirka = 1;
+        z.SklonL = c.sklonL;
+        z.VyskaNaZacatku = c.vyskaNaZacatku;
+        z.VyskaNaKonci = 1;
+        // Colour 15 of a wall without a project is white: the test wall is red on white.
+        z.MaterialZidky.SetBarva(4, 0, 0);
+        z.MaterialVrsku.SetBarva(4, 0, 0);
+        z.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        const auto dole = OkrajeRadku(o, 0.01), nahore = OkrajeRadku(o, 0.985);
+        EXPECT_NEAR(dole.first, -0.5, 0.015);
+        EXPECT_NEAR(dole.second, 0.5, 0.02);
+        EXPECT_NEAR(nahore.first, -0.5, 0.015);
+        EXPECT_NEAR(nahore.second, c.vpravoNahore, 0.02);
+        EXPECT_TRUE(std::isnan(OkrajeRadku(o, 1.02).first));
+        MglTexturyCache().DeleteTextures();
+        ConfigDat::Config() = puvodni;
+    }
 }
