@@ -15,6 +15,7 @@
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Oploceni.h"
 #include "project/KodyPrvku.h"
 #include "project/LomenaCara.h"
 #include "project/PresneMereni.h"
@@ -570,4 +571,140 @@ void tPodezdenyPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         Komunikace::KresliBody(kde, BodyPrvniCary(kde, *this, ax, ay, Uhel + au), false);
         tPrvekPudorysu::Zobraz(kde, ax, ay, au);
     }
+}
+
+// --- the fence on a wall base in 3D ------------------------------------------------------------
+
+int tPodezdenyPlot::PocetDiluOblouku(double sirka) {
+    if (!(sirka > 0) || !std::isfinite(sirka)) return 1;
+    return std::max(1, int(std::min(30.0, std::nearbyint(sirka / 0.1))));
+}
+
+namespace {
+
+// One vertical face of plan points a, b between the heights at a and at b.
+void SvislaStenaPodezdivky(const tPlatno *kde, const tBod &a, const tBod &b, double da, double db, double ha,
+                           double hb) {
+    const float v[12] = {float(a.xx), float(da), float(-a.yy), float(b.xx), float(db), float(-b.yy),
+                         float(b.xx), float(hb), float(-b.yy), float(a.xx), float(ha), float(-a.yy)};
+    D3::NastavTexturuSvisle(0, b.xx - a.xx, b.yy - a.yy, 1);
+    D3::VykresliPolygon(kde, 4, v, false);
+}
+
+// A horizontal face over the four plan points at the heights given.
+void VodorovnaStenaPodezdivky(const tPlatno *kde, const std::array<tBod, 4> &r, const double h[4]) {
+    float v[12];
+    for (int i = 0; i < 4; ++i) {
+        v[3 * i] = float(r[size_t(i)].xx);
+        v[3 * i + 1] = float(h[i]);
+        v[3 * i + 2] = float(-r[size_t(i)].yy);
+    }
+    D3::NastavTexturuVodorovne(0, r[1].xx - r[0].xx, r[1].yy - r[0].yy, 1);
+    D3::VykresliPolygon(kde, 4, v, false);
+}
+
+} // namespace
+
+void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+    for (const double h : {VyskaPole, VyskaPodezdivky, VyskaSloupku, VyskaOblouku, NadTerenem})
+        if (!std::isfinite(h)) return;
+    D3::NastavRezimBarev(kde, 2, false);
+    const tTerenD3 *teren = D3::AktTeren(kde);
+    const double paticka = teren ? teren->MinZ() : 0;
+    auto vyska = [teren](double x, double y, double &z) {
+        if (!teren) {
+            z = 0;
+            return true;
+        }
+        if (!Oploceni::VyskaTerenu(*teren, x, y, z)) return false;
+        z += 0.01;
+        return true;
+    };
+    const int textura = TypPole == 1 ? 0 : TypPole == 0 ? 1 : TypPole == 3 ? 2 : -1;
+    ZobrazUseky(
+        kde, X, Y, 0,
+        [&](const tUsekPodezdivky &u) {
+            // The heights at the stretch's ends: level at their mean, or along the slope.
+            double b0 = 0, b1 = 0;
+            if (teren) {
+                const bool ok0 = vyska(u.Osa[0].xx, u.Osa[0].yy, b0), ok1 = vyska(u.Osa[1].xx, u.Osa[1].yy, b1);
+                if (Sikmo && !(ok0 && ok1)) return;
+                if (!Sikmo) b0 = b1 = ok0 && ok1 ? (b0 + b1) / 2 : ok0 ? b0 : ok1 ? b1 : paticka;
+            }
+            const double v0 = b0 + VyskaPodezdivky, v1 = b1 + VyskaPodezdivky;
+            const double d0 = teren ? paticka : b0, d1 = teren ? paticka : b1;
+            if (SirkaPodezdivky > 0 && VyskaPodezdivky > 0) {
+                const double vrsek[4] = {v0, v1, v1, v0};
+                VrsekZdi.mglPriprav(kde);
+                VodorovnaStenaPodezdivky(kde, u.Roh, vrsek);
+                MaterialZdi.mglPriprav(kde);
+                SvislaStenaPodezdivky(kde, u.Roh[0], u.Roh[1], d0, d1, v0, v1);
+                SvislaStenaPodezdivky(kde, u.Roh[2], u.Roh[3], d1, d0, v1, v0);
+                SvislaStenaPodezdivky(kde, u.Roh[3], u.Roh[0], d0, d0, v0, v0);
+                SvislaStenaPodezdivky(kde, u.Roh[1], u.Roh[2], d1, d1, v1, v1);
+                D3::ZapniTextury(false);
+                glDisable(GL_ALPHA_TEST);
+            }
+            if (!(VyskaPole > 0)) return;
+            // The field on the axis, its top straight or a circular arch.
+            const tBod &A = u.Osa[0], &B = u.Osa[1];
+            const double w = std::hypot(B.xx - A.xx, B.yy - A.yy);
+            const double z0 = v0 + 0.02, z1 = v1 + 0.02;
+            const double r = VyskaOblouku;
+            const bool oblouk = r != 0 && w > 0;
+            const double R = oblouk ? std::fabs((w * w / 4 + r * r) / (2 * r)) : 0;
+            const int k = oblouk ? PocetDiluOblouku(w) : 1;
+            if (textura >= 0) {
+                D3::PripravVestavenouTexturu(kde, textura, 1);
+                D3::ZapniTextury(true);
+                D3::NastavTexturuSvisle(0, B.xx - A.xx, B.yy - A.yy, 12);
+            }
+            if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[BarvaPole]);
+            // The field as upright strips, each convex whatever the arch: its foot follows the
+            // base wall's top, its top the arch.
+            auto horni = [&](double t) {
+                if (!oblouk) return 0.0;
+                const double s = (t - 0.5) * w;
+                const double v = std::sqrt(std::max(0.0, R * R - s * s)) - (R - std::fabs(r));
+                return r > 0 ? v : -v;
+            };
+            for (int i = 0; i < k; ++i) {
+                const double t0 = double(i) / k, t1 = double(i + 1) / k;
+                const tBod P0{A.xx + (B.xx - A.xx) * t0, A.yy + (B.yy - A.yy) * t0};
+                const tBod P1{A.xx + (B.xx - A.xx) * t1, A.yy + (B.yy - A.yy) * t1};
+                const double p0 = z0 + (z1 - z0) * t0, p1 = z0 + (z1 - z0) * t1;
+                const float v[12] = {float(P0.xx), float(p0), float(-P0.yy),
+                                     float(P1.xx), float(p1), float(-P1.yy),
+                                     float(P1.xx), float(p1 + VyskaPole + horni(t1)), float(-P1.yy),
+                                     float(P0.xx), float(p0 + VyskaPole + horni(t0)), float(-P0.yy)};
+                D3::VykresliPolygon(kde, 4, v, false);
+            }
+            D3::ZapniTextury(false);
+            glDisable(GL_ALPHA_TEST);
+        },
+        [&](const tSloupekPodezdivky &p) {
+            const double cx = (p.Roh[0].xx + p.Roh[2].xx) / 2, cy = (p.Roh[0].yy + p.Roh[2].yy) / 2;
+            double h0 = 0;
+            if (!vyska(cx, cy, h0)) h0 = teren ? paticka : 0;
+            const double vrch = h0 + VyskaSloupku;
+            auto boky = [&](double od, double po) {
+                for (int i = 0; i < 4; ++i)
+                    SvislaStenaPodezdivky(kde, p.Roh[size_t(i)], p.Roh[size_t((i + 1) % 4)], od, od, po, po);
+            };
+            if (!SloupkyAzKZemi && VyskaPodezdivky > 0 && VyskaPodezdivky < VyskaSloupku) {
+                MaterialSloupku.mglPriprav(kde);
+                boky(h0 + VyskaPodezdivky, vrch);
+                MaterialZdi.mglPriprav(kde);
+                boky(teren ? paticka : h0, h0 + VyskaPodezdivky);
+            } else {
+                MaterialSloupku.mglPriprav(kde);
+                boky(teren ? paticka : h0, vrch);
+            }
+            const double vrsek[4] = {vrch, vrch, vrch, vrch};
+            VrsekSloupku.mglPriprav(kde);
+            VodorovnaStenaPodezdivky(kde, p.Roh, vrsek);
+            D3::ZapniTextury(false);
+            glDisable(GL_ALPHA_TEST);
+        });
 }

@@ -71,8 +71,12 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Zobraz_GL(tPlatno *kde) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
+
+    // How many parts the arched top of a field of the given plan width is divided into.
+    static int PocetDiluOblouku(double sirka);
 
     using tRutinaUseku = std::function<void(const tUsekPodezdivky &)>;
     using tRutinaSloupku = std::function<void(const tSloupekPodezdivky &)>;

@@ -446,3 +446,13 @@ TEST(WallBaseFence, PlanOutlinesAndHatching) {
     for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(obrysy[i].Kryti, 0.3f);
     EXPECT_FLOAT_EQ(k.canvas->Opacity(), 1.0f);
 }
+
+TEST(WallBaseFence, ArchPartsAreBounded) {
+    struct tPripad {
+        double sirka;
+        int dilu;
+    };
+    for (const tPripad c : {tPripad{2.0, 20}, tPripad{5.0, 30}, tPripad{0.25, 2}, tPripad{0.05, 1}, tPripad{0, 1},
+                            tPripad{std::nan(""), 1}, tPripad{1e300, 30}})
+        EXPECT_EQ(tPodezdenyPlot::PocetDiluOblouku(c.sirka), c.dilu) << c.sirka;
+}

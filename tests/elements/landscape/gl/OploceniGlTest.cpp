@@ -212,3 +212,44 @@ TEST(LowWallGl, BatteredFaceAndVerticalFaces) {
         ConfigDat::Config() = puvodni;
     }
 }
+
+TEST(WallBaseFenceGl, PostsBaseWallAndArchedField) {
+    struct tPripad {
+        const char *nazev;
+        double oblouk;
+    };
+    for (const tPripad &c : {tPripad{"straight top", 0}, tPripad{"rising arch", 0.3}}) {
+        SCOPED_TRACE(c.nazev);
+        tPohledZepredu v;
+        const tConfig puvodni = ConfigDat::Config();
+        ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+        MglTexturyCache().GenTextures();
+        // A run of 3.2 m across the view: two end posts and one field between them.
+        tPodezdenyPlot p(nullptr);
+        p.OdstranCary();
+        const tVrchol b[2] = {{-1.6, 0, 0}, {1.6, 0, 0}};
+        p.VytvorCaru(2, b, 0xF001);
+        p.SirkaPole = 3;
+        p.TypPole = 2;  // solid
+        p.BarvaPole = 4;
+        p.VyskaOblouku = c.oblouk;
+        p.MaterialZdi.SetBarva(2, 0, 0);
+        p.VrsekZdi.SetBarva(2, 0, 0);
+        p.MaterialSloupku.SetBarva(1, 0, 0);
+        p.VrsekSloupku.SetBarva(1, 0, 0);
+        p.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // Posts of 1.4 m at both ends, in their material above the base wall.
+        for (const double x : {-1.5, 1.5}) {
+            EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, x, 1.35), Barva::PaletaBgra[1])) << x;
+            EXPECT_EQ(tPohledZepredu::Px(o, x, 1.45), QColor(Qt::white)) << x;
+        }
+        // The base wall up to 0.3 m, the field from 0.32 m to 1.32 m, raised by the arch.
+        EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0, 0.15), Barva::PaletaBgra[2]));
+        EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0, 0.8), Barva::PaletaBgra[4]));
+        EXPECT_EQ(JeBarva(tPohledZepredu::Px(o, 0, 1.32 + c.oblouk - 0.03), Barva::PaletaBgra[4]), true);
+        EXPECT_EQ(tPohledZepredu::Px(o, 0, 1.32 + c.oblouk + 0.03), QColor(Qt::white));
+        MglTexturyCache().DeleteTextures();
+        ConfigDat::Config() = puvodni;
+    }
+}
