@@ -582,26 +582,77 @@ int tPodezdenyPlot::PocetDiluOblouku(double sirka) {
 
 namespace {
 
-// One vertical face of plan points a, b between the heights at a and at b.
-void SvislaStenaPodezdivky(const tPlatno *kde, const tBod &a, const tBod &b, double da, double db, double ha,
-                           double hb) {
-    const float v[12] = {float(a.xx), float(da), float(-a.yy), float(b.xx), float(db), float(-b.yy),
-                         float(b.xx), float(hb), float(-b.yy), float(a.xx), float(ha), float(-a.yy)};
-    D3::NastavTexturuSvisle(0, b.xx - a.xx, b.yy - a.yy, 1);
-    D3::VykresliPolygon(kde, 4, v, false);
-}
-
-// A horizontal face over the four plan points at the heights given.
-void VodorovnaStenaPodezdivky(const tPlatno *kde, const std::array<tBod, 4> &r, const double h[4]) {
-    float v[12];
-    for (int i = 0; i < 4; ++i) {
-        v[3 * i] = float(r[size_t(i)].xx);
-        v[3 * i + 1] = float(h[i]);
-        v[3 * i + 2] = float(-r[size_t(i)].yy);
+// Faces of one material gathered and sent in one go, with texture coordinates of their own
+// as the vertical and horizontal texture planes would give them: a garden walled all round
+// has hundreds of thousands of faces, and one state change per face costs more than the face.
+class tDavkaStenPodezdivky {
+public:
+    // A vertical face of plan points a, b between the foot heights da, db and the tops ha, hb;
+    // the texture runs along the face and upwards, k repeats per metre.
+    void Svisla(const tBod &a, const tBod &b, double da, double db, double ha, double hb, double k) {
+        const double l = std::hypot(b.xx - a.xx, b.yy - a.yy);
+        const double ux = l > 0 ? (b.xx - a.xx) / l : 1, uy = l > 0 ? (b.yy - a.yy) / l : 0;
+        const double m = k * D3::TexturaMeritko;
+        auto s = [&](const tBod &p) { return (p.xx * ux + p.yy * uy) * m; };
+        Ctyri({a, b, b, a}, {da, db, hb, ha}, {s(a), s(b), s(b), s(a)}, {da * m, db * m, hb * m, ha * m});
     }
-    D3::NastavTexturuVodorovne(0, r[1].xx - r[0].xx, r[1].yy - r[0].yy, 1);
-    D3::VykresliPolygon(kde, 4, v, false);
-}
+    // A horizontal face over four plan points at the heights given; the texture runs along
+    // its first side.
+    void Vodorovna(const std::array<tBod, 4> &r, const double h[4], double k) {
+        const double l = std::hypot(r[1].xx - r[0].xx, r[1].yy - r[0].yy);
+        const double ux = l > 0 ? (r[1].xx - r[0].xx) / l : 1, uy = l > 0 ? (r[1].yy - r[0].yy) / l : 0;
+        const double m = k * D3::TexturaMeritko;
+        std::array<double, 4> s{}, t{};
+        for (size_t i = 0; i < 4; ++i) {
+            s[i] = (r[i].xx * ux + r[i].yy * uy) * m;
+            t[i] = (-r[i].xx * uy + r[i].yy * ux) * m;
+        }
+        Ctyri(r, {h[0], h[1], h[2], h[3]}, s, t);
+    }
+    void Vykresli(const tPlatno *kde) {
+        if (fData.empty()) return;
+        if (kde->Dratene3D || kde->Dratene3D_obrysy) {
+            // Outlines take the general path, face by face.
+            for (size_t i = 0; i < fData.size(); i += 32) {
+                const float v[12] = {fData[i], fData[i + 1], fData[i + 2], fData[i + 8], fData[i + 9], fData[i + 10],
+                                     fData[i + 16], fData[i + 17], fData[i + 18], fData[i + 24], fData[i + 25],
+                                     fData[i + 26]};
+                D3::VykresliPolygon(kde, 4, v, false);
+            }
+            fData.clear();
+            return;
+        }
+        glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        D3::NastavMaticiTextury(true, D3::TexturaOtoceni);
+        glBegin(GL_QUADS);
+        for (size_t i = 0; i < fData.size(); i += 8) {
+            glNormal3f(fData[i + 5], fData[i + 6], fData[i + 7]);
+            glTexCoord2f(fData[i + 3], fData[i + 4]);
+            glVertex3f(fData[i], fData[i + 1], fData[i + 2]);
+        }
+        glEnd();
+        glPopAttrib();
+        fData.clear();
+    }
+
+private:
+    void Ctyri(const std::array<tBod, 4> &p, const std::array<double, 4> &h, const std::array<double, 4> &s,
+               const std::array<double, 4> &t) {
+        float v[4][3];
+        for (size_t i = 0; i < 4; ++i) {
+            v[i][0] = float(p[i].xx);
+            v[i][1] = float(h[i]);
+            v[i][2] = float(-p[i].yy);
+        }
+        const TVector3f n = D3::SpocitejNormalu(v[2], v[1], v[0]);
+        for (size_t i = 0; i < 4; ++i)
+            fData.insert(fData.end(), {v[i][0], v[i][1], v[i][2], float(s[i]), float(t[i]), n.X, n.Y, n.Z});
+    }
+    std::vector<float> fData;  // per corner: x, y, z, s, t, normal
+};
 
 } // namespace
 
@@ -609,7 +660,6 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     for (const double h : {VyskaPole, VyskaPodezdivky, VyskaSloupku, VyskaOblouku, NadTerenem})
         if (!std::isfinite(h)) return;
-    D3::NastavRezimBarev(kde, 2, false);
     const tTerenD3 *teren = D3::AktTeren(kde);
     const double paticka = teren ? teren->MinZ() : 0;
     auto vyska = [teren](double x, double y, double &z) {
@@ -621,7 +671,18 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
         z += 0.01;
         return true;
     };
-    const int textura = TypPole == 1 ? 0 : TypPole == 0 ? 1 : TypPole == 3 ? 2 : -1;
+    // The run first, then each material once for all its faces: a walled garden has
+    // thousands of posts and stretches, and preparing a material costs more than a face.
+    struct tUsek3D {
+        tUsekPodezdivky u;
+        double b0, b1;  // base levels at the ends
+    };
+    struct tSloupek3D {
+        std::array<tBod, 4> roh;
+        double h0;  // foot height
+    };
+    std::vector<tUsek3D> useky;
+    std::vector<tSloupek3D> sloupky;
     ZobrazUseky(
         kde, X, Y, 0,
         [&](const tUsekPodezdivky &u) {
@@ -632,79 +693,100 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
                 if (Sikmo && !(ok0 && ok1)) return;
                 if (!Sikmo) b0 = b1 = ok0 && ok1 ? (b0 + b1) / 2 : ok0 ? b0 : ok1 ? b1 : paticka;
             }
-            const double v0 = b0 + VyskaPodezdivky, v1 = b1 + VyskaPodezdivky;
-            const double d0 = teren ? paticka : b0, d1 = teren ? paticka : b1;
-            if (SirkaPodezdivky > 0 && VyskaPodezdivky > 0) {
-                const double vrsek[4] = {v0, v1, v1, v0};
-                VrsekZdi.mglPriprav(kde);
-                VodorovnaStenaPodezdivky(kde, u.Roh, vrsek);
-                MaterialZdi.mglPriprav(kde);
-                SvislaStenaPodezdivky(kde, u.Roh[0], u.Roh[1], d0, d1, v0, v1);
-                SvislaStenaPodezdivky(kde, u.Roh[2], u.Roh[3], d1, d0, v1, v0);
-                SvislaStenaPodezdivky(kde, u.Roh[3], u.Roh[0], d0, d0, v0, v0);
-                SvislaStenaPodezdivky(kde, u.Roh[1], u.Roh[2], d1, d1, v1, v1);
-                D3::ZapniTextury(false);
-                glDisable(GL_ALPHA_TEST);
-            }
-            if (!(VyskaPole > 0)) return;
-            // The field on the axis, its top straight or a circular arch.
-            const tBod &A = u.Osa[0], &B = u.Osa[1];
-            const double w = std::hypot(B.xx - A.xx, B.yy - A.yy);
-            const double z0 = v0 + 0.02, z1 = v1 + 0.02;
-            const double r = VyskaOblouku;
-            const bool oblouk = r != 0 && w > 0;
-            const double R = oblouk ? std::fabs((w * w / 4 + r * r) / (2 * r)) : 0;
-            const int k = oblouk ? PocetDiluOblouku(w) : 1;
-            if (textura >= 0) {
-                D3::PripravVestavenouTexturu(kde, textura, 1);
-                D3::ZapniTextury(true);
-                D3::NastavTexturuSvisle(0, B.xx - A.xx, B.yy - A.yy, 12);
-            }
-            if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[BarvaPole]);
-            // The field as upright strips, each convex whatever the arch: its foot follows the
-            // base wall's top, its top the arch.
-            auto horni = [&](double t) {
-                if (!oblouk) return 0.0;
-                const double s = (t - 0.5) * w;
-                const double v = std::sqrt(std::max(0.0, R * R - s * s)) - (R - std::fabs(r));
-                return r > 0 ? v : -v;
-            };
-            for (int i = 0; i < k; ++i) {
-                const double t0 = double(i) / k, t1 = double(i + 1) / k;
-                const tBod P0{A.xx + (B.xx - A.xx) * t0, A.yy + (B.yy - A.yy) * t0};
-                const tBod P1{A.xx + (B.xx - A.xx) * t1, A.yy + (B.yy - A.yy) * t1};
-                const double p0 = z0 + (z1 - z0) * t0, p1 = z0 + (z1 - z0) * t1;
-                const float v[12] = {float(P0.xx), float(p0), float(-P0.yy),
-                                     float(P1.xx), float(p1), float(-P1.yy),
-                                     float(P1.xx), float(p1 + VyskaPole + horni(t1)), float(-P1.yy),
-                                     float(P0.xx), float(p0 + VyskaPole + horni(t0)), float(-P0.yy)};
-                D3::VykresliPolygon(kde, 4, v, false);
-            }
-            D3::ZapniTextury(false);
-            glDisable(GL_ALPHA_TEST);
+            useky.push_back({u, b0, b1});
         },
         [&](const tSloupekPodezdivky &p) {
             const double cx = (p.Roh[0].xx + p.Roh[2].xx) / 2, cy = (p.Roh[0].yy + p.Roh[2].yy) / 2;
             double h0 = 0;
             if (!vyska(cx, cy, h0)) h0 = teren ? paticka : 0;
-            const double vrch = h0 + VyskaSloupku;
-            auto boky = [&](double od, double po) {
-                for (int i = 0; i < 4; ++i)
-                    SvislaStenaPodezdivky(kde, p.Roh[size_t(i)], p.Roh[size_t((i + 1) % 4)], od, od, po, po);
-            };
-            if (!SloupkyAzKZemi && VyskaPodezdivky > 0 && VyskaPodezdivky < VyskaSloupku) {
-                MaterialSloupku.mglPriprav(kde);
-                boky(h0 + VyskaPodezdivky, vrch);
-                MaterialZdi.mglPriprav(kde);
-                boky(teren ? paticka : h0, h0 + VyskaPodezdivky);
-            } else {
-                MaterialSloupku.mglPriprav(kde);
-                boky(teren ? paticka : h0, vrch);
-            }
-            const double vrsek[4] = {vrch, vrch, vrch, vrch};
-            VrsekSloupku.mglPriprav(kde);
-            VodorovnaStenaPodezdivky(kde, p.Roh, vrsek);
-            D3::ZapniTextury(false);
-            glDisable(GL_ALPHA_TEST);
+            sloupky.push_back({p.Roh, h0});
         });
+    if (useky.empty() && sloupky.empty()) return;
+    D3::NastavRezimBarev(kde, 2, false);
+    auto konecMaterialu = [] {
+        D3::ZapniTextury(false);
+        glDisable(GL_ALPHA_TEST);
+    };
+    // Posts: the faces in the post material, below the base wall's top in the wall's when
+    // the posts do not reach the ground in their own; then the tops.
+    const bool dvaMaterialy = !SloupkyAzKZemi && VyskaPodezdivky > 0 && VyskaPodezdivky < VyskaSloupku;
+    tDavkaStenPodezdivky davka;
+    auto boky = [&](const tSloupek3D &p, double od, double po) {
+        for (int i = 0; i < 4; ++i) davka.Svisla(p.roh[size_t(i)], p.roh[size_t((i + 1) % 4)], od, od, po, po, 1);
+    };
+    if (!sloupky.empty()) {
+        MaterialSloupku.mglPriprav(kde);
+        for (const tSloupek3D &p : sloupky)
+            boky(p, dvaMaterialy ? p.h0 + VyskaPodezdivky : teren ? paticka : p.h0, p.h0 + VyskaSloupku);
+        davka.Vykresli(kde);
+        konecMaterialu();
+        if (dvaMaterialy) {
+            MaterialZdi.mglPriprav(kde);
+            for (const tSloupek3D &p : sloupky) boky(p, teren ? paticka : p.h0, p.h0 + VyskaPodezdivky);
+            davka.Vykresli(kde);
+            konecMaterialu();
+        }
+        VrsekSloupku.mglPriprav(kde);
+        for (const tSloupek3D &p : sloupky) {
+            const double v = p.h0 + VyskaSloupku, vrsek[4] = {v, v, v, v};
+            davka.Vodorovna(p.roh, vrsek, 1);
+        }
+        davka.Vykresli(kde);
+        konecMaterialu();
+    }
+    // Base walls: the tops, then the four faces.
+    if (SirkaPodezdivky > 0 && VyskaPodezdivky > 0 && !useky.empty()) {
+        VrsekZdi.mglPriprav(kde);
+        for (const tUsek3D &s : useky) {
+            const double v0 = s.b0 + VyskaPodezdivky, v1 = s.b1 + VyskaPodezdivky, vrsek[4] = {v0, v1, v1, v0};
+            davka.Vodorovna(s.u.Roh, vrsek, 1);
+        }
+        davka.Vykresli(kde);
+        konecMaterialu();
+        MaterialZdi.mglPriprav(kde);
+        for (const tUsek3D &s : useky) {
+            const auto &r = s.u.Roh;
+            const double v0 = s.b0 + VyskaPodezdivky, v1 = s.b1 + VyskaPodezdivky;
+            const double d0 = teren ? paticka : s.b0, d1 = teren ? paticka : s.b1;
+            davka.Svisla(r[0], r[1], d0, d1, v0, v1, 1);
+            davka.Svisla(r[2], r[3], d1, d0, v1, v0, 1);
+            davka.Svisla(r[3], r[0], d0, d0, v0, v0, 1);
+            davka.Svisla(r[1], r[2], d1, d1, v1, v1, 1);
+        }
+        davka.Vykresli(kde);
+        konecMaterialu();
+    }
+    // Fields on the axis, their top straight or a circular arch, as upright strips that are
+    // each convex whatever the arch.
+    if (!(VyskaPole > 0) || useky.empty()) return;
+    const int textura = TypPole == 1 ? 0 : TypPole == 0 ? 1 : TypPole == 3 ? 2 : -1;
+    if (textura >= 0) {
+        D3::PripravVestavenouTexturu(kde, textura, 1);
+        D3::ZapniTextury(true);
+    }
+    if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[BarvaPole]);
+    const double r = VyskaOblouku;
+    for (const tUsek3D &su : useky) {
+        const tBod &A = su.u.Osa[0], &B = su.u.Osa[1];
+        const double w = std::hypot(B.xx - A.xx, B.yy - A.yy);
+        const double z0 = su.b0 + VyskaPodezdivky + 0.02, z1 = su.b1 + VyskaPodezdivky + 0.02;
+        const bool oblouk = r != 0 && w > 0;
+        const double R = oblouk ? std::fabs((w * w / 4 + r * r) / (2 * r)) : 0;
+        const int k = oblouk ? PocetDiluOblouku(w) : 1;
+        auto horni = [&](double t) {
+            if (!oblouk) return 0.0;
+            const double s = (t - 0.5) * w;
+            const double v = std::sqrt(std::max(0.0, R * R - s * s)) - (R - std::fabs(r));
+            return r > 0 ? v : -v;
+        };
+        for (int i = 0; i < k; ++i) {
+            const double t0 = double(i) / k, t1 = double(i + 1) / k;
+            const tBod P0{A.xx + (B.xx - A.xx) * t0, A.yy + (B.yy - A.yy) * t0};
+            const tBod P1{A.xx + (B.xx - A.xx) * t1, A.yy + (B.yy - A.yy) * t1};
+            const double p0 = z0 + (z1 - z0) * t0, p1 = z0 + (z1 - z0) * t1;
+            davka.Svisla(P0, P1, p0, p1, p0 + VyskaPole + horni(t0), p1 + VyskaPole + horni(t1), 12);
+        }
+    }
+    davka.Vykresli(kde);
+    konecMaterialu();
 }
