@@ -2,6 +2,7 @@
 // The plant arch: a garden arbour for climbing plants built of round tubes, two outer
 // arches, inner arches between them and bars joining them along the depth.
 #include <array>
+#include <vector>
 
 #include "canvas/textury/Material.h"
 #include "project/PrvekPudorysu.h"
@@ -19,6 +20,17 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     void PripravObalku() override;
+    void Zobraz_GL(tPlatno *kde) override;
+
+    // One tube of the model: which material (0 outer arches, 1 inner arches, 2 bars), its
+    // diameter and its path (plan x, plan y, height) in element coordinates, angle applied.
+    struct tTrubka {
+        int Material = 0;
+        double Prumer = 0;
+        std::vector<std::array<double, 3>> Body;
+    };
+    // The tubes the 3D model sweeps, in drawing order.
+    std::vector<tTrubka> Trubky() const;
 
     // The footprint corners at the given angle about the given centre: front left, back
     // left, back right, front right.

@@ -175,3 +175,90 @@ TEST(FencesAndWalls, ElementListRoundTripAndDamage) {
         zkus(b);
     }
 }
+
+TEST(PlantArch, TubesOfTheModel) {
+    auto pricky = [](const tObloukProRostliny &a) {
+        std::vector<tObloukProRostliny::tTrubka> r;
+        for (const auto &t : a.Trubky())
+            if (t.Material == 2) r.push_back(t);
+        return r;
+    };
+    {
+        // The default arch: 14 bars, seven on each side: five up the side, two on the top.
+        tObloukProRostliny a(nullptr);
+        const auto p = pricky(a);
+        ASSERT_EQ(p.size(), 14u);
+        const double vysky[5] = {0.2, 0.591, 0.982, 1.374, 1.765};
+        for (int c = 0; c < 5; ++c)
+            for (int strana = 0; strana < 2; ++strana) {
+                const auto &b = p[size_t(2 * c + strana)].Body;
+                ASSERT_EQ(b.size(), 2u);
+                EXPECT_NEAR(b[0][2], vysky[c], 1e-3);
+                EXPECT_NEAR(b[1][2], vysky[c], 1e-3);
+                EXPECT_NEAR(b[0][0], strana ? 0.6 : -0.6, 1e-12);  // along the side
+                EXPECT_NEAR(b[0][1], -0.2, 1e-12);
+                EXPECT_NEAR(b[1][1], 0.2, 1e-12);
+            }
+        // On the half circle, at the arc distances 0.356 and 0.747 from the side's top.
+        for (int c = 5; c < 7; ++c) {
+            const auto &b = p[size_t(2 * c)].Body;
+            const double d = c == 5 ? 0.356 : 0.747, u = -M_PI / 2 + d / 0.6;
+            EXPECT_NEAR(b[0][0], 0.6 * std::sin(u), 2e-3);
+            EXPECT_NEAR(b[0][2], 1.8 + 0.6 * std::cos(u), 2e-3);
+        }
+        // Two outer arches only; each rises from the ground and comes back down.
+        size_t vnejsich = 0;
+        for (const auto &t : a.Trubky())
+            if (t.Material == 0) {
+                ++vnejsich;
+                EXPECT_EQ(t.Body.front()[2], 0);
+                EXPECT_EQ(t.Body.back()[2], 0);
+                double nejvys = 0;
+                for (const auto &b : t.Body) nejvys = std::max(nejvys, b[2]);
+                EXPECT_NEAR(nejvys, 2.4, 0.01);
+            }
+        EXPECT_EQ(vnejsich, 2u);
+    }
+    struct tPripad {
+        const char *nazev;
+        double vyskaOblouku, hloubka;
+        size_t vnejsich, pricek;
+    };
+    for (const tPripad &c : {tPripad{"depth 0: the front arch only and no bars", 0.6, 0, 1, 0},
+                             tPripad{"a rise of 0.0005 is straight", 0.0005, 0.4, 2, 0}}) {
+        SCOPED_TRACE(c.nazev);
+        tObloukProRostliny a(nullptr);
+        a.VyskaOblouku = c.vyskaOblouku;
+        a.Hloubka = c.hloubka;
+        size_t vnejsich = 0;
+        for (const auto &t : a.Trubky()) {
+            vnejsich += t.Material == 0;
+            if (t.Material == 0 && c.vyskaOblouku < 0.001) {
+                // Up, across at the side height, down: four points.
+                EXPECT_EQ(t.Body.size(), 4u);
+                EXPECT_EQ(t.Body[1][2], 1.8);
+                EXPECT_EQ(t.Body[2][2], 1.8);
+            }
+        }
+        EXPECT_EQ(vnejsich, c.vnejsich);
+        if (c.hloubka == 0) EXPECT_TRUE(pricky(a).empty());
+    }
+    {
+        // A sagging top is a tube of its own between the sides.
+        tObloukProRostliny a(nullptr);
+        a.VyskaOblouku = -0.2;
+        a.Hloubka = 0;
+        size_t vnejsich = 0;
+        for (const auto &t : a.Trubky()) vnejsich += t.Material == 0;
+        EXPECT_EQ(vnejsich, 3u);
+    }
+    {
+        // Absurd counts stay bounded.
+        tObloukProRostliny a(nullptr);
+        a.PocetVnitrnichTrubek = INT32_MAX;
+        a.VzdalenostPricek = 0.001;
+        a.Sirka = 1e6;
+        EXPECT_LE(a.Trubky().size(),
+                  size_t(2 + tObloukProRostliny::kNejviceVnitrnichOblouku + tObloukProRostliny::kNejvicePricek + 1));
+    }
+}

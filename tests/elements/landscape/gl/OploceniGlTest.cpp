@@ -11,6 +11,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
 #include "core/Barva.h"
+#include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Zidky.h"
 
@@ -252,4 +253,26 @@ TEST(WallBaseFenceGl, PostsBaseWallAndArchedField) {
         MglTexturyCache().DeleteTextures();
         ConfigDat::Config() = puvodni;
     }
+}
+
+TEST(PlantArchGl, TheArchStandsOnItsFeet) {
+    tPohledZepredu v;
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    MglTexturyCache().GenTextures();
+    tObloukProRostliny a(nullptr);
+    a.PrumerKrajnichTrubek = 0.05;
+    a.PrumerVodorovnychPricek = 0;
+    a.VyskaStran = 1.0;  // the top of the half circle at 1.6 m, inside the view
+    for (tMaterial *m : {&a.MaterialKrajnichTrubek, &a.MaterialVnitrnichTrubek, &a.MaterialPricek}) m->SetBarva(4, 0, 0);
+    a.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    // The sides at ±0.6 m, the top of the half circle at 1.6 m, nothing in the middle below it.
+    EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, -0.6, 0.5), Barva::PaletaBgra[4]));
+    EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0.6, 0.5), Barva::PaletaBgra[4]));
+    EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0, 1.59), Barva::PaletaBgra[4]));
+    EXPECT_EQ(tPohledZepredu::Px(o, 0, 0.5), QColor(Qt::white));
+    EXPECT_EQ(tPohledZepredu::Px(o, 0, 1.7), QColor(Qt::white));
+    MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
 }
