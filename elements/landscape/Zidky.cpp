@@ -46,26 +46,26 @@ std::vector<tBod> BodyPrvniCary(tPlatno *kde, const tLomenice &prvek, double ax,
     return body;
 }
 
-tBod Plus(const tBod &a, const tBod &b, double k = 1) { return {a.xx + k * b.xx, a.yy + k * b.yy}; }
-tBod Minus(const tBod &a, const tBod &b) { return {a.xx - b.xx, a.yy - b.yy}; }
-double Skalar(const tBod &a, const tBod &b) { return a.xx * b.xx + a.yy * b.yy; }
-tBod Otoc(const tBod &v, double u) {
+tBod ZdPlus(const tBod &a, const tBod &b, double k = 1) { return {a.xx + k * b.xx, a.yy + k * b.yy}; }
+tBod ZdMinus(const tBod &a, const tBod &b) { return {a.xx - b.xx, a.yy - b.yy}; }
+double ZdSkalar(const tBod &a, const tBod &b) { return a.xx * b.xx + a.yy * b.yy; }
+tBod ZdOtoc(const tBod &v, double u) {
     const double c = std::cos(u), s = std::sin(u);
     return {v.xx * c - v.yy * s, v.xx * s + v.yy * c};
 }
-tBod Vlevo(const tBod &v) { return {-v.yy, v.xx}; }
-bool Jednotkovy(const tBod &a, const tBod &b, tBod &u) {
+tBod ZdVlevo(const tBod &v) { return {-v.yy, v.xx}; }
+bool ZdJednotkovy(const tBod &a, const tBod &b, tBod &u) {
     const double l = std::hypot(b.xx - a.xx, b.yy - a.yy);
     if (!(l > 0) || !std::isfinite(l)) return false;
     u = {(b.xx - a.xx) / l, (b.yy - a.yy) / l};
     return true;
 }
 // The crossing of the lines a1–a2 and b1–b2; false when they are parallel or degenerate.
-bool Prusecik(const tBod &a1, const tBod &a2, const tBod &b1, const tBod &b2, tBod &x) {
+bool ZdPrusecik(const tBod &a1, const tBod &a2, const tBod &b1, const tBod &b2, tBod &x) {
     if (!Vzorce::PrusecikUsecek(a1, a2, b1, b2, false, x)) return false;
     return std::isfinite(x.xx) && std::isfinite(x.yy);
 }
-double UhelSmeru(const tBod &v) {
+double ZdUhelSmeru(const tBod &v) {
     const double a = std::atan2(v.yy, v.xx);
     return a < 0 ? a + 2 * M_PI : a;
 }
@@ -380,16 +380,16 @@ namespace {
 tSloupekPodezdivky RovnySloupek(const tBod &Q, const tBod &d, double s, double vnejsi, double vnitrni) {
     tSloupekPodezdivky p;
     p.Existuje = true;
-    const tBod m = Vlevo(d);
+    const tBod m = ZdVlevo(d);
     if (!(s > 0)) {
-        p.Zadni = p.Predni = {Q, Plus(Q, m)};
+        p.Zadni = p.Predni = {Q, ZdPlus(Q, m)};
         return p;
     }
     p.Skutecny = true;
-    const tBod Q2 = Plus(Q, d, s);
-    p.Roh = {Plus(Q, m, vnejsi), Plus(Q2, m, vnejsi), Plus(Q2, m, -vnitrni), Plus(Q, m, -vnitrni)};
-    p.Zadni = {Plus(Q, m, vnejsi), Plus(Q, m, -vnitrni)};
-    p.Predni = {Plus(Q2, m, vnejsi), Plus(Q2, m, -vnitrni)};
+    const tBod Q2 = ZdPlus(Q, d, s);
+    p.Roh = {ZdPlus(Q, m, vnejsi), ZdPlus(Q2, m, vnejsi), ZdPlus(Q2, m, -vnitrni), ZdPlus(Q, m, -vnitrni)};
+    p.Zadni = {ZdPlus(Q, m, vnejsi), ZdPlus(Q, m, -vnitrni)};
+    p.Predni = {ZdPlus(Q2, m, vnejsi), ZdPlus(Q2, m, -vnitrni)};
     return p;
 }
 
@@ -416,52 +416,52 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno *kde, double ax, double ay, double au, 
         tSloupekPodezdivky p;
         if (i == 0 || i == n - 1) {
             tBod d;
-            if (!(i == 0 ? Jednotkovy(V[0], V[1], d) : Jednotkovy(V[n - 2], V[n - 1], d))) return p;
+            if (!(i == 0 ? ZdJednotkovy(V[0], V[1], d) : ZdJednotkovy(V[n - 2], V[n - 1], d))) return p;
             if (!(s > 0)) return RovnySloupek(V[i], d, 0, vnejsi, vnitrni);
             return i == 0 ? RovnySloupek(V[0], d, s, vnejsi, vnitrni)
-                          : RovnySloupek(Plus(V[n - 1], d, -s), d, s, vnejsi, vnitrni);
+                          : RovnySloupek(ZdPlus(V[n - 1], d, -s), d, s, vnejsi, vnitrni);
         }
         tBod zpet, ven;
-        if (!Jednotkovy(V[i], V[i - 1], zpet) || !Jednotkovy(V[i], V[i + 1], ven)) return p;
+        if (!ZdJednotkovy(V[i], V[i - 1], zpet) || !ZdJednotkovy(V[i], V[i + 1], ven)) return p;
         const tBod dovnitr{-zpet.xx, -zpet.yy};
         if (!(s > 0)) {
             // A joint on the bisector, so that the walls on both sides meet mitred.
-            tBod osa = Plus(zpet, ven);
-            if (std::hypot(osa.xx, osa.yy) < 1e-12) osa = Vlevo(dovnitr);
+            tBod osa = ZdPlus(zpet, ven);
+            if (std::hypot(osa.xx, osa.yy) < 1e-12) osa = ZdVlevo(dovnitr);
             p.Existuje = true;
-            p.Zadni = p.Predni = {V[i], Plus(V[i], osa)};
+            p.Zadni = p.Predni = {V[i], ZdPlus(V[i], osa)};
             return p;
         }
-        double T = std::fmod(UhelSmeru(zpet) - UhelSmeru(ven) + 4 * M_PI, 2 * M_PI);
-        if (std::fabs(T - M_PI) < 0.01) return RovnySloupek(Plus(V[i], dovnitr, -s / 2), dovnitr, s, vnejsi, vnitrni);
+        double T = std::fmod(ZdUhelSmeru(zpet) - ZdUhelSmeru(ven) + 4 * M_PI, 2 * M_PI);
+        if (std::fabs(T - M_PI) < 0.01) return RovnySloupek(ZdPlus(V[i], dovnitr, -s / 2), dovnitr, s, vnejsi, vnitrni);
         // A right angle on the right comes out a hair below 3/2 pi in floating point.
         if (T <= M_PI / 2 + 0.01 || T >= 3 * M_PI / 2 - 1e-9) {
             // A square post in the acute corner, sized by the extents alone.
             const bool vlevo = T <= M_PI / 2 + 0.01;
             const double A = vlevo ? T : 2 * M_PI - T, e = vlevo ? vnejsi : vnitrni, strana = vnejsi + vnitrni;
             tBod b;
-            if (!Jednotkovy({0, 0}, Plus(zpet, ven), b)) return p;
-            const tBod X = Plus(V[i], b, e / std::sqrt(2.0) * (1 + 1 / std::tan(A / 2)));
+            if (!ZdJednotkovy({0, 0}, ZdPlus(zpet, ven), b)) return p;
+            const tBod X = ZdPlus(V[i], b, e / std::sqrt(2.0) * (1 + 1 / std::tan(A / 2)));
             if (!std::isfinite(X.xx) || !std::isfinite(X.yy)) return p;
-            const tBod mb{-b.xx, -b.yy}, r1 = Otoc(mb, M_PI / 4), r2 = Otoc(mb, -M_PI / 4);
+            const tBod mb{-b.xx, -b.yy}, r1 = ZdOtoc(mb, M_PI / 4), r2 = ZdOtoc(mb, -M_PI / 4);
             const tBod proti{-ven.xx, -ven.yy};
-            const bool r1Zadni = Skalar(r1, proti) >= Skalar(r2, proti);
+            const bool r1Zadni = ZdSkalar(r1, proti) >= ZdSkalar(r2, proti);
             const tBod rz = r1Zadni ? r1 : r2, rp = r1Zadni ? r2 : r1;
             p.Existuje = p.Skutecny = true;
-            p.Roh = {X, Plus(X, rz, strana), Plus(Plus(X, rz, strana), rp, strana), Plus(X, rp, strana)};
-            p.Zadni = {X, Plus(X, rz, strana)};
-            p.Predni = {X, Plus(X, rp, strana)};
+            p.Roh = {X, ZdPlus(X, rz, strana), ZdPlus(ZdPlus(X, rz, strana), rp, strana), ZdPlus(X, rp, strana)};
+            p.Zadni = {X, ZdPlus(X, rz, strana)};
+            p.Predni = {X, ZdPlus(X, rp, strana)};
             return p;
         }
         // An obtuse corner: a post across the bisector, placed by the base wall's width.
-        const tBod b = Otoc(ven, T / 2), nv = Vlevo(b), mIn = Vlevo(dovnitr);
-        const tBod L1 = Plus(V[i], mIn, w / 2), L2 = Plus(L1, dovnitr);
-        const tBod K1 = Plus(V[i], nv, s / 2), K2 = Plus(K1, b);
+        const tBod b = ZdOtoc(ven, T / 2), nv = ZdVlevo(b), mIn = ZdVlevo(dovnitr);
+        const tBod L1 = ZdPlus(V[i], mIn, w / 2), L2 = ZdPlus(L1, dovnitr);
+        const tBod K1 = ZdPlus(V[i], nv, s / 2), K2 = ZdPlus(K1, b);
         tBod X0;
-        if (!Prusecik(L1, L2, K1, K2, X0)) return p;
+        if (!ZdPrusecik(L1, L2, K1, K2, X0)) return p;
         const double hloubka = vnejsi + vnitrni;
-        const tBod P0 = Plus(X0, b, vnejsi - w / 2), P1 = Plus(P0, nv, -s), P2 = Plus(P1, b, -hloubka),
-                   P3 = Plus(P0, b, -hloubka);
+        const tBod P0 = ZdPlus(X0, b, vnejsi - w / 2), P1 = ZdPlus(P0, nv, -s), P2 = ZdPlus(P1, b, -hloubka),
+                   P3 = ZdPlus(P0, b, -hloubka);
         p.Existuje = p.Skutecny = true;
         p.Roh = {P0, P1, P2, P3};
         p.Zadni = {P0, P3};
@@ -474,10 +474,10 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno *kde, double ax, double ay, double au, 
     // The stretch between the front face line f1 and the back face line f2 of a segment.
     auto usek = [&](const tBod &A, const tBod &d, const std::array<tBod, 2> &f1, const std::array<tBod, 2> &f2) {
         tUsekPodezdivky u;
-        const tBod m = Vlevo(d);
-        const tBod l1 = Plus(A, m, w / 2), l2 = Plus(l1, d), p1 = Plus(A, m, -w / 2), p2 = Plus(p1, d);
-        if (!Prusecik(l1, l2, f1[0], f1[1], u.Roh[0]) || !Prusecik(l1, l2, f2[0], f2[1], u.Roh[1]) ||
-            !Prusecik(p1, p2, f2[0], f2[1], u.Roh[2]) || !Prusecik(p1, p2, f1[0], f1[1], u.Roh[3]))
+        const tBod m = ZdVlevo(d);
+        const tBod l1 = ZdPlus(A, m, w / 2), l2 = ZdPlus(l1, d), p1 = ZdPlus(A, m, -w / 2), p2 = ZdPlus(p1, d);
+        if (!ZdPrusecik(l1, l2, f1[0], f1[1], u.Roh[0]) || !ZdPrusecik(l1, l2, f2[0], f2[1], u.Roh[1]) ||
+            !ZdPrusecik(p1, p2, f2[0], f2[1], u.Roh[2]) || !ZdPrusecik(p1, p2, f1[0], f1[1], u.Roh[3]))
             return;
         u.Osa[0] = {(u.Roh[0].xx + u.Roh[3].xx) / 2, (u.Roh[0].yy + u.Roh[3].yy) / 2};
         u.Osa[1] = {(u.Roh[1].xx + u.Roh[2].xx) / 2, (u.Roh[1].yy + u.Roh[2].yy) / 2};
@@ -491,21 +491,21 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno *kde, double ax, double ay, double au, 
         const tSloupekPodezdivky dalsi = udelejSloupek(i + 1);
         nakresliSloupek(dalsi);
         tBod d;
-        if (predchozi.Existuje && dalsi.Existuje && SirkaPole + s > 0 && Jednotkovy(V[i], V[i + 1], d)) {
+        if (predchozi.Existuje && dalsi.Existuje && SirkaPole + s > 0 && ZdJednotkovy(V[i], V[i + 1], d)) {
             tBod a, b;
-            const tBod V2 = Plus(V[i], d);
-            if (Prusecik(V[i], V2, predchozi.Predni[0], predchozi.Predni[1], a) &&
-                Prusecik(V[i], V2, dalsi.Zadni[0], dalsi.Zadni[1], b)) {
-                double L = Skalar(Minus(b, a), d);
+            const tBod V2 = ZdPlus(V[i], d);
+            if (ZdPrusecik(V[i], V2, predchozi.Predni[0], predchozi.Predni[1], a) &&
+                ZdPrusecik(V[i], V2, dalsi.Zadni[0], dalsi.Zadni[1], b)) {
+                double L = ZdSkalar(ZdMinus(b, a), d);
                 std::array<tBod, 2> celo = predchozi.Predni;
                 tBod poloha = a;
                 auto mezilehly = [&](double sirkaPole) {
                     const tSloupekPodezdivky m =
-                        RovnySloupek(Plus(poloha, d, sirkaPole), d, std::max(0.0, s), vnejsi, vnitrni);
+                        RovnySloupek(ZdPlus(poloha, d, sirkaPole), d, std::max(0.0, s), vnejsi, vnitrni);
                     nakresliSloupek(m);
                     usek(V[i], d, celo, m.Zadni);
                     celo = m.Predni;
-                    poloha = Plus(poloha, d, sirkaPole + std::max(0.0, s));
+                    poloha = ZdPlus(poloha, d, sirkaPole + std::max(0.0, s));
                     L -= sirkaPole + std::max(0.0, s);
                 };
                 if (L > mezera) {

@@ -37,11 +37,11 @@ void NapisText(QLineEdit *e, const QString &text) {
 }
 
 // Elements of one kind in one project, selected together.
-template <class T> struct tVybrane {
+template <class T> struct tVybraneKonstrukce {
     tProjekt projekt;
     std::vector<std::unique_ptr<T>> p;
     tVyber v;
-    explicit tVybrane(int pocet) : v(&projekt) {
+    explicit tVybraneKonstrukce(int pocet) : v(&projekt) {
         for (int i = 0; i < pocet; ++i) {
             p.push_back(std::make_unique<T>(&projekt));
             v.Add(p.back().get(), false);
@@ -59,7 +59,7 @@ TEST(PlotForm, PostSizesAreClampedAndSwatchesMerged) {
     for (const tPripad c : {tPripad{"1.5", 1}, tPripad{"-0.2", 0}, tPripad{"0.08", 0.08}}) {
         SCOPED_TRACE(c.text);
         tZaznamDialogu zaznam;
-        tVybrane<tPlot> d(2);
+        tVybraneKonstrukce<tPlot> d(2);
         d.p[1]->Barva = 9;
         d.p[1]->MaterialPole = 2;
         TPlotForm f;
@@ -93,7 +93,7 @@ TEST(ZidkaForm, SlopesCheckedAndCopyButtons) {
                             tPripad{"", true}}) {
         SCOPED_TRACE(c.sklon);
         tZaznamDialogu zaznam;
-        tVybrane<tZidka> d(1);
+        tVybraneKonstrukce<tZidka> d(1);
         d.p[0]->SklonL = 80;
         TZidkaForm f;
         f.Nastav(&d.v, nullptr, false);
@@ -114,7 +114,7 @@ TEST(ZidkaForm, SlopesCheckedAndCopyButtons) {
             EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 0.2);
         }
     }
-    tVybrane<tZidka> d(2);
+    tVybraneKonstrukce<tZidka> d(2);
     d.p[1]->VyskaNaKonci = 0.5;
     d.p[1]->MaterialZidky.SetTextInt(40);
     TZidkaForm f;
@@ -185,7 +185,7 @@ TEST(ZidkaForm, NewWallThroughItsCommandLeavesItsMaterialsToTheNext) {
 }
 
 TEST(PodezdenyPlotForm, MergedAndWritten) {
-    tVybrane<tPodezdenyPlot> d(2);
+    tVybraneKonstrukce<tPodezdenyPlot> d(2);
     d.p[1]->Rovnomerne = false;
     d.p[1]->SirkaPole = 3;
     TPodezdenyPlotForm f;
@@ -211,7 +211,7 @@ TEST(PodezdenyPlotForm, MergedAndWritten) {
 }
 
 TEST(HraniceForm, NamesAndUntouchedSwatches) {
-    tVybrane<tHranice> d(2);
+    tVybraneKonstrukce<tHranice> d(2);
     d.p[1]->Jmeno = QStringLiteral("Sousední");
     for (auto &h : d.p) h->BarvaMonitorBgra = 0xFF112233;
     {
@@ -240,7 +240,7 @@ TEST(HraniceForm, NamesAndUntouchedSwatches) {
 
 TEST(PalisadaATrelazForm, Written) {
     {
-        tVybrane<tPalisada> d(2);
+        tVybraneKonstrukce<tPalisada> d(2);
         d.p[1]->VyskyNadTerenem = false;
         TPalisadaForm f;
         f.Nastav(&d.v, nullptr, false);
@@ -255,7 +255,7 @@ TEST(PalisadaATrelazForm, Written) {
         EXPECT_TRUE(d.p[0]->VyskyNadTerenem);
         EXPECT_FALSE(d.p[1]->VyskyNadTerenem);
     }
-    tVybrane<tTrelaz> d(1);
+    tVybraneKonstrukce<tTrelaz> d(1);
     TTrelazForm f;
     f.Nastav(&d.v, nullptr, false);
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("2"));
@@ -278,7 +278,7 @@ TEST(IngSiteForm, ScaleKindsAndBadNumbers) {
     };
     for (const tPripad c : {tPripad{"0,01", 0.1}, tPripad{"5000", 1000}, tPripad{"0,25", 0.25}}) {
         SCOPED_TRACE(c.text);
-        tVybrane<tIngSite> d(2);
+        tVybraneKonstrukce<tIngSite> d(2);
         d.p[1]->Typ = 3;
         d.p[1]->MeritkoCar = 2;
         TIngSiteForm f;
@@ -296,7 +296,7 @@ TEST(IngSiteForm, ScaleKindsAndBadNumbers) {
     }
     {
         // Left empty, each line keeps its own scale.
-        tVybrane<tIngSite> d(2);
+        tVybraneKonstrukce<tIngSite> d(2);
         d.p[1]->MeritkoCar = 2;
         TIngSiteForm f;
         f.Nastav(&d.v, nullptr, false);
@@ -309,7 +309,7 @@ TEST(IngSiteForm, ScaleKindsAndBadNumbers) {
     {
         // A bad number is refused before any line hears of a change.
         tZaznamDialogu zaznam;
-        tVybrane<tIngSite> d(1);
+        tVybraneKonstrukce<tIngSite> d(1);
         TIngSiteForm f;
         f.Nastav(&d.v, nullptr, false);
         f.show();
@@ -337,7 +337,7 @@ TEST(ObloukProRostlinyForm, ClampedCountsAndMaterials) {
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(std::string(c.pole) + " " + c.text);
-        tVybrane<tObloukProRostliny> d(3);
+        tVybraneKonstrukce<tObloukProRostliny> d(3);
         d.p[2]->MaterialKrajnichTrubek.SetTextInt(12);
         TObloukProRostlinyForm f;
         f.Nastav(&d.v, nullptr, false);
@@ -350,7 +350,7 @@ TEST(ObloukProRostlinyForm, ClampedCountsAndMaterials) {
         EXPECT_EQ(d.p[2]->MaterialKrajnichTrubek.TextInt, 12);
     }
     tZaznamDialogu zaznam;
-    tVybrane<tObloukProRostliny> d(1);
+    tVybraneKonstrukce<tObloukProRostliny> d(1);
     TObloukProRostlinyForm f;
     f.Nastav(&d.v, nullptr, false);
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.2"));
