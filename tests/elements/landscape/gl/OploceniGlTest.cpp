@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
@@ -274,5 +275,75 @@ TEST(PlantArchGl, TheArchStandsOnItsFeet) {
     EXPECT_EQ(tPohledZepredu::Px(o, 0, 0.5), QColor(Qt::white));
     EXPECT_EQ(tPohledZepredu::Px(o, 0, 1.7), QColor(Qt::white));
     MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
+}
+
+namespace {
+// A flat terrain of two triangles over a square, reporting the lowest height it is given.
+class tRovinaTerenu : public tTerenD3 {
+public:
+    tRovinaTerenu(double x1, double y1, double x2, double y2, double minZ) : fMinZ(minZ) {
+        const double r[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        const int t[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 3; ++k) {
+                fT[i].BodyCache[k][0] = r[t[i][k]][0];
+                fT[i].BodyCache[k][1] = r[t[i][k]][1];
+                fT[i].BodyCache[k][2] = 0;
+            }
+    }
+    double MinZ() const override { return fMinZ; }
+    int PocetTrojuhelniku() const override { return 2; }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return fT[i]; }
+
+private:
+    tTrojuhelnikD3 fT[2];
+    double fMinZ;
+};
+
+// Installs the terrain for the drawing context for the test's lifetime.
+struct tTerenVKontextu {
+    tTerenVKontextu(tPlatno &kde, const tTerenD3 *teren)
+        : fPuvodni(D3::VymenZdrojTerenu([teren](const void *) { return teren; })) {
+        kde.AktTeren = teren;
+    }
+    ~tTerenVKontextu() { D3::VymenZdrojTerenu(fPuvodni); }
+    std::function<const tTerenD3 *(const void *)> fPuvodni;
+};
+} // namespace
+
+TEST(WallsOnTerrainGl, FootAtTheLowestHeightAndNoModelOutside) {
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    {
+        // A low wall over a terrain reaches down to the terrain's lowest height.
+        tPohledZepredu v;
+        MglTexturyCache().GenTextures();
+        const tRovinaTerenu teren(-5, -5, 5, 5, -0.3);
+        const tTerenVKontextu t(v.kde, &teren);
+        tZidka z(nullptr);
+        z.MaterialZidky.SetBarva(4, 0, 0);
+        z.MaterialVrsku.SetBarva(4, 0, 0);
+        z.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0, -0.25), Barva::PaletaBgra[4]));
+        EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, 0, 0.95), Barva::PaletaBgra[4]));
+        EXPECT_EQ(tPohledZepredu::Px(o, 0, -0.35), QColor(Qt::white));
+        MglTexturyCache().DeleteTextures();
+    }
+    {
+        // A plant arch outside the terrain has no model.
+        tPohledZepredu v;
+        MglTexturyCache().GenTextures();
+        const tRovinaTerenu teren(10, 10, 20, 20, 0);
+        const tTerenVKontextu t(v.kde, &teren);
+        tObloukProRostliny a(nullptr);
+        a.PrumerKrajnichTrubek = 0.05;
+        a.MaterialKrajnichTrubek.SetBarva(4, 0, 0);
+        a.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        for (double h = 0; h < 2; h += 0.05) EXPECT_EQ(tPohledZepredu::Px(o, -0.6, h), QColor(Qt::white)) << h;
+        MglTexturyCache().DeleteTextures();
+    }
     ConfigDat::Config() = puvodni;
 }
