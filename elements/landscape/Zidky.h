@@ -50,7 +50,6 @@ struct tSloupekPodezdivky {
     std::array<tBod, 4> Roh{};         // footprint, in order round it
     std::array<tBod, 2> Zadni{};       // back face line (the stretch before it ends here)
     std::array<tBod, 2> Predni{};      // front face line (the stretch after it begins here)
-    double Patka = 0;                  // foot height
 };
 
 // One stretch of base wall and field between two posts.
