@@ -4,12 +4,15 @@
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/landscape/Zidky.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujPrvkyKrajiny() {
@@ -31,6 +34,11 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpSeverka, [](tProjekt *p) { return new tSeverka(p); });
     r.Konstruktor(kpMeritko, [](tProjekt *p) { return new tMeritko(p); });
     r.Konstruktor(kpKotaVykresu, [](tProjekt *p) { return new tKotaVykresu(p); });
+    r.Konstruktor(kpPlot, [](tProjekt *p) { return new tPlot(p); });
+    r.Konstruktor(kpPalisada, [](tProjekt *p) { return new tPalisada(p); });
+    r.Konstruktor(kpZidka, [](tProjekt *p) { return new tZidka(p); });
+    r.Konstruktor(kpPodezdenyPlot, [](tProjekt *p) { return new tPodezdenyPlot(p); });
+    r.Konstruktor(kpObloukProRostliny, [](tProjekt *p) { return new tObloukProRostliny(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -2,7 +2,9 @@
 
 #include "dialogs/features/ui/AnotaceForm.h"
 #include "dialogs/features/ui/CestaForm.h"
+#include "dialogs/features/ui/ObloukProRostlinyForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
+#include "dialogs/features/ui/OploceniForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
@@ -28,6 +30,16 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSeverka, [] { return new TSeverkaForm(); });
     r.Formular(kpMeritko, [] { return new TMeritkoForm(); });
     r.Formular(kpKotaVykresu, [] { return new TKotaVykresuForm(); });
+    // Fences, walls, palisades, trellises, plot boundaries, utility networks and plant arches.
+    // The pergola's dialog is registered with the pergola element itself, which is not built yet.
+    r.Formular(kpPlot, [] { return new TPlotForm(); });
+    r.Formular(kpZidka, [] { return new TZidkaForm(); });
+    r.Formular(kpPodezdenyPlot, [] { return new TPodezdenyPlotForm(); });
+    r.Formular(kpHranice, [] { return new THraniceForm(); });
+    r.Formular(kpPalisada, [] { return new TPalisadaForm(); });
+    r.Formular(kpTrelaz, [] { return new TTrelazForm(); });
+    r.Formular(kpIngSite, [] { return new TIngSiteForm(); });
+    r.Formular(kpObloukProRostliny, [] { return new TObloukProRostlinyForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }

@@ -1,0 +1,660 @@
+#include "dialogs/features/ui/OploceniForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "canvas/textury/Material.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/Chyby.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/Barva.h"
+#include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Oploceni.h"
+#include "elements/landscape/TrelazHranice.h"
+#include "elements/landscape/Zidky.h"
+#include "project/Projekt.h"
+
+using PomuckyFormulare::Pojmenuj;
+using PomuckyFormulare::Radek;
+
+namespace {
+
+QLineEdit *OhrEdit(QWidget *rodic, const char *jmeno, const QString &napoveda = {}) {
+    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
+    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
+    return e;
+}
+
+TfrMaterialUkazkaFrame *OhrMaterial(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
+    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
+    m->btnMaterial->setText(tlacitko);
+    return m;
+}
+
+// A group of radio buttons, one per item, in a column.
+std::vector<QRadioButton *> OhrVolby(QWidget *rodic, QLayout *kam, const QString &titulek, const char *jmeno,
+                                     const QStringList &polozky) {
+    auto *g = Pojmenuj(new QGroupBox(titulek, rodic), jmeno);
+    auto *l = new QVBoxLayout(g);
+    std::vector<QRadioButton *> r;
+    for (int i = 0; i < polozky.size(); ++i) {
+        r.push_back(Pojmenuj(new QRadioButton(polozky[i], g), QStringLiteral("%1%2").arg(QLatin1String(jmeno)).arg(i)));
+        l->addWidget(r.back());
+    }
+    kam->addWidget(g);
+    return r;
+}
+
+const QStringList &OhrVyplne() {
+    static const QStringList v = {QStringLiteral("svislé laťky"), QStringLiteral("pletivo"),
+                                  QStringLiteral("plná plocha"), QStringLiteral("vodorovné laťky")};
+    return v;
+}
+
+// The item checked where all elements agree, none otherwise.
+void OhrNastavVolbu(const std::vector<QRadioButton *> &volby, int a, int b) {
+    for (QRadioButton *r : volby) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    if (a == b && a >= 0 && a < int(volby.size())) volby[size_t(a)]->setChecked(true);
+}
+
+// The checked item, or -1 when none is.
+int OhrZvolenaVolba(const std::vector<QRadioButton *> &volby) {
+    for (size_t i = 0; i < volby.size(); ++i)
+        if (volby[i]->isChecked()) return int(i);
+    return -1;
+}
+
+template <class T> void OhrCislo(tVyber *v, QLineEdit *e, double T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    UNI::SpolecneCisloEdit(e, h.first, h.second);
+}
+
+template <class T> void OhrPaleta(tVyber *v, tBarva *b, uint8_t T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    b->SetBarva(h.first == h.second ? h.first : Barva::kIndexBezBarvy);
+}
+
+template <class T> void OhrZaskrtnuti(tVyber *v, QCheckBox *box, bool T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    UNI::SpolecnaHodnotaCheckBox(box, h.first, h.second);
+    UNI::NastavAllowGrayed({box}, v->Count() > 1);
+}
+
+template <class T> void OhrSloucenyMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
+    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
+    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
+}
+
+template <class T>
+void OhrSloucenaSrafovani(tVyber *v, tSrafovaniVPudoryseObj T::*pole, TfrSrafovaniFrame *fr) {
+    tSrafovaniVPudoryseObj a, b;
+    a.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
+    b.Assign(&a);
+    for (int i = 1; i < v->Count(); ++i) b.Kombinuj(a, static_cast<const T *>(v->GetItem(i))->*pole);
+    fr->Nastav(&a, &b);
+}
+
+// The height above the terrain every plan element carries.
+void OhrNadTerenem(tVyber *v, QLineEdit *e) {
+    const auto h = SlouceneHodnoty<tPrvekPudorysu>(v, [](const tPrvekPudorysu &p) { return p.NadTerenem; });
+    UNI::SpolecneCisloEdit(e, h.first, h.second);
+}
+
+void OhrZapisCislo(double &cil, const QLineEdit *e, double hodnota) {
+    if (!e->text().isEmpty()) cil = hodnota;
+}
+
+void OhrZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
+    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
+}
+
+void OhrZapisPaletu(uint8_t &cil, const tBarva *b) {
+    if (b->GetBarva() != Barva::kIndexBezBarvy) cil = b->GetBarva();
+}
+
+const QString kOhrNadTerenemNapoveda = QStringLiteral(
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)");
+
+} // namespace
+
+// --- fence ----------------------------------------------------------------------------------
+
+TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oplocení"), 104);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = OhrEdit(Obsah, "eVyska");
+    eSirkaPole = OhrEdit(Obsah, "eSirkaPole",
+                         QStringLiteral("Aktuální šířka bude upravena tak, aby byly sloupky rozmístěny rovnoměrně"));
+    f->addRow(QStringLiteral("&Výška plotu:"), eVyska);
+    f->addRow(QStringLiteral("Preferovaná &šířka polí:"), eSirkaPole);
+    eMaterialPole = OhrVolby(Obsah, l, QStringLiteral("Výplň polí:"), "eMaterialPole", OhrVyplne());
+    eBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva polí")), "eBarva");
+    l->addWidget(eBarva);
+    auto *f2 = new QFormLayout;
+    l->addLayout(f2);
+    ePrumerSloupku = OhrEdit(Obsah, "ePrumerSloupku");
+    ePrevyseniSloupku = OhrEdit(Obsah, "ePrevyseniSloupku");
+    ePoleOdSloupku = OhrEdit(Obsah, "ePoleOdSloupku");
+    f2->addRow(QStringLiteral("Průměr sloupků:"), ePrumerSloupku);
+    f2->addRow(QStringLiteral("Přesah sloupků nad plot:"), ePrevyseniSloupku);
+    f2->addRow(QStringLiteral("Mezera mezi poli a sloupky:"), ePoleOdSloupku);
+    eBarvaSloupku = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva sloupků")), "eBarvaSloupku");
+    l->addWidget(eBarvaSloupku);
+    auto *f3 = new QFormLayout;
+    l->addLayout(f3);
+    eNadTerenem = OhrEdit(Obsah, "eNadTerenem", kOhrNadTerenemNapoveda);
+    f3->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+}
+
+void TPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    OhrCislo(av, eVyska, &tPlot::Vyska);
+    OhrCislo(av, eSirkaPole, &tPlot::SirkaPole);
+    OhrCislo(av, ePrumerSloupku, &tPlot::PrumerSloupku);
+    OhrCislo(av, ePrevyseniSloupku, &tPlot::PrevyseniSloupku);
+    OhrCislo(av, ePoleOdSloupku, &tPlot::PoleOdSloupku);
+    OhrNadTerenem(av, eNadTerenem);
+    const auto vypln = SlouceneHodnoty<tPlot>(av, [](const tPlot &p) { return p.MaterialPole; });
+    OhrNastavVolbu(eMaterialPole, vypln.first, vypln.second);
+    OhrPaleta(av, eBarva, &tPlot::Barva);
+    OhrPaleta(av, eBarvaSloupku, &tPlot::BarvaSloupku);
+}
+
+void TPlotForm::OKClick() {
+    tPlot C(nullptr);
+    C.Vyska = UNI::NactiDesetinneCislo(eVyska);
+    C.SirkaPole = UNI::NactiDesetinneCislo(eSirkaPole);
+    C.PrumerSloupku = std::clamp(UNI::NactiDesetinneCislo(ePrumerSloupku), 0.0, 1.0);
+    C.PoleOdSloupku = std::clamp(UNI::NactiDesetinneCislo(ePoleOdSloupku), 0.0, 1.0);
+    C.PrevyseniSloupku = UNI::NactiDesetinneCislo(ePrevyseniSloupku);
+    C.NadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    const int vypln = OhrZvolenaVolba(eMaterialPole);
+    ZapisDoVsech([] { return std::make_unique<tPlot>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tPlot *>(o);
+                     OhrZapisCislo(p->Vyska, eVyska, C.Vyska);
+                     OhrZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
+                     OhrZapisCislo(p->PrumerSloupku, ePrumerSloupku, C.PrumerSloupku);
+                     OhrZapisCislo(p->PoleOdSloupku, ePoleOdSloupku, C.PoleOdSloupku);
+                     OhrZapisCislo(p->PrevyseniSloupku, ePrevyseniSloupku, C.PrevyseniSloupku);
+                     OhrZapisCislo(p->NadTerenem, eNadTerenem, C.NadTerenem);
+                     if (vypln >= 0) p->MaterialPole = uint8_t(vypln);
+                     OhrZapisPaletu(p->Barva, eBarva);
+                     OhrZapisPaletu(p->BarvaSloupku, eBarvaSloupku);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- low wall -------------------------------------------------------------------------------
+
+TZidkaForm::TZidkaForm(QWidget *parent)
+    : TVecForm(parent), MaterialZidky(std::make_unique<tMaterial>()), MaterialVrsku(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Zídka"), 204);
+    auto *sloupce = new QHBoxLayout;
+    l->addLayout(sloupce);
+    auto *gBez = new QGroupBox(QStringLiteral("Výška zídky bez terénních modelací:"), Obsah);
+    auto *fBez = new QFormLayout(gBez);
+    eVyskaNaZacatku = OhrEdit(gBez, "eVyskaNaZacatku");
+    eVyskaNaKonci = OhrEdit(gBez, "eVyskaNaKonci");
+    aVyskaKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gBez), "aVyskaKopirovat");
+    fBez->addRow(QStringLiteral("&Výška zídky na začátku:"), Radek(gBez, {eVyskaNaZacatku, aVyskaKopirovat}));
+    fBez->addRow(QStringLiteral("Výška zídky na konci:"), eVyskaNaKonci);
+    sloupce->addWidget(gBez);
+    auto *gS = new QGroupBox(QStringLiteral("Výška zídky s terénními modelacemi:"), Obsah);
+    auto *fS = new QFormLayout(gS);
+    eBase = OhrEdit(gS, "eBase");
+    eBaseNaKonci = OhrEdit(gS, "eBaseNaKonci");
+    aBaseKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gS), "aBaseKopirovat");
+    fS->addRow(QStringLiteral("&Relativní výška vršku zídky na začátku:"), Radek(gS, {eBase, aBaseKopirovat}));
+    fS->addRow(QStringLiteral("Relativní výška vršku zídky na konci:"), eBaseNaKonci);
+    sloupce->addWidget(gS);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eSirka = OhrEdit(Obsah, "eSirka");
+    eSklonL = OhrEdit(Obsah, "eSklonL", QStringLiteral("90° - svislé stěny"));
+    eSklonP = OhrEdit(Obsah, "eSklonP", QStringLiteral("90° - svislé stěny"));
+    f->addRow(QStringLiteral("&Šířka zídky:"), eSirka);
+    f->addRow(QStringLiteral("&Sklon vlevo (°):"), eSklonL);
+    f->addRow(QStringLiteral("S&klon vpravo (°):"), eSklonP);
+    MatZidky = OhrMaterial(Obsah, "MatZidky", QStringLiteral("Materiál zídky..."));
+    MatVrsku = OhrMaterial(Obsah, "MatVrsku", QStringLiteral("Horní část zídky..."));
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    l->addWidget(Radek(Obsah, {MatZidky, MatVrsku, frSrafovani}));
+    connect(aVyskaKopirovat, &QPushButton::clicked, this, [this] { eVyskaNaKonci->setText(eVyskaNaZacatku->text()); });
+    connect(aBaseKopirovat, &QPushButton::clicked, this, [this] { eBaseNaKonci->setText(eBase->text()); });
+}
+
+TZidkaForm::~TZidkaForm() = default;
+
+void TZidkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    OhrCislo(av, eVyskaNaZacatku, &tZidka::VyskaNaZacatku);
+    OhrCislo(av, eVyskaNaKonci, &tZidka::VyskaNaKonci);
+    const auto base = SlouceneHodnoty<tZidka>(av, [](const tZidka &z) { return z.Base; });
+    UNI::SpolecneCisloEdit(eBase, base.first, base.second);
+    OhrCislo(av, eBaseNaKonci, &tZidka::BaseNaKonci);
+    OhrCislo(av, eSirka, &tZidka::Sirka);
+    OhrCislo(av, eSklonL, &tZidka::SklonL);
+    OhrCislo(av, eSklonP, &tZidka::SklonP);
+    OhrSloucenyMaterial(av, &tZidka::MaterialZidky, *MaterialZidky);
+    OhrSloucenyMaterial(av, &tZidka::MaterialVrsku, *MaterialVrsku);
+    MatZidky->Nastav(MaterialZidky.get());
+    MatVrsku->Nastav(MaterialVrsku.get());
+    OhrSloucenaSrafovani(av, &tZidka::Srafovani, frSrafovani);
+}
+
+void TZidkaForm::OKClick() {
+    tZidka C(nullptr);
+    C.VyskaNaZacatku = UNI::NactiDesetinneCislo(eVyskaNaZacatku);
+    C.VyskaNaKonci = UNI::NactiDesetinneCislo(eVyskaNaKonci);
+    C.Sirka = UNI::NactiDesetinneCislo(eSirka);
+    C.SklonL = UNI::NactiDesetinneCislo(eSklonL);
+    C.SklonP = UNI::NactiDesetinneCislo(eSklonP);
+    C.Base = UNI::NactiDesetinneCislo(eBase);
+    C.BaseNaKonci = UNI::NactiDesetinneCislo(eBaseNaKonci);
+    for (const auto &[e, h] : {std::pair{eSklonL, C.SklonL}, std::pair{eSklonP, C.SklonP}})
+        if (!UNI::OrizniText(e->text()).isEmpty() && (h < 5 || h > 135)) {
+            Prom::ZkusNastavitFokus(e);
+            throw ExHortana(QStringLiteral("Úhel musí být v rozmezí 5 až 135 stupňů."));
+        }
+    // The project remembers the materials of a new wall for the next one, even when writing
+    // fails part way.
+    struct tZapamatuj {
+        TZidkaForm *f;
+        ~tZapamatuj() {
+            tProjekt *p = f->ProjektDialogu();
+            if (!f->Novy || !p) return;
+            if (f->MaterialZidky->Typ != tmNezadany && p->Zidka_MaterialZidky)
+                p->Zidka_MaterialZidky->Assign(f->MaterialZidky.get());
+            if (f->MaterialVrsku->Typ != tmNezadany && p->Zidka_MaterialVrsku)
+                p->Zidka_MaterialVrsku->Assign(f->MaterialVrsku.get());
+        }
+    } zapamatuj{this};
+    ZapisDoVsech([] { return std::make_unique<tZidka>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *z = static_cast<tZidka *>(o);
+                     OhrZapisCislo(z->VyskaNaZacatku, eVyskaNaZacatku, C.VyskaNaZacatku);
+                     OhrZapisCislo(z->VyskaNaKonci, eVyskaNaKonci, C.VyskaNaKonci);
+                     OhrZapisCislo(z->Sirka, eSirka, C.Sirka);
+                     OhrZapisCislo(z->SklonL, eSklonL, C.SklonL);
+                     OhrZapisCislo(z->SklonP, eSklonP, C.SklonP);
+                     OhrZapisCislo(z->Base, eBase, C.Base);
+                     OhrZapisCislo(z->BaseNaKonci, eBaseNaKonci, C.BaseNaKonci);
+                     OhrZapisMaterial(z->MaterialZidky, *MaterialZidky);
+                     OhrZapisMaterial(z->MaterialVrsku, *MaterialVrsku);
+                     frSrafovani->ZapisNastaveniDoPrvku(&z->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- fence on a wall base -------------------------------------------------------------------
+
+TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
+    : TVecForm(parent), MaterialZdi(std::make_unique<tMaterial>()), VrsekZdi(std::make_unique<tMaterial>()),
+      MaterialSloupku(std::make_unique<tMaterial>()), VrsekSloupku(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Plot s podezdívkou"), 144);
+    auto *radek = new QHBoxLayout;
+    l->addLayout(radek);
+    auto *gPole = new QGroupBox(QStringLiteral("Pole:"), Obsah);
+    auto *fPole = new QFormLayout(gPole);
+    eVyskaPole = OhrEdit(gPole, "eVyskaPole");
+    eSirkaPole = OhrEdit(gPole, "eSirkaPole");
+    eVyskaOblouku = OhrEdit(gPole, "eVyskaOblouku");
+    fPole->addRow(QStringLiteral("&Výška:"), eVyskaPole);
+    fPole->addRow(QStringLiteral("&Šířka:"), eSirkaPole);
+    fPole->addRow(QStringLiteral("Výška ob&louku:"), Radek(gPole, {eVyskaOblouku, new QLabel(QStringLiteral("(0 = bez oblouku)"), gPole)}));
+    eTypPole = OhrVolby(gPole, fPole, QStringLiteral("Výplň pole:"), "eTypPole", OhrVyplne());
+    eBarvaPole = Pojmenuj(new tBarva(gPole, QStringLiteral("&Barva výplně")), "eBarvaPole");
+    fPole->addRow(eBarvaPole);
+    radek->addWidget(gPole);
+    auto *gPod = new QGroupBox(QStringLiteral("Podezdívka:"), Obsah);
+    auto *fPod = new QFormLayout(gPod);
+    eVyskaPodezdivky = OhrEdit(gPod, "eVyskaPodezdivky");
+    eSirkaPodezdivky = OhrEdit(gPod, "eSirkaPodezdivky");
+    fPod->addRow(QStringLiteral("Výška:"), eVyskaPodezdivky);
+    fPod->addRow(QStringLiteral("Šířka:"), eSirkaPodezdivky);
+    eSikmo = Pojmenuj(new QCheckBox(QStringLiteral("Šikmá podezdívka (na svahu)"), gPod), "eSikmo");
+    fPod->addRow(eSikmo);
+    radek->addWidget(gPod);
+    auto *gSl = new QGroupBox(QStringLiteral("Sloupky:"), Obsah);
+    auto *fSl = new QFormLayout(gSl);
+    eVyskaSloupku = OhrEdit(gSl, "eVyskaSloupku");
+    eSirkaSloupku = OhrEdit(gSl, "eSirkaSloupku");
+    eSlVnejsi = OhrEdit(gSl, "eSlVnejsi", QStringLiteral("Vzdálenost od osy plotu"));
+    eSlVnitrni = OhrEdit(gSl, "eSlVnitrni", QStringLiteral("Vzdálenost od osy plotu"));
+    fSl->addRow(QStringLiteral("Výška:"), eVyskaSloupku);
+    fSl->addRow(QStringLiteral("Šířka:"), eSirkaSloupku);
+    fSl->addRow(QStringLiteral("Vnější přesah:"), eSlVnejsi);
+    fSl->addRow(QStringLiteral("Vnitřní přesah:"), eSlVnitrni);
+    eRovnomerne =
+        Pojmenuj(new QCheckBox(QStringLiteral("Na rovných úsecích rozmístit rovnoměrně"), gSl), "eRovnomerne");
+    eSloupkyAzKZemi = Pojmenuj(new QCheckBox(QStringLiteral("Sloupky až k zemi, ne jen k podezdívce"), gSl),
+                               "eSloupkyAzKZemi");
+    eSloupkyAzKZemi->setToolTip(QStringLiteral(
+        "Zapněte, pokud mají být sloupky nakresleny stejnou texturou až k zemi. Vypněte, pokud mají sloupky "
+        "začínat nad podezdívkou."));
+    fSl->addRow(eRovnomerne);
+    fSl->addRow(eSloupkyAzKZemi);
+    radek->addWidget(gSl);
+    MatZdi = OhrMaterial(Obsah, "MatZdi", QStringLiteral("Materiál zídky..."));
+    VrZdi = OhrMaterial(Obsah, "VrZdi", QStringLiteral("Vršek zídky..."));
+    MatSloupku = OhrMaterial(Obsah, "MatSloupku", QStringLiteral("Materiál sloupků..."));
+    VrSloupku = OhrMaterial(Obsah, "VrSloupku", QStringLiteral("Vršek sloupků..."));
+    l->addWidget(Radek(Obsah, {MatZdi, VrZdi, MatSloupku, VrSloupku}));
+    frSrafovaniPodezdivka = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniPodezdivka");
+    frSrafovaniSloupek = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniSloupek");
+    auto *gSr1 = new QGroupBox(QStringLiteral("Šrafování podezdívky v půdoryse:"), Obsah);
+    (new QVBoxLayout(gSr1))->addWidget(frSrafovaniPodezdivka);
+    auto *gSr2 = new QGroupBox(QStringLiteral("Šrafování sloupků v půdoryse:"), Obsah);
+    (new QVBoxLayout(gSr2))->addWidget(frSrafovaniSloupek);
+    l->addWidget(Radek(Obsah, {gSr1, gSr2}));
+}
+
+TPodezdenyPlotForm::~TPodezdenyPlotForm() = default;
+
+void TPodezdenyPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tPodezdenyPlot;
+    OhrCislo(av, eVyskaPole, &T::VyskaPole);
+    OhrCislo(av, eSirkaPole, &T::SirkaPole);
+    OhrCislo(av, eVyskaOblouku, &T::VyskaOblouku);
+    OhrCislo(av, eVyskaPodezdivky, &T::VyskaPodezdivky);
+    OhrCislo(av, eSirkaPodezdivky, &T::SirkaPodezdivky);
+    OhrCislo(av, eVyskaSloupku, &T::VyskaSloupku);
+    OhrCislo(av, eSirkaSloupku, &T::SirkaSloupku);
+    OhrCislo(av, eSlVnejsi, &T::SlVnejsi);
+    OhrCislo(av, eSlVnitrni, &T::SlVnitrni);
+    const auto typ = SlouceneHodnoty<T>(av, [](const T &p) { return p.TypPole; });
+    OhrNastavVolbu(eTypPole, typ.first, typ.second);
+    OhrPaleta(av, eBarvaPole, &T::BarvaPole);
+    OhrZaskrtnuti(av, eSikmo, &T::Sikmo);
+    OhrZaskrtnuti(av, eRovnomerne, &T::Rovnomerne);
+    OhrZaskrtnuti(av, eSloupkyAzKZemi, &T::SloupkyAzKZemi);
+    OhrSloucenyMaterial(av, &T::MaterialZdi, *MaterialZdi);
+    OhrSloucenyMaterial(av, &T::VrsekZdi, *VrsekZdi);
+    OhrSloucenyMaterial(av, &T::MaterialSloupku, *MaterialSloupku);
+    OhrSloucenyMaterial(av, &T::VrsekSloupku, *VrsekSloupku);
+    MatZdi->Nastav(MaterialZdi.get());
+    VrZdi->Nastav(VrsekZdi.get());
+    MatSloupku->Nastav(MaterialSloupku.get());
+    VrSloupku->Nastav(VrsekSloupku.get());
+    OhrSloucenaSrafovani(av, &T::SrafovaniPodezdivka, frSrafovaniPodezdivka);
+    OhrSloucenaSrafovani(av, &T::SrafovaniSloupek, frSrafovaniSloupek);
+}
+
+void TPodezdenyPlotForm::OKClick() {
+    tPodezdenyPlot C(nullptr);
+    C.VyskaPole = UNI::NactiDesetinneCislo(eVyskaPole);
+    C.SirkaPole = UNI::NactiDesetinneCislo(eSirkaPole);
+    C.VyskaPodezdivky = UNI::NactiDesetinneCislo(eVyskaPodezdivky);
+    C.SirkaPodezdivky = UNI::NactiDesetinneCislo(eSirkaPodezdivky);
+    C.VyskaSloupku = UNI::NactiDesetinneCislo(eVyskaSloupku);
+    C.SirkaSloupku = UNI::NactiDesetinneCislo(eSirkaSloupku);
+    C.VyskaOblouku = UNI::NactiDesetinneCislo(eVyskaOblouku);
+    C.SlVnitrni = UNI::NactiDesetinneCislo(eSlVnitrni);
+    C.SlVnejsi = UNI::NactiDesetinneCislo(eSlVnejsi);
+    const int typ = OhrZvolenaVolba(eTypPole);
+    struct tZapamatuj {
+        TPodezdenyPlotForm *f;
+        ~tZapamatuj() {
+            tProjekt *p = f->ProjektDialogu();
+            if (!f->Novy || !p) return;
+            const std::pair<std::unique_ptr<tMaterial> tProjekt::*, tMaterial *> m[] = {
+                {&tProjekt::Podezdeny_MaterialZdi, f->MaterialZdi.get()},
+                {&tProjekt::Podezdeny_VrsekZdi, f->VrsekZdi.get()},
+                {&tProjekt::Podezdeny_MaterialSloupku, f->MaterialSloupku.get()},
+                {&tProjekt::Podezdeny_VrsekSloupku, f->VrsekSloupku.get()}};
+            for (const auto &[pole, material] : m)
+                if (material->Typ != tmNezadany && (p->*pole)) (p->*pole)->Assign(material);
+        }
+    } zapamatuj{this};
+    ZapisDoVsech([] { return std::make_unique<tPodezdenyPlot>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tPodezdenyPlot *>(o);
+                     OhrZapisCislo(p->VyskaPole, eVyskaPole, C.VyskaPole);
+                     OhrZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
+                     OhrZapisCislo(p->VyskaPodezdivky, eVyskaPodezdivky, C.VyskaPodezdivky);
+                     OhrZapisCislo(p->SirkaPodezdivky, eSirkaPodezdivky, C.SirkaPodezdivky);
+                     OhrZapisCislo(p->VyskaSloupku, eVyskaSloupku, C.VyskaSloupku);
+                     OhrZapisCislo(p->SirkaSloupku, eSirkaSloupku, C.SirkaSloupku);
+                     OhrZapisCislo(p->VyskaOblouku, eVyskaOblouku, C.VyskaOblouku);
+                     OhrZapisCislo(p->SlVnitrni, eSlVnitrni, C.SlVnitrni);
+                     OhrZapisCislo(p->SlVnejsi, eSlVnejsi, C.SlVnejsi);
+                     if (typ >= 0) p->TypPole = uint8_t(typ);
+                     OhrZapisPaletu(p->BarvaPole, eBarvaPole);
+                     PomuckyFormulare::ZapisZaskrtnuti(p->Sikmo, eSikmo);
+                     PomuckyFormulare::ZapisZaskrtnuti(p->Rovnomerne, eRovnomerne);
+                     PomuckyFormulare::ZapisZaskrtnuti(p->SloupkyAzKZemi, eSloupkyAzKZemi);
+                     OhrZapisMaterial(p->MaterialZdi, *MaterialZdi);
+                     OhrZapisMaterial(p->VrsekZdi, *VrsekZdi);
+                     OhrZapisMaterial(p->MaterialSloupku, *MaterialSloupku);
+                     OhrZapisMaterial(p->VrsekSloupku, *VrsekSloupku);
+                     frSrafovaniPodezdivka->ZapisNastaveniDoPrvku(&p->SrafovaniPodezdivka);
+                     frSrafovaniSloupek->ZapisNastaveniDoPrvku(&p->SrafovaniSloupek);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- plot boundary --------------------------------------------------------------------------
+
+THraniceForm::THraniceForm(QWidget *parent) : TVecForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Hranice pozemku"), 55);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eJmeno = OhrEdit(Obsah, "eJmeno");
+    f->addRow(QStringLiteral("&Označení pozemku:"), eJmeno);
+    eMonitor = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva plochy v prostorovém zobrazení na &monitoru")),
+                        "eMonitor");
+    eTiskarna = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva plochy v prostorovém zobrazení na &tiskárně")),
+                         "eTiskarna");
+    for (tBarva *b : {eMonitor, eTiskarna}) {
+        b->PrepniDoBgra();
+        b->SetSmiBezBarvy(true);
+        l->addWidget(b);
+    }
+    auto *pozn = new QLabel(QStringLiteral("Plochy se v prostorovém zobrazení vybarví jen v případě, že zapnete "
+                                           "příslušnou volbu v Projekt, Nastavení."),
+                            Obsah);
+    pozn->setWordWrap(true);
+    l->addWidget(pozn);
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    l->addWidget(frSrafovani);
+}
+
+void THraniceForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    const auto jmeno = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.Jmeno; });
+    UNI::SpolecnyTextEdit(eJmeno, jmeno.first, jmeno.second);
+    const auto m = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaMonitorBgra; });
+    const auto t = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaTiskarnaBgra; });
+    eMonitor->SetBarvaBgra(m.first == m.second ? m.first : 0);
+    eTiskarna->SetBarvaBgra(t.first == t.second ? t.first : 0);
+    // Only what the user picks is written.
+    eMonitor->Zmenil = eTiskarna->Zmenil = false;
+    OhrSloucenaSrafovani(av, &tHranice::Srafovani, frSrafovani);
+}
+
+void THraniceForm::OKClick() {
+    const QString jmeno = eJmeno->text();
+    ZapisDoVsech([] { return std::make_unique<tHranice>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *h = static_cast<tHranice *>(o);
+                     if (!jmeno.isEmpty()) h->Jmeno = jmeno;
+                     if (eMonitor->Zmenil) h->BarvaMonitorBgra = eMonitor->GetBarvaBgra();
+                     if (eTiskarna->Zmenil) h->BarvaTiskarnaBgra = eTiskarna->GetBarvaBgra();
+                     frSrafovani->ZapisNastaveniDoPrvku(&h->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- palisade -------------------------------------------------------------------------------
+
+TPalisadaForm::TPalisadaForm(QWidget *parent) : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Palisáda"), 98);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska1 = OhrEdit(Obsah, "eVyska1");
+    eVyska2 = OhrEdit(Obsah, "eVyska2");
+    ePrumer = OhrEdit(Obsah, "ePrumer");
+    f->addRow(QStringLiteral("&Výška na začátku:"), eVyska1);
+    f->addRow(QStringLiteral("Výška na &konci:"), eVyska2);
+    f->addRow(QStringLiteral("&Průměr kůlů:"), ePrumer);
+    eVyskyNadTerenem = Pojmenuj(new QCheckBox(QStringLiteral("Výšky jsou zadané vzhledem k terénu"), Obsah),
+                                "eVyskyNadTerenem");
+    eVyskyNadTerenem->setToolTip(QStringLiteral(
+        "Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud "
+        "volbu vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty)."));
+    l->addWidget(eVyskyNadTerenem);
+    Mat = OhrMaterial(Obsah, "Mat", QStringLiteral("Materiál kůlů..."));
+    l->addWidget(Mat);
+}
+
+TPalisadaForm::~TPalisadaForm() = default;
+
+void TPalisadaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    OhrCislo(av, eVyska1, &tPalisada::Vyska1);
+    OhrCislo(av, eVyska2, &tPalisada::Vyska2);
+    OhrCislo(av, ePrumer, &tPalisada::Prumer);
+    OhrZaskrtnuti(av, eVyskyNadTerenem, &tPalisada::VyskyNadTerenem);
+    OhrSloucenyMaterial(av, &tPalisada::Material, *Material);
+    Mat->Nastav(Material.get());
+}
+
+void TPalisadaForm::OKClick() {
+    const double v1 = UNI::NactiDesetinneCislo(eVyska1), v2 = UNI::NactiDesetinneCislo(eVyska2),
+                 prumer = UNI::NactiDesetinneCislo(ePrumer);
+    ZapisDoVsech([] { return std::make_unique<tPalisada>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tPalisada *>(o);
+                     OhrZapisCislo(p->Vyska1, eVyska1, v1);
+                     OhrZapisCislo(p->Vyska2, eVyska2, v2);
+                     OhrZapisCislo(p->Prumer, ePrumer, prumer);
+                     PomuckyFormulare::ZapisZaskrtnuti(p->VyskyNadTerenem, eVyskyNadTerenem);
+                     OhrZapisMaterial(p->Material, *Material);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- trellis --------------------------------------------------------------------------------
+
+TTrelazForm::TTrelazForm(QWidget *parent) : TVecForm(parent), Material(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Treláž"), 178);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = OhrEdit(Obsah, "eVyska");
+    f->addRow(QStringLiteral("&Výška treláže:"), eVyska);
+    Mat = OhrMaterial(Obsah, "Mat", QStringLiteral("Materiál..."));
+    l->addWidget(Mat);
+}
+
+TTrelazForm::~TTrelazForm() = default;
+
+void TTrelazForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    OhrCislo(av, eVyska, &tTrelaz::Vyska);
+    OhrSloucenyMaterial(av, &tTrelaz::Material, *Material);
+    Mat->Nastav(Material.get());
+}
+
+void TTrelazForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    ZapisDoVsech([] { return std::make_unique<tTrelaz>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *t = static_cast<tTrelaz *>(o);
+                     OhrZapisCislo(t->Vyska, eVyska, vyska);
+                     OhrZapisMaterial(t->Material, *Material);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- utility networks -----------------------------------------------------------------------
+
+namespace IngSiteTexty {
+// The names of the network kinds, in the order of their kind numbers 1 to 7.
+const QStringList &Druhy() {
+    static const QStringList d = {QStringLiteral("Vodovod"),         QStringLiteral("Kanalizace"),
+                                  QStringLiteral("Plynovod"),        QStringLiteral("Elektrické vedení"),
+                                  QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),
+                                  QStringLiteral("Drenážní potrubí")};
+    return d;
+}
+} // namespace IngSiteTexty
+
+TIngSiteForm::TIngSiteForm(QWidget *parent) : TVecForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Sítě technického vybavení"), 163);
+    eTyp = OhrVolby(Obsah, l, QStringLiteral("Druh sítě:"), "eTyp", IngSiteTexty::Druhy());
+    eVedeni = OhrVolby(Obsah, l, QStringLiteral("Vedení sítě:"), "eVedeni",
+                       {QStringLiteral("podzemní"), QStringLiteral("nadzemní")});
+    auto *g = new QGroupBox(QStringLiteral("Ochranné pásmo:"), Obsah);
+    auto *gl = new QHBoxLayout(g);
+    eStd1 = Pojmenuj(new QRadioButton(QStringLiteral("standardní"), g), "eStd1");
+    eStd0 = Pojmenuj(new QRadioButton(QStringLiteral("zadané:"), g), "eStd0");
+    eOchrPasmo = OhrEdit(g, "eOchrPasmo");
+    gl->addWidget(eStd1);
+    gl->addWidget(eStd0);
+    gl->addWidget(eOchrPasmo);
+    l->addWidget(g);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eMeritkoCar = Pojmenuj(new QComboBox(Obsah), "eMeritkoCar");
+    eMeritkoCar->setEditable(true);
+    eMeritkoCar->setInsertPolicy(QComboBox::NoInsert);
+    const QLocale loc;
+    for (const double m : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 5.0, 10.0})
+        eMeritkoCar->addItem(loc.toString(m, 'g', 6));
+    f->addRow(QStringLiteral("Měřítko čar:"), eMeritkoCar);
+}
+
+void TIngSiteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    const auto typ = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return int(s.Typ) - 1; });
+    OhrNastavVolbu(eTyp, typ.first, typ.second);
+    const auto ved = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return int(s.Nadzemni); });
+    OhrNastavVolbu(eVedeni, ved.first, ved.second);
+    const auto standard = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return bool(s.StdOchrPasmo); });
+    OhrNastavVolbu({eStd0, eStd1}, standard.first, standard.second);
+    OhrCislo(av, eOchrPasmo, &tIngSite::OchrPasmo);
+    // Lines of differing scales show none, so that OK keeps each line's own.
+    const auto m = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return s.MeritkoCar; });
+    UNI::SpolecneCisloComboBox(eMeritkoCar, m.first, m.second);
+}
+
+void TIngSiteForm::OKClick() {
+    // Everything is parsed before any line hears of a change: a wrong number leaves every
+    // line untouched and unnotified.
+    const double pasmo = UNI::NactiDesetinneCislo(eOchrPasmo);
+    const QString textMeritka = UNI::OrizniText(eMeritkoCar->currentText());
+    const double meritko = textMeritka.isEmpty() ? 1.0 : std::clamp(UNI::VyrazNaDouble(textMeritka), 0.1, 1000.0);
+    const int typ = OhrZvolenaVolba(eTyp), vedeni = OhrZvolenaVolba(eVedeni);
+    ZapisDoVsech([] { return std::make_unique<tIngSite>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *s = static_cast<tIngSite *>(o);
+                     if (typ >= 0) s->Typ = decltype(s->Typ)(typ + 1);
+                     if (vedeni >= 0) s->Nadzemni = decltype(s->Nadzemni)(vedeni);
+                     if (eStd1->isChecked()) s->StdOchrPasmo = true;
+                     else if (eStd0->isChecked()) s->StdOchrPasmo = false;
+                     OhrZapisCislo(s->OchrPasmo, eOchrPasmo, pasmo);
+                     if (!textMeritka.isEmpty()) s->MeritkoCar = meritko;
+                 });
+    done(ModalniVysledek::mrOk);
+}

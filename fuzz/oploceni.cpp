@@ -1,0 +1,85 @@
+// Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base
+// and plant arches: the first byte picks the read version, the second whether an element list
+// of these kinds is read or one of them in the old project format. Whatever is read is
+// measured, walked and written back.
+#include <cstdint>
+#include <memory>
+
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Oploceni.h"
+#include "elements/landscape/Zidky.h"
+#include "project/Prvky.h"
+#include "tests/common/Registrovano.h"
+
+namespace {
+
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
+
+struct tVerze {
+    uint16_t verze;
+    uint8_t podverze;
+};
+// Each side of every gate of these records.
+constexpr tVerze kVerze[] = {{627, 0}, {610, 3}, {610, 2}, {485, 1}, {485, 0}, {469, 7}, {469, 6},
+                             {411, 1}, {411, 0}, {401, 1}, {401, 0}, {366, 3}, {366, 2}, {363, 5},
+                             {363, 4}};
+
+void Projdi(tObjektHT *o) {
+    o->Changed(chVlastnosti, 0, 0);
+    o->SpocitejDelku(false);
+    if (auto *p = dynamic_cast<tPodezdenyPlot *>(o)) {
+        int n = 0;
+        p->ZobrazUseky(nullptr, p->X, p->Y, 0, [&n](const tUsekPodezdivky &) { ++n; },
+                       [&n](const tSloupekPodezdivky &) { ++n; });
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (size < 2) return 0;
+    const tVerze v = kVerze[data[0] % std::size(kVerze)];
+    SetReadVersion(v.verze, v.podverze);
+    TReadOnlyMemoryStream s(data + 2, int64_t(size - 2));
+    TMemoryStream zpet;
+    try {
+        const int druh = data[1] % 5;
+        if (data[1] < 128) {
+            tPrvkyOptimalizovane l;
+            try {
+                l.Get(s);
+            } catch (const ExHortana &) {
+            }
+            for (int i = 0; i < l.Count(); ++i) Projdi(l[i]);
+            l.Put(zpet);
+            l.FreeObjectsAndClear();
+        } else {
+            std::unique_ptr<tObjektHT> o;
+            switch (druh) {
+            case 0: o = std::make_unique<tPlot>(nullptr); break;
+            case 1: o = std::make_unique<tPalisada>(nullptr); break;
+            case 2: o = std::make_unique<tZidka>(nullptr); break;
+            case 3: o = std::make_unique<tPodezdenyPlot>(nullptr); break;
+            default: o = std::make_unique<tObloukProRostliny>(nullptr); break;
+            }
+            tImportInfo info;
+            info.OpeningVer = uint16_t(100 + data[0] * 2);
+            info.ZoomF = 1 + data[0] % 100;
+            info.mul = info.ZoomF / 100.0;
+            try {
+                o->ImportZeStareVerze_Get(s, info);
+                o->ImportZeStareVerze_Get2(s, info);
+                o->ImportZeStareVerze_Loading();
+            } catch (const ExHortana &) {
+            }
+            Projdi(o.get());
+            o->Put(zpet);
+        }
+    } catch (const ExHortana &) {
+    }
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+    return 0;
+}
