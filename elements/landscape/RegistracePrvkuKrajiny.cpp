@@ -10,6 +10,7 @@
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/landscape/Zavlahy.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujPrvkyKrajiny() {
@@ -31,6 +32,9 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpSeverka, [](tProjekt *p) { return new tSeverka(p); });
     r.Konstruktor(kpMeritko, [](tProjekt *p) { return new tMeritko(p); });
     r.Konstruktor(kpKotaVykresu, [](tProjekt *p) { return new tKotaVykresu(p); });
+    r.Konstruktor(kpZavlahaPostrikovac, [](tProjekt *p) { return new tZavlahaPostrikovac(p); });
+    r.Konstruktor(kpZavlahaPotrubi, [](tProjekt *p) { return new tZavlahaPotrubi(p); });
+    r.Konstruktor(kpZavlahaSpojka, [](tProjekt *p) { return new tZavlahaSpojka(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -6,6 +6,7 @@
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
+#include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -28,6 +29,10 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSeverka, [] { return new TSeverkaForm(); });
     r.Formular(kpMeritko, [] { return new TMeritkoForm(); });
     r.Formular(kpKotaVykresu, [] { return new TKotaVykresuForm(); });
+    // Sprinklers, pipes and pipe couplings.
+    r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
+    r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });
+    r.Formular(kpZavlahaSpojka, [] { return new TZavlahaSpojkaForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }
