@@ -5,6 +5,7 @@
 // part belongs to a named irrigation section that gives its colour and label.
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "plantdb/Rostlina.h"
@@ -28,6 +29,11 @@ struct tPripojenePotrubi {
 
 class tPripojenaPotrubi : public std::vector<tPripojenePotrubi> {
 public:
+    using std::vector<tPripojenePotrubi>::vector;
+    tPripojenaPotrubi &operator=(std::initializer_list<tPripojenePotrubi> l) {
+        assign(l);
+        return *this;
+    }
     // The entry of that pipe end, or nullptr.
     tPripojenePotrubi *NajdiPotrubi(int32_t cislo, int konec);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
+#include "elements/landscape/IngSite.h"
 #include "elements/landscape/Zavlahy.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -132,7 +133,7 @@ TEST(IrrigationRecords, SprinklerVersionGates) {
         EXPECT_EQ(q.Potrubi, p.Potrubi);
         // What the version does not store keeps the constructor's value.
         EXPECT_EQ(q.Sekce, c.sekce ? p.Sekce : QString());
-        EXPECT_EQ(q.Kota, c.kota ? tKota{1, 2, 3, 4, 2, 0} : tKota{});
+        EXPECT_EQ(q.Kota, (c.kota ? tKota{1, 2, 3, 4, 2, 0} : tKota{}));
         EXPECT_EQ(q.VynesenaKota, c.kota);
     }
 }
