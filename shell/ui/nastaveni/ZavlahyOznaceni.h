@@ -24,7 +24,6 @@ class tOznaceniZavlahBarvaSekce;
 class tProjekt;
 
 class TZavlahyOznaceniDetForm : public TVzorBezPaneluOkForm {
-    Q_OBJECT
 public:
     explicit TZavlahyOznaceniDetForm(QWidget *parent = nullptr);
     void Nastav(tOznaceniZavlahBarvaSekce *aOznaceniSekce);
@@ -41,7 +40,6 @@ protected:
 };
 
 class TZavlahyOznaceniForm : public TVzorBezPaneluOkForm {
-    Q_OBJECT
 public:
     explicit TZavlahyOznaceniForm(QWidget *parent = nullptr);
     void Nastav(tProjekt *aProjekt);
