@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QLocale>
 #include <algorithm>
 
@@ -186,22 +187,42 @@ void tZavlahySouhrnJednaSekce::PripocitejPostrikovac(double aPrutok) {
     if (!(aPrutok > 0)) ++fPocetPostrikovacuBezPrutoku;
 }
 
+size_t tZavlahySouhrnPostrikovacu::tHashKlice::operator()(const tPresnyKlic &k) const noexcept {
+    return qHashMulti(0, k.Sekce, k.Vyrobce, k.Model, k.Cena);
+}
+
 void tZavlahySouhrnPostrikovacu::Pridej(const QString &aSekce, const QString &aVyrobce, const QString &aModel,
                                         double aCena) {
     const QString sekce = IgnorovatSekce ? QString() : aSekce;
-    auto porovnej = [&](const tZavlahySouhrnPostrikovac &r) { return r.CompareWith(sekce, aVyrobce, aModel, aCena); };
-    const size_t i = MistoKlice(fRadky, porovnej);
-    if (i < fRadky.size() && porovnej(fRadky[i]) == 0) {
-        ++fRadky[i].fPocet;
+    tPresnyKlic klic{sekce, aVyrobce, aModel, aCena};
+    if (const auto it = fPresne.find(klic); it != fPresne.end()) {
+        ++it->second->fPocet;
         return;
     }
-    fRadky.insert(fRadky.begin() + std::ptrdiff_t(i), tZavlahySouhrnPostrikovac{1, sekce, aVyrobce, aModel, aCena});
+    auto porovnej = [&](const std::unique_ptr<tZavlahySouhrnPostrikovac> &r) {
+        return r->CompareWith(sekce, aVyrobce, aModel, aCena);
+    };
+    const size_t i = MistoKlice(fRadky, porovnej);
+    tZavlahySouhrnPostrikovac *radek;
+    if (i < fRadky.size() && porovnej(fRadky[i]) == 0) {
+        radek = fRadky[i].get();
+        ++radek->fPocet;
+    } else {
+        radek = fRadky
+                    .insert(fRadky.begin() + std::ptrdiff_t(i),
+                            std::make_unique<tZavlahySouhrnPostrikovac>(
+                                tZavlahySouhrnPostrikovac{1, sekce, aVyrobce, aModel, aCena}))
+                    ->get();
+    }
+    fPresne.emplace(std::move(klic), radek);
 }
 
 int tZavlahySouhrnPostrikovacu::Najdi(const QString &aSekce, const QString &aVyrobce, const QString &aModel,
                                       double aCena) const {
     const QString sekce = IgnorovatSekce ? QString() : aSekce;
-    return NajdiKlic(fRadky, [&](const tZavlahySouhrnPostrikovac &r) { return r.CompareWith(sekce, aVyrobce, aModel, aCena); });
+    return NajdiKlic(fRadky, [&](const std::unique_ptr<tZavlahySouhrnPostrikovac> &r) {
+        return r->CompareWith(sekce, aVyrobce, aModel, aCena);
+    });
 }
 
 void tZavlahySouhrnVsechPotrubi::Pridej(const QString &aSekce, double aPrumerPotrubi, double aCenaZaMetr,

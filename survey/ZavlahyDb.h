@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TStream;
@@ -116,11 +117,22 @@ public:
     void Pridej(const QString &aSekce, const QString &aVyrobce, const QString &aModel, double aCena);
     int Najdi(const QString &aSekce, const QString &aVyrobce, const QString &aModel, double aCena) const;
     int Count() const { return int(fRadky.size()); }
-    const tZavlahySouhrnPostrikovac &operator[](int i) const { return fRadky.at(size_t(i)); }
+    const tZavlahySouhrnPostrikovac &operator[](int i) const { return *fRadky.at(size_t(i)); }
     bool IgnorovatSekce = false;
 
 private:
-    std::vector<tZavlahySouhrnPostrikovac> fRadky;
+    // The key exactly as given: most sprinklers repeat a key already met, which a hash finds
+    // without comparing texts by the locale's rules.
+    struct tPresnyKlic {
+        QString Sekce, Vyrobce, Model;
+        double Cena;
+        bool operator==(const tPresnyKlic &) const = default;
+    };
+    struct tHashKlice {
+        size_t operator()(const tPresnyKlic &k) const noexcept;
+    };
+    std::vector<std::unique_ptr<tZavlahySouhrnPostrikovac>> fRadky;
+    std::unordered_map<tPresnyKlic, tZavlahySouhrnPostrikovac *, tHashKlice> fPresne;
 };
 
 class tZavlahySouhrnVsechPotrubi {

@@ -157,7 +157,7 @@ TEST(ZavlahaPotrubiForm, LabelWordingPinsAndWrongDiameter) {
     EXPECT_EQ(f.eSekce->findText(QStringLiteral("Sever")) >= 0, false);  // not in the project's list yet
     {
         tZaznamDialogu dialogy;
-        f.ePrumerPotrubi->setText(QStringLiteral("x"));
+        f.ePrumerPotrubi->setText(QStringLiteral("1//2"));
         f.OK->click();
         EXPECT_NE(f.result(), ModalniVysledek::mrOk);
         EXPECT_EQ(dva.prvky[0]->PrumerPotrubi, 0.75);
