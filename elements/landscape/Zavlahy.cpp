@@ -56,10 +56,13 @@ void KruhDosahu(tPlatno *kde, double x, double y, double r) {
 
 // The pipe's section style as the project gives it: the section's colour when colours show.
 void StylSekce(tObjektHT *prvek, tPlatno *kde, int kategorie, const QString &sekce) {
-    tCaraBgra cara;
-    prvek->DejCaru(cara);
     const tProjekt *p = kde->Projekt ? kde->Projekt : prvek->DejProjekt();
-    if (p) p->SekceZavlahCara(sekce, cara);
+    if (!p) {
+        prvek->UniBarvaBgra(kde, kategorie, nullptr, 0);
+        return;
+    }
+    tCaraBgra cara;
+    p->SekceZavlahCara(sekce, cara);
     prvek->UniBarvaBgra(kde, kategorie, &cara, 0);
 }
 

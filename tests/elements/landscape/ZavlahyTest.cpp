@@ -2,11 +2,13 @@
 // connecting pipe ends to nodes, the sprinkler's limits and handles, and drawing.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Zavlahy.h"
+#include "canvas/UniCanvasPainter.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
@@ -541,4 +543,40 @@ TEST(IrrigationDrawing, PipeDrawnToItsNodesWithItsLabel) {
     const QString ocekavany = QStringLiteral("B: 0") + QLocale::system().decimalPoint() + QStringLiteral("5\", 4") +
                               QLocale::system().decimalPoint() + QStringLiteral("0 m");
     EXPECT_EQ(d.Texty(), std::vector<QString>{ocekavany});
+}
+
+TEST(IrrigationDrawing, SprinklerPixelsThroughThePainterCanvas) {
+    // 1 m = 20 px, the sprinkler at the picture's centre, a quarter sector from +x to +y.
+    QImage obraz(200, 200, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    kde.PripravProPainter(&obraz, QRect(0, 0, 200, 200), true, false);
+    kde.fKX = 20;
+    kde.fKY = -20;
+    kde.PlusX = 100;
+    kde.PlusY = 100;
+    kde.LimX1 = kde.LimY1 = -5;
+    kde.LimX2 = kde.LimY2 = 5;
+    kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+    obraz.fill(Qt::white);
+    tZavlahaPostrikovac p(nullptr);
+    p.UhelPostrikovace = 90;
+    p.Polomer = 4;
+    p.PotlacitKotu = true;
+    kde.UniCanvas->BeginDraw();
+    p.Zobraz(&kde, 0, 0, 0);
+    kde.UniCanvas->EndDraw();
+    // Something drawn within a pixel of the point (lines are smoothed over two pixel rows).
+    const auto tmavy = [&](double x, double y) {
+        const int px = int(std::lround(100 + x * 20)), py = int(std::lround(100 - y * 20));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(obraz.pixel(px + dx, py + dy)) < 200) return true;
+        return false;
+    };
+    EXPECT_TRUE(tmavy(0, 0));                                          // the disc
+    EXPECT_TRUE(tmavy(4 * std::cos(M_PI / 4), 4 * std::sin(M_PI / 4)));  // the arc
+    EXPECT_TRUE(tmavy(2, 0));                                          // the first radius
+    EXPECT_TRUE(tmavy(0, 2));                                          // the second radius
+    EXPECT_FALSE(tmavy(-4 * std::cos(M_PI / 4), -4 * std::sin(M_PI / 4)));  // no arc outside the sector
+    EXPECT_FALSE(tmavy(2, 2));                                         // inside, not hatched
 }
