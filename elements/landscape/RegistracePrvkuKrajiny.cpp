@@ -13,6 +13,7 @@
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/Zidky.h"
+#include "elements/landscape/Zavlahy.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujPrvkyKrajiny() {
@@ -39,6 +40,9 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpZidka, [](tProjekt *p) { return new tZidka(p); });
     r.Konstruktor(kpPodezdenyPlot, [](tProjekt *p) { return new tPodezdenyPlot(p); });
     r.Konstruktor(kpObloukProRostliny, [](tProjekt *p) { return new tObloukProRostliny(p); });
+    r.Konstruktor(kpZavlahaPostrikovac, [](tProjekt *p) { return new tZavlahaPostrikovac(p); });
+    r.Konstruktor(kpZavlahaPotrubi, [](tProjekt *p) { return new tZavlahaPotrubi(p); });
+    r.Konstruktor(kpZavlahaSpojka, [](tProjekt *p) { return new tZavlahaSpojka(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

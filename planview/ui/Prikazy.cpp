@@ -12,7 +12,7 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
         // File menu: reports and lists of their own.
-        pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku, pkSeznamZavlah,
+        pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku,
         // Project menu: the shadows and the terrain modelling.
         pkStiny, pkModelaceTerenu, pkVlastnostiTerenu,
         // The 3D windows, their tools, views and settings.

@@ -5,6 +5,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/reports/ui/rZavlahy.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "project/Projekt.h"
@@ -76,6 +77,8 @@ const tRadekPrikazu kPrikazyTisku[] = {
     // The plant list.
     {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt); }, true},
     {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},
+    // The irrigation bill of materials.
+    {pkSeznamZavlah, [](const tPrikazOkna &k) { SeznamZavlah::Zobraz(k.Projekt); }, true},
 };
 } // namespace
 

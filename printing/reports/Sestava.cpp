@@ -46,8 +46,9 @@ QString CsvPole(const QString &t) {
 } // namespace
 
 QVariant tKontextSestavy::Pole(const QString &pole) const {
-    if (!Sestava || !Sestava->Data.Hodnota || RecNo < 0 || RecNo >= Sestava->Data.RangeEndCount) return {};
-    return Sestava->Data.Hodnota(RecNo, pole);
+    const tDatovaSada *d = Sada ? Sada : Sestava ? &Sestava->Data : nullptr;
+    if (!d || !d->Hodnota || RecNo < 0 || RecNo >= d->RangeEndCount) return {};
+    return d->Hodnota(RecNo, pole);
 }
 
 QString tKontextSestavy::Promenna(const QString &nazev) const {
@@ -118,12 +119,65 @@ void tSestava::Priprav() {
         return nullptr;
     };
     const tPas *hlavicka = najdi(tDruhPasu::ZahlaviSloupcu);
+    // The context the bands see: the report's own, or a sub-report's while it is laid out.
+    const tKontextSestavy *kk = &k;
+    std::function<void(const tPas &, bool)> umisti;
+    // A sub-report in place: its own data set, sums and header.
+    const auto umistiPodsestavu = [&](const tPodsestava &ps) {
+        QMap<QString, double> skupinaP, celkemP;
+        tKontextSestavy kp;
+        kp.Sestava = this;
+        kp.Sada = &ps.Data;
+        kp.Skupina = &skupinaP;
+        kp.Celkem = &celkemP;
+        const tKontextSestavy *vnejsi = kk;
+        kk = &kp;
+        try {
+            const auto najdiP = [&](tDruhPasu d) -> const tPas * {
+                for (const auto &p : ps.Pasy)
+                    if (p.Druh == d) return &p;
+                return nullptr;
+            };
+            const tPas *zahlavi = najdiP(tDruhPasu::ZahlaviSloupcu), *zs = najdiP(tDruhPasu::ZahlaviSkupiny);
+            const tPas *ps1 = najdiP(tDruhPasu::PatickaSkupiny), *dataP = najdiP(tDruhPasu::Data);
+            if (zahlavi) umisti(*zahlavi, false);
+            const int n = dataP ? ps.Data.RangeEndCount : 0;
+            QString predchozi;
+            for (int i = 0; i < n; ++i) {
+                kp.RecNo = i;
+                const QString sk = ps.SkupinaPole.isEmpty() ? QString() : kp.Pole(ps.SkupinaPole).toString();
+                if (i == 0 || sk != predchozi) {
+                    skupinaP.clear();
+                    if (zs) umisti(*zs, false);
+                }
+                predchozi = sk;
+                umisti(*dataP, false);
+                for (const auto &pole : ps.SoucetPoli) {
+                    const double v = kp.Pole(pole).toDouble();
+                    skupinaP[pole] += v;
+                    celkemP[pole] += v;
+                }
+                tKontextSestavy dalsi = kp;
+                dalsi.RecNo = i + 1;
+                const bool konec = i + 1 >= n || (!ps.SkupinaPole.isEmpty() && dalsi.Pole(ps.SkupinaPole).toString() != sk);
+                if (konec && ps1) umisti(*ps1, false);
+            }
+            kp.RecNo = -1;
+            // No rows: the group of all rows still ends, with its sums at 0.
+            if (n == 0 && ps1) umisti(*ps1, false);
+            if (const tPas *sp = najdiP(tDruhPasu::Souhrn)) umisti(*sp, false);
+        } catch (...) {
+            kk = vnejsi;
+            throw;
+        }
+        kk = vnejsi;
+    };
     // Places one band (and its children) at y, moving to a new page when it does not fit.
-    std::function<void(const tPas &, bool)> umisti = [&](const tPas &pas, bool sHlavickou) {
-        if (pas.Viditelny && !pas.Viditelny(k)) return;
+    umisti = [&](const tPas &pas, bool sHlavickou) {
+        if (pas.Viditelny && !pas.Viditelny(*kk)) return;
         tUmistenyPas u;
         u.Pas = &pas;
-        u.Vyska = VyskaPasu(pas, k, u.Polozky, u.Obrazky);
+        u.Vyska = VyskaPasu(pas, *kk, u.Polozky, u.Obrazky);
         if (y + u.Vyska > spodek && !fStrany.back().Pasy.empty() && y > vrch) {
             novaStrana();
             if (sHlavickou && hlavicka) umisti(*hlavicka, false);
@@ -136,6 +190,7 @@ void tSestava::Priprav() {
         }
         y += u.Vyska;
         fStrany.back().Pasy.push_back(std::move(u));
+        if (pas.Podsestava) umistiPodsestavu(*pas.Podsestava);
         for (const auto &d : pas.Deti) umisti(d, sHlavickou);
     };
 

@@ -32,6 +32,8 @@ class tSestava;
 // What a band's texts see while the report is laid out.
 struct tKontextSestavy {
     const tSestava *Sestava = nullptr;
+    // The data set of the sub-report being laid out; the report's own when none.
+    const tDatovaSada *Sada = nullptr;
     int RecNo = -1;
     int Strana = 0;       // filled while painting page footers
     int PocetStran = 0;
@@ -67,6 +69,19 @@ struct tObrazekPasu {
 
 enum class tDruhPasu { Titulek, ZahlaviSloupcu, ZahlaviSkupiny, Data, PatickaSkupiny, Souhrn, PatickaStranky };
 
+struct tPas;
+
+// A sub-report: a band that runs its own data set with its own column header, data band,
+// one group over all its rows (or groups by its own field) with their sums, and summary.
+// It is laid out in the place of the band that holds it, always whole: with no rows its
+// header and group footer still stand there, the sums 0.
+struct tPodsestava {
+    tDatovaSada Data;
+    QString SkupinaPole;
+    QStringList SoucetPoli;
+    std::vector<tPas> Pasy;
+};
+
 struct tPas {
     tDruhPasu Druh = tDruhPasu::Data;
     QString Jmeno;
@@ -77,6 +92,7 @@ struct tPas {
     // Called before the band is laid out for a row: pictures to place and the height they need.
     std::function<void(const tKontextSestavy &, std::vector<tObrazekPasu> &, double &vyska)> Priprav;
     std::vector<tPas> Deti;   // child bands, laid out right after this one
+    std::shared_ptr<tPodsestava> Podsestava;  // laid out right after this band, before its children
 };
 
 // A band laid out on a page: its place and the texts and pictures it shows.

@@ -63,6 +63,7 @@
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/ui/BoxVrstev.h"
 #include "shell/ui/nastaveni/DialogyNastaveni.h"
+#include "survey/ui/DbfZavlahy.h"
 
 using namespace Qt::StringLiterals;
 
@@ -661,6 +662,11 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             // The material chooser in its management mode: the user's own textures only.
             TMaterialVyberForm d(this);
             d.NastavRezim(true);
+            d.exec();
+        } else if (n == u"aDatabankaZavlahy"_s) {
+            // The sprinkler catalogue, to browse and maintain.
+            TDbfZavlahyForm d(this);
+            d.setWindowIcon(fAkce.value(n)->icon());
             d.exec();
         } else if (n == u"aPriruckaPDF"_s)
             QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));

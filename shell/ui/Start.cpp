@@ -25,6 +25,7 @@
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/VestaveneTextury.h"
+#include "survey/ZavlahyDb.h"
 
 using namespace Qt::StringLiterals;
 
@@ -135,7 +136,19 @@ std::vector<tKrok> KrokyNacitani() {
                  UNI::ZobrazUpozorneni(e.Zprava());
              }
          }},
-        {u"Katalog postřikovačů"_s, {}},
+        {u"Katalog postřikovačů"_s,
+         [] {
+             // A damaged catalogue is reported and the program starts with the models read
+             // before the damage; the file stays as it is until the user changes a model.
+             tZavlahyDbPostrikovace::SlozkaDat() = SlozkaDat;
+             try {
+                 ZavlahyDb().Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+             } catch (const ExAbort &) {
+                 throw;
+             } catch (const ExHortana &e) {
+                 UNI::ZobrazUpozorneni(e.Zprava());
+             }
+         }},
         {u"Archiv objektů na zdi"_s, {}},
         // The settings dialog sets the load size again when the user changes it
         // (NoveKresbyCache().SetNacitatVelikost).

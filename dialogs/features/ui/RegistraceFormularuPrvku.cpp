@@ -8,6 +8,7 @@
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
+#include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -40,6 +41,10 @@ void RegistrujFormularePrvku() {
     r.Formular(kpTrelaz, [] { return new TTrelazForm(); });
     r.Formular(kpIngSite, [] { return new TIngSiteForm(); });
     r.Formular(kpObloukProRostliny, [] { return new TObloukProRostlinyForm(); });
+    // Sprinklers, pipes and pipe couplings.
+    r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
+    r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });
+    r.Formular(kpZavlahaSpojka, [] { return new TZavlahaSpojkaForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }

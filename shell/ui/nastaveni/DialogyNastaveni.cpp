@@ -8,6 +8,7 @@
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/NastaveniForm.h"
 #include "shell/ui/nastaveni/RastrForm.h"
+#include "shell/ui/nastaveni/ZavlahyOznaceni.h"
 
 namespace DialogyNastaveni {
 
@@ -48,6 +49,11 @@ bool Otevri(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data, b
         f.Nastav(projekt);
         f.exec();
         return true;
+    }
+    case tDialogNastaveni::OznaceniZavlah: {
+        TZavlahyOznaceniForm f;
+        f.Nastav(projekt);
+        return f.exec() == ModalniVysledek::mrOk;
     }
     case tDialogNastaveni::Poznamky: {
         // Not modal: the notes stay beside the project while the user works; the form frees

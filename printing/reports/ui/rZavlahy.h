@@ -1,0 +1,51 @@
+#pragma once
+// The irrigation bill of materials of a project: sprinklers by model, pipes by diameter and
+// the totals of each section in three grids, for all elements, the shown ones or those of the
+// working layer, by section or all together; printed as a band report.
+#include <memory>
+
+#include "core/ui/VzorForm.h"
+
+class QCheckBox;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class tProjekt;
+class tSestava;
+class tZavlahySouhrnPostrikovacu;
+class tZavlahySouhrnVsechPotrubi;
+class tZavlahySouhrnVsechSekci;
+
+class TrZavlahyRep : public TVzorBezPaneluForm {
+    Q_OBJECT
+public:
+    explicit TrZavlahyRep(QWidget *parent = nullptr);
+    ~TrZavlahyRep() override;
+
+    void Nastav(tProjekt *aProjekt);
+    // Rebuilds the summaries by the options and fills the grids.
+    void Obnov();
+    // Lays the report out from the summaries as they stand.
+    void PripravSestavu(tSestava &s) const;
+    void Tisk();
+
+    QTabWidget *Stranky = nullptr;
+    QTableWidget *grPostrikovace = nullptr, *grPotrubi = nullptr, *grSekce = nullptr;
+    QRadioButton *ePrvkyVsechny = nullptr, *ePrvkyViditelne = nullptr, *ePrvkyPracovniVrstva = nullptr;
+    QCheckBox *ePodleSekci = nullptr;
+
+    std::unique_ptr<tZavlahySouhrnPostrikovacu> SouhrnPostrikovacu;
+    std::unique_ptr<tZavlahySouhrnVsechPotrubi> SouhrnPotrubi;
+    std::unique_ptr<tZavlahySouhrnVsechSekci> SouhrnSekci;
+
+protected:
+    void done(int r) override;
+
+private:
+    tProjekt *fProjekt = nullptr;
+};
+
+namespace SeznamZavlah {
+// Opens the bill of materials of the project, modally.
+void Zobraz(tProjekt *projekt);
+} // namespace SeznamZavlah

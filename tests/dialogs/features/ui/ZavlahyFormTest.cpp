@@ -1,0 +1,196 @@
+// The irrigation part dialogs: merged values, unknown numbers, taking a catalogue model, the
+// picker opened by itself for a new sprinkler, a wrong number leaving every element as it
+// was, and the label frame's wording.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+#include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "dialogs/features/ui/ZavlahyForm.h"
+#include "dialogs/features/ui/frKoty.h"
+#include "elements/landscape/Zavlahy.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "survey/ZavlahyDb.h"
+
+namespace {
+
+template <class T> struct tVybraneZavlahy {
+    tProjekt projekt;
+    std::vector<std::unique_ptr<T>> prvky;
+    tVyber v;
+    explicit tVybraneZavlahy(int pocet) : v(&projekt) {
+        for (int i = 0; i < pocet; ++i) {
+            prvky.push_back(std::make_unique<T>(&projekt));
+            v.Add(prvky.back().get(), false);
+        }
+    }
+};
+
+// Replaces the catalogue picker for a scope.
+struct tPodstrcenyKatalog {
+    TZavlahaPostrikovacForm::tVyberZKatalogu puvodni = TZavlahaPostrikovacForm::VyberZKatalogu();
+    int otevreno = 0;
+    std::optional<tZavlahyDbPostrikovac> volba;
+    tPodstrcenyKatalog() {
+        TZavlahaPostrikovacForm::VyberZKatalogu() = [this](QWidget *) {
+            ++otevreno;
+            return volba;
+        };
+    }
+    ~tPodstrcenyKatalog() { TZavlahaPostrikovacForm::VyberZKatalogu() = puvodni; }
+};
+
+} // namespace
+
+TEST(ZavlahaPostrikovacForm, UnknownNumbersMixedTypesAndKeptTexts) {
+    tVybraneZavlahy<tZavlahaPostrikovac> jeden(1);
+    jeden.prvky[0]->Tlak = 2.5;
+    jeden.prvky[0]->Vyrobce = QStringLiteral("Vodník");
+    {
+        TZavlahaPostrikovacForm f;
+        f.Nastav(&jeden.v, nullptr, false);
+        EXPECT_TRUE(f.ePrutok->text().isEmpty());  // -1 shows empty
+        EXPECT_TRUE(f.eTyp->isEnabled());
+        f.eTlak->clear();
+        f.eVyrobce->setEditText(QString());
+        f.ePolomer->setText(QStringLiteral("80"));  // beyond the model's 50
+        f.OK->click();
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(jeden.prvky[0]->Tlak, -1);
+    EXPECT_EQ(jeden.prvky[0]->Vyrobce, QStringLiteral("Vodník"));
+    EXPECT_EQ(jeden.prvky[0]->Polomer, 50);
+
+    tVybraneZavlahy<tZavlahaPostrikovac> dva(2);
+    dva.prvky[0]->Tlak = 2;
+    dva.prvky[1]->Tlak = 3;
+    dva.prvky[1]->Typ = tpPostrikovacObdelnik;
+    dva.prvky[0]->Kota.Zarovnani = 1;
+    dva.prvky[1]->Kota.Zarovnani = 3;
+    TZavlahaPostrikovacForm f;
+    f.Nastav(&dva.v, nullptr, false);
+    EXPECT_FALSE(f.eTyp->isEnabled());
+    EXPECT_TRUE(f.eTlak->text().isEmpty());
+    EXPECT_EQ(f.frKoty->eKotaZarovnani->currentIndex(), -1);
+    f.OK->click();
+    EXPECT_EQ(dva.prvky[0]->Tlak, 2);  // empty with several: each keeps its own
+    EXPECT_EQ(dva.prvky[1]->Tlak, 3);
+    EXPECT_EQ(dva.prvky[0]->Typ, tpPostrikovacKruh);
+    EXPECT_EQ(dva.prvky[1]->Typ, tpPostrikovacObdelnik);
+    EXPECT_EQ(dva.prvky[0]->Kota.Zarovnani, 1);
+    EXPECT_EQ(dva.prvky[1]->Kota.Zarovnani, 3);
+}
+
+TEST(ZavlahaPostrikovacForm, WrongNumberLeavesEverySprinklerAsItWas) {
+    tVybraneZavlahy<tZavlahaPostrikovac> dva(2);
+    tZaznamDialogu dialogy;
+    TZavlahaPostrikovacForm f;
+    f.Nastav(&dva.v, nullptr, false);
+    f.ePrumerPotrubi->setText(QStringLiteral("1"));
+    f.eCena->setText(QStringLiteral("deset"));
+    f.OK->click();
+    EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+    for (const auto &p : dva.prvky) {
+        EXPECT_EQ(p->PrumerPotrubi, 0.75);
+        EXPECT_EQ(p->Cena, -1);
+    }
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+}
+
+TEST(ZavlahaPostrikovacForm, NewSprinklerOpensTheCatalogueAndTakesAModel) {
+    tPodstrcenyKatalog katalog;
+    tZavlahyDbPostrikovac z;
+    z.fVyrobce = QStringLiteral("Xrainy");
+    z.fModel = QStringLiteral("Maxi");
+    z.fTlakOd = 2;
+    z.fTlakDo = 3.5;
+    z.fPolomerOd = 2;
+    z.fPolomerDo = 6;
+    z.SetUhelOd(40);
+    z.SetUhelDo(400);
+    z.fCena = -1;
+    katalog.volba = z;
+    tVybraneZavlahy<tZavlahaPostrikovac> jeden(1);
+    TZavlahaPostrikovacForm f;
+    f.Nastav(&jeden.v, nullptr, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Offered once, after the dialog stands on the screen.
+    QTRY_COMPARE(katalog.otevreno, 1);
+    EXPECT_EQ(f.eVyrobce->currentText(), QStringLiteral("Xrainy"));
+    EXPECT_EQ(f.eTlak->text(), QLocale().toString(3.5));
+    EXPECT_EQ(f.ePolomer->text(), QLocale().toString(4));
+    EXPECT_EQ(f.eUhelPostrikovace->text(), QLocale().toString(360));
+    EXPECT_TRUE(f.eCena->text().isEmpty());
+    QTest::qWait(20);
+    EXPECT_EQ(katalog.otevreno, 1);
+    // Cancelled: the controls stay.
+    katalog.volba.reset();
+    f.Prevzit();
+    EXPECT_EQ(f.eModel->text(), QStringLiteral("Maxi"));
+    f.OK->click();
+    EXPECT_EQ(jeden.prvky[0]->Model, QStringLiteral("Maxi"));
+    EXPECT_EQ(jeden.prvky[0]->UhelOd, 40);
+    EXPECT_EQ(jeden.prvky[0]->UhelDo, 360);
+}
+
+TEST(ZavlahaPotrubiForm, LabelWordingPinsAndWrongDiameter) {
+    tVybraneZavlahy<tZavlahaPotrubi> dva(2);
+    dva.prvky[1]->Neprichytavat[0] = true;
+    dva.prvky[0]->Sekce = QStringLiteral("Sever");
+    TZavlahaPotrubiForm f;
+    f.Nastav(&dva.v, nullptr, false);
+    EXPECT_EQ(f.frKoty->eKotaBezPodtrzeni->toolTip(), QStringLiteral("Nepodtrhávat popisek"));
+    for (QAction *a : {f.frKoty->aSpendlikKotaVynesena, f.frKoty->aSpendlikKotaBezVynaseci,
+                       f.frKoty->aSpendlikKotaBezPodtrzeni, f.frKoty->aSpendlikKotaZarovnani})
+        EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(f.eNeprichytavat0->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(f.eSekce->findText(QStringLiteral("Sever")) >= 0, false);  // not in the project's list yet
+    {
+        tZaznamDialogu dialogy;
+        f.ePrumerPotrubi->setText(QStringLiteral("1//2"));
+        f.OK->click();
+        EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(dva.prvky[0]->PrumerPotrubi, 0.75);
+    }
+    f.ePrumerPotrubi->setText(QStringLiteral("1.5"));
+    f.eSekce->setEditText(QStringLiteral("  Jih "));
+    f.OK->click();
+    for (const auto &p : dva.prvky) {
+        EXPECT_EQ(p->PrumerPotrubi, 1.5);
+        EXPECT_EQ(p->Sekce, QStringLiteral("Jih"));
+    }
+    EXPECT_FALSE(dva.prvky[0]->Neprichytavat[0]);
+    EXPECT_TRUE(dva.prvky[1]->Neprichytavat[0]);
+}
+
+TEST(ZavlahaSpojkaForm, DifferentReachesKeptAndWrongReachRefused) {
+    tVybraneZavlahy<tZavlahaSpojka> dva(2);
+    dva.prvky[0]->Dosah = 1;
+    dva.prvky[1]->Dosah = 2;
+    TZavlahaSpojkaForm f;
+    f.Nastav(&dva.v, nullptr, false);
+    EXPECT_TRUE(f.eDosah->text().isEmpty());
+    f.OK->click();
+    EXPECT_EQ(dva.prvky[0]->Dosah, 1);
+    EXPECT_EQ(dva.prvky[1]->Dosah, 2);
+    tZaznamDialogu dialogy;
+    TZavlahaSpojkaForm g;
+    g.Nastav(&dva.v, nullptr, false);
+    g.eDosah->setText(QStringLiteral("??"));
+    g.eZvyraznit2Potrubi->setCheckState(Qt::Unchecked);
+    g.OK->click();
+    EXPECT_NE(g.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(dva.prvky[0]->Zvyraznit2Potrubi);  // nothing written
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+}
