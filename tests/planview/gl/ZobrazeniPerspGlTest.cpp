@@ -393,14 +393,14 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     par.SetZornyUhel(60);
     QWheelEvent k(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                   Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plocha, &k);
+    QApplication::sendEvent(o.f, &k);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
     // A plain notch walks the eye forward (north at heading 0), nothing else.
     par.Otoceni = 0;
     const double y0 = par.StredY, x0 = par.StredX;
     QWheelEvent v(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
-    QApplication::sendEvent(plocha, &v);
+    QApplication::sendEvent(o.f, &v);
     EXPECT_GT(par.StredY, y0);
     EXPECT_NEAR(par.StredX, x0, 1e-9);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
@@ -419,7 +419,7 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     EXPECT_NEAR(par.SklonPohledu(), 0, 1e-9);
     // While a drag runs the wheel does nothing.
     QTest::mousePress(plocha, Qt::RightButton, {}, stred);
-    QApplication::sendEvent(plocha, &k);
+    QApplication::sendEvent(o.f, &k);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
     QTest::mouseRelease(plocha, Qt::RightButton, {}, stred);
 }

@@ -18,14 +18,15 @@
 namespace {
 constexpr int kW = 320, kH = 240;
 
-// A 512 x 128 sky: blue, with a white sun 35 degrees high at picture 0's azimuth.
+// A sky of the program's size, 2048 x 512: blue, with a white sun 35 degrees high at picture
+// 0's azimuth.
 void NapisNebe(const QString &slozka) {
-    QImage o(512, 128, QImage::Format_RGB888);
+    QImage o(2048, 512, QImage::Format_RGB888);
     o.fill(QColor(30, 60, 160));
-    const double sx = 3795 / 10000.0 * 512, sy = (90 - 35) / 90.0 * 128;
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 512; ++x)
-            if (std::hypot(x - sx, y - sy) < 6) o.setPixelColor(x, y, Qt::white);
+    const double sx = 3795 / 10000.0 * 2048, sy = (90 - 35) / 90.0 * 512;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 2048; ++x)
+            if (std::hypot(x - sx, y - sy) < 16) o.setPixelColor(x, y, Qt::white);
     ASSERT_TRUE(o.save(slozka + QStringLiteral("/Nebe01.jpg"), "JPG", 95));
 }
 } // namespace
