@@ -9,6 +9,7 @@
 
 #include "core/Barva.h"
 #include "core/SpolecneTypy.h"
+#include "project/Slunce.h"
 
 class TStream;
 
@@ -99,12 +100,6 @@ public:
     double RezDelka = 3.0;
 };
 
-// The sun state of a view, computed and never stored (filled by the sun computation).
-struct tSlunce {
-    double Vyska = 0;   // elevation, radians
-    double Azimut = 0;  // radians
-    bool Nad = false;   // above the horizon
-};
 
 // The records a 3D window works with: the stored parameters and the values computed from them.
 class tParPerspektivaObj : public tParPerspektiva0Obj {

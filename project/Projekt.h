@@ -30,6 +30,12 @@
 class tObjektHT;
 class tMaterial;
 class tDefiniceVlastnichTextur;
+struct tSlunce;
+class tMlhaObj;
+class tParPerspektivaObj;
+class tViditelnostVrstev;
+class tPlatno;
+class QRect;
 
 #pragma pack(push, 1)
 // The shadow settings, written to the project file as the 29 bytes they are.
@@ -140,6 +146,38 @@ public:
     void ZmenDatum(int roky, int mesice);
     void ZmenCas(int minuty);
     bool JeZima() const { return Vykres.AktMesic < 3 || Vykres.AktMesic > 11; }
+
+    // --- sun and shadows of the 3D views ---------------------------------------------------
+    // The plot's latitude and longitude in degrees: the GPS position when it is set, else
+    // the shadow settings' own.
+    void DejZemepisnouPolohuProStiny(double &Sirka, double &Delka) const;
+    // The sun of the 3D views for the drawing's date and the shadow settings' clock.
+    void PrepocitejPolohuSlunce(tSlunce &Slunce) const;
+    // The screen colours of the 3D ground and sky (both white for a white background).
+    void DejBarvyZemeANebe(bool BilePozadi, TColor &BarvaZeme, TColor &BarvaNebe) const;
+    // One step of the shadow animation (the main window's timer calls it); true when the
+    // clock moved.
+    bool AnimaceStinuDalsiKrok();
+    // Brings shadow settings and the date read from a file into their ranges.
+    void NormalizujNastaveniStinu();
+
+    // --- the 3D scene (into the current OpenGL context) ---------------------------------------
+    // The terrain the 3D views draw: the active one when the drawing shows terrain in 3D and
+    // it has elements; none otherwise.
+    void NastavTerenProZobrazeni(tPlatno *Kde) const;
+    tObjektHT *DejAktTeren() const;
+    static void GL_NastavMlhu(const tMlhaObj *MlhaObj, int Koef);
+    void GL_ZakladniNastaveni(tPlatno *Kde, tSlunce &Slunce, uint8_t ClipPlanes, uint8_t Rezim) const;
+    // Terrain and elements into the prepared camera.
+    void PREKRESLI_GL_UNI(tPlatno *Kde, tSlunce &Slunce, const tMlhaObj *MlhaObj, uint8_t ClipPlanes,
+                          bool SmiPrerusit, bool &Prerusil, const tViditelnostVrstev *ViditelnostVrstev);
+    // One perspective picture or one tile of it: GlRect is the drawing surface, TotalRect the
+    // whole picture and AktRect the part drawn now, in one pixel frame (y down).
+    void Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, const QRect &AktRect,
+                            tParPerspektivaObj *Persp, bool SmiPrerusit, bool &Prerusil, int HloubkaBitu,
+                            const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi);
+    // The horizon row of the last perspective picture, in OpenGL window pixels (y up).
+    double PosledniHorizont = 0;
 
     // --- windows ------------------------------------------------------------------------------
     const tOkna &Okna() const { return fOkna; }

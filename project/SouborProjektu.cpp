@@ -282,6 +282,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     // Whatever the file held, the shadow animation needs a usable step and pause.
     if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
     if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
+    NormalizujNastaveniStinu();
 
     InicializujNacteneSeznamy(prevestPrvky, &dokoncene);
 }

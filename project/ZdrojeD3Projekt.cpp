@@ -20,8 +20,8 @@ bool RezimBarev(const tProjekt *projekt, int druh, uint8_t &rezim, uint8_t &min,
 double Sever(const tProjekt *projekt) { return projekt ? projekt->Vykres.Sever : 0; }
 
 double SlunceAzimut(const tPar3D0Obj *parametry) {
-    if (const auto *p = dynamic_cast<const tParPerspektivaObj *>(parametry)) return p->Slunce.Azimut;
-    if (const auto *a = dynamic_cast<const tParAxonometrieObj *>(parametry)) return a->Slunce.Azimut;
+    if (const auto *p = dynamic_cast<const tParPerspektivaObj *>(parametry)) return p->Slunce.HorUhel;
+    if (const auto *a = dynamic_cast<const tParAxonometrieObj *>(parametry)) return a->Slunce.HorUhel;
     return 0;
 }
 

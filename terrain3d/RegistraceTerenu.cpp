@@ -2,6 +2,8 @@
 
 #include "canvas/gl/D3.h"
 #include "project/RegistraceDoProjektu.h"
+#include "project/Scena3D.h"
+#include "terrain3d/Obloha.h"
 #include "terrain3d/Teren.h"
 
 void RegistrujTeren() {
@@ -12,6 +14,8 @@ void RegistrujTeren() {
         return t ? t->ProD3() : nullptr;
     };
     r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
+    // The 3D scene's sky dome and its pictures.
+    r.Jine(&Scena3D::NastavOblohu, Scena3D::tOblohaSceny(&Obloha3D::KresliOblohu));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });

@@ -15,6 +15,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return r.MaKotu() ? 9 : 8; }

@@ -22,6 +22,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return r.MaKotu() ? 1 : 0; }
     int32_t DejPocetBodu(int16_t cara) const override;

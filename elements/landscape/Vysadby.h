@@ -59,6 +59,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return 35; }
@@ -103,6 +104,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return 35; }

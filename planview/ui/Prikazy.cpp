@@ -3,7 +3,7 @@
 namespace Prikazy {
 const tRadekPrikazu *Najdi(tKodPrikazu kod) {
     // A few hundred rows, looked up once per user command: a plain walk is enough.
-    for (const auto tema : {Projektu, Zobrazeni, Tisku, Terenu})
+    for (const auto tema : {Projektu, Zobrazeni, Tisku, Terenu, Sceny3D})
         for (const tRadekPrikazu &r : tema())
             if (r.Kod == kod) return &r;
     return nullptr;
@@ -13,11 +13,11 @@ std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
         // File menu: reports and lists of their own.
         pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku,
-        // Project menu: the shadows and the terrain modelling.
-        pkStiny, pkModelaceTerenu, pkVlastnostiTerenu,
+        // Project menu: the terrain modelling.
+        pkModelaceTerenu, pkVlastnostiTerenu,
         // The 3D windows, their tools, views and settings.
         pkNastrojOtaceniAxonometrie, pkNastrojOtaceniPerspektivy, pkNastaveni3D, pkPohledy,
-        pkAktualizovat3DPohledy, pkFotoNeboPohled, pkInfoOpenGL,
+        pkAktualizovat3DPohledy, pkFotoNeboPohled,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
         // Layout: fitting its size.

@@ -5,6 +5,7 @@
 //   PrikazyZobrazeni.cpp    view and display (scale, scrolling, windows, tools, guide lines)
 //   PrikazyTisku.cpp        print layouts, printing and the plant list
 //   PrikazyTerenu.cpp       the terrain window (display switches, entry, whole-terrain edits)
+//   PrikazyScena3D.cpp      the 3D scene (perspective, shadows, OpenGL information)
 //   PrikazyNovychPrvku.cpp  new elements, one row of its own table per element kind
 // TZobrazeniForm::ProvedPrikaz finds the row of a code and runs it; a new command is a code
 // in project/KodyPrikazu.h, a row and a function in the file of its theme.
@@ -48,6 +49,7 @@ std::span<const tRadekPrikazu> Projektu();
 std::span<const tRadekPrikazu> Zobrazeni();
 std::span<const tRadekPrikazu> Tisku();
 std::span<const tRadekPrikazu> Terenu();
+std::span<const tRadekPrikazu> Sceny3D();
 // The row of the code in any theme; none for the new-element range and unknown codes.
 const tRadekPrikazu *Najdi(tKodPrikazu kod);
 

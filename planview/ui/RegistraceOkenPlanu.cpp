@@ -8,6 +8,7 @@
 #include "planview/ui/VrstvyForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
@@ -29,10 +30,11 @@ void RegistrujOknaPlanu() {
         if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) f->Put(s);
         else throw ExHortana(QStringLiteral("Okno nelze uložit."));
     };
-    // The 3D windows share the record; until their own forms come they open as this form,
-    // so that nothing stored with them is lost.
-    t.Get = [](tProjekt *projekt, int16_t, TStream &s) -> IFormularOkna * {
-        TZobrazeniForm *f = ZobrazeniForm::VytvorOkno(projekt);
+    // The 3D windows share the record; a perspective window opens as its own form, an
+    // axonometric one as the plan form until it has its own, so that nothing stored is lost.
+    t.Get = [](tProjekt *projekt, int16_t kod, TStream &s) -> IFormularOkna * {
+        TZobrazeniForm *f = kod == kKodOknaPerspektiva ? ZobrazeniPerspForm::VytvorOkno(projekt)
+                                                         : ZobrazeniForm::VytvorOkno(projekt);
         bool zahodit = false;
         try {
             f->Get(s);
@@ -59,7 +61,7 @@ void RegistrujOknaPlanu() {
     z.Nastav(&SouborProjektu::RegistrujTvurceOken, std::move(t));
     // The project's window commands make their forms here and bind them themselves.
     tTvurceFormulare formulare = [](tProjekt *projekt, tTypOkna typ) -> IFormularOkna * {
-        auto *f = new TZobrazeniForm;
+        auto *f = typ == toPerspektiva ? new TZobrazeniPerspForm : new TZobrazeniForm;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->NastavProjekt(projekt, 0);
         if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();

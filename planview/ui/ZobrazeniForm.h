@@ -116,7 +116,7 @@ public:
     void NastavPosuvnikyPodlePosunuti();
     void PosunPosuvniky(int dx, int dy, int delitel);
     virtual void PosunZobrazeni(double dx, double dy);
-    void CentrClick();
+    virtual void CentrClick();
     // Centres the view on the computer's last known position (the main window's), measured
     // from the plot's position; nothing without either.
     void MojePoziceDleGps();

@@ -73,7 +73,8 @@ std::function<QDate()> &Dnes() {
     return f;
 }
 std::function<void(tProjekt *)> &KrokAnimace() {
-    static std::function<void(tProjekt *)> f;
+    // The project steps its own shadow clock; tests put a recorder in its place.
+    static std::function<void(tProjekt *)> f = [](tProjekt *p) { p->AnimaceStinuDalsiKrok(); };
     return f;
 }
 std::function<void()> &UklidWms() {

@@ -19,7 +19,9 @@
 #include "shell/ui/Start.h"
 #include "shell/ui/StartRegistrace.h"
 #include "terrain3d/SluzbyTerenu.h"
+#include "terrain3d/ui/OblohaVyberForm.h"
 #include "terrain3d/ui/TerenDialogy.h"
+#include "shell/ui/nastaveni/NastaveniForm.h"
 
 tStartProgramu::tStartProgramu() = default;
 
@@ -37,6 +39,9 @@ bool tStartProgramu::Priprav(const QStringList &parametry) {
     Dialogy::Nastav(fDialogy.get());
     fTerenDialogy = std::make_unique<tQtTerenDialogy>();
     TerenDialogy::Nastav(fTerenDialogy.get());
+    // The settings dialog's sky page shows and picks the sky pictures.
+    TNastaveniForm::NahledOblohy() = &OblohaVyberForm::Nahled;
+    TNastaveniForm::VyberOblohy() = &OblohaVyberForm::Vyber;
     fDialogyPlanu = std::make_unique<tDialogyPlanu>();
     DialogyProjektu::Nastav(fDialogyPlanu.get());
     StartRegistrace::Registruj(StartRegistrace::kPredSlozkami);

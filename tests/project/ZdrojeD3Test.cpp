@@ -56,9 +56,9 @@ TEST_F(ZdrojeD3Test, ColourSettingOfEachKindComesFromTheDrawingSettings) {
 
 TEST_F(ZdrojeD3Test, SunAzimuthOfTheViewBeingDrawn) {
     tParPerspektivaObj perspektiva;
-    perspektiva.Slunce.Azimut = 1.25;
+    perspektiva.Slunce.HorUhel = 1.25;
     tParAxonometrieObj axonometrie;
-    axonometrie.Slunce.Azimut = -0.5;
+    axonometrie.Slunce.HorUhel = -0.5;
     EXPECT_DOUBLE_EQ(ZdrojeD3::SlunceAzimut(&perspektiva), 1.25);
     EXPECT_DOUBLE_EQ(ZdrojeD3::SlunceAzimut(&axonometrie), -0.5);
     // The stored parameters alone carry no sun.

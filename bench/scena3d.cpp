@@ -1,0 +1,197 @@
+// A garden of 1,000 trees with textured, shaded crowns in a 1280 x 800 perspective, the eye
+// 1.8 m high at the garden's edge, drawn by the project's scene (with and without sun
+// shadows), against the same triangles captured from that frame (normals, colours, texture
+// planes and one texture bind per crown) drawn from plain vertex arrays by glDrawArrays
+// through the same scene passes and state. Reports frame times and both triangle counts.
+// Needs an X server for Mesa's GLX (run under xvfb-run -a).
+#include <GL/gl.h>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "plantdb/Koruna3D.h"
+#include "project/Par3D.h"
+#include "project/PrvekPudorysu.h"
+#include "project/Projekt.h"
+
+namespace {
+
+constexpr int kW = 1280, kH = 800;
+
+// A tree of the garden: its crown drawn by the crown routine, or, once captured, its
+// captured triangles from vertex arrays.
+class tStromBench : public tPrvekPudorysu {
+public:
+    explicit tStromBench(tProjekt *p) : tPrvekPudorysu(p) {}
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e30; }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return 3; }
+    void Zobraz_GL(tPlatno *Kde) override {
+        if (!(Kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+        glPushMatrix();
+        glTranslated(X, 0, -Y);
+        if (!Zaznam) {
+            DrevinyDat::tParametryKoruny par;
+            DrevinyDat::GlKresliKorunu(Kde, *Tvar, Drevina, par, Vyska, Polosirka);
+        } else {
+            glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+            if (Zaznam->Texturovana && !D3::TexturyPotlaceny) {
+                glBindTexture(GL_TEXTURE_2D, Textura);
+                const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f},
+                              t[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
+                glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+                glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+                glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
+                glTexGenfv(GL_T, GL_OBJECT_PLANE, t);
+                glEnable(GL_TEXTURE_GEN_S);
+                glEnable(GL_TEXTURE_GEN_T);
+                glAlphaFunc(GL_GREATER, 0.5f);
+                glEnable(GL_ALPHA_TEST);
+                glColor3f(1, 1, 1);
+                glEnable(GL_TEXTURE_2D);
+            } else {
+                const TAlphaColor b = Zaznam->Barva;
+                glColor3ub(GLubyte((b >> 16) & 0xFF), GLubyte((b >> 8) & 0xFF), GLubyte(b & 0xFF));
+                glDisable(GL_TEXTURE_2D);
+            }
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glVertexPointer(3, GL_FLOAT, 0, Zaznam->Vrcholy.data());
+            glNormalPointer(GL_FLOAT, 0, Zaznam->Normaly.data());
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(Zaznam->Vrcholy.size() / 3));
+            glDisableClientState(GL_NORMAL_ARRAY);
+            glDisableClientState(GL_VERTEX_ARRAY);
+            glPopAttrib();
+        }
+        glPopMatrix();
+    }
+    const tTvar *Tvar = nullptr;
+    const tDrevina *Drevina = nullptr;
+    double Vyska = 8, Polosirka = 2.5;
+    const DrevinyDat::tZaznamKoruny *Zaznam = nullptr;
+    GLuint Textura = 0;
+};
+
+struct tZahrada {
+    tZahrada() : gl(kW, kH, true, true, false) {
+        d.TypPolozky = 0;
+        for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = 57;
+        d.Cha.Kura = 40;
+        d.Cha.Plnost = 90;
+        tvar.Pocet = 3;
+        const uint8_t xs[] = {60, 100, 50}, ys[] = {0, 40, 100};
+        for (int i = 0; i < 3; ++i) tvar.x[i] = xs[i], tvar.y[i] = ys[i];
+        // 40 x 25 trees every 4 m; the eye at the garden's southern edge looking north.
+        for (int i = 0; i < 1000; ++i) {
+            auto *s = new tStromBench(&p);
+            s->X = (i % 40) * 4.0 - 78;
+            s->Y = (i / 40) * 4.0 + 2;
+            s->Vyska = 6 + (i * 7 % 5);
+            s->Tvar = &tvar;
+            s->Drevina = &d;
+            p.VsechnyPrvky.Add(s);
+        }
+        par.VyskaDleTerenu = false;
+        par.StredX = 0;
+        par.StredY = 0;
+        par.StredZ = 1.8;
+        Kde.Projekt = &p;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        p.Stiny.ZSirka = {50, 0};
+        p.Stiny.Cas = {14, 0};
+        p.Vykres.AktDen = 15;
+        p.Vykres.AktMesic = 6;
+    }
+    ~tZahrada() {
+        for (GLuint t : textury) glDeleteTextures(1, &t);
+        p.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    void Snimek() {
+        bool prerusil = false;
+        const QRect r(0, 0, kW, kH);
+        p.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        glFinish();
+    }
+    // Captures one frame's crowns and switches every tree to its captured arrays.
+    size_t Zachyt() {
+        DrevinyDat::ZaznamKorun() = &zaznamy;
+        Snimek();
+        DrevinyDat::ZaznamKorun() = nullptr;
+        // Only the bodies' pass draws crowns with their textures: take one record per tree
+        // from the last pass (the shadow pass records untextured ones first).
+        const size_t n = p.VsechnyPrvky.Count();
+        size_t trojuhelniku = 0;
+        const size_t od = zaznamy.size() - n;
+        for (size_t i = 0; i < n; ++i) {
+            auto *s = static_cast<tStromBench *>(p.VsechnyPrvky.GetItem(int(i)));
+            s->Zaznam = &zaznamy[od + i];
+            trojuhelniku += s->Zaznam->Vrcholy.size() / 9;
+            if (s->Zaznam->Texturovana) {
+                GLuint t = 0;
+                glGenTextures(1, &t);
+                glBindTexture(GL_TEXTURE_2D, t);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s->Zaznam->Textura.Velikost, s->Zaznam->Textura.Velikost, 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, s->Zaznam->Textura.Texely.data());
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                s->Textura = t;
+                textury.push_back(t);
+            }
+        }
+        return trojuhelniku;
+    }
+    tObjektOpengl gl;
+    tProjekt p;
+    tParPerspektivaObj par;
+    tPlatno Kde;
+    tDrevina d{};
+    tTvar tvar{};
+    std::vector<DrevinyDat::tZaznamKoruny> zaznamy;
+    std::vector<GLuint> textury;
+};
+
+void Pocitadla(benchmark::State &state, size_t trojuhelniku) {
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["trojuhelniku"] = double(trojuhelniku);
+}
+
+void Scena(benchmark::State &state) {
+    tZahrada z;
+    z.p.Stiny.Akt = state.range(0) != 0;
+    // The crowns' own triangles, counted from one captured frame of the same scene.
+    std::vector<DrevinyDat::tZaznamKoruny> pocet;
+    DrevinyDat::ZaznamKorun() = &pocet;
+    z.Snimek();
+    DrevinyDat::ZaznamKorun() = nullptr;
+    size_t t = 0;
+    for (const auto &k : pocet) t += k.Vrcholy.size() / 9;
+    for (auto _ : state) z.Snimek();
+    Pocitadla(state, t);
+}
+
+void Pole(benchmark::State &state) {
+    tZahrada z;
+    z.p.Stiny.Akt = state.range(0) != 0;
+    const size_t t = z.Zachyt();
+    for (auto _ : state) z.Snimek();
+    // Every pass draws the arrays: the triangles of a frame, shadows included.
+    Pocitadla(state, t * (z.p.Stiny.Akt ? 2 : 1));
+}
+
+} // namespace
+
+BENCHMARK(Scena)->Arg(0)->Arg(1)->ArgName("stiny")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Pole)->Arg(0)->Arg(1)->ArgName("stiny")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

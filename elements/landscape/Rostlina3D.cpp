@@ -1,0 +1,264 @@
+#include "elements/landscape/Rostlina3D.h"
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Prvky1.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Vysadby.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/PrevodDrevin.h"
+#include "plantdb/DrevinyDat.h"
+#include "plantdb/Koruna3D.h"
+#include "plantdb/NoveKresby.h"
+#include "plantdb/Rostlina.h"
+#include "plantdb/VdfTvary.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/VyskaTerenu.h"
+
+namespace {
+
+// The model matrix comes back on every way out, exceptions included.
+struct tUlozMatici {
+    tUlozMatici() { glPushMatrix(); }
+    ~tUlozMatici() { glPopMatrix(); }
+    tUlozMatici(const tUlozMatici &) = delete;
+    tUlozMatici &operator=(const tUlozMatici &) = delete;
+};
+
+uint8_t BarvaMesice(const tMesice &m, int mesic) { return m[std::clamp(mesic, 1, 12) - 1]; }
+
+} // namespace
+
+namespace Rostlina3D {
+
+bool KresliStiny(const tPlatno *Kde) { return Kde && (Kde->Co & (1u << zcStin)); }
+
+bool SmiKresleneTvary(const tPlatno *Kde) { return Kde && Kde->Perspektiva; }
+
+tKresleniRostlin DejZpusobKresleni3D(const tPlatno *Kde, bool nlqD3, tKresleniRostlin zpusobPrvku,
+                                     tKresleniRostlin zpusobVykresu) {
+    if (!nlqD3) return kr_Stinovane;
+    const tKresleniRostlin s = zpusobPrvku != kr_DleNastaveni ? zpusobPrvku : zpusobVykresu;
+    switch (s) {
+    case kr_StareKresby: return SmiKresleneTvary(Kde) && !KresliStiny(Kde) ? kr_StareKresby : kr_Stinovane;
+    case kr_3dModely: return kr_3dModely;
+    case kr_NoveKresby: return SmiKresleneTvary(Kde) ? kr_NoveKresby : kr_Stinovane;
+    default: return kr_Stinovane;
+    }
+}
+
+tKresleniRostlin DejNahradniZpusobKresleni3D(const tPlatno *Kde, tKresleniRostlin zpusobVykresu) {
+    switch (zpusobVykresu) {
+    case kr_StareKresby: return SmiKresleneTvary(Kde) && !KresliStiny(Kde) ? kr_StareKresby : kr_Stinovane;
+    case kr_3dModely:
+    case kr_NoveKresby: return SmiKresleneTvary(Kde) ? kr_NoveKresby : kr_Stinovane;
+    default: return kr_Stinovane;
+    }
+}
+
+double UhelKPozorovateli(const tPlatno *Kde, double x, double y) {
+    if (!Kde) return 0;
+    const double sever = Kde->Projekt ? Kde->Projekt->Vykres.Sever : 0;
+    if (KresliStiny(Kde)) {
+        double slunce = 0;
+        if (const auto *pp = dynamic_cast<const tParPerspektivaObj *>(Kde->Par3D)) slunce = pp->Slunce.HorUhel;
+        else if (const auto *a = dynamic_cast<const tParAxonometrieObj *>(Kde->Par3D)) slunce = a->Slunce.HorUhel;
+        return slunce * 180 / M_PI - sever;
+    }
+    if (const auto *p = dynamic_cast<const tParPerspektiva0Obj *>(Kde->Par3D)) {
+        // The picture's face (+z) turned toward the eye: plan direction (dx, dy) is OpenGL (dx, -dy).
+        const double dx = p->StredX - x, dy = p->StredY - y;
+        if (dx == 0 && dy == 0) return 0;
+        return std::atan2(dx, -dy) * 180 / M_PI;
+    }
+    if (const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(Kde->Par3D)) return a->Otoceni;
+    return 0;
+}
+
+void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevina &drevina, int omezeniSirky,
+                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y) {
+    if (drevina.TypPolozky >= 10) return;
+    const tProjekt *projekt = Kde ? Kde->Projekt : nullptr;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    tNastaveniVelikostiRostlin n;
+    n.Realna = p.Realna;
+    n.Stari = p.Stari;
+    n.PomVelikost = p.PomVelikost;
+    float sirka = 0, vyska = 0;
+    DrevinyDat::SpocitejVyskuASirku(drevina, rostlina.Vek, rostlina.Vyska, rostlina.Sirka, &n,
+                                    rostlina.KoeficientRustu, rostlina.OmezenaVyska, sirka, vyska);
+    double w = sirka, h = vyska;
+    if (omezeniSirky > 0 && w > omezeniSirky / 100.0) w = omezeniSirky / 100.0;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
+    tTvar tvar = drevina.Cha.Koruna;
+    if (rostlina.Par & rpVlastniTvar) tvar = rostlina.Tvar;
+    else if (p.Realna && rostlina.Vek + p.Stari < drevina.Cha.KorunaZlom) tvar = drevina.Cha.Koruna0;
+    const tVykres *vykres = projekt ? &projekt->Vykres : nullptr;
+    if (mesic < 1) mesic = vykres ? vykres->AktMesic : 6;
+    const bool kvetyAPlody = !(p.Realna && rostlina.Vek + p.Stari < drevina.Cha.KvetyOd);
+    tUlozMatici matice;
+    if (vyskaZakladny != 0) glTranslated(0, vyskaZakladny, 0);
+    const uint8_t listy = BarvaMesice(drevina.Cha.kListy, mesic), kvety = BarvaMesice(drevina.Cha.kKvety, mesic),
+                  plody = BarvaMesice(drevina.Cha.kPlody, mesic), kura = drevina.Cha.Kura;
+    // Generated tree models are drawn by their own library; until it is there they take the
+    // drawing's fallback.
+    if (zpusob == kr_3dModely)
+        zpusob = DejNahradniZpusobKresleni3D(Kde, vykres ? vykres->KreslitSolitery : kr_Stinovane);
+    if (zpusob == kr_NoveKresby) {
+        if (drevina.Tva.NovyLetni3D != 0)
+            if (tNovaKresbaCache *c = NoveKresbyCache().DejKresbu(drevina.Tva.NovyLetni3D, true)) {
+                glPushMatrix();
+                glRotated(UhelKPozorovateli(Kde, x, y), 0, 1, 0);
+                const bool hotovo = c->GlZobrazDrevinu(Kde, tvar, h, w, listy, kvety, plody, kura, kvetyAPlody);
+                glPopMatrix();
+                if (hotovo) return;
+            }
+        zpusob = kr_StareKresby;
+    }
+    if (zpusob == kr_StareKresby && drevina.Tva.Letni3D != 0 && listy != 0 && listy != 255) {
+        if (tVDFtvar *t = VdfTvary().DejTvar(drevina.Tva.Letni3D)) {
+            glRotated(UhelKPozorovateli(Kde, x, y), 0, 1, 0);
+            if (!(Kde && Kde->Dratene3D_obrysy)) VDF::GlVykresliTvar(Kde, t, tvar, float(w / 2), float(h), listy, kura);
+            return;
+        }
+    }
+    DrevinyDat::tParametryKoruny par;
+    par.Mesic = vykres ? vykres->AktMesic : mesic;
+    par.Zima = projekt && projekt->JeZima();
+    par.Texturovat = vykres ? vykres->NLQ_D3 : true;
+    par.ZobrazitKvety = kvetyAPlody && (!vykres || vykres->ZobrazitKvety);
+    par.ZobrazitPlody = kvetyAPlody && (!vykres || vykres->ZobrazitPlody);
+    DrevinyDat::GlKresliKorunu(Kde, tvar, &drevina, par, h, w / 2);
+}
+
+} // namespace Rostlina3D
+
+void tRostlina::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+    const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d || !std::isfinite(X) || !std::isfinite(Y)) return;
+    double zaklad = 0;
+    if (kde->AktTeren && projekt) {
+        bool zjistil = false;
+        zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, Y, X);
+    }
+    const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
+    const tKresleniRostlin vykres = projekt ? projekt->Vykres.KreslitSolitery : kr_Stinovane;
+    glPushMatrix();
+    glTranslated(X, zaklad, -Y);
+    try {
+        Rostlina3D::GlNakresliRostlinu(kde, r, *d, 0,
+                                       Rostlina3D::DejZpusobKresleni3D(kde, nlq, tKresleniRostlin(Kreslit), vykres), 0,
+                                       0, X, Y);
+    } catch (...) {
+        glPopMatrix();
+        throw;
+    }
+    glPopMatrix();
+}
+
+namespace {
+// The plants of a planting in 3D, each at its position on the terrain (or the ground); the
+// spacing limits their width.
+void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r, uint8_t kreslit,
+                     const std::vector<tBod> &pozice, int spon) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+    const tProjekt *projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
+    const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
+    const tKresleniRostlin vykres = projekt ? projekt->Vykres.KreslitSkupiny : kr_Stinovane;
+    const tKresleniRostlin zpusob = Rostlina3D::DejZpusobKresleni3D(kde, nlq, tKresleniRostlin(kreslit), vykres);
+    for (const tBod &b : pozice) {
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) continue;
+        double zaklad = 0;
+        if (kde->AktTeren && projekt) {
+            bool zjistil = false;
+            zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, b.yy, b.xx);
+        }
+        glPushMatrix();
+        glTranslated(b.xx, zaklad, -b.yy);
+        try {
+            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, spon), zpusob, 0, 0, b.xx, b.yy);
+        } catch (...) {
+            glPopMatrix();
+            throw;
+        }
+        glPopMatrix();
+    }
+}
+} // namespace
+
+
+void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
+    NakresliVysadbu(kde, *this, r, Kreslit, DejPoziceRostlin(X, Y, Uhel), Spon);
+}
+
+void tSkupina::Zobraz_GL(tPlatno *kde) { NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), Spon); }
+
+double Rostlina3D::FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny) {
+    if (stalezeleny || mesic < 1 || mesic > 12 || !d) return 1;
+    for (int m = 1; m <= mesic; ++m)
+        if (d->TrvCha.KvetyMesice[m - 1]) return 1;
+    int f = 0;
+    for (int m = mesic + 1; m <= 12 && f == 0; ++m)
+        if (d->TrvCha.KvetyMesice[m - 1]) f = m;
+    // A perennial grows from the third month up to its first flowering.
+    if (f >= 4 && f <= 12) return std::max(0.0, double(mesic - 2) / (f - 2));
+    return 1;
+}
+
+void tKvetina::Zobraz_GL(tPlatno *kde) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+    const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if ((p.Realna && Prvky1::JeVykacena(p, r)) || r.Rost < 0) return;
+    if (!Stalezeleny && projekt && projekt->JeZima()) return;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d || !std::isfinite(X) || !std::isfinite(Y)) return;
+    double zaklad = 0;
+    if (kde->AktTeren && projekt) {
+        bool zjistil = false;
+        zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, Y, X);
+        if (!zjistil) return;
+        zaklad += 0.01;
+    }
+    const int mesic = projekt ? projekt->Vykres.AktMesic : 6;
+    const double H = r.Vyska / 100.0 * Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
+    const double D = DejPrumer(d);
+    if (!(H > 0) || !(D > 0) || !std::isfinite(H) || !std::isfinite(D)) return;
+    DrevinyDat::tParametryKoruny par;
+    par.Mesic = mesic;
+    par.Zima = projekt && projekt->JeZima();
+    glPushMatrix();
+    glPushAttrib(GL_ENABLE_BIT);
+    glTranslated(X, zaklad + NadTerenem, -Y);
+    glScaled(D, H, D);
+    // A ball from the ground up to the plant's height, as wide as the plant; the scale must
+    // not change how it is lit.
+    glEnable(GL_NORMALIZE);
+    try {
+        DrevinyDat::GlKresliKouliRostliny(kde, BarvaListuBgra ? BarvaListuBgra : BarvaKvetuBgra, par);
+    } catch (...) {
+        glPopAttrib();
+        glPopMatrix();
+        throw;
+    }
+    glPopAttrib();
+    glPopMatrix();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A tree or shrub in the 3D views, whichever element carries it (a solitary plant, each
+// plant of a row or a group): the drawing style, its fallback, the turn toward the viewer
+// and the drawing itself at the current model origin.
+#include <cstdint>
+
+#include "core/SpolecneTypy.h"
+
+class tPlatno;
+class tRostlinaObj;
+struct tDrevina;
+
+namespace Rostlina3D {
+
+// Whether flat drawn plant pictures may stand in this view (they face the eye of a
+// perspective; the shadow pass needs solids).
+bool SmiKresleneTvary(const tPlatno *Kde);
+bool KresliStiny(const tPlatno *Kde);
+// The style to draw with: the element's own, else the drawing's default (0 takes the
+// default); without detailed 3D plants always the shaded crown.
+tKresleniRostlin DejZpusobKresleni3D(const tPlatno *Kde, bool nlqD3, tKresleniRostlin zpusobPrvku,
+                                     tKresleniRostlin zpusobVykresu);
+tKresleniRostlin DejNahradniZpusobKresleni3D(const tPlatno *Kde, tKresleniRostlin zpusobVykresu);
+// The turn (degrees about the vertical) that shows a flat picture at (x, y) to the viewer.
+double UhelKPozorovateli(const tPlatno *Kde, double x, double y);
+
+// Draws one plant whose base lies at the current model origin: the width limit in
+// centimetres (0 none), the month (0: the drawing's), the base height above the origin and
+// the plan position. Nothing for a perennial or a size that is not positive.
+void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevina &drevina, int omezeniSirky,
+                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y);
+
+// The height factor of a perennial in a month (0 the drawing's): 1 for an evergreen one and
+// from its first flowering month on; before that it grows from the third month.
+double FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny);
+
+} // namespace Rostlina3D

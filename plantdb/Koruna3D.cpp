@@ -1,0 +1,283 @@
+#include "plantdb/Koruna3D.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/Grafika.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "plantdb/ProfilKoruny.h"
+
+namespace {
+
+constexpr uint32_t kSemenoOlisteni = 0x2F6B1C93u;
+
+// The crown's size on the screen: the largest of its width across, its depth and its height
+// as the current camera shows them.
+double VelikostNaObrazovce(double H, double W) {
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const auto vzdalenost = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
+        GLdouble a[3], b[3];
+        if (!gluProject(x1, y1, z1, mv, pr, vp, &a[0], &a[1], &a[2])) return 0.0;
+        if (!gluProject(x2, y2, z2, mv, pr, vp, &b[0], &b[1], &b[2])) return 0.0;
+        const double d = std::hypot(a[0] - b[0], a[1] - b[1]);
+        return std::isfinite(d) ? d : 0.0;
+    };
+    return std::max({vzdalenost(-W, H / 2, 0, W, H / 2, 0), vzdalenost(0, H / 2, -W, 0, H / 2, W),
+                     vzdalenost(0, 0, 0, 0, H, 0)});
+}
+
+uint32_t NaRgba(int64_t bgra) { return Barva::ProhodRBSAlfou(uint32_t(bgra) | 0xFF000000u); }
+
+// A shade the colour does not use takes the nearest one it does.
+int64_t Odstin(int64_t a, const tOdstinyBarvy &o) {
+    if (a >= 0) return a;
+    for (int64_t b : {o.Zakladni, o.Stredni, o.Svetla, o.Tmava})
+        if (b >= 0) return b;
+    return 0xFF808080;
+}
+
+void BarvaBgraGl(const tPlatno *Kde, int64_t bgra) { D3::NastavBarvuBgra(Kde, TAlphaColor(uint32_t(bgra) | 0xFF000000u)); }
+
+} // namespace
+
+namespace DrevinyDat {
+
+std::vector<tZaznamKoruny> *&ZaznamKorun() {
+    static std::vector<tZaznamKoruny> *z = nullptr;
+    return z;
+}
+
+tDetailKoruny DetailKoruny(double S) {
+    if (S < 4) return {3, 4, 2};
+    if (S < 8) return {3, 8, 3};
+    if (S < 16) return {6, 16, 4};
+    if (S < 32) return {9, 32, 8};
+    if (S < 64) return {12, 32, 15};
+    if (S < 128) return {15, 64, 20};
+    return {18, 64, 25};
+}
+
+void PripravTexturuOlisteni(tTexturaOlisteni &t, int N, const tOdstinyBarvy &odstiny, TAlphaColor kvety,
+                            int podilKvetu, TAlphaColor plody, int podilPlodu, bool zobrazitKvety,
+                            bool zobrazitPlody, int plnost, int svetlost) {
+    static const double kKvety[3] = {0.17, 0.303, 0.537}, kPlody[3] = {0.11, 0.15, 0.223};
+    N = std::clamp(N, 1, 64);
+    double p = 1, q = 0, r = 0;
+    if (zobrazitKvety && podilKvetu >= 1 && podilKvetu <= 3 && kvety != 0) {
+        q = kKvety[podilKvetu - 1];
+        p = 1 - q;
+    }
+    if (zobrazitPlody && podilPlodu >= 1 && podilPlodu <= 3 && plody != 0) {
+        r = kPlody[podilPlodu - 1];
+        p *= 1 - r;
+        q *= 1 - r;
+    }
+    const int c0 = std::max(0, int(std::lround((20.0 / 255 - svetlost / 512.0) * p * 255)));
+    const int e = std::clamp(int(std::lround(255 - (100 - plnost) / 3.0 * p)), 0, 256);
+    const double x = (e - c0) * p;
+    const int c1 = c0 + int(std::lround(0.1 * x)), c2 = c0 + int(std::lround(0.9 * x));
+    const int c3 = c0 + int(std::lround(x));
+    const int c4 = p == 1 ? c3 : c3 + int(std::lround((e - c3) * q / (q + r)));
+    const uint32_t tmava = NaRgba(Odstin(odstiny.Tmava, odstiny)), stredni = NaRgba(Odstin(odstiny.Stredni, odstiny)),
+                   zakladni = NaRgba(Odstin(odstiny.Zakladni, odstiny)), svetla = NaRgba(Odstin(odstiny.Svetla, odstiny));
+    for (int i = 0; i < 256; ++i) {
+        uint32_t c = 0;
+        if (i < c0) c = tmava;
+        else if (i < c1) c = stredni;
+        else if (i < c2) c = zakladni;
+        else if (i < c3) c = svetla;
+        else if (i < c4) c = NaRgba(kvety);
+        else if (i < e) c = NaRgba(plody);
+        t.Tabulka[size_t(i)] = c;
+    }
+    t.Velikost = N;
+    t.Texely.assign(size_t(N) * size_t(N), 0);
+    // The program's generator from a fixed seed, put back afterwards: the same leaves in every
+    // frame, and nobody else's sequence disturbed.
+    const uint32_t stav = Grafika::DejStavNahody();
+    Grafika::NastavStavNahody(kSemenoOlisteni);
+    for (size_t i = 0; i + 1 < t.Texely.size() + 1; i += 2) {
+        const uint16_t n = Grafika::NextRandom();
+        t.Texely[i] = t.Tabulka[n & 0xFF];
+        if (i + 1 < t.Texely.size()) t.Texely[i + 1] = t.Tabulka[n >> 8];
+    }
+    Grafika::NastavStavNahody(stav);
+}
+
+void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
+    (void)Kde;
+    if (t.Velikost < 1) return;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.Velikost, t.Velikost, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Texely.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f}, tt[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, tt);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glEnable(GL_ALPHA_TEST);
+    glColor3f(1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+}
+
+std::vector<float> VrcholyKoruny(const tTvar &tvar, double H, double W, int segmentu, int kroku) {
+    std::vector<float> v;
+    const std::vector<tBodProfilu> profil = ProfilKoruny(tvar, H, W, kroku);
+    for (const tBodProfilu &b : profil)
+        for (int j = 0; j <= segmentu; ++j) {
+            const double a = -2 * M_PI * j / segmentu;
+            v.push_back(float(b.r * std::cos(a)));
+            v.push_back(float(b.h));
+            v.push_back(float(b.r * std::sin(a)));
+        }
+    return v;
+}
+
+void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, const tParametryKoruny &par, double H,
+                    double W) {
+    if (!(H > 0) || !(W > 0) || !std::isfinite(H) || !std::isfinite(W)) return;
+    const double S = VelikostNaObrazovce(H, W);
+    const tDetailKoruny detail = DetailKoruny(S);
+    const bool obrysy = Kde && Kde->Dratene3D_obrysy;
+    const bool texturovat =
+        par.Texturovat && S > 12 && !obrysy && !(Kde && Kde->TexturyBarvou) && !D3::TexturyPotlaceny;
+    const std::vector<tBodProfilu> profil = ProfilKoruny(tvar, H, W, detail.Kroku);
+    // The top point alone: an outline without a crown (no width, or starting at the ground).
+    if (profil.size() < 3) return;
+
+    const int mesic = std::clamp(par.Mesic, 1, 12);
+    uint8_t listy = drevina ? drevina->Cha.kListy[mesic - 1] : 0;
+    const uint8_t kura = drevina ? drevina->Cha.Kura : 0;
+    if (listy == 0 || listy == 255) listy = kura;
+    TAlphaColor zaklad = DejBarvuPaletyBgra(listy);
+    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
+    int svetlost = drevina ? drevina->Cha.Svetlost : 0;
+    const tOdstinyBarvy odstiny = PripravOdstinyBarvy(zaklad, par.Zima, svetlost);
+
+    tZaznamKoruny *zaznam = nullptr;
+    if (ZaznamKorun()) {
+        ZaznamKorun()->emplace_back();
+        zaznam = &ZaznamKorun()->back();
+        zaznam->Texturovana = texturovat;
+        zaznam->Barva = TAlphaColor(odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
+    if (texturovat) {
+        tTexturaOlisteni t;
+        const uint8_t kv = drevina ? drevina->Cha.kKvety[mesic - 1] : 0;
+        const uint8_t pl = drevina ? drevina->Cha.kPlody[mesic - 1] : 0;
+        PripravTexturuOlisteni(t, detail.Textura, odstiny, DejBarvuPaletyBgra(kv), drevina ? drevina->Cha.aKvety : 0,
+                               DejBarvuPaletyBgra(pl), drevina ? drevina->Cha.aPlody : 0, par.ZobrazitKvety,
+                               par.ZobrazitPlody, drevina ? drevina->Cha.Plnost : 100, svetlost);
+        GlNahrajTexturuOlisteni(Kde, t);
+        if (zaznam) zaznam->Textura = t;
+    } else if (obrysy) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        BarvaBgraGl(Kde, odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
+    }
+
+    const int seg = detail.Segmentu;
+    const size_t n = profil.size();
+    // Profile normals (outward radius, up) from the neighbouring edges.
+    std::vector<std::array<double, 2>> normaly(n);
+    for (size_t i = 0; i < n; ++i) {
+        const tBodProfilu &a = profil[i == 0 ? 0 : i - 1], &b = profil[std::min(n - 1, i + 1)];
+        double nr = b.h - a.h, nh = -(b.r - a.r);
+        // Down the outline the height falls: (dh, -dr) points inward then, so turn it out.
+        nr = -nr;
+        nh = -nh;
+        const double d = std::hypot(nr, nh);
+        normaly[i] = d > 0 ? std::array<double, 2>{nr / d, nh / d} : std::array<double, 2>{0, 1};
+    }
+    const auto vrchol = [&](size_t i, int j) {
+        const double a = -2 * M_PI * j / seg;
+        const double c = std::cos(a), s = std::sin(a);
+        glNormal3d(normaly[i][0] * c, normaly[i][1], normaly[i][0] * s);
+        glVertex3d(profil[i].r * c, profil[i].h, profil[i].r * s);
+    };
+    if (zaznam) {
+        // The same triangles as the fans and strips below, one by one.
+        const auto bod = [&](size_t i, int j, bool osa, double nh) {
+            const double a = -2 * M_PI * j / seg, c = std::cos(a), s = std::sin(a);
+            const double r = osa ? 0 : profil[i].r;
+            zaznam->Vrcholy.insert(zaznam->Vrcholy.end(), {float(r * c), float(profil[i].h), float(r * s)});
+            if (osa) zaznam->Normaly.insert(zaznam->Normaly.end(), {0.0f, float(nh), 0.0f});
+            else
+                zaznam->Normaly.insert(zaznam->Normaly.end(),
+                                       {float(normaly[i][0] * c), float(normaly[i][1]), float(normaly[i][0] * s)});
+        };
+        for (int j = 0; j < seg; ++j) {
+            bod(0, 0, true, 1), bod(1, j, false, 0), bod(1, j + 1, false, 0);
+            bod(n - 1, 0, true, -1), bod(n - 2, j + 1, false, 0), bod(n - 2, j, false, 0);
+        }
+        for (size_t i = 1; i + 2 < n; ++i)
+            for (int j = 0; j < seg; ++j) {
+                bod(i, j, false, 0), bod(i + 1, j, false, 0), bod(i, j + 1, false, 0);
+                bod(i, j + 1, false, 0), bod(i + 1, j, false, 0), bod(i + 1, j + 1, false, 0);
+            }
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3d(0, 1, 0);
+    glVertex3d(0, profil[0].h, 0);
+    for (int j = 0; j <= seg; ++j) vrchol(1, j);
+    glEnd();
+    for (size_t i = 1; i + 2 < n; ++i) {
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int j = 0; j <= seg; ++j) {
+            vrchol(i, j);
+            vrchol(i + 1, j);
+        }
+        glEnd();
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3d(0, -1, 0);
+    glVertex3d(0, profil[n - 1].h, 0);
+    for (int j = seg; j >= 0; --j) vrchol(n - 2, j);
+    glEnd();
+    glPopAttrib();
+
+    // The trunk from the ground up to where the crown closes.
+    const int pocet = std::min<int>(tvar.Pocet, 5);
+    const int y1 = tvar.y[0], yPosledni = tvar.y[pocet - 1];
+    if (yPosledni > 0 && y1 < 100) {
+        const double delka = H * (100 - yPosledni) / (100.0 - y1);
+        if (delka > 0) {
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+            glDisable(GL_TEXTURE_2D);
+            if (!obrysy) BarvaBgraGl(Kde, DejBarvuPaletyBgra(kura) ? DejBarvuPaletyBgra(kura) : Barva::PaletaBgra[4]);
+            D3::VykresliValec(Kde, true, false, std::sqrt(H * H + W * W) / 90, std::sqrt(H * H + W * W) / 90, delka,
+                              seg, 1);
+            glPopAttrib();
+        }
+    }
+}
+
+void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par) {
+    int svetlost = 0;
+    const tOdstinyBarvy o = PripravOdstinyBarvy(barva ? barva : Barva::PaletaBgra[2], par.Zima, svetlost);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_TEXTURE_2D);
+    BarvaBgraGl(Kde, Odstin(o.Zakladni, o));
+    D3::VykresliValec(Kde, false, false, 0.5, -1, 1, 20, 10);
+    glPopAttrib();
+}
+
+} // namespace DrevinyDat

@@ -1,0 +1,305 @@
+#include "planview/ui/ZobrazeniPerspForm.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/textury/TexturyCache.h"
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
+#include "planview/ui/OpenGLInfoForm.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+
+// The OpenGL surface over the paint box: it draws the scene and turns the view on a drag.
+class TZobrazeniPerspForm::tPlocha : public QOpenGLWidget {
+public:
+    tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
+        setFormat(D3::FormatPovrchu(true));
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(false);
+    }
+
+protected:
+    void paintGL() override { fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF())); }
+    void mousePressEvent(QMouseEvent *e) override {
+        fForm->setFocus();
+        fForm->OtaceniZacni(e->position());
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        fForm->OtaceniPohyb(e->position());
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        fForm->OtaceniKonec();
+        e->accept();
+    }
+
+private:
+    TZobrazeniPerspForm *fForm;
+};
+
+QOpenGLWidget *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f) { return f ? f->fPlocha : nullptr; }
+
+namespace {
+// Follows the paint box's size with the surface.
+class tSledovaniVelikosti : public QObject {
+public:
+    tSledovaniVelikosti(QWidget *sledovany, QWidget *cil) : QObject(cil), fCil(cil) { sledovany->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Resize) fCil->setGeometry(static_cast<QWidget *>(o)->rect());
+        return false;
+    }
+
+private:
+    QWidget *fCil;
+};
+} // namespace
+
+TZobrazeniPerspForm::TZobrazeniPerspForm(QWidget *parent) : TZobrazeniForm(parent) {
+    fPlocha = new tPlocha(this, PaintBox());
+    fPlocha->setGeometry(PaintBox()->rect());
+    new tSledovaniVelikosti(PaintBox(), fPlocha);
+}
+
+TZobrazeniPerspForm::~TZobrazeniPerspForm() = default;
+
+void TZobrazeniPerspForm::NastavOkno_Persp(const tParPerspektivaObj *Par) {
+    tProjekt *p = Okno().Projekt;
+    tInfoOknaObj &i = Okno().Info;
+    i.Assign(nullptr);
+    i.fTypOkna = toPerspektiva;
+    i.fPerspektiva_ParPerspObj = std::make_unique<tParPerspektivaObj>();
+    if (Par) i.fPerspektiva_ParPerspObj->Assign(Par);
+    else if (p && p->LastPerspDataObj) i.fPerspektiva_ParPerspObj->Assign(p->LastPerspDataObj.get());
+    Platno().Perspektiva = true;
+    Platno().Par3D = i.fPerspektiva_ParPerspObj.get();
+    Prekresli();
+}
+
+tParPerspektivaObj *TZobrazeniPerspForm::Parametry() const {
+    auto &info = const_cast<TZobrazeniPerspForm *>(this)->Okno().Info;
+    if (!info.fPerspektiva_ParPerspObj) {
+        info.fPerspektiva_ParPerspObj = std::make_unique<tParPerspektivaObj>();
+        info.fTypOkna = toPerspektiva;
+    }
+    return info.fPerspektiva_ParPerspObj.get();
+}
+
+bool TZobrazeniPerspForm::Krok(tAkce akce, double krok) {
+    tParPerspektivaObj &p = *Parametry();
+    switch (akce) {
+    case aOtoc: {
+        // One unit is a sixtieth of the field of view: a degree at the usual 60.
+        double o = std::fmod(p.Otoceni + krok * p.ZornyUhel() / 60, 360.0);
+        if (o < 0) o += 360;
+        p.Otoceni = o;
+        break;
+    }
+    case aVyska: {
+        const double v = std::clamp(p.StredZ + krok, 0.0, 200.0);
+        if (v == p.StredZ) return false;
+        p.StredZ = v;
+        break;
+    }
+    case aHorizont: p.SetHorizont(p.Horizont() + krok); break;
+    case aSklon: p.SetSklonPohledu(p.SklonPohledu() + krok); break;
+    case aZorny: p.SetZornyUhel(p.ZornyUhel() + krok); break;
+    case aZornyNorm: p.SetZornyUhel(60); break;
+    }
+    Prekresli();
+    return true;
+}
+
+void TZobrazeniPerspForm::Vykresli() {
+    if (fPlocha) fPlocha->update();
+}
+
+// The whole scene is drawn anew each time: there are no cached parts to start from.
+void TZobrazeniPerspForm::VyvolejPrekresleni(tCastiObrazu) {
+    if (fPlocha) fPlocha->update();
+}
+
+void TZobrazeniPerspForm::PosunZobrazeni(double dx, double dy) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    tParPerspektivaObj &p = *Parametry();
+    // The scroll bars walk the eye: across and ahead as the view is turned.
+    const double o = p.Otoceni * M_PI / 180;
+    p.StredX += dx * std::cos(o) + dy * std::sin(o);
+    p.StredY += -dx * std::sin(o) + dy * std::cos(o);
+    Prekresli();
+}
+
+void TZobrazeniPerspForm::CentrClick() {
+    Parametry()->Vynuluj();
+    TZobrazeniForm::CentrClick();
+}
+
+void TZobrazeniPerspForm::OtaceniZacni(QPointF bod) {
+    fOtaci = true;
+    fOtaceniStart = bod;
+    fOtaceniPuvodni = Parametry()->Otoceni;
+    fSklonPuvodni = Parametry()->SklonPohledu();
+}
+
+void TZobrazeniPerspForm::OtaceniPohyb(QPointF bod) {
+    if (!fOtaci || !fPlocha) return;
+    tParPerspektivaObj &p = *Parametry();
+    // A drag across the whole window turns the view by its field of view.
+    const double naPixel = p.ZornyUhel() / std::max(1, fPlocha->width());
+    double o = std::fmod(fOtaceniPuvodni - (bod.x() - fOtaceniStart.x()) * naPixel, 360.0);
+    if (o < 0) o += 360;
+    p.Otoceni = o;
+    p.SetSklonPohledu(fSklonPuvodni - (bod.y() - fOtaceniStart.y()) * naPixel);
+    Prekresli();
+}
+
+void TZobrazeniPerspForm::OtaceniKonec() { fOtaci = false; }
+
+void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
+    // A platform without OpenGL windows paints without a context: nothing can be drawn.
+    if (!QOpenGLContext::currentContext()) return;
+    tProjekt *projekt = Okno().Projekt;
+    if (fChybaPriKresleni) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        fTextStavu = QStringLiteral("Chyba - okno zavřete");
+        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+        return;
+    }
+    if (!projekt) return;
+    QElapsedTimer cas;
+    cas.start();
+    tPlatno &Kde = Platno();
+    D3::ZjistiOpenGlInfo(fOpenGlInfo);
+    if (QOpenGLContext *k = QOpenGLContext::currentContext()) fOpenGlInfo.UsedPfd = k->format();
+    tOpenGlInfo::ZapisDoPlatna(fOpenGlInfo, &Kde);
+    Kde.Projekt = projekt;
+    Kde.Perspektiva = true;
+    Kde.Par3D = Parametry();
+    Kde.dpiX = Kde.dpiY = std::max(1, logicalDpiX());
+    bool prerusil = false;
+    const QRect r(0, 0, std::max(1, sirka), std::max(1, vyska));
+    QString chyba;
+    try {
+        projekt->Prekresli_GL_Persp(&Kde, r, r, r, Parametry(), true, prerusil, fOpenGlInfo.UsedPfd.depthBufferSize(),
+                                    nullptr, false);
+        glFinish();
+    } catch (const ExAbort &) {
+    } catch (const ExHortana &e) {
+        chyba = e.Zprava();
+    } catch (const std::exception &e) {
+        chyba = QString::fromLocal8Bit(e.what());
+    }
+    ++fPocetSnimku;
+    if (!chyba.isEmpty()) {
+        // Nothing leaves the paint: the window stops drawing and says so once, after it.
+        fChybaPriKresleni = true;
+        QTimer::singleShot(0, this, [chyba] { UNI::ZobrazUpozorneni(chyba); });
+    }
+    if (prerusil) QTimer::singleShot(10, fPlocha, [p = fPlocha] { p->update(); });
+    const tMglTexturyCache &c = MglTexturyCache();
+    fTextStavu = QString::asprintf("%.3f s", cas.elapsed() / 1000.0) +
+                 (prerusil ? QStringLiteral(" (přerušeno)") : QStringLiteral(" (hotovo)")) +
+                 QStringLiteral(", tex: %1 %, %2@%3")
+                     .arg(c.Stat_Uspesnost())
+                     .arg(c.Stat_PocetNahrati() + c.Stat_PocetZasahu())
+                     .arg(c.Stat_PocetNahrati());
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+}
+
+void TZobrazeniPerspForm::OpenGl_Info() {
+    TOpenGLInfoForm f(this);
+    f.Nastav(fOpenGlInfo);
+    f.exec();
+}
+
+void TZobrazeniPerspForm::keyPressEvent(QKeyEvent *e) {
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier, alt = m & Qt::AltModifier;
+    const double k = shift ? 1 : 10;
+    bool hotovo = true;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        if (ctrl && !alt) Krok(aOtoc, -k);
+        else hotovo = false;
+        break;
+    case Qt::Key_Right:
+        if (ctrl && !alt) Krok(aOtoc, k);
+        else hotovo = false;
+        break;
+    case Qt::Key_PageUp:
+        if (alt && !ctrl) Krok(aSklon, -k);
+        else if (ctrl && !alt) Krok(aHorizont, -k);
+        else if (!ctrl && !alt) Krok(aVyska, shift ? 0.1 : 1);
+        else hotovo = false;
+        break;
+    case Qt::Key_PageDown:
+        if (alt && !ctrl) Krok(aSklon, k);
+        else if (ctrl && !alt) Krok(aHorizont, k);
+        else if (!ctrl && !alt) Krok(aVyska, shift ? -0.1 : -1);
+        else hotovo = false;
+        break;
+    case Qt::Key_Home:
+        if (ctrl && !alt && !shift) Krok(aZornyNorm, 0);
+        else if (!ctrl && !alt) Krok(aZorny, -k);
+        else hotovo = false;
+        break;
+    case Qt::Key_End:
+        if (!ctrl && !alt) Krok(aZorny, k);
+        else hotovo = false;
+        break;
+    default: hotovo = false; break;
+    }
+    if (hotovo) e->accept();
+    else TZobrazeniForm::keyPressEvent(e);
+}
+
+void TZobrazeniPerspForm::wheelEvent(QWheelEvent *e) {
+    if (fOtaci) {
+        e->accept();
+        return;
+    }
+    const int d = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+    if (e->modifiers() & Qt::ControlModifier) {
+        Krok(aZorny, -d / 40.0);
+    } else {
+        const bool vodorovne = e->modifiers() & Qt::ShiftModifier;
+        const int notch = d / 120;
+        for (int i = 0; i < std::abs(notch) * 3; ++i) {
+            if (vodorovne) PosunPosuvniky(notch > 0 ? -1 : 1, 0, 1);
+            else PosunPosuvniky(0, notch > 0 ? -1 : 1, 1);
+        }
+    }
+    e->accept();
+}
+
+void TZobrazeniPerspForm::closeEvent(QCloseEvent *e) {
+    // The next perspective window starts from this view.
+    if (tProjekt *p = Okno().Projekt) {
+        if (!p->LastPerspDataObj) p->LastPerspDataObj = std::make_unique<tParPerspektiva0Obj>();
+        p->LastPerspDataObj->Assign(Parametry());
+        p->LastPerspektiva = true;
+    }
+    TZobrazeniForm::closeEvent(e);
+}
+
+TZobrazeniPerspForm *ZobrazeniPerspForm::VytvorOkno(tProjekt *projekt) {
+    auto *f = new TZobrazeniPerspForm;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    int32_t cislo = 1;
+    if (projekt)
+        for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
+    f->NastavProjekt(projekt, cislo);
+    f->Okno().Info.fTypOkna = toPerspektiva;
+    if (projekt) projekt->PridejOkno(f);
+    return f;
+}

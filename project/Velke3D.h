@@ -1,0 +1,29 @@
+#pragma once
+// 3D views larger than any OpenGL surface (printing, export): rendered tile by tile on a
+// hidden surface, each tile painted into the target.
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+class QImage;
+class QPainter;
+class tPlatno;
+class tProjekt;
+class tParPerspektivaObj;
+class tViditelnostVrstev;
+
+namespace Velke3D {
+// Renders the part KamNyni of the whole picture KamRect (picture pixels) into the painter,
+// picture pixel (x, y) landing at (KamPlusX + KamKoef x, KamPlusY + KamKoef y). The surface
+// is at most MaxDlazdice large, a side never below 1 pixel; no tile is interrupted. Only
+// perspective views draw.
+void VykresliVelke_GL(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, int KamPlusY, int KamKoef,
+                      const QRect &KamRect, const QRect &KamNyni, tParPerspektivaObj *Persp, bool BezPozadi,
+                      const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
+                      const QSize &MaxDlazdice = QSize(2048, 2048));
+// The view into the whole bitmap; a side above 4,000 pixels renders at 1 / (side div 4000 + 1)
+// of the size and is scaled up tile by tile.
+void Export_GL(tProjekt &p, tParPerspektivaObj *Persp, QImage &bmp, bool BezPozadi,
+               const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
+               const QSize &MaxDlazdice = QSize(2048, 2048));
+} // namespace Velke3D

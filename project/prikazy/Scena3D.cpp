@@ -1,0 +1,438 @@
+// The project drawn into the current OpenGL context of a 3D window or tile: camera, ground
+// and sky, the terrain, every visible element through its own 3D drawing, edge outlines,
+// fog and the planar sun shadows.
+#include <QObject>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "canvas/Grafika.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyCache.h"
+#include "core/ConfigDat.h"
+#include "core/Dialogy.h"
+#include "project/ObjektHT.h"
+#include "project/PodkladyDxf.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "project/VyskaTerenu.h"
+
+namespace {
+
+constexpr tZobrazitCasti CastSceny(tZobrazitCast c) { return tZobrazitCasti(1u << c); }
+
+Scena3D::tKresleniTerenu &KresleniTerenuHook() {
+    static Scena3D::tKresleniTerenu f;
+    return f;
+}
+
+Scena3D::tOblohaSceny &OblohaHook() {
+    static Scena3D::tOblohaSceny f;
+    return f;
+}
+
+void ClearColorSceny(TColor c) {
+    glClearColor(Barva::Cervena(c) / 255.0f, Barva::Zelena(c) / 255.0f, Barva::Modra(c) / 255.0f, 1.0f);
+}
+
+// The ground clip plane: nothing more than 1 cm below the ground shows (without a terrain).
+void OrizniPodZemi() {
+    const GLdouble rovina[4] = {0, 1, 0, 0.01};
+    glClipPlane(GL_CLIP_PLANE1, rovina);
+    glEnable(GL_CLIP_PLANE1);
+}
+
+// The planar shadow of everything drawn onto the ground plane y = 0 along the light L:
+// element (row r, column c) = (P.L when r = c) - L[r] P[c], P = (0, 1, 0, 0).
+void StinovaMatice(const float L[4], float m[16]) {
+    const float P[4] = {0, 1, 0, 0};
+    const float pl = P[0] * L[0] + P[1] * L[1] + P[2] * L[2] + P[3] * L[3];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) m[c * 4 + r] = (r == c ? pl : 0.0f) - L[r] * P[c];
+}
+
+} // namespace
+
+namespace Scena3D {
+tKresleniTerenu NastavKresleniTerenu(tKresleniTerenu f) { return std::exchange(KresleniTerenuHook(), std::move(f)); }
+tOblohaSceny NastavOblohu(tOblohaSceny f) { return std::exchange(OblohaHook(), std::move(f)); }
+
+void Frustum(const tParPerspektiva0Obj &Persp, const QRect &TotalRect, const QRect &AktRect, double &l, double &r,
+             double &b, double &t) {
+    const double W0 = 2 * 0.8 * std::tan(Persp.fZornyUhel * M_PI / 360);
+    const double tw = std::max(1, TotalRect.width()), th = std::max(1, TotalRect.height());
+    const double H0 = W0 * th / tw;
+    const double h = Persp.fHorizont / 100;
+    l = W0 * ((AktRect.left() - TotalRect.left()) / tw - 0.5);
+    r = W0 * ((AktRect.left() + AktRect.width() - TotalRect.left()) / tw - 0.5);
+    b = H0 * (h - (AktRect.top() + AktRect.height() - TotalRect.top()) / th);
+    t = H0 * (h - (AktRect.top() - TotalRect.top()) / th);
+}
+
+void NastavKameruPerspektivy(const tParPerspektiva0Obj &Persp) {
+    const double o = Persp.Otoceni * M_PI / 180;
+    glRotated(Persp.Otoceni, 0, 1, 0);
+    glRotated(Persp.fSklonPohledu, std::cos(o), 0, std::sin(o));
+}
+} // namespace Scena3D
+
+void tProjekt::NastavTerenProZobrazeni(tPlatno *Kde) const {
+    Kde->AktTeren = nullptr;
+    if (!Vykres.Teren3D) return;
+    tObjektHT *t = DejAktTeren();
+    if (!t) return;
+    auto *obsah = dynamic_cast<IObsahOkna *>(t);
+    const tPrvky *prvky = obsah ? obsah->DejPrvkyObsahu() : nullptr;
+    if (prvky && prvky->Count() > 0) Kde->AktTeren = t;
+}
+
+tObjektHT *tProjekt::DejAktTeren() const {
+    const int i = Vykres.AktTerenIndex;
+    return i >= 0 && i < Teren.Count() ? Teren.GetItem(i) : nullptr;
+}
+
+void tProjekt::GL_NastavMlhu(const tMlhaObj *MlhaObj, int Koef) {
+    glDisable(GL_FOG);
+    if (!MlhaObj || !MlhaObj->Zapnuta) return;
+    glFogi(GL_FOG_MODE, GL_EXP);
+    glFogf(GL_FOG_DENSITY, float(MlhaObj->Hustota / 1000.0));
+    const TAlphaColor c = MlhaObj->BarvaBgra;
+    const float k = float(Koef) / 256.0f;
+    const float barva[4] = {((c >> 16) & 0xFF) / 255.0f * k, ((c >> 8) & 0xFF) / 255.0f * k, (c & 0xFF) / 255.0f * k,
+                            1.0f};
+    glFogfv(GL_FOG_COLOR, barva);
+    glEnable(GL_FOG);
+}
+
+void tProjekt::GL_ZakladniNastaveni(tPlatno *Kde, tSlunce &Slunce, uint8_t ClipPlanes, uint8_t Rezim) const {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_COLOR_MATERIAL);
+    // Cut bodies show their inside.
+    if (ClipPlanes != 0) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_FOG);
+    glLineWidth(1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    GLint rezimMatice = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezimMatice);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GLenum(rezimMatice));
+    PrepocitejPolohuSlunce(Slunce);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_POSITION, Slunce.SluncePos);
+    const float difuzni[4] = {0.6f, 0.6f, 0.6f, 1}, okolni[4] = {0.4f, 0.4f, 0.4f, 1};
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, difuzni);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, okolni);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glShadeModel(GL_SMOOTH);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glPolygonMode(GL_FRONT_AND_BACK, Rezim == 1 ? GL_LINE : GL_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    D3::NastavRezimBarev(Kde, 2, true);
+    for (int i = 0; i < 6; ++i) {
+        if (ClipPlanes & (1u << i)) glEnable(GLenum(GL_CLIP_PLANE0 + i));
+        else glDisable(GLenum(GL_CLIP_PLANE0 + i));
+    }
+}
+
+namespace {
+
+// One pass over the elements (with the outline flag: their edges in the outline colour).
+void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QObject *okno, bool &Prerusil,
+                  const tViditelnostVrstev *vid, bool cullingZakladni) {
+    if (obrysy) {
+        const double w = std::max(2.0, Kde->dpiX / 25.4 * p.Vykres.TloustkaObrysu3D);
+        glLineWidth(float(w));
+        if (w > 2) glEnable(GL_LINE_SMOOTH);
+        glEnable(GL_POLYGON_OFFSET_LINE);
+        glPolygonOffset(0, -5);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glEnable(GL_CULL_FACE);
+        const TAlphaColor c = p.Vykres.BarvaObrysu3DBgra;
+        glColor3ub(GLubyte((c >> 16) & 0xFF), GLubyte((c >> 8) & 0xFF), GLubyte(c & 0xFF));
+        Kde->Dratene3D_obrysy = true;
+    }
+    const tZobrazitCasti stare = Kde->Co;
+    Kde->Co = co;
+    const auto obnov = [&] {
+        Kde->Co = stare;
+        if (!obrysy) return;
+        Kde->Dratene3D_obrysy = false;
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glDisable(GL_POLYGON_OFFSET_LINE);
+        glDisable(GL_LINE_SMOOTH);
+        glLineWidth(1);
+        if (cullingZakladni) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+        D3::NastavRezimBarev(Kde, 2, true);
+    };
+    try {
+        if (auto *dxf = dynamic_cast<tPodkladyDxf *>(p.PripojeneDXF.get())) {
+            dxf->Zobraz_GL(Kde, okno, Prerusil);
+            if (Prerusil) {
+                obnov();
+                return;
+            }
+        }
+        const tPrvky &prvky = p.VsechnyPrvky;
+        const int maska = Grafika::ZjistiMaskuKontrolyVstupu(prvky.Count());
+        int nakresleno = 0;
+        for (int i = 0; i < prvky.Count(); ++i) {
+            tObjektHT *o = prvky.GetItem(i);
+            if (!o || !o->JeViditelny(&p, vid)) continue;
+            o->Zobraz_GL(Kde);
+            ++nakresleno;
+            if ((nakresleno & maska) == 0 && okno && Grafika::InputPending(okno, Prerusil)) break;
+        }
+    } catch (...) {
+        obnov();
+        throw;
+    }
+    obnov();
+}
+
+} // namespace
+
+void tProjekt::PREKRESLI_GL_UNI(tPlatno *Kde, tSlunce &Slunce, const tMlhaObj *MlhaObj, uint8_t ClipPlanes,
+                                bool SmiPrerusit, bool &Prerusil, const tViditelnostVrstev *ViditelnostVrstev) {
+    QObject *okno = SmiPrerusit ? Scena3D::OknoProPreruseni(Kde) : nullptr;
+    NastavTerenProZobrazeni(Kde);
+    const bool culling = ClipPlanes == 0;
+    const auto dvojice = [&](tZobrazitCasti a, tZobrazitCasti b) {
+        if (Vykres.Dratene3D) PruchodPrvku(*this, Kde, true, a, okno, Prerusil, ViditelnostVrstev, culling);
+        if (!Prerusil) PruchodPrvku(*this, Kde, false, b, okno, Prerusil, ViditelnostVrstev, culling);
+    };
+    if (Kde->AktTeren) {
+        GL_NastavMlhu(MlhaObj, 256);
+        const tZobrazitCasti stare = Kde->Co;
+        Kde->Co = CastSceny(zc3D);
+        bool zobrazitPrvky = true;
+        try {
+            if (KresleniTerenuHook())
+                zobrazitPrvky = KresleniTerenuHook()(Kde, const_cast<tObjektHT *>(static_cast<const tObjektHT *>(Kde->AktTeren)),
+                                                     okno, Prerusil);
+            else const_cast<tObjektHT *>(static_cast<const tObjektHT *>(Kde->AktTeren))->Zobraz_GL(Kde);
+        } catch (const ExKresleniPreruseno &) {
+            Kde->Co = stare;
+            Prerusil = true;
+            return;
+        } catch (...) {
+            Kde->Co = stare;
+            throw;
+        }
+        Kde->Co = stare;
+        if (Prerusil) return;
+        if (zobrazitPrvky) dvojice(CastSceny(zc3D), CastSceny(zcPovrch) | CastSceny(zc3D));
+        return;
+    }
+    if (!Slunce.ZobrazitStiny) {
+        GL_NastavMlhu(MlhaObj, 256);
+        dvojice(CastSceny(zcPovrch) | CastSceny(zc3D), CastSceny(zcPovrch) | CastSceny(zc3D));
+        return;
+    }
+    GL_NastavMlhu(MlhaObj, 256);
+    dvojice(CastSceny(zcPovrch), CastSceny(zcPovrch));
+    if (Prerusil) return;
+    // Everything that throws a shadow marks the stencil where its shadow falls on the ground.
+    glDisable(GL_FOG);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glStencilMask(1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_LESS, 1, 1);
+    glDisable(GL_ALPHA_TEST);
+    glPushMatrix();
+    const auto obnovStin = [&] {
+        D3::TexturyPotlaceny = false;
+        glPopMatrix();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    };
+    float m[16];
+    StinovaMatice(Slunce.SluncePos, m);
+    glMultMatrixf(m);
+    D3::TexturyPotlaceny = true;
+    try {
+        PruchodPrvku(*this, Kde, false, CastSceny(zcStin), okno, Prerusil, ViditelnostVrstev, culling);
+    } catch (...) {
+        obnovStin();
+        throw;
+    }
+    D3::TexturyPotlaceny = false;
+    if (!Prerusil) {
+        // The marked ground darkens by a quarter.
+        GL_NastavMlhu(MlhaObj, 64);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilFunc(GL_LESS, 0, 1);
+        glColor4ub(0, 0, 0, 64);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);
+        glPopMatrix();
+        glPushMatrix();
+        glBegin(GL_QUADS);
+        glNormal3f(0, 1, 0);
+        glVertex3d(-1000, 0, -1000);
+        glVertex3d(-1000, 0, 1000);
+        glVertex3d(1000, 0, 1000);
+        glVertex3d(1000, 0, -1000);
+        glEnd();
+    }
+    obnovStin();
+    if (Prerusil) return;
+    GL_NastavMlhu(MlhaObj, 256);
+    dvojice(CastSceny(zc3D), CastSceny(zc3D));
+}
+
+namespace {
+
+// The textured ground: a disc about the eye whose rim lies at the rim height; drawn without
+// depth writing, so it stays behind everything drawn later.
+void KotoucZeme(tProjekt &p, tPlatno *Kde, double stredX, double stredY, double R, double vyskaOkraje) {
+    if (p.Vykres.PodkladTyp != 1) return;
+    const tMaterial *m = p.JeZima() ? p.Vykres.PodkladZimaMaterial.get() : p.Vykres.PodkladLetoMaterial.get();
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDepthMask(GL_FALSE);
+    glColor3f(1, 1, 1);
+    if (m) {
+        m->mglPriprav(Kde);
+        D3::NastavTexturuVodorovne(0, 1, 0, 1);
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3f(0, 1, 0);
+    glVertex3d(stredX, 0, -stredY);
+    for (int k = 0; k <= 128; ++k) {
+        const double a = 2 * M_PI * k / 128;
+        glVertex3d(stredX + R * std::sin(a), vyskaOkraje, -stredY + R * std::cos(a));
+    }
+    glEnd();
+    D3::ZapniTextury(false);
+    glPopAttrib();
+}
+
+} // namespace
+
+void tProjekt::Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, const QRect &AktRect,
+                                  tParPerspektivaObj *Persp, bool SmiPrerusit, bool &Prerusil, int HloubkaBitu,
+                                  const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi) {
+    if (!Kde || !Persp) return;
+    tPresypaciHodiny hodiny;
+    Prerusil = false;
+    NastavTerenProZobrazeni(Kde);
+    const int glVyska = GlRect.height();
+    glViewport(AktRect.left(), glVyska - (AktRect.top() + AktRect.height()), AktRect.width(), AktRect.height());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double daleko = (ConfigDat::Config().OpenGL_Velikost3D == 1 || HloubkaBitu > 16) ? 50000 : 1000;
+    double l, r, b, t;
+    Scena3D::Frustum(*Persp, TotalRect, AktRect, l, r, b, t);
+    glFrustum(l, r, b, t, 0.8, daleko);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    Scena3D::NastavKameruPerspektivy(*Persp);
+    // The horizon: a point far ahead at eye level, before the eye is moved.
+    const double o = Persp->Otoceni * M_PI / 180;
+    double hx, hy, hz;
+    D3::PromitniBod(10000 * std::sin(o), 0, -10000 * std::cos(o), hx, hy, hz);
+    PosledniHorizont = hy;
+    double vyskaTerenu = 0;
+    if (Kde->AktTeren && Persp->VyskaDleTerenu) {
+        bool zjistil = false;
+        vyskaTerenu = VyskaTerenu::ZjistiVysku(*this, false, zjistil, Persp->StredY, Persp->StredX);
+    }
+    glTranslated(-Persp->StredX, -Persp->StredZ - vyskaTerenu, Persp->StredY);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1);
+    glClearStencil(0);
+    glStencilMask(0xFFFFFFFFu);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    TColor zeme = 0, nebe = 0;
+    DejBarvyZemeANebe(BilePozadi, zeme, nebe);
+    Kde->Pozadi3D = zeme;
+    glEnable(GL_SCISSOR_TEST);
+    const int vx = AktRect.left(), vy = glVyska - (AktRect.top() + AktRect.height());
+    const int vw = AktRect.width(), vh = AktRect.height();
+    const int dole = vy, nahore = vy + vh;
+    if (hy >= dole && hy <= nahore) {
+        const int h = int(std::lround(hy));
+        glScissor(vx, vy, vw, std::max(0, h - vy));
+        ClearColorSceny(zeme);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(vx, h, vw, std::max(0, nahore - h));
+        ClearColorSceny(nebe);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        const bool celaZeme =
+            Persp->fSklonPohledu > 75 || (Persp->fSklonPohledu > -75 && hy > nahore);
+        glScissor(vx, vy, vw, vh);
+        ClearColorSceny(celaZeme ? zeme : nebe);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    MglTexturyCache().GenTextures();
+    // Whatever happens in the elements, the next picture starts in the standard colours with
+    // no texture names left over.
+    struct tUklid {
+        tPlatno *Kde;
+        ~tUklid() {
+            D3::NastavRezimBarev(Kde, 2, true);
+            D3::TexturyPotlaceny = false;
+            MglTexturyCache().DeleteTextures();
+            glDisable(GL_CLIP_PLANE1);
+            glDisable(GL_STENCIL_TEST);
+        }
+    } uklid{Kde};
+    GL_ZakladniNastaveni(Kde, Persp->Slunce, 0, Persp->Rezim);
+    if (!BilePozadi && Vykres.OblohaTyp == 1 && OblohaHook()) {
+        glPushMatrix();
+        glTranslated(Persp->StredX, Persp->StredZ + vyskaTerenu, -Persp->StredY);
+        OblohaHook()(Kde, Vykres.OblohaNebe, Vykres.Sever, Persp->Slunce);
+        glPopMatrix();
+    }
+    if (!BilePozadi) {
+        GL_NastavMlhu(Persp->MlhaObj.get(), 256);
+        KotoucZeme(*this, Kde, Persp->StredX, Persp->StredY, 800, Persp->StredZ);
+    }
+    if (!Kde->AktTeren) OrizniPodZemi();
+    PREKRESLI_GL_UNI(Kde, Persp->Slunce, BilePozadi ? nullptr : Persp->MlhaObj.get(), 0, SmiPrerusit, Prerusil,
+                     ViditelnostVrstev);
+}
+
+QObject *Scena3D::OknoProPreruseni(const tPlatno *Kde) {
+    const auto *okno = Kde ? static_cast<const tOkno *>(Kde->MatOkno) : nullptr;
+    return okno && okno->Okno ? dynamic_cast<QObject *>(okno->Okno) : nullptr;
+}

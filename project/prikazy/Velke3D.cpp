@@ -1,0 +1,61 @@
+// 3D views larger than any OpenGL surface (printing, export): rendered tile by tile on a
+// hidden surface and each tile painted into the target.
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/GlCanvas.h"
+#include "project/Projekt.h"
+#include "project/Velke3D.h"
+
+void Velke3D::VykresliVelke_GL(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, int KamPlusY, int KamKoef,
+                               const QRect &KamRect, const QRect &KamNyni, tParPerspektivaObj *Persp, bool BezPozadi,
+                               const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
+                               const QSize &MaxDlazdice) {
+    if (!Kam || !Persp || KamNyni.isEmpty()) return;
+    // A side cut to nothing would give an empty frustum: one pixel at least.
+    const int w = std::max(1, std::min(MaxDlazdice.width(), KamNyni.width()));
+    const int h = std::max(1, std::min(MaxDlazdice.height(), KamNyni.height()));
+    tGlCanvas platno(QRect(0, 0, w, h), 8);
+    tOpenGlInfo info;
+    bool prvni = true;
+    platno.Vykresli(Cil, KamPlusX, KamPlusY, KamKoef, KamNyni, Prubeh, [&](void *) {
+        if (prvni) {
+            D3::ZjistiOpenGlInfo(info);
+            tOpenGlInfo::ZapisDoPlatna(info, Kam);
+            prvni = false;
+        }
+        const QRect dlazdice = platno.AktualniDlazdice();
+        const QRect cele = KamRect.translated(-dlazdice.topLeft());
+        const QRect cast(0, 0, dlazdice.width(), dlazdice.height());
+        bool prerusil = false;
+        p.Prekresli_GL_Persp(Kam, platno.GlRect, cele, cast, Persp, false, prerusil, 24, ViditelnostVrstev, BezPozadi);
+    }, nullptr);
+}
+
+void Velke3D::Export_GL(tProjekt &p, tParPerspektivaObj *Persp, QImage &bmp, bool BezPozadi,
+                        const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
+                        const QSize &MaxDlazdice) {
+    if (bmp.isNull() || !Persp) return;
+    int w = bmp.width(), h = bmp.height();
+    int k = 1;
+    const int m = std::max(w, h);
+    if (m > 4000) {
+        k = m / 4000 + 1;
+        w = std::max(1, w / k);
+        h = std::max(1, h / k);
+    }
+    tPlatno Kde;
+    Kde.Tisk = true;
+    Kde.Perspektiva = true;
+    Kde.Par3D = Persp;
+    Kde.Projekt = &p;
+    Kde.dpiX = Kde.dpiY = 300;
+    Kde.Meritko = 100;
+    Kde.TexturyBarvou = p.Vykres.TexturyBarvou;
+    QPainter malir(&bmp);
+    VykresliVelke_GL(p, &Kde, &malir, 0, 0, k, QRect(0, 0, w, h), QRect(0, 0, w, h), Persp, BezPozadi, Prubeh,
+                     ViditelnostVrstev, MaxDlazdice);
+}

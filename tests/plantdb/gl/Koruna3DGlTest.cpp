@@ -1,0 +1,164 @@
+// The 3D crown of a plant on real pixels (Mesa): its colour, its foliage texture, its trunk
+// and the outlines that make no crown.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/GlPlocha.h"
+#include "canvas/Grafika.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "plantdb/Koruna3D.h"
+
+namespace {
+
+QColor BarvaPaletyKoruny(int i) {
+    const TColor c = Barva::Paleta[size_t(i)];
+    return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c));
+}
+
+QColor ZRgbaKoruny(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// A record with green leaves in June, none in January, and a brown bark.
+tDrevina DrevinaKoruny() {
+    tDrevina d{};
+    d.TypPolozky = 0;
+    for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = (m >= 3 && m <= 9) ? 57 : 0;
+    d.Cha.Kura = 40;
+    d.Cha.Plnost = 100;
+    d.Cha.Svetlost = 0;
+    return d;
+}
+
+tTvar TvarKoruny(std::initializer_list<std::pair<int, int>> body) {
+    tTvar t{};
+    for (const auto &[x, y] : body) {
+        t.x[t.Pocet] = uint8_t(x);
+        t.y[t.Pocet] = uint8_t(y);
+        ++t.Pocet;
+    }
+    return t;
+}
+
+// A wide, round crown from the top down to half the height, the trunk below.
+tTvar KulataKoruna() { return TvarKoruny({{60, 0}, {100, 25}, {60, 50}}); }
+
+} // namespace
+
+TEST(Koruna3DGl, PlainCrownAndTrunkColours) {
+    tGlPlocha plocha(200, 240);
+    tGlPlocha::ZBoku();
+    tPlatno Kde;
+    const tDrevina d = DrevinaKoruny();
+    DrevinyDat::tParametryKoruny par;
+    par.Texturovat = false;
+    glTranslated(0, -100, 0);
+    DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 200, 60);
+    const QImage o = plocha.Obraz();
+    // The crown's middle (height 150 of 200) in the June leaf colour, the trunk (below 100)
+    // in the bark colour, nothing beside either.
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 50), BarvaPaletyKoruny(57))) << plocha.Px(o, 0, 50).name().toStdString();
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, -60), BarvaPaletyKoruny(40)));
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 20, -60), plocha.Pozadi()));
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 75, 50), plocha.Pozadi()));
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 103), plocha.Pozadi()));
+}
+
+TEST(Koruna3DGl, TrunkByTheLastOutlinePoint) {
+    struct {
+        tTvar tvar;
+        bool kmen;  // bark shows low down on the axis
+    } pripady[] = {
+        {KulataKoruna(), true},
+        // A crown down to the ground has a trunk of length 0.
+        {TvarKoruny({{60, 0}, {100, 50}, {30, 100}}), false},
+    };
+    for (const auto &c : pripady) {
+        tGlPlocha plocha(200, 240);
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        const tDrevina d = DrevinaKoruny();
+        DrevinyDat::tParametryKoruny par;
+        par.Texturovat = false;
+        glTranslated(0, -100, 0);
+        DrevinyDat::GlKresliKorunu(&Kde, c.tvar, &d, par, 200, 60);
+        const QImage o = plocha.Obraz();
+        EXPECT_EQ(tGlPlocha::Stejna(plocha.Px(o, 0, -95), BarvaPaletyKoruny(40)), c.kmen);
+    }
+}
+
+TEST(Koruna3DGl, OutlinesWithoutACrownDrawNothing) {
+    struct {
+        const char *popis;
+        tTvar tvar;
+        double H, W;
+    } pripady[] = {
+        {"first level at the ground", TvarKoruny({{60, 100}}), 100, 30},
+        {"no width", TvarKoruny({{0, 0}, {0, 50}}), 100, 30},
+        {"no points", tTvar{}, 100, 30},
+        {"no height", KulataKoruna(), 0, 30},
+        {"negative width", KulataKoruna(), 100, -5},
+        {"NaN height", KulataKoruna(), NAN, 30},
+    };
+    for (const auto &c : pripady) {
+        tGlPlocha plocha(100, 120);
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        const tDrevina d = DrevinaKoruny();
+        DrevinyDat::tParametryKoruny par;
+        glTranslated(0, -50, 0);
+        DrevinyDat::GlKresliKorunu(&Kde, c.tvar, &d, par, c.H, c.W);
+        const QImage o = plocha.Obraz();
+        int jine = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x)
+                if (!tGlPlocha::Stejna(o.pixelColor(x, y), plocha.Pozadi())) ++jine;
+        EXPECT_EQ(jine, 0) << c.popis;
+    }
+}
+
+TEST(Koruna3DGl, FoliageTextureRepeatsAndLeavesTheGeneratorAlone) {
+    const tDrevina d = DrevinaKoruny();
+    DrevinyDat::tParametryKoruny par;
+    const auto kresli = [&] {
+        tGlPlocha plocha(200, 240);
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        glTranslated(0, -100, 0);
+        DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 200, 60);
+        return plocha.Obraz();
+    };
+    const uint32_t stav = Grafika::DejStavNahody();
+    const QImage a = kresli();
+    EXPECT_EQ(Grafika::DejStavNahody(), stav);
+    const QImage b = kresli();
+    EXPECT_EQ(a, b);
+    // Every crown pixel is a foliage shade of the colour or the background through a gap.
+    int tmava = 0;
+    DrevinyDat::tTexturaOlisteni t;
+    int svetlost = 0;
+    const tOdstinyBarvy odstiny = DrevinyDat::PripravOdstinyBarvy(Barva::PaletaBgra[57], false, svetlost);
+    DrevinyDat::PripravTexturuOlisteni(t, 64, odstiny, 0, 0, 0, 0, true, true, 100, 0);
+    std::set<QRgb> povolene{QColor(Qt::white).rgb()};
+    for (uint32_t c : t.Tabulka)
+        if (c) povolene.insert(ZRgbaKoruny(c).rgb());
+    for (int y = 130; y < 170; ++y)
+        for (int x = 80; x < 120; ++x) {
+            const QRgb c = a.pixelColor(x, y).rgb();
+            EXPECT_TRUE(povolene.count(c)) << x << "," << y;
+            if (c == ZRgbaKoruny(t.Tabulka[0]).rgb()) ++tmava;
+        }
+    EXPECT_GT(tmava, 0);
+}
+
+TEST(Koruna3DGl, SmallCrownsAreNeverTextured) {
+    // Twelve pixels or less on the screen: the plain leaf colour even with textures asked for.
+    tGlPlocha plocha(100, 100);
+    tGlPlocha::ZBoku();
+    tPlatno Kde;
+    const tDrevina d = DrevinaKoruny();
+    DrevinyDat::tParametryKoruny par;
+    DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 10, 3);
+    const QImage o = plocha.Obraz();
+    EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 7.5), BarvaPaletyKoruny(57)));
+}

@@ -1,0 +1,483 @@
+// The perspective window and the project's 3D scene on real pixels (Mesa): the camera
+// against a projection worked out by hand, ground and sky, the sun's planar shadow, outline
+// passes, the clean-up after a failing element, and the window driven by keys, wheel and
+// mouse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "canvas/textury/TexturyCache.h"
+#include "common/Registrovano.h"
+#include "common/TestovaciPrvek.h"
+#include "common/ZaznamDialogu.h"
+#include "planview/ui/OpenGLInfoForm.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
+#include "plantdb/Koruna3D.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+
+namespace {
+
+// The window's OpenGL surface needs a platform with OpenGL windows: the X server the test
+// runs under (set before the test program makes its application).
+const bool kPlatformaX = [] {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+constexpr int kW = 400, kH = 300;
+
+QColor NaQColor(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
+
+bool Blizka(const QColor &a, const QColor &b, int tol = 1) {
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+           std::abs(a.blue() - b.blue()) <= tol;
+}
+
+// Where the camera puts a plan point (x, y) at height h, pixels from the bottom left: the
+// eye's offset turned by the heading and the tilt, then the frustum at the near plane 0.8.
+QPointF RucniPrumet(const tParPerspektiva0Obj &p, double x, double y, double h, int w = kW, int H = kH) {
+    // The eye's frame in plan terms: ahead (sin o, cos o), right (cos o, -sin o), up.
+    const double o = p.Otoceni * M_PI / 180, s = p.fSklonPohledu * M_PI / 180;
+    const double dx = x - p.StredX, dy = y - p.StredY, dz = h - p.StredZ;
+    const double vpred = dx * std::sin(o) + dy * std::cos(o), vpravo = dx * std::cos(o) - dy * std::sin(o);
+    // A positive tilt looks down: turn the line of sight down by s.
+    const double hloubka = vpred * std::cos(s) - dz * std::sin(s);
+    const double nahoru = vpred * std::sin(s) + dz * std::cos(s);
+    const double W0 = 2 * 0.8 * std::tan(p.fZornyUhel * M_PI / 360), H0 = W0 * H / w;
+    const double sx = 0.8 * vpravo / hloubka, sy = 0.8 * nahoru / hloubka;
+    const double top = H0 * p.fHorizont / 100, bottom = top - H0;
+    return {(sx / W0 + 0.5) * w, (sy - bottom) / (top - bottom) * H};
+}
+
+// A tree of the test: a real 3D crown at its position, and a record of every pass it saw.
+class tStromTest : public tTestovaciPrvek {
+public:
+    explicit tStromTest(tProjekt *p) : tTestovaciPrvek(p) {
+        d.TypPolozky = 0;
+        for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = 57;
+        d.Cha.Kura = 40;
+        d.Cha.Plnost = 100;
+        // A slim crown with a blunt top: its top throws the farthest shadow.
+        tvar.Pocet = 3;
+        const uint8_t xs[] = {50, 100, 0}, ys[] = {0, 50, 100};
+        for (int i = 0; i < 3; ++i) tvar.x[i] = xs[i], tvar.y[i] = ys[i];
+    }
+    void Zobraz_GL(tPlatno *Kde) override {
+        pruchody.push_back({Kde->Co, Kde->Dratene3D_obrysy});
+        if (vyhodit) {
+            D3::NastavRezimBarevZNastaveni(Kde, {trbSeda, 0, 255}, false, false);
+            throw std::runtime_error("strom nelze nakreslit");
+        }
+        if (!(Kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+        glPushMatrix();
+        glTranslated(X, 0, -Y);
+        DrevinyDat::tParametryKoruny par;
+        par.Texturovat = false;
+        DrevinyDat::GlKresliKorunu(Kde, tvar, &d, par, vyska, polosirka);
+        glPopMatrix();
+    }
+    struct tPruchod {
+        tZobrazitCasti co;
+        bool obrysy;
+    };
+    std::vector<tPruchod> pruchody;
+    tDrevina d{};
+    tTvar tvar{};
+    double vyska = 10, polosirka = 0.4;
+    bool vyhodit = false;
+};
+
+// The scene drawn off screen into a picture of kW x kH.
+struct tScena {
+    tScena() : gl(kW, kH, true, true, false) {
+        EXPECT_TRUE(gl.Pripraveno());
+        Kde.Projekt = &p;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        par.VyskaDleTerenu = false;
+        p.Vykres.PodkladTyp = 0;
+        p.Stiny.Akt = false;
+    }
+    ~tScena() { p.VsechnyPrvky.FreeObjectsAndClear(); }
+    tStromTest *Strom(double x, double y) {
+        auto *s = new tStromTest(&p);
+        s->X = x;
+        s->Y = y;
+        p.VsechnyPrvky.Add(s);
+        return s;
+    }
+    QImage Kresli(QRect akt = QRect(0, 0, kW, kH), bool bile = false) {
+        bool prerusil = false;
+        const QRect cele(0, 0, kW, kH);
+        p.Prekresli_GL_Persp(&Kde, cele, cele, akt, &par, false, prerusil, 24, nullptr, bile);
+        EXPECT_FALSE(prerusil);
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    }
+    QColor Zeme() {
+        TColor z = 0, n = 0;
+        p.DejBarvyZemeANebe(false, z, n);
+        return NaQColor(z);
+    }
+    QColor Nebe() {
+        TColor z = 0, n = 0;
+        p.DejBarvyZemeANebe(false, z, n);
+        return NaQColor(n);
+    }
+    tObjektOpengl gl;
+    tProjekt p;
+    tParPerspektivaObj par;
+    tPlatno Kde;
+};
+
+} // namespace
+
+TEST(Scena3DGl, GroundAndSkySplitAtTheHorizonRow) {
+    struct {
+        double horizont, sklon;
+    } pripady[] = {{50, 0}, {30, 0}, {70, 0}, {50, 10}, {50, -15}};
+    for (const auto &c : pripady) {
+        tScena s;
+        s.par.SetHorizont(c.horizont);
+        s.par.SetSklonPohledu(c.sklon);
+        const QImage o = s.Kresli();
+        // The horizon is the line of sight far ahead at eye level.
+        const QPointF h = RucniPrumet(s.par, 0, 1e6, s.par.StredZ);
+        EXPECT_NEAR(s.p.PosledniHorizont, h.y(), 0.5) << c.horizont << " " << c.sklon;
+        const int r = int(std::lround(h.y()));
+        EXPECT_TRUE(Blizka(o.pixelColor(kW / 2, r + 2), s.Nebe())) << c.horizont << " " << c.sklon;
+        EXPECT_TRUE(Blizka(o.pixelColor(kW / 2, r - 3), s.Zeme())) << c.horizont << " " << c.sklon;
+        EXPECT_TRUE(Blizka(o.pixelColor(3, kH - 2), s.Nebe()));
+        EXPECT_TRUE(Blizka(o.pixelColor(3, 1), s.Zeme()));
+    }
+}
+
+TEST(Scena3DGl, TileWithoutTheHorizonTakesOneColour) {
+    // A tile of the picture's top rows: looking steeply down it is all ground, steeply up
+    // all sky.
+    struct {
+        double sklon;
+        bool zeme;
+    } pripady[] = {{80, true}, {-80, false}};
+    for (const auto &c : pripady) {
+        tScena s;
+        s.par.SetSklonPohledu(c.sklon);
+        const QImage o = s.Kresli(QRect(0, 0, kW, 40));
+        EXPECT_TRUE(Blizka(o.pixelColor(kW / 2, kH - 10), c.zeme ? s.Zeme() : s.Nebe())) << c.sklon;
+    }
+}
+
+TEST(Scena3DGl, CrownColourAtItsProjectedCentre) {
+    tScena s;
+    s.par.StredY = -20;
+    s.Strom(0, 0)->polosirka = 2;
+    const QImage o = s.Kresli();
+    // Halfway up the crown (7.5 m: the crown fills 5 to 10 m), lit from the side.
+    const QPointF c = RucniPrumet(s.par, 0, 0, 7.5);
+    const QColor px = o.pixelColor(int(c.x()), int(c.y()));
+    const QColor list = NaQColor(Barva::Paleta[57]);
+    EXPECT_FALSE(Blizka(px, s.Nebe(), 8));
+    EXPECT_FALSE(Blizka(px, s.Zeme(), 8));
+    // Lit by at most the light's 0.4 + 0.6: no channel brighter than the leaf colour.
+    EXPECT_LE(px.red(), list.red() + 1);
+    EXPECT_LE(px.green(), list.green() + 1);
+    EXPECT_GE(px.green(), int(list.green() * 0.4) - 1);
+    // Beside the crown the sky shows.
+    const QPointF vedle = RucniPrumet(s.par, 4, 0, 7.5);
+    EXPECT_TRUE(Blizka(o.pixelColor(int(vedle.x()), int(vedle.y())), s.Nebe()));
+}
+
+TEST(Scena3DGl, TreeShadowFallsNorthAndDarkensTheGround) {
+    // 22 March, 50 north, solar time, 12:00: the sun 40 degrees high in the south. Looking
+    // straight down from 60 m on a 10 m tree at the origin.
+    tScena s;
+    s.p.Stiny.Akt = true;
+    s.p.Stiny.ZSirka = {50, 0};
+    s.p.Stiny.CasovySystem = 0;
+    s.p.Stiny.LetniCas = 1;
+    s.p.Stiny.Cas = {12, 0};
+    s.p.Vykres.AktDen = 22;
+    s.p.Vykres.AktMesic = 3;
+    s.par.StredZ = 60;
+    s.par.SetSklonPohledu(90);
+    s.Strom(0, 0);
+    const QImage o = s.Kresli();
+    const QColor zeme = s.Zeme();
+    const QColor stin(int(std::lround(zeme.red() * 191 / 255.0)), int(std::lround(zeme.green() * 191 / 255.0)),
+                      int(std::lround(zeme.blue() * 191 / 255.0)));
+    // The crown top's shadow by the planar shadow matrix: 10 / tan 40 m north of the tree.
+    const QPointF spicka = RucniPrumet(s.par, 0, 10 / std::tan(40 * M_PI / 180), 0);
+    const QPointF paty = RucniPrumet(s.par, 0, 0, 0);
+    const int x = int(std::lround(paty.x()));
+    int posledni = -1;
+    for (int y = int(paty.y()) + 8; y < kH; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Blizka(o.pixelColor(x + dx, y), stin, 1)) posledni = y;
+    ASSERT_GT(posledni, 0) << "no shadow north of the tree";
+    EXPECT_NEAR(posledni, spicka.y(), 2);
+    // Darkened to three quarters along the way; plain ground south, east and beyond its end.
+    EXPECT_TRUE(Blizka(o.pixelColor(x, int((paty.y() + spicka.y()) / 2)), stin, 1));
+    EXPECT_TRUE(Blizka(o.pixelColor(x, int(paty.y()) - 20), zeme, 1));
+    EXPECT_TRUE(Blizka(o.pixelColor(x + 20, int((paty.y() + spicka.y()) / 2)), zeme, 1));
+    EXPECT_TRUE(Blizka(o.pixelColor(x, int(spicka.y()) + 6), zeme, 1));
+}
+
+TEST(Scena3DGl, PassesAndOutlines) {
+    struct {
+        bool stiny, obrysy;
+        // The passes the element sees: its Co and whether outlines are drawn.
+        std::vector<std::pair<tZobrazitCasti, bool>> pruchody;
+    } pripady[] = {
+        {false, false, {{3, false}}},
+        {false, true, {{3, true}, {3, false}}},
+        // With shadows: ground surfaces, the shadow pass, then the bodies; outlines double
+        // each pass pair.
+        {true, false, {{1, false}, {4, false}, {2, false}}},
+        {true, true, {{1, true}, {1, false}, {4, false}, {2, true}, {2, false}}},
+    };
+    for (const auto &c : pripady) {
+        tScena s;
+        s.p.Stiny.Akt = c.stiny;
+        s.p.Stiny.ZSirka = {50, 0};
+        s.p.Stiny.Cas = {12, 0};
+        s.p.Vykres.Dratene3D = c.obrysy;
+        tStromTest *t = s.Strom(0, 20);
+        s.Kresli();
+        ASSERT_EQ(t->pruchody.size(), c.pruchody.size()) << c.stiny << c.obrysy;
+        for (size_t i = 0; i < c.pruchody.size(); ++i) {
+            EXPECT_EQ(t->pruchody[i].co, c.pruchody[i].first) << i;
+            EXPECT_EQ(t->pruchody[i].obrysy, c.pruchody[i].second) << i;
+        }
+        EXPECT_FALSE(s.Kde.Dratene3D_obrysy);
+    }
+}
+
+TEST(Scena3DGl, WhiteBackgroundHasNoGroundSkyOrFog) {
+    tScena s;
+    s.par.MlhaObj->Zapnuta = true;
+    s.par.MlhaObj->Hustota = 500;
+    s.p.Vykres.PodkladTyp = 1;
+    const QImage o = s.Kresli(QRect(0, 0, kW, kH), true);
+    for (const QPoint &b : {QPoint(5, 5), QPoint(kW / 2, kH / 2), QPoint(kW - 5, kH - 5)})
+        EXPECT_TRUE(Blizka(o.pixelColor(b), Qt::white)) << b.x() << "," << b.y();
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+}
+
+TEST(Scena3DGl, FailingElementLeavesCleanState) {
+    tScena s;
+    s.Strom(0, 20)->vyhodit = true;
+    bool prerusil = false;
+    const QRect r(0, 0, kW, kH);
+    EXPECT_THROW(s.p.Prekresli_GL_Persp(&s.Kde, r, r, r, &s.par, false, prerusil, 24, nullptr, false),
+                 std::runtime_error);
+    EXPECT_EQ(s.Kde.D3_OpenGlRezimBarev, trbStandardni);
+    EXPECT_EQ(MglTexturyCache().PocetSlotu(), 0);
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+}
+
+// ---- the window -----------------------------------------------------------------------------
+
+namespace {
+struct tOknoPersp {
+    tOknoPersp() {
+        plan = ZobrazeniForm::VytvorOkno(&p);
+        PosliPrikaz(plan, pkNoveOknoPerspektiva);
+        f = dynamic_cast<TZobrazeniPerspForm *>(p.Okna().back());
+        if (f) {
+            f->resize(kW + 19, kH + 18);
+            f->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        }
+    }
+    ~tOknoPersp() {
+        delete f;
+        delete plan;
+    }
+    tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    tProjekt p;
+    TZobrazeniForm *plan = nullptr;
+    TZobrazeniPerspForm *f = nullptr;
+};
+} // namespace
+
+TEST(PerspektivaGl, CtrlPOpensAWindowShowingTheScene) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    EXPECT_EQ(o.f->Okno().Info.fTypOkna, toPerspektiva);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    ASSERT_NE(plocha, nullptr);
+    const QImage obraz = plocha->grabFramebuffer();
+    ASSERT_FALSE(obraz.isNull());
+    TColor zeme = 0, nebe = 0;
+    o.p.DejBarvyZemeANebe(false, zeme, nebe);
+    // The horizon halfway down: sky above, ground below.
+    EXPECT_TRUE(Blizka(obraz.pixelColor(obraz.width() / 2, 5), NaQColor(nebe)));
+    EXPECT_TRUE(Blizka(obraz.pixelColor(obraz.width() / 2, obraz.height() - 5), NaQColor(zeme)));
+    EXPECT_GT(o.f->PocetSnimku(), 0);
+    EXPECT_TRUE(o.f->TextStavu().contains(QStringLiteral("(hotovo)"))) << o.f->TextStavu().toStdString();
+    EXPECT_FALSE(o.f->OpenGlInfo().Renderer.isEmpty());
+}
+
+TEST(PerspektivaGl, KeyTable) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    tParPerspektivaObj &par = *o.f->Parametry();
+    const auto C = Qt::ControlModifier, S = Qt::ShiftModifier, A = Qt::AltModifier;
+    struct {
+        Qt::Key klic;
+        Qt::KeyboardModifiers mod;
+        double otoceni, vyska, horizont, sklon, zorny;  // before
+        double otoceniPo, vyskaPo, horizontPo, sklonPo, zornyPo;
+    } pripady[] = {
+        {Qt::Key_Left, C, 5, 1.8, 50, 0, 60, 355, 1.8, 50, 0, 60},
+        {Qt::Key_Right, C, 355, 1.8, 50, 0, 60, 5, 1.8, 50, 0, 60},
+        {Qt::Key_Right, C | S, 359.5, 1.8, 50, 0, 60, 0.5, 1.8, 50, 0, 60},
+        // A heading unit is a sixtieth of the field of view.
+        {Qt::Key_Left, C | S, 10, 1.8, 50, 0, 120, 8, 1.8, 50, 0, 120},
+        {Qt::Key_PageUp, {}, 0, 199.5, 50, 0, 60, 0, 200, 50, 0, 60},
+        {Qt::Key_PageDown, {}, 0, 0.5, 50, 0, 60, 0, 0, 50, 0, 60},
+        {Qt::Key_PageDown, S, 0, 1.8, 50, 0, 60, 0, 1.7, 50, 0, 60},
+        {Qt::Key_PageUp, C, 0, 1.8, 50, 0, 60, 0, 1.8, 40, 0, 60},
+        {Qt::Key_PageDown, C | S, 0, 1.8, 50, 0, 60, 0, 1.8, 51, 0, 60},
+        {Qt::Key_PageUp, C, 0, 1.8, 15, 0, 60, 0, 1.8, 10, 0, 60},
+        {Qt::Key_PageUp, A, 0, 1.8, 50, 0, 60, 0, 1.8, 50, -10, 60},
+        {Qt::Key_PageDown, A | S, 0, 1.8, 50, 0, 60, 0, 1.8, 50, 1, 60},
+        {Qt::Key_PageDown, A, 0, 1.8, 50, 85, 60, 0, 1.8, 50, 90, 60},
+        {Qt::Key_Home, {}, 0, 1.8, 50, 0, 60, 0, 1.8, 50, 0, 50},
+        {Qt::Key_End, S, 0, 1.8, 50, 0, 60, 0, 1.8, 50, 0, 61},
+        {Qt::Key_Home, C, 0, 1.8, 50, 0, 100, 0, 1.8, 50, 0, 60},
+        {Qt::Key_End, {}, 0, 1.8, 50, 0, 115, 0, 1.8, 50, 0, 120},
+    };
+    for (const auto &c : pripady) {
+        par.Otoceni = c.otoceni;
+        par.StredZ = c.vyska;
+        par.SetHorizont(c.horizont);
+        par.SetSklonPohledu(c.sklon);
+        par.SetZornyUhel(c.zorny);
+        QTest::keyClick(o.f, c.klic, c.mod);
+        EXPECT_NEAR(par.Otoceni, c.otoceniPo, 1e-9) << c.klic << " " << int(c.mod);
+        EXPECT_NEAR(par.StredZ, c.vyskaPo, 1e-9) << c.klic << " " << int(c.mod);
+        EXPECT_NEAR(par.Horizont(), c.horizontPo, 1e-9) << c.klic << " " << int(c.mod);
+        EXPECT_NEAR(par.SklonPohledu(), c.sklonPo, 1e-9) << c.klic << " " << int(c.mod);
+        EXPECT_NEAR(par.ZornyUhel(), c.zornyPo, 1e-9) << c.klic << " " << int(c.mod);
+    }
+    // At the top already: nothing changes and nothing is repainted.
+    par.StredZ = 200;
+    EXPECT_FALSE(o.f->Krok(TZobrazeniPerspForm::aVyska, 1));
+    EXPECT_TRUE(o.f->Krok(TZobrazeniPerspForm::aVyska, -1));
+}
+
+TEST(PerspektivaGl, WheelDragAndScrollBars) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    tParPerspektivaObj &par = *o.f->Parametry();
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const QPoint stred(kW / 2, kH / 2);
+    // Ctrl + one notch forward: three degrees narrower.
+    par.SetZornyUhel(60);
+    QWheelEvent k(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.f, &k);
+    EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
+    // A plain notch walks the eye forward (north at heading 0), nothing else.
+    par.Otoceni = 0;
+    const double y0 = par.StredY, x0 = par.StredX;
+    QWheelEvent v(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.f, &v);
+    EXPECT_GT(par.StredY, y0);
+    EXPECT_NEAR(par.StredX, x0, 1e-9);
+    EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
+    // Heading east, the vertical scroll bar walks east.
+    par.Otoceni = 90;
+    const double x1 = par.StredX;
+    o.f->VertScroll()->setValue(o.f->VertScroll()->value() - o.f->VertScroll()->singleStep());
+    EXPECT_GT(par.StredX, x1);
+    // A right drag across a quarter of the window turns the view by a quarter of its field.
+    par.Otoceni = 100;
+    par.SetSklonPohledu(0);
+    QTest::mousePress(plocha, Qt::RightButton, {}, stred);
+    QTest::mouseMove(plocha, stred + QPoint(plocha->width() / 4, 0));
+    QTest::mouseRelease(plocha, Qt::RightButton, {}, stred + QPoint(plocha->width() / 4, 0));
+    EXPECT_NEAR(par.Otoceni, 100 - 57.0 / 4, 0.5);
+    EXPECT_NEAR(par.SklonPohledu(), 0, 1e-9);
+    // While a drag runs the wheel does nothing.
+    QTest::mousePress(plocha, Qt::RightButton, {}, stred);
+    QApplication::sendEvent(o.f, &k);
+    EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
+    QTest::mouseRelease(plocha, Qt::RightButton, {}, stred);
+}
+
+TEST(PerspektivaGl, ClosingHandsTheViewToTheProject) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    o.f->Parametry()->StredX = 12.5;
+    o.f->Parametry()->Otoceni = 33;
+    o.p.LastPerspektiva = false;
+    o.f->setAttribute(Qt::WA_DeleteOnClose, false);
+    o.f->close();
+    ASSERT_NE(o.p.LastPerspDataObj, nullptr);
+    EXPECT_TRUE(o.p.LastPerspektiva);
+    EXPECT_DOUBLE_EQ(o.p.LastPerspDataObj->StredX, 12.5);
+    EXPECT_DOUBLE_EQ(o.p.LastPerspDataObj->Otoceni, 33);
+}
+
+TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
+    tZaznamDialogu dialogy;
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    auto *s = new tStromTest(&o.p);
+    s->vyhodit = true;
+    o.p.VsechnyPrvky.Add(s);
+    ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
+    EXPECT_TRUE(o.f->ChybaPriKresleni());
+    QTest::qWait(20);
+    ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
+    QTest::qWait(20);
+    int zprav = 0;
+    for (const auto &z : dialogy.zaznamy)
+        if (z.text.contains(QStringLiteral("strom nelze nakreslit"))) ++zprav;
+    EXPECT_EQ(zprav, 1);
+    EXPECT_EQ(o.f->TextStavu(), QStringLiteral("Chyba - okno zavřete"));
+    o.p.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+TEST(PerspektivaGl, OpenGlInformation) {
+    // Without a description the dialog only says where to find one.
+    {
+        TOpenGLInfoForm f;
+        f.show();
+        EXPECT_TRUE(f.GroupBox1->isHidden());
+        EXPECT_FALSE(f.ChybaGL->isHidden());
+        EXPECT_TRUE(f.ChybaGL->text().startsWith(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici")));
+    }
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
+    TOpenGLInfoForm f;
+    f.Nastav(o.f->OpenGlInfo());
+    f.show();
+    EXPECT_FALSE(f.GroupBox1->isHidden());
+    EXPECT_EQ(f.eRenderer->text(), o.f->OpenGlInfo().Renderer);
+    EXPECT_EQ(f.eDepthBit->text(), QStringLiteral("24 b"));
+    EXPECT_EQ(f.eStencilBit->text(), QStringLiteral("8 b"));
+    // Mesa's llvmpipe is a software renderer.
+    EXPECT_EQ(f.eZpusob->currentText(), QStringLiteral("softwarově (pomalejší)"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Informace o OpenGL zobrazení"));
+}

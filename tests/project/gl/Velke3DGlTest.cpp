@@ -1,0 +1,114 @@
+// Large 3D pictures on real pixels (Mesa): tiles put together give the picture drawn in one
+// piece, the progress counts the tiles, and huge or flat sizes still give a picture.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <QImage>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "common/TestovaciPrvek.h"
+#include "plantdb/Koruna3D.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Velke3D.h"
+
+namespace {
+// A plain green cone standing at its position.
+class tKuzelTest : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    void Zobraz_GL(tPlatno *Kde) override {
+        if (!(Kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
+        glPushMatrix();
+        glTranslated(X, 0, -Y);
+        tDrevina d{};
+        for (auto &m : d.Cha.kListy) m = 57;
+        tTvar t{};
+        t.Pocet = 2;
+        t.x[0] = 0, t.y[0] = 0, t.x[1] = 100, t.y[1] = 100;
+        DrevinyDat::tParametryKoruny par;
+        par.Texturovat = false;
+        DrevinyDat::GlKresliKorunu(Kde, t, &d, par, 6, 2);
+        glPopMatrix();
+    }
+};
+
+struct tScena {
+    tScena() {
+        for (int i = 0; i < 5; ++i) {
+            auto *k = new tKuzelTest(&p);
+            k->X = i * 4 - 8;
+            k->Y = 15 + i * 3;
+            p.VsechnyPrvky.Add(k);
+        }
+        par.VyskaDleTerenu = false;
+        par.SetSklonPohledu(8);
+        p.Stiny.Akt = true;
+        p.Stiny.ZSirka = {50, 0};
+        p.Stiny.Cas = {15, 0};
+    }
+    ~tScena() { p.VsechnyPrvky.FreeObjectsAndClear(); }
+    tProjekt p;
+    tParPerspektivaObj par;
+};
+
+int Rozdil(const QImage &a, const QImage &b) {
+    int nejvic = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor c = a.pixelColor(x, y), d = b.pixelColor(x, y);
+            nejvic = std::max({nejvic, std::abs(c.red() - d.red()), std::abs(c.green() - d.green()),
+                               std::abs(c.blue() - d.blue())});
+        }
+    return nejvic;
+}
+} // namespace
+
+TEST(Velke3DGl, TilesMakeTheSamePictureAsOnePiece) {
+    constexpr int W = 240, H = 160;
+    tScena s;
+    QImage cely;
+    {
+        tObjektOpengl gl(W, H, true, true, false);
+        ASSERT_TRUE(gl.Pripraveno());
+        tPlatno Kde;
+        Kde.Projekt = &s.p;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &s.par;
+        bool prerusil = false;
+        const QRect r(0, 0, W, H);
+        s.p.Prekresli_GL_Persp(&Kde, r, r, r, &s.par, false, prerusil, 24, nullptr, false);
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        cely = o.mirrored().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage dlazdice(W, H, QImage::Format_RGB32);
+    dlazdice.fill(Qt::magenta);
+    int posledni = -1, celkem = -1;
+    Velke3D::Export_GL(s.p, &s.par, dlazdice, false, [&](int a, int b) { posledni = a, celkem = b; }, nullptr,
+                       QSize(64, 48));
+    // 4 x 4 tiles of 64 x 48, the last ones cut; every tile counted.
+    EXPECT_EQ(celkem, 16);
+    EXPECT_EQ(posledni, 16);
+    EXPECT_LE(Rozdil(cely, dlazdice), 3);
+}
+
+TEST(Velke3DGl, HugeAndFlatBitmapsStillGetAPicture) {
+    tScena s;
+    s.p.Stiny.Akt = false;
+    struct {
+        int w, h;
+    } pripady[] = {{9000, 2}, {2, 4500}, {8001, 30}};
+    for (const auto &c : pripady) {
+        QImage o(c.w, c.h, QImage::Format_RGB32);
+        o.fill(Qt::magenta);
+        Velke3D::Export_GL(s.p, &s.par, o, false, {}, nullptr, QSize(1024, 1024));
+        int magenta = 0;
+        for (int y = 0; y < o.height(); y += std::max(1, o.height() / 10))
+            for (int x = 0; x < o.width(); x += std::max(1, o.width() / 50))
+                if (o.pixelColor(x, y) == QColor(Qt::magenta)) ++magenta;
+        EXPECT_EQ(magenta, 0) << c.w << "x" << c.h;
+    }
+}
