@@ -284,7 +284,7 @@ TEST(VlozenaLegendaTabulka, VypnuteKategorieVypadnouIsRadkyKategorii) {
     EXPECT_NEAR(salviaPo - salviaPred, 2 * 4.8, 1e-9);
 }
 
-TEST(VlozenaLegendaTabulka, PrazdnySeznamKreslíJenNadpis) {
+TEST(VlozenaLegendaTabulka, PrazdnySeznamKresliJenNadpis) {
     tLegendaVRozvrzeni f(false);
     f.leg->TisknoutRamecky = true;
     const auto t = f.Texty();
