@@ -12,7 +12,7 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
         // File menu: reports and lists of their own.
-        pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku, pkSeznamZavlah,
+        pkSeznamZavlah,
         // Project menu: the shadows and the terrain modelling.
         pkStiny, pkModelaceTerenu, pkVlastnostiTerenu,
         // The 3D windows, their tools, views and settings.
@@ -20,8 +20,6 @@ std::span<const tKodPrikazu> Neaktivni() {
         pkAktualizovat3DPohledy, pkFotoNeboPohled, pkInfoOpenGL,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
-        // Layout: fitting its size.
-        pkPrizpusobitRozmery,
         // Coordinates of the selected element to the clipboard.
         pkKopirovatSouradniceHranic, pkKopirovatSouradnicePrvku,
     };
