@@ -398,7 +398,8 @@ void tVlozenaLegenda::ProvedRozvrzeni(tPlatno *kde, bool kreslit) {
 
     const auto kategorieRadku = [&](const tRadekLegendyObj &r) {
         const tDrevina *d = Legenda::DejDrevinu(pr, r.Rost);
-        return d ? DrevinyDat::DejKategoriiDreviny(*d) : 0;
+        // A plant the databank does not know has no category: no category row, never left out.
+        return d ? DrevinyDat::DejKategoriiDreviny(*d) : -1;
     };
     const auto text = [&](double x, double y, double w, double vyska, uint8_t zarovnani, const QString &pismo,
                           bool tucne, const QString &t) {
@@ -500,7 +501,7 @@ void tVlozenaLegenda::ProvedRozvrzeni(tPlatno *kde, bool kreslit) {
             }
             const bool nadpis = !nadpisHotov && maNadpis;
             const bool nadpisySloupcu = TisknoutNadpisySloupcu && !nadpisySloupcuVCasti;
-            const bool kategorie = TisknoutNazvyKategorii && poSkupinach && kat != posledniKategorie;
+            const bool kategorie = TisknoutNazvyKategorii && poSkupinach && kat >= 0 && kat != posledniKategorie;
             const double potreba =
                 (nadpis ? vyskaNadpisu : 0) + (nadpisySloupcu ? h : 0) + (kategorie ? h : 0) + h;
             if (!posledni && cur - potreba < mez) break;

@@ -284,6 +284,23 @@ TEST(VlozenaLegendaTabulka, VypnuteKategorieVypadnouIsRadkyKategorii) {
     EXPECT_NEAR(salviaPo - salviaPred, 2 * 4.8, 1e-9);
 }
 
+TEST(VlozenaLegendaTabulka, NeznamaRostlinaNemaKategorii) {
+    // A plant the databank does not know (index 7, number 6) stands in the list without a
+    // category row of its own and is never left out by the category switches.
+    tLegendaVRozvrzeni f;
+    f.Cislovani().PoSkupinach = true;
+    f.Cislo(7, 6);
+    f.Strom(7, true);
+    f.leg->ZahrnoutKategorie[0] = false;
+    const auto t = f.Texty();
+    int kategorii = 0;
+    for (const auto &z : t) kategorii += z.Tucne ? 1 : 0;
+    EXPECT_EQ(kategorii, 4);  // categories 2, 1, 4, 6; category 0 switched off
+    EXPECT_EQ(Pocet(t, QStringLiteral("Listnaté stromy")), 0);
+    EXPECT_EQ(Pocet(t, QStringLiteral("6")), 1);
+    EXPECT_EQ(Pocet(t, QStringLiteral("1 ks")), 2);  // Hedera and the unknown plant
+}
+
 TEST(VlozenaLegendaTabulka, PrazdnySeznamKresliJenNadpis) {
     tLegendaVRozvrzeni f(false);
     f.leg->TisknoutRamecky = true;
