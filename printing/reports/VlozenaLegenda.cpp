@@ -33,7 +33,7 @@ int32_t CtiPocetLegendy(TStream &s, int64_t velikostPolozky, const char *co) {
     return n;
 }
 
-bool KladneCislo(double v) { return v > 0 && std::isfinite(v); }
+bool KladneCisloLegendy(double v) { return v > 0 && std::isfinite(v); }
 
 double CtverecVzdalenostiLegendy(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
@@ -383,12 +383,12 @@ void tVlozenaLegenda::ProvedRozvrzeni(tPlatno *kde, bool kreslit) {
 
     const double vel = PolozkyVelikostPisma;
     // A size or spacing of zero or less (or no number) lays the rows out flat and draws no text.
-    const bool textyPolozek = KladneCislo(vel) && KladneCislo(PolozkyRadkovaniProcent);
+    const bool textyPolozek = KladneCisloLegendy(vel) && KladneCisloLegendy(PolozkyRadkovaniProcent);
     const double h = textyPolozek ? vel * PolozkyRadkovaniProcent / 100 : 0;
     const double o = textyPolozek ? (PolozkyRadkovaniProcent - 100) / 2 * vel / 100 : 0;
     const double pad = textyPolozek ? 2 * std::max(vel / 10, o) : 0;
     const bool maNadpis = !HlavniNadpisText.isEmpty();
-    const double vyskaNadpisu = (KladneCislo(HlavniNadpisVelikostPisma) ? HlavniNadpisVelikostPisma : 0) +
+    const double vyskaNadpisu = (KladneCisloLegendy(HlavniNadpisVelikostPisma) ? HlavniNadpisVelikostPisma : 0) +
                                 (std::isfinite(HlavniNadpisMezeraPod) ? HlavniNadpisMezeraPod : 0);
     const bool poSkupinach = Legenda::PoSkupinach(pr);
     const bool zkratky = Legenda::PouzivatZkratky(pr);
@@ -403,7 +403,7 @@ void tVlozenaLegenda::ProvedRozvrzeni(tPlatno *kde, bool kreslit) {
     };
     const auto text = [&](double x, double y, double w, double vyska, uint8_t zarovnani, const QString &pismo,
                           bool tucne, const QString &t) {
-        if (!kreslit || t.isEmpty() || !KladneCislo(vyska) || w <= 0) return;
+        if (!kreslit || t.isEmpty() || !KladneCisloLegendy(vyska) || w <= 0) return;
         auto l = c->CreateTextLayout(x, y, w, vyska, vyska, 0, zarovnani <= 2 ? zarovnani : 0, 0, pismo, tucne,
                                      false, false, false, t, true, zlNezalamovat, 1.0);
         if (l) c->DrawTextLayout(l.get(), barvaTextu, 1.0);
@@ -424,7 +424,7 @@ void tVlozenaLegenda::ProvedRozvrzeni(tPlatno *kde, bool kreslit) {
             c->XXPen.SetColorBgra(0);
             c->Brush.SetStyle(bsSolid);
             const double vy = cast.SpocitanaVyska;
-            if ((VnejsiOkrajBarvaBgra >> 24) != 0 && KladneCislo(VnejsiOkrajSirka)) {
+            if ((VnejsiOkrajBarvaBgra >> 24) != 0 && KladneCisloLegendy(VnejsiOkrajSirka)) {
                 const double b = VnejsiOkrajSirka;
                 c->SetOpacity(kryti * (Sel ? 0.5f : 1.0f) * float((VnejsiOkrajBarvaBgra >> 24) / 255.0));
                 c->Brush.SetColor(Barva::BgraNaColor(VnejsiOkrajBarvaBgra));

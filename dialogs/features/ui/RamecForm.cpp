@@ -46,12 +46,12 @@ template <class T> void ZobrazNazevRamcu(QLineEdit *e, const std::vector<T *> &r
 }
 
 // An empty field writes nothing; any other is evaluated (an error keeps the dialog open).
-std::optional<double> CisloRamce(QLineEdit *e) {
+std::optional<double> CisloPoleRamce(QLineEdit *e) {
     if (e->text().trimmed().isEmpty()) return std::nullopt;
     return UNI::NactiDesetinneCislo(e);
 }
 
-QGroupBox *SkupinaXY(QWidget *rodic, const QString &titulek, QLineEdit *&x, QLineEdit *&y) {
+QGroupBox *SkupinaXYRamce(QWidget *rodic, const QString &titulek, QLineEdit *&x, QLineEdit *&y) {
     auto *g = new QGroupBox(titulek, rodic);
     auto *f = new QFormLayout(g);
     x = Pojmenuj(new QLineEdit(g), "eX");
@@ -74,7 +74,7 @@ QLineEdit *NazevRamce(QWidget *rodic, QVBoxLayout *l) {
 TRamecForm::TRamecForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oblast pro tisk"), 94);
     eNazev = NazevRamce(Obsah, l);
-    l->addWidget(SkupinaXY(Obsah, QStringLiteral("Levý horní roh:"), eX, eY));
+    l->addWidget(SkupinaXYRamce(Obsah, QStringLiteral("Levý horní roh:"), eX, eY));
     auto *g = new QGroupBox(QStringLiteral("Rozměry:"), Obsah);
     auto *f = new QFormLayout(g);
     eSirka = Pojmenuj(new QLineEdit(g), "eSirka");
@@ -99,10 +99,10 @@ void TRamecForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 void TRamecForm::OKClick() {
     // Every number first: a wrong one changes nothing. No range is checked; an area using a
     // frame of no size shows nothing.
-    const auto vyska = CisloRamce(eVyska);
-    const auto sirka = CisloRamce(eSirka);
-    const auto x = CisloRamce(eX);
-    const auto y = CisloRamce(eY);
+    const auto vyska = CisloPoleRamce(eVyska);
+    const auto sirka = CisloPoleRamce(eSirka);
+    const auto x = CisloPoleRamce(eX);
+    const auto y = CisloPoleRamce(eY);
     const QString nazev = eNazev->text();
     struct tZmenil {
         TVecForm *f;
@@ -121,7 +121,7 @@ void TRamecForm::OKClick() {
 TRamecNepravidelnyForm::TRamecNepravidelnyForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oblast pro tisk (nepravidelná)"), 94);
     eNazev = NazevRamce(Obsah, l);
-    l->addWidget(SkupinaXY(Obsah, QStringLiteral("Střed oblasti:"), eX, eY));
+    l->addWidget(SkupinaXYRamce(Obsah, QStringLiteral("Střed oblasti:"), eX, eY));
     eNazev->setFocus();
 }
 
@@ -135,8 +135,8 @@ void TRamecNepravidelnyForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TRamecNepravidelnyForm::OKClick() {
-    const auto x = CisloRamce(eX);
-    const auto y = CisloRamce(eY);
+    const auto x = CisloPoleRamce(eX);
+    const auto y = CisloPoleRamce(eY);
     const QString nazev = eNazev->text();
     struct tZmenil {
         TVecForm *f;

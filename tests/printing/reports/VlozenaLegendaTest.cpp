@@ -219,13 +219,13 @@ struct tLegendaVRozvrzeni : tProjektSeznamu {
 };
 
 // Layout point of a device point of the recording canvas.
-QPointF Rozvrzeni(const QPointF &d) { return {d.x() - 200, 150 - d.y()}; }
+QPointF BodVRozvrzeni(const QPointF &d) { return {d.x() - 200, 150 - d.y()}; }
 
-int Pocet(const std::vector<tZaznamovyCanvas::tZaznam> &t, const QString &text) {
+int PocetTextu(const std::vector<tZaznamovyCanvas::tZaznam> &t, const QString &text) {
     return int(std::count_if(t.begin(), t.end(), [&](const auto &z) { return z.Text == text; }));
 }
 
-const tZaznamovyCanvas::tZaznam *Najdi(const std::vector<tZaznamovyCanvas::tZaznam> &t, const QString &text) {
+const tZaznamovyCanvas::tZaznam *NajdiText(const std::vector<tZaznamovyCanvas::tZaznam> &t, const QString &text) {
     for (const auto &z : t)
         if (z.Text == text) return &z;
     return nullptr;
@@ -237,31 +237,31 @@ TEST(VlozenaLegendaTabulka, RadkyTecouDoDalsiCastiSOpakovanymiNadpisySloupcu) {
     // heading 6.4 + 2.5, caption row and rows 4.8 each: part 1 holds two plant rows.
     f.leg->Casti[0].Vyska = 8.9 + 4.8 * 3 + 1;
     const auto t = f.Texty();
-    EXPECT_EQ(Pocet(t, QStringLiteral("Seznam rostlin")), 1);
-    EXPECT_EQ(Pocet(t, QStringLiteral("Číslo")), 2);
-    EXPECT_EQ(Pocet(t, QStringLiteral("10 ks")), 1);
-    const auto *tilia = Najdi(t, QStringLiteral("Tilia cordata"));
-    const auto *cornus = Najdi(t, QStringLiteral("Cornus alba"));
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Seznam rostlin")), 1);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Číslo")), 2);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("10 ks")), 1);
+    const auto *tilia = NajdiText(t, QStringLiteral("Tilia cordata"));
+    const auto *cornus = NajdiText(t, QStringLiteral("Cornus alba"));
     ASSERT_TRUE(tilia && cornus);
     // Tilia in part 1 below heading and captions; Cornus at the top of part 2 below its captions.
     const double pad = 2 * std::max(0.4, 0.4);
-    EXPECT_NEAR(Rozvrzeni(tilia->Body[0]).x(), -90 + 20 + pad, 1e-6);
-    EXPECT_NEAR(Rozvrzeni(tilia->Body[0]).y(), 90 - 8.9 - 4.8 - 0.4, 1e-6);
-    EXPECT_NEAR(Rozvrzeni(cornus->Body[0]).x(), -90 + 210 + 20 + pad, 1e-6);
-    EXPECT_NEAR(Rozvrzeni(cornus->Body[0]).y(), 90 - 4.8 - 0.4, 1e-6);
+    EXPECT_NEAR(BodVRozvrzeni(tilia->Body[0]).x(), -90 + 20 + pad, 1e-6);
+    EXPECT_NEAR(BodVRozvrzeni(tilia->Body[0]).y(), 90 - 8.9 - 4.8 - 0.4, 1e-6);
+    EXPECT_NEAR(BodVRozvrzeni(cornus->Body[0]).x(), -90 + 210 + 20 + pad, 1e-6);
+    EXPECT_NEAR(BodVRozvrzeni(cornus->Body[0]).y(), 90 - 4.8 - 0.4, 1e-6);
     // The part heights filled.
     EXPECT_NEAR(f.leg->Casti[0].SpocitanaVyska, 8.9 + 3 * 4.8, 1e-9);
     EXPECT_NEAR(f.leg->Casti[1].SpocitanaVyska, 4 * 4.8, 1e-9);
     // Columns 5 and 6 are off by default: no existing or total counts.
-    EXPECT_EQ(Pocet(t, QStringLiteral("Stávající")), 0);
-    EXPECT_EQ(Pocet(t, QStringLiteral("2 ks")), 0);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Stávající")), 0);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("2 ks")), 0);
 }
 
 TEST(VlozenaLegendaTabulka, PosledniCastPretece) {
     tLegendaVRozvrzeni f;
     f.leg->Casti[0].Vyska = 5;  // the only part takes every row whatever its height
     const auto t = f.Texty();
-    EXPECT_EQ(Pocet(t, QStringLiteral("Salvia nemorosa")), 1);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Salvia nemorosa")), 1);
     EXPECT_NEAR(f.leg->Casti[0].SpocitanaVyska, 8.9 + 6 * 4.8, 1e-9);
 }
 
@@ -269,18 +269,18 @@ TEST(VlozenaLegendaTabulka, VypnuteKategorieVypadnouIsRadkyKategorii) {
     tLegendaVRozvrzeni f;
     f.Cislovani().PoSkupinach = true;
     auto t = f.Texty();
-    EXPECT_EQ(Pocet(t, QStringLiteral("Popínavé rostliny")), 1);
-    EXPECT_EQ(Pocet(t, QStringLiteral("Hedera helix")), 1);
-    const double salviaPred = Rozvrzeni(Najdi(t, QStringLiteral("Salvia nemorosa"))->Body[0]).y();
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Popínavé rostliny")), 1);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Hedera helix")), 1);
+    const double salviaPred = BodVRozvrzeni(NajdiText(t, QStringLiteral("Salvia nemorosa"))->Body[0]).y();
     f.leg->ZahrnoutKategorie[4] = false;
     f.leg->ZahrnoutKategorie[5] = false;
     f.leg->VymazSpocitaneHodnoty();
     t = f.Texty();
-    EXPECT_EQ(Pocet(t, QStringLiteral("Popínavé rostliny")), 0);
-    EXPECT_EQ(Pocet(t, QStringLiteral("Hedera helix")), 0);
-    EXPECT_EQ(Pocet(t, QStringLiteral("Listnaté stromy")), 1);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Popínavé rostliny")), 0);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Hedera helix")), 0);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Listnaté stromy")), 1);
     // The plant row and its category row are gone: the next rows moved up by two rows.
-    const double salviaPo = Rozvrzeni(Najdi(t, QStringLiteral("Salvia nemorosa"))->Body[0]).y();
+    const double salviaPo = BodVRozvrzeni(NajdiText(t, QStringLiteral("Salvia nemorosa"))->Body[0]).y();
     EXPECT_NEAR(salviaPo - salviaPred, 2 * 4.8, 1e-9);
 }
 
@@ -296,9 +296,9 @@ TEST(VlozenaLegendaTabulka, NeznamaRostlinaNemaKategorii) {
     int kategorii = 0;
     for (const auto &z : t) kategorii += z.Tucne ? 1 : 0;
     EXPECT_EQ(kategorii, 4);  // categories 2, 1, 4, 6; category 0 switched off
-    EXPECT_EQ(Pocet(t, QStringLiteral("Listnaté stromy")), 0);
-    EXPECT_EQ(Pocet(t, QStringLiteral("6")), 1);
-    EXPECT_EQ(Pocet(t, QStringLiteral("1 ks")), 2);  // Hedera and the unknown plant
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("Listnaté stromy")), 0);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("6")), 1);
+    EXPECT_EQ(PocetTextu(t, QStringLiteral("1 ks")), 2);  // Hedera and the unknown plant
 }
 
 TEST(VlozenaLegendaTabulka, PrazdnySeznamKresliJenNadpis) {

@@ -44,7 +44,7 @@ struct tLegendy {
     ~tLegendy() { v.Clear(); }
 };
 
-QByteArray Zaznam(const tVlozenaLegenda &l) {
+QByteArray ZaznamLegendyBajty(const tVlozenaLegenda &l) {
     TMemoryStream m;
     l.Put(m);
     return m.Data();
@@ -58,7 +58,7 @@ TEST(VlozenaLegendaForm, TriLegendyMeniJenPrvniBezPoctuVTitulku) {
     f.Nastav(&p.v, nullptr, false);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Seznam rostlin použitých v projektu"));
     EXPECT_EQ(f.eHlavniNadpisText->text(), QStringLiteral("Legenda 1"));
-    const QByteArray druha = Zaznam(*p.legendy[1]), treti = Zaznam(*p.legendy[2]);
+    const QByteArray druha = ZaznamLegendyBajty(*p.legendy[1]), treti = ZaznamLegendyBajty(*p.legendy[2]);
     f.show();
     NapisDoLegendy(f.eHlavniNadpisText, QStringLiteral("Nový"));
     f.ePocetCasti->setValue(3);
@@ -66,8 +66,8 @@ TEST(VlozenaLegendaForm, TriLegendyMeniJenPrvniBezPoctuVTitulku) {
     EXPECT_EQ(f.result(), 1);
     EXPECT_EQ(p.legendy[0]->HlavniNadpisText, QStringLiteral("Nový"));
     EXPECT_EQ(p.legendy[0]->PocetCasti(), 3);
-    EXPECT_EQ(Zaznam(*p.legendy[1]), druha);
-    EXPECT_EQ(Zaznam(*p.legendy[2]), treti);
+    EXPECT_EQ(ZaznamLegendyBajty(*p.legendy[1]), druha);
+    EXPECT_EQ(ZaznamLegendyBajty(*p.legendy[2]), treti);
 }
 
 TEST(VlozenaLegendaForm, PoradiAVyberSloupcu) {
@@ -118,7 +118,7 @@ TEST(VlozenaLegendaForm, OkrajNadpisAChybneCislo) {
     // A wrong number late in the order (a column width) leaves every field as it was, the
     // heading typed before it included, and keeps the dialog open.
     p.legendy[0]->HlavniNadpisText = QStringLiteral("Původní");
-    const QByteArray pred = Zaznam(*p.legendy[0]);
+    const QByteArray pred = ZaznamLegendyBajty(*p.legendy[0]);
     tZaznamDialogu zaznam;
     TVlozenaLegendaForm f;
     f.Nastav(&p.v, nullptr, false);
@@ -127,7 +127,7 @@ TEST(VlozenaLegendaForm, OkrajNadpisAChybneCislo) {
     NapisDoLegendy(f.eVnejsiOkrajSirka, QStringLiteral("7"));
     NapisDoLegendy(f.eSirkySloupcu[3], QStringLiteral("x1"));
     f.OK->click();
-    EXPECT_EQ(Zaznam(*p.legendy[0]), pred);
+    EXPECT_EQ(ZaznamLegendyBajty(*p.legendy[0]), pred);
     EXPECT_TRUE(f.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
     EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
