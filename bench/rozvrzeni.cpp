@@ -1,6 +1,6 @@
 // Export of an A3 print layout with 20,000 plant symbols (a filled circle, its outline and a
 // two-digit label each) to PDF at 300 dpi, against QPainter on QPdfWriter drawing the same
-// shapes directly. Both PDFs stay in the build folder; their sizes are reported as counters.
+// shapes directly; and the same with a plant legend of 1,000 rows in five parts. Both PDFs stay in the build folder; their sizes are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "core/Barva.h"
 #include "printing/ExportPdf.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -124,6 +125,148 @@ void BM_PrimoQPainterNaQPdfWriter(benchmark::State &state) {
     state.counters["bajtu"] = double(pdf.size());
 }
 BENCHMARK(BM_PrimoQPainterNaQPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The A3 layout again, now with a plant legend of 1,000 plants in five parts of 200 rows
+// (texts 1.1 mm, table lines on) beside the 20,000 symbols.
+constexpr int kRostlin = 1000;
+constexpr int kCasti = 5;
+constexpr double kLegendaX = -200, kLegendaY = 140;
+constexpr double kPismoLegendy = 1.1, kRadkovani = 120;
+constexpr double kSirkySloupcu[4] = {8, 30, 30, 8};
+constexpr double kKrokCasti = 78;
+
+std::unique_ptr<tLegenda> RadkyLegendy() {
+    auto l = std::make_unique<tLegenda>();
+    for (int i = 0; i < kRostlin; ++i) {
+        auto r = std::make_unique<tRadekLegendyObj>();
+        r->Cislo = i + 1;
+        r->Rost = int16_t(i);
+        r->Lat = QStringLiteral("Planta %1").arg(i);
+        r->Ces = QStringLiteral("rostlina %1").arg(i);
+        r->Nove = i % 20 + 1;
+        l->Radky.push_back(std::move(r));
+    }
+    return l;
+}
+
+QString TextPoctu(int64_t n) { return QString::number(n) + QStringLiteral(" ks"); }
+
+void BM_ExportRozvrzeniSLegendouDoPdf(benchmark::State &state) {
+    tProjekt pr;
+    auto *rt = new tRozvrzeniTisku(&pr);
+    rt->Sirka = Currency::ZDouble(kSirka);
+    rt->Vyska = Currency::ZDouble(kVyska);
+    rt->TisknoutRamecek = rt->TisknoutHraniceA4 = rt->PresahZnacky = false;
+    pr.Rozvrzeni.Add(rt);
+    for (const tSymbol &s : Symboly()) rt->Prvky.Add(new tSymbolRostliny(&pr, s));
+    auto *leg = new tVlozenaLegenda(&pr);
+    leg->X = kLegendaX;
+    leg->Y = kLegendaY;
+    leg->PolozkyPismo = leg->HlavniNadpisPismo = QStringLiteral("DejaVu Sans");
+    leg->PolozkyVelikostPisma = kPismoLegendy;
+    leg->PolozkyRadkovaniProcent = kRadkovani;
+    leg->HlavniNadpisText.clear();
+    leg->TisknoutRamecky = true;
+    for (int i = 0; i < 4; ++i) leg->SirkySloupcu[size_t(i)] = kSirkySloupcu[i];
+    leg->SetPocetCasti(kCasti);
+    const double h = kPismoLegendy * kRadkovani / 100;
+    for (int i = 0; i < kCasti; ++i) {
+        leg->Casti[size_t(i)].PoziceX = i * kKrokCasti;
+        leg->Casti[size_t(i)].Vyska = (kRostlin / kCasti + 1) * h + 0.01;
+    }
+    rt->Prvky.Add(leg);
+    leg->NastavPripravenouLegendu(RadkyLegendy(), pr.CisloPosledniOperace);
+    tNastaveniExportuPdf n;
+    n.PouzitRozliseni = 300;
+    n.PdfA = false;
+    QByteArray pdf;
+    for (auto _ : state) {
+        pdf = ExportPdf::VytvorPdf(&pr, {rt}, n);
+        benchmark::DoNotOptimize(pdf.size());
+    }
+    QFile f(Cesta("bench_rozvrzeni_legenda.pdf"));
+    if (f.open(QIODevice::WriteOnly)) f.write(pdf);
+    state.counters["bajtu"] = double(pdf.size());
+}
+BENCHMARK(BM_ExportRozvrzeniSLegendouDoPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrimoQPainterSLegendou(benchmark::State &state) {
+    const std::vector<tSymbol> symboly = Symboly();
+    const std::unique_ptr<tLegenda> radky = RadkyLegendy();
+    const QString nadpisy[4] = {QStringLiteral("Číslo"), QStringLiteral("Vědecký název rostliny"),
+                                QStringLiteral("Národní název rostliny"), QStringLiteral("Nové")};
+    const double h = kPismoLegendy * kRadkovani / 100, o = (kRadkovani - 100) / 2 * kPismoLegendy / 100;
+    const double pad = 2 * std::max(kPismoLegendy / 10, o);
+    QByteArray pdf;
+    for (auto _ : state) {
+        pdf.clear();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter w(&buffer);
+        w.setResolution(300);
+        w.setPageLayout(QPageLayout(QPageSize(QSize(int(std::lround(kSirka / 25.4 * 72)), int(std::lround(kVyska / 25.4 * 72)))),
+                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter p(&w);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double k = 300 / 25.4;
+        const auto bod = [&](double x, double y) { return QPointF((x + kSirka / 2) * k, (kVyska / 2 - y) * k); };
+        QFont pismo(QStringLiteral("DejaVu Sans"));
+        pismo.setPixelSize(int(std::lround(0.9 * k)));
+        p.setFont(pismo);
+        for (const tSymbol &s : symboly) {
+            const QPointF stred = bod(s.x, s.y);
+            p.setPen(QPen(QColor(0x10, 0x50, 0x10), 1));
+            p.setBrush(QColor(0x40, 0xB0, 0x40));
+            p.drawEllipse(stred, s.r * k, s.r * k);
+            p.setPen(Qt::black);
+            p.drawText(QRectF(stred.x() - 2 * k, stred.y() - k, 4 * k, 2 * k), Qt::AlignCenter,
+                       QString::asprintf("%02d", s.cislo));
+        }
+        // The legend: per part a caption row and 200 rows, a line below each, the column lines.
+        QFont pismoLegendy(QStringLiteral("DejaVu Sans"));
+        pismoLegendy.setPixelSize(std::max(1, int(std::lround(kPismoLegendy * k))));
+        p.setFont(pismoLegendy);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 1));
+        const double sirka = kSirkySloupcu[0] + kSirkySloupcu[1] + kSirkySloupcu[2] + kSirkySloupcu[3];
+        int radek = 0;
+        for (int c = 0; c < kCasti; ++c) {
+            const double x = kLegendaX + c * kKrokCasti, y0 = kLegendaY;
+            double y = y0;
+            const auto radekTextu = [&](const QString *texty) {
+                double sx = x;
+                for (int i = 0; i < 4; ++i) {
+                    const QPointF a = bod(sx + pad, y - o);
+                    const Qt::Alignment z = (i == 1 || i == 2) ? Qt::AlignLeft : Qt::AlignRight;
+                    p.drawText(QRectF(a.x(), a.y(), (kSirkySloupcu[i] - 2 * pad) * k, kPismoLegendy * k),
+                               z | Qt::AlignTop, texty[i]);
+                    sx += kSirkySloupcu[i];
+                }
+                y -= h;
+                p.drawLine(bod(x, y), bod(x + sirka, y));
+            };
+            p.drawLine(bod(x, y), bod(x + sirka, y));
+            radekTextu(nadpisy);
+            for (int i = 0; i < kRostlin / kCasti; ++i, ++radek) {
+                const tRadekLegendyObj &r = *radky->Radky[size_t(radek)];
+                const QString texty[4] = {QString::number(r.Cislo), r.Lat, r.Ces, TextPoctu(r.Nove)};
+                radekTextu(texty);
+            }
+            double sx = x;
+            p.drawLine(bod(sx, y0), bod(sx, y));
+            for (int i = 0; i < 4; ++i) {
+                sx += kSirkySloupcu[i];
+                p.drawLine(bod(sx, y0), bod(sx, y));
+            }
+        }
+        p.end();
+        benchmark::DoNotOptimize(pdf.size());
+    }
+    QFile f(Cesta("bench_rozvrzeni_legenda_primo.pdf"));
+    if (f.open(QIODevice::WriteOnly)) f.write(pdf);
+    state.counters["bajtu"] = double(pdf.size());
+}
+BENCHMARK(BM_PrimoQPainterSLegendou)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the print layout records, as a project file, the clipboard or an
 // undo record hands them over: the first byte picks the read version from the versions the
-// records are gated by and what is read (a layout, a plan area, a list of layout items),
-// the rest is the stream. Whatever is read is written back and read again.
+// records are gated by (low six bits) and what is read (high two bits: a layout with its list
+// of items, a plan area, a plant legend), the rest is the stream. Whatever is read is written
+// back and read again. The seeds hold legends at every version gate of their record and a
+// layout holding one.
 #include <cstdint>
 #include <memory>
 
@@ -10,20 +12,22 @@
 #include "core/Verze.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "project/Prvky.h"
 #include "tests/common/Registrovano.h"
 
 namespace {
 
 // The kinds the input may hold, registered as the program registers them.
-const tRegistrovano<tKrokRegistrace::Tisk> kRegistrovano;
+const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::Sestavy> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;
     uint8_t podverze;
 };
 constexpr tVerze kVerze[] = {{627, 0}, {617, 2}, {610, 0}, {608, 9}, {522, 1}, {507, 8}, {507, 9},
-                             {461, 1}, {460, 1}, {350, 2}, {270, 0}, {256, 0}};
+                             {461, 1}, {460, 1}, {350, 2}, {270, 0}, {256, 0}, {600, 0},
+                             {600, 1}, {607, 3}, {607, 4}};
 
 template <typename T> void CtiAZapis(const uint8_t *data, size_t size) {
     TReadOnlyMemoryStream s(data, int64_t(size));
@@ -45,11 +49,12 @@ template <typename T> void CtiAZapis(const uint8_t *data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0) return 0;
-    const tVerze v = kVerze[(data[0] & 0x7F) % std::size(kVerze)];
+    const tVerze v = kVerze[(data[0] & 0x3F) % std::size(kVerze)];
     SetReadVersion(v.verze, v.podverze);
-    switch (data[0] >> 7) {
+    switch (data[0] >> 6) {
     case 0: CtiAZapis<tRozvrzeniTisku>(data + 1, size - 1); break;
-    default: CtiAZapis<tOblastTiskuVTisku>(data + 1, size - 1); break;
+    case 1: CtiAZapis<tOblastTiskuVTisku>(data + 1, size - 1); break;
+    default: CtiAZapis<tVlozenaLegenda>(data + 1, size - 1); break;
     }
     SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
     return 0;

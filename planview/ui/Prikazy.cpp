@@ -11,8 +11,6 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
-        // File menu: reports and lists of their own.
-        pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku,
         // Project menu: the terrain modelling.
         pkModelaceTerenu, pkVlastnostiTerenu,
         // The 3D windows, their tools, views and settings.
@@ -20,8 +18,6 @@ std::span<const tKodPrikazu> Neaktivni() {
         pkAktualizovat3DPohledy, pkFotoNeboPohled,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
-        // Layout: fitting its size.
-        pkPrizpusobitRozmery,
         // Coordinates of the selected element to the clipboard.
         pkKopirovatSouradniceHranic, pkKopirovatSouradnicePrvku,
     };

@@ -23,7 +23,7 @@ constexpr tNovyPrvek kNovePrvky[] = {
     {pkPrvekMeritko, kpMeritko, kVPudorysu | kVRozvrzeni},
     {pkPrvekPopisovePole, kpPopisovePole, kVPudorysu | kVRozvrzeni},
     {pkPrvekObrazekVProjektu, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
-    {pkPrvekVlozenaLegenda, kpVlozenaLegenda, kVPudorysu | kVRozvrzeni},
+    {pkPrvekVlozenaLegenda, kpVlozenaLegenda, kVRozvrzeni},
     {pkPrvekObrazekZeSchranky, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
     {pkPrvekTextZeSchranky, kpVolnyText, kVPudorysu | kVRozvrzeni},
     {pkPrvekTextSeznamRostlin, kpVolnyText, kVPudorysu | kVRozvrzeni},

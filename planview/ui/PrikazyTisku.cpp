@@ -6,7 +6,9 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/reports/ui/rZavlahy.h"
+#include "printing/ui/RozvrzeniPrizpusobitForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/SpousteniPrehledu.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "project/Projekt.h"
 
@@ -64,6 +66,12 @@ const tRadekPrikazu kPrikazyTisku[] = {
     {pkRozvrzeniTisku, SeznamRozvrzeni, true},
     {pkRozvrzeniPrvkyVykresuVypnout, PrvkyVykresuVRozvrzeni, false},
     {pkRozvrzeniPrvkyVykresuZapnout, PrvkyVykresuVRozvrzeni, false},
+    {pkPrizpusobitRozmery,
+     [](const tPrikazOkna &k) {
+         if (k.JeRozvrzeni && k.RozvrzeniTisku)
+             RozvrzeniPrizpusobit::Prizpusob_RT(*k.Projekt, &k.Form, *k.RozvrzeniTisku);
+     },
+     true},
     {pkZarovnatVRozvrzeni,
      [](const tPrikazOkna &k) { if (k.JeRozvrzeni) k.Projekt->ZarovnaniPrvkuVRozvrzeni(&k.Form, k.Rozvrzeni); }, true},
     // Print, preview and PDF of the layout the window shows.
@@ -74,6 +82,10 @@ const tRadekPrikazu kPrikazyTisku[] = {
     {pkNahledRozvrzeni,
      [](const tPrikazOkna &k) { if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, k.RozvrzeniTisku, true); }, true},
     {pkExportPdf, ExportPdfRozvrzeni, true},
+    // The overview windows that their folders register.
+    {pkInventarizace, [](const tPrikazOkna &k) { SpousteniPrehledu::InventarizaceZobraz(k.Projekt); }, true},
+    {pkPrehledKveteni, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazPrehledKveteni(k.Projekt); }, true},
+    {pkSeznamVsechPrvku, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazSeznamVsechPrvku(k.Projekt); }, true},
     // The plant list.
     {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt); }, true},
     {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},

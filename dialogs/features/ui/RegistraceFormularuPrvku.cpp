@@ -5,8 +5,10 @@
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/OploceniForm.h"
+#include "dialogs/features/ui/RamecForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/TextForm.h"
+#include "dialogs/features/ui/VlozenaLegendaForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
@@ -26,6 +28,11 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSkupina, [] { return new TSkupinaForm(); });
     // The plan area of a print layout: which print frame of the plan it shows.
     r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
+    // The print frames drawn in the plan.
+    r.Formular(kpRamec, [] { return new TRamecForm(); });
+    r.Formular(kpRamecNepravidelny, [] { return new TRamecNepravidelnyForm(); });
+    // The plant legend of a print layout.
+    r.Formular(kpVlozenaLegenda, [] { return new TVlozenaLegendaForm(); });
     // Free texts, north arrows, scale bars and dimensions.
     r.Formular(kpVolnyText, [] { return new TTextForm(); });
     r.Formular(kpSeverka, [] { return new TSeverkaForm(); });

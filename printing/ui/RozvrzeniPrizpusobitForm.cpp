@@ -1,0 +1,108 @@
+#include "printing/ui/RozvrzeniPrizpusobitForm.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "canvas/UniCanvas.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Undo.h"
+
+TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QStringLiteral("Rozvržení tisku - přizpůsobení rozměrů"));
+    setProperty("HelpContext", 306);
+    auto *l = new QVBoxLayout(pHlavni);
+    lPoznamka = new QLabel(
+        QStringLiteral("Rozměry rozvržení tisku se automaticky přizpůsobí všem prvkům, které jste do něj umístili."),
+        pHlavni);
+    lPoznamka->setWordWrap(true);
+    l->addWidget(lPoznamka);
+    auto *f = new QFormLayout;
+    eOkraj = new QLineEdit(QStringLiteral("5"), pHlavni);
+    eOkraj->setObjectName(QStringLiteral("eOkraj"));
+    f->addRow(QStringLiteral("Vz&dálenost prvků od kraje rozvržení [mm]:"), eOkraj);
+    l->addLayout(f);
+    ePrizpusobitVodorovne = new QCheckBox(QStringLiteral("Přizpůsobit ve &vodorovném směru"), pHlavni);
+    ePrizpusobitVodorovne->setObjectName(QStringLiteral("ePrizpusobitVodorovne"));
+    ePrizpusobitSvisle = new QCheckBox(QStringLiteral("Přizpůsobit ve &svislém směru"), pHlavni);
+    ePrizpusobitSvisle->setObjectName(QStringLiteral("ePrizpusobitSvisle"));
+    ePrizpusobitVodorovne->setChecked(true);
+    ePrizpusobitSvisle->setChecked(true);
+    l->addWidget(ePrizpusobitVodorovne);
+    l->addWidget(ePrizpusobitSvisle);
+    connect(ePrizpusobitVodorovne, &QCheckBox::toggled, this, [this] { ObnovOk(); });
+    connect(ePrizpusobitSvisle, &QCheckBox::toggled, this, [this] { ObnovOk(); });
+    // Enter in the distance moves on to the next control, as in the other small layout tools.
+    eOkraj->installEventFilter(this);
+    setFixedSize(sizeHint());
+    ObnovOk();
+}
+
+bool TRozvrzeniPrizpusobitForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == eOkraj && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return TVzorBezPaneluOkForm::eventFilter(o, e);
+}
+
+void TRozvrzeniPrizpusobitForm::ObnovOk() {
+    if (btnOk) btnOk->setEnabled(ePrizpusobitVodorovne->isChecked() || ePrizpusobitSvisle->isChecked());
+}
+
+void TRozvrzeniPrizpusobitForm::OKClick() {
+    const double okraj = UNI::NactiDesetinneCislo(eOkraj);
+    // A distance that is no finite number is a wrong number too.
+    if (!std::isfinite(okraj) || std::abs(okraj) > 1e9) {
+        eOkraj->setFocus();
+        throw ExChybnaHodnota(UNI::TextChybneDesetinneCislo());
+    }
+    Okraj = Currency::ZDouble(okraj);
+    Vodorovne = ePrizpusobitVodorovne->isChecked();
+    Svisle = ePrizpusobitSvisle->isChecked();
+    done(ModalniVysledek::mrOk);
+}
+
+namespace RozvrzeniPrizpusobit {
+
+bool Proved(tProjekt &projekt, IFormularOkna *okno, tRozvrzeniTisku &rt, Currency okraj, bool vodorovne,
+            bool svisle) {
+    if (!vodorovne && !svisle) return false;
+    if (rt.Prvky.Count() == 0) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Rozvržení tisku je prázdné."));
+        return false;
+    }
+    tTransakceUpravy uprava(projekt, okno, &rt.Prvky, true);
+    rt.PrizpusobVelikost(okraj, vodorovne, svisle);
+    for (int i = 0; i < rt.Prvky.Count(); ++i)
+        if (tObjektHT *p = rt.Prvky[i]) p->Changed(chPresun, 0, 0);
+    uprava.Potvrd();
+    return true;
+}
+
+bool Prizpusob_RT(tProjekt &projekt, IFormularOkna *okno, tRozvrzeniTisku &rt) {
+    TRozvrzeniPrizpusobitForm d(VzorForm::HlavniOkno());
+    d.Nastav(&rt);
+    if (d.exec() != ModalniVysledek::mrOk) return false;
+    const bool hotovo = Proved(projekt, okno, rt, d.Okraj, d.Vodorovne, d.Svisle);
+    if (okno) okno->VyvolejPrekresleni(coPozadi);
+    if (hotovo) {
+        projekt.SetZmeneno(true);
+        projekt.EndOp();
+    }
+    return hotovo;
+}
+
+}  // namespace RozvrzeniPrizpusobit
