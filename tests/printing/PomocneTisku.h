@@ -15,47 +15,47 @@
 #include "project/Projekt.h"
 
 // Little-endian bytes written field by field, as the format tables give them.
-class tBajty {
+class tBajtyTisku {
 public:
-    template <typename T> tBajty &Hodnota(T v) {
+    template <typename T> tBajtyTisku &Hodnota(T v) {
         char b[sizeof(T)];
         std::memcpy(b, &v, sizeof(T));
         fData.append(b, sizeof(T));
         return *this;
     }
-    tBajty &U8(uint8_t v) { return Hodnota(v); }
-    tBajty &I16(int16_t v) { return Hodnota(v); }
-    tBajty &I32(int32_t v) { return Hodnota(v); }
-    tBajty &U32(uint32_t v) { return Hodnota(v); }
-    tBajty &I64(int64_t v) { return Hodnota(v); }
-    tBajty &F32(float v) { return Hodnota(v); }
-    tBajty &F64(double v) { return Hodnota(v); }
-    tBajty &Mm(double mm) { return I64(int64_t(mm * 10000)); }
-    tBajty &Text(const QString &t) {
+    tBajtyTisku &U8(uint8_t v) { return Hodnota(v); }
+    tBajtyTisku &I16(int16_t v) { return Hodnota(v); }
+    tBajtyTisku &I32(int32_t v) { return Hodnota(v); }
+    tBajtyTisku &U32(uint32_t v) { return Hodnota(v); }
+    tBajtyTisku &I64(int64_t v) { return Hodnota(v); }
+    tBajtyTisku &F32(float v) { return Hodnota(v); }
+    tBajtyTisku &F64(double v) { return Hodnota(v); }
+    tBajtyTisku &Mm(double mm) { return I64(int64_t(mm * 10000)); }
+    tBajtyTisku &Text(const QString &t) {
         I32(int32_t(t.size()));
         for (QChar c : t) Hodnota<uint16_t>(c.unicode());
         return *this;
     }
     // The string form of files older than 4900: Int32 byte count, Windows-1250 bytes.
-    tBajty &Ansi(const QByteArray &t) {
+    tBajtyTisku &Ansi(const QByteArray &t) {
         I32(int32_t(t.size()));
         fData.append(t);
         return *this;
     }
-    tBajty &Bajty(const QByteArray &b) {
+    tBajtyTisku &Bajty(const QByteArray &b) {
         fData.append(b);
         return *this;
     }
     // The plan element base record in its current form: id, layer, position, angle, line
     // style (width 3, colour, kind 0, dash scale 1), base height, height above terrain, opacity.
-    tBajty &Zaklad(int32_t id, int16_t vrstva, double x, double y, double uhel) {
+    tBajtyTisku &Zaklad(int32_t id, int16_t vrstva, double x, double y, double uhel) {
         I32(id).I16(vrstva).F64(x).F64(y).F64(uhel);
         U8(3).U32(0xFF112233u).I32(0).F32(1.0f);
         return F64(0).F64(0).F32(1.0f);
     }
     // The same in the form of versions 5079 to 6003: an extra byte after the layer, a line
     // style of width and one palette byte, no line kind, no opacity.
-    tBajty &ZakladStary(int32_t id, double x, double y) {
+    tBajtyTisku &ZakladStary(int32_t id, double x, double y) {
         I32(id).I16(0).U8(0).F64(x).F64(y).F64(0);
         U8(3).U8(1);  // width, palette index 1
         return F64(0).F64(0);
@@ -66,7 +66,7 @@ private:
     QByteArray fData;
 };
 
-// The base fields as tBajty::Zaklad writes them.
+// The base fields as tBajtyTisku::Zaklad writes them.
 inline void NastavZaklad(tPrvekPudorysu &p) {
     p.CaraBgra.Tloustka = 3;
     p.CaraBgra.BarvaBgra = 0xFF112233u;

@@ -24,8 +24,8 @@ protected:
 };
 
 // The plan area record in the current form.
-tBajty ZaznamOblasti(int32_t id) {
-    tBajty b;
+tBajtyTisku ZaznamOblasti(int32_t id) {
+    tBajtyTisku b;
     b.Zaklad(id, 2, -40, 30, 0.5);
     b.U8(1).F64(250).F64(120).F64(80).I32(7).U32(0xFF0000FFu);
     b.U8(0).U8(1).U8(0).U8(0);       // grid, web maps, DXF, content
@@ -35,8 +35,8 @@ tBajty ZaznamOblasti(int32_t id) {
     return b;
 }
 
-tBajty ZaznamRozvrzeni(const QByteArray &polozky, int32_t pocetPolozek) {
-    tBajty b;
+tBajtyTisku ZaznamRozvrzeni(const QByteArray &polozky, int32_t pocetPolozek) {
+    tBajtyTisku b;
     b.Zaklad(12, 0, 0, 0, 0);
     b.Text(QStringLiteral("Plán zahrady"));
     b.Mm(420).Mm(297);
@@ -56,7 +56,7 @@ tBajty ZaznamRozvrzeni(const QByteArray &polozky, int32_t pocetPolozek) {
 }
 
 TEST_F(RozvrzeniZaznam, ReadsHandWrittenBytesAndWritesThemBackUnchanged) {
-    tBajty polozky;
+    tBajtyTisku polozky;
     polozky.I16(kpOblastTiskuVTisku).Bajty(ZaznamOblasti(31).Data());
     const QByteArray data = ZaznamRozvrzeni(polozky.Data(), 1).Data();
     tProjekt pr;
@@ -106,9 +106,9 @@ TEST_F(RozvrzeniZaznam, ReadsHandWrittenBytesAndWritesThemBackUnchanged) {
 }
 
 TEST_F(RozvrzeniZaznam, FramesRoundTripByteForByte) {
-    tBajty obdelnik;
+    tBajtyTisku obdelnik;
     obdelnik.Zaklad(4, 1, 2.5, 30, 0).Text(QStringLiteral("Jih")).F64(12.5).F64(8);
-    tBajty polygon;
+    tBajtyTisku polygon;
     polygon.Zaklad(5, 0, 1, 2, 0).I16(1);
     polygon.I32(3).I32(0xF009).F64(0).F64(0);
     for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 4.0}}) polygon.F64(x).F64(y).U8(1);
@@ -146,7 +146,7 @@ TEST_F(RozvrzeniZaznam, FramesRoundTripByteForByte) {
 TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
     // 5078: the three colours as palette bytes; no order, mark or colour tag.
     auto stary = [](bool paleta) {
-        tBajty b;
+        tBajtyTisku b;
         b.ZakladStary(3, 0, 0).Text(QStringLiteral("Starý")).Mm(200).Mm(250);
         if (paleta)
             b.U8(1).U8(0).U8(1).U8(255).U8(1);  // frame, palette 0; A4, none; shown
@@ -184,7 +184,7 @@ TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
     {
         // 4601: no layer visibility and no guide lines.
         SetReadVersion(460, 1);
-        tBajty b;
+        tBajtyTisku b;
         b.ZakladStary(3, 0, 0);
         // Colours are one byte before 5089 in the base too, so the base form is the same.
         b.Ansi("A").Mm(200).Mm(250).U8(1).U8(0).U8(1).U8(0).U8(1);
@@ -199,7 +199,7 @@ TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
     {
         // 6100: the colour tag right after the items, no order number or mark.
         SetReadVersion(610, 0);
-        tBajty b;
+        tBajtyTisku b;
         b.Zaklad(3, 0, 0, 0, 0).Text(QStringLiteral("B")).Mm(200).Mm(250).U8(1).U32(0).U8(1).U32(0).U8(1);
         b.Mm(5).Mm(5).Mm(5).Mm(5).U8(0).U8(0).Mm(5).Mm(5).U8(1).U32(0).U8(0).U8(1);
         b.U8(1).I32(0).I32(0).I32(0).U8(157);
@@ -217,7 +217,7 @@ TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
     {
         // 5000: the area has its scale, frame number, colour byte, grid, web maps and content.
         SetReadVersion(500, 0);
-        tBajty b;
+        tBajtyTisku b;
         b.ZakladStary(9, 1, 2).F64(500).I32(4).U8(2).U8(0).U8(0).U8(1);
         tOblastTiskuVTisku o(nullptr);
         TMemoryStream m(b.Data());
@@ -234,7 +234,7 @@ TEST_F(RozvrzeniZaznam, OlderVersionsReadOnlyTheFieldsTheyHold) {
 }
 
 TEST_F(RozvrzeniZaznam, DamagedRecordsRaiseTheStreamAndFactoryMessages) {
-    tBajty polozky;
+    tBajtyTisku polozky;
     polozky.I16(kpOblastTiskuVTisku).Bajty(ZaznamOblasti(31).Data());
     const QByteArray cely = ZaznamRozvrzeni(polozky.Data(), 1).Data();
     // Cut anywhere: the stream's message.
@@ -250,7 +250,7 @@ TEST_F(RozvrzeniZaznam, DamagedRecordsRaiseTheStreamAndFactoryMessages) {
         }
     }
     // An item kind the factory does not know.
-    tBajty nezname;
+    tBajtyTisku nezname;
     nezname.I16(777).I32(1);
     tRozvrzeniTisku rt(nullptr);
     TMemoryStream m(ZaznamRozvrzeni(nezname.Data(), 1).Data());

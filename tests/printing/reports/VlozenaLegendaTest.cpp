@@ -28,10 +28,10 @@ struct tPoctyZaznamu {
 
 // The legend record after the element base, with the given version's fields: two parts,
 // `sloupcu` column entries and `kategorii` category bytes written.
-tBajty ZaznamLegendy(int32_t verze, int32_t sloupcu = 6, int32_t kategorii = 7, bool pozadiStare = true,
+tBajtyTisku ZaznamLegendy(int32_t verze, int32_t sloupcu = 6, int32_t kategorii = 7, bool pozadiStare = true,
                      const tPoctyZaznamu *pocty = nullptr) {
     const tPoctyZaznamu uvedene = pocty ? *pocty : tPoctyZaznamu{2, sloupcu, kategorii};
-    tBajty b;
+    tBajtyTisku b;
     if (verze >= 6090) {
         b.Zaklad(7, 0, 10, 20, 0);
     } else {
