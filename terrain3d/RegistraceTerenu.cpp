@@ -2,7 +2,9 @@
 
 #include "canvas/gl/D3.h"
 #include "project/RegistraceDoProjektu.h"
+#include "project/CastiObrazu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenKresleni.h"
 
 void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
@@ -12,6 +14,7 @@ void RegistrujTeren() {
         return t ? t->ProD3() : nullptr;
     };
     r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
+    r.Jine(&CastiObrazu::RegistrujKresleniTerenu, tKresleniCasti(&TerenKresleni::KresliCastTerenu));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });

@@ -13,8 +13,8 @@ std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
         // File menu: reports and lists of their own.
         pkInventarizace, pkPrehledKveteni, pkSeznamVsechPrvku, pkSeznamZavlah,
-        // Project menu: the shadows and the terrain modelling.
-        pkStiny, pkModelaceTerenu, pkVlastnostiTerenu,
+        // Project menu: the shadows.
+        pkStiny,
         // The 3D windows, their tools, views and settings.
         pkNastrojOtaceniAxonometrie, pkNastrojOtaceniPerspektivy, pkNastaveni3D, pkPohledy,
         pkAktualizovat3DPohledy, pkFotoNeboPohled, pkInfoOpenGL,
