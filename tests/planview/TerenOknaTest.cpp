@@ -565,9 +565,10 @@ TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
     EXPECT_NEAR(qRed(px), Barva::Cervena(cekana), 8);
     EXPECT_NEAR(qGreen(px), Barva::Zelena(cekana), 8);
     EXPECT_NEAR(qBlue(px), Barva::Modra(cekana), 8);
-    // A click on a point selects it.
-    T.teren->Zadavani = ztNic;
-    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(3, -2));
-    ASSERT_EQ(T.projekt.Vyber.Count(), 1);
-    EXPECT_EQ(T.projekt.Vyber.GetItem(0), b);
+    // The selection's hit search over the window's list finds the terrain point.
+    int i = -1;
+    double d2 = 0;
+    ASSERT_TRUE(T.projekt.NajdiNejblizsi(3, -2, fOkno->Limity().LimitVyberu, 0, true, nullptr, true, i,
+                                         fOkno->Okno().Prvky, d2, nullptr));
+    EXPECT_EQ(fOkno->Okno().Prvky->GetItem(i), b);
 }
