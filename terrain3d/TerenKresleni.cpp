@@ -69,6 +69,16 @@ tBod3 InterpolujNaHladinu(const tBod3 &dolni, const tBod3 &horni, double L) {
 
 QString VelkaPismena(const QString &t, bool velka) { return velka ? t.toUpper() : t; }
 
+// The terrain of an element being drawn: the context's active terrain when the element belongs
+// to it (no cast needed, the context holds it as the terrain it is), else looked up.
+const tTeren *TerenPrvku(const tPrvekTerenu &p, const tPlatno *Kde) {
+    const tPrvky *seznam = p.Seznam();
+    if (!seznam) return nullptr;
+    if (Kde && Kde->AktTeren && Kde->AktTeren == static_cast<const void *>(seznam->Teren()))
+        return static_cast<const tTeren *>(static_cast<const tObjektHT *>(Kde->AktTeren));
+    return p.DejTeren();
+}
+
 } // namespace
 
 // --- colour scales ---------------------------------------------------------------------------
@@ -204,6 +214,10 @@ void UsekyVrstevnicTrojuhelniku(const std::array<tBod3, 3> &rohy, double krok, i
 }
 
 void VyplnTrojuhelnikPrechodem(tPlatno *Kde, const std::array<tBod3, 3> &rohy, float kryti) {
+    VyplnTrojuhelnikPrechodemTerenu(Kde, rohy, kryti, TerenKontextu(Kde));
+}
+
+void VyplnTrojuhelnikPrechodemTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, float kryti, const tTeren *t) {
     if (!Kde || !Kde->UniCanvas) return;
     const auto vse = [&](auto pred) { return pred(rohy[0]) && pred(rohy[1]) && pred(rohy[2]); };
     if (vse([&](const tBod3 &b) { return b.yy < Kde->LimY1; }) || vse([&](const tBod3 &b) { return b.yy > Kde->LimY2; }) ||
@@ -248,43 +262,56 @@ void VyplnTrojuhelnikPrechodem(tPlatno *Kde, const std::array<tBod3, 3> &rohy, f
     const TPenStyle puvodniPero = c.XXPen.Style();
     const TBrushStyle puvodniStetec = c.Brush.Style();
     c.SetOpacity(kryti);
-    c.XXPen.SetStyle(psClear);
+    // Every pen change costs the painter a new pen: only what differs is set.
+    if (puvodniPero != psClear) c.XXPen.SetStyle(psClear);
     if (Kde->GradientBrush) {
         Kde->GradientBrush->ChangeDirection(start.xx, start.yy, konec.xx, konec.yy);
         c.ApplyLinearGradientBrush(Kde->GradientBrush.get());
         c.Polygon(body, 3);
         c.ApplyLinearGradientBrush(nullptr);
-    } else if (const tTeren *t = TerenKontextu(Kde); t && !t->GradientVysek.empty()) {
+    } else if (t && !t->GradientVysek.empty()) {
         c.Brush.SetStyle(bsSolid);
         c.Brush.SetColor(t->GradientVysek.DejBarvu(float(vmid)));
         c.Polygon(body, 3);
     }
-    c.Brush.SetStyle(puvodniStetec);
-    c.XXPen.SetStyle(puvodniPero);
+    if (c.Brush.Style() != puvodniStetec) c.Brush.SetStyle(puvodniStetec);
+    if (puvodniPero != psClear) c.XXPen.SetStyle(puvodniPero);
     c.SetOpacity(1);
 }
 
 void VrstevniceTrojuhelniku(tPlatno *Kde, const std::array<tBod3, 3> &rohy, bool vykopy, int zvyrazneni,
                             double krok) {
+    VrstevniceTrojuhelnikuTerenu(Kde, rohy, vykopy, zvyrazneni, krok, TerenKontextu(Kde));
+}
+
+void VrstevniceTrojuhelnikuTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, bool vykopy, int zvyrazneni,
+                                  double krok, const tTeren *t) {
     if (!Kde || !Kde->UniCanvas || !(krok >= 0.01)) return;
-    std::vector<tUsekVrstevnice> useky;
+    // One list for all triangles of a picture (drawing runs on the main thread only).
+    static thread_local std::vector<tUsekVrstevnice> useky;
+    useky.clear();
     UsekyVrstevnicTrojuhelniku(rohy, krok, zvyrazneni, useky);
     if (useky.empty()) return;
     tUniCanvas &c = *Kde->UniCanvas;
-    const tTeren *t = TerenKontextu(Kde);
     const uint8_t tlZakladni = t ? t->TloustkaVrstevnicZakladni : 3;
     const uint8_t tlZvyraznena = t ? t->TloustkaVrstevnicZvyraznena : 6;
     const TColor barva = Prom::ZamenBarvuBgraSPozadim(t ? t->BarvaVrstevniceBgra : 0xFF000000u, Kde->Pozadi);
     const TColor barvaZv = Prom::ZamenBarvuBgraSPozadim(t ? t->BarvaVrstevniceZvyraznenaBgra : 0xFF000000u, Kde->Pozadi);
-    c.XXPen.SetStyle(psSolid);
+    if (c.XXPen.Style() != psSolid) c.XXPen.SetStyle(psSolid);
+    int stav = -1;  // the pen in force: 0 plain, 1 emphasised
     for (const tUsekVrstevnice &u : useky) {
         const bool zv = zvyrazneni >= 2 && u.Zvyraznena;
-        Kde->UseWide(zv ? tlZvyraznena : tlZakladni);
-        if (vykopy) c.XXPen.SetColor(t ? t->Vykop2BarvaCary(u.A.zz) : 0);
-        else c.XXPen.SetColor(zv ? barvaZv : barva);
+        if (vykopy) {
+            Kde->UseWide(zv ? tlZvyraznena : tlZakladni);
+            c.XXPen.SetColor(t ? t->Vykop2BarvaCary(u.A.zz) : 0);
+        } else if (stav != int(zv)) {
+            Kde->UseWide(zv ? tlZvyraznena : tlZakladni);
+            c.XXPen.SetColor(zv ? barvaZv : barva);
+            stav = int(zv);
+        }
         c.Line(u.A.xx, u.A.yy, u.B.xx, u.B.yy);
     }
-    Kde->UseWide(tlZakladni);
+    if (stav != 0) Kde->UseWide(tlZakladni);
 }
 
 void MrizkaTrojuhelniku(tPlatno *Kde, const std::array<tBod3, 3> &rohy) {
@@ -327,7 +354,7 @@ namespace {
 
 void KresliBodTerenu(tBodTerenu &b, tPlatno *Kde, bool oknoTerenu) {
     if (!Kde || !Kde->UniCanvas) return;
-    const tTeren *t = b.DejTeren();
+    const tTeren *t = TerenPrvku(b, Kde);
     if (oknoTerenu) {
         if (t && !t->Zobrazit2D.ZobrazitBody) return;
         if (Kde->BodJeMimoLimity(b.X, b.Y)) return;
@@ -369,7 +396,7 @@ void KresliBodTerenu(tBodTerenu &b, tPlatno *Kde, bool oknoTerenu) {
 void KresliUseckuTerenu(tUseckaTerenu &u, tPlatno *Kde, bool oknoTerenu) {
     if (!Kde || !Kde->UniCanvas) return;
     if (oknoTerenu)
-        if (const tTeren *t = u.DejTeren(); t && !t->Zobrazit2D.ZobrazitUsecky) return;
+        if (const tTeren *t = TerenPrvku(u, Kde); t && !t->Zobrazit2D.ZobrazitUsecky) return;
     u.DohledejBody();
     if (!u.Bod1 || !u.Bod2) return;
     tUniCanvas &c = *Kde->UniCanvas;
@@ -398,7 +425,7 @@ bool tTrojuhelnikTerenu::DejRohy(std::array<tBod3, 3> &rohy) {
 
 void tTrojuhelnikTerenu::Zobraz(tPlatno *Kde, double, double, double) {
     if (!Kde || !Kde->UniCanvas) return;
-    const tTeren *t = DejTeren();
+    const tTeren *t = TerenPrvku(*this, Kde);
     if (!t) return;
     const tTerenZobrazit &z = t->Zobrazit2D;
     if (!z.ZobrazitPrechody && !z.ZobrazitPricky && !z.ZobrazitVrstevnice && !z.ZobrazitMrizku) return;
@@ -408,7 +435,7 @@ void tTrojuhelnikTerenu::Zobraz(tPlatno *Kde, double, double, double) {
     if (z.ZobrazitPrechody) {
         std::array<tBod3, 3> v = rohy;
         for (tBod3 &b : v) b.zz = t->Vyska2Textura(b.zz);
-        TerenKresleni::VyplnTrojuhelnikPrechodem(Kde, v, z.ZobrazitPrvkyVykresu ? 0.5f : 1.0f);
+        TerenKresleni::VyplnTrojuhelnikPrechodemTerenu(Kde, v, z.ZobrazitPrvkyVykresu ? 0.5f : 1.0f, t);
     }
     if (z.ZobrazitPricky) {
         UniBarvaBgra(Kde, 52, nullptr, 0);
@@ -425,7 +452,7 @@ void tTrojuhelnikTerenu::Zobraz(tPlatno *Kde, double, double, double) {
     }
     if (z.ZobrazitMrizku) TerenKresleni::MrizkaTrojuhelniku(Kde, rohy);
     if (z.ZobrazitVrstevnice)
-        TerenKresleni::VrstevniceTrojuhelniku(Kde, rohy, false, t->ZvyrazneniVrstevnicPo, t->KrokVrstevnic);
+        TerenKresleni::VrstevniceTrojuhelnikuTerenu(Kde, rohy, false, t->ZvyrazneniVrstevnicPo, t->KrokVrstevnic, t);
 }
 
 void tTrojuhelnikTerenu::ZobrazVPudoryse(tPlatno *Kde) {

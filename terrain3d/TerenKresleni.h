@@ -40,6 +40,11 @@ void VyplnTrojuhelnikPrechodem(tPlatno *Kde, const std::array<tBod3, 3> &rohy, f
 // emphasis come as arguments, the colours and widths from the context's active terrain.
 void VrstevniceTrojuhelniku(tPlatno *Kde, const std::array<tBod3, 3> &rohy, bool vykopy, int zvyrazneni,
                             double krok);
+// The same two with the terrain given (its colours, widths and gradient) instead of the
+// context's active one.
+void VyplnTrojuhelnikPrechodemTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, float kryti, const tTeren *t);
+void VrstevniceTrojuhelnikuTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, bool vykopy, int zvyrazneni,
+                                  double krok, const tTeren *t);
 // Grid lines at multiples of the active terrain's grid step.
 void MrizkaTrojuhelniku(tPlatno *Kde, const std::array<tBod3, 3> &rohy);
 
