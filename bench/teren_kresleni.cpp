@@ -18,6 +18,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
+#include "terrain3d/TerenVykopy.h"
 #include "tests/common/Registrovano.h"
 
 namespace {
@@ -173,6 +174,53 @@ void BM_QPainterStejneTrojuhelniky(benchmark::State &state) {
     state.counters["trojuhelniky"] = double(troj.size());
 }
 BENCHMARK(BM_QPainterStejneTrojuhelniky)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// n random points in a 1 km square, triangulated from one edge as the command does.
+std::unique_ptr<tTeren> TriangulovanyTeren(tProjekt &projekt, int n, uint32_t seed, double posun) {
+    auto teren = std::make_unique<tTeren>(&projekt);
+    std::mt19937 g{seed};
+    std::uniform_real_distribution<double> r(0, 1000);
+    std::vector<tBodTerenu *> body;
+    for (int i = 0; i < n; ++i) {
+        auto *p = new tBodTerenu(&projekt);
+        p->X = r(g);
+        p->Y = r(g);
+        p->Z = 5 * std::sin(p->X / 150) + 3 * std::cos(p->Y / 210) + posun;
+        p->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
+        teren->Prvky.Add(p);
+        body.push_back(p);
+    }
+    tBodTerenu *blizky = body[1];
+    for (tBodTerenu *b : body)
+        if (b != body[0] && std::hypot(b->X - body[0]->X, b->Y - body[0]->Y) <
+                                std::hypot(blizky->X - body[0]->X, blizky->Y - body[0]->Y))
+            blizky = b;
+    auto *u = new tUseckaTerenu(&projekt);
+    u->b1 = body[0]->IdPrvku();
+    u->b2 = blizky->IdPrvku();
+    u->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
+    teren->Prvky.Add(u);
+    u->Changed(chVlozil, 0, 0);
+    tNastaveniPropojeni nast;
+    nast.MinUhel = 5;
+    teren->PropojBody(nast, nullptr);
+    return teren;
+}
+
+// Cut and fill of two terrains of n points each (different points, the second 0.3 m higher
+// on the whole), recomputed as after every operation while it is shown.
+void BM_VykopyDvouTerenu(benchmark::State &state) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    tProjekt projekt;
+    const int n = int(state.range(0));
+    auto a = TriangulovanyTeren(projekt, n, 11, 0);
+    auto b = TriangulovanyTeren(projekt, n, 22, 0.3);
+    tTerenVykopy model(b.get());
+    for (auto _ : state) model.Spocitej(a.get());
+    state.counters["kliny"] = double(model.Kliny.size());
+    state.counters["nasyp_m3"] = model.fVysledky_Nasyp;
+}
+BENCHMARK(BM_VykopyDvouTerenu)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
