@@ -15,9 +15,10 @@
 
 namespace {
 
-// The triangle's corners in plan, counter-clockwise.
-bool RohyProtiSmeru(tTrojuhelnikTerenu *t, tVectorD2 (&r)[3]) {
-    if (!t->DohledejBody()) return false;
+// The triangle's corners in plan, counter-clockwise, from its resolved points (the terrain's
+// sorting has just resolved them all); false for a triangle of no area or unresolved points.
+bool RohyProtiSmeru(const tTrojuhelnikTerenu *t, tVectorD2 (&r)[3]) {
+    if (!t->Bodyp[0] || !t->Bodyp[1] || !t->Bodyp[2]) return false;
     for (int i = 0; i < 3; ++i) r[i] = {t->Bodyp[size_t(i)]->X, t->Bodyp[size_t(i)]->Y};
     const double plocha = (r[1].X - r[0].X) * (r[2].Y - r[0].Y) - (r[2].X - r[0].X) * (r[1].Y - r[0].Y);
     if (plocha < 0) std::swap(r[1], r[2]);
@@ -52,10 +53,13 @@ void tTerenQuadTree::Init(double x1, double y1, double x2, double y2) {
     fMaxY = std::max(y1, y2);
 }
 
-void tTerenQuadTree::PridejTrojuhelnik(tTrojuhelnikTerenu *t) { Pridej(t, 0); }
+void tTerenQuadTree::PridejTrojuhelnik(tTrojuhelnikTerenu *t) {
+    // The points are resolved once; the levels below read them as they are.
+    if (!t || !t->DohledejBody()) return;
+    Pridej(t, 0);
+}
 
 void tTerenQuadTree::Pridej(tTrojuhelnikTerenu *t, int hloubka) {
-    if (!t || !t->DohledejBody()) return;
     double x1, y1, x2, y2;
     ObalkaTrojuhelniku(t, x1, y1, x2, y2);
     if (!Prekryva(x1, y1, x2, y2)) return;
@@ -279,6 +283,8 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
     for (int i = 0; i < B.Prvky.Count(); ++i)
         if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(B.Prvky.GetItem(i))) strom.PridejTrojuhelnik(t);
     std::vector<tTrojuhelnikTerenu *> kandidati;
+    std::vector<tBod> body;
+    std::vector<std::pair<double, double>> vysky;
     for (int i = 0; i < A.Prvky.Count(); ++i) {
         auto *ta = dynamic_cast<tTrojuhelnikTerenu *>(A.Prvky.GetItem(i));
         tVectorD2 ra[3];
@@ -292,8 +298,8 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
             int n = 0;
             Obalky::OrizniTrojuhelnikTrojuhelnikem(rb, ra, orez, n);
             if (n < 3) continue;
-            std::vector<tBod> body;
-            std::vector<std::pair<double, double>> vysky;
+            body.clear();
+            vysky.clear();
             for (int j = 0; j < n; ++j) {
                 const double x = orez[j].X, y = orez[j].Y;
                 const double h0 = VyskaRoviny(*ta, x, y), h1 = VyskaRoviny(*tb, x, y);
