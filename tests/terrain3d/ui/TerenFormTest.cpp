@@ -21,7 +21,7 @@
 
 namespace {
 
-void Prepis(QLineEdit *e, const QString &text) {
+void PrepisTerenu(QLineEdit *e, const QString &text) {
     e->setFocus();
     e->selectAll();
     for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -60,9 +60,9 @@ TEST_F(TerenFormular, PlniAOkZapiseVse) {
     };
     f.aBarvyVysek->click();
     f.show();
-    Prepis(f.eNazev, QStringLiteral("Nový terén"));
-    Prepis(f.eChceMaxZ, QStringLiteral("12,5"));
-    Prepis(f.eKrokMrizky, QStringLiteral("2"));
+    PrepisTerenu(f.eNazev, QStringLiteral("Nový terén"));
+    PrepisTerenu(f.eChceMaxZ, QStringLiteral("12,5"));
+    PrepisTerenu(f.eKrokMrizky, QStringLiteral("2"));
     f.eZvyrazneniVrstevnicPo->setEditText(QStringLiteral("3"));
     f.eTloustkaVrstevnicZvyraznena->setCurrentIndex(9);
     f.ePoznamky[4]->setChecked(true);
@@ -93,9 +93,9 @@ TEST_F(TerenFormular, ChybneCisloNezapiseNic) {
         TTerenForm f;
         f.Nastav2(&teren, false);
         f.show();
-        Prepis(f.eNazev, QStringLiteral("Jiný"));
-        Prepis(f.eKrokVrstevnic, QStringLiteral("1"));
-        Prepis(f.*(p.edit), QStringLiteral("abc"));
+        PrepisTerenu(f.eNazev, QStringLiteral("Jiný"));
+        PrepisTerenu(f.eKrokVrstevnic, QStringLiteral("1"));
+        PrepisTerenu(f.*(p.edit), QStringLiteral("abc"));
         f.findChild<QPushButton *>(QStringLiteral("aOk"))->click();
         EXPECT_TRUE(f.isVisible());
         EXPECT_NE(f.result(), QDialog::Accepted);
