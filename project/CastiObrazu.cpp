@@ -513,6 +513,14 @@ void PrekresliNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti
                       PotlacitDxf, MeritkoRastru, PotlacitRastr, PouzivatCache, zoPudorys);
 }
 
+void PrekresliObsahNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti, const QRect &Rect,
+                        bool SmiPrerusit, bool &Prerusil, const tViditelnostVrstev *ViditelnostVrstev,
+                        bool PotlacitWms, bool PotlacitDxf, double MeritkoRastru, bool PotlacitRastr,
+                        bool PouzivatCache, tZobrazovanyObsah obsah) {
+    PrekresliVCastech(projekt, Kde, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, ViditelnostVrstev, PotlacitWms,
+                      PotlacitDxf, MeritkoRastru, PotlacitRastr, PouzivatCache, obsah);
+}
+
 void PrekresliRTNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti, const QRect &Rect,
                      tObjektHT *rt, bool SmiPrerusit, bool &Prerusil) {
     if (!Kde) return;

@@ -85,6 +85,11 @@ void PrekresliNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti
 // The same for a print layout window showing the layout rt (cache on, no grid).
 void PrekresliRTNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti, const QRect &Rect,
                      tObjektHT *rt, bool SmiPrerusit, bool &Prerusil);
+// The same for any window content (the terrain window's picture draws through it with zoTeren).
+void PrekresliObsahNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti, const QRect &Rect,
+                        bool SmiPrerusit, bool &Prerusil, const tViditelnostVrstev *ViditelnostVrstev,
+                        bool PotlacitWms, bool PotlacitDxf, double MeritkoRastru, bool PotlacitRastr,
+                        bool PouzivatCache, tZobrazovanyObsah obsah);
 // One part.
 void VykresliCast(tProjekt &projekt, tPlatno *Kde, tCastiObrazu aCast, tZobrazovanyObsah aObsah, const QRect &Rect,
                   bool SmiPrerusit, bool &Prerusil, const tViditelnostVrstev *ViditelnostVrstev, bool PotlacitWms,

@@ -4,7 +4,9 @@
 #include "project/RegistraceDoProjektu.h"
 #include "project/Scena3D.h"
 #include "terrain3d/Obloha.h"
+#include "project/CastiObrazu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenKresleni.h"
 
 void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
@@ -16,6 +18,7 @@ void RegistrujTeren() {
     r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
     // The 3D scene's sky dome and its pictures.
     r.Jine(&Scena3D::NastavOblohu, Scena3D::tOblohaSceny(&Obloha3D::KresliOblohu));
+    r.Jine(&CastiObrazu::RegistrujKresleniTerenu, tKresleniCasti(&TerenKresleni::KresliCastTerenu));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });

@@ -581,6 +581,15 @@ double tUseckaTerenu::HowFar(double ax, double ay) {
     if (!Bod1 || !Bod2) return 1e20;
     double d2 = 0;
     Vzorce::NejblizsiBodUsecky({ax, ay}, Bod1->Bod(), Bod2->Bod(), d2);
+    // Near an end the edge answers no closer than (0.08 L) squared, so that a click there
+    // picks the end point rather than the edge.
+    const double L2 = (Bod2->X - Bod1->X) * (Bod2->X - Bod1->X) + (Bod2->Y - Bod1->Y) * (Bod2->Y - Bod1->Y);
+    const double c = 0.0064 * L2;
+    if (d2 < c) {
+        const double k1 = (ax - Bod1->X) * (ax - Bod1->X) + (ay - Bod1->Y) * (ay - Bod1->Y);
+        const double k2 = (ax - Bod2->X) * (ax - Bod2->X) + (ay - Bod2->Y) * (ay - Bod2->Y);
+        if (std::round(std::min(k1, k2) * 1e6) / 1e6 <= c) return c;
+    }
     return d2;
 }
 

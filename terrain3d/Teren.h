@@ -15,6 +15,7 @@
 #include "core/Vzorce.h"
 #include "project/ObjektHT.h"
 #include "project/Prvky.h"
+#include "project/RozhraniPrvku.h"
 #include "project/VyskaTerenu.h"
 #include "terrain3d/SluzbyTerenu.h"
 #include "terrain3d/Triangulace.h"
@@ -27,6 +28,7 @@ class tUseckaTerenu;
 class tTrojuhelnikTerenu;
 class tOkno;
 class tIndexTrojuhelniku;
+class tTerenVykopy;
 
 // The base of the three terrain elements: always visible, never locked, layer 0, inserted
 // only in a terrain window.
@@ -67,7 +69,10 @@ public:
     void Inicializace(tProjekt *projekt) override;
     void Assign(const tObjektHT *zdroj) override;
     bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const override;
-    void Zobraz(tPlatno *, double, double, double) override {}
+    // In a terrain window: a circle (a cross for an auxiliary point) with its labels.
+    void Zobraz(tPlatno *Kde, double, double, double) override;
+    // In a plan window: the same mark and labels, always.
+    void ZobrazVPudoryse(tPlatno *Kde);
     double HowFar(double ax, double ay) override;
     void Move(double kamX, double kamY) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -107,7 +112,9 @@ public:
     void Inicializace(tProjekt *projekt) override;
     void Assign(const tObjektHT *zdroj) override;
     bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const override;
-    void Zobraz(tPlatno *, double, double, double) override {}
+    void Zobraz(tPlatno *Kde, double, double, double) override;
+    void ZobrazVPudoryse(tPlatno *Kde);
+    // The squared distance from the segment; near an end the end point is preferred.
     double HowFar(double ax, double ay) override;
     void Move(double, double) override {}
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -173,7 +180,10 @@ public:
     bool OchranaProtiKopirovani() const override { return true; }
     void Inicializace(tProjekt *projekt) override;
     void Assign(const tObjektHT *zdroj) override;
-    void Zobraz(tPlatno *, double, double, double) override {}
+    // Colour transition, cross lines, grid and contours as the terrain's 2D settings ask.
+    void Zobraz(tPlatno *Kde, double, double, double) override;
+    // In a plan window: the contours alone, with the active terrain's step and emphasis.
+    void ZobrazVPudoryse(tPlatno *Kde);
     double HowFar(double, double) override { return 1e20; }
     void Move(double, double) override {}
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -182,6 +192,12 @@ public:
     void ImportZeStareVerze_Loading() override { DohledejBody(); }
     void PripravObalku() override;
     void Oprav(bool &opraveno, bool &odstranit) override;
+
+    // Appends each contour segment of the triangle (the terrain's step) as two points at the
+    // level's height.
+    void PripravVrstevnice(const tTeren &teren, std::vector<tBod3> &body);
+    // The three corners with their heights; false when a corner does not resolve.
+    bool DejRohy(std::array<tBod3, 3> &rohy);
 
     void MakeNew(int32_t p0, int32_t p1, int32_t p2);
     // Resolves Bodyp from Body; false when a vertex does not resolve to a point.
@@ -275,7 +291,7 @@ struct tBarvaListy {
 using tBarvyListy = std::array<tBarvaListy, 8>;
 tBarvyListy VychoziBarvyListy();
 
-class tTeren : public tObjektHT, public IVyskaTerenu {
+class tTeren : public tObjektHT, public IVyskaTerenu, public IObsahOkna {
 public:
     explicit tTeren(tProjekt *projekt);
     ~tTeren() override;
@@ -291,6 +307,26 @@ public:
     // in one pass over the list.
     void Oprav(bool &opraveno, bool &odstranit) override;
     tPrvky *JakoSeznamPrvku() override { return &Prvky; }
+    // A terrain window shows and edits the terrain's own elements.
+    tPrvky *DejPrvkyObsahu() override { return &Prvky; }
+    bool ZobrazitPrvkyVykresu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }
+    void SetZobrazitPrvkyVykresu(bool zobrazit) override { Zobrazit2D.ZobrazitPrvkyVykresu = zobrazit; }
+
+    // --- colour scales (TerenKresleni.cpp)
+    // From the bands: the palette (indices 0..254, when given), the gradients (when given) and
+    // the 256-entry texture; colours as values with byte 0 red.
+    void PripravPaletuTerenu(const tBarvyListy &barvy, std::array<TColor, 256> *Kam, tGradient *gradientVykopu,
+                             tGradient *gradientVysek, std::array<TColor, 256> &textura) const;
+    // The palette (when given) and the texture of bands alone.
+    static void PripravPaletuZPasu(const tBarvyListy &barvy, std::array<TColor, 256> *Kam,
+                                   std::array<TColor, 256> &textura);
+    void PripravPaletuVykopu();
+    // A range that is empty or inverted becomes -0.1 .. 0.1.
+    void VykopNastavMinMaxZ(double minZ, double maxZ);
+    float Vyska2Textura(double z) const;
+    float Vykop2Textura(double c) const;
+    int Vykop2Barva(double c) const;
+    TColor Vykop2BarvaCary(double c) const;
 
     // --- the project's altitude and the height range
     double DejNulovyBod() const;
@@ -377,6 +413,10 @@ public:
     tObalka CelkovaObalkaTrojuhelniku;
     double StaryNulovyBod = -1;
     tTrojuhelnikySerazene TrojuhelnikySerazene;
+    std::array<TColor, 256> TexturaTerenu{}, PaletaVykopu{}, TexturaVykopu{};
+    tGradient GradientVysek, GradientVykopu;
+    // The cut and fill model (TerenVykopy::Model makes it on first use).
+    std::shared_ptr<tTerenVykopy> Vykopy;
 
 private:
     std::unique_ptr<tTerenProD3> fProD3;

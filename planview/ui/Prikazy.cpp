@@ -11,8 +11,6 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
-        // Project menu: the terrain modelling.
-        pkModelaceTerenu, pkVlastnostiTerenu,
         // The 3D windows, their tools, views and settings.
         pkNastrojOtaceniAxonometrie, pkNastrojOtaceniPerspektivy, pkNastaveni3D, pkPohledy,
         pkAktualizovat3DPohledy, pkFotoNeboPohled,

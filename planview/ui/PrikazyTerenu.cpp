@@ -6,6 +6,8 @@
 #include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
+#include "terrain3d/ui/TerenForm.h"
 
 namespace {
 void ObnovStatusHlavnihoOkna() {
@@ -100,6 +102,18 @@ void CelyTeren(const tPrikazOkna &k) {
     if (tTeren *teren = k.Form.TerenOkna()) (teren->*prikaz)(&k.Okno);
 }
 
+// "Vlastnosti modelace terénu" for the window's terrain; OK repaints the whole picture.
+void VlastnostiTerenu(const tPrikazOkna &k) {
+    tTeren *teren = k.Form.TerenOkna();
+    if (!teren || !TerenForm::Otevri(teren, &k.Form)) return;
+    k.Form.VyvolejPrekresleni(coPozadi);
+    k.Projekt->SetZmeneno(true);
+    k.Projekt->EndOp();
+}
+
+// "Správce modelací terénu" (F7) for the window's project.
+void ModelaceTerenu(const tPrikazOkna &k) { SpravceTerenu::Otevri(k.Projekt, &k.Form, &k.Form); }
+
 const tRadekPrikazu kPrikazyTerenu[] = {
     // Display switches, in pairs.
     {pkTerenPrvkyVykresuVypnout, ZobrazeniTerenu, false},
@@ -137,6 +151,8 @@ const tRadekPrikazu kPrikazyTerenu[] = {
     {pkHromadnaZmenaVysky, CelyTeren<&tTeren::HromadnaZmenaVysky>, true},
     {pkOtocitTeren, CelyTeren<&tTeren::OtocCelyTeren>, true},
     {pkPosunoutTeren, CelyTeren<&tTeren::PosunCelyTeren>, true},
+    {pkVlastnostiTerenu, VlastnostiTerenu, true},
+    {pkModelaceTerenu, ModelaceTerenu, true},
 };
 } // namespace
 

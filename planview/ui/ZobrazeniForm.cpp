@@ -36,6 +36,7 @@
 #include "planview/ui/Prikazy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenKresleni.h"
 #include "project/Vykres.h"
 
 namespace {
@@ -432,6 +433,9 @@ bool TZobrazeniForm::xxINICIALIZACE() {
         tObjektHT *t = p->Teren.NajdiPrvek(i.fTerId);
         if (!t) return true;
         i.fTer = t;
+        // A terrain window shows and edits the terrain's own points, edges and triangles.
+        if (auto *obsah = dynamic_cast<IObsahOkna *>(t))
+            if (tPrvky *prvky = obsah->DejPrvkyObsahu()) fOkno.Prvky = prvky;
         return false;
     }
     default: fOkno.Prvky = &p->VsechnyPrvky; return false;
@@ -472,9 +476,13 @@ void TZobrazeniForm::Vykresli() {
         p.UniCanvas->Clear(ConfigDat::Config().DejBarevneSchema(fOkno.Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u);
         switch (fOkno.Info.fTypOkna) {
         case toPudorys:
-        case toTeren:
             CastiObrazu::PrekresliNove(*fOkno.Projekt, &p, fPrekreslitOdCasti, rect, true, prerusil, nullptr, false,
                                        false, fOkno.Meritko, false, true);
+            break;
+        case toTeren:
+            TerenKresleni::PrekresliTerenNove(*fOkno.Projekt, &p, fPrekreslitOdCasti, rect,
+                                              dynamic_cast<tTeren *>(fOkno.Info.fTer), true, prerusil, nullptr, false,
+                                              false, fOkno.Meritko, false, true);
             break;
         case toRozvrzeniTisku:
             CastiObrazu::PrekresliRTNove(*fOkno.Projekt, &p, fPrekreslitOdCasti, rect, fOkno.Info.fRozvrzeniTisku_RT,

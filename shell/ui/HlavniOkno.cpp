@@ -1,3 +1,5 @@
+#include "terrain3d/Teren.h"
+#include "terrain3d/TerenVykopy.h"
 #include "shell/ui/HlavniOkno.h"
 
 #include <QAction>
@@ -1533,6 +1535,15 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
         if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
         kratka2 = QLocale::system().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
     }
+    // A terrain window showing cut and fill reports the volumes against the initial terrain.
+    if (projekt && okno && okno->Okno().Info.fTypOkna == toTeren)
+        if (auto *teren = dynamic_cast<tTeren *>(okno->Okno().Info.fTer)) {
+            const auto vykopy = TerenVykopy::RadkyInformaci(*teren, projekt);
+            if (!vykopy.first.isEmpty()) {
+                kratka1 = vykopy.first;
+                kratka2 = vykopy.second;
+            }
+        }
     const QString radky[6] = {info1, info2, vrstva, kategorie, kratka1, kratka2};
     for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
 }

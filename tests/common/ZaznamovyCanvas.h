@@ -66,6 +66,11 @@ public:
                                                            tZalamovani aZalamovani,
                                                            double aRadkovaniKoeficient) override;
     void DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor barva, double aXScale) override;
+    // Gradient brushes are kept as their start and end, so that a fill with one is recorded.
+    std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
+        double startX, double startY, double endX, double endY, const tUniCanvasGradientStopCollection *stops) override {
+        return std::make_unique<tUniCanvasLinearGradientBrush>(Platno(), startX, startY, endX, endY, stops);
+    }
     void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush *brush) override;
     void DrawBitmap(const QImage &bitmap, double x1, double y1, double sirka, double vyska, double uhelRad) override;
     void DrawFreeBitmap(const QImage &bitmap, double x1, double y1, double sirka, double vyska,

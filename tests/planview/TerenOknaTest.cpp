@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/ZaznamDialogu.h"
+#include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
@@ -527,4 +528,47 @@ TEST_F(TerenOkna_, PrikazyTerenuSeSluzbamiProjektuLzeOdvolat) {
     EXPECT_EQ(T.projekt.LastTerenMinUhel, 12);
     EXPECT_TRUE(T.projekt.LastTerenVyhladit);
     EXPECT_FALSE(T.projekt.LastTerenVrstevnice);
+}
+
+// A terrain window made without its list (as one read from a file is) takes the terrain's own
+// list at initialisation: a click picks the terrain point, and the picture shows the terrain's
+// triangle in its height colours.
+TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
+    tBodTerenu *a = T.Bod(-2, -2, 0), *b = T.Bod(3, -2, 1), *c = T.Bod(0, 2.5, 2);
+    T.Usecka(a, b);
+    T.Usecka(b, c);
+    T.Usecka(c, a);
+    ASSERT_EQ(T.PocetTroj(), 1);
+    T.teren->ZjistiMeze();
+    T.teren->Zobrazit2D.ZobrazitPrvkyVykresu = false;
+    fOkno = std::make_unique<TZobrazeniForm>();
+    fOkno->NastavProjekt(&T.projekt, 1);
+    fOkno->NastavOkno_Teren(nullptr, nullptr, T.teren->IdPrvku());
+    EXPECT_EQ(fOkno->Okno().Prvky, &T.projekt.VsechnyPrvky);
+    EXPECT_FALSE(fOkno->xxINICIALIZACE());
+    EXPECT_EQ(fOkno->Okno().Prvky, &T.L());
+    EXPECT_EQ(fOkno->Okno().Info.fTer, T.teren.get());
+    fOkno->resize(420, 320);
+    fOkno->NastavMeritko(100);
+    fOkno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+    pb = fOkno->PaintBox();
+    pb->repaint();
+    QCoreApplication::processEvents();
+    // The centroid's colour is the height colour of its mean height.
+    const QImage obraz = pb->grab().toImage();
+    std::array<TColor, 256> paleta{}, textura{};
+    T.teren->PripravPaletuTerenu(T.teren->BarvyListy, &paleta, nullptr, nullptr, textura);
+    const TColor cekana = paleta[size_t(std::lround(T.teren->Vyska2Textura(1.0) * 254))];
+    const QPoint tez = Px(1.0 / 3, -0.5);
+    const QRgb px = obraz.pixel(tez * obraz.devicePixelRatio());
+    EXPECT_NEAR(qRed(px), Barva::Cervena(cekana), 8);
+    EXPECT_NEAR(qGreen(px), Barva::Zelena(cekana), 8);
+    EXPECT_NEAR(qBlue(px), Barva::Modra(cekana), 8);
+    // The selection's hit search over the window's list finds the terrain point.
+    int i = -1;
+    double d2 = 0;
+    ASSERT_TRUE(T.projekt.NajdiNejblizsi(3, -2, fOkno->Limity().LimitVyberu, 0, true, nullptr, true, i,
+                                         fOkno->Okno().Prvky, d2, nullptr));
+    EXPECT_EQ(fOkno->Okno().Prvky->GetItem(i), b);
 }

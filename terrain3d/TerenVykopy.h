@@ -1,0 +1,100 @@
+#pragma once
+// Cut and fill: a terrain (the new state) compared with the project's initial terrain. The
+// plan is cut into wedges, each over one triangle of either terrain with one sign of height
+// change, and their volumes give the cut and the fill in cubic metres. A region quadtree over
+// the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet.
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/SpolecneTypy.h"
+
+class tPlatno;
+class tProjekt;
+class tTeren;
+class tTrojuhelnikTerenu;
+
+// A region quadtree of triangles: a leaf holds up to fMaxPocet triangles before it splits;
+// a triangle sits in every leaf its area reaches into.
+class tTerenQuadTree {
+public:
+    // Leaves deeper than this never split: many triangles meeting at one point (a fan of
+    // slivers) would otherwise split the tree without end.
+    static constexpr int kMaxHloubka = 16;
+
+    tTerenQuadTree() = default;
+    void Init(double x1, double y1, double x2, double y2);
+    void PridejTrojuhelnik(tTrojuhelnikTerenu *t);
+    // Appends the triangles of every leaf whose rectangle meets the envelope, each once.
+    void DejKolidujiciTrojuhelniky(const tTrojuhelnikTerenu *t, std::vector<tTrojuhelnikTerenu *> &seznam) const;
+    bool JeList() const { return !fDeti[0]; }
+    int Hloubka() const;
+    const std::vector<tTrojuhelnikTerenu *> &Trojuhelniky() const { return fTroj; }
+
+    int fMaxPocet = 10;
+    double fMinX = 0, fMinY = 0, fMaxX = 0, fMaxY = 0;
+
+private:
+    bool Prekryva(double x1, double y1, double x2, double y2) const {
+        return !(x1 > fMaxX || fMinX > x2 || y1 > fMaxY || fMinY > y2);
+    }
+    void Pridej(tTrojuhelnikTerenu *t, int hloubka);
+    void Dotaz(double x1, double y1, double x2, double y2, std::vector<tTrojuhelnikTerenu *> &seznam,
+               std::vector<const tTrojuhelnikTerenu *> &videne) const;
+    std::vector<tTrojuhelnikTerenu *> fTroj;
+    // Left-upper, left-lower, right-upper, right-lower.
+    std::unique_ptr<tTerenQuadTree> fDeti[4];
+};
+
+// One wedge: a plan polygon with the initial and the new height at every vertex.
+class tTerenVykopyKlin {
+public:
+    tTrojuhelnikTerenu *TrojVychozi = nullptr, *TrojNovy = nullptr;
+    std::vector<tBod> Body;
+    std::vector<std::pair<double, double>> Vysky;  // initial, new
+
+    int PocetBodu() const { return int(Body.size()); }
+    void NastavBody(const std::vector<tBod> &body, const std::vector<std::pair<double, double>> &vysky);
+    void SmazBody();
+    // Some vertex above 1e-8 m of change and some below -1e-8 m.
+    bool ProtnutNulovouCarou() const;
+    // Splits at the zero line: this wedge keeps the part of positive change, the rest comes
+    // back as a new wedge over the same triangles (or none).
+    std::unique_ptr<tTerenVykopyKlin> OddelJednuCast();
+    // Drops vertices within 1e-6 m of the last kept one (the last vertex leading the first).
+    void VypustShodne();
+    bool Degenerovany() const { return Body.size() < 3; }
+    // Volumes down to height 0 under the initial and the new surface, and their difference.
+    void DejObjemy(double &vychozi, double &novy, double &zmena) const;
+    // Phase 0 fills with the cut/fill colours, phase 1 draws the lines of equal change.
+    void ZOBRAZ(tPlatno *Kde, const tTeren &ter, int faze) const;
+};
+
+class tTerenVykopy {
+public:
+    explicit tTerenVykopy(tTeren *teren) : fTeren(teren) {}
+    // Brings the result up to date: recomputed after any project operation or a change of
+    // the initial terrain.
+    void Priprav(tProjekt *projekt);
+    // Computes against the given initial terrain (none: no result).
+    void Spocitej(tTeren *vychozi);
+
+    tTeren *fTeren;
+    tProjekt *fProjekt = nullptr;
+    bool fChyba = true;
+    bool fPripraveno = false;
+    double fZmenaMin = -0.01, fZmenaMax = 0.01;
+    double fVysledky_Odkop = 0, fVysledky_Nasyp = 0;
+    int16_t VychoziTeren = -1;
+    int32_t Op = 0;
+    std::vector<std::unique_ptr<tTerenVykopyKlin>> Kliny;
+};
+
+namespace TerenVykopy {
+// The model of a terrain, made on first use and kept with the terrain.
+tTerenVykopy &Model(tTeren &teren);
+// The two lines of the terrain window's information pane: "Odkop: … m3" and "Násyp: … m3";
+// empty when the window's terrain does not show cut and fill.
+std::pair<QString, QString> RadkyInformaci(tTeren &teren, tProjekt *projekt);
+} // namespace TerenVykopy

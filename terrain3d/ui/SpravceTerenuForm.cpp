@@ -1,0 +1,344 @@
+#include "terrain3d/ui/SpravceTerenuForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Dialogy.h"
+#include "core/Stream.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+#include "project/Vykres.h"
+#include "terrain3d/Teren.h"
+
+// ---------------------------------------------------------------------------- TTerenNovyForm
+
+TTerenNovyForm::TTerenNovyForm(QWidget *parent) : TTerenPevnyDialog(parent) {
+    setWindowTitle(QStringLiteral("Nový model terénu"));
+    auto *hlavni = new QVBoxLayout;
+    hlavni->addWidget(new QLabel(QStringLiteral("Název modelu terénu:"), this));
+    eNazev = new QLineEdit(this);
+    eNazev->setObjectName(QStringLiteral("eNazev"));
+    hlavni->addWidget(eNazev);
+    auto *pozn = new QLabel(QStringLiteral("Pokud budete zadávat více terénních modelací (např. stávající terén a nově "
+                                           "navrhovaný terén), podle názvu pak jednotlivé terénní modelace rozlišíte."),
+                            this);
+    pozn->setWordWrap(true);
+    hlavni->addWidget(pozn);
+    eNastavitAktivni =
+        new QCheckBox(QStringLiteral("Nastavit tento model terénu jako aktivní (použije se pro 3D zobrazení atd.)"), this);
+    eNastavitAktivni->setChecked(true);
+    hlavni->addWidget(eNastavitAktivni);
+    auto *skupina = new QGroupBox(
+        QStringLiteral("Nastavení platné pro celý projekt (pro všechny modelace terénu v něm):"), this);
+    auto *vs = new QVBoxLayout(skupina);
+    vs->addWidget(new QLabel(QStringLiteral("Nadmořská výška \"nuly\" [m n. m.]:"), skupina));
+    eNadmorskaVyskaNuly = new QLineEdit(skupina);
+    eNadmorskaVyskaNuly->setObjectName(QStringLiteral("eNadmorskaVyskaNuly"));
+    vs->addWidget(eNadmorskaVyskaNuly);
+    auto *pozn2 = new QLabel(
+        QStringLiteral("Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. "
+                       "nadmořská výška nejnižšího místa na pozemku (někdy zaokrouhlená na jednotky nebo desítky směrem "
+                       "dolů). Jestliže budete zadávat více terénních modelací, je nastavení \"nuly\" pro všechny "
+                       "modelace společné!"),
+        skupina);
+    pozn2->setWordWrap(true);
+    vs->addWidget(pozn2);
+    hlavni->addWidget(skupina);
+    SledujEdit(eNazev);
+    SledujEdit(eNadmorskaVyskaNuly);
+    DokonciRozvrzeni(hlavni);
+}
+
+void TTerenNovyForm::Nastav(const QString &nazev, double nadmorskaVyskaNuly) {
+    vyb_Nazev = nazev;
+    eNazev->setText(nazev);
+    eNadmorskaVyskaNuly->setText(nadmorskaVyskaNuly > 0 ? UNI::KratkyTvarCisla(nadmorskaVyskaNuly) : QString());
+}
+
+void TTerenNovyForm::showEvent(QShowEvent *e) {
+    TTerenPevnyDialog::showEvent(e);
+    eNazev->selectAll();
+    eNazev->setFocus(Qt::OtherFocusReason);
+}
+
+void TTerenNovyForm::NactiVysledky() {
+    eNadmorskaVyskaNuly->setFocus(Qt::OtherFocusReason);
+    const QString chyba = QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\".");
+    if (eNadmorskaVyskaNuly->text().trimmed().isEmpty()) throw ExChybnaHodnota(chyba);
+    const double nula = UNI::NactiDesetinneCisloAUprav(eNadmorskaVyskaNuly, true);
+    if (!(nula > 0)) throw ExChybnaHodnota(QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\"."));
+    vyb_Nazev = eNazev->text().trimmed();
+    vyb_NadmorskaVyskaNuly = nula;
+    vyb_NastavitAktivni = eNastavitAktivni->isChecked();
+}
+
+// ----------------------------------------------------------------------------- TTerenCfgForm
+
+namespace SpravceTerenu {
+
+int16_t VychoziPoSmazani(int16_t vychozi, int smazany) {
+    if (vychozi == smazany) return -1;
+    if (vychozi > smazany) return int16_t(vychozi - 1);
+    return vychozi;
+}
+
+bool Otevri(tProjekt *projekt, IFormularOkna *okno, QWidget *rodic) {
+    if (!projekt) return false;
+    TTerenCfgForm f(rodic);
+    f.NASTAV(projekt, okno);
+    return f.exec() == QDialog::Accepted;
+}
+
+} // namespace SpravceTerenu
+
+namespace {
+QPushButton *TlacitkoSpravce(QWidget *rodic, const QString &text, const char *jmeno, const QString &napoveda = {}) {
+    auto *b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(jmeno));
+    if (!napoveda.isEmpty()) b->setToolTip(napoveda);
+    return b;
+}
+} // namespace
+
+TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Správce modelací terénu"));
+    auto *hlavni = new QVBoxLayout(this);
+    auto *popis = new QLabel(
+        QStringLiteral("Aktivní model terénu, který je použit pro zobrazení v půdoryse i ve 3D, je označen zatržítkem. "
+                       "Jiný model terénu můžete nastavit jako aktivní např. klepnutím do příslušného políčka. Pokud "
+                       "jste ještě terénní modelace nezadali, použijte tlačítko \"Nový model terénu\". Poklepáním v "
+                       "seznamu nebo tlačítkem dole můžete model terénu otevřít pro úpravy."),
+        this);
+    popis->setWordWrap(true);
+    hlavni->addWidget(popis);
+    hlavni->addWidget(new QLabel(QStringLiteral("&Seznam existujících modelů terénu:"), this));
+    eSeznam = new QListWidget(this);
+    eSeznam->setToolTip(QStringLiteral("Poklepáním můžete model terénu otevřít pro úpravy"));
+    hlavni->addWidget(eSeznam, 1);
+    auto *rv = new QHBoxLayout;
+    rv->addWidget(new QLabel(QStringLiteral("&Výchozí terén:"), this));
+    eVychozi = new QComboBox(this);
+    eVychozi->setToolTip(
+        QStringLiteral("Zde vyberte model terénu, který se použije jako výchozí při výpočtech výkopů a navážek"));
+    rv->addWidget(eVychozi, 1);
+    hlavni->addLayout(rv);
+    eKopie = new QCheckBox(QStringLiteral("Vytvořit kopii"), this);
+    eKopie->setToolTip(QStringLiteral(
+        "Zapněte, pokud chcete, aby nově vytvořený model terénu byl kopií označeného modelu (např. jestliže máte zadán "
+        "stávající terén a chcete jej upravit do jiné podoby)"));
+    hlavni->addWidget(eKopie);
+    auto *t = new QHBoxLayout;
+    aPridat = TlacitkoSpravce(this, QStringLiteral("&Nový model terénu"), "aPridat", QStringLiteral("Přidat další model terénu"));
+    aUpravit = TlacitkoSpravce(this, QStringLiteral("&Otevřít pro úpravy"), "aUpravit",
+                               QStringLiteral("Otevřít model terénu pro úpravy"));
+    aAktivni = TlacitkoSpravce(this, QStringLiteral("Nastavit jako &aktivní"), "aAktivni",
+                               QStringLiteral("Terén, který je označen jako aktivní, se použije pro prostorová "
+                                              "zobrazení, kótování výšek v půdorysu apod."));
+    aPrejmenovat = TlacitkoSpravce(this, QStringLiteral("&Přejmenovat"), "aPrejmenovat");
+    aOdstranit = TlacitkoSpravce(this, QStringLiteral("Odstranit"), "aOdstranit",
+                                 QStringLiteral("Odstranit označený model terénu. Pozor - operaci nelze vzít zpět!"));
+    aZavrit = TlacitkoSpravce(this, QStringLiteral("&Zavřít"), "aZavrit");
+    for (QPushButton *b : {aPridat, aUpravit, aAktivni, aPrejmenovat, aOdstranit, aZavrit}) t->addWidget(b);
+    hlavni->addLayout(t);
+    connect(aPridat, &QPushButton::clicked, this, &TTerenCfgForm::Pridat);
+    connect(aUpravit, &QPushButton::clicked, this, &TTerenCfgForm::Upravit);
+    connect(aAktivni, &QPushButton::clicked, this, &TTerenCfgForm::NastavAktivni);
+    connect(aPrejmenovat, &QPushButton::clicked, this, &TTerenCfgForm::Prejmenovat);
+    connect(aOdstranit, &QPushButton::clicked, this, &TTerenCfgForm::Odstranit);
+    connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
+    connect(eSeznam, &QListWidget::itemChanged, this, [this](QListWidgetItem *zmeneny) {
+        // One active terrain: checking an item unchecks the others.
+        if (fProgramove || zmeneny->checkState() != Qt::Checked) return;
+        fProgramove = true;
+        for (int i = 0; i < eSeznam->count(); ++i)
+            if (eSeznam->item(i) != zmeneny) eSeznam->item(i)->setCheckState(Qt::Unchecked);
+        fProgramove = false;
+    });
+    NovyTeren = [this](QString &nazev, double &nula, bool &aktivni) {
+        TTerenNovyForm f(this);
+        f.Nastav(nazev, nula);
+        if (f.exec() != QDialog::Accepted) return false;
+        nazev = f.vyb_Nazev;
+        nula = f.vyb_NadmorskaVyskaNuly;
+        aktivni = f.vyb_NastavitAktivni;
+        return true;
+    };
+    OtevriOkno = [this](int index) {
+        if (fProjekt) fProjekt->VytvorNoveOkno_Teren(index);
+    };
+    resize(560, 420);
+}
+
+void TTerenCfgForm::NASTAV(tProjekt *projekt, IFormularOkna *okno) {
+    fProjekt = projekt;
+    fOkno = okno;
+    fPuvodniAktivni = projekt ? projekt->Vykres.AktTerenIndex : 0;
+    fPuvodniVychozi = projekt ? projekt->Vykres.VychoziTerenIndex : -1;
+    Napln();
+}
+
+void TTerenCfgForm::Napln() {
+    fProgramove = true;
+    eSeznam->clear();
+    eVychozi->clear();
+    const int n = fProjekt ? fProjekt->Teren.Count() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto *t = dynamic_cast<tTeren *>(fProjekt->Teren.GetItem(i));
+        const QString nazev = t ? t->Nazev : QString();
+        auto *polozka = new QListWidgetItem(nazev, eSeznam);
+        polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
+        polozka->setCheckState(i == fProjekt->Vykres.AktTerenIndex ? Qt::Checked : Qt::Unchecked);
+        eVychozi->addItem(nazev);
+    }
+    const int16_t vychozi = fProjekt ? fProjekt->Vykres.VychoziTerenIndex : -1;
+    eVychozi->setCurrentIndex(vychozi >= 0 && vychozi < n ? vychozi : -1);
+    for (int i = 0; i < n; ++i)
+        if (eSeznam->item(i)->checkState() == Qt::Checked) {
+            eSeznam->setCurrentRow(i);
+            break;
+        }
+    fProgramove = false;
+    Povol();
+}
+
+void TTerenCfgForm::Povol() {
+    const bool neprazdny = eSeznam->count() > 0;
+    for (QWidget *w : {static_cast<QWidget *>(aUpravit), static_cast<QWidget *>(aOdstranit),
+                       static_cast<QWidget *>(aAktivni), static_cast<QWidget *>(aPrejmenovat),
+                       static_cast<QWidget *>(eKopie)})
+        w->setEnabled(neprazdny);
+}
+
+void TTerenCfgForm::Pridat() {
+    if (!fProjekt) return;
+    const int vybrany = eSeznam->currentRow();
+    tTeren *vzor = eKopie->isChecked() && vybrany >= 0 ? dynamic_cast<tTeren *>(fProjekt->Teren.GetItem(vybrany)) : nullptr;
+    QString nazev = vzor ? vzor->Nazev + QStringLiteral(" - kopie") : QStringLiteral("Modelace terénu");
+    double nula = fProjekt->Vykres.NadmorskaVyskaNuly;
+    bool aktivni = false;
+    if (!NovyTeren || !NovyTeren(nazev, nula, aktivni)) return;
+    auto novy = std::make_unique<tTeren>(fProjekt);
+    try {
+        if (vzor) {
+            TMemoryStream s;
+            vzor->Put(s);
+            s.SetPosition(0);
+            novy->Get(s);
+            for (int i = 0; i < novy->Prvky.Count(); ++i)
+                if (tObjektHT *p = novy->Prvky.GetItem(i)) p->Inicializace(fProjekt);
+            bool opraveno = false, odstranit = false;
+            novy->Oprav(opraveno, odstranit);
+        }
+        novy->SetIdPrvku(fProjekt->Teren.DejVolneIdPrvku());
+        novy->Nazev = nazev;
+        fProjekt->Vykres.NadmorskaVyskaNuly = nula;
+        if (fProjekt->Teren.Add(novy.get()) < 0) return;
+    } catch (const ExHortana &e) {
+        // The manager stays open; the half-made terrain goes.
+        UNI::ZobrazUpozorneni(e.Zprava());
+        return;
+    }
+    novy.release();
+    fProjekt->EndOp();
+    fZmeneno = true;
+    const int index = fProjekt->Teren.Count() - 1;
+    // "Nastavit tento model terénu jako aktivní" makes the new terrain the active one.
+    if (aktivni) fProjekt->Vykres.AktTerenIndex = int16_t(index);
+    Napln();
+    if (OtevriOkno) OtevriOkno(index);
+    accept();
+}
+
+void TTerenCfgForm::Upravit() {
+    const int i = eSeznam->currentRow();
+    if (!fProjekt || i < 0 || i >= fProjekt->Teren.Count()) return;
+    if (OtevriOkno) OtevriOkno(i);
+    accept();
+}
+
+void TTerenCfgForm::NastavAktivni() {
+    QListWidgetItem *vybrana = eSeznam->currentItem();
+    if (!vybrana) return;
+    vybrana->setCheckState(Qt::Checked);
+    aZavrit->setFocus(Qt::OtherFocusReason);
+}
+
+void TTerenCfgForm::Prejmenovat() {
+    const int i = eSeznam->currentRow();
+    if (!fProjekt || i < 0) return;
+    auto *t = dynamic_cast<tTeren *>(fProjekt->Teren.GetItem(i));
+    if (!t) return;
+    QString nazev = t->Nazev;
+    if (!Dialogy::Aktualni().ZadejText(QStringLiteral("Přejmenování modelu terénu"),
+                                       QStringLiteral("Zadejte název modelu terénu:"), nazev))
+        return;
+    t->Nazev = nazev.trimmed();
+    fProgramove = true;
+    eSeznam->item(i)->setText(t->Nazev);
+    eVychozi->setItemText(i, t->Nazev);
+    fProgramove = false;
+}
+
+void TTerenCfgForm::Odstranit() {
+    const int i = eSeznam->currentRow();
+    if (!fProjekt || i < 0 || i >= fProjekt->Teren.Count()) return;
+    auto *t = dynamic_cast<tTeren *>(fProjekt->Teren.GetItem(i));
+    if (!t) return;
+    for (IFormularOkna *o : fProjekt->Okna())
+        if (o && o->Okno().Info.fTypOkna == toTeren && o->Okno().Info.fTerId == t->IdPrvku()) {
+            UNI::ZobrazUpozorneni(QStringLiteral(
+                "Tento model terénu není možné odstranit, protože je otevřený. Prosím zavřete nejprve všechna okna, ve "
+                "kterých je otevřený, a teprve potom jej zkuste odstranit."));
+            return;
+        }
+    if (UNI::DotazAnoNeStorno(QStringLiteral("Chcete odstranit model terénu \"%1\"?").arg(t->Nazev)) != 1) return;
+    if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete model terénu odstranit? Tento krok není možné vzít zpět...")) != 1)
+        return;
+    fProjekt->Teren.Remove(t);
+    fZmeneno = true;
+    tVykres &v = fProjekt->Vykres;
+    if (v.AktTerenIndex >= i) v.AktTerenIndex = 0;
+    // The initial terrain stays the same terrain: a later one moves up, the deleted one is gone.
+    v.VychoziTerenIndex = SpravceTerenu::VychoziPoSmazani(v.VychoziTerenIndex, i);
+    fPuvodniVychozi = SpravceTerenu::VychoziPoSmazani(int16_t(fPuvodniVychozi), i);
+    if (fProjekt->Teren.Count() == 0) v.Teren3D = false;
+    delete t;
+    Napln();
+}
+
+void TTerenCfgForm::done(int r) {
+    if (fProjekt) {
+        tVykres &v = fProjekt->Vykres;
+        int aktivni = 0;
+        for (int i = 0; i < eSeznam->count(); ++i)
+            if (eSeznam->item(i)->checkState() == Qt::Checked) {
+                aktivni = i;
+                break;
+            }
+        v.AktTerenIndex = int16_t(aktivni);
+        const int vychozi = eVychozi->currentIndex();
+        if (vychozi >= 0 && vychozi < fProjekt->Teren.Count()) v.VychoziTerenIndex = int16_t(vychozi);
+        for (IFormularOkna *o : fProjekt->Okna())
+            if (o) {
+                o->Inicializace();
+                o->PostavTitulek();
+            }
+        if (fZmeneno || v.AktTerenIndex != fPuvodniAktivni || v.VychoziTerenIndex != fPuvodniVychozi) {
+            fProjekt->SetZmeneno(true);
+            fProjekt->PrekresliVsechny(false);
+            if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
+        }
+    }
+    QDialog::done(r);
+}

@@ -1,0 +1,637 @@
+// The terrain's colour scales, its contours and its 2D drawing: palettes and textures from the
+// bands, the cut/fill palette, value scales and rounding, contour levels of one triangle and
+// of a whole terrain (against matplotlib), the elements on a recording canvas and in pixels,
+// hit distances, and the picture parts a terrain adds to plan windows.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <random>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvasPainter.h"
+#include "common/ZaznamovyCanvas.h"
+#include "core/Barva.h"
+#include "project/CastiObrazu.h"
+#include "project/Vykres.h"
+#include "terrain3d/TerenKresleni.h"
+#include "terrain3d/PasyBarev.h"
+#include "terrain3d/TerenTestPomocne.h"
+
+namespace {
+
+TColor Rgb(int r, int g, int b) { return Barva::RGB(r, g, b); }
+
+// A colour as "RRGGBB" for readable failures.
+std::string Hex(TColor c) {
+    return QString::asprintf("%02X%02X%02X", Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)).toStdString();
+}
+
+TColor Smichej(TColor a, TColor b, int k, int d) {
+    const auto ch = [&](int x, int y) { return x + k * (y - x) / d; };
+    return Rgb(ch(Barva::Cervena(a), Barva::Cervena(b)), ch(Barva::Zelena(a), Barva::Zelena(b)),
+               ch(Barva::Modra(a), Barva::Modra(b)));
+}
+
+} // namespace
+
+TEST(TerenBarvy, ZaokrouhleniNaSudou) {
+    const struct {
+        double x, ocekavano;
+    } pripady[] = {{62.5, 62}, {63.5, 64}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3},
+                   {-2.6, -3}, {127.0, 127}};
+    for (const auto &p : pripady) EXPECT_EQ(TerenKresleni::ZaokrouhliSude(p.x), p.ocekavano) << p.x;
+}
+
+TEST(TerenBarvy, VychoziPasyDavajiPaletuTexturuAPrechod) {
+    tTestTeren T;
+    tTeren &t = *T.teren;
+    std::array<TColor, 256> paleta{}, textura{};
+    paleta[255] = Rgb(1, 2, 3);  // beyond the last band: left as it was
+    tGradient vysky, vykopy;
+    t.PripravPaletuTerenu(t.BarvyListy, &paleta, &vykopy, &vysky, textura);
+    const TColor a = Rgb(0x00, 0xB4, 0x00), b = Rgb(0xE6, 0x8C, 0x0A), c = Rgb(0x80, 0x3C, 0x00);
+    EXPECT_EQ(Hex(paleta[0]), Hex(a));
+    EXPECT_EQ(Hex(paleta[152]), Hex(b));
+    EXPECT_EQ(Hex(paleta[254]), Hex(c));
+    EXPECT_EQ(Hex(paleta[255]), Hex(Rgb(1, 2, 3)));
+    // The blend between the bands is linear with truncating division.
+    EXPECT_EQ(Hex(paleta[76]), Hex(Smichej(a, b, 76, 152)));
+    EXPECT_EQ(Hex(paleta[200]), Hex(Smichej(b, c, 48, 102)));
+    EXPECT_EQ(Hex(textura[0]), Hex(a));
+    EXPECT_EQ(Hex(textura[153]), Hex(b));
+    EXPECT_EQ(Hex(textura[255]), Hex(c));
+    EXPECT_EQ(Hex(textura[200]), Hex(Smichej(b, c, 47, 102)));
+    // One stop per band at index / 254, sorted.
+    ASSERT_EQ(vysky.size(), 3u);
+    EXPECT_FLOAT_EQ(vysky[0].Pozice, 0.0f);
+    EXPECT_FLOAT_EQ(vysky[1].Pozice, 152.0f / 254.0f);
+    EXPECT_FLOAT_EQ(vysky[2].Pozice, 1.0f);
+    EXPECT_EQ(Hex(vysky[1].Barva), Hex(b));
+    // Cut, unchanged and fill colours; the unchanged one where the change is 0.
+    t.VykopNastavMinMaxZ(-0.1, 0.3);
+    t.PripravPaletuTerenu(t.BarvyListy, nullptr, &vykopy, nullptr, textura);
+    ASSERT_EQ(vykopy.size(), 3u);
+    EXPECT_FLOAT_EQ(vykopy[1].Pozice, 0.25f);
+    EXPECT_EQ(Hex(vykopy[0].Barva), Hex(Barva::BgraNaColor(t.BarvaOdkopBgra)));
+    EXPECT_EQ(Hex(vykopy[1].Barva), Hex(Barva::BgraNaColor(t.BarvaTerenBezeZmenyBgra)));
+    EXPECT_EQ(Hex(vykopy[2].Barva), Hex(Barva::BgraNaColor(t.BarvaNasypBgra)));
+}
+
+TEST(TerenBarvy, PasyKonciPrvnimNulovymIndexem) {
+    tTestTeren T;
+    tBarvyListy pasy{};
+    pasy[0] = {0, 0, 0, 0, 0};
+    pasy[1] = {100, 200, 100, 0, 0};
+    pasy[2] = {254, 0, 0, 254, 0};
+    pasy[3] = {0, 9, 9, 9, 0};  // ends the list
+    pasy[4] = {10, 255, 255, 255, 0};
+    std::array<TColor, 256> paleta{}, textura{};
+    tGradient vysky;
+    T.teren->PripravPaletuTerenu(pasy, &paleta, nullptr, &vysky, textura);
+    EXPECT_EQ(vysky.size(), 3u);
+    EXPECT_EQ(Hex(paleta[50]), Hex(Rgb(100, 50, 0)));
+    EXPECT_EQ(Hex(paleta[254]), Hex(Rgb(0, 0, 254)));
+    EXPECT_EQ(Hex(paleta[10]), Hex(Rgb(20, 10, 0)));
+}
+
+TEST(TerenBarvy, PaletaVykopu) {
+    tTestTeren T;
+    tTeren &t = *T.teren;
+    const TColor U = Barva::BgraNaColor(t.BarvaTerenBezeZmenyBgra), C = Barva::BgraNaColor(t.BarvaOdkopBgra),
+                 F = Barva::BgraNaColor(t.BarvaNasypBgra);
+    ASSERT_NE(U, C);
+    ASSERT_NE(U, F);
+    const struct {
+        double min, max;
+        int z0, D, z0Tex, DTex;
+    } pripady[] = {
+        {-0.1, 0.1, 127, 127, 128, 128},   // symmetric: both ends full
+        {-0.1, 0.3, 64, 190, 64, 191},     // round(63.5) = 64 on the palette, round(63.75) on the texture
+        {0.5, 1.0, 0, 254, 0, 255},        // the range does not hold 0: no change at the low end
+        {-2.0, -1.0, 254, 254, 255, 255},  // all cut: no change at the high end
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.min);
+        t.VykopNastavMinMaxZ(p.min, p.max);
+        t.PaletaVykopu.fill(0x123456);
+        t.TexturaVykopu.fill(0x123456);
+        t.PripravPaletuVykopu();
+        EXPECT_EQ(Hex(t.PaletaVykopu[size_t(p.z0)]), Hex(U));
+        EXPECT_EQ(Hex(t.PaletaVykopu[0]), Hex(Smichej(U, C, p.z0, p.D)));
+        EXPECT_EQ(Hex(t.PaletaVykopu[254]), Hex(Smichej(U, F, 254 - p.z0, p.D)));
+        EXPECT_EQ(Hex(t.TexturaVykopu[size_t(p.z0Tex)]), Hex(U));
+        EXPECT_EQ(Hex(t.TexturaVykopu[255]), Hex(Smichej(U, F, 255 - p.z0Tex, p.DTex)));
+        EXPECT_EQ(Hex(t.TexturaVykopu[0]), Hex(Smichej(U, C, p.z0Tex, p.DTex)));
+    }
+    // The symmetric range reaches the full cut and fill colours.
+    t.VykopNastavMinMaxZ(-0.1, 0.1);
+    t.PripravPaletuVykopu();
+    EXPECT_EQ(Hex(t.PaletaVykopu[0]), Hex(C));
+    EXPECT_EQ(Hex(t.PaletaVykopu[254]), Hex(F));
+}
+
+TEST(TerenBarvy, StupniceHodnot) {
+    tTestTeren T;
+    tTeren &t = *T.teren;
+    t.MinZ = 0;
+    t.MaxZ = 1;
+    EXPECT_GT(t.Vyska2Textura(-0.04), 0.0f);
+    EXPECT_EQ(t.Vyska2Textura(-0.06), 0.0f);
+    EXPECT_EQ(t.Vyska2Textura(1.06), 1.0f);
+    EXPECT_FLOAT_EQ(t.Vyska2Textura(0.5), 0.5f);
+
+    // An empty or inverted range is never kept.
+    t.VykopNastavMinMaxZ(1, 1);
+    EXPECT_EQ(t.fVykopMinZ, -0.1);
+    EXPECT_EQ(t.fVykopMaxZ, 0.1);
+    t.VykopNastavMinMaxZ(2, 1);
+    EXPECT_EQ(t.fVykopMinZ, -0.1);
+    t.VykopNastavMinMaxZ(0, 254);
+    // Palette index rounds halves to even.
+    EXPECT_EQ(t.Vykop2Barva(62.5), 62);
+    EXPECT_EQ(t.Vykop2Barva(63.5), 64);
+    EXPECT_EQ(t.Vykop2Barva(-1), 0);
+    EXPECT_EQ(t.Vykop2Barva(300), 254);
+    EXPECT_FLOAT_EQ(t.Vykop2Textura(127), 0.5f);
+    EXPECT_EQ(t.Vykop2Textura(-5), 0.0f);
+
+    t.VykopNastavMinMaxZ(-0.1, 0.1);
+    t.PripravPaletuVykopu();
+    EXPECT_EQ(t.Vykop2BarvaCary(0.000001), 0u);
+    const TColor F = Barva::BgraNaColor(t.BarvaNasypBgra);
+    EXPECT_EQ(Hex(t.Vykop2BarvaCary(0.1)),
+              Hex(Rgb(Barva::Cervena(F) * 60 / 100, Barva::Zelena(F) * 60 / 100, Barva::Modra(F) * 60 / 100)));
+}
+
+// --- contours of one triangle -------------------------------------------------------------------
+
+TEST(TerenVrstevnice, HladinyJednohoTrojuhelniku) {
+    using TerenKresleni::tUsekVrstevnice;
+    std::vector<tUsekVrstevnice> u;
+    // Heights 0, 0.5 and 1.0 with step 0.5: three levels, the first and the last at a corner.
+    TerenKresleni::UsekyVrstevnicTrojuhelniku({tBod3{0, 0, 0}, tBod3{10, 0, 0.5}, tBod3{0, 10, 1.0}}, 0.5, 2, u);
+    ASSERT_EQ(u.size(), 3u);
+    EXPECT_EQ(u[0].A.zz, 0.0);
+    EXPECT_NEAR(u[0].A.xx, 0, 1e-12);
+    EXPECT_NEAR(u[0].B.xx, 0, 1e-12);
+    EXPECT_NEAR(u[0].B.yy, 0, 1e-12);
+    // The middle level runs from the middle corner to the middle of the long side.
+    EXPECT_NEAR(u[1].A.xx, 0, 1e-12);
+    EXPECT_NEAR(u[1].A.yy, 5, 1e-12);
+    EXPECT_NEAR(u[1].B.xx, 10, 1e-12);
+    EXPECT_NEAR(u[1].B.yy, 0, 1e-12);
+    EXPECT_NEAR(u[2].A.yy, 10, 1e-12);
+    EXPECT_NEAR(u[2].B.yy, 10, 1e-12);
+    // Emphasis every second level: round(L / s) = 0 and 2.
+    EXPECT_TRUE(u[0].Zvyraznena);
+    EXPECT_FALSE(u[1].Zvyraznena);
+    EXPECT_TRUE(u[2].Zvyraznena);
+
+    const struct {
+        const char *nazev;
+        std::array<tBod3, 3> rohy;
+        double krok;
+        size_t pocet;
+    } pripady[] = {
+        {"flat on a level", {tBod3{0, 0, 1}, tBod3{1, 0, 1}, tBod3{0, 1, 1}}, 0.5, 0},
+        {"step below 1 cm", {tBod3{0, 0, 0}, tBod3{1, 0, 1}, tBod3{0, 1, 2}}, 0.005, 0},
+        {"range below 1e-5", {tBod3{0, 0, 0.5}, tBod3{1, 0, 0.500004}, tBod3{0, 1, 0.5}}, 0.5, 0},
+        {"two levels inside", {tBod3{0, 0, 0.1}, tBod3{1, 0, 1.2}, tBod3{0, 1, 0.7}}, 0.5, 2},
+        {"flat top side", {tBod3{0, 0, 0.2}, tBod3{1, 0, 1.7}, tBod3{0, 1, 1.7}}, 0.5, 3},
+        {"negative heights", {tBod3{0, 0, -1.2}, tBod3{1, 0, -0.1}, tBod3{0, 1, -0.6}}, 0.5, 2},
+    };
+    for (const auto &p : pripady) {
+        std::vector<tUsekVrstevnice> v;
+        TerenKresleni::UsekyVrstevnicTrojuhelniku(p.rohy, p.krok, 0, v);
+        EXPECT_EQ(v.size(), p.pocet) << p.nazev;
+        // Every end lies at its level on the triangle's linear surface.
+        for (const auto &s : v)
+            for (const tBod3 &e : {s.A, s.B}) {
+                const tBod3 &a = p.rohy[0], &b = p.rohy[1], &c = p.rohy[2];
+                const double det = (b.xx - a.xx) * (c.yy - a.yy) - (c.xx - a.xx) * (b.yy - a.yy);
+                const double l1 = ((e.xx - a.xx) * (c.yy - a.yy) - (c.xx - a.xx) * (e.yy - a.yy)) / det;
+                const double l2 = ((b.xx - a.xx) * (e.yy - a.yy) - (e.xx - a.xx) * (b.yy - a.yy)) / det;
+                EXPECT_NEAR(a.zz + l1 * (b.zz - a.zz) + l2 * (c.zz - a.zz), s.A.zz, 1e-5) << p.nazev;
+                EXPECT_GE(l1, -1e-9);
+                EXPECT_GE(l2, -1e-9);
+                EXPECT_LE(l1 + l2, 1 + 1e-9);
+            }
+    }
+}
+
+// The contour segments of a 512-triangle terrain equal matplotlib's tricontour segments of the
+// same triangles and levels.
+TEST(TerenVrstevnice, JakoMatplotlib) {
+    tTestTeren T;
+    tTeren &t = *T.teren;
+    t.KrokVrstevnic = 0.25;
+    t.ZvyrazneniVrstevnicPo = 4;
+    std::mt19937 g(4711);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3), vyska(0, 1);
+    const int n = 17;
+    std::vector<tBodTerenu *> body;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            double z;
+            do {  // heights of five decimals, none on a level
+                z = std::round((3 * std::sin(i * 0.4) + 2 * std::cos(j * 0.3) + vyska(g)) * 1e5) / 1e5;
+            } while (std::fabs(z / 0.25 - std::round(z / 0.25)) < 1e-6);
+            body.push_back(T.Bod(i + jitter(g), j + jitter(g), z));
+        }
+    QJsonArray xs, ys, zs, tri;
+    for (tBodTerenu *b : body) {
+        xs.append(b->X);
+        ys.append(b->Y);
+        zs.append(b->Z);
+    }
+    std::vector<tTrojuhelnikTerenu *> troj;
+    const auto pridej = [&](int a, int b, int c) {
+        auto *tr = new tTrojuhelnikTerenu(&T.projekt);
+        tr->MakeNew(body[size_t(a)]->IdPrvku(), body[size_t(b)]->IdPrvku(), body[size_t(c)]->IdPrvku());
+        tr->SetIdPrvku(T.L().DejVolneIdPrvku());
+        T.L().Add(tr);
+        troj.push_back(tr);
+        tri.append(QJsonArray{a, b, c});
+    };
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            const int a = j * n + i;
+            pridej(a, a + 1, a + n + 1);
+            pridej(a, a + n + 1, a + n);
+        }
+    ASSERT_EQ(troj.size(), 512u);
+    std::vector<tBod3> nase;
+    for (tTrojuhelnikTerenu *tr : troj) tr->PripravVrstevnice(t, nase);
+    ASSERT_EQ(nase.size() % 2, 0u);
+    ASSERT_GT(nase.size(), 1000u);
+    QJsonArray hladiny;
+    double lo = 1e9, hi = -1e9;
+    for (const tBod3 &b : nase) {
+        lo = std::min(lo, b.zz);
+        hi = std::max(hi, b.zz);
+    }
+    for (double L = lo; L <= hi + 1e-9; L += 0.25) hladiny.append(std::round(L / 0.25) * 0.25);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString vstup = dir.filePath(QStringLiteral("teren.json"));
+    {
+        QFile f(vstup);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QJsonObject o{{QStringLiteral("x"), xs}, {QStringLiteral("y"), ys}, {QStringLiteral("z"), zs},
+                      {QStringLiteral("tri"), tri}, {QStringLiteral("levels"), hladiny}};
+        f.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+    static const char *skript = R"PY(
+import json, sys
+import matplotlib
+matplotlib.use('Agg')
+import matplotlib.pyplot as plt
+from matplotlib.tri import Triangulation
+d = json.load(open(sys.argv[1]))
+tr = Triangulation(d['x'], d['y'], d['tri'])
+cs = plt.tricontour(tr, d['z'], levels=d['levels'])
+out = []
+for level, col in zip(cs.levels, cs.collections):
+    for path in col.get_paths():
+        for poly in path.to_polygons(closed_only=False):
+            for a, b in zip(poly[:-1], poly[1:]):
+                out.append([float(a[0]), float(a[1]), float(b[0]), float(b[1]), float(level)])
+print(json.dumps(out))
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), vstup});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonArray jejich = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    ASSERT_EQ(size_t(jejich.size()), nase.size() / 2);
+    std::vector<bool> pouzity(size_t(jejich.size()), false);
+    int nenalezeno = 0;
+    for (size_t i = 0; i < nase.size(); i += 2) {
+        const tBod3 &a = nase[i], &b = nase[i + 1];
+        bool nalezen = false;
+        for (int k = 0; k < jejich.size() && !nalezen; ++k) {
+            if (pouzity[size_t(k)]) continue;
+            const QJsonArray s = jejich[k].toArray();
+            if (std::fabs(s[4].toDouble() - a.zz) > 1e-9) continue;
+            const auto blizko = [](const tBod3 &q, double x, double y) {
+                return std::fabs(q.xx - x) <= 1e-9 && std::fabs(q.yy - y) <= 1e-9;
+            };
+            const double x1 = s[0].toDouble(), y1 = s[1].toDouble(), x2 = s[2].toDouble(), y2 = s[3].toDouble();
+            if ((blizko(a, x1, y1) && blizko(b, x2, y2)) || (blizko(a, x2, y2) && blizko(b, x1, y1))) {
+                pouzity[size_t(k)] = true;
+                nalezen = true;
+            }
+        }
+        if (!nalezen) ++nenalezeno;
+    }
+    EXPECT_EQ(nenalezeno, 0);
+}
+
+// --- drawing ------------------------------------------------------------------------------------
+
+namespace {
+
+// Three triangles around a centre point, with their edges.
+struct tTriTrojuhelniky {
+    tTestTeren T;
+    tBodTerenu *s, *a, *b, *c;
+    tTriTrojuhelniky() {
+        s = T.Bod(0, 0, 1.0);
+        a = T.Bod(60, -40, 0.0);
+        b = T.Bod(0, 80, 2.0);
+        c = T.Bod(-60, -40, 0.5);
+        // The spokes first: a rim edge then closes one small triangle at a time.
+        T.Usecka(s, a);
+        T.Usecka(s, b);
+        T.Usecka(s, c);
+        T.Usecka(a, b);
+        T.Usecka(b, c);
+        T.Usecka(c, a);
+        T.teren->ZjistiMeze();
+    }
+};
+
+// The value a linear gradient from S to E gives at P.
+double HodnotaGradientu(const QPointF &S, const QPointF &E, const QPointF &P) {
+    const QPointF d = E - S;
+    return QPointF::dotProduct(P - S, d) / QPointF::dotProduct(d, d);
+}
+
+} // namespace
+
+TEST(TerenKresleni, TrojuhelnikyJednimPrechodemKazdy) {
+    tTriTrojuhelniky F;
+    ASSERT_EQ(F.T.PocetTroj(), 3);
+    tTeren &t = *F.T.teren;
+    t.Zobrazit2D = tTerenZobrazit{};
+    t.Zobrazit2D.ZobrazitPrvkyVykresu = false;
+    t.Zobrazit2D.ZobrazitBody = false;
+    t.Zobrazit2D.ZobrazitUsecky = false;
+    t.Zobrazit2D.ZobrazitPrechody = true;
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    TerenKresleni::PripravKresleni(&platno, &t);
+    for (auto *tr : F.T.Vsechny<tTrojuhelnikTerenu>()) tr->Zobraz(&platno, 0, 0, 0);
+    for (auto *u : F.T.Vsechny<tUseckaTerenu>()) u->Zobraz(&platno, 0, 0, 0);
+    for (auto *b : F.T.Vsechny<tBodTerenu>()) b->Zobraz(&platno, 0, 0, 0);
+    const auto polygony = c->Druhu(QStringLiteral("Polygon"));
+    ASSERT_EQ(polygony.size(), 3u);
+    // Each fill is preceded by its gradient; the gradient matches the corner values.
+    const auto &z = c->Zaznamy();
+    int gradienty = 0;
+    for (size_t i = 0; i < z.size(); ++i) {
+        if (z[i].Druh != QStringLiteral("Polygon")) continue;
+        ASSERT_GT(i, 0u);
+        const auto &g = z[i - 1];
+        ASSERT_EQ(g.Druh, QStringLiteral("Gradient"));
+        ASSERT_EQ(g.Body.size(), 2u);
+        ++gradienty;
+        EXPECT_EQ(z[i].StylPera, psClear);
+        for (const QPointF &P : z[i].Body) {
+            double x, y;
+            platno.TransPrjXyDouble(P.x(), P.y(), x, y);
+            double h = -1;
+            for (auto *b : F.T.Vsechny<tBodTerenu>())
+                if (std::hypot(b->X - x, b->Y - y) < 1e-6) h = b->Z;
+            ASSERT_GE(h, 0);
+            EXPECT_NEAR(HodnotaGradientu(g.Body[0], g.Body[1], P), t.Vyska2Textura(h), 1e-4);
+        }
+    }
+    EXPECT_EQ(gradienty, 3);
+    // Points, edges and labels are switched off.
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Line")).empty());
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Ellipse")).empty());
+
+    // Points and edges on: circles of 1.2 mm, crosses for auxiliary points, dashed smooth edges.
+    c->Vymaz();
+    t.Zobrazit2D.ZobrazitPrechody = false;
+    t.Zobrazit2D.ZobrazitBody = true;
+    t.Zobrazit2D.ZobrazitUsecky = true;
+    F.a->Pomocny = true;
+    F.T.Vsechny<tUseckaTerenu>()[0]->Vyhladit = true;
+    for (int i = 0; i < t.Prvky.Count(); ++i) t.Prvky.GetItem(i)->Zobraz(&platno, 0, 0, 0);
+    const auto elipsy = c->Druhu(QStringLiteral("Ellipse"));
+    ASSERT_EQ(elipsy.size(), 3u);
+    const double r = platno.TransMmNaPrj(1.2);
+    EXPECT_NEAR(elipsy[0].Body[1].x() - elipsy[0].Body[0].x(), 2 * r, 1e-6);
+    const auto cary = c->Druhu(QStringLiteral("Line"));
+    ASSERT_EQ(cary.size(), 6u + 2u);
+    EXPECT_EQ(std::count_if(cary.begin(), cary.end(), [](const auto &l) { return l.StylPera == psDash; }), 1);
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Polygon")).empty());
+}
+
+TEST(TerenKresleni, BodPopiskyVyskyAPoznamky) {
+    tTestTeren T;
+    tTeren &t = *T.teren;
+    tBodTerenu *b = T.Bod(10, 20, 1.234);
+    b->CisloBodu = 7;
+    b->Poznamka = QStringLiteral("roh");
+    t.Zobrazit2D.ZobrazitVyskuBodu = true;
+    t.Zobrazit2D.ZobrazitPoznamkuBodu = true;
+    t.VyskyVelikost = 10;
+    t.PoznamkyVelikost = 10;
+    t.PoznamkyVsechnaVelka = true;
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    b->Zobraz(&platno, 0, 0, 0);
+    auto texty = c->Druhu(QStringLiteral("Text"));
+    ASSERT_EQ(texty.size(), 2u);
+    EXPECT_EQ(texty[0].Text, QStringLiteral("1.23"));
+    EXPECT_EQ(texty[1].Text, QStringLiteral("7: ROH"));
+    // In a plan window: the note alone.
+    c->Vymaz();
+    b->ZobrazVPudoryse(&platno);
+    texty = c->Druhu(QStringLiteral("Text"));
+    ASSERT_EQ(texty.size(), 2u);
+    EXPECT_EQ(texty[1].Text, QStringLiteral("ROH"));
+    // Too small to read in a terrain window (2 device units or less): no labels.
+    c->Vymaz();
+    t.VyskyVelikost = t.PoznamkyVelikost = 1.5;
+    b->Zobraz(&platno, 0, 0, 0);
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Text")).empty());
+    EXPECT_EQ(c->Druhu(QStringLiteral("Ellipse")).size(), 1u);
+    // Outside the drawing limits nothing in a terrain window, everything in a plan window.
+    c->Vymaz();
+    b->X = 1000;
+    b->Zobraz(&platno, 0, 0, 0);
+    EXPECT_TRUE(c->Zaznamy().empty());
+    b->ZobrazVPudoryse(&platno);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Ellipse")).size(), 1u);
+}
+
+TEST(TerenKresleni, BarvyPixeluVTezistich) {
+    tTriTrojuhelniky F;
+    tTeren &t = *F.T.teren;
+    t.Zobrazit2D = tTerenZobrazit{};
+    t.Zobrazit2D.ZobrazitPrvkyVykresu = false;
+    t.Zobrazit2D.ZobrazitBody = false;
+    t.Zobrazit2D.ZobrazitUsecky = false;
+    QImage obraz(400, 300, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::white);
+    tPlatno platno;
+    platno.PripravProPainter(&obraz, QRect(0, 0, 400, 300), true, true);  // origin in the centre, y up
+    platno.UniCanvas->BeginDraw();
+    TerenKresleni::PripravKresleni(&platno, &t);
+    for (auto *tr : F.T.Vsechny<tTrojuhelnikTerenu>()) tr->Zobraz(&platno, 0, 0, 0);
+    platno.UniCanvas->EndDraw();
+    std::array<TColor, 256> paleta{};
+    t.PripravPaletuTerenu(t.BarvyListy, &paleta, nullptr, nullptr, t.TexturaTerenu);
+    for (auto *tr : F.T.Vsechny<tTrojuhelnikTerenu>()) {
+        std::array<tBod3, 3> r;
+        ASSERT_TRUE(tr->DejRohy(r));
+        const double x = (r[0].xx + r[1].xx + r[2].xx) / 3, y = (r[0].yy + r[1].yy + r[2].yy) / 3;
+        const double z = (r[0].zz + r[1].zz + r[2].zz) / 3;
+        const TColor cekana = paleta[size_t(std::lround(t.Vyska2Textura(z) * 254))];
+        const QRgb px = obraz.pixel(int(x + 200), int(150 - y));
+        SCOPED_TRACE(z);
+        EXPECT_NEAR(qRed(px), Barva::Cervena(cekana), 6);
+        EXPECT_NEAR(qGreen(px), Barva::Zelena(cekana), 6);
+        EXPECT_NEAR(qBlue(px), Barva::Modra(cekana), 6);
+    }
+}
+
+TEST(TerenKresleni, VzdalenostiZasahu) {
+    tTestTeren T;
+    tBodTerenu *a = T.Bod(0, 0), *b = T.Bod(10, 0), *c = T.Bod(3, 3);
+    tUseckaTerenu *u = T.Usecka(a, b, false);
+    const struct {
+        double x, y, ocekavano;
+        const char *proc;
+    } pripady[] = {
+        {5, 1, 1, "middle: squared distance"},
+        {0.5, 0.1, 0.64, "near an end: (0.08 L) squared"},
+        {1, 0.5, 0.25, "close to the edge, far from the ends"},
+        {-3, 4, 25, "beyond an end: distance to it"},
+        {10.2, 0, 0.64, "beyond the far end, within reach of the end: the end is preferred"},
+        {9.5, 0.5, 0.64, "near the far end"},
+        {9, 0.9, 0.81, "as near the edge, too far from the end"},
+    };
+    for (const auto &p : pripady) EXPECT_NEAR(u->HowFar(p.x, p.y), p.ocekavano, 1e-12) << p.proc;
+    EXPECT_NEAR(a->HowFar(3, 4), 25, 1e-12);
+    T.Usecka(a, c);
+    T.Usecka(c, b);
+    ASSERT_EQ(T.PocetTroj(), 1);
+    EXPECT_EQ(T.Vsechny<tTrojuhelnikTerenu>()[0]->HowFar(3, 1), 1e20);
+    EXPECT_EQ(T.teren->HowFar(3, 1), 1e20);
+    // An edge of zero length: the plain distance to its point.
+    tBodTerenu *d = T.Bod(3, 3);
+    tUseckaTerenu *nula = T.Usecka(c, d, false);
+    EXPECT_NEAR(nula->HowFar(6, 7), 25, 1e-12);
+}
+
+// The plan picture's terrain parts come through the registered hook: edges, contours and points
+// of the active terrain, each only when the drawing settings ask for it.
+TEST(TerenKresleni, CastiObrazuPudorysu) {
+    tTriTrojuhelniky F;
+    tTeren &t = *F.T.teren;
+    t.KrokVrstevnic = 0.5;
+    tProjekt &p = F.T.projekt;
+    p.Teren.Add(&t, false);
+    struct tOdeber {
+        tProjekt &p;
+        tTeren &t;
+        ~tOdeber() { p.Teren.Remove(&t); }
+    } odeber{p, t};
+    p.Vykres.AktTerenIndex = 0;
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    bool prerusil = false;
+    const auto cast = [&](tCastiObrazu co) {
+        c->Vymaz();
+        CastiObrazu::VykresliCast(p, &platno, co, zoPudorys, QRect(0, 0, 400, 300), false, prerusil, nullptr, true,
+                                  true, 100, true);
+    };
+    p.Vykres.PrubehTerenuTroj = p.Vykres.PrubehTerenuVrst = p.Vykres.PrubehTerenuBody = false;
+    for (tCastiObrazu co : {coTerenTrojuhelniky, coTerenVrstevnice, coTerenBody}) {
+        cast(co);
+        EXPECT_TRUE(c->Zaznamy().empty()) << int(co);
+    }
+    p.Vykres.PrubehTerenuTroj = p.Vykres.PrubehTerenuVrst = p.Vykres.PrubehTerenuBody = true;
+    cast(coTerenTrojuhelniky);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Line")).size(), 6u);
+    cast(coTerenBody);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Ellipse")).size(), 4u);
+    cast(coTerenVrstevnice);
+    std::vector<tBod3> ocekavane;
+    for (auto *tr : F.T.Vsechny<tTrojuhelnikTerenu>()) tr->PripravVrstevnice(t, ocekavane);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Line")).size(), ocekavane.size() / 2);
+    EXPECT_GT(ocekavane.size(), 0u);
+    EXPECT_EQ(platno.AktTeren, nullptr);  // restored after the contours
+    // An index outside the terrain list draws nothing.
+    p.Vykres.AktTerenIndex = 3;
+    cast(coTerenBody);
+    EXPECT_TRUE(c->Zaznamy().empty());
+}
+
+// --- the band editor's edits --------------------------------------------------------------------
+
+namespace {
+std::vector<int> Indexy(const tBarvyListy &p) {
+    std::vector<int> v;
+    for (int i = 0; i < PasyBarev::Pocet(p); ++i) v.push_back(p[size_t(i)].Index);
+    return v;
+}
+} // namespace
+
+TEST(PasyBarev, PosunPridaniSmazaniRozmisteni) {
+    tBarvyListy p = VychoziBarvyListy();
+    ASSERT_EQ(Indexy(p), (std::vector<int>{0, 152, 254}));
+    // Dragging an inner band onto a neighbour stops 5 index units away from it.
+    const struct {
+        int kam, ocekavano;
+    } posuny[] = {{300, 249}, {250, 249}, {-20, 5}, {2, 5}, {100, 100}};
+    for (const auto &s : posuny) {
+        ASSERT_TRUE(PasyBarev::Posun(p, 1, s.kam));
+        EXPECT_EQ(p[1].Index, s.ocekavano) << s.kam;
+    }
+    // The first and the last band do not move.
+    EXPECT_FALSE(PasyBarev::Posun(p, 0, 50));
+    EXPECT_FALSE(PasyBarev::Posun(p, 2, 50));
+    EXPECT_EQ(Indexy(p), (std::vector<int>{0, 100, 254}));
+
+    // A new band between its neighbours, in the scale's colour there.
+    const TColor tam = PasyBarev::BarvaNaIndexu(p, 180);
+    EXPECT_EQ(PasyBarev::Pridej(p, 180), 2);
+    EXPECT_EQ(Indexy(p), (std::vector<int>{0, 100, 180, 254}));
+    EXPECT_EQ(Barva::RGB(p[2].R, p[2].G, p[2].B), tam);
+    // Clamped 5 away from a neighbour.
+    EXPECT_EQ(PasyBarev::Pridej(p, 102), 2);
+    EXPECT_EQ(p[2].Index, 105);
+    // A click between two handles only 10 units apart adds no band.
+    tBarvyListy q = VychoziBarvyListy();
+    ASSERT_TRUE(PasyBarev::Posun(q, 1, 10));
+    EXPECT_EQ(PasyBarev::Pridej(q, 5), -1);
+    EXPECT_EQ(PasyBarev::Pridej(q, 11), 2);  // 11 apart is enough on the other side
+
+    // Deleting moves the later bands up; the first and the last stay.
+    EXPECT_FALSE(PasyBarev::Smaz(p, 0));
+    EXPECT_TRUE(PasyBarev::Smaz(p, 2));
+    EXPECT_EQ(Indexy(p), (std::vector<int>{0, 100, 180, 254}));
+
+    // Eight bands at most; an entry left over from earlier does not lengthen the list.
+    tBarvyListy r = VychoziBarvyListy();
+    r[4].Index = 77;  // stale, after the terminating entry 3
+    int pridano = 0;
+    for (int k = 20; k < 254; k += 30)
+        if (PasyBarev::Pridej(r, k) >= 0) ++pridano;
+    EXPECT_EQ(PasyBarev::Pocet(r), 8);
+    EXPECT_EQ(pridano, 5);
+    EXPECT_EQ(PasyBarev::Pridej(r, 240), -1);
+    std::vector<int> ix = Indexy(r);
+    EXPECT_TRUE(std::is_sorted(ix.begin(), ix.end()));
+
+    // Spread evenly: inner band i at round(i * 254 / (n - 1)).
+    PasyBarev::RozmistiRovnomerne(p);
+    EXPECT_EQ(Indexy(p), (std::vector<int>{0, 85, 169, 254}));
+    tBarvyListy s = VychoziBarvyListy();
+    PasyBarev::RozmistiRovnomerne(s);
+    EXPECT_EQ(Indexy(s), (std::vector<int>{0, 127, 254}));
+}

@@ -1,0 +1,194 @@
+// The terrain manager and the new-terrain dialog, offscreen: filling, a new terrain (copied or
+// not, made active when asked), renaming, deleting with the initial terrain following its
+// terrain, and the altitude check of the new-terrain dialog.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/Lokalizace.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "project/Projekt.h"
+#include "project/Vykres.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
+
+namespace {
+
+class SpravceTerenu_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char *n : {"Stávající", "Návrh", "Varianta"}) {
+            auto *t = new tTeren(&projekt);
+            t->Nazev = QString::fromUtf8(n);
+            t->SetIdPrvku(projekt.Teren.DejVolneIdPrvku());
+            projekt.Teren.Add(t);
+        }
+        auto *t0 = dynamic_cast<tTeren *>(projekt.Teren.GetItem(0));
+        for (int i = 0; i < 3; ++i) {
+            auto *b = new tBodTerenu(&projekt);
+            b->X = i;
+            b->Y = 2 * i;
+            b->Z = 0.5 * i;
+            b->SetIdPrvku(t0->Prvky.DejVolneIdPrvku());
+            t0->Prvky.Add(b);
+        }
+        projekt.Vykres.AktTerenIndex = 1;
+        projekt.Vykres.VychoziTerenIndex = 2;
+        f.NASTAV(&projekt, nullptr);
+        f.OtevriOkno = [this](int i) { otevrene.push_back(i); };
+    }
+    void TearDown() override { projekt.Teren.FreeObjectsAndClear(); }
+    tTeren *Teren(int i) { return dynamic_cast<tTeren *>(projekt.Teren.GetItem(i)); }
+
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+    tProjekt projekt;
+    TTerenCfgForm f;
+    std::vector<int> otevrene;
+};
+
+} // namespace
+
+TEST_F(SpravceTerenu_, Plneni) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Správce modelací terénu"));
+    ASSERT_EQ(f.eSeznam->count(), 3);
+    EXPECT_EQ(f.eSeznam->item(1)->text(), QStringLiteral("Návrh"));
+    EXPECT_EQ(f.eSeznam->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.eSeznam->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.eSeznam->currentRow(), 1);
+    EXPECT_EQ(f.eVychozi->currentIndex(), 2);
+    // Checking another item unchecks the others; closing stores the active and initial ones.
+    f.eSeznam->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.eSeznam->item(1)->checkState(), Qt::Unchecked);
+    f.eVychozi->setCurrentIndex(1);
+    f.aZavrit->click();
+    EXPECT_EQ(projekt.Vykres.AktTerenIndex, 0);
+    EXPECT_EQ(projekt.Vykres.VychoziTerenIndex, 1);
+    EXPECT_TRUE(projekt.Zmeneno());
+}
+
+TEST_F(SpravceTerenu_, NovyTerenKopieAAktivni) {
+    const struct {
+        bool kopie, aktivni;
+    } pripady[] = {{false, false}, {true, true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.kopie);
+        TTerenCfgForm g;
+        g.NASTAV(&projekt, nullptr);
+        g.OtevriOkno = [this](int i) { otevrene.push_back(i); };
+        QString nabidnuty;
+        g.NovyTeren = [&](QString &nazev, double &nula, bool &aktivni) {
+            nabidnuty = nazev;
+            nula = 245.5;
+            aktivni = p.aktivni;
+            return true;
+        };
+        g.eSeznam->setCurrentRow(0);
+        g.eKopie->setChecked(p.kopie);
+        const int pred = projekt.Teren.Count();
+        g.aPridat->click();
+        ASSERT_EQ(projekt.Teren.Count(), pred + 1);
+        tTeren *novy = Teren(pred);
+        EXPECT_EQ(nabidnuty, p.kopie ? QStringLiteral("Stávající - kopie") : QStringLiteral("Modelace terénu"));
+        EXPECT_EQ(novy->Nazev, nabidnuty);
+        EXPECT_EQ(novy->Prvky.Count(), p.kopie ? 3 : 0);
+        EXPECT_EQ(projekt.Vykres.NadmorskaVyskaNuly, 245.5);
+        EXPECT_EQ(projekt.Vykres.AktTerenIndex, p.aktivni ? pred : 1);
+        EXPECT_EQ(otevrene.back(), pred);
+        EXPECT_EQ(g.result(), QDialog::Accepted);
+        // The copy's elements are its own, equal to the original's.
+        if (p.kopie) {
+            auto *b = dynamic_cast<tBodTerenu *>(novy->Prvky.GetItem(2));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Y, 4);
+            EXPECT_NE(b, Teren(0)->Prvky.GetItem(2));
+        }
+    }
+}
+
+TEST_F(SpravceTerenu_, PrejmenovaniASmazani) {
+    f.eSeznam->setCurrentRow(1);
+    zpravy.zadaneTexty.push_back(QStringLiteral("  Nový návrh "));
+    f.aPrejmenovat->click();
+    EXPECT_EQ(Teren(1)->Nazev, QStringLiteral("Nový návrh"));
+    EXPECT_EQ(f.eSeznam->item(1)->text(), QStringLiteral("Nový návrh"));
+    EXPECT_EQ(zpravy.zaznamy.back().titulek, QStringLiteral("Přejmenování modelu terénu"));
+
+    // One "No" keeps the terrain.
+    f.eSeznam->setCurrentRow(0);
+    zpravy.odpovedi = {1, 0};
+    f.aOdstranit->click();
+    EXPECT_EQ(projekt.Teren.Count(), 3);
+    // Two "Yes": the first terrain goes; the initial terrain ("Varianta") moves up with it.
+    zpravy.zaznamy.clear();
+    zpravy.odpovedi = {1, 1};
+    f.aOdstranit->click();
+    ASSERT_EQ(projekt.Teren.Count(), 2);
+    EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Chcete odstranit model terénu \"Stávající\"?"));
+    EXPECT_EQ(projekt.Vykres.VychoziTerenIndex, 1);
+    EXPECT_EQ(Teren(1)->Nazev, QStringLiteral("Varianta"));
+    EXPECT_EQ(projekt.Vykres.AktTerenIndex, 0);
+    // Deleting the initial terrain leaves none.
+    f.eSeznam->setCurrentRow(1);
+    zpravy.odpovedi = {1, 1};
+    f.aOdstranit->click();
+    EXPECT_EQ(projekt.Vykres.VychoziTerenIndex, -1);
+    // The last one: the 3D terrain goes off.
+    projekt.Vykres.Teren3D = true;
+    f.eSeznam->setCurrentRow(0);
+    zpravy.odpovedi = {1, 1};
+    f.aOdstranit->click();
+    EXPECT_EQ(projekt.Teren.Count(), 0);
+    EXPECT_FALSE(projekt.Vykres.Teren3D);
+    EXPECT_FALSE(f.aOdstranit->isEnabled());
+    EXPECT_FALSE(f.aUpravit->isEnabled());
+}
+
+TEST(SpravceTerenuIndex, VychoziPoSmazani) {
+    const struct {
+        int16_t vychozi;
+        int smazany;
+        int16_t po;
+    } pripady[] = {{2, 0, 1}, {2, 2, -1}, {1, 3, 1}, {-1, 0, -1}, {0, 0, -1}};
+    for (const auto &p : pripady) EXPECT_EQ(SpravceTerenu::VychoziPoSmazani(p.vychozi, p.smazany), p.po);
+}
+
+// The altitude must be above 0: the message, the dialog open, the edit focused.
+TEST(TerenNovy, NadmorskaVyskaNuly) {
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+    const struct {
+        QString text;
+        bool ok;
+    } pripady[] = {{"", false}, {"0", false}, {"-3", false}, {"abc", false}, {"245,5", true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.text.toStdString());
+        zpravy.zaznamy.clear();
+        TTerenNovyForm f;
+        f.Nastav(QStringLiteral(" Návrh "), 0);
+        EXPECT_EQ(f.eNadmorskaVyskaNuly->text(), QString());
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.eNadmorskaVyskaNuly->setText(p.text);
+        f.aOk->click();
+        EXPECT_EQ(f.result() == QDialog::Accepted, p.ok);
+        if (p.ok) {
+            EXPECT_EQ(f.vyb_NadmorskaVyskaNuly, 245.5);
+            EXPECT_EQ(f.vyb_Nazev, QStringLiteral("Návrh"));
+            EXPECT_TRUE(zpravy.zaznamy.empty());
+        } else {
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_FALSE(zpravy.zaznamy.empty());
+            if (p.text != QStringLiteral("abc"))
+                EXPECT_EQ(zpravy.zaznamy.back().text, QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\"."));
+            EXPECT_EQ(QApplication::focusWidget(), f.eNadmorskaVyskaNuly);
+        }
+    }
+}
