@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -631,6 +632,7 @@ const tDreviny *TRostlinaForm::Databanka() const {
 }
 
 void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    fKodyJinych.reset();
     TVecForm::Nastav(av, aOkno, aNovy);
     // A derived dialog fills its own element class.
     if (typeid(*this) != typeid(TRostlinaForm)) return;
@@ -858,25 +860,24 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
 int TRostlinaForm::PocetDuplicitInvKodu() const {
     const QString kod = UNI::OrizniText(eInvKod->text());
     if (kod.isEmpty() || !Okno || !Okno->Prvky) return 0;
-    int pocet = 0;
-    const tPrvky &prvky = *Okno->Prvky;
-    // The edited elements are looked up by address: with thousands of them selected, a scan
-    // of the selection for every element of the window would run on every key typed.
-    std::unordered_set<const tObjektHT *> upravovane;
-    if (v && v->Count() > 1) {
-        upravovane.reserve(size_t(v->Count()));
-        for (int j = 0; j < v->Count(); ++j) upravovane.insert(v->GetItem(j));
+    // The codes of the other elements do not change while the modal dialog is open: they are
+    // counted once, and every key typed afterwards is one lookup instead of a pass over the
+    // window's elements.
+    if (!fKodyJinych) {
+        fKodyJinych = std::make_unique<QHash<QString, int>>();
+        std::unordered_set<const tObjektHT *> upravovane;
+        for (int j = 0; v && j < v->Count(); ++j) upravovane.insert(v->GetItem(j));
+        const tPrvky &prvky = *Okno->Prvky;
+        for (int i = 0; i < prvky.Count(); ++i) {
+            tObjektHT *o = prvky.GetItem(i);
+            if (!o || upravovane.count(o)) continue;
+            tRostlinaObj *r = nullptr;
+            int32_t n = 0;
+            o->DejRostlinu(r, n);
+            if (r && !r->InvKod.isEmpty()) ++(*fKodyJinych)[r->InvKod.toCaseFolded()];
+        }
     }
-    const tObjektHT *jediny = v && v->Count() == 1 ? v->GetItem(0) : nullptr;
-    for (int i = 0; i < prvky.Count(); ++i) {
-        tObjektHT *o = prvky.GetItem(i);
-        if (!o || o == jediny || (!upravovane.empty() && upravovane.count(o))) continue;
-        tRostlinaObj *r = nullptr;
-        int32_t n = 0;
-        o->DejRostlinu(r, n);
-        if (r && r->InvKod.compare(kod, Qt::CaseInsensitive) == 0) ++pocet;
-    }
-    return pocet;
+    return fKodyJinych->value(kod.toCaseFolded());
 }
 
 void TRostlinaForm::ZobrazDuplicituInvKodu() { pInvKodDuplicita->setVisible(PocetDuplicitInvKodu() > 0); }

@@ -5,6 +5,7 @@
 // The dialog edits one or several elements; a control shows a value only where every edited
 // element has it, and OK writes only the controls the user filled. The plant data
 // (tRostlinaObj) are filled and written by operations that the planting dialogs reuse.
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -253,4 +254,6 @@ private:
     void ZmenaPrumeru();
     bool fSpendlikyPripojeny = false;
     bool fVlastniTvarZmenen = false;
+    // The survey codes of the window's other elements (case-folded) with their counts.
+    mutable std::unique_ptr<QHash<QString, int>> fKodyJinych;
 };

@@ -153,7 +153,7 @@ TEST_F(CislovaniForm_, BadTextHeightWritesNothingAndKeepsTheDialogOpen) {
     // Fields before the bad one are not taken over half way.
     EXPECT_EQ(N().CislovatOd, 3);
     EXPECT_FALSE(N().PouzivatZkratky);
-    EXPECT_EQ(QApplication::focusWidget(), f->frNove->eVelikostPisma);
+    EXPECT_EQ(f->focusWidget(), f->frNove->eVelikostPisma);
     Napis(f->frNove->eVelikostPisma, QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5"));
     Klikni(f->btnOk);
     EXPECT_EQ(f->result(), ModalniVysledek::mrOk);
