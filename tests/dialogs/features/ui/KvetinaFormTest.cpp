@@ -162,6 +162,7 @@ TEST(KvetinaForm, SeveralFlowersKeepWhatDiffersAndTextsFollowTheTextRule) {
     Kvetiny k(3);
     k.p[2]->Stalezeleny = 1;
     k.p[2]->BarvaKvetuBgra = 0xFFFF0000;
+    for (int i = 0; i < 3; ++i) k.p[i]->r.InvKod = QStringLiteral("K%1").arg(i);
     const bool kontrolovat = (k.p[0]->r.Par & rpKontrolovat) != 0;
     k.p[2]->r.Par ^= rpKontrolovat;
     TKvetinaForm f;
@@ -181,6 +182,7 @@ TEST(KvetinaForm, SeveralFlowersKeepWhatDiffersAndTextsFollowTheTextRule) {
         EXPECT_EQ(bool(k.p[i]->r.Par & rpKontrolovat), i == 2 ? !kontrolovat : kontrolovat);
         EXPECT_EQ(k.p[i]->BarvaKvetuBgra, i == 2 ? 0xFFFF0000u : 0xFF0000FFu);
         EXPECT_TRUE(k.p[i]->r.PoznamkaKInventarizaci.isEmpty());
+        EXPECT_EQ(k.p[i]->r.InvKod, QStringLiteral("K%1").arg(i));
     }
 }
 
