@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <cmath>
 
+#include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -317,9 +318,19 @@ QMimeData *StylDoSchranky(const tCislovaniRostlinUpresneni0 &styl) {
 bool StylZeSchranky(const QMimeData *data, tCislovaniRostlinUpresneni0 &styl) {
     if (!data || !data->hasFormat(QString::fromLatin1(kMimeTyp))) return false;
     // Clipboard data is read in the layout it was written in: the program's own version.
-    TMemoryStream m(data->data(QString::fromLatin1(kMimeTyp)));
+    // Another program may put anything under the format: a style that does not read whole,
+    // leaves bytes over or carries an impossible text height changes nothing.
+    const QByteArray bajty = data->data(QString::fromLatin1(kMimeTyp));
+    if (bajty.size() > kNejvetsiStylVeSchrance) return false;
+    TMemoryStream m(bajty);
     tCislovaniRostlinUpresneni0 novy;
-    novy.Get(m);
+    try {
+        novy.Get(m);
+    } catch (const ExHortana &) {
+        return false;
+    }
+    if (m.Position() != m.Size()) return false;
+    if (!std::isfinite(novy.fVelikostPisma) || novy.fVelikostPisma < 0 || novy.fVelikostPisma > 1e6) return false;
     styl = novy;
     return true;
 }

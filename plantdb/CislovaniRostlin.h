@@ -126,7 +126,11 @@ namespace CislovaniRostlin {
 
 // The clipboard carries one label style record, without header, under this MIME type.
 inline constexpr const char *kMimeTyp = kFormatSchrankyCislovani;
-// The style as clipboard data, and back; no data of the type gives false.
+// The largest style record taken from the clipboard: two texts of at most a few hundred
+// characters and a few numbers; anything longer is not one of ours.
+inline constexpr qsizetype kNejvetsiStylVeSchrance = 64 * 1024;
+// The style as clipboard data, and back; no data of the type, or data that is not one whole
+// style record, gives false and leaves the style as it was.
 QMimeData *StylDoSchranky(const tCislovaniRostlinUpresneni0 &styl);
 bool StylZeSchranky(const QMimeData *data, tCislovaniRostlinUpresneni0 &styl);
 

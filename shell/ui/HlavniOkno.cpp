@@ -326,7 +326,7 @@ void THlavniOkno::VytvorNabidky() {
     m = mb->addMenu(u"&Zobrazení"_s);
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
-               "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "", "aPrekreslit", "", "aNoveOknoPudorys",
+               "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "", "aPrekreslit", "", "aNoveOknoPudorys",
                "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", ""});
     for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
                              u"Zobrazení 2"_s}) {

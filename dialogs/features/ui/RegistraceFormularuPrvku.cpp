@@ -3,6 +3,7 @@
 #include "dialogs/features/ui/AnotaceForm.h"
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
+#include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/OploceniForm.h"
 #include "dialogs/features/ui/RamecForm.h"
@@ -11,6 +12,7 @@
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
+#include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -26,6 +28,11 @@ void RegistrujFormularePrvku() {
     r.Formular(kpRostlina, [] { return new TRostlinaForm(); });
     r.Formular(kpRadovaVysadba, [] { return new TRadovaVysadbaForm(); });
     r.Formular(kpSkupina, [] { return new TSkupinaForm(); });
+    // Single perennials and flower beds.
+    r.Formular(kpKvetina, [] { return new TKvetinaForm(); });
+    r.Formular(kpZahon, [] { return new TZahonForm(); });
+    // The plain plant picker answers for the databank browser until a richer one registers.
+    r.Jine([](IProhlizecDrevin *p) { return SluzbyProjektu::NastavProhlizecDrevin(p); }, VyberTaxonu::ProhlizecSeznamem());
     // The plan area of a print layout: which print frame of the plan it shows.
     r.Formular(kpOblastTiskuVTisku, [] { return new TOblastTiskuForm(); });
     // The print frames drawn in the plan.

@@ -2,19 +2,25 @@
 
 #include "dialogs/features/ui/MulcovaciMaterialy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
@@ -27,6 +33,7 @@
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
 #include "dialogs/features/ui/frInventarizace.h"
 #include "dialogs/features/ui/frKoty.h"
+#include "dialogs/features/ui/frZnackaRostliny.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -35,6 +42,7 @@
 #include "plantdb/Rostlina.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 #include "project/Prvky.h"
 #include "survey/ui/frKodyInventarizace.h"
 
@@ -79,11 +87,20 @@ TRostlinaForm::tVyberTaxonu &VyberTaxonuFunkce() {
     return f;
 }
 
-int VyberTaxonuOknem(QWidget *rodic, const tDreviny *databanka, int start) {
+int VyberTaxonuOknem(QWidget *rodic, const tDreviny *databanka, int start, bool trvalky, bool dreviny) {
     TVyberTaxonuForm f(rodic);
-    f.Nastav(databanka, start);
+    f.Nastav(databanka, start, trvalky, dreviny);
     return f.exec() == ModalniVysledek::mrOk ? f.Vybrana : -1;
 }
+
+class tProhlizecSeznamem : public IProhlizecDrevin {
+public:
+    int VyberRostlinu(tProjekt *projekt, int pocatecni, bool trvalky, bool dreviny) override {
+        return VyberTaxonuOknem(QApplication::activeModalWidget(),
+                                RostlinyVProjektu::Databanka(RostlinyVProjektu::Dej(projekt)), pocatecni, trvalky,
+                                dreviny);
+    }
+};
 
 // Applies the text-rule: one element always, several only when something was typed.
 void ZapisText(QString &pole, const QLineEdit *e, bool jeden) {
@@ -290,12 +307,12 @@ TVyberTaxonuForm::TVyberTaxonuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     connect(Seznam, &QListWidget::itemDoubleClicked, this, [this] { OKClick(); });
 }
 
-void TVyberTaxonuForm::Nastav(const tDreviny *databanka, int start) {
+void TVyberTaxonuForm::Nastav(const tDreviny *databanka, int start, bool trvalky, bool dreviny) {
     Seznam->clear();
     if (!databanka) return;
     for (int i = 0; i < databanka->PocetPolozekCelkem(); ++i) {
         const tDrevina *d = databanka->RStrom_P(i);
-        if (!d || !d->JeDrevina()) continue;
+        if (!d || !((dreviny && d->JeDrevina()) || (trvalky && d->JeTrvalka()))) continue;
         const QString lat = DrevinyDat::DejLatinskyNazev(*d), ces = DrevinyDat::DejNarodniNazev(*d);
         auto *polozka = new QListWidgetItem(ces.isEmpty() ? lat : lat + QStringLiteral(" – ") + ces, Seznam);
         polozka->setData(Qt::UserRole, i);
@@ -325,6 +342,13 @@ void TVyberTaxonuForm::OKClick() {
     Vybrana = p->data(Qt::UserRole).toInt();
     done(ModalniVysledek::mrOk);
 }
+
+namespace VyberTaxonu {
+IProhlizecDrevin *ProhlizecSeznamem() {
+    static tProhlizecSeznamem prohlizec;
+    return &prohlizec;
+}
+} // namespace VyberTaxonu
 
 // --- the plant dialog -----------------------------------------------------------------------
 
@@ -420,8 +444,8 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eVlastniTvar = NovyCheck(QStringLiteral("Vlastní tvar koruny"), pUpresneni, "eVlastniTvar");
     eVlastniTvar->setToolTip(QStringLiteral(
         "Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z databanky)"));
-    eZnacka = NovyEdit(pUpresneni, "eZnacka");
-    eZnacka->setToolTip(QStringLiteral("Půdorysná značka rostliny (0 - standardní)"));
+    frZnacka = new TZnackaRostlinyFrame(pUpresneni);
+    frZnacka->setObjectName(QStringLiteral("frZnacka"));
     eNadTerenem = NovyEdit(pUpresneni, "eNadTerenem");
     eNadTerenem->setToolTip(QStringLiteral(
         "Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - rostlina na balkóně apod.)"));
@@ -439,7 +463,24 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     fUpresneni->addRow(eMaxVyska);
     fUpresneni->addRow(eStdVyska);
     fUpresneni->addRow(eVlastniTvar);
-    fUpresneni->addRow(QStringLiteral("Uživatelská značka:"), eZnacka);
+    pTvar = new QGroupBox(QStringLiteral("Vlastní tvar:"), pUpresneni);
+    pTvar->setObjectName(QStringLiteral("pTvar"));
+    auto *lTvar = new QHBoxLayout(pTvar);
+    pxTvar = new QWidget(pTvar);
+    pxTvar->setObjectName(QStringLiteral("pxTvar"));
+    pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
+    pxTvar->setFixedSize(64, 64);
+    pxTvar->installEventFilter(this);
+    bUpravitTvar = new QPushButton(QStringLiteral("Upravit tvar"), pTvar);
+    bUpravitTvar->setObjectName(QStringLiteral("bUpravitTvar"));
+    bUpravitTvar->setToolTip(QStringLiteral("Upravit tvar koruny"));
+    bUpravitTvar->setAutoDefault(false);
+    lTvar->addWidget(pxTvar);
+    lTvar->addWidget(bUpravitTvar);
+    lTvar->addStretch(1);
+    fUpresneni->addRow(pTvar);
+    connect(bUpravitTvar, &QPushButton::clicked, this, [this] { UpravitTvar(); });
+    fUpresneni->addRow(frZnacka);
     fUpresneni->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
     fUpresneni->addRow(eNeuvadetMnozstvi);
 
@@ -571,6 +612,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         fVlastniTvarZmenen = true;
         if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet < 2 && MaDr)
             RostlinaPracovni->Tvar = dr.Cha.Koruna;
+        PovolTvar();
     });
 }
 
@@ -590,6 +632,7 @@ const tDreviny *TRostlinaForm::Databanka() const {
 }
 
 void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    fKodyJinych.reset();
     TVecForm::Nastav(av, aOkno, aNovy);
     // A derived dialog fills its own element class.
     if (typeid(*this) != typeid(TRostlinaForm)) return;
@@ -634,6 +677,7 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     eRozmery->setEnabled(stejnyTaxon);
     eRozmery->setVisible(stejnyTaxon);
     eVlastniTvar->setEnabled(stejnyTaxon);
+    pTvar->setVisible(stejnyTaxon);
     RostlinaPracovni->Rost = stejnyTaxon && A.Rost >= 0 ? A.Rost : -1;
     RostlinaPracovni->Tvar = B.Tvar;
     ZobrazTaxon();
@@ -652,7 +696,7 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     eKoef->setText(A.KoeficientRustu == B.KoeficientRustu ? QString::number(A.KoeficientRustu) : QString());
     eKacet->setText(A.Kacet == B.Kacet ? QString::number(A.Kacet) : QString());
     eMaxVyska->setText(SpolecneCislo(A.OmezenaVyska == B.OmezenaVyska, A.OmezenaVyska / 100.0));
-    eZnacka->setText(A.Znacka == B.Znacka ? QString::number(A.Znacka) : QString());
+    frZnacka->NastavZnacku(A.Znacka == B.Znacka ? A.Znacka : int16_t(-1));
     UNI::SpolecnaHodnotaCheckBox(eNeuvadetMnozstvi, A.NeuvadetMnozstvi, B.NeuvadetMnozstvi);
 
     // Label and numbering
@@ -712,11 +756,61 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
                             ePoskozeniKmene, ePoskozeniKoruny, eGpsPoziceAutomaticky},
                            vice);
     frKoty->PovolAkce();
+    PovolTvar();
+}
+
+namespace {
+TRostlinaForm::tEditorTvaru &EditorTvaruFunkce() {
+    static TRostlinaForm::tEditorTvaru f;
+    return f;
+}
+} // namespace
+
+TRostlinaForm::tEditorTvaru TRostlinaForm::NastavEditorTvaru(tEditorTvaru editor) {
+    tEditorTvaru stary = std::move(EditorTvaruFunkce());
+    EditorTvaruFunkce() = std::move(editor);
+    return stary;
+}
+
+void TRostlinaForm::PovolTvar() {
+    const bool tvar = eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet > 1;
+    bUpravitTvar->setEnabled(tvar && bool(EditorTvaruFunkce()));
+    pxTvar->update();
+}
+
+void TRostlinaForm::UpravitTvar() {
+    const tEditorTvaru &editor = EditorTvaruFunkce();
+    if (!editor || !bUpravitTvar->isEnabled()) return;
+    tTvar tvar = RostlinaPracovni->Tvar;
+    const tTvar vychozi = MaDr ? dr.Cha.Koruna : tTvar{};
+    if (!editor(this, tvar, vychozi, MaDr ? dr.Cha.Sirka : 0, MaDr ? dr.Cha.Vyska : 0)) return;
+    RostlinaPracovni->Tvar = tvar;
+    eVlastniTvar->setCheckState(Qt::Checked);
+    fVlastniTvarZmenen = true;
+    PovolTvar();
+}
+
+bool TRostlinaForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == pxTvar && e->type() == QEvent::Paint) {
+        QPainter p(pxTvar);
+        p.fillRect(pxTvar->rect(), Qt::white);
+        if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet > 1) {
+            tPlatnoOknaPainter platno(p);
+            DrevinyDat::NakresliTvarKoruny(RostlinaPracovni->Tvar, 2, 2, pxTvar->width() - 3, pxTvar->height() - 3,
+                                           &platno, 3, 2);
+        }
+        return true;
+    }
+    if (o == pxTvar && e->type() == QEvent::MouseButtonRelease) {
+        UpravitTvar();
+        return true;
+    }
+    return TVecForm::eventFilter(o, e);
 }
 
 void TRostlinaForm::SrafovaniPodleBarvyKvetu() {
     if (!JednaRostlina()) return;
-    const TAlphaColor barva = MaDr ? dr.Cha.DejHlavniBarvuKveteniBgra() : 0;
+    const TAlphaColor barva = BarvaProSrafovani();
     TSrafovaniPodleBarvyKvetuForm f(this);
     f.Nastav(Projekt(), barva);
     if (f.exec() != ModalniVysledek::mrOk || barva == 0) return;
@@ -724,6 +818,8 @@ void TRostlinaForm::SrafovaniPodleBarvyKvetu() {
     s.NastavPlnouBarvu(TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(barva, f.vyb_PomerBile), float(f.vyb_Kryti));
     frSrafovani->Nastav(&s, &s);
 }
+
+TAlphaColor TRostlinaForm::BarvaProSrafovani() const { return MaDr ? dr.Cha.DejHlavniBarvuKveteniBgra() : 0; }
 
 void TRostlinaForm::ZobrazTaxon() {
     const tDreviny *db = Databanka();
@@ -764,20 +860,24 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
 int TRostlinaForm::PocetDuplicitInvKodu() const {
     const QString kod = UNI::OrizniText(eInvKod->text());
     if (kod.isEmpty() || !Okno || !Okno->Prvky) return 0;
-    int pocet = 0;
-    const tPrvky &prvky = *Okno->Prvky;
-    for (int i = 0; i < prvky.Count(); ++i) {
-        tObjektHT *o = prvky.GetItem(i);
-        if (!o) continue;
-        bool upravovany = false;
-        for (int j = 0; v && j < v->Count() && !upravovany; ++j) upravovany = v->GetItem(j) == o;
-        if (upravovany) continue;
-        tRostlinaObj *r = nullptr;
-        int32_t n = 0;
-        o->DejRostlinu(r, n);
-        if (r && r->InvKod.compare(kod, Qt::CaseInsensitive) == 0) ++pocet;
+    // The codes of the other elements do not change while the modal dialog is open: they are
+    // counted once, and every key typed afterwards is one lookup instead of a pass over the
+    // window's elements.
+    if (!fKodyJinych) {
+        fKodyJinych = std::make_unique<QHash<QString, int>>();
+        std::unordered_set<const tObjektHT *> upravovane;
+        for (int j = 0; v && j < v->Count(); ++j) upravovane.insert(v->GetItem(j));
+        const tPrvky &prvky = *Okno->Prvky;
+        for (int i = 0; i < prvky.Count(); ++i) {
+            tObjektHT *o = prvky.GetItem(i);
+            if (!o || upravovane.count(o)) continue;
+            tRostlinaObj *r = nullptr;
+            int32_t n = 0;
+            o->DejRostlinu(r, n);
+            if (r && !r->InvKod.isEmpty()) ++(*fKodyJinych)[r->InvKod.toCaseFolded()];
+        }
     }
-    return pocet;
+    return fKodyJinych->value(kod.toCaseFolded());
 }
 
 void TRostlinaForm::ZobrazDuplicituInvKodu() { pInvKodDuplicita->setVisible(PocetDuplicitInvKodu() > 0); }
@@ -795,12 +895,19 @@ bool TRostlinaForm::KontrolaDuplicityInvKodu() {
 
 bool TRostlinaForm::VyberTaxon() {
     const tVyberTaxonu &f = VyberTaxonuFunkce();
-    const int vybrana = f ? f(this, Databanka(), RostlinaPracovni->Rost)
-                          : VyberTaxonuOknem(this, Databanka(), RostlinaPracovni->Rost);
+    const bool trvalky = VybiraTrvalky();
+    int vybrana = -1;
+    if (f)
+        vybrana = f(this, Databanka(), RostlinaPracovni->Rost);
+    else if (IProhlizecDrevin *prohlizec = SluzbyProjektu::ProhlizecDrevin())
+        vybrana = prohlizec->VyberRostlinu(Projekt(), RostlinaPracovni->Rost, trvalky, !trvalky);
+    else
+        vybrana = VyberTaxonuOknem(this, Databanka(), RostlinaPracovni->Rost, trvalky, !trvalky);
     if (vybrana >= 0) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
         ZmenaVeku();
+        if (MaDr) PoVyberuTaxonu();
     }
     if (eRozmery->isEnabled())
         eVyska->setFocus();
@@ -925,7 +1032,7 @@ void TRostlinaForm::NactiUdajeRostliny(tRostlinaObj &kam) {
     kam.Vek = int16_t(NactiCeleVRozsahu(eVek, -32768, 32767));
     kam.KoeficientRustu = uint8_t(NactiCeleVRozsahu(eKoef, 0, 255));
     kam.Kacet = int16_t(NactiCeleVRozsahu(eKacet, -32768, 32767));
-    kam.Znacka = int16_t(NactiCeleVRozsahu(eZnacka, -1, 32767));
+    kam.Znacka = frZnacka->AktZnacka();
     kam.Vyska = NaSetiny(NactiMetryProCm(eVyska));
     kam.Sirka = NaSetiny(NactiMetryProCm(eSirka));
     kam.OmezenaVyska = NaSetiny(NactiMetryProCm(eMaxVyska));
@@ -950,7 +1057,7 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
     if (Vyplneno(eVek)) p.Vek = c.Vek;
     if (Vyplneno(eVyska)) p.Vyska = c.Vyska;
     if (Vyplneno(eSirka)) p.Sirka = c.Sirka;
-    if (Vyplneno(eZnacka) && c.Znacka >= 0) p.Znacka = c.Znacka;
+    if (c.Znacka >= 0) p.Znacka = c.Znacka;
     if (Vyplneno(eKoef)) p.KoeficientRustu = c.KoeficientRustu;
     UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), ePlanovana, rpNovaVysadba, false);
     UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), eKontrolovat, rpKontrolovat, false);

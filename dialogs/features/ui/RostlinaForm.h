@@ -5,6 +5,7 @@
 // The dialog edits one or several elements; a control shows a value only where every edited
 // element has it, and OK writes only the controls the user filled. The plant data
 // (tRostlinaObj) are filled and written by operations that the planting dialogs reuse.
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,7 +32,9 @@ class TfrZasahyFrame;
 class TfrKotyFrame;
 class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
+class TZnackaRostlinyFrame;
 class tDreviny;
+class IProhlizecDrevin;
 class tProjekt;
 class tRostlinaObj;
 class tSpendlikyProjektu;
@@ -91,13 +95,15 @@ public:
     TfrMaterialUkazkaFrame *MatMulcovani;
 };
 
-// Picks a tree or shrub of the databank from a list narrowed by a search text.
+// Picks a plant of the databank from a list narrowed by a search text: the plain picker that
+// serves as the project's databank browser until a richer browser is installed.
 class TVyberTaxonuForm : public TVzorBezPaneluOkForm {
     Q_OBJECT
 public:
     explicit TVyberTaxonuForm(QWidget *parent = nullptr);
-    // Fills the list from the databank (trees and shrubs only) and selects the start plant.
-    void Nastav(const tDreviny *databanka, int start);
+    // Fills the list from the databank (perennials and/or trees and shrubs) and selects the
+    // start plant.
+    void Nastav(const tDreviny *databanka, int start, bool trvalky = false, bool dreviny = true);
     // The chosen databank index, -1 when none.
     int Vybrana = -1;
 
@@ -110,6 +116,12 @@ protected:
 private:
     void Filtruj();
 };
+
+namespace VyberTaxonu {
+// The plain picker as the project's databank browser, for the start-up to install where no
+// other browser is registered.
+IProhlizecDrevin *ProhlizecSeznamem();
+} // namespace VyberTaxonu
 
 class TRostlinaForm : public TVecForm {
     Q_OBJECT
@@ -125,7 +137,12 @@ public:
     void NactiUdajeRostliny(tRostlinaObj &kam);
     // Writes the filled plant-data controls into one element's plant data.
     void ZapisUdajeRostliny(tRostlinaObj &prvek, const tRostlinaObj &nactena);
-    void ZobrazTaxon();
+    // Shows the working taxon's names and database values (a derived dialog adds its own).
+    virtual void ZobrazTaxon();
+    // After a plant was picked: a derived dialog proposes its values from the record.
+    virtual void PoVyberuTaxonu() {}
+    // The colour that "Šrafování podle barvy květů" fills with.
+    virtual TAlphaColor BarvaProSrafovani() const;
     // Runs once when the dialog for a new element has been shown: the taxon picker; a new
     // plant left without a taxon ends the dialog with Storno.
     virtual void PoZobrazeniNovehoPrvku();
@@ -138,8 +155,11 @@ public:
     bool KontrolaDuplicityInvKodu();
     // The taxon picker; true when a plant was chosen.
     bool VyberTaxon();
+    // The picker offers perennials (flowers, beds) instead of trees and shrubs.
+    virtual bool VybiraTrvalky() const { return false; }
 
     // The picker the dialog opens (replaceable, for the places that must not show a window).
+    // Without one the project's databank browser (SluzbyProjektu::ProhlizecDrevin) is asked.
     using tVyberTaxonu = std::function<int(QWidget *rodic, const tDreviny *databanka, int start)>;
     static tVyberTaxonu NastavVyberTaxonu(tVyberTaxonu vyber);
 
@@ -172,8 +192,20 @@ public:
     QLineEdit *eKacet, *eMaxVyska, *eNadTerenem;
     QLabel *eStdVyska;
     QCheckBox *eVlastniTvar;
+    // "Vlastní tvar:": the working crown outline and the button of the outline editor.
+    QGroupBox *pTvar;
+    QWidget *pxTvar;
+    QPushButton *bUpravitTvar;
+    // The crown-shape editor "Tvar koruny" on the working outline, with the databank's outline
+    // as the reset copy and its width and height for the preview; true on OK. The databank
+    // windows connect it at start-up; without it the outline cannot be edited by hand.
+    using tEditorTvaru =
+        std::function<bool(QWidget *rodic, tTvar &tvar, const tTvar &vychozi, int sirkaCm, int vyskaCm)>;
+    static tEditorTvaru NastavEditorTvaru(tEditorTvaru editor);
+    void UpravitTvar();
+    void PovolTvar();
     QCheckBox *eNeuvadetMnozstvi;
-    QLineEdit *eZnacka;
+    TZnackaRostlinyFrame *frZnacka;
     // Page "Číslování"
     TfrKotyFrame *frKoty;
     TfrCislovaniUPrvkuFrame *frKotaUpresneni;
@@ -200,6 +232,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void OKClick() override;
     void done(int r) override;
 
@@ -221,4 +254,6 @@ private:
     void ZmenaPrumeru();
     bool fSpendlikyPripojeny = false;
     bool fVlastniTvarZmenen = false;
+    // The survey codes of the window's other elements (case-folded) with their counts.
+    mutable std::unique_ptr<QHash<QString, int>> fKodyJinych;
 };

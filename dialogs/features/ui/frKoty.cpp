@@ -1,6 +1,7 @@
 #include "dialogs/features/ui/frKoty.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,6 +63,37 @@ QIcon IkonaSpendliku() {
     k.drawEllipse(QPointF(10, 5), 4, 4);
     return QIcon(p);
 }
+
+// The label alignment items: a plant mark with its label placed left of, on or right of the
+// leader's end; "Automaticky" shows the label on both sides, lighter.
+QIcon IkonaZarovnaniKoty(int polozka, int strana) {
+    QPixmap p(strana, strana);
+    p.fill(Qt::transparent);
+    QPainter k(&p);
+    k.setRenderHint(QPainter::Antialiasing);
+    const double s = strana;
+    const QPointF konec(s / 2, s * 0.7);
+    k.setPen(QPen(QColor(0, 128, 0), std::max(1.0, s / 16)));
+    k.drawLine(QPointF(s * 0.2, s * 0.95), konec);  // the leader from the plant
+    const double w = s * 0.42, h = s * 0.3;
+    const auto popisek = [&](double x, const QColor &barva) {
+        k.setPen(Qt::NoPen);
+        k.setBrush(barva);
+        k.drawRect(QRectF(x, konec.y() - h - s * 0.05, w, h));
+        k.setPen(QPen(barva, std::max(1.0, s / 16)));
+        k.drawLine(QPointF(x, konec.y()), QPointF(x + w, konec.y()));  // the underline
+    };
+    switch (polozka) {
+    case 1: popisek(konec.x() - w, QColor(30, 30, 30)); break;
+    case 2: popisek(konec.x() - w / 2, QColor(30, 30, 30)); break;
+    case 3: popisek(konec.x(), QColor(30, 30, 30)); break;
+    default:
+        popisek(konec.x() - w, QColor(150, 150, 150));
+        popisek(konec.x(), QColor(150, 150, 150));
+        break;
+    }
+    return QIcon(p);
+}
 } // namespace
 
 TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
@@ -78,6 +110,10 @@ TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
     eKotaZarovnani = new QComboBox(this);
     eKotaZarovnani->addItems({QStringLiteral("Automaticky"), QStringLiteral("Vlevo"), QStringLiteral("Na střed"),
                               QStringLiteral("Vpravo")});
+    // Each item shows where the label goes, in a square a quarter higher than the text.
+    const int strana = eKotaZarovnani->fontMetrics().height() * 5 / 4;
+    eKotaZarovnani->setIconSize(QSize(strana, strana));
+    for (int i = 0; i < 4; ++i) eKotaZarovnani->setItemIcon(i, IkonaZarovnaniKoty(i, strana));
     const QString napoveda =
         QStringLiteral("Zapněte, pokud chcete, aby se stejné nastavení použilo i u dalšího nově vytvořeného prvku");
     QAction **akce[4] = {&aSpendlikKotaVynesena, &aSpendlikKotaBezVynaseci, &aSpendlikKotaBezPodtrzeni,

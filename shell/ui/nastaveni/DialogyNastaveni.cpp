@@ -2,6 +2,7 @@
 
 #include "canvas/patterns/DruhyCarDat.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
+#include "plantdb/ui/CislovaniRostlinForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
@@ -29,6 +30,11 @@ bool Otevri(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data, b
             return d.exec() == ModalniVysledek::mrOk;
         };
         f.Nastav(projekt, data.Predvolba);
+        return f.exec() == ModalniVysledek::mrOk;
+    }
+    case tDialogNastaveni::Cislovani: {
+        TCislovaniRostlinForm f;
+        f.Nastav(projekt);
         return f.exec() == ModalniVysledek::mrOk;
     }
     case tDialogNastaveni::OchrannaPasma: {

@@ -1,0 +1,216 @@
+// The flower bed dialog: the perennial picker of a new bed and its proposal, the rules over
+// several beds (hidden weights, "Bez taxonu", colours left unset), the density limits, refused
+// heights and the repaint rate of the colour samples.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/Barva.h"
+#include "dialogs/features/ui/ZahonForm.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Zahon.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyPomocne.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/SluzbyProjektu.h"
+
+namespace {
+
+// One perennial with five flower colours, intensity 40 and the combine flag.
+struct tDatabankaZahonu {
+    tSlozka slozka;
+    std::unique_ptr<tDreviny> db;
+    const tDreviny *predchozi;
+    tDatabankaZahonu() {
+        tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+        db = std::make_unique<tDreviny>(slozka.Cesta(), slozka.Cesta());
+        tDrevina a = Drevina(1, 0, QStringLiteral("Phlox paniculata"), QStringLiteral("plamenka latnatá"), 10);
+        a.TrvCha.BarvaOlisteni = 2;
+        const uint8_t barvy[5] = {12, 14, 15, 16, 17};
+        for (int i = 0; i < 5; ++i) a.TrvCha.KvetyBarvy[i] = barvy[i];
+        a.TrvCha.KvetyIntenzita = 40;
+        a.TrvCha.KvetyKombinovatBarvy = 1;
+        a.TrvCha.VyskaOd = 60;
+        a.TrvCha.VyskaDo = 100;
+        a.TrvCha.KsMOd = 5;
+        a.TrvCha.KsMDo = 7;
+        db->WStrom(0, a);
+        tDrevina b = Drevina(2, 0, QStringLiteral("Iris sibirica"), QStringLiteral("kosatec sibiřský"), 10);
+        db->WStrom(1, b);
+        predchozi = RostlinyVProjektu::Vychozi().Databanka;
+        RostlinyVProjektu::Vychozi().Databanka = db.get();
+    }
+    ~tDatabankaZahonu() { RostlinyVProjektu::Vychozi().Databanka = predchozi; }
+};
+
+struct tProhlizecZahonu : IProhlizecDrevin {
+    int odpoved;
+    int volani = 0;
+    bool trvalky = false;
+    IProhlizecDrevin *predchozi;
+    explicit tProhlizecZahonu(int o) : odpoved(o) { predchozi = SluzbyProjektu::NastavProhlizecDrevin(this); }
+    ~tProhlizecZahonu() override { SluzbyProjektu::NastavProhlizecDrevin(predchozi); }
+    int VyberRostlinu(tProjekt *, int, bool t, bool) override {
+        ++volani;
+        trvalky = t;
+        return odpoved;
+    }
+};
+
+struct Zahony {
+    std::unique_ptr<tZahon> p[3];
+    tVyber v;
+    explicit Zahony(int pocet) {
+        for (int i = 0; i < 3; ++i) {
+            p[i] = std::make_unique<tZahon>(nullptr);
+            p[i]->r.Rost = int16_t(i % 2);
+            p[i]->r.Vyska = 30;
+        }
+        for (int i = 0; i < pocet; ++i) v.Add(p[i].get(), false);
+    }
+};
+
+void NapisZahon(QLineEdit *e, const QString &text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
+
+TEST(ZahonForm, NewBedPicksAPerennialAndACancelledPickerKeepsTheBed) {
+    tDatabankaZahonu db;
+    for (int vyber : {0, -1}) {
+        SCOPED_TRACE(vyber);
+        tZaznamDialogu zaznam;
+        tProhlizecZahonu prohlizec(vyber);
+        tProjekt projekt;
+        tOkno okno;
+        okno.Projekt = &projekt;
+        tZahon zahon(nullptr);
+        tVyber v;
+        v.Add(&zahon, false);
+        TZahonForm f;
+        f.Nastav(&v, &okno, true);
+        QTimer::singleShot(0, &f, [&] {
+            QCoreApplication::processEvents();
+            if (f.isVisible()) QTest::mouseClick(f.OK, Qt::LeftButton);
+        });
+        EXPECT_EQ(f.exec(), ModalniVysledek::mrOk);
+        EXPECT_EQ(prohlizec.volani, 1);
+        EXPECT_TRUE(prohlizec.trvalky);
+        if (vyber < 0) {
+            EXPECT_EQ(zahon.r.Rost, -1);
+            continue;
+        }
+        EXPECT_EQ(zahon.r.Rost, 0);
+        EXPECT_EQ(zahon.KvetyV, (std::array<uint8_t, 5>{16, 16, 16, 16, 16}));
+        EXPECT_EQ(zahon.ListyV, (std::array<uint8_t, 2>{18, 2}));
+        EXPECT_EQ(zahon.BarvyKvetuBgra[4], DrevinyDat::DejBarvuPaletyBgra(17));
+        EXPECT_EQ(zahon.r.Vyska, 80);
+        EXPECT_DOUBLE_EQ(zahon.KsNaM2, 6);
+        EXPECT_EQ(f.eVyskaInfo->text(), QStringLiteral("DB: výška %1 - %2")
+                                            .arg(QLocale().toString(0.6, 'f', 2), QLocale().toString(1.0, 'f', 2)));
+    }
+}
+
+TEST(ZahonForm, SeveralBedsKeepWhatDiffers) {
+    tDatabankaZahonu db;
+    tZaznamDialogu zaznam;
+    Zahony z(3);
+    z.p[2]->KvetyV[1] = 33;
+    z.p[1]->BarvyKvetuBgra[0] = 0xFF112233;
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    EXPECT_TRUE(f.eKvetyV[1]->isHidden());
+    EXPECT_FALSE(f.eKvetyV[0]->isHidden());
+    EXPECT_EQ(f.eKvety[0]->GetBarvaBgra(), 0u);
+    EXPECT_TRUE(f.eLat->text().isEmpty());  // the beds' taxa differ
+    f.show();
+    f.eKvetyV[0]->setValue(70);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(z.p[i]->KvetyV[0], 70);
+        EXPECT_EQ(z.p[i]->KvetyV[1], i == 2 ? 33 : 5);
+        EXPECT_EQ(z.p[i]->BarvyKvetuBgra[0], i == 1 ? 0xFF112233u : Barva::PaletaBgra[12]);
+        // Untouched, each bed keeps its own perennial.
+        EXPECT_EQ(z.p[i]->r.Rost, i % 2);
+    }
+    // "Bez taxonu" takes every bed off the databank.
+    TZahonForm g;
+    g.Nastav(&z.v, nullptr, false);
+    g.show();
+    QTest::mouseClick(g.bOdstranitTaxon, Qt::LeftButton);
+    QTest::mouseClick(g.OK, Qt::LeftButton);
+    ASSERT_EQ(g.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(z.p[i]->r.Rost, -1) << i;
+}
+
+TEST(ZahonForm, DensityAndHeightLimits) {
+    tDatabankaZahonu db;
+    struct {
+        const char *pole, *text;
+        bool ok;
+        double hustota;
+        int16_t vyska;
+    } const pripady[] = {
+        {"eKsNaM2", "5000", true, 1000, 30},
+        {"eKsNaM2", "0", true, 0.01, 30},
+        {"eKsNaM2", "3*4", true, 12, 30},
+        {"eKsNaM2", "", true, 8, 30},
+        {"eKsNaM2", "3*", false, 8, 30},
+        {"eVyska", "1.5", true, 8, 150},
+        {"eVyska", "400", false, 8, 30},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(std::string(c.pole) + " " + c.text);
+        tZaznamDialogu zaznam;
+        Zahony z(1);
+        TZahonForm f;
+        f.Nastav(&z.v, nullptr, false);
+        f.show();
+        QString text = QString::fromLatin1(c.text);
+        text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        if (QString::fromLatin1(c.pole) == QStringLiteral("eKsNaM2"))
+            f.eKsNaM2->setEditText(text);
+        else
+            NapisZahon(f.eVyska, text);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(f.result() == ModalniVysledek::mrOk, c.ok);
+        EXPECT_EQ(zaznam.zaznamy.empty(), c.ok);
+        EXPECT_DOUBLE_EQ(z.p[0]->KsNaM2, c.hustota);
+        EXPECT_EQ(z.p[0]->r.Vyska, c.vyska);
+    }
+}
+
+TEST(ZahonForm, DraggingAWeightRepaintsTheSamplesOncePerPeriod) {
+    tDatabankaZahonu db;
+    Zahony z(1);
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    const int pred = f.PocetKresleniVzorku;
+    for (int h = 0; h <= 100; h += 5) f.eKvetyV[0]->setValue(h);
+    f.eListyV[1]->setValue(7);
+    // Nothing yet: each group's timer runs once.
+    EXPECT_EQ(f.PocetKresleniVzorku, pred);
+    EXPECT_TRUE(f.TimerKvety->isActive());
+    EXPECT_TRUE(f.TimerListy->isActive());
+    QTest::qWait(120);
+    // Each group repainted its own sample and the combined one, once.
+    EXPECT_EQ(f.PocetKresleniVzorku, pred + 4);
+    EXPECT_FALSE(f.TimerKvety->isActive());
+}

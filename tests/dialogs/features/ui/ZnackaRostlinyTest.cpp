@@ -1,0 +1,119 @@
+// The plant symbol frame of the tree dialog: "&Standardní" stores the standard symbol, a
+// symbol picked through the connected user symbol library is stored, and trees with
+// different symbols keep theirs unless one is chosen.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+#include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/frZnackaRostliny.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "project/Prvky.h"
+
+namespace {
+struct StromySeZnackou {
+    std::unique_ptr<tRostlina> p[2];
+    tVyber v;
+    StromySeZnackou(int16_t a, int16_t b) {
+        const int16_t z[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            p[i] = std::make_unique<tRostlina>(nullptr);
+            p[i]->r.Rost = -1;
+            p[i]->r.Znacka = z[i];
+            v.Add(p[i].get(), false);
+        }
+    }
+};
+
+struct tVyberZnackyTest {
+    TZnackaRostlinyFrame::tVyberZnacky predchozi;
+    int volani = 0;
+    explicit tVyberZnackyTest(int16_t odpoved) {
+        predchozi = TZnackaRostlinyFrame::NastavVyber([this, odpoved](QWidget *, int16_t &z) {
+            ++volani;
+            if (odpoved < 0) return false;
+            z = odpoved;
+            return true;
+        });
+    }
+    ~tVyberZnackyTest() { TZnackaRostlinyFrame::NastavVyber(predchozi); }
+};
+} // namespace
+
+TEST(ZnackaRostliny, StandardPickedAndMixedSymbols) {
+    struct {
+        const char *nazev;
+        int16_t a, b;
+        int vyber;  // -2 none connected, -1 picker cancelled, else the picked id
+        bool standardni;
+        int16_t ocekavaneA, ocekavaneB;
+    } const pripady[] = {
+        {"standard over a user symbol", 5, 5, -2, true, 0, 0},
+        {"picked symbol", 5, 5, 7, false, 7, 7},
+        {"cancelled picker keeps it", 5, 5, -1, false, 5, 5},
+        {"mixed symbols are kept", 5, 9, -2, false, 5, 9},
+        {"mixed symbols take the standard", 5, 9, -2, true, 0, 0},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zpravy;
+        std::unique_ptr<tVyberZnackyTest> vyber;
+        if (c.vyber >= -1) vyber = std::make_unique<tVyberZnackyTest>(int16_t(c.vyber));
+        StromySeZnackou s(c.a, c.b);
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        EXPECT_EQ(f.frZnacka->AktZnacka(), c.a == c.b ? c.a : -1);
+        EXPECT_EQ(f.frZnacka->bVybrat->isEnabled(), vyber != nullptr);
+        f.show();
+        if (c.standardni) f.frZnacka->bStandardni->click();
+        if (vyber) f.frZnacka->bVybrat->click();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(s.p[0]->r.Znacka, c.ocekavaneA);
+        EXPECT_EQ(s.p[1]->r.Znacka, c.ocekavaneB);
+        if (vyber) EXPECT_EQ(vyber->volani, 1);
+    }
+}
+
+TEST(ZnackaRostliny, OwnOutlineGoesThroughTheConnectedEditor) {
+    tZaznamDialogu zpravy;
+    StromySeZnackou s(0, 0);
+    for (auto &p : s.p) {
+        p->r.Tvar = tTvar{3, {10, 50, 90, 0, 0}, {0, 100, 0, 0, 0}};
+        p->r.Par |= rpVlastniTvar;
+    }
+    {
+        // Without the editor the outline is shown but cannot be edited.
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        EXPECT_TRUE(f.eVlastniTvar->isChecked());
+        EXPECT_FALSE(f.bUpravitTvar->isEnabled());
+    }
+    int volani = 0;
+    const auto predchozi = TRostlinaForm::NastavEditorTvaru([&](QWidget *, tTvar &t, const tTvar &, int, int) {
+        ++volani;
+        t.x[0] = 20;
+        return true;
+    });
+    tVyber jeden;
+    jeden.Add(s.p[0].get(), false);
+    TRostlinaForm f;
+    f.Nastav(&jeden, nullptr, false);
+    f.show();
+    ASSERT_TRUE(f.bUpravitTvar->isEnabled());
+    f.bUpravitTvar->click();
+    EXPECT_EQ(volani, 1);
+    // Unchecked, the editor is out of reach.
+    f.eVlastniTvar->click();
+    EXPECT_FALSE(f.bUpravitTvar->isEnabled());
+    f.eVlastniTvar->click();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.Tvar.x[0], 20);
+    EXPECT_EQ(s.p[0]->r.Tvar.Pocet, 3);
+    EXPECT_NE(s.p[0]->r.Par & rpVlastniTvar, 0);
+    EXPECT_EQ(s.p[1]->r.Tvar.x[0], 10);
+    TRostlinaForm::NastavEditorTvaru(predchozi);
+}

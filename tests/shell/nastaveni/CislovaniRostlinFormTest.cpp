@@ -1,0 +1,267 @@
+// "Číslování rostlin" driven through its real controls: the start number and its bound, hand
+// numbers, the label style frames with the clipboard, all-or-nothing OK, and fixing numbers.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "../../project/PrikazyPomocne.h"
+#include "Pomocne.h"
+#include "common/ZaznamDialogu.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "plantdb/ui/CislovaniRostlinForm.h"
+#include "plantdb/ui/frCislovani.h"
+#include "shell/ui/DialogyPlanu.h"
+
+using namespace NastaveniTest;
+
+namespace {
+
+class tDrevinyFormCislovani : public IDrevinyProjektu {
+public:
+    tDrevinyFormCislovani() { fPredchozi = SluzbyProjektu::NastavDreviny(this); }
+    ~tDrevinyFormCislovani() override { SluzbyProjektu::NastavDreviny(fPredchozi); }
+    bool DejUdajeRostliny(const tProjekt *, int r, QString &nazev, int &skupina) const override {
+        const auto it = nazvy.find(r);
+        if (it == nazvy.end()) return false;
+        nazev = it->second;
+        skupina = 63;
+        return true;
+    }
+    QString PripravNazevKRazeni(const QString &n) const override { return n; }
+    std::map<int, QString> nazvy{{5, "Acer campestre"}, {6, "Betula pendula"}, {7, "Carpinus betulus"}};
+
+private:
+    IDrevinyProjektu *fPredchozi = nullptr;
+};
+
+class tSazeniceFormCislovani : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    int32_t DejRostlinu(tRostlinaObj *&r, int32_t &pocet) override {
+        r = nullptr;
+        pocet = 1;
+        return rost;
+    }
+    int32_t rost = -1;
+};
+
+struct CislovaniForm_ : ::testing::Test {
+    CislovaniForm_() {
+        p.Cislovani = std::make_unique<tCislovaniRostlinProjektu>();
+        QApplication::clipboard()->clear();
+    }
+    ~CislovaniForm_() override {
+        p.Vyber.Clear();
+        p.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    tCislovaniRostlin &N() { return *ZaznamyRostlinProjektu::Cislovani(&p); }
+    void Sazenice(int rost) {
+        auto *e = new tSazeniceFormCislovani(&p);
+        e->rost = rost;
+        e->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(e);
+    }
+    // The dialog filled as when it is shown.
+    std::unique_ptr<TCislovaniRostlinForm> Formular() {
+        auto f = std::make_unique<TCislovaniRostlinForm>();
+        f->Nastav(&p);
+        f->Napln();
+        return f;
+    }
+
+    tHlavniOknoZaznam hlavni;
+    tZaznamDialogu zpravy;
+    tDrevinyFormCislovani dreviny;
+    tProjekt p;
+};
+
+} // namespace
+
+TEST_F(CislovaniForm_, StartNumberFollowsHandNumbers) {
+    p.CislaVlastni.PridejPolozku(5, 4);
+    p.CislaVlastni.PridejPolozku(6, 12);
+    N().VlastniCislovani = true;
+    N().CislovatOd = 1;
+    auto f = Formular();
+    EXPECT_EQ(f->lAuto->text(), QStringLiteral("13"));
+    EXPECT_EQ(f->eCislovatOd->text(), QStringLiteral("13"));
+    // Unticking lowers the bound without lowering the start shown.
+    Klikni(f->eVlastniCislovani);
+    EXPECT_EQ(f->lAuto->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->eCislovatOd->text(), QStringLiteral("13"));
+    // Removing the hand numbers one by one: the last one resets the start to 1.
+    f->pcStranky->setCurrentWidget(f->tsCislovani);
+    ASSERT_EQ(f->gVlastni->rowCount(), 2);
+    EXPECT_EQ(f->gVlastni->item(1, 1)->text(), QStringLiteral("Betula pendula"));
+    f->gVlastni->selectRow(0);
+    Klikni(f->bOdstranit);
+    EXPECT_EQ(f->eCislovatOd->text(), QStringLiteral("13"));
+    f->gVlastni->selectRow(0);
+    Klikni(f->bOdstranit);
+    EXPECT_EQ(f->eCislovatOd->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f->bUpravit->isEnabled());
+    // Nothing reached the project.
+    EXPECT_EQ(p.CislaVlastni.Count(), 2);
+}
+
+TEST_F(CislovaniForm_, EditingAHandNumber) {
+    p.CislaVlastni.PridejPolozku(5, 1);
+    p.CislaVlastni.PridejPolozku(6, 2);
+    auto f = Formular();
+    f->pcStranky->setCurrentWidget(f->tsCislovani);
+    f->gVlastni->selectRow(0);
+    zpravy.zadaneTexty = {QStringLiteral("2")};
+    Klikni(f->bUpravit);
+    ASSERT_EQ(zpravy.zaznamy.size(), 2u);
+    EXPECT_EQ(zpravy.zaznamy[0].predvyplneno, QStringLiteral("1"));
+    EXPECT_EQ(zpravy.zaznamy[1].text, QStringLiteral("Číslo 2 je již použito pro rostlinu Betula pendula."));
+    EXPECT_EQ(f->aVl[0]->Cislo, 1);
+    zpravy.zaznamy.clear();
+    zpravy.zadaneTexty = {QStringLiteral("x1")};
+    Klikni(f->bUpravit);
+    EXPECT_EQ(zpravy.Texty().value(1), QStringLiteral("'x1' není platná celočíselná hodnota"));
+    zpravy.zadaneTexty = {QStringLiteral("8")};
+    Klikni(f->bUpravit);
+    EXPECT_EQ(f->aVl.DejCisloRostliny(5), 8);
+    // Acer campestre comes first in numbering order, now with its new number.
+    EXPECT_EQ(f->gVlastni->item(0, 0)->text(), QStringLiteral("8"));
+    EXPECT_EQ(f->gVlastni->item(0, 1)->text(), QStringLiteral("Acer campestre"));
+}
+
+TEST_F(CislovaniForm_, BadTextHeightWritesNothingAndKeepsTheDialogOpen) {
+    N().CislovatOd = 3;
+    N().PouzivatZkratky = false;
+    auto f = Formular();
+    f->show();
+    Napis(f->eCislovatOd, "30");
+    Klikni(f->rbZkratky);
+    Napis(f->frNove->eVelikostPisma, "1+");
+    Klikni(f->btnOk);
+    EXPECT_EQ(f->result(), 0);
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    // Fields before the bad one are not taken over half way.
+    EXPECT_EQ(N().CislovatOd, 3);
+    EXPECT_FALSE(N().PouzivatZkratky);
+    EXPECT_EQ(f->focusWidget(), f->frNove->eVelikostPisma);
+    Napis(f->frNove->eVelikostPisma, QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("5"));
+    Klikni(f->btnOk);
+    EXPECT_EQ(f->result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(N().CislovatOd, 30);
+    EXPECT_TRUE(N().PouzivatZkratky);
+    EXPECT_DOUBLE_EQ(N().CislovaniNove.fVelikostPisma, 1.5);
+}
+
+TEST_F(CislovaniForm_, CategoryFramesStoreTheirStylesSwitchedOnOrOff) {
+    N().CislovaniStavajici.fOznaceni = QStringLiteral("S*'s");
+    auto f = Formular();
+    // A category without a style of its own shows the base style, switched off.
+    TfrCislovaniFrame *jehlicnanyStavajici = f->frKategorie[0];
+    EXPECT_FALSE(jehlicnanyStavajici->eZapnuto->isChecked());
+    EXPECT_EQ(jehlicnanyStavajici->eOznaceni->text(), QStringLiteral("S*'s"));
+    EXPECT_FALSE(jehlicnanyStavajici->eOznaceni->isEnabled());
+    Klikni(f->frKategorie[11]->eZapnuto);
+    Napis(f->frKategorie[11]->eOznaceni, "T*");
+    Klikni(f->btnOk);
+    ASSERT_EQ(f->result(), ModalniVysledek::mrOk);
+    const tCislovaniRostlinUpresneni0 *trvalkyNove = N().CislovaniUpresneni.DejCislovaniProKategorii(34);
+    ASSERT_NE(trvalkyNove, nullptr);
+    EXPECT_TRUE(trvalkyNove->fZapnuto);
+    EXPECT_EQ(trvalkyNove->fOznaceni, QStringLiteral("T*"));
+    const tCislovaniRostlinUpresneni0 *vypnuty = N().CislovaniUpresneni.DejCislovaniProKategorii(1);
+    ASSERT_NE(vypnuty, nullptr);
+    EXPECT_FALSE(vypnuty->fZapnuto);
+    // A switched-off category labels with the base style.
+    EXPECT_EQ(CislovaniRostlin::DejStylPopisu(N(), 1, false, nullptr).fOznaceni, QStringLiteral("S*'s"));
+}
+
+TEST_F(CislovaniForm_, CopiedStylePastedIntoASwitchedOffCategorySwitchesItOn) {
+    auto f = Formular();
+    TfrCislovaniFrame *zdroj = f->frStavajici;
+    TfrCislovaniFrame *cil = f->frKategorie[4];
+    EXPECT_FALSE(cil->aVlozit->isEnabled());
+    Napis(zdroj->eOznaceni, "K*'s");
+    zdroj->aTucne->setChecked(true);
+    Napis(zdroj->eVelikostPisma, "2");
+    zdroj->aKopirovat->trigger();
+    // The clipboard's change reaches every frame without polling.
+    EXPECT_TRUE(cil->aVlozit->isEnabled());
+    ASSERT_FALSE(cil->eZapnuto->isChecked());
+    cil->aVlozit->trigger();
+    EXPECT_TRUE(cil->eZapnuto->isChecked());
+    EXPECT_EQ(cil->eOznaceni->text(), QStringLiteral("K*'s"));
+    EXPECT_TRUE(cil->aTucne->isChecked());
+    EXPECT_TRUE(cil->eOznaceni->isEnabled());
+    // Another program's data under the format changes nothing.
+    auto *cizi = new QMimeData;
+    cizi->setData(QString::fromLatin1(CislovaniRostlin::kMimeTyp), QByteArray("\x01\xff\xff\xff\x7f", 5));
+    QApplication::clipboard()->setMimeData(cizi);
+    f->frKategorie[6]->aVlozit->trigger();
+    EXPECT_FALSE(f->frKategorie[6]->eZapnuto->isChecked());
+    // Text on the clipboard disables pasting again.
+    QApplication::clipboard()->setText(QStringLiteral("nic"));
+    EXPECT_FALSE(cil->aVlozit->isEnabled());
+}
+
+TEST_F(CislovaniForm_, PatternCorrectionInTheFrames) {
+    auto f = Formular();
+    struct {
+        TfrCislovaniFrame *ramec;
+        const char *vzor, *vysledek;
+    } const pripady[] = {
+        {f->frStavajici, "", "*'s"},
+        {f->frNove, "", "*"},
+        {f->frNove, "ab'c", "*ab"},
+    };
+    for (const auto &c : pripady) {
+        Napis(c.ramec->eOznaceni, QString::fromUtf8(c.vzor));
+        c.ramec->aOprava->trigger();
+        EXPECT_EQ(c.ramec->eOznaceni->text(), QString::fromUtf8(c.vysledek)) << c.vzor;
+    }
+}
+
+TEST_F(CislovaniForm_, FixingNumbersStaysAfterStornoAsAChangedProject) {
+    tFormularZaznam okno(&p, toPudorys);
+    p.PridejOkno(&okno);
+    Sazenice(5);
+    Sazenice(6);
+    N().PovolitZobrazeni = true;
+    p.PrepocitejCislaRostlin();
+    p.SetZmeneno(false);
+    auto f = Formular();
+    zpravy.odpovedi = {1};
+    f->pcStranky->setCurrentWidget(f->tsCislovani);
+    Klikni(f->bZafixovat);
+    EXPECT_TRUE(f->eVlastniCislovani->isChecked());
+    EXPECT_EQ(f->gVlastni->rowCount(), 2);
+    Klikni(f->btnStorno);
+    EXPECT_TRUE(N().VlastniCislovani);
+    EXPECT_EQ(p.CislaVlastni.Count(), 2);
+    EXPECT_TRUE(p.Zmeneno());
+    p.OdeberOkno(&okno);
+}
+
+TEST_F(CislovaniForm_, TheNumberingCommandOpensTheDialog) {
+    tDialogyPlanu dialogy;
+    const auto predchozi = DialogyProjektu::Nastav(&dialogy);
+    Ovladej<TCislovaniRostlinForm>([](TCislovaniRostlinForm *d) {
+        Klikni(d->ePovolitZobrazeni);
+        Klikni(d->btnOk);
+    });
+    const bool predtim = N().PovolitZobrazeni;
+    p.SetZmeneno(false);
+    p.NastavCislovani();
+    EXPECT_NE(N().PovolitZobrazeni, predtim);
+    EXPECT_TRUE(p.Zmeneno());
+    DialogyProjektu::Nastav(predchozi);
+}
