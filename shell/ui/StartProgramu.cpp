@@ -5,6 +5,7 @@
 
 #include "core/Dialogy.h"
 #include "core/Slozky.h"
+#include "core/Prubeh.h"
 #include "core/ui/QtDialogy.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "plantdb/DrevinyProjektu.h"
@@ -28,6 +29,7 @@ tStartProgramu::~tStartProgramu() {
     fDreviny.reset();
     fDialogyPlanu.reset();
     fTerenDialogy.reset();
+    Prubeh::Nastav(nullptr);
     fDialogy.reset();
 }
 
@@ -35,6 +37,7 @@ bool tStartProgramu::Priprav(const QStringList &parametry) {
     StartRegistrace::Registruj(StartRegistrace::kPredDialogy);
     fDialogy = std::make_unique<tQtDialogy>();
     Dialogy::Nastav(fDialogy.get());
+    Prubeh::Nastav(fDialogy.get());
     fTerenDialogy = std::make_unique<tQtTerenDialogy>();
     TerenDialogy::Nastav(fTerenDialogy.get());
     fDialogyPlanu = std::make_unique<tDialogyPlanu>();
