@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "CestyBuildu.h"
+#include "tests/common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "project/SluzbyProjektu.h"
@@ -69,6 +70,11 @@ double JednoOtevreni(THlavniOkno &w, const QString &soubor, bool obnova) {
     w.FileOpen0(soubor, obnova);
     const double ms = t.nsecsElapsed() / 1e6;
     tProjekt *p = w.AktivniProjekt();
+    // An open that read less than the whole project measured nothing.
+    if (!p || p->VsechnyPrvky.Count() != 100000) {
+        std::fprintf(stderr, "the project was not opened whole (%d elements)\n", p ? p->VsechnyPrvky.Count() : -1);
+        std::exit(1);
+    }
     if (p) {
         p->Zaviram_Neukladat = true;
         w.ProvedAkci(QStringLiteral("aZavrit"));
@@ -128,7 +134,12 @@ int main(int argc, char **argv) {
         okno = o.nsecsElapsed() / 1e6;
 
         // A crashed session's copy of 100,000 elements recovered, against the same bytes opened
-        // as a file; the best of five each, alternating.
+        // as a file; the best of five each, alternating. The project file's elements, records
+        // and plan windows come from the program's registrations.
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt,
+                            tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
+                            tKrokRegistrace::Sestavy>
+            registrace;
         QDir().mkpath(SlozkaProjektu);
         QDir().mkpath(SlozkaAutoSave);
         const QByteArray bajty = VelkyProjekt(100000);

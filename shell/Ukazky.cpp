@@ -32,7 +32,7 @@ std::vector<tUvodniObrazovkaUkazka> Ukazky::Seznam(const tArchivZip &zip) {
         for (int k = 0; k < zip.Pocet(); ++k)
             if (zip.Jmeno(k) == popis) {
                 QByteArray data;
-                if (zip.Data(k, data)) u.Popis = TextPopisu(data);
+                if (zip.Data(k, data)) u.Popis = TextPopisu(data).trimmed();
                 break;
             }
         v.push_back(std::move(u));

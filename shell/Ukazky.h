@@ -16,7 +16,7 @@ struct tUvodniObrazovkaUkazka {
 namespace Ukazky {
 // The samples of an open archive, sorted by entry name (character codes).
 std::vector<tUvodniObrazovkaUkazka> Seznam(const tArchivZip &zip);
-// A description's text: a byte-order mark decides the encoding, else UTF-8 when the bytes
+// A description's text (blanks at its ends dropped by the caller): a byte-order mark decides the encoding, else UTF-8 when the bytes
 // are valid UTF-8, else Windows-1250 (the code page Czech texts were written in).
 QString TextPopisu(const QByteArray &data);
 // The archive the build puts into the program (empty when there is none).
