@@ -26,6 +26,7 @@
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "shell/NedavneSoubory.h"
 #include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Registrovano.h"
 
@@ -416,6 +417,44 @@ TEST_F(HlavniOknoObnova, CancelOpensNothingAndKeepsEveryCopy) {
     EXPECT_EQ(okno->Projekt(0)->NazevSouboru, b);
     okno->close();
     EXPECT_TRUE(QFile::exists(kopie));
+}
+
+// The welcome screen greets a start that brought no project, when the user keeps it on; the
+// recent project chosen there opens. A start with a file on its command line goes without it.
+TEST_F(HlavniOknoSoubory, WelcomeScreenAtStartOpensTheChosenRecentProject) {
+    QSettings s;
+    const QVariant puvodni = s.value(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s);
+    s.setValue(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s, true);
+    const QString a = UlozProjekt(u"a.prj"_s);
+    okno->PridejNedavnySoubor(a);
+    int ukazano = 0;
+    auto *t = new QTimer(okno.get());
+    QObject::connect(t, &QTimer::timeout, [&] {
+        auto *f = qobject_cast<TUvodniObrazovkaForm *>(QApplication::activeModalWidget());
+        if (!f || f->property("videno").toBool()) return;
+        f->setProperty("videno", true);
+        ++ukazano;
+        // The box stays checked: the next start shows it again.
+        if (!f->TlacitkaNedavnych.empty()) QTest::mouseClick(f->TlacitkaNedavnych.front(), Qt::LeftButton);
+        else f->reject();
+    });
+    t->start(10);
+    okno->PoPrvnimZobrazeni();
+    EXPECT_EQ(ukazano, 1);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, a);
+    // With a file on the command line the start brings a project: no welcome screen.
+    const QString b = UlozProjekt(u"b.prj"_s);
+    NastavParametryPrikazoveRadky({b});
+    THlavniOkno w;
+    w.PoPrvnimZobrazeni();
+    NastavParametryPrikazoveRadky({});
+    EXPECT_EQ(ukazano, 1);
+    ASSERT_EQ(w.PocetProjektu(), 1);
+    EXPECT_EQ(w.Projekt(0)->NazevSouboru, b);
+    t->stop();
+    if (puvodni.isValid()) s.setValue(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s, puvodni);
+    else s.remove(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s);
 }
 
 TEST_F(HlavniOknoObnova, DialogDeletesTheMarkedCopyAtOnceAndCarriesTheChecks) {
