@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -45,6 +46,9 @@ struct tZaznamCislo : tZaznamProjektu {
 class HlavniOknoSoubory : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The settings of this process only: whether the start shows a window depends on
+        // them, and test processes run side by side.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
         ASSERT_TRUE(dir.isValid());
         koren = dir.path() + "/";
         puvodniProjekty = SlozkaProjektu;
@@ -65,6 +69,8 @@ protected:
     }
     void TearDown() override {
         okno.reset();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
         registraceRostlin.reset();
         SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
@@ -88,6 +94,7 @@ protected:
         return koren + nazev;
     }
 
+    QTemporaryDir nastaveni;
     QTemporaryDir dir;
     QString koren, puvodniProjekty;
     tTvurceOken puvodniTvurce;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -158,6 +160,9 @@ TEST(ArchivZip, DamagedArchivesOpenAsNoneOrRefuseTheEntry) {
 class UvodniObrazovka : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The settings of this process only: whether the start shows a window depends on
+        // them, and test processes run side by side.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
         QSettings s;
         for (const QString &k : {u"SOFTWARE/HTW/RecentFiles"_s, u"SOFTWARE/HTW/WelcomeScreen"_s}) {
             s.beginGroup(k);
@@ -171,7 +176,10 @@ protected:
         s.remove(u"SOFTWARE/HTW/RecentFiles"_s);
         s.remove(u"SOFTWARE/HTW/WelcomeScreen"_s);
         for (auto it = puvodni.cbegin(); it != puvodni.cend(); ++it) s.setValue(it.key(), it.value());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
+    QTemporaryDir nastaveni;
     QMap<QString, QVariant> puvodni;
 };
 
