@@ -58,6 +58,7 @@ int main(int argc, char **argv) {
     THortanaAplikace app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
+    THortanaAplikace::NactiPrekladProgramu(&app);
     QuitOnSignals(app);
     tStartProgramu start;
     if (!start.Priprav(QApplication::arguments().mid(1))) return start.Kod();

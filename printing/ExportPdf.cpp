@@ -1,6 +1,7 @@
 #include "printing/ExportPdf.h"
 
 #include <QBuffer>
+#include <memory>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/Prubeh.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
@@ -121,7 +123,15 @@ QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrze
     // pictures itself: the font and JPEG options are kept with the settings only.
     QPainter painter;
     bool prvni = true;
+    // A note says how far the export is; the user waits for it to end.
+    std::unique_ptr<tHlaseniOPrubehu> prubeh;
+    int poradi = 0;
     for (const tRozvrzeniTisku *rt : rozvrzeni) {
+        const QString text = QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (%1 z %2)...")
+                                 .arg(++poradi)
+                                 .arg(rozvrzeni.size());
+        if (prubeh) prubeh->Text(text);
+        else prubeh = std::make_unique<tHlaseniOPrubehu>(text);
         double sirkaMm, vyskaMm;
         RozmerStranky(*rt, n, sirkaMm, vyskaMm);
         // Size and zero margins must be set before the page begins (QPdfWriter's default

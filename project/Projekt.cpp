@@ -216,10 +216,17 @@ void tProjekt::AutoUloz(int poKolikaMinutach) {
     if (fAutoSave.NaposledyUlozeno.isValid() && fAutoSave.NaposledyUlozeno.secsTo(ted) <= int64_t(poKolikaMinutach) * 60)
         return;
     tPresypaciHodiny hodiny;
-    // The name is made once; a clash with the project's own file would overwrite the user's
-    // work with a recovery copy, so such a name is drawn again.
-    while (fAutoSave.Soubor.isEmpty() || fAutoSave.Soubor.compare(NazevSouboru, Qt::CaseInsensitive) == 0)
-        fAutoSave.Soubor = JmenoAutoUlozeni(SlozkaAutoSave, NazevSouboru);
+    // The name is made once. A clash with the project's own file would overwrite the user's
+    // work with a recovery copy, and one with a file already there (another project's copy,
+    // or the copy this project was recovered from) would overwrite that: such a name is
+    // drawn again.
+    if (fAutoSave.Soubor.isEmpty() || fAutoSave.Soubor.compare(NazevSouboru, Qt::CaseInsensitive) == 0) {
+        QString jmeno;
+        do {
+            jmeno = JmenoAutoUlozeni(SlozkaAutoSave, NazevSouboru);
+        } while (jmeno.compare(NazevSouboru, Qt::CaseInsensitive) == 0 || QFileInfo::exists(jmeno));
+        fAutoSave.Soubor = jmeno;
+    }
     // Through the safe replace: a crash during an autosave must not spoil the previous copy.
     ZapisBezpecne(*this, fAutoSave.Soubor, false);
     fAutoSave.NaposledyUlozeno = ted;

@@ -326,10 +326,10 @@ QStringList Klavesy(const tPopisAkce &a) {
 const QStringList &BezCile() {
     // Shrinks as the windows and dialogs behind these actions arrive.
     static const QStringList seznam = {
-        // welcome screen, sample projects, start switch panel, plant quiz
-        u"aOtevritUkazku"_s, u"aPrepinaciPanel"_s, u"aPoznavaniRostlin"_s,
-        // diagnostics upload, news and about box
-        u"aOdeslaniInformaciOPocitaci"_s, u"aNovinky"_s, u"aOProgramu"_s,
+        // plant quiz
+        u"aPoznavaniRostlin"_s,
+        // diagnostics upload
+        u"aOdeslaniInformaciOPocitaci"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
         // databank, symbol and tree-model windows

@@ -1,5 +1,7 @@
 #include "core/ui/QtDialogy.h"
 
+#include "core/ui/HlaseniOPrubehu.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMainWindow>
@@ -90,3 +92,22 @@ void tQtDialogy::PresypaciHodiny(bool zapnout) {
         if (--fHodiny == 0) QApplication::restoreOverrideCursor();
     }
 }
+
+void tQtDialogy::Prubeh(const QString &text) {
+    if (auto *f = qobject_cast<THlaseniOPrubehuForm *>(fPrubeh.data())) {
+        f->NastavText(text);
+        return;
+    }
+    QWidget *hlavni = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w)) hlavni = w;
+    fPrubeh = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(hlavni, text);
+}
+
+void tQtDialogy::KonecPrubehu() {
+    // The note refuses a close: it is freed.
+    delete fPrubeh.data();
+    fPrubeh = nullptr;
+}
+
+QWidget *tQtDialogy::HlaseniOPrubehu() const { return fPrubeh.data(); }

@@ -1,15 +1,30 @@
 #include "shell/ui/Aplikace.h"
 
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "shell/Jazyky.h"
 #include "shell/ZaznamHlaseni.h"
 
 using namespace Qt::StringLiterals;
 
 THortanaAplikace::THortanaAplikace(int &argc, char **argv) : QApplication(argc, argv) { NactiPrekladyQt(this); }
+
+QTranslator *THortanaAplikace::NactiPrekladProgramu(QObject *vlastnik) {
+    // The language the user chose for this program, when its translation is still there.
+    const QFileInfo program(applicationFilePath());
+    const QString kod = Jazyky::Zvoleny(program.absoluteFilePath());
+    if (kod.isEmpty()) return nullptr;
+    auto *t = new QTranslator(vlastnik);
+    if (!t->load(Jazyky::Soubor(program.absolutePath(), program.completeBaseName(), kod)) || !installTranslator(t)) {
+        delete t;
+        return nullptr;
+    }
+    return t;
+}
 
 QTranslator *THortanaAplikace::NactiPrekladyQt(QObject *vlastnik) {
     auto *t = new QTranslator(vlastnik);

@@ -15,4 +15,7 @@ public:
     // Qt's translations installed on the system; the translator belongs to vlastnik and is
     // installed in the application. nullptr when the translations are not there.
     static QTranslator *NactiPrekladyQt(QObject *vlastnik);
+    // The translation of the language chosen in "&Jazyk" (read from the settings, so after
+    // the application's names are set); none for the default.
+    static QTranslator *NactiPrekladProgramu(QObject *vlastnik);
 };

@@ -60,10 +60,14 @@
 #include "shell/Akce.h"
 #include "shell/JednaInstance.h"
 #include "shell/Prom.h"
+#include "shell/NedavneSoubory.h"
 #include "shell/SlozkyProgramu.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
+#include "shell/ui/AutoLoadForm.h"
 #include "shell/ui/BoxVrstev.h"
+#include "shell/ui/MizejiciHlaseni.h"
+#include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/nastaveni/DialogyNastaveni.h"
 #include "survey/ui/DbfZavlahy.h"
 
@@ -86,11 +90,7 @@ std::function<void()> &UklidWms() {
 
 // A path as open files are compared: the canonical form when the file exists, else the
 // absolute one; letter case counts, as it does on this system.
-QString PorovnavaciCesta(const QString &soubor) {
-    const QFileInfo fi(soubor);
-    const QString c = fi.canonicalFilePath();
-    return c.isEmpty() ? fi.absoluteFilePath() : c;
-}
+QString PorovnavaciCesta(const QString &soubor) { return tRecentFiles::PorovnavaciCesta(soubor); }
 
 // A switch: "-" first (a "/" begins an absolute path here).
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
@@ -159,16 +159,6 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     fPlan = std::make_unique<tPlanoveRozhrani>(this);
     ZobrazeniForm::NastavHlavniOkno(fPlan.get());
     NapojSeznamRozvrzeni(this);
-    fPoznamka = new QLabel(this);
-    fPoznamka->setObjectName(u"Poznamka"_s);
-    fPoznamka->setWordWrap(true);
-    fPoznamka->setFrameShape(QFrame::Box);
-    fPoznamka->setStyleSheet(u"background: #FFFFE1; color: black; padding: 6px;"_s);
-    fPoznamka->hide();
-    fCasovacPoznamky = new QTimer(this);
-    fCasovacPoznamky->setSingleShot(true);
-    fCasovacPoznamky->setInterval(8000);
-    connect(fCasovacPoznamky, &QTimer::timeout, fPoznamka, &QWidget::hide);
     NastavOvladaciPrvky(nullptr);
     // The second display toolbar fits beside the others on wide monitors only.
     if (QScreen *s = screen()) {
@@ -283,22 +273,25 @@ void THlavniOkno::VytvorNabidky() {
     pridej(m, {"aNovyProjekt", "aOtevrit"});
     QMenu *znovu = m->addMenu(u"Znovu otevřít"_s);
     znovu->setObjectName(u"mZnovuOtevrit"_s);
-    connect(znovu, &QMenu::aboutToShow, this, [this, znovu] {
-        znovu->clear();
-        const QStringList s = QSettings().value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList();
-        for (int i = 0; i < std::min<qsizetype>(5, s.size()); ++i) {
-            const QString soubor = s.at(i);
-            znovu->addAction(u"&%1 %2"_s.arg(i + 1).arg(soubor), this, [this, soubor] {
-                try {
-                    if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
-                } catch (const ExAbort &) {
-                } catch (const ExHortana &e) {
-                    UNI::ZobrazUpozorneni(e.Zprava());
-                }
-            });
-        }
-        if (znovu->isEmpty()) znovu->addAction(u"(žádné)"_s)->setEnabled(false);
-    });
+    // Five fixed items; the list behind them keeps up to nine files.
+    QList<QAction *> polozky;
+    for (int i = 0; i < 5; ++i) {
+        QAction *a = znovu->addAction(QString());
+        a->setObjectName(u"aZnovuOtevrit%1"_s.arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, a] {
+            const QString soubor = a->data().toString();
+            if (soubor.isEmpty()) return;
+            try {
+                if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+            } catch (const ExAbort &) {
+            } catch (const ExHortana &e) {
+                UNI::ZobrazUpozorneni(e.Zprava());
+            }
+        });
+        polozky << a;
+    }
+    fNedavne = std::make_unique<tRecentFiles>(u"SOFTWARE/HTW/RecentFiles"_s, polozky, 9);
+    fNedavne->Load();
     pridej(m, {"aUlozit", "aUlozitJako", "aZavrit", "", "aSeznamRostlin", "aPrehledKveteni", "aInventarizaceZobraz",
                "aSeznamZavlah", "aSeznamVsechPrvku", "", "aExportPdf", "", "aTisk", "aNahled", "", "aOtevritUkazku", "",
                "aKonec"});
@@ -344,7 +337,7 @@ void THlavniOkno::VytvorNabidky() {
     pridej(m, {"aMoznosti"});
     QMenu *jazyk = m->addMenu(u"&Jazyk"_s);
     jazyk->setObjectName(u"mJazyk"_s);
-    jazyk->addAction(u"Čeština"_s)->setEnabled(false);
+    NaplnJazyky(jazyk);
     pridej(m, {"", "aGpsPanel", "", "aOdeslaniInformaciOPocitaci", "UlozKonfiguraci"});
     m = mb->addMenu(u"&Okno"_s);
     m->setObjectName(u"mOkno"_s);
@@ -659,6 +652,10 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         else if (n == u"aNovyProjekt"_s) NovyProjekt();
         else if (n == u"aOtevrit"_s) Otevrit();
         else if (n == u"aZavrit"_s) ZavritProjekt();
+        else if (n == u"aOtevritUkazku"_s) UkazUvodniObrazovku(false, false, true);
+        else if (n == u"aPrepinaciPanel"_s) UkazPrepinaciPanel();
+        else if (n == u"aNovinky"_s) UkazNovinky();
+        else if (n == u"aOProgramu"_s) UkazOProgramu();
         else if (n == u"UlozKonfiguraci"_s) UlozNastaveniProgramu();
         else if (n == u"aMoznosti"_s) DialogyNastaveni::NastaveniProgramu(this, SeznamOken(), AktivniOkno(), fUdrzba);
         else if (n == u"aVlastniTextury"_s) {
@@ -876,18 +873,12 @@ void THlavniOkno::UkazOkno(IFormularOkna *okno) {
 
 void THlavniOkno::UkazPoznamku(QWidget *nad, const QString &text) {
     if (text.isEmpty()) return;
-    fPoznamka->setText(text);
-    fPoznamka->setMaximumWidth(std::max(200, width() / 2));
-    fPoznamka->adjustSize();
-    QPoint kam(8, 8);
-    if (nad) kam = mapFromGlobal(nad->mapToGlobal(QPoint(8, 8)));
-    kam.setX(std::clamp(kam.x(), 0, std::max(0, width() - fPoznamka->width())));
-    kam.setY(std::clamp(kam.y(), 0, std::max(0, height() - fPoznamka->height())));
-    fPoznamka->move(kam);
-    fPoznamka->show();
-    fPoznamka->raise();
-    fCasovacPoznamky->start();
+    // One note at a time: a newer drawing error replaces the one shown.
+    if (fPoznamka) fPoznamka->close();
+    fPoznamka = TMizejiciHlaseniForm::ZobrazHlaseni(this, nad, text, false, 400, QColor(0xF0, 0xC4, 0x99), 220, 10000);
 }
+
+TMizejiciHlaseniForm *THlavniOkno::Poznamka() const { return fPoznamka; }
 
 tProjekt *THlavniOkno::PridejProjekt(std::unique_ptr<tProjekt> projekt) {
     fProjekty.push_back(std::move(projekt));
@@ -986,7 +977,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         else ObnovAktivniOkno(predtim);
         projekt->Loading = false;
         if (obnova) projekt->SetZmeneno(true);
-        if (zeSouboru) PridejNedavnySoubor(soubor);
+        // A recovered copy is no file of the user's: its own path stays out of the list.
+        if (zeSouboru && !obnova) PridejNedavnySoubor(soubor);
         activateWindow();
         UpravMenu();
         if (!obnova) projekt->ZkusZobrazitPoznamky();
@@ -1155,17 +1147,22 @@ void THlavniOkno::UlozUmisteni() {
 void THlavniOkno::PoPrvnimZobrazeni() {
     DialogyNastaveni::PouzijNastaveniProgramu();
     NactiUmisteni();
-    // Autosave copies found: recovery is not offered here yet, so the start acts as if it
-    // were cancelled: the copies stay on disk and the command line waits for the next start.
-    const QStringList kopie = SlozkaAutoSave.isEmpty()
-                                  ? QStringList()
-                                  : QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files);
-    if (kopie.isEmpty()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
+    ZkusZobrazitNovinky();
+    ObnovAutoUlozene();
+    // Files of the command line open after the recovery, whatever was chosen there.
+    ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
     if (SeznamOken().empty()) NovyProjekt();
     const auto okna = SeznamOken();
     if (!okna.empty())
         if (auto *w = dynamic_cast<QWidget *>(okna.front()))
             if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
+    // The welcome screen, when the user keeps it on, greets a start that brought no project.
+    if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
+        std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
+        TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
+        UkazUvodniObrazovku(true, true, true);
+    // The switch panel's other choices are the plant quiz; without it the start is "design".
+    if (KvizRostlinJe()) UkazPrepinaciPanel();
     if (QScreen *s = screen(); s && s->depth() <= 8)
         UNI::ZobrazUpozorneni(
             u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
@@ -1179,6 +1176,45 @@ void THlavniOkno::PoPrvnimZobrazeni() {
                                   .arg(sestaveni.month())
                                   .arg(sestaveni.year()));
     fPlneInicializovano = true;
+}
+
+void THlavniOkno::ObnovAutoUlozene() {
+    fAutoLoaded = AutoLoaded::NajdiKopie(SlozkaAutoSave);
+    if (fAutoLoaded.empty()) return;
+    bool ok = false;
+    {
+        TAutoLoadForm f(this);
+        f.Nastav(&fAutoLoaded, SlozkaAutoSave);
+        ok = f.exec() == QDialog::Accepted;
+    }
+    for (tAutoLoadPolozka &p : fAutoLoaded) {
+        if (!ok || !p.Otevrit) {
+            p.Otevrit = false;  // kept on disk for the next start
+            continue;
+        }
+        try {
+            FileOpen0(p.Soubor, true);
+        } catch (const ExAbort &) {
+            p.Otevrit = false;
+        } catch (const ExHortana &e) {
+            // A copy that does not open stays on disk; its message is shown and the rest open.
+            p.Otevrit = false;
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
+}
+
+void THlavniOkno::SmazObnovene() {
+    for (tAutoLoadPolozka &p : fAutoLoaded) {
+        if (!p.Otevrit) continue;
+        QFile f(p.Soubor);
+        if (f.exists() && !f.remove()) {
+            const QString chyba = u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString());
+            if (fBezDotazu) std::fprintf(stderr, "Hortana: %s\n", qPrintable(chyba));
+            else UNI::ZobrazUpozorneni(chyba);
+        }
+        p.Otevrit = false;
+    }
 }
 
 void THlavniOkno::Otevrit() {
@@ -1257,6 +1293,7 @@ void THlavniOkno::closeEvent(QCloseEvent *e) {
         e->ignore();
         return;
     }
+    SmazObnovene();
     // The user's lists go through the safe replace; one failing file is reported and the
     // others are still saved.
     for (const QString &chyba : UzivatelskeSoubory::UlozVse(SlozkaDat)) {
@@ -1264,16 +1301,15 @@ void THlavniOkno::closeEvent(QCloseEvent *e) {
         else UNI::ZobrazUpozorneni(chyba);
     }
     UlozUmisteni();
+    fNedavne->Save();
     e->accept();
 }
 
 void THlavniOkno::PridejNedavnySoubor(const QString &soubor) {
-    QSettings s;
-    QStringList l = s.value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList();
-    l.removeAll(soubor);
-    l.prepend(soubor);
-    while (l.size() > 9) l.removeLast();
-    s.setValue(u"SOFTWARE/HTW/RecentFiles/Files"_s, l);
+    if (!fNedavne) return;
+    fNedavne->InsertFile(soubor);
+    // Written at once: a run that ends badly keeps its list too.
+    fNedavne->Save();
 }
 
 // --- states -------------------------------------------------------------------------------------

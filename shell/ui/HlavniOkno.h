@@ -14,6 +14,7 @@
 
 #include "project/KodyPrikazu.h"
 #include "project/SluzbyProjektu.h"
+#include "shell/AutoLoaded.h"
 #include "shell/StavAkci.h"
 
 class QAction;
@@ -29,9 +30,11 @@ class QKeyEvent;
 class IFormularOkna;
 class tMyLocationObject;
 class tProjekt;
+class tRecentFiles;
 class tUdrzba;
 struct tMyLocationData;
 class TZobrazeniForm;
+class TMizejiciHlaseniForm;
 
 class THlavniOkno : public QMainWindow, public IHlavniOkno {
     Q_OBJECT
@@ -79,6 +82,26 @@ public:
     // The first show's work (placement, command line, first project, notes).
     void PoPrvnimZobrazeni();
     bool PlneInicializovano() const { return fPlneInicializovano; }
+    // The recently used files of the file menu ("Znovu otevřít").
+    tRecentFiles &NedavneSoubory() const { return *fNedavne; }
+    // The welcome screen with the parts it offers; opens what it returns.
+    void UkazUvodniObrazovku(bool novy, bool nedavne, bool ukazky);
+    // The news of the versions the user has not seen, once after an update ("HTW.VER").
+    void ZkusZobrazitNovinky();
+    // Every version's news, modeless (the help menu).
+    void UkazNovinky();
+    void UkazOProgramu();
+    // The "&Jazyk" submenu: "[výchozí/default]" and the translations beside the program;
+    // disabled when there are none.
+    void NaplnJazyky(QMenu *jazyk);
+    // The switch panel, again after each quiz, until the user chooses to design or closes it.
+    void UkazPrepinaciPanel();
+    // The plant quiz the switch panel opens (mode 2 learn, 3 be tested); without one its two
+    // quiz buttons are disabled and the start does not show the panel.
+    static void NastavKvizRostlin(std::function<void(QWidget *rodic, int rezim)> kviz);
+    static bool KvizRostlinJe();
+    // The autosave copies the first show found; a set flag: opened, deleted at the close.
+    const std::vector<tAutoLoadPolozka> &AutoLoaded() const { return fAutoLoaded; }
 
     // --- states and status --------------------------------------------------------------
     void NastavOvladaciPrvky(IFormularOkna *okno);
@@ -146,9 +169,9 @@ public:
     // when its project shows it); its subwindow goes with it.
     void PridejOknoVykresu(TZobrazeniForm *okno);
     void OdeberOknoVykresu(TZobrazeniForm *okno);
-    // A self-closing note over the widget (drawing errors); the label, for tests.
+    // A self-closing note over the widget (drawing errors); the note while it shows, for tests.
     void UkazPoznamku(QWidget *nad, const QString &text);
-    QLabel *Poznamka() const { return fPoznamka; }
+    TMizejiciHlaseniForm *Poznamka() const;
     // Shows the subwindow of a plan window and makes it the active one.
     void UkazOkno(IFormularOkna *okno);
 
@@ -216,8 +239,13 @@ private:
     tUdrzba *fUdrzba = nullptr;
     tProjekt *fInfoPrj = nullptr;
     IFormularOkna *fInfoOkno = nullptr;
-    QLabel *fPoznamka = nullptr;
-    QTimer *fCasovacPoznamky = nullptr;
+    QPointer<TMizejiciHlaseniForm> fPoznamka;
+    std::unique_ptr<tRecentFiles> fNedavne;
+    std::vector<tAutoLoadPolozka> fAutoLoaded;
+    // The first show's recovery: the dialog, then the chosen copies opened.
+    void ObnovAutoUlozene();
+    // The close deletes the copies that were opened (a failure is reported, the rest go on).
+    void SmazObnovene();
     // What the plan windows call; installed for this window's lifetime.
     class tPlanoveRozhrani;
     std::unique_ptr<tPlanoveRozhrani> fPlan;

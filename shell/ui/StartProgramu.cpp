@@ -5,6 +5,7 @@
 
 #include "core/Dialogy.h"
 #include "core/Slozky.h"
+#include "core/Prubeh.h"
 #include "core/ui/QtDialogy.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "plantdb/DrevinyProjektu.h"
@@ -30,6 +31,7 @@ tStartProgramu::~tStartProgramu() {
     fDreviny.reset();
     fDialogyPlanu.reset();
     fTerenDialogy.reset();
+    Prubeh::Nastav(nullptr);
     fDialogy.reset();
 }
 
@@ -37,6 +39,7 @@ bool tStartProgramu::Priprav(const QStringList &parametry) {
     StartRegistrace::Registruj(StartRegistrace::kPredDialogy);
     fDialogy = std::make_unique<tQtDialogy>();
     Dialogy::Nastav(fDialogy.get());
+    Prubeh::Nastav(fDialogy.get());
     fTerenDialogy = std::make_unique<tQtTerenDialogy>();
     TerenDialogy::Nastav(fTerenDialogy.get());
     // The settings dialog's sky page shows and picks the sky pictures.

@@ -9,6 +9,12 @@
 //   schranka  garbage of the program's own clipboard type pasted into the plan
 //   ukonceni  SIGTERM while the save dialog is open; the program ends without a question,
 //            the changes in an autosave copy
+//   obnova_pad  a project saved as HORTANA_E2E_SOUBOR, changed, autosaved by the window's
+//            timer handler; then the process kills itself (SIGKILL)
+//   obnova    the next start: the recovery dialog lists the copy, "Pokračovat" and Yes; the
+//            recovered project written out, Ctrl+S, a further autosave, closed without saving
+//   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
+//   ukazka    "Otevřít ukázkový projekt...": the first sample of the built archive opened
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -67,6 +73,9 @@
 #include "printing/ui/ExportPdfForm.h"
 #include "project/Projekt.h"
 #include "project/prikazy/SchrankaPrvku.h"
+#include "core/ConfigDat.h"
+#include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
 
 int HortanaMain(int argc, char **argv);
@@ -110,6 +119,10 @@ QString gNazevSrafy;
 std::pair<QString, QString> gUmisteniOblasti;
 // The first file dialog is not filled in: the program gets SIGTERM while it is open.
 bool gSigtermVDialogu = false;
+// The next file dialog is cancelled (the user only looks).
+bool gZrusitSouborovyDialog = false;
+// "Not saved, save it?" is answered No.
+bool gNeukladat = false;
 // The name is typed into the name field with the focus in it, as a user clicks into the field
 // first. While the path is typed, the dialog selects every folder on the way in its list and
 // lets go of the earlier ones only while the field has the focus; typed with the focus
@@ -131,6 +144,13 @@ void ObsluhujDialogy() {
         if (auto *fd = qobject_cast<QFileDialog *>(m)) {
             auto *jmeno = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (!jmeno) Selhani(QStringLiteral("the file dialog has no name field"));
+            if (!m->property("e2e").toBool() && gZrusitSouborovyDialog) {
+                m->setProperty("e2e", true);
+                gZrusitSouborovyDialog = false;
+                Zaznam(QStringLiteral("soubor: ") + fd->windowTitle() + QStringLiteral(" | Storno"));
+                fd->reject();
+                return;
+            }
             if (!m->property("e2e").toBool() && gSigtermVDialogu) {
                 m->setProperty("e2e", true);
                 gSigtermVDialogu = false;
@@ -188,6 +208,25 @@ void ObsluhujDialogy() {
             return;
         }
         if (m->property("e2e").toBool()) return;
+        if (auto *uvod = qobject_cast<TUvodniObrazovkaForm *>(m)) {
+            // The samples it offers are noted and the first one is opened.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            for (const tUvodniObrazovkaUkazka &u : uvod->SeznamUkazek()) Zaznam(QStringLiteral("ukázka: ") + u.Soubor + QStringLiteral(" | ") + u.Popis);
+            if (uvod->TlacitkaUkazek.empty()) Selhani(QStringLiteral("the welcome screen offers no sample"));
+            QPushButton *b = uvod->TlacitkaUkazek.front();
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return;
+        }
+        if (auto *obnova = qobject_cast<TAutoLoadForm *>(m)) {
+            // The copies it lists are noted; the scenario decides between going on and Storno.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + obnova->lSlozka->text());
+            for (int i = 0; i < obnova->Seznam->count(); ++i) Zaznam(QStringLiteral("kopie: ") + obnova->Seznam->item(i)->text());
+            QPushButton *b = qEnvironmentVariable("HORTANA_E2E") == u"obnova_storno" ? obnova->bStorno : obnova->bPokracovat;
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return;
+        }
         if (auto *vyber = qobject_cast<TVyberTaxonuForm *>(m)) {
             m->setProperty("e2e", true);
             Zaznam(QStringLiteral("rostlina: ") + gHledanaRostlina);
@@ -290,7 +329,15 @@ void ObsluhujDialogy() {
         }
         m->setProperty("e2e", true);
         QString text = m->windowTitle();
-        if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(" | ") + mb->text();
+        if (auto *mb = qobject_cast<QMessageBox *>(m)) {
+            text += QStringLiteral(" | ") + mb->text();
+            if (gNeukladat && mb->text().contains(QStringLiteral("není uložen")))
+                if (QAbstractButton *ne = mb->button(QMessageBox::No)) {
+                    Zaznam(QStringLiteral("okno: ") + text + QStringLiteral(" | Ne"));
+                    QTest::mouseClick(ne, Qt::LeftButton);
+                    return;
+                }
+        }
         Zaznam(QStringLiteral("okno: ") + text);
         QTest::keyClick(m, Qt::Key_Return);
     });
@@ -664,6 +711,10 @@ void Kontrola(THlavniOkno &w) {
     OVER(w.PocetProjektu() == 1 && w.Projekt(0)->NazevSouboru == soubor,
          QStringLiteral("the file on the command line was not opened alone"));
     Zapis(QStringLiteral("znovu.bin"), Seznam(*w.Projekt(0)));
+    // The file opened heads the recent files of the file menu.
+    auto *nedavny = w.findChild<QAction *>(QStringLiteral("aZnovuOtevrit1"));
+    OVER(nedavny && nedavny->isEnabled() && nedavny->data().toString() == soubor,
+         QStringLiteral("the opened file does not head \"Znovu otevřít\""));
     Zapis(QStringLiteral("rostliny_znovu.txt"), Rostliny(*w.Projekt(0)));
     w.close();
 }
@@ -739,6 +790,96 @@ void Ukonceni(THlavniOkno &w) {
     // Back to the main event loop, where the program ends.
 }
 
+// The window's own autosave handler, fired once the interval has passed (an hour back).
+QString AutoUloz(THlavniOkno &w, tProjekt *p) {
+    ConfigDat::Config().AutoSave = 1;
+    p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600);
+    w.AutoUkladaniTimer();
+    OVER(!p->fAutoSave.Soubor.isEmpty() && QFile::exists(p->fAutoSave.Soubor), QStringLiteral("the timer wrote no autosave copy"));
+    return p->fAutoSave.Soubor;
+}
+
+QByteArray CelyProjekt(tProjekt &p) {
+    TMemoryStream m;
+    p.Put(m);
+    return QByteArray(m.Memory(), int(m.Size()));
+}
+
+// Saved, changed, autosaved, then killed as a crash kills: the copy stays for the next start.
+void ObnovaPad(THlavniOkno &w) {
+    KlikniNaIkonu(w, "aNovyProjekt");
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p, QStringLiteral("no new project"));
+    Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}});
+    gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    KlikniNaIkonu(w, "aUlozit");
+    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved first"));
+    QFile ulozeny(gJmenoProUlozeni);
+    OVER(ulozeny.open(QIODevice::ReadOnly), QStringLiteral("the saved project cannot be read"));
+    Zapis(QStringLiteral("ulozeno.prj"), ulozeny.readAll());
+    ulozeny.close();
+    Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("second path"), {{-2, -1}, {-3, -2}});
+    OVER(p->Zmeneno(), QStringLiteral("the second path left the project unchanged"));
+    const QString kopie = AutoUloz(w, p);
+    Zapis(QStringLiteral("pred_padem.bin"), Seznam(*p));
+    std::printf("autosaved to %s; killed\n", qPrintable(kopie));
+    std::fflush(stdout);
+    ::kill(::getpid(), SIGKILL);
+}
+
+// The start after the crash: the recovery dialog was answered (the watcher above); the
+// recovered project is written out, Ctrl+S must ask for a name, a further autosave goes to a
+// new copy, and the close does not save.
+void Obnova(THlavniOkno &w) {
+    const QString soubor = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    OVER(w.PocetProjektu() == 1, QStringLiteral("%1 projects open after the recovery").arg(w.PocetProjektu()));
+    tProjekt *p = w.Projekt(0);
+    OVER(p->NazevSouboru == soubor, QStringLiteral("the recovered project is named ") + p->NazevSouboru);
+    OVER(p->Zmeneno() && !p->ZadalNazevSouboru, QStringLiteral("the recovered project does not count as changed and unsaved"));
+    OVER(w.AutoLoaded().size() == 1 && w.AutoLoaded().front().Otevrit, QStringLiteral("the copy is not marked as opened"));
+    const QString obnovena = w.AutoLoaded().front().Soubor;
+    Zapis(QStringLiteral("obnoveno.prj"), CelyProjekt(*p));
+    Zapis(QStringLiteral("obnoveno.bin"), Seznam(*p));
+    Zapis(QStringLiteral("obnovena_kopie.txt"), obnovena.toUtf8());
+    // Ctrl+S: the name is asked for (the dialog is cancelled), the project stays changed.
+    gZrusitSouborovyDialog = true;
+    QTest::keyClick(dynamic_cast<QWidget *>(Plan(w)), Qt::Key_S, Qt::ControlModifier);
+    for (int i = 0; i < 40 && gZrusitSouborovyDialog; ++i) QTest::qWait(50);
+    OVER(!gZrusitSouborovyDialog, QStringLiteral("Ctrl+S showed no save dialog"));
+    OVER(p->Zmeneno(), QStringLiteral("the cancelled save left the project unchanged"));
+    // A further autosave writes a copy of its own, beside the one recovered.
+    const QString dalsi = AutoUloz(w, p);
+    OVER(dalsi != obnovena && QFile::exists(obnovena), QStringLiteral("the further autosave overwrote the recovered copy"));
+    Zapis(QStringLiteral("dalsi_kopie.txt"), dalsi.toUtf8());
+    std::printf("recovered %s from %s; further autosave %s\n", qPrintable(p->NazevSouboru), qPrintable(obnovena),
+                qPrintable(dalsi));
+    std::fflush(stdout);
+    gNeukladat = true;
+    w.close();
+}
+
+void ObnovaStorno(THlavniOkno &w) {
+    OVER(w.PocetProjektu() == 1 && !w.Projekt(0)->ZadalNazevSouboru && !w.Projekt(0)->Zmeneno(),
+         QStringLiteral("the cancelled recovery opened something"));
+    OVER(!w.AutoLoaded().empty() && !w.AutoLoaded().front().Otevrit, QStringLiteral("the cancelled recovery left a copy marked"));
+    w.close();
+}
+
+// A sample project from the file menu: a new unnamed project with the sample's elements.
+void Ukazka(THlavniOkno &w) {
+    const int pred = w.PocetProjektu();
+    VyberZMenu(w, "aOtevritUkazku");
+    for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p && !p->ZadalNazevSouboru && p->NazevSouboru.startsWith(QStringLiteral("Projekt ")) && p->VsechnyPrvky.Count() > 0,
+         QStringLiteral("no sample project was opened"));
+    OVER(!p->Okna().empty(), QStringLiteral("the sample has no plan window"));
+    std::printf("sample opened as %s with %d elements\n", qPrintable(p->NazevSouboru), p->VsechnyPrvky.Count());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 void Spust() {
     // Windows of the start-up itself are answered too.
     ObsluhujDialogy();
@@ -755,6 +896,10 @@ void Spust() {
         else if (scenar == u"poskozeny") Poskozeny(*w);
         else if (scenar == u"schranka") Schranka(*w);
         else if (scenar == u"ukonceni") Ukonceni(*w);
+        else if (scenar == u"obnova_pad") ObnovaPad(*w);
+        else if (scenar == u"obnova") Obnova(*w);
+        else if (scenar == u"obnova_storno") ObnovaStorno(*w);
+        else if (scenar == u"ukazka") Ukazka(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

@@ -1,6 +1,8 @@
 // Printing and PDF export of print layouts, checked with the poppler tools.
 #include <gtest/gtest.h>
 
+#include "core/Prubeh.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -190,6 +192,38 @@ TEST_F(TiskPdf, FiveLayoutsIntoOneFileAndOneFilePerLayout) {
         // its own name, the chosen one.
         for (const QString &s : v.Soubory) EXPECT_TRUE(QFile::exists(s)) << s.toStdString();
     }
+}
+
+// The progress note while the layouts go to the PDF: one note, its count going up, ended once.
+struct tZaznamPrubehu : IPrubeh {
+    tZaznamPrubehu() { fPredtim = Prubeh::Nastav(this); }
+    ~tZaznamPrubehu() override { Prubeh::Nastav(fPredtim); }
+    QStringList prubeh;
+    int konce = 0;
+    void Prubeh(const QString &text) override { prubeh << text; }
+    void KonecPrubehu() override { ++konce; }
+    IPrubeh *fPredtim = nullptr;
+};
+
+TEST_F(TiskPdf, ProgressNoteCountsTheLayoutsAndEndsOnce) {
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    std::vector<std::unique_ptr<tRozvrzeniTisku>> vlastni;
+    for (int i = 0; i < 2; ++i) {
+        auto r = std::make_unique<tRozvrzeniTisku>(&p.pr);
+        r->Sirka = Currency::ZCelych(210);
+        r->Vyska = Currency::ZCelych(297);
+        r->Nazev = QStringLiteral("List %1").arg(i);
+        seznam.push_back(r.get());
+        vlastni.push_back(std::move(r));
+    }
+    tZaznamPrubehu zaznam;
+    tTestoveUi ui;
+    ui.Cesty << Cesta(QStringLiteral("prubeh.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf2(&p.pr, &seznam, false, ui).Provedeno);
+    EXPECT_EQ(zaznam.prubeh,
+              (QStringList{QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (1 z 2)..."),
+                           QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (2 z 2)...")}));
+    EXPECT_EQ(zaznam.konce, 1);
 }
 
 TEST_F(TiskPdf, SameNamedLayoutsGetNumberedFiles) {

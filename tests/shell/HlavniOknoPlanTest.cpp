@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDateTime>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/MizejiciHlaseni.h"
 #include "common/Registrovano.h"
 
 using namespace Qt::StringLiterals;
@@ -468,18 +470,34 @@ TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {
     okno->NovyProjekt();
     auto *f = Formular(mdi->subWindowList().front());
     ASSERT_TRUE(f);
-    // The note over a window: shown with the text, inside the frame, closing by itself.
+    // The note over a window: shown with the text at the window's corner, closing by itself
+    // when its ten seconds have passed on the note's clock.
+    QDateTime ted = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    TMizejiciHlaseniForm::NastavHodiny([&ted] { return ted; });
     ZobrazeniForm::HlavniOkno()->UkazPoznamku(f, u"Prvek nelze vykreslit."_s);
-    ASSERT_TRUE(okno->Poznamka());
-    EXPECT_FALSE(okno->Poznamka()->isHidden());
-    EXPECT_EQ(okno->Poznamka()->text(), u"Prvek nelze vykreslit."_s);
-    QTimer *casovac = nullptr;
-    for (QTimer *t : okno->findChildren<QTimer *>())
-        if (t->isSingleShot() && t->isActive()) casovac = t;
-    ASSERT_TRUE(casovac);
-    casovac->stop();
-    QMetaObject::invokeMethod(casovac, "timeout", Qt::DirectConnection);
-    EXPECT_TRUE(okno->Poznamka()->isHidden());
+    QPointer<TMizejiciHlaseniForm> poznamka = okno->Poznamka();
+    ASSERT_TRUE(poznamka);
+    EXPECT_TRUE(poznamka->isVisible());
+    EXPECT_EQ(poznamka->eText->text(), u"Prvek nelze vykreslit."_s);
+    EXPECT_EQ(poznamka->pos(), f->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(poznamka->DobaZobrazeniMs, 10000);
+    EXPECT_EQ(poznamka->ZakladniKryti, 220);
+    EXPECT_EQ(poznamka->palette().color(QPalette::Window), QColor(0xF0, 0xC4, 0x99));
+    EXPECT_TRUE(poznamka->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(poznamka->windowFlags() & Qt::WindowTransparentForInput);
+    ted = ted.addMSecs(9999);
+    poznamka->Krok();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(poznamka && poznamka->isVisible());
+    ted = ted.addMSecs(1);
+    poznamka->Krok();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 5 && poznamka; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(poznamka);
+    TMizejiciHlaseniForm::NastavHodiny({});
 
     // Checks by action name and by the layout menu item's name.
     struct {

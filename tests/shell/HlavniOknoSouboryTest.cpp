@@ -7,8 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -20,6 +25,9 @@
 #include "project/SouborProjektu.h"
 #include "shell/SlozkyProgramu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
+#include "shell/NedavneSoubory.h"
+#include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Registrovano.h"
 
@@ -38,6 +46,9 @@ struct tZaznamCislo : tZaznamProjektu {
 class HlavniOknoSoubory : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The settings of this process only: whether the start shows a window depends on
+        // them, and test processes run side by side.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
         ASSERT_TRUE(dir.isValid());
         koren = dir.path() + "/";
         puvodniProjekty = SlozkaProjektu;
@@ -58,6 +69,8 @@ protected:
     }
     void TearDown() override {
         okno.reset();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
         registraceRostlin.reset();
         SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
@@ -81,6 +94,7 @@ protected:
         return koren + nazev;
     }
 
+    QTemporaryDir nastaveni;
     QTemporaryDir dir;
     QString koren, puvodniProjekty;
     tTvurceOken puvodniTvurce;
@@ -305,21 +319,198 @@ TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
     THlavniOkno::NastavDnes({});
 }
 
-TEST_F(HlavniOknoSoubory, AutosaveCopiesPresentKeepTheCommandLineForLater) {
-    const QString a = UlozProjekt(u"a.prj"_s);
-    const QString puvodni = SlozkaAutoSave;
-    SlozkaAutoSave = koren + "autosave/";
-    QDir().mkpath(SlozkaAutoSave);
-    QFile k(SlozkaAutoSave + "ABCDEFGH - a.!prj");
-    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-    k.close();
-    NastavParametryPrikazoveRadky({a});
+// Autosave copies left by a run that ended badly: a project's copy under its stored name, a
+// file that is no project, and a file on the command line.
+class HlavniOknoObnova : public HlavniOknoSoubory {
+protected:
+    void SetUp() override {
+        HlavniOknoSoubory::SetUp();
+        puvodniAutoSave = SlozkaAutoSave;
+        SlozkaAutoSave = koren + "autosave/";
+        QDir().mkpath(SlozkaAutoSave);
+    }
+    void TearDown() override {
+        SlozkaAutoSave = puvodniAutoSave;
+        NastavParametryPrikazoveRadky({});
+        HlavniOknoSoubory::TearDown();
+    }
+    // A copy as the autosave writes it: the project under its own file name.
+    QString UlozKopii(const QString &nazev, const QString &puvodni) {
+        tProjekt p;
+        p.NazevSouboru = puvodni;
+        tZaznamovyFormular f(&p, toPudorys);
+        TMemoryStream m;
+        p.Put(m);
+        f.Uvolni();
+        QFile soubor(SlozkaAutoSave + nazev);
+        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(m.Memory(), m.Size());
+        return soubor.fileName();
+    }
+    QString Smeti(const QString &nazev) {
+        QFile soubor(SlozkaAutoSave + nazev);
+        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("to neni projekt");
+        return soubor.fileName();
+    }
+    // The user's hand in the recovery dialog once it shows; the list it showed is kept.
+    void Odpovez(std::function<void(TAutoLoadForm *)> akce) {
+        auto *t = new QTimer(okno.get());
+        QObject::connect(t, &QTimer::timeout, [this, t, akce] {
+            auto *f = qobject_cast<TAutoLoadForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            t->stop();
+            t->deleteLater();
+            for (int i = 0; i < f->Seznam->count(); ++i) seznam << f->Seznam->item(i)->text();
+            titulek = f->windowTitle();
+            akce(f);
+        });
+        t->start(10);
+    }
+    QString puvodniAutoSave;
+    QStringList seznam;
+    QString titulek;
+};
+
+TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameThenTheCommandLine) {
+    const QString b = UlozProjekt(u"b.prj"_s);
+    const QString kopie = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
+    const QString smeti = Smeti(u"QWERTYUI - x.!prj"_s);
+    NastavParametryPrikazoveRadky({b});
+    // "Pokračovat" asks how many files to open: No keeps the dialog open, Yes goes on.
+    dialogy.odpovedi = {0, 1};
+    bool poPrvniOtazce = false;
+    Odpovez([&](TAutoLoadForm *f) {
+        QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
+        poPrvniOtazce = f->isVisible();
+        QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
+    });
     okno->PoPrvnimZobrazeni();
-    NastavParametryPrikazoveRadky({});
-    SlozkaAutoSave = puvodni;
+    EXPECT_EQ(titulek, u"Obnova souborů automatického ukládání"_s);
+    ASSERT_EQ(seznam.size(), 2);
+    EXPECT_TRUE(seznam.at(0).startsWith(kopie + u" * ("_s)) << seznam.at(0).toStdString();
+    EXPECT_TRUE(poPrvniOtazce);
+    const QStringList texty = dialogy.Texty();
+    ASSERT_GE(texty.size(), 3);
+    EXPECT_EQ(texty.at(0), u"Chcete nyní všechny označené soubory (celkem 2) načíst?"_s);
+    // The copy that is no project says so, the others still open, the command line last.
+    ASSERT_EQ(okno->PocetProjektu(), 2);
+    tProjekt *a = okno->Projekt(0);
+    EXPECT_EQ(a->NazevSouboru, koren + u"a.prj"_s);
+    EXPECT_FALSE(a->ZadalNazevSouboru);  // Save asks for the name
+    EXPECT_TRUE(a->Zmeneno());
+    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, b);
+    // The copy's own path is no file of the user's: it stays out of the recent files.
+    EXPECT_FALSE(okno->NedavneSoubory().Soubory().contains(kopie));
+    ASSERT_EQ(okno->AutoLoaded().size(), 2u);
+    EXPECT_TRUE(okno->AutoLoaded().at(0).Otevrit);
+    EXPECT_FALSE(okno->AutoLoaded().at(1).Otevrit);
+    // The close (the recovered project not saved) deletes the opened copy only.
+    dialogy.odpovedi = {0, 0};
+    okno->close();
+    EXPECT_FALSE(QFile::exists(kopie));
+    EXPECT_TRUE(QFile::exists(smeti));
+}
+
+TEST_F(HlavniOknoObnova, CancelOpensNothingAndKeepsEveryCopy) {
+    const QString b = UlozProjekt(u"b.prj"_s);
+    const QString kopie = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
+    NastavParametryPrikazoveRadky({b});
+    Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
+    okno->PoPrvnimZobrazeni();
+    ASSERT_EQ(seznam.size(), 1);
+    // The command line is not lost to the dialog.
     ASSERT_EQ(okno->PocetProjektu(), 1);
-    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, u"Projekt 1"_s);
-    EXPECT_TRUE(QFile::exists(k.fileName()));  // recovery was not offered: the copy stays
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, b);
+    okno->close();
+    EXPECT_TRUE(QFile::exists(kopie));
+}
+
+// The welcome screen greets a start that brought no project, when the user keeps it on; the
+// recent project chosen there opens. A start with a file on its command line goes without it.
+TEST_F(HlavniOknoSoubory, WelcomeScreenAtStartOpensTheChosenRecentProject) {
+    QSettings s;
+    const QVariant puvodni = s.value(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s);
+    s.setValue(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s, true);
+    const QString a = UlozProjekt(u"a.prj"_s);
+    okno->PridejNedavnySoubor(a);
+    int ukazano = 0;
+    auto *t = new QTimer(okno.get());
+    QObject::connect(t, &QTimer::timeout, [&] {
+        auto *f = qobject_cast<TUvodniObrazovkaForm *>(QApplication::activeModalWidget());
+        if (!f || f->property("videno").toBool()) return;
+        f->setProperty("videno", true);
+        ++ukazano;
+        // The box stays checked: the next start shows it again.
+        if (!f->TlacitkaNedavnych.empty()) QTest::mouseClick(f->TlacitkaNedavnych.front(), Qt::LeftButton);
+        else f->reject();
+    });
+    t->start(10);
+    okno->PoPrvnimZobrazeni();
+    EXPECT_EQ(ukazano, 1);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, a);
+    // With a file on the command line the start brings a project: no welcome screen.
+    const QString b = UlozProjekt(u"b.prj"_s);
+    NastavParametryPrikazoveRadky({b});
+    THlavniOkno w;
+    w.PoPrvnimZobrazeni();
+    NastavParametryPrikazoveRadky({});
+    EXPECT_EQ(ukazano, 1);
+    ASSERT_EQ(w.PocetProjektu(), 1);
+    EXPECT_EQ(w.Projekt(0)->NazevSouboru, b);
+    t->stop();
+    if (puvodni.isValid()) s.setValue(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s, puvodni);
+    else s.remove(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s);
+}
+
+TEST_F(HlavniOknoObnova, DialogDeletesTheMarkedCopyAtOnceAndCarriesTheChecks) {
+    std::vector<tAutoLoadPolozka> zdroj;
+    for (const QString &n : {u"AAAAAAAA - a.!prj"_s, u"BBBBBBBB - b & c.!prj"_s, u"CCCCCCCC - c.!prj"_s})
+        zdroj.push_back({Smeti(n), QDateTime(QDate(2026, 5, 1), QTime(8, 30)), true});
+    zdroj[2].Otevrit = false;
+    TAutoLoadForm f;
+    f.Nastav(&zdroj, SlozkaAutoSave);
+    f.show();
+    EXPECT_EQ(f.lSlozka->text(), SlozkaAutoSave);
+    ASSERT_EQ(f.Seznam->count(), 3);
+    EXPECT_EQ(f.Seznam->item(1)->text(), zdroj[1].Text());
+    EXPECT_TRUE(f.Seznam->item(1)->text().contains(u"b & c.!prj * ("_s));
+    EXPECT_EQ(f.Seznam->item(2)->checkState(), Qt::Unchecked);
+    // Nothing highlighted: nothing to delete; two checked: go on.
+    EXPECT_FALSE(f.bVymazat->isEnabled());
+    EXPECT_TRUE(f.bPokracovat->isEnabled());
+    const auto klikni = [&f](int radek) {
+        QListWidgetItem *i = f.Seznam->item(radek);
+        QTest::mouseClick(f.Seznam->viewport(), Qt::LeftButton, {}, f.Seznam->visualItemRect(i).center());
+    };
+    klikni(1);
+    EXPECT_TRUE(f.bVymazat->isEnabled());
+    // No keeps the file, Yes deletes it at once, from the list and from the source.
+    const QString b = zdroj[1].Soubor;
+    dialogy.odpovedi = {0, 1};
+    QTest::mouseClick(f.bVymazat, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_EQ(f.Seznam->count(), 3);
+    QTest::mouseClick(f.bVymazat, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(b));
+    ASSERT_EQ(f.Seznam->count(), 2);
+    ASSERT_EQ(zdroj.size(), 2u);
+    EXPECT_EQ(zdroj[1].Soubor, SlozkaAutoSave + u"CCCCCCCC - c.!prj"_s);
+    ASSERT_GE(dialogy.Texty().size(), 1);
+    EXPECT_TRUE(dialogy.Texty().at(0).startsWith(u"Opravdu chcete odstranit soubor %1 * ("_s.arg(b)));
+    // Unchecking the last checked copy leaves nothing to go on with.
+    f.Seznam->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(f.bPokracovat->isEnabled());
+    f.Seznam->item(1)->setCheckState(Qt::Checked);
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(f.bPokracovat, Qt::LeftButton);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(zdroj[0].Otevrit);
+    EXPECT_TRUE(zdroj[1].Otevrit);
+    // Cancelling after a delete keeps the delete.
+    f.reject();
+    EXPECT_FALSE(QFile::exists(b));
 }
 
 TEST_F(HlavniOknoSoubory, EndingWithoutAQuestionKeepsChangesInAutosaveCopies) {
@@ -413,7 +604,7 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     EXPECT_TRUE(QFile::exists(koren + u"Zahrada.prj"_s));
     // The windows take the file's name and the file heads the recent files.
     const auto titulek = [this] { return static_cast<tZaznamovyFormular *>(okno->SeznamOken().at(0))->titulek; };
-    const auto nedavny = [] { return QSettings().value(u"SOFTWARE/HTW/RecentFiles/Files"_s).toStringList().value(0); };
+    const auto nedavny = [this] { return okno->NedavneSoubory().Soubory().value(0); };
     EXPECT_EQ(titulek(), u"Zahrada - půdorys"_s);
     EXPECT_EQ(nedavny(), koren + u"Zahrada.prj"_s);
     // "Save as" of a named project opens in its folder with its name.

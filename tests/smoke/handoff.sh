@@ -11,6 +11,8 @@ export HOME="$home"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 okna() { xwininfo -root -tree 2>/dev/null | grep -cE '"([^"]* - )?Hortana"'; }
 cp -r "$sample" "$home/sample-data"
+# The news of this version count as seen, as after an earlier start: the test drives the main window.
+echo 627 >"$home/sample-data/HTW.VER"
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 400); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done

@@ -11,6 +11,8 @@ home=$(mktemp -d)
 export HOME="$home"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 cp -r "$sample" "$home/sample-data"
+# The news of this version count as seen, as after an earlier start: the test drives the main window.
+echo 627 >"$home/sample-data/HTW.VER"
 "$exe" -D "$home/sample-data/" >"$home/out.log" 2>&1 &
 pid=$!
 konec() { cat "$home/out.log"; kill -9 "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }

@@ -10,6 +10,8 @@ datadir=$(mktemp -d)
 export HOME="$datadir"
 export XDG_CONFIG_HOME="$datadir/config" XDG_DATA_HOME="$datadir/data" XDG_CACHE_HOME="$datadir/cache"
 cp -r "$sample" "$datadir/sample-data"
+# The news of this version count as seen, as after an earlier start: the test drives the main window.
+echo 627 >"$datadir/sample-data/HTW.VER"
 "$exe" -D "$datadir/sample-data/" >"$datadir/out.log" 2>&1 &
 pid=$!
 found=0

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -133,3 +135,28 @@ TEST(QtDialogy, TextQuestionGivesTheTypedTextOnOkOnly) {
         text, videno));
     EXPECT_EQ(text, QStringLiteral("12"));
 }
+
+namespace {
+// The progress note: shown with its text, the same note given a new text, closing refused,
+// freed at the end.
+TEST(QtDialogyPrubeh, NoteShowsChangesRefusesCloseAndEnds) {
+    tQtDialogy d;
+    EXPECT_EQ(d.HlaseniOPrubehu(), nullptr);
+    d.Prubeh(QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (1 z 2)..."));
+    QPointer<QWidget> f = d.HlaseniOPrubehu();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    auto *text = f->findChild<QLabel *>(QStringLiteral("eText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (1 z 2)..."));
+    d.Prubeh(QStringLiteral("(2 z 2)"));
+    EXPECT_EQ(d.HlaseniOPrubehu(), f.data());
+    EXPECT_EQ(text->text(), QStringLiteral("(2 z 2)"));
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    d.KonecPrubehu();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(d.HlaseniOPrubehu(), nullptr);
+    d.KonecPrubehu();  // a second end is harmless
+}
+} // namespace

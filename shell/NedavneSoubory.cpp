@@ -1,0 +1,72 @@
+#include "shell/NedavneSoubory.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+tRecentFiles::tRecentFiles(const QString &klicRegistru, QList<QAction *> menu, int maxPocet)
+    : fKlicRegistru(klicRegistru), fMaxPocet(std::max(0, maxPocet)) {
+    for (QAction *a : menu) fMenu << a;
+}
+
+QString tRecentFiles::PorovnavaciCesta(const QString &soubor) {
+    const QFileInfo fi(soubor);
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+
+QString tRecentFiles::TextPolozky(int i, const QString &soubor) {
+    QString s = soubor;
+    return u"&%1. %2"_s.arg(i).arg(soubor.isEmpty() ? u"-"_s : s.replace(u'&', u"&&"_s));
+}
+
+void tRecentFiles::Load() {
+    fSoubory.clear();
+    QSettings s;
+    s.beginGroup(fKlicRegistru);
+    if (s.contains(u"Count"_s)) {
+        bool ok = false;
+        const qlonglong pocet = s.value(u"Count"_s).toLongLong(&ok);
+        // A damaged count reads nothing; a huge one reads no more than the list holds.
+        const int n = ok ? int(std::clamp<qlonglong>(pocet, 0, fMaxPocet)) : 0;
+        for (int i = 1; i <= n; ++i) {
+            const QString f = s.value(u"File%1"_s.arg(i)).toString();
+            if (!f.isEmpty()) fSoubory << f;
+        }
+    } else if (s.contains(u"Files"_s)) {
+        for (const QString &f : s.value(u"Files"_s).toStringList())
+            if (!f.isEmpty() && fSoubory.size() < fMaxPocet) fSoubory << f;
+    }
+    NastavMenu();
+}
+
+void tRecentFiles::Save() const {
+    QSettings s;
+    s.beginGroup(fKlicRegistru);
+    s.remove(u"Files"_s);
+    s.setValue(u"Count"_s, int(fSoubory.size()));
+    for (int i = 0; i < fSoubory.size(); ++i) s.setValue(u"File%1"_s.arg(i + 1), fSoubory.at(i));
+}
+
+void tRecentFiles::InsertFile(const QString &soubor) {
+    if (soubor.isEmpty()) return;
+    const QString klic = PorovnavaciCesta(soubor);
+    fSoubory.removeIf([&klic](const QString &f) { return PorovnavaciCesta(f) == klic; });
+    fSoubory.prepend(soubor);
+    while (fSoubory.size() > fMaxPocet) fSoubory.removeLast();
+    NastavMenu();
+}
+
+void tRecentFiles::NastavMenu() {
+    for (int i = 0; i < fMenu.size(); ++i) {
+        QAction *a = fMenu.at(i);
+        if (!a) continue;
+        const QString soubor = fSoubory.value(i);
+        a->setText(TextPolozky(i + 1, soubor));
+        a->setData(soubor);
+        a->setEnabled(!soubor.isEmpty());
+    }
+}

@@ -1,0 +1,118 @@
+#include "shell/ui/AutoLoadForm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/UNIZpravy.h"
+
+using namespace Qt::StringLiterals;
+
+TAutoLoadForm::TAutoLoadForm(QWidget *parent) : QDialog(parent) {
+    setObjectName(u"AutoLoadForm"_s);
+    setWindowTitle(u"Obnova souborů automatického ukládání"_s);
+    auto *l = new QVBoxLayout(this);
+    auto *text = new QLabel(u"Program nebyl v poslední době správně ukončen. Nyní byly nalezeny následující soubory "
+                            u"automatického ukládání. Prosím vyberte, které z nich se mají otevřít. Soubory poté "
+                            u"nezapomeňte uložit!"_s,
+                            this);
+    text->setWordWrap(true);
+    l->addWidget(text);
+    auto *radek = new QHBoxLayout;
+    radek->addWidget(new QLabel(u"Složka automatického ukládání:"_s, this));
+    lSlozka = new QLabel(this);
+    lSlozka->setTextFormat(Qt::PlainText);
+    lSlozka->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    radek->addWidget(lSlozka, 1);
+    l->addLayout(radek);
+    Seznam = new QListWidget(this);
+    Seznam->setObjectName(u"Seznam"_s);
+    Seznam->setMinimumSize(560, 160);
+    l->addWidget(Seznam, 1);
+    auto *vymazat = new QAction(u"Označený soubor vymazat"_s, Seznam);
+    connect(vymazat, &QAction::triggered, this, &TAutoLoadForm::Vymazat);
+    Seznam->addAction(vymazat);
+    Seznam->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *tlacitka = new QHBoxLayout;
+    bVymazat = new QPushButton(u"Označený soubor vymazat"_s, this);
+    bPokracovat = new QPushButton(u"Pokračovat - otevřít zvolené soubory"_s, this);
+    bStorno = new QPushButton(u"Storno"_s, this);
+    bPokracovat->setDefault(true);
+    tlacitka->addWidget(bVymazat);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(bPokracovat);
+    tlacitka->addWidget(bStorno);
+    l->addLayout(tlacitka);
+    connect(bVymazat, &QPushButton::clicked, this, &TAutoLoadForm::Vymazat);
+    connect(bPokracovat, &QPushButton::clicked, this, &TAutoLoadForm::Pokracovat);
+    connect(bStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Seznam, &QListWidget::currentRowChanged, this, [this] { UpravTlacitka(); });
+    connect(Seznam, &QListWidget::itemChanged, this, [this] { UpravTlacitka(); });
+    connect(Seznam, &QListWidget::itemClicked, this, [this] { UpravTlacitka(); });
+    vymazat->setEnabled(false);
+    UpravTlacitka();
+}
+
+void TAutoLoadForm::Nastav(std::vector<tAutoLoadPolozka> *aZdroj, const QString &slozka) {
+    fZdroj = aZdroj;
+    lSlozka->setText(slozka);
+    Seznam->clear();
+    if (fZdroj)
+        for (const tAutoLoadPolozka &p : *fZdroj) {
+            // The text only shows the entry; the path stays in the source list, by row.
+            auto *i = new QListWidgetItem(p.Text(), Seznam);
+            i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+            i->setCheckState(p.Otevrit ? Qt::Checked : Qt::Unchecked);
+        }
+    UpravTlacitka();
+}
+
+void TAutoLoadForm::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    UpravTlacitka();
+}
+
+int TAutoLoadForm::PocetZaskrtnutych() const {
+    int n = 0;
+    for (int i = 0; i < Seznam->count(); ++i) n += Seznam->item(i)->checkState() == Qt::Checked;
+    return n;
+}
+
+void TAutoLoadForm::UpravTlacitka() {
+    const bool oznaceno = Seznam->currentRow() >= 0 && Seznam->currentItem() && Seznam->currentItem()->isSelected();
+    bVymazat->setEnabled(oznaceno);
+    for (QAction *a : Seznam->actions()) a->setEnabled(oznaceno);
+    bPokracovat->setEnabled(PocetZaskrtnutych() > 0);
+}
+
+void TAutoLoadForm::Vymazat() {
+    const int r = Seznam->currentRow();
+    if (!fZdroj || r < 0 || r >= int(fZdroj->size())) return;
+    const tAutoLoadPolozka &p = fZdroj->at(size_t(r));
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete odstranit soubor %1? Případná obnova projektu, který je v něm uložen, "
+                              u"nebude možná.\n\nPokud byl projekt již dříve uložen, zůstane vám zachována tehdejší "
+                              u"verze, pokud však uložen nebyl, bude nenávratně ztracen."_s.arg(p.Text())) != 1)
+        return;
+    QFile f(p.Soubor);
+    // A copy that will not go stays listed: the user sees it is still there.
+    if (f.exists() && !f.remove()) {
+        UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
+        return;
+    }
+    fZdroj->erase(fZdroj->begin() + r);
+    delete Seznam->takeItem(r);
+    UpravTlacitka();
+}
+
+void TAutoLoadForm::Pokracovat() {
+    const int n = PocetZaskrtnutych();
+    if (n == 0 || !fZdroj) return;
+    if (UNI::DotazAnoNeStorno(u"Chcete nyní všechny označené soubory (celkem %1) načíst?"_s.arg(n)) != 1) return;
+    for (int i = 0; i < Seznam->count() && i < int(fZdroj->size()); ++i)
+        fZdroj->at(size_t(i)).Otevrit = Seznam->item(i)->checkState() == Qt::Checked;
+    accept();
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A crashed session comes back through the real program. The first run saves Zahrada.prj,
+# changes the project, lets the window's autosave handler write a copy and dies by SIGKILL;
+# the copy is kept aside. The next start offers the copy in the recovery dialog ("Pokračovat"
+# and Yes): the recovered project is the copy byte for byte, carries the stored name, counts
+# as changed, and Ctrl+S asks for a name. A further autosave and the close leave Zahrada.prj
+# as it was saved, and the close removes the copies. A cancelled recovery keeps its copy.
+set -u
+unset QT_QPA_PLATFORM
+exe="$1"
+sample="$2"
+. "$(dirname "$0")/scenar.sh"
+kopie() { find "$home" -name '*.!prj' -type f | sort; }
+
+HORTANA_E2E=obnova_pad timeout -k 5 60 "$exe" -D "$home/sample-data/"
+rc=$?
+[ "$rc" = 137 ] || fail "the first run ended with $rc instead of being killed"
+cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the saved file changed before the crash"
+# A first start shows the news of this version once and notes them as seen.
+grep -q "^okno: Novinky v Hortaně" "$home/out/dialogy.log" || fail "the first start showed no news"
+[ "$(tr -d '\r' <"$home/sample-data/HTW.VER")" = 627 ] || fail "HTW.VER does not hold the version seen"
+mapfile -t k < <(kopie)
+[ "${#k[@]}" = 1 ] || fail "${#k[@]} autosave copies after the crash: ${k[*]}"
+cp "${k[0]}" "$home/out/kopie.prj"
+case "${k[0]}" in *" - Zahrada.!prj") ;; *) fail "the copy is not named after the project: ${k[0]}" ;; esac
+
+HORTANA_E2E=obnova timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
+grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog"
+grep -qF "kopie: ${k[0]} * (" "$home/out/dialogy.log" || fail "the recovery dialog does not list ${k[0]}"
+grep -q "^okno: .*Chcete nyní všechny označené soubory (celkem 1) načíst?" "$home/out/dialogy.log" ||
+  fail "the dialog did not ask before opening"
+grep -q "^soubor: .* | Storno" "$home/out/dialogy.log" || fail "Ctrl+S did not open the save dialog"
+[ "$(grep -c "^okno: Novinky v Hortaně" "$home/out/dialogy.log")" = 1 ] || fail "the news came again"
+# The recovered project written again is the copy, byte for byte.
+cmp "$home/out/obnoveno.prj" "$home/out/kopie.prj" || fail "the recovered project differs from its copy"
+cmp -s "$home/out/obnoveno.bin" "$home/out/pred_padem.bin" || fail "the recovered element list differs from the one before the crash"
+cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "Zahrada.prj changed during the recovery"
+mapfile -t zbyle < <(kopie)
+[ "${#zbyle[@]}" = 0 ] || fail "copies left after the close: ${zbyle[*]}"
+echo "recovered from ${k[0]##*/}, further autosave $(sed 's|.*/||' "$home/out/dalsi_kopie.txt"), both gone at the close"
+
+# A cancelled recovery opens nothing and keeps the copy.
+rm -f "$HORTANA_E2E_SOUBOR" "$home/out/dialogy.log"
+HORTANA_E2E=obnova_pad timeout -k 5 60 "$exe" -D "$home/sample-data/"
+mapfile -t k < <(kopie)
+[ "${#k[@]}" = 1 ] || fail "${#k[@]} autosave copies after the second crash"
+cp "${k[0]}" "$home/out/kopie2.prj"
+HORTANA_E2E=obnova_storno timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the cancelled recovery ended with $?"
+grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog the second time"
+cmp -s "${k[0]}" "$home/out/kopie2.prj" || fail "the copy changed or went after a cancelled recovery"
+cat "$home/out/dialogy.log"
+echo "recovery: the crashed project came back whole; Storno kept its copy"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# A sample project of the archive the build makes, opened from the file menu of the real
+# program through the welcome screen.
+set -u
+unset QT_QPA_PLATFORM
+exe="$1"
+sample="$2"
+. "$(dirname "$0")/scenar.sh"
+HORTANA_E2E=ukazka timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "opening a sample ended with $?"
+grep -q "^ukázka: Dvorek.prj | Dvorek se zpevněnou plochou" "$home/out/dialogy.log" || fail "the samples are not offered with their descriptions"
+cat "$home/out/dialogy.log"
