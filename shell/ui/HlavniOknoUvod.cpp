@@ -70,6 +70,13 @@ void THlavniOkno::ZkusZobrazitNovinky() {
     // Without a data folder there is nowhere to remember the news as seen.
     if (SlozkaDat.isEmpty() && !HtwIniUtil::HtwIni().VersionInfoInProjectDir) return;
     const QString soubor = Novinky::SouborVerze();
+    // A fresh installation has no record yet: its user has nothing to catch up on, so the
+    // version is only noted (an installation whose data folder cannot be written would
+    // otherwise show the news at every start).
+    if (!QFileInfo::exists(soubor)) {
+        Novinky::ZapisVerzi(soubor, kVerzeProgramu);
+        return;
+    }
     const int videl = Novinky::PrectiVerzi(soubor);
     if (videl >= kVerzeProgramu) return;
     {

@@ -12,11 +12,13 @@ sample="$2"
 . "$(dirname "$0")/scenar.sh"
 kopie() { find "$home" -name '*.!prj' -type f | sort; }
 
+# The installation was updated from 6.26: the first start shows the news of this version.
+echo 626 >"$home/sample-data/HTW.VER"
 HORTANA_E2E=obnova_pad timeout -k 5 60 "$exe" -D "$home/sample-data/"
 rc=$?
 [ "$rc" = 137 ] || fail "the first run ended with $rc instead of being killed"
 cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the saved file changed before the crash"
-# A first start shows the news of this version once and notes them as seen.
+# The news of the new version show once and are noted as seen.
 grep -q "^okno: Novinky v Hortaně" "$home/out/dialogy.log" || fail "the first start showed no news"
 [ "$(tr -d '\r' <"$home/sample-data/HTW.VER")" = 627 ] || fail "HTW.VER does not hold the version seen"
 mapfile -t k < <(kopie)

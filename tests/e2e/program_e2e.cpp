@@ -666,6 +666,8 @@ void Kresli(THlavniOkno &w) {
                                                              {{-1.5, -1.5}, {-1.5, -3}, {-3, -3}, {-3, -1.5}}));
     OVER(plocha && !gNazevSrafy.isEmpty() && plocha->Srafovani.NazevSrafy == gNazevSrafy && plocha->Srafovani.Typ != 0,
          QStringLiteral("the paved area does not carry the hatching picked by name (%1)").arg(gNazevSrafy));
+    // A new bed opens its dialog and the perennial picker over it: it gets a perennial.
+    gHledanaRostlina = QStringLiteral("Echinacea purpurea");
     tObjektHT *zahon = Nakresli(w, [&] { VyberZNabidky(w, "aKvetiny", QStringLiteral("Květinový záhon")); },
                                 QStringLiteral("flower bed"), {{-1.5, -1}, {-3, -2}, {-4, -1}});
     for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)

@@ -39,7 +39,8 @@ grep -qwF -- "$popisek" <<<"$text" || fail "pdftotext does not find the tree's l
 grep -q "^file://.*Zahrada.pdf$" "$home/out/otevreno.log" || fail "the PDF was not handed to the opener"
 echo "PDF: page $strana pt, the tree's label \"$popisek\" found in its text"
 
-# The plant list's spreadsheet: one row per placed plant with its count (new plus existing).
+# The plant list's spreadsheet: one row per placed plant with its count (new plus existing):
+# the tree, the row planting's box and the bed's perennial.
 xlsx=$(sed -n 's|^file://\(.*\.xlsx\)$|\1|p' "$home/out/otevreno.log" | head -1)
 [ -f "$xlsx" ] || fail "no spreadsheet was handed to the opener: $(cat "$home/out/otevreno.log")"
 /usr/bin/python3 - "$xlsx" "$home/out/pocty.txt" <<'PY' || fail "the spreadsheet's rows do not name the placed plants with their counts"
@@ -54,12 +55,12 @@ for l in open(sys.argv[2], encoding='utf-8'):
     nazev, pocet = l.rstrip('\n').split('\t')
     ocekavane[nazev] = int(pocet)
 print('spreadsheet rows:', radky, 'placed:', ocekavane)
-sys.exit(0 if radky == ocekavane and len(ocekavane) == 2 and all(v > 0 for v in ocekavane.values()) else 1)
+sys.exit(0 if radky == ocekavane and len(ocekavane) == 3 and all(v > 0 for v in ocekavane.values()) else 1)
 PY
 
 HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
-for rostlina in "Tilia cordata" "Buxus sempervirens"; do
+for rostlina in "Tilia cordata" "Buxus sempervirens" "Echinacea purpurea"; do
   grep -q "^cislo [0-9]* [1-9][0-9]* \"$rostlina" "$home/out/rostliny_ulozeno.txt" ||
     fail "$rostlina has no number in the plant table: $(cat "$home/out/rostliny_ulozeno.txt")"
 done

@@ -48,7 +48,8 @@ protected:
     void SetUp() override {
         // The settings of this process only: whether the start shows a window depends on
         // them, and test processes run side by side.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
         ASSERT_TRUE(dir.isValid());
         koren = dir.path() + "/";
         puvodniProjekty = SlozkaProjektu;
@@ -69,8 +70,9 @@ protected:
     }
     void TearDown() override {
         okno.reset();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
         for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
         registraceRostlin.reset();
         SouborProjektu::RegistrujTvurceOken(puvodniTvurce);

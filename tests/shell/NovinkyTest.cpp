@@ -132,6 +132,23 @@ TEST_F(NovinkySoubory, ShownOnceAfterAnUpdateThenTheFileHoldsTheVersion) {
     EXPECT_EQ(ukazano, 1);
 }
 
+TEST_F(NovinkySoubory, AFreshInstallationNotesTheVersionWithoutShowingTheNews) {
+    QFile::remove(Novinky::SouborVerze());
+    THlavniOkno w;
+    int ukazano = 0;
+    auto *t = new QTimer(&w);
+    QObject::connect(t, &QTimer::timeout, [&] {
+        if (auto *f = qobject_cast<TNovinkyForm *>(QApplication::activeModalWidget())) {
+            ++ukazano;
+            f->reject();
+        }
+    });
+    t->start(10);
+    w.ZkusZobrazitNovinky();
+    EXPECT_EQ(ukazano, 0);
+    EXPECT_EQ(Novinky::PrectiVerzi(Novinky::SouborVerze()), 627);
+}
+
 TEST_F(NovinkySoubory, MissingNewsFileSaysSoAndTheWindowStaysEmpty) {
     QFile::remove(SlozkaProgramu + u"Novinky.txt"_s);
     TNovinkyForm f;

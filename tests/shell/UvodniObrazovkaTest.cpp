@@ -162,7 +162,8 @@ protected:
     void SetUp() override {
         // The settings of this process only: whether the start shows a window depends on
         // them, and test processes run side by side.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nastaveni.path());
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
         QSettings s;
         for (const QString &k : {u"SOFTWARE/HTW/RecentFiles"_s, u"SOFTWARE/HTW/WelcomeScreen"_s}) {
             s.beginGroup(k);
@@ -176,8 +177,9 @@ protected:
         s.remove(u"SOFTWARE/HTW/RecentFiles"_s);
         s.remove(u"SOFTWARE/HTW/WelcomeScreen"_s);
         for (auto it = puvodni.cbegin(); it != puvodni.cend(); ++it) s.setValue(it.key(), it.value());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
     QTemporaryDir nastaveni;
     QMap<QString, QVariant> puvodni;
@@ -207,6 +209,12 @@ TEST_F(UvodniObrazovka, OffersNewRecentAndSamplesAndReturnsTheChoice) {
             case kUkazka: QTest::mouseClick(f.TlacitkaUkazek[1], Qt::LeftButton); break;
             default: QTest::mouseClick(f.bZavrit, Qt::LeftButton);
             }
+        });
+        // A check that fails above returns before the click: end the dialog then, so the
+        // failure is reported instead of the test waiting for ever.
+        QTimer::singleShot(10000, &f, [&] {
+            ADD_FAILURE() << "the welcome screen was still open after 10 s";
+            f.reject();
         });
         const int r = f.exec();
         EXPECT_EQ(r, volba == kStorno ? int(QDialog::Rejected) : int(QDialog::Accepted));
