@@ -129,7 +129,9 @@ void tObloukProRostliny::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             const double R = (4 * h * h + Sirka * Sirka) / (8 * ah);
             double phi = 2 * std::atan((Sirka / 2) / (R - ah));
             if (!std::isfinite(phi)) phi = M_PI;
-            const double n = std::nearbyint(std::min(R * phi / VzdalenostPricek, double(kNejvicePricek)));
+            // A width whose square overflows makes the radius infinite and the angle 0: no bars.
+            const double delka = R * phi / VzdalenostPricek;
+            const double n = std::isfinite(delka) ? std::nearbyint(std::min(delka, double(kNejvicePricek))) : 0;
             const tBod M03 = mezi(P[0], P[3], 0.5), M12 = mezi(P[1], P[2], 0.5);
             const tBod d03{P[3].xx - P[0].xx, P[3].yy - P[0].yy}, d12{P[2].xx - P[1].xx, P[2].yy - P[1].yy};
             for (int k = 1; k < int(n); ++k) {

@@ -127,6 +127,13 @@ TEST(PlantArch, CountsAreBounded) {
     a.Zobraz(&k.kde, 0, 0, 0);
     for (const auto &z : k.canvas->Zaznamy())
         for (const QPointF &b : z.Body) EXPECT_TRUE(std::isfinite(b.x()) && std::isfinite(b.y()));
+    // A width whose square overflows, with a rise: the arch's length is no number, so no bars.
+    a.Sirka = 1e200;
+    a.VyskaOblouku = 0.5;
+    a.PocetVnitrnichTrubek = 0;
+    k.canvas->Vymaz();
+    a.Zobraz(&k.kde, 0, 0, 0);
+    EXPECT_LE(k.canvas->Druhu(QStringLiteral("Line")).size(), size_t(4 + tObloukProRostliny::kNejvicePricek));
 }
 
 TEST(FencesAndWalls, ElementListRoundTripAndDamage) {
