@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/PlatnoObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
 #include "elements/landscape/Zidky.h"
@@ -54,16 +55,7 @@ tScenaPlotu &ScenaPlotu() {
 }
 
 void KontextPlotu(tPlatno &kde, QImage &obraz) {
-    kde.PripravProPainter(&obraz, QRect(0, 0, kSirka, kVyska), true, false);
-    kde.fKX = kMeritko;
-    kde.fKY = -kMeritko;
-    kde.PlusX = 0;
-    kde.PlusY = kVyska;
-    kde.LimX1 = 0;
-    kde.LimY1 = 0;
-    kde.LimX2 = kSirka / kMeritko;
-    kde.LimY2 = kVyska / kMeritko;
-    kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+    PlatnoNaObraz(kde, obraz, kMeritko);
 }
 
 void BM_PlotySPodezdivkouCanvas(benchmark::State &state) {
@@ -72,13 +64,7 @@ void BM_PlotySPodezdivkouCanvas(benchmark::State &state) {
     tPlatno kde;
     KontextPlotu(kde, obraz);
     for (auto _ : state) {
-        kde.UniCanvas->BeginDraw();
-        kde.UniCanvas->Clear(0xFFFFFFFFu);
-        for (int i = 0; i < s.l.Count(); ++i) {
-            tObjektHT *p = s.l[i];
-            p->Zobraz(&kde, p->GetX(), p->GetY(), 0);
-        }
-        kde.UniCanvas->EndDraw();
+        NakresliSeznam(kde, s.l);
         benchmark::DoNotOptimize(obraz.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kPocet);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/PlatnoObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
 #include "canvas/patterns/SrafovaniDat.h"
@@ -67,25 +68,11 @@ tScena &Scena() {
 // Share of the picture's pixels that were painted (not white): both ways must draw about as
 // much for the comparison to be fair.
 double Pokryti(const QImage &obraz) {
-    int64_t n = 0;
-    for (int y = 0; y < obraz.height(); ++y) {
-        const QRgb *r = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
-        for (int x = 0; x < obraz.width(); ++x) n += (r[x] & 0xFFFFFF) != 0xFFFFFF;
-    }
-    return double(n) / (double(obraz.width()) * obraz.height());
+    return PodilNakreslenych(obraz);
 }
 
 void Kontext(tPlatno &kde, QImage &obraz) {
-    kde.PripravProPainter(&obraz, QRect(0, 0, kSirka, kVyska), true, false);
-    kde.fKX = kMeritko;
-    kde.fKY = -kMeritko;
-    kde.PlusX = 0;
-    kde.PlusY = kVyska;
-    kde.LimX1 = 0;
-    kde.LimY1 = 0;
-    kde.LimX2 = kSirka / kMeritko;
-    kde.LimY2 = kVyska / kMeritko;
-    kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+    PlatnoNaObraz(kde, obraz, kMeritko);
 }
 
 void BM_ZpevnenePlochyCanvas(benchmark::State &state) {
@@ -94,13 +81,7 @@ void BM_ZpevnenePlochyCanvas(benchmark::State &state) {
     tPlatno kde;
     Kontext(kde, obraz);
     for (auto _ : state) {
-        kde.UniCanvas->BeginDraw();
-        kde.UniCanvas->Clear(0xFFFFFFFFu);
-        for (int i = 0; i < s.l.Count(); ++i) {
-            tObjektHT *p = s.l[i];
-            p->Zobraz(&kde, p->GetX(), p->GetY(), 0);
-        }
-        kde.UniCanvas->EndDraw();
+        NakresliSeznam(kde, s.l);
         benchmark::DoNotOptimize(obraz.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kPocet);
