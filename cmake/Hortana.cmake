@@ -35,10 +35,11 @@ endforeach()
 # every library and executable reuses it, so it is compiled once per build.
 add_library(hortana_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp")
 target_link_libraries(hortana_pch PUBLIC Qt6::Core Qt6::Gui)
-target_precompile_headers(hortana_pch PUBLIC
+set(HORTANA_PCH_HEADERS
   <QString> <QByteArray> <QList> <QVector> <QHash> <QMap> <QFile> <QDir> <QColor>
   <QImage> <QPainter> <QPointF> <QRectF>
   <vector> <string> <memory> <algorithm> <cmath> <cstdint> <cstring> <stdexcept> <functional>)
+target_precompile_headers(hortana_pch PUBLIC ${HORTANA_PCH_HEADERS})
 set_target_properties(hortana_pch PROPERTIES AUTOMOC OFF)
 
 set(HORTANA_ALL_LIBRARIES "" CACHE INTERNAL "")
@@ -97,15 +98,46 @@ function(hortana_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC ${needed})
 endfunction()
 
-# Extra compile flags for the test programs and benchmarks only (the test command gives -O1:
-# their own code compiles a fifth faster, while the libraries they test keep the build
-# type's optimisation).
+# Extra compile flags for the test programs and benchmarks only. The test command gives -O0:
+# the optimiser was more than half of compiling a test unit, while the tests spend their time
+# in the libraries they test, which keep the build type's optimisation. A test file whose own
+# code computes much (a reference implementation it compares with) is named in
+# HORTANA_TEST_OPTIMISED and keeps -O1.
 set(HORTANA_TEST_CXX_FLAGS "" CACHE STRING "Extra compile flags of the test programs and benchmarks")
+set(HORTANA_TEST_OPTIMISED KostraCgalTest.cpp)
 function(hortana_test_flags target)
   if(HORTANA_TEST_CXX_FLAGS)
     separate_arguments(flags UNIX_COMMAND "${HORTANA_TEST_CXX_FLAGS}")
     target_compile_options(${target} PRIVATE ${flags})
+    if("-O0" IN_LIST flags)
+      get_target_property(srcs ${target} SOURCES)
+      foreach(src IN LISTS srcs)
+        get_filename_component(n "${src}" NAME)
+        if(n IN_LIST HORTANA_TEST_OPTIMISED)
+          # Alone and without the precompiled header, which was made at -O0.
+          set_source_files_properties("${src}" TARGET_DIRECTORY ${target} PROPERTIES
+            COMPILE_OPTIONS "-O1" SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endif()
   endif()
+endfunction()
+
+# The test programs and benchmarks share a precompiled header of their own: theirs is made
+# with their flags (a header precompiled at -O2 cannot serve a unit compiled at -O0), and it
+# holds what nearly every test unit includes besides.
+function(hortana_test_pch)
+  if(TARGET hortana_test_pch)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  add_library(hortana_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp")
+  target_link_libraries(hortana_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
+  target_precompile_headers(hortana_test_pch PUBLIC ${HORTANA_PCH_HEADERS}
+    <QApplication> <QWidget> <QTest> <QTemporaryDir> <gtest/gtest.h>)
+  set_target_properties(hortana_test_pch PROPERTIES AUTOMOC OFF)
+  hortana_test_flags(hortana_test_pch)
 endfunction()
 
 # hortana_library(<name> [DIR <dir>] [PARTS <subfolders...>] DEPENDS <libs...>)

@@ -276,6 +276,10 @@ TEST_F(DrevinyTest, TheFileIsHeldExclusively) {
     // runs itself with only the case below, which must be refused.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HORTANA_DRUHY_PROCES"), slozka.Cesta());
+    // CTest runs this program in shards; the second run must see its one case whatever shard
+    // this one is.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     QProcess druhy;
     druhy.setProcessEnvironment(env);
     druhy.start(QCoreApplication::applicationFilePath(),
