@@ -57,7 +57,7 @@ void PockejNaOdpoved(QNetworkReply *reply, tHttpOdpoved &odpoved, QIODevice *odp
     }
 }
 
-QHttpMultiPart *Formular(const QStringList &nazvyPoli, const QStringList &hodnotyPoli,
+QHttpMultiPart *FormularPostu(const QStringList &nazvyPoli, const QStringList &hodnotyPoli,
                          const QStringList &nazvyPoliSouboru, const QList<QIODevice *> &soubory,
                          const QStringList &jmenaSouboru) {
     auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -94,7 +94,7 @@ void PostSeSoubory(QNetworkAccessManager *klient, const QUrl &url, tHttpOdpoved 
     NastavPozadavek(r, accept, casovyLimit);
     for (qsizetype i = 0; i < nazvyHlavicek.size() && i < hodnotyHlavicek.size(); ++i)
         r.setRawHeader(nazvyHlavicek[i].toUtf8(), hodnotyHlavicek[i].toUtf8());
-    QHttpMultiPart *form = Formular(nazvyPoli, hodnotyPoli, nazvyPoliSouboru, soubory, jmenaSouboru);
+    QHttpMultiPart *form = FormularPostu(nazvyPoli, hodnotyPoli, nazvyPoliSouboru, soubory, jmenaSouboru);
     QNetworkReply *reply = klient->post(r, form);
     form->setParent(reply);
     PockejNaOdpoved(reply, odpoved, odpovedStream);

@@ -17,6 +17,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 
@@ -451,8 +452,8 @@ void tInformaceOPocitaci::OpenGlKrok() {
     double v[12][3];
     v[0][0] = 0, v[0][1] = 0, v[0][2] = 1;
     for (int i = 1; i <= 10; ++i) {
-        v[i][0] = std::cos(2 * M_PI * i / 10);
-        v[i][1] = std::sin(2 * M_PI * i / 10);
+        v[i][0] = std::cos(2 * std::numbers::pi * i / 10);
+        v[i][1] = std::sin(2 * std::numbers::pi * i / 10);
         v[i][2] = i % 2 ? 0.5 : -0.5;
     }
     v[11][0] = 0, v[11][1] = 0, v[11][2] = -1;

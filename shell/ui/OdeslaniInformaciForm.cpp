@@ -244,13 +244,13 @@ void TOdeslaniInformaciOPocitaciForm::showEvent(QShowEvent *e) {
     VyplnFakta();
     tmGrafikaInicializace->start();
     // On another screen (another pixel density) both drawings start again at the new size.
-    if (QWindow *w = windowHandle())
-        connect(w, &QWindow::screenChanged, this,
-                [this] {
-                    GrafikaKonec();
-                    tmGrafikaInicializace->start();
-                },
-                Qt::UniqueConnection);
+    if (QWindow *w = windowHandle(); w && !fSledujeObrazovku) {
+        fSledujeObrazovku = true;
+        connect(w, &QWindow::screenChanged, this, [this] {
+            GrafikaKonec();
+            tmGrafikaInicializace->start();
+        });
+    }
 }
 
 void TOdeslaniInformaciOPocitaciForm::GrafikaInicializace() {

@@ -69,4 +69,5 @@ private:
     void VyplnFakta();
     void Dokonci();
     QAction *fNaTlacitku = nullptr;
+    bool fSledujeObrazovku = false;
 };

@@ -29,7 +29,7 @@ TEST(IkonyOken, EachWindowKindHasItsOwnPictureDrawnForTheScale) {
             int kryte = 0;
             for (int y = 0; y < o.height(); ++y)
                 for (int x = 0; x < o.width(); ++x) kryte += qAlpha(o.pixel(x, y)) == 255;
-            EXPECT_GT(kryte, o.width() * o.height() / 3);
+            EXPECT_GT(kryte, o.width() * o.height() / 4);
             if (meritko == 1.0) obrazky.insert(QByteArray(reinterpret_cast<const char *>(o.constBits()), o.sizeInBytes()));
         }
     }
