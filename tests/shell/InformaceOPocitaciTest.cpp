@@ -77,9 +77,9 @@ QString BezOdsazeni(const QByteArray &xml) {
     return QString::fromUtf8(xml).replace(QRegularExpression(u">\\s+<"_s), u"><"_s).trimmed();
 }
 
-QByteArray Dokument(const QString &text) { return text.toUtf8(); }
+QByteArray DokumentZTextu(const QString &text) { return text.toUtf8(); }
 
-void Nacti(tInformaceOPocitaci &i, QByteArray data) {
+void NactiXmlInformaci(tInformaceOPocitaci &i, QByteArray data) {
     QBuffer b(&data);
     b.open(QIODevice::ReadOnly);
     i.NactiHodnotyZXml(&b);
@@ -100,7 +100,7 @@ TEST(InformaceOPocitaci, ReaderRoundTripsAllButTheShadingList) {
     tInformaceOPocitaci a;
     VyplnZnamy(a);
     tInformaceOPocitaci b;
-    Nacti(b, kDokument);
+    NactiXmlInformaci(b, kDokument);
     EXPECT_EQ(b.fCpuArchitektura, a.fCpuArchitektura);
     EXPECT_EQ(b.fCpuArchitekturaText, a.fCpuArchitekturaText);
     EXPECT_EQ(b.fCpuRevize, a.fCpuRevize);
@@ -124,7 +124,7 @@ TEST(InformaceOPocitaci, ReaderLimitsAndDamagedDocuments) {
     QString mnoho = u"<Export><Monitor><Pocet>1000000000</Pocet><Monitor1001><Ppi>300</Ppi></Monitor1001>"
                     u"<Monitor3><Ppi>120</Ppi><Sirka>800</Sirka></Monitor3></Monitor></Export>"_s;
     tInformaceOPocitaci i;
-    Nacti(i, Dokument(mnoho));
+    NactiXmlInformaci(i, DokumentZTextu(mnoho));
     ASSERT_EQ(i.fMonitory.size(), size_t(tInformaceOPocitaci::kMaxMonitoru));
     EXPECT_EQ(i.fMonitory[3], (tMonitorData{false, 120, 800, 0}));
     EXPECT_EQ(i.fMonitory[0], tMonitorData());  // an entry missing from the document starts cleared
@@ -149,7 +149,7 @@ TEST(InformaceOPocitaci, ReaderLimitsAndDamagedDocuments) {
         tInformaceOPocitaci j;
         j.fMonitory = {tMonitorData(), tMonitorData()};
         j.fCpuUroven = 7;
-        Nacti(j, Dokument(p.xml));
+        NactiXmlInformaci(j, DokumentZTextu(p.xml));
         EXPECT_EQ(j.fMonitory.size(), p.monitoru);
         EXPECT_EQ(j.fCpuUroven, p.uroven);
     }

@@ -77,7 +77,7 @@ QString ZavrenaAdresa() {
     return u"http://127.0.0.1:%1"_s.arg(port);
 }
 
-tInformaceOPocitaci &Info() {
+tInformaceOPocitaci &InfoProOdeslani() {
     static tInformaceOPocitaci i;
     static bool hotovo = false;
     if (!hotovo) {
@@ -95,7 +95,7 @@ tInformaceOPocitaci &Info() {
 TEST(OdeslaniInformaci, RequestCarriesTokenAndDocument) {
     tMistniServer server("1");
     const QUrl adresa = TOdeslaniInformaciOPocitaciForm::AdresaOdeslani(server.Adresa());
-    ASSERT_TRUE(TOdeslaniInformaciOPocitaciForm::OdesliInformace(adresa, Info()));
+    ASSERT_TRUE(TOdeslaniInformaciOPocitaciForm::OdesliInformace(adresa, InfoProOdeslani()));
     const QByteArray h = server.Hlavicky();
     EXPECT_TRUE(h.startsWith("POST /zakaznik/diagnostika.php HTTP/1.1\r\n")) << h.constData();
     EXPECT_TRUE(h.contains("\r\nAccept-Charset: utf-8\r\n")) << h.constData();
@@ -105,7 +105,7 @@ TEST(OdeslaniInformaci, RequestCarriesTokenAndDocument) {
     const qsizetype token = telo.indexOf("Content-Disposition: form-data; name=\"HtwAuthorization\"\r\n\r\n"
                                          "quvotreczik831hlormepanxtyguwd\r\n");
     const qsizetype soubor = telo.indexOf("Content-Disposition: form-data; name=\"Soubor\"; filename=\"Data.xml\"\r\n\r\n" +
-                                          Info().DejHodnotyXml() + "\r\n");
+                                          InfoProOdeslani().DejHodnotyXml() + "\r\n");
     EXPECT_GE(token, 0) << telo.constData();
     EXPECT_GT(soubor, token) << telo.constData();
 }
@@ -120,11 +120,11 @@ TEST(OdeslaniInformaci, AnswersOfTheServer) {
         SCOPED_TRACE(p.odpoved.constData());
         tMistniServer server(p.odpoved);
         EXPECT_EQ(TOdeslaniInformaciOPocitaciForm::OdesliInformace(
-                      TOdeslaniInformaciOPocitaciForm::AdresaOdeslani(server.Adresa()), Info()),
+                      TOdeslaniInformaciOPocitaciForm::AdresaOdeslani(server.Adresa()), InfoProOdeslani()),
                   p.hotovo);
     }
     EXPECT_THROW(TOdeslaniInformaciOPocitaciForm::OdesliInformace(
-                     TOdeslaniInformaciOPocitaciForm::AdresaOdeslani(ZavrenaAdresa()), Info()),
+                     TOdeslaniInformaciOPocitaciForm::AdresaOdeslani(ZavrenaAdresa()), InfoProOdeslani()),
                  ExHortana);
 }
 

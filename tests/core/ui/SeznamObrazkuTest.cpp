@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // A picture whose every pixel differs, so a shift or a resample shows.
-QImage Vzor(QSize s) {
+QImage VzorObrazku(QSize s) {
     QImage o(s, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) o.setPixel(x, y, qRgba(x * 15, y * 7, (x * y) % 256, 255));
@@ -48,7 +48,7 @@ TEST(SeznamObrazku, PicturesForScreenDensities) {
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.nazev);
-        const QImage zaklad = Vzor(p.zaklad);
+        const QImage zaklad = VzorObrazku(p.zaklad);
         const QImage o = UpravVelikostObrazku(zaklad, p.ppi, p.vynutit);
         ASSERT_EQ(o.size(), p.velikost);
         if (p.vlozenNa >= 0) {
@@ -67,7 +67,7 @@ TEST(SeznamObrazku, PicturesForScreenDensities) {
 
 TEST(SeznamObrazku, ListKeepsTheLoadedPicturesAcrossDensities) {
     tSeznamObrazku s;
-    const QImage a = Vzor({16, 16});
+    const QImage a = VzorObrazku({16, 16});
     // A strip of three pictures, and one of another size that is fitted to the cell.
     QImage pas(48, 16, QImage::Format_ARGB32_Premultiplied);
     pas.fill(Qt::red);
@@ -76,7 +76,7 @@ TEST(SeznamObrazku, ListKeepsTheLoadedPicturesAcrossDensities) {
         p.drawImage(16, 0, a);
     }
     s.PridejPas(pas);
-    EXPECT_EQ(s.Pridej(Vzor({32, 32})), 3);
+    EXPECT_EQ(s.Pridej(VzorObrazku({32, 32})), 3);
     ASSERT_EQ(s.Pocet(), 4);
     EXPECT_TRUE(s.Obrazek(4, 120).isNull());
     EXPECT_TRUE(s.Obrazek(-1, 96).isNull());
