@@ -212,6 +212,7 @@ protected:
         SlozkaDat = puvodniDat;
         TOdeslaniInformaciOPocitaciForm::NastavServer(QString());
         TOdeslaniInformaciOPocitaciForm::NastavDnes(nullptr);
+        THlavniOkno::NastavDnes({});
         for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(f, QSettings::UserScope,
                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -316,6 +317,33 @@ TEST_F(OdeslaniInformaciDialog, MainWindowMenuOpensTheDialog) {
     a->trigger();
     EXPECT_TRUE(otevren);
     EXPECT_EQ(Soubor(), QByteArray::fromHex("B70B0C001F00"));
+}
+
+TEST_F(OdeslaniInformaciDialog, StartUpAsksOnlyWhenDue) {
+    TOdeslaniInformaciOPocitaciForm::NastavServer(u"https://diag.example.invalid"_s);
+    THlavniOkno::NastavDnes([] { return QDate(2026, 12, 13); });
+    for (bool cekano : {true, false}) {
+        SCOPED_TRACE(cekano);
+        int otazek = 0;
+        QTimer hlidka;
+        hlidka.setInterval(10);
+        QObject::connect(&hlidka, &QTimer::timeout, [&otazek] {
+            QWidget *w = QApplication::activeModalWidget();
+            auto *f = qobject_cast<TOdeslaniInformaciOPocitaciForm *>(w);
+            if (!f) return;
+            ++otazek;
+            f->tmGrafikaInicializace->stop();
+            f->eOdeslat0->click();
+            f->btnOk->click();
+        });
+        hlidka.start();
+        THlavniOkno w;
+        w.PoPrvnimZobrazeni();
+        hlidka.stop();
+        EXPECT_EQ(otazek, cekano ? 1 : 0);
+        // Asked once: the next question is a year ahead, so the second start does not ask.
+        EXPECT_EQ(Soubor(), QByteArray::fromHex("EB070C000D00"));
+    }
 }
 
 TEST_F(OdeslaniInformaciDialog, MonthThirteenIsDueNow) {
