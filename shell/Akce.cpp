@@ -328,8 +328,6 @@ const QStringList &BezCile() {
     static const QStringList seznam = {
         // plant quiz
         u"aPoznavaniRostlin"_s,
-        // diagnostics upload
-        u"aOdeslaniInformaciOPocitaci"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
         // databank, symbol and tree-model windows

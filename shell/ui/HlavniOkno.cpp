@@ -1,6 +1,8 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenVykopy.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/IkonyOken.h"
+#include "shell/ui/OdeslaniInformaciForm.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -656,6 +658,7 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         else if (n == u"aPrepinaciPanel"_s) UkazPrepinaciPanel();
         else if (n == u"aNovinky"_s) UkazNovinky();
         else if (n == u"aOProgramu"_s) UkazOProgramu();
+        else if (n == u"aOdeslaniInformaciOPocitaci"_s) UkazOdeslaniInformaci();
         else if (n == u"UlozKonfiguraci"_s) UlozNastaveniProgramu();
         else if (n == u"aMoznosti"_s) DialogyNastaveni::NastaveniProgramu(this, SeznamOken(), AktivniOkno(), fUdrzba);
         else if (n == u"aVlastniTextury"_s) {
@@ -800,6 +803,7 @@ void THlavniOkno::AktivovanoPodokno() {
     QMdiSubWindow *sw = fMdi->activeSubWindow();
     if (!sw) return;
     if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) {
+        sw->setWindowIcon(IkonyOken::Ikona(f->Okno().Info.fTypOkna));
         NastavAktivniOkno(f);
         if (AktivniOkno() == f) UkazStavOkna(f);
     }
@@ -814,6 +818,8 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
             QMdiSubWindow *sw = fMdi->addSubWindow(w);
             sw->setAttribute(Qt::WA_DeleteOnClose, true);
         }
+        if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
             w->show();
             sw->show();
@@ -1148,6 +1154,7 @@ void THlavniOkno::PoPrvnimZobrazeni() {
     DialogyNastaveni::PouzijNastaveniProgramu();
     NactiUmisteni();
     ZkusZobrazitNovinky();
+    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
     ObnovAutoUlozene();
     // Files of the command line open after the recovery, whatever was chosen there.
     ZpracujPrikazovouRadku(ParametryPrikazoveRadky());

@@ -91,6 +91,8 @@ public:
     // Every version's news, modeless (the help menu).
     void UkazNovinky();
     void UkazOProgramu();
+    // The diagnostics question; at start-up only when it is due.
+    void UkazOdeslaniInformaci();
     // The "&Jazyk" submenu: "[výchozí/default]" and the translations beside the program;
     // disabled when there are none.
     void NaplnJazyky(QMenu *jazyk);

@@ -14,6 +14,7 @@
 #include "project/Projekt.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/NovinkyForm.h"
+#include "shell/ui/OdeslaniInformaciForm.h"
 #include "shell/ui/OProgramuForm.h"
 #include "shell/ui/PrepinaciPanelForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
@@ -97,6 +98,11 @@ void THlavniOkno::UkazNovinky() {
 
 void THlavniOkno::UkazOProgramu() {
     TOProgramuForm f(this, DatumSestaveni());
+    f.exec();
+}
+
+void THlavniOkno::UkazOdeslaniInformaci() {
+    TOdeslaniInformaciOPocitaciForm f(this);
     f.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "shell/ui/Start.h"
+#include "shell/ui/IkonyOken.h"
 
 #include <QBitmap>
 #include <QDateTime>
@@ -178,7 +179,7 @@ std::vector<tKrok> KrokyNacitani() {
                  [] { return UNI::NapajeniZBaterie(); }, tTvurceCisticu());
          }},
         {u"WMS servery"_s, {}},
-        {u"Ikony oken"_s, {}},
+        {u"Ikony oken"_s, [] { IkonyOken::Nacti(); }},
     };
 }
 
