@@ -50,6 +50,7 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpBazen, [](tProjekt *p) { return new tBazen(p); });
     r.Konstruktor(kpKasna, [](tProjekt *p) { return new tKasna(p); });
     r.Konstruktor(kpPiskoviste, [](tProjekt *p) { return new tPiskoviste(p); });
+    r.Konstruktor(kpJinaStavba, [](tProjekt *p) { return new tJinaStavba(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

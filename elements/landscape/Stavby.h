@@ -123,3 +123,48 @@ public:
     double Vyska = 0.2;
     double OdKraje = 0.1;
 };
+
+// A rectangular building given by its numbers: width, length, two wall heights and one of five
+// roof kinds, with overhangs, a roof division drawn in the plan (the lights of a cold frame)
+// and objects on its walls. Its position is the rectangle's centre; line 0 is the wall
+// rectangle and line 1 the roof outline (none without a roof).
+class tJinaStavba : public tPrvekPudorysu {
+public:
+    explicit tJinaStavba(tProjekt *projekt);
+
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    double HowFar(double ax, double ay) override;
+    int16_t DejPocetCar() const override { return Typ == 2 ? 1 : 2; }
+    int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }
+    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
+    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    int32_t DejTypCary(int16_t cara) const override { return cara == 0 ? 0x4009 : cara == 1 ? 9 : 8; }
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    int32_t Param() const override { return 17; }
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    void DejExterniTextury(tExterniTextury *pouzite) override;
+    double SpocitejPlochu() override { return Sirka * Delka; }
+    tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
+
+    // The wall corners: front of wall 1, back of wall 1, back of wall 2, front of wall 2;
+    // around the position (or the origin) and turned by the angle when asked.
+    void DejRohy(tBod rohy[4], bool odNuly, bool sRotaci) const;
+    // The corners pushed out by the overhangs (nothing without a roof).
+    void PosunRohyDlePresahu(tBod rohy[4]) const;
+
+    double Sirka = 1.5;
+    double Delka = 6.0;
+    double Vyska1 = 0.5;
+    double Vyska2 = 0.65;
+    double SirkaOkna = 1.0;
+    tMaterial MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
+    double TloustkaStrechy = 0.05;
+    uint8_t Typ = 0;  // 0 mono-pitch, 1 gable, 2 none, 3 half ellipse, 4 part of a circle
+    tObjektyNaZdi ObjektyNaZdi;
+    double PresahPodelny1 = 0, PresahPodelny2 = 0, Presah1 = 0, Presah2 = 0;
+    uint8_t ZobrazitPresahVPudorysu = 1;
+    tSrafovaniVPudoryseObj Srafovani;
+};

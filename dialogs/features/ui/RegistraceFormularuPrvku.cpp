@@ -55,7 +55,10 @@ void RegistrujFormularePrvku() {
     r.Formular(kpTrelaz, [] { return new TTrelazForm(); });
     r.Formular(kpIngSite, [] { return new TIngSiteForm(); });
     r.Formular(kpObloukProRostliny, [] { return new TObloukProRostlinyForm(); });
-    // Pergolas, sandpits, pools and fountains.
+    // Buildings, gazebos, other buildings, pergolas, sandpits, pools and fountains.
+    r.Formular(kpStavba, [] { return new TStavbaForm(); });
+    r.Formular(kpAltan, [] { return new TAltanForm(); });
+    r.Formular(kpJinaStavba, [] { return new TJinaStavbaForm(); });
     r.Formular(kpPergola, [] { return new TPergolaForm(); });
     r.Formular(kpPiskoviste, [] { return new TPiskovisteForm(); });
     r.Formular(kpBazen, [] { return new TBazenForm(); });

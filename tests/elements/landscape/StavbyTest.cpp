@@ -592,7 +592,7 @@ TEST(Structures, PlanOutlineAndRimEdge) {
 
 TEST(Structures, ElementListRoundTripAndDamage) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
-    const int16_t kody[] = {kpStavba, kpAltan, kpPergola, kpBazen, kpKasna, kpPiskoviste};
+    const int16_t kody[] = {kpStavba, kpAltan, kpPergola, kpBazen, kpKasna, kpPiskoviste, kpJinaStavba};
     tSeznam s;
     for (const int16_t kod : kody) {
         tObjektHT *p = VytvorPrvekPodleKodu(kod, nullptr);
@@ -603,6 +603,7 @@ TEST(Structures, ElementListRoundTripAndDamage) {
     }
     dynamic_cast<tStavba *>(s.l[0])->ObjektyNaZdi.Pridej(Otvor(1, 0.2, 1.0), 0);
     dynamic_cast<tAltan *>(s.l[1])->ObjektyNaZdi.Pridej(Otvor(3, 0.2, 1.0), 1);
+    dynamic_cast<tJinaStavba *>(s.l[6])->ObjektyNaZdi.Pridej(Otvor(0, 0.2, 1.0), 0);
     TMemoryStream m;
     s.l.Put(m);
     const QByteArray dobre = m.Data();
@@ -637,5 +638,177 @@ TEST(Structures, ElementListRoundTripAndDamage) {
         QByteArray b = dobre;
         b[i] = char(b[i] ^ 0xFF);
         zkus(b);
+    }
+}
+
+TEST(OtherBuilding, RecordAtEveryGate) {
+    tJinaStavba d(nullptr);
+    EXPECT_EQ(d.DejPocetCar(), 2);
+    EXPECT_EQ(d.DejTypCary(0), 0x4009);
+    EXPECT_EQ(d.DejTypCary(1), 9);
+    tWhoAmi w;
+    EXPECT_EQ(d.WhoAmI(&w, nullptr), kpJinaStavba);
+    EXPECT_EQ(w.KKat, 42);
+    EXPECT_EQ(w.Info2, UNI::FormatCisla(QStringLiteral("plocha %.2f m²"), {9.0}) + QStringLiteral(", ") +
+                           UNI::FormatCisla(QStringLiteral("obvod %.2f m"), {15.0}));
+    for (const int verze : {3340, 3341, 3530, 3531, 3633, 3634, 4109, 4110, 4671, 4672, 4694, 4695, 6231, 6232, 6233}) {
+        SCOPED_TRACE(verze);
+        TMemoryStream zaklad;
+        d.tPrvekPudorysu::Put(zaklad);
+        tBajty b;
+        {
+            // The base fields as the version reads them.
+            tCtiVerzi v(verze);
+            TMemoryStream m(zaklad.Data());
+            tJinaStavba sonda(nullptr);
+            sonda.tPrvekPudorysu::Get(m);
+            b.raw(zaklad.Data().left(int(m.Position())));
+        }
+        b.f64(5.0).f64(2.0).f64(0.6).f64(0.9).f64(1.25);
+        if (verze >= 3341) b.raw(MaterialTextury(2, verze)).raw(MaterialTextury(3, verze));
+        else b.u8(12).u8(13);
+        b.u8(1);
+        if (verze > 3530) b.i32(1).raw(ObjektBajty(verze));
+        if (verze > 3633) {
+            b.f64(0.4);
+            if (verze >= 6233) b.f64(0.7);
+            b.f64(0.2).f64(0.3);
+        }
+        if (verze > 4109) b.raw(MaterialTextury(6, verze)).f64(0.08);
+        if (verze > 4671) b.raw(MaterialTextury(8, verze));
+        if (verze > 4694) b.u8(0);
+        if (verze > 6231) b.raw(SrafaVeVerzi(verze));
+        tJinaStavba r(nullptr);
+        ASSERT_NO_THROW(Precti(r, b.b, verze));
+        EXPECT_EQ(r.Delka, 5.0);
+        EXPECT_EQ(r.Sirka, 2.0);
+        EXPECT_EQ(r.SirkaOkna, 1.25);
+        EXPECT_EQ(r.Typ, 1);
+        if (verze >= 3341) EXPECT_EQ(r.MaterialStrechy.TextInt, 3);
+        else EXPECT_EQ(r.MaterialStrechy.Barva1Bgra, Barva::PaletaBgra[13]);
+        EXPECT_EQ(r.ObjektyNaZdi.Count(), verze > 3530 ? 1 : 0);
+        EXPECT_EQ(r.PresahPodelny1, verze > 3633 ? 0.4 : 0.0);
+        // Before the back overhang was stored, the front one stood for both gables.
+        EXPECT_EQ(r.PresahPodelny2, verze >= 6233 ? 0.7 : verze > 3633 ? 0.4 : 0.0);
+        EXPECT_EQ(r.Presah2, verze > 3633 ? 0.3 : 0.0);
+        EXPECT_EQ(r.TloustkaStrechy, verze > 4109 ? 0.08 : 0.05);
+        EXPECT_EQ(r.MaterialPodlahy.Typ, verze > 4671 ? tmTextInt : tmBarva);
+        EXPECT_EQ(r.ZobrazitPresahVPudorysu, verze > 4694 ? 0 : 1);
+        tJinaStavba kratky(nullptr);
+        EXPECT_THROW(Precti(kratky, b.b.left(b.b.size() - 1), verze), ExHortana);
+    }
+    tJinaStavba s(nullptr);
+    s.ObjektyNaZdi.Pridej(Otvor(2, 0.1, 0.5), 1);
+    s.Presah1 = 0.25;
+    const QByteArray b = Zapis(s);
+    tJinaStavba u(nullptr);
+    Precti(u, b);
+    EXPECT_EQ(Zapis(u), b);
+}
+
+TEST(OtherBuilding, LinesAndCornerDrag) {
+    tJinaStavba j(nullptr);
+    j.Presah1 = 0.2;
+    j.Presah2 = 0.3;
+    j.PresahPodelny1 = 0.4;
+    j.PresahPodelny2 = 0.5;
+    const tVrchol v0 = j.DejBodCary(1, 0).v, v2 = j.DejBodCary(1, 2).v;
+    EXPECT_DOUBLE_EQ(v0.xx, -0.75 - 0.2);
+    EXPECT_DOUBLE_EQ(v0.yy, 3 + 0.5);
+    EXPECT_DOUBLE_EQ(v2.xx, 0.75 + 0.3);
+    EXPECT_DOUBLE_EQ(v2.yy, -3 - 0.4);
+    EXPECT_EQ(j.DejBodCary(1, 0).kat, 2);
+    EXPECT_EQ(j.DejBodCary(0, 0).v.xx, -0.75);
+    j.Typ = 2;
+    EXPECT_EQ(j.DejPocetCar(), 1);
+    // Vertex 2 dragged to (-1, -4): the smallest width, length 7, the centre moved by
+    // (-0.745, -0.5), here turned by 90 degrees.
+    struct tPripad {
+        double uhel, dx, dy;
+    };
+    for (const tPripad c : {tPripad{0, -0.745, -0.5}, tPripad{M_PI / 2, 0.5, -0.745}}) {
+        tJinaStavba t(nullptr);
+        t.Uhel = c.uhel;
+        t.ZmenBodCary(0, 2, 0, {-1.0, -4.0, 0});
+        EXPECT_DOUBLE_EQ(t.Sirka, 0.01);
+        EXPECT_DOUBLE_EQ(t.Delka, 7.0);
+        EXPECT_NEAR(t.X, c.dx, 1e-12);
+        EXPECT_NEAR(t.Y, c.dy, 1e-12);
+    }
+}
+
+TEST(OtherBuilding, PlanRoofDivisionAndOverhang) {
+    struct tPripad {
+        const char *nazev;
+        double delka, deleni;
+        uint8_t typ;
+        double presah1;
+        uint8_t zobrazit;
+        int car;  // lines besides the wall rectangle
+    };
+    const tPripad pripady[] = {
+        {"1.0 on 6.0: five division lines and the mono-pitch line", 6, 1.0, 0, 0, 1, 5 + 1},
+        {"4.0 on 6.0: n = 2, one line", 6, 4.0, 0, 0, 1, 1 + 1},
+        {"0.0005: no division", 6, 0.0005, 0, 0, 1, 1},
+        {"gable: two ridge lines", 6, 0, 1, 0, 1, 2},
+        {"overhang at wall 1: its line and two closing lines", 6, 0, 0, 0.3, 1, 1 + 3},
+        {"overhang not shown", 6, 0, 0, 0.3, 0, 1},
+        {"no roof: no overhang", 6, 0, 2, 0.3, 1, 0},
+        {"an absurd division is bounded", 1e5, 2e-3, 2, 0, 1, 999},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tJinaStavba j(nullptr);
+        j.Delka = c.delka;
+        j.SirkaOkna = c.deleni;
+        j.Typ = c.typ;
+        j.Presah1 = c.presah1;
+        j.ZobrazitPresahVPudorysu = c.zobrazit;
+        tKontext k(10);
+        j.Zobraz(&k.kde, 0, 0, 0);
+        EXPECT_EQ(k.canvas->Druhu(QStringLiteral("PolyLine")).size(), 1u);
+        EXPECT_EQ(int(Useky(k).size()), c.car);
+    }
+    // The division lines cross the width at equal parts of the length.
+    tJinaStavba j(nullptr);
+    j.Typ = 2;
+    tKontext k(10);
+    j.Zobraz(&k.kde, 0, 0, 0);
+    const auto u = Useky(k);
+    ASSERT_EQ(u.size(), 5u);
+    for (size_t i = 0; i < u.size(); ++i) {
+        EXPECT_NEAR(u[i].a.yy, -3 + double(i + 1), 1e-9);
+        EXPECT_NEAR(std::abs(u[i].b.xx - u[i].a.xx), 1.5, 1e-9);
+    }
+}
+
+TEST(OtherBuilding, OldTwoLetterFormat) {
+    tImportInfo info;
+    info.mul = 1;
+    for (const int stara : {129, 130}) {
+        SCOPED_TRACE(stara);
+        info.OpeningVer = uint16_t(stara);
+        // The base (id, layer, two bytes, x and y), the angle, two skipped values, the five
+        // sizes, the colours of walls and roof and the roof kind.
+        tBajty b;
+        b.u16(5).u8(1).u16(0).i16(100).i16(-200);
+        b.i16(30).i16(0).i16(0).i16(20000).i16(30000).i16(4000).i16(7000).i16(10000).u8(5).u8(6).u8(3);
+        if (stara >= 130) b.i16(0);
+        tJinaStavba j(nullptr);
+        TMemoryStream m(b.b);
+        j.ImportZeStareVerze_Get(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_NEAR(j.Uhel, -M_PI / 6, 1e-12);
+        EXPECT_DOUBLE_EQ(j.Sirka, 2.0);
+        EXPECT_DOUBLE_EQ(j.Delka, 3.0);
+        EXPECT_DOUBLE_EQ(j.Vyska1, 0.4);
+        EXPECT_DOUBLE_EQ(j.Vyska2, 0.7);
+        EXPECT_DOUBLE_EQ(j.SirkaOkna, 1.0);
+        EXPECT_EQ(j.MaterialSten.Barva1Bgra, Barva::PaletaBgra[5]);
+        EXPECT_EQ(j.MaterialStrechy.Barva1Bgra, Barva::PaletaBgra[6]);
+        EXPECT_EQ(j.Typ, 3);
+        tJinaStavba kratky(nullptr);
+        TMemoryStream k(b.b.left(b.b.size() - 1));
+        EXPECT_THROW(kratky.ImportZeStareVerze_Get(k, info), ExHortana);
     }
 }

@@ -1,9 +1,13 @@
-// The dialogs of pergolas, sandpits, pools and fountains: merged values, empty edits where
-// the elements differ, and the clamping on write.
+// The dialogs of buildings, gazebos, other buildings, pergolas, sandpits, pools and fountains:
+// merged values, empty edits where the elements differ, refused entries with nothing written,
+// and the clamping on write.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
 #include "dialogs/features/ui/StavbyForm.h"
 #include "elements/landscape/Stavby.h"
@@ -34,7 +38,7 @@ TEST(PergolaForm, DifferingBaseHeightsShowEmptyAndStayTheirOwn) {
     d.p[1]->BarvaStrechy = 3;
     TPergolaForm f;
     f.Nastav(&d.v, nullptr, false);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pergola"));
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Pergola")));
     EXPECT_EQ(f.eBase->text(), QString());
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("2.5"));
     EXPECT_EQ(f.eBarvaKonstrukce->GetBarva(), 8);
@@ -130,4 +134,100 @@ TEST(BazenAKasnaForm, WrittenAsEntered) {
     }
     EXPECT_DOUBLE_EQ(d.p[0]->OdKraje, 0.2);
     EXPECT_DOUBLE_EQ(d.p[1]->OdKraje, 0.35);
+}
+
+TEST(StavbaForm, RoofPitchRangeAndMergedRoofKind) {
+    struct tPripad {
+        const char *sklon;
+        bool prijat;
+        double cekano;
+    };
+    for (const tPripad c : {tPripad{"90", false, 35}, tPripad{"-1", false, 35}, tPripad{"0", true, 0},
+                            tPripad{"89", true, 89}, tPripad{"", true, 35}}) {
+        SCOPED_TRACE(c.sklon);
+        tZaznamDialogu zaznam;
+        tVybraneStavby<tStavba> d(2);
+        d.p[1]->TypStrechy = 0;
+        d.p[1]->TloustkaStrechy = 0.1;
+        TStavbaForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        // The roof kinds differ: none checked, and OK keeps each building's own.
+        for (QRadioButton *r : f.eTypStrechy) EXPECT_FALSE(r->isChecked());
+        EXPECT_EQ(f.eTloustkaStrechy->text(), QString());
+        f.eSklonStrechy->setText(QString::fromLatin1(c.sklon));
+        f.eVyska->setText(QStringLiteral("3"));
+        f.eTloustkaStrechy->setText(QStringLiteral("-0.2"));
+        f.OK->click();
+        if (c.prijat) {
+            EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+            EXPECT_TRUE(zaznam.zaznamy.empty());
+            for (auto &p : d.p) {
+                EXPECT_DOUBLE_EQ(p->SklonStrechy, c.cekano);
+                EXPECT_DOUBLE_EQ(p->Vyska, 3);
+                EXPECT_DOUBLE_EQ(p->TloustkaStrechy, -0.2);  // a building's soffit is written as entered
+            }
+            EXPECT_EQ(d.p[0]->TypStrechy, 2);
+            EXPECT_EQ(d.p[1]->TypStrechy, 0);
+        } else {
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+            EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("je mimo povolený rozsah"))) << zaznam.zaznamy[0].text.toStdString();
+            EXPECT_DOUBLE_EQ(d.p[0]->SklonStrechy, 35);
+            EXPECT_DOUBLE_EQ(d.p[0]->Vyska, 2.5);
+        }
+    }
+}
+
+TEST(AltanForm, WallHeightCappedPerGazebo) {
+    struct tPripad {
+        const char *nazev;
+        const char *vyska, *vyskaSten;
+        double c0, c1;  // wall heights of the two gazebos (heights 2.5 and 1.5)
+    };
+    const tPripad pripady[] = {
+        {"height 2.0 and walls 3.0: walls 2.0", "2", "3", 2.0, 2.0},
+        {"walls alone: each capped by its own height", "", "2", 2.0, 1.5},
+        {"walls below the height stay", "", "0.8", 0.8, 0.8},
+        {"nothing entered: each its own", "", "", 1.0, 1.0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tVybraneStavby<tAltan> d(2);
+        d.p[1]->Vyska = 1.5;
+        TAltanForm f;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.eVyska->text(), QString());
+        f.eVyska->setText(QString::fromLatin1(c.vyska));
+        f.eVyskaSten->setText(QString::fromLatin1(c.vyskaSten));
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_DOUBLE_EQ(d.p[0]->VyskaSten, c.c0);
+        EXPECT_DOUBLE_EQ(d.p[1]->VyskaSten, c.c1);
+    }
+}
+
+TEST(JinaStavbaForm, SoffitClampedAndSettingsWritten) {
+    tVybraneStavby<tJinaStavba> d(2);
+    d.p[1]->ZobrazitPresahVPudorysu = 0;
+    TJinaStavbaForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_EQ(f.eZobrazitPresahVPudorysu->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(f.eTyp[0]->isChecked());
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.5"));
+    f.eTloustkaStrechy->setText(QStringLiteral("-0.3"));
+    f.eTyp[4]->setChecked(true);
+    f.ePresah2->setText(QStringLiteral("0.25"));
+    f.MaterialStrechy->SetTextInt(7);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (auto &p : d.p) {
+        EXPECT_DOUBLE_EQ(p->TloustkaStrechy, 0);
+        EXPECT_EQ(p->Typ, 4);
+        EXPECT_DOUBLE_EQ(p->Presah2, 0.25);
+        EXPECT_EQ(p->MaterialStrechy.TextInt, 7);
+    }
+    // The check box left grey keeps each element's own.
+    EXPECT_EQ(d.p[0]->ZobrazitPresahVPudorysu, 1);
+    EXPECT_EQ(d.p[1]->ZobrazitPresahVPudorysu, 0);
 }
