@@ -1,5 +1,6 @@
 #include "elements/landscape/ObjektyNaZdi.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,11 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNISoubory.h"
 #include "core/Verze.h"
 #include "core/VzorceVyraz.h"
 #include "project/ObjektHT.h"
@@ -342,4 +346,83 @@ void tObjektyNaZdi::DejExterniTextury(tExterniTextury *pouzite) const {
 
 void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
     for (const auto &o : fData) o->Zobraz(kde, vlastnik, vybrany, dolni, horni);
+}
+
+// --- the archive ----------------------------------------------------------------------------
+
+namespace {
+constexpr char kZnackaArchivu[3] = {'O', 'n', 'Z'};
+}
+
+void tObjektyNaZdiArchiv::Get(TStream &s) {
+    Polozky.clear();
+    const int32_t n = ReadValueStrict<int32_t>(s);
+    CheckCount(s, n, 4 + kNejmensiZaznamObjektu);
+    for (int32_t i = 0; i < n; ++i) {
+        tPolozka p;
+        p.Poradi = ReadValueStrict<int32_t>(s);
+        p.Objekt.Get(s);
+        Polozky.push_back(std::move(p));
+    }
+}
+
+void tObjektyNaZdiArchiv::Put(TStream &s) const {
+    WriteValue(s, int32_t(Polozky.size()));
+    for (const tPolozka &p : Polozky) {
+        WriteValue(s, p.Poradi);
+        p.Objekt.Put(s);
+    }
+}
+
+void tObjektyNaZdiArchiv::NactiZeStreamu(TStream &s) {
+    Polozky.clear();
+    const tHlavicka h = NactiHlavicku(s, kZnackaArchivu);
+    if (!h.Platna) return;
+    SetReadVersion(h.Verze, h.Podverze);
+    try {
+        // Items read whole before a damage stay: they are kept one by one.
+        const int32_t n = ReadValueStrict<int32_t>(s);
+        CheckCount(s, n, 4 + kNejmensiZaznamObjektu);
+        for (int32_t i = 0; i < n; ++i) {
+            tPolozka p;
+            p.Poradi = ReadValueStrict<int32_t>(s);
+            p.Objekt.Get(s);
+            Polozky.push_back(std::move(p));
+        }
+    } catch (...) {
+        SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+        throw;
+    }
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+}
+
+void tObjektyNaZdiArchiv::NactiZeSouboru(const QString &soubor) {
+    Polozky.clear();
+    if (!QFileInfo::exists(soubor)) return;
+    try {
+        TFileStream f(soubor, tFileMode::fmOpenRead);
+        NactiZeStreamu(f);
+    } catch (const ExHortana &e) {
+        Dialogy::Aktualni().Zprava(
+            QStringLiteral("Upozornění"),
+            QStringLiteral("Při načítání archivu oken, dveří atd. ze souboru %1 došlo k chybě: %2.").arg(soubor, e.Zprava()));
+    }
+}
+
+void tObjektyNaZdiArchiv::ZapisDoSouboru(const QString &soubor) const {
+    UNI::NahradSouborBezpecne(soubor, [this](TStream &s) {
+        ZapisHlavicku(s, kZnackaArchivu);
+        Put(s);
+    });
+}
+
+int32_t tObjektyNaZdiArchiv::DejNejvyssiPoradi() const {
+    int32_t m = 0;
+    for (const tPolozka &p : Polozky) m = std::max(m, p.Poradi);
+    return m;
+}
+
+void tObjektyNaZdiArchiv::SeradPodlePoradi() {
+    std::stable_sort(Polozky.begin(), Polozky.end(),
+                     [](const tPolozka &a, const tPolozka &b) { return a.Poradi < b.Poradi; });
 }

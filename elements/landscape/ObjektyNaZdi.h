@@ -134,3 +134,30 @@ public:
 private:
     std::vector<std::unique_ptr<tObjektNaZdi>> fData;
 };
+
+// The catalogue of ready-made wall objects the user places from the wall-object editor, kept
+// in the data folder's file "Onz1.dat": the 10-byte header ("OnZ", version, sub-version), an
+// Int32 count, and per item its order number and the object's record read at the header's
+// version.
+class tObjektyNaZdiArchiv {
+public:
+    struct tPolozka {
+        int32_t Poradi = 0;
+        tObjektNaZdi Objekt;
+    };
+
+    // Reads the file into an emptied archive. A missing file or another tag leaves it empty
+    // silently; a damaged file warns and keeps the items read before the damage.
+    void NactiZeSouboru(const QString &soubor);
+    // The file's content from a stream: another tag leaves the archive empty; a damage raises
+    // ExHortana after the items read whole (the read version is the program's own again).
+    void NactiZeStreamu(TStream &s);
+    // Writes the whole archive through the safe replace (the old file kept as ".bak").
+    void ZapisDoSouboru(const QString &soubor) const;
+    void Get(TStream &s);
+    void Put(TStream &s) const;
+    int32_t DejNejvyssiPoradi() const;
+    void SeradPodlePoradi();
+
+    std::vector<tPolozka> Polozky;
+};

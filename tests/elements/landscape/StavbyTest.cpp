@@ -3,11 +3,15 @@
 // bar positions, the plan symbols and the element-list stream of all six kinds.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
 #include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
@@ -811,4 +815,98 @@ TEST(OtherBuilding, OldTwoLetterFormat) {
         TMemoryStream k(b.b.left(b.b.size() - 1));
         EXPECT_THROW(kratky.ImportZeStareVerze_Get(k, info), ExHortana);
     }
+}
+
+TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
+    QTemporaryDir adresar;
+    const QString soubor = adresar.filePath(QStringLiteral("Onz1.dat"));
+    const auto zapisBajty = [&](const QByteArray &b) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    const auto hlavicka = [](int verze, int podverze) {
+        return tBajty{}.u8('O').u8('n').u8('Z').u8(0x1A).u16(verze).u8(podverze).u8(0).u8(0).u8(0);
+    };
+    // Ours at 627.0 reads back with every field; writing again keeps the old file as Onz1.bak.
+    tObjektyNaZdiArchiv a;
+    for (int i = 0; i < 2; ++i) {
+        tObjektyNaZdiArchiv::tPolozka p;
+        p.Poradi = 5 - i;
+        p.Objekt.Nazev = QStringLiteral("Dveře %1").arg(i);
+        p.Objekt.PrickyPoziceVodorovne = {40};
+        p.Objekt.PudorysZpusobOteviraniDveri = zodOtocneDverePrave;
+        a.Polozky.push_back(p);
+    }
+    a.ZapisDoSouboru(soubor);
+    a.Polozky.pop_back();
+    a.ZapisDoSouboru(soubor);
+    const QString zaloha = adresar.filePath(QStringLiteral("Onz1.bak"));
+    EXPECT_TRUE(QFileInfo::exists(zaloha));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(10), hlavicka(627, 0).b);
+    }
+    tZaznamDialogu zaznam;
+    tObjektyNaZdiArchiv b;
+    b.NactiZeSouboru(soubor);
+    ASSERT_EQ(b.Polozky.size(), 1u);
+    EXPECT_EQ(b.Polozky[0].Poradi, 5);
+    EXPECT_EQ(b.Polozky[0].Objekt.PudorysZpusobOteviraniDveri, zodOtocneDverePrave);
+    EXPECT_EQ(b.Polozky[0].Objekt.PrickyPoziceVodorovne, std::vector<double>({40}));
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    b.NactiZeSouboru(zaloha);
+    EXPECT_EQ(b.Polozky.size(), 2u);
+    EXPECT_EQ(b.DejNejvyssiPoradi(), 5);
+    b.SeradPodlePoradi();
+    EXPECT_EQ(b.Polozky[0].Poradi, 4);
+
+    // Older headers: 466 without the door fields, 400 also without the bar positions.
+    for (const auto &[verze, cteno] : {std::pair{466, 4660}, std::pair{400, 4000}}) {
+        SCOPED_TRACE(verze);
+        zapisBajty(hlavicka(verze, 0).i32(1).i32(9).raw(ObjektBajty(cteno)).b);
+        tObjektyNaZdiArchiv c;
+        c.NactiZeSouboru(soubor);
+        ASSERT_EQ(c.Polozky.size(), 1u);
+        EXPECT_EQ(c.Polozky[0].Poradi, 9);
+        EXPECT_EQ(c.Polozky[0].Objekt.PudorysZpusobOteviraniDveri, zodZadne);
+        EXPECT_EQ(c.Polozky[0].Objekt.PrickyPoziceSvisle.size(), verze > 401 ? 2u : 0u);
+    }
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+
+    // A header alone: the warning, and an empty archive; the item read before a damage stays.
+    struct tPripad {
+        const char *nazev;
+        QByteArray bajty;
+        size_t polozek;
+        bool varovani;
+    };
+    const QByteArray dobra = ObjektBajty(6270);
+    const tPripad pripady[] = {
+        {"header alone", hlavicka(627, 0).b, 0, true},
+        {"second item cut short", hlavicka(627, 0).i32(2).i32(1).raw(dobra).i32(2).raw(dobra.left(30)).b, 1, true},
+        {"a count beyond the bytes", hlavicka(627, 0).i32(1000000).b, 0, true},
+        {"another tag: silently empty", tBajty{}.u8('X').u8('n').u8('Z').u8(0x1A).u16(627).u8(0).u8(0).u8(0).u8(0).i32(0).b, 0, false},
+        {"shorter than a header: silently empty", QByteArray("OnZ"), 0, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        zaznam.zaznamy.clear();
+        zapisBajty(c.bajty);
+        tObjektyNaZdiArchiv d;
+        d.NactiZeSouboru(soubor);
+        EXPECT_EQ(d.Polozky.size(), c.polozek);
+        ASSERT_EQ(zaznam.zaznamy.size(), c.varovani ? 1u : 0u);
+        if (c.varovani) {
+            EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Upozornění"));
+            EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(
+                QStringLiteral("Při načítání archivu oken, dveří atd. ze souboru %1 došlo k chybě: ").arg(soubor)));
+        }
+        EXPECT_EQ(ReadVersion(), kAktualniVerze);
+    }
+    // No file: empty, silently.
+    tObjektyNaZdiArchiv e;
+    e.NactiZeSouboru(adresar.filePath(QStringLiteral("nic.dat")));
+    EXPECT_TRUE(e.Polozky.empty());
 }
