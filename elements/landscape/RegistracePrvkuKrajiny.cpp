@@ -8,6 +8,7 @@
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/Stavby.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
@@ -43,6 +44,13 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpZavlahaPostrikovac, [](tProjekt *p) { return new tZavlahaPostrikovac(p); });
     r.Konstruktor(kpZavlahaPotrubi, [](tProjekt *p) { return new tZavlahaPotrubi(p); });
     r.Konstruktor(kpZavlahaSpojka, [](tProjekt *p) { return new tZavlahaSpojka(p); });
+    r.Konstruktor(kpStavba, [](tProjekt *p) { return new tStavba(p); });
+    r.Konstruktor(kpAltan, [](tProjekt *p) { return new tAltan(p); });
+    r.Konstruktor(kpPergola, [](tProjekt *p) { return new tPergola(p); });
+    r.Konstruktor(kpBazen, [](tProjekt *p) { return new tBazen(p); });
+    r.Konstruktor(kpKasna, [](tProjekt *p) { return new tKasna(p); });
+    r.Konstruktor(kpPiskoviste, [](tProjekt *p) { return new tPiskoviste(p); });
+    r.Konstruktor(kpJinaStavba, [](tProjekt *p) { return new tJinaStavba(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

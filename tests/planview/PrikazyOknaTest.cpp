@@ -425,6 +425,7 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
 }
 
 TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
     tRozvrzeniTisku rt(&p);
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     okno->Platno().PosunX = 7;
@@ -437,6 +438,13 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
     } pripady[] = {
         {okno, &p.VsechnyPrvky, pkPrvekVolnyText, kpVolnyText},
         {okno, &p.VsechnyPrvky, pkPrvekKresleniUsecka, kpKresleniUsecka},
+        {okno, &p.VsechnyPrvky, pkPrvekStavba, kpStavba},
+        {okno, &p.VsechnyPrvky, pkPrvekAltan, kpAltan},
+        {okno, &p.VsechnyPrvky, pkPrvekPergola, kpPergola},
+        {okno, &p.VsechnyPrvky, pkPrvekJinaStavba, kpJinaStavba},
+        {okno, &p.VsechnyPrvky, pkPrvekKasna, kpKasna},
+        {okno, &p.VsechnyPrvky, pkPrvekBazen, kpBazen},
+        {okno, &p.VsechnyPrvky, pkPrvekPiskoviste, kpPiskoviste},
         {rozvrzeni, &rt.Prvky, pkPrvekVolnyText, kpVolnyText},
         {rozvrzeni, &rt.Prvky, pkPrvekKresleniKruznice, kpKresleniKruznice},
         {rozvrzeni, &rt.Prvky, pkPrvekRostlina, 0},   // plants belong to the plan

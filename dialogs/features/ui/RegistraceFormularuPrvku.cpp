@@ -8,6 +8,7 @@
 #include "dialogs/features/ui/OploceniForm.h"
 #include "dialogs/features/ui/RamecForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
@@ -46,7 +47,6 @@ void RegistrujFormularePrvku() {
     r.Formular(kpMeritko, [] { return new TMeritkoForm(); });
     r.Formular(kpKotaVykresu, [] { return new TKotaVykresuForm(); });
     // Fences, walls, palisades, trellises, plot boundaries, utility networks and plant arches.
-    // The pergola's dialog is registered with the pergola element itself, which is not built yet.
     r.Formular(kpPlot, [] { return new TPlotForm(); });
     r.Formular(kpZidka, [] { return new TZidkaForm(); });
     r.Formular(kpPodezdenyPlot, [] { return new TPodezdenyPlotForm(); });
@@ -55,6 +55,14 @@ void RegistrujFormularePrvku() {
     r.Formular(kpTrelaz, [] { return new TTrelazForm(); });
     r.Formular(kpIngSite, [] { return new TIngSiteForm(); });
     r.Formular(kpObloukProRostliny, [] { return new TObloukProRostlinyForm(); });
+    // Buildings, gazebos, other buildings, pergolas, sandpits, pools and fountains.
+    r.Formular(kpStavba, [] { return new TStavbaForm(); });
+    r.Formular(kpAltan, [] { return new TAltanForm(); });
+    r.Formular(kpJinaStavba, [] { return new TJinaStavbaForm(); });
+    r.Formular(kpPergola, [] { return new TPergolaForm(); });
+    r.Formular(kpPiskoviste, [] { return new TPiskovisteForm(); });
+    r.Formular(kpBazen, [] { return new TBazenForm(); });
+    r.Formular(kpKasna, [] { return new TKasnaForm(); });
     // Sprinklers, pipes and pipe couplings.
     r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
     r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });

@@ -1,0 +1,568 @@
+#include "dialogs/features/ui/StavbyForm.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "canvas/textury/Material.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/ui/Barva.h"
+#include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
+#include "elements/landscape/Stavby.h"
+
+using PomuckyFormulare::Pojmenuj;
+
+namespace {
+
+QLineEdit *StvEdit(QWidget *rodic, const char *jmeno, const QString &napoveda = {}) {
+    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
+    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
+    return e;
+}
+
+TfrMaterialUkazkaFrame *StvMaterial(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
+    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
+    m->btnMaterial->setText(tlacitko);
+    return m;
+}
+
+// The common value of a number field, or an empty edit where the elements differ.
+template <class T, class P> void StvCislo(tVyber *v, QLineEdit *e, double P::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    UNI::SpolecneCisloEdit(e, h.first, h.second);
+}
+
+template <class T> void StvPaleta(tVyber *v, tBarva *b, uint8_t T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    b->SetBarva(h.first == h.second ? h.first : Barva::kIndexBezBarvy);
+}
+
+template <class T> void StvSloucenyMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
+    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
+    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
+}
+
+void StvZapisCislo(double &cil, const QLineEdit *e, double hodnota) {
+    if (!e->text().isEmpty()) cil = hodnota;
+}
+
+// The sandpit counts an edit of blanks as empty.
+bool StvVyplneno(const QLineEdit *e) { return !e->text().trimmed().isEmpty(); }
+
+void StvZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
+    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
+}
+
+void StvZapisPaletu(uint8_t &cil, const tBarva *b) {
+    if (b->GetBarva() != Barva::kIndexBezBarvy) cil = b->GetBarva();
+}
+
+// A group of radio buttons, one per item, in a column.
+std::vector<QRadioButton *> StvVolby(QWidget *rodic, QLayout *kam, const QString &titulek, const char *jmeno,
+                                     const QStringList &polozky) {
+    auto *g = Pojmenuj(new QGroupBox(titulek, rodic), jmeno);
+    auto *l = new QVBoxLayout(g);
+    std::vector<QRadioButton *> r;
+    for (int i = 0; i < polozky.size(); ++i) {
+        r.push_back(Pojmenuj(new QRadioButton(polozky[i], g), QStringLiteral("%1%2").arg(QLatin1String(jmeno)).arg(i)));
+        l->addWidget(r.back());
+    }
+    kam->addWidget(g);
+    return r;
+}
+
+// The item checked where all elements agree, none otherwise.
+template <class T> void StvNastavVolbu(tVyber *v, const std::vector<QRadioButton *> &volby, uint8_t T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return int(t.*pole); });
+    for (QRadioButton *r : volby) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    if (h.first == h.second && h.first >= 0 && h.first < int(volby.size())) volby[size_t(h.first)]->setChecked(true);
+}
+
+int StvZvolenaVolba(const std::vector<QRadioButton *> &volby) {
+    for (size_t i = 0; i < volby.size(); ++i)
+        if (volby[i]->isChecked()) return int(i);
+    return -1;
+}
+
+template <class T> void StvSrafovani(tVyber *v, tSrafovaniVPudoryseObj T::*pole, TfrSrafovaniFrame *fr) {
+    tSrafovaniVPudoryseObj a, b;
+    a.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
+    b.Assign(&a);
+    for (int i = 1; i < v->Count(); ++i) b.Kombinuj(a, static_cast<const T *>(v->GetItem(i))->*pole);
+    fr->Nastav(&a, &b);
+}
+
+const QString kStvNadTerenemNapoveda = QStringLiteral(
+    "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část budovy s podchodem apod.)");
+
+} // namespace
+
+// --- pergola --------------------------------------------------------------------------------
+
+TPergolaForm::TPergolaForm(QWidget *parent) : TVecForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pergola"), 101);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = StvEdit(Obsah, "eVyska");
+    eBase = StvEdit(Obsah, "eBase");
+    f->addRow(QStringLiteral("&Výška pergoly:"), eVyska);
+    f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    eBarvaKonstrukce = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva konstrukce")), "eBarvaKonstrukce");
+    eBarvaStrechy = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva &střechy")), "eBarvaStrechy");
+    l->addWidget(eBarvaKonstrukce);
+    l->addWidget(eBarvaStrechy);
+}
+
+void TPergolaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tPergola>(av, eVyska, &tPergola::Vyska);
+    // Pergolas at different base heights show an empty edit, so that OK keeps each one's own
+    // instead of moving them all to one height.
+    StvCislo<tPergola>(av, eBase, &tPrvekPudorysu::Base);
+    StvPaleta(av, eBarvaKonstrukce, &tPergola::BarvaKonstrukce);
+    StvPaleta(av, eBarvaStrechy, &tPergola::BarvaStrechy);
+}
+
+void TPergolaForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    ZapisDoVsech([] { return std::make_unique<tPergola>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tPergola *>(o);
+                     StvZapisCislo(p->Vyska, eVyska, vyska);
+                     StvZapisCislo(p->Base, eBase, base);
+                     StvZapisPaletu(p->BarvaKonstrukce, eBarvaKonstrukce);
+                     StvZapisPaletu(p->BarvaStrechy, eBarvaStrechy);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- sandpit --------------------------------------------------------------------------------
+
+TPiskovisteForm::TPiskovisteForm(QWidget *parent)
+    : TVecForm(parent), MaterialOkraje(std::make_unique<tMaterial>()), MaterialPlochy(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pískoviště"), 102);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje",
+                           QStringLiteral("Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný"));
+    eVyska = StvEdit(Obsah, "eVyska",
+                     QStringLiteral("Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu"));
+    eOdKraje = StvEdit(Obsah, "eOdKraje");
+    eBase = StvEdit(Obsah, "eBase");
+    f->addRow(QStringLiteral("&Šířka okraje (tloušťka stěn):"), eSirkaOkraje);
+    f->addRow(QStringLiteral("&Výška okraje (0 = v úrovni terénu):"), eVyska);
+    f->addRow(QStringLiteral("Vz&dálenost mezi pískem a okrajem:"), eOdKraje);
+    f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    MatOkraje = StvMaterial(Obsah, "MatOkraje", QStringLiteral("Ok&raj..."));
+    MatPlochy = StvMaterial(Obsah, "MatPlochy", QStringLiteral("&Písek..."));
+    l->addWidget(MatOkraje);
+    l->addWidget(MatPlochy);
+}
+
+TPiskovisteForm::~TPiskovisteForm() = default;
+
+void TPiskovisteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tPiskoviste>(av, eSirkaOkraje, &tPiskoviste::SirkaOkraje);
+    StvCislo<tPiskoviste>(av, eVyska, &tPiskoviste::Vyska);
+    StvCislo<tPiskoviste>(av, eOdKraje, &tPiskoviste::OdKraje);
+    StvCislo<tPiskoviste>(av, eBase, &tPrvekPudorysu::Base);
+    StvSloucenyMaterial(av, &tPiskoviste::MaterialOkraje, *MaterialOkraje);
+    StvSloucenyMaterial(av, &tPiskoviste::MaterialPlochy, *MaterialPlochy);
+    MatOkraje->Nastav(MaterialOkraje.get());
+    MatPlochy->Nastav(MaterialPlochy.get());
+}
+
+void TPiskovisteForm::OKClick() {
+    const double sirka = std::max(0.0, UNI::NactiDesetinneCislo(eSirkaOkraje));
+    const double vyska = std::max(0.0, UNI::NactiDesetinneCislo(eVyska));
+    const double odKraje = std::max(0.0, UNI::NactiDesetinneCislo(eOdKraje));
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    ZapisDoVsech([] { return std::make_unique<tPiskoviste>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tPiskoviste *>(o);
+                     if (StvVyplneno(eSirkaOkraje)) p->SirkaOkraje = sirka;
+                     if (StvVyplneno(eVyska)) p->Vyska = vyska;
+                     // The sand never lies deeper than the rim is high.
+                     if (StvVyplneno(eOdKraje)) p->OdKraje = std::min(odKraje, std::max(0.0, p->Vyska));
+                     if (StvVyplneno(eBase)) p->Base = base;
+                     StvZapisMaterial(p->MaterialOkraje, *MaterialOkraje);
+                     StvZapisMaterial(p->MaterialPlochy, *MaterialPlochy);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- pool -----------------------------------------------------------------------------------
+
+TBazenForm::TBazenForm(QWidget *parent)
+    : TVecForm(parent), MaterialOkraje(std::make_unique<tMaterial>()), MaterialPlochy(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Bazén"), 3);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje");
+    f->addRow(QStringLiteral("&Šířka okraje:"), eSirkaOkraje);
+    MatOkraje = StvMaterial(Obsah, "MatOkraje", QStringLiteral("Ok&raj..."));
+    MatPlochy = StvMaterial(Obsah, "MatPlochy", QStringLiteral("&Hladina..."));
+    l->addWidget(MatOkraje);
+    l->addWidget(MatPlochy);
+}
+
+TBazenForm::~TBazenForm() = default;
+
+void TBazenForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tBazen>(av, eSirkaOkraje, &tBazen::SirkaOkraje);
+    StvSloucenyMaterial(av, &tBazen::MaterialOkraje, *MaterialOkraje);
+    StvSloucenyMaterial(av, &tBazen::MaterialPlochy, *MaterialPlochy);
+    MatOkraje->Nastav(MaterialOkraje.get());
+    MatPlochy->Nastav(MaterialPlochy.get());
+}
+
+void TBazenForm::OKClick() {
+    const double sirka = UNI::NactiDesetinneCislo(eSirkaOkraje);
+    ZapisDoVsech([] { return std::make_unique<tBazen>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tBazen *>(o);
+                     StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
+                     StvZapisMaterial(p->MaterialOkraje, *MaterialOkraje);
+                     StvZapisMaterial(p->MaterialPlochy, *MaterialPlochy);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- fountain -------------------------------------------------------------------------------
+
+TKasnaForm::TKasnaForm(QWidget *parent)
+    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialHladiny(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kašna, fontána"), 66);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = StvEdit(Obsah, "eVyska");
+    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje");
+    eOdKraje = StvEdit(Obsah, "eOdKraje");
+    eBase = StvEdit(Obsah, "eBase");
+    f->addRow(QStringLiteral("&Výška kašny/fontány:"), eVyska);
+    f->addRow(QStringLiteral("&Tloušťka stěn:"), eSirkaOkraje);
+    f->addRow(QStringLiteral("Vz&dálenost mezi hladinou a okrajem:"), eOdKraje);
+    f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    eMatSteny = StvMaterial(Obsah, "eMatSteny", QStringLiteral("&Materiál stěn..."));
+    eMatHladina = StvMaterial(Obsah, "eMatHladina", QStringLiteral("&Hladina..."));
+    l->addWidget(eMatSteny);
+    l->addWidget(eMatHladina);
+}
+
+TKasnaForm::~TKasnaForm() = default;
+
+void TKasnaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tKasna>(av, eVyska, &tKasna::Vyska);
+    StvCislo<tKasna>(av, eSirkaOkraje, &tKasna::SirkaOkraje);
+    StvCislo<tKasna>(av, eOdKraje, &tKasna::OdKraje);
+    StvCislo<tKasna>(av, eBase, &tPrvekPudorysu::Base);
+    StvSloucenyMaterial(av, &tKasna::MaterialSten, *MaterialSten);
+    StvSloucenyMaterial(av, &tKasna::MaterialHladiny, *MaterialHladiny);
+    eMatSteny->Nastav(MaterialSten.get());
+    eMatHladina->Nastav(MaterialHladiny.get());
+}
+
+void TKasnaForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double sirka = UNI::NactiDesetinneCislo(eSirkaOkraje);
+    const double odKraje = UNI::NactiDesetinneCislo(eOdKraje);
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    ZapisDoVsech([] { return std::make_unique<tKasna>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tKasna *>(o);
+                     StvZapisCislo(p->Vyska, eVyska, vyska);
+                     StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
+                     StvZapisCislo(p->OdKraje, eOdKraje, odKraje);
+                     StvZapisCislo(p->Base, eBase, base);
+                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
+                     StvZapisMaterial(p->MaterialHladiny, *MaterialHladiny);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- building -------------------------------------------------------------------------------
+
+TStavbaForm::TStavbaForm(QWidget *parent)
+    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
+      MaterialPodbiti(std::make_unique<tMaterial>()), MaterialPodlahy(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Stavba"), 168);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = StvEdit(Obsah, "eVyska");
+    eSklonStrechy = StvEdit(Obsah, "eSklonStrechy");
+    f->addRow(QStringLiteral("&Výška stěn stavby:"), eVyska);
+    f->addRow(QStringLiteral("&Sklon střechy (°):"), eSklonStrechy);
+    eTypStrechy = StvVolby(Obsah, l, QStringLiteral("Typ střechy:"), "eTypStrechy",
+                           {QStringLiteral("&plochá"), QStringLiteral("&šikmá"), QStringLiteral("př&esahující šikmá")});
+    auto *f2 = new QFormLayout;
+    l->addLayout(f2);
+    eBase = StvEdit(Obsah, "eBase");
+    ePresahStrechy = StvEdit(Obsah, "ePresahStrechy");
+    eTloustkaStrechy = StvEdit(Obsah, "eTloustkaStrechy");
+    eNadTerenem = StvEdit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
+    f2->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    f2->addRow(QStringLiteral("Přesa&h střechy:"), ePresahStrechy);
+    f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
+    f2->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
+    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
+    MatPodbiti = StvMaterial(Obsah, "MatPodbiti", QStringLiteral("Materiál přesahu..."));
+    MatPodbiti->setToolTip(QStringLiteral("Materiál přesahu (podbití) střechy"));
+    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
+    MatPodlahy->setToolTip(QStringLiteral("Materiál podlahy"));
+    for (QWidget *w : {static_cast<QWidget *>(MatSten), static_cast<QWidget *>(MatStrechy),
+                       static_cast<QWidget *>(MatPodbiti), static_cast<QWidget *>(MatPodlahy)})
+        l->addWidget(w);
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    l->addWidget(frSrafovani);
+}
+
+TStavbaForm::~TStavbaForm() = default;
+
+void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tStavba>(av, eVyska, &tStavba::Vyska);
+    StvCislo<tStavba>(av, eSklonStrechy, &tStavba::SklonStrechy);
+    StvNastavVolbu(av, eTypStrechy, &tStavba::TypStrechy);
+    StvCislo<tStavba>(av, eBase, &tPrvekPudorysu::Base);
+    StvCislo<tStavba>(av, ePresahStrechy, &tStavba::PresahStrechy);
+    StvCislo<tStavba>(av, eTloustkaStrechy, &tStavba::TloustkaStrechy);
+    StvCislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    StvSloucenyMaterial(av, &tStavba::MaterialSten, *MaterialSten);
+    StvSloucenyMaterial(av, &tStavba::MaterialStrechy, *MaterialStrechy);
+    StvSloucenyMaterial(av, &tStavba::MaterialPodbiti, *MaterialPodbiti);
+    StvSloucenyMaterial(av, &tStavba::MaterialPodlahy, *MaterialPodlahy);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodbiti->Nastav(MaterialPodbiti.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+    StvSrafovani(av, &tStavba::Srafovani, frSrafovani);
+}
+
+void TStavbaForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double sklon = UNI::NactiDesetinneCisloVRozsahu(eSklonStrechy, true, 0, 89);
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    const double presah = UNI::NactiDesetinneCislo(ePresahStrechy);
+    const double tloustka = UNI::NactiDesetinneCislo(eTloustkaStrechy);
+    const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    const int typ = StvZvolenaVolba(eTypStrechy);
+    ZapisDoVsech([] { return std::make_unique<tStavba>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tStavba *>(o);
+                     StvZapisCislo(p->Vyska, eVyska, vyska);
+                     StvZapisCislo(p->SklonStrechy, eSklonStrechy, sklon);
+                     if (typ >= 0) p->TypStrechy = uint8_t(typ);
+                     StvZapisCislo(p->Base, eBase, base);
+                     StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
+                     StvZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
+                     StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
+                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
+                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
+                     StvZapisMaterial(p->MaterialPodbiti, *MaterialPodbiti);
+                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                     frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- gazebo ---------------------------------------------------------------------------------
+
+TAltanForm::TAltanForm(QWidget *parent)
+    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Altán"), 1);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eVyska = StvEdit(Obsah, "eVyska");
+    eVyskaSten = StvEdit(Obsah, "eVyskaSten");
+    eBase = StvEdit(Obsah, "eBase");
+    ePresahStrechy = StvEdit(Obsah, "ePresahStrechy");
+    f->addRow(QStringLiteral("&Výška altánu:"), eVyska);
+    f->addRow(QStringLiteral("Výška stě&n:"), eVyskaSten);
+    f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    f->addRow(QStringLiteral("&Přesah střechy:"), ePresahStrechy);
+    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
+    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
+    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
+    l->addWidget(MatSten);
+    l->addWidget(MatStrechy);
+    l->addWidget(MatPodlahy);
+}
+
+TAltanForm::~TAltanForm() = default;
+
+void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tAltan>(av, eVyska, &tAltan::Vyska);
+    StvCislo<tAltan>(av, eVyskaSten, &tAltan::VyskaSten);
+    StvCislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
+    StvCislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
+    StvSloucenyMaterial(av, &tAltan::MaterialSten, *MaterialSten);
+    StvSloucenyMaterial(av, &tAltan::MaterialStrechy, *MaterialStrechy);
+    StvSloucenyMaterial(av, &tAltan::MaterialPodlahy, *MaterialPodlahy);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+}
+
+void TAltanForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double vyskaSten = UNI::NactiDesetinneCislo(eVyskaSten);
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    const double presah = UNI::NactiDesetinneCislo(ePresahStrechy);
+    ZapisDoVsech([] { return std::make_unique<tAltan>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tAltan *>(o);
+                     StvZapisCislo(p->Vyska, eVyska, vyska);
+                     // Walls never rise above the gazebo's own height.
+                     if (!eVyskaSten->text().isEmpty()) p->VyskaSten = std::min(vyskaSten, p->Vyska);
+                     StvZapisCislo(p->Base, eBase, base);
+                     StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
+                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
+                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
+                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- other building -------------------------------------------------------------------------
+
+TJinaStavbaForm::TJinaStavbaForm(QWidget *parent)
+    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
+      MaterialPodbiti(std::make_unique<tMaterial>()), MaterialPodlahy(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Jiná stavba"), 65);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    eSirka = StvEdit(Obsah, "eSirka");
+    eDelka = StvEdit(Obsah, "eDelka");
+    eVyska1 = StvEdit(Obsah, "eVyska1");
+    eVyska2 = StvEdit(Obsah, "eVyska2");
+    f->addRow(QStringLiteral("&Šířka stavby:"), eSirka);
+    f->addRow(QStringLiteral("&Délka stavby:"), eDelka);
+    f->addRow(QStringLiteral("Výška 1. stěny / u &kraje:"), eVyska1);
+    f->addRow(QStringLiteral("Výška 2. stěny / u &středu:"), eVyska2);
+    eTyp = StvVolby(Obsah, l, QStringLiteral("&Typ střechy:"), "eTyp",
+                    {QStringLiteral("pultová"), QStringLiteral("sedlová"), QStringLiteral("žádná"),
+                     QStringLiteral("zaoblená - poloviční elipsa"), QStringLiteral("zaoblená - část kružnice")});
+    auto *f2 = new QFormLayout;
+    l->addLayout(f2);
+    eSirkaOkna = StvEdit(Obsah, "eSirkaOkna",
+                         QStringLiteral("Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)"));
+    eBase = StvEdit(Obsah, "eBase");
+    ePresahPodelny1 = StvEdit(Obsah, "ePresahPodelny1");
+    ePresahPodelny2 = StvEdit(Obsah, "ePresahPodelny2");
+    ePresah1 = StvEdit(Obsah, "ePresah1");
+    ePresah2 = StvEdit(Obsah, "ePresah2");
+    eTloustkaStrechy = StvEdit(Obsah, "eTloustkaStrechy");
+    eNadTerenem = StvEdit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
+    f2->addRow(QStringLiteral("Děl&ení střechy (0=žádné):"), eSirkaOkna);
+    f2->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
+    f2->addRow(QStringLiteral("Podélný přesah střechy - přední štít:"), ePresahPodelny1);
+    f2->addRow(QStringLiteral("Podélný přesah střechy - zadní štít:"), ePresahPodelny2);
+    f2->addRow(QStringLiteral("Přesah střechy u 1. stěny:"), ePresah1);
+    f2->addRow(QStringLiteral("Přesah střechy u 2. stěny:"), ePresah2);
+    f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
+    f2->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    eZobrazitPresahVPudorysu = Pojmenuj(
+        new QCheckBox(QStringLiteral("Zobrazit přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
+    l->addWidget(eZobrazitPresahVPudorysu);
+    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
+    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
+    MatPodbiti = StvMaterial(Obsah, "MatPodbiti", QStringLiteral("Materiál podbití..."));
+    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
+    for (QWidget *w : {static_cast<QWidget *>(MatSten), static_cast<QWidget *>(MatStrechy),
+                       static_cast<QWidget *>(MatPodbiti), static_cast<QWidget *>(MatPodlahy)})
+        l->addWidget(w);
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    l->addWidget(frSrafovani);
+}
+
+TJinaStavbaForm::~TJinaStavbaForm() = default;
+
+void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    StvCislo<tJinaStavba>(av, eSirka, &tJinaStavba::Sirka);
+    StvCislo<tJinaStavba>(av, eDelka, &tJinaStavba::Delka);
+    StvCislo<tJinaStavba>(av, eVyska1, &tJinaStavba::Vyska1);
+    StvCislo<tJinaStavba>(av, eVyska2, &tJinaStavba::Vyska2);
+    StvNastavVolbu(av, eTyp, &tJinaStavba::Typ);
+    StvCislo<tJinaStavba>(av, eSirkaOkna, &tJinaStavba::SirkaOkna);
+    StvCislo<tJinaStavba>(av, eBase, &tPrvekPudorysu::Base);
+    StvCislo<tJinaStavba>(av, ePresahPodelny1, &tJinaStavba::PresahPodelny1);
+    StvCislo<tJinaStavba>(av, ePresahPodelny2, &tJinaStavba::PresahPodelny2);
+    StvCislo<tJinaStavba>(av, ePresah1, &tJinaStavba::Presah1);
+    StvCislo<tJinaStavba>(av, ePresah2, &tJinaStavba::Presah2);
+    StvCislo<tJinaStavba>(av, eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
+    StvCislo<tJinaStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    const auto z = SlouceneHodnoty<tJinaStavba>(av, [](const tJinaStavba &j) { return j.ZobrazitPresahVPudorysu != 0; });
+    UNI::SpolecnaHodnotaCheckBox(eZobrazitPresahVPudorysu, z.first, z.second);
+    UNI::NastavAllowGrayed({eZobrazitPresahVPudorysu}, av->Count() > 1);
+    StvSloucenyMaterial(av, &tJinaStavba::MaterialSten, *MaterialSten);
+    StvSloucenyMaterial(av, &tJinaStavba::MaterialStrechy, *MaterialStrechy);
+    StvSloucenyMaterial(av, &tJinaStavba::MaterialPodbiti, *MaterialPodbiti);
+    StvSloucenyMaterial(av, &tJinaStavba::MaterialPodlahy, *MaterialPodlahy);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodbiti->Nastav(MaterialPodbiti.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+    StvSrafovani(av, &tJinaStavba::Srafovani, frSrafovani);
+}
+
+void TJinaStavbaForm::OKClick() {
+    const double sirka = UNI::NactiDesetinneCislo(eSirka);
+    const double delka = UNI::NactiDesetinneCislo(eDelka);
+    const double vyska1 = UNI::NactiDesetinneCislo(eVyska1);
+    const double vyska2 = UNI::NactiDesetinneCislo(eVyska2);
+    const double deleni = UNI::NactiDesetinneCislo(eSirkaOkna);
+    const double base = UNI::NactiDesetinneCislo(eBase);
+    const double podelny1 = UNI::NactiDesetinneCislo(ePresahPodelny1);
+    const double podelny2 = UNI::NactiDesetinneCislo(ePresahPodelny2);
+    const double presah1 = UNI::NactiDesetinneCislo(ePresah1);
+    const double presah2 = UNI::NactiDesetinneCislo(ePresah2);
+    const double tloustka = std::max(0.0, UNI::NactiDesetinneCislo(eTloustkaStrechy));
+    const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    const int typ = StvZvolenaVolba(eTyp);
+    ZapisDoVsech([] { return std::make_unique<tJinaStavba>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *p = static_cast<tJinaStavba *>(o);
+                     StvZapisCislo(p->Sirka, eSirka, sirka);
+                     StvZapisCislo(p->Delka, eDelka, delka);
+                     StvZapisCislo(p->Vyska1, eVyska1, vyska1);
+                     StvZapisCislo(p->Vyska2, eVyska2, vyska2);
+                     if (typ >= 0) p->Typ = uint8_t(typ);
+                     StvZapisCislo(p->SirkaOkna, eSirkaOkna, deleni);
+                     StvZapisCislo(p->Base, eBase, base);
+                     StvZapisCislo(p->PresahPodelny1, ePresahPodelny1, podelny1);
+                     StvZapisCislo(p->PresahPodelny2, ePresahPodelny2, podelny2);
+                     StvZapisCislo(p->Presah1, ePresah1, presah1);
+                     StvZapisCislo(p->Presah2, ePresah2, presah2);
+                     StvZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
+                     StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
+                     if (eZobrazitPresahVPudorysu->checkState() != Qt::PartiallyChecked)
+                         p->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked() ? 1 : 0;
+                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
+                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
+                     StvZapisMaterial(p->MaterialPodbiti, *MaterialPodbiti);
+                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                     frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}

@@ -1,0 +1,428 @@
+#include "elements/landscape/ObjektyNaZdi.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/UNISoubory.h"
+#include "core/Verze.h"
+#include "core/VzorceVyraz.h"
+#include "project/ObjektHT.h"
+
+namespace {
+
+// The smallest record an object can have (the fixed fields before the first material):
+// a count beyond what the bytes left can hold is refused before anything is made.
+constexpr int64_t kNejmensiZaznamObjektu = 4 + 1 + 4 + 6 * 8 + 2 * 4;
+
+void CtiPoleDouble(TStream &s, std::vector<double> &pole) {
+    const int32_t n = ReadValueStrict<int32_t>(s);
+    pole.clear();
+    if (n <= 0) return;
+    CheckCount(s, n, int64_t(sizeof(double)));
+    pole.resize(size_t(n));
+    s.ReadBuffer(pole.data(), int64_t(n) * int64_t(sizeof(double)));
+}
+
+void ZapisPoleDouble(TStream &s, const std::vector<double> &pole) {
+    WriteValue(s, int32_t(pole.size()));
+    if (!pole.empty()) s.WriteBuffer(pole.data(), int64_t(pole.size() * sizeof(double)));
+}
+
+// The end points of the owner's side k (from vertex k to k+1) in plan coordinates; false
+// when the side does not exist (any more) or either end is a curve point.
+bool StranaVlastnika(const tObjektHT &vlastnik, int32_t k, tBod &pk, tBod &pk1) {
+    if (vlastnik.DejPocetCar() < 1) return false;
+    const int32_t n = vlastnik.DejPocetBodu(0);
+    if (n < 2 || k < 0 || k >= n) return false;
+    const int32_t k1 = (k + 1) % n;
+    if (vlastnik.DejBodCary(0, k).v.zp || vlastnik.DejBodCary(0, k1).v.zp) return false;
+    pk = vlastnik.DejAbsBodCary(0, k);
+    pk1 = vlastnik.DejAbsBodCary(0, k1);
+    return std::isfinite(pk.xx) && std::isfinite(pk.yy) && std::isfinite(pk1.xx) && std::isfinite(pk1.yy);
+}
+
+} // namespace
+
+// --- one object -----------------------------------------------------------------------------
+
+tObjektNaZdi::tObjektNaZdi() {
+    VyplnMaterial.SetBarva(152, 0, 0);
+    for (tMaterial *m : {&RamMaterialVlevo, &RamMaterialVpravo, &RamMaterialNahore, &RamMaterialDole})
+        m->SetBarva(15, 0, 0);
+    for (tMaterial *m : {&VnitrekMaterialVlevo, &VnitrekMaterialVpravo, &VnitrekMaterialNahore, &VnitrekMaterialDole})
+        m->SetBarva(7, 0, 0);
+    PrickyMaterialVnejsi.SetBarva(94, 0, 0);
+    PrickyMaterialVnitrni.SetBarva(136, 0, 0);
+}
+
+void tObjektNaZdi::Put(TStream &s) const {
+    WriteValues(s, Bod, Tvar);
+    UNI::ZapisString(s, Nazev);
+    WriteValues(s, Sirka, Vyska, LevyDolniX, LevyDolniY, KrokX, KrokY, PocetX, PocetY);
+    VyplnMaterial.Put(s);
+    WriteValues(s, RamSirkaVlevo, RamSirkaVpravo, RamSirkaNahore, RamSirkaDole, RamTloustka);
+    RamMaterialVlevo.Put(s);
+    RamMaterialVpravo.Put(s);
+    RamMaterialNahore.Put(s);
+    RamMaterialDole.Put(s);
+    WriteValues(s, VnitrekHloubka, VnitrekDleStavbyVlevo, VnitrekDleStavbyVpravo, VnitrekDleStavbyNahore,
+                VnitrekDleStavbyDole);
+    VnitrekMaterialVlevo.Put(s);
+    VnitrekMaterialVpravo.Put(s);
+    VnitrekMaterialNahore.Put(s);
+    VnitrekMaterialDole.Put(s);
+    WriteValues(s, PrickyTloustkaVlevo, PrickyTloustkaVpravo, PrickyTloustkaSvisle, PrickyPocetSvislych,
+                PrickyTloustkaNahore, PrickyTloustkaDole, PrickyTloustkaVodorovne, PrickyPocetVodorovnych);
+    PrickyMaterialVnejsi.Put(s);
+    PrickyMaterialVnitrni.Put(s);
+    ZapisPoleDouble(s, PrickyPoziceSvisle);
+    ZapisPoleDouble(s, PrickyPoziceVodorovne);
+    WriteValues(s, PudorysZnazornit, PudorysSmerOteviraniDveri, PudorysZpusobOteviraniDveri);
+}
+
+void tObjektNaZdi::Get(TStream &s) {
+    const int32_t v = ReadVersion();
+    ReadValuesStrict(s, Bod, Tvar);
+    UNI::NactiString(s, ReadsAnsiStrings(), Nazev);
+    ReadValuesStrict(s, Sirka, Vyska, LevyDolniX, LevyDolniY, KrokX, KrokY, PocetX, PocetY);
+    VyplnMaterial.Get(s);
+    ReadValuesStrict(s, RamSirkaVlevo, RamSirkaVpravo, RamSirkaNahore, RamSirkaDole, RamTloustka);
+    RamMaterialVlevo.Get(s);
+    RamMaterialVpravo.Get(s);
+    RamMaterialNahore.Get(s);
+    RamMaterialDole.Get(s);
+    ReadValuesStrict(s, VnitrekHloubka, VnitrekDleStavbyVlevo, VnitrekDleStavbyVpravo, VnitrekDleStavbyNahore,
+                     VnitrekDleStavbyDole);
+    VnitrekMaterialVlevo.Get(s);
+    VnitrekMaterialVpravo.Get(s);
+    VnitrekMaterialNahore.Get(s);
+    VnitrekMaterialDole.Get(s);
+    ReadValuesStrict(s, PrickyTloustkaVlevo, PrickyTloustkaVpravo, PrickyTloustkaSvisle, PrickyPocetSvislych,
+                     PrickyTloustkaNahore, PrickyTloustkaDole, PrickyTloustkaVodorovne, PrickyPocetVodorovnych);
+    PrickyMaterialVnejsi.Get(s);
+    PrickyMaterialVnitrni.Get(s);
+    if (v > 4014) {
+        CtiPoleDouble(s, PrickyPoziceSvisle);
+        CtiPoleDouble(s, PrickyPoziceVodorovne);
+    }
+    PudorysZnazornit = ReadValueStrict<uint8_t>(s);
+    if (v > 4662) ReadValuesStrict(s, PudorysSmerOteviraniDveri, PudorysZpusobOteviraniDveri);
+}
+
+std::vector<const tMaterial *> tObjektNaZdi::Materialy() const {
+    return {&VyplnMaterial,        &RamMaterialVlevo,      &RamMaterialVpravo,    &RamMaterialNahore,
+            &RamMaterialDole,      &VnitrekMaterialVlevo,  &VnitrekMaterialVpravo, &VnitrekMaterialNahore,
+            &VnitrekMaterialDole,  &PrickyMaterialVnejsi,  &PrickyMaterialVnitrni};
+}
+
+bool tObjektNaZdi::JePruhledny() const {
+    for (const tMaterial *m : Materialy())
+        if (m->JePruhledny()) return true;
+    return false;
+}
+
+void tObjektNaZdi::DejExterniTextury(tExterniTextury *pouzite) const {
+    if (pouzite) tMaterial::PridejPouziteExtTextury(Materialy(), *pouzite);
+}
+
+int32_t tObjektNaZdi::PocetXKresleni() const { return std::clamp(PocetX, 0, kMaxOpakovani); }
+int32_t tObjektNaZdi::PocetYKresleni() const { return std::clamp(PocetY, 0, kMaxOpakovani); }
+
+QChar tObjektNaZdi::OddelovacSeznamu() {
+    return QLocale().decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QString tObjektNaZdi::PoziceNaText(const std::vector<double> &pozice) {
+    QStringList casti;
+    const QLocale l;
+    for (double p : pozice) casti << l.toString(p, 'g', 15);
+    return casti.join(QString(OddelovacSeznamu()) + QLatin1Char(' '));
+}
+
+std::vector<double> tObjektNaZdi::TextNaPozice(const QString &text) {
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    std::vector<double> r;
+    if (t.isEmpty()) return r;
+    for (const QString &cast : t.split(OddelovacSeznamu())) {
+        double h = 0;
+        try {
+            h = Vzorce::VyhodnotVyraz(cast);
+        } catch (const ExHortana &) {
+            h = 0;
+        }
+        r.push_back(h);
+    }
+    return r;
+}
+
+std::vector<double> ObjektyNaZdi::PoziceProcek(int32_t n, double w, double F, const std::vector<double> &pozice) {
+    n = std::clamp(n, 0, tObjektNaZdi::kMaxPricek);
+    const double S = F - n * w;
+    std::vector<double> p;
+    p.reserve(size_t(n) + 1);
+    for (int32_t i = 0; i < n; ++i) {
+        if (size_t(i) < pozice.size()) p.push_back(std::clamp(pozice[size_t(i)], 0.0, 100.0) * S / 100 + i * w);
+        else p.push_back(double(i + 1) / (n + 1) * S + i * w);
+    }
+    p.push_back(F);
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
+    if (!kde || !kde->UniCanvas || !vlastnik || PudorysZnazornit == zopNezobrazit) return;
+    const int32_t radku = PocetYKresleni(), sloupcu = PocetXKresleni();
+    if (PudorysZnazornit == zopAutomaticky) {
+        bool protina = false;
+        for (int32_t r = 0; r < radku && !protina; ++r)
+            protina = dolni <= LevyDolniY + Vyska + r * KrokY && horni >= LevyDolniY + r * KrokY;
+        if (!protina) return;
+    }
+    tBod pk, pk1;
+    if (!StranaVlastnika(*vlastnik, Bod, pk, pk1)) return;
+    const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
+    if (!(L > 0) || !std::isfinite(L)) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    TRPenRecall pero(c.XXPen);
+    if (vybrany) c.XXPen.SetStyle(psDash);
+    const double ux = dx / L, uy = dy / L;  // along the side toward vertex k
+    // Left of the direction toward vertex k is the inside of a clockwise outline.
+    const double lx = -uy, ly = ux;
+    for (int32_t col = 0; col < sloupcu; ++col) {
+        const double zac = LevyDolniX + RamSirkaVlevo + col * KrokX;
+        const double s1 = std::clamp(zac / L, 0.0, 1.0), s2 = std::clamp((zac + Sirka) / L, 0.0, 1.0);
+        if (!std::isfinite(s1) || !std::isfinite(s2)) continue;
+        const tBod a1{pk1.xx + s1 * dx, pk1.yy + s1 * dy}, a2{pk1.xx + s2 * dx, pk1.yy + s2 * dy};
+        c.XXPen.SetDashCapsRounded(false);
+        c.Line(a1.xx, a1.yy, a2.xx, a2.yy);
+        c.XXPen.SetDashCapsRounded(true);
+        if (vybrany) {
+            c.Line(a1.xx - 0.25 * lx, a1.yy - 0.25 * ly, a1.xx + 0.25 * lx, a1.yy + 0.25 * ly);
+            c.Line(a2.xx - 0.25 * lx, a2.yy - 0.25 * ly, a2.xx + 0.25 * lx, a2.yy + 0.25 * ly);
+        }
+        const uint8_t druh = PudorysZpusobOteviraniDveri;
+        if (druh == zodZadne || druh > zodPosuvneDoprava) continue;
+        const double W = (s2 - s1) * L;
+        if (!(W > 0)) continue;
+        const float sirkaPera = c.XXPen.Width();
+        c.XXPen.SetWidth(sirkaPera * 0.3f);
+        const bool ven = PudorysSmerOteviraniDveri == sodVen;
+        const double nx = ven ? -lx : lx, ny = ven ? -ly : ly;  // toward the door's side
+        if (druh == zodOtocneDvereLeve || druh == zodOtocneDverePrave) {
+            const bool uA2 = (druh == zodOtocneDvereLeve) != ven;
+            const tBod zaves = uA2 ? a2 : a1, druhy = uA2 ? a1 : a2;
+            const tBod konec{zaves.xx + W * nx, zaves.yy + W * ny};
+            c.Line(zaves.xx, zaves.yy, konec.xx, konec.yy);
+            // The quarter circle from the leaf's end to the other end of the opening.
+            const double u1 = std::atan2(konec.yy - zaves.yy, konec.xx - zaves.xx);
+            const double u2 = std::atan2(druhy.yy - zaves.yy, druhy.xx - zaves.xx);
+            double du = u2 - u1;
+            while (du > M_PI) du -= 2 * M_PI;
+            while (du < -M_PI) du += 2 * M_PI;
+            constexpr int kKroku = 16;
+            tBod oblouk[kKroku + 1];
+            for (int i = 0; i <= kKroku; ++i) {
+                const double u = u1 + du * i / kKroku;
+                oblouk[i] = {zaves.xx + W * std::cos(u), zaves.yy + W * std::sin(u)};
+            }
+            c.PolyLine(oblouk, kKroku + 1);
+        } else {
+            const bool kA2 = (druh == zodPosuvneDoleva) != ven;
+            const tBod od = kA2 ? a1 : a2;
+            const double sx = (kA2 ? 1 : -1) * (a2.xx - a1.xx) / W, sy = (kA2 ? 1 : -1) * (a2.yy - a1.yy) / W;
+            const auto bod = [&](double podel, double bok) {
+                return tBod{od.xx + podel * W * sx + bok * W * nx, od.yy + podel * W * sy + bok * W * ny};
+            };
+            const tBod sipka[7] = {bod(0.2, 0),  bod(0.2, 0.15), bod(0.8, 0.15), bod(0.65, 0.2),
+                                   bod(0.8, 0.15), bod(0.65, 0.1), bod(0.8, 0.15)};
+            c.PolyLine(sipka, 7);
+        }
+        c.XXPen.SetWidth(sirkaPera);
+    }
+    c.XXPen.SetStyle(psSolid);
+}
+
+void tObjektNaZdi::ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const {
+    if (!kde || !kde->UniCanvas) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    const int32_t sloupcu = vsechnyKopie ? PocetXKresleni() : std::min(1, PocetXKresleni());
+    const int32_t radku = vsechnyKopie ? PocetYKresleni() : std::min(1, PocetYKresleni());
+    const double W = SirkaObjektuCelkem(), H = VyskaObjektuCelkem();
+    for (int32_t r = 0; r < radku; ++r)
+        for (int32_t col = 0; col < sloupcu; ++col) {
+            const double x0 = x + col * KrokX, y0 = y + r * KrokY;
+            c.Rectangle(x0, y0, x0 + W, y0 + H);
+            const double xl = x0 + RamSirkaVlevo, yb = y0 + RamSirkaDole;
+            c.Rectangle(xl, yb, xl + Sirka, yb + Vyska);
+            const double Fw = Sirka - PrickyTloustkaVlevo - PrickyTloustkaVpravo;
+            const double Fh = Vyska - PrickyTloustkaNahore - PrickyTloustkaDole;
+            const int32_t nv = std::clamp(PrickyPocetSvislych, -1, kMaxPricek);
+            const int32_t nh = std::clamp(PrickyPocetVodorovnych, -1, kMaxPricek);
+            if (nv < 0 || nh < 0 || !(Fw > nv * PrickyTloustkaSvisle) || !(Fh > nh * PrickyTloustkaVodorovne)) continue;
+            const auto px = ObjektyNaZdi::PoziceProcek(nv, PrickyTloustkaSvisle, Fw, PrickyPoziceSvisle);
+            const auto py = ObjektyNaZdi::PoziceProcek(nh, PrickyTloustkaVodorovne, Fh, PrickyPoziceVodorovne);
+            const double ix = xl + PrickyTloustkaVlevo, iy = yb + PrickyTloustkaDole;
+            for (size_t j = 0; j < py.size(); ++j)
+                for (size_t i = 0; i < px.size(); ++i) {
+                    const double a = i == 0 ? 0 : px[i - 1] + PrickyTloustkaSvisle;
+                    const double b = j == 0 ? 0 : py[j - 1] + PrickyTloustkaVodorovne;
+                    c.Rectangle(ix + a, iy + b, ix + px[i], iy + py[j]);
+                }
+        }
+}
+
+// --- the list -------------------------------------------------------------------------------
+
+void tObjektyNaZdi::Put(TStream &s) const {
+    WriteValue(s, int32_t(fData.size()));
+    for (const auto &o : fData) o->Put(s);
+}
+
+void tObjektyNaZdi::Get(TStream &s) {
+    const int32_t n = ReadValueStrict<int32_t>(s);
+    CheckCount(s, n, kNejmensiZaznamObjektu);
+    for (int32_t i = 0; i < n; ++i) {
+        auto o = std::make_unique<tObjektNaZdi>();
+        o->Get(s);
+        fData.push_back(std::move(o));
+    }
+}
+
+void tObjektyNaZdi::KopirujOd(const tObjektyNaZdi &zdroj) {
+    if (&zdroj == this) return;
+    std::vector<std::unique_ptr<tObjektNaZdi>> nove;
+    nove.reserve(zdroj.fData.size());
+    for (const auto &o : zdroj.fData) nove.push_back(std::make_unique<tObjektNaZdi>(*o));
+    fData = std::move(nove);
+}
+
+void tObjektyNaZdi::ZmenNazevPodleDruhu(tObjektNaZdi &objekt, int druh) const {
+    const QString zaklad = druh == 0   ? QStringLiteral("Okno")
+                           : druh == 1 ? QStringLiteral("Dveře")
+                           : druh == 2 ? QStringLiteral("Pruh")
+                                       : QStringLiteral("Objekt");
+    const QString velky = zaklad.toUpper();
+    long long nejvyssi = 0;
+    for (const auto &o : fData) {
+        if (o.get() == &objekt || !o->Nazev.toUpper().startsWith(velky)) continue;
+        bool ok = false;
+        const long long c = o->Nazev.mid(zaklad.size()).trimmed().toLongLong(&ok);
+        if (ok) nejvyssi = std::max(nejvyssi, c);
+    }
+    objekt.Nazev = zaklad + QLatin1Char(' ') + QString::number(nejvyssi + 1);
+}
+
+void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> objekt, int druh) {
+    if (!objekt) return;
+    if (objekt->Nazev.isEmpty()) ZmenNazevPodleDruhu(*objekt, druh);
+    fData.push_back(std::move(objekt));
+}
+
+void tObjektyNaZdi::Serad() {
+    std::stable_sort(fData.begin(), fData.end(), [](const auto &a, const auto &b) {
+        if (a->Bod != b->Bod) return a->Bod < b->Bod;
+        if (a->LevyDolniX != b->LevyDolniX) return a->LevyDolniX < b->LevyDolniX;
+        return a->LevyDolniY < b->LevyDolniY;
+    });
+}
+
+bool tObjektyNaZdi::JePruhledny() const {
+    return std::any_of(fData.begin(), fData.end(), [](const auto &o) { return o->JePruhledny(); });
+}
+
+void tObjektyNaZdi::DejExterniTextury(tExterniTextury *pouzite) const {
+    for (const auto &o : fData) o->DejExterniTextury(pouzite);
+}
+
+void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
+    for (const auto &o : fData) o->Zobraz(kde, vlastnik, vybrany, dolni, horni);
+}
+
+// --- the archive ----------------------------------------------------------------------------
+
+namespace {
+constexpr char kZnackaArchivu[3] = {'O', 'n', 'Z'};
+}
+
+void tObjektyNaZdiArchiv::Get(TStream &s) {
+    Polozky.clear();
+    const int32_t n = ReadValueStrict<int32_t>(s);
+    CheckCount(s, n, 4 + kNejmensiZaznamObjektu);
+    for (int32_t i = 0; i < n; ++i) {
+        tPolozka p;
+        p.Poradi = ReadValueStrict<int32_t>(s);
+        p.Objekt.Get(s);
+        Polozky.push_back(std::move(p));
+    }
+}
+
+void tObjektyNaZdiArchiv::Put(TStream &s) const {
+    WriteValue(s, int32_t(Polozky.size()));
+    for (const tPolozka &p : Polozky) {
+        WriteValue(s, p.Poradi);
+        p.Objekt.Put(s);
+    }
+}
+
+void tObjektyNaZdiArchiv::NactiZeStreamu(TStream &s) {
+    Polozky.clear();
+    const tHlavicka h = NactiHlavicku(s, kZnackaArchivu);
+    if (!h.Platna) return;
+    SetReadVersion(h.Verze, h.Podverze);
+    try {
+        // Items read whole before a damage stay: they are kept one by one.
+        const int32_t n = ReadValueStrict<int32_t>(s);
+        CheckCount(s, n, 4 + kNejmensiZaznamObjektu);
+        for (int32_t i = 0; i < n; ++i) {
+            tPolozka p;
+            p.Poradi = ReadValueStrict<int32_t>(s);
+            p.Objekt.Get(s);
+            Polozky.push_back(std::move(p));
+        }
+    } catch (...) {
+        SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+        throw;
+    }
+    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
+}
+
+void tObjektyNaZdiArchiv::NactiZeSouboru(const QString &soubor) {
+    Polozky.clear();
+    if (!QFileInfo::exists(soubor)) return;
+    try {
+        TFileStream f(soubor, tFileMode::fmOpenRead);
+        NactiZeStreamu(f);
+    } catch (const ExHortana &e) {
+        Dialogy::Aktualni().Zprava(
+            QStringLiteral("Upozornění"),
+            QStringLiteral("Při načítání archivu oken, dveří atd. ze souboru %1 došlo k chybě: %2.").arg(soubor, e.Zprava()));
+    }
+}
+
+void tObjektyNaZdiArchiv::ZapisDoSouboru(const QString &soubor) const {
+    UNI::NahradSouborBezpecne(soubor, [this](TStream &s) {
+        ZapisHlavicku(s, kZnackaArchivu);
+        Put(s);
+    });
+}
+
+int32_t tObjektyNaZdiArchiv::DejNejvyssiPoradi() const {
+    int32_t m = 0;
+    for (const tPolozka &p : Polozky) m = std::max(m, p.Poradi);
+    return m;
+}
+
+void tObjektyNaZdiArchiv::SeradPodlePoradi() {
+    std::stable_sort(Polozky.begin(), Polozky.end(),
+                     [](const tPolozka &a, const tPolozka &b) { return a.Poradi < b.Poradi; });
+}

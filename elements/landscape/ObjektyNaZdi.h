@@ -1,0 +1,163 @@
+#pragma once
+// Windows, doors and facade strips on the walls of a building, a gazebo or an other building.
+// An object is a framed opening with a reveal and a glazed fill divided by glazing bars,
+// repeated over a grid of columns and rows along one side of its owner's first line, with an
+// optional door symbol in the plan. The record is also the item of the wall-object archive
+// and of the clipboard of openings.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "canvas/textury/Material.h"
+#include "core/SpolecneTypy.h"
+
+class TStream;
+class tPlatno;
+class tObjektHT;
+class tExterniTextury;
+
+// The plan-symbol, door-direction and door-kind codes are the shared ones of core/SpolecneTypy.h.
+
+class tObjektNaZdi {
+public:
+    // The dialog's limits; stored values beyond them are drawn as if clamped to these.
+    static constexpr int32_t kMaxOpakovani = 100;
+    static constexpr int32_t kMaxPricek = 20;
+
+    tObjektNaZdi();
+    virtual ~tObjektNaZdi() = default;
+    tObjektNaZdi(const tObjektNaZdi &) = default;
+    tObjektNaZdi &operator=(const tObjektNaZdi &) = default;
+
+    virtual void Get(TStream &s);
+    virtual void Put(TStream &s) const;
+
+    double SirkaObjektuCelkem() const { return RamSirkaVlevo + Sirka + RamSirkaVpravo; }
+    double VyskaObjektuCelkem() const { return RamSirkaDole + Vyska + RamSirkaNahore; }
+
+    QString PrickyPoziceSvisleText() const { return PoziceNaText(PrickyPoziceSvisle); }
+    QString PrickyPoziceVodorovneText() const { return PoziceNaText(PrickyPoziceVodorovne); }
+    void SetPrickyPoziceSvisleText(const QString &t) { PrickyPoziceSvisle = TextNaPozice(t); }
+    void SetPrickyPoziceVodorovneText(const QString &t) { PrickyPoziceVodorovne = TextNaPozice(t); }
+
+    bool JePruhledny() const;
+    void DejExterniTextury(tExterniTextury *pouzite) const;
+    std::vector<const tMaterial *> Materialy() const;
+
+    // The plan symbol on the owner's side Bod; the heights pick the rows the plan cut meets.
+    void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+    // The outline of the object (and of its panes) at an origin on the canvas, for previews.
+    void ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const;
+
+    // Repetition counts as drawing uses them: never beyond the dialog's limits.
+    int32_t PocetXKresleni() const;
+    int32_t PocetYKresleni() const;
+
+    // The list separator of position texts (the locale's: ';' where the comma is decimal).
+    static QChar OddelovacSeznamu();
+    static QString PoziceNaText(const std::vector<double> &pozice);
+    static std::vector<double> TextNaPozice(const QString &text);
+
+    int32_t Bod = 0;
+    uint8_t Tvar = 0;
+    QString Nazev;
+    double Sirka = 1.2;
+    double Vyska = 1.4;
+    double LevyDolniX = 1.0;
+    double LevyDolniY = 0.8;
+    double KrokX = 2.0;
+    double KrokY = 2.5;
+    int32_t PocetX = 1;
+    int32_t PocetY = 1;
+    tMaterial VyplnMaterial;
+    double RamSirkaVlevo = 0;
+    double RamSirkaVpravo = 0;
+    double RamSirkaNahore = 0;
+    double RamSirkaDole = 0;
+    double RamTloustka = 0.01;
+    tMaterial RamMaterialVlevo, RamMaterialVpravo, RamMaterialNahore, RamMaterialDole;
+    double VnitrekHloubka = 0.15;
+    uint8_t VnitrekDleStavbyVlevo = 0, VnitrekDleStavbyVpravo = 0, VnitrekDleStavbyNahore = 0,
+            VnitrekDleStavbyDole = 0;
+    tMaterial VnitrekMaterialVlevo, VnitrekMaterialVpravo, VnitrekMaterialNahore, VnitrekMaterialDole;
+    double PrickyTloustkaVlevo = 0.08;
+    double PrickyTloustkaVpravo = 0.08;
+    double PrickyTloustkaSvisle = 0.05;
+    int32_t PrickyPocetSvislych = 1;
+    double PrickyTloustkaNahore = 0.08;
+    double PrickyTloustkaDole = 0.08;
+    double PrickyTloustkaVodorovne = 0.05;
+    int32_t PrickyPocetVodorovnych = 0;
+    tMaterial PrickyMaterialVnejsi;
+    tMaterial PrickyMaterialVnitrni;
+    std::vector<double> PrickyPoziceSvisle;
+    std::vector<double> PrickyPoziceVodorovne;
+    uint8_t PudorysZnazornit = zopAutomaticky;
+    uint8_t PudorysSmerOteviraniDveri = sodDovnitr;
+    uint8_t PudorysZpusobOteviraniDveri = zodZadne;
+};
+
+namespace ObjektyNaZdi {
+// Starts of n glazing bars of width w in a free length F (positions in percent where given,
+// equal panes otherwise), with F appended and all sorted ascending. n is clamped to the
+// dialog's 0..20.
+std::vector<double> PoziceProcek(int32_t n, double w, double F, const std::vector<double> &pozice);
+} // namespace ObjektyNaZdi
+
+// The owning list of an element's objects on walls.
+class tObjektyNaZdi {
+public:
+    tObjektyNaZdi() = default;
+    tObjektyNaZdi(const tObjektyNaZdi &) = delete;
+    tObjektyNaZdi &operator=(const tObjektyNaZdi &) = delete;
+
+    void Put(TStream &s) const;
+    // Appends the objects of the record (the list is not cleared first).
+    void Get(TStream &s);
+    void KopirujOd(const tObjektyNaZdi &zdroj);
+    // Names an unnamed object by its kind (0 window, 1 door, 2 strip, else object), appends it
+    // and takes it over.
+    void Pridej(std::unique_ptr<tObjektNaZdi> objekt, int druh);
+    void ZmenNazevPodleDruhu(tObjektNaZdi &objekt, int druh) const;
+    void Serad();
+    bool JePruhledny() const;
+    void DejExterniTextury(tExterniTextury *pouzite) const;
+    void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+
+    int Count() const { return int(fData.size()); }
+    tObjektNaZdi &operator[](int i) { return *fData[size_t(i)]; }
+    const tObjektNaZdi &operator[](int i) const { return *fData[size_t(i)]; }
+    void Clear() { fData.clear(); }
+    void Smaz(int i) { fData.erase(fData.begin() + i); }
+
+private:
+    std::vector<std::unique_ptr<tObjektNaZdi>> fData;
+};
+
+// The catalogue of ready-made wall objects the user places from the wall-object editor, kept
+// in the data folder's file "Onz1.dat": the 10-byte header ("OnZ", version, sub-version), an
+// Int32 count, and per item its order number and the object's record read at the header's
+// version.
+class tObjektyNaZdiArchiv {
+public:
+    struct tPolozka {
+        int32_t Poradi = 0;
+        tObjektNaZdi Objekt;
+    };
+
+    // Reads the file into an emptied archive. A missing file or another tag leaves it empty
+    // silently; a damaged file warns and keeps the items read before the damage.
+    void NactiZeSouboru(const QString &soubor);
+    // The file's content from a stream: another tag leaves the archive empty; a damage raises
+    // ExHortana after the items read whole (the read version is the program's own again).
+    void NactiZeStreamu(TStream &s);
+    // Writes the whole archive through the safe replace (the old file kept as ".bak").
+    void ZapisDoSouboru(const QString &soubor) const;
+    void Get(TStream &s);
+    void Put(TStream &s) const;
+    int32_t DejNejvyssiPoradi() const;
+    void SeradPodlePoradi();
+
+    std::vector<tPolozka> Polozky;
+};
