@@ -62,7 +62,7 @@ public:
     tCaryBezSvetla &operator=(const tCaryBezSvetla &) = delete;
 };
 
-void Vrchol(double x, double y, double z) { glVertex3d(x, z, -y); }
+void VrcholGL(double x, double y, double z) { glVertex3d(x, z, -y); }
 
 // Grid lines at multiples of the step, cut to the triangle, at the heights of the surface.
 void MrizkaTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, const tTeren &t) {
@@ -91,8 +91,8 @@ void MrizkaTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy,
             // The sweep coordinate itself is exact; only the other one is interpolated.
             const double ax = osa == 0 ? v : a.xx, ay = osa == 0 ? a.yy : v;
             const double bx = osa == 0 ? v : b.xx, by = osa == 0 ? b.yy : v;
-            Vrchol(ax, ay, a.zz);
-            Vrchol(bx, by, b.zz);
+            VrcholGL(ax, ay, a.zz);
+            VrcholGL(bx, by, b.zz);
         }
     }
     glEnd();
@@ -111,8 +111,8 @@ void VrstevniceTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &r
             zvyraznena = u.Zvyraznena;
             D3::NastavBarvuBgra(Kde, zvyraznena ? t.BarvaVrstevniceZvyraznenaBgra : t.BarvaVrstevniceBgra);
         }
-        Vrchol(u.A.xx, u.A.yy, u.A.zz);
-        Vrchol(u.B.xx, u.B.yy, u.B.zz);
+        VrcholGL(u.A.xx, u.A.yy, u.A.zz);
+        VrcholGL(u.B.xx, u.B.yy, u.B.zz);
     }
     glEnd();
 }
@@ -145,10 +145,10 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
     if (n > 0) glNormal3d(r[0] / n, 0, r[2] / n);
     const tBod3 &a = prusecik[0], &b = prusecik[1];
     glBegin(GL_QUADS);
-    Vrchol(a.xx, a.yy, a.zz);
-    Vrchol(a.xx, a.yy, dno);
-    Vrchol(b.xx, b.yy, dno);
-    Vrchol(b.xx, b.yy, b.zz);
+    VrcholGL(a.xx, a.yy, a.zz);
+    VrcholGL(a.xx, a.yy, dno);
+    VrcholGL(b.xx, b.yy, dno);
+    VrcholGL(b.xx, b.yy, b.zz);
     glEnd();
     glPopAttrib();
 }
@@ -219,7 +219,7 @@ void tTrojuhelnikTerenu::Zobraz_GL(tPlatno *Kde) {
         for (size_t k = 0; k < 3; ++k) {
             glNormal3fv(normaly[k].data());
             glTexCoord1f(t->Vyska2Textura(rohy[k].zz));
-            Vrchol(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
+            VrcholGL(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
         }
         glEnd();
         glPopAttrib();
@@ -230,7 +230,7 @@ void tTrojuhelnikTerenu::Zobraz_GL(tPlatno *Kde) {
         tCaryBezSvetla stav;
         D3::NastavBarvuBgra(Kde, t->BarvaUsecky3DBgra);
         glBegin(GL_LINE_LOOP);
-        for (const tBod3 &b : rohy) Vrchol(b.xx, b.yy, b.zz - kPodPovrchem);
+        for (const tBod3 &b : rohy) VrcholGL(b.xx, b.yy, b.zz - kPodPovrchem);
         glEnd();
     }
     RezTrojuhelniku_GL(Kde, rohy, *t);
@@ -257,10 +257,10 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     // Outward in the plan is (dy, -dx); in OpenGL axes (dy, 0, dx).
     if (d > 0) glNormal3d(dy / d, 0, dx / d);
     glBegin(GL_QUADS);
-    Vrchol(p->X, p->Y, dno);
-    Vrchol(q->X, q->Y, dno);
-    Vrchol(q->X, q->Y, q->Z);
-    Vrchol(p->X, p->Y, p->Z);
+    VrcholGL(p->X, p->Y, dno);
+    VrcholGL(q->X, q->Y, dno);
+    VrcholGL(q->X, q->Y, q->Z);
+    VrcholGL(p->X, p->Y, p->Z);
     glEnd();
     glPopAttrib();
 }
