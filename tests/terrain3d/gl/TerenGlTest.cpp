@@ -16,7 +16,7 @@
 #include "canvas/gl/ObjektOpengl.h"
 #include "project/Scena3D.h"
 #include "terrain3d/TerenKresleniGL.h"
-#include "../TerenTestPomocne.h"
+#include "terrain3d/TerenTestPomocne.h"
 
 namespace {
 constexpr int kPx = 100;  // the picture is kPx x kPx pixels over the plan square 0..10 m
