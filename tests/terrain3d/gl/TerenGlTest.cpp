@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cmath>
 #include <vector>
 
 #include "canvas/DynAxy.h"
+#include "canvas/Grafika.h"
 #include "core/Barva.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
@@ -315,4 +318,31 @@ TEST(TerenGl, TheScenePassPreparesDrawsAndAnswersForTheElements) {
     EXPECT_TRUE(h(&o.kde, t.teren.get(), nullptr, prerusil));
     EXPECT_FALSE(JePozadi(o.Pixely().pixelColor(50, 50)));
     Scena3D::NastavKresleniTerenu(h);
+}
+
+TEST(TerenGl, InputStopsTheDrawingAndLeavesNoTextureOn) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    tObraz::ShoraDolu();
+    QObject okno;
+    {
+        Grafika::tProbihaKresleni kresleni;
+        // Without input the drawing runs to its end.
+        t.teren->HandlePreruseni = &okno;
+        EXPECT_NO_THROW(t.teren->Zobraz_GL(&o.kde));
+        EXPECT_FALSE(JePozadi(o.Pixely().pixelColor(50, 50)));
+        // A click waiting for the window stops it; the scene's pass lets that through.
+        QCoreApplication::postEvent(&okno, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        t.teren->HandlePreruseni = &okno;
+        EXPECT_THROW(t.teren->Zobraz_GL(&o.kde), ExKresleniPreruseno);
+        EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_1D));
+        bool prerusil = false;
+        const tZobrazitCasti co = o.kde.Co;
+        EXPECT_THROW(TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), &okno, prerusil), ExKresleniPreruseno);
+        EXPECT_EQ(o.kde.Co, co);
+        EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
+    }
+    QCoreApplication::processEvents();
 }
