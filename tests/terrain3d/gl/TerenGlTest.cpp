@@ -17,6 +17,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "project/Par3D.h"
 #include "project/Scena3D.h"
 #include "terrain3d/TerenKresleniGL.h"
 #include "terrain3d/TerenTestPomocne.h"
@@ -345,4 +346,46 @@ TEST(TerenGl, InputStopsTheDrawingAndLeavesNoTextureOn) {
         EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
     }
     QCoreApplication::processEvents();
+}
+
+TEST(TerenGl, ThePerspectiveSceneShowsTheActiveTerrain) {
+    tCtyriTrojuhelniky t;
+    t.teren->SetIdPrvku(5);
+    t.projekt.Teren.Add(t.teren.get(), false);
+    t.projekt.Vykres.AktTerenIndex = 0;
+    tObjektOpengl gl(160, 120, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    // From the south, 12 m up, looking north and 45 degrees down at the square.
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 5;
+    par.StredY = -8;
+    par.StredZ = 12;
+    par.Otoceni = 0;
+    par.SetSklonPohledu(45);
+    tPlatno Kde;
+    Kde.Projekt = &t.projekt;
+    Kde.Par3D = &par;
+    const QRect r(0, 0, 160, 120);
+    const auto obraz = [&](bool teren3D) {
+        t.projekt.Vykres.Teren3D = teren3D;
+        bool prerusil = false;
+        t.projekt.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        EXPECT_FALSE(prerusil);
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        return o;
+    };
+    const QImage bezTerenu = obraz(false), sTerenem = obraz(true);
+    // The terrain's faces cover a good part of the view, its centre among them, where the
+    // plain ground showed before.
+    int jine = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (sTerenem.pixelColor(x, y) != bezTerenu.pixelColor(x, y)) ++jine;
+    EXPECT_GT(jine, 160 * 120 / 10);
+    EXPECT_NE(sTerenem.pixelColor(80, 60), bezTerenu.pixelColor(80, 60));
+    // Switched off in the drawing's settings, the terrain is gone again.
+    EXPECT_EQ(obraz(false), bezTerenu);
+    t.projekt.Teren.Remove(t.teren.get());
 }
