@@ -7,6 +7,7 @@
 #include "project/CastiObrazu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
+#include "terrain3d/TerenKresleniGL.h"
 
 void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
@@ -18,6 +19,8 @@ void RegistrujTeren() {
     r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
     // The 3D scene's sky dome and its pictures.
     r.Jine(&Scena3D::NastavOblohu, Scena3D::tOblohaSceny(&Obloha3D::KresliOblohu));
+    // The terrain's own pass of the 3D scene.
+    r.Jine(&Scena3D::NastavKresleniTerenu, Scena3D::tKresleniTerenu(&TerenKresleniGL::KresliVeScene));
     r.Jine(&CastiObrazu::RegistrujKresleniTerenu, tKresleniCasti(&TerenKresleni::KresliCastTerenu));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });

@@ -29,6 +29,8 @@ class tTrojuhelnikTerenu;
 class tOkno;
 class tIndexTrojuhelniku;
 class tTerenVykopy;
+class tmglDynAxyz_D;
+class QObject;
 
 // The base of the three terrain elements: always visible, never locked, layer 0, inserted
 // only in a terrain window.
@@ -114,6 +116,9 @@ public:
     bool JeViditelny(const tProjekt *projekt, const tViditelnostVrstev *vid) const override;
     void Zobraz(tPlatno *Kde, double, double, double) override;
     void ZobrazVPudoryse(tPlatno *Kde);
+    // In 3D: a boundary edge stands as a side wall from just below the lowest height up to
+    // its points, facing away from its triangle.
+    void Zobraz_GL(tPlatno *Kde) override;
     // The squared distance from the segment; near an end the end point is preferred.
     double HowFar(double ax, double ay) override;
     void Move(double, double) override {}
@@ -184,6 +189,12 @@ public:
     void Zobraz(tPlatno *Kde, double, double, double) override;
     // In a plan window: the contours alone, with the active terrain's step and emphasis.
     void ZobrazVPudoryse(tPlatno *Kde);
+    // In 3D: the face 2 cm below the surface (so that elements 1 cm above it show) textured by
+    // height, smooth across smooth edges; grid, contours, edges and the cut face of a section.
+    void Zobraz_GL(tPlatno *Kde) override;
+    // The corners' normals in OpenGL axes: the triangle's own, or at a corner with smooth
+    // edges the angle-weighted mean of the triangles around it up to the first sharp edge.
+    void NormalyRohu(std::array<std::array<float, 3>, 3> &normaly);
     double HowFar(double, double) override { return 1e20; }
     void Move(double, double) override {}
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -300,6 +311,16 @@ public:
     void Get(TStream &s) override;
     void Inicializace(tProjekt *projekt) override;
     void Zobraz(tPlatno *, double, double, double) override {}
+    // The whole terrain in 3D (cut and fill first when the 3D settings show it), textured
+    // through a one-dimensional colour scale. Raises ExKresleniPreruseno when HandlePreruseni
+    // has input waiting; the 1D texturing is off and HandlePreruseni cleared either way.
+    void Zobraz_GL(tPlatno *Kde) override;
+    // Drapes a flat area onto this terrain (see D3::PridejPlochuNaTeren_GL in canvas/gl/D3Teren.h,
+    // which element kinds call with the drawing context's terrain); Prvek is the element that
+    // draws and changes nothing.
+    bool PridejPlochuNaTeren_GL(const tPlatno *Kde, const tmglDynAxyz_D &Co,
+                                const std::vector<const tmglDynAxyz_D *> &Otvory, double PosunY,
+                                const tObjektHT *Prvek) const;
     double HowFar(double, double) override { return 1e20; }
     void Move(double, double) override {}
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -404,6 +425,8 @@ public:
          PoznamkyVsechnaVelka = false;
 
     // Run-time state.
+    // The window whose input stops the 3D drawing (set by the scene for one drawing).
+    QObject *HandlePreruseni = nullptr;
     double fVykopMinZ = -0.1, fVykopMaxZ = 0.1;
     tZadavaniTerenu Zadavani = ztNic;
     bool PtatNaVysku = true;

@@ -69,6 +69,9 @@ public:
     void DejObjemy(double &vychozi, double &novy, double &zmena) const;
     // Phase 0 fills with the cut/fill colours, phase 1 draws the lines of equal change.
     void ZOBRAZ(tPlatno *Kde, const tTeren &ter, int faze) const;
+    // In 3D: a fan 2 cm below the new surface, textured by the change on the terrain's
+    // cut/fill scale (the caller has uploaded that scale as the 1D texture).
+    void ZOBRAZ_GL(tPlatno *Kde, const tTeren &ter) const;
 };
 
 class tTerenVykopy {

@@ -571,4 +571,29 @@ TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
     ASSERT_TRUE(T.projekt.NajdiNejblizsi(3, -2, fOkno->Limity().LimitVyberu, 0, true, nullptr, true, i,
                                          fOkno->Okno().Prvky, d2, nullptr));
     EXPECT_EQ(fOkno->Okno().Prvky->GetItem(i), b);
+    // And a click with the selection tool selects it, as a click in a plan window selects
+    // the element under the pointer; a click on nothing keeps the selection empty.
+    const int8_t levePudorys = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    fOkno->NastavNovouObsluhu(3);
+    struct tKlik {
+        const char *nazev;
+        tBod kde;
+        tObjektHT *vybrany;
+    };
+    for (const tKlik &k : {tKlik{"empty plan", {-3.5, 2}, nullptr}, tKlik{"the point", {3, -2}, b},
+                           tKlik{"another point", {-2, -2}, a}}) {
+        SCOPED_TRACE(k.nazev);
+        T.projekt.Deselect(nullptr);
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(k.kde.xx, k.kde.yy));
+        QCoreApplication::processEvents();
+        if (k.vybrany) {
+            ASSERT_EQ(T.projekt.Vyber.Count(), 1);
+            EXPECT_EQ(T.projekt.Vyber.FirstItem(), k.vybrany);
+            EXPECT_NE(k.vybrany->Sel, 0);
+        } else {
+            EXPECT_EQ(T.projekt.Vyber.Count(), 0);
+        }
+    }
+    ConfigDat::Config().LevePudorys = levePudorys;
 }

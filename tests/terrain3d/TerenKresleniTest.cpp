@@ -635,3 +635,67 @@ TEST(PasyBarev, PosunPridaniSmazaniRozmisteni) {
     PasyBarev::RozmistiRovnomerne(s);
     EXPECT_EQ(Indexy(s), (std::vector<int>{0, 127, 254}));
 }
+
+// The corner normals of the 3D faces: faceted across sharp edges, the angle-weighted mean of
+// the triangles around a corner across smooth ones, the same for every triangle there.
+TEST(TerenKresleni, NormalyRohuPresHladkeHrany) {
+    tTestTeren T;
+    tBodTerenu *A = T.Bod(0, 0, 0), *B = T.Bod(10, 0, 1), *C = T.Bod(10, 10, 2), *D = T.Bod(0, 10, 0.5),
+               *E = T.Bod(5, 5, 3);
+    std::vector<tUseckaTerenu *> vnitrni;
+    for (auto [p, q] : {std::pair{A, B}, {B, C}, {C, D}, {D, A}}) T.Usecka(p, q);
+    for (tBodTerenu *p : {A, B, C, D}) vnitrni.push_back(T.Usecka(p, E));
+    ASSERT_EQ(T.PocetTroj(), 4);
+    const auto normaly = [&](tTrojuhelnikTerenu *t) {
+        std::array<std::array<float, 3>, 3> n;
+        t->NormalyRohu(n);
+        return n;
+    };
+    const auto roh = [](tTrojuhelnikTerenu *t, const tBodTerenu *b) {
+        for (int k = 0; k < 3; ++k)
+            if (t->Body[size_t(k)] == b->IdPrvku()) return size_t(k);
+        return size_t(3);
+    };
+    tTrojuhelnikTerenu *ABE = T.Troj(A, B, E), *BCE = T.Troj(B, C, E), *CDE = T.Troj(C, D, E), *DAE = T.Troj(D, A, E);
+    ASSERT_TRUE(ABE && BCE && CDE && DAE);
+    const std::vector<tTrojuhelnikTerenu *> kolem = {ABE, BCE, CDE, DAE};
+
+    // All edges sharp: every corner carries its own triangle's normal.
+    T.teren->SpocitejSousedy();
+    for (tTrojuhelnikTerenu *t : kolem)
+        for (const auto &n : normaly(t)) EXPECT_EQ(n, t->GetNormala());
+
+    // One smooth edge A-E: at A and E the two triangles beside it share the weighted mean, the
+    // third corners keep their own normals.
+    vnitrni[0]->Vyhladit = true;
+    T.teren->SpocitejSousedy();
+    const auto vazeny = [&](const std::vector<tTrojuhelnikTerenu *> &tr, const tBodTerenu *b) {
+        double s[3] = {0, 0, 0};
+        for (tTrojuhelnikTerenu *t : tr) {
+            const double w = t->DejRovinnyUhelUBodu(b->IdPrvku());
+            for (int k = 0; k < 3; ++k) s[k] += w * t->GetNormala()[size_t(k)];
+        }
+        const double d = std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
+        return std::array<double, 3>{s[0] / d, s[1] / d, s[2] / d};
+    };
+    const auto ocekavej = [](const std::array<float, 3> &n, const std::array<double, 3> &o) {
+        for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(n[k], o[k], 1e-6);
+    };
+    for (const tBodTerenu *b : {A, E}) {
+        SCOPED_TRACE(b == A ? "A" : "E");
+        const auto o = vazeny({ABE, DAE}, b);
+        ocekavej(normaly(ABE)[roh(ABE, b)], o);
+        ocekavej(normaly(DAE)[roh(DAE, b)], o);
+        ocekavej(normaly(BCE)[roh(BCE, E)], vazeny({BCE}, E));
+    }
+    EXPECT_EQ(normaly(ABE)[roh(ABE, B)], ABE->GetNormala());
+    EXPECT_EQ(normaly(DAE)[roh(DAE, D)], DAE->GetNormala());
+
+    // All four inner edges smooth: the walk comes full circle about E, and every triangle
+    // gets the same normal there (no facet shows at the top).
+    for (tUseckaTerenu *u : vnitrni) u->Vyhladit = true;
+    T.teren->SpocitejSousedy();
+    const auto o = vazeny(kolem, E);
+    for (tTrojuhelnikTerenu *t : kolem) ocekavej(normaly(t)[roh(t, E)], o);
+    EXPECT_GT(o[1], 0);  // the faces look up
+}

@@ -1,0 +1,391 @@
+// The terrain in 3D on real pixels (Mesa): faces coloured through the height scale, side walls
+// at the boundary only and facing out, the cut face of a section, areas draped onto the
+// triangles, and the scene's terrain pass.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <cmath>
+#include <vector>
+
+#include "canvas/DynAxy.h"
+#include "canvas/Grafika.h"
+#include "core/Barva.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/D3Teren.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "project/Par3D.h"
+#include "project/Scena3D.h"
+#include "terrain3d/TerenKresleniGL.h"
+#include "terrain3d/TerenTestPomocne.h"
+
+namespace {
+constexpr int kPx = 100;  // the picture is kPx x kPx pixels over the plan square 0..10 m
+
+// A square 0..10 m split into four triangles about a raised centre; nothing but the faces shown.
+struct tCtyriTrojuhelniky : tTestTeren {
+    tBodTerenu *A, *B, *C, *D, *E;
+    explicit tCtyriTrojuhelniky(double zE = 3) {
+        A = Bod(0, 0, 0);
+        B = Bod(10, 0, 1);
+        C = Bod(10, 10, 2);
+        D = Bod(0, 10, 0.5);
+        E = Bod(5, 5, zE);
+        for (auto [p, q] : {std::pair{A, B}, {B, C}, {C, D}, {D, A}, {A, E}, {B, E}, {C, E}, {D, E}}) Usecka(p, q);
+        tTerenZobrazit z;
+        z.ZobrazitPrvkyVykresu = false;
+        z.ZobrazitBody = z.ZobrazitUsecky = z.ZobrazitPricky = z.ZobrazitVrstevnice = z.ZobrazitMrizku = false;
+        z.ZobrazitPrechody = true;
+        teren->Zobrazit3D = z;
+        teren->ZjistiMeze();
+        teren->PripravPaletuTerenu(teren->BarvyListy, nullptr, nullptr, nullptr, teren->TexturaTerenu);
+        teren->SpocitejSousedy();
+        teren->SeradTrojuhelniky();
+    }
+    double Vyska(double x, double y) {
+        bool chyba = false;
+        const double z = teren->ZjistiVysku(nullptr, false, chyba, x, y);
+        return chyba ? NAN : z;
+    }
+};
+
+// An off-screen picture with a fixed camera; lighting off, so colours come out as drawn.
+struct tObraz {
+    tObjektOpengl gl{kPx, kPx, true, true, false};
+    tPlatno kde;
+    explicit tObraz(tProjekt *p) {
+        EXPECT_TRUE(gl.Pripraveno());
+        kde.Projekt = p;
+        kde.Co = tZobrazitCasti(1u << zc3D);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 10, 0, 10, -100, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        Vymaz();
+    }
+    static void Vymaz() {
+        glClearColor(1, 0, 0, 1);
+        glClearDepth(1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // Looking straight down: plan x right, plan y up, the height toward the eye.
+    static void ShoraDolu() {
+        glLoadIdentity();
+        glRotated(90, 1, 0, 0);
+    }
+    QImage Pixely() {
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        return o;
+    }
+    // The height drawn at pixel (i, j) from the bottom left when looking down; NaN where
+    // nothing was drawn.
+    static double Hloubka(int i, int j) {
+        float d = 1;
+        glReadPixels(i, j, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &d);
+        return d >= 1.0f ? NAN : 100 * (1 - 2 * double(d));
+    }
+    static double Stred(int i) { return (i + 0.5) * 10.0 / kPx; }
+};
+
+bool JePozadi(const QColor &c) { return c == QColor(255, 0, 0); }
+
+bool JeBarvaSten(const QColor &c) {
+    return std::abs(c.red() - 0xAF) <= 2 && std::abs(c.green() - 0xAF) <= 2 && std::abs(c.blue() - 0x14) <= 2;
+}
+
+// The colour the 1D scale gives at texture coordinate s (linear filtering, clamped).
+QColor BarvaStupnice(const std::array<TColor, 256> &t, double s) {
+    const double u = std::clamp(s * 256 - 0.5, 0.0, 255.0);
+    const int i = int(std::floor(u));
+    const int j = std::min(i + 1, 255);
+    const double f = u - i;
+    const auto kanal = [&](int k) {
+        const double a = (t[size_t(i)] >> (8 * k)) & 0xFF, b = (t[size_t(j)] >> (8 * k)) & 0xFF;
+        return int(std::lround(a + f * (b - a)));
+    };
+    return QColor(kanal(0), kanal(1), kanal(2));
+}
+
+tmglDynAxyz_D Obrys(const std::vector<std::pair<double, double>> &body) {
+    tmglDynAxyz_D o;
+    for (auto [x, y] : body) o.PridejXYZ(x, y, 0);
+    return o;
+}
+} // namespace
+
+TEST(TerenGl, FacesTakeTheirColourFromTheHeightScale) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    tObraz::ShoraDolu();
+    t.teren->Zobraz_GL(&o.kde);
+    QImage px = o.Pixely();
+    int porovnano = 0;
+    for (int j = 5; j < kPx; j += 10)
+        for (int i = 5; i < kPx; i += 10) {
+            const double x = tObraz::Stred(i), y = tObraz::Stred(j);
+            const QColor c = px.pixelColor(i, j);
+            const QColor ocek = BarvaStupnice(t.teren->TexturaTerenu, t.teren->Vyska2Textura(t.Vyska(x, y)));
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            EXPECT_NEAR(c.red(), ocek.red(), 4);
+            EXPECT_NEAR(c.green(), ocek.green(), 4);
+            EXPECT_NEAR(c.blue(), ocek.blue(), 4);
+            // The face lies 2 cm below the surface.
+            EXPECT_NEAR(tObraz::Hloubka(i, j), t.Vyska(x, y) - 0.02, 2e-3);
+            ++porovnano;
+        }
+    EXPECT_EQ(porovnano, 100);
+    // Without the colour transition the faces take the 3D background colour.
+    t.teren->Zobrazit3D.ZobrazitPrechody = false;
+    o.kde.Pozadi3D = Barva::RGB(10, 20, 200);
+    tObraz::Vymaz();
+    t.teren->Zobraz_GL(&o.kde);
+    px = o.Pixely();
+    EXPECT_EQ(px.pixelColor(30, 60), QColor(10, 20, 200));
+    // The texturing is off afterwards.
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_1D));
+}
+
+TEST(TerenGl, WallsStandOnlyAtTheBoundaryFacingOut) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    // Cut and fill shown without an initial terrain: no faces and no wedges, the walls alone.
+    t.teren->Zobrazit3D.ZobrazitVykopy = true;
+    // From the south, 45 degrees up: screen y = (y + height) / sqrt 2, the south nearest.
+    glLoadIdentity();
+    glRotated(-45, 1, 0, 0);
+    glRotated(90, 1, 0, 0);
+    t.teren->Zobraz_GL(&o.kde);
+    QImage px = o.Pixely();
+    const auto pixel = [&](double x, double y, double h) {
+        return px.pixelColor(int(x * kPx / 10), int((y + h) / std::sqrt(2.0) * kPx / 10));
+    };
+    // The south wall faces the eye, from the lowest height up to the edge.
+    EXPECT_TRUE(JeBarvaSten(pixel(8, 0, 0.4)));
+    EXPECT_TRUE(JeBarvaSten(pixel(3, 0, 0.1)));
+    EXPECT_TRUE(JePozadi(pixel(3, 0, 0.6)));  // above the edge (0.3 m there)
+    // The north wall faces away and is culled.
+    EXPECT_TRUE(JePozadi(pixel(5, 10, 0.5)));
+    // Seen from both sides: the north wall shows, the inner edges from the centre carry none.
+    glDisable(GL_CULL_FACE);
+    tObraz::Vymaz();
+    t.teren->Zobraz_GL(&o.kde);
+    px = o.Pixely();
+    EXPECT_TRUE(JeBarvaSten(pixel(5, 10, 0.5)));
+    // (Points the north wall, reaching down to the lowest height, does not cover.)
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {4.0, 4.0}, {6.0, 6.0}, {7.0, 3.0}, {8.0, 2.0}, {3.0, 7.0}, {2.0, 8.0}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        ASSERT_LT((y + 0.5 * t.Vyska(x, y)) / std::sqrt(2.0), (10 + t.teren->MinZ) / std::sqrt(2.0) - 0.1);
+        EXPECT_TRUE(JePozadi(pixel(x, y, 0.5 * t.Vyska(x, y))));
+    }
+}
+
+TEST(TerenGl, ASectionShowsItsCutFace) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    // Keep x < 5: -X + 5 >= 0 in OpenGL axes.
+    const double rovina[4] = {-1, 0, 0, 5};
+    o.kde.D3_ClipPlanesCount = 1;
+    o.kde.D3_ClipPlanes[0] = {rovina[0], rovina[1], rovina[2], rovina[3]};
+    glLoadIdentity();
+    glClipPlane(GL_CLIP_PLANE0, rovina);
+    glEnable(GL_CLIP_PLANE0);
+    // From the east: screen x = plan y, screen y = height + 1, the east nearest.
+    const double m[16] = {0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 1, 0, 1};
+    glLoadMatrixd(m);
+    t.teren->Zobraz_GL(&o.kde);
+    glDisable(GL_CLIP_PLANE0);
+    const QImage px = o.Pixely();
+    const auto pixel = [&](double y, double h) { return px.pixelColor(int(y * kPx / 10), int((h + 1) * kPx / 10)); };
+    for (double y : {2.0, 5.0, 8.0}) {
+        SCOPED_TRACE(y);
+        const double povrch = t.Vyska(5, y);
+        // Below the surface at x = 5 the cut face, above it nothing (the terrain west of the
+        // plane lies lower there).
+        EXPECT_TRUE(JeBarvaSten(pixel(y, 0.5 * povrch)));
+        EXPECT_TRUE(JePozadi(pixel(y, povrch + 0.3)));
+    }
+    // The cut face comes from the context's section: without it nothing stands at x = 5
+    // (the west wall faces away).
+    o.kde.D3_ClipPlanesCount = 0;
+    tObraz::Vymaz();
+    glEnable(GL_CLIP_PLANE0);
+    t.teren->Zobraz_GL(&o.kde);
+    glDisable(GL_CLIP_PLANE0);
+    EXPECT_TRUE(JePozadi(o.Pixely().pixelColor(50, int((0.5 * t.Vyska(5, 5) + 1) * kPx / 10))));
+}
+
+TEST(TerenGl, AreasDrapeOntoTheTriangles) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    struct tPripad {
+        const char *nazev;
+        std::vector<std::pair<double, double>> obrys;  // in the plan
+        std::vector<std::vector<std::pair<double, double>>> diry;
+        double posun;
+        // Plan points that must be covered and that must stay empty.
+        std::vector<std::pair<double, double>> plne, prazdne;
+        // False where pieces of several triangles overlap (a hole in the wrong sense fills
+        // in every triangle that the area's box reaches) and the height is not one plane's.
+        bool naPovrchu = true;
+    };
+    const std::vector<tPripad> pripady = {
+        {"inside one triangle: one tilted piece", {{4, 1}, {4, 2}, {6, 2}, {6, 1}}, {}, 0,
+         {{4.5, 1.5}, {5.5, 1.2}, {4.2, 1.8}}, {{3.5, 1.5}, {5, 2.5}}},
+        {"over all four triangles, lifted 1 m", {{1, 1}, {1, 9}, {9, 9}, {9, 1}}, {}, 1,
+         // along the shared edges (the diagonals) and off them
+         {{2, 2}, {3, 3}, {4.5, 4.5}, {5, 5}, {6, 6}, {8, 2}, {7, 3}, {2, 8}, {5, 2}, {8, 5}},
+         {{0.5, 5}, {5, 9.5}}},
+        {"counter-clockwise: nothing", {{1, 1}, {9, 1}, {9, 9}, {1, 9}}, {}, 0, {}, {{2, 2}, {5, 5}, {8, 2}}},
+        {"a hole the other way is left open", {{1, 1}, {1, 9}, {9, 9}, {9, 1}}, {{{4, 4}, {6, 4}, {6, 6}, {4, 6}}}, 0,
+         {{2, 2}, {7, 7}}, {{5, 5}, {4.5, 5.5}}},
+        {"a hole the same way fills", {{1, 1}, {1, 9}, {9, 9}, {9, 1}}, {{{4, 4}, {4, 6}, {6, 6}, {6, 4}}}, 0,
+         {{2, 2}, {5, 5}, {4.5, 5.5}}, {}, false},
+        {"partly off the terrain", {{-5, 2}, {-5, 4}, {3, 4}, {3, 2}}, {}, 0, {{1, 3}, {2.5, 2.5}}, {}},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tObraz::Vymaz();
+        tObraz::ShoraDolu();
+        const tmglDynAxyz_D obrys = Obrys(c.obrys);
+        std::vector<tmglDynAxyz_D> diry;
+        for (const auto &d : c.diry) diry.push_back(Obrys(d));
+        std::vector<const tmglDynAxyz_D *> ukazatele;
+        for (const auto &d : diry) ukazatele.push_back(&d);
+        glColor3ub(0, 255, 0);
+        EXPECT_FALSE(t.teren->PridejPlochuNaTeren_GL(&o.kde, obrys, ukazatele, c.posun, nullptr));
+        const QImage px = o.Pixely();
+        for (auto [x, y] : c.plne) {
+            SCOPED_TRACE(testing::Message() << "covered " << x << ", " << y);
+            const int i = int(x * kPx / 10), j = int(y * kPx / 10);
+            EXPECT_EQ(px.pixelColor(i, j), QColor(0, 255, 0));
+            // On the surface of the triangle under it, lifted by the shift.
+            if (c.naPovrchu) EXPECT_NEAR(tObraz::Hloubka(i, j), t.Vyska(tObraz::Stred(i), tObraz::Stred(j)) + c.posun, 2e-3);
+        }
+        for (auto [x, y] : c.prazdne) {
+            SCOPED_TRACE(testing::Message() << "empty " << x << ", " << y);
+            EXPECT_TRUE(JePozadi(px.pixelColor(int(x * kPx / 10), int(y * kPx / 10))));
+        }
+        if (c.nazev == pripady[1].nazev) {
+            // No pixel along the diagonals between the pieces is left open.
+            int otevrene = 0;
+            for (int k = 10; k < 90; ++k)
+                if (JePozadi(px.pixelColor(k, k)) || JePozadi(px.pixelColor(k, kPx - 1 - k))) ++otevrene;
+            EXPECT_EQ(otevrene, 0);
+        }
+    }
+    // Fewer than three points draw nothing.
+    tObraz::Vymaz();
+    EXPECT_FALSE(D3::PridejPlochuNaTeren_GL(&o.kde, *t.teren->ProD3(), Obrys({{1, 1}, {1, 9}}), {}, 0));
+    EXPECT_TRUE(std::isnan(tObraz::Hloubka(10, 50)));
+}
+
+TEST(TerenGl, TheScenePassPreparesDrawsAndAnswersForTheElements) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    tObraz::ShoraDolu();
+    // Stale derived data: the scene pass rebuilds the range, scale, neighbours and sorting.
+    t.teren->TexturaTerenu.fill(0);
+    t.teren->Serazene().Clear();
+    QObject okno;
+    bool prerusil = false;
+    for (bool prvky : {false, true}) {
+        SCOPED_TRACE(prvky);
+        tObraz::Vymaz();
+        t.teren->Zobrazit3D.ZobrazitPrvkyVykresu = prvky;
+        o.kde.Co = tZobrazitCasti(1u << zcPovrch);
+        EXPECT_EQ(TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), &okno, prerusil), prvky);
+        EXPECT_EQ(o.kde.Co, tZobrazitCasti(1u << zcPovrch));
+        EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
+        EXPECT_FALSE(prerusil);
+        const QColor c = o.Pixely().pixelColor(50, 50);
+        const QColor ocek = BarvaStupnice(t.teren->TexturaTerenu, t.teren->Vyska2Textura(t.Vyska(5.05, 5.05)));
+        EXPECT_NEAR(c.green(), ocek.green(), 4);
+        EXPECT_FALSE(JePozadi(c));
+        EXPECT_EQ(t.teren->Serazene().Count(), 4);
+    }
+    // The terrain's registration installs this pass into the 3D scene.
+    const Scena3D::tKresleniTerenu h = Scena3D::NastavKresleniTerenu({});
+    ASSERT_TRUE(h);
+    tObraz::Vymaz();
+    EXPECT_TRUE(h(&o.kde, t.teren.get(), nullptr, prerusil));
+    EXPECT_FALSE(JePozadi(o.Pixely().pixelColor(50, 50)));
+    Scena3D::NastavKresleniTerenu(h);
+}
+
+TEST(TerenGl, InputStopsTheDrawingAndLeavesNoTextureOn) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    tObraz::ShoraDolu();
+    QObject okno;
+    {
+        Grafika::tProbihaKresleni kresleni;
+        // Without input the drawing runs to its end.
+        t.teren->HandlePreruseni = &okno;
+        EXPECT_NO_THROW(t.teren->Zobraz_GL(&o.kde));
+        EXPECT_FALSE(JePozadi(o.Pixely().pixelColor(50, 50)));
+        // A click waiting for the window stops it; the scene's pass lets that through.
+        QCoreApplication::postEvent(&okno, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        t.teren->HandlePreruseni = &okno;
+        EXPECT_THROW(t.teren->Zobraz_GL(&o.kde), ExKresleniPreruseno);
+        EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_1D));
+        bool prerusil = false;
+        const tZobrazitCasti co = o.kde.Co;
+        EXPECT_THROW(TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), &okno, prerusil), ExKresleniPreruseno);
+        EXPECT_EQ(o.kde.Co, co);
+        EXPECT_EQ(t.teren->HandlePreruseni, nullptr);
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST(TerenGl, ThePerspectiveSceneShowsTheActiveTerrain) {
+    tCtyriTrojuhelniky t;
+    t.teren->SetIdPrvku(5);
+    t.projekt.Teren.Add(t.teren.get(), false);
+    t.projekt.Vykres.AktTerenIndex = 0;
+    tObjektOpengl gl(160, 120, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    // From the south, 12 m up, looking north and 45 degrees down at the square.
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 5;
+    par.StredY = -8;
+    par.StredZ = 12;
+    par.Otoceni = 0;
+    par.SetSklonPohledu(45);
+    tPlatno Kde;
+    Kde.Projekt = &t.projekt;
+    Kde.Par3D = &par;
+    const QRect r(0, 0, 160, 120);
+    const auto obraz = [&](bool teren3D) {
+        t.projekt.Vykres.Teren3D = teren3D;
+        bool prerusil = false;
+        t.projekt.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        EXPECT_FALSE(prerusil);
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        return o;
+    };
+    const QImage bezTerenu = obraz(false), sTerenem = obraz(true);
+    // The terrain's faces cover a good part of the view, its centre among them, where the
+    // plain ground showed before.
+    int jine = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (sTerenem.pixelColor(x, y) != bezTerenu.pixelColor(x, y)) ++jine;
+    EXPECT_GT(jine, 160 * 120 / 10);
+    EXPECT_NE(sTerenem.pixelColor(80, 60), bezTerenu.pixelColor(80, 60));
+    // Switched off in the drawing's settings, the terrain is gone again.
+    EXPECT_EQ(obraz(false), bezTerenu);
+    t.projekt.Teren.Remove(t.teren.get());
+}
