@@ -1,15 +1,16 @@
 // Feeds arbitrary bytes to the element-list reader, as a project file, the clipboard or an
 // undo record hands them over: the first byte picks the read version from a few of the
 // versions the records are gated by, the rest is the stream. Polylines and placed elements
-// stand under their kind codes; whatever is read is written back and read again.
+// stand under their kind codes; whatever is read is written back and read again. Lists of a
+// layout's items (the plant legend) are read the same way by the layout target, which links
+// their libraries, so that this one keeps to the element base.
 #include <cstdint>
-#include <memory>
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "fuzz/PrvkyFuzz.h"
-#include "project/Prvky.h"
+#include "fuzz/SeznamPrvkuFuzz.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0) return 0;
     const tVerze v = kVerze[data[0] % std::size(kVerze)];
     SetReadVersion(v.verze, v.podverze);
-    TReadOnlyMemoryStream s(data + 1, int64_t(size - 1));
-    auto l = std::make_unique<tPrvkyOptimalizovane>();
-    try {
-        l->Get(s);
-    } catch (const ExHortana &) {
-    }
-    SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
-    // What was read is whole: it writes and reads back in the current form.
-    tPrvky kopie;
-    kopie.Assign(l.get());
-    kopie.FreeObjectsAndClear();
-    l->FreeObjectsAndClear();
+    CtiSeznamPrvkuFuzz(data + 1, size - 1);
     return 0;
 }

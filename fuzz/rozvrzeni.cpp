@@ -1,15 +1,16 @@
 // Feeds arbitrary bytes to the print layout records, as a project file, the clipboard or an
 // undo record hands them over: the first byte picks the read version from the versions the
 // records are gated by (low six bits) and what is read (high two bits: a layout with its list
-// of items, a plan area, a plant legend), the rest is the stream. Whatever is read is written
-// back and read again. The seeds hold legends at every version gate of their record and a
-// layout holding one.
+// of items, a plan area, a plant legend, a bare element list of layout items), the rest is the
+// stream. Whatever is read is written back and read again. The seeds hold legends at every
+// version gate of their record, alone and in an element list, and a layout holding one.
 #include <cstdint>
 #include <memory>
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "fuzz/SeznamPrvkuFuzz.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/VlozenaLegenda.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     switch (data[0] >> 6) {
     case 0: CtiAZapis<tRozvrzeniTisku>(data + 1, size - 1); break;
     case 1: CtiAZapis<tOblastTiskuVTisku>(data + 1, size - 1); break;
-    default: CtiAZapis<tVlozenaLegenda>(data + 1, size - 1); break;
+    case 2: CtiAZapis<tVlozenaLegenda>(data + 1, size - 1); break;
+    default: CtiSeznamPrvkuFuzz(data + 1, size - 1); break;
     }
     SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
     return 0;

@@ -4,8 +4,8 @@
 #include <utility>
 
 namespace {
-std::array<OknaPrehledu::tOtevreni, 3> &OtevreniPrehledu() {
-    static std::array<OknaPrehledu::tOtevreni, 3> o;
+std::array<OknaPrehledu::tOtevreni, size_t(tOknoPrehledu::Pocet)> &OtevreniPrehledu() {
+    static std::array<OknaPrehledu::tOtevreni, size_t(tOknoPrehledu::Pocet)> o;
     return o;
 }
 }  // namespace

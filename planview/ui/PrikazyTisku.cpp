@@ -5,7 +5,6 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
-#include "printing/reports/ui/rZavlahy.h"
 #include "printing/ui/RozvrzeniPrizpusobitForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniPrehledu.h"
@@ -90,7 +89,7 @@ const tRadekPrikazu kPrikazyTisku[] = {
     {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt); }, true},
     {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},
     // The irrigation bill of materials.
-    {pkSeznamZavlah, [](const tPrikazOkna &k) { SeznamZavlah::Zobraz(k.Projekt); }, true},
+    {pkSeznamZavlah, [](const tPrikazOkna &k) { SpousteniPrehledu::SeznamZavlah(k.Projekt); }, true},
 };
 } // namespace
 

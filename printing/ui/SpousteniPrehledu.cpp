@@ -33,4 +33,5 @@ bool ZobrazPrehledKveteni(tProjekt *projekt) { return OtevriPrehled(tOknoPrehled
 bool ZobrazSeznamVsechPrvku(tProjekt *projekt) {
     return OtevriPrehled(tOknoPrehledu::SeznamVsechPrvku, projekt, false);
 }
+bool SeznamZavlah(tProjekt *projekt) { return OtevriPrehled(tOknoPrehledu::SeznamZavlah, projekt, false); }
 }  // namespace SpousteniPrehledu

@@ -15,6 +15,11 @@
 //            recovered project written out, Ctrl+S, a further autosave, closed without saving
 //   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
 //   ukazka    "Otevřít ukázkový projekt...": the first sample of the built archive opened
+//   zavlahy   new project; a sprinkler model added to the catalogue ("Zavlažovací systémy..."),
+//            a sprinkler taking it from the picker its dialog opens, a pipe drawn from it, the
+//            section given a colour ("Označení závlah..."), the bill of materials (its menu
+//            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
+//            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -54,10 +59,20 @@
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "dialogs/features/ui/ZavlahyForm.h"
+#include "elements/landscape/Zavlahy.h"
+#include "printing/reports/ui/NahledSestavy.h"
+#include "printing/reports/ui/rZavlahy.h"
+#include "core/ui/Barva.h"
+#include "shell/ui/nastaveni/ZavlahyOznaceni.h"
+#include "survey/ZavlahyDb.h"
+#include "survey/ui/DbfZavlahy.h"
 #include "core/ui/DrawGrid.h"
 #include "elements/landscape/Komunikace.h"
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QTableWidget>
+#include <QCheckBox>
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -117,6 +132,9 @@ QString gHledanaRostlina;
 QString gNazevSrafy;
 // Where the plan area goes on the sheet, in millimetres as typed.
 std::pair<QString, QString> gUmisteniOblasti;
+// The irrigation scenario's sprinkler model and section.
+const QString gModelZavlahy = QStringLiteral("Xrainy 5");
+const QString gSekceZavlah = QStringLiteral("Sever");
 // The first file dialog is not filled in: the program gets SIGTERM while it is open.
 bool gSigtermVDialogu = false;
 // The next file dialog is cancelled (the user only looks).
@@ -305,6 +323,137 @@ void ObsluhujDialogy() {
             }
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | okraje 0"));
             QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *katalog = qobject_cast<TDbfZavlahyForm *>(m)) {
+            if (katalog->Vybira) {
+                // The picker a new sprinkler's dialog opens: the model's row clicked, then OK.
+                m->setProperty("e2e", true);
+                QTableWidget *g = katalog->grPostrikovace;
+                int radek = -1;
+                for (int r = 0; r < g->rowCount(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c)
+                        if (g->item(r, c) && g->item(r, c)->text() == gModelZavlahy) radek = r;
+                if (radek < 0) Selhani(QStringLiteral("the sprinkler picker does not list ") + gModelZavlahy);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(radek, 0)).center());
+                Zaznam(QStringLiteral("výběr postřikovače: ") + gModelZavlahy);
+                QTimer::singleShot(0, katalog, [katalog] { QTest::mouseClick(katalog->bOk, Qt::LeftButton); });
+                return;
+            }
+            // The catalogue from the menu: "Přidat" opens the record dialog (answered below);
+            // once that has closed, the window is closed.
+            const int krok = m->property("e2eKatalog").toInt();
+            if (krok == 0) {
+                m->setProperty("e2eKatalog", 1);
+                Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+                QTimer::singleShot(0, katalog, [katalog] {
+                    katalog->aPridat->trigger();
+                    katalog->setProperty("e2eKatalog", 2);
+                });
+            } else if (krok == 2) {
+                m->setProperty("e2eKatalog", 3);
+                QTest::mouseClick(katalog->bZavrit, Qt::LeftButton);
+            }
+            return;
+        }
+        if (auto *zaznam = qobject_cast<TDbfZavlahyPostrikovacForm *>(m)) {
+            // A new model typed in: maker, model, a full circle of 2 to 6 m, its flow and price.
+            m->setProperty("e2e", true);
+            const auto napis = [](QWidget *e, const QString &text) {
+                e->setFocus();
+                if (auto *le = qobject_cast<QLineEdit *>(e)) le->selectAll();
+                QTest::keyClicks(e, text);
+            };
+            napis(zaznam->eVyrobce->isEditable() ? static_cast<QWidget *>(zaznam->eVyrobce->lineEdit()) : zaznam->eVyrobce,
+                  QStringLiteral("Vodnik"));
+            napis(zaznam->eModel, gModelZavlahy);
+            QTest::mouseClick(zaznam->eTypKruh, Qt::LeftButton);
+            for (auto [e, text] : {std::pair{zaznam->ePolomerOd, "2"}, std::pair{zaznam->ePolomerDo, "6"},
+                                   std::pair{zaznam->eUhelOd, "90"}, std::pair{zaznam->eUhelDo, "360"},
+                                   std::pair{zaznam->ePrutokOd, "2"}, std::pair{zaznam->ePrutokDo, "2"},
+                                   std::pair{zaznam->eCena, "12"}})
+                napis(e, QString::fromLatin1(text));
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gModelZavlahy);
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *postrikovac = qobject_cast<TZavlahaPostrikovacForm *>(m)) {
+            // The picker opens over the dialog once it is shown; the dialog waits for its model.
+            if (postrikovac->eModel->text().isEmpty()) return;
+            m->setProperty("e2e", true);
+            postrikovac->eSekce->setFocus();
+            postrikovac->eSekce->lineEdit()->selectAll();
+            QTest::keyClicks(postrikovac->eSekce->lineEdit(), gSekceZavlah);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + postrikovac->eModel->text());
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *potrubi = qobject_cast<TZavlahaPotrubiForm *>(m)) {
+            m->setProperty("e2e", true);
+            potrubi->eSekce->setFocus();
+            potrubi->eSekce->lineEdit()->selectAll();
+            QTest::keyClicks(potrubi->eSekce->lineEdit(), gSekceZavlah);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *oznaceni = dynamic_cast<TZavlahyOznaceniForm *>(m)) {
+            // The section without colour picked in its list and assigned (the colour dialog is
+            // answered below), then OK.
+            const int krok = m->property("e2eOznaceni").toInt();
+            if (krok == 0) {
+                m->setProperty("e2eOznaceni", 1);
+                const QList<QListWidgetItem *> sekce = oznaceni->grNeprirazene->findItems(gSekceZavlah, Qt::MatchExactly);
+                if (sekce.isEmpty()) Selhani(QStringLiteral("the labelling dialog does not offer the section ") + gSekceZavlah);
+                QListWidget *l = oznaceni->grNeprirazene;
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(sekce.front()).center());
+                Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gSekceZavlah);
+                QTimer::singleShot(0, oznaceni, [oznaceni] {
+                    oznaceni->aPriradit->trigger();
+                    oznaceni->setProperty("e2eOznaceni", 2);
+                });
+            } else if (krok == 2) {
+                m->setProperty("e2eOznaceni", 3);
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+            return;
+        }
+        if (auto *barva = dynamic_cast<TZavlahyOznaceniDetForm *>(m)) {
+            // The colour of the swatch as a user picks it in the colour dialog.
+            m->setProperty("e2e", true);
+            barva->eBarva->SetBarvaBgra(0xFF00A000u);
+            barva->AktualizujOk();
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + barva->eSekce->text());
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *soupis = qobject_cast<TrZavlahyRep *>(m)) {
+            // The bill of materials: "Tisk" (the preview is answered below), then closed.
+            const int krok = m->property("e2eSoupis").toInt();
+            if (krok == 0) {
+                m->setProperty("e2eSoupis", 1);
+                Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+                auto *tisk = soupis->findChild<QPushButton *>(QStringLiteral("aPostrikovaceTisk"));
+                if (!tisk) Selhani(QStringLiteral("the bill of materials has no print button"));
+                QTimer::singleShot(0, soupis, [soupis, tisk] {
+                    QTest::mouseClick(tisk, Qt::LeftButton);
+                    soupis->setProperty("e2eSoupis", 2);
+                });
+            } else if (krok == 2) {
+                m->setProperty("e2eSoupis", 3);
+                QTest::keyClick(m, Qt::Key_Escape);
+            }
+            return;
+        }
+        if (auto *nahled = dynamic_cast<TNahledSestavyForm *>(m)) {
+            // The report's preview: exported to PDF from its tool (the file dialog is answered
+            // above), then closed.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            QTimer::singleShot(0, nahled, [nahled] {
+                nahled->aExport[0]->trigger();
+                QTest::keyClick(nahled, Qt::Key_Escape);
+            });
             return;
         }
         if (auto *seznam = dynamic_cast<TLegendaZobrazForm *>(m)) {
@@ -882,6 +1031,62 @@ void Ukazka(THlavniOkno &w) {
     std::_Exit(0);
 }
 
+// Irrigation from the catalogue to the printed bill of materials. What the PDF must show is
+// counted here from the elements as they stand: one line of tab-separated texts for each row
+// the report must hold, its words in the order the page shows them.
+void Zavlahy(THlavniOkno &w) {
+    const int projektu = w.PocetProjektu();
+    KlikniNaIkonu(w, "aNovyProjekt");
+    OVER(w.PocetProjektu() == projektu + 1, QStringLiteral("no new project"));
+    tProjekt *p = w.AktivniProjekt();
+    Plan(w);
+
+    VyberZMenu(w, "aDatabankaZavlahy");
+    bool vKatalogu = false;
+    for (int i = 0; i < ZavlahyDb().Count(); ++i) vKatalogu = vKatalogu || ZavlahyDb()[i]->fModel == gModelZavlahy;
+    OVER(vKatalogu, QStringLiteral("the new model is not in the catalogue"));
+
+    const int pred = p->VsechnyPrvky.Count();
+    VyberZNabidky(w, "aSiteTechnickehoVybaveni", QStringLiteral("Postřikovač"));
+    OVER(p->VsechnyPrvky.Count() == pred + 1, QStringLiteral("the sprinkler command inserted no element"));
+    auto *s = dynamic_cast<tZavlahaPostrikovac *>(p->VsechnyPrvky[pred]);
+    OVER(s && s->Model == gModelZavlahy && s->Sekce == gSekceZavlah,
+         QStringLiteral("the sprinkler did not take the model and section: %1, %2").arg(s ? s->Model : QString(), s ? s->Sekce : QString()));
+
+    // A pipe from the sprinkler 5 m to the right: its first end lies within the sprinkler's reach.
+    auto *t = dynamic_cast<tZavlahaPotrubi *>(Nakresli(w, [&] { VyberZNabidky(w, "aSiteTechnickehoVybaveni", QStringLiteral("Závlahové potrubí")); }, QStringLiteral("pipe"), {{5, 0}}));
+    OVER(t, QStringLiteral("the pipe command made no pipe"));
+    OVER(t->DejUzel(0) == s || t->DejUzel(1) == s, QStringLiteral("the pipe is not connected to the sprinkler"));
+    OVER(t->Sekce == gSekceZavlah, QStringLiteral("the pipe did not take the section"));
+
+    VyberZMenu(w, "aZavlahyOznaceni");
+    OVER(p->OznaceniZavlah.DejBarvuSekceBgra(gSekceZavlah) != 0, QStringLiteral("the section got no colour"));
+
+    gJmenoProUlozeni = Vystup(QStringLiteral("Zavlahy.pdf"));
+    VyberZMenu(w, "aSeznamZavlah");
+    OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no PDF of the bill of materials"));
+
+    const QLocale l;
+    const double delka = t->SpocitejDelku(false);
+    QStringList radky{QStringLiteral("Seznam prvků závlah"),
+                      QStringLiteral("1\t%1\t%2\t%3\t%4\t%5").arg(gSekceZavlah, s->Vyrobce, s->Model, l.toString(s->Cena, 'f', 2), l.toString(s->Cena, 'f', 2)),
+                      // The sums stand in their columns: the count and the flow left of "Celkem:".
+                      QStringLiteral("1\tCelkem:\t%1").arg(l.toString(s->Cena, 'f', 2)),
+                      QStringLiteral("%1\tCelkem:").arg(l.toString(delka, 'f', 1)),
+                      QStringLiteral("%1\tCelkem:\t1\t%2").arg(l.toString(s->Prutok, 'f', 3), l.toString(delka, 'f', 1))};
+    Zapis(QStringLiteral("ocekavano.txt"), (radky.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+
+    gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    KlikniNaIkonu(w, "aUlozit");
+    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved"));
+    Zapis(QStringLiteral("ulozeno.bin"), Seznam(*p));
+    std::printf("irrigation: sprinkler %s in %s, pipe %.2f m, bill printed to PDF, saved\n", qPrintable(s->Model),
+                qPrintable(s->Sekce), delka);
+    std::fflush(stdout);
+    w.close();
+}
+
 void Spust() {
     // Windows of the start-up itself are answered too.
     ObsluhujDialogy();
@@ -902,6 +1107,7 @@ void Spust() {
         else if (scenar == u"obnova") Obnova(*w);
         else if (scenar == u"obnova_storno") ObnovaStorno(*w);
         else if (scenar == u"ukazka") Ukazka(*w);
+        else if (scenar == u"zavlahy") Zavlahy(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

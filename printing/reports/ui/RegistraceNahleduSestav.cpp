@@ -6,6 +6,8 @@
 #include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/reports/ui/NahledSestavy.h"
+#include "printing/reports/ui/rZavlahy.h"
+#include "project/OknaPrehledu.h"
 
 void RegistrujNahledySestav() {
     tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujNahledySestav>().Zacni();
@@ -20,6 +22,8 @@ void RegistrujNahledySestav() {
         n.exec();
     };
     z.Nastav(&FastreportUtil::NastavProhlizec, std::move(prohlizec));
+    z.Nastav([](OknaPrehledu::tOtevreni o) { return OknaPrehledu::Registruj(tOknoPrehledu::SeznamZavlah, std::move(o)); },
+             OknaPrehledu::tOtevreni(&SeznamZavlah::Zobraz));
 }
 
 void OdregistrujNahledySestav() { VraceniRegistraci<&RegistrujNahledySestav>().VratPosledni(); }

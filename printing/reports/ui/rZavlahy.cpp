@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/ConfigDat.h"
-#include "core/Dialogy.h"
 #include "printing/reports/Sestava.h"
 #include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/SouhrnZavlah.h"
@@ -62,6 +64,40 @@ void VzorekZavlah(QTableWidget *g, int r, const tProjekt *p, const QString &sekc
 
 QString CisloZavlahRep(double x, int desetin) { return QLocale().toString(x, 'f', desetin); }
 
+// The flow cells of the section grid: a bar in the left half shows the section's flow against
+// the largest one at a glance, the number stands right-aligned in the right half.
+class tPrutokZavlahDelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &volba, const QModelIndex &index) const override {
+        const QVariant podil = index.data(TrZavlahyRep::kRolePodilPrutoku);
+        if (!podil.isValid()) {
+            QStyledItemDelegate::paint(p, volba, index);
+            return;
+        }
+        QStyleOptionViewItem o(volba);
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        QStyle *styl = o.widget ? o.widget->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        p->save();
+        const QRect pruh = TrZavlahyRep::ObdelnikPrutoku(volba.rect, podil.toDouble());
+        if (!pruh.isEmpty()) {
+            p->setPen(QColor(114, 176, 207));
+            p->setBrush(QColor(141, 217, 255));
+            p->drawRect(pruh.adjusted(0, 0, -1, -1));
+        }
+        const QRect &r = volba.rect;
+        const QRect pravaPulka(r.x() + r.width() / 2, r.y(), r.width() - r.width() / 2 - 4, r.height());
+        p->setPen(o.palette.color(QPalette::Normal, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        p->setFont(o.font);
+        p->drawText(pravaPulka, int(Qt::AlignRight | Qt::AlignVCenter), text);
+        p->restore();
+    }
+};
+
 } // namespace
 
 TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
@@ -84,6 +120,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
                             QStringLiteral("Postřikovače"), QStringLiteral("Bez průtoku"),
                             QStringLiteral("Délka potrubí [m]")},
                            {32, 40, 80, 120, 80, 80, 120});
+    grSekce->setItemDelegateForColumn(3, new tPrutokZavlahDelegat(grSekce));
     Stranky->addTab(grPostrikovace, QStringLiteral("Postřikovače"));
     Stranky->addTab(grPotrubi, QStringLiteral("Potrubí"));
     Stranky->addTab(grSekce, QStringLiteral("Sekce"));
@@ -174,17 +211,29 @@ void TrZavlahyRep::Obnov() {
         BunkaZavlah(grPotrubi, i, 4, CisloZavlahRep(r.fDelka, 1), true);
     }
     radky(grSekce, SouhrnSekci->Count());
+    const double maxPrutok = SouhrnSekci->DejMaxPrutok();
     for (int i = 0; i < SouhrnSekci->Count(); ++i) {
         const tZavlahySouhrnJednaSekce &r = (*SouhrnSekci)[i];
         BunkaZavlah(grSekce, i, 0, QString::number(i + 1), true);
         VzorekZavlah(grSekce, i, fProjekt, r.Sekce);
         BunkaZavlah(grSekce, i, 2, r.Sekce, false);
         BunkaZavlah(grSekce, i, 3, CisloZavlahRep(r.fPrutokCelkem, 3), true);
+        if (maxPrutok > 0)
+            grSekce->item(i, 3)->setData(kRolePodilPrutoku, std::clamp(r.fPrutokCelkem / maxPrutok, 0.0, 1.0));
         BunkaZavlah(grSekce, i, 4, r.fPocetPostrikovacuCelkem ? QString::number(r.fPocetPostrikovacuCelkem) : QString(), true);
         BunkaZavlah(grSekce, i, 5,
                     r.fPocetPostrikovacuBezPrutoku ? QString::number(r.fPocetPostrikovacuBezPrutoku) : QString(), true);
         BunkaZavlah(grSekce, i, 6, CisloZavlahRep(r.fDelkaPotrubi, 1), true);
     }
+}
+
+QRect TrZavlahyRep::ObdelnikPrutoku(const QRect &bunka, double podil) {
+    const int okraj = bunka.height() / 4;
+    QRect vnitrek(bunka.x(), bunka.y(), bunka.width() / 2, bunka.height());
+    vnitrek.adjust(okraj, okraj, -okraj, -okraj);
+    if (vnitrek.width() <= 0 || vnitrek.height() <= 0 || !(podil > 0)) return {};
+    vnitrek.setWidth(int(std::lround(vnitrek.width() * std::min(podil, 1.0))));
+    return vnitrek;
 }
 
 void TrZavlahyRep::PripravSestavu(tSestava &s) const {
@@ -200,13 +249,14 @@ void TrZavlahyRep::Tisk() {
 
 namespace SeznamZavlah {
 void Zobraz(tProjekt *projekt) {
-    TrZavlahyRep *okno = nullptr;
-    {
-        tPresypaciHodiny hodiny;
-        okno = new TrZavlahyRep(VzorForm::HlavniOkno());
-        okno->Nastav(projekt);
-    }
-    std::unique_ptr<TrZavlahyRep> vlastnik(okno);
+    auto okno = std::make_unique<TrZavlahyRep>(VzorForm::HlavniOkno());
+    okno->Nastav(projekt);
+    // The summaries are built under the caller's hourglass; the open window is for reading
+    // and printing, so it shows the ordinary pointer until it closes.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    struct tVratKurzor {
+        ~tVratKurzor() { QApplication::restoreOverrideCursor(); }
+    } vratit;
     okno->exec();
 }
 } // namespace SeznamZavlah

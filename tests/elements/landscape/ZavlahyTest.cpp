@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
+#include "core/ConfigDat.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Zavlahy.h"
 #include "canvas/UniCanvasPainter.h"
@@ -480,6 +481,80 @@ TEST(IrrigationDrawing, SprinklerSectorRadiiBisectorAndReach) {
     EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("Line")).empty());
     EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("PolyLine")).empty());
     EXPECT_EQ(d.k.canvas->Druhu(QStringLiteral("Ellipse")).size(), 1u);
+}
+
+TEST(IrrigationDrawing, HatchingByTheLabellingSettings) {
+    // The sprinkler's area is filled by the project's labelling settings: a sector closes
+    // through the centre, a full circle is the 128 arc points, a rectangle its four corners;
+    // selected, only at the selected elements' opacity and only when that is shown at all.
+    const float kryti = ConfigDat::Config().SrafyVybranychPrvkuKryti();
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;
+        double oblouk;
+        bool vysrafovat;
+        bool vzor;           // a hatching is chosen at all
+        uint8_t sel;
+        float vybraneKryti;  // the setting for selected elements; 0 hides their hatching
+        size_t bodu;         // points of the area's outline
+        bool vyplneno;
+        float ocekavaneKryti;
+    };
+    const tPripad pripady[] = {
+        {"sector", tpPostrikovacKruh, 90, true, true, 0, 0.5f, 130, true, 0.8f},
+        {"full circle", tpPostrikovacKruh, 360, true, true, 0, 0.5f, 128, true, 0.8f},
+        {"rectangle", tpPostrikovacObdelnik, 90, true, true, 0, 0.5f, 4, true, 0.8f},
+        {"switched off", tpPostrikovacKruh, 90, false, true, 0, 0.5f, 130, false, 0},
+        {"no hatching chosen", tpPostrikovacKruh, 90, true, false, 0, 0.5f, 130, false, 0},
+        {"selected", tpPostrikovacKruh, 90, true, true, 1, 0.5f, 130, true, 0.4f},
+        {"selected, hidden", tpPostrikovacKruh, 90, true, true, 1, 0, 130, false, 0},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ConfigDat::Config().SetSrafyVybranychPrvkuKryti(c.vybraneKryti);
+        tKresleniZavlah d;
+        auto &o = d.projekt.OznaceniZavlah;
+        o.PostrikovacVysrafovat = c.vysrafovat;
+        if (c.vzor) o.PostrikovacSrafovani.NastavPlnouBarvu(0xFF3366CCu, 0.8f);
+        else o.PostrikovacSrafovani.Nuluj();
+        tZavlahaPostrikovac p(nullptr);
+        p.Typ = c.typ;
+        p.UhelPostrikovace = c.oblouk;
+        p.Sirka = 4;
+        p.Delka = 2;
+        p.Sel = c.sel;
+        p.Zobraz(&d.k.kde, 0, 0, 0);
+        // The fill is the one polygon of the area's outline (selection handles are smaller).
+        std::vector<tZaznamovyCanvas::tZaznam> plochy;
+        for (const auto &z : d.k.canvas->Druhu(QStringLiteral("Polygon")))
+            if (z.Body.size() == c.bodu) plochy.push_back(z);
+        if (!c.vyplneno) {
+            EXPECT_TRUE(plochy.empty());
+            continue;
+        }
+        ASSERT_EQ(plochy.size(), 1u);
+        const auto &f = plochy.front();
+        EXPECT_FLOAT_EQ(f.Kryti, c.ocekavaneKryti);
+        EXPECT_EQ(f.StylStetce, bsSolid);
+        if (c.typ == tpPostrikovacKruh && c.oblouk < 360) {
+            // From the arc's start at the radius (4 m, 10 px a metre) back to the centre.
+            EXPECT_NEAR(f.Body.front().x(), 40, 1e-6);
+            EXPECT_NEAR(f.Body.back().x(), 0, 1e-6);
+            EXPECT_NEAR(f.Body.back().y(), 0, 1e-6);
+        }
+        if (c.typ == tpPostrikovacObdelnik) {
+            EXPECT_NEAR(std::abs(f.Body[0].x()), 20, 1e-6);
+            EXPECT_NEAR(std::abs(f.Body[0].y()), 10, 1e-6);
+        }
+        // The fill leaves the canvas as it found it: the symbol after it is drawn opaque.
+        EXPECT_FLOAT_EQ(d.k.canvas->Opacity(), 1.0f);
+        const auto elipsy = d.k.canvas->Druhu(QStringLiteral("Ellipse"));
+        if (c.typ == tpPostrikovacKruh) {
+            ASSERT_FALSE(elipsy.empty());
+            EXPECT_FLOAT_EQ(elipsy.front().Kryti, 1.0f);
+        }
+    }
+    ConfigDat::Config().SetSrafyVybranychPrvkuKryti(kryti);
 }
 
 TEST(IrrigationDrawing, NothingOutsideOrBelowOnePixel) {

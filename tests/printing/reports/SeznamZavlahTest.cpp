@@ -1,13 +1,31 @@
 // The irrigation bill of materials: the summaries gathered from a project's elements by the
-// element choice, and the band report with its three sub-reports and their sums.
+// element choice, the band report with its three sub-reports and their sums, and the window
+// with its grids, options, flow bars and print button.
 #include <gtest/gtest.h>
 
-#include <QLocale>
+#include <climits>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/Stream.h"
 #include "elements/landscape/Zavlahy.h"
+#include "PomocneSeznamu.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
 #include "printing/reports/Sestava.h"
+#include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/SouhrnZavlah.h"
 #include "printing/reports/ZavlahyRep.h"
+#include "printing/reports/ui/rZavlahy.h"
+#include "project/OknaPrehledu.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
 #include "survey/ZavlahyDb.h"
@@ -143,4 +161,298 @@ TEST(IrrigationBill, EmptyProjectAndSlovakTexts) {
     EXPECT_TRUE(text.contains(QStringLiteral("Celkem:|") + l.toString(0.0, 'f', 3) + QStringLiteral("|0|")))
         << text.toStdString();
     EXPECT_EQ(r.Promenne.value(QStringLiteral("Jazyk")), QStringLiteral("SK"));
+}
+
+namespace {
+
+QString TextBunky(const QTableWidget *g, int r, int c) {
+    const QTableWidgetItem *i = g->item(r, c);
+    return i ? i->text() : QString();
+}
+
+// Pixels of the given colour in a rectangle of a picture.
+int PixelyBarvy(const QImage &obr, const QRect &r, QRgb barva) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((obr.pixel(x, y) & 0xFFFFFFu) == (barva & 0xFFFFFFu)) ++n;
+    return n;
+}
+
+// The bill's viewer replaced by one that keeps the report's text.
+struct tZachycenaSestava {
+    QString text;
+    FastreportUtil::tProhlizec pred;
+    tZachycenaSestava()
+        : pred(FastreportUtil::NastavProhlizec([this](tSestava &s, bool, double) { text = Radky(s); })) {}
+    ~tZachycenaSestava() { FastreportUtil::NastavProhlizec(pred); }
+};
+
+} // namespace
+
+TEST(IrrigationBillWindow, FlowBarGeometry) {
+    struct tPripad {
+        QRect bunka;
+        double podil;
+        QRect pruh;  // empty: no bar
+    };
+    const tPripad pripady[] = {
+        {QRect(0, 0, 120, 20), 1, QRect(5, 5, 50, 10)},        // the largest flow fills the inner half
+        {QRect(0, 0, 120, 20), 0.5, QRect(5, 5, 25, 10)},
+        {QRect(10, 40, 120, 20), 1.0 / 3, QRect(15, 45, 17, 10)}, // 16.67 rounds to 17
+        {QRect(0, 0, 120, 20), 0, QRect()},                   // flow 0: a bar of width 0
+        {QRect(0, 0, 121, 23), 1, QRect(5, 5, 50, 13)},        // odd sizes: half and quarter truncate
+        {QRect(0, 0, 8, 20), 1, QRect()},                     // a cell too narrow for any bar
+        {QRect(0, 0, 120, 20), std::nan(""), QRect()},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.bunka.width() << "x" << c.bunka.height() << " share " << c.podil);
+        const QRect r = TrZavlahyRep::ObdelnikPrutoku(c.bunka, c.podil);
+        if (c.pruh.isNull()) EXPECT_TRUE(r.isEmpty());
+        else EXPECT_EQ(r, c.pruh);
+    }
+}
+
+TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
+    tProjekt p;
+    while (p.Vrstvy.Count() < 2) p.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    p.PracovniVrstva = 0;
+    p.OznaceniZavlah.PridejBarvuSekce(QStringLiteral("Sever"), 0xFF00FF00u);
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 2);
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 10, 2);
+    PostrikovacDoProjektu(p, QStringLiteral("Jih"), QStringLiteral("Xrainy"), 10, -1);
+    PostrikovacDoProjektu(p, QStringLiteral("Jih"), QStringLiteral("Kapka"), 0, 1, 1);
+    PotrubiDoProjektu(p, QStringLiteral("Sever"), 7.5);
+    PotrubiDoProjektu(p, QStringLiteral("Jih"), 4, 1);
+    const QLocale l;
+
+    TrZavlahyRep w;
+    w.Nastav(&p);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Seznam prvků závlah"));
+    EXPECT_TRUE(w.ePrvkyVsechny->isChecked());
+    EXPECT_TRUE(w.ePodleSekci->isChecked());
+    // Sprinklers: section, maker, model, then price; a price of 0 leaves both price cells empty.
+    ASSERT_EQ(w.grPostrikovace->rowCount(), 4);
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 5), QStringLiteral("Kapka"));
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 6), QString());
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 7), QString());
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 2, 2), QStringLiteral("Sever"));
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 2, 6), l.toString(10.0, 'f', 2));
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 3, 6), l.toString(12.0, 'f', 2));
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 3, 0), QStringLiteral("4"));
+    // Only the coloured section's rows carry a swatch.
+    EXPECT_TRUE(w.grPostrikovace->item(0, 1)->data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(w.grPostrikovace->item(2, 1)->data(Qt::DecorationRole).isNull());
+    // Sections: Jih has flow 1 (one without flow), Sever flow 4 and the larger bar.
+    ASSERT_EQ(w.grSekce->rowCount(), 2);
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 2), QStringLiteral("Jih"));
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 3), l.toString(1.0, 'f', 3));
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 4), QStringLiteral("2"));
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 5), QStringLiteral("1"));
+    EXPECT_EQ(TextBunky(w.grSekce, 1, 5), QString());
+    EXPECT_EQ(TextBunky(w.grSekce, 1, 6), l.toString(7.5, 'f', 1));
+    EXPECT_DOUBLE_EQ(w.grSekce->item(0, 3)->data(TrZavlahyRep::kRolePodilPrutoku).toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(w.grSekce->item(1, 3)->data(TrZavlahyRep::kRolePodilPrutoku).toDouble(), 1.0);
+
+    // The bars on the grid's pixels: Sever's fills the inner half, Jih's a quarter of it, and the
+    // number stands in the right half.
+    w.Stranky->setCurrentWidget(w.grSekce);
+    w.resize(900, 500);
+    w.show();
+    w.grSekce->setColumnWidth(3, 160);
+    w.grSekce->clearSelection();
+    w.grSekce->setCurrentIndex(QModelIndex());
+    QApplication::processEvents();
+    const QImage obr = w.grSekce->viewport()->grab().toImage();
+    const QRgb vypln = qRgb(141, 217, 255), obrys = qRgb(114, 176, 207);
+    int sirkaPruhu[2] = {0, 0};
+    for (int radek : {0, 1}) {
+        SCOPED_TRACE(radek);
+        const QRect bunka = w.grSekce->visualItemRect(w.grSekce->item(radek, 3));
+        // The bar's filling: one solid rectangle in the cell's left half, a quarter of the cell's
+        // height in from its left edge, inside its outline.
+        int x1 = INT_MAX, y1 = INT_MAX, x2 = -1, y2 = -1;
+        for (int y = bunka.top(); y <= bunka.bottom(); ++y)
+            for (int x = bunka.left(); x <= bunka.right(); ++x)
+                if ((obr.pixel(x, y) & 0xFFFFFFu) == (vypln & 0xFFFFFFu)) {
+                    x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+                }
+        ASSERT_GE(x2, x1);
+        const QRect vyplneno(QPoint(x1, y1), QPoint(x2, y2));
+        EXPECT_EQ(PixelyBarvy(obr, bunka, vypln), vyplneno.width() * vyplneno.height());
+        EXPECT_LT(x2, bunka.x() + bunka.width() / 2);
+        EXPECT_NEAR(x1 - 1, bunka.x() + bunka.height() / 4, 1);
+        EXPECT_NEAR(y1 - 1, bunka.y() + bunka.height() / 4, 1);
+        EXPECT_EQ(obr.pixel(x1 - 1, y1) & 0xFFFFFFu, obrys & 0xFFFFFFu);
+        EXPECT_EQ(obr.pixel(x2 + 1, y2) & 0xFFFFFFu, obrys & 0xFFFFFFu);
+        sirkaPruhu[radek] = vyplneno.width() + 2;
+        // The number is dark and right of the middle, none of it in the bar's half.
+        int tmaveVpravo = 0, tmaveVlevo = 0;
+        for (int y = bunka.top(); y < bunka.bottom(); ++y)
+            for (int x = bunka.left(); x < bunka.right(); ++x)
+                if (qGray(obr.pixel(x, y)) < 100) (x >= bunka.x() + bunka.width() / 2 ? tmaveVpravo : tmaveVlevo) += 1;
+        EXPECT_GT(tmaveVpravo, 5);
+        EXPECT_EQ(tmaveVlevo, 0);
+    }
+    // The largest flow fills the inner half; a quarter of it a quarter of that.
+    const QRect sever = w.grSekce->visualItemRect(w.grSekce->item(1, 3));
+    EXPECT_NEAR(sirkaPruhu[1], sever.width() / 2 - 2 * (sever.height() / 4), 1);
+    EXPECT_NEAR(sirkaPruhu[0], sirkaPruhu[1] / 4.0, 1);
+
+    // The working layer leaves Kapka and Jih's pipe out of all three grids.
+    w.ePrvkyPracovniVrstva->click();
+    EXPECT_EQ(w.grPostrikovace->rowCount(), 3);
+    EXPECT_EQ(w.grPotrubi->rowCount(), 1);
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 6), l.toString(0.0, 'f', 1));
+    // Not by sections: Xrainy at 10 of both sections is one row with no section; one section row.
+    w.ePodleSekci->click();
+    ASSERT_EQ(w.grPostrikovace->rowCount(), 2);
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 3), QStringLiteral("2"));
+    EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 2), QString());
+    EXPECT_EQ(w.grSekce->rowCount(), 1);
+    EXPECT_EQ(TextBunky(w.grSekce, 0, 4), QStringLiteral("3"));
+    w.ePrvkyVsechny->click();
+    w.ePodleSekci->click();
+
+    // "Tisk" prints what the grids show: the sums of every part.
+    tZachycenaSestava zachycena;
+    auto *tisk = w.findChild<QPushButton *>(QStringLiteral("aPostrikovaceTisk"));
+    ASSERT_NE(tisk, nullptr);
+    tisk->click();
+    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Seznam prvků závlah"))) << zachycena.text.toStdString();
+    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|4|") + l.toString(32.0, 'f', 2)))
+        << zachycena.text.toStdString();
+    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|") + l.toString(5.0, 'f', 3) + QStringLiteral("|4|") +
+                                        l.toString(11.5, 'f', 1)))
+        << zachycena.text.toStdString();
+    w.hide();
+}
+
+TEST(IrrigationBillWindow, EmptyProjectAndRememberedPage) {
+    tProjekt p;
+    {
+        TrZavlahyRep w;
+        w.Nastav(&p);
+        // One empty row in each grid.
+        for (QTableWidget *g : {w.grPostrikovace, w.grPotrubi, w.grSekce}) {
+            EXPECT_EQ(g->rowCount(), 1);
+            EXPECT_EQ(TextBunky(g, 0, 2), QString());
+        }
+        EXPECT_EQ(w.Stranky->currentIndex(), 0);
+        w.Stranky->setCurrentIndex(2);
+        w.reject();
+    }
+    // The next window opens on the page the last one closed on.
+    TrZavlahyRep w2;
+    EXPECT_EQ(w2.Stranky->currentIndex(), 2);
+    w2.Stranky->setCurrentIndex(0);
+    w2.reject();
+}
+
+TEST(IrrigationBillWindow, RegisteredAsTheProjectsWindowWithTheOrdinaryPointer) {
+    tProjekt p;
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 2);
+    const OknaPrehledu::tOtevreni pred = OknaPrehledu::Registruj(tOknoPrehledu::SeznamZavlah, {});
+    {
+        const tRegistrovano<tKrokRegistrace::NahledySestav> registrace;
+        const OknaPrehledu::tOtevreni &otevreni = OknaPrehledu::Dej(tOknoPrehledu::SeznamZavlah);
+        ASSERT_TRUE(otevreni);
+        int radku = -1;
+        QString titulek;
+        Qt::CursorShape kurzor = Qt::WaitCursor;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<TrZavlahyRep *>(QApplication::activeModalWidget());
+            if (!w) return;
+            titulek = w->windowTitle();
+            radku = w->grPostrikovace->rowCount();
+            kurzor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            w->reject();
+        });
+        // Opened under the command's hourglass, the open window shows the ordinary pointer, and
+        // the hourglass is back when it closes.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        otevreni(&p);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+        EXPECT_EQ(titulek, QStringLiteral("Seznam prvků závlah"));
+        EXPECT_EQ(radku, 1);
+        EXPECT_EQ(kurzor, Qt::ArrowCursor);
+    }
+    // The registration's undoing leaves no window behind.
+    EXPECT_FALSE(OknaPrehledu::Dej(tOknoPrehledu::SeznamZavlah));
+    OknaPrehledu::Registruj(tOknoPrehledu::SeznamZavlah, pred);
+    p.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+TEST(IrrigationProject, ConnectedPartsSaveAndReopenWhole) {
+    // A project holding a sprinkler, a coupling and the pipe between them, with a coloured
+    // section: the file reads without a question, writes the same bytes again, and the pipe is
+    // still joined to both nodes.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    tProjektSeznamu f;
+    tZaznamDialogu dialogy;
+    tProjekt &p = f.projekt;
+    p.OznaceniZavlah.PridejBarvuSekce(QStringLiteral("Sever"), 0xFF00FF00u);
+    p.OznaceniZavlah.PotrubiSekce = true;
+    // Each part takes its id before it joins the list, as the program adds them.
+    auto *a = new tZavlahaPostrikovac(&p);
+    a->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    a->Sekce = QStringLiteral("Sever");
+    a->Model = QStringLiteral("Xrainy 5");
+    a->Cena = 12;
+    a->Prutok = 1.5;
+    p.VsechnyPrvky.Add(a);
+    a->Y = -2.5;
+    a->Dosah = 1.5;
+    auto *b = new tZavlahaSpojka(&p);
+    b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    b->Y = 2.5;
+    b->Dosah = 1.5;
+    b->Sekce = QStringLiteral("Sever");
+    p.VsechnyPrvky.Add(b);
+    // Vertical from 1 m above the sprinkler to 1 m below the coupling.
+    auto *t = new tZavlahaPotrubi(&p);
+    t->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    t->OdstranCary();
+    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
+    t->VytvorCaru(2, v, 0xF003);
+    t->Sekce = QStringLiteral("Sever");
+    t->PrumerPotrubi = 0.75;
+    p.VsechnyPrvky.Add(t);
+    t->Changed(chPresunBodu, 0, 0);
+    ASSERT_EQ(t->Propojeni[0], a->IdPrvku());
+    ASSERT_EQ(t->Propojeni[1], b->IdPrvku());
+    ASSERT_DOUBLE_EQ(t->SpocitejDelku(false), 5.0);
+
+    TMemoryStream m;
+    p.Put(m);
+    const QByteArray prvni = m.Data();
+    m.SetPosition(0);
+    tProjekt znovu;
+    znovu.Get(m, false);
+    EXPECT_TRUE(dialogy.Texty().isEmpty()) << dialogy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(znovu.VsechnyPrvky.Count(), 3);
+    auto *a2 = dynamic_cast<tZavlahaPostrikovac *>(znovu.VsechnyPrvky[0]);
+    auto *b2 = dynamic_cast<tZavlahaSpojka *>(znovu.VsechnyPrvky[1]);
+    auto *t2 = dynamic_cast<tZavlahaPotrubi *>(znovu.VsechnyPrvky[2]);
+    ASSERT_TRUE(a2 && b2 && t2);
+    EXPECT_EQ(t2->DejUzel(0), a2);
+    EXPECT_EQ(t2->DejUzel(1), b2);
+    ASSERT_EQ(a2->Potrubi.size(), 1u);
+    EXPECT_EQ(a2->Potrubi[0].Cislo, t2->IdPrvku());
+    EXPECT_DOUBLE_EQ(t2->SpocitejDelku(false), 5.0);
+    EXPECT_EQ(a2->Model, QStringLiteral("Xrainy 5"));
+    EXPECT_EQ(znovu.OznaceniZavlah.DejBarvuSekceBgra(QStringLiteral("Sever")), 0xFF00FF00u);
+    EXPECT_TRUE(znovu.OznaceniZavlah.PotrubiSekce);
+    // The reopened project sums up as the saved one did.
+    const tSouhrny pred(p, SouhrnZavlah::vpVsechny, true), po(znovu, SouhrnZavlah::vpVsechny, true);
+    ASSERT_EQ(po.sekce.Count(), 1);
+    EXPECT_DOUBLE_EQ(po.sekce[0].fDelkaPotrubi, 5.0);
+    EXPECT_DOUBLE_EQ(pred.sekce[0].fDelkaPotrubi, 5.0);
+    EXPECT_DOUBLE_EQ(po.sekce[0].fPrutokCelkem, 1.5);
+    TMemoryStream m2;
+    znovu.Put(m2);
+    EXPECT_EQ(m2.Data(), prvni);
+    znovu.VsechnyPrvky.FreeObjectsAndClear();
 }

@@ -18,6 +18,7 @@
 #include "printing/reports/VlozenaLegenda.h"
 #include "project/KodyPrvku.h"
 #include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
 
 namespace {
 
@@ -465,8 +466,10 @@ TEST(VlozenaLegendaPixely, PozadiCastiNaPixelech) {
 }
 
 TEST(VlozenaLegendaPdf, RozvrzeniSLegendouDoPdfAZpet) {
-    // The legend in two parts on a layout exported to PDF: its texts are text in the PDF.
-    const tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    // The legend in two parts on a layout exported to PDF: its texts are text in the PDF; the
+    // whole project saved and reopened writes the same bytes and keeps the legend on its layout.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
     tLegendaVRozvrzeni f;
     f.leg->X = -200;
     f.leg->Y = 140;
@@ -509,6 +512,40 @@ TEST(VlozenaLegendaPdf, RozvrzeniSLegendouDoPdfAZpet) {
     znovu.Put(m2);
     EXPECT_EQ(m.Data(), m2.Data());
     znovu.Prvky.FreeObjectsAndClear();
+
+    // The fixture's plants joined the list without ids; the program gives every element its id
+    // as it adds it, and a file holds them so.
+    for (int i = 0; i < f.projekt.VsechnyPrvky.Count(); ++i)
+        if (f.projekt.VsechnyPrvky[i]->IdPrvku() < 1) f.projekt.VsechnyPrvky[i]->SetIdPrvku(i + 1);
+    TMemoryStream soubor;
+    f.projekt.Put(soubor);
+    soubor.SetPosition(0);
+    tProjekt otevreny;
+    otevreny.Get(soubor, false);
+    EXPECT_TRUE(dialogy.Texty().isEmpty()) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(otevreny.VsechnyPrvky.Count(), f.projekt.VsechnyPrvky.Count());
+    ASSERT_EQ(otevreny.Rozvrzeni.Count(), 1);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(otevreny.Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_EQ(rt->Prvky.Count(), 1);
+    auto *legOtevrena = dynamic_cast<tVlozenaLegenda *>(rt->Prvky[0]);
+    ASSERT_NE(legOtevrena, nullptr);
+    EXPECT_EQ(legOtevrena->PocetCasti(), 2);
+    TMemoryStream soubor2;
+    otevreny.Put(soubor2);
+    qsizetype rozdil = 0;
+    const QByteArray b1 = soubor.Data(), b2 = soubor2.Data();
+    while (rozdil < std::min(b1.size(), b2.size()) && b1[rozdil] == b2[rozdil]) ++rozdil;
+    EXPECT_EQ(b2.size(), b1.size());
+    EXPECT_EQ(rozdil, b1.size()) << "the bytes differ from offset " << rozdil << ": "
+                                 << b1.mid(std::max<qsizetype>(0, rozdil - 40), 80).toHex().toStdString() << " / "
+                                 << b2.mid(std::max<qsizetype>(0, rozdil - 40), 80).toHex().toStdString();
+    TMemoryStream seznam1, seznam2;
+    f.rt->Prvky.Put(seznam1);
+    rt->Prvky.Put(seznam2);
+    EXPECT_EQ(seznam1.Data(), seznam2.Data());
+    otevreny.Rozvrzeni.FreeObjectsAndClear();
+    otevreny.VsechnyPrvky.FreeObjectsAndClear();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The overview launchers: the registered window opens under the hourglass for the project,
-// and the cursor afterwards is the default one or the one before, as each command has it;
-// without a registration nothing opens.
+// The overview launchers (the irrigation bill of materials among them): the registered window
+// opens under the hourglass for the project, and the cursor afterwards is the default one or
+// the one before, as each command has it; without a registration nothing opens.
 #include <QCursor>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@ TEST(SpousteniPrehledu, OtevreRegistrovaneOknoAVratiKurzor) {
         {tOknoPrehledu::Inventarizace, SpousteniPrehledu::InventarizaceZobraz, true},
         {tOknoPrehledu::PrehledKveteni, SpousteniPrehledu::ZobrazPrehledKveteni, false},
         {tOknoPrehledu::SeznamVsechPrvku, SpousteniPrehledu::ZobrazSeznamVsechPrvku, false},
+        {tOknoPrehledu::SeznamZavlah, SpousteniPrehledu::SeznamZavlah, false},
     };
     tProjekt projekt;
     for (const auto &c : pripady) {
