@@ -2,12 +2,14 @@
 
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/SrafovaniSvahu.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
@@ -43,6 +45,11 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpZavlahaPostrikovac, [](tProjekt *p) { return new tZavlahaPostrikovac(p); });
     r.Konstruktor(kpZavlahaPotrubi, [](tProjekt *p) { return new tZavlahaPotrubi(p); });
     r.Konstruktor(kpZavlahaSpojka, [](tProjekt *p) { return new tZavlahaSpojka(p); });
+    r.Konstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tKresleniUsecka(p); });
+    r.Konstruktor(kpKresleniKruznice, [](tProjekt *p) { return new tKresleniKruznice(p); });
+    r.Konstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
+    r.Konstruktor(kpKresleniKruhovyOblouk, [](tProjekt *p) { return new tKresleniKruhovyOblouk(p); });
+    r.Konstruktor(kpSrafovaniSvahu, [](tProjekt *p) { return new tSrafovaniSvahu(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }
