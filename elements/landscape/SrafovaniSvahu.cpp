@@ -125,6 +125,9 @@ void tSrafovaniSvahu::PripravCache(double du, double dx, double dy) {
     const double c = PodilProcent(DlouheSrafyProcent), e = PodilProcent(KratkeSrafyProcent);
     const std::vector<tBod> horni = BodyHrany(0, du, dx, dy), dolni = BodyHrany(1, du, dx, dy);
     CacheSrafyPripravena = true;
+    CacheUhel = du;
+    CacheX = dx;
+    CacheY = dy;
     if (horni.empty() || dolni.empty() || !(RozestupDlouhychSraf / 2 > 1e-6)) return;
     tDynAxyF h, d;
     h.PridejBody(int(horni.size()), horni.data());
@@ -159,7 +162,7 @@ void tSrafovaniSvahu::PripravCache(double du, double dx, double dy) {
 
 double tSrafovaniSvahu::HowFar(double ax, double ay) {
     double nej = tLomenice::HowFar(ax, ay);
-    if (!CacheSrafyPripravena) PripravCache(0, X, Y);
+    if (!CachePlati(0, X, Y)) PripravCache(0, X, Y);
     for (const tSrafovaniSvahuCachePolozka &s : CacheSrafy) nej = std::min(nej, VzdalenostKSrafe2({ax, ay}, s.Zacatek, s.Konec));
     return nej;
 }
@@ -169,7 +172,7 @@ void tSrafovaniSvahu::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     tUniCanvas &c = *kde->UniCanvas;
     UniBarvaBgra(kde, 83, nullptr, 0);
     c.Brush.SetStyle(bsClear);
-    if (Sel || !CacheSrafyPripravena) PripravCache(au, ax, ay);
+    if (Sel || !CachePlati(au, ax, ay)) PripravCache(au, ax, ay);
     {
         // A selected element shows its edges to work on; the hatches step back.
         const float kryti = Sel ? c.OpacityMultiply(0.2f) : c.Opacity();

@@ -43,10 +43,16 @@ public:
 
     std::vector<tSrafovaniSvahuCachePolozka> CacheSrafy;
     bool CacheSrafyPripravena = false;
+    // Where the cached hatches were computed for: a drawing elsewhere (another window's
+    // placement, a print layout) computes them afresh instead of drawing them out of place.
+    double CacheUhel = 0, CacheX = 0, CacheY = 0;
 
 protected:
     const std::type_info &TridaSBeznymDokoncenim() const override { return typeid(tSrafovaniSvahu); }
 
 private:
+    bool CachePlati(double du, double dx, double dy) const {
+        return CacheSrafyPripravena && CacheUhel == du && CacheX == dx && CacheY == dy;
+    }
     std::vector<tBod> BodyHrany(int16_t cara, double du, double dx, double dy) const;
 };

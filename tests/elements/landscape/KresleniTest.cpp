@@ -41,7 +41,7 @@ QByteArray PrazdnaSrafa(int verze) {
     return SrafaVeVerzi(verze);
 }
 
-double Delka(const QPointF &a, const QPointF &b, double k = 10) { return std::hypot(a.x() - b.x(), a.y() - b.y()) / k; }
+double DelkaNaZarizeni(const QPointF &a, const QPointF &b, double k = 10) { return std::hypot(a.x() - b.x(), a.y() - b.y()) / k; }
 
 } // namespace
 
@@ -170,12 +170,12 @@ TEST(DrawnSegment, EndMarksShrinkOnAShortSegment) {
         size_t i = 0;
         if (p.z1) {
             EXPECT_NEAR(k.Plan(sipky[i].Body[0]).xx, -1, 1e-9);
-            EXPECT_NEAR(Delka(sipky[i].Body[0], (sipky[i].Body[1] + sipky[i].Body[2]) / 2), p.zakladna, 1e-9);
+            EXPECT_NEAR(DelkaNaZarizeni(sipky[i].Body[0], (sipky[i].Body[1] + sipky[i].Body[2]) / 2), p.zakladna, 1e-9);
             ++i;
         }
         if (p.z2) {
             EXPECT_NEAR(k.Plan(sipky[i].Body[0]).xx, 3, 1e-9);
-            EXPECT_NEAR(Delka(sipky[i].Body[0], (sipky[i].Body[1] + sipky[i].Body[2]) / 2), p.zakladna, 1e-9);
+            EXPECT_NEAR(DelkaNaZarizeni(sipky[i].Body[0], (sipky[i].Body[1] + sipky[i].Body[2]) / 2), p.zakladna, 1e-9);
         }
         // The line stops where the filled arrows begin.
         const auto cary = k.canvas->Druhu(QStringLiteral("Line"));
@@ -348,7 +348,7 @@ struct tZaznamEsri : tCilExportuEsri {
     }
 };
 
-QStringList Nazvy(const tCilExportuEsri::tAtributy &a) {
+QStringList NazvyAtributuEsri(const tCilExportuEsri::tAtributy &a) {
     QStringList n;
     for (const auto &p : a) n << p.first;
     return n;
@@ -403,7 +403,7 @@ TEST(DrawnCurve, ClosedFlagMarksHatchingAndShapes) {
         ASSERT_EQ(z.tvary.size(), 1u);
         EXPECT_EQ(z.tvary[0].druh, QString::fromLatin1(p.druh));
         EXPECT_EQ(z.tvary[0].klic, QString::fromUtf8(p.klic));
-        EXPECT_EQ(Nazvy(z.tvary[0].atributy), p.atributy);
+        EXPECT_EQ(NazvyAtributuEsri(z.tvary[0].atributy), p.atributy);
         EXPECT_DOUBLE_EQ(z.tvary[0].body.front().xx, 100);
         EXPECT_DOUBLE_EQ(z.tvary[0].atributy[0].second.toDouble(), c.SpocitejDelku(false));
         EXPECT_EQ(z.tvary[0].atributy.back().second.toInt(), 0x123456);
@@ -477,6 +477,13 @@ TEST(SlopeHatching, DrawingPickingCacheAndRecord) {
     s.Changed(chVlastnosti, 0, 0);
     EXPECT_FALSE(s.CacheSrafyPripravena);
     EXPECT_NEAR(s.HowFar(9.1, 0.5), 0.01, 1e-12);  // computed again where it stands
+    // Drawn at another placement, the hatches follow it rather than staying where they were.
+    k.canvas->Vymaz();
+    s.Zobraz(&k.kde, 20, 0, 0);
+    const auto posunute = k.canvas->Druhu(QStringLiteral("Line"));
+    ASSERT_EQ(posunute.size(), 5u);
+    EXPECT_NEAR(k.Plan(posunute[0].Body[0]).xx, 18, 1e-9);
+    EXPECT_NEAR(s.HowFar(9.1, 0.5), 0.01, 1e-12);
     // Hidden edges; a selected element shows both, the lower one dashed, and the closing sides.
     s.ZobrazitHorniKrivku = s.ZobrazitDolniKrivku = false;
     k.canvas->Vymaz();
