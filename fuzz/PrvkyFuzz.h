@@ -1,24 +1,16 @@
 #pragma once
-// The two element kinds the element-list fuzz targets read: a polyline under the curve's kind
-// code and a placed point under the segment's, registered once for the target's lifetime.
+// The element kinds the element-list fuzz targets read: the drawn segment, circle, curve and
+// arc and the slope hatching, registered once for the target's lifetime. The curve and the
+// slope hatching carry the polyline base, the others a placed point.
+#include "elements/landscape/Kresleni.h"
+#include "elements/landscape/SrafovaniSvahu.h"
 #include "project/KodyPrvku.h"
-#include "project/Lomenice.h"
-
-class tFuzzLomenice : public tLomenice {
-public:
-    using tLomenice::tLomenice;
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
-};
-
-class tFuzzBod : public tPrvekPudorysu {
-public:
-    using tPrvekPudorysu::tPrvekPudorysu;
-    double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniUsecka; }
-};
 
 inline const bool kFuzzPrvkyRegistrovany = [] {
-    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tFuzzLomenice(p); });
-    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tFuzzBod(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tKresleniUsecka(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKruznice, [](tProjekt *p) { return new tKresleniKruznice(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
+    KodyPrvku::RegistrujKonstruktor(kpKresleniKruhovyOblouk, [](tProjekt *p) { return new tKresleniKruhovyOblouk(p); });
+    KodyPrvku::RegistrujKonstruktor(kpSrafovaniSvahu, [](tProjekt *p) { return new tSrafovaniSvahu(p); });
     return true;
 }();

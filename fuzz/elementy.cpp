@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the element-list reader, as a project file, the clipboard or an
 // undo record hands them over: the first byte picks the read version from a few of the
-// versions the records are gated by, the rest is the stream. Polylines and placed elements
-// stand under their kind codes; whatever is read is written back and read again. Lists of a
-// layout's items (the plant legend) are read the same way by the layout target, which links
-// their libraries, so that this one keeps to the element base.
+// versions the records are gated by, the rest is the stream. The drawn elements and the slope
+// hatching stand under their kind codes; whatever is read is written back and read again.
+// Lists of a layout's items (the plant legend) are read the same way by the layout target,
+// which links the reports library.
 #include <cstdint>
 
 #include "core/Chyby.h"
@@ -18,7 +18,7 @@ struct tVerze {
     uint16_t verze;
     uint8_t podverze;
 };
-constexpr tVerze kVerze[] = {{627, 0}, {609, 0}, {600, 3}, {508, 9}, {361, 1}, {268, 0}};
+constexpr tVerze kVerze[] = {{627, 0}, {609, 0}, {600, 3}, {508, 9}, {361, 1}, {268, 0}, {622, 1}, {507, 6}};
 
 } // namespace
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tProjekt p;
     tTicheOkno okno(p);
     for (int i = 0; i < 3; ++i) {
-        auto *b = new tFuzzBod(&p);
+        auto *b = new tKresleniUsecka(&p);
         b->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
         p.VsechnyPrvky.Add(b);
     }

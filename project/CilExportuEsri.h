@@ -22,4 +22,8 @@ public:
     // or the ring has fewer than three points.
     virtual bool PridejPolygon(const tProjekt *projekt, const QString &klic, const std::vector<tBod> &obrys,
                                const tAtributy &atributy) = 0;
+    // One polyline of one part; false, with nothing added, when any point cannot be converted
+    // or the line has fewer than two distinct points.
+    virtual bool PridejLomenouCaru(const tProjekt *projekt, const QString &klic, const std::vector<tBod> &cara,
+                                   const tAtributy &atributy) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/ObloukProRostliny.h"
@@ -9,6 +10,7 @@
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/Stavby.h"
+#include "elements/landscape/SrafovaniSvahu.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
@@ -51,6 +53,11 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpKasna, [](tProjekt *p) { return new tKasna(p); });
     r.Konstruktor(kpPiskoviste, [](tProjekt *p) { return new tPiskoviste(p); });
     r.Konstruktor(kpJinaStavba, [](tProjekt *p) { return new tJinaStavba(p); });
+    r.Konstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tKresleniUsecka(p); });
+    r.Konstruktor(kpKresleniKruznice, [](tProjekt *p) { return new tKresleniKruznice(p); });
+    r.Konstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
+    r.Konstruktor(kpKresleniKruhovyOblouk, [](tProjekt *p) { return new tKresleniKruhovyOblouk(p); });
+    r.Konstruktor(kpSrafovaniSvahu, [](tProjekt *p) { return new tSrafovaniSvahu(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -72,3 +72,22 @@ bool tEsriExportPrvku::PridejPolygon(const tProjekt *projekt, const QString &kli
     shp->Pridej(std::move(tvar), true);
     return true;
 }
+
+bool tEsriExportPrvku::PridejLomenouCaru(const tProjekt *projekt, const QString &klic, const std::vector<tBod> &cara,
+                                         const tAtributy &atributy) {
+    std::vector<tEsriXYPoint> body;
+    body.reserve(cara.size());
+    for (const tBod &b : cara) {
+        tEsriXYPoint v;
+        if (!Preved(projekt, fSet.fPouzitJtsk, b, v)) return false;
+        if (body.empty() || v.X != body.back().X || v.Y != body.back().Y) body.push_back(v);
+    }
+    if (body.size() < 2) return false;
+    auto tvar = std::make_unique<tEsriPolyline>();
+    tvar->PridejBody(body);
+    PridejAtributy(*tvar, atributy);
+    tEsriShp *shp = fSet.DejShp(klic, true);
+    if (shp->ShapeType == kEsriNull) shp->ShapeType = kEsriPolyLine;
+    shp->Pridej(std::move(tvar), true);
+    return true;
+}

@@ -11,6 +11,8 @@ public:
     bool PridejBod(const tProjekt *projekt, const QString &klic, const tBod &bod, const tAtributy &atributy) override;
     bool PridejPolygon(const tProjekt *projekt, const QString &klic, const std::vector<tBod> &obrys,
                        const tAtributy &atributy) override;
+    bool PridejLomenouCaru(const tProjekt *projekt, const QString &klic, const std::vector<tBod> &cara,
+                           const tAtributy &atributy) override;
 
     // A plan point in the set's coordinates; false without a GPS position of the drawing or
     // when the conversion fails.

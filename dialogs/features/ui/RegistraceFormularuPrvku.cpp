@@ -3,6 +3,7 @@
 #include "dialogs/features/ui/AnotaceForm.h"
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
+#include "dialogs/features/ui/KresleniForm.h"
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/OploceniForm.h"
@@ -46,6 +47,12 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSeverka, [] { return new TSeverkaForm(); });
     r.Formular(kpMeritko, [] { return new TMeritkoForm(); });
     r.Formular(kpKotaVykresu, [] { return new TKotaVykresuForm(); });
+    // Drawn segments, circles, arcs and curves, and the slope hatching.
+    r.Formular(kpKresleniUsecka, [] { return new TKresleniUseckaForm(); });
+    r.Formular(kpKresleniKruznice, [] { return new TKresleniKruzniceForm(); });
+    r.Formular(kpKresleniKruhovyOblouk, [] { return new TKresleniKruhovyObloukForm(); });
+    r.Formular(kpKresleniKrivka, [] { return new TKresleniKrivkaForm(); });
+    r.Formular(kpSrafovaniSvahu, [] { return new TSrafovaniSvahuForm(); });
     // Fences, walls, palisades, trellises, plot boundaries, utility networks and plant arches.
     r.Formular(kpPlot, [] { return new TPlotForm(); });
     r.Formular(kpZidka, [] { return new TZidkaForm(); });
