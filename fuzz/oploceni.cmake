@@ -1,4 +1,4 @@
-# Fences, palisades, walls, fences on a wall base and plant arches in element lists.
+# Fences, palisades, walls, fences on a wall base, plant arches and garden features in element lists.
 set(FUZZ_LIBRARIES hortana_elements_landscape hortana_plantdb hortana_project hortana_canvas_patterns hortana_canvas hortana_core)
 set(oploceni_corpus "${CMAKE_CURRENT_BINARY_DIR}/corpus_oploceni")
 file(MAKE_DIRECTORY "${oploceni_corpus}")

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base
-// and plant arches: the first byte picks the read version, the second whether an element list
-// of these kinds is read or one of them in the old project format. Whatever is read is
-// measured, walked and written back.
+// Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base,
+// plant arches and the garden features (bins, lamps, benches, the playground, parasols, dryers,
+// flags, rocks, stairs and footbridges): the first byte picks the read version, the second
+// whether an element list of these kinds is read or one of them in the old project format.
+// Whatever is read is measured, laid out, walked and written back.
 #include <cstdint>
 #include <memory>
 
@@ -9,7 +10,10 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Kamen.h"
 #include "elements/landscape/Oploceni.h"
+#include "elements/landscape/SchodyMustek.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zidky.h"
 #include "project/Prvky.h"
 #include "tests/common/Registrovano.h"
@@ -25,7 +29,10 @@ struct tVerze {
 // Each side of every gate of these records.
 constexpr tVerze kVerze[] = {{627, 0}, {610, 3}, {610, 2}, {485, 1}, {485, 0}, {469, 7}, {469, 6},
                              {411, 1}, {411, 0}, {401, 1}, {401, 0}, {366, 3}, {366, 2}, {363, 5},
-                             {363, 4}};
+                             {363, 4}, {363, 3}, {363, 2}, {364, 1}, {364, 0}, {608, 3}, {608, 2}, {608, 1},
+                             {400, 1}, {400, 0}, {487, 2}, {487, 1}, {336, 3}, {336, 2}, {336, 1}, {402, 1},
+                             {402, 0}, {356, 2}, {356, 1}, {507, 3}, {507, 2}, {352, 2}, {352, 1}, {410, 1},
+                             {410, 0}};
 
 void Projdi(tObjektHT *o) {
     o->Changed(chVlastnosti, 0, 0);
@@ -35,6 +42,10 @@ void Projdi(tObjektHT *o) {
         p->ZobrazUseky(nullptr, p->X, p->Y, 0, [&n](const tUsekPodezdivky &) { ++n; },
                        [&n](const tSloupekPodezdivky &) { ++n; });
     }
+    // The layouts a redraw computes from stored values, which no dialog has checked.
+    if (auto *s = dynamic_cast<tSchody *>(o)) s->Rozvrhni(s->X, s->Y, 0, s->NadZemiZacatek, s->NadZemiKonec);
+    if (auto *m = dynamic_cast<tMustek *>(o)) m->Prkna(m->X, m->Y, 0);
+    if (auto *k = dynamic_cast<tKamen *>(o)) k->PripravVysky(64, true);
 }
 
 } // namespace
@@ -46,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     TReadOnlyMemoryStream s(data + 2, int64_t(size - 2));
     TMemoryStream zpet;
     try {
-        const int druh = data[1] % 5;
+        const int druh = data[1] % 11;
         if (data[1] < 128) {
             tPrvkyOptimalizovane l;
             try {
@@ -63,7 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             case 1: o = std::make_unique<tPalisada>(nullptr); break;
             case 2: o = std::make_unique<tZidka>(nullptr); break;
             case 3: o = std::make_unique<tPodezdenyPlot>(nullptr); break;
-            default: o = std::make_unique<tObloukProRostliny>(nullptr); break;
+            case 4: o = std::make_unique<tObloukProRostliny>(nullptr); break;
+            case 5: o = std::make_unique<tKos>(nullptr); break;
+            case 6: o = std::make_unique<tLampa>(nullptr); break;
+            case 7: o = std::make_unique<tLavicka>(nullptr); break;
+            case 8: o = std::make_unique<tKolotoc>(nullptr); break;
+            case 9: o = std::make_unique<tHoupacka>(nullptr); break;
+            default: o = std::make_unique<tProlezacka>(nullptr); break;
             }
             tImportInfo info;
             info.OpeningVer = uint16_t(100 + data[0] * 2);
