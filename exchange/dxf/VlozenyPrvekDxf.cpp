@@ -84,11 +84,10 @@ void tVlozenyPrvekDxf::Assign(const tObjektHT *zdroj) {
     DopadovaPlocha = z->DopadovaPlocha;
 }
 
-bool tVlozenyPrvekDxf::ZobrazitDopadovouPlochu() const {
+bool tVlozenyPrvekDxf::ZobrazitDopadovouPlochu(const tProjekt *projekt) const {
     if (DopadovaPlocha == 1) return false;
     if (DopadovaPlocha != 0) return true;
-    const tProjekt *p = DejProjekt();
-    return !p || p->Vykres.ZobrazitBezpecnostniZony;
+    return !projekt || projekt->Vykres.ZobrazitBezpecnostniZony;
 }
 
 void tVlozenyPrvekDxf::DejPouziteVlozeneDxf(QStringList &seznam) { seznam.append(IdVyrobce + u'\t' + IdVyrobku); }
@@ -102,7 +101,7 @@ void tVlozenyPrvekDxf::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     tDxfHotoveObjekty &katalog = Katalog();
     tDxfLimitsWithSum meze;
     const tDxfHotovyObjekt *h = katalog.DejHotovyObjekt(IdVyrobce, IdVyrobku);
-    tDxf *d = h ? PouzitelnyVykres(katalog, katalog.DejDxfPro2D(h, ZobrazitDopadovouPlochu(), meze)) : nullptr;
+    tDxf *d = h ? PouzitelnyVykres(katalog, katalog.DejDxfPro2D(h, ZobrazitDopadovouPlochu(DejProjekt() ? DejProjekt() : kde->Projekt), meze)) : nullptr;
     if (!d) {
         c.Line(ax - 1, ay - 1, ax + 1, ay + 1);
         c.Line(ax - 1, ay + 1, ax + 1, ay - 1);

@@ -22,8 +22,9 @@ public:
     void PripravBBox2D() override;
     // The item's legend category.
     virtual int16_t DejKategoriiVlozenehoPrvku() const = 0;
-    // Whether the plan drawing shows the product's impact area.
-    bool ZobrazitDopadovouPlochu() const;
+    // Whether the plan drawing shows the product's impact area, by the item's own choice or
+    // by the drawing settings of the project (shown without a project).
+    bool ZobrazitDopadovouPlochu(const tProjekt *projekt) const;
 
     QString IdVyrobce;
     QString IdVyrobku;

@@ -124,7 +124,7 @@ TEST(VlozenyPrvekDxf, UnknownProductKeepsItsIdsAndShowsACross) {
 
 TEST(VlozenyPrvekDxf, ImpactAreaFollowsTheItemOrTheDrawingSettings) {
     tProjekt projekt;
-    tVlozenyPrvekDxf_Herold p(&projekt);
+    tVlozenyPrvekDxf_Herold p(nullptr);
     struct tPripad {
         uint8_t dopad;
         bool nastaveni, zobrazit;
@@ -133,8 +133,8 @@ TEST(VlozenyPrvekDxf, ImpactAreaFollowsTheItemOrTheDrawingSettings) {
                             tPripad{2, false, true}, tPripad{7, false, true}}) {
         p.DopadovaPlocha = c.dopad;
         projekt.Vykres.ZobrazitBezpecnostniZony = c.nastaveni;
-        EXPECT_EQ(p.ZobrazitDopadovouPlochu(), c.zobrazit) << int(c.dopad) << c.nastaveni;
+        EXPECT_EQ(p.ZobrazitDopadovouPlochu(&projekt), c.zobrazit) << int(c.dopad) << c.nastaveni;
     }
-    tVlozenyPrvekDxf_Herold bezProjektu(nullptr);
-    EXPECT_TRUE(bezProjektu.ZobrazitDopadovouPlochu());
+    p.DopadovaPlocha = 0;
+    EXPECT_TRUE(p.ZobrazitDopadovouPlochu(nullptr));
 }
