@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base,
-// plant arches and the walled structures (buildings with their windows and doors, gazebos,
-// pergolas, other buildings, pools, fountains and sandpits): the first byte picks the read
-// version, the second whether an element list of these kinds is read or one of them in the old
-// project format. Whatever is read is measured, walked and written back.
+// plant arches, the walled structures (buildings with their windows and doors, gazebos,
+// pergolas, other buildings, pools, fountains and sandpits) and the garden features (bins, lamps,
+// benches, the playground, parasols, dryers, flags, rocks, stairs and footbridges): the first
+// byte picks the read version, the second whether an element list of these kinds is read or one
+// of them in the old project format. Whatever is read is measured, laid out, walked and written
+// back.
 #include <cstdint>
 #include <memory>
 
@@ -10,8 +12,11 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Kamen.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
+#include "elements/landscape/SchodyMustek.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zidky.h"
 #include "project/Prvky.h"
 #include "tests/common/Registrovano.h"
@@ -33,7 +38,12 @@ constexpr tVerze kVerze[] = {{627, 0}, {610, 3}, {610, 2}, {485, 1}, {485, 0}, {
                              {469, 4}, {467, 2}, {467, 1}, {466, 2}, {466, 1}, {453, 1}, {453, 0},
                              {411, 0}, {410, 9}, {403, 2}, {403, 1}, {401, 4}, {363, 4}, {363, 3}, {353, 1},
                              {353, 0}, {352, 3}, {352, 2}, {351, 1}, {351, 0}, {339, 2}, {339, 1},
-                             {334, 1}, {334, 0}, {329, 0}, {328, 0}, {279, 0}, {278, 0}};
+                             {334, 1}, {334, 0}, {329, 0}, {328, 0}, {279, 0}, {278, 0},
+                             // the garden features
+                             {363, 3}, {363, 2}, {364, 1}, {364, 0}, {608, 3}, {608, 2}, {608, 1},
+                             {400, 1}, {400, 0}, {487, 2}, {487, 1}, {336, 3}, {336, 2}, {336, 1}, {402, 1},
+                             {402, 0}, {356, 2}, {356, 1}, {507, 3}, {507, 2}, {352, 2}, {352, 1}, {410, 1},
+                             {410, 0}};
 
 void Projdi(tObjektHT *o) {
     o->Changed(chVlastnosti, 0, 0);
@@ -47,6 +57,10 @@ void Projdi(tObjektHT *o) {
         p->ZobrazUseky(nullptr, p->X, p->Y, 0, [&n](const tUsekPodezdivky &) { ++n; },
                        [&n](const tSloupekPodezdivky &) { ++n; });
     }
+    // The layouts a redraw computes from stored values, which no dialog has checked.
+    if (auto *s = dynamic_cast<tSchody *>(o)) s->Rozvrhni(s->X, s->Y, 0, s->NadZemiZacatek, s->NadZemiKonec);
+    if (auto *m = dynamic_cast<tMustek *>(o)) m->Prkna(m->X, m->Y, 0);
+    if (auto *k = dynamic_cast<tKamen *>(o)) k->PripravVysky(64, true);
 }
 
 } // namespace
@@ -58,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     TReadOnlyMemoryStream s(data + 2, int64_t(size - 2));
     TMemoryStream zpet;
     try {
-        const int druh = data[1] % 12;
+        const int druh = data[1] % 18;
         if (data[1] < 128) {
             tPrvkyOptimalizovane l;
             try {
@@ -82,7 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             case 8: o = std::make_unique<tBazen>(nullptr); break;
             case 9: o = std::make_unique<tKasna>(nullptr); break;
             case 10: o = std::make_unique<tPiskoviste>(nullptr); break;
-            default: o = std::make_unique<tJinaStavba>(nullptr); break;
+            case 11: o = std::make_unique<tJinaStavba>(nullptr); break;
+            case 12: o = std::make_unique<tKos>(nullptr); break;
+            case 13: o = std::make_unique<tLampa>(nullptr); break;
+            case 14: o = std::make_unique<tLavicka>(nullptr); break;
+            case 15: o = std::make_unique<tKolotoc>(nullptr); break;
+            case 16: o = std::make_unique<tHoupacka>(nullptr); break;
+            default: o = std::make_unique<tProlezacka>(nullptr); break;
             }
             tImportInfo info;
             info.OpeningVer = uint16_t(100 + data[0] * 2);

@@ -1,6 +1,7 @@
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
 
 #include "elements/landscape/IngSite.h"
+#include "elements/landscape/Kamen.h"
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Komunikace.h"
@@ -8,6 +9,7 @@
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/Stavby.h"
 #include "elements/landscape/SrafovaniSvahu.h"
@@ -15,6 +17,7 @@
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zidky.h"
 #include "elements/landscape/Zavlahy.h"
 #include "project/RegistraceDoProjektu.h"
@@ -58,6 +61,18 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
     r.Konstruktor(kpKresleniKruhovyOblouk, [](tProjekt *p) { return new tKresleniKruhovyOblouk(p); });
     r.Konstruktor(kpSrafovaniSvahu, [](tProjekt *p) { return new tSrafovaniSvahu(p); });
+    r.Konstruktor(kpKos, [](tProjekt *p) { return new tKos(p); });
+    r.Konstruktor(kpLampa, [](tProjekt *p) { return new tLampa(p); });
+    r.Konstruktor(kpLavicka, [](tProjekt *p) { return new tLavicka(p); });
+    r.Konstruktor(kpKolotoc, [](tProjekt *p) { return new tKolotoc(p); });
+    r.Konstruktor(kpHoupacka, [](tProjekt *p) { return new tHoupacka(p); });
+    r.Konstruktor(kpProlezacka, [](tProjekt *p) { return new tProlezacka(p); });
+    r.Konstruktor(kpSlunecnik, [](tProjekt *p) { return new tSlunecnik(p); });
+    r.Konstruktor(kpSusak, [](tProjekt *p) { return new tSusak(p); });
+    r.Konstruktor(kpPraporek, [](tProjekt *p) { return new tPraporek(p); });
+    r.Konstruktor(kpSchody, [](tProjekt *p) { return new tSchody(p); });
+    r.Konstruktor(kpMustek, [](tProjekt *p) { return new tMustek(p); });
+    r.Konstruktor(kpKamen, [](tProjekt *p) { return new tKamen(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -127,6 +127,18 @@ tDxf *tDxfInterniPolozkyJedenVyrobce::DejDxfProSoubor(const QString &aIdVyrobku,
     return p->fDxf.get();
 }
 
+bool tDxfInterniPolozkyJedenVyrobce::JeVykresChybny(const tDxf *aDxf) const {
+    for (const auto &p : fPolozky)
+        if (p->fDxf.get() == aDxf) return p->fChybaPriNacitani;
+    return false;
+}
+
+bool tDxfHotoveObjekty::JeVykresChybny(const tDxf *aDxf) const {
+    for (const auto &v : fVyrobci)
+        if (v->JeVykresChybny(aDxf)) return true;
+    return false;
+}
+
 void tDxfInterniPolozkyJedenVyrobce::OdstranZCacheNepouziteDxf(const QStringList *aPouzivane) {
     std::erase_if(fPolozky, [&](const std::unique_ptr<tDxfInterniPolozka> &p) {
         if (!aPouzivane) return true;

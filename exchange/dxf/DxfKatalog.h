@@ -64,6 +64,8 @@ public:
     tDxf *DejDxfProSoubor(const QString &aIdVyrobku, const QString &aSoubor, tDxfLimitsWithSum &aDxfLimits);
     void OdstranZCacheNepouziteDxf(const QStringList *aPouzivane);
     int PocetVCache() const { return static_cast<int>(fPolozky.size()); }
+    // Whether the drawing is one of this maker's cached drawings that failed to load.
+    bool JeVykresChybny(const tDxf *aDxf) const;
 
     QString fIdVyrobce;
     QString fSlozka;
@@ -103,6 +105,8 @@ public:
     tDxf *DejDxfPro2D(const tDxfHotovyObjekt *aHotovyObjekt, bool aZobrazitDopadovouPlochu,
                       tDxfLimitsWithSum &aDxfLimits);
     tDxf *DejDxfPro3D(const tDxfHotovyObjekt *aHotovyObjekt);
+    // Whether a drawing the catalogue gave failed to load (it then holds nothing to draw).
+    bool JeVykresChybny(const tDxf *aDxf) const;
     void OdstranZCacheNepouziteDxf(const QStringList *aPouzivane);
     tDxfInterniPolozkyJedenVyrobce *NajdiVyrobce(const QString &aIdVyrobce) const;
     int Count() const { return static_cast<int>(fList.size()); }

@@ -15,6 +15,7 @@
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZahonForm.h"
+#include "dialogs/features/ui/ZahradniPrvkyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -74,6 +75,13 @@ void RegistrujFormularePrvku() {
     r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
     r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });
     r.Formular(kpZavlahaSpojka, [] { return new TZavlahaSpojkaForm(); });
+    // Lamps, litter bins and benches; carousels, seesaws and climbing frames.
+    r.Formular(kpLampa, [] { return new TLampaForm(); });
+    r.Formular(kpKos, [] { return new TKosForm(); });
+    r.Formular(kpLavicka, [] { return new TLavickaForm(); });
+    r.Formular(kpKolotoc, [] { return new TKolotocForm(); });
+    r.Formular(kpHoupacka, [] { return new THoupackaForm(); });
+    r.Formular(kpProlezacka, [] { return new TProlezackaForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }

@@ -1,0 +1,405 @@
+#include "dialogs/features/ui/ZahradniPrvkyForm.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "canvas/textury/Material.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/Barva.h"
+#include "core/ui/Barva.h"
+#include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
+#include "elements/landscape/ZahradniPrvky.h"
+
+using PomuckyFormulare::Pojmenuj;
+
+namespace {
+const QString kNapovedaNadTerenem = QStringLiteral(
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)");
+
+QLineEdit *ZpEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
+                  const QString &napoveda = {}) {
+    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
+    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
+    f->addRow(popisek, e);
+    return e;
+}
+
+template <class T, class F> void ZpCislo(tVyber *v, QLineEdit *e, F pole) {
+    const auto h = SlouceneHodnoty<T>(v, pole);
+    UNI::SpolecneCisloEdit(e, double(h.first), double(h.second));
+}
+
+void ZpNadTerenem(tVyber *v, QLineEdit *e) {
+    ZpCislo<tPrvekPudorysu>(v, e, [](const tPrvekPudorysu &p) { return p.NadTerenem; });
+}
+
+template <class T> void ZpZaskrtnuti(tVyber *v, QCheckBox *box, bool T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    UNI::SpolecnaHodnotaCheckBox(box, h.first, h.second);
+    UNI::NastavAllowGrayed({box}, v->Count() > 1);
+}
+
+template <class T> void ZpMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
+    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
+    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
+}
+
+template <class T> void ZpSrafovani(tVyber *v, TfrSrafovaniFrame *fr) {
+    tSrafovaniVPudoryseObj a, b;
+    SloucenaSrafovani<T>(v, a, b);
+    fr->Nastav(&a, &b);
+}
+
+void ZpZapis(double &cil, const QLineEdit *e, double hodnota) {
+    if (!e->text().isEmpty()) cil = hodnota;
+}
+
+void ZpZapisZaskrtnuti(bool &cil, const QCheckBox *box) {
+    if (box->checkState() != Qt::PartiallyChecked) cil = box->isChecked();
+}
+
+void ZpZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
+    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
+}
+
+tBarva *ZpBarva(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
+    auto *b = Pojmenuj(new tBarva(rodic, popisek), jmeno);
+    f->addRow(b);
+    return b;
+}
+
+TfrMaterialUkazkaFrame *ZpMaterialFrame(QWidget *rodic, QLayout *l, const char *jmeno, const QString &tlacitko) {
+    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
+    m->btnMaterial->setText(tlacitko);
+    l->addWidget(m);
+    return m;
+}
+} // namespace
+
+// --- lamp -----------------------------------------------------------------------------------
+
+TLampaForm::TLampaForm(QWidget *parent) : TVecForm(parent) {
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Lampa, osvětlení"), 75);
+    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    ePrumer = ZpEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
+    eSpodek = Pojmenuj(new QCheckBox(QStringLiteral("Kryt patky"), Obsah), "eSpodek");
+    f->addRow(eSpodek);
+    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"),
+                         QStringLiteral("Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její "
+                                        "umístění na střešní zahradě apod.)"));
+    auto *typ = new QGroupBox(QStringLiteral("Typ:"), Obsah);
+    auto *lt = new QVBoxLayout(typ);
+    eTypUlicni = Pojmenuj(new QRadioButton(QStringLiteral("uliční"), typ), "eTypUlicni");
+    eTypParkova = Pojmenuj(new QRadioButton(QStringLiteral("parková"), typ), "eTypParkova");
+    lt->addWidget(eTypUlicni);
+    lt->addWidget(eTypParkova);
+    f->addRow(typ);
+}
+
+void TLampaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tLampa;
+    ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
+    ZpCislo<T>(av, ePrumer, [](const T &a) { return a.Prumer; });
+    ZpNadTerenem(av, eNadTerenem);
+    ZpZaskrtnuti(av, eSpodek, &T::Spodek);
+    const auto typ = SlouceneHodnoty<T>(av, [](const T &a) { return a.Typ != 0; });
+    UNI::SpolecnaHodnotaRadioButtony(eTypUlicni, eTypParkova, typ.first, typ.second);
+}
+
+void TLampaForm::OKClick() {
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double prumer = UNI::NactiDesetinneCislo(ePrumer);
+    const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    ZapisDoVsech([] { return std::make_unique<tLampa>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<tLampa *>(o);
+                     ZpZapis(a->Vyska, eVyska, vyska);
+                     ZpZapis(a->Prumer, ePrumer, prumer);
+                     ZpZapis(a->NadTerenem, eNadTerenem, nadTerenem);
+                     ZpZapisZaskrtnuti(a->Spodek, eSpodek);
+                     if (eTypUlicni->isChecked()) a->Typ = 0;
+                     else if (eTypParkova->isChecked()) a->Typ = 1;
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- litter bin -----------------------------------------------------------------------------
+
+TKosForm::TKosForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Odpadkový koš"), 70);
+    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
+    auto *tvar = new QGroupBox(QStringLiteral("Tvar:"), Obsah);
+    auto *lt = new QVBoxLayout(tvar);
+    eObdelnikovy = Pojmenuj(new QRadioButton(QStringLiteral("obdélníkový"), tvar), "eObdelnikovy");
+    eKulaty = Pojmenuj(new QRadioButton(QStringLiteral("kulatý"), tvar), "eKulaty");
+    lt->addWidget(eObdelnikovy);
+    lt->addWidget(eKulaty);
+    f->addRow(tvar);
+    auto *radek = new QHBoxLayout;
+    Mat = ZpMaterialFrame(Obsah, radek, "Mat", QStringLiteral("&Materiál..."));
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    radek->addWidget(frSrafovani);
+    f->addRow(radek);
+    for (QRadioButton *r : {eObdelnikovy, eKulaty}) connect(r, &QRadioButton::clicked, this, [this] { KulatyZmenen(); });
+    eVyska->setFocus();
+}
+
+TKosForm::~TKosForm() = default;
+
+void TKosForm::KulatyZmenen() { eDelka->setEnabled(!eKulaty->isChecked()); }
+
+void TKosForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tKos;
+    ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
+    ZpCislo<T>(av, eSirka, [](const T &a) { return a.Sirka; });
+    ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
+    ZpNadTerenem(av, eNadTerenem);
+    const auto kulaty = SlouceneHodnoty<T>(av, [](const T &a) { return a.Kulaty; });
+    UNI::SpolecnaHodnotaRadioButtony(eObdelnikovy, eKulaty, kulaty.first, kulaty.second);
+    ZpMaterial(av, &T::Material, *mMaterial);
+    Mat->Nastav(mMaterial.get());
+    ZpSrafovani<T>(av, frSrafovani);
+    KulatyZmenen();
+}
+
+void TKosForm::OKClick() {
+    const double sirka = UNI::NactiDesetinneCislo(eSirka);
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    const double delka = UNI::NactiDesetinneCislo(eDelka);
+    const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
+    ZapisDoVsech([] { return std::make_unique<tKos>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<tKos *>(o);
+                     ZpZapis(a->Vyska, eVyska, vyska);
+                     ZpZapis(a->Sirka, eSirka, sirka);
+                     // A length typed before switching to round is still written.
+                     ZpZapis(a->Delka, eDelka, delka);
+                     ZpZapis(a->NadTerenem, eNadTerenem, nadTerenem);
+                     if (eObdelnikovy->isChecked()) a->Kulaty = false;
+                     else if (eKulaty->isChecked()) a->Kulaty = true;
+                     ZpZapisMaterial(a->Material, *mMaterial);
+                     frSrafovani->ZapisNastaveniDoPrvku(&a->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- bench ----------------------------------------------------------------------------------
+
+TLavickaForm::TLavickaForm(QWidget *parent)
+    : TVecForm(parent), mSedatko(std::make_unique<tMaterial>()), mNozicky(std::make_unique<tMaterial>()) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Lavička"), 76);
+    auto *f = new QFormLayout;
+    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
+    eOperatko = Pojmenuj(new QCheckBox(QStringLiteral("O&pěrátko"), Obsah), "eOperatko");
+    f->addRow(eOperatko);
+    l->addLayout(f);
+    const auto skupina = [this, l](const QString &titulek) {
+        auto *g = new QGroupBox(titulek, Obsah);
+        l->addWidget(g);
+        return std::pair<QWidget *, QFormLayout *>(g, new QFormLayout(g));
+    };
+    auto [gOds, fOds] = skupina(QStringLiteral("Vzdálenost nožiček od kraje:"));
+    eOdsazeniNozicekDelka = ZpEdit(gOds, fOds, "eOdsazeniNozicekDelka", QStringLiteral("Podélná:"));
+    eOdsazeniNozicekSirka = ZpEdit(gOds, fOds, "eOdsazeniNozicekSirka", QStringLiteral("Příčná:"));
+    auto [gNoz, fNoz] = skupina(QStringLiteral("Rozměry nožiček:"));
+    eNozickyDelka = ZpEdit(gNoz, fNoz, "eNozickyDelka", QStringLiteral("Délka:"));
+    eNozickySirka = ZpEdit(gNoz, fNoz, "eNozickySirka", QStringLiteral("Šířka:"));
+    auto [gSed, fSed] = skupina(QStringLiteral("Sedátko:"));
+    eSedatkoTloustka = ZpEdit(gSed, fSed, "eSedatkoTloustka", QStringLiteral("Tloušťka:"));
+    auto [gOp, fOp] = skupina(QStringLiteral("Opěrátko:"));
+    eOperatkoTloustka = ZpEdit(gOp, fOp, "eOperatkoTloustka", QStringLiteral("Tloušťka:"));
+    eOperatkoSpodek = ZpEdit(gOp, fOp, "eOperatkoSpodek", QStringLiteral("Spodek:"));
+    eOperatkoVrsek = ZpEdit(gOp, fOp, "eOperatkoVrsek", QStringLiteral("Vršek:"));
+    auto *radek = new QHBoxLayout;
+    matSedatko = ZpMaterialFrame(Obsah, radek, "matSedatko", QStringLiteral("&Materiál..."));
+    matNozicky = ZpMaterialFrame(Obsah, radek, "matNozicky", QStringLiteral("&Nožičky..."));
+    frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    radek->addWidget(frSrafovani);
+    l->addLayout(radek);
+}
+
+TLavickaForm::~TLavickaForm() = default;
+
+void TLavickaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tLavicka;
+    const std::pair<QLineEdit *, double T::*> cisla[] = {
+        {eVyska, &T::Vyska},
+        {eSirka, &T::Sirka},
+        {eDelka, &T::Delka},
+        {eOdsazeniNozicekDelka, &T::OdsazeniNozicekDelka},
+        {eOdsazeniNozicekSirka, &T::OdsazeniNozicekSirka},
+        {eNozickyDelka, &T::NozickyDelka},
+        {eNozickySirka, &T::NozickySirka},
+        {eSedatkoTloustka, &T::SedatkoTloustka},
+        {eOperatkoTloustka, &T::OperatkoTloustka},
+        {eOperatkoSpodek, &T::OperatkoSpodek},
+        {eOperatkoVrsek, &T::OperatkoVrsek},
+    };
+    for (const auto &c : cisla) {
+        double T::*pole = c.second;
+        ZpCislo<T>(av, c.first, [pole](const T &a) { return a.*pole; });
+    }
+    ZpNadTerenem(av, eNadTerenem);
+    ZpZaskrtnuti(av, eOperatko, &T::Operatko);
+    ZpMaterial(av, &T::MaterialSedatko, *mSedatko);
+    ZpMaterial(av, &T::MaterialNozicky, *mNozicky);
+    matSedatko->Nastav(mSedatko.get());
+    matNozicky->Nastav(mNozicky.get());
+    ZpSrafovani<T>(av, frSrafovani);
+}
+
+void TLavickaForm::OKClick() {
+    using T = tLavicka;
+    // Every number is read before any bench changes, in the dialog's order.
+    const std::pair<QLineEdit *, double T::*> poradi[] = {
+        {eDelka, &T::Delka},
+        {eSirka, &T::Sirka},
+        {eVyska, &T::Vyska},
+        {eNadTerenem, &T::NadTerenem},
+        {eNozickyDelka, &T::NozickyDelka},
+        {eNozickySirka, &T::NozickySirka},
+        {eOdsazeniNozicekDelka, &T::OdsazeniNozicekDelka},
+        {eOdsazeniNozicekSirka, &T::OdsazeniNozicekSirka},
+        {eSedatkoTloustka, &T::SedatkoTloustka},
+        {eOperatkoTloustka, &T::OperatkoTloustka},
+        {eOperatkoSpodek, &T::OperatkoSpodek},
+        {eOperatkoVrsek, &T::OperatkoVrsek},
+    };
+    double hodnoty[std::size(poradi)];
+    for (size_t i = 0; i < std::size(poradi); ++i) hodnoty[i] = UNI::NactiDesetinneCislo(poradi[i].first);
+    ZapisDoVsech([] { return std::make_unique<T>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<T *>(o);
+                     for (size_t i = 0; i < std::size(poradi); ++i) ZpZapis(a->*(poradi[i].second), poradi[i].first, hodnoty[i]);
+                     ZpZapisZaskrtnuti(a->Operatko, eOperatko);
+                     ZpZapisMaterial(a->MaterialSedatko, *mSedatko);
+                     ZpZapisMaterial(a->MaterialNozicky, *mNozicky);
+                     frSrafovani->ZapisNastaveniDoPrvku(&a->Srafovani);
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- carousel, seesaw, climbing frame -------------------------------------------------------
+
+TKolotocForm::TKolotocForm(QWidget *parent) : TVecForm(parent) {
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Kolotoč"), 68);
+    ePrumer = ZpEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
+    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    ePocetStran = Pojmenuj(new QLineEdit(Obsah), "ePocetStran");
+    ePocetStran->setToolTip(QStringLiteral("Zadejte 0 pro kulatý kolotoč, nebo číslo větší nebo rovno 3."));
+    auto *radek = new QHBoxLayout;
+    radek->addWidget(ePocetStran);
+    radek->addWidget(new QLabel(QStringLiteral("(0 = kulatý)"), Obsah));
+    f->addRow(QStringLiteral("Počet &stran:"), radek);
+    eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva kolotoče"));
+}
+
+int16_t TKolotocForm::PlatnyPocetStran(int n) {
+    if (n < 0 || n == 1 || n == 2) return 0;
+    return int16_t(std::min(n, 100));
+}
+
+void TKolotocForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tKolotoc;
+    ZpCislo<T>(av, ePrumer, [](const T &a) { return a.Prumer; });
+    ZpCislo<T>(av, eVyska, [](const T &a) { return a.vyska; });
+    ZpCislo<T>(av, ePocetStran, [](const T &a) { return a.PocetStran; });
+    const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.barva; });
+    eBarva->SetBarva(b.first == b.second ? b.first : Barva::kIndexBezBarvy);
+}
+
+void TKolotocForm::OKClick() {
+    const double prumer = UNI::NactiDesetinneCislo(ePrumer);
+    const double vyska = UNI::NactiDesetinneCisloAUprav(eVyska, true);
+    const bool stranyVyplneny = !ePocetStran->text().isEmpty();
+    const int strany = stranyVyplneny ? UNI::NactiCeleCisloAUprav(ePocetStran, true) : 0;
+    ZapisDoVsech([] { return std::make_unique<tKolotoc>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<tKolotoc *>(o);
+                     ZpZapis(a->Prumer, ePrumer, prumer);
+                     ZpZapis(a->vyska, eVyska, vyska);
+                     if (stranyVyplneny) a->PocetStran = PlatnyPocetStran(strany);
+                     if (eBarva->GetBarva() != Barva::kIndexBezBarvy) a->barva = eBarva->GetBarva();
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+THoupackaForm::THoupackaForm(QWidget *parent) : TVecForm(parent) {
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Houpačka"), 53);
+    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva houpačky"));
+}
+
+void THoupackaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tHoupacka;
+    ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
+    const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.Barva; });
+    eBarva->SetBarva(b.first == b.second ? b.first : Barva::kIndexBezBarvy);
+}
+
+void THoupackaForm::OKClick() {
+    const double delka = UNI::NactiDesetinneCislo(eDelka);
+    ZapisDoVsech([] { return std::make_unique<tHoupacka>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<tHoupacka *>(o);
+                     ZpZapis(a->Delka, eDelka, delka);
+                     if (eBarva->GetBarva() != Barva::kIndexBezBarvy) a->Barva = eBarva->GetBarva();
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+TProlezackaForm::TProlezackaForm(QWidget *parent) : TVecForm(parent) {
+    auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Prolézačka"), 132);
+    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva prolézačky"));
+}
+
+void TProlezackaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tProlezacka;
+    ZpCislo<T>(av, eSirka, [](const T &a) { return a.Sirka; });
+    ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
+    ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
+    const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.BarvaBgra; });
+    eBarva->SetBarvaBgra(b.first == b.second ? b.first : 0);
+}
+
+void TProlezackaForm::OKClick() {
+    const double sirka = UNI::NactiDesetinneCislo(eSirka);
+    const double delka = UNI::NactiDesetinneCislo(eDelka);
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
+    ZapisDoVsech([] { return std::make_unique<tProlezacka>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *a = static_cast<tProlezacka *>(o);
+                     ZpZapis(a->Sirka, eSirka, sirka);
+                     ZpZapis(a->Delka, eDelka, delka);
+                     ZpZapis(a->Vyska, eVyska, vyska);
+                     if (eBarva->GetBarvaBgra() != 0) a->BarvaBgra = eBarva->GetBarvaBgra();
+                 });
+    done(ModalniVysledek::mrOk);
+}

@@ -1,0 +1,157 @@
+// The dialogs of lamps, litter bins, benches and carousels: a bench placed through its command
+// with its length typed, blank entries that write 0, the round bin's length, and the
+// carousel's side count brought into range.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "core/ui/VzorForm.h"
+#include "dialogs/features/ui/ZahradniPrvkyForm.h"
+#include "elements/landscape/ZahradniPrvky.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+template <class T> struct tVybraneZahradniPrvky {
+    tProjekt projekt;
+    std::vector<std::unique_ptr<T>> p;
+    tVyber v;
+    explicit tVybraneZahradniPrvky(int pocet) : v(&projekt) {
+        for (int i = 0; i < pocet; ++i) {
+            p.push_back(std::make_unique<T>(&projekt));
+            v.Add(p.back().get(), false);
+        }
+    }
+};
+} // namespace
+
+TEST(LavickaForm, BenchPlacedByItsCommandTakesTheTypedLength) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    prvky.emplace();
+    const auto predchozi = KodyPrvku::RegistrujFormular(kpLavicka, [] { return new TLavickaForm(); });
+    {
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        int kolikrat = 0;
+        std::function<void()> odpovez = [&] {
+            auto *f = dynamic_cast<TLavickaForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, odpovez);
+                return;
+            }
+            ++kolikrat;
+            EXPECT_EQ(f->eDelka->text(), QStringLiteral("2"));
+            // Letters are refused with the dialog open and nothing written.
+            f->eDelka->setText(QStringLiteral("dlouha"));
+            f->OK->click();
+            EXPECT_TRUE(f->isVisible());
+            f->eDelka->setText(QStringLiteral("1+1.5"));
+            f->eOperatko->setChecked(false);
+            f->OK->click();
+        };
+        QTimer::singleShot(0, odpovez);
+        PosliPrikaz(&okno, pkPrvekLavicka);
+        ASSERT_EQ(kolikrat, 1);
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        auto *l = dynamic_cast<tLavicka *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(l);
+        EXPECT_DOUBLE_EQ(l->Delka, 2.5);
+        EXPECT_FALSE(l->Operatko);
+        EXPECT_DOUBLE_EQ(l->Sirka, 0.4);
+        // Stored and read back through its kind code, the bench is the same.
+        TMemoryStream m;
+        l->Put(m);
+        std::unique_ptr<tObjektHT> znovu(VytvorPrvekPodleKodu(kpLavicka, &projekt));
+        TMemoryStream cteni(m.Data());
+        znovu->Get(cteni);
+        TMemoryStream m2;
+        znovu->Put(m2);
+        EXPECT_EQ(m2.Data(), m.Data());
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    KodyPrvku::RegistrujFormular(kpLavicka, predchozi);
+}
+
+TEST(LampaAKosForm, BlanksWriteZeroAndTheRoundBinsLength) {
+    {
+        tVybraneZahradniPrvky<tLampa> d(2);
+        d.p[1]->Typ = 0;
+        TLampaForm f;
+        f.Nastav(&d.v, nullptr, false);
+        // The lamps differ in their kind: neither button is on, and OK leaves each its own.
+        EXPECT_FALSE(f.eTypUlicni->isChecked());
+        EXPECT_FALSE(f.eTypParkova->isChecked());
+        f.eVyska->setText(QStringLiteral("   "));
+        f.ePrumer->clear();
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        for (auto &l : d.p) {
+            EXPECT_EQ(l->Vyska, 0);
+            EXPECT_EQ(l->Prumer, 0.7);
+        }
+        EXPECT_EQ(d.p[0]->Typ, 1);
+        EXPECT_EQ(d.p[1]->Typ, 0);
+    }
+    tVybraneZahradniPrvky<tKos> d(1);
+    d.p[0]->Kulaty = false;
+    TKosForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_TRUE(f.eDelka->isEnabled());
+    f.eDelka->setText(QStringLiteral("0.9"));
+    f.eKulaty->click();
+    EXPECT_FALSE(f.eDelka->isEnabled());
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(d.p[0]->Kulaty);
+    EXPECT_EQ(d.p[0]->Delka, 0.9);
+}
+
+TEST(KolotocForm, SidesBroughtIntoRange) {
+    struct tPripad {
+        const char *text;
+        int16_t strany;
+    };
+    for (const tPripad c : {tPripad{"2", 0}, tPripad{"1", 0}, tPripad{"-4", 0}, tPripad{"3", 3},
+                            tPripad{"150", 100}, tPripad{"100", 100}}) {
+        SCOPED_TRACE(c.text);
+        tVybraneZahradniPrvky<tKolotoc> d(1);
+        TKolotocForm f;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.ePocetStran->text(), QStringLiteral("6"));
+        f.ePocetStran->setText(QString::fromLatin1(c.text));
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(d.p[0]->PocetStran, c.strany);
+    }
+    // A count that is no whole number keeps the dialog open and the carousel as it was.
+    tZaznamDialogu zaznam;
+    tVybraneZahradniPrvky<tKolotoc> d(1);
+    TKolotocForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    f.ePocetStran->setText(QStringLiteral("2.5"));
+    f.OK->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(d.p[0]->PocetStran, 6);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+}
