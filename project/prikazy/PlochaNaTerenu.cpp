@@ -1,5 +1,6 @@
 // Surfaces laid onto the terrain of a 3D picture: the outline is intersected with each
 // terrain triangle and the piece inside it takes the triangle's plane.
+#include <algorithm>
 #include <utility>
 
 #include "canvas/DynAxy.h"
@@ -41,11 +42,24 @@ void PlochaNaTerenu(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska) {
     if (!t) return;
     const double smysl = OrientaceObrysu(obrys);
     if (smysl == 0) return;
+    // Only the triangles under the outline's box can carry a piece of it: the others are not
+    // handed to the tessellator at all.
+    double minX = obrys[0].x, maxX = minX, minY = -obrys[0].z, maxY = minY;
+    for (int i = 1; i < obrys.PocetBodu(); ++i) {
+        minX = std::min(minX, obrys[i].x);
+        maxX = std::max(maxX, obrys[i].x);
+        minY = std::min(minY, -obrys[i].z);
+        maxY = std::max(maxY, -obrys[i].z);
+    }
     const float nahoru[3] = {0, 1, 0};
     // The intersection keeps only what both rings cover with the same sense, so each triangle
     // is handed over running the way the outline runs.
     for (int i = 0; i < t->PocetTrojuhelniku(); ++i) {
         const tTrojuhelnikD3 &tr = t->Trojuhelnik(i);
+        const double(&b)[3][3] = tr.BodyCache;
+        if (std::max({b[0][0], b[1][0], b[2][0]}) < minX || std::min({b[0][0], b[1][0], b[2][0]}) > maxX ||
+            std::max({b[0][1], b[1][1], b[2][1]}) < minY || std::min({b[0][1], b[1][1], b[2][1]}) > maxY)
+            continue;
         double rohy[3][3];
         for (int k = 0; k < 3; ++k)
             for (int j = 0; j < 3; ++j) rohy[k][j] = tr.BodyCache[k][j];
