@@ -8,6 +8,7 @@ class QRect;
 class tObjektHT;
 class tPlatno;
 class tParPerspektiva0Obj;
+class tmglDynAxyz_D;
 struct tSlunce;
 
 namespace Scena3D {
@@ -22,6 +23,14 @@ tKresleniTerenu NastavKresleniTerenu(tKresleniTerenu f);
 // the plan's north and the view's sun. Without a hook the sky is the plain sky colour.
 using tOblohaSceny = std::function<void(tPlatno *Kde, int cisloObrazku, double sever, const tSlunce &slunce)>;
 tOblohaSceny NastavOblohu(tOblohaSceny f);
+
+// Lays a horizontal outline (OpenGL points: plan y as -z; its heights are ignored) onto the
+// context's terrain raised by vyska and draws it. The terrain library may fill the hook with
+// its own draping; without one the outline is cut by each terrain triangle in turn. Nothing
+// is drawn without a terrain in the context.
+using tPlochaNaTerenu = std::function<void(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska)>;
+tPlochaNaTerenu NastavPlochuNaTerenu(tPlochaNaTerenu f);
+void PlochaNaTerenu(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska);
 
 // The frustum's sides at the near plane 0.8 for the part AktRect of the picture TotalRect.
 void Frustum(const tParPerspektiva0Obj &Persp, const QRect &TotalRect, const QRect &AktRect, double &l, double &r,

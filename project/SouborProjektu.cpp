@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdlib>
 
 #include "canvas/textury/Material.h"
 #include "canvas/textury/VlastniTextury.h"
@@ -279,8 +280,9 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             NabidniOtevrit(e, false);
         }
     }
-    // Whatever the file held, the shadow animation needs a usable step and pause.
-    if (Stiny.AnimaceKrok < 5) Stiny.AnimaceKrok = 30;
+    // Whatever the file held, the shadow animation needs a usable step and pause. The step may
+    // run back in time as well as forward: one too small to see becomes 30 minutes its way.
+    if (std::abs(int(Stiny.AnimaceKrok)) < 5) Stiny.AnimaceKrok = Stiny.AnimaceKrok < 0 ? -30 : 30;
     if (Stiny.AnimaceCekani <= 0) Stiny.AnimaceCekani = 2;
     NormalizujNastaveniStinu();
 

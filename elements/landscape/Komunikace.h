@@ -120,6 +120,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -165,6 +166,7 @@ public:
 
     void Get(TStream &s) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     int16_t Srafy_ProdluzujiciPrvek() const override { return 9; }
@@ -234,6 +236,7 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
+    void Zobraz_GL(tPlatno *kde) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override;
@@ -250,6 +253,7 @@ public:
     explicit tJezirko(tProjekt *projekt);
 
     void Get(TStream &s) override;
+    void Zobraz_GL(tPlatno *kde) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     int16_t DejKategorii() const override { return 19; }
@@ -265,6 +269,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override;
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;

@@ -2,8 +2,9 @@
 // The national-grid conversion as the project asks it (project/SluzbyProjektu.h).
 #include "project/PrevodNaJtsk.h"
 #include "project/SluzbyProjektu.h"
+#include "project/SouradniceProjektu.h"
 
-class tPrevodSouradnicProjektu : public IPrevodSouradnic, public IPrevodPlanuNaJtsk {
+class tPrevodSouradnicProjektu : public IPrevodSouradnic, public IPrevodPlanuNaJtsk, public IPrevodBoduSouradnic {
 public:
     bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const override;
     // Degrees, minutes and seconds.
@@ -13,4 +14,8 @@ public:
     bool Wgs84NaPlan(double sirka, double delka, double refSirka, double refDelka, double &x,
                      double &y) const override;
     bool PlanNaJtsk(double x, double y, double refSirka, double refDelka, tBod &jtsk) const override;
+    bool PlanNaWgs84(double x, double y, double refSirka, double refDelka, double &sirka,
+                     double &delka) const override;
+    bool Wgs84NaJtskBod(double sirka, double delka, tBod &jtsk) const override;
+    bool Wgs84NaUtm(double sirka, double delka, double &vychod, double &sever) const override;
 };

@@ -16,8 +16,6 @@ std::span<const tKodPrikazu> Neaktivni() {
         pkAktualizovat3DPohledy, pkFotoNeboPohled,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
-        // Coordinates of the selected element to the clipboard.
-        pkKopirovatSouradniceHranic, pkKopirovatSouradnicePrvku,
     };
     return kody;
 }

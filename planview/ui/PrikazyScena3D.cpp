@@ -1,8 +1,16 @@
-// The 3D scene's commands: the shadow settings and the OpenGL information of a window.
+// The 3D scene's commands: the shadow settings and the OpenGL information of a window; and
+// the coordinates of the selected elements copied as text.
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/ObjektHT.h"
 #include "project/Projekt.h"
+#include "project/SouradniceProjektu.h"
+#include "terrain3d/Teren.h"
 #include "terrain3d/ui/StinyForm.h"
 
 namespace {
@@ -25,9 +33,39 @@ void Stiny(const tPrikazOkna &k) {
     k.Projekt->PrekresliVsechny3D(false);
 }
 
+// The numbers written for a point of this window: the drawing's format, heights from the
+// terrain the window shows (in a plan the active terrain).
+class tVystupOkna : public IVystupSouradnic {
+public:
+    tVystupOkna(tProjekt *projekt, const tObjektHT *teren) : fProjekt(projekt), fTeren(teren) {}
+    tProjekt *DejProjekt() const override { return fProjekt; }
+    void PrevedNaVystup(double x, double y, double &a, double &b, double &c) const override {
+        SouradniceProjektu::PrevedSouradniceProVystupSTerenem(*fProjekt, fTeren, fProjekt->Vykres.FormatSouradnic, x,
+                                                              y, a, b, c);
+    }
+
+private:
+    tProjekt *fProjekt;
+    const tObjektHT *fTeren;
+};
+
+void KopirovatSouradnice(const tPrikazOkna &k, bool hranice) {
+    const tObjektHT *teren = k.Form.TerenOkna();
+    if (!teren && k.Typ == toPudorys) teren = k.Projekt->DejAktTeren();
+    const tVystupOkna vystup(k.Projekt, teren);
+    const QString text = SouradniceProjektu::SouradniceVybranychPrvku(*k.Projekt, hranice, &vystup);
+    if (text.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void KopirovatSouradniceHranic(const tPrikazOkna &k) { KopirovatSouradnice(k, true); }
+void KopirovatSouradnicePrvku(const tPrikazOkna &k) { KopirovatSouradnice(k, false); }
+
 const tRadekPrikazu kPrikazySceny3D[] = {
     {pkStiny, Stiny, true},
     {pkInfoOpenGL, InfoOpenGl, false},
+    {pkKopirovatSouradniceHranic, KopirovatSouradniceHranic, true},
+    {pkKopirovatSouradnicePrvku, KopirovatSouradnicePrvku, true},
 };
 } // namespace
 

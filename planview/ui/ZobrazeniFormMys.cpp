@@ -15,6 +15,7 @@
 #include "core/ui/Kurzory.h"
 #include "planview/ui/Obsluha.h"
 #include "project/Projekt.h"
+#include "project/SouradniceProjektu.h"
 #include "project/Prvky.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "exchange/geodesy/UTM_WGS84.h"
@@ -59,22 +60,6 @@ double PrichyceniSqr(const tPlatno &p) {
     return px * px;
 }
 
-// Degrees as the coordinate pane writes them: whole degrees and minutes, seconds to five
-// places, without spaces ("49°12'3,45678\"").
-QString StupneMinutySekundy(double a) {
-    double stupne = std::floor(a);
-    double minuty = std::floor((a - stupne) * 60);
-    double sekundy = ((a - stupne) * 60 - minuty) * 60;
-    // Seconds that would be written as 60 carry into the minutes.
-    if (sekundy >= 59.999995) {
-        sekundy = 0;
-        if (++minuty >= 60) {
-            minuty = 0;
-            ++stupne;
-        }
-    }
-    return UNI::FormatCisla(QStringLiteral("%.0f° %.0f' %.5f\""), {stupne, minuty, sekundy}).remove(QLatin1Char(' '));
-}
 
 void ObnovStatus() {
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ObnovStatus();
@@ -563,43 +548,9 @@ void TZobrazeniForm::ZadejBodTerenu(tTeren &teren, double x, double y) {
 QString TZobrazeniForm::TextPolohy(double x, double y) {
     tProjekt *p = fOkno.Projekt;
     if (!p) return {};
-    const int des = ConfigDat::Config().DesMistaSouradnic;
-    const QString cislo = QStringLiteral("%.%1n").arg(des);
     const tVykres &v = p->Vykres;
-    // Another system than the plan's own needs the plot's position on the globe.
-    const tFormatSouradnic format = v.JeGpsPoziceZadana() ? v.FormatSouradnic : souLokalni;
-    QString text;
-    switch (format) {
-    case souLokalni:
-        text = QStringLiteral("X=") + UNI::FormatCisla(cislo, {x}) + QStringLiteral(" Y=") +
-               UNI::FormatCisla(cislo, {y});
-        break;
-    case souJtsk:
-    case souWgs84:
-    case souUtm: {
-        // The plan's x runs east and y north from the plot's position.
-        double sirka = 0, delka = 0;
-        tBod jtsk{};
-        const bool wgs = PosunMetryNaWgs84(sirka, delka, v.GpsPoziceSirka, v.GpsPoziceDelka, x, y) &&
-                         std::isfinite(sirka) && std::isfinite(delka);
-        if (format == souWgs84 && wgs)
-            text = PismenoSirky(sirka) + u' ' + StupneMinutySekundy(std::fabs(sirka)) + u' ' + PismenoDelky(delka) +
-                   u' ' + StupneMinutySekundy(std::fabs(delka));
-        else if (format == souJtsk && wgs && Wgs84NaJtsk(jtsk, sirka, delka))
-            // The national grid in its usual positive form, Y (westing) first.
-            text = QStringLiteral("Y=") + UNI::FormatCisla(cislo, {jtsk.xx}) + QStringLiteral(" X=") +
-                   UNI::FormatCisla(cislo, {jtsk.yy});
-        else if (tUtmPozice utm; format == souUtm && wgs && UTM_WGS84::Wgs84NaUtm(sirka, delka, utm))
-            text = QStringLiteral("X=") + UNI::FormatCisla(cislo, {utm.Vychod}) + QStringLiteral(" Y=") +
-                   UNI::FormatCisla(cislo, {utm.Sever});
-        else
-            text = QStringLiteral("?");
-        break;
-    }
-    default:
-        text = QStringLiteral("?");
-        break;
-    }
+    const QString cislo = QStringLiteral("%.%1n").arg(ConfigDat::Config().DesMistaSouradnic);
+    QString text = SouradniceProjektu::PrevedSouradniceNaText(*p, x, y);
     tTeren *teren = TerenOkna();
     if (!teren && fOkno.Info.fTypOkna == toPudorys) {
         const int i = v.AktTerenIndex;

@@ -1,10 +1,14 @@
 #include "planview/ui/ZobrazeniPerspForm.h"
 
+#include <GL/gl.h>
+
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -28,7 +32,31 @@ public:
     }
 
 protected:
-    void paintGL() override { fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF())); }
+    void paintGL() override {
+        // While the view is turned by a drag, its last frame stands with the turn drawn over
+        // it; the scene itself is drawn once more at the release.
+        if (fForm->fOtaci && !fForm->fSnimek.isNull()) {
+            // The scene leaves its own state behind (culled faces, depth and stencil tests):
+            // the painter's strokes need none of it.
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_STENCIL_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            glDisable(GL_ALPHA_TEST);
+            glDisable(GL_BLEND);
+            glDisable(GL_FOG);
+            glDisable(GL_LIGHTING);
+            glDisable(GL_TEXTURE_2D);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            QPainter p(this);
+            p.drawImage(rect(), fForm->fSnimek);
+            fForm->KresliOtaceni(p);
+            ++fForm->fPocetPrekryti;
+            return;
+        }
+        fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
+    }
     void mousePressEvent(QMouseEvent *e) override {
         fForm->setFocus();
         fForm->OtaceniZacni(e->position());
@@ -144,10 +172,43 @@ void TZobrazeniPerspForm::CentrClick() {
 }
 
 void TZobrazeniPerspForm::OtaceniZacni(QPointF bod) {
+    // The frame shown at the press carries the feedback of the whole drag.
+    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer() : QImage();
     fOtaci = true;
     fOtaceniStart = bod;
     fOtaceniPuvodni = Parametry()->Otoceni;
     fSklonPuvodni = Parametry()->SklonPohledu();
+}
+
+void TZobrazeniPerspForm::KresliOtaceni(QPainter &p) const {
+    if (!fPlocha) return;
+    const QPointF stred(fPlocha->width() / 2.0, fPlocha->height() / 2.0);
+    const double r = std::min(stred.x(), stred.y()) * 2 / 3;
+    if (!(r > 2)) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const tParPerspektivaObj &par = *Parametry();
+    const double zmena = std::fmod(par.Otoceni - fOtaceniPuvodni + 540.0, 360.0) - 180.0;
+    const double sklon = std::clamp((par.SklonPohledu() - fSklonPuvodni) * M_PI / 180, -1.3, 1.3);
+    const QRectF ctverec(stred.x() - r, stred.y() - r, 2 * r, 2 * r);
+    const QLineF cara(QPointF(stred.x() - r, stred.y() + r * std::tan(sklon)),
+                      QPointF(stred.x() + r, stred.y() - r * std::tan(sklon)));
+    // White over a dark edge, so the marks show on sky and ground alike: a dotted circle about
+    // the centre, the arc of the turn so far (from twelve o'clock, the way the view turns)
+    // and the new tilt as a line across it.
+    for (const bool okraj : {true, false}) {
+        const QColor barva = okraj ? QColor(0, 0, 0, 160) : QColor(Qt::white);
+        const int navic = okraj ? 2 : 0;
+        p.setPen(QPen(barva, 1 + navic, Qt::DotLine));
+        p.drawEllipse(stred, r, r);
+        QPen plna(barva, 5 + navic);
+        plna.setCapStyle(Qt::FlatCap);
+        p.setPen(plna);
+        // Qt's angles run counter-clockwise from three o'clock in sixteenths of a degree.
+        if (std::abs(zmena) > 1e-9) p.drawArc(ctverec, 90 * 16, int(std::lround(-zmena * 16)));
+        p.setPen(QPen(barva, 3 + navic));
+        p.drawLine(cara);
+    }
 }
 
 void TZobrazeniPerspForm::OtaceniPohyb(QPointF bod) {
@@ -159,10 +220,16 @@ void TZobrazeniPerspForm::OtaceniPohyb(QPointF bod) {
     if (o < 0) o += 360;
     p.Otoceni = o;
     p.SetSklonPohledu(fSklonPuvodni - (bod.y() - fOtaceniStart.y()) * naPixel);
-    Prekresli();
+    if (fSnimek.isNull()) Prekresli();
+    else fPlocha->update();
 }
 
-void TZobrazeniPerspForm::OtaceniKonec() { fOtaci = false; }
+void TZobrazeniPerspForm::OtaceniKonec() {
+    if (!fOtaci) return;
+    fOtaci = false;
+    fSnimek = QImage();
+    Prekresli();
+}
 
 void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
     // A platform without OpenGL windows paints without a context: nothing can be drawn.

@@ -3,12 +3,14 @@
 // eye standing in the garden. It keeps the plan window's frame, scroll bars (they walk the
 // eye) and commands, and adds the camera keys, the wheel's field of view and turning the
 // view by dragging.
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QString>
 
 #include "canvas/gl/D3.h"
 #include "planview/ui/ZobrazeniForm.h"
 
+class QPainter;
 class tParPerspektivaObj;
 class TZobrazeniPerspForm;
 
@@ -47,10 +49,14 @@ public:
     // The status text of the last paint ("0.012 s (hotovo), tex: ...").
     QString TextStavu() const { return fTextStavu; }
     int PocetSnimku() const { return fPocetSnimku; }
-    // The drag that turns the view: press, moves and release in surface pixels.
+    // The drag that turns the view: press, moves and release in surface pixels. While it
+    // runs, the frame of the press stays with the turn drawn over it; the release draws the
+    // scene once.
     void OtaceniZacni(QPointF bod);
     void OtaceniPohyb(QPointF bod);
     void OtaceniKonec();
+    // Paints of the surface that only drew the turn's feedback over the last frame.
+    int PocetPrekryti() const { return fPocetPrekryti; }
     // Draws the scene into the surface's current context (the surface calls it).
     void KresliGl(int sirka, int vyska);
 
@@ -68,6 +74,9 @@ private:
     bool fOtaci = false;
     QPointF fOtaceniStart;
     double fOtaceniPuvodni = 0, fSklonPuvodni = 0;
+    QImage fSnimek;
+    int fPocetPrekryti = 0;
+    void KresliOtaceni(QPainter &p) const;
     QString fTextStavu;
     int fPocetSnimku = 0;
 };

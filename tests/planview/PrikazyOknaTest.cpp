@@ -9,6 +9,8 @@
 #include <set>
 #include <numbers>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -670,4 +672,23 @@ TEST_F(PrikazyOkna, CommandsInAWindowWithoutAProjectDoNotReachForOne) {
     cfg.BarevneSchemaPudorys = schemata[0];
     cfg.BarevneSchemaRozvrzeni = schemata[1];
     cfg.BarevneSchemaTeren = schemata[2];
+}
+
+// The selected elements' coordinates go to the clipboard as text: the boundary vertices of
+// each element with a blank line between elements, or one line per element.
+TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
+    const uint8_t desMist = ConfigDat::Config().DesMistaSouradnic;
+    ConfigDat::Config().DesMistaSouradnic = 3;
+    QGuiApplication::clipboard()->setText(QStringLiteral("před"));
+    // Nothing selected: the clipboard keeps what it had.
+    PosliPrikaz(okno, pkKopirovatSouradniceHranic);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("před"));
+    p.Select(c, okno, true);
+    p.Select(bod, okno, true);
+    PosliPrikaz(okno, pkKopirovatSouradniceHranic);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("7\t-2\t0\r\n8\t-1\t0\r\n9\t-2\t0\r\n\r\n1\t1\t0\r\n"));
+    PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7\t-2\t0\r\n1\t1\t0\r\n"));
+    ConfigDat::Config().DesMistaSouradnic = desMist;
 }

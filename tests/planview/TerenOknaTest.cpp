@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/ZaznamDialogu.h"
+#include "exchange/geodesy/PrevodProjektu.h"
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -45,6 +46,9 @@ protected:
         fPuvodniLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         fStareHlavni = ZobrazeniForm::NastavHlavniOkno(&fHlavni);
+        // The program registers the geodata conversions at start-up; the status text of the
+        // other systems goes through them.
+        fStaryPrevod = SluzbyProjektu::NastavPrevodSouradnic(&fPrevod);
         T.teren->SetIdPrvku(77);
         T.projekt.Teren.Add(T.teren.get(), false);
     }
@@ -53,6 +57,7 @@ protected:
         fOkno.reset();
         T.projekt.Teren.Remove(T.teren.get());
         ZobrazeniForm::NastavHlavniOkno(fStareHlavni);
+        SluzbyProjektu::NastavPrevodSouradnic(fStaryPrevod);
         QLocale::setDefault(fPuvodniLocale);
         tConfig &c = ConfigDat::Config();
         c.SirkaMonitoru = fSirka;
@@ -104,6 +109,8 @@ protected:
     tZaznamDialogu fZpravy;
     tHlavniSouradnice fHlavni;
     IHlavniOknoPlanu *fStareHlavni = nullptr;
+    tPrevodSouradnicProjektu fPrevod;
+    IPrevodSouradnic *fStaryPrevod = nullptr;
     std::unique_ptr<TZobrazeniForm> fOkno;
     QWidget *pb = nullptr;
     std::function<tObrazovka()> fObrazovka;

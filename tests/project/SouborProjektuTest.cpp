@@ -270,13 +270,24 @@ TEST_F(SouborProjektuTest, AutosaveCopyTakesItsStoredNameAndCountsAsModified) {
 }
 
 TEST_F(SouborProjektuTest, ShadowAnimationGetsUsableValues) {
-    auto vzor = Vzor();
-    vzor->Stiny.AnimaceKrok = 4;
-    vzor->Stiny.AnimaceCekani = 0;
-    tProjekt p;
-    Cti(p, Zapis(*vzor));
-    EXPECT_EQ(p.Stiny.AnimaceKrok, 30);
-    EXPECT_EQ(p.Stiny.AnimaceCekani, 2);
+    struct tPripad {
+        int16_t krok, cekani;
+        int16_t cekanyKrok, cekaneCekani;
+    };
+    // A step too small to see becomes 30 minutes its way; a step back in time is kept like
+    // one forward; one beyond two hours either way stops at two hours.
+    for (const tPripad &c : {tPripad{4, 0, 30, 2}, tPripad{0, -3, 30, 2}, tPripad{5, 7, 5, 7},
+                             tPripad{-4, 2, -30, 2}, tPripad{-15, 2, -15, 2}, tPripad{-120, 2, -120, 2},
+                             tPripad{-500, 2, -120, 2}, tPripad{500, 2, 120, 2}}) {
+        SCOPED_TRACE(c.krok);
+        auto vzor = Vzor();
+        vzor->Stiny.AnimaceKrok = c.krok;
+        vzor->Stiny.AnimaceCekani = c.cekani;
+        tProjekt p;
+        Cti(p, Zapis(*vzor));
+        EXPECT_EQ(p.Stiny.AnimaceKrok, c.cekanyKrok);
+        EXPECT_EQ(p.Stiny.AnimaceCekani, c.cekaneCekani);
+    }
 }
 
 TEST_F(SouborProjektuTest, AFileCutAnywhereAfterTheElementsIsOfferedAsAQuestion) {

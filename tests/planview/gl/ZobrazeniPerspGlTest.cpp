@@ -424,6 +424,38 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     QTest::mouseRelease(plocha, Qt::RightButton, {}, stred);
 }
 
+TEST(PerspektivaGl, TurningDrawsItsFeedbackOverTheLastFrame) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const QPoint stred(kW / 2, kH / 2);
+    const QImage pred = plocha->grabFramebuffer();
+    const double otoceni = o.f->Parametry()->Otoceni;
+    QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+    const int snimky = o.f->PocetSnimku(), prekryti = o.f->PocetPrekryti();
+    QTest::mouseMove(plocha, stred + QPoint(plocha->width() / 4, 0));
+    const QImage behem = plocha->grabFramebuffer();
+    // The view has turned, but no scene was drawn for the move: the frame of the press
+    // stands with the marks of the turn over it.
+    EXPECT_NE(o.f->Parametry()->Otoceni, otoceni);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
+    EXPECT_GT(o.f->PocetPrekryti(), prekryti);
+    ASSERT_EQ(behem.size(), pred.size());
+    int jine = 0;
+    for (int y = 0; y < pred.height(); ++y)
+        for (int x = 0; x < pred.width(); ++x) jine += behem.pixel(x, y) != pred.pixel(x, y);
+    EXPECT_GT(jine, 200);
+    EXPECT_LT(jine, pred.width() * pred.height() / 4);
+    EXPECT_EQ(behem.pixel(2, 2), pred.pixel(2, 2));
+    EXPECT_EQ(behem.pixel(2, pred.height() - 3), pred.pixel(2, pred.height() - 3));
+    // The release draws the turned scene once, without the marks.
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred + QPoint(plocha->width() / 4, 0));
+    const QImage po = plocha->grabFramebuffer();
+    EXPECT_GT(o.f->PocetSnimku(), snimky);
+    EXPECT_EQ(po.pixel(po.width() / 2, po.height() / 2 - int(std::min(kW, kH) / 3)),
+              pred.pixel(pred.width() / 2, pred.height() / 2 - int(std::min(kW, kH) / 3)));
+}
+
 TEST(PerspektivaGl, ClosingHandsTheViewToTheProject) {
     tOknoPersp o;
     ASSERT_NE(o.f, nullptr);
