@@ -16,17 +16,6 @@
 
 namespace {
 
-// The placed-point part of a record as a reader of version v expects it.
-template <typename T> QByteArray CastPrvku(const T &prvek, int verze) {
-    TMemoryStream plny;
-    prvek.tPrvekPudorysu::Put(plny);
-    tCtiVerzi v(verze);
-    TMemoryStream m(plny.Data());
-    T sonda(nullptr);
-    sonda.tPrvekPudorysu::Get(m);
-    return plny.Data().left(int(m.Position()));
-}
-
 // The 3D colour as a file of version v stores it: a palette byte before 5077.
 void Barva3D(tBajty &b, int verze, int paleta, uint32_t bgra) {
     if (verze < 5077) b.u8(paleta);

@@ -85,3 +85,14 @@ inline QByteArray SrafaVeVerzi(int verze) {
     tSrafovaniVPudoryseObj{}.Put(m);
     return m.Data();
 }
+
+// The plan-element part of a record of a placed element as a reader of version v expects it.
+template <typename T> QByteArray CastPrvku(const T &prvek, int verze) {
+    TMemoryStream plny;
+    prvek.tPrvekPudorysu::Put(plny);
+    tCtiVerzi v(verze);
+    TMemoryStream m(plny.Data());
+    T sonda(nullptr);
+    sonda.tPrvekPudorysu::Get(m);
+    return plny.Data().left(int(m.Position()));
+}

@@ -5,17 +5,6 @@
 
 #include "PomocneKomunikaci.h"
 
-// The plan-element part of a record as a reader of version v expects it.
-template <typename T> QByteArray CastPrvku(const T &prvek, int verze) {
-    TMemoryStream plny;
-    prvek.tPrvekPudorysu::Put(plny);
-    tCtiVerzi v(verze);
-    TMemoryStream m(plny.Data());
-    T sonda(nullptr);
-    sonda.tPrvekPudorysu::Get(m);
-    return plny.Data().left(int(m.Position()));
-}
-
 // An empty hatching (type 0, scale 1, no name) in the form version v reads, gate by gate.
 inline QByteArray PrazdnaSrafaVeVerzi(int verze) {
     tBajty b;
