@@ -14,6 +14,8 @@
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "dialogs/features/ui/frZnackaRostliny.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujFormularePrvku() {
@@ -55,6 +57,22 @@ void RegistrujFormularePrvku() {
     r.Formular(kpTrelaz, [] { return new TTrelazForm(); });
     r.Formular(kpIngSite, [] { return new TIngSiteForm(); });
     r.Formular(kpObloukProRostliny, [] { return new TObloukProRostlinyForm(); });
+    // The plant dialogs pick a user symbol in the symbol window and preview it.
+    r.Jine([](TZnackaRostlinyFrame::tVyberZnacky v) { return TZnackaRostlinyFrame::NastavVyber(std::move(v)); },
+           TZnackaRostlinyFrame::tVyberZnacky([](QWidget *rodic, int16_t &znacka) {
+               TZnackyForm f(rodic);
+               f.Vyber(znacka);
+               if (SpustDialog(f) != QDialog::Accepted) return false;
+               znacka = f.vyb_ID;
+               return true;
+           }));
+    r.Jine([](TZnackaRostlinyFrame::tNahledZnacky n) { return TZnackaRostlinyFrame::NastavNahled(std::move(n)); },
+           TZnackaRostlinyFrame::tNahledZnacky([](QPainter &kam, const QRect &obdelnik, int16_t znacka) {
+               tZnacka *z = UzivatelskeZnacky().NajdiZnacku(znacka);
+               if (!z) return false;
+               z->ZobrazProNahled(kam, obdelnik, nullptr);
+               return true;
+           }));
     // Sprinklers, pipes and pipe couplings.
     r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
     r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });
