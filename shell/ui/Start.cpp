@@ -205,6 +205,10 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 
 void Uvolni() {
     gUdrzba.reset();
+    // The plants stop looking for user symbols before the library goes.
+    Prvky1::NastavHledaniZnacek({});
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().Zmenen = false;
     PripojeneFotky::ZrusFotoAlba();
     KresbyRostlin::Uvolni();
     DrevinyGlobalne::Zavri();

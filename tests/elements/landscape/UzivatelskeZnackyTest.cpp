@@ -618,7 +618,7 @@ TEST(UserSymbolDrawing, PicturePixelsOnAPainter) {
     {
         QFile f(zdroj);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(PngBajty(10, 10, Qt::black));
+        f.write(PngBajty(10, 10, QColor(200, 200, 200)));
     }
     tObrazkovaZnacka o;
     o.PovolitOtaceni = false;
@@ -653,9 +653,11 @@ TEST(UserSymbolDrawing, PicturePixelsOnAPainter) {
     EXPECT_NEAR(sirka(pul), 40, 2);
     EXPECT_NEAR(sirka(ctvrt), 80, 2);
     const QColor stred = kresli(0.5, false).pixelColor(100, 100);
-    EXPECT_GT(stred.red(), 200);
+    // The tint keeps the picture's lightness in the selection colour.
+    EXPECT_GT(stred.red(), 150);
+    EXPECT_LT(stred.green(), 60);
     EXPECT_LT(stred.blue(), 60);
-    EXPECT_EQ(pul.pixelColor(100, 100), QColor(Qt::black));
+    EXPECT_EQ(pul.pixelColor(100, 100), QColor(200, 200, 200));
 }
 
 TEST(UserSymbolDrawing, PlantSeedDoesNotDependOnWhatWasDrawnBefore) {
