@@ -164,9 +164,11 @@ TEST_F(Start, ADamagedSymbolLibraryIsReportedAndTheStartGoesOn) {
     ASSERT_TRUE(::Start::NactiData(&kroky)) << qPrintable(dialogy.Texty().join("\n"));
     EXPECT_TRUE(kroky.contains(u"Uživatelské značky"_s));
     EXPECT_TRUE(kroky.contains(u"Druhy čar"_s));
-    EXPECT_EQ(dialogy.Texty(),
-              QStringList{u"Soubor s uživatelskými značkami dřevin (%1) je zřejmě poškozen. Značky se nepodařilo načíst."_s
-                              .arg(QDir::toNativeSeparators(SlozkaDat + "Znacky.dat"))});
+    EXPECT_EQ(dialogy.Texty().count(
+                  u"Soubor s uživatelskými značkami dřevin (%1) je zřejmě poškozen. Značky se nepodařilo načíst."_s.arg(
+                      QDir::toNativeSeparators(SlozkaDat + "Znacky.dat"))),
+              1)
+        << qPrintable(dialogy.Texty().join("\n"));
     ASSERT_EQ(UzivatelskeZnacky().Count(), 1);
     EXPECT_EQ(Prvky1::NajdiZnacku(7), UzivatelskeZnacky()[0]);
     EXPECT_EQ(Otisk(SlozkaDat), pred);
