@@ -9,6 +9,7 @@
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "core/Verze.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
 #include "project/SrafovaniVPudorysu.h"
@@ -62,6 +63,10 @@ QStringList UlozVse(const QString &slozkaDat) {
     if (tVlastniUdajeORostlinach *p = DrevinyGlobalne::Poznamky(); p && p->Zmeneno()) {
         const QString soubor = slozkaDat + tVlastniUdajeORostlinach::NazevSouboru();
         zkus(soubor, [&] { p->Zapis(soubor); });
+    }
+    if (UzivatelskeZnacky().Zmenen) {
+        const QString znacky = slozkaDat + u"Znacky.dat"_s;
+        zkus(znacky, [&] { UzivatelskeZnacky().Zapis(znacky); });
     }
     const QString materialy = slozkaDat + u"Materialy.dat"_s;
     zkus(materialy, [&] { Uloz(materialy, "SMt", [](TStream &s) { Material::PouziteMaterialy().Put(s); }); });

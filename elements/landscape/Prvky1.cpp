@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
@@ -98,6 +99,13 @@ bool PouzitSrafu(const tPlatno *kde, bool obrys, const tSrafovaniVPudoryseObj *s
     return obrys && s && s->Typ != 0 && kde->PovoleneSrafovani >= 0;
 }
 } // namespace
+
+uint32_t SemenoZnacky(double x, double y) {
+    const double v = std::trunc(x * y * 1.123436);
+    // The low 32 bits of the truncated product; a product beyond 64 bits has none to give.
+    if (!std::isfinite(v) || std::abs(v) >= 9.2e18) return 0;
+    return uint32_t(uint64_t(int64_t(v)));
+}
 
 void NastavHledaniZnacek(tNajdiZnacku najdi) { HledaniZnacek() = std::move(najdi); }
 tZnackaRostliny *NajdiZnacku(int cislo) { return HledaniZnacek() ? HledaniZnacek()(cislo) : nullptr; }
@@ -219,7 +227,7 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
     const tSrafovaniVPudoryseObj *srafy = kde->PovoleneSrafovani >= 0 ? srafovani : nullptr;
     if (z) {
         // A symbol with random parts looks the same at every redraw of the same position.
-        std::srand(unsigned(int64_t(std::trunc(x * y * 1.123436))));
+        Grafika::NastavStavNahody(SemenoZnacky(x, y));
         z->Zobraz(kde, x, y, prumer / 2, podrobne, drevina.JeTrvalka() || drevina.Cha.Typ != 0, srafy, vlastniBarvy,
                   uhel);
         return;

@@ -46,6 +46,10 @@ using tNajdiZnacku = std::function<tZnackaRostliny *(int cislo)>;
 void NastavHledaniZnacek(tNajdiZnacku najdi);
 tZnackaRostliny *NajdiZnacku(int cislo);
 
+// The seed of the program's generator before a plant's user symbol: the same position
+// gives the same random parts at every redraw, whatever was drawn before.
+uint32_t SemenoZnacky(double x, double y);
+
 void NakresliStredRostliny(tPlatno *kde, bool listnac, double velikost, double x, double y);
 void NakresliListnac(tPlatno *kde, tObjektHT *prvek, bool obrys, const tSrafovaniVPudoryseObj *srafovani,
                      bool podrobne, double prumer, double x, double y);

@@ -3,6 +3,7 @@
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/OdeslaniInformaciForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -666,6 +667,13 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             TMaterialVyberForm d(this);
             d.NastavRezim(true);
             d.exec();
+        } else if (n == u"aUzivatelskeZnacky"_s) {
+            // The user symbol library; plants redraw with the changed symbols.
+            TZnackyForm d(this);
+            d.setWindowIcon(fAkce.value(n)->icon());
+            d.exec();
+            if (d.ProvedenaZmena)
+                for (IFormularOkna *o : SeznamOken()) o->Prekresli();
         } else if (n == u"aDatabankaZavlahy"_s) {
             // The sprinkler catalogue, to browse and maintain.
             TDbfZavlahyForm d(this);

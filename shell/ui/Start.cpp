@@ -19,6 +19,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
@@ -109,7 +110,8 @@ std::vector<tKrok> KrokyNacitani() {
         // The notes are read with the databank; a damaged file is reported by their reader.
         {u"Poznámky k rostlinám"_s, {}},
         {u"Tabulka databanky"_s, {}},
-        {u"Uživatelské značky"_s, {}},
+        // A damaged symbol library is reported by its reader; the start goes on.
+        {u"Uživatelské značky"_s, [] { UzivatelskeZnackyDat::NactiPriStartu(SlozkaDat); }},
         {u"Specifikace"_s, {}},
         {u"Ceníky"_s, {}},
         // The main window's open dialog starts in the projects folder at its first use, and
@@ -204,6 +206,10 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 
 void Uvolni() {
     gUdrzba.reset();
+    // The plants stop looking for user symbols before the library goes.
+    Prvky1::NastavHledaniZnacek({});
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().Zmenen = false;
     PripojeneFotky::ZrusFotoAlba();
     KresbyRostlin::Uvolni();
     DrevinyGlobalne::Zavri();

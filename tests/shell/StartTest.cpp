@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "elements/landscape/UzivatelskeZnacky.h"
 #include "CestyBuildu.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
@@ -140,6 +141,36 @@ TEST_F(Start, DamagedRecentlyUsedFilesGiveWayWithoutBeingRewritten) {
     }
     const auto pred = Otisk(SlozkaDat);
     EXPECT_TRUE(::Start::NactiData()) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_EQ(Otisk(SlozkaDat), pred);
+}
+
+TEST_F(Start, ADamagedSymbolLibraryIsReportedAndTheStartGoesOn) {
+    // A library cut inside its second symbol: the first is kept, the file stays as it is.
+    QByteArray b("ZNW\x1a\x73\x02\x00\x00\x00\x00", 10);
+    const char zaznam[] = "\x02\x00\x00\x00"                      // two symbols
+                          "\x02\x02\x07\x00\x1f\x00\x01\x00"      // a fractal, id 7
+                          "\x00\x00\x00\x00"                      // no description
+                          "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                          "\x50\x00\x46\x00\x18\x00\x04\x00\x07\x00\x32\x00\x64\x00\x5a\x00\x22\x00"
+                          "\x00\x00\x00\x00\x00\x00\xf0\x3f\x01"     // own scale 1, rotation
+                          "\x01\x01\x08";                         // a vector symbol cut short
+    b.append(zaznam, sizeof zaznam - 1);
+    QFile f(SlozkaDat + "Znacky.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    const auto pred = Otisk(SlozkaDat);
+    QStringList kroky;
+    ASSERT_TRUE(::Start::NactiData(&kroky)) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_TRUE(kroky.contains(u"Uživatelské značky"_s));
+    EXPECT_TRUE(kroky.contains(u"Druhy čar"_s));
+    EXPECT_EQ(dialogy.Texty().count(
+                  u"Soubor s uživatelskými značkami dřevin (%1) je zřejmě poškozen. Značky se nepodařilo načíst."_s.arg(
+                      QDir::toNativeSeparators(SlozkaDat + "Znacky.dat"))),
+              1)
+        << qPrintable(dialogy.Texty().join("\n"));
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 1);
+    EXPECT_EQ(Prvky1::NajdiZnacku(7), UzivatelskeZnacky()[0]);
     EXPECT_EQ(Otisk(SlozkaDat), pred);
 }
 

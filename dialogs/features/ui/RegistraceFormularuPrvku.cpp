@@ -17,6 +17,8 @@
 #include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/ZahradniPrvkyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "dialogs/features/ui/frZnackaRostliny.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujFormularePrvku() {
@@ -71,6 +73,22 @@ void RegistrujFormularePrvku() {
     r.Formular(kpPiskoviste, [] { return new TPiskovisteForm(); });
     r.Formular(kpBazen, [] { return new TBazenForm(); });
     r.Formular(kpKasna, [] { return new TKasnaForm(); });
+    // The plant dialogs pick a user symbol in the symbol window and preview it.
+    r.Jine([](TZnackaRostlinyFrame::tVyberZnacky v) { return TZnackaRostlinyFrame::NastavVyber(std::move(v)); },
+           TZnackaRostlinyFrame::tVyberZnacky([](QWidget *rodic, int16_t &znacka) {
+               TZnackyForm f(rodic);
+               f.Vyber(znacka);
+               if (SpustDialog(f) != QDialog::Accepted) return false;
+               znacka = f.vyb_ID;
+               return true;
+           }));
+    r.Jine([](TZnackaRostlinyFrame::tNahledZnacky n) { return TZnackaRostlinyFrame::NastavNahled(std::move(n)); },
+           TZnackaRostlinyFrame::tNahledZnacky([](QPainter &kam, const QRect &obdelnik, int16_t znacka) {
+               tZnacka *z = UzivatelskeZnacky().NajdiZnacku(znacka);
+               if (!z) return false;
+               z->ZobrazProNahled(kam, obdelnik, nullptr);
+               return true;
+           }));
     // Sprinklers, pipes and pipe couplings.
     r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
     r.Formular(kpZavlahaPotrubi, [] { return new TZavlahaPotrubiForm(); });

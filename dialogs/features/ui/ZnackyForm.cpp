@@ -1,0 +1,1170 @@
+#include "dialogs/features/ui/ZnackyForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "canvas/Grafika.h"
+#include "canvas/PlatnoDat.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/Barva.h"
+#include "project/SrafovaniVPudorysu.h"
+
+namespace {
+
+constexpr int kSirkaBunky = 100;
+const QString kOpravduStornovat = QStringLiteral("Značka byla změněna, opravdu chcete změny stornovat?");
+
+tSpustDialog &SpousteniDialogu() {
+    static tSpustDialog s;
+    return s;
+}
+
+// Puts the program's generator back after a preview drew from it.
+struct tUlozenaNahoda {
+    uint32_t stav = Grafika::DejStavNahody();
+    ~tUlozenaNahoda() { Grafika::NastavStavNahody(stav); }
+};
+
+QByteArray BajtyZnacky(const tZnacka &z) {
+    TMemoryStream m;
+    z.Put(m);
+    return m.Data();
+}
+
+QByteArray BajtyElementu(const tElementy &e) {
+    TMemoryStream m;
+    e.Put(m);
+    return m.Data();
+}
+
+QSlider *Posuvnik(QWidget *rodic, int od, int po) {
+    auto *s = new QSlider(Qt::Horizontal, rodic);
+    s->setRange(od, po);
+    return s;
+}
+
+// A drawing context on a painter for a widget rectangle, with k device pixels per unit and
+// the origin at the rectangle's centre shifted by (posunX, posunY) pixels.
+void PripravPlatno(tPlatno &kde, QPainter &p, const QRect &r, double k, double posunX = 0, double posunY = 0) {
+    kde.fKX = k;
+    kde.fKY = -k;
+    kde.PlusX = int(std::lround(r.center().x() + posunX));
+    kde.PlusY = int(std::lround(r.center().y() + posunY));
+    kde.PripravProPainter_RenderTarget(&p, r, true);
+    double x1, y1, x2, y2;
+    kde.TransPrjXyDouble(r.left(), r.bottom(), x1, y1);
+    kde.TransPrjXyDouble(r.right(), r.top(), x2, y2);
+    kde.LimX1 = x1;
+    kde.LimY1 = y1;
+    kde.LimX2 = x2;
+    kde.LimY2 = y2;
+    kde.ZakladniVelikostSymbolu = kde.TransPrjDouble(4);
+}
+
+} // namespace
+
+tSpustDialog NastavSpousteniDialogu(tSpustDialog spust) {
+    tSpustDialog stary = std::move(SpousteniDialogu());
+    SpousteniDialogu() = std::move(spust);
+    return stary;
+}
+
+int SpustDialog(QDialog &d) { return SpousteniDialogu() ? SpousteniDialogu()(d) : d.exec(); }
+
+void NakresliZnackuDoObdelniku(QPainter &p, const QRect &r, tZnacka &z, double koef, TColor barva,
+                               const tSrafovaniVPudoryseObj *srafovani, uint32_t semeno) {
+    tUlozenaNahoda nahoda;
+    Grafika::NastavStavNahody(semeno);
+    tPlatno kde;
+    PripravPlatno(kde, p, r, 1);
+    kde.UniCanvas->XXPen.SetColor(barva);
+    kde.UniCanvas->Brush.SetColor(barva);
+    z.Zobraz(&kde, 0, 0, koef, true, true, srafovani, true, 0);
+}
+
+// ---- kind and description ----
+
+TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Výběr typu značky"));
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Vyberte, jakou značku chcete vytvořit:"), this));
+    auto pridej = [&](const QString &text, const QString &vysvetleni) {
+        auto *rb = new QRadioButton(text, this);
+        l->addWidget(rb);
+        auto *v = new QLabel(vysvetleni, this);
+        v->setWordWrap(true);
+        v->setIndent(20);
+        l->addWidget(v);
+        return rb;
+    };
+    rbNormalni = pridej(QStringLiteral("Kreslená značka"),
+                        QStringLiteral("Značka se kreslí v jednoduchém editoru, skládá se z čar, křivek a kružnic."));
+    rbFraktalni = pridej(QStringLiteral("&Fraktální značka"),
+                         QStringLiteral("Pro vytvoření značky je třeba pouze nastavit několik parametrů, které popisují "
+                                        "vzhled značky."));
+    rbObrazkova = pridej(QStringLiteral("Obrázek (např. na&skenovaná značka)"),
+                         QStringLiteral("Formát PNG s průhledností. Na papíře nakreslenou značku je třeba naskenovat a "
+                                        "v grafickém editoru odstranit podklad (papír), nebo ji vytvořit v grafickém "
+                                        "editoru."));
+    rbNormalni->setChecked(true);
+    auto *t = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setDefault(true);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    t->addStretch(1);
+    t->addWidget(ok);
+    t->addWidget(storno);
+    l->addLayout(t);
+    connect(ok, &QPushButton::clicked, this, &TZnackaVyberTypuForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TZnackaVyberTypuForm::Potvrd() {
+    vyb_typ = rbFraktalni->isChecked() ? zn_Fraktalni : rbObrazkova->isChecked() ? zn_Obrazkova : zn_Normalni;
+    accept();
+}
+
+TZnackaPopisForm::TZnackaPopisForm(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Popis uživatelské značky"));
+    auto *l = new QVBoxLayout(this);
+    auto *n = new QLabel(QStringLiteral("&Název značky:"), this);
+    eNazev = new QLineEdit(this);
+    n->setBuddy(eNazev);
+    l->addWidget(n);
+    l->addWidget(eNazev);
+    auto *g = new QGroupBox(QStringLiteral("Nabízet tuto značku pro:"), this);
+    auto *gl = new QVBoxLayout(g);
+    eJehlicnany = new QCheckBox(QStringLiteral("jehličnany"), g);
+    eListnace = new QCheckBox(QStringLiteral("listnáče"), g);
+    eStromy = new QCheckBox(QStringLiteral("stromy"), g);
+    eKere = new QCheckBox(QStringLiteral("keře"), g);
+    ePopinavky = new QCheckBox(QStringLiteral("popínavé dřeviny"), g);
+    for (QCheckBox *c : {eJehlicnany, eListnace, eStromy, eKere, ePopinavky}) gl->addWidget(c);
+    l->addWidget(g);
+    eKotovatDovnitr = new QCheckBox(QStringLiteral("Psát číslo rostliny i dovnitř značky"), this);
+    eZobrazovatStred = new QCheckBox(QStringLiteral("Zobrazovat střed značky (kmen)"), this);
+    l->addWidget(eKotovatDovnitr);
+    l->addWidget(eZobrazovatStred);
+    auto *t = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setDefault(true);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    t->addStretch(1);
+    t->addWidget(ok);
+    t->addWidget(storno);
+    l->addLayout(t);
+    connect(ok, &QPushButton::clicked, this, &TZnackaPopisForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TZnackaPopisForm::NASTAV(tZnacka *zn) {
+    fZn = zn;
+    if (!zn) return;
+    eNazev->setText(zn->Popis);
+    QCheckBox *boxy[] = {eJehlicnany, eListnace, eStromy, eKere, ePopinavky};
+    for (int i = 0; i < 5; ++i) boxy[i]->setChecked(zn->VhodnaPro & (1u << i));
+    eKotovatDovnitr->setChecked(zn->KotovatDovnitr_);
+    eZobrazovatStred->setChecked(zn->ZobrazitStred);
+}
+
+void TZnackaPopisForm::Potvrd() {
+    if (fZn) {
+        fZn->Popis = eNazev->text();
+        uint16_t v = 0;
+        const QCheckBox *boxy[] = {eJehlicnany, eListnace, eStromy, eKere, ePopinavky};
+        for (int i = 0; i < 5; ++i)
+            if (boxy[i]->isChecked()) v |= uint16_t(1u << i);
+        fZn->VhodnaPro = v;
+        fZn->KotovatDovnitr_ = eKotovatDovnitr->isChecked();
+        fZn->ZobrazitStred = eZobrazovatStred->isChecked();
+    }
+    accept();
+}
+
+// ---- editors ----
+
+void TZnackaEditor::reject() {
+    if (!SmiZavrit && Zmeneno() && UNI::DotazAnoNeStorno(kOpravduStornovat) != 1) return;
+    QDialog::reject();
+}
+
+void tNahledEditoru::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    if (Kresli) Kresli(p);
+}
+void tNahledEditoru::mousePressEvent(QMouseEvent *e) {
+    if (Stisk) Stisk(e);
+}
+void tNahledEditoru::mouseMoveEvent(QMouseEvent *e) {
+    if (Pohyb) Pohyb(e);
+}
+void tNahledEditoru::mouseReleaseEvent(QMouseEvent *e) {
+    if (Uvolneni) Uvolneni(e);
+}
+void tNahledEditoru::wheelEvent(QWheelEvent *e) {
+    if (Kolecko) Kolecko(e);
+}
+
+TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
+    setWindowTitle(QStringLiteral("Úprava fraktální značky pro dřeviny"));
+    auto *l = new QHBoxLayout(this);
+    auto *levy = new QVBoxLayout;
+    auto *g = new QGroupBox(QStringLiteral("Nastavení značky:"), this);
+    auto *gl = new QGridLayout(g);
+    struct tRadek {
+        QSlider **s;
+        const char *text;
+        int od, po;
+    };
+    const tRadek radky[] = {{&ePlochost, "&Plochost", 0, 150},      {&eZtenceni, "&Ztenčení větví", 0, 110},
+                            {&eTloustka, "Tloušťka &kmene", 0, 200}, {&eVetve, "Poč&et větví", 1, 10},
+                            {&eUrovne, "Počet ú&rovní", 1, 12},      {&eVidlice, "První &větvení", 0, 100},
+                            {&eVidlice2, "&Další větvení", 0, 150},  {&eRozvetveni, "Rozvětvit", 0, 100},
+                            {&eNahoda, "Prvek &náhody", 0, 100}};
+    int r = 0;
+    for (const tRadek &d : radky) {
+        auto *lab = new QLabel(QString::fromUtf8(d.text), g);
+        *d.s = Posuvnik(g, d.od, d.po);
+        lab->setBuddy(*d.s);
+        gl->addWidget(lab, r, 0);
+        gl->addWidget(*d.s, r, 1);
+        QSlider *s = *d.s;
+        connect(s, &QSlider::valueChanged, this, [this, s](int v) {
+            s->setToolTip(QString::number(v));
+            if (Programove) return;
+            PrevezmiOvladace();
+            Nahled->update();
+        });
+        ++r;
+    }
+    eOtaceni = new QCheckBox(QStringLiteral("Povol&it otáčení značky"), g);
+    gl->addWidget(eOtaceni, r, 0, 1, 2);
+    connect(eOtaceni, &QCheckBox::toggled, this, [this] {
+        if (!Programove) PrevezmiOvladace();
+    });
+    levy->addWidget(g);
+    auto *a = new QGroupBox(QStringLiteral("Aktuální zobrazení:"), this);
+    auto *al = new QHBoxLayout(a);
+    eBarvaZnacky = new tBarva(a, QStringLiteral("&Značka"));
+    eBarvaZnacky->setToolTip(QStringLiteral("Barva značky v náhledu"));
+    eBarvaZnacky->SetBarva(2);
+    eBarvaPozadi = new tBarva(a, QStringLiteral("Poz&adí"));
+    eBarvaPozadi->setToolTip(QStringLiteral("Barva pozadí v náhledu"));
+    eBarvaPozadi->SetBarva(15);
+    bJinaVarianta = new QPushButton(QStringLiteral("&Jiná varianta"), a);
+    bJinaVarianta->setToolTip(QStringLiteral("Vytvoří jinou značku se stejnými parametry"));
+    for (QWidget *w : std::initializer_list<QWidget *>{eBarvaZnacky, eBarvaPozadi, bJinaVarianta}) al->addWidget(w);
+    levy->addWidget(a);
+    bNavrhnout = new QPushButton(QStringLiteral("Navrhnou&t"), this);
+    bNavrhnout->setToolTip(QStringLiteral("Navrhnout náhodnou značku (všechny parametry budou nastaveny nahodile)"));
+    levy->addWidget(bNavrhnout);
+    auto *t = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    t->addWidget(ok);
+    t->addWidget(storno);
+    levy->addLayout(t);
+    l->addLayout(levy);
+    Nahled = new tNahledEditoru(this);
+    Nahled->setMinimumSize(300, 300);
+    l->addWidget(Nahled, 1);
+    Nahled->Kresli = [this](QPainter &p) {
+        const QRect rr = Nahled->rect();
+        p.fillRect(rr, QColor::fromRgb(Barva::BgraZRgb(Barva::Paleta[eBarvaPozadi->GetBarva()])));
+        const double koef = (std::min(rr.width(), rr.height()) - 10) / 2.0;
+        p.setPen(QColor(192, 192, 192));
+        p.drawEllipse(QPointF(rr.center()), koef, koef);
+        NakresliZnackuDoObdelniku(p, rr, ZnackaPracovni, koef, Barva::Paleta[eBarvaZnacky->GetBarva()], nullptr,
+                                  AktRand);
+    };
+    connect(eBarvaZnacky, &tBarva::OnChange, Nahled, qOverload<>(&QWidget::update));
+    connect(eBarvaPozadi, &tBarva::OnChange, Nahled, qOverload<>(&QWidget::update));
+    connect(bJinaVarianta, &QPushButton::clicked, this, &TZnackaFraktForm::JinaVarianta);
+    connect(bNavrhnout, &QPushButton::clicked, this, &TZnackaFraktForm::Navrhnout);
+    connect(ok, &QPushButton::clicked, this, &TZnackaFraktForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TZnackaFraktForm::NastavOvladace() {
+    Programove = true;
+    ePlochost->setValue(ZnackaPracovni.Plochost);
+    eZtenceni->setValue(ZnackaPracovni.Ztenceni);
+    eTloustka->setValue(ZnackaPracovni.Tloustka);
+    eVetve->setValue(ZnackaPracovni.Vetve);
+    eUrovne->setValue(ZnackaPracovni.Urovne);
+    eVidlice->setValue(ZnackaPracovni.Vidlice);
+    eVidlice2->setValue(ZnackaPracovni.Vidlice2);
+    eRozvetveni->setValue(ZnackaPracovni.Rozvetveni);
+    eNahoda->setValue(ZnackaPracovni.Nahoda);
+    eOtaceni->setChecked(ZnackaPracovni.Otaceni);
+    Programove = false;
+}
+
+void TZnackaFraktForm::Nastav(tZnacka *z) {
+    ZnackaVysledek = dynamic_cast<tFraktalniZnacka *>(z);
+    if (ZnackaVysledek) ZnackaPracovni.CopyFrom(*ZnackaVysledek);
+    AktRand = Grafika::DejStavNahody();
+    SmiZavrit = false;
+    NastavOvladace();
+    Nahled->update();
+}
+
+void TZnackaFraktForm::PrevezmiOvladace() {
+    ZnackaPracovni.Plochost = int16_t(ePlochost->value());
+    ZnackaPracovni.Ztenceni = int16_t(eZtenceni->value());
+    ZnackaPracovni.Tloustka = int16_t(eTloustka->value());
+    ZnackaPracovni.Vetve = int16_t(eVetve->value());
+    ZnackaPracovni.Urovne = int16_t(eUrovne->value());
+    ZnackaPracovni.Vidlice = int16_t(eVidlice->value());
+    ZnackaPracovni.Vidlice2 = int16_t(eVidlice2->value());
+    ZnackaPracovni.Rozvetveni = int16_t(eRozvetveni->value());
+    ZnackaPracovni.Nahoda = int16_t(eNahoda->value());
+    ZnackaPracovni.Otaceni = eOtaceni->isChecked();
+    ZnackaPracovni.UpravKoef();
+}
+
+void TZnackaFraktForm::JinaVarianta() {
+    tUlozenaNahoda nahoda;
+    Grafika::NastavStavNahody(AktRand);
+    Grafika::Nahodne();
+    AktRand = Grafika::DejStavNahody();
+    Nahled->update();
+}
+
+void TZnackaFraktForm::Navrhnout() {
+    tUlozenaNahoda nahoda;
+    Programove = true;
+    Grafika::NastavStavNahody(AktRand);
+    Grafika::Nahodne();
+    auto mezi = [](int od, int po) { return od + Grafika::Nahodne(po - od); };
+    ePlochost->setValue(mezi(70, 90));
+    eZtenceni->setValue(mezi(50, 70));
+    eTloustka->setValue(mezi(25, 35));
+    eVetve->setValue(mezi(3, 5));
+    eUrovne->setValue(mezi(6, 10));
+    eVidlice->setValue(mezi(30, 55));
+    eVidlice2->setValue(mezi(70, 100));
+    eRozvetveni->setValue(mezi(80, 100));
+    eNahoda->setValue(mezi(20, 50));
+    eOtaceni->setChecked(true);
+    AktRand = Grafika::DejStavNahody();
+    Programove = false;
+    PrevezmiOvladace();
+    Nahled->update();
+}
+
+void TZnackaFraktForm::Potvrd() {
+    PrevezmiOvladace();
+    if (ZnackaVysledek) ZnackaVysledek->CopyFrom(ZnackaPracovni);
+    SmiZavrit = true;
+    accept();
+}
+
+bool TZnackaFraktForm::Zmeneno() {
+    PrevezmiOvladace();
+    if (!ZnackaVysledek) return false;
+    // The own scale is measured again from the same parameters: it is no change by itself.
+    tFraktalniZnacka a;
+    a.CopyFrom(ZnackaPracovni);
+    a.VlastniKoef = ZnackaVysledek->VlastniKoef;
+    return BajtyZnacky(a) != BajtyZnacky(*ZnackaVysledek);
+}
+
+// ---- picture editor ----
+
+std::function<QString(QWidget *)> &TZnackaObrazkovaForm::VyberSouboru() {
+    static std::function<QString(QWidget *)> f = [](QWidget *rodic) {
+        return QFileDialog::getOpenFileName(rodic, QString(), QString(),
+                                            QStringLiteral("Obrázky formátu PNG (*.png) (*.png)"));
+    };
+    return f;
+}
+
+TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(parent) {
+    setWindowTitle(QStringLiteral("Obrázková značka"));
+    ZnackaPracovni.PovolitOtaceni = false;
+    auto *l = new QHBoxLayout(this);
+    auto *levy = new QVBoxLayout;
+    levy->addWidget(new QLabel(QStringLiteral("Soubor s obrázkem:"), this));
+    eSouborSObrazkem = new QLineEdit(this);
+    eSouborSObrazkem->setReadOnly(true);
+    levy->addWidget(eSouborSObrazkem);
+    btnOtevritObrazek = new QPushButton(QStringLiteral("Otevřít obrázek..."), this);
+    btnOtevritObrazek->setToolTip(QStringLiteral("Otevřít obrázek, který bude tvořit značku."));
+    levy->addWidget(btnOtevritObrazek);
+    auto *pozn = new QLabel(QStringLiteral("Obrázek musí být ve formátu PNG. Kresba nesmí obsahovat pozadí (např. bílý "
+                                           "papír), tj. pozadí musí být průhledné."),
+                            this);
+    pozn->setWordWrap(true);
+    levy->addWidget(pozn);
+    ePovolitOtaceni = new QCheckBox(QStringLiteral("Povolit náhodné otáčení značky"), this);
+    levy->addWidget(ePovolitOtaceni);
+    auto *pozn2 = new QLabel(QStringLiteral("Pokud otáčení značky povolíte, budou jednotlivé značky v půdorysu "
+                                            "náhodně pootočené."),
+                             this);
+    pozn2->setWordWrap(true);
+    levy->addWidget(pozn2);
+    levy->addStretch(1);
+    auto *t = new QHBoxLayout;
+    bOk = new QPushButton(QStringLiteral("&OK"), this);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    t->addWidget(bOk);
+    t->addWidget(storno);
+    levy->addLayout(t);
+    l->addLayout(levy);
+    Nahled = new tNahledEditoru(this);
+    Nahled->setMinimumSize(300, 300);
+    l->addWidget(Nahled, 1);
+    Nahled->Kresli = [this](QPainter &p) {
+        const QRect r = Nahled->rect();
+        p.fillRect(r, Qt::white);
+        AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0;
+        NakresliZnackuDoObdelniku(p, r, ZnackaPracovni, AktKoef, 0, nullptr, 0);
+        const QPointF c = r.center();
+        p.setPen(QColor(192, 192, 192));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(c.x() - AktKoef, c.y() - AktKoef, 2 * AktKoef, 2 * AktKoef));
+        p.setPen(Qt::red);
+        const QPointF s(c.x() + (PracovniStredX - 0.5) * 2 * AktKoef, c.y() - (PracovniStredY - 0.5) * 2 * AktKoef);
+        p.drawEllipse(s, PracovniPolomer * 2 * AktKoef, PracovniPolomer * 2 * AktKoef);
+        p.drawEllipse(s, 10.0, 10.0);
+    };
+    Nahled->Stisk = [this](QMouseEvent *e) {
+        if (e->button() != Qt::LeftButton) return;
+        const tBod b = Jednotky(e->position());
+        if (fVybranyBod < 0) fVybranyBod = Uchop(b.xx, b.yy);
+        fInit = e->position().toPoint();
+        fPohnul = false;
+    };
+    Nahled->Pohyb = [this](QMouseEvent *e) {
+        if (!(e->buttons() & Qt::LeftButton) || fVybranyBod < 0) return;
+        const tBod b = Jednotky(e->position());
+        PosunUchop(fVybranyBod, b.xx, b.yy);
+        fPohnul = true;
+        Nahled->update();
+    };
+    Nahled->Uvolneni = [this](QMouseEvent *e) {
+        if (e->button() != Qt::LeftButton || fVybranyBod < 0) return;
+        const QPoint d = e->position().toPoint() - fInit;
+        if (!fPohnul && std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4) return;
+        const tBod b = Jednotky(e->position());
+        PosunUchop(fVybranyBod, b.xx, b.yy);
+        fVybranyBod = -1;
+        Nahled->update();
+    };
+    connect(btnOtevritObrazek, &QPushButton::clicked, this, [this] {
+        const QString s = VyberSouboru()(this);
+        if (!s.isEmpty()) OtevritObrazek(s);
+    });
+    connect(bOk, &QPushButton::clicked, this, &TZnackaObrazkovaForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    AktualizujOk();
+}
+
+tBod TZnackaObrazkovaForm::Jednotky(const QPointF &p) const {
+    const QPointF c = QRectF(Nahled->rect()).center();
+    return {(p.x() - c.x()) / AktKoef, -(p.y() - c.y()) / AktKoef};
+}
+
+void TZnackaObrazkovaForm::AktualizujOk() { bOk->setEnabled(!ZnackaPracovni.SouborSObrazkem().isEmpty()); }
+
+void TZnackaObrazkovaForm::Nastav(tZnacka *z) {
+    ZnackaCil = dynamic_cast<tObrazkovaZnacka *>(z);
+    ZnackaPracovni.Assign(ZnackaCil);
+    if (!ZnackaCil) ZnackaPracovni.NastavSouborSObrazkem(QString());
+    ZnackaPracovni.StredX = ZnackaPracovni.StredY = ZnackaPracovni.Polomer = 0.5;
+    ZnackaPracovni.PovolitOtaceni = false;
+    if (ZnackaCil) {
+        eSouborSObrazkem->setText(ZnackaCil->SouborSObrazkem());
+        ePovolitOtaceni->setChecked(ZnackaCil->PovolitOtaceni);
+        PracovniStredX = ZnackaCil->StredX;
+        PracovniStredY = ZnackaCil->StredY;
+        PracovniPolomer = ZnackaCil->Polomer;
+    }
+    SmiZavrit = false;
+    fVybranyBod = -1;
+    AktualizujOk();
+    Nahled->update();
+}
+
+bool TZnackaObrazkovaForm::OtevritObrazek(const QString &soubor) {
+    QImage obr;
+    if (!obr.load(soubor, "PNG")) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Vložení souboru %1 se nezdařilo.").arg(soubor));
+        return false;
+    }
+    if (!obr.hasAlphaChannel() &&
+        UNI::DotazAnoNeStorno(QStringLiteral("Vybraný obrázek není průhledný, tzn. bude se vždy zobrazovat jako "
+                                             "obdélník, nebudou skrz něj vidět ostatní prvky. Chcete jej i přesto "
+                                             "použít?")) != 1)
+        return false;
+    const QString nazev = tZnacky::PrevezmiObrazekDoSlozky(soubor);
+    if (nazev.isEmpty()) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Vložení souboru %1 se nezdařilo.").arg(soubor));
+        AktualizujOk();
+        return false;
+    }
+    eSouborSObrazkem->setText(nazev);
+    ZnackaPracovni.NastavSouborSObrazkem(nazev);
+    AktualizujOk();
+    Nahled->update();
+    return true;
+}
+
+int TZnackaObrazkovaForm::Uchop(double x, double y) const {
+    const double cx = (PracovniStredX - 0.5) * 2, cy = (PracovniStredY - 0.5) * 2;
+    const double d = std::hypot(x - cx, y - cy);
+    const double m = std::abs(d - 2 * PracovniPolomer);
+    const double limit = 10 / AktKoef;
+    if (d > m) return m <= limit ? 1 : -1;
+    return d <= limit ? 0 : -1;
+}
+
+void TZnackaObrazkovaForm::PosunUchop(int uchop, double x, double y) {
+    if (uchop == 0) {
+        PracovniStredX = x / 2 + 0.5;
+        PracovniStredY = y / 2 + 0.5;
+    } else if (uchop == 1) {
+        PracovniPolomer = std::hypot(x - (PracovniStredX - 0.5) * 2, y - (PracovniStredY - 0.5) * 2) / 2;
+    }
+}
+
+void TZnackaObrazkovaForm::Potvrd() {
+    if (ZnackaPracovni.SouborSObrazkem().isEmpty()) return;
+    if (ZnackaCil) {
+        ZnackaCil->NastavSouborSObrazkem(ZnackaPracovni.SouborSObrazkem());
+        ZnackaCil->StredX = PracovniStredX;
+        ZnackaCil->StredY = PracovniStredY;
+        ZnackaCil->Polomer = PracovniPolomer;
+        ZnackaCil->PovolitOtaceni = ePovolitOtaceni->isChecked();
+    }
+    SmiZavrit = true;
+    accept();
+}
+
+bool TZnackaObrazkovaForm::Zmeneno() {
+    if (!ZnackaCil) return !ZnackaPracovni.SouborSObrazkem().isEmpty();
+    auto ruzne = [](double a, double b) { return std::abs(a - b) > 1e-12 * std::max(1.0, std::abs(a)); };
+    return ZnackaPracovni.SouborSObrazkem() != ZnackaCil->SouborSObrazkem() || ruzne(PracovniStredX, ZnackaCil->StredX) ||
+           ruzne(PracovniStredY, ZnackaCil->StredY) || ruzne(PracovniPolomer, ZnackaCil->Polomer) ||
+           ePovolitOtaceni->isChecked() != ZnackaCil->PovolitOtaceni;
+}
+
+// ---- vector editor ----
+
+TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
+    setWindowTitle(QStringLiteral("Ručně kreslená značka"));
+    auto *l = new QHBoxLayout(this);
+    auto *levy = new QVBoxLayout;
+    auto *g = new QGroupBox(QStringLiteral("&Co chcete kreslit:"), this);
+    auto *gl = new QVBoxLayout(g);
+    eNovyElement = new QButtonGroup(this);
+    const char *druhy[] = {"kružnice", "čára", "křivka"};
+    for (int i = 0; i < 3; ++i) {
+        auto *rb = new QRadioButton(QString::fromUtf8(druhy[i]), g);
+        eNovyElement->addButton(rb, i + 1);
+        gl->addWidget(rb);
+    }
+    eNovyElement->button(ElemCara)->setChecked(true);
+    levy->addWidget(g);
+    eRastr = new QCheckBox(QStringLiteral("Zobrazovat r&astr"), this);
+    eRastr->setChecked(true);
+    eKeStredu = new QCheckBox(QStringLiteral("Zobrazovat čáru ke &středu"), this);
+    ePrichytavatKPrvkum = new QCheckBox(QStringLiteral("Přichytávat k čarám a kružnicím"), this);
+    ePrichytavatKPrvkum->setChecked(true);
+    ePrichytavatKeStredu = new QCheckBox(QStringLiteral("Přichytávat ke středu"), this);
+    ePrichytavatKeStredu->setChecked(true);
+    for (QCheckBox *c : {eRastr, eKeStredu, ePrichytavatKPrvkum, ePrichytavatKeStredu}) {
+        levy->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, [this] { Nahled->update(); });
+    }
+    auto *zl = new QLabel(QStringLiteral("&Měřítko:"), this);
+    Zoom = Posuvnik(this, 100, 10000);
+    Zoom->setToolTip(QStringLiteral("Měřítko pro zobrazení značky"));
+    Zoom->setValue(800);
+    Zoom->setSingleStep(100);
+    Zoom->setPageStep(250);
+    zl->setBuddy(Zoom);
+    levy->addWidget(zl);
+    levy->addWidget(Zoom);
+    connect(Zoom, &QSlider::valueChanged, this, [this] { Nahled->update(); });
+    auto *neviditelne = new QPushButton(QStringLiteral("Odstranit neviditelné prvky"), this);
+    neviditelne->setToolTip(
+        QStringLiteral("Odstranit neviditelné prvky - např. kružnice s poloměrem 0, čáry s délkou 0 apod."));
+    levy->addWidget(neviditelne);
+    auto *vymazat = new QPushButton(QStringLiteral("&Vymazat"), this);
+    vymazat->setToolTip(QStringLiteral("Vymazat označený prvek"));
+    levy->addWidget(vymazat);
+    levy->addStretch(1);
+    l->addLayout(levy);
+    auto *stred = new QGridLayout;
+    Nahled = new tNahledEditoru(this);
+    Nahled->setMinimumSize(320, 320);
+    Nahled->setMouseTracking(true);
+    eScrHor = new QScrollBar(Qt::Horizontal, this);
+    eScrVer = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar *s : {eScrHor, eScrVer}) {
+        s->setRange(-10000, 10000);
+        s->setSingleStep(40);
+        s->setPageStep(250);
+        connect(s, &QScrollBar::valueChanged, this, [this] { Nahled->update(); });
+    }
+    stred->addWidget(Nahled, 0, 0);
+    stred->addWidget(eScrVer, 0, 1);
+    stred->addWidget(eScrHor, 1, 0);
+    auto *napoveda = new QLabel(
+        QStringLiteral("Otáčením kolečka na myši změníte měřítko, táhnutím prostředním tlačítkem posunete zobrazení."),
+        this);
+    napoveda->setWordWrap(true);
+    stred->addWidget(napoveda, 2, 0, 1, 2);
+    l->addLayout(stred, 1);
+    auto *pravy = new QVBoxLayout;
+    pravy->addWidget(new QLabel(QStringLiteral("Prvky, které tvoří značku:"), this));
+    eElementy = new QListWidget(this);
+    pravy->addWidget(eElementy, 1);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    pravy->addWidget(ok);
+    pravy->addWidget(storno);
+    l->addLayout(pravy);
+    Nahled->Kresli = [this](QPainter &p) { Kresli(p); };
+    Nahled->Stisk = [this](QMouseEvent *e) { Stisk(e); };
+    Nahled->Pohyb = [this](QMouseEvent *e) { Pohyb(e); };
+    Nahled->Uvolneni = [this](QMouseEvent *e) { Uvolneni(e); };
+    Nahled->Kolecko = [this](QWheelEvent *e) {
+        const int v = Zoom->value();
+        Zoom->setValue(int(std::lround(e->angleDelta().y() > 0 ? v * 1.1 : v / 1.1)));
+    };
+    connect(eElementy, &QListWidget::currentRowChanged, this, [this](int r) {
+        const int i = Elem.Count() - 1 - r;
+        if (r < 0 || i < 0 || i >= Elem.Count() || Elem[i] == AktElem) return;
+        AktElem = Elem[i];
+        AktBod = 0;
+        Nahled->update();
+    });
+    connect(neviditelne, &QPushButton::clicked, this, &TZnackaNormForm::OdstranitNeviditelne);
+    connect(vymazat, &QPushButton::clicked, this, &TZnackaNormForm::Vymazat);
+    connect(ok, &QPushButton::clicked, this, &TZnackaNormForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TZnackaNormForm::Nastav(tZnacka *z) {
+    ZnackaVysledek = dynamic_cast<tNormalniZnacka *>(z);
+    Elem.Assign(ZnackaVysledek ? &ZnackaVysledek->Elementy : nullptr);
+    PuvodniData = BajtyElementu(Elem);
+    AktElem = nullptr;
+    AktBod = 0;
+    SmiZavrit = false;
+    Zoom->setValue(800);
+    eScrHor->setValue(0);
+    eScrVer->setValue(0);
+    AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::AktualizujSeznam() {
+    const QSignalBlocker b(eElementy);
+    eElementy->clear();
+    for (int i = Elem.Count() - 1; i >= 0; --i) {
+        const tElementObecny *e = Elem[i];
+        eElementy->addItem(e->DejNazevElementu() + (e->Srafovat ? QStringLiteral(" (šrafovat)") : QString()));
+        if (e == AktElem) eElementy->setCurrentRow(eElementy->count() - 1);
+    }
+}
+
+tBod TZnackaNormForm::Jednotky(const QPointF &p) const {
+    const QPointF c = QRectF(Nahled->rect()).center();
+    const double posunX = AktKoef * 10 * eScrHor->value() / 10000.0, posunY = -AktKoef * 10 * eScrVer->value() / 10000.0;
+    return {(p.x() - c.x() + posunX) / AktKoef, -(p.y() - c.y() - posunY) / AktKoef};
+}
+
+void TZnackaNormForm::Prichyt(double &x, double &y) const {
+    double nx = x, ny = y, d = 1e20;
+    bool mame = false;
+    if (ePrichytavatKeStredu->isChecked()) {
+        nx = ny = 0;
+        d = x * x + y * y;
+        mame = true;
+    }
+    if (ePrichytavatKPrvkum->isChecked()) {
+        int kromeElementu = -1;
+        for (int i = 0; i < Elem.Count(); ++i)
+            if (Elem[i] == AktElem) kromeElementu = i;
+        double px = x, py = y;
+        if (Elem.PrichytBod(px, py, kromeElementu, AktBod)) {
+            const double dp = (px - x) * (px - x) + (py - y) * (py - y);
+            if (!mame || dp < d) {
+                nx = px;
+                ny = py;
+                d = dp;
+                mame = true;
+            }
+        }
+    }
+    if (mame && d <= LimitTazeni()) {
+        x = nx;
+        y = ny;
+    }
+}
+
+void TZnackaNormForm::Stisk(QMouseEvent *e) {
+    tBod b = Jednotky(e->position());
+    if (e->button() == Qt::RightButton) {
+        UkonciEditaci();
+        double nej = 1e20;
+        for (int i = 0; i < Elem.Count(); ++i) {
+            int bod = 0;
+            const double d = Elem[i]->DejVzdalenostSqr(b.xx, b.yy, false, bod);
+            if (d < nej && d < LimitTazeni()) {
+                nej = d;
+                AktElem = Elem[i];
+                AktBod = bod;
+            }
+        }
+        AktualizujSeznam();
+        Nahled->update();
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    Prichyt(b.xx, b.yy);
+    if (AktElem) {
+        AktElem->Kliknul(b.xx, b.yy, LimitTazeni(), AktBod);
+    } else {
+        auto novy = VytvorElement(eNovyElement->checkedId());
+        if (!novy) return;
+        novy->InitData(b.xx, b.yy, AktBod);
+        AktElem = novy.get();
+        Elem.Polozky.push_back(std::move(novy));
+    }
+    fInit = e->position().toPoint();
+    fPohnul = false;
+    AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::Pohyb(QMouseEvent *e) {
+    if (!(e->buttons() & Qt::LeftButton) || !AktElem) return;
+    const QPoint d = e->position().toPoint() - fInit;
+    if (!fPohnul && std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4) return;
+    fPohnul = true;
+    tBod b = Jednotky(e->position());
+    Prichyt(b.xx, b.yy);
+    AktElem->Tahne(b.xx, b.yy, AktBod);
+    Nahled->update();
+}
+
+void TZnackaNormForm::Uvolneni(QMouseEvent *e) {
+    if (e->button() != Qt::LeftButton || !AktElem) return;
+    AktElem->DokoncilTazeni(AktBod, LimitTazeni());
+    fPohnul = false;
+    AktBod = 0;
+    AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::Kresli(QPainter &p) {
+    const QRect r = Nahled->rect();
+    AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0 * Zoom->value() / 1000.0;
+    p.fillRect(r, Qt::white);
+    tPlatno kde;
+    PripravPlatno(kde, p, r, AktKoef, -AktKoef * 10 * eScrHor->value() / 10000.0,
+                  -AktKoef * 10 * eScrVer->value() / 10000.0);
+    tUniCanvas &c = *kde.UniCanvas;
+    if (eRastr->isChecked()) {
+        c.XXPen.SetColor(0);
+        for (double x = std::floor(kde.LimX1 / 0.2) * 0.2; x <= kde.LimX2 + 0.2; x += 0.2) {
+            c.SetOpacity(std::abs(x) < 1e-5 ? 0.6f : 0.2f);
+            c.Line(x, kde.LimY1 - 0.2, x, kde.LimY2 + 0.2);
+        }
+        for (double y = std::floor(kde.LimY1 / 0.2) * 0.2; y <= kde.LimY2 + 0.2; y += 0.2) {
+            c.SetOpacity(std::abs(y) < 1e-5 ? 0.6f : 0.2f);
+            c.Line(kde.LimX1 - 0.2, y, kde.LimX2 + 0.2, y);
+        }
+        c.SetOpacity(1);
+    }
+    c.XXPen.SetColor(Barva::RGB(255, 0, 255));
+    c.XXPen.SetStyle(psDot);
+    c.XXPen.SetWidth(2);
+    c.Brush.SetStyle(bsClear);
+    c.Ellipse(-1, -1, 1, 1);
+    c.XXPen.SetStyle(psSolid);
+    c.XXPen.SetWidth(1.5f);
+    const tMaticeZnacky m;
+    for (int i = 0; i < Elem.Count(); ++i) {
+        const tElementObecny *e = Elem[i];
+        tSrafovaniVPudoryseObj s;
+        s.NastavPlneSrafovani();
+        if (e == AktElem) {
+            c.XXPen.SetColor(Barva::RGB(255, 0, 0));
+            s.NastavPlnouBarvuRGB(255, 0, 0, 0.5f);
+        } else {
+            const TAlphaColor barva = e->CaraBarva ? e->CaraBarva : Barva::BgraZRgb(Barva::RGB(0, 160, 0));
+            c.XXPen.SetColorBgra(barva);
+            const TAlphaColor sr = e->SrafovaniBarva ? e->SrafovaniBarva : Barva::BgraZRgb(Barva::RGB(0, 160, 0));
+            s.NastavPlnouBarvuRGB(uint8_t(sr >> 16), uint8_t(sr >> 8), uint8_t(sr), 0.5f);
+        }
+        e->Zobraz(&kde, m, true, &s, e == AktElem ? AktBod : -1);
+    }
+}
+
+void TZnackaNormForm::UkonciEditaci() {
+    AktElem = nullptr;
+    AktBod = 0;
+    AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::Vymazat() {
+    for (int i = 0; i < Elem.Count(); ++i)
+        if (Elem[i] == AktElem) {
+            Elem.Polozky.erase(Elem.Polozky.begin() + i);
+            break;
+        }
+    UkonciEditaci();
+}
+
+void TZnackaNormForm::OdstranitNeviditelne() {
+    UkonciEditaci();
+    int n = 0;
+    for (int i = Elem.Count() - 1; i >= 0; --i)
+        if (Elem[i]->JeDegenerovany()) {
+            Elem.Polozky.erase(Elem.Polozky.begin() + i);
+            ++n;
+        }
+    if (n > 0) {
+        AktualizujSeznam();
+        Nahled->update();
+        UNI::ZobrazUpozorneni(QStringLiteral("Počet odstraněných neviditelných prvků: %1").arg(n));
+    } else {
+        UNI::ZobrazUpozorneni(QStringLiteral("Značka žádné neviditelné prvky neobsahuje."));
+    }
+}
+
+void TZnackaNormForm::Potvrd() {
+    if (ZnackaVysledek) ZnackaVysledek->Elementy.Assign(&Elem);
+    SmiZavrit = true;
+    accept();
+}
+
+bool TZnackaNormForm::Zmeneno() { return BajtyElementu(Elem) != PuvodniData; }
+
+void TZnackaNormForm::keyPressEvent(QKeyEvent *e) {
+    // Esc first ends the editing of the active element, then closes.
+    if (e->key() == Qt::Key_Escape && AktElem) {
+        UkonciEditaci();
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && AktElem) {
+        Vymazat();
+        return;
+    }
+    TZnackaEditor::keyPressEvent(e);
+}
+
+// ---- the symbol window ----
+
+class tMrizkaZnacek : public QWidget {
+public:
+    explicit tMrizkaZnacek(TZnackyForm *form, QWidget *parent) : QWidget(parent), fForm(form) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    int Sloupce = 1, Radky = 1, Akt = 0;
+    std::function<void()> PoVyberu, DvojKlikFce;
+
+    void Rozvrhni(int sirka) {
+        const int n = fForm->Znacky().Count();
+        const int stare = Sloupce;
+        Sloupce = std::max(1, sirka / kSirkaBunky);
+        (void)stare;
+        Radky = std::max(1, (n - 1) / Sloupce + 1);
+        setMinimumHeight(Radky * kSirkaBunky);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const tZnacky &z = fForm->Znacky();
+        tSrafovaniVPudoryseObj s;
+        s.NastavPlnouBarvuRGB(0, 128, 0, 0.5f);
+        for (int r = 0; r < Radky; ++r)
+            for (int c = 0; c < Sloupce; ++c) {
+                const int i = r * Sloupce + c;
+                const QRect bunka(c * kSirkaBunky, r * kSirkaBunky, kSirkaBunky, kSirkaBunky);
+                if (i == Akt) {
+                    const QColor h = palette().color(QPalette::Highlight);
+                    p.fillRect(bunka, QColor((h.red() * 4 + 255 * 6) / 10, (h.green() * 4 + 255 * 6) / 10,
+                                             (h.blue() * 4 + 255 * 6) / 10));
+                }
+                p.setPen(QColor(220, 220, 220));
+                p.drawRect(bunka.adjusted(0, 0, -1, -1));
+                if (i < z.Count())
+                    NakresliZnackuDoObdelniku(p, bunka, *z[i], std::round(kSirkaBunky * 0.45), Barva::RGB(0, 128, 0), &s, 0);
+            }
+    }
+    void mousePressEvent(QMouseEvent *e) override {
+        const int i = IndexNa(e->position().toPoint());
+        if (i >= 0 && i < fForm->Znacky().Count()) {
+            Akt = i;
+            update();
+            if (PoVyberu) PoVyberu();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override {
+        mousePressEvent(e);
+        if (IndexNa(e->position().toPoint()) == Akt && DvojKlikFce) DvojKlikFce();
+    }
+    void contextMenuEvent(QContextMenuEvent *e) override {
+        QMenu m(this);
+        m.addAction(QStringLiteral("Vlastnosti značky..."), fForm, &TZnackyForm::Vlastnosti);
+        m.addSeparator();
+        m.addAction(QStringLiteral("&Přidat"), fForm, [this] { fForm->Pridat(false); });
+        m.addAction(QStringLiteral("Přidat kopii"), fForm, [this] { fForm->Pridat(true); });
+        m.addAction(QStringLiteral("&Upravit"), fForm, &TZnackyForm::Upravit);
+        m.addSeparator();
+        m.addAction(QStringLiteral("O&dstranit"), fForm, &TZnackyForm::Odstranit);
+        m.exec(e->globalPos());
+    }
+
+private:
+    int IndexNa(QPoint p) const {
+        const int c = p.x() / kSirkaBunky, r = p.y() / kSirkaBunky;
+        if (c < 0 || c >= Sloupce || r < 0) return -1;
+        return r * Sloupce + c;
+    }
+    TZnackyForm *fForm;
+};
+
+std::function<void()> &TZnackyForm::PoZmene() {
+    static std::function<void()> f;
+    return f;
+}
+
+TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
+    : QDialog(parent), fZnacky(znacky ? znacky : &UzivatelskeZnacky()) {
+    setWindowTitle(QStringLiteral("Uživatelské značky dřevin"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setMinimumSize(550, 300);
+    resize(8 * kSirkaBunky + 40, 480);
+    auto *l = new QVBoxLayout(this);
+    auto *sa = new QScrollArea(this);
+    sa->setWidgetResizable(true);
+    sa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid = new tMrizkaZnacek(this, sa);
+    sa->setWidget(Grid);
+    l->addWidget(sa, 1);
+    ePopis = new QLabel(this);
+    l->addWidget(ePopis);
+    auto *t = new QHBoxLayout;
+    bPridat = new QPushButton(QStringLiteral("&Přidat"), this);
+    bPridat->setToolTip(QStringLiteral("Přidat položku"));
+    bUpravit = new QPushButton(QStringLiteral("&Upravit"), this);
+    bOdstranit = new QPushButton(QStringLiteral("O&dstranit"), this);
+    bKopie = new QPushButton(QStringLiteral("Přidat kopii"), this);
+    bKopie->setToolTip(QStringLiteral("Přidat kopii vybrané značky"));
+    bVlastnosti = new QPushButton(QStringLiteral("Vlastnosti značky..."), this);
+    bVlastnosti->setToolTip(QStringLiteral(
+        "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
+    bPouzit = new QPushButton(QStringLiteral("&Použít"), this);
+    bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bKopie, bVlastnosti}) {
+        b->setAutoDefault(false);
+        t->addWidget(b);
+    }
+    t->addStretch(1);
+    t->addWidget(bPouzit);
+    t->addWidget(bZavrit);
+    l->addLayout(t);
+    connect(bPridat, &QPushButton::clicked, this, [this] { Pridat(false); });
+    connect(bKopie, &QPushButton::clicked, this, [this] { Pridat(true); });
+    connect(bUpravit, &QPushButton::clicked, this, &TZnackyForm::Upravit);
+    connect(bOdstranit, &QPushButton::clicked, this, &TZnackyForm::Odstranit);
+    connect(bVlastnosti, &QPushButton::clicked, this, &TZnackyForm::Vlastnosti);
+    connect(bPouzit, &QPushButton::clicked, this, &TZnackyForm::Pouzit);
+    connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    Grid->PoVyberu = [this] { AktualizujAkce(); };
+    Grid->DvojKlikFce = [this] {
+        if (fVybira) Pouzit();
+        else Upravit();
+    };
+    Rozvrhni();
+}
+
+TZnackyForm::~TZnackyForm() = default;
+
+void TZnackyForm::Vyber(int16_t lastId) {
+    fChceID = lastId;
+    fVybira = true;
+}
+
+int TZnackyForm::AktIndex() const { return Grid->Akt; }
+int TZnackyForm::PocetRadku() const { return Grid->Radky; }
+int TZnackyForm::PocetSloupcu() const { return Grid->Sloupce; }
+
+void TZnackyForm::NastavAktIndex(int i) {
+    if (i < 0 || i >= std::max(1, fZnacky->Count())) return;
+    Grid->Akt = i;
+    Grid->update();
+    AktualizujAkce();
+}
+
+void TZnackyForm::Rozvrhni() {
+    const int index = Grid->Akt;
+    Grid->Rozvrhni(std::max(kSirkaBunky, Grid->parentWidget() ? Grid->parentWidget()->width() : width()));
+    Grid->Akt = std::clamp(index, 0, std::max(0, fZnacky->Count() - 1));
+    AktualizujAkce();
+}
+
+void TZnackyForm::AktualizujAkce() {
+    const int i = AktIndex();
+    const bool platny = i >= 0 && i < fZnacky->Count();
+    for (QPushButton *b : {bUpravit, bOdstranit, bKopie, bVlastnosti}) b->setEnabled(platny);
+    bPouzit->setEnabled(platny && fVybira);
+    ePopis->setText(platny ? (*fZnacky)[i]->Popis : QString());
+}
+
+void TZnackyForm::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    ProvedenaZmena = false;
+    Rozvrhni();
+    if (fChceID > 0) {
+        for (int i = 0; i < fZnacky->Count(); ++i)
+            if ((*fZnacky)[i]->id == fChceID) Grid->Akt = i;
+        fChceID = 0;
+    }
+    AktualizujAkce();
+    Grid->setFocus();
+}
+
+void TZnackyForm::done(int r) {
+    QDialog::done(r);
+    fVybira = false;
+    if (ProvedenaZmena) {
+        // The plants show the changed symbols, and the file keeps them even if the program
+        // should not end normally.
+        if (PoZmene()) PoZmene()();
+        if (fZnacky == &UzivatelskeZnacky()) {
+            try {
+                UzivatelskeZnackyDat::UlozZmeny();
+            } catch (const ExHortana &e) {
+                UNI::ZobrazUpozorneni(e.Zprava());
+            }
+        }
+    }
+}
+
+bool TZnackyForm::UpravitPom(tZnacka *z) {
+    TZnackaEditor *ed = nullptr;
+    switch (z->TypZnacky) {
+    case zn_Normalni:
+        if (!fNorm) fNorm = new TZnackaNormForm(this);
+        ed = fNorm;
+        break;
+    case zn_Fraktalni:
+        if (!fFrakt) fFrakt = new TZnackaFraktForm(this);
+        ed = fFrakt;
+        break;
+    case zn_Obrazkova:
+        if (!fObrazkova) fObrazkova = new TZnackaObrazkovaForm(this);
+        ed = fObrazkova;
+        break;
+    default: return false;
+    }
+    ed->Nastav(z);
+    return SpustDialog(*ed) == QDialog::Accepted;
+}
+
+void TZnackyForm::Pridat(bool kopie) {
+    const int i = AktIndex();
+    const tZnacka *vzor = kopie && i >= 0 && i < fZnacky->Count() ? (*fZnacky)[i] : nullptr;
+    tTypZnacky typ;
+    if (vzor) {
+        typ = vzor->TypZnacky;
+    } else {
+        TZnackaVyberTypuForm t(this);
+        if (SpustDialog(t) != QDialog::Accepted) return;
+        typ = t.vyb_typ;
+    }
+    std::unique_ptr<tZnacka> nova = VytvorZnacku(typ);
+    if (!nova) return;
+    if (vzor) nova->CopyFrom(*vzor);
+    TZnackaPopisForm p(this);
+    p.NASTAV(nova.get());
+    if (SpustDialog(p) != QDialog::Accepted) return;
+    if (!UpravitPom(nova.get())) return;
+    nova->id = fZnacky->DejNoveID();
+    fZnacky->Polozky.push_back(std::move(nova));
+    ProvedenaZmena = true;
+    fZnacky->Zmenen = true;
+    Rozvrhni();
+    NastavAktIndex(fZnacky->Count() - 1);
+}
+
+void TZnackyForm::Upravit() {
+    const int i = AktIndex();
+    if (i < 0 || i >= fZnacky->Count()) return;
+    if (UpravitPom((*fZnacky)[i])) {
+        ProvedenaZmena = true;
+        fZnacky->Zmenen = true;
+        Grid->update();
+    }
+}
+
+void TZnackyForm::Vlastnosti() {
+    const int i = AktIndex();
+    if (i < 0 || i >= fZnacky->Count()) return;
+    TZnackaPopisForm p(this);
+    p.NASTAV((*fZnacky)[i]);
+    if (SpustDialog(p) == QDialog::Accepted) {
+        ProvedenaZmena = true;
+        fZnacky->Zmenen = true;
+        AktualizujAkce();
+        Grid->update();
+    }
+}
+
+void TZnackyForm::Odstranit() {
+    const int i = AktIndex();
+    if (i < 0 || i >= fZnacky->Count()) return;
+    const QString otazka =
+        QStringLiteral("Opravdu chcete trvale odstranit vybranou značku (popis: %1)?\r\r"
+                       "Pokud tato značka již byla použita v nějakém projektu, bude nahrazena standardní značkou nebo "
+                       "jinou uživatelskou značkou, která v budoucnu dostane přidělen stejný kód (to se může stát jen "
+                       "v případě, že odstraníte poslední značku v seznamu).")
+            .arg((*fZnacky)[i]->Popis);
+    if (UNI::DotazAnoNeStorno(otazka) != 1) return;
+    fZnacky->Polozky.erase(fZnacky->Polozky.begin() + i);
+    ProvedenaZmena = true;
+    fZnacky->Zmenen = true;
+    Rozvrhni();
+    Grid->update();
+}
+
+void TZnackyForm::Pouzit() {
+    const int i = AktIndex();
+    if (i < 0 || i >= fZnacky->Count()) return;
+    vyb_ID = (*fZnacky)[i]->id;
+    accept();
+}

@@ -1,0 +1,234 @@
+#pragma once
+// "Uživatelské značky dřevin": the user symbol library as a grid of drawn symbols, to manage
+// it or to pick a symbol for a plant, with the small dialogs of a symbol's kind and
+// description and the editors of the three kinds.
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "elements/landscape/UzivatelskeZnacky.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+class QSlider;
+class tBarva;
+
+// How the window runs its modal dialogs; a test installs its own to answer them.
+using tSpustDialog = std::function<int(QDialog &)>;
+tSpustDialog NastavSpousteniDialogu(tSpustDialog spust);
+int SpustDialog(QDialog &d);
+
+// Draws a symbol into a rectangle of a painter: the origin at its centre, pen and brush in the
+// given colour, the generator seeded with the seed and put back afterwards.
+void NakresliZnackuDoObdelniku(QPainter &p, const QRect &r, tZnacka &z, double koef, TColor barva,
+                               const tSrafovaniVPudoryseObj *srafovani, uint32_t semeno);
+
+class TZnackaVyberTypuForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZnackaVyberTypuForm(QWidget *parent = nullptr);
+    tTypZnacky vyb_typ = zn_Normalni;
+    QRadioButton *rbNormalni, *rbFraktalni, *rbObrazkova;
+    void Potvrd();
+};
+
+class TZnackaPopisForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZnackaPopisForm(QWidget *parent = nullptr);
+    void NASTAV(tZnacka *zn);
+    void Potvrd();
+    QLineEdit *eNazev;
+    QCheckBox *eJehlicnany, *eListnace, *eStromy, *eKere, *ePopinavky, *eKotovatDovnitr, *eZobrazovatStred;
+
+private:
+    tZnacka *fZn = nullptr;
+};
+
+// The shared base of the three editors: asks before changes are thrown away.
+class TZnackaEditor : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    virtual void Nastav(tZnacka *z) = 0;
+    void reject() override;
+
+protected:
+    virtual bool Zmeneno() = 0;
+    bool SmiZavrit = false;
+};
+
+// The preview of an editor: a widget that hands its painting and mouse to the editor.
+class tNahledEditoru : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter &)> Kresli;
+    std::function<void(QMouseEvent *)> Stisk, Pohyb, Uvolneni;
+    std::function<void(QWheelEvent *)> Kolecko;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+};
+
+class TZnackaFraktForm : public TZnackaEditor {
+    Q_OBJECT
+public:
+    explicit TZnackaFraktForm(QWidget *parent = nullptr);
+    void Nastav(tZnacka *z) override;
+    void JinaVarianta();
+    void Navrhnout();
+    void Potvrd();
+    void PrevezmiOvladace();
+
+    tFraktalniZnacka ZnackaPracovni;
+    tFraktalniZnacka *ZnackaVysledek = nullptr;
+    uint32_t AktRand = 0;
+    QSlider *ePlochost, *eZtenceni, *eTloustka, *eVetve, *eUrovne, *eVidlice, *eVidlice2, *eRozvetveni, *eNahoda;
+    QCheckBox *eOtaceni;
+    tBarva *eBarvaZnacky, *eBarvaPozadi;
+    QPushButton *bJinaVarianta, *bNavrhnout;
+    tNahledEditoru *Nahled;
+
+protected:
+    bool Zmeneno() override;
+
+private:
+    void NastavOvladace();
+    bool Programove = false;
+};
+
+class TZnackaObrazkovaForm : public TZnackaEditor {
+    Q_OBJECT
+public:
+    explicit TZnackaObrazkovaForm(QWidget *parent = nullptr);
+    void Nastav(tZnacka *z) override;
+    // Imports the picture file as the symbol's picture; false when nothing changed.
+    bool OtevritObrazek(const QString &soubor);
+    void Potvrd();
+    // The chosen circle from a handle dragged to (x, y) in editor units.
+    void PosunUchop(int uchop, double x, double y);
+    int Uchop(double x, double y) const;
+    // The file dialog, replaceable by a test.
+    static std::function<QString(QWidget *)> &VyberSouboru();
+
+    tObrazkovaZnacka *ZnackaCil = nullptr;
+    tObrazkovaZnacka ZnackaPracovni;
+    double PracovniStredX = 0.5, PracovniStredY = 0.5, PracovniPolomer = 0.5;
+    double AktKoef = 100;
+    QLineEdit *eSouborSObrazkem;
+    QCheckBox *ePovolitOtaceni;
+    QPushButton *btnOtevritObrazek, *bOk;
+    tNahledEditoru *Nahled;
+
+protected:
+    bool Zmeneno() override;
+
+private:
+    void AktualizujOk();
+    tBod Jednotky(const QPointF &p) const;
+    int fVybranyBod = -1;
+    QPoint fInit;
+    bool fPohnul = false;
+};
+
+class TZnackaNormForm : public TZnackaEditor {
+    Q_OBJECT
+public:
+    explicit TZnackaNormForm(QWidget *parent = nullptr);
+    void Nastav(tZnacka *z) override;
+    void Potvrd();
+    void UkonciEditaci();
+    void OdstranitNeviditelne();
+    void Vymazat();
+    // Snaps a point in symbol units, leaving out a point of the active element.
+    void Prichyt(double &x, double &y) const;
+    // Symbol units of a widget position.
+    tBod Jednotky(const QPointF &p) const;
+    void AktualizujSeznam();
+
+    tNormalniZnacka *ZnackaVysledek = nullptr;
+    tElementy Elem;
+    QByteArray PuvodniData;
+    tElementObecny *AktElem = nullptr;
+    int AktBod = 0;
+    double AktKoef = 100;
+    int PosunH = 0, PosunV = 0;
+    QButtonGroup *eNovyElement;
+    QCheckBox *eRastr, *eKeStredu, *ePrichytavatKPrvkum, *ePrichytavatKeStredu;
+    QSlider *Zoom;
+    QListWidget *eElementy;
+    QScrollBar *eScrHor, *eScrVer;
+    tNahledEditoru *Nahled;
+
+protected:
+    bool Zmeneno() override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void Stisk(QMouseEvent *e);
+    void Pohyb(QMouseEvent *e);
+    void Uvolneni(QMouseEvent *e);
+    void Kresli(QPainter &p);
+    double LimitTazeni() const { return (10 / AktKoef) * (10 / AktKoef); }
+    QPoint fInit;
+    bool fPohnul = false;
+};
+
+class tMrizkaZnacek;
+
+class TZnackyForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZnackyForm(QWidget *parent = nullptr, tZnacky *znacky = nullptr);
+    ~TZnackyForm() override;
+    // Picking mode with the plant's current symbol preselected (ids above 0 only).
+    void Vyber(int16_t lastId);
+    int16_t vyb_ID = 0;
+    bool ProvedenaZmena = false;
+
+    void Pridat(bool kopie);
+    void Upravit();
+    void Vlastnosti();
+    void Odstranit();
+    void Pouzit();
+    int AktIndex() const;
+    void NastavAktIndex(int i);
+    int PocetRadku() const;
+    int PocetSloupcu() const;
+    void Rozvrhni();
+    tZnacky &Znacky() const { return *fZnacky; }
+    // Runs the kind's editor on a symbol; true on OK.
+    bool UpravitPom(tZnacka *z);
+
+    QPushButton *bPridat, *bUpravit, *bOdstranit, *bKopie, *bVlastnosti, *bPouzit, *bZavrit;
+    QLabel *ePopis;
+    tMrizkaZnacek *Grid;
+    TZnackaNormForm *fNorm = nullptr;
+    TZnackaFraktForm *fFrakt = nullptr;
+    TZnackaObrazkovaForm *fObrazkova = nullptr;
+    // Called when the window closes after a change (the plan windows redraw).
+    static std::function<void()> &PoZmene();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void done(int r) override;
+
+private:
+    void AktualizujAkce();
+    tZnacky *fZnacky;
+    bool fVybira = false;
+    int fChceID = 0;
+};
