@@ -243,7 +243,10 @@ tKlasifikaceBodu tPlatno::KlasifikujBody(const tBod *body, int pocetBodu) const 
 }
 
 int tPlatno::DejPocetPotrebnychSegmentuKruznice(double aPolomer) const {
-    return int(std::nearbyint(std::clamp(2 * TransMonXDouble(aPolomer), 20.0, 5000.0)));
+    // A radius read from a damaged file can be NaN, which no clamp bounds.
+    const double d = 2 * TransMonXDouble(aPolomer);
+    if (std::isnan(d)) return 20;
+    return int(std::nearbyint(std::clamp(d, 20.0, 5000.0)));
 }
 
 bool tPlatno::SilneCaryZapnuty() const {

@@ -131,7 +131,8 @@ void tObloukProRostliny::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             if (!std::isfinite(phi)) phi = M_PI;
             // A width whose square overflows makes the radius infinite and the angle 0: no bars.
             const double delka = R * phi / VzdalenostPricek;
-            const double n = std::isfinite(delka) ? std::nearbyint(std::min(delka, double(kNejvicePricek))) : 0;
+            // Extreme stored sizes can round the angle below zero: a negative length draws no bars.
+            const double n = std::isfinite(delka) ? std::nearbyint(std::clamp(delka, 0.0, double(kNejvicePricek))) : 0;
             const tBod M03 = mezi(P[0], P[3], 0.5), M12 = mezi(P[1], P[2], 0.5);
             const tBod d03{P[3].xx - P[0].xx, P[3].yy - P[0].yy}, d12{P[2].xx - P[1].xx, P[2].yy - P[1].yy};
             for (int k = 1; k < int(n); ++k) {

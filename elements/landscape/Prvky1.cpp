@@ -110,18 +110,30 @@ uint32_t SemenoZnacky(double x, double y) {
 void NastavHledaniZnacek(tNajdiZnacku najdi) { HledaniZnacek() = std::move(najdi); }
 tZnackaRostliny *NajdiZnacku(int cislo) { return HledaniZnacek() ? HledaniZnacek()(cislo) : nullptr; }
 
-void KvadratickaKrivka(double tolerance, const tBod &a, const tBod &c, const tBod &b, const tUsekKrivky &usek) {
-    // Halving until the control point lies within the tolerance (squared) of the chord.
+namespace {
+// Each halving quarters the control point's distance from the chord; a curve of damaged
+// coordinates (1e300 and the like) would need hundreds of halvings and far more pieces than
+// any screen shows, so after 16 halvings (65,536 pieces) the rest is drawn as chords.
+constexpr int kNejvicePuleniKrivky = 16;
+
+void PulKvadratickouKrivku(double tolerance, const tBod &a, const tBod &c, const tBod &b, const tUsekKrivky &usek,
+                           int zbyva) {
     const double mx = (a.xx + b.xx) / 2, my = (a.yy + b.yy) / 2;
     const double dx = c.xx - mx, dy = c.yy - my;
-    if (!(dx * dx + dy * dy > tolerance) || !(tolerance > 0) || !std::isfinite(dx + dy)) {
+    if (zbyva <= 0 || !(dx * dx + dy * dy > tolerance) || !(tolerance > 0) || !std::isfinite(dx + dy)) {
         usek(a.xx, a.yy, b.xx, b.yy);
         return;
     }
     const tBod ac{(a.xx + c.xx) / 2, (a.yy + c.yy) / 2}, cb{(c.xx + b.xx) / 2, (c.yy + b.yy) / 2};
     const tBod m{(ac.xx + cb.xx) / 2, (ac.yy + cb.yy) / 2};
-    KvadratickaKrivka(tolerance, a, ac, m, usek);
-    KvadratickaKrivka(tolerance, m, cb, b, usek);
+    PulKvadratickouKrivku(tolerance, a, ac, m, usek, zbyva - 1);
+    PulKvadratickouKrivku(tolerance, m, cb, b, usek, zbyva - 1);
+}
+} // namespace
+
+void KvadratickaKrivka(double tolerance, const tBod &a, const tBod &c, const tBod &b, const tUsekKrivky &usek) {
+    // Halving until the control point lies within the tolerance (squared) of the chord.
+    PulKvadratickouKrivku(tolerance, a, c, b, usek, kNejvicePuleniKrivky);
 }
 
 void NakresliStredRostliny(tPlatno *kde, bool listnac, double s, double x, double y) {

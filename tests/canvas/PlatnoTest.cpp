@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // A context with the recording canvas on a 400 x 300 device, origin in the centre.
@@ -80,6 +83,10 @@ TEST(Platno, PocetSegmentuKruzniceJeOmezen) {
     EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(0.5), 20);
     EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(100), 200);
     EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(10000), 5000);
+    // Radii of damaged records: the fewest or the most segments, never an undefined conversion.
+    EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(std::nan("")), 20);
+    EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(std::numeric_limits<double>::infinity()), 5000);
+    EXPECT_EQ(p.DejPocetPotrebnychSegmentuKruznice(-std::numeric_limits<double>::infinity()), 20);
 }
 
 TEST(Platno, KlasifikaceBoduPoOsach) {
