@@ -145,6 +145,11 @@ void Kresli(tPlatno *kde, void *data, int32_t k, double x1, double y1, double x2
         c.Line(x1, y1, x2, y2);
         return;
     }
+    // A symbol reaches at most its piece's length beside the piece. One wholly outside the
+    // drawn area draws nothing: a long line of short waves would flatten every curve of it.
+    if (kde->ObdelnikMinMaxJeMimoLimity(std::min(x1, x2) - l, std::min(y1, y2) - l, std::max(x1, x2) + l,
+                                        std::max(y1, y2) + l))
+        return;
     const tBod S{x1, y1}, E{x2, y2}, t{Dx / l, Dy / l}, n{Dy / l, -Dx / l}, M{x1 + Dx / 2, y1 + Dy / 2};
     auto bod = [](const tBod &p, double a, const tBod &u, double b, const tBod &v) {
         return tBod{p.xx + a * u.xx + b * v.xx, p.yy + a * u.yy + b * v.yy};

@@ -111,10 +111,11 @@ void NastavHledaniZnacek(tNajdiZnacku najdi) { HledaniZnacek() = std::move(najdi
 tZnackaRostliny *NajdiZnacku(int cislo) { return HledaniZnacek() ? HledaniZnacek()(cislo) : nullptr; }
 
 namespace {
-// Each halving quarters the control point's distance from the chord; a curve of damaged
-// coordinates (1e300 and the like) would need hundreds of halvings and far more pieces than
-// any screen shows, so after 16 halvings (65,536 pieces) the rest is drawn as chords.
-constexpr int kNejvicePuleniKrivky = 16;
+// Each halving quarters the control point's distance from the chord: ten halvings bring a
+// bulge of a million device units within a quarter unit. A curve of damaged coordinates (1e300
+// and the like) would need hundreds of halvings and far more pieces than any screen shows, so
+// after ten (1,024 pieces a span) the rest is drawn as chords.
+constexpr int kNejvicePuleniKrivky = 10;
 
 void PulKvadratickouKrivku(double tolerance, const tBod &a, const tBod &c, const tBod &b, const tUsekKrivky &usek,
                            int zbyva) {

@@ -480,11 +480,11 @@ TEST(UserSymbolDrawing, CurvesStraightAndSmooth) {
         EXPECT_GE(p.xx, -1e-12);
         EXPECT_LE(p.xx, 2 + 1e-12);
     }
-    // A damaged file's control point far out: the flattening stops at 2^16 pieces a span
+    // A damaged file's control point far out: the flattening stops at 1,024 pieces a span
     // instead of halving hundreds of times, and still ends at the end point.
     k.Body = {{0, 0}, {1e300, 1e300}, {2, 0}};
     const auto daleko = k.Zplosti(m, 1e-8);
-    EXPECT_LE(daleko.size(), 2u * 65536u + 1u);
+    EXPECT_LE(daleko.size(), 2u * 1024u + 1u);
     ASSERT_FALSE(daleko.empty());
     EXPECT_EQ(daleko.back().xx, 2);
     EXPECT_EQ(daleko.back().yy, 0);
