@@ -131,13 +131,24 @@ function(hortana_test_pch)
     return()
   endif()
   find_package(GTest REQUIRED)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Network OpenGL OpenGLWidgets Positioning PrintSupport Xml)
   add_library(hortana_test_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp")
-  target_link_libraries(hortana_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
+  # The Qt modules the libraries hand on to their users: g++ takes a precompiled header only
+  # where the unit defines the same QT_*_LIB macros, which the test headers look at.
+  # QtTest stays out: its definitions name each user's own build folder.
+  target_link_libraries(hortana_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::OpenGL
+    Qt6::OpenGLWidgets Qt6::Positioning Qt6::PrintSupport Qt6::Xml GTest::gtest)
   target_precompile_headers(hortana_test_pch PUBLIC ${HORTANA_PCH_HEADERS}
-    <QApplication> <QWidget> <QTest> <QTemporaryDir> <gtest/gtest.h>)
+    <QApplication> <QWidget> <QTemporaryDir> <gtest/gtest.h>)
   set_target_properties(hortana_test_pch PROPERTIES AUTOMOC OFF)
   hortana_test_flags(hortana_test_pch)
+endfunction()
+
+# A test program or benchmark takes the shared header, and with it the include paths and
+# definitions it was made with (a compiler that cannot use it reads the headers themselves).
+function(hortana_use_test_pch target)
+  target_link_libraries(${target} PRIVATE hortana_test_pch)
+  target_precompile_headers(${target} REUSE_FROM hortana_test_pch)
 endfunction()
 
 # hortana_library(<name> [DIR <dir>] [PARTS <subfolders...>] DEPENDS <libs...>)

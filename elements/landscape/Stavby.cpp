@@ -730,7 +730,9 @@ void tJinaStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (Typ == 3 || Typ == 4) usecka((Presah2 - Presah1) / 2, f, (Presah2 - Presah1) / 2, b);
     // Roof division.
     if (SirkaOkna > 0.001) {
-        const double n = std::nearbyint(std::min(Delka / SirkaOkna, kNejviceDeleniStrechy));
+        // A negative or NaN stored length divides nothing.
+        const double podil = Delka / SirkaOkna;
+        const double n = podil > 0 ? std::nearbyint(std::min(podil, kNejviceDeleniStrechy)) : 0;
         for (int j = 1; j < int(n); ++j) usecka(l, f + j * Delka / n, r, f + j * Delka / n);
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
