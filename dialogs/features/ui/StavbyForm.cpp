@@ -105,10 +105,69 @@ template <class T> void StvSrafovani(tVyber *v, tSrafovaniVPudoryseObj T::*pole,
     fr->Nastav(&a, &b);
 }
 
+// One material of a structure: its button's name and caption and the element's field.
+template <class T> struct StvMat {
+    const char *jmeno;
+    QString popisek;
+    tMaterial T::*pole;
+    QString napoveda = {};
+};
+
+template <class T, size_t N>
+void StvZalozMaterialy(QWidget *rodic, QBoxLayout *kam, tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
+    for (const StvMat<T> &t : tabulka) {
+        auto *tl = StvMaterial(rodic, t.jmeno, t.popisek);
+        if (!t.napoveda.isEmpty()) tl->setToolTip(t.napoveda);
+        kam->addWidget(tl);
+        m.Tlacitka.push_back(tl);
+        m.Pracovni.push_back(std::make_unique<tMaterial>());
+    }
+}
+
+// Each button shows the material the selected elements share, or a mixed one.
+template <class T, size_t N> void StvNastavMaterialy(tVyber *v, tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        StvSloucenyMaterial(v, tabulka[i].pole, *m.Pracovni[i]);
+        m.Tlacitka[i]->Nastav(m.Pracovni[i].get());
+    }
+}
+
+template <class T, size_t N> void StvZapisMaterialy(T *p, const tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
+    for (size_t i = 0; i < N; ++i) StvZapisMaterial(p->*(tabulka[i].pole), *m.Pracovni[i]);
+}
+
 const QString kStvNadTerenemNapoveda = QStringLiteral(
     "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část budovy s podchodem apod.)");
 
+const StvMat<tPiskoviste> kStvMaterialyPiskoviste[] = {
+    {"MatOkraje", QStringLiteral("Ok&raj..."), &tPiskoviste::MaterialOkraje},
+    {"MatPlochy", QStringLiteral("&Písek..."), &tPiskoviste::MaterialPlochy}};
+const StvMat<tBazen> kStvMaterialyBazenu[] = {
+    {"MatOkraje", QStringLiteral("Ok&raj..."), &tBazen::MaterialOkraje},
+    {"MatPlochy", QStringLiteral("&Hladina..."), &tBazen::MaterialPlochy}};
+const StvMat<tKasna> kStvMaterialyKasny[] = {
+    {"eMatSteny", QStringLiteral("&Materiál stěn..."), &tKasna::MaterialSten},
+    {"eMatHladina", QStringLiteral("&Hladina..."), &tKasna::MaterialHladiny}};
+const StvMat<tStavba> kStvMaterialyStavby[] = {
+    {"MatSten", QStringLiteral("Materiál stěn..."), &tStavba::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tStavba::MaterialStrechy},
+    {"MatPodbiti", QStringLiteral("Materiál přesahu..."), &tStavba::MaterialPodbiti,
+     QStringLiteral("Materiál přesahu (podbití) střechy")},
+    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tStavba::MaterialPodlahy, QStringLiteral("Materiál podlahy")}};
+const StvMat<tAltan> kStvMaterialyAltanu[] = {
+    {"MatSten", QStringLiteral("Materiál stěn..."), &tAltan::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tAltan::MaterialStrechy},
+    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tAltan::MaterialPodlahy}};
+const StvMat<tJinaStavba> kStvMaterialyJineStavby[] = {
+    {"MatSten", QStringLiteral("Materiál stěn..."), &tJinaStavba::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tJinaStavba::MaterialStrechy},
+    {"MatPodbiti", QStringLiteral("Materiál podbití..."), &tJinaStavba::MaterialPodbiti},
+    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tJinaStavba::MaterialPodlahy}};
+
 } // namespace
+
+tStvMaterialy::tStvMaterialy() = default;
+tStvMaterialy::~tStvMaterialy() = default;
 
 // --- pergola --------------------------------------------------------------------------------
 
@@ -152,8 +211,7 @@ void TPergolaForm::OKClick() {
 
 // --- sandpit --------------------------------------------------------------------------------
 
-TPiskovisteForm::TPiskovisteForm(QWidget *parent)
-    : TVecForm(parent), MaterialOkraje(std::make_unique<tMaterial>()), MaterialPlochy(std::make_unique<tMaterial>()) {
+TPiskovisteForm::TPiskovisteForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pískoviště"), 102);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -167,13 +225,8 @@ TPiskovisteForm::TPiskovisteForm(QWidget *parent)
     f->addRow(QStringLiteral("&Výška okraje (0 = v úrovni terénu):"), eVyska);
     f->addRow(QStringLiteral("Vz&dálenost mezi pískem a okrajem:"), eOdKraje);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
-    MatOkraje = StvMaterial(Obsah, "MatOkraje", QStringLiteral("Ok&raj..."));
-    MatPlochy = StvMaterial(Obsah, "MatPlochy", QStringLiteral("&Písek..."));
-    l->addWidget(MatOkraje);
-    l->addWidget(MatPlochy);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyPiskoviste);
 }
-
-TPiskovisteForm::~TPiskovisteForm() = default;
 
 void TPiskovisteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -181,10 +234,7 @@ void TPiskovisteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     StvCislo<tPiskoviste>(av, eVyska, &tPiskoviste::Vyska);
     StvCislo<tPiskoviste>(av, eOdKraje, &tPiskoviste::OdKraje);
     StvCislo<tPiskoviste>(av, eBase, &tPrvekPudorysu::Base);
-    StvSloucenyMaterial(av, &tPiskoviste::MaterialOkraje, *MaterialOkraje);
-    StvSloucenyMaterial(av, &tPiskoviste::MaterialPlochy, *MaterialPlochy);
-    MatOkraje->Nastav(MaterialOkraje.get());
-    MatPlochy->Nastav(MaterialPlochy.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyPiskoviste);
 }
 
 void TPiskovisteForm::OKClick() {
@@ -200,36 +250,26 @@ void TPiskovisteForm::OKClick() {
                      // The sand never lies deeper than the rim is high.
                      if (StvVyplneno(eOdKraje)) p->OdKraje = std::min(odKraje, std::max(0.0, p->Vyska));
                      if (StvVyplneno(eBase)) p->Base = base;
-                     StvZapisMaterial(p->MaterialOkraje, *MaterialOkraje);
-                     StvZapisMaterial(p->MaterialPlochy, *MaterialPlochy);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyPiskoviste);
                  });
     done(ModalniVysledek::mrOk);
 }
 
 // --- pool -----------------------------------------------------------------------------------
 
-TBazenForm::TBazenForm(QWidget *parent)
-    : TVecForm(parent), MaterialOkraje(std::make_unique<tMaterial>()), MaterialPlochy(std::make_unique<tMaterial>()) {
+TBazenForm::TBazenForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Bazén"), 3);
     auto *f = new QFormLayout;
     l->addLayout(f);
     eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje");
     f->addRow(QStringLiteral("&Šířka okraje:"), eSirkaOkraje);
-    MatOkraje = StvMaterial(Obsah, "MatOkraje", QStringLiteral("Ok&raj..."));
-    MatPlochy = StvMaterial(Obsah, "MatPlochy", QStringLiteral("&Hladina..."));
-    l->addWidget(MatOkraje);
-    l->addWidget(MatPlochy);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyBazenu);
 }
-
-TBazenForm::~TBazenForm() = default;
 
 void TBazenForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     StvCislo<tBazen>(av, eSirkaOkraje, &tBazen::SirkaOkraje);
-    StvSloucenyMaterial(av, &tBazen::MaterialOkraje, *MaterialOkraje);
-    StvSloucenyMaterial(av, &tBazen::MaterialPlochy, *MaterialPlochy);
-    MatOkraje->Nastav(MaterialOkraje.get());
-    MatPlochy->Nastav(MaterialPlochy.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyBazenu);
 }
 
 void TBazenForm::OKClick() {
@@ -238,16 +278,14 @@ void TBazenForm::OKClick() {
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tBazen *>(o);
                      StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
-                     StvZapisMaterial(p->MaterialOkraje, *MaterialOkraje);
-                     StvZapisMaterial(p->MaterialPlochy, *MaterialPlochy);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyBazenu);
                  });
     done(ModalniVysledek::mrOk);
 }
 
 // --- fountain -------------------------------------------------------------------------------
 
-TKasnaForm::TKasnaForm(QWidget *parent)
-    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialHladiny(std::make_unique<tMaterial>()) {
+TKasnaForm::TKasnaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kašna, fontána"), 66);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -259,13 +297,8 @@ TKasnaForm::TKasnaForm(QWidget *parent)
     f->addRow(QStringLiteral("&Tloušťka stěn:"), eSirkaOkraje);
     f->addRow(QStringLiteral("Vz&dálenost mezi hladinou a okrajem:"), eOdKraje);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
-    eMatSteny = StvMaterial(Obsah, "eMatSteny", QStringLiteral("&Materiál stěn..."));
-    eMatHladina = StvMaterial(Obsah, "eMatHladina", QStringLiteral("&Hladina..."));
-    l->addWidget(eMatSteny);
-    l->addWidget(eMatHladina);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyKasny);
 }
-
-TKasnaForm::~TKasnaForm() = default;
 
 void TKasnaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -273,10 +306,7 @@ void TKasnaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     StvCislo<tKasna>(av, eSirkaOkraje, &tKasna::SirkaOkraje);
     StvCislo<tKasna>(av, eOdKraje, &tKasna::OdKraje);
     StvCislo<tKasna>(av, eBase, &tPrvekPudorysu::Base);
-    StvSloucenyMaterial(av, &tKasna::MaterialSten, *MaterialSten);
-    StvSloucenyMaterial(av, &tKasna::MaterialHladiny, *MaterialHladiny);
-    eMatSteny->Nastav(MaterialSten.get());
-    eMatHladina->Nastav(MaterialHladiny.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyKasny);
 }
 
 void TKasnaForm::OKClick() {
@@ -291,17 +321,14 @@ void TKasnaForm::OKClick() {
                      StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
                      StvZapisCislo(p->OdKraje, eOdKraje, odKraje);
                      StvZapisCislo(p->Base, eBase, base);
-                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
-                     StvZapisMaterial(p->MaterialHladiny, *MaterialHladiny);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyKasny);
                  });
     done(ModalniVysledek::mrOk);
 }
 
 // --- building -------------------------------------------------------------------------------
 
-TStavbaForm::TStavbaForm(QWidget *parent)
-    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
-      MaterialPodbiti(std::make_unique<tMaterial>()), MaterialPodlahy(std::make_unique<tMaterial>()) {
+TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Stavba"), 168);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -321,20 +348,10 @@ TStavbaForm::TStavbaForm(QWidget *parent)
     f2->addRow(QStringLiteral("Přesa&h střechy:"), ePresahStrechy);
     f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
     f2->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
-    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
-    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
-    MatPodbiti = StvMaterial(Obsah, "MatPodbiti", QStringLiteral("Materiál přesahu..."));
-    MatPodbiti->setToolTip(QStringLiteral("Materiál přesahu (podbití) střechy"));
-    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
-    MatPodlahy->setToolTip(QStringLiteral("Materiál podlahy"));
-    for (QWidget *w : {static_cast<QWidget *>(MatSten), static_cast<QWidget *>(MatStrechy),
-                       static_cast<QWidget *>(MatPodbiti), static_cast<QWidget *>(MatPodlahy)})
-        l->addWidget(w);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
 }
-
-TStavbaForm::~TStavbaForm() = default;
 
 void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -345,14 +362,7 @@ void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     StvCislo<tStavba>(av, ePresahStrechy, &tStavba::PresahStrechy);
     StvCislo<tStavba>(av, eTloustkaStrechy, &tStavba::TloustkaStrechy);
     StvCislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
-    StvSloucenyMaterial(av, &tStavba::MaterialSten, *MaterialSten);
-    StvSloucenyMaterial(av, &tStavba::MaterialStrechy, *MaterialStrechy);
-    StvSloucenyMaterial(av, &tStavba::MaterialPodbiti, *MaterialPodbiti);
-    StvSloucenyMaterial(av, &tStavba::MaterialPodlahy, *MaterialPodlahy);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodbiti->Nastav(MaterialPodbiti.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyStavby);
     StvSrafovani(av, &tStavba::Srafovani, frSrafovani);
 }
 
@@ -374,10 +384,7 @@ void TStavbaForm::OKClick() {
                      StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
                      StvZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
                      StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
-                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
-                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
-                     StvZapisMaterial(p->MaterialPodbiti, *MaterialPodbiti);
-                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyStavby);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
                  });
     done(ModalniVysledek::mrOk);
@@ -385,9 +392,7 @@ void TStavbaForm::OKClick() {
 
 // --- gazebo ---------------------------------------------------------------------------------
 
-TAltanForm::TAltanForm(QWidget *parent)
-    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()) {
+TAltanForm::TAltanForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Altán"), 1);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -399,15 +404,8 @@ TAltanForm::TAltanForm(QWidget *parent)
     f->addRow(QStringLiteral("Výška stě&n:"), eVyskaSten);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     f->addRow(QStringLiteral("&Přesah střechy:"), ePresahStrechy);
-    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
-    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
-    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
-    l->addWidget(MatSten);
-    l->addWidget(MatStrechy);
-    l->addWidget(MatPodlahy);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyAltanu);
 }
-
-TAltanForm::~TAltanForm() = default;
 
 void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -415,12 +413,7 @@ void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     StvCislo<tAltan>(av, eVyskaSten, &tAltan::VyskaSten);
     StvCislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
     StvCislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
-    StvSloucenyMaterial(av, &tAltan::MaterialSten, *MaterialSten);
-    StvSloucenyMaterial(av, &tAltan::MaterialStrechy, *MaterialStrechy);
-    StvSloucenyMaterial(av, &tAltan::MaterialPodlahy, *MaterialPodlahy);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyAltanu);
 }
 
 void TAltanForm::OKClick() {
@@ -436,18 +429,14 @@ void TAltanForm::OKClick() {
                      if (!eVyskaSten->text().isEmpty()) p->VyskaSten = std::min(vyskaSten, p->Vyska);
                      StvZapisCislo(p->Base, eBase, base);
                      StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
-                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
-                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
-                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyAltanu);
                  });
     done(ModalniVysledek::mrOk);
 }
 
 // --- other building -------------------------------------------------------------------------
 
-TJinaStavbaForm::TJinaStavbaForm(QWidget *parent)
-    : TVecForm(parent), MaterialSten(std::make_unique<tMaterial>()), MaterialStrechy(std::make_unique<tMaterial>()),
-      MaterialPodbiti(std::make_unique<tMaterial>()), MaterialPodlahy(std::make_unique<tMaterial>()) {
+TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Jiná stavba"), 65);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -484,18 +473,10 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent)
     eZobrazitPresahVPudorysu = Pojmenuj(
         new QCheckBox(QStringLiteral("Zobrazit přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
     l->addWidget(eZobrazitPresahVPudorysu);
-    MatSten = StvMaterial(Obsah, "MatSten", QStringLiteral("Materiál stěn..."));
-    MatStrechy = StvMaterial(Obsah, "MatStrechy", QStringLiteral("Materiál střechy..."));
-    MatPodbiti = StvMaterial(Obsah, "MatPodbiti", QStringLiteral("Materiál podbití..."));
-    MatPodlahy = StvMaterial(Obsah, "MatPodlahy", QStringLiteral("Materiál podlahy..."));
-    for (QWidget *w : {static_cast<QWidget *>(MatSten), static_cast<QWidget *>(MatStrechy),
-                       static_cast<QWidget *>(MatPodbiti), static_cast<QWidget *>(MatPodlahy)})
-        l->addWidget(w);
+    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyJineStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
 }
-
-TJinaStavbaForm::~TJinaStavbaForm() = default;
 
 void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
@@ -515,14 +496,7 @@ void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto z = SlouceneHodnoty<tJinaStavba>(av, [](const tJinaStavba &j) { return j.ZobrazitPresahVPudorysu != 0; });
     UNI::SpolecnaHodnotaCheckBox(eZobrazitPresahVPudorysu, z.first, z.second);
     UNI::NastavAllowGrayed({eZobrazitPresahVPudorysu}, av->Count() > 1);
-    StvSloucenyMaterial(av, &tJinaStavba::MaterialSten, *MaterialSten);
-    StvSloucenyMaterial(av, &tJinaStavba::MaterialStrechy, *MaterialStrechy);
-    StvSloucenyMaterial(av, &tJinaStavba::MaterialPodbiti, *MaterialPodbiti);
-    StvSloucenyMaterial(av, &tJinaStavba::MaterialPodlahy, *MaterialPodlahy);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodbiti->Nastav(MaterialPodbiti.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
+    StvNastavMaterialy(av, Materialy, kStvMaterialyJineStavby);
     StvSrafovani(av, &tJinaStavba::Srafovani, frSrafovani);
 }
 
@@ -558,10 +532,7 @@ void TJinaStavbaForm::OKClick() {
                      StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
                      if (eZobrazitPresahVPudorysu->checkState() != Qt::PartiallyChecked)
                          p->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked() ? 1 : 0;
-                     StvZapisMaterial(p->MaterialSten, *MaterialSten);
-                     StvZapisMaterial(p->MaterialStrechy, *MaterialStrechy);
-                     StvZapisMaterial(p->MaterialPodbiti, *MaterialPodbiti);
-                     StvZapisMaterial(p->MaterialPodlahy, *MaterialPodlahy);
+                     StvZapisMaterialy(p, Materialy, kStvMaterialyJineStavby);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
                  });
     done(ModalniVysledek::mrOk);

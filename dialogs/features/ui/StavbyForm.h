@@ -14,6 +14,15 @@ class TfrSrafovaniFrame;
 class tBarva;
 class tMaterial;
 
+// The material buttons of a structure dialog and the working materials they edit, one pair
+// per material the element carries, in the order of the dialog's table.
+struct tStvMaterialy {
+    tStvMaterialy();
+    ~tStvMaterialy();
+    std::vector<TfrMaterialUkazkaFrame *> Tlacitka;
+    std::vector<std::unique_ptr<tMaterial>> Pracovni;
+};
+
 class TPergolaForm : public TVecForm {
     Q_OBJECT
 public:
@@ -31,12 +40,10 @@ class TPiskovisteForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TPiskovisteForm(QWidget *parent = nullptr);
-    ~TPiskovisteForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eSirkaOkraje, *eVyska, *eOdKraje, *eBase;
-    TfrMaterialUkazkaFrame *MatOkraje, *MatPlochy;
-    std::unique_ptr<tMaterial> MaterialOkraje, MaterialPlochy;
+    tStvMaterialy Materialy;
 
 protected:
     void OKClick() override;
@@ -46,12 +53,10 @@ class TBazenForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TBazenForm(QWidget *parent = nullptr);
-    ~TBazenForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eSirkaOkraje;
-    TfrMaterialUkazkaFrame *MatOkraje, *MatPlochy;
-    std::unique_ptr<tMaterial> MaterialOkraje, MaterialPlochy;
+    tStvMaterialy Materialy;
 
 protected:
     void OKClick() override;
@@ -61,12 +66,10 @@ class TKasnaForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TKasnaForm(QWidget *parent = nullptr);
-    ~TKasnaForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eVyska, *eSirkaOkraje, *eOdKraje, *eBase;
-    TfrMaterialUkazkaFrame *eMatSteny, *eMatHladina;
-    std::unique_ptr<tMaterial> MaterialSten, MaterialHladiny;
+    tStvMaterialy Materialy;
 
 protected:
     void OKClick() override;
@@ -76,14 +79,12 @@ class TStavbaForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TStavbaForm(QWidget *parent = nullptr);
-    ~TStavbaForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eVyska, *eSklonStrechy, *eBase, *ePresahStrechy, *eTloustkaStrechy, *eNadTerenem;
     std::vector<QRadioButton *> eTypStrechy;
-    TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
+    tStvMaterialy Materialy;
     TfrSrafovaniFrame *frSrafovani;
-    std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
 
 protected:
     void OKClick() override;
@@ -93,12 +94,10 @@ class TAltanForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TAltanForm(QWidget *parent = nullptr);
-    ~TAltanForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eVyska, *eVyskaSten, *eBase, *ePresahStrechy;
-    TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodlahy;
-    std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodlahy;
+    tStvMaterialy Materialy;
 
 protected:
     void OKClick() override;
@@ -108,16 +107,14 @@ class TJinaStavbaForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TJinaStavbaForm(QWidget *parent = nullptr);
-    ~TJinaStavbaForm() override;
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
 
     QLineEdit *eSirka, *eDelka, *eVyska1, *eVyska2, *eSirkaOkna, *eBase, *ePresahPodelny1, *ePresahPodelny2,
         *ePresah1, *ePresah2, *eTloustkaStrechy, *eNadTerenem;
     std::vector<QRadioButton *> eTyp;
     QCheckBox *eZobrazitPresahVPudorysu;
-    TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
+    tStvMaterialy Materialy;
     TfrSrafovaniFrame *frSrafovani;
-    std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
 
 protected:
     void OKClick() override;

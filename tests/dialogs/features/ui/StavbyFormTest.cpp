@@ -112,9 +112,9 @@ TEST(BazenAKasnaForm, WrittenAsEntered) {
         TBazenForm f;
         f.Nastav(&d.v, nullptr, false);
         EXPECT_EQ(f.eSirkaOkraje->text(), QStringLiteral("0.3"));
-        EXPECT_EQ(f.MaterialPlochy->TextInt, 10);
+        EXPECT_EQ(f.Materialy.Pracovni[1]->TextInt, 10);
         f.eSirkaOkraje->setText(QStringLiteral("0.45"));
-        f.MaterialOkraje->SetTextInt(3);
+        f.Materialy.Pracovni[0]->SetTextInt(3);
         f.OK->click();
         EXPECT_DOUBLE_EQ(d.p[0]->SirkaOkraje, 0.45);
         EXPECT_EQ(d.p[0]->MaterialOkraje.TextInt, 3);
@@ -218,7 +218,7 @@ TEST(JinaStavbaForm, SoffitClampedAndSettingsWritten) {
     f.eTloustkaStrechy->setText(QStringLiteral("-0.3"));
     f.eTyp[4]->setChecked(true);
     f.ePresah2->setText(QStringLiteral("0.25"));
-    f.MaterialStrechy->SetTextInt(7);
+    f.Materialy.Pracovni[1]->SetTextInt(7);
     f.OK->click();
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     for (auto &p : d.p) {
