@@ -20,6 +20,7 @@
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/IngSite.h"
@@ -30,104 +31,14 @@
 
 using PomuckyFormulare::Pojmenuj;
 using PomuckyFormulare::Radek;
+namespace PV = PoleVlastnosti;
 
 namespace {
-
-QLineEdit *OhrEdit(QWidget *rodic, const char *jmeno, const QString &napoveda = {}) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
-    return e;
-}
-
-TfrMaterialUkazkaFrame *OhrMaterial(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
-    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
-    m->btnMaterial->setText(tlacitko);
-    return m;
-}
-
-// A group of radio buttons, one per item, in a column.
-std::vector<QRadioButton *> OhrVolby(QWidget *rodic, QLayout *kam, const QString &titulek, const char *jmeno,
-                                     const QStringList &polozky) {
-    auto *g = Pojmenuj(new QGroupBox(titulek, rodic), jmeno);
-    auto *l = new QVBoxLayout(g);
-    std::vector<QRadioButton *> r;
-    for (int i = 0; i < polozky.size(); ++i) {
-        r.push_back(Pojmenuj(new QRadioButton(polozky[i], g), QStringLiteral("%1%2").arg(QLatin1String(jmeno)).arg(i)));
-        l->addWidget(r.back());
-    }
-    kam->addWidget(g);
-    return r;
-}
 
 const QStringList &OhrVyplne() {
     static const QStringList v = {QStringLiteral("svislé laťky"), QStringLiteral("pletivo"),
                                   QStringLiteral("plná plocha"), QStringLiteral("vodorovné laťky")};
     return v;
-}
-
-// The item checked where all elements agree, none otherwise.
-void OhrNastavVolbu(const std::vector<QRadioButton *> &volby, int a, int b) {
-    for (QRadioButton *r : volby) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-    if (a == b && a >= 0 && a < int(volby.size())) volby[size_t(a)]->setChecked(true);
-}
-
-// The checked item, or -1 when none is.
-int OhrZvolenaVolba(const std::vector<QRadioButton *> &volby) {
-    for (size_t i = 0; i < volby.size(); ++i)
-        if (volby[i]->isChecked()) return int(i);
-    return -1;
-}
-
-template <class T> void OhrCislo(tVyber *v, QLineEdit *e, double T::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    UNI::SpolecneCisloEdit(e, h.first, h.second);
-}
-
-template <class T> void OhrPaleta(tVyber *v, tBarva *b, uint8_t T::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    b->SetBarva(h.first == h.second ? h.first : Barva::kIndexBezBarvy);
-}
-
-template <class T> void OhrZaskrtnuti(tVyber *v, QCheckBox *box, bool T::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    UNI::SpolecnaHodnotaCheckBox(box, h.first, h.second);
-    UNI::NastavAllowGrayed({box}, v->Count() > 1);
-}
-
-template <class T> void OhrSloucenyMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
-    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
-    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
-}
-
-template <class T>
-void OhrSloucenaSrafovani(tVyber *v, tSrafovaniVPudoryseObj T::*pole, TfrSrafovaniFrame *fr) {
-    tSrafovaniVPudoryseObj a, b;
-    a.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
-    b.Assign(&a);
-    for (int i = 1; i < v->Count(); ++i) b.Kombinuj(a, static_cast<const T *>(v->GetItem(i))->*pole);
-    fr->Nastav(&a, &b);
-}
-
-// The height above the terrain every plan element carries.
-void OhrNadTerenem(tVyber *v, QLineEdit *e) {
-    const auto h = SlouceneHodnoty<tPrvekPudorysu>(v, [](const tPrvekPudorysu &p) { return p.NadTerenem; });
-    UNI::SpolecneCisloEdit(e, h.first, h.second);
-}
-
-void OhrZapisCislo(double &cil, const QLineEdit *e, double hodnota) {
-    if (!e->text().isEmpty()) cil = hodnota;
-}
-
-void OhrZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
-    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
-}
-
-void OhrZapisPaletu(uint8_t &cil, const tBarva *b) {
-    if (b->GetBarva() != Barva::kIndexBezBarvy) cil = b->GetBarva();
 }
 
 const QString kOhrNadTerenemNapoveda = QStringLiteral(
@@ -141,19 +52,19 @@ TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oplocení"), 104);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = OhrEdit(Obsah, "eVyska");
-    eSirkaPole = OhrEdit(Obsah, "eSirkaPole",
-                         QStringLiteral("Aktuální šířka bude upravena tak, aby byly sloupky rozmístěny rovnoměrně"));
+    eVyska = PV::Edit(Obsah, "eVyska");
+    eSirkaPole = PV::Edit(Obsah, "eSirkaPole",
+                          QStringLiteral("Aktuální šířka bude upravena tak, aby byly sloupky rozmístěny rovnoměrně"));
     f->addRow(QStringLiteral("&Výška plotu:"), eVyska);
     f->addRow(QStringLiteral("Preferovaná &šířka polí:"), eSirkaPole);
-    eMaterialPole = OhrVolby(Obsah, l, QStringLiteral("Výplň polí:"), "eMaterialPole", OhrVyplne());
+    eMaterialPole = PV::Volby(Obsah, l, QStringLiteral("Výplň polí:"), "eMaterialPole", OhrVyplne());
     eBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva polí")), "eBarva");
     l->addWidget(eBarva);
     auto *f2 = new QFormLayout;
     l->addLayout(f2);
-    ePrumerSloupku = OhrEdit(Obsah, "ePrumerSloupku");
-    ePrevyseniSloupku = OhrEdit(Obsah, "ePrevyseniSloupku");
-    ePoleOdSloupku = OhrEdit(Obsah, "ePoleOdSloupku");
+    ePrumerSloupku = PV::Edit(Obsah, "ePrumerSloupku");
+    ePrevyseniSloupku = PV::Edit(Obsah, "ePrevyseniSloupku");
+    ePoleOdSloupku = PV::Edit(Obsah, "ePoleOdSloupku");
     f2->addRow(QStringLiteral("Průměr sloupků:"), ePrumerSloupku);
     f2->addRow(QStringLiteral("Přesah sloupků nad plot:"), ePrevyseniSloupku);
     f2->addRow(QStringLiteral("Mezera mezi poli a sloupky:"), ePoleOdSloupku);
@@ -161,22 +72,22 @@ TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
     l->addWidget(eBarvaSloupku);
     auto *f3 = new QFormLayout;
     l->addLayout(f3);
-    eNadTerenem = OhrEdit(Obsah, "eNadTerenem", kOhrNadTerenemNapoveda);
+    eNadTerenem = PV::Edit(Obsah, "eNadTerenem", kOhrNadTerenemNapoveda);
     f3->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
 }
 
 void TPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    OhrCislo(av, eVyska, &tPlot::Vyska);
-    OhrCislo(av, eSirkaPole, &tPlot::SirkaPole);
-    OhrCislo(av, ePrumerSloupku, &tPlot::PrumerSloupku);
-    OhrCislo(av, ePrevyseniSloupku, &tPlot::PrevyseniSloupku);
-    OhrCislo(av, ePoleOdSloupku, &tPlot::PoleOdSloupku);
-    OhrNadTerenem(av, eNadTerenem);
+    PV::Cislo<tPlot>(av, eVyska, &tPlot::Vyska);
+    PV::Cislo<tPlot>(av, eSirkaPole, &tPlot::SirkaPole);
+    PV::Cislo<tPlot>(av, ePrumerSloupku, &tPlot::PrumerSloupku);
+    PV::Cislo<tPlot>(av, ePrevyseniSloupku, &tPlot::PrevyseniSloupku);
+    PV::Cislo<tPlot>(av, ePoleOdSloupku, &tPlot::PoleOdSloupku);
+    PV::NadTerenem(av, eNadTerenem);
     const auto vypln = SlouceneHodnoty<tPlot>(av, [](const tPlot &p) { return p.MaterialPole; });
-    OhrNastavVolbu(eMaterialPole, vypln.first, vypln.second);
-    OhrPaleta(av, eBarva, &tPlot::Barva);
-    OhrPaleta(av, eBarvaSloupku, &tPlot::BarvaSloupku);
+    PV::NastavVolbu(eMaterialPole, vypln.first, vypln.second);
+    PV::Paleta(av, eBarva, &tPlot::Barva);
+    PV::Paleta(av, eBarvaSloupku, &tPlot::BarvaSloupku);
 }
 
 void TPlotForm::OKClick() {
@@ -187,19 +98,19 @@ void TPlotForm::OKClick() {
     C.PoleOdSloupku = std::clamp(UNI::NactiDesetinneCislo(ePoleOdSloupku), 0.0, 1.0);
     C.PrevyseniSloupku = UNI::NactiDesetinneCislo(ePrevyseniSloupku);
     C.NadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
-    const int vypln = OhrZvolenaVolba(eMaterialPole);
+    const int vypln = PV::ZvolenaVolba(eMaterialPole);
     ZapisDoVsech([] { return std::make_unique<tPlot>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tPlot *>(o);
-                     OhrZapisCislo(p->Vyska, eVyska, C.Vyska);
-                     OhrZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
-                     OhrZapisCislo(p->PrumerSloupku, ePrumerSloupku, C.PrumerSloupku);
-                     OhrZapisCislo(p->PoleOdSloupku, ePoleOdSloupku, C.PoleOdSloupku);
-                     OhrZapisCislo(p->PrevyseniSloupku, ePrevyseniSloupku, C.PrevyseniSloupku);
-                     OhrZapisCislo(p->NadTerenem, eNadTerenem, C.NadTerenem);
+                     PV::ZapisCislo(p->Vyska, eVyska, C.Vyska);
+                     PV::ZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
+                     PV::ZapisCislo(p->PrumerSloupku, ePrumerSloupku, C.PrumerSloupku);
+                     PV::ZapisCislo(p->PoleOdSloupku, ePoleOdSloupku, C.PoleOdSloupku);
+                     PV::ZapisCislo(p->PrevyseniSloupku, ePrevyseniSloupku, C.PrevyseniSloupku);
+                     PV::ZapisCislo(p->NadTerenem, eNadTerenem, C.NadTerenem);
                      if (vypln >= 0) p->MaterialPole = uint8_t(vypln);
-                     OhrZapisPaletu(p->Barva, eBarva);
-                     OhrZapisPaletu(p->BarvaSloupku, eBarvaSloupku);
+                     PV::ZapisPaletu(p->Barva, eBarva);
+                     PV::ZapisPaletu(p->BarvaSloupku, eBarvaSloupku);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -213,30 +124,30 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     l->addLayout(sloupce);
     auto *gBez = new QGroupBox(QStringLiteral("Výška zídky bez terénních modelací:"), Obsah);
     auto *fBez = new QFormLayout(gBez);
-    eVyskaNaZacatku = OhrEdit(gBez, "eVyskaNaZacatku");
-    eVyskaNaKonci = OhrEdit(gBez, "eVyskaNaKonci");
+    eVyskaNaZacatku = PV::Edit(gBez, "eVyskaNaZacatku");
+    eVyskaNaKonci = PV::Edit(gBez, "eVyskaNaKonci");
     aVyskaKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gBez), "aVyskaKopirovat");
     fBez->addRow(QStringLiteral("&Výška zídky na začátku:"), Radek(gBez, {eVyskaNaZacatku, aVyskaKopirovat}));
     fBez->addRow(QStringLiteral("Výška zídky na konci:"), eVyskaNaKonci);
     sloupce->addWidget(gBez);
     auto *gS = new QGroupBox(QStringLiteral("Výška zídky s terénními modelacemi:"), Obsah);
     auto *fS = new QFormLayout(gS);
-    eBase = OhrEdit(gS, "eBase");
-    eBaseNaKonci = OhrEdit(gS, "eBaseNaKonci");
+    eBase = PV::Edit(gS, "eBase");
+    eBaseNaKonci = PV::Edit(gS, "eBaseNaKonci");
     aBaseKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gS), "aBaseKopirovat");
     fS->addRow(QStringLiteral("&Relativní výška vršku zídky na začátku:"), Radek(gS, {eBase, aBaseKopirovat}));
     fS->addRow(QStringLiteral("Relativní výška vršku zídky na konci:"), eBaseNaKonci);
     sloupce->addWidget(gS);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eSirka = OhrEdit(Obsah, "eSirka");
-    eSklonL = OhrEdit(Obsah, "eSklonL", QStringLiteral("90° - svislé stěny"));
-    eSklonP = OhrEdit(Obsah, "eSklonP", QStringLiteral("90° - svislé stěny"));
+    eSirka = PV::Edit(Obsah, "eSirka");
+    eSklonL = PV::Edit(Obsah, "eSklonL", QStringLiteral("90° - svislé stěny"));
+    eSklonP = PV::Edit(Obsah, "eSklonP", QStringLiteral("90° - svislé stěny"));
     f->addRow(QStringLiteral("&Šířka zídky:"), eSirka);
     f->addRow(QStringLiteral("&Sklon vlevo (°):"), eSklonL);
     f->addRow(QStringLiteral("S&klon vpravo (°):"), eSklonP);
-    MatZidky = OhrMaterial(Obsah, "MatZidky", QStringLiteral("Materiál zídky..."));
-    MatVrsku = OhrMaterial(Obsah, "MatVrsku", QStringLiteral("Horní část zídky..."));
+    MatZidky = PV::MaterialTlacitko(Obsah, "MatZidky", QStringLiteral("Materiál zídky..."));
+    MatVrsku = PV::MaterialTlacitko(Obsah, "MatVrsku", QStringLiteral("Horní část zídky..."));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(Radek(Obsah, {MatZidky, MatVrsku, frSrafovani}));
     connect(aVyskaKopirovat, &QPushButton::clicked, this, [this] { eVyskaNaKonci->setText(eVyskaNaZacatku->text()); });
@@ -247,19 +158,19 @@ TZidkaForm::~TZidkaForm() = default;
 
 void TZidkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    OhrCislo(av, eVyskaNaZacatku, &tZidka::VyskaNaZacatku);
-    OhrCislo(av, eVyskaNaKonci, &tZidka::VyskaNaKonci);
+    PV::Cislo<tZidka>(av, eVyskaNaZacatku, &tZidka::VyskaNaZacatku);
+    PV::Cislo<tZidka>(av, eVyskaNaKonci, &tZidka::VyskaNaKonci);
     const auto base = SlouceneHodnoty<tZidka>(av, [](const tZidka &z) { return z.Base; });
     UNI::SpolecneCisloEdit(eBase, base.first, base.second);
-    OhrCislo(av, eBaseNaKonci, &tZidka::BaseNaKonci);
-    OhrCislo(av, eSirka, &tZidka::Sirka);
-    OhrCislo(av, eSklonL, &tZidka::SklonL);
-    OhrCislo(av, eSklonP, &tZidka::SklonP);
-    OhrSloucenyMaterial(av, &tZidka::MaterialZidky, *MaterialZidky);
-    OhrSloucenyMaterial(av, &tZidka::MaterialVrsku, *MaterialVrsku);
+    PV::Cislo<tZidka>(av, eBaseNaKonci, &tZidka::BaseNaKonci);
+    PV::Cislo<tZidka>(av, eSirka, &tZidka::Sirka);
+    PV::Cislo<tZidka>(av, eSklonL, &tZidka::SklonL);
+    PV::Cislo<tZidka>(av, eSklonP, &tZidka::SklonP);
+    PV::Material(av, &tZidka::MaterialZidky, *MaterialZidky);
+    PV::Material(av, &tZidka::MaterialVrsku, *MaterialVrsku);
     MatZidky->Nastav(MaterialZidky.get());
     MatVrsku->Nastav(MaterialVrsku.get());
-    OhrSloucenaSrafovani(av, &tZidka::Srafovani, frSrafovani);
+    PV::Srafovani(av, &tZidka::Srafovani, frSrafovani);
 }
 
 void TZidkaForm::OKClick() {
@@ -292,15 +203,15 @@ void TZidkaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tZidka>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *z = static_cast<tZidka *>(o);
-                     OhrZapisCislo(z->VyskaNaZacatku, eVyskaNaZacatku, C.VyskaNaZacatku);
-                     OhrZapisCislo(z->VyskaNaKonci, eVyskaNaKonci, C.VyskaNaKonci);
-                     OhrZapisCislo(z->Sirka, eSirka, C.Sirka);
-                     OhrZapisCislo(z->SklonL, eSklonL, C.SklonL);
-                     OhrZapisCislo(z->SklonP, eSklonP, C.SklonP);
-                     OhrZapisCislo(z->Base, eBase, C.Base);
-                     OhrZapisCislo(z->BaseNaKonci, eBaseNaKonci, C.BaseNaKonci);
-                     OhrZapisMaterial(z->MaterialZidky, *MaterialZidky);
-                     OhrZapisMaterial(z->MaterialVrsku, *MaterialVrsku);
+                     PV::ZapisCislo(z->VyskaNaZacatku, eVyskaNaZacatku, C.VyskaNaZacatku);
+                     PV::ZapisCislo(z->VyskaNaKonci, eVyskaNaKonci, C.VyskaNaKonci);
+                     PV::ZapisCislo(z->Sirka, eSirka, C.Sirka);
+                     PV::ZapisCislo(z->SklonL, eSklonL, C.SklonL);
+                     PV::ZapisCislo(z->SklonP, eSklonP, C.SklonP);
+                     PV::ZapisCislo(z->Base, eBase, C.Base);
+                     PV::ZapisCislo(z->BaseNaKonci, eBaseNaKonci, C.BaseNaKonci);
+                     PV::ZapisMaterial(z->MaterialZidky, *MaterialZidky);
+                     PV::ZapisMaterial(z->MaterialVrsku, *MaterialVrsku);
                      frSrafovani->ZapisNastaveniDoPrvku(&z->Srafovani);
                  });
     done(ModalniVysledek::mrOk);
@@ -316,20 +227,20 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     l->addLayout(radek);
     auto *gPole = new QGroupBox(QStringLiteral("Pole:"), Obsah);
     auto *fPole = new QFormLayout(gPole);
-    eVyskaPole = OhrEdit(gPole, "eVyskaPole");
-    eSirkaPole = OhrEdit(gPole, "eSirkaPole");
-    eVyskaOblouku = OhrEdit(gPole, "eVyskaOblouku");
+    eVyskaPole = PV::Edit(gPole, "eVyskaPole");
+    eSirkaPole = PV::Edit(gPole, "eSirkaPole");
+    eVyskaOblouku = PV::Edit(gPole, "eVyskaOblouku");
     fPole->addRow(QStringLiteral("&Výška:"), eVyskaPole);
     fPole->addRow(QStringLiteral("&Šířka:"), eSirkaPole);
     fPole->addRow(QStringLiteral("Výška ob&louku:"), Radek(gPole, {eVyskaOblouku, new QLabel(QStringLiteral("(0 = bez oblouku)"), gPole)}));
-    eTypPole = OhrVolby(gPole, fPole, QStringLiteral("Výplň pole:"), "eTypPole", OhrVyplne());
+    eTypPole = PV::Volby(gPole, fPole, QStringLiteral("Výplň pole:"), "eTypPole", OhrVyplne());
     eBarvaPole = Pojmenuj(new tBarva(gPole, QStringLiteral("&Barva výplně")), "eBarvaPole");
     fPole->addRow(eBarvaPole);
     radek->addWidget(gPole);
     auto *gPod = new QGroupBox(QStringLiteral("Podezdívka:"), Obsah);
     auto *fPod = new QFormLayout(gPod);
-    eVyskaPodezdivky = OhrEdit(gPod, "eVyskaPodezdivky");
-    eSirkaPodezdivky = OhrEdit(gPod, "eSirkaPodezdivky");
+    eVyskaPodezdivky = PV::Edit(gPod, "eVyskaPodezdivky");
+    eSirkaPodezdivky = PV::Edit(gPod, "eSirkaPodezdivky");
     fPod->addRow(QStringLiteral("Výška:"), eVyskaPodezdivky);
     fPod->addRow(QStringLiteral("Šířka:"), eSirkaPodezdivky);
     eSikmo = Pojmenuj(new QCheckBox(QStringLiteral("Šikmá podezdívka (na svahu)"), gPod), "eSikmo");
@@ -337,10 +248,10 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     radek->addWidget(gPod);
     auto *gSl = new QGroupBox(QStringLiteral("Sloupky:"), Obsah);
     auto *fSl = new QFormLayout(gSl);
-    eVyskaSloupku = OhrEdit(gSl, "eVyskaSloupku");
-    eSirkaSloupku = OhrEdit(gSl, "eSirkaSloupku");
-    eSlVnejsi = OhrEdit(gSl, "eSlVnejsi", QStringLiteral("Vzdálenost od osy plotu"));
-    eSlVnitrni = OhrEdit(gSl, "eSlVnitrni", QStringLiteral("Vzdálenost od osy plotu"));
+    eVyskaSloupku = PV::Edit(gSl, "eVyskaSloupku");
+    eSirkaSloupku = PV::Edit(gSl, "eSirkaSloupku");
+    eSlVnejsi = PV::Edit(gSl, "eSlVnejsi", QStringLiteral("Vzdálenost od osy plotu"));
+    eSlVnitrni = PV::Edit(gSl, "eSlVnitrni", QStringLiteral("Vzdálenost od osy plotu"));
     fSl->addRow(QStringLiteral("Výška:"), eVyskaSloupku);
     fSl->addRow(QStringLiteral("Šířka:"), eSirkaSloupku);
     fSl->addRow(QStringLiteral("Vnější přesah:"), eSlVnejsi);
@@ -355,10 +266,10 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     fSl->addRow(eRovnomerne);
     fSl->addRow(eSloupkyAzKZemi);
     radek->addWidget(gSl);
-    MatZdi = OhrMaterial(Obsah, "MatZdi", QStringLiteral("Materiál zídky..."));
-    VrZdi = OhrMaterial(Obsah, "VrZdi", QStringLiteral("Vršek zídky..."));
-    MatSloupku = OhrMaterial(Obsah, "MatSloupku", QStringLiteral("Materiál sloupků..."));
-    VrSloupku = OhrMaterial(Obsah, "VrSloupku", QStringLiteral("Vršek sloupků..."));
+    MatZdi = PV::MaterialTlacitko(Obsah, "MatZdi", QStringLiteral("Materiál zídky..."));
+    VrZdi = PV::MaterialTlacitko(Obsah, "VrZdi", QStringLiteral("Vršek zídky..."));
+    MatSloupku = PV::MaterialTlacitko(Obsah, "MatSloupku", QStringLiteral("Materiál sloupků..."));
+    VrSloupku = PV::MaterialTlacitko(Obsah, "VrSloupku", QStringLiteral("Vršek sloupků..."));
     l->addWidget(Radek(Obsah, {MatZdi, VrZdi, MatSloupku, VrSloupku}));
     frSrafovaniPodezdivka = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniPodezdivka");
     frSrafovaniSloupek = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniSloupek");
@@ -374,31 +285,31 @@ TPodezdenyPlotForm::~TPodezdenyPlotForm() = default;
 void TPodezdenyPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     using T = tPodezdenyPlot;
-    OhrCislo(av, eVyskaPole, &T::VyskaPole);
-    OhrCislo(av, eSirkaPole, &T::SirkaPole);
-    OhrCislo(av, eVyskaOblouku, &T::VyskaOblouku);
-    OhrCislo(av, eVyskaPodezdivky, &T::VyskaPodezdivky);
-    OhrCislo(av, eSirkaPodezdivky, &T::SirkaPodezdivky);
-    OhrCislo(av, eVyskaSloupku, &T::VyskaSloupku);
-    OhrCislo(av, eSirkaSloupku, &T::SirkaSloupku);
-    OhrCislo(av, eSlVnejsi, &T::SlVnejsi);
-    OhrCislo(av, eSlVnitrni, &T::SlVnitrni);
+    PV::Cislo<T>(av, eVyskaPole, &T::VyskaPole);
+    PV::Cislo<T>(av, eSirkaPole, &T::SirkaPole);
+    PV::Cislo<T>(av, eVyskaOblouku, &T::VyskaOblouku);
+    PV::Cislo<T>(av, eVyskaPodezdivky, &T::VyskaPodezdivky);
+    PV::Cislo<T>(av, eSirkaPodezdivky, &T::SirkaPodezdivky);
+    PV::Cislo<T>(av, eVyskaSloupku, &T::VyskaSloupku);
+    PV::Cislo<T>(av, eSirkaSloupku, &T::SirkaSloupku);
+    PV::Cislo<T>(av, eSlVnejsi, &T::SlVnejsi);
+    PV::Cislo<T>(av, eSlVnitrni, &T::SlVnitrni);
     const auto typ = SlouceneHodnoty<T>(av, [](const T &p) { return p.TypPole; });
-    OhrNastavVolbu(eTypPole, typ.first, typ.second);
-    OhrPaleta(av, eBarvaPole, &T::BarvaPole);
-    OhrZaskrtnuti(av, eSikmo, &T::Sikmo);
-    OhrZaskrtnuti(av, eRovnomerne, &T::Rovnomerne);
-    OhrZaskrtnuti(av, eSloupkyAzKZemi, &T::SloupkyAzKZemi);
-    OhrSloucenyMaterial(av, &T::MaterialZdi, *MaterialZdi);
-    OhrSloucenyMaterial(av, &T::VrsekZdi, *VrsekZdi);
-    OhrSloucenyMaterial(av, &T::MaterialSloupku, *MaterialSloupku);
-    OhrSloucenyMaterial(av, &T::VrsekSloupku, *VrsekSloupku);
+    PV::NastavVolbu(eTypPole, typ.first, typ.second);
+    PV::Paleta(av, eBarvaPole, &T::BarvaPole);
+    PV::Zaskrtnuti(av, eSikmo, &T::Sikmo);
+    PV::Zaskrtnuti(av, eRovnomerne, &T::Rovnomerne);
+    PV::Zaskrtnuti(av, eSloupkyAzKZemi, &T::SloupkyAzKZemi);
+    PV::Material(av, &T::MaterialZdi, *MaterialZdi);
+    PV::Material(av, &T::VrsekZdi, *VrsekZdi);
+    PV::Material(av, &T::MaterialSloupku, *MaterialSloupku);
+    PV::Material(av, &T::VrsekSloupku, *VrsekSloupku);
     MatZdi->Nastav(MaterialZdi.get());
     VrZdi->Nastav(VrsekZdi.get());
     MatSloupku->Nastav(MaterialSloupku.get());
     VrSloupku->Nastav(VrsekSloupku.get());
-    OhrSloucenaSrafovani(av, &T::SrafovaniPodezdivka, frSrafovaniPodezdivka);
-    OhrSloucenaSrafovani(av, &T::SrafovaniSloupek, frSrafovaniSloupek);
+    PV::Srafovani(av, &T::SrafovaniPodezdivka, frSrafovaniPodezdivka);
+    PV::Srafovani(av, &T::SrafovaniSloupek, frSrafovaniSloupek);
 }
 
 void TPodezdenyPlotForm::OKClick() {
@@ -412,7 +323,7 @@ void TPodezdenyPlotForm::OKClick() {
     C.VyskaOblouku = UNI::NactiDesetinneCislo(eVyskaOblouku);
     C.SlVnitrni = UNI::NactiDesetinneCislo(eSlVnitrni);
     C.SlVnejsi = UNI::NactiDesetinneCislo(eSlVnejsi);
-    const int typ = OhrZvolenaVolba(eTypPole);
+    const int typ = PV::ZvolenaVolba(eTypPole);
     struct tZapamatuj {
         TPodezdenyPlotForm *f;
         ~tZapamatuj() {
@@ -430,24 +341,24 @@ void TPodezdenyPlotForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tPodezdenyPlot>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tPodezdenyPlot *>(o);
-                     OhrZapisCislo(p->VyskaPole, eVyskaPole, C.VyskaPole);
-                     OhrZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
-                     OhrZapisCislo(p->VyskaPodezdivky, eVyskaPodezdivky, C.VyskaPodezdivky);
-                     OhrZapisCislo(p->SirkaPodezdivky, eSirkaPodezdivky, C.SirkaPodezdivky);
-                     OhrZapisCislo(p->VyskaSloupku, eVyskaSloupku, C.VyskaSloupku);
-                     OhrZapisCislo(p->SirkaSloupku, eSirkaSloupku, C.SirkaSloupku);
-                     OhrZapisCislo(p->VyskaOblouku, eVyskaOblouku, C.VyskaOblouku);
-                     OhrZapisCislo(p->SlVnitrni, eSlVnitrni, C.SlVnitrni);
-                     OhrZapisCislo(p->SlVnejsi, eSlVnejsi, C.SlVnejsi);
+                     PV::ZapisCislo(p->VyskaPole, eVyskaPole, C.VyskaPole);
+                     PV::ZapisCislo(p->SirkaPole, eSirkaPole, C.SirkaPole);
+                     PV::ZapisCislo(p->VyskaPodezdivky, eVyskaPodezdivky, C.VyskaPodezdivky);
+                     PV::ZapisCislo(p->SirkaPodezdivky, eSirkaPodezdivky, C.SirkaPodezdivky);
+                     PV::ZapisCislo(p->VyskaSloupku, eVyskaSloupku, C.VyskaSloupku);
+                     PV::ZapisCislo(p->SirkaSloupku, eSirkaSloupku, C.SirkaSloupku);
+                     PV::ZapisCislo(p->VyskaOblouku, eVyskaOblouku, C.VyskaOblouku);
+                     PV::ZapisCislo(p->SlVnitrni, eSlVnitrni, C.SlVnitrni);
+                     PV::ZapisCislo(p->SlVnejsi, eSlVnejsi, C.SlVnejsi);
                      if (typ >= 0) p->TypPole = uint8_t(typ);
-                     OhrZapisPaletu(p->BarvaPole, eBarvaPole);
+                     PV::ZapisPaletu(p->BarvaPole, eBarvaPole);
                      PomuckyFormulare::ZapisZaskrtnuti(p->Sikmo, eSikmo);
                      PomuckyFormulare::ZapisZaskrtnuti(p->Rovnomerne, eRovnomerne);
                      PomuckyFormulare::ZapisZaskrtnuti(p->SloupkyAzKZemi, eSloupkyAzKZemi);
-                     OhrZapisMaterial(p->MaterialZdi, *MaterialZdi);
-                     OhrZapisMaterial(p->VrsekZdi, *VrsekZdi);
-                     OhrZapisMaterial(p->MaterialSloupku, *MaterialSloupku);
-                     OhrZapisMaterial(p->VrsekSloupku, *VrsekSloupku);
+                     PV::ZapisMaterial(p->MaterialZdi, *MaterialZdi);
+                     PV::ZapisMaterial(p->VrsekZdi, *VrsekZdi);
+                     PV::ZapisMaterial(p->MaterialSloupku, *MaterialSloupku);
+                     PV::ZapisMaterial(p->VrsekSloupku, *VrsekSloupku);
                      frSrafovaniPodezdivka->ZapisNastaveniDoPrvku(&p->SrafovaniPodezdivka);
                      frSrafovaniSloupek->ZapisNastaveniDoPrvku(&p->SrafovaniSloupek);
                  });
@@ -460,7 +371,7 @@ THraniceForm::THraniceForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Hranice pozemku"), 55);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eJmeno = OhrEdit(Obsah, "eJmeno");
+    eJmeno = PV::Edit(Obsah, "eJmeno");
     f->addRow(QStringLiteral("&Označení pozemku:"), eJmeno);
     eMonitor = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva plochy v prostorovém zobrazení na &monitoru")),
                         "eMonitor");
@@ -490,7 +401,7 @@ void THraniceForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     eTiskarna->SetBarvaBgra(t.first == t.second ? t.first : 0);
     // Only what the user picks is written.
     eMonitor->Zmenil = eTiskarna->Zmenil = false;
-    OhrSloucenaSrafovani(av, &tHranice::Srafovani, frSrafovani);
+    PV::Srafovani(av, &tHranice::Srafovani, frSrafovani);
 }
 
 void THraniceForm::OKClick() {
@@ -512,9 +423,9 @@ TPalisadaForm::TPalisadaForm(QWidget *parent) : TVecForm(parent), Material(std::
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Palisáda"), 98);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska1 = OhrEdit(Obsah, "eVyska1");
-    eVyska2 = OhrEdit(Obsah, "eVyska2");
-    ePrumer = OhrEdit(Obsah, "ePrumer");
+    eVyska1 = PV::Edit(Obsah, "eVyska1");
+    eVyska2 = PV::Edit(Obsah, "eVyska2");
+    ePrumer = PV::Edit(Obsah, "ePrumer");
     f->addRow(QStringLiteral("&Výška na začátku:"), eVyska1);
     f->addRow(QStringLiteral("Výška na &konci:"), eVyska2);
     f->addRow(QStringLiteral("&Průměr kůlů:"), ePrumer);
@@ -524,7 +435,7 @@ TPalisadaForm::TPalisadaForm(QWidget *parent) : TVecForm(parent), Material(std::
         "Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud "
         "volbu vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty)."));
     l->addWidget(eVyskyNadTerenem);
-    Mat = OhrMaterial(Obsah, "Mat", QStringLiteral("Materiál kůlů..."));
+    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál kůlů..."));
     l->addWidget(Mat);
 }
 
@@ -532,11 +443,11 @@ TPalisadaForm::~TPalisadaForm() = default;
 
 void TPalisadaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    OhrCislo(av, eVyska1, &tPalisada::Vyska1);
-    OhrCislo(av, eVyska2, &tPalisada::Vyska2);
-    OhrCislo(av, ePrumer, &tPalisada::Prumer);
-    OhrZaskrtnuti(av, eVyskyNadTerenem, &tPalisada::VyskyNadTerenem);
-    OhrSloucenyMaterial(av, &tPalisada::Material, *Material);
+    PV::Cislo<tPalisada>(av, eVyska1, &tPalisada::Vyska1);
+    PV::Cislo<tPalisada>(av, eVyska2, &tPalisada::Vyska2);
+    PV::Cislo<tPalisada>(av, ePrumer, &tPalisada::Prumer);
+    PV::Zaskrtnuti(av, eVyskyNadTerenem, &tPalisada::VyskyNadTerenem);
+    PV::Material(av, &tPalisada::Material, *Material);
     Mat->Nastav(Material.get());
 }
 
@@ -546,11 +457,11 @@ void TPalisadaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tPalisada>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tPalisada *>(o);
-                     OhrZapisCislo(p->Vyska1, eVyska1, v1);
-                     OhrZapisCislo(p->Vyska2, eVyska2, v2);
-                     OhrZapisCislo(p->Prumer, ePrumer, prumer);
+                     PV::ZapisCislo(p->Vyska1, eVyska1, v1);
+                     PV::ZapisCislo(p->Vyska2, eVyska2, v2);
+                     PV::ZapisCislo(p->Prumer, ePrumer, prumer);
                      PomuckyFormulare::ZapisZaskrtnuti(p->VyskyNadTerenem, eVyskyNadTerenem);
-                     OhrZapisMaterial(p->Material, *Material);
+                     PV::ZapisMaterial(p->Material, *Material);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -561,9 +472,9 @@ TTrelazForm::TTrelazForm(QWidget *parent) : TVecForm(parent), Material(std::make
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Treláž"), 178);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = OhrEdit(Obsah, "eVyska");
+    eVyska = PV::Edit(Obsah, "eVyska");
     f->addRow(QStringLiteral("&Výška treláže:"), eVyska);
-    Mat = OhrMaterial(Obsah, "Mat", QStringLiteral("Materiál..."));
+    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál..."));
     l->addWidget(Mat);
 }
 
@@ -571,8 +482,8 @@ TTrelazForm::~TTrelazForm() = default;
 
 void TTrelazForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    OhrCislo(av, eVyska, &tTrelaz::Vyska);
-    OhrSloucenyMaterial(av, &tTrelaz::Material, *Material);
+    PV::Cislo<tTrelaz>(av, eVyska, &tTrelaz::Vyska);
+    PV::Material(av, &tTrelaz::Material, *Material);
     Mat->Nastav(Material.get());
 }
 
@@ -581,8 +492,8 @@ void TTrelazForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tTrelaz>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *t = static_cast<tTrelaz *>(o);
-                     OhrZapisCislo(t->Vyska, eVyska, vyska);
-                     OhrZapisMaterial(t->Material, *Material);
+                     PV::ZapisCislo(t->Vyska, eVyska, vyska);
+                     PV::ZapisMaterial(t->Material, *Material);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -602,14 +513,14 @@ const QStringList &Druhy() {
 
 TIngSiteForm::TIngSiteForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Sítě technického vybavení"), 163);
-    eTyp = OhrVolby(Obsah, l, QStringLiteral("Druh sítě:"), "eTyp", IngSiteTexty::Druhy());
-    eVedeni = OhrVolby(Obsah, l, QStringLiteral("Vedení sítě:"), "eVedeni",
-                       {QStringLiteral("podzemní"), QStringLiteral("nadzemní")});
+    eTyp = PV::Volby(Obsah, l, QStringLiteral("Druh sítě:"), "eTyp", IngSiteTexty::Druhy());
+    eVedeni = PV::Volby(Obsah, l, QStringLiteral("Vedení sítě:"), "eVedeni",
+                        {QStringLiteral("podzemní"), QStringLiteral("nadzemní")});
     auto *g = new QGroupBox(QStringLiteral("Ochranné pásmo:"), Obsah);
     auto *gl = new QHBoxLayout(g);
     eStd1 = Pojmenuj(new QRadioButton(QStringLiteral("standardní"), g), "eStd1");
     eStd0 = Pojmenuj(new QRadioButton(QStringLiteral("zadané:"), g), "eStd0");
-    eOchrPasmo = OhrEdit(g, "eOchrPasmo");
+    eOchrPasmo = PV::Edit(g, "eOchrPasmo");
     gl->addWidget(eStd1);
     gl->addWidget(eStd0);
     gl->addWidget(eOchrPasmo);
@@ -628,12 +539,12 @@ TIngSiteForm::TIngSiteForm(QWidget *parent) : TVecForm(parent) {
 void TIngSiteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     const auto typ = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return int(s.Typ) - 1; });
-    OhrNastavVolbu(eTyp, typ.first, typ.second);
+    PV::NastavVolbu(eTyp, typ.first, typ.second);
     const auto ved = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return int(s.Nadzemni); });
-    OhrNastavVolbu(eVedeni, ved.first, ved.second);
+    PV::NastavVolbu(eVedeni, ved.first, ved.second);
     const auto standard = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return bool(s.StdOchrPasmo); });
-    OhrNastavVolbu({eStd0, eStd1}, standard.first, standard.second);
-    OhrCislo(av, eOchrPasmo, &tIngSite::OchrPasmo);
+    PV::NastavVolbu({eStd0, eStd1}, standard.first, standard.second);
+    PV::Cislo<tIngSite>(av, eOchrPasmo, &tIngSite::OchrPasmo);
     // Lines of differing scales show none, so that OK keeps each line's own.
     const auto m = SlouceneHodnoty<tIngSite>(av, [](const tIngSite &s) { return s.MeritkoCar; });
     UNI::SpolecneCisloComboBox(eMeritkoCar, m.first, m.second);
@@ -645,7 +556,7 @@ void TIngSiteForm::OKClick() {
     const double pasmo = UNI::NactiDesetinneCislo(eOchrPasmo);
     const QString textMeritka = UNI::OrizniText(eMeritkoCar->currentText());
     const double meritko = textMeritka.isEmpty() ? 1.0 : std::clamp(UNI::VyrazNaDouble(textMeritka), 0.1, 1000.0);
-    const int typ = OhrZvolenaVolba(eTyp), vedeni = OhrZvolenaVolba(eVedeni);
+    const int typ = PV::ZvolenaVolba(eTyp), vedeni = PV::ZvolenaVolba(eVedeni);
     ZapisDoVsech([] { return std::make_unique<tIngSite>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *s = static_cast<tIngSite *>(o);
@@ -653,7 +564,7 @@ void TIngSiteForm::OKClick() {
                      if (vedeni >= 0) s->Nadzemni = decltype(s->Nadzemni)(vedeni);
                      if (eStd1->isChecked()) s->StdOchrPasmo = true;
                      else if (eStd0->isChecked()) s->StdOchrPasmo = false;
-                     OhrZapisCislo(s->OchrPasmo, eOchrPasmo, pasmo);
+                     PV::ZapisCislo(s->OchrPasmo, eOchrPasmo, pasmo);
                      if (!textMeritka.isEmpty()) s->MeritkoCar = meritko;
                  });
     done(ModalniVysledek::mrOk);

@@ -15,94 +15,23 @@
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Stavby.h"
 
 using PomuckyFormulare::Pojmenuj;
+namespace PV = PoleVlastnosti;
 
 namespace {
-
-QLineEdit *StvEdit(QWidget *rodic, const char *jmeno, const QString &napoveda = {}) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
-    return e;
-}
-
-TfrMaterialUkazkaFrame *StvMaterial(QWidget *rodic, const char *jmeno, const QString &tlacitko) {
-    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
-    m->btnMaterial->setText(tlacitko);
-    return m;
-}
-
-// The common value of a number field, or an empty edit where the elements differ.
-template <class T, class P> void StvCislo(tVyber *v, QLineEdit *e, double P::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    UNI::SpolecneCisloEdit(e, h.first, h.second);
-}
-
-template <class T> void StvPaleta(tVyber *v, tBarva *b, uint8_t T::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    b->SetBarva(h.first == h.second ? h.first : Barva::kIndexBezBarvy);
-}
-
-template <class T> void StvSloucenyMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
-    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
-    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
-}
-
-void StvZapisCislo(double &cil, const QLineEdit *e, double hodnota) {
-    if (!e->text().isEmpty()) cil = hodnota;
-}
 
 // The sandpit counts an edit of blanks as empty.
 bool StvVyplneno(const QLineEdit *e) { return !e->text().trimmed().isEmpty(); }
 
-void StvZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
-    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
-}
-
-void StvZapisPaletu(uint8_t &cil, const tBarva *b) {
-    if (b->GetBarva() != Barva::kIndexBezBarvy) cil = b->GetBarva();
-}
-
-// A group of radio buttons, one per item, in a column.
-std::vector<QRadioButton *> StvVolby(QWidget *rodic, QLayout *kam, const QString &titulek, const char *jmeno,
-                                     const QStringList &polozky) {
-    auto *g = Pojmenuj(new QGroupBox(titulek, rodic), jmeno);
-    auto *l = new QVBoxLayout(g);
-    std::vector<QRadioButton *> r;
-    for (int i = 0; i < polozky.size(); ++i) {
-        r.push_back(Pojmenuj(new QRadioButton(polozky[i], g), QStringLiteral("%1%2").arg(QLatin1String(jmeno)).arg(i)));
-        l->addWidget(r.back());
-    }
-    kam->addWidget(g);
-    return r;
-}
-
 // The item checked where all elements agree, none otherwise.
 template <class T> void StvNastavVolbu(tVyber *v, const std::vector<QRadioButton *> &volby, uint8_t T::*pole) {
     const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return int(t.*pole); });
-    for (QRadioButton *r : volby) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-    if (h.first == h.second && h.first >= 0 && h.first < int(volby.size())) volby[size_t(h.first)]->setChecked(true);
-}
-
-int StvZvolenaVolba(const std::vector<QRadioButton *> &volby) {
-    for (size_t i = 0; i < volby.size(); ++i)
-        if (volby[i]->isChecked()) return int(i);
-    return -1;
-}
-
-template <class T> void StvSrafovani(tVyber *v, tSrafovaniVPudoryseObj T::*pole, TfrSrafovaniFrame *fr) {
-    tSrafovaniVPudoryseObj a, b;
-    a.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
-    b.Assign(&a);
-    for (int i = 1; i < v->Count(); ++i) b.Kombinuj(a, static_cast<const T *>(v->GetItem(i))->*pole);
-    fr->Nastav(&a, &b);
+    PV::NastavVolbu(volby, h.first, h.second);
 }
 
 // One material of a structure: its button's name and caption and the element's field.
@@ -116,7 +45,7 @@ template <class T> struct StvMat {
 template <class T, size_t N>
 void StvZalozMaterialy(QWidget *rodic, QBoxLayout *kam, tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
     for (const StvMat<T> &t : tabulka) {
-        auto *tl = StvMaterial(rodic, t.jmeno, t.popisek);
+        auto *tl = PV::MaterialTlacitko(rodic, t.jmeno, t.popisek);
         if (!t.napoveda.isEmpty()) tl->setToolTip(t.napoveda);
         kam->addWidget(tl);
         m.Tlacitka.push_back(tl);
@@ -127,13 +56,13 @@ void StvZalozMaterialy(QWidget *rodic, QBoxLayout *kam, tStvMaterialy &m, const 
 // Each button shows the material the selected elements share, or a mixed one.
 template <class T, size_t N> void StvNastavMaterialy(tVyber *v, tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
     for (size_t i = 0; i < N; ++i) {
-        StvSloucenyMaterial(v, tabulka[i].pole, *m.Pracovni[i]);
+        PV::Material(v, tabulka[i].pole, *m.Pracovni[i]);
         m.Tlacitka[i]->Nastav(m.Pracovni[i].get());
     }
 }
 
 template <class T, size_t N> void StvZapisMaterialy(T *p, const tStvMaterialy &m, const StvMat<T> (&tabulka)[N]) {
-    for (size_t i = 0; i < N; ++i) StvZapisMaterial(p->*(tabulka[i].pole), *m.Pracovni[i]);
+    for (size_t i = 0; i < N; ++i) PV::ZapisMaterial(p->*(tabulka[i].pole), *m.Pracovni[i]);
 }
 
 const QString kStvNadTerenemNapoveda = QStringLiteral(
@@ -175,8 +104,8 @@ TPergolaForm::TPergolaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pergola"), 101);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = StvEdit(Obsah, "eVyska");
-    eBase = StvEdit(Obsah, "eBase");
+    eVyska = PV::Edit(Obsah, "eVyska");
+    eBase = PV::Edit(Obsah, "eBase");
     f->addRow(QStringLiteral("&Výška pergoly:"), eVyska);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     eBarvaKonstrukce = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva konstrukce")), "eBarvaKonstrukce");
@@ -187,12 +116,12 @@ TPergolaForm::TPergolaForm(QWidget *parent) : TVecForm(parent) {
 
 void TPergolaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tPergola>(av, eVyska, &tPergola::Vyska);
+    PV::Cislo<tPergola>(av, eVyska, &tPergola::Vyska);
     // Pergolas at different base heights show an empty edit, so that OK keeps each one's own
     // instead of moving them all to one height.
-    StvCislo<tPergola>(av, eBase, &tPrvekPudorysu::Base);
-    StvPaleta(av, eBarvaKonstrukce, &tPergola::BarvaKonstrukce);
-    StvPaleta(av, eBarvaStrechy, &tPergola::BarvaStrechy);
+    PV::Cislo<tPergola>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Paleta(av, eBarvaKonstrukce, &tPergola::BarvaKonstrukce);
+    PV::Paleta(av, eBarvaStrechy, &tPergola::BarvaStrechy);
 }
 
 void TPergolaForm::OKClick() {
@@ -201,10 +130,10 @@ void TPergolaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tPergola>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tPergola *>(o);
-                     StvZapisCislo(p->Vyska, eVyska, vyska);
-                     StvZapisCislo(p->Base, eBase, base);
-                     StvZapisPaletu(p->BarvaKonstrukce, eBarvaKonstrukce);
-                     StvZapisPaletu(p->BarvaStrechy, eBarvaStrechy);
+                     PV::ZapisCislo(p->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(p->Base, eBase, base);
+                     PV::ZapisPaletu(p->BarvaKonstrukce, eBarvaKonstrukce);
+                     PV::ZapisPaletu(p->BarvaStrechy, eBarvaStrechy);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -215,12 +144,12 @@ TPiskovisteForm::TPiskovisteForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pískoviště"), 102);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje",
-                           QStringLiteral("Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný"));
-    eVyska = StvEdit(Obsah, "eVyska",
-                     QStringLiteral("Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu"));
-    eOdKraje = StvEdit(Obsah, "eOdKraje");
-    eBase = StvEdit(Obsah, "eBase");
+    eSirkaOkraje = PV::Edit(Obsah, "eSirkaOkraje",
+                            QStringLiteral("Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný"));
+    eVyska = PV::Edit(Obsah, "eVyska",
+                      QStringLiteral("Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu"));
+    eOdKraje = PV::Edit(Obsah, "eOdKraje");
+    eBase = PV::Edit(Obsah, "eBase");
     f->addRow(QStringLiteral("&Šířka okraje (tloušťka stěn):"), eSirkaOkraje);
     f->addRow(QStringLiteral("&Výška okraje (0 = v úrovni terénu):"), eVyska);
     f->addRow(QStringLiteral("Vz&dálenost mezi pískem a okrajem:"), eOdKraje);
@@ -230,10 +159,10 @@ TPiskovisteForm::TPiskovisteForm(QWidget *parent) : TVecForm(parent) {
 
 void TPiskovisteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tPiskoviste>(av, eSirkaOkraje, &tPiskoviste::SirkaOkraje);
-    StvCislo<tPiskoviste>(av, eVyska, &tPiskoviste::Vyska);
-    StvCislo<tPiskoviste>(av, eOdKraje, &tPiskoviste::OdKraje);
-    StvCislo<tPiskoviste>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Cislo<tPiskoviste>(av, eSirkaOkraje, &tPiskoviste::SirkaOkraje);
+    PV::Cislo<tPiskoviste>(av, eVyska, &tPiskoviste::Vyska);
+    PV::Cislo<tPiskoviste>(av, eOdKraje, &tPiskoviste::OdKraje);
+    PV::Cislo<tPiskoviste>(av, eBase, &tPrvekPudorysu::Base);
     StvNastavMaterialy(av, Materialy, kStvMaterialyPiskoviste);
 }
 
@@ -261,14 +190,14 @@ TBazenForm::TBazenForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Bazén"), 3);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje");
+    eSirkaOkraje = PV::Edit(Obsah, "eSirkaOkraje");
     f->addRow(QStringLiteral("&Šířka okraje:"), eSirkaOkraje);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyBazenu);
 }
 
 void TBazenForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tBazen>(av, eSirkaOkraje, &tBazen::SirkaOkraje);
+    PV::Cislo<tBazen>(av, eSirkaOkraje, &tBazen::SirkaOkraje);
     StvNastavMaterialy(av, Materialy, kStvMaterialyBazenu);
 }
 
@@ -277,7 +206,7 @@ void TBazenForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tBazen>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tBazen *>(o);
-                     StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
+                     PV::ZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyBazenu);
                  });
     done(ModalniVysledek::mrOk);
@@ -289,10 +218,10 @@ TKasnaForm::TKasnaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kašna, fontána"), 66);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = StvEdit(Obsah, "eVyska");
-    eSirkaOkraje = StvEdit(Obsah, "eSirkaOkraje");
-    eOdKraje = StvEdit(Obsah, "eOdKraje");
-    eBase = StvEdit(Obsah, "eBase");
+    eVyska = PV::Edit(Obsah, "eVyska");
+    eSirkaOkraje = PV::Edit(Obsah, "eSirkaOkraje");
+    eOdKraje = PV::Edit(Obsah, "eOdKraje");
+    eBase = PV::Edit(Obsah, "eBase");
     f->addRow(QStringLiteral("&Výška kašny/fontány:"), eVyska);
     f->addRow(QStringLiteral("&Tloušťka stěn:"), eSirkaOkraje);
     f->addRow(QStringLiteral("Vz&dálenost mezi hladinou a okrajem:"), eOdKraje);
@@ -302,10 +231,10 @@ TKasnaForm::TKasnaForm(QWidget *parent) : TVecForm(parent) {
 
 void TKasnaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tKasna>(av, eVyska, &tKasna::Vyska);
-    StvCislo<tKasna>(av, eSirkaOkraje, &tKasna::SirkaOkraje);
-    StvCislo<tKasna>(av, eOdKraje, &tKasna::OdKraje);
-    StvCislo<tKasna>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Cislo<tKasna>(av, eVyska, &tKasna::Vyska);
+    PV::Cislo<tKasna>(av, eSirkaOkraje, &tKasna::SirkaOkraje);
+    PV::Cislo<tKasna>(av, eOdKraje, &tKasna::OdKraje);
+    PV::Cislo<tKasna>(av, eBase, &tPrvekPudorysu::Base);
     StvNastavMaterialy(av, Materialy, kStvMaterialyKasny);
 }
 
@@ -317,10 +246,10 @@ void TKasnaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tKasna>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tKasna *>(o);
-                     StvZapisCislo(p->Vyska, eVyska, vyska);
-                     StvZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
-                     StvZapisCislo(p->OdKraje, eOdKraje, odKraje);
-                     StvZapisCislo(p->Base, eBase, base);
+                     PV::ZapisCislo(p->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(p->SirkaOkraje, eSirkaOkraje, sirka);
+                     PV::ZapisCislo(p->OdKraje, eOdKraje, odKraje);
+                     PV::ZapisCislo(p->Base, eBase, base);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyKasny);
                  });
     done(ModalniVysledek::mrOk);
@@ -332,18 +261,18 @@ TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Stavba"), 168);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = StvEdit(Obsah, "eVyska");
-    eSklonStrechy = StvEdit(Obsah, "eSklonStrechy");
+    eVyska = PV::Edit(Obsah, "eVyska");
+    eSklonStrechy = PV::Edit(Obsah, "eSklonStrechy");
     f->addRow(QStringLiteral("&Výška stěn stavby:"), eVyska);
     f->addRow(QStringLiteral("&Sklon střechy (°):"), eSklonStrechy);
-    eTypStrechy = StvVolby(Obsah, l, QStringLiteral("Typ střechy:"), "eTypStrechy",
-                           {QStringLiteral("&plochá"), QStringLiteral("&šikmá"), QStringLiteral("př&esahující šikmá")});
+    eTypStrechy = PV::Volby(Obsah, l, QStringLiteral("Typ střechy:"), "eTypStrechy",
+                            {QStringLiteral("&plochá"), QStringLiteral("&šikmá"), QStringLiteral("př&esahující šikmá")});
     auto *f2 = new QFormLayout;
     l->addLayout(f2);
-    eBase = StvEdit(Obsah, "eBase");
-    ePresahStrechy = StvEdit(Obsah, "ePresahStrechy");
-    eTloustkaStrechy = StvEdit(Obsah, "eTloustkaStrechy");
-    eNadTerenem = StvEdit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
+    eBase = PV::Edit(Obsah, "eBase");
+    ePresahStrechy = PV::Edit(Obsah, "ePresahStrechy");
+    eTloustkaStrechy = PV::Edit(Obsah, "eTloustkaStrechy");
+    eNadTerenem = PV::Edit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
     f2->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     f2->addRow(QStringLiteral("Přesa&h střechy:"), ePresahStrechy);
     f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
@@ -355,15 +284,15 @@ TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
 
 void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tStavba>(av, eVyska, &tStavba::Vyska);
-    StvCislo<tStavba>(av, eSklonStrechy, &tStavba::SklonStrechy);
+    PV::Cislo<tStavba>(av, eVyska, &tStavba::Vyska);
+    PV::Cislo<tStavba>(av, eSklonStrechy, &tStavba::SklonStrechy);
     StvNastavVolbu(av, eTypStrechy, &tStavba::TypStrechy);
-    StvCislo<tStavba>(av, eBase, &tPrvekPudorysu::Base);
-    StvCislo<tStavba>(av, ePresahStrechy, &tStavba::PresahStrechy);
-    StvCislo<tStavba>(av, eTloustkaStrechy, &tStavba::TloustkaStrechy);
-    StvCislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    PV::Cislo<tStavba>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Cislo<tStavba>(av, ePresahStrechy, &tStavba::PresahStrechy);
+    PV::Cislo<tStavba>(av, eTloustkaStrechy, &tStavba::TloustkaStrechy);
+    PV::Cislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
     StvNastavMaterialy(av, Materialy, kStvMaterialyStavby);
-    StvSrafovani(av, &tStavba::Srafovani, frSrafovani);
+    PV::Srafovani(av, &tStavba::Srafovani, frSrafovani);
 }
 
 void TStavbaForm::OKClick() {
@@ -373,17 +302,17 @@ void TStavbaForm::OKClick() {
     const double presah = UNI::NactiDesetinneCislo(ePresahStrechy);
     const double tloustka = UNI::NactiDesetinneCislo(eTloustkaStrechy);
     const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
-    const int typ = StvZvolenaVolba(eTypStrechy);
+    const int typ = PV::ZvolenaVolba(eTypStrechy);
     ZapisDoVsech([] { return std::make_unique<tStavba>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tStavba *>(o);
-                     StvZapisCislo(p->Vyska, eVyska, vyska);
-                     StvZapisCislo(p->SklonStrechy, eSklonStrechy, sklon);
+                     PV::ZapisCislo(p->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(p->SklonStrechy, eSklonStrechy, sklon);
                      if (typ >= 0) p->TypStrechy = uint8_t(typ);
-                     StvZapisCislo(p->Base, eBase, base);
-                     StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
-                     StvZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
-                     StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
+                     PV::ZapisCislo(p->Base, eBase, base);
+                     PV::ZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
+                     PV::ZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
+                     PV::ZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyStavby);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
                  });
@@ -396,10 +325,10 @@ TAltanForm::TAltanForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Altán"), 1);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eVyska = StvEdit(Obsah, "eVyska");
-    eVyskaSten = StvEdit(Obsah, "eVyskaSten");
-    eBase = StvEdit(Obsah, "eBase");
-    ePresahStrechy = StvEdit(Obsah, "ePresahStrechy");
+    eVyska = PV::Edit(Obsah, "eVyska");
+    eVyskaSten = PV::Edit(Obsah, "eVyskaSten");
+    eBase = PV::Edit(Obsah, "eBase");
+    ePresahStrechy = PV::Edit(Obsah, "ePresahStrechy");
     f->addRow(QStringLiteral("&Výška altánu:"), eVyska);
     f->addRow(QStringLiteral("Výška stě&n:"), eVyskaSten);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
@@ -409,10 +338,10 @@ TAltanForm::TAltanForm(QWidget *parent) : TVecForm(parent) {
 
 void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tAltan>(av, eVyska, &tAltan::Vyska);
-    StvCislo<tAltan>(av, eVyskaSten, &tAltan::VyskaSten);
-    StvCislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
-    StvCislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
+    PV::Cislo<tAltan>(av, eVyska, &tAltan::Vyska);
+    PV::Cislo<tAltan>(av, eVyskaSten, &tAltan::VyskaSten);
+    PV::Cislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Cislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
     StvNastavMaterialy(av, Materialy, kStvMaterialyAltanu);
 }
 
@@ -424,11 +353,11 @@ void TAltanForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tAltan>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tAltan *>(o);
-                     StvZapisCislo(p->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(p->Vyska, eVyska, vyska);
                      // Walls never rise above the gazebo's own height.
                      if (!eVyskaSten->text().isEmpty()) p->VyskaSten = std::min(vyskaSten, p->Vyska);
-                     StvZapisCislo(p->Base, eBase, base);
-                     StvZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
+                     PV::ZapisCislo(p->Base, eBase, base);
+                     PV::ZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyAltanu);
                  });
     done(ModalniVysledek::mrOk);
@@ -440,28 +369,28 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Jiná stavba"), 65);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eSirka = StvEdit(Obsah, "eSirka");
-    eDelka = StvEdit(Obsah, "eDelka");
-    eVyska1 = StvEdit(Obsah, "eVyska1");
-    eVyska2 = StvEdit(Obsah, "eVyska2");
+    eSirka = PV::Edit(Obsah, "eSirka");
+    eDelka = PV::Edit(Obsah, "eDelka");
+    eVyska1 = PV::Edit(Obsah, "eVyska1");
+    eVyska2 = PV::Edit(Obsah, "eVyska2");
     f->addRow(QStringLiteral("&Šířka stavby:"), eSirka);
     f->addRow(QStringLiteral("&Délka stavby:"), eDelka);
     f->addRow(QStringLiteral("Výška 1. stěny / u &kraje:"), eVyska1);
     f->addRow(QStringLiteral("Výška 2. stěny / u &středu:"), eVyska2);
-    eTyp = StvVolby(Obsah, l, QStringLiteral("&Typ střechy:"), "eTyp",
-                    {QStringLiteral("pultová"), QStringLiteral("sedlová"), QStringLiteral("žádná"),
+    eTyp = PV::Volby(Obsah, l, QStringLiteral("&Typ střechy:"), "eTyp",
+                     {QStringLiteral("pultová"), QStringLiteral("sedlová"), QStringLiteral("žádná"),
                      QStringLiteral("zaoblená - poloviční elipsa"), QStringLiteral("zaoblená - část kružnice")});
     auto *f2 = new QFormLayout;
     l->addLayout(f2);
-    eSirkaOkna = StvEdit(Obsah, "eSirkaOkna",
-                         QStringLiteral("Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)"));
-    eBase = StvEdit(Obsah, "eBase");
-    ePresahPodelny1 = StvEdit(Obsah, "ePresahPodelny1");
-    ePresahPodelny2 = StvEdit(Obsah, "ePresahPodelny2");
-    ePresah1 = StvEdit(Obsah, "ePresah1");
-    ePresah2 = StvEdit(Obsah, "ePresah2");
-    eTloustkaStrechy = StvEdit(Obsah, "eTloustkaStrechy");
-    eNadTerenem = StvEdit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
+    eSirkaOkna = PV::Edit(Obsah, "eSirkaOkna",
+                          QStringLiteral("Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)"));
+    eBase = PV::Edit(Obsah, "eBase");
+    ePresahPodelny1 = PV::Edit(Obsah, "ePresahPodelny1");
+    ePresahPodelny2 = PV::Edit(Obsah, "ePresahPodelny2");
+    ePresah1 = PV::Edit(Obsah, "ePresah1");
+    ePresah2 = PV::Edit(Obsah, "ePresah2");
+    eTloustkaStrechy = PV::Edit(Obsah, "eTloustkaStrechy");
+    eNadTerenem = PV::Edit(Obsah, "eNadTerenem", kStvNadTerenemNapoveda);
     f2->addRow(QStringLiteral("Děl&ení střechy (0=žádné):"), eSirkaOkna);
     f2->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     f2->addRow(QStringLiteral("Podélný přesah střechy - přední štít:"), ePresahPodelny1);
@@ -480,24 +409,24 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
 
 void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    StvCislo<tJinaStavba>(av, eSirka, &tJinaStavba::Sirka);
-    StvCislo<tJinaStavba>(av, eDelka, &tJinaStavba::Delka);
-    StvCislo<tJinaStavba>(av, eVyska1, &tJinaStavba::Vyska1);
-    StvCislo<tJinaStavba>(av, eVyska2, &tJinaStavba::Vyska2);
+    PV::Cislo<tJinaStavba>(av, eSirka, &tJinaStavba::Sirka);
+    PV::Cislo<tJinaStavba>(av, eDelka, &tJinaStavba::Delka);
+    PV::Cislo<tJinaStavba>(av, eVyska1, &tJinaStavba::Vyska1);
+    PV::Cislo<tJinaStavba>(av, eVyska2, &tJinaStavba::Vyska2);
     StvNastavVolbu(av, eTyp, &tJinaStavba::Typ);
-    StvCislo<tJinaStavba>(av, eSirkaOkna, &tJinaStavba::SirkaOkna);
-    StvCislo<tJinaStavba>(av, eBase, &tPrvekPudorysu::Base);
-    StvCislo<tJinaStavba>(av, ePresahPodelny1, &tJinaStavba::PresahPodelny1);
-    StvCislo<tJinaStavba>(av, ePresahPodelny2, &tJinaStavba::PresahPodelny2);
-    StvCislo<tJinaStavba>(av, ePresah1, &tJinaStavba::Presah1);
-    StvCislo<tJinaStavba>(av, ePresah2, &tJinaStavba::Presah2);
-    StvCislo<tJinaStavba>(av, eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
-    StvCislo<tJinaStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    PV::Cislo<tJinaStavba>(av, eSirkaOkna, &tJinaStavba::SirkaOkna);
+    PV::Cislo<tJinaStavba>(av, eBase, &tPrvekPudorysu::Base);
+    PV::Cislo<tJinaStavba>(av, ePresahPodelny1, &tJinaStavba::PresahPodelny1);
+    PV::Cislo<tJinaStavba>(av, ePresahPodelny2, &tJinaStavba::PresahPodelny2);
+    PV::Cislo<tJinaStavba>(av, ePresah1, &tJinaStavba::Presah1);
+    PV::Cislo<tJinaStavba>(av, ePresah2, &tJinaStavba::Presah2);
+    PV::Cislo<tJinaStavba>(av, eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
+    PV::Cislo<tJinaStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
     const auto z = SlouceneHodnoty<tJinaStavba>(av, [](const tJinaStavba &j) { return j.ZobrazitPresahVPudorysu != 0; });
     UNI::SpolecnaHodnotaCheckBox(eZobrazitPresahVPudorysu, z.first, z.second);
     UNI::NastavAllowGrayed({eZobrazitPresahVPudorysu}, av->Count() > 1);
     StvNastavMaterialy(av, Materialy, kStvMaterialyJineStavby);
-    StvSrafovani(av, &tJinaStavba::Srafovani, frSrafovani);
+    PV::Srafovani(av, &tJinaStavba::Srafovani, frSrafovani);
 }
 
 void TJinaStavbaForm::OKClick() {
@@ -513,23 +442,23 @@ void TJinaStavbaForm::OKClick() {
     const double presah2 = UNI::NactiDesetinneCislo(ePresah2);
     const double tloustka = std::max(0.0, UNI::NactiDesetinneCislo(eTloustkaStrechy));
     const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
-    const int typ = StvZvolenaVolba(eTyp);
+    const int typ = PV::ZvolenaVolba(eTyp);
     ZapisDoVsech([] { return std::make_unique<tJinaStavba>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tJinaStavba *>(o);
-                     StvZapisCislo(p->Sirka, eSirka, sirka);
-                     StvZapisCislo(p->Delka, eDelka, delka);
-                     StvZapisCislo(p->Vyska1, eVyska1, vyska1);
-                     StvZapisCislo(p->Vyska2, eVyska2, vyska2);
+                     PV::ZapisCislo(p->Sirka, eSirka, sirka);
+                     PV::ZapisCislo(p->Delka, eDelka, delka);
+                     PV::ZapisCislo(p->Vyska1, eVyska1, vyska1);
+                     PV::ZapisCislo(p->Vyska2, eVyska2, vyska2);
                      if (typ >= 0) p->Typ = uint8_t(typ);
-                     StvZapisCislo(p->SirkaOkna, eSirkaOkna, deleni);
-                     StvZapisCislo(p->Base, eBase, base);
-                     StvZapisCislo(p->PresahPodelny1, ePresahPodelny1, podelny1);
-                     StvZapisCislo(p->PresahPodelny2, ePresahPodelny2, podelny2);
-                     StvZapisCislo(p->Presah1, ePresah1, presah1);
-                     StvZapisCislo(p->Presah2, ePresah2, presah2);
-                     StvZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
-                     StvZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
+                     PV::ZapisCislo(p->SirkaOkna, eSirkaOkna, deleni);
+                     PV::ZapisCislo(p->Base, eBase, base);
+                     PV::ZapisCislo(p->PresahPodelny1, ePresahPodelny1, podelny1);
+                     PV::ZapisCislo(p->PresahPodelny2, ePresahPodelny2, podelny2);
+                     PV::ZapisCislo(p->Presah1, ePresah1, presah1);
+                     PV::ZapisCislo(p->Presah2, ePresah2, presah2);
+                     PV::ZapisCislo(p->TloustkaStrechy, eTloustkaStrechy, tloustka);
+                     PV::ZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
                      if (eZobrazitPresahVPudorysu->checkState() != Qt::PartiallyChecked)
                          p->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked() ? 1 : 0;
                      StvZapisMaterialy(p, Materialy, kStvMaterialyJineStavby);

@@ -18,11 +18,13 @@
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/ZahradniPrvky.h"
 
 using PomuckyFormulare::Pojmenuj;
+namespace PV = PoleVlastnosti;
 
 namespace {
 const QString kNapovedaNadTerenem = QStringLiteral(
@@ -41,37 +43,10 @@ template <class T, class F> void ZpCislo(tVyber *v, QLineEdit *e, F pole) {
     UNI::SpolecneCisloEdit(e, double(h.first), double(h.second));
 }
 
-void ZpNadTerenem(tVyber *v, QLineEdit *e) {
-    ZpCislo<tPrvekPudorysu>(v, e, [](const tPrvekPudorysu &p) { return p.NadTerenem; });
-}
-
-template <class T> void ZpZaskrtnuti(tVyber *v, QCheckBox *box, bool T::*pole) {
-    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    UNI::SpolecnaHodnotaCheckBox(box, h.first, h.second);
-    UNI::NastavAllowGrayed({box}, v->Count() > 1);
-}
-
-template <class T> void ZpMaterial(tVyber *v, tMaterial T::*pole, tMaterial &m) {
-    m.Assign(&(static_cast<const T *>(v->GetItem(0))->*pole));
-    for (int i = 1; i < v->Count(); ++i) m.Kombinuj(&(static_cast<const T *>(v->GetItem(i))->*pole));
-}
-
 template <class T> void ZpSrafovani(tVyber *v, TfrSrafovaniFrame *fr) {
     tSrafovaniVPudoryseObj a, b;
     SloucenaSrafovani<T>(v, a, b);
     fr->Nastav(&a, &b);
-}
-
-void ZpZapis(double &cil, const QLineEdit *e, double hodnota) {
-    if (!e->text().isEmpty()) cil = hodnota;
-}
-
-void ZpZapisZaskrtnuti(bool &cil, const QCheckBox *box) {
-    if (box->checkState() != Qt::PartiallyChecked) cil = box->isChecked();
-}
-
-void ZpZapisMaterial(tMaterial &cil, const tMaterial &pracovni) {
-    if (pracovni.Typ != tmNezadany) cil.Assign(&pracovni);
 }
 
 tBarva *ZpBarva(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
@@ -81,8 +56,7 @@ tBarva *ZpBarva(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString
 }
 
 TfrMaterialUkazkaFrame *ZpMaterialFrame(QWidget *rodic, QLayout *l, const char *jmeno, const QString &tlacitko) {
-    auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
-    m->btnMaterial->setText(tlacitko);
+    auto *m = PV::MaterialTlacitko(rodic, jmeno, tlacitko);
     l->addWidget(m);
     return m;
 }
@@ -113,8 +87,8 @@ void TLampaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     using T = tLampa;
     ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
     ZpCislo<T>(av, ePrumer, [](const T &a) { return a.Prumer; });
-    ZpNadTerenem(av, eNadTerenem);
-    ZpZaskrtnuti(av, eSpodek, &T::Spodek);
+    PV::NadTerenem(av, eNadTerenem);
+    PV::Zaskrtnuti(av, eSpodek, &T::Spodek);
     const auto typ = SlouceneHodnoty<T>(av, [](const T &a) { return a.Typ != 0; });
     UNI::SpolecnaHodnotaRadioButtony(eTypUlicni, eTypParkova, typ.first, typ.second);
 }
@@ -126,10 +100,10 @@ void TLampaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tLampa>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tLampa *>(o);
-                     ZpZapis(a->Vyska, eVyska, vyska);
-                     ZpZapis(a->Prumer, ePrumer, prumer);
-                     ZpZapis(a->NadTerenem, eNadTerenem, nadTerenem);
-                     ZpZapisZaskrtnuti(a->Spodek, eSpodek);
+                     PV::ZapisCislo(a->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(a->Prumer, ePrumer, prumer);
+                     PV::ZapisCislo(a->NadTerenem, eNadTerenem, nadTerenem);
+                     PV::ZapisZaskrtnuti(a->Spodek, eSpodek);
                      if (eTypUlicni->isChecked()) a->Typ = 0;
                      else if (eTypParkova->isChecked()) a->Typ = 1;
                  });
@@ -170,10 +144,10 @@ void TKosForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
     ZpCislo<T>(av, eSirka, [](const T &a) { return a.Sirka; });
     ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
-    ZpNadTerenem(av, eNadTerenem);
+    PV::NadTerenem(av, eNadTerenem);
     const auto kulaty = SlouceneHodnoty<T>(av, [](const T &a) { return a.Kulaty; });
     UNI::SpolecnaHodnotaRadioButtony(eObdelnikovy, eKulaty, kulaty.first, kulaty.second);
-    ZpMaterial(av, &T::Material, *mMaterial);
+    PV::Material(av, &T::Material, *mMaterial);
     Mat->Nastav(mMaterial.get());
     ZpSrafovani<T>(av, frSrafovani);
     KulatyZmenen();
@@ -187,14 +161,14 @@ void TKosForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tKos>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tKos *>(o);
-                     ZpZapis(a->Vyska, eVyska, vyska);
-                     ZpZapis(a->Sirka, eSirka, sirka);
+                     PV::ZapisCislo(a->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(a->Sirka, eSirka, sirka);
                      // A length typed before switching to round is still written.
-                     ZpZapis(a->Delka, eDelka, delka);
-                     ZpZapis(a->NadTerenem, eNadTerenem, nadTerenem);
+                     PV::ZapisCislo(a->Delka, eDelka, delka);
+                     PV::ZapisCislo(a->NadTerenem, eNadTerenem, nadTerenem);
                      if (eObdelnikovy->isChecked()) a->Kulaty = false;
                      else if (eKulaty->isChecked()) a->Kulaty = true;
-                     ZpZapisMaterial(a->Material, *mMaterial);
+                     PV::ZapisMaterial(a->Material, *mMaterial);
                      frSrafovani->ZapisNastaveniDoPrvku(&a->Srafovani);
                  });
     done(ModalniVysledek::mrOk);
@@ -260,10 +234,10 @@ void TLavickaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         double T::*pole = c.second;
         ZpCislo<T>(av, c.first, [pole](const T &a) { return a.*pole; });
     }
-    ZpNadTerenem(av, eNadTerenem);
-    ZpZaskrtnuti(av, eOperatko, &T::Operatko);
-    ZpMaterial(av, &T::MaterialSedatko, *mSedatko);
-    ZpMaterial(av, &T::MaterialNozicky, *mNozicky);
+    PV::NadTerenem(av, eNadTerenem);
+    PV::Zaskrtnuti(av, eOperatko, &T::Operatko);
+    PV::Material(av, &T::MaterialSedatko, *mSedatko);
+    PV::Material(av, &T::MaterialNozicky, *mNozicky);
     matSedatko->Nastav(mSedatko.get());
     matNozicky->Nastav(mNozicky.get());
     ZpSrafovani<T>(av, frSrafovani);
@@ -291,10 +265,10 @@ void TLavickaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<T>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<T *>(o);
-                     for (size_t i = 0; i < std::size(poradi); ++i) ZpZapis(a->*(poradi[i].second), poradi[i].first, hodnoty[i]);
-                     ZpZapisZaskrtnuti(a->Operatko, eOperatko);
-                     ZpZapisMaterial(a->MaterialSedatko, *mSedatko);
-                     ZpZapisMaterial(a->MaterialNozicky, *mNozicky);
+                     for (size_t i = 0; i < std::size(poradi); ++i) PV::ZapisCislo(a->*(poradi[i].second), poradi[i].first, hodnoty[i]);
+                     PV::ZapisZaskrtnuti(a->Operatko, eOperatko);
+                     PV::ZapisMaterial(a->MaterialSedatko, *mSedatko);
+                     PV::ZapisMaterial(a->MaterialNozicky, *mNozicky);
                      frSrafovani->ZapisNastaveniDoPrvku(&a->Srafovani);
                  });
     done(ModalniVysledek::mrOk);
@@ -338,8 +312,8 @@ void TKolotocForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tKolotoc>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tKolotoc *>(o);
-                     ZpZapis(a->Prumer, ePrumer, prumer);
-                     ZpZapis(a->vyska, eVyska, vyska);
+                     PV::ZapisCislo(a->Prumer, ePrumer, prumer);
+                     PV::ZapisCislo(a->vyska, eVyska, vyska);
                      if (stranyVyplneny) a->PocetStran = PlatnyPocetStran(strany);
                      if (eBarva->GetBarva() != Barva::kIndexBezBarvy) a->barva = eBarva->GetBarva();
                  });
@@ -365,7 +339,7 @@ void THoupackaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tHoupacka>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tHoupacka *>(o);
-                     ZpZapis(a->Delka, eDelka, delka);
+                     PV::ZapisCislo(a->Delka, eDelka, delka);
                      if (eBarva->GetBarva() != Barva::kIndexBezBarvy) a->Barva = eBarva->GetBarva();
                  });
     done(ModalniVysledek::mrOk);
@@ -396,9 +370,9 @@ void TProlezackaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tProlezacka>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tProlezacka *>(o);
-                     ZpZapis(a->Sirka, eSirka, sirka);
-                     ZpZapis(a->Delka, eDelka, delka);
-                     ZpZapis(a->Vyska, eVyska, vyska);
+                     PV::ZapisCislo(a->Sirka, eSirka, sirka);
+                     PV::ZapisCislo(a->Delka, eDelka, delka);
+                     PV::ZapisCislo(a->Vyska, eVyska, vyska);
                      if (eBarva->GetBarvaBgra() != 0) a->BarvaBgra = eBarva->GetBarvaBgra();
                  });
     done(ModalniVysledek::mrOk);
