@@ -172,7 +172,7 @@ std::vector<bool> RozmistiSloupky(int S, int l, int prvni) {
 
 // --- stairs ---------------------------------------------------------------------------------
 
-tSchody::tSchody(tProjekt *projekt) : tLomenice(projekt) {
+tSchody::tSchody(tProjekt *projekt) : tLomeniceSeZabradlim(projekt) {
     Material.SetBarva(241, 0, 0);
     MaterialZabradli.SetBarva(136, 0, 0);
     MaterialSloupkuZabradli.SetBarva(4, 0, 0);
@@ -180,10 +180,45 @@ tSchody::tSchody(tProjekt *projekt) : tLomenice(projekt) {
     VratitVychoziTvar();
 }
 
-void tSchody::VratitVychoziTvar() {
+void tLomeniceSeZabradlim::VratitVychoziTvar() {
     OdstranCary();
     const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
     VytvorCaru(2, v, 0xF003);
+}
+
+void tLomeniceSeZabradlim::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (!pouzite) return;
+    for (const tMaterial *m : {&Material, &MaterialZabradli, &MaterialSloupkuZabradli, &MaterialPostranic})
+        m->PridejPouzitouExtTexturu(*pouzite);
+}
+
+void tLomeniceSeZabradlim::AssignZabradli(const tLomeniceSeZabradlim &z) {
+    Material.Assign(&z.Material);
+    VyskaZabradli = z.VyskaZabradli;
+    RoztecZabradli = z.RoztecZabradli;
+    PrumerSloupkuZabradli = z.PrumerSloupkuZabradli;
+    ZabradliVlevo = z.ZabradliVlevo;
+    ZabradliVpravo = z.ZabradliVpravo;
+    MaterialZabradli.Assign(&z.MaterialZabradli);
+    MaterialSloupkuZabradli.Assign(&z.MaterialSloupkuZabradli);
+    VyskaPostranic = z.VyskaPostranic;
+    SirkaPostranic = z.SirkaPostranic;
+    MaterialPostranic.Assign(&z.MaterialPostranic);
+    NadZemiZacatek = z.NadZemiZacatek;
+    NadZemiKonec = z.NadZemiKonec;
+}
+
+void tLomeniceSeZabradlim::PutPostranice(TStream &s) const {
+    WriteValues(s, VyskaPostranic, SirkaPostranic);
+    MaterialPostranic.Put(s);
+    WriteValues(s, NadZemiZacatek, NadZemiKonec);
+}
+
+void tLomeniceSeZabradlim::GetPostranice(TStream &s) {
+    ReadValuesStrict(s, VyskaPostranic, SirkaPostranic);
+    MaterialPostranic.Get(s);
+    ReadValuesStrict(s, NadZemiZacatek, NadZemiKonec);
 }
 
 void tSchody::Put(TStream &s) const {
@@ -193,9 +228,7 @@ void tSchody::Put(TStream &s) const {
                 RoztecZabradli, PrumerSloupkuZabradli, ZabradliVlevo, ZabradliVpravo);
     MaterialZabradli.Put(s);
     MaterialSloupkuZabradli.Put(s);
-    WriteValues(s, VyskaPostranic, SirkaPostranic);
-    MaterialPostranic.Put(s);
-    WriteValues(s, NadZemiZacatek, NadZemiKonec);
+    PutPostranice(s);
 }
 
 void tSchody::Get(TStream &s) {
@@ -208,39 +241,18 @@ void tSchody::Get(TStream &s) {
                      ZabradliVlevo, ZabradliVpravo);
     MaterialZabradli.Get(s);
     MaterialSloupkuZabradli.Get(s);
-    ReadValuesStrict(s, VyskaPostranic, SirkaPostranic);
-    MaterialPostranic.Get(s);
-    ReadValuesStrict(s, NadZemiZacatek, NadZemiKonec);
+    GetPostranice(s);
 }
 
 void tSchody::Assign(const tObjektHT *zdroj) {
     const auto *z = dynamic_cast<const tSchody *>(zdroj);
     if (!z || z == this) return;
-    Material.Assign(&z->Material);
+    AssignZabradli(*z);
     SirkaSchoduNaZacatku = z->SirkaSchoduNaZacatku;
     SirkaSchoduNaKonci = z->SirkaSchoduNaKonci;
     DelkaKroku = z->DelkaKroku;
     TloustkaStupne = z->TloustkaStupne;
     PodestaPo = z->PodestaPo;
-    VyskaZabradli = z->VyskaZabradli;
-    RoztecZabradli = z->RoztecZabradli;
-    PrumerSloupkuZabradli = z->PrumerSloupkuZabradli;
-    ZabradliVlevo = z->ZabradliVlevo;
-    ZabradliVpravo = z->ZabradliVpravo;
-    MaterialZabradli.Assign(&z->MaterialZabradli);
-    MaterialSloupkuZabradli.Assign(&z->MaterialSloupkuZabradli);
-    VyskaPostranic = z->VyskaPostranic;
-    SirkaPostranic = z->SirkaPostranic;
-    MaterialPostranic.Assign(&z->MaterialPostranic);
-    NadZemiZacatek = z->NadZemiZacatek;
-    NadZemiKonec = z->NadZemiKonec;
-}
-
-void tSchody::DejExterniTextury(tExterniTextury *pouzite) {
-    tLomenice::DejExterniTextury(pouzite);
-    if (!pouzite) return;
-    for (const tMaterial *m : {&Material, &MaterialZabradli, &MaterialSloupkuZabradli, &MaterialPostranic})
-        m->PridejPouzitouExtTexturu(*pouzite);
 }
 
 std::vector<tBod> tSchody::Osa(double ax, double ay, double au) const { return OsaPrvku(*this, ax, ay, Uhel + au); }
@@ -473,18 +485,13 @@ void tSchody::Zobraz_GL(tPlatno *kde) {
 
 // --- footbridge -----------------------------------------------------------------------------
 
-tMustek::tMustek(tProjekt *projekt) : tLomenice(projekt) {
+tMustek::tMustek(tProjekt *projekt) : tLomeniceSeZabradlim(projekt) {
+    PrumerSloupkuZabradli = 0.06;
     Material.SetBarva(179, 0, 0);
     MaterialZabradli.SetBarva(136, 0, 0);
     MaterialSloupkuZabradli.SetBarva(136, 0, 0);
     MaterialPostranic.SetBarva(136, 0, 0);
     VratitVychoziTvar();
-}
-
-void tMustek::VratitVychoziTvar() {
-    OdstranCary();
-    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
-    VytvorCaru(2, v, 0xF003);
 }
 
 void tMustek::Put(TStream &s) const {
@@ -494,9 +501,7 @@ void tMustek::Put(TStream &s) const {
                 PrumerSloupkuZabradli, ZabradliVlevo, ZabradliVpravo);
     MaterialZabradli.Put(s);
     MaterialSloupkuZabradli.Put(s);
-    WriteValues(s, VyskaPostranic, SirkaPostranic);
-    MaterialPostranic.Put(s);
-    WriteValues(s, NadZemiZacatek, NadZemiKonec);
+    PutPostranice(s);
 }
 
 void tMustek::Get(TStream &s) {
@@ -509,39 +514,18 @@ void tMustek::Get(TStream &s) {
     ReadValuesStrict(s, ZabradliVlevo, ZabradliVpravo);
     MaterialZabradli.Get(s);
     if (v > 3362) MaterialSloupkuZabradli.Get(s);
-    ReadValuesStrict(s, VyskaPostranic, SirkaPostranic);
-    MaterialPostranic.Get(s);
-    ReadValuesStrict(s, NadZemiZacatek, NadZemiKonec);
+    GetPostranice(s);
 }
 
 void tMustek::Assign(const tObjektHT *zdroj) {
     const auto *z = dynamic_cast<const tMustek *>(zdroj);
     if (!z || z == this) return;
-    Material.Assign(&z->Material);
+    AssignZabradli(*z);
     SirkaMustku = z->SirkaMustku;
     TloustkaPrkna = z->TloustkaPrkna;
     VyskaOblouku = z->VyskaOblouku;
     SirkaPrkna = z->SirkaPrkna;
     SirkaMezery = z->SirkaMezery;
-    VyskaZabradli = z->VyskaZabradli;
-    RoztecZabradli = z->RoztecZabradli;
-    PrumerSloupkuZabradli = z->PrumerSloupkuZabradli;
-    ZabradliVlevo = z->ZabradliVlevo;
-    ZabradliVpravo = z->ZabradliVpravo;
-    MaterialZabradli.Assign(&z->MaterialZabradli);
-    MaterialSloupkuZabradli.Assign(&z->MaterialSloupkuZabradli);
-    VyskaPostranic = z->VyskaPostranic;
-    SirkaPostranic = z->SirkaPostranic;
-    MaterialPostranic.Assign(&z->MaterialPostranic);
-    NadZemiZacatek = z->NadZemiZacatek;
-    NadZemiKonec = z->NadZemiKonec;
-}
-
-void tMustek::DejExterniTextury(tExterniTextury *pouzite) {
-    tLomenice::DejExterniTextury(pouzite);
-    if (!pouzite) return;
-    for (const tMaterial *m : {&Material, &MaterialZabradli, &MaterialSloupkuZabradli, &MaterialPostranic})
-        m->PridejPouzitouExtTexturu(*pouzite);
 }
 
 uint16_t tMustek::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {

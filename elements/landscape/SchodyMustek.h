@@ -35,29 +35,15 @@ struct tRozmerySchodu {
     std::vector<tDilekOsy> dilky;
 };
 
-class tSchody : public tLomenice {
+// Stairs and footbridges: a walked polyline with a main material, railings on either side
+// with their posts, side boards and the heights of both ends above the ground.
+class tLomeniceSeZabradlim : public tLomenice {
 public:
-    explicit tSchody(tProjekt *projekt);
-    void Put(TStream &s) const override;
-    void Get(TStream &s) override;
-    void Assign(const tObjektHT *zdroj) override;
-    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    explicit tLomeniceSeZabradlim(tProjekt *projekt) : tLomenice(projekt) {}
     void VratitVychoziTvar() override;
-    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
-    void Zobraz_GL(tPlatno *kde) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
 
-    // The layout of steps and landings along the axis placed at (ax, ay) and turned by au
-    // more, between the end heights z0 and z1 (raises included by the caller).
-    tRozmerySchodu Rozvrhni(double ax, double ay, double au, double z0, double z1) const;
-    // The axis in absolute plan coordinates.
-    std::vector<tBod> Osa(double ax, double ay, double au) const;
-
     tMaterial Material;
-    double SirkaSchoduNaZacatku = 1.0, SirkaSchoduNaKonci = 1.0;
-    double DelkaKroku = 0.63;
-    double TloustkaStupne = 0;
-    uint8_t PodestaPo = 0;
     double VyskaZabradli = 0.7, RoztecZabradli = 1.2, PrumerSloupkuZabradli = 0.05;
     uint8_t ZabradliVlevo = 0, ZabradliVpravo = 0;
     tMaterial MaterialZabradli;
@@ -66,19 +52,45 @@ public:
     tMaterial MaterialPostranic;
     double NadZemiZacatek = 0, NadZemiKonec = 0;
     tTrCache Tr;
+
+protected:
+    void AssignZabradli(const tLomeniceSeZabradlim &z);
+    // The record's tail both kinds write alike: the side boards and the end heights.
+    void PutPostranice(TStream &s) const;
+    void GetPostranice(TStream &s);
 };
 
-class tMustek : public tLomenice {
+class tSchody : public tLomeniceSeZabradlim {
+public:
+    explicit tSchody(tProjekt *projekt);
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Zobraz_GL(tPlatno *kde) override;
+
+    // The layout of steps and landings along the axis placed at (ax, ay) and turned by au
+    // more, between the end heights z0 and z1 (raises included by the caller).
+    tRozmerySchodu Rozvrhni(double ax, double ay, double au, double z0, double z1) const;
+    // The axis in absolute plan coordinates.
+    std::vector<tBod> Osa(double ax, double ay, double au) const;
+
+    double SirkaSchoduNaZacatku = 1.0, SirkaSchoduNaKonci = 1.0;
+    double DelkaKroku = 0.63;
+    double TloustkaStupne = 0;
+    uint8_t PodestaPo = 0;
+};
+
+class tMustek : public tLomeniceSeZabradlim {
 public:
     explicit tMustek(tProjekt *projekt);
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
-    void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
-    void DejExterniTextury(tExterniTextury *pouzite) override;
 
     // The planks along the axis placed at (ax, ay) and turned by au more.
     std::vector<tDilekOsy> Prkna(double ax, double ay, double au) const;
@@ -89,17 +101,8 @@ public:
     // The deck height at a plan point between the ends A (height zA) and B (height zB).
     double VyskaPaluby(const tBod &A, const tBod &B, double zA, double zB, const tBod &p, bool sTerenem) const;
 
-    tMaterial Material;
     double SirkaMustku = 1.0, TloustkaPrkna = 0.05, VyskaOblouku = 0.15;
     double SirkaPrkna = 0.2, SirkaMezery = 0;
-    double VyskaZabradli = 0.7, RoztecZabradli = 1.2, PrumerSloupkuZabradli = 0.06;
-    uint8_t ZabradliVlevo = 0, ZabradliVpravo = 0;
-    tMaterial MaterialZabradli;
-    tMaterial MaterialSloupkuZabradli;
-    double VyskaPostranic = 0.1, SirkaPostranic = 0.08;
-    tMaterial MaterialPostranic;
-    double NadZemiZacatek = 0, NadZemiKonec = 0;
-    tTrCache Tr;
 };
 
 namespace SchodyMustek {
