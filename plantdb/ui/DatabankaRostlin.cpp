@@ -24,6 +24,7 @@
 #include <numeric>
 
 #include "core/Chyby.h"
+#include "core/ConfigDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIDatum.h"
 #include "core/UNIZpravy.h"
@@ -32,6 +33,7 @@
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
+#include "plantdb/ui/FotografieRostliny.h"
 #include "project/Projekt.h"
 
 using namespace Qt::StringLiterals;
@@ -307,6 +309,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     eFoto = box(pHlavni, u"&Fotografie"_s, "eFoto");
     for (QWidget *w : std::initializer_list<QWidget *>{aUpravit, aPridat, aObrazky, ePoznamky, eFoto}) prikazy->addWidget(w);
     prikazy->addStretch();
+    // The settings choose the panels of the first showing; later ones keep the user's choice.
+    eFoto->setChecked(ConfigDat::Config().DatabankaStdSFotkami);
+    ePoznamky->setChecked(ConfigDat::Config().DatabankaStdSPoznamkami);
 
     DrGrid = new QTableView(pHlavni);
     DrGrid->setObjectName(u"DrGrid"_s);
@@ -333,7 +338,15 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     // The photo strip's place below the list.
     pFoto = new QWidget(pHlavni);
     pFoto->setObjectName(u"pFoto"_s);
-    pFoto->setMinimumHeight(40);
+    pFoto->setMinimumHeight(90);
+    auto *lf = new QVBoxLayout(pFoto);
+    lf->setContentsMargins(0, 0, 0, 0);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    lf->addWidget(frFotky);
+    frFotky->Nastav([this](tFotka *f) {
+        const int r = AktTaxon();
+        if (f && r >= 0 && UkazObrazky()) UkazObrazky()(r);
+    });
     pFoto->hide();
 
     auto *stred = new QHBoxLayout;
@@ -353,7 +366,12 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     tmObnovitFotkyDb = new QTimer(this);
     tmObnovitFotkyDb->setSingleShot(true);
     tmObnovitFotkyDb->setInterval(20);
-    connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] { UkazPoznamku(); });
+    connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] {
+        UkazPoznamku();
+        // The photos of the current row, once the selection has come to rest.
+        const int r = isVisible() && pFoto->isVisible() ? AktTaxon() : -1;
+        if (eFoto->isChecked()) frFotky->NechNacistFotky(r, Db(), nullptr, false, true, true, true);
+    });
 
     Model->Nastav(Db(), fPoznamky);
     resize(std::accumulate(std::begin(kSirkySloupcuDb), std::end(kSirkySloupcuDb), 0) + 180, 520);

@@ -20,6 +20,7 @@ class QTimer;
 class QWidget;
 class TDreviny1Form;
 class TDrevinyFiltrForm;
+class TfrFotografieRostlinyFrame;
 class tDreviny;
 class tProjekt;
 class tVlastniUdajeORostlinach;
@@ -102,6 +103,7 @@ public:
     QTableView *DrGrid;
     QWidget *pPoznamky, *pFoto;
     QPlainTextEdit *ePoznamka;
+    TfrFotografieRostlinyFrame *frFotky;
     QTimer *tmObnovitFotkyDb;
     tModelDatabanky *Model;
 

@@ -1,5 +1,7 @@
 // The databank browser, its filter dialog and the record editor, driven through their widgets.
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,6 +22,8 @@
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
 
 using namespace Qt::StringLiterals;
@@ -500,4 +504,159 @@ TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
     EXPECT_EQ(dialogy.Texty().value(0),
               u"Databanka rostlin již obsahuje 2000 položek a v této verzi programu není možné žádné další položky přidat."_s);
     EXPECT_EQ(db->PocetPolozekCelkem(), kMaxDrevin);
+}
+
+// --- the photo strip ---------------------------------------------------------------------------
+
+namespace {
+
+uint32_t Crc32Png(const QByteArray &b) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (char ch : b) {
+        c ^= uint8_t(ch);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray PngObrazek(int w, int h) {
+    QImage o(w, h, QImage::Format_RGB32);
+    o.fill(QColor(30, 140, 60));
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    o.save(&buf, "PNG");
+    return b;
+}
+
+// A small PNG whose header claims a picture of w x h pixels (with a valid checksum).
+QByteArray PngSHlavickou(uint32_t w, uint32_t h) {
+    QByteArray b = PngObrazek(2, 2);
+    auto be = [](uint32_t v) {
+        QByteArray x(4, '\0');
+        for (int i = 0; i < 4; ++i) x[i] = char(v >> (24 - 8 * i));
+        return x;
+    };
+    b.replace(16, 4, be(w));
+    b.replace(20, 4, be(h));
+    b.replace(29, 4, be(Crc32Png(b.mid(12, 17))));
+    return b;
+}
+
+struct tAlbumTestu {
+    tFotkyVlastni album{u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s};
+    tFotkyVlastni *predchozi = PripojeneFotky::FotkyVlastni;
+    tAlbumTestu() { PripojeneFotky::FotkyVlastni = &album; }
+    ~tAlbumTestu() { PripojeneFotky::FotkyVlastni = predchozi; }
+    tFotka *Pridej(const QString &soubor, uint16_t cislo, uint16_t zadal, uint8_t typ = 1) {
+        auto f = std::make_unique<tFotkaVlastni>(&album);
+        f->NastavVlastnosti(soubor, QString(), typ);
+        f->fRostlinaCislo = cislo;
+        f->fRostlinaZadal = int16_t(zadal);
+        tFotka *p = f.get();
+        album.AddItem(std::move(f));
+        return p;
+    }
+};
+
+bool Cekej(const std::function<bool()> &podminka) {
+    QElapsedTimer t;
+    t.start();
+    while (!podminka() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return podminka();
+}
+
+} // namespace
+
+TEST(FotoReaderTest, OneResultPerPhotoInQueueOrder) {
+    tSlozka slozka;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(400, 200));
+    ZapisSoubor(slozka.Soubor(u"c.png"_s), PngObrazek(30, 20));
+    tFotoReader r(3);
+    r.PozadovaneRozmery(100, 50, true);
+    for (const char *n : {"a.png", "b.png", "c.png"}) r.PridejKNacteni(slozka.Soubor(QString::fromLatin1(n)), nullptr);
+    std::vector<int> prubeh;
+    int konec = -1;
+    QObject kontext;
+    QObject::connect(&r, &tFotoReader::Nacteno, &kontext, [&](int i, int id) {
+        EXPECT_EQ(id, 3);
+        prubeh.push_back(i);
+    });
+    QObject::connect(&r, &tFotoReader::Dokonceno, &kontext, [&](int id) { konec = id; });
+    r.start();
+    ASSERT_TRUE(Cekej([&] { return konec == 3; }));
+    EXPECT_EQ(prubeh, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(r.PraveNacteneFoto(), 2);
+    EXPECT_EQ(r.DejNactenouFotku(0).size(), QSize(100, 50));  // shrunk into the box
+    EXPECT_TRUE(r.DejNactenouFotku(1).isNull());
+    EXPECT_EQ(r.DejNactenouFotku(2).size(), QSize(30, 20));   // small photos stay as they are
+}
+
+TEST(FotoReaderTest, BadPhotosGiveNoPicture) {
+    tSlozka slozka;
+    const QByteArray png = PngObrazek(40, 40);
+    struct tPripad {
+        const char *nazev;
+        QByteArray obsah;
+    };
+    const tPripad pripady[] = {
+        {"prazdny.png", QByteArray()},
+        {"useknuty.png", png.left(40)},
+        {"obrovsky.png", PngSHlavickou(60000, 60000)},
+        {"nesmysl.jpg", QByteArray("\xFF\xD8\xFF\xE0 nothing of a JPEG follows", 33)},
+        {"text.bmp", QByteArray("BM this is no bitmap")},
+    };
+    for (const tPripad &p : pripady) {
+        const QString s = slozka.Soubor(QString::fromLatin1(p.nazev));
+        ZapisSoubor(s, p.obsah);
+        EXPECT_TRUE(tFotoReader::NactiFotku(s, 100, 50, true).isNull()) << p.nazev;
+    }
+    EXPECT_TRUE(tFotoReader::NactiFotku(slozka.Soubor(u"neni.png"_s), 100, 50, true).isNull());
+}
+
+TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(120, 60));
+    ZapisSoubor(slozka.Soubor(u"c.png"_s), PngObrazek(60, 60));
+    tFotka *a = alba.Pridej(slozka.Soubor(u"a.png"_s), 3, 3);
+    alba.Pridej(slozka.Soubor(u"b.png"_s), 3, 3);
+    tFotka *c = alba.Pridej(slozka.Soubor(u"c.png"_s), 3, 3);
+    alba.Pridej(slozka.Soubor(u"a.png"_s), 5, 3);  // another plant's photo
+    alba.Pridej(slozka.Soubor(u"c.png"_s), 5, 3, 5);
+
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(500, 60);
+    fr.show();
+    std::vector<tFotka *> kliknuto;
+    fr.Nastav([&](tFotka *f) { kliknuto.push_back(f); });
+
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 2);
+    EXPECT_EQ(fr.FotkaNahledu(0), a);
+    EXPECT_EQ(fr.FotkaNahledu(1), c);
+
+    // The next photo after the last is the first.
+    fr.KlikniNaDalsiFotku(c, 1);
+    fr.KlikniNaDalsiFotku(a, -1);
+    EXPECT_EQ(kliknuto, (std::vector<tFotka *>{a, c}));
+
+    // The same plant again without force leaves the strip as it is.
+    const int id = fr.FotoReaderId();
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    EXPECT_EQ(fr.FotoReaderId(), id);
+
+    // Another plant: the late progress of the old reader adds nothing.
+    fr.NechNacistFotky(4, db.get(), nullptr, false, true, true, true, uint16_t(1u << 5));
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    fr.FotkaNactena(0, id);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 4; }));
+    EXPECT_EQ(fr.PocetNahledu(), 1);  // only the photo of the asked type
+
+    // A plant without photos starts no reader.
+    fr.NechNacistFotky(0, db.get(), nullptr, false, true, true, true);
+    EXPECT_EQ(fr.Reader(), nullptr);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
 }
