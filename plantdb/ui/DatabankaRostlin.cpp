@@ -145,12 +145,16 @@ std::function<void(QSet<quint32> &)> &tModelDatabanky::SberFotek() {
 void tModelDatabanky::Nastav(tDreviny *db, tVlastniUdajeORostlinach *poznamky) {
     fDb = db;
     fPoznamky = poznamky;
-    Obnov();
+    Obnov(true);
 }
 
-void tModelDatabanky::Obnov() {
+void tModelDatabanky::Obnov(bool znacky) {
     beginResetModel();
     fRadku = fDb ? std::max(1, fDb->PocetPolozekAkt()) : 1;
+    if (!znacky) {
+        endResetModel();
+        return;
+    }
     fSPoznamkou.clear();
     if (fPoznamky)
         for (int i = 0; i < fPoznamky->Pocet(); ++i) {
@@ -483,6 +487,7 @@ void TDbfDrevinyForm::showEvent(QShowEvent *e) {
         PrepniFiltryDb();
     }
     PovolFiltry();
+    Model->Obnov(true);
     NastavGrid();
     eNazvoslovi->setCurrentIndex(db && db->RaditCes() ? 1 : 0);
     if (IhnedNajit >= 0) {
@@ -729,7 +734,7 @@ void TDbfDrevinyForm::Upravit() {
         fDr->Nastav(&d, p, -1, false);
         fDr->exec();
         posun = fDr->PosunVDatabance;
-        Model->Obnov();
+        Model->Obnov(true);
         NastavAktRadek(std::clamp(radek + posun, 1, Model->rowCount()));
         PovolAkce();
         // The last row reached: a further step has nowhere to go.
@@ -772,6 +777,7 @@ void TDbfDrevinyForm::Pridat() {
     fDr->Nastav(&novy, db->PocetPolozekCelkem(), zkopirovano, true);
     fDr->exec();
     db->Serad();
+    Model->Obnov(true);
     const bool ulozeno = fDr->result() == ModalniVysledek::mrOk;
     PrepnutiZobrazeni();
     // The new plant becomes the current row.

@@ -36,8 +36,9 @@ public:
     explicit tModelDatabanky(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     void Nastav(tDreviny *db, tVlastniUdajeORostlinach *poznamky);
-    // Re-reads the row count and the marks after the list or the records changed.
-    void Obnov();
+    // Re-reads the row count after the list changed; with the flag also the note and photo
+    // marks (at showing and after edits, not at every switch).
+    void Obnov(bool znacky = false);
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

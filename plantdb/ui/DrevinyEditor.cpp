@@ -23,6 +23,7 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
+#include "plantdb/ui/VlastniFotka.h"
 
 using namespace Qt::StringLiterals;
 
@@ -209,6 +210,8 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     Stranky->addTab(pgZakladni, u"Základní vlastnosti"_s);
     Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
     Stranky->addTab(pgPoznamky, u"Vlastní poznámky"_s);
+    frVlastniFotka = new TfrVlastniFotkaFrame(Stranky);
+    Stranky->addTab(frVlastniFotka, u"Vlastní fotografie"_s);
 
     fHlavniLayout->addLayout(spolecne);
     fHlavniLayout->addWidget(Stranky, 1);
@@ -247,6 +250,8 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
         const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(w);
         if (const tVlastniUdajORostline *u = fPoznamky->GetItem(k.Skupina, k.Cislo, k.Zadal)) KopiePopis = u->Popis;
     }
+    frVlastniFotka->NASTAV(uint8_t(DrevinyDat::DejSkupinu(w)), int16_t(w.Cislo & 0x7FFF), int16_t(w.Zadal & 0x7FFF),
+                           DrevinyDat::DejNarodniNazev(w), DrevinyDat::DejLatinskyNazev(w));
     JeDrevina = w.JeDrevina();
     setWindowTitle(UNI::TextSeZavorkou(u"Vlastnosti rostliny"_s, JeDrevina ? u"dřevina"_s : u"trvalka/tráva"_s));
     Stranky->setTabVisible(0, JeDrevina);

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class TfrVlastniFotkaFrame;
 class tDreviny;
 class tVlastniUdajeORostlinach;
 
@@ -53,6 +54,7 @@ public:
     QLineEdit *eTrvVyskaOd, *eTrvVyskaDo, *eTrvKsMOd, *eTrvKsMDo, *eTrvPuvod;
     QCheckBox *eKvety[12];
     QPlainTextEdit *ePopis;
+    TfrVlastniFotkaFrame *frVlastniFotka;
     QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel;
 
     // Storno, Escape and the title bar: asks before unsaved record changes are dropped.

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
 #include "plantdb/ui/FotografieRostliny.h"
+#include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
 
@@ -659,4 +661,59 @@ TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
     fr.NechNacistFotky(0, db.get(), nullptr, false, true, true, true);
     EXPECT_EQ(fr.Reader(), nullptr);
     EXPECT_EQ(fr.PocetNahledu(), 0);
+}
+
+TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    EXPECT_EQ(fr.Grid->rowCount(), 1);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+    EXPECT_FALSE(fr.aOdstranit->isEnabled());
+
+    // A missing file asks first; No keeps the dialog open with what was typed.
+    const QString chybi = slozka.Soubor(u"chybi.jpg"_s);
+    bool otevrenoPoNe = false;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        d->eSoubor->setText(chybi);
+        d->ePopis->setText(u"  u plotu "_s);
+        d->eTyp->setCurrentIndex(5);
+        dialogy.odpovedi = {0, 1};
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        otevrenoPoNe = d->isVisible() && d->eSoubor->text() == chybi;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    fr.Pridat();
+    EXPECT_TRUE(otevrenoPoNe);
+    EXPECT_EQ(dialogy.Texty().value(0), u"Soubor %1 neexistuje. Chcete přesto pokračovat a záznam uložit?"_s.arg(chybi));
+    ASSERT_EQ(album.Count(), 1);
+    const auto *f = static_cast<const tFotkaVlastni *>(album.Polozka(0));
+    EXPECT_EQ(f->fSoubor, chybi);
+    EXPECT_EQ(f->fPopis, u"u plotu"_s);
+    EXPECT_EQ(f->fTyp, 5);
+    EXPECT_TRUE(album.fUlozit);
+    EXPECT_EQ(fr.Grid->item(0, 1)->text(), u"u plotu"_s);
+    EXPECT_TRUE(fr.aOdstranit->isEnabled());
+
+    // A cancelled new link leaves nothing behind.
+    NaDialogu<ToVlastniFotkaForm>([](ToVlastniFotkaForm *d) { QTest::mouseClick(d->btnStorno, Qt::LeftButton); });
+    fr.Pridat();
+    EXPECT_EQ(album.Count(), 1);
+
+    // A perennial of the same numbers has a list of its own.
+    fr.NASTAV(10, 12, 3, u"Hosta"_s, u"bohyška"_s, &album);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+
+    // Removing a link leaves the photo file on disk.
+    const QString soubor = slozka.Soubor(u"je.png"_s);
+    ZapisSoubor(soubor, PngObrazek(8, 8));
+    static_cast<tFotkaVlastni *>(album.Polozka(0))->NastavVlastnosti(soubor, QString(), 1);
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    dialogy.odpovedi = {1};
+    fr.Odstranit();
+    EXPECT_EQ(album.Count(), 0);
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_EQ(fr.Grid->rowCount(), 1);
 }
