@@ -132,7 +132,6 @@ struct tSrovnani {
         view.verticalHeader()->hide();
         view.verticalHeader()->setDefaultSectionSize(18);
         view.setSelectionBehavior(QAbstractItemView::SelectRows);
-        view.resize(kVelikost);
     }
 };
 
@@ -156,8 +155,18 @@ void Prohlizec_Otevreni(benchmark::State &state) {
     }
 }
 
+// The comparison view as large as the browser's list.
+QSize VelikostSeznamu() {
+    TDbfDrevinyForm &o = Okno();
+    o.show();
+    const QSize v = o.DrGrid->size();
+    o.hide();
+    return v;
+}
+
 void Srovnani_Otevreni(benchmark::State &state) {
     tSrovnani s;
+    s.view.resize(VelikostSeznamu());
     for (auto _ : state) {
         s.view.show();
         benchmark::DoNotOptimize(s.view.grab());
@@ -172,7 +181,7 @@ void StrankaDolu(QTableView *v, benchmark::State &state) {
     QScrollBar *b = v->verticalScrollBar();
     for (auto _ : state) {
         b->setValue(b->value() >= b->maximum() ? 0 : b->value() + b->pageStep());
-        v->viewport()->repaint();
+        benchmark::DoNotOptimize(v->viewport()->grab());
     }
 }
 
@@ -185,6 +194,7 @@ void Prohlizec_Stranka(benchmark::State &state) {
 
 void Srovnani_Stranka(benchmark::State &state) {
     tSrovnani s;
+    s.view.resize(VelikostSeznamu());
     s.view.show();
     StrankaDolu(&s.view, state);
 }
@@ -199,13 +209,14 @@ void Prohlizec_Psani(benchmark::State &state) {
         k = k % int(kHledany.size()) + 1;
         o.eHledat->setText(kHledany.left(k));
         o.Hledej();
-        o.DrGrid->viewport()->repaint();
+        o.DrGrid->viewport()->grab();
     }
     o.hide();
 }
 
 void Srovnani_Psani(benchmark::State &state) {
     tSrovnani s;
+    s.view.resize(VelikostSeznamu());
     s.view.show();
     int k = 0;
     for (auto _ : state) {
@@ -216,7 +227,7 @@ void Srovnani_Psani(benchmark::State &state) {
                 s.view.setCurrentIndex(s.model.index(r, 0));
                 break;
             }
-        s.view.viewport()->repaint();
+        s.view.viewport()->grab();
     }
 }
 
@@ -230,13 +241,14 @@ void Prohlizec_Filtr(benchmark::State &state) {
     o.eFiltrovatDr->setEnabled(true);
     for (auto _ : state) {
         o.eFiltrovatDr->click();
-        o.DrGrid->viewport()->repaint();
+        o.DrGrid->viewport()->grab();
     }
     o.hide();
 }
 
 void Srovnani_Filtr(benchmark::State &state) {
     tSrovnani s;
+    s.view.resize(VelikostSeznamu());
     s.view.show();
     std::vector<int> vse, filtr;
     for (int i = 0; i < kZaznamu; ++i) {
@@ -247,7 +259,7 @@ void Srovnani_Filtr(benchmark::State &state) {
     for (auto _ : state) {
         zapnuto = !zapnuto;
         s.model.Nastav(zapnuto ? filtr : vse);
-        s.view.viewport()->repaint();
+        s.view.viewport()->grab();
     }
 }
 

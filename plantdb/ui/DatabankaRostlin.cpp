@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -404,6 +405,19 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     connect(DrGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         tmObnovitFotkyDb->start();
         PovolAkce();
+    });
+    // The list's context menu: the commands of the buttons and who entered the record.
+    DrGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DrGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu m(this);
+        m.addAction(aUpravit->text(), this, [this] { aUpravit->click(); })->setEnabled(aUpravit->isEnabled());
+        m.addAction(aPridat->text(), this, [this] { aPridat->click(); })->setEnabled(aPridat->isEnabled());
+        m.addAction(aObrazky->text(), this, [this] { aObrazky->click(); })->setEnabled(aObrazky->isEnabled());
+        m.addAction(u"&Informace"_s, this, [this] { Informace(); })->setEnabled(AktTaxon() >= 0);
+        m.addSeparator();
+        m.addAction(u"Kopírovat rostliny do schránky"_s)->setEnabled(false);
+        m.addAction(u"Import českých (národních) názvů"_s)->setEnabled(false);
+        m.exec(DrGrid->viewport()->mapToGlobal(p));
     });
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {

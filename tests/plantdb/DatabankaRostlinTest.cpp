@@ -717,3 +717,21 @@ TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
     EXPECT_TRUE(QFile::exists(soubor));
     EXPECT_EQ(fr.Grid->rowCount(), 1);
 }
+
+TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[0].Zadal = 0x8003;
+    v[0].ZadalDne = uint16_t(((2024 - 1980) << 9) | (3 << 5) | 15);
+    v[0].Zmenil = 0x8009;
+    v[0].ZmenilDne = uint16_t(((2025 - 1980) << 9) | (11 << 5) | 2);
+    v[0].Cislo = 0x7005;
+    Otevri(v);
+    dialogy.zaznamy.clear();
+    VOkne([&] {
+        okno->NajdiTaxon(0, false);
+        okno->Informace();
+    });
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
+              u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());
+}
