@@ -190,7 +190,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
                                        "IX. - září",  "X. - říjen",      "XI. - listopad", "XII. - prosinec"};
         for (int i = 0; i < 12; ++i) {
             eKvety[i] = new QCheckBox(QString::fromUtf8(nazvy[i]), mesice);
-            eKvety[i]->setObjectName(u"eKvety%1"_s.arg(i + 1, 2, 10, u'0'));
+            eKvety[i]->setObjectName(u"eKvety%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')));
             gm->addWidget(eKvety[i], i % 6, i / 6);
         }
         f->addRow(mesice);

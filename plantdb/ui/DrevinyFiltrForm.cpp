@@ -184,7 +184,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
                                        "V. - květen", "VI. - červen", "VII. - červenec", "VIII. - srpen",
                                        "IX. - září",  "X. - říjen",   "XI. - listopad",  "XII. - prosinec"};
         for (int i = 0; i < 12; ++i) {
-            eKvety[i] = BoxFiltru(mesice, QString::fromUtf8(mesic[i]), u"eKvety%1"_s.arg(i + 1, 2, 10, u'0'));
+            eKvety[i] = BoxFiltru(mesice, QString::fromUtf8(mesic[i]), u"eKvety%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')));
             gm->addWidget(eKvety[i], i % 6, i / 6);
         }
         f->addRow(mesice);
