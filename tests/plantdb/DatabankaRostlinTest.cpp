@@ -735,3 +735,29 @@ TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
     EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
               u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());
 }
+
+TEST_F(Dreviny1FormTest, StornoAsksOnlyAboutRecordChanges) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
+    // A note change alone is dropped without a question.
+    Edituj(2);
+    editor->ePopis->setPlainText(u"zapomenuto"_s);
+    QTest::mouseClick(editor->btnStorno, Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
+
+    // A record change asks; No keeps the form open with the change, Yes drops it.
+    Edituj(2);
+    editor->zSirka->setText(u"3"_s);
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(editor->btnStorno, Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->zSirka->text(), u"3"_s);
+    dialogy.odpovedi = {1};
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete zrušit provedené změny?"_s));
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+    EXPECT_EQ(d.Cha.Sirka, 1234);
+}
