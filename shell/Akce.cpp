@@ -330,8 +330,8 @@ const QStringList &BezCile() {
         u"aPoznavaniRostlin"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
-        // databank and tree-model windows
-        u"aDatabankaRostlin"_s, u"aModelStromu"_s,
+        // tree-model windows
+        u"aModelStromu"_s,
         u"aModelStromuPriprava"_s,
         // the photo folder editor of the conifer atlas
         u"aMultimedialniAtlas"_s,

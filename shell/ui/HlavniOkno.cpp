@@ -54,6 +54,7 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "plantdb/ui/DatabankaRostlin.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
@@ -674,6 +675,9 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             d.exec();
             if (d.ProvedenaZmena)
                 for (IFormularOkna *o : SeznamOken()) o->Prekresli();
+        } else if (n == u"aDatabankaRostlin"_s) {
+            // The plant databank browser; its editor writes the records itself.
+            DatabankaRostlin::Prochazej(this);
         } else if (n == u"aDatabankaZavlahy"_s) {
             // The sprinkler catalogue, to browse and maintain.
             TDbfZavlahyForm d(this);

@@ -21,6 +21,7 @@
 #include "core/ui/Kurzory.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -109,7 +110,11 @@ std::vector<tKrok> KrokyNacitani() {
         {u"Databanka rostlin"_s, [] { DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu); }},
         // The notes are read with the databank; a damaged file is reported by their reader.
         {u"Poznámky k rostlinám"_s, {}},
-        {u"Tabulka databanky"_s, {}},
+        // The sort keys of the databank, so that its first browsing does not wait for them.
+        {u"Tabulka databanky"_s,
+         [] {
+             if (tDreviny *db = DrevinyGlobalne::Databanka()) db->Serad();
+         }},
         // A damaged symbol library is reported by its reader; the start goes on.
         {u"Uživatelské značky"_s, [] { UzivatelskeZnackyDat::NactiPriStartu(SlozkaDat); }},
         {u"Specifikace"_s, {}},

@@ -18,6 +18,7 @@
 #include "exchange/shapefile/RegistracePodkladuShp.h"
 #include "exchange/shapefile/ui/RegistraceFormularuShp.h"
 #include "plantdb/RegistraceRostlinProjektu.h"
+#include "plantdb/ui/RegistraceDatabankyRostlin.h"
 #include "planview/ui/RegistraceOkenPlanu.h"
 #include "printing/RegistraceTisku.h"
 #include "printing/reports/RegistraceSestav.h"
@@ -49,6 +50,7 @@ enum class tKrokRegistrace : int {
     RostlinyProjektu,
     Sestavy,
     NahledySestav,
+    DatabankaRostlin,
     Pocet
 };
 
@@ -81,6 +83,7 @@ HORTANA_KROK(Shell, Shell)
 HORTANA_KROK(RostlinyProjektu, RostlinyProjektu)
 HORTANA_KROK(Sestavy, Sestavy)
 HORTANA_KROK(NahledySestav, NahledySestav)
+HORTANA_KROK(DatabankaRostlin, DatabankuRostlin)
 #undef HORTANA_KROK
 
 // A phase of the start-up: the steps from Od up to, not including, Do. A step added at the

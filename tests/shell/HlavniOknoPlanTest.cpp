@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QDateTime>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "core/Stream.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "plantdb/ui/DatabankaRostlin.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -523,6 +525,28 @@ TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {
     EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
     okno->UkazVrstvy();
     EXPECT_EQ(okno->VybranaVrstva(), int(p->PracovniVrstva));
+}
+
+TEST_F(HlavniOknoPlan, PlantDatabankOpensTheBrowserToBrowse) {
+    EXPECT_FALSE(Akce::BezCile().contains(u"aDatabankaRostlin"_s));
+    QAction *a = okno->Akce(u"aDatabankaRostlin"_s);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    QString titulek, ok;
+    bool stornoVidet = true;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfDrevinyForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        titulek = d->windowTitle();
+        ok = d->btnOk->text();
+        stornoVidet = d->btnStorno->isVisible();
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    a->trigger();
+    EXPECT_EQ(titulek, u"Databanka rostlin"_s);
+    EXPECT_EQ(ok, u"&Zavřít"_s);
+    EXPECT_FALSE(stornoVidet);
+    DatabankaRostlin::Zrus();
 }
 
 TEST_F(HlavniOknoPlan, UserTexturesOpenTheManagerMode) {

@@ -1,0 +1,828 @@
+#include "plantdb/ui/DatabankaRostlin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/Dialogy.h"
+#include "core/UNIDatum.h"
+#include "core/UNIZpravy.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/VlastniUdaje.h"
+#include "plantdb/ui/DrevinyEditor.h"
+#include "plantdb/ui/DrevinyFiltrForm.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "project/Projekt.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Column headings and widths of the plant list.
+constexpr int kSirkySloupcuDb[tModelDatabanky::kSloupcu] = {42, 236, 238, 88, 40, 40, 25};
+
+enum class tZnakDb { Fotka, Poznamka, NovaKresba, Drevina, Trvalka };
+
+// The list's small marks, drawn once: a photo, a note, a new drawing, a woody plant and a
+// perennial.
+const QPixmap &ZnakDb(tZnakDb z) {
+    static QPixmap znaky[5];
+    QPixmap &p = znaky[int(z)];
+    if (!p.isNull()) return p;
+    p = QPixmap(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    switch (z) {
+    case tZnakDb::Fotka:
+        g.setPen(QPen(QColor(40, 40, 40), 1));
+        g.setBrush(QColor(120, 160, 220));
+        g.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 1.5, 1.5);
+        g.setBrush(Qt::white);
+        g.drawEllipse(QPointF(8, 9), 2.5, 2.5);
+        g.drawRect(QRectF(5.5, 2.5, 4, 2));
+        break;
+    case tZnakDb::Poznamka:
+        g.setPen(QPen(QColor(90, 80, 30), 1));
+        g.setBrush(QColor(255, 240, 150));
+        g.drawRect(QRectF(2.5, 1.5, 11, 13));
+        for (int y = 5; y <= 11; y += 3) g.drawLine(QPointF(4.5, y + 0.5), QPointF(11.5, y + 0.5));
+        break;
+    case tZnakDb::NovaKresba:
+        g.setPen(QPen(QColor(20, 90, 20), 1));
+        g.setBrush(QColor(90, 180, 70));
+        g.drawEllipse(QPointF(8, 8), 6, 6);
+        g.setBrush(QColor(170, 230, 140));
+        g.drawEllipse(QPointF(6, 6), 2.5, 2.5);
+        break;
+    case tZnakDb::Drevina:
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(120, 80, 40));
+        g.drawRect(QRectF(7, 9, 2, 6));
+        g.setBrush(QColor(50, 140, 50));
+        g.drawEllipse(QPointF(8, 6), 5.5, 5);
+        break;
+    case tZnakDb::Trvalka:
+        g.setPen(QPen(QColor(40, 130, 40), 1.2));
+        g.drawLine(QPointF(8, 15), QPointF(8, 8));
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(220, 60, 120));
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * 3.14159265 / 5;
+            g.drawEllipse(QPointF(8 + 3.2 * std::cos(a), 5.5 + 3.2 * std::sin(a)), 2.2, 2.2);
+        }
+        g.setBrush(QColor(250, 210, 40));
+        g.drawEllipse(QPointF(8, 5.5), 1.8, 1.8);
+        break;
+    }
+    return p;
+}
+
+// Paints the marks of the "Poznámky" column on four slots around the cell's centre and the
+// kind mark of the "Typ" column centred.
+class tDelegatDatabanky : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const override {
+        QStyledItemDelegate::paint(p, volby, index);
+        const auto *m = qobject_cast<const tModelDatabanky *>(index.model());
+        if (!m || m->Rostlina(index.row()) < 0) return;
+        const QRect r = volby.rect;
+        if (index.column() == 3) {
+            const int z = m->Znacky(index.row());
+            const int w = 16;
+            // Slots at -1.5, -0.5, +0.5 and +1.5 times (width + 3) from the centre; the 3D model
+            // slot stays empty until the tree models are there.
+            const tZnakDb znaky[4] = {tZnakDb::Fotka, tZnakDb::Poznamka, tZnakDb::NovaKresba, tZnakDb::NovaKresba};
+            const bool ukazat[4] = {(z & 1) != 0, (z & 2) != 0, false, (z & 4) != 0};
+            for (int i = 0; i < 4; ++i) {
+                if (!ukazat[i]) continue;
+                const int stred = r.center().x() + int((i - 1.5) * (w + 3));
+                p->drawPixmap(stred - w / 2, r.center().y() - w / 2 + 1, ZnakDb(znaky[i]));
+            }
+        } else if (index.column() == 6) {
+            const tZnakDb z = (m->Znacky(index.row()) & 8) ? tZnakDb::Trvalka : tZnakDb::Drevina;
+            p->drawPixmap(r.center().x() - 8 + 1, r.center().y() - 8 + 1, ZnakDb(z));
+        }
+    }
+};
+
+} // namespace
+
+// --- the list ---------------------------------------------------------------------------------
+
+quint32 tModelDatabanky::Klic(int skupina, int cislo, int zadal) {
+    return (skupina == 10 ? 0x80000000u : 0u) | (quint32(zadal & 0x7FFF) << 16) | quint32(cislo & 0x7FFF);
+}
+
+std::function<void(QSet<quint32> &)> &tModelDatabanky::SberFotek() {
+    static std::function<void(QSet<quint32> &)> f;
+    return f;
+}
+
+void tModelDatabanky::Nastav(tDreviny *db, tVlastniUdajeORostlinach *poznamky) {
+    fDb = db;
+    fPoznamky = poznamky;
+    Obnov(true);
+}
+
+void tModelDatabanky::Obnov(bool znacky) {
+    beginResetModel();
+    fRadku = fDb ? std::max(1, fDb->PocetPolozekAkt()) : 1;
+    if (!znacky) {
+        endResetModel();
+        return;
+    }
+    fSPoznamkou.clear();
+    if (fPoznamky)
+        for (int i = 0; i < fPoznamky->Pocet(); ++i) {
+            const tVlastniUdajORostline &u = fPoznamky->Polozka(i);
+            fSPoznamkou.insert(Klic(u.Skupina, u.Cislo, u.Zadal));
+        }
+    fSFotkami.clear();
+    if (SberFotek()) SberFotek()(fSFotkami);
+    endResetModel();
+}
+
+int tModelDatabanky::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : fRadku; }
+int tModelDatabanky::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kSloupcu; }
+
+int tModelDatabanky::Rostlina(int radek) const {
+    if (!fDb || radek < 0 || radek >= fDb->PocetPolozekAkt()) return -1;
+    return fDb->Polozka(radek);
+}
+
+int tModelDatabanky::Znacky(int radek) const {
+    const int r = Rostlina(radek);
+    const tDrevina *d = r >= 0 ? fDb->RStrom_P(r) : nullptr;
+    if (!d) return 0;
+    const int skupina = DrevinyDat::DejSkupinu(*d);
+    const quint32 k = Klic(skupina, d->Cislo, d->Zadal);
+    int z = 0;
+    if (fSFotkami.contains(k)) z |= 1;
+    if (fSPoznamkou.contains(k)) z |= 2;
+    if (d->TypPolozky < 10 && d->Tva.NovyLetni3D != 0) z |= 4;
+    if (d->TypPolozky == 10) z |= 8;
+    return z;
+}
+
+QVariant tModelDatabanky::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    const bool ces = fDb && fDb->RaditCes();
+    if (role == Qt::DisplayRole) {
+        const QString narodni = fDb && fDb->AktJazyk() == htwSlovenstina ? u"Slovenský název"_s : u"Český název"_s;
+        switch (section) {
+        case 0: return u"Záznam"_s;
+        case 1: return ces ? narodni : u"Vědecký název"_s;
+        case 2: return ces ? u"Vědecký název"_s : narodni;
+        case 3: return u"Poznámky"_s;
+        case 4: return u"Šířka"_s;
+        case 5: return u"Výška"_s;
+        case 6: return u"Typ"_s;
+        default: return {};
+        }
+    }
+    if (role == Qt::TextAlignmentRole) {
+        if (section == 0 || section == 4 || section == 5) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (section == 3 || section == 6) return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant tModelDatabanky::data(const QModelIndex &index, int role) const {
+    const int r = Rostlina(index.row());
+    if (r < 0) return {};
+    if (role == Qt::TextAlignmentRole) return headerData(index.column(), Qt::Horizontal, role);
+    if (role == Qt::ForegroundRole) {
+        // The record numbers show that the list is filtered.
+        if (index.column() == 0 && fDb->FiltrZapnuty()) return QApplication::palette().brush(QPalette::Highlight);
+        return {};
+    }
+    if (role != Qt::DisplayRole) return {};
+    const tDrevina *d = fDb->RStrom_P(r);
+    if (!d) return {};
+    const bool ces = fDb->RaditCes();
+    const QLocale l;
+    switch (index.column()) {
+    case 0: return QString::number(index.row() + 1);
+    case 1: return ces ? DrevinyDat::DejNarodniNazev(*d) : DrevinyDat::DejLatinskyNazev(*d);
+    case 2: return ces ? DrevinyDat::DejLatinskyNazev(*d) : DrevinyDat::DejNarodniNazev(*d);
+    case 4: return d->TypPolozky == 10 ? QString() : l.toString(d->Cha.Sirka / 100.0, 'f', 1);
+    case 5:
+        return l.toString(d->TypPolozky == 10 ? (int(d->TrvCha.VyskaOd) + int(d->TrvCha.VyskaDo)) / 200.0
+                                              : d->Cha.Vyska / 100.0,
+                          'f', 2);
+    default: return {};
+    }
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+std::function<void(int)> &TDbfDrevinyForm::UkazObrazky() {
+    static std::function<void(int)> f;
+    return f;
+}
+
+TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORostlinach *poznamky)
+    : TVzorBezPaneluOkForm(parent), fDb(db), fPoznamky(poznamky) {
+    setObjectName(u"DbfDrevinyForm"_s);
+    setWindowTitle(u"Databanka rostlin"_s);
+    setMinimumSize(584, 250);
+    if (!fDb) fPoznamky = DrevinyGlobalne::Poznamky();
+
+    auto *horni = new QGridLayout;
+    auto *lHledat = new QLabel(u"&Hledat:"_s, pHlavni);
+    eHledat = new QLineEdit(pHlavni);
+    eHledat->setObjectName(u"eHledat"_s);
+    eHledat->setStyleSheet(u"QLineEdit { background: #ffffc0; }"_s);
+    eHledat->setToolTip(
+        u"Hledání rostliny dle části názvu (F4). Napište část rodového a druhového jména oddělené mezerou, případně apostrof a kultivar.\rPokud jste databanku otevřeli z projektu, můžete rovněž napsat číslo rostliny (tak, jak jsou čísla přidělena v půdoryse)."_s);
+    lHledat->setBuddy(eHledat);
+    auto *lNazvoslovi = new QLabel(u"Názvosloví:"_s, pHlavni);
+    eNazvoslovi = new QComboBox(pHlavni);
+    eNazvoslovi->setObjectName(u"eNazvoslovi"_s);
+    eNazvoslovi->addItems({u"vědecké"_s, u"národní"_s});
+    lNazvoslovi->setBuddy(eNazvoslovi);
+    horni->addWidget(lHledat, 0, 0);
+    horni->addWidget(eHledat, 0, 1);
+    horni->addWidget(lNazvoslovi, 0, 2);
+    horni->addWidget(eNazvoslovi, 0, 3);
+
+    auto *skupina = new QGroupBox(u"Položky:"_s, pHlavni);
+    auto *gs = new QGridLayout(skupina);
+    auto box = [this](QWidget *rodic, const QString &text, const char *jmeno) {
+        auto *c = new QCheckBox(text, rodic);
+        c->setObjectName(QString::fromLatin1(jmeno));
+        return c;
+    };
+    auto tlacitko = [](QWidget *rodic, const QString &text, const char *jmeno) {
+        auto *b = new QPushButton(text, rodic);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setAutoDefault(false);
+        return b;
+    };
+    eZobrDreviny = box(skupina, u"Dřeviny"_s, "eZobrDreviny");
+    eZobrDreviny->setIcon(QIcon(ZnakDb(tZnakDb::Drevina)));
+    eZobrTrvalky = box(skupina, u"Trvalky"_s, "eZobrTrvalky");
+    eZobrTrvalky->setIcon(QIcon(ZnakDb(tZnakDb::Trvalka)));
+    eFiltrovatDr = box(skupina, u"Filtr"_s, "eFiltrovatDr");
+    eFiltrovatTr = box(skupina, u"Filtr"_s, "eFiltrovatTr");
+    aFiltrDreviny = tlacitko(skupina, u"Nastavit..."_s, "aFiltrDreviny");
+    aFiltrTrvalky = tlacitko(skupina, u"Nastavit..."_s, "aFiltrTrvalky");
+    eFiltrVlastni = box(skupina, u"Vlastní r."_s, "eFiltrVlastni");
+    eFiltrPuvodni = box(skupina, u"Původní r."_s, "eFiltrPuvodni");
+    gs->addWidget(eZobrDreviny, 0, 0);
+    gs->addWidget(eFiltrovatDr, 0, 1);
+    gs->addWidget(aFiltrDreviny, 0, 2);
+    gs->addWidget(eFiltrVlastni, 0, 3);
+    gs->addWidget(eZobrTrvalky, 1, 0);
+    gs->addWidget(eFiltrovatTr, 1, 1);
+    gs->addWidget(aFiltrTrvalky, 1, 2);
+    gs->addWidget(eFiltrPuvodni, 1, 3);
+    for (QCheckBox *c : {eZobrDreviny, eZobrTrvalky, eFiltrVlastni, eFiltrPuvodni}) c->setChecked(true);
+    for (QCheckBox *c : {eFiltrovatDr, eFiltrovatTr}) c->setEnabled(false);
+
+    auto *prikazy = new QVBoxLayout;
+    aUpravit = tlacitko(pHlavni, u"&Upravit..."_s, "aUpravit");
+    aPridat = tlacitko(pHlavni, u"Přidat..."_s, "aPridat");
+    aObrazky = tlacitko(pHlavni, u"O&brázky"_s, "aObrazky");
+    ePoznamky = box(pHlavni, u"Poznámky"_s, "ePoznamky");
+    eFoto = box(pHlavni, u"&Fotografie"_s, "eFoto");
+    for (QWidget *w : std::initializer_list<QWidget *>{aUpravit, aPridat, aObrazky, ePoznamky, eFoto}) prikazy->addWidget(w);
+    prikazy->addStretch();
+    // The settings choose the panels of the first showing; later ones keep the user's choice.
+    eFoto->setChecked(ConfigDat::Config().DatabankaStdSFotkami);
+    ePoznamky->setChecked(ConfigDat::Config().DatabankaStdSPoznamkami);
+
+    DrGrid = new QTableView(pHlavni);
+    DrGrid->setObjectName(u"DrGrid"_s);
+    Model = new tModelDatabanky(this);
+    DrGrid->setModel(Model);
+    DrGrid->setItemDelegate(new tDelegatDatabanky(DrGrid));
+    DrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DrGrid->verticalHeader()->hide();
+    DrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DrGrid->verticalHeader()->setDefaultSectionSize(18);
+    DrGrid->setWordWrap(false);
+    for (int i = 0; i < tModelDatabanky::kSloupcu; ++i) DrGrid->setColumnWidth(i, kSirkySloupcuDb[i]);
+
+    pPoznamky = new QWidget(pHlavni);
+    auto *lp = new QVBoxLayout(pPoznamky);
+    lp->setContentsMargins(0, 0, 0, 0);
+    ePoznamka = new QPlainTextEdit(pPoznamky);
+    ePoznamka->setObjectName(u"ePoznamka"_s);
+    ePoznamka->setReadOnly(true);
+    lp->addWidget(ePoznamka);
+    pPoznamky->hide();
+    // The photo strip's place below the list.
+    pFoto = new QWidget(pHlavni);
+    pFoto->setObjectName(u"pFoto"_s);
+    pFoto->setMinimumHeight(90);
+    auto *lf = new QVBoxLayout(pFoto);
+    lf->setContentsMargins(0, 0, 0, 0);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    lf->addWidget(frFotky);
+    frFotky->Nastav([this](tFotka *f) {
+        const int r = AktTaxon();
+        if (f && r >= 0 && UkazObrazky()) UkazObrazky()(r);
+    });
+    pFoto->hide();
+
+    auto *stred = new QHBoxLayout;
+    auto *seznam = new QVBoxLayout;
+    seznam->addWidget(DrGrid, 1);
+    seznam->addWidget(pPoznamky);
+    seznam->addWidget(pFoto);
+    stred->addLayout(seznam, 1);
+    stred->addLayout(prikazy);
+    fHlavniLayout->addLayout(horni);
+    fHlavniLayout->addWidget(skupina);
+    fHlavniLayout->addLayout(stred, 1);
+    // Enter in the list and in the search edit acts on the list, not on a default button.
+    btnOk->setAutoDefault(false);
+    btnStorno->setAutoDefault(false);
+
+    tmObnovitFotkyDb = new QTimer(this);
+    tmObnovitFotkyDb->setSingleShot(true);
+    tmObnovitFotkyDb->setInterval(20);
+    connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] {
+        UkazPoznamku();
+        // The photos of the current row, once the selection has come to rest.
+        const int r = isVisible() && pFoto->isVisible() ? AktTaxon() : -1;
+        if (eFoto->isChecked()) frFotky->NechNacistFotky(r, Db(), nullptr, false, true, true, true);
+    });
+
+    Model->Nastav(Db(), fPoznamky);
+    resize(std::accumulate(std::begin(kSirkySloupcuDb), std::end(kSirkySloupcuDb), 0) + 180, 520);
+
+    connect(eHledat, &QLineEdit::textEdited, this, [this] { Hledej(); });
+    connect(eNazvoslovi, &QComboBox::activated, this, [this] { ZmenaNazvoslovi(); });
+    for (QCheckBox *c : {eZobrDreviny, eZobrTrvalky, eFiltrovatDr, eFiltrovatTr, eFiltrVlastni, eFiltrPuvodni})
+        connect(c, &QCheckBox::clicked, this, [this] { PrepnutiZobrazeni(); });
+    connect(aFiltrDreviny, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { NastavFiltr(true); }); });
+    connect(aFiltrTrvalky, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { NastavFiltr(false); }); });
+    connect(aUpravit, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
+    connect(aPridat, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Pridat(); }); });
+    connect(aObrazky, &QPushButton::clicked, this, [this] {
+        const int r = AktTaxon();
+        if (r >= 0 && UkazObrazky()) UkazObrazky()(r);
+    });
+    connect(ePoznamky, &QCheckBox::clicked, this, [this] {
+        pPoznamky->setVisible(ePoznamky->isChecked());
+        UkazPoznamku();
+    });
+    connect(eFoto, &QCheckBox::clicked, this, [this] {
+        pFoto->setVisible(eFoto->isChecked());
+        tmObnovitFotkyDb->start();
+    });
+    connect(DrGrid, &QTableView::doubleClicked, this, [this] { DvojKlik(); });
+    connect(DrGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        tmObnovitFotkyDb->start();
+        PovolAkce();
+    });
+    // The list's context menu: the commands of the buttons and who entered the record.
+    DrGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DrGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu m(this);
+        m.addAction(aUpravit->text(), this, [this] { aUpravit->click(); })->setEnabled(aUpravit->isEnabled());
+        m.addAction(aPridat->text(), this, [this] { aPridat->click(); })->setEnabled(aPridat->isEnabled());
+        m.addAction(aObrazky->text(), this, [this] { aObrazky->click(); })->setEnabled(aObrazky->isEnabled());
+        m.addAction(u"&Informace"_s, this, [this] { Informace(); })->setEnabled(AktTaxon() >= 0);
+        m.addSeparator();
+        m.addAction(u"Kopírovat rostliny do schránky"_s)->setEnabled(false);
+        m.addAction(u"Import českých (národních) názvů"_s)->setEnabled(false);
+        m.exec(DrGrid->viewport()->mapToGlobal(p));
+    });
+    auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        eHledat->setFocus();
+        eHledat->selectAll();
+    });
+    eHledat->installEventFilter(this);
+    DrGrid->installEventFilter(this);
+    VzorForm::VycentrujNaHlavnimOkne(this);
+}
+
+TDbfDrevinyForm::~TDbfDrevinyForm() = default;
+
+tDreviny *TDbfDrevinyForm::Db() const { return fDb ? fDb : DrevinyGlobalne::Databanka(); }
+
+int TDbfDrevinyForm::AktRadek() const {
+    const QModelIndex i = DrGrid->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TDbfDrevinyForm::NastavAktRadek(int r) {
+    if (r < 1 || r > Model->rowCount()) return;
+    const QModelIndex i = Model->index(r - 1, 0);
+    DrGrid->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    DrGrid->scrollTo(i);
+}
+
+int TDbfDrevinyForm::AktTaxon() const { return Model->Rostlina(AktRadek() - 1); }
+
+void TDbfDrevinyForm::NastavGrid() {
+    const int radek = AktRadek();
+    Model->Obnov();
+    NastavAktRadek(std::clamp(radek, 1, Model->rowCount()));
+    tmObnovitFotkyDb->start();
+    PovolAkce();
+}
+
+void TDbfDrevinyForm::PovolAkce() {
+    const bool data = AktTaxon() >= 0;
+    if (!vyber) SmiDreviny = SmiTrvalky = true;
+    btnOk->setText(vyber ? u"&OK"_s : u"&Zavřít"_s);
+    btnOk->setEnabled(!vyber || data);
+    btnStorno->setVisible(vyber);
+    btnStorno->setEnabled(vyber);
+    aUpravit->setEnabled(data);
+    aObrazky->setEnabled(data && bool(UkazObrazky()));
+    aPridat->setEnabled(Db() != nullptr);
+}
+
+void TDbfDrevinyForm::PovolFiltry() {
+    tDreviny *db = Db();
+    const bool nastaven = db && db->FiltrNastaven();
+    eFiltrovatDr->setEnabled(nastaven && eZobrDreviny->isChecked());
+    aFiltrDreviny->setEnabled(eZobrDreviny->isChecked());
+    eFiltrovatTr->setEnabled(nastaven && eZobrTrvalky->isChecked());
+    aFiltrTrvalky->setEnabled(eZobrTrvalky->isChecked());
+}
+
+void TDbfDrevinyForm::PrepniFiltryDb() {
+    if (tDreviny *db = Db())
+        db->PrepniFiltry(eFiltrovatDr->isChecked(), eFiltrovatTr->isChecked(), eZobrDreviny->isChecked(),
+                         eZobrTrvalky->isChecked(), eFiltrVlastni->isChecked(), eFiltrPuvodni->isChecked());
+}
+
+void TDbfDrevinyForm::showEvent(QShowEvent *e) {
+    TVzorBezPaneluOkForm::showEvent(e);
+    pFoto->setVisible(eFoto->isChecked());
+    pPoznamky->setVisible(ePoznamky->isChecked());
+    PovolAkce();
+    eHledat->setFocus();
+    eHledat->selectAll();
+    {
+        const QSignalBlocker b1(eZobrDreviny), b2(eZobrTrvalky);
+        eZobrDreviny->setChecked(SmiDreviny);
+        eZobrTrvalky->setChecked(SmiTrvalky);
+        eZobrDreviny->setEnabled(SmiDreviny && SmiTrvalky);
+        eZobrTrvalky->setEnabled(SmiDreviny && SmiTrvalky);
+    }
+    tDreviny *db = Db();
+    if (db) {
+        PrepniFiltryDb();
+    }
+    PovolFiltry();
+    Model->Obnov(true);
+    NastavGrid();
+    eNazvoslovi->setCurrentIndex(db && db->RaditCes() ? 1 : 0);
+    if (IhnedNajit >= 0) {
+        NajdiTaxon(IhnedNajit, true);
+        IhnedNajit = -1;
+    }
+}
+
+void TDbfDrevinyForm::done(int r) {
+    vyber = false;
+    delete FiltrForm;
+    FiltrForm = nullptr;
+    TVzorBezPaneluOkForm::done(r);
+}
+
+void TDbfDrevinyForm::OKClick() {
+    if (vyber && !btnOk->isEnabled()) return;
+    done(ModalniVysledek::mrOk);
+}
+
+int TDbfDrevinyForm::VyberRostlinu(tProjekt *aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky) {
+    vyber = true;
+    pr = aPr;
+    SmiDreviny = aSmiDreviny;
+    SmiTrvalky = aSmiTrvalky;
+    IhnedNajit = aVychozi;
+    // Read before the close clears the picker mode.
+    int vysledek = -1;
+    connect(this, &QDialog::finished, this, [this, &vysledek](int r) {
+        if (r == ModalniVysledek::mrOk) vysledek = AktTaxon();
+    }, Qt::SingleShotConnection);
+    exec();
+    pr = nullptr;
+    return vysledek;
+}
+
+void TDbfDrevinyForm::Prochazej() {
+    vyber = false;
+    pr = nullptr;
+    SmiDreviny = SmiTrvalky = true;
+    exec();
+}
+
+void TDbfDrevinyForm::NajdiTaxon(int r, bool smiVypnoutFiltr) {
+    tDreviny *db = Db();
+    if (r < 0 || !db) return;
+    const int i = db->NajdiRostlinu(r);
+    if (i >= 0) {
+        NastavAktRadek(i + 1);
+        // The found plant in the middle of the visible rows.
+        const int viditelnych = std::max(1, DrGrid->viewport()->height() / DrGrid->verticalHeader()->defaultSectionSize());
+        DrGrid->scrollTo(Model->index(std::max(0, i - viditelnych / 2), 0), QAbstractItemView::PositionAtTop);
+        return;
+    }
+    if (smiVypnoutFiltr && (eFiltrovatDr->isChecked() || eFiltrovatTr->isChecked())) {
+        Programove = true;
+        eFiltrovatDr->setChecked(false);
+        eFiltrovatTr->setChecked(false);
+        PrepniFiltryDb();
+        NastavGrid();
+        Programove = false;
+        NajdiTaxon(r, false);
+    }
+}
+
+void TDbfDrevinyForm::PrepnutiZobrazeni() {
+    PovolFiltry();
+    if (Programove) return;
+    const int r = AktTaxon();
+    try {
+        PrepniFiltryDb();
+        NastavGrid();
+    } catch (...) {
+        NajdiTaxon(r, false);
+        DrGrid->viewport()->update();
+        throw;
+    }
+    NajdiTaxon(r, false);
+    DrGrid->viewport()->update();
+}
+
+void TDbfDrevinyForm::ZmenaNazvoslovi() {
+    tDreviny *db = Db();
+    if (!db) return;
+    const bool ces = eNazvoslovi->currentIndex() == 1;
+    if (ces == db->RaditCes()) return;
+    const int r = AktTaxon();
+    db->SetRaditCes(ces);
+    Model->Obnov();
+    NajdiTaxon(r, false);
+    DrGrid->viewport()->update();
+}
+
+int TDbfDrevinyForm::NajdiText(const QString &vstup) {
+    tDreviny *db = Db();
+    if (!db) return -1;
+    const bool ces = db->RaditCes();
+    const QString t = DrevinyDat::UpravHledanyNazev(vstup, ces);
+    if (t.isEmpty()) return -1;
+    if (t.front().isDigit() && pr) {
+        bool ok = false;
+        const int cislo = t.toInt(&ok);
+        if (ok) {
+            int p = pr->Cisla.DejRostlinuCislo(cislo);
+            const tCislovaniRostlinZaklad *c = pr->DejCislovani();
+            if (p < 0 && c && c->Nastaveni().VlastniCislovani) p = pr->CislaVlastni.DejRostlinuCislo(cislo);
+            if (p >= 0) return db->NajdiRostlinu(p);
+        }
+    }
+    const qsizetype apostrof = t.indexOf(u'\'');
+    // A cultivar alone is looked for from the top of the list, the first row included.
+    if (apostrof == 0) return db->NajdiKultivar(t.left(255), 0, true, false);
+    if (!t.contains(u' ')) return db->NajdiPrvni(t, ces);
+    if (apostrof < 0) return db->NajdiObecny(t, ces);
+    const int s = db->NajdiObecny(t.left(apostrof).trimmed(), ces);
+    if (s < 0) return -1;
+    return db->NajdiKultivar(t.mid(apostrof).left(255), s, true, false);
+}
+
+void TDbfDrevinyForm::Hledej() {
+    const int q = NajdiText(eHledat->text());
+    if (q >= 0) NastavAktRadek(q + 1);
+}
+
+void TDbfDrevinyForm::PosunRadek(int o) {
+    eHledat->clear();
+    DrGrid->setFocus();
+    NastavAktRadek(std::clamp(AktRadek() + o, 1, Model->rowCount()));
+}
+
+void TDbfDrevinyForm::DvojKlik() {
+    if (vyber)
+        OKClick();
+    else
+        VzorForm::SpustSOsetrenim([this] { Upravit(); });
+}
+
+bool TDbfDrevinyForm::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() != QEvent::KeyPress) return TVzorBezPaneluOkForm::eventFilter(o, e);
+    auto *k = static_cast<QKeyEvent *>(e);
+    const int klavesa = k->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+        DvojKlik();
+        return true;
+    }
+    if (o == eHledat) {
+        switch (klavesa) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: PosunRadek(-1); return true;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: PosunRadek(1); return true;
+        default: break;
+        }
+    } else if (o == DrGrid && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Typing over the list starts a new search.
+        const QString text = k->text();
+        if (!text.isEmpty() && text.front().unicode() > 31 && text.front().isPrint()) {
+            eHledat->setText(text);
+            eHledat->setFocus();
+            eHledat->setCursorPosition(int(eHledat->text().size()));
+            Hledej();
+            return true;
+        }
+    }
+    return TVzorBezPaneluOkForm::eventFilter(o, e);
+}
+
+void TDbfDrevinyForm::UkazPoznamku() {
+    tmObnovitFotkyDb->stop();
+    tDreviny *db = Db();
+    const int r = AktTaxon();
+    const tDrevina *d = db && r >= 0 ? db->RStrom_P(r) : nullptr;
+    const tVlastniUdajORostline *u = nullptr;
+    if (d && fPoznamky) {
+        const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(*d);
+        u = fPoznamky->GetItem(k.Skupina, k.Cislo, k.Zadal);
+    }
+    ePoznamka->setPlainText(u ? u->Popis : QString());
+}
+
+void TDbfDrevinyForm::Informace() {
+    tDreviny *db = Db();
+    const int r = AktTaxon();
+    if (!db || r < 0) return;
+    const tDrevina *d = db->RStrom_P(r);
+    if (!d) return;
+    UNI::ZobrazUpozorneni(u"Zadal uživatel č. %1\rdne %2\r\rZměnil uživatel č. %3\rdne %4\r\rInterní číslo: %5"_s
+                              .arg(d->Zadal & 0x7FFF)
+                              .arg(UNI::DosDatumText(d->ZadalDne))
+                              .arg(d->Zmenil & 0x7FFF)
+                              .arg(UNI::DosDatumText(d->ZmenilDne))
+                              .arg(d->Cislo));
+}
+
+void TDbfDrevinyForm::NastavFiltr(bool dreviny) {
+    tDreviny *db = Db();
+    if (!db) return;
+    if (!FiltrForm) FiltrForm = new TDrevinyFiltrForm(this);
+    tDrevinaFiltr f;
+    db->DejFiltr(f);
+    FiltrForm->Nastav(&f, eNazvoslovi->currentIndex() == 1, dreviny);
+    if (FiltrForm->exec() != ModalniVysledek::mrOk) return;
+    const int r = AktTaxon();
+    Programove = true;
+    const bool nekteryZapnut = eFiltrovatDr->isChecked() || eFiltrovatTr->isChecked();
+    const bool nastaven = tDreviny::FiltrNastaven(f);
+    if (!nastaven) {
+        f.AktivniDr = f.AktivniTr = 0;
+    } else if (nekteryZapnut) {
+        f.AktivniDr = eFiltrovatDr->isChecked();
+        f.AktivniTr = eFiltrovatTr->isChecked();
+    } else {
+        f.AktivniDr = f.AktivniTr = 1;
+        eFiltrovatDr->setChecked(true);
+        eFiltrovatTr->setChecked(true);
+    }
+    try {
+        db->ZapniFiltr(f);
+        // The kind and source switches stay as the boxes show them.
+        PrepniFiltryDb();
+        PovolFiltry();
+        NastavGrid();
+    } catch (...) {
+        Programove = false;
+        NajdiTaxon(r, false);
+        throw;
+    }
+    DrGrid->setFocus();
+    Programove = false;
+    NajdiTaxon(r, false);
+}
+
+void TDbfDrevinyForm::Upravit() {
+    tDreviny *db = Db();
+    if (!db || AktTaxon() < 0) return;
+    if (!fDr) fDr = new TDreviny1Form(this, db, fPoznamky);
+    int posun = 0;
+    do {
+        const int radek = AktRadek();
+        const int p = Model->Rostlina(radek - 1);
+        if (p < 0) break;
+        tDrevina d;
+        db->RStrom(p, d);
+        fDr->Nastav(&d, p, -1, false);
+        fDr->exec();
+        posun = fDr->PosunVDatabance;
+        Model->Obnov(true);
+        NastavAktRadek(std::clamp(radek + posun, 1, Model->rowCount()));
+        PovolAkce();
+        // The last row reached: a further step has nowhere to go.
+        if (radek + posun < 1 || radek + posun > Model->rowCount()) break;
+    } while (posun != 0);
+    eHledat->selectAll();
+    eHledat->setFocus();
+}
+
+void TDbfDrevinyForm::Pridat() {
+    tDreviny *db = Db();
+    if (!db) return;
+    if (db->PocetPolozekCelkem() >= kMaxDrevin)
+        UNI::UpozorneniAPrerus(
+            u"Databanka rostlin již obsahuje %1 položek a v této verzi programu není možné žádné další položky přidat."_s
+                .arg(db->PocetPolozekCelkem()));
+    if (!fDr) fDr = new TDreviny1Form(this, db, fPoznamky);
+    const int zdroj = AktTaxon();
+    tDrevina zdrojovy;
+    std::memset(&zdrojovy, 0, sizeof zdrojovy);
+    if (zdroj >= 0) db->RStrom(zdroj, zdrojovy);
+    const int typ = TDrevinyVyberTypuPolozkyForm::Vyber(this, zdroj >= 0 ? DrevinyDat::DejLatinskyNazev(zdrojovy) : QString());
+    if (typ < 0) return;
+    tDrevina novy;
+    int zkopirovano = -1;
+    if (typ == 0) {
+        tDrevina cerstvy;
+        db->PripravNovyZaznam(cerstvy, 0);
+        novy = zdrojovy;
+        novy.Cislo = cerstvy.Cislo;
+        novy.Zadal = cerstvy.Zadal;
+        novy.ZadalDne = cerstvy.ZadalDne;
+        // A perennial copy without a drawing of its own shows the source's drawing.
+        if (novy.TypPolozky == 10 && novy.TrvKresba.IdKresby == 0)
+            novy.TrvKresba.IdKresby = (uint32_t(zdrojovy.Zadal) << 16) | zdrojovy.Cislo;
+        zkopirovano = zdroj;
+    } else {
+        db->PripravNovyZaznam(novy, typ == 2 ? 10 : 0);
+    }
+    fDr->Nastav(&novy, db->PocetPolozekCelkem(), zkopirovano, true);
+    fDr->exec();
+    db->Serad();
+    Model->Obnov(true);
+    const bool ulozeno = fDr->result() == ModalniVysledek::mrOk;
+    PrepnutiZobrazeni();
+    // The new plant becomes the current row.
+    if (ulozeno) NajdiTaxon(db->PocetPolozekCelkem() - 1, false);
+    PovolAkce();
+    eHledat->selectAll();
+    eHledat->setFocus();
+}
+
+// --- the one window of the program ---------------------------------------------------------------
+
+namespace DatabankaRostlin {
+namespace {
+TDbfDrevinyForm *&OknoDb() {
+    static TDbfDrevinyForm *okno = nullptr;
+    return okno;
+}
+} // namespace
+
+TDbfDrevinyForm *Okno() {
+    if (!OknoDb()) OknoDb() = new TDbfDrevinyForm(VzorForm::HlavniOkno());
+    return OknoDb();
+}
+
+void Zrus() {
+    delete OknoDb();
+    OknoDb() = nullptr;
+}
+
+void Prochazej(QWidget *rodic) {
+    (void)rodic;
+    Okno()->Prochazej();
+}
+} // namespace DatabankaRostlin

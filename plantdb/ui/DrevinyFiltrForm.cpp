@@ -1,0 +1,363 @@
+#include "plantdb/ui/DrevinyFiltrForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstring>
+
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
+#include "plantdb/DrevinyDat.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLineEdit *EditFiltru(QWidget *rodic, const char *jmeno) {
+    auto *e = new QLineEdit(rodic);
+    e->setObjectName(QString::fromLatin1(jmeno));
+    return e;
+}
+
+QComboBox *SeznamFiltru(QWidget *rodic, const char *jmeno, const QStringList &polozky) {
+    auto *c = new QComboBox(rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->addItems(polozky);
+    return c;
+}
+
+QCheckBox *BoxFiltru(QWidget *rodic, const QString &text, const QString &jmeno) {
+    auto *c = new QCheckBox(text, rodic);
+    c->setObjectName(jmeno);
+    return c;
+}
+
+// A 16-bit field typed in another unit: refused with the range message when it would wrap.
+int16_t Int16ZFiltru(QWidget *e, double v, double nasobek) {
+    const double x = std::round(v * nasobek);
+    if (!(x >= -32768 && x <= 32767)) {
+        Prom::ZkusNastavitFokus(e);
+        UNI::KontrolaRozsahu(v, -32768 / nasobek, 32767 / nasobek);
+    }
+    return int16_t(x);
+}
+
+uint8_t Bity(QCheckBox *const *boxy, int n) {
+    uint8_t b = 0;
+    for (int i = 0; i < n; ++i)
+        if (boxy[i]->isChecked()) b |= uint8_t(1u << i);
+    return b;
+}
+
+void NastavBity(QCheckBox *const *boxy, int n, uint8_t b) {
+    for (int i = 0; i < n; ++i) boxy[i]->setChecked((b >> i) & 1);
+}
+
+void NastavTriStavFiltru(QCheckBox *c, uint8_t v) {
+    c->setCheckState(v == 1 ? Qt::Unchecked : v == 2 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+uint8_t DejTriStavFiltru(const QCheckBox *c) {
+    return c->checkState() == Qt::Unchecked ? 1 : c->checkState() == Qt::Checked ? 2 : 0;
+}
+
+const QStringList &AtraktivitaFiltru() {
+    static const QStringList p = {u"- ? -"_s, u"nízká"_s, u"střední"_s, u"vysoká"_s};
+    return p;
+}
+
+} // namespace
+
+TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setObjectName(u"DrevinyFiltrForm"_s);
+    setWindowTitle(u"Nastavení filtru v databance rostlin"_s);
+    auto *spolecne = new QFormLayout;
+    dLat = EditFiltru(pHlavni, "dLat");
+    dCes = EditFiltru(pHlavni, "dCes");
+    dLat->setMaxLength(50);
+    dCes->setMaxLength(50);
+    dNejiste = BoxFiltru(pHlavni, u"Vybrat i nejisté"_s, u"dNejiste"_s);
+    dNejiste->setToolTip(
+        u"Zapněte, pokud chcete, aby filtr propustil i rostliny, u nichž příslušné kritérium není vyplněno"_s);
+    dToleranceBarev = new QSpinBox(pHlavni);
+    dToleranceBarev->setObjectName(u"dToleranceBarev"_s);
+    dToleranceBarev->setRange(-40, 160);
+    spolecne->addRow(u"Vědecký název musí obsahovat slova:"_s, dLat);
+    spolecne->addRow(u"Národní název musí obsahovat slova:"_s, dCes);
+    spolecne->addRow(dNejiste);
+    spolecne->addRow(u"Tolerance barev:"_s, dToleranceBarev);
+
+    Stranky = new QTabWidget(pHlavni);
+    pgZakladni = new QWidget(Stranky);
+    {
+        auto *f = new QFormLayout(pgZakladni);
+        auto radaBoxu = [this](QCheckBox **boxy, std::initializer_list<const char *> texty, const QString &jmeno) {
+            auto *h = new QHBoxLayout;
+            int i = 0;
+            for (const char *t : texty) {
+                boxy[i] = BoxFiltru(pgZakladni, QString::fromUtf8(t), jmeno + QString::number(i));
+                h->addWidget(boxy[i]);
+                ++i;
+            }
+            return h;
+        };
+        f->addRow(u"Sortiment:"_s, radaBoxu(zSortiment, {"základní", "běžný", "vzácný"}, u"zSortiment"_s));
+        zRost = SeznamFiltru(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
+        f->addRow(u"Rostlina:"_s, zRost);
+        f->addRow(radaBoxu(zTyp, {"Jehličnan", "Listnáč", "Jiná rostlina"}, u"zTyp"_s));
+        zStalez = BoxFiltru(pgZakladni, u"S&tálezelená r."_s, u"zStalez"_s);
+        zStalez->setTristate(true);
+        f->addRow(zStalez);
+        f->addRow(radaBoxu(zVzrust, {"Strom", "Keř", "Popínavá"}, u"zVzrust"_s));
+        auto odDo = [](QLineEdit *a, QLineEdit *b) {
+            auto *h = new QHBoxLayout;
+            h->addWidget(new QLabel(u"od"_s));
+            h->addWidget(a);
+            h->addWidget(new QLabel(u"do"_s));
+            h->addWidget(b);
+            return h;
+        };
+        zVyskaOd = EditFiltru(pgZakladni, "zVyskaOd");
+        zVyskaDo = EditFiltru(pgZakladni, "zVyskaDo");
+        zSirkaOd = EditFiltru(pgZakladni, "zSirkaOd");
+        zSirkaDo = EditFiltru(pgZakladni, "zSirkaDo");
+        zVekOd = EditFiltru(pgZakladni, "zVekOd");
+        zVekDo = EditFiltru(pgZakladni, "zVekDo");
+        zKveteOd = EditFiltru(pgZakladni, "zKveteOd");
+        zKveteOd->setToolTip(u"Vybrat rostliny, které začnou kvést nejpozději v zadaném roce"_s);
+        f->addRow(u"Výška:"_s, odDo(zVyskaOd, zVyskaDo));
+        f->addRow(u"Šířka:"_s, odDo(zSirkaOd, zSirkaDo));
+        f->addRow(u"Věk:"_s, odDo(zVekOd, zVekDo));
+        f->addRow(u"Kvete od roku:"_s, zKveteOd);
+        zKvety = SeznamFiltru(pgZakladni, "zKvety", {u"- ? -"_s, u"vonné"_s, u"bez vůně"_s, u"páchnoucí"_s});
+        f->addRow(u"Květy:"_s, zKvety);
+        zAtrList = SeznamFiltru(pgZakladni, "zAtrList", AtraktivitaFiltru());
+        zAtrKvet = SeznamFiltru(pgZakladni, "zAtrKvet", AtraktivitaFiltru());
+        zAtrPlod = SeznamFiltru(pgZakladni, "zAtrPlod", AtraktivitaFiltru());
+        auto *atr = new QHBoxLayout;
+        for (QComboBox *c : {zAtrList, zAtrKvet, zAtrPlod}) {
+            c->setToolTip(u"Vybrat rostliny, u nichž je atraktivita stejná nebo vyšší jako vámi zadaná"_s);
+            atr->addWidget(c);
+        }
+        f->addRow(u"Atraktivita alespoň:"_s, atr);
+    }
+    pgTrvZakladni = new QWidget(Stranky);
+    {
+        auto *f = new QFormLayout(pgTrvZakladni);
+        auto *typy = new QGridLayout;
+        const char *const nazvy[6] = {"trvalka", "travina", "cibulovina/hlíznatá", "kapradina", "vodní/bahenní", "jiná"};
+        for (int i = 0; i < 6; ++i) {
+            eTrvTyp[i] = BoxFiltru(pgTrvZakladni, QString::fromUtf8(nazvy[i]), u"eTrvTyp%1"_s.arg(i));
+            typy->addWidget(eTrvTyp[i], i / 3, i % 3);
+        }
+        f->addRow(u"Typ rostliny:"_s, typy);
+        eTrvStalezel = SeznamFiltru(pgTrvZakladni, "eTrvStalezel",
+                                    {u"?"_s, u"není stálezelené"_s, u"v zimě zelené"_s, u"stálezelené"_s});
+        f->addRow(u"Olistění:"_s, eTrvStalezel);
+        eTrvVyskaOd = EditFiltru(pgTrvZakladni, "eTrvVyskaOd");
+        eTrvVyskaDo = EditFiltru(pgTrvZakladni, "eTrvVyskaDo");
+        eTrvKsMOd = EditFiltru(pgTrvZakladni, "eTrvKsMOd");
+        eTrvKsMDo = EditFiltru(pgTrvZakladni, "eTrvKsMDo");
+        auto dvojice = [](QLineEdit *a, QLineEdit *b) {
+            auto *h = new QHBoxLayout;
+            h->addWidget(a);
+            h->addWidget(new QLabel(u"do:"_s));
+            h->addWidget(b);
+            return h;
+        };
+        f->addRow(u"Výška od:"_s, dvojice(eTrvVyskaOd, eTrvVyskaDo));
+        f->addRow(u"Počet ks/m2 od:"_s, dvojice(eTrvKsMOd, eTrvKsMDo));
+        auto *mesice = new QGroupBox(u"Kvete v měsících:"_s, pgTrvZakladni);
+        auto *gm = new QGridLayout(mesice);
+        const char *const mesic[12] = {"I. - leden",  "II. - únor",   "III. - březen",   "IV. - duben",
+                                       "V. - květen", "VI. - červen", "VII. - červenec", "VIII. - srpen",
+                                       "IX. - září",  "X. - říjen",   "XI. - listopad",  "XII. - prosinec"};
+        for (int i = 0; i < 12; ++i) {
+            eKvety[i] = BoxFiltru(mesice, QString::fromUtf8(mesic[i]), u"eKvety%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')));
+            gm->addWidget(eKvety[i], i % 6, i / 6);
+        }
+        f->addRow(mesice);
+    }
+    Stranky->addTab(pgZakladni, u"Základní vlastnosti"_s);
+    Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
+    fHlavniLayout->addLayout(spolecne);
+    fHlavniLayout->addWidget(Stranky, 1);
+
+    auto tlacitko = [this](const QString &text, const QString &napoveda, const char *jmeno) {
+        auto *b = new QPushButton(text, pDolni);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setToolTip(napoveda);
+        b->setAutoDefault(false);
+        fDolniLayout->insertWidget(fDolniLayout->count() - 1, b);
+        return b;
+    };
+    QPushButton *obnovit =
+        tlacitko(u"O&bnovit"_s, u"Obnovit kritéria filtru do původné podoby (před vašimi úpravami)"_s, "bObnovit");
+    QPushButton *vymazat = tlacitko(u"Vy&mazat"_s, u"Vymazat všechna kritéria filtru"_s, "bVymazat");
+    connect(obnovit, &QPushButton::clicked, this, [this] { Obnovit(); });
+    // Storno reads the controls and asks before changes are dropped.
+    disconnect(btnStorno, &QPushButton::clicked, this, nullptr);
+    connect(btnStorno, &QPushButton::clicked, this, [this] { reject(); });
+    connect(vymazat, &QPushButton::clicked, this, [this] { Vymazat(); });
+}
+
+void TDrevinyFiltrForm::Nastav(tDrevinaFiltr *ad, bool aCesky, bool aDrevina) {
+    d = ad;
+    w = *ad;
+    kopie = *ad;
+    Cesky = aCesky;
+    Drevina = aDrevina;
+    Stranky->setTabVisible(0, Drevina);
+    Stranky->setTabVisible(1, !Drevina);
+    Stranky->setCurrentIndex(Drevina ? 0 : 1);
+    Napln();
+    QLineEdit *e = Cesky ? dCes : dLat;
+    e->setFocus();
+    e->selectAll();
+}
+
+void TDrevinyFiltrForm::Napln() {
+    dLat->setText(DrevinyDat::ShortString(w.Lat, 50));
+    dCes->setText(DrevinyDat::ShortString(w.Ces, 50));
+    dNejiste->setChecked(w.Nejiste != 0);
+    dToleranceBarev->setValue(std::clamp<int>(w.ToleranceBarev, -40, 160));
+    const tCharaktFiltr &c = w.Cha;
+    NastavBity(zSortiment, 3, c.Sortiment);
+    zRost->setCurrentIndex(c.Puvod2 < 5 ? c.Puvod2 : 0);
+    NastavBity(zTyp, 3, c.Typ);
+    NastavTriStavFiltru(zStalez, c.Stalezel);
+    NastavBity(zVzrust, 3, c.Vzrust);
+    // Woody sizes show a zero as "0"; the perennial ones leave it empty.
+    zVyskaOd->setText(UNI::KratkyTvarCisla(c.VyskaOd / 100.0));
+    zVyskaDo->setText(UNI::KratkyTvarCisla(c.VyskaDo / 100.0));
+    zSirkaOd->setText(UNI::KratkyTvarCisla(c.SirkaOd / 100.0));
+    zSirkaDo->setText(UNI::KratkyTvarCisla(c.SirkaDo / 100.0));
+    zVekOd->setText(QString::number(c.VekOd));
+    zVekDo->setText(QString::number(c.VekDo));
+    zKveteOd->setText(QString::number(c.KvetyOd));
+    zKvety->setCurrentIndex(c.KvetyVune < 4 ? c.KvetyVune : 0);
+    zAtrList->setCurrentIndex(c.aListy < 4 ? c.aListy : 0);
+    zAtrKvet->setCurrentIndex(c.aKvety < 4 ? c.aKvety : 0);
+    zAtrPlod->setCurrentIndex(c.aPlody < 4 ? c.aPlody : 0);
+    const tCharaktTrvalkyFiltr &t = w.TrvCha;
+    NastavBity(eTrvTyp, 6, t.Typ);
+    eTrvStalezel->setCurrentIndex(t.Stalezel < 4 ? t.Stalezel : 0);
+    UNI::ZobrazDesetinneCislo(eTrvVyskaOd, t.VyskaOd / 100.0);
+    UNI::ZobrazDesetinneCislo(eTrvVyskaDo, t.VyskaDo / 100.0);
+    UNI::ZobrazCeleCislo(eTrvKsMOd, t.KsMOd);
+    UNI::ZobrazCeleCislo(eTrvKsMDo, t.KsMDo);
+    for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
+}
+
+tDrevinaFiltr TDrevinyFiltrForm::Vysledek() {
+    tDrevinaFiltr r;
+    std::memset(&r, 0, sizeof r);
+    DrevinyDat::NastavShortString(r.Lat, 50, dLat->text());
+    DrevinyDat::NastavShortString(r.Ces, 50, dCes->text());
+    r.Nejiste = dNejiste->isChecked();
+    r.ToleranceBarev = int16_t(dToleranceBarev->value());
+    if (Drevina) {
+        tCharaktFiltr &c = r.Cha;
+        c.Sortiment = Bity(zSortiment, 3);
+        c.Puvod2 = uint8_t(zRost->currentIndex());
+        c.Typ = Bity(zTyp, 3);
+        c.Stalezel = DejTriStavFiltru(zStalez);
+        c.Vzrust = Bity(zVzrust, 3);
+        c.VyskaOd = Int16ZFiltru(zVyskaOd, UNI::NactiDesetinneCisloAUprav(zVyskaOd, true), 100);
+        c.VyskaDo = Int16ZFiltru(zVyskaDo, UNI::NactiDesetinneCisloAUprav(zVyskaDo, true), 100);
+        c.SirkaOd = Int16ZFiltru(zSirkaOd, UNI::NactiDesetinneCisloAUprav(zSirkaOd, true), 100);
+        c.SirkaDo = Int16ZFiltru(zSirkaDo, UNI::NactiDesetinneCisloAUprav(zSirkaDo, true), 100);
+        c.VekOd = Int16ZFiltru(zVekOd, UNI::NactiDesetinneCisloAUprav(zVekOd, true), 1);
+        c.VekDo = Int16ZFiltru(zVekDo, UNI::NactiDesetinneCisloAUprav(zVekDo, true), 1);
+        c.KvetyOd = Int16ZFiltru(zKveteOd, UNI::NactiCeleCisloAUprav(zKveteOd, true), 1);
+        c.KvetyVune = uint8_t(zKvety->currentIndex());
+        c.aListy = uint8_t(zAtrList->currentIndex());
+        c.aKvety = uint8_t(zAtrKvet->currentIndex());
+        c.aPlody = uint8_t(zAtrPlod->currentIndex());
+        // Edited in the working record by their pickers.
+        std::memcpy(c.kListy, w.Cha.kListy, sizeof c.kListy);
+        std::memcpy(c.kKvety, w.Cha.kKvety, sizeof c.kKvety);
+        std::memcpy(c.kPlody, w.Cha.kPlody, sizeof c.kPlody);
+        c.Kura = w.Cha.Kura;
+        // The habitat, property and use conditions keep what the record holds.
+        r.Nar = w.Nar;
+        r.Vla = w.Vla;
+        r.Pou = w.Pou;
+        r.TrvCha = kopie.TrvCha;
+        r.TrvStan = kopie.TrvStan;
+    } else {
+        tCharaktTrvalkyFiltr &t = r.TrvCha;
+        t.Typ = Bity(eTrvTyp, 6);
+        t.Stalezel = uint8_t(eTrvStalezel->currentIndex());
+        t.VyskaOd = Int16ZFiltru(eTrvVyskaOd, UNI::NactiDesetinneCislo(eTrvVyskaOd), 100);
+        t.VyskaDo = Int16ZFiltru(eTrvVyskaDo, UNI::NactiDesetinneCislo(eTrvVyskaDo), 100);
+        t.KsMOd = Int16ZFiltru(eTrvKsMOd, UNI::NactiCeleCislo(eTrvKsMOd), 1);
+        t.KsMDo = Int16ZFiltru(eTrvKsMDo, UNI::NactiCeleCislo(eTrvKsMDo), 1);
+        t.BarvaOlisteni = w.TrvCha.BarvaOlisteni;
+        t.BarvaKvetu = w.TrvCha.BarvaKvetu;
+        for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
+        r.TrvStan = w.TrvStan;
+        r.Cha = kopie.Cha;
+        r.Nar = kopie.Nar;
+        r.Vla = kopie.Vla;
+        r.Pou = kopie.Pou;
+    }
+    return r;
+}
+
+void TDrevinyFiltrForm::OKClick() {
+    if (!d) return;
+    const tDrevinaFiltr r = Vysledek();
+    if (std::memcmp(&r, d, sizeof r) == 0) {
+        done(ModalniVysledek::mrCancel);
+        return;
+    }
+    *d = r;
+    done(ModalniVysledek::mrOk);
+}
+
+void TDrevinyFiltrForm::reject() {
+    if (d) {
+        tDrevinaFiltr r;
+        // A wrong number is reported here too, and the dialog stays open.
+        if (!VzorForm::SpustSOsetrenim([&] { r = Vysledek(); })) return;
+        tDrevinaFiltr puvodni = *d;
+        puvodni.AktivniDr = puvodni.AktivniTr = 0;
+        if (std::memcmp(&r, &puvodni, sizeof r) != 0 &&
+            UNI::DotazAnoNeStorno(u"Opravdu chcete zrušit provedené změny filtru?"_s) != 1)
+            return;
+    }
+    TVzorBezPaneluOkForm::reject();
+}
+
+void TDrevinyFiltrForm::closeEvent(QCloseEvent *e) {
+    // The title bar closes as Storno without reading or asking.
+    e->accept();
+    TVzorBezPaneluOkForm::done(ModalniVysledek::mrCancel);
+}
+
+void TDrevinyFiltrForm::Obnovit() {
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete vrátit všechny původní hodnoty filtru?"_s) != 1) return;
+    w = kopie;
+    Napln();
+    dLat->setFocus();
+    dLat->selectAll();
+}
+
+void TDrevinyFiltrForm::Vymazat() {
+    std::memset(&w, 0, sizeof w);
+    Napln();
+    dLat->setFocus();
+    dLat->selectAll();
+}

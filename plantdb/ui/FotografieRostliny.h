@@ -1,0 +1,117 @@
+#pragma once
+// The strip of a plant's photos below a plant list: the photos are gathered from the albums
+// and decoded one after another by a background reader, so the window stays responsive; each
+// thumbnail appears as it is ready. Clicks on a thumbnail go to the owner.
+#include <QImage>
+#include <QMutex>
+#include <QThread>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+class tDreviny;
+class tFotka;
+class tRostlinyProjektu;
+
+// Decodes a queue of photos off the main thread, shrunk to at most a given size. Exactly one
+// result per queue item, in queue order (a null picture for a photo that could not be read).
+// Stopping is cooperative: the thread looks at the request between photos.
+class tFotoReader : public QThread {
+    Q_OBJECT
+public:
+    explicit tFotoReader(int id, QObject *parent = nullptr);
+    ~tFotoReader() override;
+
+    // Only items added before the start are read.
+    void PridejKNacteni(const QString &soubor, tFotka *data);
+    void PozadovaneRozmery(int maxSirka, int maxVyska, bool zmensit);
+    QImage DejNactenouFotku(int poradi) const;
+    tFotka *DejDataFotky(int poradi) const;
+    int PraveNacteneFoto() const;
+    int Pocet() const;
+    int Id() const { return fId; }
+
+    // One photo as the reader loads it: null when missing, unreadable or larger than the
+    // decoder allows; shrunk to fit the box when asked.
+    static QImage NactiFotku(const QString &soubor, int maxSirka, int maxVyska, bool zmensit);
+
+signals:
+    // After each processed item (also a failed one), and once at the end, also when stopped.
+    void Nacteno(int poradi, int id);
+    void Dokonceno(int id);
+
+protected:
+    void run() override;
+
+private:
+    const int fId;
+    mutable QMutex fZamek;
+    std::vector<std::pair<QString, tFotka *>> fNacist;
+    std::vector<QImage> fNactene;
+    int fPraveNacteneFoto = -1;
+    int fMaxSirka = 256, fMaxVyska = 256;
+    bool fZmensovat = true;
+};
+
+class TfrFotografieRostlinyFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrFotografieRostlinyFrame(QWidget *parent = nullptr);
+    ~TfrFotografieRostlinyFrame() override;
+
+    // The owner's click handler and whether the first thumbnail is clicked by itself.
+    void Nastav(std::function<void(tFotka *)> kliknuti, bool autoKliknoutNaPrvni = false);
+    // The photos of a plant (a databank or project plant index; negative shows nothing),
+    // from the albums allowed; an empty type set (bits of the photo types) shows all. The
+    // same plant is gathered again only when forced.
+    void NechNacistFotky(int rostlina, tDreviny *db, const tRostlinyProjektu *projekt, bool vynutit,
+                         bool povolitVlastni, bool povolitProgramu, bool povolitJehlicnany, uint16_t povoleneTypy = 0);
+    // A given list of photos for a plant.
+    void NechNacistFotky(int rostlina, const std::vector<tFotka *> &seznam);
+    // Forgets the shown plant and removes the thumbnails; with the flag gathers again later.
+    void ObnovFotky(bool nacistNove);
+    void UkonciNacitaniFotek();
+    // Clicks the thumbnail `posun` places after that of the photo, wrapping around.
+    void KlikniNaDalsiFotku(tFotka *aktualni, int posun);
+
+    // Progress of a reader; one of an older reader is ignored.
+    void FotkaNactena(int poradi, int id);
+    void NacitaniDokonceno(int id);
+
+    int PocetNahledu() const { return int(fNahledy.size()); }
+    tFotka *FotkaNahledu(int i) const;
+    int FotkyNactenyPro() const { return fFotkyNactenyPro; }
+    const tFotoReader *Reader() const { return fReader; }
+    int FotoReaderId() const { return fFotoReaderId; }
+
+    QToolButton *aFotkyDoleva, *aFotkyDoprava;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void Shromazdi();
+    void ZastavReader();
+    void OdstranNahledy();
+    void Posun(int smer);
+    void PovolSipky();
+
+    QWidget *fOblastVnejsi, *fOblast;
+    tFotoReader *fReader = nullptr;
+    int fFotoReaderId = 0;
+    int fFotkyNactenyPro = -1, fFotkySeNacitajiPro = -1;
+    int fFotkyX = 0, fMezera = 10;
+    std::vector<QLabel *> fNahledy;
+    std::vector<tFotka *> fVstupniSeznam;
+    bool fMaVstupniSeznam = false;
+    int fRostlina = -1;
+    tDreviny *fDb = nullptr;
+    const tRostlinyProjektu *fProjekt = nullptr;
+    bool fPovolitVlastni = true, fPovolitProgramu = true, fPovolitJehlicnany = true;
+    uint16_t fPovoleneTypy = 0;
+    std::function<void(tFotka *)> fKliknuti;
+    bool fAutoKliknout = false;
+};

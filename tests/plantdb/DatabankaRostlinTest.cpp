@@ -1,0 +1,763 @@
+// The databank browser, its filter dialog and the record editor, driven through their widgets.
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "DrevinyPomocne.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/VlastniUdaje.h"
+#include "plantdb/ui/DatabankaRostlin.h"
+#include "plantdb/ui/DrevinyEditor.h"
+#include "plantdb/ui/DrevinyFiltrForm.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "plantdb/ui/VlastniFotka.h"
+#include "printing/reports/PripojeneFotky.h"
+#include "project/Projekt.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kHlavickaDb = 10;
+
+std::vector<tDrevina> RostlinyProhlizece() {
+    std::vector<tDrevina> v = {
+        Drevina(1, 3, u"Acer platanoides"_s, u"javor mléč"_s),
+        Drevina(2, 3, u"Acer platanoides 'Crimson King'"_s, u"javor mléč"_s),
+        Drevina(3, 3, u"Tilia cordata"_s, u"lípa srdčitá"_s),
+        Drevina(4, 3, u"Acer campestre"_s, u"javor babyka"_s),
+        Drevina(5, 3, u"Betula pendula"_s, u"bříza bělokorá"_s),
+        Drevina(6, 3, u"Hosta sieboldiana"_s, u"bohyška"_s, 10),
+        Drevina(7, 3, u"12 Apostles"_s, u"dvanáct"_s),
+    };
+    v[2].Cha.Vyska = 2500;
+    v[2].Cha.Sirka = 1234;
+    v[5].TrvCha.VyskaOd = 40;
+    v[5].TrvCha.VyskaDo = 62;
+    return v;
+}
+
+// Runs `akce` on the modal dialog of the type that opens next.
+template <class T>
+void NaDialogu(std::function<void(T *)> akce) {
+    QTimer::singleShot(0, [akce] {
+        auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        akce(d);
+    });
+}
+
+struct DatabankaRostlinTest : ::testing::Test {
+    tLokalizace cestina{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    tSlozka slozka;
+    tZaznamDialogu dialogy;
+    std::unique_ptr<tDreviny> db;
+    tVlastniUdajeORostlinach poznamky;
+    std::unique_ptr<TDbfDrevinyForm> okno;
+    uint16_t predtimUzivatel = ConfigDat::Config().usernr;
+
+    DatabankaRostlinTest() { ConfigDat::Config().usernr = 7; }
+    ~DatabankaRostlinTest() override {
+        okno.reset();
+        db.reset();
+        ConfigDat::Config().usernr = predtimUzivatel;
+    }
+
+    QString Soubor() const { return slozka.Soubor(u"Dreviny.dat"_s); }
+    void Otevri(const std::vector<tDrevina> &v, uint8_t jazyk = 0) {
+        okno.reset();
+        db.reset();
+        ZapisSoubor(Soubor(), Databanka(v, 6270, jazyk));
+        db = std::make_unique<tDreviny>(slozka.Cesta(), slozka.Cesta());
+        okno = std::make_unique<TDbfDrevinyForm>(nullptr, db.get(), &poznamky);
+    }
+    QString Bunka(int radek, int sloupec) const {
+        return okno->Model->data(okno->Model->index(radek, sloupec), Qt::DisplayRole).toString();
+    }
+    QString Hlavicka(int sloupec) const {
+        return okno->Model->headerData(sloupec, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    QString AktNazev() const {
+        const int r = okno->AktTaxon();
+        return r < 0 ? QString() : DrevinyDat::DejLatinskyNazev(*db->RStrom_P(r));
+    }
+    // Shows the window in browse mode, runs `akce` inside and closes it.
+    void VOkne(const std::function<void()> &akce) {
+        QTimer::singleShot(0, [this, akce] {
+            akce();
+            okno->done(ModalniVysledek::mrCancel);
+        });
+        okno->Prochazej();
+    }
+};
+
+} // namespace
+
+TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeStamp) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray pred = CtiSoubor(Soubor());
+    int vysledekEditoru = -1;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(okno->eHledat, u"tilia co"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
+        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+            EXPECT_EQ(e->zVyska->text(), u"25"_s);
+            e->zVyska->setText(u"12,5"_s);
+            QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            vysledekEditoru = e->result();
+        });
+        QTest::keyClick(okno->eHledat, Qt::Key_Return);
+        okno->done(ModalniVysledek::mrOk);
+    });
+    okno->Prochazej();
+    EXPECT_EQ(vysledekEditoru, ModalniVysledek::mrOk);
+
+    const QByteArray po = CtiSoubor(Soubor());
+    ASSERT_EQ(po.size(), pred.size());
+    const qsizetype zacatek = kHlavickaDb + 2 * kVelikostDreviny;
+    const qsizetype vyska = zacatek + qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Vyska));
+    const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    std::vector<qsizetype> jine;
+    for (qsizetype i = 0; i < po.size(); ++i)
+        if (po[i] != pred[i] && !(i >= vyska && i < vyska + 2) && !(i >= zmenil && i < zmenil + 4)) jine.push_back(i);
+    EXPECT_TRUE(jine.empty()) << "first other changed byte " << (jine.empty() ? -1 : jine.front());
+    tDrevina d;
+    std::memcpy(&d, po.constData() + zacatek, sizeof d);
+    EXPECT_EQ(d.Cha.Vyska, 1250);
+    EXPECT_EQ(d.Zmenil, 7);
+    EXPECT_NE(d.ZmenilDne, 0);
+}
+
+TEST_F(DatabankaRostlinTest, SearchTextsSelectTheirPlant) {
+    Otevri(RostlinyProhlizece());
+    tProjekt projekt;
+    projekt.Cisla.PridejPolozku(4, 12);  // plant index 4 carries number 12 in the plan
+    struct tPripad {
+        QString text;
+        bool sProjektem;
+        QString ocekavany;  // empty: the row stays where it was
+    };
+    const tPripad pripady[] = {
+        {u"12"_s, true, u"Betula pendula"_s},
+        {u"12"_s, false, u"12 Apostles"_s},
+        {u"'Crimson"_s, false, u"Acer platanoides 'Crimson King'"_s},
+        {u"acer pla"_s, false, u"Acer platanoides"_s},
+        {u"acer platanoides 'Crimson"_s, false, u"Acer platanoides 'Crimson King'"_s},
+        {u"quercus"_s, false, {}},
+        {u"99"_s, true, {}},
+    };
+    VOkne([&] {
+        for (const tPripad &p : pripady) {
+            okno->pr = p.sProjektem ? &projekt : nullptr;
+            okno->NastavAktRadek(1);
+            const QString pred = AktNazev();
+            okno->eHledat->clear();
+            QTest::keyClicks(okno->eHledat, p.text);
+            EXPECT_EQ(AktNazev(), p.ocekavany.isEmpty() ? pred : p.ocekavany) << p.text.toStdString();
+        }
+        okno->pr = nullptr;
+    });
+}
+
+TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        okno->eHledat->setText(u"acer"_s);
+        okno->DrGrid->setFocus();
+        QTest::keyClick(okno->DrGrid, Qt::Key_B);
+        EXPECT_EQ(okno->eHledat->text(), u"b"_s);
+        EXPECT_EQ(AktNazev(), u"Betula pendula"_s);
+        const int radek = okno->AktRadek();
+        okno->eHledat->setFocus();
+        QTest::keyClick(okno->eHledat, Qt::Key_PageDown);
+        EXPECT_EQ(okno->AktRadek(), radek + 1);
+        EXPECT_TRUE(okno->eHledat->text().isEmpty());
+        QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
+        QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
+        EXPECT_EQ(okno->AktRadek(), radek - 1);
+    });
+}
+
+TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
+    Otevri(RostlinyProhlizece(), htwSlovenstina);
+    VOkne([&] {
+        EXPECT_EQ(Hlavicka(1), u"Vědecký název"_s);
+        EXPECT_EQ(Hlavicka(2), u"Slovenský název"_s);
+        const int lipa = db->NajdiRostlinu(2);
+        ASSERT_GE(lipa, 0);
+        EXPECT_EQ(Bunka(lipa, 1), u"Tilia cordata"_s);
+        EXPECT_EQ(Bunka(lipa, 4), u"12,3"_s);
+        EXPECT_EQ(Bunka(lipa, 5), u"25,00"_s);
+        const int hosta = db->NajdiRostlinu(5);
+        EXPECT_EQ(Bunka(hosta, 4), QString());
+        EXPECT_EQ(Bunka(hosta, 5), u"0,51"_s);
+
+        okno->eNazvoslovi->setCurrentIndex(1);
+        okno->ZmenaNazvoslovi();
+        EXPECT_EQ(Hlavicka(1), u"Slovenský název"_s);
+        EXPECT_EQ(Bunka(db->NajdiRostlinu(2), 1), u"lípa srdčitá"_s);
+        okno->eNazvoslovi->setCurrentIndex(0);
+        okno->ZmenaNazvoslovi();
+
+        const QModelIndex cislo = okno->Model->index(0, 0);
+        EXPECT_FALSE(okno->Model->data(cislo, Qt::ForegroundRole).isValid());
+        tDrevinaFiltr f{};
+        DrevinyDat::NastavShortString(f.Lat, 50, u"acer"_s);
+        f.AktivniDr = 1;
+        db->ZapniFiltr(f);
+        okno->NastavGrid();
+        EXPECT_TRUE(okno->Model->data(cislo, Qt::ForegroundRole).isValid());
+    });
+}
+
+TEST_F(DatabankaRostlinTest, EmptyListShowsOneEmptyRowWithCommandsDisabled) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        okno->eZobrDreviny->click();
+        okno->eZobrTrvalky->click();
+        EXPECT_EQ(okno->Model->rowCount(), 1);
+        EXPECT_EQ(Bunka(0, 1), QString());
+        EXPECT_EQ(okno->AktTaxon(), -1);
+        EXPECT_FALSE(okno->aUpravit->isEnabled());
+        okno->eZobrDreviny->click();
+        okno->eZobrTrvalky->click();
+        EXPECT_EQ(okno->Model->rowCount(), 7);
+    });
+    // A picker of perennials shows them alone; with an empty list its OK does nothing.
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(okno->eZobrDreviny->isChecked());
+        EXPECT_FALSE(okno->eZobrDreviny->isEnabled());
+        EXPECT_TRUE(okno->btnStorno->isVisible());
+        EXPECT_EQ(okno->Model->rowCount(), 1);
+        EXPECT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
+        okno->eFiltrVlastni->click();  // every sample plant has an author: all are the user's
+        EXPECT_EQ(okno->AktTaxon(), -1);
+        EXPECT_FALSE(okno->btnOk->isEnabled());
+        QTest::mouseClick(okno->btnOk, Qt::LeftButton);
+        EXPECT_TRUE(okno->isVisible());
+        okno->eFiltrVlastni->click();
+        QTest::mouseClick(okno->btnOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(okno->VyberRostlinu(nullptr, -1, false, true), 5);
+}
+
+TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) {
+    Otevri(RostlinyProhlizece());
+    tDrevinaFiltr f{};
+    DrevinyDat::NastavShortString(f.Lat, 50, u"acer"_s);
+    f.AktivniDr = 1;
+    db->ZapniFiltr(f);
+    okno->eFiltrovatDr->setChecked(true);
+    okno->eFiltrovatTr->setChecked(true);
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(okno->eFiltrovatDr->isChecked());
+        EXPECT_FALSE(okno->eFiltrovatTr->isChecked());
+        EXPECT_EQ(AktNazev(), u"Betula pendula"_s);
+        QTest::keyClick(okno->DrGrid, Qt::Key_Return);
+    });
+    EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), 4);
+}
+
+TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        // Conditions confirmed while neither box is ticked tick both and filter the list.
+        NaDialogu<TDrevinyFiltrForm>([](TDrevinyFiltrForm *d) {
+            d->zVyskaOd->setText(u"1,5"_s);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        okno->NastavFiltr(true);
+        tDrevinaFiltr f;
+        db->DejFiltr(f);
+        EXPECT_EQ(f.Cha.VyskaOd, 150);
+        EXPECT_TRUE(okno->eFiltrovatDr->isChecked() && okno->eFiltrovatTr->isChecked());
+        EXPECT_TRUE(okno->eFiltrovatDr->isEnabled());
+        EXPECT_EQ(okno->Model->rowCount(), 2);  // Tilia (25 m) and the perennial pass
+
+        // An emptied filter disables both boxes; their ticks stay.
+        NaDialogu<TDrevinyFiltrForm>([](TDrevinyFiltrForm *d) {
+            d->Vymazat();
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        okno->NastavFiltr(true);
+        EXPECT_FALSE(okno->eFiltrovatDr->isEnabled());
+        EXPECT_FALSE(okno->eFiltrovatTr->isEnabled());
+        EXPECT_TRUE(okno->eFiltrovatDr->isChecked());
+        EXPECT_FALSE(db->FiltrZapnuty());
+        EXPECT_EQ(okno->Model->rowCount(), 7);
+    });
+}
+
+TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
+    const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    tDrevinaFiltr zaznam{};
+    zaznam.TrvCha.VyskaOd = 30;
+    zaznam.Pou.p[1] = 0x24;
+
+    // Woody height typed as 1,5 lands in the woody part; the perennial part stays.
+    f.Nastav(&zaznam, false, true);
+    f.zVyskaOd->setText(u"1,5"_s);
+    f.zVzrust[1]->setChecked(true);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    const auto *b = reinterpret_cast<const uint8_t *>(&zaznam);
+    EXPECT_EQ(b[offsetof(tDrevinaFiltr, Cha) + offsetof(tCharaktFiltr, VyskaOd)], 150);
+    EXPECT_EQ(zaznam.Cha.Vzrust, 2);
+    EXPECT_EQ(zaznam.TrvCha.VyskaOd, 30);
+    EXPECT_EQ(zaznam.Pou.p[1], 0x24);
+
+    // A perennial edit leaves the woody part as it was.
+    f.Nastav(&zaznam, false, false);
+    EXPECT_EQ(f.eTrvVyskaDo->text(), QString());  // a zero perennial height is an empty edit
+    f.eTrvVyskaDo->setText(u"0,8"_s);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(zaznam.TrvCha.VyskaDo, 80);
+    EXPECT_EQ(zaznam.Cha.VyskaOd, 150);
+    EXPECT_EQ(zaznam.Pou.p[1], 0x24);
+
+    // OK without a change closes as Storno and writes nothing.
+    const tDrevinaFiltr pred = zaznam;
+    f.Nastav(&zaznam, false, true);
+    EXPECT_EQ(f.zVyskaDo->text(), u"0"_s);  // a zero woody height shows as "0"
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+
+    // Storno asks only after a change, and No keeps the dialog open with the change.
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    f.zSirkaDo->setText(u"3"_s);
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+    ASSERT_EQ(dialogy.Texty(), QStringList{u"Opravdu chcete zrušit provedené změny filtru?"_s});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+
+    // A height that would wrap the 16-bit field is refused with the range message.
+    f.zSirkaDo->setText(u"400"_s);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+    EXPECT_GE(dialogy.zaznamy.size(), 2u);
+    f.hide();
+}
+
+struct Dreviny1FormTest : DatabankaRostlinTest {
+    std::unique_ptr<TDreviny1Form> editor;
+    tDrevina d{};
+    void Edituj(int index) {
+        editor = std::make_unique<TDreviny1Form>(nullptr, db.get(), &poznamky);
+        db->RStrom(index, d);
+        editor->Nastav(&d, index, -1, false);
+        editor->show();
+    }
+};
+
+TEST_F(Dreviny1FormTest, SavingRecordAndNote) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
+
+    // OK without a change writes nothing.
+    Edituj(2);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    EXPECT_EQ(editor->result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+
+    // A note-only change writes the record (stamped) and the note.
+    Edituj(2);
+    editor->ePopis->setPlainText(u"u plotu\n\n"_s);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    EXPECT_EQ(editor->result(), ModalniVysledek::mrOk);
+    const tVlastniUdajORostline *u = poznamky.GetItem(0, 3, 3);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->Popis, u"u plotu"_s);
+    EXPECT_EQ(db->RStrom_P(2)->Zmenil, 7);
+
+    // An emptied note is deleted.
+    Edituj(2);
+    editor->ePopis->setPlainText(u"  "_s);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
+}
+
+TEST_F(Dreviny1FormTest, WrongValuesAndAReadOnlyFileWriteNothing) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
+    struct tPripad {
+        const char *edit;
+        QString text;
+    };
+    const tPripad pripady[] = {
+        {"zVyska", u"400"_s},       // 40,000 cm would wrap the 16-bit height
+        {"zSirka", u"-1"_s},
+        {"zVek", u"40000"_s},
+        {"zVek", u"2,5"_s},         // an age is a whole number
+        {"zKveteOd", u"abc"_s},
+    };
+    for (const tPripad &p : pripady) {
+        Edituj(2);
+        dialogy.zaznamy.clear();
+        editor->dLat->setText(u"Tilia changed"_s);
+        auto *e = editor->findChild<QLineEdit *>(QString::fromLatin1(p.edit));
+        ASSERT_NE(e, nullptr);
+        e->setText(p.text);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        EXPECT_TRUE(editor->isVisible()) << p.edit;
+        EXPECT_EQ(dialogy.zaznamy.size(), 1u) << p.edit;
+        EXPECT_EQ(DrevinyDat::DejLatinskyNazev(d), u"Tilia cordata"_s) << p.edit;
+        EXPECT_EQ(CtiSoubor(Soubor()), puvodni) << p.edit;
+        dialogy.odpovedi = {1};
+        editor->reject();
+    }
+
+    editor->hide();
+
+    // A databank opened for reading only: the message, the form stays, the record is the old one.
+    dialogy.odpovedi = {1};
+    Otevri(MnohoDrevin(kMaxDrevin + 1));
+    ASSERT_TRUE(db->JenProCteni());
+    const QByteArray jenCteni = CtiSoubor(Soubor());
+    Edituj(2);
+    dialogy.zaznamy.clear();
+    editor->zVyska->setText(u"12,5"_s);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(u"jen pro čtení"_s));
+    EXPECT_EQ(d.Cha.Vyska, 0);
+    EXPECT_EQ(db->RStrom_P(2)->Cha.Vyska, 0);
+    EXPECT_EQ(CtiSoubor(Soubor()), jenCteni);
+    editor->hide();
+}
+
+TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
+    Otevri(RostlinyProhlizece());
+    QStringList upraveno;
+    int otevreni = 0;
+    std::function<void()> dalsi;
+    dalsi = [&] {
+        auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
+        if (!e) return;
+        ++otevreni;
+        upraveno << e->dLat->text();
+        if (otevreni > 10) {
+            e->reject();
+            return;
+        }
+        QTimer::singleShot(0, dalsi);
+        QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
+    };
+    VOkne([&] {
+        okno->NastavAktRadek(okno->Model->rowCount() - 2);
+        QTimer::singleShot(0, dalsi);
+        okno->Upravit();
+        EXPECT_EQ(okno->AktRadek(), okno->Model->rowCount());
+    });
+    EXPECT_EQ(otevreni, 3);
+    ASSERT_EQ(upraveno.size(), 3);
+    EXPECT_EQ(upraveno.back(), DrevinyDat::DejLatinskyNazev(*db->RStrom_P(db->Polozka(db->PocetPolozekAkt() - 1))));
+}
+
+TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        // A copy of the perennial without a drawing of its own shows the source's drawing.
+        okno->NajdiTaxon(5, false);
+        NaDialogu<TVzorBezPaneluOkForm>([this](TVzorBezPaneluOkForm *typ) {
+            NaDialogu<TDreviny1Form>([](TDreviny1Form *e) {
+                e->dLat->setText(u"Hosta kopie"_s);
+                QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(typ->btnOk, Qt::LeftButton);
+        });
+        okno->Pridat();
+    });
+    ASSERT_EQ(db->PocetPolozekCelkem(), 8);
+    const tDrevina &kopie = *db->RStrom_P(7);
+    EXPECT_EQ(DrevinyDat::DejLatinskyNazev(kopie), u"Hosta kopie"_s);
+    EXPECT_EQ(kopie.TypPolozky, 10);
+    EXPECT_EQ(kopie.TrvKresba.IdKresby, (3u << 16) | 6u);
+    EXPECT_EQ(kopie.Zadal, 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(db->RStrom_P(i)->Zadal == kopie.Zadal && db->RStrom_P(i)->Cislo == kopie.Cislo);
+
+    Otevri(MnohoDrevin(kMaxDrevin));
+    VOkne([&] { EXPECT_FALSE(VzorForm::SpustSOsetrenim([&] { okno->Pridat(); })); });
+    EXPECT_EQ(dialogy.Texty().value(0),
+              u"Databanka rostlin již obsahuje 2000 položek a v této verzi programu není možné žádné další položky přidat."_s);
+    EXPECT_EQ(db->PocetPolozekCelkem(), kMaxDrevin);
+}
+
+// --- the photo strip ---------------------------------------------------------------------------
+
+namespace {
+
+uint32_t Crc32Png(const QByteArray &b) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (char ch : b) {
+        c ^= uint8_t(ch);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+QByteArray PngObrazek(int w, int h) {
+    QImage o(w, h, QImage::Format_RGB32);
+    o.fill(QColor(30, 140, 60));
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    o.save(&buf, "PNG");
+    return b;
+}
+
+// A small PNG whose header claims a picture of w x h pixels (with a valid checksum).
+QByteArray PngSHlavickou(uint32_t w, uint32_t h) {
+    QByteArray b = PngObrazek(2, 2);
+    auto be = [](uint32_t v) {
+        QByteArray x(4, '\0');
+        for (int i = 0; i < 4; ++i) x[i] = char(v >> (24 - 8 * i));
+        return x;
+    };
+    b.replace(16, 4, be(w));
+    b.replace(20, 4, be(h));
+    b.replace(29, 4, be(Crc32Png(b.mid(12, 17))));
+    return b;
+}
+
+struct tAlbumTestu {
+    tFotkyVlastni album{u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s};
+    tFotkyVlastni *predchozi = PripojeneFotky::FotkyVlastni;
+    tAlbumTestu() { PripojeneFotky::FotkyVlastni = &album; }
+    ~tAlbumTestu() { PripojeneFotky::FotkyVlastni = predchozi; }
+    tFotka *Pridej(const QString &soubor, uint16_t cislo, uint16_t zadal, uint8_t typ = 1) {
+        auto f = std::make_unique<tFotkaVlastni>(&album);
+        f->NastavVlastnosti(soubor, QString(), typ);
+        f->fRostlinaCislo = cislo;
+        f->fRostlinaZadal = int16_t(zadal);
+        tFotka *p = f.get();
+        album.AddItem(std::move(f));
+        return p;
+    }
+};
+
+bool Cekej(const std::function<bool()> &podminka) {
+    QElapsedTimer t;
+    t.start();
+    while (!podminka() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return podminka();
+}
+
+} // namespace
+
+TEST(FotoReaderTest, OneResultPerPhotoInQueueOrder) {
+    tSlozka slozka;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(400, 200));
+    ZapisSoubor(slozka.Soubor(u"c.png"_s), PngObrazek(30, 20));
+    tFotoReader r(3);
+    r.PozadovaneRozmery(100, 50, true);
+    for (const char *n : {"a.png", "b.png", "c.png"}) r.PridejKNacteni(slozka.Soubor(QString::fromLatin1(n)), nullptr);
+    std::vector<int> prubeh;
+    int konec = -1;
+    QObject kontext;
+    QObject::connect(&r, &tFotoReader::Nacteno, &kontext, [&](int i, int id) {
+        EXPECT_EQ(id, 3);
+        prubeh.push_back(i);
+    });
+    QObject::connect(&r, &tFotoReader::Dokonceno, &kontext, [&](int id) { konec = id; });
+    r.start();
+    ASSERT_TRUE(Cekej([&] { return konec == 3; }));
+    EXPECT_EQ(prubeh, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(r.PraveNacteneFoto(), 2);
+    EXPECT_EQ(r.DejNactenouFotku(0).size(), QSize(100, 50));  // shrunk into the box
+    EXPECT_TRUE(r.DejNactenouFotku(1).isNull());
+    EXPECT_EQ(r.DejNactenouFotku(2).size(), QSize(30, 20));   // small photos stay as they are
+}
+
+TEST(FotoReaderTest, BadPhotosGiveNoPicture) {
+    tSlozka slozka;
+    const QByteArray png = PngObrazek(40, 40);
+    struct tPripad {
+        const char *nazev;
+        QByteArray obsah;
+    };
+    const tPripad pripady[] = {
+        {"prazdny.png", QByteArray()},
+        {"useknuty.png", png.left(40)},
+        {"obrovsky.png", PngSHlavickou(60000, 60000)},
+        {"nesmysl.jpg", QByteArray("\xFF\xD8\xFF\xE0 nothing of a JPEG follows", 33)},
+        {"text.bmp", QByteArray("BM this is no bitmap")},
+    };
+    for (const tPripad &p : pripady) {
+        const QString s = slozka.Soubor(QString::fromLatin1(p.nazev));
+        ZapisSoubor(s, p.obsah);
+        EXPECT_TRUE(tFotoReader::NactiFotku(s, 100, 50, true).isNull()) << p.nazev;
+    }
+    EXPECT_TRUE(tFotoReader::NactiFotku(slozka.Soubor(u"neni.png"_s), 100, 50, true).isNull());
+}
+
+TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(120, 60));
+    ZapisSoubor(slozka.Soubor(u"c.png"_s), PngObrazek(60, 60));
+    tFotka *a = alba.Pridej(slozka.Soubor(u"a.png"_s), 3, 3);
+    alba.Pridej(slozka.Soubor(u"b.png"_s), 3, 3);
+    tFotka *c = alba.Pridej(slozka.Soubor(u"c.png"_s), 3, 3);
+    alba.Pridej(slozka.Soubor(u"a.png"_s), 5, 3);  // another plant's photo
+    alba.Pridej(slozka.Soubor(u"c.png"_s), 5, 3, 5);
+
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(500, 60);
+    fr.show();
+    std::vector<tFotka *> kliknuto;
+    fr.Nastav([&](tFotka *f) { kliknuto.push_back(f); });
+
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 2);
+    EXPECT_EQ(fr.FotkaNahledu(0), a);
+    EXPECT_EQ(fr.FotkaNahledu(1), c);
+
+    // The next photo after the last is the first.
+    fr.KlikniNaDalsiFotku(c, 1);
+    fr.KlikniNaDalsiFotku(a, -1);
+    EXPECT_EQ(kliknuto, (std::vector<tFotka *>{a, c}));
+
+    // The same plant again without force leaves the strip as it is.
+    const int id = fr.FotoReaderId();
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    EXPECT_EQ(fr.FotoReaderId(), id);
+
+    // Another plant: the late progress of the old reader adds nothing.
+    fr.NechNacistFotky(4, db.get(), nullptr, false, true, true, true, uint16_t(1u << 5));
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    fr.FotkaNactena(0, id);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 4; }));
+    EXPECT_EQ(fr.PocetNahledu(), 1);  // only the photo of the asked type
+
+    // A plant without photos starts no reader.
+    fr.NechNacistFotky(0, db.get(), nullptr, false, true, true, true);
+    EXPECT_EQ(fr.Reader(), nullptr);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+}
+
+TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    EXPECT_EQ(fr.Grid->rowCount(), 1);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+    EXPECT_FALSE(fr.aOdstranit->isEnabled());
+
+    // A missing file asks first; No keeps the dialog open with what was typed.
+    const QString chybi = slozka.Soubor(u"chybi.jpg"_s);
+    bool otevrenoPoNe = false;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        d->eSoubor->setText(chybi);
+        d->ePopis->setText(u"  u plotu "_s);
+        d->eTyp->setCurrentIndex(5);
+        dialogy.odpovedi = {0, 1};
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        otevrenoPoNe = d->isVisible() && d->eSoubor->text() == chybi;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    fr.Pridat();
+    EXPECT_TRUE(otevrenoPoNe);
+    EXPECT_EQ(dialogy.Texty().value(0), u"Soubor %1 neexistuje. Chcete přesto pokračovat a záznam uložit?"_s.arg(chybi));
+    ASSERT_EQ(album.Count(), 1);
+    const auto *f = static_cast<const tFotkaVlastni *>(album.Polozka(0));
+    EXPECT_EQ(f->fSoubor, chybi);
+    EXPECT_EQ(f->fPopis, u"u plotu"_s);
+    EXPECT_EQ(f->fTyp, 5);
+    EXPECT_TRUE(album.fUlozit);
+    EXPECT_EQ(fr.Grid->item(0, 1)->text(), u"u plotu"_s);
+    EXPECT_TRUE(fr.aOdstranit->isEnabled());
+
+    // A cancelled new link leaves nothing behind.
+    NaDialogu<ToVlastniFotkaForm>([](ToVlastniFotkaForm *d) { QTest::mouseClick(d->btnStorno, Qt::LeftButton); });
+    fr.Pridat();
+    EXPECT_EQ(album.Count(), 1);
+
+    // A perennial of the same numbers has a list of its own.
+    fr.NASTAV(10, 12, 3, u"Hosta"_s, u"bohyška"_s, &album);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+
+    // Removing a link leaves the photo file on disk.
+    const QString soubor = slozka.Soubor(u"je.png"_s);
+    ZapisSoubor(soubor, PngObrazek(8, 8));
+    static_cast<tFotkaVlastni *>(album.Polozka(0))->NastavVlastnosti(soubor, QString(), 1);
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    dialogy.odpovedi = {1};
+    fr.Odstranit();
+    EXPECT_EQ(album.Count(), 0);
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_EQ(fr.Grid->rowCount(), 1);
+}
+
+TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[0].Zadal = 0x8003;
+    v[0].ZadalDne = uint16_t(((2024 - 1980) << 9) | (3 << 5) | 15);
+    v[0].Zmenil = 0x8009;
+    v[0].ZmenilDne = uint16_t(((2025 - 1980) << 9) | (11 << 5) | 2);
+    v[0].Cislo = 0x7005;
+    Otevri(v);
+    dialogy.zaznamy.clear();
+    VOkne([&] {
+        okno->NajdiTaxon(0, false);
+        okno->Informace();
+    });
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
+              u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());
+}
+
+TEST_F(Dreviny1FormTest, StornoAsksOnlyAboutRecordChanges) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
+    // A note change alone is dropped without a question.
+    Edituj(2);
+    editor->ePopis->setPlainText(u"zapomenuto"_s);
+    QTest::mouseClick(editor->btnStorno, Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
+
+    // A record change asks; No keeps the form open with the change, Yes drops it.
+    Edituj(2);
+    editor->zSirka->setText(u"3"_s);
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(editor->btnStorno, Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->zSirka->text(), u"3"_s);
+    dialogy.odpovedi = {1};
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete zrušit provedené změny?"_s));
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+    EXPECT_EQ(d.Cha.Sirka, 1234);
+}
