@@ -346,6 +346,7 @@ TEST(DxfDocument, CutFilesAreReportedOnceAndKeepWhatWasRead) {
 
         // Attached and drawn twice: the warning comes once, after the first picture, and
         // the part read is drawn.
+        QCoreApplication::processEvents();  // warnings queued by earlier drawings go elsewhere
         tZaznamDialogu dialogy;
         tDxf pripojeny;
         pripojeny.pFile->Soubor = soubor;
