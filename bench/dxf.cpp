@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <map>
 #include <cstdio>
 #include <memory>
@@ -206,6 +207,44 @@ void BM_HortanaKresleni(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_HortanaKresleni)->Unit(benchmark::kMillisecond);
+
+// An array of 100 x 100 copies of a small block against the same 10,000 copies as separate
+// references: the array must redraw within 1.2 times the references' time.
+QByteArray VykresKopii(bool pole) {
+    QByteArray b = "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nK\n 10\n0\n 20\n0\n"
+                   "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n2\n 21\n0\n"
+                   "  0\nCIRCLE\n  8\n0\n 10\n1\n 20\n1\n 40\n0.5\n  0\nENDBLK\n  0\nENDSEC\n"
+                   "  0\nSECTION\n  2\nENTITIES\n";
+    if (pole) {
+        b += "  0\nINSERT\n  8\n0\n  2\nK\n 10\n0\n 20\n0\n 50\n15\n 70\n100\n 71\n100\n 44\n3\n 45\n3\n";
+    } else {
+        // The copies where the array puts them: (3 i, 3 j) turned by 15 degrees.
+        const double a = 15 * 3.14159265358979323846 / 180;
+        for (int j = 0; j < 100; ++j)
+            for (int i = 0; i < 100; ++i) {
+                const double x = 3 * i * std::cos(a) - 3 * j * std::sin(a), y = 3 * i * std::sin(a) + 3 * j * std::cos(a);
+                b += "  0\nINSERT\n  8\n0\n  2\nK\n 10\n" + QByteArray::number(x, 'g', 17) + "\n 20\n" +
+                     QByteArray::number(y, 'g', 17) + "\n 50\n15\n";
+            }
+    }
+    return b + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+void KresliKopie(benchmark::State &state, bool pole) {
+    tDxf d;
+    d.LoadFromData(VykresKopii(pole));
+    tPlatno platno;
+    platno.NastavUniCanvas(std::make_unique<tNulovyCanvas>(&platno));
+    platno.AktDxf = &d;
+    for (auto _ : state) {
+        bool prerusil = false;
+        d.Zobraz(&platno, 0, 0, 0, nullptr, prerusil);
+    }
+}
+void BM_PoleKopii100x100(benchmark::State &state) { KresliKopie(state, true); }
+void BM_DesetTisicVlozeni(benchmark::State &state) { KresliKopie(state, false); }
+BENCHMARK(BM_PoleKopii100x100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesetTisicVlozeni)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <shapefil.h>
 
@@ -91,6 +95,48 @@ void Shapelib(benchmark::State &state, const QString &soubor) {
     state.counters["vertices"] = double(bodu);
 }
 
+// The first read in a fresh process: the benchmark starts itself once per iteration with
+// "--jedno-cteni <reader> <file>", and the child reports the nanoseconds of its one read.
+// A cold heap and an unmapped file cost what repeated reads in one process never see.
+const char *gProgram = nullptr;
+
+int64_t JednoCteni(const char *ctenar, const char *soubor) {
+    const auto zacatek = std::chrono::steady_clock::now();
+    int64_t n = 0;
+    if (std::strcmp(ctenar, "hortana") == 0) {
+        tEsriShp shp;
+        shp.NactiZeSouboru(QString::fromLocal8Bit(soubor));
+        n = shp.DejPocetCar();
+    } else {
+        SHPHandle h = SHPOpen(soubor, "rb");
+        if (!h) return -1;
+        int pocet = 0, typ = 0;
+        SHPGetInfo(h, &pocet, &typ, nullptr, nullptr);
+        for (int i = 0; i < pocet; ++i) {
+            SHPObject *o = SHPReadObject(h, i);
+            if (o) n += o->nParts;
+            SHPDestroyObject(o);
+        }
+        SHPClose(h);
+    }
+    benchmark::DoNotOptimize(n);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - zacatek).count();
+}
+
+void PrvniCteni(benchmark::State &state, const char *ctenar) {
+    const QString soubor = SouborPolygonu();
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(gProgram), {QStringLiteral("--jedno-cteni"), QString::fromLatin1(ctenar), soubor});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+            state.SkipWithError("the child read failed");
+            return;
+        }
+        const double ns = p.readAllStandardOutput().trimmed().toDouble();
+        state.SetIterationTime(ns * 1e-9);
+    }
+}
+
 void BM_Hortana_Body(benchmark::State &s) { Nase(s, SouborBodu()); }
 void BM_Shapelib_Body(benchmark::State &s) { Shapelib(s, SouborBodu()); }
 void BM_Hortana_Polygony(benchmark::State &s) { Nase(s, SouborPolygonu()); }
@@ -99,7 +145,21 @@ BENCHMARK(BM_Hortana_Body)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Shapelib_Body)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hortana_Polygony)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Shapelib_Polygony)->Unit(benchmark::kMillisecond);
+void BM_Hortana_PolygonyPrvniCteni(benchmark::State &s) { PrvniCteni(s, "hortana"); }
+void BM_Shapelib_PolygonyPrvniCteni(benchmark::State &s) { PrvniCteni(s, "shapelib"); }
+BENCHMARK(BM_Hortana_PolygonyPrvniCteni)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Shapelib_PolygonyPrvniCteni)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--jedno-cteni") == 0) {
+        std::printf("%lld\n", static_cast<long long>(JednoCteni(argv[2], argv[3])));
+        return 0;
+    }
+    gProgram = argv[0];
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

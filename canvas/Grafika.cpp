@@ -1,4 +1,5 @@
 #include "canvas/Grafika.h"
+#include "canvas/SrafovaniKruhu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -485,21 +486,31 @@ void KresliKrivkuTremiBody(tPlatno *kde, const tSegmentKrivky &segment, const tB
 
 void SrafujPolygon(tPlatno *kde, int pocetBodu, const tBod *body, double pocatekX, double pocatekY, double posunX,
                    double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
-    if (rozestup <= 0 || pocetBodu < 3 || !body || !usek) return;
+    SrafujPolygony(kde, {{body, pocetBodu}}, pocatekX, pocatekY, posunX, rozestup, usek, data);
+}
+
+void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>> &kruhy, double pocatekX,
+                    double pocatekY, double posunX, double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
+    if (!(rozestup > 0) || !usek) return;
     struct tHrana {
         double hx, hy, dx, dy;  // upper end first
     };
     std::vector<tHrana> hrany;
-    hrany.reserve(size_t(pocetBodu));
-    double nejnizsi = body[0].yy;
-    for (int i = 0; i < pocetBodu; ++i) {
-        const tBod &a = body[i], &b = body[(i + 1) % pocetBodu];
-        nejnizsi = std::min(nejnizsi, a.yy);
-        if (a == b) continue;
-        if (a.yy >= b.yy)
-            hrany.push_back({a.xx, a.yy, b.xx, b.yy});
-        else
-            hrany.push_back({b.xx, b.yy, a.xx, a.yy});
+    double nejnizsi = 0;
+    bool prvniBod = true;
+    for (const auto &[body, pocetBodu] : kruhy) {
+        if (pocetBodu < 3 || !body) continue;
+        hrany.reserve(hrany.size() + size_t(pocetBodu));
+        for (int i = 0; i < pocetBodu; ++i) {
+            const tBod &a = body[i], &b = body[(i + 1) % pocetBodu];
+            if (prvniBod || a.yy < nejnizsi) nejnizsi = a.yy;
+            prvniBod = false;
+            if (a == b) continue;
+            if (a.yy >= b.yy)
+                hrany.push_back({a.xx, a.yy, b.xx, b.yy});
+            else
+                hrany.push_back({b.xx, b.yy, a.xx, a.yy});
+        }
     }
     if (hrany.size() <= 2) return;
     std::sort(hrany.begin(), hrany.end(), [](const tHrana &a, const tHrana &b) { return a.hy > b.hy; });

@@ -6,4 +6,4 @@ set(FUZZ_TIME 60)
 set(dxf_corpus "${CMAKE_CURRENT_BINARY_DIR}/corpus_dxf")
 file(MAKE_DIRECTORY "${dxf_corpus}")
 set(FUZZ_ARGS -timeout=10 -max_len=65536 -dict=${CMAKE_CURRENT_SOURCE_DIR}/dxf.dict
-    "${dxf_corpus}" "${PROJECT_SOURCE_DIR}/tests/fixtures/dxf")
+    "${dxf_corpus}" "${PROJECT_SOURCE_DIR}/tests/fixtures/dxf" "${CMAKE_CURRENT_SOURCE_DIR}/seeds/dxf")

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     platno.NastavUniCanvas(std::make_unique<tNulovyCanvas>(&platno));
     platno.AktDxf = &d;
     d.fLoaded = true;
+    d.fNeuplnostOhlasena = true;  // a cut input is the rule here: no warning per input
     bool prerusil = false;
     d.Zobraz(&platno, 0, 0, 0, nullptr, prerusil);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfKodoveStranky.h"
 #include "exchange/dxf/DxfReader.h"
 #include "exchange/dxf/DxfTables.h"
 
@@ -42,6 +43,7 @@ void tDxfHeader::ProcessValue(tDxfReader &r) {
     const tDxfValue &v = r.Value();
     int ocekavany = 0;
     if (v.Je("$ACADVER")) ocekavany = 1;
+    else if (v.Je("$DWGCODEPAGE")) ocekavany = 3;
     else if (v.Je("$ANGDIR")) ocekavany = 70;
     else if (v.Je("$ANGBASE")) ocekavany = 50;
     else return;
@@ -54,6 +56,7 @@ void tDxfHeader::ProcessValue(tDxfReader &r) {
     }
     tDxfObject::ProcessValue(r);
     if (ocekavany == 1) SetAcadVer(r.Value().AsString());
+    else if (ocekavany == 3) fKodovaStranka = DxfKodovaStranka(r.Value().AsString());
     else if (ocekavany == 70) AngDir = static_cast<int16_t>(r.Value().AsInteger());
     else AngBase = r.Value().AsDouble();
 }
@@ -401,6 +404,7 @@ void tDxf::Clear() {
     SortEntsTableInUse = false;
     fLoaded = false;
     fErrorLoading = false;
+    fNeuplny = false;
 }
 
 void tDxf::LoadFromFile(const QString &aFile, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev) {
@@ -432,6 +436,10 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
     }
     const int64_t pozice = Reader->Position();
     const int32_t radek = Reader->GetCurrentLine();
+    // A whole file ends with its marker after the last section's end; anything else was cut.
+    fNeuplny = !selhalo && (fNedokoncenaSekce || Reader->GroupCode() != 0 || !Reader->Value().Je("EOF"));
+    fRadekKonce = radek;
+    fNeuplnostOhlasena = false;
 
     // What was read is put in order whether the reading finished or not.
     if (aNeznameEntity) *aNeznameEntity = Reader->UnknownEntities();
@@ -465,8 +473,18 @@ void tDxf::NeedLoadedFile() {
     }
 }
 
+namespace {
+inline bool JeKonecSekce(const tDxfReader &r) { return r.GroupCode() == 0 && r.Value().Je("ENDSEC"); }
+} // namespace
+
+QString tDxf::ZpravaONeuplnosti() const {
+    return QStringLiteral("Výkres DXF je neúplný: soubor končí před svým koncem (řádek %1). Načtená část se zobrazí.")
+        .arg(fRadekKonce);
+}
+
 void tDxf::CtiSoubor() {
     tDxfReader &r = *Reader;
+    fNedokoncenaSekce = false;
     while (!r.Eof()) {
         r.ReadNextValue();
         if (r.GroupCode() != 0 || !r.Value().Je("SECTION")) continue;
@@ -482,12 +500,9 @@ void tDxf::CtiSoubor() {
         else if (v.Je("ENTITIES")) CtiEntity();
         else if (v.Je("OBJECTS")) CtiObjekty();
         else PreskocSekci();
+        if (!JeKonecSekce(r)) fNedokoncenaSekce = true;
     }
 }
-
-namespace {
-inline bool JeKonecSekce(const tDxfReader &r) { return r.GroupCode() == 0 && r.Value().Je("ENDSEC"); }
-} // namespace
 
 void tDxf::PreskocSekci() {
     tDxfReader &r = *Reader;

@@ -69,6 +69,8 @@ public:
     QString fAcadName;
     tDxfVersion fDxfVersion = tDxfVersion::DxfR09;
     bool fUseUtf8 = false;
+    // The code page of 8-bit strings that $DWGCODEPAGE names when it is not 1250; 0 for 1250.
+    int fKodovaStranka = 0;
     double AngBase = 0;
     int16_t AngDir = 0;
 };
@@ -300,9 +302,19 @@ public:
 
     bool Loaded() const { return fLoaded; }
     bool ErrorLoading() const { return fErrorLoading; }
+    // Whether the last load ended before the file's end marker (a cut file): what was read
+    // is kept and drawn, the user is told once.
+    bool Neuplny() const { return fNeuplny; }
+    QString ZpravaONeuplnosti() const;
+    // Tells the user once that the drawing was cut (after the picture is painted).
+    void OhlasNeuplnost();
 
     bool fLoaded = false;
     bool fErrorLoading = false;
+    bool fNeuplny = false;
+    bool fNedokoncenaSekce = false;
+    bool fNeuplnostOhlasena = false; // the cut file's warning was shown
+    int32_t fRadekKonce = 0;         // the line the cut file ends on
     uint64_t fHandSeed = 1024;
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
     std::unique_ptr<tDxfReader> Reader;

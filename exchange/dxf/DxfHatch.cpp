@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "canvas/DynAxy.h"
+#include "canvas/SrafovaniKruhu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/patterns/DataSrafovani.h"
 #include "core/Vzorce.h"
+#include "exchange/dxf/DxfPolylines.h"
 #include "exchange/dxf/DxfReader.h"
+#include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfSpline.h"
 #include "project/SrafovaniVPudorysu.h"
 
@@ -18,18 +21,35 @@ template <typename T, typename F> void NaIndexu(std::vector<T> &pole, int32_t i,
     if (i >= 0 && i < static_cast<int32_t>(pole.size())) f(pole[size_t(i)]);
 }
 
-// Points of a circular or elliptic arc edge: 41 points from the start to the end angle.
-void BodyOblouku(tDxfBodyHranice &aBody, const tDxfVector &c, const tDxfVector &major, const tDxfVector &minor,
-                 double startDeg, double endDeg, bool ccw, double zrcadleni) {
-    if (startDeg == endDeg) return;
-    double t0 = startDeg * kPi / 180, t1 = endDeg * kPi / 180;
+// The run of an arc edge in radians: its start, end and span (positive) in its own frame.
+void RozsahOblouku(double startDeg, double endDeg, bool ccw, double &t0, double &t1, double &span) {
+    t0 = startDeg * kPi / 180;
+    t1 = endDeg * kPi / 180;
     if (ccw) {
         if (t0 > t1) t0 -= 2 * kPi;
     } else if (t0 < t1) {
         t1 -= 2 * kPi;
     }
-    double span = t1 - t0;
+    span = t1 - t0;
     if (span < 0) span += 2 * kPi;
+}
+
+// The exact extents of an arc edge: what BodyOblouku flattens, with its true extreme points.
+void LimityOblouku(tDxfLimits *Limits, tDxfMatrixp Matrix, const tDxfVector &c, const tDxfVector &major,
+                   const tDxfVector &minor, double startDeg, double endDeg, bool ccw, double zrcadleni) {
+    if (!Limits || startDeg == endDeg) return;
+    double t0, t1, span;
+    RozsahOblouku(startDeg, endDeg, ccw, t0, t1, span);
+    const tDxfVector vedlejsi{minor.x * zrcadleni, minor.y * zrcadleni, minor.z * zrcadleni};
+    DxfPridejObloukDoLimitu(*Limits, c, major, vedlejsi, t0, span, Matrix ? *Matrix : DxfMaticeJednotkova());
+}
+
+// Points of a circular or elliptic arc edge: 41 points from the start to the end angle.
+void BodyOblouku(tDxfBodyHranice &aBody, const tDxfVector &c, const tDxfVector &major, const tDxfVector &minor,
+                 double startDeg, double endDeg, bool ccw, double zrcadleni) {
+    if (startDeg == endDeg) return;
+    double t0, t1, span;
+    RozsahOblouku(startDeg, endDeg, ccw, t0, t1, span);
     auto bod = [&](double t) {
         const double co = std::cos(t), si = zrcadleni * std::sin(t);
         aBody.LineToXY(c.x + major.x * co + minor.x * si, c.y + major.y * co + minor.y * si, c.z);
@@ -70,7 +90,23 @@ bool tDxfHatchBoundary_Polyline::NeedsAnotherValue(int aKod) const {
 
 void tDxfHatchBoundary_Polyline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits) return;
-    for (const auto &v : Vertices) Limits->PridejSouradnice(v.x, v.y, 0, Matrix);
+    const tDxfMatrix m = Matrix ? *Matrix : DxfMaticeJednotkova();
+    std::vector<tDxfVector> body;
+    std::vector<double> vydute;
+    for (const auto &v : Vertices) {
+        Limits->PridejSouradnice(v.x, v.y, 0, &m);
+        body.push_back({v.x, v.y, 0});
+        vydute.push_back(v.bulge);
+    }
+    // A bulge smaller than the drawing's own threshold is drawn straight.
+    for (double &b : vydute)
+        if (std::fabs(b) < 1e-8) b = 0;
+    DxfProjdiSegmenty(
+        body, vydute, IsClosed, false, [](const tDxfVector &, const tDxfVector &) {},
+        [&](const tDxfObloukVydute &o) {
+            DxfPridejObloukDoLimitu(*Limits, o.Stred, {o.Polomer, 0, 0}, {0, o.Polomer, 0}, o.Zacatek,
+                                    DxfRozpetiOblouku(o.Zacatek, o.Konec), m);
+        });
 }
 
 void tDxfHatchBoundary_Polyline::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
@@ -193,6 +229,11 @@ void tDxfHatchBoundary_EdgeArc::AddValue(tDxfReader &r) {
     }
 }
 
+void tDxfHatchBoundary_EdgeArc::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
+    LimityOblouku(Limits, Matrix, Center, {Radius, 0, 0}, {0, Radius, 0}, StartAngle, EndAngle, CounterClockwise,
+                  CounterClockwise ? 1 : -1);
+}
+
 void tDxfHatchBoundary_EdgeArc::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
     BodyOblouku(aBody, Center, {Radius, 0, 0}, {0, Radius, 0}, StartAngle, EndAngle, CounterClockwise,
                 CounterClockwise ? 1 : -1);
@@ -213,9 +254,38 @@ void tDxfHatchBoundary_EdgeEllipse::AddValue(tDxfReader &r) {
     }
 }
 
-void tDxfHatchBoundary_EdgeEllipse::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
+namespace {
+// The ellipse's parameter of the point seen at the given angle (degrees) from the centre,
+// in degrees, on the same turn as the angle: 360 stays a full turn after 0.
+double ParametrElipsy(double uhelStupnu, double pomer) {
+    const double a = uhelStupnu * kPi / 180;
+    double t = std::atan2(std::sin(a), pomer * std::cos(a));
+    t += 2 * kPi * std::round((a - t) / (2 * kPi));
+    return t * 180 / kPi;
+}
+} // namespace
+
+bool tDxfHatchBoundary_EdgeEllipse::MaObrys() const {
+    // A flat or inverted ellipse, or one whose numbers are not finite, has no outline.
+    return Ratio > 0 && std::isfinite(Ratio) && std::isfinite(StartAngle) && std::isfinite(EndAngle) &&
+           std::isfinite(MajorAxis.x) && std::isfinite(MajorAxis.y) && !(MajorAxis.x == 0 && MajorAxis.y == 0);
+}
+
+void tDxfHatchBoundary_EdgeEllipse::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
+    if (!MaObrys()) return;
     const tDxfVector minor{-Ratio * MajorAxis.y, Ratio * MajorAxis.x, MajorAxis.z};
-    BodyOblouku(aBody, Center, MajorAxis, minor, StartAngle, EndAngle, CounterClockwise, 1);
+    LimityOblouku(Limits, Matrix, Center, MajorAxis, minor, ParametrElipsy(StartAngle, Ratio),
+                  ParametrElipsy(EndAngle, Ratio), CounterClockwise, CounterClockwise ? 1 : -1);
+}
+
+void tDxfHatchBoundary_EdgeEllipse::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
+    if (!MaObrys()) return;
+    const tDxfVector minor{-Ratio * MajorAxis.y, Ratio * MajorAxis.x, MajorAxis.z};
+    // Groups 50 and 51 are angles as seen from the centre; the flattening walks the
+    // ellipse's parameter. A clockwise edge gives its angles in the mirrored frame, as a
+    // circular edge does.
+    BodyOblouku(aBody, Center, MajorAxis, minor, ParametrElipsy(StartAngle, Ratio), ParametrElipsy(EndAngle, Ratio),
+                CounterClockwise, CounterClockwise ? 1 : -1);
 }
 
 void tDxfHatchBoundary_EdgeSpline::AddValue(tDxfReader &r) {
@@ -386,9 +456,11 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
         data.VykresliBuffery();
         return;
     }
-    if (obrysy.size() != 1) return;
+    // Every path takes part: the pattern fills where an odd number of paths surround a
+    // point, so holes and islands are kept out as a solid fill keeps them.
     c.Brush.SetStyle(bsClear);
-    tDynAxyF pracovni;
+    std::vector<tDynAxyF> pracovni(obrysy.size());
+    std::vector<std::pair<const tBod *, int>> kruhy(obrysy.size());
     bool prvni = true;
     double predchoziUhel = 0;
     for (const auto &rodina : Patterns->fCary) {
@@ -396,9 +468,12 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
         data.SetUhelStupne(uhel);
         data.NastavCarky(rodina->fCarky, k);
         if (prvni || uhel != predchoziUhel) {
-            pracovni.Vymaz();
-            pracovni.PridejBody(obrysy[0]);
-            pracovni.OtocBody(-uhel * kPi / 180);
+            for (size_t i = 0; i < obrysy.size(); ++i) {
+                pracovni[i].Vymaz();
+                pracovni[i].PridejBody(obrysy[i]);
+                pracovni[i].OtocBody(-uhel * kPi / 180);
+                kruhy[i] = {pracovni[i].Body(), pracovni[i].PocetBodu()};
+            }
             prvni = false;
             predchoziUhel = uhel;
         }
@@ -406,20 +481,22 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatn
         Vzorce::OtocVektor(ox, oy, -rodina->UhelStupnu * kPi / 180);
         // A family that would need more than 1000 lines across the outline draws nothing.
         double dolni = 0, horni = 0;
-        for (int i = 0; i < pracovni.PocetBodu(); ++i) {
-            const double y = pracovni[i].yy;
-            if (i == 0 || y < dolni) dolni = y;
-            if (i == 0 || y > horni) horni = y;
-        }
+        bool prvniBod = true;
+        for (const tDynAxyF &o : pracovni)
+            for (int i = 0; i < o.PocetBodu(); ++i) {
+                const double y = o[i].yy;
+                if (prvniBod || y < dolni) dolni = y;
+                if (prvniBod || y > horni) horni = y;
+                prvniBod = false;
+            }
         const double rozestup = rodina->DeltaY * k;
         if (!(rozestup > 0) || (horni - dolni) / rozestup > 1000) continue;
-        if (pracovni.PocetBodu() > 2)
-            Grafika::SrafujPolygon(
-                Kde, pracovni.PocetBodu(), pracovni.Body(), ox, oy, rodina->DeltaX * k, rodina->DeltaY * k,
-                [](tPlatno *, Grafika::tSrafovaciData *d, int, double x1, double y1, double x2, double) {
-                    PridejCarkyUsekuSrafy(*static_cast<tDataSrafovaniObj *>(d), x1, x2, y1);
-                },
-                &data);
+        Grafika::SrafujPolygony(
+            Kde, kruhy, ox, oy, rodina->DeltaX * k, rodina->DeltaY * k,
+            [](tPlatno *, Grafika::tSrafovaciData *d, int, double x1, double y1, double x2, double) {
+                PridejCarkyUsekuSrafy(*static_cast<tDataSrafovaniObj *>(d), x1, x2, y1);
+            },
+            &data);
     }
     data.VykresliBuffery();
 }

@@ -77,7 +77,7 @@ class tDxfHatchBoundary_EdgeArc : public tDxfHatchBoundary_EdgeBasicRecord {
 public:
     void AddValue(tDxfReader &r) override;
     bool NeedsAnotherValue(int k) const override { return (k >= 10 && k <= 21) || k == 40 || k == 50 || k == 51 || k == 73; }
-    void GetLimits(tDxfLimits *, tDxfMatrixp) const override {}
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void ZobrazDynAxyz(tDxfBodyHranice &aBody) const override;
     void Save(tDxfWriter &w) const override;
     tDxfVector Center;
@@ -89,11 +89,14 @@ class tDxfHatchBoundary_EdgeEllipse : public tDxfHatchBoundary_EdgeBasicRecord {
 public:
     void AddValue(tDxfReader &r) override;
     bool NeedsAnotherValue(int k) const override { return (k >= 10 && k <= 21) || k == 40 || k == 50 || k == 51 || k == 73; }
-    void GetLimits(tDxfLimits *, tDxfMatrixp) const override {}
+    void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void ZobrazDynAxyz(tDxfBodyHranice &aBody) const override;
     void Save(tDxfWriter &w) const override;
+    // Whether the numbers make an outline at all.
+    bool MaObrys() const;
     tDxfVector Center, MajorAxis;
-    double Ratio = 0, StartAngle = 0, EndAngle = 0; // degrees
+    // Angles as seen from the centre (degrees), turned into the ellipse's parameter when drawn.
+    double Ratio = 0, StartAngle = 0, EndAngle = 0;
     bool CounterClockwise = false;
 };
 

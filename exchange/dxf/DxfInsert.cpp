@@ -1,5 +1,8 @@
 #include "exchange/dxf/DxfInsert.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "canvas/PlatnoDat.h"
 #include "exchange/dxf/DxfReader.h"
 
@@ -61,6 +64,10 @@ void tDxfInsert::ProcessValue(tDxfReader &r) {
     case 42: Scale.y = v.AsDouble(); return;
     case 43: Scale.z = v.AsDouble(); return;
     case 50: Rotation = v.AsDouble(); return;
+    case 70: ColumnCount = v.AsInteger(); return;
+    case 71: RowCount = v.AsInteger(); return;
+    case 44: ColumnSpacing = v.AsDouble(); return;
+    case 45: RowSpacing = v.AsDouble(); return;
     default: tDxfEntity::ProcessValue(r);
     }
 }
@@ -99,26 +106,55 @@ void tDxfInsert::MarkUsedBlocks() {
     Attributes->MarkUsedBlocks();
 }
 
-tDxfMatrix tDxfInsert::MaticeUmisteni(tDxfMatrixp aMatrix) const {
-    tDxfMatrix m = DxfMaticeJednotkova();
-    if (Block) m = DxfNasobMatice(m, DxfMaticePosunu(-Block->Base.x, -Block->Base.y, -Block->Base.z));
-    m = DxfNasobMatice(m, DxfMaticeMeritka(Scale.x, Scale.y, Scale.z));
-    m = DxfNasobMatice(m, DxfMaticeRotaceZ(Rotation * kPi / 180));
-    m = DxfNasobMatice(m, DxfMaticePosunu(Point.x, Point.y, Point.z));
+tDxfMatrix tDxfInsert::MaticeUmisteni(tDxfMatrixp aMatrix) const { return MaticeKopie(aMatrix, 0, 0); }
+
+int64_t tDxfInsert::PocetKopii() const {
+    if (ColumnCount < 1 || RowCount < 1 || ColumnCount > kNejvicSloupcu || RowCount > kNejvicSloupcu) return 0;
+    if (!std::isfinite(ColumnSpacing) || !std::isfinite(RowSpacing)) return 0;
+    return int64_t(ColumnCount) * RowCount;
+}
+
+void tDxfInsert::CastiUmisteni(tDxfMatrixp aMatrix, tDxfMatrix &pred, tDxfMatrix &po) const {
+    pred = DxfMaticeJednotkova();
+    if (Block) pred = DxfNasobMatice(pred, DxfMaticePosunu(-Block->Base.x, -Block->Base.y, -Block->Base.z));
+    pred = DxfNasobMatice(pred, DxfMaticeMeritka(Scale.x, Scale.y, Scale.z));
+    po = DxfNasobMatice(DxfMaticeRotaceZ(Rotation * kPi / 180), DxfMaticePosunu(Point.x, Point.y, Point.z));
     tDxfMatrix ocs;
     GetExtrudedMatrix(aMatrix, ocs);
-    return DxfNasobMatice(m, ocs);
+    po = DxfNasobMatice(po, ocs);
+}
+
+tDxfMatrix tDxfInsert::MaticeKopie(const tDxfMatrix &pred, const tDxfMatrix &po, int i, int j) const {
+    if (i == 0 && j == 0) return DxfNasobMatice(pred, po);
+    return DxfNasobMatice(DxfNasobMatice(pred, DxfMaticePosunu(i * ColumnSpacing, j * RowSpacing, 0)), po);
+}
+
+tDxfMatrix tDxfInsert::MaticeKopie(tDxfMatrixp aMatrix, int i, int j) const {
+    tDxfMatrix pred, po;
+    CastiUmisteni(aMatrix, pred, po);
+    return MaticeKopie(pred, po, i, j);
 }
 
 void tDxfInsert::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0 || !Block) return;
+    const int64_t kopii = PocetKopii();
+    if (kopii == 0) return;
     const tVnoreniBloku vnoreni(Block);
     if (!vnoreni.Povoleno) return;
     if (tMerenaBloky.size() == 1) tVnorenychEntit = 0;
-    tVnorenychEntit += Block->Entities->Count();
-    if (tVnorenychEntit > kNejviceVnorenychEntit) return;
-    const tDxfMatrix m = MaticeUmisteni(Matrix);
-    Block->GetLimits(Limits, &m);
+    // The copies of an array are translates of one another, and every placement after them
+    // is affine: the extreme point in any direction lies in one of the four corner copies.
+    tDxfMatrix pred, po;
+    CastiUmisteni(Matrix, pred, po);
+    const int sloupce[2] = {0, ColumnCount - 1}, radky[2] = {0, RowCount - 1};
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+            if ((a == 1 && sloupce[1] == 0) || (b == 1 && radky[1] == 0)) continue;
+            tVnorenychEntit += std::max<int64_t>(1, Block->Entities->Count());
+            if (tVnorenychEntit > kNejviceVnorenychEntit) return;
+            const tDxfMatrix m = MaticeKopie(pred, po, sloupce[a], radky[b]);
+            Block->GetLimits(Limits, &m);
+        }
 }
 
 void tDxfInsert::ZapocitejDoHladiny() {
@@ -131,11 +167,14 @@ void tDxfInsert::ZapocitejDoHladiny() {
     }
 }
 
+bool tDxfInsert::ZapocitejKopii() const {
+    tVnorenychEntit += std::max<int64_t>(1, Block->Entities->Count());
+    return tVnorenychEntit <= kNejviceVnorenychEntit;
+}
+
 bool tDxfInsert::PripravVnoreni(const tDxfDisplayInfo *aInfo, tDxfDisplayInfo &info) const {
-    if (!Block || JeCyklus(aInfo, Block)) return false;
+    if (!Block || PocetKopii() == 0 || JeCyklus(aInfo, Block)) return false;
     if (!aInfo || !aInfo->CurrentDxfInsert) tVnorenychEntit = 0;
-    tVnorenychEntit += Block->Entities->Count();
-    if (tVnorenychEntit > kNejviceVnorenychEntit) return false;
     if (aInfo) info = *aInfo;
     info.ParentDxfDisplayInfo = aInfo;
     info.CurrentDxfInsert = const_cast<tDxfInsert *>(this);
@@ -147,15 +186,32 @@ bool tDxfInsert::PripravVnoreni(const tDxfDisplayInfo *aInfo, tDxfDisplayInfo &i
 void tDxfInsert::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
     tDxfDisplayInfo info;
     if (!PripravVnoreni(aInfo, info)) return;
-    const tDxfMatrix m = MaticeUmisteni(aMatrix);
-    for (tDxfEntity *e : Block->GetEntitiesSorted()->Items()) e->Zobraz(&info, &m, Kde);
+    tDxfEntities *entity = Block->GetEntitiesSorted();
+    // Copies of an empty block draw nothing: they are not walked.
+    if (entity->Count() > 0) {
+        tDxfMatrix pred, po;
+        CastiUmisteni(aMatrix, pred, po);
+        for (int j = 0; j < RowCount; ++j)
+            for (int i = 0; i < ColumnCount; ++i) {
+                if (!ZapocitejKopii()) return;
+                const tDxfMatrix m = MaticeKopie(pred, po, i, j);
+                for (tDxfEntity *e : entity->Items()) e->Zobraz(&info, &m, Kde);
+            }
+    }
     for (tDxfEntity *a : Attributes->Items()) a->Zobraz(&info, aMatrix, Kde);
 }
 
 void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const {
     tDxfDisplayInfo info;
     if (!PripravVnoreni(aInfo, info)) return;
-    const tDxfMatrix m = MaticeUmisteni(aMatrix);
     // The block's entities in stored order; attributes are plan labels and stay out of 3D.
-    for (tDxfEntity *e : Block->Entities->Items()) e->Zobraz_GL(&info, Kde, &m);
+    if (Block->Entities->Count() == 0) return;
+    tDxfMatrix pred, po;
+    CastiUmisteni(aMatrix, pred, po);
+    for (int j = 0; j < RowCount; ++j)
+        for (int i = 0; i < ColumnCount; ++i) {
+            if (!ZapocitejKopii()) return;
+            const tDxfMatrix m = MaticeKopie(pred, po, i, j);
+            for (tDxfEntity *e : Block->Entities->Items()) e->Zobraz_GL(&info, Kde, &m);
+        }
 }

@@ -438,16 +438,29 @@ void tDxfInsert::InternalRead(tDxfInternalReader &r) {
     Point = r.ReadVector();
     if (f & 1) Scale = r.ReadVector();
     Rotation = r.ReadNumber();
+    if (f & 2) {
+        ColumnCount = r.ReadInteger();
+        RowCount = r.ReadInteger();
+        ColumnSpacing = r.ReadNumber();
+        RowSpacing = r.ReadNumber();
+    }
     Attributes->InternalRead(r);
 }
 void tDxfInsert::InternalWrite(tDxfInternalWriter &w) const {
     tDxfEntity::InternalWrite(w);
     w.WriteString(Name);
     const bool meritko = !(Scale.x == 1 && Scale.y == 1 && Scale.z == 1);
-    w.WriteByte(meritko ? 1 : 0);
+    // Bit 2 marks an array; files without it read as single references.
+    w.WriteByte((meritko ? 1 : 0) | (JePole() ? 2 : 0));
     w.WriteVector(Point);
     if (meritko) w.WriteVector(Scale);
     w.WriteNumber(Rotation);
+    if (JePole()) {
+        w.WriteInteger(ColumnCount);
+        w.WriteInteger(RowCount);
+        w.WriteNumber(ColumnSpacing);
+        w.WriteNumber(RowSpacing);
+    }
     Attributes->InternalWrite(w);
 }
 

@@ -107,9 +107,16 @@ tDxfMatrix tDxf::CreateMatrix() const {
     return m;
 }
 
+void tDxf::OhlasNeuplnost() {
+    if (!fNeuplny || fNeuplnostOhlasena) return;
+    fNeuplnostOhlasena = true;
+    UpozornitPoKresleni(ZpravaONeuplnosti());
+}
+
 void tDxf::Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *HandlePreruseni, bool &Prerusil) {
     if (!pZobrazeni->Zobrazovat2D) return;
     NeedLoadedFile();
+    OhlasNeuplnost();
     const tAktualniDxf aktualni(Kde, this);
     tDxfMatrix M = CreateMatrix();
     if (au != 0) M = DxfNasobMatice(M, DxfMaticeRotaceZ(au));
@@ -129,6 +136,7 @@ void tDxf::Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *Handle
 void tDxf::Zobraz_GL(tPlatno *Kde, QObject *HandlePreruseni, bool &Prerusil) {
     if (!pZobrazeni->Zobrazovat3D) return;
     NeedLoadedFile();
+    OhlasNeuplnost();
     const tAktualniDxf aktualni(Kde, this);
     const tDxfMatrix M = CreateMatrix();
     const tUlozenyStavGl stav;

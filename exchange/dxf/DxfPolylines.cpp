@@ -135,14 +135,39 @@ void tDxfPolyLine::CtiVrcholy(tDxfReader &r) {
     while (r.GroupCode() != 0 && !r.Eof());
 }
 
+namespace {
+// The extents of a chain as it is drawn: its vertices and the true extreme points of its
+// bulge arcs, through the matrix.
+void PridejRetezDoLimitu(tDxfLimits &Limits, const tDxfMatrix &m, const std::vector<tDxfVector> &body,
+                         const std::vector<double> &vydute, bool uzavrena) {
+    for (const tDxfVector &p : body) Limits.PridejSouradnice(p, &m);
+    DxfProjdiSegmenty(
+        body, vydute, uzavrena, false, [](const tDxfVector &, const tDxfVector &) {},
+        [&](const tDxfObloukVydute &o) {
+            DxfPridejObloukDoLimitu(Limits, o.Stred, {o.Polomer, 0, 0}, {0, o.Polomer, 0}, o.Zacatek,
+                                    DxfRozpetiOblouku(o.Zacatek, o.Konec), m);
+        });
+}
+} // namespace
+
 void tDxfPolyLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
-    for (int i = 0; i < Vertices.Count(); ++i) {
-        const tDxfVertex *v = Vertices.GetItem(i);
-        if (!v->JeZaznamPlochy()) Limits->PridejSouradnice(v->Point, &m);
+    if (JePolygonovaSit() || JePolyface()) {
+        for (int i = 0; i < Vertices.Count(); ++i) {
+            const tDxfVertex *v = Vertices.GetItem(i);
+            if (!v->JeZaznamPlochy()) Limits->PridejSouradnice(v->Point, &m);
+        }
+        return;
     }
+    std::vector<tDxfVector> body(static_cast<size_t>(Vertices.Count()));
+    std::vector<double> vydute(body.size());
+    for (int i = 0; i < Vertices.Count(); ++i) {
+        body[size_t(i)] = Vertices.GetItem(i)->Point;
+        vydute[size_t(i)] = Vertices.GetItem(i)->Bulge;
+    }
+    PridejRetezDoLimitu(*Limits, m, body, vydute, Flags & 1);
 }
 
 void tDxfPolyLine::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {
@@ -241,7 +266,16 @@ void tDxfLwPolyLine::ProcessValue(tDxfReader &r) {
 
 void tDxfLwPolyLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits || Elevation != 0) return;
-    for (const tDxfPackedVertex &v : Vertices) Limits->PridejSouradnice2D(v.x, v.y, Matrix);
+    // Measured where it is drawn: in its object coordinate system (a mirrored one too).
+    tDxfMatrix m;
+    GetExtrudedMatrix(Matrix, m);
+    std::vector<tDxfVector> body(Vertices.size());
+    std::vector<double> vydute(Vertices.size());
+    for (size_t i = 0; i < Vertices.size(); ++i) {
+        body[i] = {Vertices[i].x, Vertices[i].y, 0};
+        vydute[i] = Vertices[i].bulge;
+    }
+    PridejRetezDoLimitu(*Limits, m, body, vydute, Flags & 1);
 }
 
 void tDxfLwPolyLine::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/Kodovani.h"
+#include "exchange/dxf/DxfKodoveStranky.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
@@ -114,7 +115,8 @@ tDxfDruhHodnoty DxfDruhHodnoty(int c) {
 QString tDxfValue::AsString() const {
     switch (Druh) {
     case tDxfDruhHodnoty::dhString:
-        return Utf8 ? QString::fromUtf8(fText, fTextLen) : Kodovani::Z1250(fText, fTextLen);
+        if (Utf8) return QString::fromUtf8(fText, fTextLen);
+        return Stranka ? DxfZKodoveStranky(fText, fTextLen, Stranka) : Kodovani::Z1250(fText, fTextLen);
     case tDxfDruhHodnoty::dhDouble:
         return QString::number(fDouble, 'g', 17);
     case tDxfDruhHodnoty::dhBoolean:
@@ -223,6 +225,10 @@ std::unique_ptr<tDxfReader> tDxfReader::Vytvor(std::unique_ptr<tDxfZdroj> aZdroj
 
 bool tDxfReader::UseUtf8() const { return fDxf && fDxf->Header && fDxf->Header->fUseUtf8; }
 
+int16_t tDxfReader::KodovaStranka() const {
+    return fDxf && fDxf->Header ? int16_t(fDxf->Header->fKodovaStranka) : int16_t(0);
+}
+
 uint64_t tDxfReader::GetValueAsHandle() const {
     QByteArray text;
     const char *p, *e;
@@ -274,9 +280,10 @@ void tDxfReader::AddUnknownEntity(const QString &s) {
 tDxfLayer *tDxfReader::DejVrstvu(const tDxfValue &aJmeno) {
     if (aJmeno.Druh != tDxfDruhHodnoty::dhString) return fDxf->Layers->DejNeboVytvor(aJmeno.AsString());
     // The same bytes name another layer once the file says its texts are UTF-8.
-    if (aJmeno.Utf8 != fVrstvyUtf8) {
+    if (aJmeno.Utf8 != fVrstvyUtf8 || aJmeno.Stranka != fVrstvyStranka) {
         fVrstvy.clear();
         fVrstvyUtf8 = aJmeno.Utf8;
+        fVrstvyStranka = aJmeno.Stranka;
     }
     const std::string_view raw(aJmeno.fText, static_cast<size_t>(aJmeno.fTextLen));
     const auto it = fVrstvy.find(raw);
@@ -374,6 +381,7 @@ void tDxfAsciiReader::ReadNextValue() {
     fGroupCode = static_cast<int16_t>(code);
 
     fValue.Utf8 = UseUtf8();
+    fValue.Stranka = KodovaStranka();
     fValue.Chybne = false;
     fValue.fText = hod;
     fValue.fTextLen = hodLen;
@@ -460,6 +468,7 @@ void tDxfBinaryReader::ReadNextValue() {
     fGroupCode = static_cast<int16_t>(code);
     fValue = tDxfValue();
     fValue.Utf8 = UseUtf8();
+    fValue.Stranka = KodovaStranka();
 
     auto ctiBajty = [this](int64_t n) {
         if (n > ZdrojZbyva) n = ZdrojZbyva;

@@ -38,6 +38,7 @@ class tDxfValue {
 public:
     tDxfDruhHodnoty Druh = tDxfDruhHodnoty::dhString;
     bool Utf8 = false;       // how the raw string bytes decode
+    int16_t Stranka = 0;     // else their code page; 0 for Windows-1250
     double fDouble = 0;
     int64_t fInt = 0;        // integers, Int64 and Booleans (0/1)
     const char *fText = nullptr;
@@ -122,6 +123,7 @@ public:
 protected:
     tDxfReader(std::unique_ptr<tDxfZdroj> aZdroj, tDxf *aParentDXF);
     bool UseUtf8() const;
+    int16_t KodovaStranka() const;
 
     int16_t fGroupCode = 0;
     tDxfValue fValue;
@@ -141,6 +143,7 @@ private:
     };
     std::unordered_map<std::string, tDxfLayer *, tHashBajtu, std::equal_to<>> fVrstvy;
     bool fVrstvyUtf8 = false; // how the kept names were decoded
+    int16_t fVrstvyStranka = 0;
 };
 
 class tDxfAsciiReader : public tDxfReader {

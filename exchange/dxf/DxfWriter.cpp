@@ -382,7 +382,9 @@ void tDxfAttrib::Save(tDxfWriter &w) const {
 
 void tDxfInsert::Save(tDxfWriter &w) const {
     SaveZacatek(w, "INSERT");
-    w.TryWriteSubclassMarker("AcDbBlockReference");
+    // An array stays one reference with its counts and spacings.
+    const bool pole = JePole();
+    w.TryWriteSubclassMarker(pole ? "AcDbMInsertBlock" : "AcDbBlockReference");
     const bool atributy = Attributes->Count() > 0;
     if (atributy) w.WriteInteger(66, 1);
     w.WriteString(2, Name);
@@ -391,6 +393,12 @@ void tDxfInsert::Save(tDxfWriter &w) const {
     if (Scale.y != 1) w.WriteDouble(42, Scale.y);
     if (Scale.z != 1) w.WriteDouble(43, Scale.z);
     if (Rotation != 0) w.WriteDouble(50, Rotation);
+    if (pole) {
+        w.WriteInteger(70, ColumnCount);
+        w.WriteInteger(71, RowCount);
+        w.WriteDouble(44, ColumnSpacing);
+        w.WriteDouble(45, RowSpacing);
+    }
     ZapisExtruzi(w, Extrusion);
     if (!atributy) return;
     Attributes->Save(w);

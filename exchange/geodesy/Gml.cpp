@@ -1,6 +1,8 @@
 #include "exchange/geodesy/Gml.h"
 
 #include <QLocale>
+#include <cmath>
+#include <limits>
 
 #include "core/Chyby.h"
 #include "core/XmlUtil2.h"
@@ -59,7 +61,17 @@ void tGmlSeznamHodnot::NactiHodnoty(const QString &aZdroj) {
 }
 
 void tGmlAbstractGeometry::NactiZXml(const QDomNode &zdroj) {
-    id = XmlUtil2::DejHodnotu(zdroj, QStringLiteral("id"), QString());
+    // GML 3.2 gives the identifier as the attribute gml:id; older files as an element.
+    id.clear();
+    if (zdroj.isElement()) {
+        const QDomNamedNodeMap atributy = zdroj.attributes();
+        for (int i = 0; i < atributy.count() && id.isEmpty(); ++i) {
+            const QDomNode a = atributy.item(i);
+            const QString jmeno = a.localName().isEmpty() ? a.nodeName().section(u':', -1) : a.localName();
+            if (jmeno == QLatin1String("id")) id = a.nodeValue();
+        }
+    }
+    if (id.isEmpty()) id = XmlUtil2::DejHodnotu(zdroj, QStringLiteral("id"), QString());
 }
 
 void tGmlPoint::NactiZXml(const QDomNode &zdroj) {
@@ -75,10 +87,18 @@ void tGmlPoint::NactiZXml(const QDomNode &zdroj) {
 bool tGmlPoint::PrevedNaLokalniSouradnice(const tPrevodSouradnicZJtskNaLokalni &aFunkceProPrevod) {
     const bool zaklad = tGmlAbstractGeometry::PrevedNaLokalniSouradnice(aFunkceProPrevod);
     if (!aFunkceProPrevod) return zaklad;
-    double nx = x, ny = y;
-    const bool ok = aFunkceProPrevod(x, y, nx, ny);
-    x = nx;
-    y = ny;
+    // EPSG:5514 gives the national grid as east and north, both negative; the grid's own
+    // pair (across, up) is positive.
+    double vodorovne = x, svisle = y;
+    if (vodorovne < 0 && svisle < 0) {
+        vodorovne = -vodorovne;
+        svisle = -svisle;
+    }
+    double nx = 0, ny = 0;
+    const bool ok = aFunkceProPrevod(vodorovne, svisle, nx, ny) && std::isfinite(nx) && std::isfinite(ny);
+    // A point that did not convert has no plan position: its numbers are not plan coordinates.
+    x = ok ? nx : std::numeric_limits<double>::quiet_NaN();
+    y = ok ? ny : std::numeric_limits<double>::quiet_NaN();
     return zaklad && ok;
 }
 
@@ -96,15 +116,14 @@ void tCuzkVfrParcela::NactiZXml(const QDomNode &parcela) {
     const QString pod = XmlUtil2::DejHodnotu(parcela, QStringLiteral("PododdeleniCisla"), QString());
     if (!pod.isEmpty()) PododdeleniCisla = GmlCeleCisloZTextu(pod);
     const QString vymera = XmlUtil2::DejHodnotu(parcela, QStringLiteral("VymeraParcely"), QString());
-    if (!vymera.isEmpty()) {
-        const QLocale loc;
-        bool ok = false;
-        const double v = loc.toDouble(vymera.trimmed(), &ok);
-        if (!ok) throw ExHortana(QStringLiteral("'%1' není platné desetinné číslo.").arg(vymera));
-        VymeraParcely = v;
-    }
+    // The file's numbers are written with a decimal point whatever the user's format.
+    if (!vymera.isEmpty()) VymeraParcely = GmlCisloZTextu(vymera);
     const QDomNode geometrie = XmlUtil2::NajdiUzel(parcela, QStringLiteral("Geometrie"));
-    const QDomNode bod = XmlUtil2::NajdiUzel(geometrie, QStringLiteral("DefinicniBod\\Point"));
+    QDomNode bod = XmlUtil2::NajdiUzel(geometrie, QStringLiteral("DefinicniBod\\Point"));
+    // GML 3.2 writers wrap the point in a one-member MultiPoint.
+    if (bod.isNull()) bod = XmlUtil2::NajdiUzel(geometrie, QStringLiteral("DefinicniBod\\MultiPoint\\pointMember\\Point"));
+    if (bod.isNull())
+        bod = XmlUtil2::NajdiUzel(geometrie, QStringLiteral("DefinicniBod\\MultiPoint\\pointMembers\\Point"));
     if (!bod.isNull()) {
         auto p = std::make_unique<tGmlPoint>();
         p->NactiZXml(bod);
@@ -114,5 +133,8 @@ void tCuzkVfrParcela::NactiZXml(const QDomNode &parcela) {
 
 bool tCuzkVfrParcela::PrevedNaLokalniSouradnice(const tPrevodSouradnicZJtskNaLokalni &aFunkceProPrevod) {
     if (!DefinicniBod) return true;
-    return DefinicniBod->PrevedNaLokalniSouradnice(aFunkceProPrevod);
+    if (DefinicniBod->PrevedNaLokalniSouradnice(aFunkceProPrevod)) return true;
+    // Without a plan position the parcel has no definition point.
+    DefinicniBod.reset();
+    return false;
 }

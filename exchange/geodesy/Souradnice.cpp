@@ -171,6 +171,9 @@ bool KrovakInverzni(double Y, double X, double &f, double &l) {
     const double r = std::sqrt(X * X + Y * Y);
     if (!(r > 0)) return false;
     const double D = std::atan2(Y, X) / n;
+    // The projection's cone spans less than a half turn: other directions are no image of a
+    // position (east-north signs of a shapefile land here).
+    if (!(std::fabs(D) < std::numbers::pi / 2)) return false;
     // (1 + sin S) / cos S = (r / R0)^(-1/n) = tan(S/2 + pi/4).
     const double T = std::exp(-std::log(r / R0) / n);
     const double S = 2 * std::atan(T) - std::numbers::pi / 2;
@@ -252,10 +255,6 @@ bool BesselNaWgs84(double f, double l, double &lat, double &lon) {
     return std::isfinite(lat) && std::isfinite(lon);
 }
 
-// The polishing search starts this far (about a tenth of a millimetre) from the closed-form
-// position, which lies within a tenth of a millimetre of the true inverse.
-constexpr double kKrokDoladeni = 1e-9;
-
 }  // namespace
 
 bool JtskNaWgs84Hledanim(const tBod &jtsk, double &sirka, double &delka) {
@@ -277,16 +276,13 @@ bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
     delka = 0;
     if (jtsk.xx == 0 && jtsk.yy == 0) return false;
     if (!Konecne(jtsk.xx, jtsk.yy)) return false;
-    // The closed-form inverse lands next to the solution; the search of the forward
-    // conversion then makes its last, smallest step from there, so the result is the
-    // forward conversion's own inverse as before, for a fraction of the work.
+    // The closed-form inverse of the projection and of the datum shift is exact against the
+    // forward conversion; only positions the forward conversion accepts are results.
     double f, l, lat, lon;
     if (!KrovakInverzni(jtsk.xx, jtsk.yy, f, l) || !BesselNaWgs84(f, l, lat, lon)) return false;
     lat /= kStupen;
     lon /= kStupen;
-    // The best corner of the last round lies a step (about a millimetre) from the result:
-    // farther than the accepted error from the given point, there is no solution here.
-    if (HledejJtsk(jtsk, lat, lon, kKrokDoladeni) > kPresnostHledani) return false;
+    if (!(lat >= 40 && lat <= 60 && lon >= 5 && lon <= 25)) return false;
     return UlozKonecne(sirka, delka, lat, lon);
 }
 

@@ -14,10 +14,9 @@
 // 5..25 (bounds included), or when the arithmetic fails: (0, 0) and false.
 bool Wgs84NaJtsk(tBod &jtsk, double sirka, double delka);
 
-// S-JTSK to WGS 84: the closed-form inverse of the projection and the datum shift, finished
-// by the last step of a search with the forward conversion, so the result converts back
-// onto the point. False for the point (0, 0) and when it does not convert back (it lies
-// outside the area).
+// S-JTSK to WGS 84: the closed-form inverse of the projection and the datum shift, exact
+// against the forward conversion (the result converts back onto the point). False for the
+// point (0, 0) and for a point that no position of the forward conversion's area gives.
 bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka);
 // The same by the search alone, started far from the point: about forty times slower; the
 // reference the fast conversion is checked against.

@@ -25,10 +25,10 @@ int tEsriDbf::PocetZaznamu() const { return DBFGetRecordCount(H(fHandle)); }
 
 int tEsriDbf::PocetPoli() const { return DBFGetFieldCount(H(fHandle)); }
 
-QString tEsriDbf::NazevPole(int pole) const {
+QString tEsriDbf::NazevPole(int pole, int kodovani) const {
     char nazev[XBASE_FLDNAME_LEN_READ + 1] = {};
     DBFGetFieldInfo(H(fHandle), pole, nazev, nullptr, nullptr);
-    return Kodovani::Z1250(nazev, qsizetype(qstrnlen(nazev, sizeof nazev)));
+    return EsriText::Dekoduj(QByteArray(nazev, qsizetype(qstrnlen(nazev, sizeof nazev))), kodovani);
 }
 
 bool tEsriDbf::JeNull(int zaznam, int pole) const { return DBFIsAttributeNULL(H(fHandle), zaznam, pole) != 0; }
@@ -36,6 +36,43 @@ bool tEsriDbf::JeNull(int zaznam, int pole) const { return DBFIsAttributeNULL(H(
 QByteArray tEsriDbf::Hodnota(int zaznam, int pole) const {
     const char *t = DBFReadStringAttribute(H(fHandle), zaznam, pole);
     return t ? QByteArray(t) : QByteArray();
+}
+
+namespace {
+// The file beside the shapefile with the extension in either letter case.
+QString SouborSady(const QString &shpSoubor, const char *pripona) {
+    const QFileInfo i(shpSoubor);
+    const QString zaklad = i.path() + u'/' + i.completeBaseName() + u'.';
+    for (const QString &p : {QString::fromLatin1(pripona).toLower(), QString::fromLatin1(pripona).toUpper()})
+        if (QFileInfo(zaklad + p).isFile()) return zaklad + p;
+    return {};
+}
+}  // namespace
+
+int EsriKodovaniSady(const QString &shpSoubor) {
+    if (shpSoubor.isEmpty()) return -1;
+    const QString cpg = SouborSady(shpSoubor, "cpg");
+    if (!cpg.isEmpty()) {
+        QFile f(cpg);
+        if (f.open(QIODevice::ReadOnly)) {
+            // A code page file holds one short name; nothing larger is read.
+            QString n = QString::fromLatin1(f.read(64)).trimmed().toUpper();
+            n.remove(u' ').remove(u'-').remove(u'_');
+            if (n == QLatin1String("UTF8") || n == QLatin1String("65001")) return 1;
+            if (n == QLatin1String("1250") || n == QLatin1String("CP1250") || n == QLatin1String("WINDOWS1250") ||
+                n == QLatin1String("ANSI1250"))
+                return 0;
+            return -1;
+        }
+    }
+    const QString dbf = SouborSady(shpSoubor, "dbf");
+    if (dbf.isEmpty()) return -1;
+    QFile f(dbf);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray hlavicka = f.read(32);
+    // Language driver 0xC8 is Windows-1250 (Eastern European Windows).
+    if (hlavicka.size() == 32 && uchar(hlavicka[29]) == 0xC8) return 0;
+    return -1;
 }
 
 namespace EsriText {

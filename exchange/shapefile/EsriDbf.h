@@ -15,8 +15,8 @@ public:
 
     int PocetZaznamu() const;
     int PocetPoli() const;
-    // The field name as stored (ASCII in practice; taken as Windows-1250).
-    QString NazevPole(int pole) const;
+    // The field name in the table's encoding (see EsriText::Dekoduj), as its values are.
+    QString NazevPole(int pole, int kodovani = 0) const;
     bool JeNull(int zaznam, int pole) const;
     // The raw bytes of a value up to the first zero byte (blanks at the ends removed).
     QByteArray Hodnota(int zaznam, int pole) const;
@@ -25,6 +25,11 @@ private:
     explicit tEsriDbf(void *handle) : fHandle(handle) {}
     void *fHandle;
 };
+
+// The encoding of a shapefile set's attribute texts as the set itself names it: its ".cpg"
+// file first, else the language byte of its ".dbf". kDbfKodovaniUtf8 or kDbfKodovani1250
+// (EsriShp.h); -1 when the set names none or one the program does not read.
+int EsriKodovaniSady(const QString &shpSoubor);
 
 namespace EsriText {
 // The bytes of a value as text in the table's encoding: code 1 UTF-8 (a character cut at

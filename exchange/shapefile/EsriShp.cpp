@@ -312,8 +312,14 @@ void tEsriShp::Get(TStream &s) {
     double *ext[8] = {&XMin, &YMin, &XMax, &YMax, &ZMin, &ZMax, &MMin, &MMax};
     for (int i = 0; i < 8; ++i) *ext[i] = LeD(h + 36 + 8 * i);
     ExtremyVyplneny = true;
+    fNeuplnost.clear();
 
     const int64_t velikost = s.Size();
+    // The header gives the file's length in 16-bit words: a file shorter than that was cut,
+    // even where it ends between two records.
+    const int64_t udanaDelka = int64_t(uint32_t(Be32(h + 24))) * 2;
+    if (udanaDelka > velikost - s.Position() + 100)
+        fNeuplnost = QStringLiteral("soubor má %1 B, jeho hlavička udává %2 B.").arg(velikost - s.Position() + 100).arg(udanaDelka);
     int32_t n = 0;
     while (s.Position() < velikost) {
         const int64_t P = s.Position();
@@ -479,7 +485,7 @@ void tEsriShp::DejDoplnujiciInformace(int32_t cara, int32_t, QStringList &cil) {
         if (fDbf->JeNull(zaznam, p)) continue;
         const QString text = EsriText::Dekoduj(fDbf->Hodnota(zaznam, p), fDbfKodovani);
         if (text.isEmpty()) continue;
-        cil << fDbf->NazevPole(p) + u'\t' + text;
+        cil << fDbf->NazevPole(p, fDbfKodovani) + u'\t' + text;
     }
 }
 

@@ -328,6 +328,9 @@ public:
     void ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVlastnosti, bool aOdstranitDiakritiku) const;
 
     QString NactenoZeSouboru() const { return fNactenoZeSouboru; }
+    // Why the last read file is shorter than its header says (empty when it is whole): all
+    // its records were read, but the file was cut between two of them.
+    QString Neuplnost() const { return fNeuplnost; }
     tEsriExport *EsriExport() const { return fEsriExport; }
 
     int32_t ShapeType = 0;
@@ -337,11 +340,15 @@ public:
 
 private:
     void PripravCaryCache();
+    // The bytes of the ".dbf" for the fields (empty when no shape has a value of any of them);
+    // raises for a value of a type the table cannot hold, before anything is written.
+    QByteArray DataDbf(const QString &aSoubor, const QStringList &aSeznamVlastnosti) const;
     bool OtevriDbf();
 
     std::vector<std::unique_ptr<tEsriObject>> fShapes;
     tEsriExport *fEsriExport = nullptr;
     QString fNactenoZeSouboru;
+    QString fNeuplnost;
     double fMatrixPosunX = 0, fMatrixPosunY = 0, fMatrixPosunZ = 0, fMatrixRotace = 0;
     tEsriMatrix fMatrix;
     int fPocetSestaveniMatice = 0;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <shapefil.h>
 
@@ -237,13 +238,24 @@ void tEsriShp::Put(TStream &sMain, TStream &sIndex, TStream *sPrj) const {
 void tEsriShp::ZapisDoSouboru(const QString &aSoubor, const QStringList &aSeznamVlastnostiProDbf) const {
     const QFileInfo fi(aSoubor);
     const QString zaklad = fi.path() + u'/' + fi.completeBaseName();
-    // The three files are built in memory first, so a failure leaves the saved ones alone.
+    // Every file of the set, the table included, is built in memory first: an error (an
+    // attribute of a type the table cannot hold) then leaves the files on disk as they were,
+    // never a new ".shp" beside an old or missing ".dbf".
     TMemoryStream shp, shx, prj;
     Put(shp, shx, &prj);
+    const QByteArray dbf = DataDbf(aSoubor, aSeznamVlastnostiProDbf);
     UNI::NahradSouborBezpecne(aSoubor, [&](TStream &s) { s.WriteBuffer(shp.Memory(), shp.Size()); });
     UNI::NahradSouborBezpecne(zaklad + QStringLiteral(".shx"), [&](TStream &s) { s.WriteBuffer(shx.Memory(), shx.Size()); });
     UNI::NahradSouborBezpecne(zaklad + QStringLiteral(".prj"), [&](TStream &s) { s.WriteBuffer(prj.Memory(), prj.Size()); });
-    ExportujDbf(zaklad + QStringLiteral(".dbf"), aSeznamVlastnostiProDbf, false);
+    if (!dbf.isEmpty())
+        UNI::NahradSouborBezpecne(zaklad + QStringLiteral(".dbf"), [&](TStream &s) { s.WriteBuffer(dbf.constData(), dbf.size()); });
+    // The code page file tells other programs that the texts are UTF-8; a set written in
+    // Windows-1250 must not keep one left by an earlier export.
+    const QString cpg = zaklad + QStringLiteral(".cpg");
+    if (fDbfKodovani == kDbfKodovaniUtf8 && !dbf.isEmpty())
+        UNI::NahradSouborBezpecne(cpg, [](TStream &s) { s.WriteBuffer("UTF-8", 5); });
+    else if (QFileInfo::exists(cpg))
+        QFile::remove(cpg);
 }
 
 // ---- .dbf ---------------------------------------------------------------------------------
@@ -286,7 +298,33 @@ QByteArray Koduj(const QString &text, int kodovani, int maxBajtu) {
 }  // namespace EsriText
 
 void tEsriShp::ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVlastnosti, bool) const {
-    if (aSeznamVlastnosti.isEmpty()) return;
+    const QByteArray data = DataDbf(aSoubor, aSeznamVlastnosti);
+    if (data.isEmpty()) return;
+    UNI::NahradSouborBezpecne(aSoubor, [&](TStream &s) { s.WriteBuffer(data.constData(), data.size()); });
+}
+
+namespace {
+// The stored field names: at most 10 bytes in the table's encoding, whole characters, and
+// unique (letter case aside), a name its cut makes equal to an earlier one ending in a number.
+std::vector<QByteArray> NazvyPoli(const QStringList &nazvy, int kodovani) {
+    constexpr int kNejvicBajtu = 10;
+    std::vector<QByteArray> vysledek;
+    QSet<QString> pouzite;
+    for (const QString &n : nazvy) {
+        QByteArray b = EsriText::Koduj(n, kodovani, kNejvicBajtu);
+        for (int k = 1; pouzite.contains(EsriText::Dekoduj(b, kodovani).toUpper()); ++k) {
+            const QByteArray pripona = "_" + QByteArray::number(k);
+            b = EsriText::Koduj(n, kodovani, kNejvicBajtu - int(pripona.size())) + pripona;
+        }
+        pouzite.insert(EsriText::Dekoduj(b, kodovani).toUpper());
+        vysledek.push_back(b);
+    }
+    return vysledek;
+}
+}  // namespace
+
+QByteArray tEsriShp::DataDbf(const QString &aSoubor, const QStringList &aSeznamVlastnosti) const {
+    if (aSeznamVlastnosti.isEmpty()) return {};
     const int n = int(aSeznamVlastnosti.size());
     std::vector<tTypPole> typy(size_t(n), tTypPole::Zadny);
     std::vector<int> sirky(size_t(n), 1);
@@ -301,11 +339,14 @@ void tEsriShp::ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVla
             if (typ == tTypPole::Zadny)
                 throw ExHortana(QStringLiteral("Neznámý typ dat při exportu dat do souboru .DBF (%1)").arg(typVariantu));
             typy[size_t(i)] = typ;
+            // A text field is as wide as its longest value in bytes of the table's encoding.
             if (typ == tTypPole::Text)
-                sirky[size_t(i)] = std::clamp(int(std::max<qsizetype>(sirky[size_t(i)], it->toString().size())), 1, 254);
+                sirky[size_t(i)] = std::clamp(
+                    int(std::max<qsizetype>(sirky[size_t(i)], EsriText::Koduj(it->toString(), fDbfKodovani, 1 << 20).size())),
+                    1, 254);
         }
     }
-    if (std::all_of(typy.begin(), typy.end(), [](tTypPole t) { return t == tTypPole::Zadny; })) return;
+    if (std::all_of(typy.begin(), typy.end(), [](tTypPole t) { return t == tTypPole::Zadny; })) return {};
 
     // shapelib writes to a path; the table is made in a private folder and then saved over
     // the target through the safe replacement.
@@ -321,8 +362,9 @@ void tEsriShp::ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVla
         }
     } zavri{h};
     std::vector<int> indexPole(size_t(n), -1);
+    const std::vector<QByteArray> nazvyPoli = NazvyPoli(aSeznamVlastnosti, fDbfKodovani);
     for (int i = 0; i < n; ++i) {
-        const QByteArray nazev = Kodovani::Na1250(aSeznamVlastnosti[i]);
+        const QByteArray &nazev = nazvyPoli[size_t(i)];
         const QString velky = aSeznamVlastnosti[i].toUpper();
         const int desetinnych = velky.endsWith(QStringLiteral("_M2")) ? 6 : velky.endsWith(QStringLiteral("_M")) ? 3 : 8;
         int pole = -1;
@@ -357,7 +399,7 @@ void tEsriShp::ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVla
                 case tTypPole::Cele64:
                 case tTypPole::Desetinne: ok = DBFWriteDoubleAttribute(h, zaznam, pole, v->toDouble()); break;
                 case tTypPole::Text: {
-                    const QByteArray b = EsriText::Koduj(v->toString().left(254), fDbfKodovani, sirky[size_t(i)]);
+                    const QByteArray b = EsriText::Koduj(v->toString(), fDbfKodovani, sirky[size_t(i)]);
                     ok = DBFWriteStringAttribute(h, zaznam, pole, b.constData());
                     break;
                 }
@@ -373,6 +415,5 @@ void tEsriShp::ExportujDbf(const QString &aSoubor, const QStringList &aSeznamVla
     zavri.h = nullptr;
     QFile f(docasny);
     if (!f.open(QIODevice::ReadOnly)) throw ExHortana(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(docasny));
-    const QByteArray data = f.readAll();
-    UNI::NahradSouborBezpecne(aSoubor, [&](TStream &s) { s.WriteBuffer(data.constData(), data.size()); });
+    return f.readAll();
 }

@@ -1,9 +1,13 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "canvas/PlatnoDat.h"
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -81,6 +85,17 @@ void tVlozenyPodkladShp::Assign(const tObjektHT *zdroj) {
     OdstranNactenyPodklad();
 }
 
+namespace {
+// Shows a warning once the event loop runs again: the load happens inside a paint, where a
+// box would run the event loop in the middle of the picture.
+void UpozornitPozdeji(const QString &aText) {
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [aText] { UNI::ZobrazUpozorneni(aText); });
+    else
+        UNI::ZobrazUpozorneni(aText);
+}
+} // namespace
+
 bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
     if (fChybaPriNacitaniPodkladu) return false;
     if (!fEsriShp) {
@@ -90,10 +105,29 @@ bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
         }
         ++fPocetNacteni;
         auto shp = std::make_unique<tEsriShp>();
+        QString poskozeni;
         try {
             shp->NactiZeSouboru(Soubor);
+            poskozeni = shp->Neuplnost();
+        } catch (const ExStream &) {
+            // A missing file leaves the underlay empty; the next use does not retry.
+            fChybaPriNacitaniPodkladu = true;
+            return false;
+        } catch (const ExHortana &e) {
+            // A cut or damaged file keeps the shapes read before the damage.
+            poskozeni = e.Zprava();
         } catch (...) {
-            // A missing or damaged file leaves the underlay empty; the next use does not retry.
+            fChybaPriNacitaniPodkladu = true;
+            return false;
+        }
+        if (!poskozeni.isEmpty()) {
+            fVarovani = QStringLiteral("Soubor ESRI \"%1\" je neúplný nebo poškozený: %2 Zobrazí se načtená část "
+                                       "(tvarů: %3).")
+                            .arg(Soubor, poskozeni)
+                            .arg(shp->Count());
+            UpozornitPozdeji(fVarovani);
+        }
+        if (shp->Count() == 0 && !poskozeni.isEmpty()) {
             fChybaPriNacitaniPodkladu = true;
             return false;
         }
@@ -105,6 +139,7 @@ bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
 
 void tVlozenyPodkladShp::OdstranNactenyPodklad() {
     fEsriShp.reset();
+    fVarovani.clear();
     fChybaPriNacitaniPodkladu = false;
 }
 

@@ -42,6 +42,8 @@ public:
     bool ChybaPriNacitaniPodkladu() const { return fChybaPriNacitaniPodkladu; }
     // How many times the file was read (a failing file is read once).
     int PocetNacteni() const { return fPocetNacteni; }
+    // The warning the last load gave (a cut or damaged file); empty for a whole file.
+    QString Varovani() const { return fVarovani; }
 
     QString Soubor;
     QString PoznamkaKPodkladu;
@@ -60,4 +62,5 @@ private:
     mutable std::unique_ptr<tEsriShp> fEsriShp;
     mutable bool fChybaPriNacitaniPodkladu = false;
     mutable int fPocetNacteni = 0;
+    mutable QString fVarovani;  // the warning of a cut or damaged file, shown once per load
 };

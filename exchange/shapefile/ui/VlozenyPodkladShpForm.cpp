@@ -23,6 +23,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
 #include "exchange/geodesy/Souradnice.h"
+#include "exchange/shapefile/EsriDbf.h"
 #include "exchange/shapefile/EsriShp.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "project/KodyPrvku.h"
@@ -399,6 +400,9 @@ void TVlozenyPodkladShpForm::aNajitSouborExecute() {
     esri->NactiZeSouboru(zvoleny);
     TmpEsri = std::move(esri);
     ZobrazExtremy(TmpEsri.get());
+    // A set that names its encoding starts the choice there; the user may still change it.
+    const int kodovani = EsriKodovaniSady(zvoleny);
+    if (kodovani >= 0) eKodovaniZnakuVDbf->setCurrentIndex(kodovani);
     ePoznamkaKPodkladu->setFocus();
     ePoznamkaKPodkladu->selectAll();
 }

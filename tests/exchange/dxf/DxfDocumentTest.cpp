@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "common/Fixtures.h"
+#include "common/ZaznamDialogu.h"
+#include "common/ZaznamovyCanvas.h"
+#include "core/Kodovani.h"
 #include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfInsert.h"
 #include "exchange/dxf/DxfReader.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfTables.h"
+#include "exchange/dxf/DxfTexts.h"
 
 namespace {
 
@@ -177,6 +184,52 @@ TEST(DxfDocument, StringEncodingFollowsTheVersion) {
     }
 }
 
+TEST(DxfDocument, EightBitStringsFollowTheNamedCodePage) {
+    // The same bytes in a drawing before the UTF-8 versions: Windows-1252 where the header
+    // names it, Windows-1250 where it names 1250, none or one we do not know. Texts, layer
+    // and block names alike. The 1252 bytes: C8 = È, E8 = è, E0 = à, D8 = Ø, 80 = €, 9C = œ.
+    const QByteArray text = QByteArray("Cr\xe8me br\xfbl\xe9" "e \xe0 \xd8 0,8 m \x80\x9c");
+    const QByteArray vrstva = QByteArray("\xc8" "ast");
+    struct tPripad {
+        const char *stranka;
+        QString text, vrstva;
+    } const pripady[] = {
+        {"ANSI_1252", QStringLiteral("Crème brûlée à Ø 0,8 m €œ"), QStringLiteral("Èast")},
+        {"ansi_1252", QStringLiteral("Crème brûlée à Ø 0,8 m €œ"), QStringLiteral("Èast")},
+        {"ANSI_1250", Kodovani::Z1250(text), QStringLiteral("Čast")},
+        {nullptr, Kodovani::Z1250(text), QStringLiteral("Čast")},
+        {"ANSI_9999", Kodovani::Z1250(text), QStringLiteral("Čast")},
+        {"DOS852", Kodovani::Z1250(text), QStringLiteral("Čast")},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.stranka ? p.stranka : "no $DWGCODEPAGE");
+        QByteArray data = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n";
+        if (p.stranka) data += QByteArray("  9\n$DWGCODEPAGE\n  3\n") + p.stranka + "\n";
+        data += "  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\n" + vrstva +
+                "\n  0\nLINE\n  8\n0\n 11\n1\n  0\nENDBLK\n  0\nENDSEC\n"
+                "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n" + vrstva + "\n  1\n" + text +
+                "\n  0\nINSERT\n  8\n0\n  2\n" + vrstva + "\n  0\nENDSEC\n  0\nEOF\n";
+        tDxf d;
+        d.LoadFromData(data);
+        ASSERT_EQ(d.Entities->Count(), 2);
+        const auto *t = dynamic_cast<const tDxfText *>(d.Entities->GetItem(0));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Text, p.text);
+        ASSERT_NE(t->Layer, nullptr);
+        EXPECT_EQ(t->Layer->Name, p.vrstva);
+        const auto *v = dynamic_cast<const tDxfInsert *>(d.Entities->GetItem(1));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Name, p.vrstva);
+        EXPECT_GE(d.Blocks->GetBlockNr(p.vrstva), 0);
+    }
+    // A drawing of a UTF-8 version stays UTF-8 whatever code page it names.
+    tDxf d;
+    d.LoadFromData("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n"
+                   "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\nZele\xc5\x88\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_EQ(d.Entities->Count(), 1);
+    EXPECT_EQ(static_cast<const tDxfText *>(d.Entities->GetItem(0))->Text, QStringLiteral("Zeleň"));
+}
+
 TEST(DxfDocument, HeaderVersionTable) {
     struct tPripad {
         const char *kod;
@@ -252,6 +305,61 @@ TEST(DxfDocument, BadGroupCodeReportsPositionAndLineAndKeepsWhatWasRead) {
     chybi.pFile->Soubor = dir.filePath("chybi.dxf");
     EXPECT_THROW(chybi.NeedLoadedFile(), ExHortana);
     EXPECT_NO_THROW(chybi.NeedLoadedFile());
+}
+
+TEST(DxfDocument, CutFilesAreReportedOnceAndKeepWhatWasRead) {
+    struct tPripad {
+        const char *proc;
+        QByteArray data;
+        bool neuplny;
+        int car;
+    } const pripady[] = {
+        {"whole", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 11", "4", "  0", "ENDSEC", "  0", "EOF"}),
+         false, 1},
+        {"whole, without a final line break", QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 11\n4\n  0\nENDSEC\n  0\nEOF"),
+         false, 1},
+        {"no end marker", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 11", "4", "  0", "ENDSEC"}), true, 1},
+        {"cut inside an entity",
+         Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 11", "4", "  0", "LINE", " 11", "4", " 21"}), true, 2},
+        {"a section without its end", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 11", "4", "  0", "EOF"}), true, 1},
+        {"cut in the header", Ascii({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER"}), true, 0},
+    };
+    QTemporaryDir dir;
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.proc);
+        const QString soubor = dir.filePath(QStringLiteral("vykres.dxf"));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(p.data);
+        }
+        tDxf d;
+        ASSERT_NO_THROW(d.LoadFromData(p.data));
+        EXPECT_TRUE(d.Loaded());
+        EXPECT_EQ(d.Neuplny(), p.neuplny);
+        EXPECT_EQ(Typy(*d.Entities).size(), p.car);
+        if (p.neuplny)
+            EXPECT_EQ(d.ZpravaONeuplnosti(),
+                      QStringLiteral("Výkres DXF je neúplný: soubor končí před svým koncem (řádek %1). "
+                                     "Načtená část se zobrazí.")
+                          .arg(p.data.count('\n') + (p.data.endsWith('\n') ? 0 : 1)));
+
+        // Attached and drawn twice: the warning comes once, after the first picture, and
+        // the part read is drawn.
+        QCoreApplication::processEvents();  // warnings queued by earlier drawings go elsewhere
+        tZaznamDialogu dialogy;
+        tDxf pripojeny;
+        pripojeny.pFile->Soubor = soubor;
+        tPlatno platno;
+        tZaznamovyCanvas *canvas = NastavZaznamovePlatno(platno);
+        bool prerusil = false;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_THROW(pripojeny.Zobraz(&platno, 0, 0, 0, nullptr, prerusil));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(canvas->Druhu("Line").size(), size_t(2 * p.car));
+        EXPECT_EQ(dialogy.Texty(), p.neuplny ? QStringList{d.ZpravaONeuplnosti()} : QStringList{});
+    }
 }
 
 TEST(DxfDocument, EntitiesWithoutDrawingOrderEntryKeepTheirOwnHandle) {

@@ -246,3 +246,33 @@ TEST(DxfInternal, EveryKindReadsBackWhatWasWritten) {
     EXPECT_EQ(s->KnotValues, dynamic_cast<tDxfSpline *>(najdi(d, "SPLINE"))->KnotValues);
     EXPECT_EQ(s->ControlPoints[1].y, 2.0);
 }
+
+TEST(DxfInternal, ArraysOfCopiesKeepTheirCountsAndPlainReferencesStayPlain) {
+    tDxf d;
+    d.LoadFromData("  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nLINE\n 11\n1\n  0\nENDBLK\n  0\nENDSEC\n"
+                   "  0\nSECTION\n  2\nENTITIES\n"
+                   "  0\nINSERT\n  2\nB\n 10\n1\n 70\n3\n 71\n2\n 44\n5\n 45\n-3\n"
+                   "  0\nINSERT\n  2\nB\n 10\n2\n 41\n2\n"
+                   "  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_EQ(d.Entities->Count(), 2);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("pole.dxfints"));
+    d.InternalSaveToFile(cesta);
+    tDxf z;
+    z.InternalLoadFromFile(cesta);
+    ASSERT_EQ(z.Entities->Count(), 2);
+    struct tOcekavani {
+        int sloupcu, radku;
+        double dx, dy, x, meritko;
+    } const ocekavani[] = {{3, 2, 5, -3, 1, 1}, {1, 1, 0, 0, 2, 2}};
+    for (int i = 0; i < 2; ++i) {
+        const auto *v = dynamic_cast<const tDxfInsert *>(z.Entities->GetItem(i));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->ColumnCount, ocekavani[i].sloupcu);
+        EXPECT_EQ(v->RowCount, ocekavani[i].radku);
+        EXPECT_EQ(v->ColumnSpacing, ocekavani[i].dx);
+        EXPECT_EQ(v->RowSpacing, ocekavani[i].dy);
+        EXPECT_EQ(v->Point.x, ocekavani[i].x);
+        EXPECT_EQ(v->Scale.x, ocekavani[i].meritko);
+    }
+}

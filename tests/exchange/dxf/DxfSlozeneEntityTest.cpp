@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -412,6 +413,94 @@ TEST_F(DxfSlozene, InsertPlacement) {
     EXPECT_EQ(d.Layers->GetItem(d.Layers->GetLayerNr("0"))->PocetEntit, 2 + 2);
 }
 
+TEST_F(DxfSlozene, ArraysOfCopiesAreDrawnAndMeasuredWhole) {
+    // A 2.25 x 0.5 rectangle of four lines, placed at (10, 20) as an array: copies spaced
+    // along the block's rotated axes, the spacings not scaled. The expected boxes are those
+    // of the W x H rectangle the array covers, turned about its corner.
+    const QByteArray blok =
+        Bloky("  0\nBLOCK\n  2\nR\n"
+              "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n2.25\n 21\n0\n"
+              "  0\nLINE\n  8\n0\n 10\n2.25\n 20\n0\n 11\n2.25\n 21\n0.5\n"
+              "  0\nLINE\n  8\n0\n 10\n2.25\n 20\n0.5\n 11\n0\n 21\n0.5\n"
+              "  0\nLINE\n  8\n0\n 10\n0\n 20\n0.5\n 11\n0\n 21\n0\n  0\nENDBLK\n");
+    struct tPripad {
+        const char *pary;
+        int car;
+        double w, h, uhel;
+    } pripady[] = {
+        {" 70\n3\n 71\n2\n 44\n5\n 45\n3\n", 24, 12.25, 3.5, 0},
+        {" 70\n2\n 71\n2\n 44\n5\n 45\n3\n 50\n90\n", 16, 7.25, 3.5, 90},
+        {" 70\n2\n 71\n2\n 44\n5\n 45\n3\n 50\n30\n", 16, 7.25, 3.5, 30},
+        {" 70\n4\n 44\n-5\n", 16, 17.25, 0.5, 0},  // a negative spacing goes left
+        {" 70\n3\n 71\n2\n 44\n5\n 45\n3\n 41\n2\n 42\n2\n", 24, 14.5, 4, 0},  // scaled block, spacings not
+        {"", 4, 2.25, 0.5, 0},
+    };
+    for (const tPripad &p : pripady) {
+        Kresli(blok + Entity(QByteArray("  0\nINSERT\n  8\n0\n  2\nR\n 10\n10\n 20\n20\n") + p.pary));
+        EXPECT_EQ(canvas->Druhu("Line").size(), size_t(p.car)) << p.pary;
+        tDxfLimitsWithSum lim;
+        d.GetLimits(lim);
+        const double a = p.uhel * kPi / 180, sn = std::sin(a), cs = std::cos(a);
+        double x1 = 10 + std::min({0.0, p.w * cs, -p.h * sn, p.w * cs - p.h * sn});
+        double x2 = 10 + std::max({0.0, p.w * cs, -p.h * sn, p.w * cs - p.h * sn});
+        const double y1 = 20 + std::min({0.0, p.w * sn, p.h * cs, p.w * sn + p.h * cs});
+        const double y2 = 20 + std::max({0.0, p.w * sn, p.h * cs, p.w * sn + p.h * cs});
+        if (QByteArray(p.pary).contains("-5")) {  // the copies go left of the insertion point
+            x1 = 10 - 15;
+            x2 = 10 + 2.25;
+        }
+        EXPECT_NEAR(lim.x1, x1, 1e-9) << p.pary;
+        EXPECT_NEAR(lim.x2, x2, 1e-9) << p.pary;
+        EXPECT_NEAR(lim.y1, y1, 1e-9) << p.pary;
+        EXPECT_NEAR(lim.y2, y2, 1e-9) << p.pary;
+    }
+    // Every line drawn of the 3 x 2 array lies on one copy's outline.
+    Kresli(blok + Entity("  0\nINSERT\n  8\n0\n  2\nR\n 10\n10\n 20\n20\n 70\n3\n 71\n2\n 44\n5\n 45\n3\n"));
+    std::set<std::pair<int, int>> kopie;
+    for (const auto &z : canvas->Druhu("Line")) {
+        const double x = std::min(z.Body[0].x(), z.Body[1].x()) - 200 - 10, y = 150 - std::max(z.Body[0].y(), z.Body[1].y()) - 20;
+        const int i = int(std::floor(x / 5 + 1e-9)), j = int(std::floor(y / 3 + 1e-9));
+        EXPECT_NEAR(x - 5 * i, std::fabs(x - 5 * i) < 1e-9 ? 0 : 2.25, 1e-9);
+        kopie.insert({i, j});
+    }
+    EXPECT_EQ(kopie, (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
+}
+
+TEST_F(DxfSlozene, ArraysWithBadCountsOrSpacingsDrawNothing) {
+    // Spacings that are not finite come from the binary form's raw numbers: set here.
+    const QByteArray blok = Bloky("  0\nBLOCK\n  2\nR\n  0\nLINE\n  8\n0\n 11\n1\n  0\nENDBLK\n");
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct tPripad {
+        const char *pary;
+        double dx, dy;
+    } const pripady[] = {
+        {" 70\n0\n", 0, 0},   {" 71\n-2\n", 0, 0}, {" 70\n40000\n", 0, 0},
+        {" 70\n2\n", nan, 0}, {" 70\n2\n", inf, 0}, {" 71\n2\n", 0, -inf},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.pary << p.dx << " " << p.dy);
+        Nacti(blok + Entity(QByteArray("  0\nINSERT\n  8\n0\n  2\nR\n") + p.pary));
+        ASSERT_EQ(d.Entities->Count(), 1);
+        auto *v = Druhu<tDxfInsert>(d)[0];
+        if (p.dx != 0) v->ColumnSpacing = p.dx;
+        if (p.dy != 0) v->RowSpacing = p.dy;
+        KresliNactene();
+        EXPECT_TRUE(canvas->Druhu("Line").empty());
+        tDxfLimitsWithSum lim;
+        d.GetLimits(lim);
+        EXPECT_FALSE(lim.x1 <= lim.x2) << "no extents";
+    }
+    // The largest array there is, of a line on a hidden layer: the redraw ends at its budget
+    // and the extents still cover the whole array.
+    Kresli(Bloky("  0\nBLOCK\n  2\nH\n  0\nLINE\n  8\nHidden\n 11\n1\n  0\nENDBLK\n") +
+           Entity("  0\nINSERT\n  8\n0\n  2\nH\n 70\n32767\n 71\n32767\n 44\n2\n 45\n3\n"));
+    EXPECT_TRUE(canvas->Zaznamy().empty());
+    tDxfLimitsWithSum lim;
+    d.GetLimits(lim);
+    EXPECT_NEAR(lim.x2, 32766.0 * 2 + 1, 1e-6);
+    EXPECT_NEAR(lim.y2, 32766.0 * 3, 1e-6);
+}
+
 TEST_F(DxfSlozene, LayerAndColourInheritanceThroughNestedInserts) {
     Kresli(Bloky("  0\nBLOCK\n  2\nIn\n"
                  "  0\nLINE\n  8\n0\n 62\n256\n 11\n1\n"    // by layer on layer 0
@@ -477,16 +566,54 @@ TEST_F(DxfSlozene, SolidHatchWithAHoleIsOneRing) {
 }
 
 TEST_F(DxfSlozene, HatchesThatAreNotDrawn) {
-    // A derived path (flags 4) leaves an empty entry; an edge of type 5; a pattern over two paths.
+    // A derived path (flags 4) leaves an empty entry; an edge of type 5.
     for (const QByteArray &h :
          {QByteArray("  0\nHATCH\n 70\n1\n 91\n1\n 92\n4\n 93\n0\n"),
-          QByteArray("  0\nHATCH\n 70\n1\n 91\n1\n 92\n1\n 93\n2\n 72\n1\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n 72\n5\n 97\n0\n"),
-          "  0\nHATCH\n 70\n0\n 91\n2\n" + Ctverec(0, 0, 10, 10) + Ctverec(20, 0, 30, 10) +
-              " 78\n1\n 53\n0\n 43\n0\n 44\n0\n 45\n0\n 46\n1\n 79\n0\n"}) {
+          QByteArray("  0\nHATCH\n 70\n1\n 91\n1\n 92\n1\n 93\n2\n 72\n1\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n 72\n5\n 97\n0\n")}) {
         Kresli(Entity(h));
         ASSERT_EQ(d.Entities->Count(), 1);
         EXPECT_TRUE(canvas->Zaznamy().empty()) << h.toStdString();
     }
+}
+
+namespace {
+// The plan points of every hatch line drawn.
+std::vector<QPointF> BodySrafy(const tZaznamovyCanvas &c) {
+    std::vector<QPointF> body;
+    for (const auto &z : c.Zaznamy())
+        if (z.Druh == "Line" || z.Druh == "PolyLine" || z.Druh == "PolyPolyLine")
+            for (const QPointF &p : z.Body) body.emplace_back(p.x() - 200, 150 - p.y());
+    return body;
+}
+} // namespace
+
+TEST_F(DxfSlozene, PatternHatchKeepsOutHolesAndFillsEveryIsland) {
+    // Horizontal lines 1 apart. An outer square with a square hole, and two separate squares.
+    const QByteArray rodina = " 78\n1\n 53\n0\n 43\n0\n 44\n0.5\n 45\n0\n 46\n1\n 79\n0\n";
+    Kresli(Entity("  0\nHATCH\n 62\n1\n  2\nX\n 70\n0\n 91\n2\n" + Ctverec(0, 0, 20, 20, 3) +
+                  Ctverec(5, 5, 15, 15, 18) + rodina));
+    std::vector<QPointF> body = BodySrafy(*canvas);
+    ASSERT_GE(body.size(), 20u);
+    int uHranDiry = 0;
+    for (const QPointF &p : body) {
+        EXPECT_GE(p.x(), -1e-6);
+        EXPECT_LE(p.x(), 20 + 1e-6);
+        EXPECT_FALSE(p.x() > 5 + 1e-6 && p.x() < 15 - 1e-6 && p.y() > 5 && p.y() < 15)
+            << "a line end inside the hole at " << p.x() << ", " << p.y();
+        if (p.y() > 5 && p.y() < 15 && (std::fabs(p.x() - 5) < 1e-6 || std::fabs(p.x() - 15) < 1e-6)) ++uHranDiry;
+    }
+    EXPECT_EQ(uHranDiry, 2 * 10) << "ten lines cross the hole, each stops at both of its sides";
+
+    Kresli(Entity("  0\nHATCH\n 62\n1\n  2\nX\n 70\n0\n 91\n2\n" + Ctverec(0, 0, 10, 10) +
+                  Ctverec(20, 0, 30, 10) + rodina));
+    body = BodySrafy(*canvas);
+    int vlevo = 0, vpravo = 0;
+    for (const QPointF &p : body) {
+        EXPECT_FALSE(p.x() > 10 + 1e-6 && p.x() < 20 - 1e-6) << "a line across the gap between the squares";
+        (p.x() <= 10 + 1e-6 ? vlevo : vpravo)++;
+    }
+    EXPECT_EQ(vlevo, 2 * 10);
+    EXPECT_EQ(vpravo, 2 * 10);
 }
 
 TEST_F(DxfSlozene, PatternFamilyOffsetsAndSpacing) {
@@ -539,6 +666,133 @@ TEST(DxfSrafy, BoundaryPoints) {
     b.clear();
     a.ZobrazDynAxyz(b);
     EXPECT_TRUE(b.empty());
+}
+
+TEST_F(DxfSlozene, ExtentsAreWhereTheCurvesAreDrawn) {
+    // Boxes worked out by hand: a mirrored object coordinate system turns x over; a bulge of
+    // 1 is a half circle left of its chord's direction (right for -1); a clockwise elliptic
+    // edge from 0 to 180 is the lower half.
+    const QByteArray solid = "  0\nHATCH\n 62\n1\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 91\n1\n";
+    const QByteArray konec = " 97\n0\n 75\n0\n 76\n1\n 98\n0\n";
+    struct tPripad {
+        const char *proc;
+        QByteArray pary;
+        double x1, y1, x2, y2;
+    } const pripady[] = {
+        {"mirrored LWPOLYLINE",
+         "  0\nLWPOLYLINE\n 90\n2\n 70\n0\n 10\n1\n 20\n1\n 10\n3\n 20\n2\n210\n0\n220\n0\n230\n-1\n", -3, 1, -1, 2},
+        {"LWPOLYLINE bulge", "  0\nLWPOLYLINE\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 42\n1\n 10\n2\n 20\n0\n", 0, -1, 2, 0},
+        {"POLYLINE bulge",
+         "  0\nPOLYLINE\n 66\n1\n 70\n0\n  0\nVERTEX\n 10\n0\n 20\n0\n 42\n-1\n  0\nVERTEX\n 10\n2\n 20\n0\n  0\nSEQEND\n", 0, 0,
+         2, 1},
+        {"hatch polyline bulges, a full circle",
+         solid + " 92\n2\n 72\n1\n 73\n1\n 93\n2\n 10\n0\n 20\n0\n 42\n1\n 10\n2\n 20\n0\n 42\n1\n" + konec, 0, -1, 2, 1},
+        {"hatch arc edge",
+         solid + " 92\n1\n 93\n2\n 72\n2\n 10\n0\n 20\n0\n 40\n2\n 50\n0\n 51\n180\n 73\n1\n 72\n1\n 10\n-2\n 20\n0\n 11\n2\n 21\n0\n" +
+             konec,
+         -2, 0, 2, 2},
+        {"hatch elliptic edge, clockwise",
+         solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n0\n 51\n180\n 73\n0\n"
+                 " 72\n1\n 10\n-10\n 20\n0\n 11\n10\n 21\n0\n" + konec,
+         -10, -5, 10, 0},
+        {"hatch elliptic edge at 30 to 150 degrees",
+         solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n30\n 51\n150\n 73\n1\n"
+                 " 72\n1\n 10\n-6.546536707\n 20\n3.779644730\n 11\n6.546536707\n 21\n3.779644730\n" + konec,
+         -6.546536707, 3.779644730, 6.546536707, 5},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.proc);
+        Kresli(Entity(p.pary));
+        ASSERT_EQ(d.Entities->Count(), 1);
+        tDxfLimitsWithSum lim;
+        d.GetLimits(lim);
+        EXPECT_NEAR(lim.x1, p.x1, 1e-8);
+        EXPECT_NEAR(lim.y1, p.y1, 1e-8);
+        EXPECT_NEAR(lim.x2, p.x2, 1e-8);
+        EXPECT_NEAR(lim.y2, p.y2, 1e-8);
+        // What is drawn lies inside the box and reaches it within the flattening's sag (at
+        // most 1 % of the size for 20 pieces of a half turn).
+        double dx1 = 1e9, dy1 = 1e9, dx2 = -1e9, dy2 = -1e9;
+        for (const auto &z : canvas->Zaznamy())
+            for (const QPointF &q : z.Body) {
+                const double x = q.x() - 200, y = 150 - q.y();
+                dx1 = std::min(dx1, x), dx2 = std::max(dx2, x), dy1 = std::min(dy1, y), dy2 = std::max(dy2, y);
+            }
+        ASSERT_LT(dx1, dx2);
+        const double sag = 0.01 * std::max(p.x2 - p.x1, p.y2 - p.y1);
+        EXPECT_GE(dx1, p.x1 - 1e-6);
+        EXPECT_LE(dx2, p.x2 + 1e-6);
+        EXPECT_GE(dy1, p.y1 - 1e-6);
+        EXPECT_LE(dy2, p.y2 + 1e-6);
+        EXPECT_NEAR(dx1, p.x1, sag);
+        EXPECT_NEAR(dx2, p.x2, sag);
+        EXPECT_NEAR(dy1, p.y1, sag);
+        EXPECT_NEAR(dy2, p.y2, sag);
+    }
+}
+
+TEST(DxfSrafy, EllipticEdgeAnglesAndDirection) {
+    // Centre (0, 0), major axis (10, 0), ratio 0.5. Groups 50 and 51 are angles seen from the
+    // centre: the point at 30 degrees lies on that ray and on the ellipse, x = 1 /
+    // sqrt(1/100 + tan^2 30 / 25). A clockwise edge gives its angles mirrored.
+    const double x30 = 1 / std::sqrt(0.01 + std::pow(std::tan(kPi / 6), 2) / 25);
+    const double y30 = x30 * std::tan(kPi / 6);
+    struct tPripad {
+        double od, po;
+        bool ccw;
+        QPointF prvni, stred, posledni;
+    } pripady[] = {
+        {0, 180, true, {10, 0}, {0, 5}, {-10, 0}},
+        {0, 180, false, {10, 0}, {0, -5}, {-10, 0}},
+        {30, 150, true, {x30, y30}, {0, 5}, {-x30, y30}},
+        {30, 150, false, {x30, -y30}, {0, -5}, {-x30, -y30}},
+        {90, 270, true, {0, 5}, {-10, 0}, {0, -5}},
+        {0, 360, true, {10, 0}, {-10, 0}, {10, 0}},
+    };
+    for (const tPripad &p : pripady) {
+        tDxfHatchBoundary_EdgeEllipse e;
+        e.MajorAxis = {10, 0, 0};
+        e.Ratio = 0.5;
+        e.StartAngle = p.od;
+        e.EndAngle = p.po;
+        e.CounterClockwise = p.ccw;
+        tDxfBodyHranice b;
+        e.ZobrazDynAxyz(b);
+        ASSERT_EQ(b.size(), 41u) << p.od << " " << p.po << " " << p.ccw;
+        for (auto [i, ocekavany] : {std::pair{0, p.prvni}, {20, p.stred}, {40, p.posledni}}) {
+            EXPECT_NEAR(b[size_t(i)].x, ocekavany.x(), 1e-9) << p.od << " " << p.po << " " << p.ccw << " #" << i;
+            EXPECT_NEAR(b[size_t(i)].y, ocekavany.y(), 1e-9) << p.od << " " << p.po << " " << p.ccw << " #" << i;
+        }
+        // Every flattened point lies on the ellipse.
+        for (const tDxfVector &q : b) EXPECT_NEAR(q.x * q.x / 100 + q.y * q.y / 25, 1, 1e-9);
+    }
+    // A flat, inverted or undefined ellipse has no outline.
+    for (double pomer : {0.0, -0.5, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        tDxfHatchBoundary_EdgeEllipse e;
+        e.MajorAxis = {10, 0, 0};
+        e.Ratio = pomer;
+        e.EndAngle = 180;
+        e.CounterClockwise = true;
+        tDxfBodyHranice b;
+        e.ZobrazDynAxyz(b);
+        EXPECT_TRUE(b.empty()) << pomer;
+    }
+}
+
+TEST_F(DxfSlozene, ClockwiseEllipticEdgeFillsTheLowerHalf) {
+    // A half ellipse closed by its diameter: clockwise from 0 to 180 is the lower half.
+    Kresli(Entity("  0\nHATCH\n 62\n1\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 91\n1\n 92\n1\n 93\n2\n"
+                  " 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n0\n 51\n180\n 73\n0\n"
+                  " 72\n1\n 10\n-10\n 20\n0\n 11\n10\n 21\n0\n 97\n0\n 75\n0\n 76\n1\n 98\n0\n"));
+    const auto z = canvas->Druhu("Polygon");
+    ASSERT_EQ(z.size(), 1u);
+    double nejnizsi = 0, nejvyssi = 0;
+    for (const QPointF &p : z[0].Body) {
+        nejnizsi = std::min(nejnizsi, 150 - p.y());
+        nejvyssi = std::max(nejvyssi, 150 - p.y());
+    }
+    EXPECT_NEAR(nejnizsi, -5, 1e-6);
+    EXPECT_NEAR(nejvyssi, 0, 1e-6);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
 #include <map>
 
 #include "common/Fixtures.h"
@@ -29,6 +31,11 @@ std::map<QString, int> PocetDruhu(const tDxfEntities &l) {
     std::map<QString, int> m;
     for (const tDxfEntity *e : l.Items()) ++m[QString::fromLatin1(DxfJmenoEntity(e))];
     return m;
+}
+
+QByteArray Soubor(const QString &cesta) {
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The value lines that follow a group code in written text (CR LF lines).
@@ -136,6 +143,76 @@ TEST(DxfZapis, SafeReplaceKeepsTheOldFileOnFailure) {
     EXPECT_EQ(PocetDruhu(*z.Entities), PocetDruhu(*d.Entities));
     // A folder that does not exist: an error, and nothing is left behind.
     EXPECT_THROW(d.SaveToFile(dir.filePath(QStringLiteral("neni/x.dxf")), tDxfVersion::Dxf2000), ExHortana);
+}
+
+TEST(DxfZapis, ArraysAndEllipticEdgesSurviveTheRoundTrip) {
+    // An array stays one reference with its counts and spacings; ezdxf reads it as such, and
+    // its audit finds no error in R12 nor in R2000. The elliptic edge keeps its angles.
+    const QByteArray zdroj =
+        "  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nR\n 10\n0\n 20\n0\n"
+        "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n2.25\n 21\n0.5\n  0\nENDBLK\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nINSERT\n  8\n0\n  2\nR\n 10\n10\n 20\n20\n 50\n30\n 70\n3\n 71\n2\n 44\n5\n 45\n3\n"
+        "  0\nHATCH\n  8\n0\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 91\n1\n 92\n1\n 93\n2\n"
+        " 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n30\n 51\n150\n 73\n0\n"
+        " 72\n1\n 10\n-6.5\n 20\n-3.7\n 11\n6.5\n 21\n-3.7\n 97\n0\n 75\n0\n 76\n1\n 98\n0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    tDxf d;
+    d.LoadFromData(zdroj);
+    // The extents of the array alone (files before R13 have no hatch).
+    auto limityPole = [](const tDxf &x) {
+        tDxfLimits l;
+        for (const tDxfEntity *e : x.Entities->Items())
+            if (std::strcmp(DxfJmenoEntity(e), "INSERT") == 0) e->GetLimits(&l, nullptr);
+        return l;
+    };
+    const tDxfLimits puvodni = limityPole(d);
+    // Turned by 30 degrees: the far end of the last copy of the first row on the right, the
+    // start of the first copy of the second row on the left.
+    const double c30 = std::cos(M_PI / 6), s30 = std::sin(M_PI / 6);
+    ASSERT_NEAR(puvodni.x2() - puvodni.x1(), (2 * 5 + 2.25) * c30 - 0.5 * s30 + 3 * s30, 1e-9);
+    QTemporaryDir dir;
+    QStringList soubory;
+    for (tDxfVersion v : {tDxfVersion::DxfR12, tDxfVersion::Dxf2000}) {
+        const QString cil = dir.filePath(QStringLiteral("pole_%1.dxf").arg(int(v)));
+        d.SaveToFile(cil, v);
+        soubory << cil;
+        tDxf z;
+        z.LoadFromFile(cil);
+        const tDxfLimits lim = limityPole(z);
+        EXPECT_NEAR(lim.x1(), puvodni.x1(), 1e-9);
+        EXPECT_NEAR(lim.y1(), puvodni.y1(), 1e-9);
+        EXPECT_NEAR(lim.x2(), puvodni.x2(), 1e-9);
+        EXPECT_NEAR(lim.y2(), puvodni.y2(), 1e-9);
+        const QByteArray b = Soubor(cil);
+        EXPECT_EQ(Hodnoty(b, 0).count("INSERT"), 1) << "one reference, not its copies";
+    }
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             QStringList{"-c",
+                         "import sys, json, ezdxf\n"
+                         "out = {}\n"
+                         "for f in sys.argv[1:]:\n"
+                         "    doc = ezdxf.readfile(f)\n"
+                         "    a = doc.audit()\n"
+                         "    i = doc.modelspace().query('INSERT')[0]\n"
+                         "    out[f] = {'errors': len(a.errors), 'multi': i.mcount, 'cols': i.dxf.column_count,\n"
+                         "              'rows': i.dxf.row_count, 'dx': i.dxf.column_spacing, 'dy': i.dxf.row_spacing}\n"
+                         "print(json.dumps(out))\n"} +
+                 soubory);
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    for (const QString &f : soubory) {
+        SCOPED_TRACE(f.toStdString());
+        const QJsonObject o = vysledek.value(f).toObject();
+        EXPECT_EQ(o.value("errors").toInt(-1), 0);
+        EXPECT_EQ(o.value("multi").toInt(), 6);
+        EXPECT_EQ(o.value("cols").toInt(), 3);
+        EXPECT_EQ(o.value("rows").toInt(), 2);
+        EXPECT_EQ(o.value("dx").toDouble(), 5);
+        EXPECT_EQ(o.value("dy").toDouble(), 3);
+    }
 }
 
 class DxfOkruh : public ::testing::TestWithParam<tVerze> {};

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <cmath>
+#include <vector>
 
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
@@ -125,4 +127,82 @@ TEST(Gml, Parcela) {
                                                            "</PododdeleniCisla></P>"))),
                  ExHortana);
     EXPECT_EQ(spatna.KmenoveCislo, 7);
+}
+
+TEST(Gml, ParcelaVeTvaruGml32) {
+    // As GML 3.2 writers give it: gml:id attributes, the definition point inside a
+    // MultiPoint, EPSG:5514 east-north (both negative), an area with a decimal point, read
+    // under the Czech number format.
+    tLokalizace cz(tLokalizace::Cesky());
+    const QString xml = QStringLiteral(
+        R"(<vf:Parcela xmlns:vf="urn:vf" xmlns:gml="http://www.opengis.net/gml/3.2" gml:id="P.7">
+  <vf:KmenoveCislo>88</vf:KmenoveCislo>
+  <vf:VymeraParcely>250.5</vf:VymeraParcely>
+  <vf:Geometrie><vf:DefinicniBod>
+    <gml:MultiPoint gml:id="DPP.7" srsName="urn:ogc:def:crs:EPSG::5514"><gml:pointMember>
+      <gml:Point gml:id="DPP.7.1"><gml:pos>%1</gml:pos></gml:Point>
+    </gml:pointMember></gml:MultiPoint>
+  </vf:DefinicniBod></vf:Geometrie>
+</vf:Parcela>)");
+    struct tPripad {
+        const char *pos;
+        double vodorovne, svisle;  // the national grid pair the conversion receives
+    } const pripady[] = {
+        {"-742100.25 -1043200.5", 742100.25, 1043200.5},
+        {"742100.25 1043200.5", 742100.25, 1043200.5},
+    };
+    for (const tPripad &pr : pripady) {
+        for (bool namespaces : {false, true}) {
+            QDomDocument doc;
+            ASSERT_TRUE(doc.setContent(xml.arg(QLatin1String(pr.pos)), namespaces));
+            tCuzkVfrParcela p;
+            p.NactiZXml(doc.documentElement());
+            EXPECT_EQ(p.KmenoveCislo, 88);
+            EXPECT_EQ(p.VymeraParcely, 250.5);
+            ASSERT_TRUE(p.DefinicniBod) << pr.pos;
+            EXPECT_EQ(p.DefinicniBod->id, QStringLiteral("DPP.7.1"));
+            double dostalV = 0, dostalS = 0;
+            EXPECT_TRUE(p.PrevedNaLokalniSouradnice([&](double v, double s, double &x, double &y) {
+                dostalV = v;
+                dostalS = s;
+                x = 742000 - v;
+                y = 1043000 - s;
+                return true;
+            }));
+            EXPECT_EQ(dostalV, pr.vodorovne) << pr.pos;
+            EXPECT_EQ(dostalS, pr.svisle) << pr.pos;
+            EXPECT_DOUBLE_EQ(p.DefinicniBod->x, -100.25);
+            EXPECT_DOUBLE_EQ(p.DefinicniBod->y, -200.5);
+        }
+    }
+}
+
+TEST(Gml, NeprevedenyBodNeniVPlanu) {
+    // A conversion that fails, or gives no finite numbers, leaves no plan position behind.
+    const std::vector<tPrevodSouradnicZJtskNaLokalni> prevody = {
+        [](double, double, double &x, double &y) {
+            x = 1;
+            y = 2;
+            return false;
+        },
+        [](double, double, double &x, double &y) {
+            x = std::nan("");
+            y = 2;
+            return true;
+        },
+    };
+    for (const auto &prevod : prevody) {
+        QDomDocument doc;
+        tCuzkVfrParcela p;
+        p.NactiZXml(Koren(doc, QString::fromUtf8(kParcela)));
+        ASSERT_TRUE(p.DefinicniBod);
+        EXPECT_FALSE(p.PrevedNaLokalniSouradnice(prevod));
+        EXPECT_FALSE(p.DefinicniBod) << "the raw S-JTSK numbers stayed as the parcel's plan position";
+
+        QDomDocument d2;
+        tGmlPoint b;
+        b.NactiZXml(Koren(d2, QStringLiteral("<gml:Point xmlns:gml=\"g\"><gml:pos>742100 1043200</gml:pos></gml:Point>")));
+        EXPECT_FALSE(b.PrevedNaLokalniSouradnice(prevod));
+        EXPECT_FALSE(std::isfinite(b.x) || std::isfinite(b.y));
+    }
 }

@@ -332,11 +332,12 @@ TEST(MistniPosun, TamAZpet) {
 }
 
 TEST(Jtsk, RychlyPrevodZpetJakoHledani) {
-    // The closed-form start with the last search step lands on the true inverse within a tenth
-    // of a millimetre, and so within the search's own resolution (about a millimetre) of the
-    // search from a far start, over both countries and beyond their borders.
+    // The closed form is the forward conversion's exact inverse: its result converts back
+    // onto the given point within a few micrometres. It lies within the search's own
+    // resolution (about a millimetre) of the search from a far start, over both countries
+    // and beyond their borders.
     int porovnano = 0;
-    double maxRef = 0, maxNew = 0, maxDiff = 0;
+    double maxRef = 0, maxNew = 0, maxDiff = 0, maxZpet = 0;
     for (double b = 47.6; b <= 51.2; b += 0.45)
         for (double l = 12.0; l <= 22.8; l += 0.6) {
             tBod p;
@@ -347,9 +348,14 @@ TEST(Jtsk, RychlyPrevodZpetJakoHledani) {
             maxRef = std::max(maxRef, MetryMezi(b, l, b1, l1));
             maxNew = std::max(maxNew, MetryMezi(b, l, b2, l2));
             maxDiff = std::max(maxDiff, MetryMezi(b1, l1, b2, l2));
+            tBod zpet;
+            ASSERT_TRUE(Wgs84NaJtsk(zpet, b2, l2));
+            maxZpet = std::max(maxZpet, std::hypot(zpet.xx - p.xx, zpet.yy - p.yy));
             ++porovnano;
         }
     EXPECT_GT(porovnano, 100);
+    EXPECT_LE(maxZpet, 1e-5);
+    RecordProperty("max_inverse_roundtrip_m", std::to_string(maxZpet));
     EXPECT_LE(maxNew, 0.0002);
     EXPECT_LE(maxRef, 0.0011);
     EXPECT_LE(maxDiff, 0.0012);

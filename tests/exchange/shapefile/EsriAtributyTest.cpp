@@ -64,6 +64,35 @@ TEST(EsriAtributy, KodovaniAPrazdnaPole) {
     }
 }
 
+TEST(EsriAtributy, NazvyPoliVKodovaniTabulky) {
+    // The first field is named "Název": 6 bytes in UTF-8, 5 in Windows-1250.
+    struct Pripad {
+        QByteArray nazev;
+        int kodovani;
+        QString ocekavany;
+    } const pripady[] = {
+        {QStringLiteral("Název").toUtf8(), 1, QStringLiteral("Název")},
+        {Kodovani::Na1250(QStringLiteral("Název")), 0, QStringLiteral("Název")},
+        {QByteArray("NAZEV"), 1, QStringLiteral("NAZEV")},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.ocekavany.toStdString() + " " + std::to_string(p.kodovani));
+        QTemporaryDir dir;
+        const QString shpCesta = dir.filePath(QStringLiteral("n.shp"));
+        Zapis(shpCesta, TriBody());
+        QByteArray dbf = Dbf({"X"}, {10}, {{"a"}, {"b"}, {"c"}, {"d"}});
+        // The name sits in the first 11 bytes of the field descriptor after the 32-byte header.
+        dbf.replace(32, p.nazev.size(), p.nazev);
+        Zapis(dir.filePath(QStringLiteral("n.dbf")), dbf);
+        tEsriShp shp;
+        shp.NactiZeSouboru(shpCesta);
+        shp.fDbfKodovani = p.kodovani;
+        QStringList radky;
+        shp.DejDoplnujiciInformace(0, 0, radky);
+        EXPECT_EQ(radky, QStringList{p.ocekavany + QStringLiteral("\ta")});
+    }
+}
+
 TEST(EsriAtributy, ChybejiciTabulkaSeNezkousiZnovu) {
     QTemporaryDir dir;
     const QString shpCesta = dir.filePath(QStringLiteral("b.shp"));

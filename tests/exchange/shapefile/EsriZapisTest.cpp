@@ -2,12 +2,15 @@
 // table, and outside readers (GDAL and shapelib's tools) on what it wrote.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <shapefil.h>
+
+#include <map>
 
 #include "ShpBajty.h"
 #include "core/Kodovani.h"
@@ -246,20 +249,86 @@ TEST(EsriZapis, NeznamyTypHodnoty) {
 }
 
 TEST(EsriZapis, Utf8CeleZnakyVSircePole) {
-    // "čaj" is 3 characters wide and 4 UTF-8 bytes: the field of 3 bytes keeps "ča" whole.
+    // A UTF-8 field is as wide as its longest value in bytes: "čaj" (3 characters, 4 bytes)
+    // and "první" (5 characters, 6 bytes) stay whole. The widest field there is, 254 bytes,
+    // cuts 300 two-byte letters after 127 of them, on a character boundary.
     QTemporaryDir dir;
     tEsriShp shp;
     shp.fDbfKodovani = kDbfKodovaniUtf8;
-    auto b = NovyBod(0, 0);
-    b->PridejPolozkuTabulkyProExport(QStringLiteral("T"), QStringLiteral("čaj"));
-    shp.Pridej(std::move(b), true);
+    const QString dlouhy(300, u'ž');
+    for (const QString &t : {QStringLiteral("čaj"), QStringLiteral("první"), dlouhy}) {
+        auto b = NovyBod(0, 0);
+        b->PridejPolozkuTabulkyProExport(QStringLiteral("T"), t);
+        b->PridejPolozkuTabulkyProExport(QStringLiteral("K"), t.left(5));
+        shp.Pridej(std::move(b), true);
+    }
     const QString cesta = dir.filePath(QStringLiteral("u.dbf"));
-    shp.ExportujDbf(cesta, {QStringLiteral("T")}, false);
+    shp.ExportujDbf(cesta, {QStringLiteral("T"), QStringLiteral("K")}, false);
     auto dbf = tEsriDbf::Otevri(cesta);
     ASSERT_TRUE(dbf);
-    EXPECT_EQ(dbf->Hodnota(0, 0), QByteArray("\xC4\x8D" "a"));
+    const auto pole = PoleTabulky(cesta);
+    ASSERT_EQ(pole.size(), 2u);
+    EXPECT_EQ(pole[0].sirka, 254);
+    EXPECT_EQ(pole[1].sirka, 10) << "five two-byte letters";
+    EXPECT_EQ(dbf->Hodnota(0, 0), QStringLiteral("čaj").toUtf8());
+    EXPECT_EQ(dbf->Hodnota(1, 0), QStringLiteral("první").toUtf8());
+    EXPECT_EQ(dbf->Hodnota(2, 0), QString(127, u'ž').toUtf8());
+    EXPECT_EQ(dbf->Hodnota(2, 1), QString(5, u'ž').toUtf8());
     EXPECT_EQ(EsriText::Koduj(QStringLiteral("žžž"), kDbfKodovaniUtf8, 5), QByteArray("\xC5\xBE\xC5\xBE"));
     EXPECT_EQ(EsriText::Koduj(QStringLiteral("žluť"), kDbfKodovani1250, 10), Kodovani::Na1250(QStringLiteral("žluť")));
+}
+
+TEST(EsriZapis, ChybaTabulkyNezapiseNicZeSady) {
+    // A value the table cannot hold raises before any file of the set is written: a new set
+    // leaves nothing, a set saved before stays byte for byte.
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("s.shp"));
+    tEsriShp shp;
+    auto b = NovyBod(1, 2);
+    b->PridejPolozkuTabulkyProExport(QStringLiteral("Nazev"), QStringLiteral("a"));
+    b->PridejPolozkuTabulkyProExport(QStringLiteral("Kdy"), QDate(2020, 1, 1));
+    shp.Pridej(std::move(b), true);
+    EXPECT_THROW(shp.ZapisDoSouboru(cesta, {QStringLiteral("Nazev"), QStringLiteral("Kdy")}), ExHortana);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    tEsriShp dobry;
+    auto d = NovyBod(5, 6);
+    d->PridejPolozkuTabulkyProExport(QStringLiteral("Nazev"), QStringLiteral("b"));
+    dobry.Pridej(std::move(d), true);
+    dobry.ZapisDoSouboru(cesta, {QStringLiteral("Nazev")});
+    std::map<QString, QByteArray> predtim;
+    for (const QString &f : QDir(dir.path()).entryList(QDir::Files)) predtim[f] = Soubor(dir.filePath(f));
+    ASSERT_EQ(predtim.size(), 4u);
+    EXPECT_THROW(shp.ZapisDoSouboru(cesta, {QStringLiteral("Nazev"), QStringLiteral("Kdy")}), ExHortana);
+    std::map<QString, QByteArray> potom;
+    for (const QString &f : QDir(dir.path()).entryList(QDir::Files)) potom[f] = Soubor(dir.filePath(f));
+    EXPECT_EQ(potom, predtim);
+}
+
+TEST(EsriZapis, NazvyPoliJedinecneAKodovaniSady) {
+    // Names cut to 10 bytes stay distinct; in UTF-8 they are UTF-8 cut on a character
+    // boundary, and the set says so in its ".cpg". A later export in Windows-1250 removes it.
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("n.shp"));
+    const QStringList nazvy = {"Plocha_zahonu", "Plocha_zahonu_m2", "PLOCHA_ZAH", "Název_pozemku", "Kratky"};
+    for (int kodovani : {kDbfKodovaniUtf8, kDbfKodovani1250}) {
+        SCOPED_TRACE(kodovani);
+        tEsriShp shp;
+        shp.fDbfKodovani = kodovani;
+        auto b = NovyBod(0, 0);
+        for (const QString &n : nazvy) b->PridejPolozkuTabulkyProExport(n, QStringLiteral("x"));
+        shp.Pridej(std::move(b), true);
+        shp.ZapisDoSouboru(cesta, nazvy);
+        auto dbf = tEsriDbf::Otevri(dir.filePath(QStringLiteral("n.dbf")));
+        ASSERT_TRUE(dbf);
+        QStringList precteno;
+        for (int i = 0; i < dbf->PocetPoli(); ++i) precteno << dbf->NazevPole(i, kodovani);
+        const QString nazev4 = kodovani == kDbfKodovaniUtf8 ? QStringLiteral("Název_poz") : QStringLiteral("Název_poze");
+        EXPECT_EQ(precteno, (QStringList{"Plocha_zah", "Plocha_z_1", "PLOCHA_Z_2", nazev4, "Kratky"}));
+        EXPECT_EQ(Soubor(dir.filePath(QStringLiteral("n.cpg"))), kodovani == kDbfKodovaniUtf8 ? QByteArray("UTF-8") : QByteArray());
+        EXPECT_EQ(QFile::exists(dir.filePath(QStringLiteral("n.cpg"))), kodovani == kDbfKodovaniUtf8);
+        EXPECT_EQ(EsriKodovaniSady(cesta), kodovani == kDbfKodovaniUtf8 ? kDbfKodovaniUtf8 : kDbfKodovani1250);
+    }
 }
 
 TEST(EsriZapis, ZapisNahrazujeBezpecne) {

@@ -269,6 +269,38 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     EXPECT_EQ(hledani.pocet, 2);
 }
 
+TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
+    // Picking a set starts the encoding where its ".cpg" or its table's language byte says;
+    // a set that names none leaves the choice as it was.
+    struct Pripad {
+        const char *cpg;  // nullptr: no ".cpg"
+        int jazyk;        // the table's language byte; -1: no table
+        int pocatecni, ocekavane;
+    } const pripady[] = {
+        {"UTF-8\r\n", -1, 0, 1}, {"65001", -1, 0, 1}, {"utf8", 0xC8, 0, 1}, {"1250", -1, 1, 0},
+        {nullptr, 0xC8, 1, 0},   {nullptr, 0x57, 1, 1}, {nullptr, -1, 0, 0}, {"ISO-8859-7", 0xC8, 1, 1},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(testing::Message() << (p.cpg ? p.cpg : "-") << " " << p.jazyk);
+        QTemporaryDir dir;
+        tFalesneHledani hledani;
+        hledani.odpovedi = {ZapisShp(dir, Hlavicka(1, {0, 0, 1, 1}), "s.shp")};
+        if (p.cpg) ZapisShp(dir, p.cpg, "s.cpg");
+        if (p.jazyk >= 0) {
+            QByteArray dbf = Dbf({"A"}, {5}, {});
+            dbf[29] = char(p.jazyk);
+            ZapisShp(dir, dbf, "s.dbf");
+        }
+        tSestava s(1);
+        s.a.KodovaniZnakuVDbf = uint8_t(p.pocatecni);
+        TVlozenyPodkladShpForm f;
+        f.Nastav1(&s.a, &s.okno, false);
+        ASSERT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.pocatecni);
+        f.aNajitSouborExecute();
+        EXPECT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.ocekavane);
+    }
+}
+
 TEST(VlozenyPodkladShpForm, ChybaCteniSouboruNechaDialogPouzitelny) {
     tZaznamDialogu zaznam;
     tFalesneHledani hledani;

@@ -1,10 +1,12 @@
 // The shapefile underlay element: its stream record, lazy loading, drawing and texts.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "ShpBajty.h"
+#include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Barva.h"
 #include "core/Stream.h"
@@ -145,6 +147,49 @@ TEST(VlozenyPodkladShp, NacitaniNaPozadaniBezOpakovaniChyby) {
     p.PripravObalku();
     EXPECT_EQ(p.Obalka.x1, 0);
     EXPECT_EQ(p.Obalka.y2, 4);
+}
+
+TEST(VlozenyPodkladShp, NeuplnySouborKresliNactenouCastAVaruje) {
+    // Two points of 28 bytes each after the 100-byte header: 156 bytes, 78 words.
+    const QByteArray body = Zaznam(1, Bod(10, 20)) + Zaznam(2, Bod(12, 24));
+    struct tPripad {
+        const char *proc;
+        QByteArray data;
+        size_t bodu;
+        bool varuje;
+    } const pripady[] = {
+        {"whole, its length as the header says", Hlavicka(1, {10, 20, 12, 24}, 78) + body, 2, false},
+        {"a third record cut short", Hlavicka(1, {10, 20, 12, 24}, 92) + body + Zaznam(3, Bod(1, 1)).left(15), 2, true},
+        {"cut between records", Hlavicka(1, {10, 20, 12, 24}, 92) + body, 2, true},
+        {"cut in the first record", Hlavicka(1, {10, 20, 12, 24}, 64) + body.left(20), 0, true},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.proc);
+        QCoreApplication::processEvents();  // warnings queued by earlier loads go elsewhere
+        QTemporaryDir dir;
+        tZaznamDialogu dialogy;
+        tVlozenyPodkladShp p(nullptr);
+        p.Soubor = ZapisShp(dir, pr.data);
+        p.SymbolBodu = 0;
+        tPlatno platno;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+        for (int i = 0; i < 3; ++i) {
+            p.Zobraz(&platno, 0, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(p.PocetNacteni(), 1);
+        EXPECT_EQ(c->Druhu(QStringLiteral("Point")).size(), 3 * pr.bodu);
+        EXPECT_EQ(p.ChybaPriNacitaniPodkladu(), pr.bodu == 0);
+        if (!pr.varuje) {
+            EXPECT_TRUE(dialogy.Texty().isEmpty());
+            EXPECT_TRUE(p.Varovani().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogy.Texty().size(), 1) << "the warning comes once";
+        EXPECT_EQ(dialogy.Texty()[0], p.Varovani());
+        EXPECT_TRUE(p.Varovani().startsWith(QStringLiteral("Soubor ESRI \"%1\" je neúplný nebo poškozený: ").arg(p.Soubor)));
+        EXPECT_TRUE(p.Varovani().endsWith(QStringLiteral("(tvarů: %1).").arg(pr.bodu)));
+    }
 }
 
 TEST(VlozenyPodkladShp, KresleniBarvouAPrepinacem) {
