@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the readers of the tree models: a definition file ("MO1") and a
-// grown individual's record as cached on disk. The first byte chooses the reader.
+// Feeds arbitrary bytes to the readers of the tree models: a definition file ("MO1"), a
+// grown individual's record and a cached model file ("MC0"). The first byte chooses the reader.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "core/Stream.h"
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelyStromuCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static int argc = 1;
@@ -17,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;
     const QByteArray obsah(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     try {
-        if (data[0] % 2 == 0) {
+        if (data[0] % 3 == 2) {
+            auto j = ModelyStromu::JedinecZBajtu(obsah, QStringLiteral("fuzz.dat"));
+            if (ModelyStromu::JedinecZBajtu(ModelyStromu::BajtyVypoctenehoModelu(*j), QStringLiteral("fuzz.dat"))->Koren.size() !=
+                j->Koren.size())
+                __builtin_trap();
+        } else if (data[0] % 3 == 0) {
             tModelStromuDefinice d;
             d.NactiZBajtu(obsah, QStringLiteral("fuzz.dat"));
             // Whatever was read stays within the ranges, so a tree can be grown from it.

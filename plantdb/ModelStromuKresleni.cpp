@@ -134,8 +134,10 @@ void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuV
             zasobnik.pop_back();
             const tModelStromuUzel &n = *u.uzel;
             if (u.novyBeh) {
+                // A branch beyond the size keeps the diameter of a larger size it was last
+                // prepared for: its tip tapers from the parent's instead.
                 c->NoveKresleni(true);
-                c->PridejBod(GlBodUzlu(*u.rodic), n.Prumer);
+                c->PridejBod(GlBodUzlu(*u.rodic), n.Velikost <= v.MaxVelikost ? n.Prumer : u.rodic->Prumer);
             }
             if (n.Velikost <= v.MaxVelikost) {
                 c->PridejBod(GlBodUzlu(n), n.Prumer);
