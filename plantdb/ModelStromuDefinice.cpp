@@ -1,6 +1,7 @@
 #include "plantdb/ModelStromuDefinice.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -177,4 +178,21 @@ bool tModelStromuDefinice::StejnaJako(const tModelStromuDefinice &jina) const {
     Put(a);
     jina.Put(b);
     return a.Data() == b.Data();
+}
+
+bool tModelStromuDefinice::NastavParametr(const QString &nazev, double hodnota) {
+    // Clamped in double before the conversion: a huge value must not overflow an integer.
+#define HORTANA_MS_JMENEM(T, N, LO, HI, DEF)                                                                           \
+    if (nazev == QLatin1String(#N)) {                                                                                  \
+        Set##N(std::isnan(hodnota) ? T(DEF) : T(std::clamp(hodnota, double(LO), double(HI))));                         \
+        return true;                                                                                                   \
+    }
+    HORTANA_MODEL_STROMU_RUST(HORTANA_MS_JMENEM)
+    HORTANA_MODEL_STROMU_LISTY(HORTANA_MS_JMENEM)
+#undef HORTANA_MS_JMENEM
+    if (nazev == QLatin1String("TexturuKmeneOpakovatMax")) {
+        SetTexturuKmeneOpakovatMax(std::isnan(hodnota) ? int16_t(4) : int16_t(std::clamp(hodnota, 1.0, 100.0)));
+        return true;
+    }
+    return false;
 }

@@ -119,6 +119,10 @@ public:
     int32_t NactenaVerze = kVerze;  // the version of the record last read
     float Test = 0;                 // the editor's scratch value: never stored, reset or hashed
 
+    // Sets a parameter named as in the stream order list through its setter; false for a
+    // name that is no parameter.
+    bool NastavParametr(const QString &nazev, double hodnota);
+
     // Copies the leaf parameters into a drawing setup in model units; MaxVelikost is set first.
     void NastavVykreslovaniListu(tModelStromuVykreslovani &v, float delitel) const;
 

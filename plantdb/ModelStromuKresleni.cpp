@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/DynAxy.h"
 #include "canvas/Grafika.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "plantdb/ModelStromu.h"
@@ -116,6 +117,13 @@ void ModelStromuKresleni::NastavVykreslovaniListu(const tModelStromuDefinice &d,
 void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v) {
     tGeneralizedCylinders3D *c = v.Cylindry;
     if (!c) return;
+    // A builder without a cross-section draws nothing: branches are then round, eight sides,
+    // the point size being the diameter.
+    if (c->Tvar().PocetBodu() == 0) {
+        tDynAxyFlt kruh;
+        kruh.PripravKruznici(0.0f, 0.0f, 0.5f, 8);
+        c->PouzijTvar(kruh);
+    }
     struct tUkol {
         const tModelStromuUzel *uzel, *rodic;
         bool novyBeh;

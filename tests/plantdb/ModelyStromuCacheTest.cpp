@@ -2,6 +2,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "CestyBuildu.h"
 #include "DrevinyPomocne.h"
 #include "plantdb/ModelyStromuCache.h"
 
@@ -127,4 +128,25 @@ TEST(ModelyStromuCache, IndividualsOnDisk) {
     EXPECT_EQ(hlaseni[0], ModelyStromu::TextNeniVypoctenyModel(cesta));
     // No file of a temporary name is left beside it.
     EXPECT_EQ(QDir(QFileInfo(cesta).absolutePath()).entryList(QDir::Files).size(), 1);
+}
+
+// The sample data carries definitions for a few sample plants, written by our writer from the
+// readable list: each loads through the cache, none of them the factory default.
+TEST(ModelyStromuCache, SampleDefinitionsLoad) {
+    const QString slozka = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Modely00/");
+    const QStringList soubory = QDir(slozka).entryList({"*.dat"}, QDir::Files);
+    ASSERT_GE(soubory.size(), 5);
+    tModelyStromuDefiniceCache cache;
+    cache.Slozky = {slozka};
+    cache.Hlaseni = [](const QString &t) { ADD_FAILURE() << t.toStdString(); };
+    const QByteArray vychozi = tModelStromuDefinice().Hash();
+    for (const QString &s : soubory) {
+        SCOPED_TRACE(s.toStdString());
+        bool ok = false;
+        const uint16_t zadal = uint16_t(s.left(4).toUInt(&ok, 16)), cislo = uint16_t(s.mid(4, 4).toUInt(nullptr, 16));
+        ASSERT_TRUE(ok);
+        tModelyStromuDefiniceCachePolozka *p = cache.DejPolozku(zadal, cislo, true);
+        ASSERT_TRUE(p->Definice());
+        EXPECT_NE(p->DefiniceHash(), vychozi);
+    }
 }
