@@ -66,8 +66,7 @@ public:
 
 // The program's generator; every run gives the same sequence (0, 2056, 56429, 13276, ...).
 uint16_t NextRandom();
-// The state is per thread: a worker's draws never touch the main thread's sequence.
-void NastavStavNahody(uint32_t stav);
+void NastavStavNahody(uint32_t stav);  // for a worker that needs its own sequence
 uint32_t DejStavNahody();
 // Draws from the same generator: an integer 0 <= r < n (0 for n <= 0), and a number in [0, 1).
 int32_t Nahodne(int32_t n);

@@ -15,11 +15,6 @@
 
 namespace {
 
-// The 27 growth values in file order, none of them a default.
-struct tRustTestu {
-    float f[27];
-};
-
 tBajty HlavickaMO1(int32_t verze) {
     tBajty b;
     b.raw(QByteArray("MO1\x1A", 4)).raw(QByteArray(6, '\0')).i32(verze);
@@ -45,13 +40,13 @@ QByteArray BajtyMaterialu(const tMaterial &m) {
     return s.Data();
 }
 
-tModelStromuDefinice ZBajtu(const QByteArray &b) {
+tModelStromuDefinice DefiniceZBajtu(const QByteArray &b) {
     tModelStromuDefinice d;
     d.NactiZBajtu(b, QStringLiteral("/x/m.dat"));
     return d;
 }
 
-tTvar Tvar(std::initializer_list<std::pair<int, int>> body) {
+tTvar TvarModelu(std::initializer_list<std::pair<int, int>> body) {
     tTvar t{};
     for (const auto &[x, y] : body) {
         t.x[t.Pocet] = uint8_t(x);
@@ -96,7 +91,7 @@ TEST(ModelStromuDefinice, ReadsEachVersionAndWritesVersion4) {
         if (p.texturaOpakovani) b.i16(9);
         if (p.materialy) b.u8(1).raw(BajtyMaterialu(kmen)).raw(BajtyMaterialu(listy)).u8(0).u8(0);
         if (p.listy) ListovyBlok(b);
-        const tModelStromuDefinice d = ZBajtu(b.b);
+        const tModelStromuDefinice d = DefiniceZBajtu(b.b);
         const tModelStromuDefinice vychozi;
         EXPECT_EQ(d.NactenaVerze, p.verze);
         EXPECT_EQ(d.KmenyPocet(), 3);
@@ -124,14 +119,14 @@ TEST(ModelStromuDefinice, ReadsEachVersionAndWritesVersion4) {
             for (float v : {0.15f, 0.05f, 0.15f, 0.8f, -2.0f, -1.5f, 0.8f, 1.0f, 0.5f, 0.5f, 2.0f, 2.0f, 1.0f, 1.0f})
                 ocekavane.hod(v);
         EXPECT_EQ(d.DejBajtySouboru(), ocekavane.b);
-        EXPECT_EQ(ZBajtu(d.DejBajtySouboru()).DejBajtySouboru(), ocekavane.b);
+        EXPECT_EQ(DefiniceZBajtu(d.DejBajtySouboru()).DejBajtySouboru(), ocekavane.b);
     }
 }
 
 TEST(ModelStromuDefinice, HashIsTheGrowthBlockOnly) {
     tBajty b = HlavickaMO1(1);
     RustovyBlok(b);
-    const tModelStromuDefinice d = ZBajtu(b.b);
+    const tModelStromuDefinice d = DefiniceZBajtu(b.b);
     const QByteArray blok = b.b.mid(14, 108);
     ASSERT_EQ(blok.size(), tModelStromuDefinice::kDelkaRustu);
     EXPECT_EQ(d.Hash(), QCryptographicHash::hash(blok, QCryptographicHash::Sha1));
@@ -171,7 +166,7 @@ TEST(ModelStromuDefinice, SettersClampAndDamagedValuesReadThroughThem) {
     std::memcpy(bajty.data() + 14 + 6 * 4, &mnoho, 4);
     const float nan = std::nanf("");
     std::memcpy(bajty.data() + 14 + 16 * 4, &nan, 4);
-    const tModelStromuDefinice z = ZBajtu(bajty);
+    const tModelStromuDefinice z = DefiniceZBajtu(bajty);
     EXPECT_EQ(z.AtraktoryPocet(), 100000);
     EXPECT_FLOAT_EQ(z.Prirustek(), 0.009f);
 }
@@ -207,7 +202,7 @@ TEST(ModelStromuDefinice, BadFilesApplyNothing) {
     }
 
     // A file that ends inside the growth block keeps the defaults from there on.
-    const tModelStromuDefinice kratky = ZBajtu(platne.left(14 + 4 * 4 + 2));
+    const tModelStromuDefinice kratky = DefiniceZBajtu(platne.left(14 + 4 * 4 + 2));
     EXPECT_EQ(kratky.KmenyPocet(), 3);
     EXPECT_FLOAT_EQ(kratky.KmenyVariabilita(), 0.0f);
     EXPECT_EQ(kratky.AtraktoryPocet(), 1000);
@@ -217,7 +212,7 @@ TEST(ModelStromuDefinice, BadFilesApplyNothing) {
     tMaterial m;
     m.SetBarva(12, 0, 0);
     sMaterialem.raw(BajtyMaterialu(m).left(3));
-    const tModelStromuDefinice useknuty = ZBajtu(sMaterialem.b);
+    const tModelStromuDefinice useknuty = DefiniceZBajtu(sMaterialem.b);
     EXPECT_EQ(useknuty.TexturuKmeneOpakovatMax(), 9);
     EXPECT_EQ(BajtyMaterialu(useknuty.MaterialKmene), BajtyMaterialu(tModelStromuDefinice().MaterialKmene));
     EXPECT_FLOAT_EQ(useknuty.VelikostListuMetry(), 0.15f);
@@ -249,7 +244,7 @@ TEST(ModelStromuDefinice, FileRoundTripBackupAndName) {
 
 TEST(ModelStromuGenerator, SameInputsGiveTheSameTreeOnEveryThread) {
     const tModelStromuDefinice d = MalaDefinice();
-    const tTvar tvar = Tvar({{40, 0}, {100, 40}, {60, 80}});
+    const tTvar tvar = TvarModelu({{40, 0}, {100, 40}, {60, 80}});
     auto vypestuj = [&](tModelStromuJedinec &j) {
         tModelStromuPripravaJedince g;
         g.PripravCelyModel(d, j, nullptr, nullptr, 1234, 10, 6, tvar);
@@ -281,8 +276,8 @@ TEST(ModelStromuGenerator, SameInputsGiveTheSameTreeOnEveryThread) {
 
 TEST(ModelStromuGenerator, OutlinesWithoutACrownGiveNoIndividual) {
     const tModelStromuDefinice d = MalaDefinice();
-    const tTvar pripady[] = {Tvar({}), Tvar({{50, 100}, {80, 120}}), Tvar({{0, 10}, {0, 60}})};
-    tTvar prilisMnoho = Tvar({{50, 10}});
+    const tTvar pripady[] = {TvarModelu({}), TvarModelu({{50, 100}, {80, 120}}), TvarModelu({{0, 10}, {0, 60}})};
+    tTvar prilisMnoho = TvarModelu({{50, 10}});
     prilisMnoho.Pocet = 9;
     for (const tTvar &t : {pripady[0], pripady[1], pripady[2], prilisMnoho}) {
         SCOPED_TRACE(int(t.Pocet));
@@ -304,7 +299,7 @@ TEST(ModelStromuGenerator, ControlPolygonAndBezierSamples) {
     tModelStromuPripravaJedince g;
     g.Definice = &d;
     g.GenerovaniCil = &j;
-    g.TvarKoruny = Tvar({{50, 0}, {100, 50}});
+    g.TvarKoruny = TvarModelu({{50, 0}, {100, 50}});
     g.Vyska = 1;
     g.Sirka = 0.5f;
     tSeminkoNahody s{7};
@@ -339,7 +334,7 @@ TEST(ModelStromuGenerator, TrunkRoots) {
         tModelStromuJedinec j;
         tModelStromuPripravaJedince g;
         // Cancelled at once: only the roots, with their sizes and diameters.
-        g.PripravCelyModel(d, j, [] { return true; }, nullptr, 99, 10, 8, Tvar({{60, 10}, {100, 50}, {50, 90}}));
+        g.PripravCelyModel(d, j, [] { return true; }, nullptr, 99, 10, 8, TvarModelu({{60, 10}, {100, 50}, {50, 90}}));
         EXPECT_TRUE(g.ByloPreruseno);
         ASSERT_EQ(int(j.Koren.size()), k);
         for (int i = 0; i < k; ++i) {
@@ -379,7 +374,7 @@ TEST(ModelStromuGenerator, WaitingAttractorsWakeAtTheirStep) {
     tModelStromuPripravaJedince g;
     g.Definice = &d;
     g.GenerovaniCil = &j;
-    g.TvarKoruny = Tvar({{50, 10}, {100, 60}});
+    g.TvarKoruny = TvarModelu({{50, 10}, {100, 60}});
     tSeminkoNahody s{3};
     ASSERT_TRUE(g.PripravNaGenerovani());
     g.GenerovaniStart();
@@ -468,7 +463,7 @@ TEST(ModelStromuJedinec, RecordRoundTripAndDamagedCounts) {
     const tModelStromuDefinice d = MalaDefinice();
     tModelStromuJedinec j;
     tModelStromuPripravaJedince g;
-    g.PripravCelyModel(d, j, nullptr, nullptr, 42, 8, 8, Tvar({{70, 5}, {100, 50}}));
+    g.PripravCelyModel(d, j, nullptr, nullptr, 42, 8, 8, TvarModelu({{70, 5}, {100, 50}}));
     const QByteArray b = BajtyJedince(j);
     tModelStromuJedinec zpet;
     TMemoryStream m(b);
