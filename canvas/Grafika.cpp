@@ -257,8 +257,11 @@ bool InputPending(QObject *aOkno, bool &aPreruseno) {
 // ---- random colours ----
 
 namespace {
+// Each thread draws from a state of its own: the main thread's is the one the whole program
+// shares, and a worker (growing tree models, say) seeds and restores its own without
+// disturbing the main thread's sequence or racing with it.
 uint32_t &StavNahody() {
-    static uint32_t stav = 0;
+    thread_local uint32_t stav = 0;
     return stav;
 }
 }  // namespace

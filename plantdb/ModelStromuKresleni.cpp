@@ -1,0 +1,214 @@
+#include "plantdb/ModelStromuKresleni.h"
+
+#include <GL/gl.h>
+#include <cmath>
+#include <vector>
+
+#include "canvas/DynAxy.h"
+#include "canvas/Grafika.h"
+#include "canvas/gl/GeneralizedCylinders.h"
+#include "plantdb/ModelStromu.h"
+#include "plantdb/ModelStromuDefinice.h"
+
+namespace {
+
+using V3 = TVector3f;
+
+V3 GlBodUzlu(const tModelStromuUzel &u) { return {u.PoziceX, u.PoziceZ, u.PoziceY}; }
+V3 Plus(const V3 &a, const V3 &b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+V3 Minus(const V3 &a, const V3 &b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+V3 Krat(const V3 &a, float k) { return {a.X * k, a.Y * k, a.Z * k}; }
+V3 Vektorove(const V3 &a, const V3 &b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
+float DelkaV3(const V3 &a) { return std::sqrt(a.X * a.X + a.Y * a.Y + a.Z * a.Z); }
+V3 Normuj(const V3 &a) {
+    const float l = DelkaV3(a);
+    return l > 0 ? Krat(a, 1 / l) : a;
+}
+V3 Mezi(const V3 &a, const V3 &b, float f) { return Plus(a, Krat(Minus(b, a), f)); }
+
+class tGlVystupListu final : public tVystupListu {
+public:
+    void Zacni() override { glBegin(GL_QUADS); }
+    void List(const V3 &n, const std::array<V3, 4> &r) override {
+        glNormal3f(n.X, n.Y, n.Z);
+        const float tex[4][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            glTexCoord2f(tex[i][0], tex[i][1]);
+            glVertex3f(r[size_t(i)].X, r[size_t(i)].Y, r[size_t(i)].Z);
+        }
+    }
+    void Skonci() override { glEnd(); }
+};
+
+// The leaves along one segment from s to e; the offset and the rotation state run on from
+// segment to segment so that leaves keep their spacing across nodes.
+void VykresliListyUseku(const V3 &s, const V3 &e, float &posun, float &rotX, float &rotY, const tModelStromuVykreslovani &v,
+                        tVystupListu &vystup) {
+    const V3 smer = Minus(e, s);
+    const float l = DelkaV3(smer);
+    if (!(l > 0)) return;
+    const float svislost = std::min(1.0f, std::fabs(smer.Y) / l);
+    const V3 u = Krat(smer, 1 / l);
+    V3 p;
+    if (smer.X == 0 && smer.Y == 0) p = {smer.Z, 0, 0};
+    else if (smer.Y == 0 && smer.Z == 0) p = {0, smer.X, 0};
+    else if (smer.X == 0 && smer.Z == 0) p = {0, 0, smer.Y};
+    else p = {smer.Y * smer.Z, smer.X * smer.Z, -2 * smer.X * smer.Y};
+    const V3 q = Normuj(Vektorove(smer, p));
+    p = Normuj(p);
+    const float rozestup = v.RozestupOlisteni;
+    if (rozestup <= 1e-6f) return;
+    static const float kCos = float(std::cos(2.3998277)), kSin = float(std::sin(2.3998277));
+    const V3 nahoru{0, 1, 0};
+    const float plochost = v.OsaListuZplosteniVodorovnych;
+    float d = posun;
+    for (; d <= l; d += rozestup) {
+        const V3 b = Plus(s, Krat(smer, d / l));
+        const V3 h = Normuj(V3{b.X, 0, b.Z});
+        const float nx = rotX * kCos - rotY * kSin, ny = rotX * kSin + rotY * kCos;
+        rotX = nx;
+        rotY = ny;
+        V3 w = Plus(Krat(p, rotX), Krat(q, rotY));
+        w.Y *= 1 - plochost + plochost * svislost;
+        w.Y += v.OsaListuSvisleZaklad + float(Grafika::Nahodne()) * v.OsaListuSvisleRozptyl;
+        w = Plus(w, Krat(u, v.OsaListuSmerVetveZaklad + float(Grafika::Nahodne()) * v.OsaListuSmerVetveRozptyl));
+        const V3 osa = Krat(Normuj(w), v.VelikostOlisteni);
+        const V3 m = Normuj(Vektorove(smer, osa));
+        const V3 n = Normuj(Vektorove(smer, m));
+        V3 normala;
+        for (int c = 0; c < 3; ++c) {
+            float hodnota = n[c] * v.NormalaListuSmerVetveZaklad + float(Grafika::Nahodne()) * v.NormalaListuSmerVetveRozptyl;
+            hodnota += nahoru[c] * v.NormalaListuSvisleZaklad + float(Grafika::Nahodne()) * v.NormalaListuSvisleRozptyl;
+            hodnota += h[c] * v.NormalaListuOdKmeneZaklad + float(Grafika::Nahodne()) * v.NormalaListuOdKmeneRozptyl;
+            normala[c] = hodnota;
+        }
+        normala = Normuj(normala);
+        const V3 k = Krat(Normuj(Vektorove(osa, normala)), DelkaV3(osa) / 2);
+        const V3 spicka = Plus(b, osa);
+        vystup.List(normala, {Plus(spicka, k), Minus(spicka, k), Minus(b, k), Plus(b, k)});
+    }
+    posun = d - l;
+}
+
+} // namespace
+
+void tModelStromuDefinice::NastavVykreslovaniListu(tModelStromuVykreslovani &v, float delitel) const {
+    if (std::fabs(delitel) <= 1e-6f) delitel = 1;
+    v.RozestupOlisteni = RozestupListuMetry() / delitel;
+    v.VelikostOlisteni = VelikostListuMetry() / delitel;
+    v.OsaListuZplosteniVodorovnych = OsaListuZplosteniVodorovnych();
+    v.MinVelikostProOlisteni = v.MaxVelikost * (1 - MiraOlisteni());
+    v.OsaListuSvisleZaklad = OsaListuSvisleMin();
+    v.OsaListuSvisleRozptyl = OsaListuSvisleMax() - OsaListuSvisleMin();
+    v.OsaListuSmerVetveZaklad = OsaListuSmerVetveMin();
+    v.OsaListuSmerVetveRozptyl = OsaListuSmerVetveMax() - OsaListuSmerVetveMin();
+    v.NormalaListuSmerVetveZaklad = NormalaListuSmerVetveMin();
+    v.NormalaListuSmerVetveRozptyl = NormalaListuSmerVetveMax() - NormalaListuSmerVetveMin();
+    v.NormalaListuSvisleZaklad = NormalaListuSvisleMin();
+    v.NormalaListuSvisleRozptyl = NormalaListuSvisleMax() - NormalaListuSvisleMin();
+    v.NormalaListuOdKmeneZaklad = NormalaListuOdKmeneMin();
+    v.NormalaListuOdKmeneRozptyl = NormalaListuOdKmeneMax() - NormalaListuOdKmeneMin();
+}
+
+void ModelStromuKresleni::NastavVykreslovaniListu(const tModelStromuDefinice &d, tModelStromuVykreslovani &v, float delitel) {
+    d.NastavVykreslovaniListu(v, delitel);
+}
+
+void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v) {
+    tGeneralizedCylinders3D *c = v.Cylindry;
+    if (!c) return;
+    // A builder without a cross-section draws nothing: branches are then round, eight sides,
+    // the point size being the diameter.
+    if (c->Tvar().PocetBodu() == 0) {
+        tDynAxyFlt kruh;
+        kruh.PripravKruznici(0.0f, 0.0f, 0.5f, 8);
+        c->PouzijTvar(kruh);
+    }
+    struct tUkol {
+        const tModelStromuUzel *uzel, *rodic;
+        bool novyBeh;
+    };
+    // Depth first without recursion: the first child continues its parent's tube, every
+    // further child starts a run of its own at the parent once the first one's subtree is done.
+    std::vector<tUkol> zasobnik;
+    const bool viceKmenu = j.Koren.size() > 1;
+    for (const auto &koren : j.Koren) {
+        c->NoveKresleni(true);
+        v.MinulyUzel = nullptr;
+        if (viceKmenu) c->PridejBod(0, 0, 0, koren->Prumer);
+        zasobnik.push_back({koren.get(), nullptr, false});
+        while (!zasobnik.empty()) {
+            const tUkol u = zasobnik.back();
+            zasobnik.pop_back();
+            const tModelStromuUzel &n = *u.uzel;
+            if (u.novyBeh) {
+                // A branch beyond the size keeps the diameter of a larger size it was last
+                // prepared for: its tip tapers from the parent's instead.
+                c->NoveKresleni(true);
+                c->PridejBod(GlBodUzlu(*u.rodic), n.Velikost <= v.MaxVelikost ? n.Prumer : u.rodic->Prumer);
+            }
+            if (n.Velikost <= v.MaxVelikost) {
+                c->PridejBod(GlBodUzlu(n), n.Prumer);
+                if (n.Potomci.empty()) {
+                    c->PridejPokracovani();
+                    continue;
+                }
+                v.MinulyUzel = &n;
+                for (size_t i = n.Potomci.size(); i-- > 0;) zasobnik.push_back({n.Potomci[i].get(), &n, i > 0});
+            } else if (u.rodic) {
+                // The branch ends inside this segment: a tapered tip at the interpolated point.
+                const tModelStromuUzel &p = *u.rodic;
+                const float f = (v.MaxVelikost - p.Velikost) / (n.Velikost - p.Velikost);
+                c->PridejBod(Mezi(GlBodUzlu(p), GlBodUzlu(n), f), p.Prumer * (1 - f));
+                c->PridejPokracovani();
+            }
+        }
+    }
+}
+
+void ModelStromuKresleni::GlVykresliOlisteni(const tModelStromuJedinec &j, tModelStromuVykreslovani &v, tVystupListu *vystup) {
+    tGlVystupListu gl;
+    tVystupListu &ven = vystup ? *vystup : gl;
+    struct tUkol {
+        const tModelStromuUzel *uzel, *rodic;
+        float posun, rotX, rotY;
+    };
+    std::vector<tUkol> zasobnik;
+    ven.Zacni();
+    for (auto it = j.Koren.rbegin(); it != j.Koren.rend(); ++it) zasobnik.push_back({it->get(), nullptr, 0, 1, 0});
+    while (!zasobnik.empty()) {
+        tUkol u = zasobnik.back();
+        zasobnik.pop_back();
+        const tModelStromuUzel &n = *u.uzel;
+        if (u.rodic && n.Velikost >= v.MinVelikostProOlisteni) {
+            const tModelStromuUzel &p = *u.rodic;
+            const float rozdil = n.Velikost - p.Velikost;
+            V3 s = GlBodUzlu(p), e = GlBodUzlu(n);
+            if (p.Velikost < v.MinVelikostProOlisteni && rozdil > 0)
+                s = Mezi(GlBodUzlu(p), GlBodUzlu(n), (v.MinVelikostProOlisteni - p.Velikost) / rozdil);
+            if (n.Velikost > v.MaxVelikost && rozdil > 0)
+                e = Mezi(GlBodUzlu(p), GlBodUzlu(n), (v.MaxVelikost - p.Velikost) / rozdil);
+            VykresliListyUseku(s, e, u.posun, u.rotX, u.rotY, v, ven);
+        }
+        if (n.Velikost <= v.MaxVelikost)
+            for (auto it = n.Potomci.rbegin(); it != n.Potomci.rend(); ++it) zasobnik.push_back({it->get(), &n, u.posun, u.rotX, u.rotY});
+    }
+    ven.Skonci();
+}
+
+void ModelStromuKresleni::GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykreslovani &v,
+                                                    tVystupListu *vystup) {
+    tSeminkoNahody seminko{11};
+    GlVykresliOlisteni(j, v, vystup);
+}
+
+void ModelStromuKresleni::GlVykresliUzlyFast(const tModelStromuJedinec &j) {
+    std::vector<const tModelStromuUzel *> zasobnik;
+    for (const auto &k : j.Koren) zasobnik.push_back(k.get());
+    while (!zasobnik.empty()) {
+        const tModelStromuUzel *u = zasobnik.back();
+        zasobnik.pop_back();
+        glVertex3f(u->PoziceX, u->PoziceZ, u->PoziceY);
+        for (const auto &c : u->Potomci) zasobnik.push_back(c.get());
+    }
+}

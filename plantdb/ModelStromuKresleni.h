@@ -1,0 +1,58 @@
+#pragma once
+// A grown individual as OpenGL geometry: branches as tubes of varying diameter along the node
+// paths, leaves as square quads set along the outer branches. A tree can be drawn at any age:
+// only nodes up to a chosen size are shown, the last segment of each branch cut in proportion
+// and tapered. Model Z is up, so a model point (X, Y, Z) goes to OpenGL as (X, Z, Y).
+#include <array>
+
+#include "core/VectorTypes.h"
+
+class tGeneralizedCylinders3D;
+class tModelStromuJedinec;
+class tModelStromuDefinice;
+struct tModelStromuUzel;
+
+struct tModelStromuVykreslovani {
+    tGeneralizedCylinders3D *Cylindry = nullptr;  // the tube builder, not owned
+    float MaxVelikost = 0;                        // largest node size drawn (0..100)
+    float MinVelikostProOlisteni = 0;             // smallest node size that carries leaves
+    const tModelStromuUzel *MinulyUzel = nullptr;
+    float RozestupOlisteni = 0.02f;
+    float VelikostOlisteni = 0.05f;
+    float OsaListuZplosteniVodorovnych = 0.8f;
+    float OsaListuSvisleZaklad = -2, OsaListuSvisleRozptyl = 0;
+    float OsaListuSmerVetveZaklad = 2, OsaListuSmerVetveRozptyl = 0;
+    float NormalaListuSmerVetveZaklad = 0.2f, NormalaListuSmerVetveRozptyl = 0;
+    float NormalaListuSvisleZaklad = 3, NormalaListuSvisleRozptyl = 0;
+    float NormalaListuOdKmeneZaklad = 0.4f, NormalaListuOdKmeneRozptyl = 0;
+};
+
+// Where leaf quads go: OpenGL by default, a recorder in the tests.
+class tVystupListu {
+public:
+    virtual ~tVystupListu() = default;
+    virtual void Zacni() {}
+    // The normal, then the corners tip+k, tip-k, base-k, base+k (texture (1,1) (0,1) (0,0) (1,0)).
+    virtual void List(const TVector3f &normala, const std::array<TVector3f, 4> &rohy) = 0;
+    virtual void Skonci() {}
+};
+
+namespace ModelStromuKresleni {
+
+// The leaf parameters of a definition in model units (divisor: the individual's size
+// divisor; one of magnitude 1e-6 or less counts as 1). MaxVelikost must be set before.
+void NastavVykreslovaniListu(const tModelStromuDefinice &d, tModelStromuVykreslovani &v, float delitel);
+
+// The branches through the setup's tube builder.
+void GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v);
+// The leaves between MinVelikostProOlisteni and MaxVelikost; 11 draws of the calling
+// thread's random generator per leaf (seed it for stable leaves).
+void GlVykresliOlisteni(const tModelStromuJedinec &j, tModelStromuVykreslovani &v, tVystupListu *vystup = nullptr);
+// The leaves as planted elements draw them: always under seed 11, the caller's random state
+// kept.
+void GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykreslovani &v,
+                                tVystupListu *vystup = nullptr);
+// Every node as one vertex; the caller opens the point primitive.
+void GlVykresliUzlyFast(const tModelStromuJedinec &j);
+
+} // namespace ModelStromuKresleni

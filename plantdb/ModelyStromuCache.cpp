@@ -1,0 +1,243 @@
+#include "plantdb/ModelyStromuCache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+#include "core/Chyby.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNIBajty.h"
+#include "core/UNIZpravy.h"
+
+namespace {
+
+const char kZnackaVypoctenehoModelu[4] = {'M', 'C', '0', 0x1A};
+
+void HlasModelStromu(const tHlaseniModelu &hlaseni, const QString &text) {
+    if (hlaseni) hlaseni(text);
+    else UNI::ZobrazUpozorneni(text);
+}
+
+QByteArray KlicJedince(const QByteArray &hash, int32_t seminko, int32_t pomer, const tTvar &tvar) {
+    QByteArray k = hash;
+    k.append(reinterpret_cast<const char *>(&seminko), 4);
+    k.append(reinterpret_cast<const char *>(&pomer), 4);
+    k.append(reinterpret_cast<const char *>(&tvar), sizeof tvar);
+    return k;
+}
+
+// The paths whose damaged cached model has been reported in this run: a 3D view asks for
+// every tree on every frame, and a box per tree and frame would make the program unusable.
+QSet<QString> &HlaseneVypocteneModely() {
+    static QSet<QString> s;
+    return s;
+}
+
+QMutex &ZamekHlasenychModelu() {
+    static QMutex m;
+    return m;
+}
+
+} // namespace
+
+QString ModelyStromu::TextNeniVypoctenyModel(const QString &cesta) {
+    return QStringLiteral("Soubor %1 neobsahuje vypočítaný model rostliny, nebo je soubor poškozený.").arg(cesta);
+}
+
+QString ModelyStromu::SlozkaUzivatelskychModelu() { return SlozkaDat + QStringLiteral("Modely01/"); }
+
+QStringList ModelyStromu::SlozkyDefinic() {
+    QStringList l{SlozkaUzivatelskychModelu(), SlozkaDat + QStringLiteral("Modely00/")};
+    if (!SlozkaProgramu.isEmpty() && SlozkaProgramu != SlozkaDat) l << SlozkaProgramu + QStringLiteral("Modely00/");
+    return l;
+}
+
+QString ModelyStromu::SlozkaVypoctenychModelu() { return SlozkaDat + QStringLiteral("Modely-c/"); }
+
+int32_t ModelyStromu::SpocitejPomerStran(float sirka, float vyska) {
+    if (!(vyska > 0)) return 100;
+    const double p = std::round(double(sirka) * 100 / vyska);
+    // A width thousands of times the height is no tree; keep the ratio a sane number.
+    return int32_t(std::clamp(p, 0.0, 1e6));
+}
+
+QByteArray ModelyStromu::HashJedince(int32_t seminko, int32_t pomer, const tTvar &tvar) {
+    return UNI::Sha1Bajtu(KlicJedince(QByteArray(), seminko, pomer, tvar));
+}
+
+QString ModelyStromu::CestaVypoctenehoModelu(const QString &slozka, const QByteArray &hashDefinice, int32_t seminko,
+                                             int32_t pomer, const tTvar &tvar) {
+    return slozka + UNI::BajtyNaHexSkupiny(hashDefinice) + QLatin1Char('/') +
+           UNI::BajtyNaHexSkupiny(HashJedince(seminko, pomer, tvar)) + QStringLiteral(".dat");
+}
+
+QByteArray ModelyStromu::BajtyVypoctenehoModelu(const tModelStromuJedinec &j) {
+    TMemoryStream m;
+    m.WriteBuffer(kZnackaVypoctenehoModelu, 4);
+    const char nuly[6] = {};
+    m.WriteBuffer(nuly, 6);
+    j.Put(m);
+    return m.Data();
+}
+
+std::unique_ptr<tModelStromuJedinec> ModelyStromu::JedinecZBajtu(const QByteArray &bajty, const QString &cesta) {
+    if (bajty.size() < 10 || std::memcmp(bajty.constData(), kZnackaVypoctenehoModelu, 4) != 0)
+        throw ExHortana(TextNeniVypoctenyModel(cesta));
+    TReadOnlyMemoryStream m(bajty.constData() + 10, bajty.size() - 10);
+    auto j = std::make_unique<tModelStromuJedinec>();
+    try {
+        j->Get(m);
+    } catch (const ExStream &) {
+        throw ExHortana(TextNeniVypoctenyModel(cesta));
+    }
+    return j;
+}
+
+std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
+    const tModelStromuDefinice &d, const QByteArray &hashDefinice, const tTvar &tvar, int32_t pomer, int32_t seminko,
+    const QString &slozka, const tModelStromuPripravaJedince::tZruseni &zruseni,
+    const tModelStromuPripravaJedince::tPostup &postup, const tHlaseniModelu &hlaseni) {
+    const QString cesta = CestaVypoctenehoModelu(slozka, hashDefinice, seminko, pomer, tvar);
+    QFile f(cesta);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bajty = f.readAll();
+        f.close();
+        try {
+            return JedinecZBajtu(bajty, cesta);
+        } catch (const ExHortana &e) {
+            // Reported once per file and run; the model is grown again and replaces the file.
+            bool poprve;
+            {
+                QMutexLocker zamek(&ZamekHlasenychModelu());
+                poprve = !HlaseneVypocteneModely().contains(cesta);
+                HlaseneVypocteneModely().insert(cesta);
+            }
+            if (poprve) HlasModelStromu(hlaseni, e.Zprava());
+        }
+    }
+    auto j = std::make_unique<tModelStromuJedinec>();
+    tModelStromuPripravaJedince g;
+    g.PripravCelyModel(d, *j, zruseni, postup, seminko, 1, float(pomer) / 100, tvar);
+    if (g.ByloPreruseno || !j->JeZadany()) return nullptr;
+    // Through the record, as a later run will read it: what is drawn now is what the file holds.
+    const QByteArray bajty = BajtyVypoctenehoModelu(*j);
+    auto cisty = JedinecZBajtu(bajty, cesta);
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    // A unique temporary name renamed into place: two writers of one model (threads, or two
+    // running programs) never leave half a file, and either's complete file is the same.
+    QSaveFile s(cesta);
+    if (s.open(QIODevice::WriteOnly) && s.write(bajty) == bajty.size()) s.commit();
+    else s.cancelWriting();
+    return cisty;
+}
+
+// ---- definitions ----
+
+bool tModelyStromuDefiniceCachePolozka::NactiZeSouboru(bool vynutit, const QStringList &slozky) {
+    if (!vynutit && (fStav == msExistujeNacten || fStav == msNeexistuje)) return false;
+    fDefinice.reset();
+    fDefiniceHash.clear();
+    const QString nazev = tModelStromuDefinice::NazevSouboruSModelem(fZadal, fCislo);
+    QString cesta;
+    for (const QString &s : slozky)
+        if (QFileInfo::exists(s + nazev)) {
+            cesta = s + nazev;
+            break;
+        }
+    if (cesta.isEmpty()) {
+        fStav = msNeexistuje;
+        return false;
+    }
+    fStav = msExistujeNenacten;
+    auto d = std::make_unique<tModelStromuDefinice>();
+    d->NactiZeSouboru(cesta);
+    fDefiniceHash = d->Hash();
+    fDefinice = std::move(d);
+    fStav = msExistujeNacten;
+    fChybaHlasena = false;
+    return true;
+}
+
+tModelyStromuDefiniceCachePolozka *tModelyStromuDefiniceCache::DejPolozku(uint16_t zadal, uint16_t cislo, bool nacist,
+                                                                          const void *projekt) {
+    using tKlic = std::tuple<uint16_t, uint16_t, uintptr_t>;
+    auto mensi = [](const std::unique_ptr<tModelyStromuDefiniceCachePolozka> &p, const tKlic &k) {
+        return tKlic(p->fZadal, p->fCislo, reinterpret_cast<uintptr_t>(p->fProjekt)) < k;
+    };
+    const tKlic klic(zadal, cislo, reinterpret_cast<uintptr_t>(projekt));
+    auto it = std::lower_bound(fPolozky.begin(), fPolozky.end(), klic, mensi);
+    if (it == fPolozky.end() || (*it)->fZadal != zadal || (*it)->fCislo != cislo || (*it)->fProjekt != projekt)
+        it = fPolozky.insert(it, std::make_unique<tModelyStromuDefiniceCachePolozka>(zadal, cislo, projekt));
+    tModelyStromuDefiniceCachePolozka *p = it->get();
+    // A file that failed once is not read again on every request: its message was shown.
+    if (nacist && !p->fChybaHlasena) {
+        try {
+            p->NactiZeSouboru(false, Slozky.isEmpty() ? ModelyStromu::SlozkyDefinic() : Slozky);
+        } catch (const ExHortana &e) {
+            p->fChybaHlasena = true;
+            HlasModelStromu(Hlaseni, e.Zprava());
+        }
+    }
+    return p;
+}
+
+void tModelyStromuDefiniceCache::ObnovPoUlozeni(uint16_t zadal, uint16_t cislo) {
+    for (auto &p : fPolozky)
+        if (p->fZadal == zadal && p->fCislo == cislo) {
+            p->fChybaHlasena = false;
+            try {
+                p->NactiZeSouboru(true, Slozky.isEmpty() ? ModelyStromu::SlozkyDefinic() : Slozky);
+            } catch (const ExHortana &e) {
+                p->fChybaHlasena = true;
+                HlasModelStromu(Hlaseni, e.Zprava());
+            }
+        }
+}
+
+// ---- individuals ----
+
+const tModelStromuJedinec *tModelyStromuJedinecCache::DejPolozku(const tModelStromuDefinice &d, const QByteArray &hashDefinice,
+                                                                 bool vytvorit, const tTvar &tvar, int32_t pomer, int32_t seminko) {
+    const QByteArray klic = KlicJedince(hashDefinice, seminko, pomer, tvar);
+    auto it = fPolozky.find(klic);
+    if (it != fPolozky.end()) return it->second.get();
+    if (!vytvorit) return nullptr;
+    std::unique_ptr<tModelStromuJedinec> j;
+    try {
+        j = ModelyStromu::NactiNeboSpocitejJedince(d, hashDefinice, tvar, pomer, seminko,
+                                                   Slozka.isEmpty() ? ModelyStromu::SlozkaVypoctenychModelu() : Slozka, nullptr,
+                                                   nullptr, Hlaseni);
+    } catch (const ExHortana &) {
+        return nullptr;
+    }
+    if (!j) return nullptr;
+    return fPolozky.emplace(klic, std::move(j)).first->second.get();
+}
+
+tModelyStromuDefiniceCache &ModelyStromu::DefiniceCache() {
+    static tModelyStromuDefiniceCache c;
+    return c;
+}
+
+tModelyStromuJedinecCache &ModelyStromu::JedinecCache() {
+    static tModelyStromuJedinecCache c;
+    return c;
+}
+
+ModelyStromu::tModelRostliny ModelyStromu::DejModelRostliny(uint16_t zadal, uint16_t cislo, const void *projekt,
+                                                            int32_t seminko, float sirka, float vyska, const tTvar &tvar) {
+    tModelRostliny m;
+    tModelyStromuDefiniceCachePolozka *p = DefiniceCache().DejPolozku(zadal, cislo, true, projekt);
+    if (!p || !p->Definice()) return m;
+    m.Jedinec = JedinecCache().DejPolozku(*p->Definice(), p->DefiniceHash(), true, tvar, SpocitejPomerStran(sirka, vyska), seminko);
+    if (m.Jedinec) m.Definice = p->Definice();
+    return m;
+}
