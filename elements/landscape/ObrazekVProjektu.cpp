@@ -5,6 +5,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "canvas/obrazky/MetafileUtil.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -279,15 +280,34 @@ void tObrazekVProjektu::Zobraz(tPlatno *kde, double x, double y, double du) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, x, y, du);
 }
 
-void tObrazekVProjektu::Oprav(bool & /*opraveno*/, bool &odstranit) {
+void tObrazekVProjektu::Oprav(bool &opraveno, bool &odstranit) {
     if (VlozenyObrazek.TypVlozenehoObrazku() != tvoMetafile) return;
     if (!VlozenyObrazek.UlozitDoProjektu() || !VlozenyObrazek.MaData()) {
         // Nothing of the picture is in the project: the element has nothing to show.
         odstranit = true;
         return;
     }
-    // The metafile stays as it is and the element draws its cross; removing the element would
-    // lose the only copy of the picture at the next save.
+    // Rendered at 300 dpi, at most 8000 pixels either way: from the size entered when it was
+    // pasted, else from the metafile's own.
+    const QByteArray &emf = VlozenyObrazek.Data();
+    MetafileUtil::tHlavickaEmf h;
+    QByteArray rastr;
+    if (MetafileUtil::PrectiHlavicku(emf, h)) {
+        int w = 0, v = 0;
+        if (VlozenyObrazek.ZadanaPuvodniSirka() > 0 && VlozenyObrazek.ZadanaPuvodniVyska() > 0)
+            MetafileUtil::VelikostMetafilePxZMm(h, 300, 8000, VlozenyObrazek.ZadanaPuvodniSirka() / 100.0,
+                                               VlozenyObrazek.ZadanaPuvodniVyska() / 100.0, w, v);
+        else
+            MetafileUtil::VelikostMetafilePx(h, 300, 8000, w, v);
+        rastr = MetafileUtil::MensiKodovani(MetafileUtil::MetafileNaBitmapu(emf, w, v));
+    }
+    if (!rastr.isEmpty()) {
+        VlozenyObrazek.NastavRawData(tvoRastr, rastr);
+        opraveno = true;
+        return;
+    }
+    // A metafile that cannot be rendered stays as it is and the element draws its cross;
+    // removing the element would lose the only copy of the picture at the next save.
     if (!gMetafileOznamen) {
         gMetafileOznamen = true;
         UNI::ZobrazUpozorneni(QStringLiteral(

@@ -24,8 +24,8 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return parMaCary; }
     void PripravObalku() override;
-    // A metafile picture is kept, with its element, when it cannot be turned into a raster:
-    // it draws its cross and the user is told once, and nothing of the project is lost.
+    // A metafile picture kept in the project becomes raster data; one that cannot be rendered
+    // stays with its element, draws its cross and the user is told once: nothing is lost.
     void Oprav(bool &opraveno, bool &odstranit) override;
 
     void ObnovObrazek() { VlozenyObrazek.Obnov(); }

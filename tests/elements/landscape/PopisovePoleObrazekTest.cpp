@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
+#include "canvas/MetafileRucne.h"
 #include "common/Registrovano.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
@@ -478,7 +479,7 @@ TEST(PictureHolder, TakesOnlyRegularPictureFilesOfBoundedSize) {
 }
 
 // The picture element's record of version v: sizes, options, the holder, the marked points.
-QByteArray ZaznamObrazkuPP(int v, int paleta, const QByteArray &holder) {
+static QByteArray ZaznamObrazkuPP(int v, int paleta, const QByteArray &holder) {
     tObrazekVProjektu vzor(nullptr);
     tBajty b;
     b.raw(CastPrvku(vzor, v)).f64(8).f64(5).u8(0);
@@ -624,8 +625,32 @@ TEST(InsertedPicture, HandlesResizeAndMarkedPointsScaleAndTurn) {
     EXPECT_EQ(o.Sirka, s);
 }
 
-TEST(InsertedPicture, MetafilesAreKeptWithTheirElement) {
-    // An enhanced metafile's first record (type 1) with its signature " EMF" at byte 40.
+TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
+    // A metafile an older project kept: converted at 300 dpi into raster data.
+    {
+        tBajty b;
+        const QByteArray emf = MetafileRucne::SObdelnikem();
+        b.str(QString()).u8(1).u8(0).u8(1).u8(tvoMetafile).i32(0).i32(0).i32(int32_t(emf.size())).raw(emf);
+        tObrazekVProjektu o(nullptr);
+        Precti(o.VlozenyObrazek, b.b);
+        bool opraveno = false, odstranit = false;
+        o.Oprav(opraveno, odstranit);
+        EXPECT_TRUE(opraveno);
+        EXPECT_FALSE(odstranit);
+        EXPECT_EQ(o.VlozenyObrazek.TypVlozenehoObrazku(), tvoRastr);
+        EXPECT_TRUE(o.VlozenyObrazek.UlozitDoProjektu());
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(o.VlozenyObrazek.Data()));
+        EXPECT_EQ(img.width(), 1181);  // 100 mm at 300 dpi
+        EXPECT_EQ(img.height(), 591);
+        EXPECT_LT(qGray(img.pixel(590, 295)), 40);   // the rectangle
+        EXPECT_GT(qGray(img.pixel(50, 50)), 215);    // around it
+        // Drawn now as any picture.
+        tKontextPP k;
+        o.Zobraz(&k.kde, 0, 0, 0);
+        EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Bitmap")).size(), 1u);
+    }
+    // One the converter cannot render is kept with its element and draws its cross.
     QByteArray emf(88, '\0');
     emf[0] = 1;
     emf[40] = ' ';
@@ -637,9 +662,9 @@ TEST(InsertedPicture, MetafilesAreKeptWithTheirElement) {
     bool opraveno = false, odstranit = false;
     o.Oprav(opraveno, odstranit);
     EXPECT_FALSE(odstranit);
+    EXPECT_FALSE(opraveno);
     EXPECT_EQ(o.VlozenyObrazek.Data(), emf);
     EXPECT_EQ(o.VlozenyObrazek.TypVlozenehoObrazku(), tvoMetafile);
-    // It draws its cross.
     tKontextPP k;
     o.Zobraz(&k.kde, 0, 0, 0);
     EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Line")).size(), 2u);
@@ -653,7 +678,7 @@ TEST(InsertedPicture, MetafilesAreKeptWithTheirElement) {
     EXPECT_TRUE(odstranit);
     // Other kinds are left alone.
     tObrazekVProjektu rastr(nullptr);
-    odstranit = false;
+    odstranit = opraveno = false;
     rastr.Oprav(opraveno, odstranit);
     EXPECT_FALSE(odstranit);
     EXPECT_FALSE(opraveno);
