@@ -683,3 +683,25 @@ TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
     EXPECT_FALSE(odstranit);
     EXPECT_FALSE(opraveno);
 }
+
+TEST(TitleBlockAndPicture, FuzzSeedsReadWholeAndWriteBack) {
+    // The element-list fuzz target starts from these: each must be a whole list (its first
+    // byte picks the read version, 0 the current one) so that fuzzing begins inside the records.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    for (const char *jmeno : {"popisova_pole", "vlozene_obrazky"}) {
+        SCOPED_TRACE(jmeno);
+        QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../fuzz/seeds/elementy/") + QString::fromLatin1(jmeno));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_EQ(b[0], 0);
+        TMemoryStream m(b.mid(1));
+        tSeznam s;
+        ASSERT_NO_THROW(s.l.Get(m));
+        EXPECT_EQ(m.Position(), m.Size());
+        ASSERT_EQ(s.l.Count(), 2);
+        TMemoryStream zpet;
+        s.l.Put(zpet, true);
+        EXPECT_EQ(zpet.Data(), b.mid(1));
+    }
+}
