@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"

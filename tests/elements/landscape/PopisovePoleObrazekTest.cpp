@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <map>
 
 #include "PomocneKomunikaci.h"
 #include "canvas/MetafileRucne.h"
