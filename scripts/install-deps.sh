@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
   qt6-positioning-dev qt6-tools-dev qt6-translations-l10n
   libglu1-mesa-dev libgl-dev libegl-dev mesa-utils xvfb xauth
-  libfreeimage-dev libwebp-dev libjpeg62-turbo-dev zlib1g-dev libmuparser-dev libexif-dev
+  libfreeimage-dev libemf2svg-dev libwebp-dev libjpeg62-turbo-dev zlib1g-dev libmuparser-dev libexif-dev
   libshp-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2

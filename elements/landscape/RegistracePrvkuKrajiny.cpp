@@ -7,7 +7,9 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
+#include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/SeverkaMeritko.h"
@@ -61,6 +63,8 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
     r.Konstruktor(kpKresleniKruhovyOblouk, [](tProjekt *p) { return new tKresleniKruhovyOblouk(p); });
     r.Konstruktor(kpSrafovaniSvahu, [](tProjekt *p) { return new tSrafovaniSvahu(p); });
+    r.Konstruktor(kpPopisovePole, [](tProjekt *p) { return new tPopisovePole(p); });
+    r.Konstruktor(kpObrazekVProjektu, [](tProjekt *p) { return new tObrazekVProjektu(p); });
     r.Konstruktor(kpKos, [](tProjekt *p) { return new tKos(p); });
     r.Konstruktor(kpLampa, [](tProjekt *p) { return new tLampa(p); });
     r.Konstruktor(kpLavicka, [](tProjekt *p) { return new tLavicka(p); });

@@ -319,7 +319,7 @@ void THlavniOkno::VytvorNabidky() {
     m->setObjectName(u"mProjekt"_s);
     pridej(m, {"aRastr", "aVrstvy", "", "aCislovani", "aPrecislovat", "aZavlahyOznaceni", "", "aBarvyCary",
                "aSadovnickeHodnoty", "", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat", "", "aNastaveniProjektu",
-               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek"});
+               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek", "aVlozitObrazekZeSchranky"});
     m = mb->addMenu(u"&Zobrazení"_s);
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",

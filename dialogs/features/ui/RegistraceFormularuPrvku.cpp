@@ -4,6 +4,8 @@
 #include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
 #include "dialogs/features/ui/KresleniForm.h"
+#include "dialogs/features/ui/ObrazekVProjektuForm.h"
+#include "dialogs/features/ui/PopisovePoleForm.h"
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/OploceniForm.h"
@@ -55,6 +57,8 @@ void RegistrujFormularePrvku() {
     r.Formular(kpKresleniKruznice, [] { return new TKresleniKruzniceForm(); });
     r.Formular(kpKresleniKruhovyOblouk, [] { return new TKresleniKruhovyObloukForm(); });
     r.Formular(kpKresleniKrivka, [] { return new TKresleniKrivkaForm(); });
+    r.Formular(kpPopisovePole, [] { return new TPopisovePoleForm(); });
+    r.Formular(kpObrazekVProjektu, [] { return new TObrazekVProjektuForm(); });
     r.Formular(kpSrafovaniSvahu, [] { return new TSrafovaniSvahuForm(); });
     // Fences, walls, palisades, trellises, plot boundaries, utility networks and plant arches.
     r.Formular(kpPlot, [] { return new TPlotForm(); });
