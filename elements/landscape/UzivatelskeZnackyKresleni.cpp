@@ -297,18 +297,12 @@ void tFraktalniZnacka::Zobraz(tPlatno *kde, double sx, double sy, double koef, b
     const float nejkratsi = float(kde->TransPrjDouble(nlq ? 1 : 5));
     const double pixel = std::abs(kde->TransPrjDouble(1));
     tBod roh[4];
-    // The twigs thinner than a pixel are many strokes of one pen: they go through the canvas's
-    // line buffer and are drawn in one go (one colour, so their order against the branches is
-    // not seen). What a caller left in the buffer is drawn first, not lost.
-    c.PointBuffered_Flush();
-    c.PointBuffered_Start(c.XXPen.Color(), c.AntiAliasing());
-    const bool cary = c.XXPen.Style() != psClear;
     try {
         Generuj(sx, sy, R, uhelRad, W0, std::abs(nejkratsi), Otaceni, true,
                 [&](float L, float W, const tBod &p, float W2, const tBod &e) {
                     if (L == 0) return;
                     if (std::max(W, W2) <= pixel) {
-                        if (cary) c.LineBuffered(p.xx, p.yy, e.xx, e.yy);
+                        c.Line(p.xx, p.yy, e.xx, e.yy);
                         return;
                     }
                     const double nx = (p.yy - e.yy) / L, ny = -(p.xx - e.xx) / L;
@@ -318,9 +312,7 @@ void tFraktalniZnacka::Zobraz(tPlatno *kde, double sx, double sy, double koef, b
                     roh[3] = {e.xx - nx * W2 / 2, e.yy - ny * W2 / 2};
                     c.Polygon(roh, 4);
                 });
-        c.PointBuffered_Flush();
     } catch (...) {
-        c.PointBuffered_Flush();
         c.XXPen.SetWidth(sirkaPera);
         throw;
     }
