@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -436,6 +437,31 @@ TEST(PainterCanvas, PngSeZmensujeJednouProKazdouVelikostABarvu) {
     v.c->DrawPng(pulky, cache, -3200, 3000, 6000, 6000, 0, 0);
     EXPECT_EQ(kopie.Pocet(), 4);
     EXPECT_EQ(v.Pixel(150, 50), qRgb(0, 0, 255));
+
+    // Under a scaling painter (a printer's, a PDF's) the picture itself is drawn at the finer
+    // resolution: no copy is made at the coarse one.
+    QImage jemny(400, 200, QImage::Format_ARGB32_Premultiplied);
+    jemny.fill(Qt::white);
+    {
+        QPainter p(&jemny);
+        p.scale(2, 2);
+        tPlatno platno;
+        platno.fKX = 1;
+        platno.fKY = -1;
+        platno.PlusX = 0;
+        platno.PlusY = 100;
+        platno.PripravProPainter_RenderTarget(&p, QRect(0, 0, 200, 100), true);
+        platno.LimX1 = platno.LimY1 = 0;
+        platno.LimX2 = 200;
+        platno.LimY2 = 100;
+        cache = QImage();
+        platno.UniCanvas->BeginDraw();
+        platno.UniCanvas->DrawPng(pulky, cache, 20, 60, 40, 40, 0, 0);
+        platno.UniCanvas->EndDraw();
+    }
+    EXPECT_EQ(kopie.Pocet(), 4);
+    EXPECT_EQ(jemny.pixel(50, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(jemny.pixel(110, 120), qRgb(0, 0, 255));
     kopie.Vymaz();
 }
 
