@@ -760,8 +760,8 @@ const QImage *tZmenseneObrazky::Zmensena(const QImage &zdroj, int sirka, int vys
     const tKlic klic{zdroj.cacheKey(), sirka, vyska, tint};
     if (const auto it = fKopie.find(klic); it != fKopie.end()) return &it->second;
     const qsizetype bajtu = qsizetype(sirka) * vyska * 4;
-    if (bajtu > kRozpocetBajtu) return nullptr;
-    if (fBajtu + bajtu > kRozpocetBajtu) Vymaz();
+    if (bajtu > fRozpocet) return nullptr;
+    if (fBajtu + bajtu > fRozpocet) Vymaz();
     QImage kopie = zdroj.scaled(sirka, vyska, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (kopie.isNull()) return nullptr;
     if (tint != 0) {

@@ -57,13 +57,15 @@ private:
 // has a new key and gets copies of its own. The copies stay within a memory budget.
 class tZmenseneObrazky {
 public:
+    explicit tZmenseneObrazky(qsizetype rozpocetBajtu = kRozpocetBajtu) : fRozpocet(rozpocetBajtu) {}
     // The copy of zdroj scaled to sirka x vyska pixels and tinted (0: not), made on first use;
     // nullptr when it would not fit in the budget (the caller scales as it draws).
     const QImage *Zmensena(const QImage &zdroj, int sirka, int vyska, TAlphaColor tint);
     int Pocet() const { return int(fKopie.size()); }
     void Vymaz();
-    // Bytes of copies kept at most; a copy over it is not kept, and when the next one would
-    // cross it the copies made so far go (the sizes of one zoom level come back).
+    // Bytes of copies kept at most (unless given otherwise); a copy over it is not kept, and
+    // when the next one would cross it the copies made so far go (the sizes of one zoom level
+    // come back).
     static constexpr qsizetype kRozpocetBajtu = qsizetype(32) << 20;
     // The copies of the calling thread: canvases come and go with every redraw, the plan's
     // pictures stay, and no two threads share one.
@@ -83,6 +85,7 @@ private:
     };
     std::map<tKlic, QImage> fKopie;
     qsizetype fBajtu = 0;
+    qsizetype fRozpocet;
 };
 
 // The QPainter back end of tUniCanvas (the Windows build had tHtwDirect2DCanvas here).

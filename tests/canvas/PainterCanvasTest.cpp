@@ -466,13 +466,15 @@ TEST(PainterCanvas, PngSeZmensujeJednouProKazdouVelikostABarvu) {
 }
 
 TEST(PainterCanvas, PngKopieZustavajiVRozpoctu) {
-    tZmenseneObrazky kopie;
+    // A budget of two 32 x 32 copies.
+    constexpr qsizetype kRozpocet = 2 * 32 * 32 * 4;
+    tZmenseneObrazky kopie(kRozpocet);
     EXPECT_EQ(kopie.Zmensena(QImage(), 10, 10, 0), nullptr);
     QImage zdroj(4, 4, QImage::Format_ARGB32_Premultiplied);
     zdroj.fill(qRgb(10, 20, 30));
     EXPECT_EQ(kopie.Zmensena(zdroj, 0, 10, 0), nullptr);
     // Two copies of half the budget each fill it exactly; the third starts over.
-    const int strana = int(std::sqrt(double(tZmenseneObrazky::kRozpocetBajtu / 4 / 2)));
+    const int strana = 32;
     const QImage *a = kopie.Zmensena(zdroj, strana, strana, 0);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->size(), QSize(strana, strana));
