@@ -1,7 +1,8 @@
 // The plan redraw of 10,000 plants with a user symbol at full quality, 1:200 on a 1920 x 1080
 // picture: a fractal tree with the default parameters, a hatched vector symbol of ten
 // elements and a picture symbol. Each against plain QPainter drawing the same lines and
-// polygons gathered once beforehand (for the picture: drawImage of a pixmap made once).
+// polygons gathered once beforehand (for the picture: drawImage of a pixmap made once); the
+// plain painter once without and once with the canvas's antialiasing.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -165,12 +166,16 @@ void Snimek(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *s
     state.counters["podil"] = PodilNakreslenych(obraz);
 }
 
-void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *srafy) {
+// vyhlazene: with the antialiasing the plan's canvas draws with, so that the comparison
+// measures what the symbols add, not the cost of smooth edges.
+void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *srafy,
+                    bool vyhlazene = false) {
     tPripraveno p(z, srafy);
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter q(&obraz);
+        q.setRenderHint(QPainter::Antialiasing, vyhlazene);
         q.setPen(QColor(0, 100, 0));
         q.setBrush(QColor(0, 160, 0, 128));
         for (const QPolygonF &pol : p.sber->Polygony) q.drawPolygon(pol);
@@ -189,8 +194,10 @@ void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudory
 
 void BM_ZnackyFraktalCanvas(benchmark::State &s) { Snimek(s, Scena().fraktal, nullptr); }
 void BM_ZnackyFraktalQPainter(benchmark::State &s) { SnimekQPainter(s, Scena().fraktal, nullptr); }
+void BM_ZnackyFraktalQPainterVyhlazene(benchmark::State &s) { SnimekQPainter(s, Scena().fraktal, nullptr, true); }
 void BM_ZnackyVektorCanvas(benchmark::State &s) { Snimek(s, Scena().vektor, &Scena().srafy); }
 void BM_ZnackyVektorQPainter(benchmark::State &s) { SnimekQPainter(s, Scena().vektor, &Scena().srafy); }
+void BM_ZnackyVektorQPainterVyhlazene(benchmark::State &s) { SnimekQPainter(s, Scena().vektor, &Scena().srafy, true); }
 void BM_ZnackyObrazekCanvas(benchmark::State &s) {
     Scena().obrazek.PovolitOtaceni = false;
     Snimek(s, Scena().obrazek, nullptr);
@@ -223,8 +230,10 @@ void BM_ZnackyObrazekDrawImage(benchmark::State &state) {
 
 BENCHMARK(BM_ZnackyFraktalCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyFraktalQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZnackyFraktalQPainterVyhlazene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyVektorCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyVektorQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZnackyVektorQPainterVyhlazene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyObrazekCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyObrazekDrawImage)->Unit(benchmark::kMillisecond);
 

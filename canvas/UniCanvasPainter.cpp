@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextLine>
 #include <QTextOption>
@@ -718,6 +719,30 @@ void tHtwPainterCanvas::DrawPng(const QImage &png, QImage &bmpCache, double x1, 
     if (!u.Viditelne) return;
     if (bmpCache.isNull()) bmpCache = RPainter::PngNaBitmapu(png);
     if (bmpCache.isNull()) return;
+    const QRectF &r = u.Obdelnik;
+    // Copies are made at the target's own pixels only: a printer, a PDF, a scaled painter or
+    // a high-density screen get the picture itself at their finer resolution.
+    const QPaintDevice *zarizeni = fRenderTarget->device();
+    const bool pixelyCile = zarizeni && fRenderTarget->paintEngine() &&
+                            fRenderTarget->paintEngine()->type() == QPaintEngine::Raster &&
+                            zarizeni->devicePixelRatio() == 1 &&
+                            fRenderTarget->worldTransform().type() <= QTransform::TxTranslate;
+    const QImage *hotova = pixelyCile && r.width() > 0 && r.height() > 0 && r.width() < 1e5 && r.height() < 1e5
+                               ? tZmenseneObrazky::VlaknoveKopie().Zmensena(bmpCache, int(std::lround(r.width())),
+                                                                           int(std::lround(r.height())), aTintColor)
+                               : nullptr;
+    if (hotova && std::fabs(uhelRad) <= 1e-12) {
+        // Unturned, the copy of this size is only copied onto the target: no scaling per plant.
+        const qreal kryti = fRenderTarget->opacity();
+        if (kryti != qreal(fOpacity)) fRenderTarget->setOpacity(fOpacity);
+        fRenderTarget->drawImage(r.topLeft(), *hotova);
+        if (kryti != qreal(fOpacity)) fRenderTarget->setOpacity(kryti);
+        return;
+    }
+    if (hotova) {
+        KresliUmistenou(*hotova, u, uhelRad, u.Kotva);
+        return;
+    }
     if (aTintColor == 0) {
         KresliUmistenou(bmpCache, u, uhelRad, u.Kotva);
         return;
@@ -726,6 +751,38 @@ void tHtwPainterCanvas::DrawPng(const QImage &png, QImage &bmpCache, double x1, 
     for (int y = 0; y < obarveny.height(); ++y)
         RPainter::TintPixels(reinterpret_cast<uint32_t *>(obarveny.scanLine(y)), obarveny.width(), aTintColor);
     KresliUmistenou(obarveny, u, uhelRad, u.Kotva);
+}
+
+// ---- scaled copies of pictures ----
+
+const QImage *tZmenseneObrazky::Zmensena(const QImage &zdroj, int sirka, int vyska, TAlphaColor tint) {
+    if (zdroj.isNull() || sirka < 1 || vyska < 1) return nullptr;
+    const tKlic klic{zdroj.cacheKey(), sirka, vyska, tint};
+    if (const auto it = fKopie.find(klic); it != fKopie.end()) return &it->second;
+    const qsizetype bajtu = qsizetype(sirka) * vyska * 4;
+    if (bajtu > fRozpocet) return nullptr;
+    if (fBajtu + bajtu > fRozpocet) Vymaz();
+    QImage kopie = zdroj.scaled(sirka, vyska, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (kopie.isNull()) return nullptr;
+    if (tint != 0) {
+        // The grey of every pixel is taken from its own colour, not the one premultiplied by alpha.
+        kopie = kopie.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < kopie.height(); ++y)
+            RPainter::TintPixels(reinterpret_cast<uint32_t *>(kopie.scanLine(y)), kopie.width(), tint);
+    }
+    kopie = kopie.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    fBajtu += bajtu;
+    return &fKopie.emplace(klic, std::move(kopie)).first->second;
+}
+
+void tZmenseneObrazky::Vymaz() {
+    fKopie.clear();
+    fBajtu = 0;
+}
+
+tZmenseneObrazky &tZmenseneObrazky::VlaknoveKopie() {
+    thread_local tZmenseneObrazky kopie;
+    return kopie;
 }
 
 void tHtwPainterCanvas::DrawBitmapDirect(const QImage &bitmap, float cilX1, float cilY1, float cilSirka,

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTextLayout>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,43 @@ public:
 private:
     tUniCanvasGradientStops fKopieZastavek;
     std::optional<QBrush> fBrush;
+};
+
+// Copies of drawn pictures already scaled (and tinted) to the pixel sizes they were drawn at,
+// so that a plan full of one picture symbol scales each size once instead of once per plant.
+// A copy belongs to its source bitmap by the bitmap's cache key: a changed or replaced bitmap
+// has a new key and gets copies of its own. The copies stay within a memory budget.
+class tZmenseneObrazky {
+public:
+    explicit tZmenseneObrazky(qsizetype rozpocetBajtu = kRozpocetBajtu) : fRozpocet(rozpocetBajtu) {}
+    // The copy of zdroj scaled to sirka x vyska pixels and tinted (0: not), made on first use;
+    // nullptr when it would not fit in the budget (the caller scales as it draws).
+    const QImage *Zmensena(const QImage &zdroj, int sirka, int vyska, TAlphaColor tint);
+    int Pocet() const { return int(fKopie.size()); }
+    void Vymaz();
+    // Bytes of copies kept at most (unless given otherwise); a copy over it is not kept, and
+    // when the next one would cross it the copies made so far go (the sizes of one zoom level
+    // come back).
+    static constexpr qsizetype kRozpocetBajtu = qsizetype(32) << 20;
+    // The copies of the calling thread: canvases come and go with every redraw, the plan's
+    // pictures stay, and no two threads share one.
+    static tZmenseneObrazky &VlaknoveKopie();
+
+private:
+    struct tKlic {
+        qint64 Zdroj;
+        int Sirka, Vyska;
+        TAlphaColor Tint;
+        bool operator<(const tKlic &o) const {
+            if (Zdroj != o.Zdroj) return Zdroj < o.Zdroj;
+            if (Sirka != o.Sirka) return Sirka < o.Sirka;
+            if (Vyska != o.Vyska) return Vyska < o.Vyska;
+            return Tint < o.Tint;
+        }
+    };
+    std::map<tKlic, QImage> fKopie;
+    qsizetype fBajtu = 0;
+    qsizetype fRozpocet;
 };
 
 // The QPainter back end of tUniCanvas (the Windows build had tHtwDirect2DCanvas here).

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
@@ -67,6 +68,21 @@ void NakresliObrys(tPlatno *kde) {
 
 int16_t Omez(int16_t v, int16_t od, int16_t po) { return std::clamp(v, od, po); }
 
+// The n + 1 points of a unit circle of n segments (the last one closing it), made once per
+// n and thread: a plan of hatched symbols draws the same few segment counts again and again.
+// The few most recent counts are kept; zooming through many sizes starts the table anew.
+const std::vector<tBod> &JednotkovaKruznice(int n) {
+    thread_local std::unordered_map<int, std::vector<tBod>> tabulky;
+    if (const auto it = tabulky.find(n); it != tabulky.end()) return it->second;
+    if (tabulky.size() >= 64) tabulky.clear();
+    std::vector<tBod> b(size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double u = 2 * M_PI * (i % n) / n;
+        b[size_t(i)] = {std::cos(u), std::sin(u)};
+    }
+    return tabulky.emplace(n, std::move(b)).first->second;
+}
+
 } // namespace
 
 // ---- elements ----
@@ -85,11 +101,10 @@ void tElementKruznice::Zobraz(tPlatno *kde, const tMaticeZnacky &m, bool, const 
     if (SrafovatElement(*this, srafovani)) {
         const double zarizeni = std::abs(kde->TransMonXDouble(rho)) * 2;
         const int n = int(std::lround(std::clamp(zarizeni, 20.0, 5000.0)));
-        std::vector<tBod> b(size_t(n) + 1);
-        for (int i = 0; i <= n; ++i) {
-            const double u = 2 * M_PI * (i % n) / n;
-            b[size_t(i)] = {c.xx + rho * std::cos(u), c.yy + rho * std::sin(u)};
-        }
+        const std::vector<tBod> &kruh = JednotkovaKruznice(n);
+        thread_local std::vector<tBod> b;
+        b.resize(kruh.size());
+        for (size_t i = 0; i < kruh.size(); ++i) b[i] = {c.xx + rho * kruh[i].xx, c.yy + rho * kruh[i].yy};
         VysrafujObrys(kde, srafovani, b);
     }
     NakresliObrys(kde);

@@ -94,17 +94,23 @@ bool OdstranVrstvu(tProjekt &projekt, int cislo, bool nahradit, int nahraditCim,
     projekt.VymazUndoRedo();
     const tPrecislovani p(pocet, cislo, nahradit ? nahraditCim : -1);
     tPrvky &vse = projekt.VsechnyPrvky;
+    // Where the deleted layer's own elements go: elements still there had nowhere to go and
+    // keep layer 0.
+    const int16_t cil = nahradit ? int16_t(nahraditCim > cislo ? nahraditCim - 1 : nahraditCim) : int16_t(0);
     // One pass, bound by reading each element once: the elements ahead are fetched while this
-    // one is looked at, and an element below the deleted layer keeps its number and is not
-    // written, so its memory is not written back.
+    // one is looked at, and an element below the deleted layer (or beyond the list) keeps
+    // its number and is not written, so its memory is not written back. The new number is
+    // worked out in place, the same as the renumbering's table gives.
     constexpr int kPredem = 32;
     for (int i = 0, n = vse.Count(); i < n; ++i) {
         if (i + kPredem < n)
             if (const tObjektHT *dalsi = vse.GetItem(i + kPredem)) __builtin_prefetch(&dalsi->Vrstva, 1);
         tObjektHT *e = vse.GetItem(i);
-        if (!e || (e->Vrstva >= 0 && e->Vrstva < cislo)) continue;
-        const int16_t v = p(e->Vrstva);
-        e->Vrstva = v < 0 ? int16_t(0) : v;
+        if (!e) continue;
+        const int v = e->Vrstva;
+        if ((v >= 0 && v < cislo) || v >= pocet) continue;
+        // A negative number (a damaged project) becomes layer 0, as the renumbering does.
+        e->Vrstva = v < 0 ? int16_t(0) : v == cislo ? cil : int16_t(v - 1);
     }
     for (int i = 0; i < projekt.Rozvrzeni.Count(); ++i) {
         tObjektHT *r = projekt.Rozvrzeni.GetItem(i);

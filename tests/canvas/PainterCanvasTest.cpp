@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -374,6 +375,117 @@ TEST(PainterCanvas, PaletovyPngMaKazdyPixelDefinovany) {
     k.c->DrawPng(bily, cache, 20, 60, 40, 40, 0, 0xFF00FF00u);
     EXPECT_FALSE(cache.isNull());
     EXPECT_EQ(k.Pixel(40, 40), qRgb(0, 255, 0));
+}
+
+TEST(PainterCanvas, PngSeZmensujeJednouProKazdouVelikostABarvu) {
+    // Left half red, right half blue: where each half lands shows the copy drawn and its turn.
+    QImage pulky(20, 20, QImage::Format_ARGB32);
+    pulky.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) pulky.setPixel(x, y, qRgb(0, 0, 255));
+    tZmenseneObrazky &kopie = tZmenseneObrazky::VlaknoveKopie();
+    kopie.Vymaz();
+    QImage cache;
+    Kresba k(200, 100);
+    struct tKresleni {
+        double x1, y1, strana, uhel;
+        int kopii;   // scaled copies kept afterwards
+        int cx, cy;  // a pixel in the left half of the drawn picture
+        int mx, my;  // a pixel in its right half
+    };
+    const tKresleni kresleni[] = {
+        {20, 60, 40, 0, 1, 25, 40, 55, 40},
+        // The same size elsewhere reuses its copy.
+        {140, 60, 40, 0, 1, 145, 40, 175, 40},
+        {70, 95, 25, 0, 2, 73, 82, 92, 82},
+        // Turned half round about the corner (120, 20): the left half lands on the right.
+        {120, 20, 40, M_PI, 2, 115, 40, 85, 40},
+    };
+    for (const tKresleni &d : kresleni) {
+        k.c->DrawPng(pulky, cache, d.x1, d.y1, d.strana, d.strana, d.uhel, 0);
+        EXPECT_EQ(kopie.Pocet(), d.kopii) << d.x1;
+    }
+    for (const tKresleni &d : kresleni) {
+        SCOPED_TRACE(d.x1);
+        EXPECT_EQ(k.Pixel(d.cx, d.cy), qRgb(255, 0, 0));
+        EXPECT_EQ(k.Pixel(d.mx, d.my), qRgb(0, 0, 255));
+    }
+
+    // A tint is a copy of its own; the plain one of the same size stays as it was, also on
+    // another canvas.
+    Kresba t(200, 100);
+    t.c->DrawPng(pulky, cache, 20, 60, 40, 40, 0, 0xFF00FF00u);
+    t.c->DrawPng(pulky, cache, 140, 60, 40, 40, 0, 0);
+    EXPECT_EQ(kopie.Pocet(), 3);
+    const QRgb obarvena = t.Pixel(25, 40);
+    EXPECT_EQ(qRed(obarvena), 0);
+    EXPECT_GT(qGreen(obarvena), 50);
+    EXPECT_EQ(t.Pixel(145, 40), qRgb(255, 0, 0));
+
+    // A new picture in the caller's cache (the symbol changed) is not drawn from the old copies.
+    QImage zelena(20, 20, QImage::Format_ARGB32);
+    zelena.fill(qRgb(0, 255, 0));
+    cache = QImage();
+    Kresba z(200, 100);
+    z.c->DrawPng(zelena, cache, 20, 60, 40, 40, 0, 0);
+    EXPECT_EQ(kopie.Pocet(), 4);
+    EXPECT_EQ(z.Pixel(25, 40), qRgb(0, 255, 0));
+
+    // A size beyond the budget is scaled as it is drawn, not kept.
+    cache = QImage();
+    Kresba v(200, 100);
+    v.c->DrawPng(pulky, cache, -3200, 3000, 6000, 6000, 0, 0);
+    EXPECT_EQ(kopie.Pocet(), 4);
+    EXPECT_EQ(v.Pixel(150, 50), qRgb(0, 0, 255));
+
+    // Under a scaling painter (a printer's, a PDF's) the picture itself is drawn at the finer
+    // resolution: no copy is made at the coarse one.
+    QImage jemny(400, 200, QImage::Format_ARGB32_Premultiplied);
+    jemny.fill(Qt::white);
+    {
+        QPainter p(&jemny);
+        p.scale(2, 2);
+        tPlatno platno;
+        platno.fKX = 1;
+        platno.fKY = -1;
+        platno.PlusX = 0;
+        platno.PlusY = 100;
+        platno.PripravProPainter_RenderTarget(&p, QRect(0, 0, 200, 100), true);
+        platno.LimX1 = platno.LimY1 = 0;
+        platno.LimX2 = 200;
+        platno.LimY2 = 100;
+        cache = QImage();
+        platno.UniCanvas->BeginDraw();
+        platno.UniCanvas->DrawPng(pulky, cache, 20, 60, 40, 40, 0, 0);
+        platno.UniCanvas->EndDraw();
+    }
+    EXPECT_EQ(kopie.Pocet(), 4);
+    EXPECT_EQ(jemny.pixel(50, 120), qRgb(255, 0, 0));
+    EXPECT_EQ(jemny.pixel(110, 120), qRgb(0, 0, 255));
+    kopie.Vymaz();
+}
+
+TEST(PainterCanvas, PngKopieZustavajiVRozpoctu) {
+    // A budget of two 32 x 32 copies.
+    constexpr qsizetype kRozpocet = 2 * 32 * 32 * 4;
+    tZmenseneObrazky kopie(kRozpocet);
+    EXPECT_EQ(kopie.Zmensena(QImage(), 10, 10, 0), nullptr);
+    QImage zdroj(4, 4, QImage::Format_ARGB32_Premultiplied);
+    zdroj.fill(qRgb(10, 20, 30));
+    EXPECT_EQ(kopie.Zmensena(zdroj, 0, 10, 0), nullptr);
+    // Two copies of half the budget each fill it exactly; the third starts over.
+    const int strana = 32;
+    const QImage *a = kopie.Zmensena(zdroj, strana, strana, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->size(), QSize(strana, strana));
+    EXPECT_EQ(a->pixel(strana / 2, strana / 2), qRgb(10, 20, 30));
+    EXPECT_EQ(kopie.Zmensena(zdroj, strana, strana, 0), a);
+    ASSERT_NE(kopie.Zmensena(zdroj, strana, strana - 1, 0), nullptr);
+    EXPECT_EQ(kopie.Pocet(), 2);
+    ASSERT_NE(kopie.Zmensena(zdroj, strana - 1, strana, 0), nullptr);
+    EXPECT_EQ(kopie.Pocet(), 1);
+    EXPECT_EQ(kopie.Zmensena(zdroj, 3 * strana, strana, 0), nullptr);
+    EXPECT_EQ(kopie.Pocet(), 1);
 }
 
 TEST(PainterCanvas, PrechodAJehoKonec) {

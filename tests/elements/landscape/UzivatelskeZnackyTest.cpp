@@ -666,6 +666,15 @@ TEST(UserSymbolDrawing, PicturePixelsOnAPainter) {
     EXPECT_LT(stred.green(), 60);
     EXPECT_LT(stred.blue(), 60);
     EXPECT_EQ(pul.pixelColor(100, 100), QColor(200, 200, 200));
+    // The scaled copies kept for the old picture are not drawn for the new one of the same size.
+    const QString druhy = s.dir.path() + QStringLiteral("/c.png");
+    {
+        QFile f(druhy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PngBajty(10, 10, QColor(50, 100, 150)));
+    }
+    o.NastavSouborSObrazkem(tZnacky::PrevezmiObrazekDoSlozky(druhy));
+    EXPECT_EQ(kresli(0.5, true).pixelColor(100, 100), QColor(50, 100, 150));
 }
 
 TEST(UserSymbolDrawing, PlantSeedDoesNotDependOnWhatWasDrawnBefore) {
