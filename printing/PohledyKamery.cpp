@@ -410,23 +410,29 @@ void tPohledVTisku::NajdiPohled(tProjekt *projekt) {
     if (druh == kpPohledPerspektiva || druh == kpPohledAxonometrie) Pohled = dynamic_cast<tPohled *>(o);
 }
 
+tProjekt *tPohledVTisku::ProjektPolozky() const {
+    tProjekt *p = DejProjekt();
+    return p ? p : fProjekt;
+}
+
 void tPohledVTisku::Inicializace(tProjekt *projekt) {
     tPrvekPudorysu::Inicializace(projekt);
+    if (projekt) fProjekt = projekt;
     NajdiPohled(projekt);
 }
 
 void tPohledVTisku::Changed(tTypZmeny zmena, double dx, double dy) {
     tPrvekPudorysu::Changed(zmena, dx, dy);
-    if (zmena == chNovy) NajdiPohled(DejProjekt());
+    if (zmena == chNovy) NajdiPohled(ProjektPolozky());
 }
 
 void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     if (kde->ObdelnikMinMaxJeMimoLimity(ax, ay - Vyska, ax + Sirka, ay)) return;
     // The view is looked up anew each time: one deleted since leaves the frame only.
-    NajdiPohled(DejProjekt());
+    NajdiPohled(ProjektPolozky());
     if (!Pohled) ZrusNahled();
-    tProjekt *projekt = DejProjekt();
+    tProjekt *projekt = ProjektPolozky();
     if (Pohled && RozumnaVelikost(Sirka) && RozumnaVelikost(Vyska)) {
         const tMesicPohledu mesic(projekt, VlastniMesic);
         if (!kde->Tisk) {

@@ -73,7 +73,7 @@ public:
 
 class tPohledVTisku : public tPrvekPudorysu {
 public:
-    explicit tPohledVTisku(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
+    explicit tPohledVTisku(tProjekt *projekt) : tPrvekPudorysu(projekt), fProjekt(projekt) {}
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
@@ -102,6 +102,9 @@ public:
 
 private:
     void NajdiPohled(tProjekt *projekt);
+    // The project the item belongs to, also before it joins a list.
+    tProjekt *ProjektPolozky() const;
+    tProjekt *fProjekt = nullptr;
 };
 
 namespace PohledyKamery {

@@ -306,6 +306,8 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     QOpenGLWidget *plocha = ZobrazeniAxonForm::Plocha(o.f);
     tParAxonometrieObj &par = *o.f->Parametry();
     par.RezZapnout = true;
+    // Zoomed out, so that the turned and raised cube stays whole in the picture.
+    o.f->Okno().Meritko = 300;
     const QImage pred = o.Snimek();
     const QPoint stred(plocha->width() / 2, plocha->height() / 2);
     QTest::mousePress(plocha, Qt::RightButton, {}, stred);
@@ -346,7 +348,7 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     const tMezeAxon r = RucniMeze(par, po.width(), po.height(), 1 / o.f->MetruNaPixel());
     EXPECT_NEAR(m.x1, r.x1, 1.5);
     EXPECT_NEAR(m.x2, r.x2, 1.5);
-    EXPECT_NEAR(m.y2, r.y2, 1.5);
+    EXPECT_NEAR(m.y2, r.y2, 1.5) << o.f->Okno().Meritko << " " << 1 / o.f->MetruNaPixel();
 }
 
 TEST(AxonometrieOknoGl, PanAndZoomTools) {
@@ -502,8 +504,8 @@ TEST(AxonometrieGl, LayoutItemPrintsItsViewAndAMissingOneOnlyItsFrame) {
     pohled->DataPohledu->SetNadhled(90);
     pohled->DataPohledu->Otoceni = 0;
     pohled->DataPohledu->SetMeritko(100);
-    p.VsechnyPrvky.Add(pohled);
     pohled->SetIdPrvku(41);
+    p.VsechnyPrvky.Add(pohled);
     for (const int32_t cislo : {41, 999}) {
         SCOPED_TRACE(cislo);
         tPlatno kde;
