@@ -194,7 +194,8 @@ void tPohledPerspektiva::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
     const double x = ReadValueStrict<int16_t>(s) * info.mul, y = -ReadValueStrict<int16_t>(s) * info.mul;
     DelkaSipky = std::hypot(x, y);
-    Uhel = NormujUhelPohledu(std::atan2(y, -x) - M_PI / 2);
+    // The arrow points along (-sin Uhel, cos Uhel).
+    Uhel = NormujUhelPohledu(std::atan2(-x, y));
     tParPerspektiva0Obj &d = *DataPohledu;
     d.Otoceni = NaOtoceniPohledu(-Uhel);
     d.StredX = X;

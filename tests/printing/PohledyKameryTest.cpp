@@ -343,3 +343,44 @@ TEST_F(PohledyKameryPrvky, PictureExportWritesPngAndJpegAndKeepsAnOldPictureOnFa
     EXPECT_EQ(f.readAll(), pred);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << QDir(dir.path()).entryList(QDir::Files).join(u' ').toStdString();
 }
+
+TEST_F(PohledyKameryPrvky, OldFormatPerspectiveImport) {
+    tProjekt pr;
+    tImportInfo info;
+    info.mul = 0.01;
+    struct {
+        int16_t sx, sy;
+        double delka, uhel, otoceni;
+    } pripady[] = {
+        {-300, 0, 3, M_PI / 2, 270},   // pointing to -x
+        {0, -400, 4, 0, 0},            // pointing to +y (the stored y grows downwards)
+        {300, 300, std::hypot(3, 3), 1.25 * M_PI, 135},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.sx << ", " << c.sy);
+        tBajtyTisku b;
+        b.Hodnota<uint16_t>(5).U8(1).Hodnota<uint16_t>(0).I16(300).I16(-400);
+        b.I16(c.sx).I16(c.sy).I16(170).I16(75).I16(40);
+        QByteArray jmeno(40, '\0');
+        jmeno[0] = 7;
+        jmeno.replace(1, 7, "Zahrada");
+        b.Bajty(jmeno);
+        tPohledPerspektiva p(&pr);
+        TMemoryStream m(b.Data());
+        p.ImportZeStareVerze_Get(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_DOUBLE_EQ(p.X, 3);
+        EXPECT_DOUBLE_EQ(p.Y, 4);
+        EXPECT_NEAR(p.DelkaSipky, c.delka, 1e-12);
+        EXPECT_NEAR(p.Uhel, c.uhel, 1e-12);
+        EXPECT_NEAR(p.DataPohledu->Otoceni, c.otoceni, 1e-9);
+        EXPECT_DOUBLE_EQ(p.DataPohledu->StredX, 3);
+        EXPECT_DOUBLE_EQ(p.DataPohledu->StredY, 4);
+        EXPECT_DOUBLE_EQ(p.DataPohledu->StredZ, 1.7);
+        EXPECT_DOUBLE_EQ(p.DataPohledu->ZornyUhel(), 75);
+        EXPECT_DOUBLE_EQ(p.DataPohledu->Horizont(), 40);
+        EXPECT_EQ(p.Jmeno, QStringLiteral("Zahrada"));
+        // The imported arrow's tip lies where the stored vector points.
+        EXPECT_NEAR(p.HowFar(p.X + c.sx * 0.01, p.Y - c.sy * 0.01), 0, 1e-12);
+    }
+}
