@@ -3,6 +3,9 @@
 // shadows), against the same triangles captured from that frame (normals, colours, texture
 // planes and one texture bind per crown) drawn from plain vertex arrays by glDrawArrays
 // through the same scene passes and state. Reports frame times and both triangle counts.
+// The same garden seen axonometrically (30 degrees round, 30 up, 200 m across) is timed the
+// same two ways, and one axonometric view printed 180 x 120 mm at 300 dpi (2126 x 1417
+// pixels, in tiles of at most 2048) against one render of that size into one framebuffer.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <GL/gl.h>
 #include <QGuiApplication>
@@ -18,6 +21,8 @@
 #include "project/Par3D.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "project/Velke3D.h"
 
 namespace {
 
@@ -78,7 +83,8 @@ public:
 };
 
 struct tZahrada {
-    tZahrada() : gl(kW, kH, true, true, false) {
+    explicit tZahrada(bool axonometrie = false, int w = kW, int h = kH)
+        : gl(w, h, true, true, false), Axonometrie(axonometrie), W(w), H(h) {
         d.TypPolozky = 0;
         for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = 57;
         d.Cha.Kura = 40;
@@ -100,9 +106,11 @@ struct tZahrada {
         par.StredX = 0;
         par.StredY = 0;
         par.StredZ = 1.8;
+        axon.StredY = 25;
         Kde.Projekt = &p;
-        Kde.Perspektiva = true;
-        Kde.Par3D = &par;
+        Kde.Perspektiva = !axonometrie;
+        Kde.Par3D = axonometrie ? static_cast<tPar3D0Obj *>(&axon) : &par;
+        if (axonometrie) Kde.Meritko = 1000;
         p.Stiny.ZSirka = {50, 0};
         p.Stiny.Cas = {14, 0};
         p.Vykres.AktDen = 15;
@@ -114,8 +122,9 @@ struct tZahrada {
     }
     void Snimek() {
         bool prerusil = false;
-        const QRect r(0, 0, kW, kH);
-        p.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        const QRect r(0, 0, W, H);
+        if (Axonometrie) Scena3D::Prekresli_GL_Axon(p, &Kde, r, r, 0.2, r, &axon, false, prerusil, 24, nullptr, false);
+        else p.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
         glFinish();
     }
     // Captures one frame's crowns and switches every tree to its captured arrays.
@@ -147,8 +156,11 @@ struct tZahrada {
         return trojuhelniku;
     }
     tObjektOpengl gl;
+    bool Axonometrie;
+    int W, H;
     tProjekt p;
     tParPerspektivaObj par;
+    tParAxonometrieObj axon;
     tPlatno Kde;
     tDrevina d{};
     tTvar tvar{};
@@ -162,7 +174,7 @@ void Pocitadla(benchmark::State &state, size_t trojuhelniku) {
 }
 
 void Scena(benchmark::State &state) {
-    tZahrada z;
+    tZahrada z(state.range(1) != 0);
     z.p.Stiny.Akt = state.range(0) != 0;
     // The crowns' own triangles, counted from one captured frame of the same scene.
     std::vector<DrevinyDat::tZaznamKoruny> pocet;
@@ -176,7 +188,7 @@ void Scena(benchmark::State &state) {
 }
 
 void Pole(benchmark::State &state) {
-    tZahrada z;
+    tZahrada z(state.range(1) != 0);
     z.p.Stiny.Akt = state.range(0) != 0;
     const size_t t = z.Zachyt();
     for (auto _ : state) z.Snimek();
@@ -184,10 +196,36 @@ void Pole(benchmark::State &state) {
     Pocitadla(state, t * (z.p.Stiny.Akt ? 2 : 1));
 }
 
+// 180 x 120 mm at 300 dpi.
+constexpr int kTiskW = 2126, kTiskH = 1417;
+
+// The printed view: rendered in tiles and painted into the page's picture.
+void TiskAxon(benchmark::State &state) {
+    tZahrada z(true, 64, 64);
+    QImage strana(kTiskW, kTiskH, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Velke3D::Export_GL_Axon(z.p, &z.axon, strana, 200, true, {}, nullptr);
+        benchmark::DoNotOptimize(strana.constBits());
+    }
+}
+
+// The same size drawn once into one framebuffer and read back.
+void TiskAxonJedenSnimek(benchmark::State &state) {
+    tZahrada z(true, kTiskW, kTiskH);
+    QImage obraz;
+    for (auto _ : state) {
+        z.Snimek();
+        z.gl.StahniVysledekRgba(obraz, false);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+
 } // namespace
 
-BENCHMARK(Scena)->Arg(0)->Arg(1)->ArgName("stiny")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(Pole)->Arg(0)->Arg(1)->ArgName("stiny")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Scena)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Pole)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(TiskAxon)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(TiskAxonJedenSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);

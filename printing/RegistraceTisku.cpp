@@ -1,6 +1,7 @@
 #include "printing/RegistraceTisku.h"
 
 #include "printing/OblastTisku.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -10,6 +11,9 @@ void RegistrujTisk() {
     r.Konstruktor(kpOblastTiskuVTisku, [](tProjekt *p) { return new tOblastTiskuVTisku(p); });
     r.Konstruktor(kpRamec, [](tProjekt *p) { return new tRamec(p); });
     r.Konstruktor(kpRamecNepravidelny, [](tProjekt *p) { return new tRamecNepravidelny(p); });
+    r.Konstruktor(kpPohledPerspektiva, [](tProjekt *p) { return new tPohledPerspektiva(p); });
+    r.Konstruktor(kpPohledAxonometrie, [](tProjekt *p) { return new tPohledAxonometrie(p); });
+    r.Konstruktor(kpPohledVTisku, [](tProjekt *p) { return new tPohledVTisku(p); });
 }
 
 void OdregistrujTisk() { VraceniRegistraci<&RegistrujTisk>().VratPosledni(); }

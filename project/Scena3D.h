@@ -7,6 +7,7 @@ class QObject;
 class QRect;
 class tObjektHT;
 class tPlatno;
+class tProjekt;
 class tParPerspektiva0Obj;
 class tmglDynAxyz_D;
 struct tSlunce;
@@ -38,7 +39,42 @@ void Frustum(const tParPerspektiva0Obj &Persp, const QRect &TotalRect, const QRe
 // Turns the modelview by the view's heading and tilt (before the eye is moved).
 void NastavKameruPerspektivy(const tParPerspektiva0Obj &Persp);
 
+// The textured ground (when the drawing asks for a textured ground): a disc of radius R
+// about the plan point whose rim lies at the given height.
+void KotoucZeme(tProjekt &p, tPlatno *Kde, double stredX, double stredY, double R, double vyskaOkraje);
+
 // The window whose input may stop the drawing, none when the context has no window.
 QObject *OknoProPreruseni(const tPlatno *Kde);
 
+} // namespace Scena3D
+
+class tParAxonometrie0Obj;
+class tParAxonometrieObj;
+class tViditelnostVrstev;
+
+namespace Scena3D {
+// The orthographic box of an axonometric picture (or of its part AktRect): the view spans
+// SirkaZahrady metres of the garden across the whole picture TotalRect, centred on the
+// view's centre.
+void OrtoAxon(const tParAxonometrie0Obj &Axon, const QRect &TotalRect, const QRect &AktRect, double SirkaZahrady,
+              double &l, double &r, double &b, double &t);
+// Turns the view by uhel degrees (relativne) or to uhel degrees, keeping the same garden
+// point at the picture's centre; the rotation lands within 0 to 360 and the section goes off.
+void OtocAxonometrii(tParAxonometrie0Obj &Axon, bool relativne, double uhel);
+// Where a garden point (x, y, height z) lands in the picture's plane, in metres from the
+// origin of the view frame (x to the right, y up); the centre (StredX, StredY) is the
+// picture's middle.
+void PrumetAxon(const tParAxonometrie0Obj &Axon, double x, double y, double z, double &sx, double &sy);
+// The view centre that puts the garden point (x, y) on the ground at the picture's middle.
+void StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y);
+
+// The projection factors of an axonometry (sines and cosines of its rotation and
+// elevation) and its sun.
+void PrepocitejAxon(const tProjekt &p, tParAxonometrieObj &Axon);
+// One axonometric picture or one tile of it, in the frames of tProjekt::Prekresli_GL_Persp;
+// TotalSirkaM is the width of the whole picture on the screen or paper in metres, so that
+// the picture spans TotalSirkaM times the context's scale of the garden.
+void Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, double TotalSirkaM,
+                       const QRect &AktRect, tParAxonometrieObj *Axon, bool SmiPrerusit, bool &Prerusil,
+                       int HloubkaBitu, const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi);
 } // namespace Scena3D

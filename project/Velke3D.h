@@ -9,6 +9,7 @@ class QImage;
 class QPainter;
 class tPlatno;
 class tProjekt;
+class tParAxonometrieObj;
 class tParPerspektivaObj;
 class tViditelnostVrstev;
 
@@ -26,4 +27,15 @@ void VykresliVelke_GL(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, in
 void Export_GL(tProjekt &p, tParPerspektivaObj *Persp, QImage &bmp, bool BezPozadi,
                const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
                const QSize &MaxDlazdice = QSize(2048, 2048));
+// The same for an axonometric view: KamSirkaM is the width of the whole picture on paper in
+// metres, which the context's scale turns into the garden it spans.
+void VykresliVelke_GL_Axon(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, int KamPlusY, int KamKoef,
+                           const QRect &KamRect, double KamSirkaM, const QRect &KamNyni, tParAxonometrieObj *Axon,
+                           bool BezPozadi, const std::function<void(int, int)> &Prubeh,
+                           const tViditelnostVrstev *ViditelnostVrstev, const QSize &MaxDlazdice = QSize(2048, 2048));
+// An axonometric view into the whole bitmap, spanning SirkaSkut metres of the garden across
+// it; large bitmaps render reduced as Export_GL does.
+void Export_GL_Axon(tProjekt &p, tParAxonometrieObj *Axon, QImage &bmp, double SirkaSkut, bool BezPozadi,
+                    const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
+                    const QSize &MaxDlazdice = QSize(2048, 2048));
 } // namespace Velke3D

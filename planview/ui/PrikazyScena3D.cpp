@@ -5,6 +5,7 @@
 
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/ObjektHT.h"
@@ -14,10 +15,14 @@
 #include "terrain3d/ui/StinyForm.h"
 
 namespace {
-// A perspective window describes its own context; any other window has none to describe.
+// A 3D window describes its own context; any other window has none to describe.
 void InfoOpenGl(const tPrikazOkna &k) {
     if (auto *p = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) {
         p->OpenGl_Info();
+        return;
+    }
+    if (auto *a = dynamic_cast<TZobrazeniAxonForm *>(&k.Form)) {
+        a->OpenGl_Info();
         return;
     }
     TOpenGLInfoForm f(&k.Form);

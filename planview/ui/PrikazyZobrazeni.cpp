@@ -3,7 +3,9 @@
 #include "core/ConfigDat.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/VyberMeritka.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/PohledyKamery.h"
 #include "project/KodyPrvku.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -21,14 +23,46 @@ void NoveOknoPudorys(const tPrikazOkna &k) {
     k.Projekt->VytvorNoveOkno_Pudorys();
 }
 
-// A selected view element would open its own 3D window; that needs the 3D windows.
+// The camera view the selection ends with, none when it ends with another element.
+tPohled *VybranyPohled(tProjekt *p) {
+    tObjektHT *posledni = p->Vyber.Count() > 0 ? p->Vyber.LastItem() : nullptr;
+    const uint16_t druh = posledni ? posledni->WhoAmI(nullptr, p) : 0;
+    return druh == kpPohledPerspektiva || druh == kpPohledAxonometrie ? dynamic_cast<tPohled *>(posledni) : nullptr;
+}
+
+// Opens a new 3D window of the view's kind showing the view.
+void UkazPohled(tProjekt *p, tPohled *pohled) {
+    if (auto *a = dynamic_cast<tPohledAxonometrie *>(pohled)) {
+        tParAxonometrieObj par;
+        par.Assign(a->DataPohledu.get());
+        p->VytvorNoveOkno_Axon(&par);
+    } else if (auto *v = dynamic_cast<tPohledPerspektiva *>(pohled)) {
+        tParPerspektivaObj par;
+        par.Assign(v->DataPohledu.get());
+        p->VytvorNoveOkno_Persp(&par);
+    }
+}
+
+// A selected camera view in a plan opens its own window; otherwise the kind last used.
 void Zapnout3D(const tPrikazOkna &k) {
     if (k.Typ != toPudorys && k.Typ != toTeren) return;
     tProjekt *p = k.Projekt;
-    tObjektHT *posledni = p->Vyber.Count() > 0 ? p->Vyber.LastItem() : nullptr;
-    const int16_t druh = posledni ? int16_t(posledni->WhoAmI(nullptr, p)) : int16_t(0);
-    if (!(k.Typ == toPudorys && (druh == kpPohledPerspektiva || druh == kpPohledAxonometrie)))
-        PosliPrikaz(&k.Form, p->LastPerspektiva ? pkNoveOknoPerspektiva : pkNoveOknoAxonometrie, 0);
+    if (tPohled *pohled = k.Typ == toPudorys ? VybranyPohled(p) : nullptr) {
+        UkazPohled(p, pohled);
+        return;
+    }
+    PosliPrikaz(&k.Form, p->LastPerspektiva ? pkNoveOknoPerspektiva : pkNoveOknoAxonometrie, 0);
+}
+
+// The selected element's photos, or for a camera view its window.
+void FotoNeboPohled(const tPrikazOkna &k) {
+    tProjekt *p = k.Projekt;
+    if (tPohled *pohled = VybranyPohled(p)) {
+        UkazPohled(p, pohled);
+        return;
+    }
+    if (p->Vyber.Count() > 0)
+        if (tObjektHT *o = p->Vyber.LastItem()) o->UkazFoto(p);
 }
 
 void NoveOknoAxonometrie(const tPrikazOkna &k) {
@@ -83,12 +117,18 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkZmenaSchranky, OvladaciPrvkyPodleOkna, false},
     {pkNoveOknoPudorys, NoveOknoPudorys, true},
     {pkZapnout3D, Zapnout3D, true},
+    {pkFotoNeboPohled, FotoNeboPohled, true},
     {pkNoveOknoAxonometrie, NoveOknoAxonometrie, true},
     {pkNoveOknoPerspektiva, NoveOknoPerspektiva, true},
     // The tool that the next left press on an empty selection starts.
     {pkNastrojZvetseni, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(1); }, false},
     {pkNastrojMereni, [](const tPrikazOkna &k) { if (!k.Je3D) k.Form.NastavNovouObsluhu(0); }, false},
     {pkNastrojPosun, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(2); }, false},
+    {pkNastrojOtaceniAxonometrie,
+     [](const tPrikazOkna &k) {
+         if (k.Typ == toAxonometrie) k.Form.NastavNovouObsluhu(TZobrazeniAxonForm::kObsluhaOtaceni);
+     },
+     false},
     // What the plan shows.
     {pkPozadiTmave, BarevneSchema, false},
     {pkPozadiSvetle, BarevneSchema, false},

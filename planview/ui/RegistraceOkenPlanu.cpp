@@ -8,6 +8,7 @@
 #include "planview/ui/VrstvyForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -30,10 +31,10 @@ void RegistrujOknaPlanu() {
         if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) f->Put(s);
         else throw ExHortana(QStringLiteral("Okno nelze uložit."));
     };
-    // The 3D windows share the record; a perspective window opens as its own form, an
-    // axonometric one as the plan form until it has its own, so that nothing stored is lost.
+    // The 3D windows share the record; each opens as the form of its kind.
     t.Get = [](tProjekt *projekt, int16_t kod, TStream &s) -> IFormularOkna * {
-        TZobrazeniForm *f = kod == kKodOknaPerspektiva ? ZobrazeniPerspForm::VytvorOkno(projekt)
+        TZobrazeniForm *f = kod == kKodOknaPerspektiva    ? ZobrazeniPerspForm::VytvorOkno(projekt)
+                            : kod == kKodOknaAxonometrie ? ZobrazeniAxonForm::VytvorOkno(projekt)
                                                          : ZobrazeniForm::VytvorOkno(projekt);
         bool zahodit = false;
         try {
@@ -61,7 +62,9 @@ void RegistrujOknaPlanu() {
     z.Nastav(&SouborProjektu::RegistrujTvurceOken, std::move(t));
     // The project's window commands make their forms here and bind them themselves.
     tTvurceFormulare formulare = [](tProjekt *projekt, tTypOkna typ) -> IFormularOkna * {
-        auto *f = typ == toPerspektiva ? new TZobrazeniPerspForm : new TZobrazeniForm;
+        TZobrazeniForm *f = typ == toPerspektiva    ? new TZobrazeniPerspForm
+                            : typ == toAxonometrie ? static_cast<TZobrazeniForm *>(new TZobrazeniAxonForm)
+                                                   : new TZobrazeniForm;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->NastavProjekt(projekt, 0);
         if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();

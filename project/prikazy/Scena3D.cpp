@@ -341,6 +341,10 @@ void KotoucZeme(tProjekt &p, tPlatno *Kde, double stredX, double stredY, double 
 
 } // namespace
 
+void Scena3D::KotoucZeme(tProjekt &p, tPlatno *Kde, double stredX, double stredY, double R, double vyskaOkraje) {
+    ::KotoucZeme(p, Kde, stredX, stredY, R, vyskaOkraje);
+}
+
 void tProjekt::Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, const QRect &AktRect,
                                   tParPerspektivaObj *Persp, bool SmiPrerusit, bool &Prerusil, int HloubkaBitu,
                                   const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi) {

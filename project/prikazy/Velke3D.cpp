@@ -7,7 +7,9 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/GlCanvas.h"
+#include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "project/Scena3D.h"
 #include "project/Velke3D.h"
 
 void Velke3D::VykresliVelke_GL(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, int KamPlusY, int KamKoef,
@@ -58,4 +60,58 @@ void Velke3D::Export_GL(tProjekt &p, tParPerspektivaObj *Persp, QImage &bmp, boo
     QPainter malir(&bmp);
     VykresliVelke_GL(p, &Kde, &malir, 0, 0, k, QRect(0, 0, w, h), QRect(0, 0, w, h), Persp, BezPozadi, Prubeh,
                      ViditelnostVrstev, MaxDlazdice);
+}
+
+void Velke3D::VykresliVelke_GL_Axon(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlusX, int KamPlusY,
+                                    int KamKoef, const QRect &KamRect, double KamSirkaM, const QRect &KamNyni,
+                                    tParAxonometrieObj *Axon, bool BezPozadi,
+                                    const std::function<void(int, int)> &Prubeh,
+                                    const tViditelnostVrstev *ViditelnostVrstev, const QSize &MaxDlazdice) {
+    if (!Kam || !Axon || KamNyni.isEmpty() || !(KamSirkaM > 0)) return;
+    const int w = std::max(1, std::min(MaxDlazdice.width(), KamNyni.width()));
+    const int h = std::max(1, std::min(MaxDlazdice.height(), KamNyni.height()));
+    tGlCanvas platno(QRect(0, 0, w, h), 8);
+    tOpenGlInfo info;
+    bool prvni = true;
+    platno.Vykresli(Cil, KamPlusX, KamPlusY, KamKoef, KamNyni, Prubeh, [&](void *) {
+        if (prvni) {
+            D3::ZjistiOpenGlInfo(info);
+            tOpenGlInfo::ZapisDoPlatna(info, Kam);
+            prvni = false;
+        }
+        const QRect dlazdice = platno.AktualniDlazdice();
+        const QRect cele = KamRect.translated(-dlazdice.topLeft());
+        const QRect cast(0, 0, dlazdice.width(), dlazdice.height());
+        bool prerusil = false;
+        Scena3D::Prekresli_GL_Axon(p, Kam, platno.GlRect, cele, KamSirkaM, cast, Axon, false, prerusil, 24,
+                                   ViditelnostVrstev, BezPozadi);
+    }, nullptr);
+}
+
+void Velke3D::Export_GL_Axon(tProjekt &p, tParAxonometrieObj *Axon, QImage &bmp, double SirkaSkut, bool BezPozadi,
+                             const std::function<void(int, int)> &Prubeh,
+                             const tViditelnostVrstev *ViditelnostVrstev, const QSize &MaxDlazdice) {
+    if (bmp.isNull() || !Axon || !(SirkaSkut > 0)) return;
+    int w = bmp.width(), h = bmp.height();
+    int k = 1;
+    const int m = std::max(w, h);
+    if (m > 4000) {
+        k = m / 4000 + 1;
+        w = std::max(1, w / k);
+        h = std::max(1, h / k);
+    }
+    // The picture as if printed at 300 dpi: its width on paper and the scale that makes it
+    // span SirkaSkut metres of the garden.
+    const double sirkaM = w / 300.0 * 25.4 / 1000;
+    tPlatno Kde;
+    Kde.Tisk = true;
+    Kde.Perspektiva = false;
+    Kde.Par3D = Axon;
+    Kde.Projekt = &p;
+    Kde.dpiX = Kde.dpiY = 300;
+    Kde.Meritko = SirkaSkut / sirkaM;
+    Kde.TexturyBarvou = p.Vykres.TexturyBarvou;
+    QPainter malir(&bmp);
+    VykresliVelke_GL_Axon(p, &Kde, &malir, 0, 0, k, QRect(0, 0, w, h), sirkaM, QRect(0, 0, w, h), Axon, BezPozadi,
+                          Prubeh, ViditelnostVrstev, MaxDlazdice);
 }

@@ -1,0 +1,341 @@
+#include "planview/ui/ZobrazeniAxonForm.h"
+
+#include <GL/gl.h>
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/textury/TexturyCache.h"
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
+#include "planview/ui/ObsluhaAxonometrie.h"
+#include "planview/ui/OpenGLInfoForm.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+
+// The OpenGL surface over the paint box: it draws the scene, or while a tool is held the
+// frame of the press with the tool's marks inverted over it.
+class TZobrazeniAxonForm::tPlocha : public QOpenGLWidget {
+public:
+    tPlocha(TZobrazeniAxonForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
+        setFormat(D3::FormatPovrchu(true));
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(false);
+    }
+
+protected:
+    void paintGL() override {
+        tObsluhaAxon *o = fForm->fObsluhaAxon.get();
+        if (o && o->Aktivni && !fForm->fSnimek.isNull()) {
+            // The scene leaves its own state behind; the painter needs none of it.
+            glDisable(GL_CULL_FACE);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_STENCIL_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            glDisable(GL_ALPHA_TEST);
+            glDisable(GL_BLEND);
+            glDisable(GL_FOG);
+            glDisable(GL_LIGHTING);
+            glDisable(GL_TEXTURE_2D);
+            glDisable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            // The marks are XORed onto a copy of the frame: drawn twice they would vanish,
+            // and they show on any colour under them.
+            QImage snimek = fForm->fSnimek.convertToFormat(QImage::Format_RGB32);
+            {
+                QPainter kp(&snimek);
+                kp.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                o->Zobraz(kp);
+            }
+            QPainter p(this);
+            p.drawImage(rect(), snimek);
+            ++fForm->fPocetPrekryti;
+            return;
+        }
+        fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
+    }
+    void mousePressEvent(QMouseEvent *e) override {
+        fForm->setFocus();
+        fForm->AxonMouseDown(e->button(), e->position());
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        fForm->AxonMouseMove(e->position());
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        fForm->AxonMouseUp(e->button(), e->position());
+        e->accept();
+    }
+
+private:
+    TZobrazeniAxonForm *fForm;
+};
+
+QOpenGLWidget *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f) { return f ? f->fPlocha : nullptr; }
+
+namespace {
+class tSledovaniVelikostiAxon : public QObject {
+public:
+    tSledovaniVelikostiAxon(QWidget *sledovany, QWidget *cil) : QObject(cil), fCil(cil) {
+        sledovany->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Resize) fCil->setGeometry(static_cast<QWidget *>(o)->rect());
+        return false;
+    }
+
+private:
+    QWidget *fCil;
+};
+} // namespace
+
+TZobrazeniAxonForm::TZobrazeniAxonForm(QWidget *parent) : TZobrazeniForm(parent) {
+    fPlocha = new tPlocha(this, PaintBox());
+    fPlocha->setGeometry(PaintBox()->rect());
+    new tSledovaniVelikostiAxon(PaintBox(), fPlocha);
+    switch (ConfigDat::Config().Leve3D) {
+    case 1: NastavNovouObsluhu(1); break;
+    case 2: NastavNovouObsluhu(2); break;
+    default: NastavNovouObsluhu(kObsluhaOtaceni); break;
+    }
+}
+
+TZobrazeniAxonForm::~TZobrazeniAxonForm() = default;
+
+void TZobrazeniAxonForm::NastavOkno_Axon(const tParAxonometrieObj *Par) {
+    tProjekt *p = Okno().Projekt;
+    tInfoOknaObj &i = Okno().Info;
+    i.fTypOkna = toAxonometrie;
+    i.fAxonometrie_ParAxonObj = std::make_unique<tParAxonometrieObj>();
+    if (Par) i.fAxonometrie_ParAxonObj->Assign(Par);
+    else if (p && p->LastAxonDataObj) i.fAxonometrie_ParAxonObj->Assign(p->LastAxonDataObj.get());
+    Okno().Meritko = i.fAxonometrie_ParAxonObj->Meritko();
+    Prekresli();
+}
+
+tParAxonometrieObj *TZobrazeniAxonForm::Parametry() const {
+    auto &info = const_cast<TZobrazeniAxonForm *>(this)->Okno().Info;
+    if (!info.fAxonometrie_ParAxonObj) {
+        info.fAxonometrie_ParAxonObj = std::make_unique<tParAxonometrieObj>();
+        info.fTypOkna = toAxonometrie;
+    }
+    return info.fAxonometrie_ParAxonObj.get();
+}
+
+void TZobrazeniAxonForm::OtocAxonometrii(bool relativne, double uhel) {
+    Scena3D::OtocAxonometrii(*Parametry(), relativne, uhel);
+    Prekresli();
+}
+
+bool TZobrazeniAxonForm::Naklop(double krok) {
+    tParAxonometrieObj &p = *Parametry();
+    const double nove = std::clamp(p.Nadhled() + krok, 0.0, 90.0);
+    if (nove == p.Nadhled()) return false;
+    p.SetNadhled(nove);
+    p.RezZapnout = false;
+    Prekresli();
+    return true;
+}
+
+double TZobrazeniAxonForm::MetruNaPixel() {
+    PrepocitejPlatno(false);
+    const double k = Platno().fKX;
+    return k > 0 && std::isfinite(k) ? 1 / k : 0;
+}
+
+QSize TZobrazeniAxonForm::VelikostPlochy() const { return fPlocha ? fPlocha->size() : QSize(1, 1); }
+
+void TZobrazeniAxonForm::Vykresli() {
+    ++fPocetPozadavku;
+    if (fPlocha) fPlocha->update();
+}
+
+// The whole scene is drawn anew each time: there are no cached parts to start from.
+void TZobrazeniAxonForm::VyvolejPrekresleni(tCastiObrazu) {
+    ++fPocetPozadavku;
+    if (fPlocha) fPlocha->update();
+}
+
+void TZobrazeniAxonForm::ObnovPrekryti() {
+    if (fPlocha) fPlocha->update();
+}
+
+void TZobrazeniAxonForm::PosunZobrazeni(double dx, double dy) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    tParAxonometrieObj &p = *Parametry();
+    p.StredX += dx;
+    p.StredY += dy;
+    p.RezZapnout = false;
+    Prekresli();
+}
+
+void TZobrazeniAxonForm::CentrClick() {
+    Parametry()->Vynuluj();
+    TZobrazeniForm::CentrClick();
+}
+
+void TZobrazeniAxonForm::AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod) {
+    if (fObsluhaAxon && fObsluhaAxon->Aktivni) return;
+    int druh = NovaObsluha();
+    if (tlacitko == Qt::RightButton) druh = kObsluhaOtaceni;
+    else if (tlacitko == Qt::MiddleButton) druh = 2;
+    else if (tlacitko != Qt::LeftButton) return;
+    switch (druh) {
+    case 1: fObsluhaAxon = std::make_unique<tZmenaMeritkaAxonometrie>(this); break;
+    case 2: fObsluhaAxon = std::make_unique<tPosunVykresuAxonometrie>(this); break;
+    default: fObsluhaAxon = std::make_unique<tOtaceniAxonometrie>(this); break;
+    }
+    // The frame of the press carries the marks of the whole gesture.
+    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer() : QImage();
+    fObsluhaAxon->MouseDown(tlacitko, bod);
+}
+
+void TZobrazeniAxonForm::AxonMouseMove(QPointF bod) {
+    if (fObsluhaAxon && fObsluhaAxon->Aktivni) fObsluhaAxon->MouseMove(bod);
+}
+
+void TZobrazeniAxonForm::AxonMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
+    if (!fObsluhaAxon || !fObsluhaAxon->Aktivni) return;
+    fObsluhaAxon->MouseUp(tlacitko, bod);
+    if (!fObsluhaAxon->Aktivni) {
+        fSnimek = QImage();
+        if (fPlocha) fPlocha->update();
+    }
+}
+
+void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
+    if (!QOpenGLContext::currentContext()) return;
+    tProjekt *projekt = Okno().Projekt;
+    if (fChybaPriKresleni) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        fTextStavu = QStringLiteral("Chyba - okno zavřete");
+        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+        return;
+    }
+    if (!projekt) return;
+    QElapsedTimer cas;
+    cas.start();
+    tParAxonometrieObj *par = Parametry();
+    // The window's scale is the view's own: it is stored with the view.
+    par->SetMeritko(Okno().Meritko > 0 ? Okno().Meritko : par->Meritko());
+    const double m = MetruNaPixel();
+    tPlatno &Kde = Platno();
+    D3::ZjistiOpenGlInfo(fOpenGlInfo);
+    if (QOpenGLContext *k = QOpenGLContext::currentContext()) fOpenGlInfo.UsedPfd = k->format();
+    tOpenGlInfo::ZapisDoPlatna(fOpenGlInfo, &Kde);
+    Kde.Projekt = projekt;
+    Kde.Perspektiva = false;
+    Kde.Par3D = par;
+    Kde.DalsiPosunX = Kde.DalsiPosunY = nullptr;
+    Kde.Meritko = par->Meritko();
+    bool prerusil = false;
+    const QRect r(0, 0, std::max(1, sirka), std::max(1, vyska));
+    // The surface's width on the screen in metres: the garden it spans over the scale.
+    const double sirkaM = m > 0 ? r.width() * m / Kde.Meritko : 0;
+    QString chyba;
+    try {
+        Scena3D::Prekresli_GL_Axon(*projekt, &Kde, r, r, sirkaM, r, par, true, prerusil,
+                                   fOpenGlInfo.UsedPfd.depthBufferSize(), nullptr, false);
+        glFinish();
+    } catch (const ExAbort &) {
+    } catch (const ExHortana &e) {
+        chyba = e.Zprava();
+    } catch (const std::exception &e) {
+        chyba = QString::fromLocal8Bit(e.what());
+    }
+    ++fPocetSnimku;
+    if (!chyba.isEmpty()) {
+        fChybaPriKresleni = true;
+        QTimer::singleShot(0, this, [chyba] { UNI::ZobrazUpozorneni(chyba); });
+    }
+    if (prerusil) QTimer::singleShot(10, fPlocha, [p = fPlocha] { p->update(); });
+    const tMglTexturyCache &c = MglTexturyCache();
+    fTextStavu = QString::asprintf("%.3f s", cas.elapsed() / 1000.0) +
+                 (prerusil ? QStringLiteral(" (přerušeno)") : QStringLiteral(" (hotovo)")) +
+                 QStringLiteral(", tex: %1 %, %2@%3")
+                     .arg(c.Stat_Uspesnost())
+                     .arg(c.Stat_PocetNahrati() + c.Stat_PocetZasahu())
+                     .arg(c.Stat_PocetNahrati());
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+}
+
+void TZobrazeniAxonForm::OpenGl_Info() {
+    TOpenGLInfoForm f(this);
+    f.Nastav(fOpenGlInfo);
+    f.exec();
+}
+
+void TZobrazeniAxonForm::keyPressEvent(QKeyEvent *e) {
+    const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier, alt = m & Qt::AltModifier;
+    const double k = shift ? 1 : 10;
+    bool hotovo = !alt && !(fObsluhaAxon && fObsluhaAxon->Aktivni);
+    if (hotovo) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+            if (ctrl) OtocAxonometrii(true, -k);
+            else hotovo = false;
+            break;
+        case Qt::Key_Right:
+            if (ctrl) OtocAxonometrii(true, k);
+            else hotovo = false;
+            break;
+        case Qt::Key_PageUp:
+            if (!ctrl) Naklop(k);
+            else hotovo = false;
+            break;
+        case Qt::Key_PageDown:
+            if (!ctrl) Naklop(-k);
+            else hotovo = false;
+            break;
+        default: hotovo = false; break;
+        }
+    }
+    if (hotovo) e->accept();
+    else TZobrazeniForm::keyPressEvent(e);
+}
+
+void TZobrazeniAxonForm::wheelEvent(QWheelEvent *e) {
+    // No scale change or scrolling while a tool is held.
+    if (fObsluhaAxon && fObsluhaAxon->Aktivni) {
+        e->accept();
+        return;
+    }
+    TZobrazeniForm::wheelEvent(e);
+}
+
+void TZobrazeniAxonForm::closeEvent(QCloseEvent *e) {
+    // The next 3D window opened by 1042 is axonometric and starts from this view.
+    if (tProjekt *p = Okno().Projekt) {
+        if (!p->LastAxonDataObj) p->LastAxonDataObj = std::make_unique<tParAxonometrie0Obj>();
+        p->LastAxonDataObj->Assign(Parametry());
+        p->LastPerspektiva = false;
+    }
+    TZobrazeniForm::closeEvent(e);
+}
+
+TZobrazeniAxonForm *ZobrazeniAxonForm::VytvorOkno(tProjekt *projekt) {
+    auto *f = new TZobrazeniAxonForm;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    int32_t cislo = 1;
+    if (projekt)
+        for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
+    f->NastavProjekt(projekt, cislo);
+    f->Okno().Info.fTypOkna = toAxonometrie;
+    if (projekt) projekt->PridejOkno(f);
+    return f;
+}

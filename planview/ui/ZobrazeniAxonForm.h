@@ -1,0 +1,87 @@
+#pragma once
+// The axonometric window: the whole project as a 3D scene seen from above at any angle,
+// drawn through OpenGL without perspective. It keeps the plan window's frame, record and
+// commands; the mouse turns, pans and zooms the view through the tools of
+// ObsluhaAxonometrie.h, the keys turn it and tilt it.
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QString>
+#include <memory>
+
+#include "canvas/gl/D3.h"
+#include "planview/ui/ZobrazeniForm.h"
+
+class QPainter;
+class tObsluhaAxon;
+class tParAxonometrieObj;
+class TZobrazeniAxonForm;
+
+namespace ZobrazeniAxonForm {
+// The drawing surface of the window (for tests that read its pixels).
+QOpenGLWidget *Plocha(TZobrazeniAxonForm *f);
+// A new axonometric window for the project (on its window list, deleted on close).
+TZobrazeniAxonForm *VytvorOkno(tProjekt *projekt);
+} // namespace ZobrazeniAxonForm
+
+class TZobrazeniAxonForm : public TZobrazeniForm {
+public:
+    explicit TZobrazeniAxonForm(QWidget *parent = nullptr);
+    ~TZobrazeniAxonForm() override;
+
+    // Binds the window to view parameters; none takes the project's last axonometry.
+    void NastavOkno_Axon(const tParAxonometrieObj *Par);
+    tParAxonometrieObj *Parametry() const;
+
+    // Turns the view by uhel degrees or to uhel degrees and draws it anew.
+    void OtocAxonometrii(bool relativne, double uhel);
+    // Tilts the view by krok degrees within 0 to 90; false (nothing drawn, the section
+    // kept) when the elevation stays as it was.
+    bool Naklop(double krok);
+    // Garden metres per pixel of the drawing surface at the window's scale.
+    double MetruNaPixel();
+    // The default tool of the left button: 1 zoom box, 2 pan, anything else turning.
+    static constexpr int kObsluhaOtaceni = 4;
+
+    void Vykresli() override;
+    void VyvolejPrekresleni(tCastiObrazu cast) override;
+    void PosunZobrazeni(double dx, double dy) override;
+    void CentrClick() override;
+
+    void OpenGl_Info();
+    const tOpenGlInfo &OpenGlInfo() const { return fOpenGlInfo; }
+    bool ChybaPriKresleni() const { return fChybaPriKresleni; }
+    QString TextStavu() const { return fTextStavu; }
+    int PocetSnimku() const { return fPocetSnimku; }
+    int PocetPrekryti() const { return fPocetPrekryti; }
+    // How often the scene was asked to be drawn anew (a paint follows each request).
+    int PocetPozadavku() const { return fPocetPozadavku; }
+
+    // The mouse on the drawing surface, in its pixels.
+    void AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod);
+    void AxonMouseMove(QPointF bod);
+    void AxonMouseUp(Qt::MouseButton tlacitko, QPointF bod);
+    tObsluhaAxon *ObsluhaAxon() const { return fObsluhaAxon.get(); }
+    // The tools ask for their marks to be shown again over the frame of the press.
+    void ObnovPrekryti();
+    QSize VelikostPlochy() const;
+    // Draws the scene into the surface's current context (the surface calls it).
+    void KresliGl(int sirka, int vyska);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+
+private:
+    class tPlocha;
+    friend QOpenGLWidget *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f);
+    tPlocha *fPlocha = nullptr;
+    tOpenGlInfo fOpenGlInfo;
+    bool fChybaPriKresleni = false;
+    std::unique_ptr<tObsluhaAxon> fObsluhaAxon;
+    QImage fSnimek;
+    QString fTextStavu;
+    int fPocetSnimku = 0;
+    int fPocetPrekryti = 0;
+    int fPocetPozadavku = 0;
+};

@@ -1,0 +1,521 @@
+#include "printing/PohledyKamery.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QLocale>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "core/Chyby.h"
+#include "core/ConfigDat.h"
+#include "core/NahradSouborZCesty.h"
+#include "core/Verze.h"
+#include "core/Vzorce.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "project/Velke3D.h"
+
+namespace {
+double NormujUhelPohledu(double u) {
+    if (!std::isfinite(u)) return 0;
+    u = std::fmod(u, 2 * M_PI);
+    return u < 0 ? u + 2 * M_PI : u;
+}
+
+// An angle in radians as the view's rotation: degrees rounded to 0.001 within 0..360.
+double NaOtoceniPohledu(double uhel) {
+    double o = std::round(uhel * 180 / M_PI * 1000) / 1000;
+    o = std::fmod(o, 360.0);
+    if (o < 0) o += 360;
+    return o >= 360 ? 0 : o;
+}
+
+double Ctverec(double d) { return d * d; }
+
+double CtverecKUsecce(double px, double py, tBod a, tBod b) {
+    return Ctverec(Vzorce::VzdalenostBoduOdUsecky({px, py}, a, b, Vzorce::kObaKonce));
+}
+
+QString CisloPohledu2(double v) { return QLocale().toString(v, 'f', 2); }
+
+// The arrow of a perspective view: shaft from the eye P to the tip T, the head at T.
+struct tSipkaPersp {
+    tBod P, T, K1, K2;
+};
+tSipkaPersp SipkaPerspektivy(double px, double py, double a, double L) {
+    tSipkaPersp s;
+    s.P = {px, py};
+    s.T = {px - std::sin(a) * L, py + std::cos(a) * L};
+    const double e = std::min(1.0, L / 3), g = a + M_PI;
+    s.K1 = {s.T.xx - std::sin(g + M_PI / 6) * e, s.T.yy + std::cos(g + M_PI / 6) * e};
+    s.K2 = {s.T.xx - std::sin(g - M_PI / 6) * e, s.T.yy + std::cos(g - M_PI / 6) * e};
+    return s;
+}
+
+// The arrow of an axonometric view: from the tail Q to the centre P, the head at P.
+struct tSipkaAxon {
+    tBod P, Q, K1, K2;
+};
+tSipkaAxon SipkaAxonometrie(double px, double py, double a, double L) {
+    tSipkaAxon s;
+    s.P = {px, py};
+    s.Q = {px + std::sin(a) * L, py - std::cos(a) * L};
+    const double e = std::min(1.0, L / 3);
+    s.K1 = {px + std::sin(a + M_PI / 6) * e, py - std::cos(a + M_PI / 6) * e};
+    s.K2 = {px + std::sin(a - M_PI / 6) * e, py - std::cos(a - M_PI / 6) * e};
+    return s;
+}
+
+// The drawn pieces of the section: the whole line, or only its ends when RezDelka is
+// positive and shorter than half the line.
+std::vector<std::pair<tBod, tBod>> CastiRezu(const tParAxonometrie0Obj &d, double px, double py, double a) {
+    const auto otoc = [&](tBod b) {
+        return tBod{px + b.xx * std::cos(a) - b.yy * std::sin(a), py + b.xx * std::sin(a) + b.yy * std::cos(a)};
+    };
+    const tBod r1 = otoc(d.Rez[0]), r2 = otoc(d.Rez[1]);
+    const double dx = r2.xx - r1.xx, dy = r2.yy - r1.yy, delka = std::hypot(dx, dy);
+    if (d.RezDelka > 0 && d.RezDelka < delka / 2) {
+        const double k = d.RezDelka / delka;
+        return {{r1, {r1.xx + dx * k, r1.yy + dy * k}}, {r2, {r2.xx - dx * k, r2.yy - dy * k}}};
+    }
+    return {{r1, r2}};
+}
+} // namespace
+
+// --- the common part -----------------------------------------------------------------------
+
+void tPohled::Put(TStream &s) const {
+    tPrvekPudorysu::Put(s);
+    UNI::ZapisString(s, Jmeno);
+    WriteValue<int32_t>(s, PoradiVSeznamu);
+}
+
+void tPohled::Get(TStream &s) {
+    tPrvekPudorysu::Get(s);
+    UNI::NactiString(s, ReadsAnsiStrings(), Jmeno);
+    PoradiVSeznamu = ReadVersion() >= 4704 ? ReadValueStrict<int32_t>(s) : 0;
+}
+
+void tPohled::Assign(const tObjektHT *zdroj) {
+    tPrvekPudorysu::Assign(zdroj);
+    if (const auto *z = dynamic_cast<const tPohled *>(zdroj)) {
+        Jmeno = z->Jmeno;
+        DelkaSipky = z->DelkaSipky;
+    }
+}
+
+void tPohled::ZmenVelikost(double faktor, bool iPosunout) {
+    tPrvekPudorysu::ZmenVelikost(faktor, iPosunout);
+    DelkaSipky *= faktor;
+}
+
+// --- perspective ---------------------------------------------------------------------------
+
+tPohledPerspektiva::tPohledPerspektiva(tProjekt *projekt)
+    : tPohled(projekt), DataPohledu(std::make_unique<tParPerspektiva0Obj>()) {
+    Jmeno = QStringLiteral("Pohled v perspektivě");
+}
+
+void tPohledPerspektiva::Put(TStream &s) const {
+    tPohled::Put(s);
+    DataPohledu->Put(s);
+    WriteValue<double>(s, DelkaSipky);
+}
+
+void tPohledPerspektiva::Get(TStream &s) {
+    tPohled::Get(s);
+    DataPohledu->Get(s, false);
+    DelkaSipky = ReadValueStrict<double>(s);
+}
+
+void tPohledPerspektiva::Assign(const tObjektHT *zdroj) {
+    const auto *z = dynamic_cast<const tPohledPerspektiva *>(zdroj);
+    if (!z) return;
+    tPohled::Assign(zdroj);
+    DataPohledu->Assign(z->DataPohledu.get());
+}
+
+void tPohledPerspektiva::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas) return;
+    UniBarvaBgra(kde, 35, nullptr, 0);
+    const tSipkaPersp s = SipkaPerspektivy(ax, ay, Uhel + au, DelkaSipky);
+    kde->UniCanvas->Line(s.P.xx, s.P.yy, s.T.xx, s.T.yy);
+    const tBod hlava[3] = {s.K1, s.T, s.K2};
+    kde->UniCanvas->PolyLine(hlava, 3);
+    tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+double tPohledPerspektiva::HowFar(double ax, double ay) {
+    const tSipkaPersp s = SipkaPerspektivy(X, Y, Uhel, DelkaSipky);
+    return std::min({CtverecKUsecce(ax, ay, s.P, s.T), CtverecKUsecce(ax, ay, s.T, s.K1),
+                     CtverecKUsecce(ax, ay, s.T, s.K2)});
+}
+
+uint16_t tPohledPerspektiva::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (kdo) {
+        kdo->Kat = 12;
+        kdo->KKat = 35;
+        kdo->Info1 = Jmeno;
+        kdo->Info2 = QStringLiteral("Výška pozorování %1, zorný úhel %2°")
+                         .arg(CisloPohledu2(DataPohledu->StredZ), CisloPohledu2(DataPohledu->fZornyUhel));
+    }
+    return kpPohledPerspektiva;
+}
+
+void tPohledPerspektiva::Changed(tTypZmeny zmena, double dx, double dy) {
+    tPohled::Changed(zmena, dx, dy);
+    tParPerspektiva0Obj &d = *DataPohledu;
+    switch (zmena) {
+    case chRotace: d.Otoceni = NaOtoceniPohledu(-Uhel); [[fallthrough]];
+    case chPresun:
+    case chPresunBodu:
+    case chNovy:
+        d.StredX = X;
+        d.StredY = Y;
+        break;
+    case chVlastnosti:
+        X = d.StredX;
+        Y = d.StredY;
+        Uhel = NormujUhelPohledu(-d.Otoceni * M_PI / 180);
+        break;
+    default: break;
+    }
+}
+
+void tPohledPerspektiva::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
+    const double x = ReadValueStrict<int16_t>(s) * info.mul, y = -ReadValueStrict<int16_t>(s) * info.mul;
+    DelkaSipky = std::hypot(x, y);
+    // The arrow points along (-sin Uhel, cos Uhel).
+    Uhel = NormujUhelPohledu(std::atan2(-x, y));
+    tParPerspektiva0Obj &d = *DataPohledu;
+    d.Otoceni = NaOtoceniPohledu(-Uhel);
+    d.StredX = X;
+    d.StredY = Y;
+    d.StredZ = ReadValueStrict<int16_t>(s) * info.mul;
+    d.SetZornyUhel(ReadValueStrict<int16_t>(s));
+    d.SetHorizont(ReadValueStrict<int16_t>(s));
+    UNI::NactiShortStringKamenicky(s, 39, Jmeno);
+}
+
+void tPohledPerspektiva::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool, double,
+                                  const tViditelnostVrstev *ViditelnostVrstev) {
+    if (!projekt || Kam.isNull()) return;
+    tParPerspektivaObj par;
+    par.Assign(DataPohledu.get());
+    Velke3D::Export_GL(*projekt, &par, Kam, BezPozadi, {}, ViditelnostVrstev);
+}
+
+// --- axonometry ----------------------------------------------------------------------------
+
+tPohledAxonometrie::tPohledAxonometrie(tProjekt *projekt)
+    : tPohled(projekt), DataPohledu(std::make_unique<tParAxonometrie0Obj>()) {
+    Jmeno = QStringLiteral("Pohled v axonometrii");
+}
+
+void tPohledAxonometrie::Put(TStream &s) const {
+    tPohled::Put(s);
+    DataPohledu->Put(s);
+    WriteValue<double>(s, DelkaSipky);
+}
+
+void tPohledAxonometrie::Get(TStream &s) {
+    tPohled::Get(s);
+    DataPohledu->Get(s, false);
+    DelkaSipky = ReadValueStrict<double>(s);
+    u1 = 0;
+}
+
+void tPohledAxonometrie::Assign(const tObjektHT *zdroj) {
+    const auto *z = dynamic_cast<const tPohledAxonometrie *>(zdroj);
+    if (!z) return;
+    tPohled::Assign(zdroj);
+    DataPohledu->Assign(z->DataPohledu.get());
+}
+
+void tPohledAxonometrie::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas) return;
+    UniBarvaBgra(kde, 35, nullptr, 0);
+    kde->UniCanvas->Brush.SetStyle(bsClear);
+    const double a = Uhel + au, L = DelkaSipky, r = std::min(1.0 / 3, L / 9);
+    kde->UniCanvas->Ellipse(ax - r, ay - r, ax + r, ay + r);
+    const tSipkaAxon s = SipkaAxonometrie(ax, ay, a, L);
+    kde->UniCanvas->Line(s.P.xx, s.P.yy, s.Q.xx, s.Q.yy);
+    const tBod hlava[3] = {s.K1, s.P, s.K2};
+    kde->UniCanvas->PolyLine(hlava, 3);
+    if (DataPohledu->RezZapnout) {
+        kde->UniCanvas->XXPen.SetStyle(psDashDot);
+        for (const auto &[p1, p2] : CastiRezu(*DataPohledu, ax, ay, a)) kde->UniCanvas->Line(p1.xx, p1.yy, p2.xx, p2.yy);
+        kde->UniCanvas->XXPen.SetStyle(psSolid);
+    }
+    tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+double tPohledAxonometrie::HowFar(double ax, double ay) {
+    const tSipkaAxon s = SipkaAxonometrie(X, Y, Uhel, DelkaSipky);
+    double d = std::min({CtverecKUsecce(ax, ay, s.P, s.Q), CtverecKUsecce(ax, ay, s.P, s.K1),
+                         CtverecKUsecce(ax, ay, s.P, s.K2)});
+    if (DataPohledu->RezZapnout)
+        for (const auto &c : CastiRezu(*DataPohledu, X, Y, Uhel)) d = std::min(d, CtverecKUsecce(ax, ay, c.first, c.second));
+    return d;
+}
+
+uint16_t tPohledAxonometrie::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+    if (kdo) {
+        kdo->Kat = 12;
+        kdo->KKat = 35;
+        kdo->Info1 = Jmeno;
+        kdo->Info2 = QStringLiteral("Nadhled %1°, měřítko 1:%2")
+                         .arg(CisloPohledu2(DataPohledu->fNadhled), QLocale().toString(DataPohledu->fMeritko, 'f', 0));
+    }
+    return kpPohledAxonometrie;
+}
+
+void tPohledAxonometrie::Changed(tTypZmeny zmena, double dx, double dy) {
+    tPohled::Changed(zmena, dx, dy);
+    tParAxonometrie0Obj &d = *DataPohledu;
+    if (zmena == chNovy) Uhel = NormujUhelPohledu(d.Otoceni * M_PI / 180);
+    if (zmena == chRotace) d.Otoceni = NaOtoceniPohledu(Uhel);
+    switch (zmena) {
+    case chPresun:
+    case chRotace:
+    case chPresunBodu:
+    case chNovy:
+        // The element's position is the garden point at the picture's centre; in the view's
+        // frame its height shrinks by the sine of the elevation, as the window works.
+        Scena3D::StredAxonNaBod(d, X, Y);
+        break;
+    case chVlastnosti: {
+        Uhel = NormujUhelPohledu(d.Otoceni * M_PI / 180);
+        // The centre was computed with the elevation in force before the dialog, when it
+        // left it in u1.
+        const double e = std::sin((u1 > 0.01 ? u1 : d.fNadhled) * M_PI / 180);
+        double x = d.StredX, y = e > 1e-6 ? d.StredY / e : d.StredY;
+        const double c = std::cos(Uhel), s = std::sin(Uhel);
+        X = x * c - y * s;
+        Y = x * s + y * c;
+        u1 = 0;
+        break;
+    }
+    default: break;
+    }
+}
+
+double tPohledAxonometrie::SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, double AbsSirkaMM) const {
+    const double m = DataPohledu->fMeritko;
+    if (DodrzetMeritkoAxon) return AbsSirkaMM / 1000 * m;
+    const tConfig &cfg = ConfigDat::Config();
+    const double sirkaMonitoru = cfg.SirkaMonitoru > 0 ? cfg.SirkaMonitoru : 480.0;
+    const QScreen *o = QGuiApplication::primaryScreen();
+    const double px = o && o->size().width() > 0 ? o->size().width() : 1920.0;
+    return SirkaPx * sirkaMonitoru / 1000 * m / px;
+}
+
+void tPohledAxonometrie::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon,
+                                  double AbsSirkaMM, const tViditelnostVrstev *ViditelnostVrstev) {
+    if (!projekt || Kam.isNull()) return;
+    tParAxonometrieObj par;
+    par.Assign(DataPohledu.get());
+    Velke3D::Export_GL_Axon(*projekt, &par, Kam, SirkaZahrady(Kam.width(), DodrzetMeritkoAxon, AbsSirkaMM), BezPozadi,
+                            {}, ViditelnostVrstev);
+}
+
+// --- the 3D view in a layout ---------------------------------------------------------------
+
+namespace {
+// The drawing's month while a layout item with its own month draws, put back in any case.
+class tMesicPohledu {
+public:
+    tMesicPohledu(tProjekt *p, int16_t mesic) : fProjekt(p) {
+        if (!p || mesic < 1 || mesic > 12) return;
+        fPuvodni = p->Vykres.AktMesic;
+        p->Vykres.AktMesic = mesic;
+        fZmeneno = true;
+    }
+    ~tMesicPohledu() {
+        if (fZmeneno) fProjekt->Vykres.AktMesic = fPuvodni;
+    }
+    tMesicPohledu(const tMesicPohledu &) = delete;
+    tMesicPohledu &operator=(const tMesicPohledu &) = delete;
+
+private:
+    tProjekt *fProjekt;
+    int16_t fPuvodni = 0;
+    bool fZmeneno = false;
+};
+
+bool RozumnaVelikost(double v) { return std::isfinite(v) && v > 0 && v < 1e6; }
+} // namespace
+
+void tPohledVTisku::PripravNahled(tProjekt *projekt, const tViditelnostVrstev *ViditelnostVrstev) {
+    ZrusNahled();
+    if (!Pohled || !RozumnaVelikost(Sirka) || !RozumnaVelikost(Vyska)) return;
+    const double vetsi = std::max(Sirka, Vyska);
+    const int w = std::max(1, int(std::lround(Sirka * 512 / vetsi)));
+    const int h = std::max(1, int(std::lround(Vyska * 512 / vetsi)));
+    QImage n(w, h, QImage::Format_RGB32);
+    n.fill(Qt::white);
+    Pohled->Exportuj(projekt, n, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, ViditelnostVrstev);
+    Nahled = n;
+}
+
+void tPohledVTisku::Put(TStream &s) const {
+    tPrvekPudorysu::Put(s);
+    WriteValue<int32_t>(s, CisloPohledu);
+    WriteValues<uint8_t, uint8_t, uint8_t>(s, Ramecek, TisknoutBezPozadi, DodrzetMeritkoAxon);
+    WriteValues<double, double>(s, Sirka, Vyska);
+    WriteValue<int16_t>(s, VlastniMesic);
+}
+
+void tPohledVTisku::Get(TStream &s) {
+    tPrvekPudorysu::Get(s);
+    CisloPohledu = ReadValueStrict<int32_t>(s);
+    Ramecek = ReadValueStrict<uint8_t>(s) != 0;
+    TisknoutBezPozadi = ReadValueStrict<uint8_t>(s) != 0;
+    DodrzetMeritkoAxon = ReadValueStrict<uint8_t>(s) != 0;
+    Sirka = ReadValueStrict<double>(s);
+    Vyska = ReadValueStrict<double>(s);
+    VlastniMesic = ReadVersion() >= 4591 ? ReadValueStrict<int16_t>(s) : 0;
+    Pohled = nullptr;
+    ZrusNahled();
+}
+
+void tPohledVTisku::Assign(const tObjektHT *zdroj) {
+    tPrvekPudorysu::Assign(zdroj);
+    if (const auto *z = dynamic_cast<const tPohledVTisku *>(zdroj)) {
+        CisloPohledu = z->CisloPohledu;
+        Pohled = z->Pohled;
+        Ramecek = z->Ramecek;
+        TisknoutBezPozadi = z->TisknoutBezPozadi;
+        DodrzetMeritkoAxon = z->DodrzetMeritkoAxon;
+        Sirka = z->Sirka;
+        Vyska = z->Vyska;
+        VlastniMesic = z->VlastniMesic;
+    }
+}
+
+void tPohledVTisku::NajdiPohled(tProjekt *projekt) {
+    Pohled = nullptr;
+    if (!projekt) return;
+    tObjektHT *o = projekt->VsechnyPrvky.NajdiPrvek(CisloPohledu);
+    if (!o) return;
+    const uint16_t druh = o->WhoAmI(nullptr, projekt);
+    if (druh == kpPohledPerspektiva || druh == kpPohledAxonometrie) Pohled = dynamic_cast<tPohled *>(o);
+}
+
+tProjekt *tPohledVTisku::ProjektPolozky() const {
+    tProjekt *p = DejProjekt();
+    return p ? p : fProjekt;
+}
+
+void tPohledVTisku::Inicializace(tProjekt *projekt) {
+    tPrvekPudorysu::Inicializace(projekt);
+    if (projekt) fProjekt = projekt;
+    NajdiPohled(projekt);
+}
+
+void tPohledVTisku::Changed(tTypZmeny zmena, double dx, double dy) {
+    tPrvekPudorysu::Changed(zmena, dx, dy);
+    if (zmena == chNovy) NajdiPohled(ProjektPolozky());
+}
+
+void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
+    if (!kde || !kde->UniCanvas) return;
+    if (kde->ObdelnikMinMaxJeMimoLimity(ax, ay - Vyska, ax + Sirka, ay)) return;
+    // The view is looked up anew each time: one deleted since leaves the frame only.
+    NajdiPohled(ProjektPolozky());
+    if (!Pohled) ZrusNahled();
+    tProjekt *projekt = ProjektPolozky();
+    if (Pohled && RozumnaVelikost(Sirka) && RozumnaVelikost(Vyska)) {
+        const tMesicPohledu mesic(projekt, VlastniMesic);
+        if (!kde->Tisk) {
+            if (Nahled.isNull()) PripravNahled(projekt, nullptr);
+            if (!Nahled.isNull()) {
+                const float kryti = kde->UniCanvas->Opacity();
+                if (Sel) kde->UniCanvas->SetOpacity(kryti * 0.5f);
+                kde->UniCanvas->DrawBitmap(Nahled, ax, ay, Sirka, Vyska, 0);
+                kde->UniCanvas->SetOpacity(kryti);
+            }
+        } else {
+            // On paper the view is rendered anew at the output's own resolution; a huge one
+            // renders smaller and is stretched, as the large pictures do.
+            double x1, y1, x2, y2;
+            kde->TransMonXyDouble(ax, ay, x1, y1);
+            kde->TransMonXyDouble(ax + Sirka, ay - Vyska, x2, y2);
+            const double w = std::abs(x2 - x1), h = std::abs(y2 - y1);
+            if (std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1) {
+                const int limit = kde->JenNahled ? 1000 : 4000;
+                const int n = int(std::max(w, h)) / limit + 1;
+                QImage obraz(std::max(1, int(std::lround(w / n))), std::max(1, int(std::lround(h / n))),
+                             QImage::Format_RGB32);
+                obraz.fill(Qt::white);
+                Pohled->Exportuj(projekt, obraz, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, nullptr);
+                kde->UniCanvas->DrawBitmap(obraz, ax, ay, Sirka, Vyska, 0);
+            }
+        }
+    }
+    UniBarvaBgra(kde, 56, nullptr, 0);
+    if (Sel || Ramecek || !Pohled) {
+        kde->UniCanvas->Brush.SetStyle(bsClear);
+        const tBod body[5] = {{ax, ay}, {ax + Sirka, ay}, {ax + Sirka, ay - Vyska}, {ax, ay - Vyska}, {ax, ay}};
+        kde->UniCanvas->PolyLine(body, 5);
+    }
+    tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+double tPohledVTisku::HowFar(double ax, double ay) {
+    const tBod r[4] = {{X, Y}, {X + Sirka, Y}, {X + Sirka, Y - Vyska}, {X, Y - Vyska}};
+    double d = Vzorce::kNekonecno;
+    for (int i = 0; i < 4; ++i) d = std::min(d, CtverecKUsecce(ax, ay, r[i], r[(i + 1) % 4]));
+    return d;
+}
+
+uint16_t tPohledVTisku::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
+    if (kdo) {
+        kdo->Kat = 11;
+        kdo->KKat = 56;
+        // Looked up by its id: the view may have been deleted since the item last drew.
+        const tPohled *pohled = nullptr;
+        if (tObjektHT *o = projekt ? projekt->VsechnyPrvky.NajdiPrvek(CisloPohledu) : nullptr) {
+            const uint16_t druh = o->WhoAmI(nullptr, projekt);
+            if (druh == kpPohledPerspektiva || druh == kpPohledAxonometrie) pohled = dynamic_cast<const tPohled *>(o);
+        }
+        kdo->Info1 = pohled ? QStringLiteral("3D pohled (%1, %2)").arg(pohled->DejTypPohledu(), pohled->Jmeno) : QString();
+        if (VlastniMesic >= 1 && VlastniMesic <= 12)
+            kdo->Info1 += QStringLiteral("; %1").arg(QLocale().standaloneMonthName(VlastniMesic, QLocale::LongFormat));
+        kdo->Info2 = QStringLiteral("Rozměry: %1 x %2 mm")
+                         .arg(QLocale().toString(Sirka, 'f', 1), QLocale().toString(Vyska, 'f', 1));
+    }
+    return kpPohledVTisku;
+}
+
+void tPohledVTisku::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    Obalka.NastavObdelnikovou_LevyHorni(X, Y, Sirka, Vyska);
+}
+
+void PohledyKamery::UlozObrazek(const QImage &obraz, const QString &soubor, int kvalitaJpeg) {
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    QByteArray format;
+    if (pripona == QLatin1String("png")) format = "png";
+    else if (pripona == QLatin1String("jpg") || pripona == QLatin1String("jpeg")) format = "jpeg";
+    else throw ExHortana(QStringLiteral("Obrázek lze uložit jen jako PNG nebo JPEG."));
+    if (obraz.isNull()) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
+    UNI::NahradSouborBezpecneZCesty(
+        soubor,
+        [&](const QString &cesta) {
+            QImageWriter w(cesta, format);
+            if (format == "jpeg") w.setQuality(std::clamp(kvalitaJpeg, 1, 100));
+            if (!w.write(obraz))
+                throw ExHortana(QStringLiteral("Obrázek nelze uložit (%1).").arg(w.errorString()));
+        },
+        false);
+}

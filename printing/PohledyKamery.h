@@ -1,0 +1,114 @@
+#pragma once
+// Camera views: plan elements that keep a 3D view of the project. A perspective view stands
+// where the observer stands and points where he looks; an axonometric view marks the centre
+// of the view and the direction it is seen from. A 3D view in a layout shows one of them,
+// found by its element id, in a rectangle of the sheet.
+#include <QImage>
+#include <QString>
+#include <memory>
+
+#include "project/Par3D.h"
+#include "project/PrvekPudorysu.h"
+
+class tPohled : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void ZmenVelikost(double faktor, bool iPosunout) override;
+    int32_t Param() const override { return 9; }
+    // "Persp." or "Axon."
+    virtual QString DejTypPohledu() const = 0;
+    // Renders the view into the whole picture. An axonometry spans as much garden as the
+    // window would show in as many screen pixels, or with DodrzetMeritkoAxon as much as
+    // AbsSirkaMM of paper shows at the view's scale.
+    virtual void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
+                          const tViditelnostVrstev *ViditelnostVrstev) = 0;
+
+    QString Jmeno;
+    int32_t PoradiVSeznamu = 0;
+    double DelkaSipky = 3;
+};
+
+class tPohledPerspektiva : public tPohled {
+public:
+    explicit tPohledPerspektiva(tProjekt *projekt);
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    double HowFar(double ax, double ay) override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
+    QString DejTypPohledu() const override { return QStringLiteral("Persp."); }
+    void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
+                  const tViditelnostVrstev *ViditelnostVrstev) override;
+
+    std::unique_ptr<tParPerspektiva0Obj> DataPohledu;
+};
+
+class tPohledAxonometrie : public tPohled {
+public:
+    explicit tPohledAxonometrie(tProjekt *projekt);
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    double HowFar(double ax, double ay) override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    QString DejTypPohledu() const override { return QStringLiteral("Axon."); }
+    void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
+                  const tViditelnostVrstev *ViditelnostVrstev) override;
+    // The garden metres the picture spans across Sirka pixels (see Exportuj).
+    double SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, double AbsSirkaMM) const;
+
+    std::unique_ptr<tParAxonometrie0Obj> DataPohledu;
+    // While the property dialog applies its values: the elevation the stored centre was
+    // computed with (degrees), 0 otherwise.
+    double u1 = 0;
+};
+
+class tPohledVTisku : public tPrvekPudorysu {
+public:
+    explicit tPohledVTisku(tProjekt *projekt) : tPrvekPudorysu(projekt), fProjekt(projekt) {}
+    void Put(TStream &s) const override;
+    void Get(TStream &s) override;
+    void Assign(const tObjektHT *zdroj) override;
+    bool JeVlozeniPovoleno(tTypOkna okno) const override { return okno == toRozvrzeniTisku; }
+    bool JeViditelny(const tProjekt *, const tViditelnostVrstev *) const override { return true; }
+    void Inicializace(tProjekt *projekt) override;
+    void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    double HowFar(double ax, double ay) override;
+    uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    int32_t Param() const override { return 20; }
+    void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void PripravObalku() override;
+    // The cached screen picture is dropped: the view, its size or the 3D content changed.
+    void ZrusNahled() { Nahled = QImage(); }
+    // The screen picture: its longer side 512 pixels; none without a view or a size.
+    void PripravNahled(tProjekt *projekt, const tViditelnostVrstev *ViditelnostVrstev);
+
+    int32_t CisloPohledu = 0;
+    tPohled *Pohled = nullptr;  // found by CisloPohledu; none when it is gone
+    bool Ramecek = true;
+    bool TisknoutBezPozadi = false;
+    bool DodrzetMeritkoAxon = false;
+    double Sirka = 150, Vyska = 100;  // layout millimetres
+    int16_t VlastniMesic = 0;         // 1..12; 0 shows the drawing's month
+    QImage Nahled;
+
+private:
+    void NajdiPohled(tProjekt *projekt);
+    // The project the item belongs to, also before it joins a list.
+    tProjekt *ProjektPolozky() const;
+    tProjekt *fProjekt = nullptr;
+};
+
+namespace PohledyKamery {
+// Writes a rendered view as a PNG or JPEG picture (by the file's suffix) through the safe
+// replace: a failed write leaves an existing picture whole. Raises ExHortana with the reason.
+void UlozObrazek(const QImage &obraz, const QString &soubor, int kvalitaJpeg = 90);
+} // namespace PohledyKamery

@@ -1,0 +1,171 @@
+// The axonometric picture of the project: an orthographic camera turned about the vertical
+// and tilted down by the elevation, over the same scene the perspective draws.
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/textury/TexturyCache.h"
+#include "core/ConfigDat.h"
+#include "core/Dialogy.h"
+#include "core/Vzorce.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "project/Slunce.h"
+
+namespace {
+// Below this sine of the elevation the view is edge-on: the centre's height in the picture
+// no longer tells a ground point, so it is left as it is.
+constexpr double kMinSinNadhledu = 0.03;
+
+void TurnAxon(double &x, double &y, double stupne) {
+    const double a = stupne * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const double nx = x * c - y * s, ny = x * s + y * c;
+    x = nx;
+    y = ny;
+}
+} // namespace
+
+void Scena3D::OrtoAxon(const tParAxonometrie0Obj &Axon, const QRect &TotalRect, const QRect &AktRect,
+                       double SirkaZahrady, double &l, double &r, double &b, double &t) {
+    const double tw = std::max(1, TotalRect.width()), th = std::max(1, TotalRect.height());
+    const double W = SirkaZahrady, pomer = th / tw;
+    l = Axon.StredX + W * ((AktRect.left() - TotalRect.left()) / tw - 0.5);
+    r = Axon.StredX + W * ((AktRect.left() + AktRect.width() - TotalRect.left()) / tw - 0.5);
+    t = Axon.StredY + W * pomer * (0.5 - (AktRect.top() - TotalRect.top()) / th);
+    b = Axon.StredY + W * pomer * (0.5 - (AktRect.top() + AktRect.height() - TotalRect.top()) / th);
+}
+
+void Scena3D::OtocAxonometrii(tParAxonometrie0Obj &Axon, bool relativne, double uhel) {
+    if (!std::isfinite(uhel)) return;
+    const double e = std::sin(Axon.fNadhled * M_PI / 180);
+    const bool meritkoY = e >= kMinSinNadhledu;
+    double x = Axon.StredX, y = Axon.StredY;
+    if (meritkoY) y /= e;
+    const double d = relativne ? uhel : uhel - Axon.Otoceni;
+    TurnAxon(x, y, -d);
+    if (meritkoY) y *= e;
+    const double nove = relativne ? uhel + Axon.Otoceni + 3600 : uhel + 3600;
+    double o = std::fmod(nove / 360, 1.0) * 360;
+    if (o < 0) o += 360;
+    // The last rounding step can give 360 itself.
+    if (o >= 360) o = 0;
+    Axon.Otoceni = o;
+    Axon.StredX = x;
+    if (meritkoY) Axon.StredY = y;
+    Axon.RezZapnout = false;
+}
+
+void Scena3D::PrumetAxon(const tParAxonometrie0Obj &Axon, double x, double y, double z, double &sx, double &sy) {
+    const double r = Axon.Otoceni * M_PI / 180, e = Axon.fNadhled * M_PI / 180;
+    sx = x * std::cos(r) + y * std::sin(r);
+    sy = z * std::cos(e) + (y * std::cos(r) - x * std::sin(r)) * std::sin(e);
+}
+
+void Scena3D::StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y) {
+    PrumetAxon(Axon, x, y, 0, Axon.StredX, Axon.StredY);
+}
+
+void Scena3D::PrepocitejAxon(const tProjekt &p, tParAxonometrieObj &Axon) {
+    const double e = Axon.fNadhled * M_PI / 180, r = Axon.Otoceni * M_PI / 180;
+    Axon.PlochaCos = std::sin(e);
+    Axon.PlochaSin = std::cos(e);
+    Axon.VyskaSin = std::sin(e);
+    Axon.VyskaCos = std::cos(e);
+    Axon.Sin3D = std::sin(r);
+    Axon.Cos3D = std::cos(r);
+    // The scene's light and planar shadow follow the sun as in the perspective; the flat
+    // shadows drawn into the picture fall a right angle further round, as the picture's axes
+    // are turned against the plan's.
+    p.PrepocitejPolohuSlunce(Axon.Slunce);
+    if (!Axon.Slunce.ZobrazitStiny) return;
+    tSlunce s = Axon.Slunce;
+    s.HorUhel += M_PI / 2;
+    Slunce::DoplnStiny(s, p.Vykres.Sever, true);
+    Axon.Slunce.SinStiny = s.SinStiny;
+    Axon.Slunce.CosStiny = s.CosStiny;
+}
+
+void Scena3D::Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, double TotalSirkaM,
+                                 const QRect &AktRect, tParAxonometrieObj *Axon, bool SmiPrerusit, bool &Prerusil,
+                                 int HloubkaBitu, const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi) {
+    Prerusil = false;
+    if (!Kde || !Axon || !std::isfinite(TotalSirkaM) || !(TotalSirkaM > 0)) return;
+    tPresypaciHodiny hodiny;
+    p.NastavTerenProZobrazeni(Kde);
+    PrepocitejAxon(p, *Axon);
+    const int glVyska = GlRect.height();
+    const int vx = AktRect.left(), vy = glVyska - (AktRect.top() + AktRect.height());
+    const int vw = AktRect.width(), vh = AktRect.height();
+    glViewport(vx, vy, vw, vh);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double d = (ConfigDat::Config().OpenGL_Velikost3D == 1 || HloubkaBitu > 16) ? 50000 : 500;
+    const double meritko = Kde->Meritko > 0 ? Kde->Meritko : Axon->Meritko();
+    double l, r, b, t;
+    Scena3D::OrtoAxon(*Axon, TotalRect, AktRect, TotalSirkaM * meritko, l, r, b, t);
+    glOrtho(l, r, b, t, -d, d);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(Axon->fNadhled, 1, 0, 0);
+    glRotated(-Axon->Otoceni, 0, 1, 0);
+
+    Kde->D3_ClipPlanesCount = 0;
+    if (Axon->RezZapnout) {
+        // The section line is kept in the picture's frame: turned back into the garden about
+        // the ground point under the picture's centre.
+        double cx = Axon->StredX, cy = Axon->StredY;
+        if (Axon->fNadhled > 0.01) cy /= std::sin(Axon->fNadhled * M_PI / 180);
+        TurnAxon(cx, cy, Axon->Otoceni);
+        double x1 = Axon->Rez[0].xx, y1 = Axon->Rez[0].yy, x2 = Axon->Rez[1].xx, y2 = Axon->Rez[1].yy;
+        TurnAxon(x1, y1, Axon->Otoceni);
+        TurnAxon(x2, y2, Axon->Otoceni);
+        x1 += cx, y1 += cy, x2 += cx, y2 += cy;
+        const tRovinaD rov = Vzorce::RovinaZTriBodu({x2, 100, -y2}, {x2, 0, -y2}, {x1, 0, -y1});
+        const GLdouble rovina[4] = {rov.aa, rov.bb, rov.cc, rov.dd};
+        glClipPlane(GL_CLIP_PLANE0, rovina);
+        Kde->D3_ClipPlanes[0] = {x1, y1, x2, y2};
+        Kde->D3_ClipPlanesCount = 1;
+    }
+
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    TColor zeme = 0, nebe = 0;
+    p.DejBarvyZemeANebe(BilePozadi, zeme, nebe);
+    Kde->Pozadi3D = zeme;
+    glClearColor(Barva::Cervena(zeme) / 255.0f, Barva::Zelena(zeme) / 255.0f, Barva::Modra(zeme) / 255.0f, 1.0f);
+    glClearDepth(1);
+    glClearStencil(0);
+    glStencilMask(0xFFFFFFFFu);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    MglTexturyCache().GenTextures();
+    struct tUklidAxon {
+        tPlatno *Kde;
+        ~tUklidAxon() {
+            D3::NastavRezimBarev(Kde, 2, true);
+            D3::TexturyPotlaceny = false;
+            MglTexturyCache().DeleteTextures();
+            glDisable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
+            glDisable(GL_STENCIL_TEST);
+        }
+    } uklid{Kde};
+    p.GL_ZakladniNastaveni(Kde, Axon->Slunce, Kde->D3_ClipPlanesCount ? 1 : 0, 0);
+    if (!BilePozadi) Scena3D::KotoucZeme(p, Kde, Axon->StredX, Axon->StredY, 100000, 0);
+    if (!Kde->AktTeren) {
+        const GLdouble rovina[4] = {0, 1, 0, 0.01};
+        glClipPlane(GL_CLIP_PLANE1, rovina);
+        glEnable(GL_CLIP_PLANE1);
+    }
+    p.PREKRESLI_GL_UNI(Kde, Axon->Slunce, nullptr, Kde->D3_ClipPlanesCount ? 1 : 0, SmiPrerusit, Prerusil,
+                     ViditelnostVrstev);
+}

@@ -1,0 +1,575 @@
+// The axonometric window and the project's axonometric picture on real pixels (Mesa): a DXF
+// mesh cube attached to the project against its corners projected by hand, the section, the
+// tiles, and the window driven by its commands, keys and three mouse tools.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QOpenGLWidget>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamovyCanvas.h"
+#include "core/Stream.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfList.h"
+#include "planview/ui/ObsluhaAxonometrie.h"
+#include "printing/PohledyKamery.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "project/SouborProjektu.h"
+
+namespace {
+
+const bool kPlatformaXAxon = [] {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return true;
+}();
+
+constexpr int kSirkaAxon = 400, kVyskaAxon = 300;
+// The picture spans 16 m of the garden: 0.16 m on paper at 1:100, 25 pixels a metre.
+constexpr double kSirkaM = 0.16, kMeritko = 100, kPxNaMetr = kSirkaAxon / (kSirkaM * kMeritko);
+
+// A red cube of edge 4 m standing on the ground, its foot centred on the plan origin: a DXF
+// MESH of eight vertices and six faces.
+QByteArray DxfKrychle() {
+    QByteArray d = "  0\nSECTION\n  2\nENTITIES\n  0\nMESH\n 62\n1\n 38\n5\n 92\n8\n";
+    const int xs[] = {-2, 2, 2, -2}, ys[] = {-2, -2, 2, 2};
+    for (int z : {0, 4})
+        for (int i = 0; i < 4; ++i)
+            d += " 10\n" + QByteArray::number(xs[i]) + "\n 20\n" + QByteArray::number(ys[i]) + "\n 30\n" +
+                 QByteArray::number(z) + "\n";
+    const int plochy[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    d += " 93\n30\n";
+    for (const auto &f : plochy) {
+        d += " 90\n4\n";
+        for (int v : f) d += " 90\n" + QByteArray::number(v) + "\n";
+    }
+    d += " 94\n0\n  0\nENDSEC\n  0\nEOF\n";
+    return d;
+}
+
+void PripojKrychli(tProjekt &p) {
+    auto seznam = std::make_unique<tDxfList>();
+    auto *dxf = new tDxf;
+    dxf->LoadFromData(DxfKrychle());
+    dxf->pZobrazeni->Zobrazovat3D = true;
+    seznam->Add(dxf);
+    p.PripojeneDXF = std::move(seznam);
+    p.Vykres.PodkladTyp = 0;
+    p.Stiny.Akt = false;
+}
+
+// The eight corners projected by hand: picture x from the left and y from the bottom.
+struct tMezeAxon {
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+};
+tMezeAxon RucniMeze(const tParAxonometrie0Obj &a, int w, int h, double pxNaMetr) {
+    tMezeAxon m;
+    const double r = a.Otoceni * M_PI / 180, e = a.fNadhled * M_PI / 180;
+    for (int x : {-2, 2})
+        for (int y : {-2, 2})
+            for (int z : {0, 4}) {
+                // The view turns the garden by -Otoceni about the vertical, then tilts it
+                // towards the viewer by the elevation.
+                const double sx = x * std::cos(r) + y * std::sin(r);
+                const double sy = z * std::cos(e) + (y * std::cos(r) - x * std::sin(r)) * std::sin(e);
+                const double px = w / 2.0 + (sx - a.StredX) * pxNaMetr, py = h / 2.0 + (sy - a.StredY) * pxNaMetr;
+                m.x1 = std::min(m.x1, px), m.x2 = std::max(m.x2, px);
+                m.y1 = std::min(m.y1, py), m.y2 = std::max(m.y2, py);
+            }
+    return m;
+}
+
+bool JeKrychle(QColor c) { return c.red() > 80 && c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
+
+// The box of the cube's pixels (rows counted from the bottom, as OpenGL reads them).
+tMezeAxon MezeKrychle(const QImage &o, int &pocet) {
+    tMezeAxon m;
+    pocet = 0;
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x)
+            if (JeKrychle(o.pixelColor(x, y))) {
+                ++pocet;
+                m.x1 = std::min(m.x1, double(x)), m.x2 = std::max(m.x2, x + 1.0);
+                m.y1 = std::min(m.y1, double(y)), m.y2 = std::max(m.y2, y + 1.0);
+            }
+    return m;
+}
+
+struct tScenaAxon {
+    tScenaAxon() : gl(kSirkaAxon, kVyskaAxon, true, true, false) {
+        EXPECT_TRUE(gl.Pripraveno());
+        PripojKrychli(p);
+        Kde.Projekt = &p;
+        Kde.Par3D = &par;
+        Kde.Meritko = kMeritko;
+    }
+    QImage Kresli(QRect akt = QRect(0, 0, kSirkaAxon, kVyskaAxon), bool bezMazani = false) {
+        if (!bezMazani) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        bool prerusil = false;
+        const QRect cele(0, 0, kSirkaAxon, kVyskaAxon);
+        Scena3D::Prekresli_GL_Axon(p, &Kde, cele, cele, kSirkaM, akt, &par, false, prerusil, 24, nullptr, false);
+        EXPECT_FALSE(prerusil);
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    }
+    tObjektOpengl gl;
+    tProjekt p;
+    tParAxonometrieObj par;
+    tPlatno Kde;
+};
+
+} // namespace
+
+TEST(AxonometrieGl, CubeCornersLieOnTheHandProjection) {
+    struct {
+        double otoceni, nadhled, stredX, stredY;
+    } pripady[] = {{30, 30, 0, 0}, {0, 90, 0, 0}, {75, 10, 0, 0}, {200, 60, 1.5, -1}, {30, 30, -3, 2}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.otoceni << " / " << c.nadhled << " at " << c.stredX << ", " << c.stredY);
+        tScenaAxon s;
+        s.par.Otoceni = c.otoceni;
+        s.par.SetNadhled(c.nadhled);
+        s.par.StredX = c.stredX;
+        s.par.StredY = c.stredY;
+        int pocet = 0;
+        const tMezeAxon m = MezeKrychle(s.Kresli(), pocet);
+        const tMezeAxon r = RucniMeze(s.par, kSirkaAxon, kVyskaAxon, kPxNaMetr);
+        ASSERT_GT(pocet, 100);
+        EXPECT_NEAR(m.x1, r.x1, 1);
+        EXPECT_NEAR(m.x2, r.x2, 1);
+        EXPECT_NEAR(m.y1, r.y1, 1);
+        EXPECT_NEAR(m.y2, r.y2, 1);
+    }
+}
+
+TEST(AxonometrieGl, SectionCutsAwayOneSide) {
+    // Seen from above, the section line across the picture's middle leaves one half of the
+    // cube; switched off, both halves show.
+    for (const bool rez : {false, true}) {
+        tScenaAxon s;
+        s.par.Otoceni = 0;
+        s.par.SetNadhled(90);
+        s.par.RezZapnout = rez;
+        const QImage o = s.Kresli();
+        int dole = 0, nahore = 0;
+        for (int y = 0; y < kVyskaAxon; ++y)
+            for (int x = 0; x < kSirkaAxon; ++x)
+                if (JeKrychle(o.pixelColor(x, y))) (y < kVyskaAxon / 2 ? dole : nahore)++;
+        SCOPED_TRACE(rez ? "section on" : "section off");
+        if (!rez) {
+            EXPECT_GT(dole, 2000);
+            EXPECT_NEAR(dole, nahore, 250);
+        } else {
+            EXPECT_GT(std::max(dole, nahore), 2000);
+            EXPECT_LT(std::min(dole, nahore), 250);
+            EXPECT_EQ(s.Kde.D3_ClipPlanesCount, 1);
+        }
+        EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0)) << "the section plane is switched off after the picture";
+    }
+}
+
+TEST(AxonometrieGl, FourTilesMakeTheWholePicture) {
+    tScenaAxon s;
+    s.par.Otoceni = 40;
+    s.par.SetNadhled(35);
+    const QImage cely = s.Kresli();
+    const int w2 = kSirkaAxon / 2, h2 = kVyskaAxon / 2;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    QImage dlazdice;
+    for (const QRect r : {QRect(0, 0, w2, h2), QRect(w2, 0, w2, h2), QRect(0, h2, w2, h2), QRect(w2, h2, w2, h2)})
+        dlazdice = s.Kresli(r, true);
+    int rozdilne = 0;
+    for (int y = 0; y < kVyskaAxon; ++y)
+        for (int x = 0; x < kSirkaAxon; ++x) {
+            const QColor a = cely.pixelColor(x, y), b = dlazdice.pixelColor(x, y);
+            rozdilne += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2 ||
+                        std::abs(a.blue() - b.blue()) > 2;
+        }
+    // Only the cube's edges along the seams may round differently.
+    EXPECT_LT(rozdilne, 40);
+}
+
+// ---- the window -----------------------------------------------------------------------------
+
+namespace {
+struct tOknoAxon {
+    tOknoAxon() {
+        PripojKrychli(p);
+        plan = ZobrazeniForm::VytvorOkno(&p);
+        PosliPrikaz(plan, pkNoveOknoAxonometrie);
+        f = dynamic_cast<TZobrazeniAxonForm *>(p.Okna().back());
+        if (f) Ukaz(f);
+    }
+    static void Ukaz(TZobrazeniAxonForm *okno) {
+        okno->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+        okno->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno));
+        ZobrazeniAxonForm::Plocha(okno)->grabFramebuffer();
+    }
+    ~tOknoAxon() {
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(p.Okna().begin(), p.Okna().end()))
+            if (o != plan) {
+                p.OdeberOkno(o);
+                delete dynamic_cast<QWidget *>(o);
+            }
+        delete plan;
+    }
+    // Lets queued repaints run and reads the surface.
+    QImage Snimek() {
+        QApplication::processEvents();
+        return ZobrazeniAxonForm::Plocha(f)->grabFramebuffer();
+    }
+    tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    tProjekt p;
+    TZobrazeniForm *plan = nullptr;
+    TZobrazeniAxonForm *f = nullptr;
+};
+
+void Klavesa(QWidget *w, int klavesa, Qt::KeyboardModifiers m) {
+    QKeyEvent k(QEvent::KeyPress, klavesa, m);
+    QApplication::sendEvent(w, &k);
+}
+} // namespace
+
+TEST(AxonometrieOknoGl, CtrlAOpensAWindowShowingTheScene) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    EXPECT_EQ(o.f->Okno().Info.fTypOkna, toAxonometrie);
+    const QImage obraz = o.Snimek();
+    ASSERT_FALSE(obraz.isNull());
+    TColor zeme = 0, nebe = 0;
+    o.p.DejBarvyZemeANebe(false, zeme, nebe);
+    // The cube stands at the centre; the corners show the ground.
+    EXPECT_TRUE(JeKrychle(obraz.pixelColor(obraz.width() / 2, obraz.height() / 2)));
+    const QColor roh = obraz.pixelColor(2, 2);
+    EXPECT_EQ(roh, QColor(Barva::Cervena(zeme), Barva::Zelena(zeme), Barva::Modra(zeme)));
+    EXPECT_GT(o.f->PocetSnimku(), 0);
+    EXPECT_TRUE(o.f->TextStavu().contains(QStringLiteral("(hotovo)"))) << o.f->TextStavu().toStdString();
+}
+
+TEST(AxonometrieOknoGl, KeysTurnAndTilt) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    tParAxonometrieObj &par = *o.f->Parametry();
+    struct {
+        double otoceni, nadhled;
+        int klavesa;
+        Qt::KeyboardModifiers m;
+        double otoceniPo, nadhledPo;
+        bool kresli;
+    } pripady[] = {
+        {355, 30, Qt::Key_Right, Qt::ControlModifier, 5, 30, true},
+        {5, 30, Qt::Key_Left, Qt::ControlModifier, 355, 30, true},
+        {10, 30, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 9, 30, true},
+        {10, 30, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, 11, 30, true},
+        {30, 85, Qt::Key_PageUp, Qt::NoModifier, 30, 90, true},
+        {30, 90, Qt::Key_PageUp, Qt::NoModifier, 30, 90, false},
+        {30, 90, Qt::Key_PageDown, Qt::ShiftModifier, 30, 89, true},
+        {30, 5, Qt::Key_PageDown, Qt::NoModifier, 30, 0, true},
+        {30, 0, Qt::Key_PageDown, Qt::ShiftModifier, 30, 0, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.otoceni << " / " << c.nadhled << " key " << c.klavesa);
+        par.Otoceni = c.otoceni;
+        par.SetNadhled(c.nadhled);
+        par.RezZapnout = true;
+        const int pozadavky = o.f->PocetPozadavku();
+        Klavesa(o.f, c.klavesa, c.m);
+        EXPECT_NEAR(par.Otoceni, c.otoceniPo, 1e-9);
+        EXPECT_NEAR(par.Nadhled(), c.nadhledPo, 1e-9);
+        // A step that changes nothing neither repaints nor switches the section off.
+        EXPECT_EQ(par.RezZapnout, !c.kresli);
+        EXPECT_EQ(o.f->PocetPozadavku() > pozadavky, c.kresli);
+    }
+}
+
+TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniAxonForm::Plocha(o.f);
+    tParAxonometrieObj &par = *o.f->Parametry();
+    par.RezZapnout = true;
+    // Zoomed out, so that the turned and raised cube stays whole in the picture.
+    o.f->Okno().Meritko = 300;
+    const QImage pred = o.Snimek();
+    const QPoint stred(plocha->width() / 2, plocha->height() / 2);
+    QTest::mousePress(plocha, Qt::RightButton, {}, stred);
+    ASSERT_NE(dynamic_cast<tOtaceniAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
+    const int snimky = o.f->PocetSnimku(), prekryti = o.f->PocetPrekryti();
+    // A quarter of the width to the right turns by 117 degrees; a tenth of the height up
+    // raises the view by 18.
+    const QPoint cil = stred + QPoint(plocha->width() / 4, -plocha->height() / 10);
+    QTest::mouseMove(plocha, cil);
+    const QImage behem = o.Snimek();
+    const double ocekavaneOtoceni = 30 + (cil.x() - stred.x()) * 234.0 / (plocha->width() / 2);
+    const double ocekavanyNadhled = 30 + (stred.y() - cil.y()) * 90.0 / (plocha->height() / 2);
+    EXPECT_NEAR(par.Otoceni, ocekavaneOtoceni, 1e-9);
+    EXPECT_NEAR(par.Nadhled(), ocekavanyNadhled, 1e-9);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky) << "no scene is drawn while the tool is held";
+    EXPECT_GT(o.f->PocetPrekryti(), prekryti);
+    int jine = 0, inverzni = 0;
+    for (int y = 0; y < pred.height(); ++y)
+        for (int x = 0; x < pred.width(); ++x) {
+            const QRgb a = pred.pixel(x, y), b = behem.pixel(x, y);
+            if (a == b) continue;
+            ++jine;
+            inverzni += (qRed(a) ^ 255) == qRed(b) && (qGreen(a) ^ 255) == qGreen(b) && (qBlue(a) ^ 255) == qBlue(b);
+        }
+    // The marks are the frame's own pixels inverted, and only a thin outline of them.
+    EXPECT_GT(jine, 300);
+    EXPECT_LT(jine, pred.width() * pred.height() / 8);
+    EXPECT_GT(inverzni, jine * 9 / 10);
+    QTest::mouseRelease(plocha, Qt::RightButton, {}, cil);
+    const QImage po = o.Snimek();
+    EXPECT_GT(o.f->PocetSnimku(), snimky);
+    EXPECT_FALSE(par.RezZapnout);
+    EXPECT_EQ(o.f->ObsluhaAxon()->Aktivni, false);
+    // The release drew the turned scene: the cube's box is that of the new view.
+    QImage gl = po.mirrored();
+    int pocet = 0;
+    const tMezeAxon m = MezeKrychle(gl, pocet);
+    const tMezeAxon r = RucniMeze(par, po.width(), po.height(), 1 / o.f->MetruNaPixel());
+    EXPECT_NEAR(m.x1, r.x1, 1.5);
+    EXPECT_NEAR(m.x2, r.x2, 1.5);
+    EXPECT_NEAR(m.y2, r.y2, 1.5) << o.f->Okno().Meritko << " " << 1 / o.f->MetruNaPixel();
+}
+
+TEST(AxonometrieOknoGl, PanAndZoomTools) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniAxonForm::Plocha(o.f);
+    tParAxonometrieObj &par = *o.f->Parametry();
+    o.Snimek();
+    const double m = o.f->MetruNaPixel();
+    ASSERT_GT(m, 0);
+    const QPoint a(100, 100), b(140, 120);
+    // The middle button pans: the view moves only at the release, the grabbed point follows
+    // the pointer.
+    QTest::mousePress(plocha, Qt::MiddleButton, {}, a);
+    QTest::mouseMove(plocha, b);
+    o.Snimek();
+    EXPECT_DOUBLE_EQ(par.StredX, 0);
+    QTest::mouseRelease(plocha, Qt::MiddleButton, {}, b);
+    EXPECT_NEAR(par.StredX, -40 * m, 1e-9);
+    EXPECT_NEAR(par.StredY, 20 * m, 1e-9);
+    // Releasing without moving changes nothing.
+    QTest::mousePress(plocha, Qt::MiddleButton, {}, a);
+    QTest::mouseRelease(plocha, Qt::MiddleButton, {}, a);
+    EXPECT_NEAR(par.StredX, -40 * m, 1e-9);
+
+    // 1084 makes the left button zoom to a box: its width fills the window, its centre
+    // becomes the view's.
+    PosliPrikaz(o.f, pkNastrojZvetseni);
+    const double meritko = o.f->Okno().Meritko, sx = par.StredX, sy = par.StredY;
+    const int w = plocha->width(), h = plocha->height();
+    const QPoint z1(50, 60), z2(50 + w / 4, 65);
+    QTest::mousePress(plocha, Qt::LeftButton, {}, z1);
+    QTest::mouseMove(plocha, z2);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, z2);
+    ASSERT_NE(dynamic_cast<tZmenaMeritkaAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
+    // The box keeps the window's proportions: its height follows the width.
+    const double bw = w / 4.0, bh = bw * h / w;
+    EXPECT_NEAR(par.StredX, sx + (50 + bw / 2 - w / 2.0) * m, 1e-6);
+    EXPECT_NEAR(par.StredY, sy + (h / 2.0 - (60 + bh / 2)) * m, 1e-6);
+    EXPECT_NEAR(o.f->Okno().Meritko, std::trunc(meritko * bw / w * 1000) / 1000, 1e-9);
+    // A box narrower than 10 pixels does nothing.
+    const double predMeritko = o.f->Okno().Meritko;
+    QTest::mousePress(plocha, Qt::LeftButton, {}, z1);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, z1 + QPoint(6, 0));
+    EXPECT_DOUBLE_EQ(o.f->Okno().Meritko, predMeritko);
+
+    // 1087 gives the left button back to turning; 1086 to panning.
+    PosliPrikaz(o.f, pkNastrojOtaceniAxonometrie);
+    QTest::mousePress(plocha, Qt::LeftButton, {}, a);
+    EXPECT_NE(dynamic_cast<tOtaceniAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, a);
+    PosliPrikaz(o.f, pkNastrojPosun);
+    QTest::mousePress(plocha, Qt::LeftButton, {}, a);
+    EXPECT_NE(dynamic_cast<tPosunVykresuAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, a);
+}
+
+TEST(AxonometrieOknoGl, ClosingThen1042ReopensTheClosedView) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    o.f->Parametry()->Otoceni = 123;
+    o.f->Parametry()->StredX = 4.5;
+    o.f->Parametry()->SetNadhled(55);
+    o.p.LastPerspektiva = true;
+    o.f->setAttribute(Qt::WA_DeleteOnClose, false);
+    TZobrazeniAxonForm *stare = o.f;
+    stare->close();
+    o.p.OdeberOkno(stare);
+    delete stare;
+    o.f = nullptr;
+    ASSERT_NE(o.p.LastAxonDataObj, nullptr);
+    EXPECT_FALSE(o.p.LastPerspektiva);
+    o.p.Deselect(o.plan);
+    PosliPrikaz(o.plan, pkZapnout3D);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 123);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 4.5);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 55);
+}
+
+TEST(AxonometrieOknoGl, SavedAndReadBackAsAnAxonometricWindow) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    o.f->Parametry()->Otoceni = 77;
+    o.f->Parametry()->StredY = -3.25;
+    o.f->NastavMeritko(250);
+    const tTvurceOken &t = SouborProjektu::TvurceOken();
+    ASSERT_TRUE(t.Kod && t.Put && t.Get);
+    EXPECT_EQ(t.Kod(o.f), kKodOknaAxonometrie);
+    TMemoryStream s;
+    t.Put(o.f, s);
+    s.Seek(0, tSeekOrigin::soBeginning);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(t.Get(&o.p, kKodOknaAxonometrie, s));
+    ASSERT_NE(nove, nullptr);
+    EXPECT_EQ(nove->Okno().Info.fTypOkna, toAxonometrie);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 77);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->StredY, -3.25);
+    EXPECT_DOUBLE_EQ(nove->Okno().Meritko, 250);
+    tOknoAxon::Ukaz(nove);
+    QApplication::processEvents();
+    EXPECT_GT(nove->PocetSnimku(), 0);
+}
+
+// ---- camera views rendered as pictures ------------------------------------------------------
+
+namespace {
+// Keeps the pictures drawn through it, besides recording them.
+class tCanvasSObrazky : public tZaznamovyCanvas {
+public:
+    using tZaznamovyCanvas::tZaznamovyCanvas;
+    void DrawBitmap(const QImage &bitmap, double x1, double y1, double sirka, double vyska, double uhelRad) override {
+        Obrazky.push_back(bitmap);
+        tZaznamovyCanvas::DrawBitmap(bitmap, x1, y1, sirka, vyska, uhelRad);
+    }
+    std::vector<QImage> Obrazky;
+};
+} // namespace
+
+TEST(AxonometrieGl, ViewElementExportsTheDirectPicture) {
+    // The element's picture at its own scale over 160 mm of paper spans the same 16 m as the
+    // direct picture of the same view: the two agree pixel for pixel (up to rounding).
+    tScenaAxon s;
+    s.par.Otoceni = 30;
+    s.par.SetNadhled(30);
+    const QImage prime = s.Kresli().mirrored();
+    tPohledAxonometrie pohled(&s.p);
+    pohled.DataPohledu->Assign(&s.par);
+    pohled.DataPohledu->SetMeritko(kMeritko);
+    QImage obraz(kSirkaAxon, kVyskaAxon, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    pohled.Exportuj(&s.p, obraz, false, true, kSirkaM * 1000, nullptr);
+    ASSERT_EQ(obraz.size(), prime.size());
+    double soucet = 0;
+    int krychle = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QColor a = obraz.pixelColor(x, y), b = prime.pixelColor(x, y);
+            soucet += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            krychle += JeKrychle(a);
+        }
+    EXPECT_GT(krychle, 1000);
+    EXPECT_LT(soucet / (3.0 * obraz.width() * obraz.height()), 2.0);
+    // Without its own scale the picture spans what the window would show in as many pixels.
+    EXPECT_NEAR(pohled.SirkaZahrady(400, true, 160), 16, 1e-12);
+    EXPECT_GT(pohled.SirkaZahrady(400, false, 160), 0);
+}
+
+TEST(AxonometrieGl, LayoutItemPrintsItsViewAndAMissingOneOnlyItsFrame) {
+    tProjekt p;
+    PripojKrychli(p);
+    auto *pohled = new tPohledAxonometrie(&p);
+    pohled->DataPohledu->SetNadhled(90);
+    pohled->DataPohledu->Otoceni = 0;
+    pohled->DataPohledu->SetMeritko(100);
+    pohled->SetIdPrvku(41);
+    p.VsechnyPrvky.Add(pohled);
+    for (const int32_t cislo : {41, 999}) {
+        SCOPED_TRACE(cislo);
+        tPlatno kde;
+        kde.Tisk = true;
+        auto c = std::make_unique<tCanvasSObrazky>(&kde);
+        tCanvasSObrazky *canvas = c.get();
+        NastavZaznamovePlatno(kde);
+        kde.NastavUniCanvas(std::move(c));
+        tPohledVTisku t(&p);
+        t.CisloPohledu = cislo;
+        // 160 x 120 units of the layout: one device pixel each.
+        t.Sirka = 160;
+        t.Vyska = 120;
+        t.Ramecek = false;
+        t.DodrzetMeritkoAxon = true;
+        t.Zobraz(&kde, -80, 60, 0);
+        if (cislo == 41) {
+            ASSERT_EQ(canvas->Obrazky.size(), 1u);
+            const QImage &o = canvas->Obrazky[0];
+            EXPECT_EQ(o.size(), QSize(160, 120));
+            // Seen from above at 1:100 over 160 mm (16 m), the 4 m cube spans 40 pixels in the middle.
+            EXPECT_TRUE(JeKrychle(o.pixelColor(80, 60)));
+            EXPECT_TRUE(JeKrychle(o.pixelColor(80 + 18, 60 - 18)));
+            EXPECT_FALSE(JeKrychle(o.pixelColor(80 + 22, 60)));
+            EXPECT_FALSE(JeKrychle(o.pixelColor(80, 60 + 22)));
+            EXPECT_TRUE(canvas->Druhu(QStringLiteral("PolyLine")).empty()) << "no frame asked for";
+        } else {
+            EXPECT_TRUE(canvas->Obrazky.empty());
+            EXPECT_EQ(canvas->Druhu(QStringLiteral("PolyLine")).size(), 1u) << "the frame alone";
+        }
+    }
+    p.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    // 2037 places an axonometric view in the plan; a view element stands for its view.
+    const int pred = o.p.VsechnyPrvky.Count();
+    PosliPrikaz(o.plan, pkPrvekPohledAxonometrie);
+    ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
+    auto *pohled = dynamic_cast<tPohledAxonometrie *>(o.p.VsechnyPrvky.GetItem(o.p.VsechnyPrvky.Count() - 1));
+    ASSERT_NE(pohled, nullptr);
+    pohled->DataPohledu->Otoceni = 250;
+    pohled->DataPohledu->SetNadhled(70);
+    pohled->DataPohledu->StredX = 1.25;
+    // F9 and 1606 with the view selected open a new window with its view.
+    for (const tKodPrikazu kod : {pkZapnout3D, pkFotoNeboPohled}) {
+        SCOPED_TRACE(kod);
+        o.p.Deselect(o.plan);
+        o.p.Select(pohled, o.plan, true);
+        const size_t oken = o.p.Okna().size();
+        PosliPrikaz(o.plan, kod);
+        ASSERT_EQ(o.p.Okna().size(), oken + 1);
+        auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+        ASSERT_NE(nove, nullptr);
+        EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 250);
+        EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 70);
+        EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 1.25);
+    }
+    // Without a view selected 1606 opens nothing.
+    o.p.Deselect(o.plan);
+    const size_t oken = o.p.Okna().size();
+    PosliPrikaz(o.plan, pkFotoNeboPohled);
+    EXPECT_EQ(o.p.Okna().size(), oken);
+}
