@@ -130,19 +130,23 @@ protected:
     tProjekt p;
 };
 
-QJsonArray PrectiListKveteni(const QString &soubor) {
+// The first sheet of each workbook, row by row, as openpyxl reads it (one interpreter for all,
+// as starting it costs more than reading).
+QJsonArray PrectiListyKveteni(const QStringList &soubory) {
     const char *skript = R"PY(
 import json, sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 def barva(c):
     return c.rgb[-6:] if c is not None and isinstance(c.rgb, str) else None
-print(json.dumps([[{'v': c.value, 't': c.data_type,
-                    'fill': barva(c.fill.fgColor) if c.fill.fill_type == 'solid' else None,
-                    'left': c.border.left.style, 'right': c.border.right.style, 'top': c.border.top.style,
-                    'leftColor': barva(c.border.left.color)} for c in row] for row in ws.iter_rows()]))
+def list_(soubor):
+    ws = openpyxl.load_workbook(soubor).worksheets[0]
+    return [[{'v': c.value, 't': c.data_type,
+              'fill': barva(c.fill.fgColor) if c.fill.fill_type == 'solid' else None,
+              'left': c.border.left.style, 'right': c.border.right.style, 'top': c.border.top.style,
+              'leftColor': barva(c.border.left.color)} for c in row] for row in ws.iter_rows()]
+print(json.dumps([list_(s) for s in sys.argv[1:]]))
 )PY";
     QProcess pr;
-    pr.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), soubor});
+    pr.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(skript)} + soubory);
     if (!pr.waitForFinished(20000) || pr.exitCode() != 0) {
         ADD_FAILURE() << pr.readAllStandardError().toStdString();
         return {};
@@ -247,21 +251,28 @@ TEST_F(PrehledKveteni_, SesitSloupceZnakyRamyAHrany) {
     } sloupce[] = {{true, true, true, false, {"Číslo", "Název", "Výška", "Stanovištní okruhy", "1."}},
                    {true, false, false, true, {"Zkratka", "Název", "1."}},
                    {false, false, false, false, {"Název", "1."}}};
+    QStringList soubory;
     for (const tSloupce &c : sloupce) {
         n.UvadetCislo = c.cislo;
         n.UvadetVysku = c.vyska;
         n.UvadetStanovistniOkruhy = c.okruhy;
-        const QString soubor = dir.filePath(QStringLiteral("k%1.xlsx").arg(c.zacatek.size()));
-        PrehledKveteniXlsx::ExportDoExcelu(k, n, c.zkratky, soubor);
-        const QJsonArray list = PrectiListKveteni(soubor);
+        soubory << dir.filePath(QStringLiteral("k%1.xlsx").arg(c.zacatek.size()));
+        PrehledKveteniXlsx::ExportDoExcelu(k, n, c.zkratky, soubory.last());
+    }
+    const QJsonArray listy = PrectiListyKveteni(soubory);
+    ASSERT_EQ(listy.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const tSloupce &c = sloupce[i];
+        SCOPED_TRACE(i);
+        const QJsonArray list = listy[i].toArray();
         ASSERT_EQ(list.size(), 4);
         const QJsonArray h = list[0].toArray();
         ASSERT_EQ(h.size(), 13 + int(c.cislo) + int(c.vyska) + int(c.okruhy));
-        for (int i = 0; i < c.zacatek.size(); ++i) EXPECT_EQ(h[i].toObject()[QStringLiteral("v")].toString(), c.zacatek[i]);
+        for (int j = 0; j < c.zacatek.size(); ++j) EXPECT_EQ(h[j].toObject()[QStringLiteral("v")].toString(), c.zacatek[j]);
         EXPECT_EQ(h.last().toObject()[QStringLiteral("v")].toString(), QStringLiteral("12."));
     }
     // The last file: the name and the twelve months.
-    const QJsonArray list = PrectiListKveteni(dir.filePath(QStringLiteral("k2.xlsx")));
+    const QJsonArray list = listy[2].toArray();
     const auto bunka = [&](int radek, int mesic) { return list[radek].toArray()[mesic].toObject(); };
     // The missing plant writes no month cells.
     EXPECT_TRUE(bunka(1, 5)[QStringLiteral("v")].isNull());

@@ -72,15 +72,18 @@ protected:
     tProjekt p;
 };
 
-// Rows of [value, kind] per cell as openpyxl reads the first sheet.
-QJsonArray PrectiListSeznamu(const QString &soubor) {
+// Rows of [value, kind] per cell of each workbook's first sheet, as openpyxl reads them (one
+// interpreter for all).
+QJsonArray PrectiListySeznamu(const QStringList &soubory) {
     const char *skript = R"PY(
 import json, sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-print(json.dumps([[[c.value, c.data_type] for c in row] for row in ws.iter_rows()]))
+def list_(soubor):
+    ws = openpyxl.load_workbook(soubor).worksheets[0]
+    return [[[c.value, c.data_type] for c in row] for row in ws.iter_rows()]
+print(json.dumps([list_(s) for s in sys.argv[1:]]))
 )PY";
     QProcess pr;
-    pr.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), soubor});
+    pr.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(skript)} + soubory);
     if (!pr.waitForFinished(20000) || pr.exitCode() != 0) {
         ADD_FAILURE() << pr.readAllStandardError().toStdString();
         return {};
@@ -184,7 +187,16 @@ TEST_F(SeznamVsechPrvku_, SesitMaHlavickyCislaAPrazdneBunky) {
     QTemporaryDir dir;
     const QString soubor = dir.filePath(QStringLiteral("prvky.xlsx"));
     s.ExportDoExcelu(soubor);
-    const QJsonArray list = PrectiListSeznamu(soubor);
+    // An empty selection writes the header row alone.
+    n.Zpracovat = szVybrane;
+    tSeznamVsechPrvku prazdny(&p);
+    prazdny.SestavPrehled(&n);
+    const QString prazdnySoubor = dir.filePath(QStringLiteral("prazdny.xlsx"));
+    prazdny.ExportDoExcelu(prazdnySoubor);
+    const QJsonArray listy = PrectiListySeznamu({soubor, prazdnySoubor});
+    ASSERT_EQ(listy.size(), 2);
+    EXPECT_EQ(listy[1].toArray().size(), 1);
+    const QJsonArray list = listy[0].toArray();
     ASSERT_EQ(list.size(), 3);
     const QStringList hlavicky = {"Prvek", "X (lokální)", "Y (lokální)", "JTSK - Y", "JTSK - X", "Zeměpisná šířka",
                                   "Zeměpisná délka", "Informace o prvku 1", "Informace o prvku 2", "Vrstva",
@@ -201,12 +213,6 @@ TEST_F(SeznamVsechPrvku_, SesitMaHlavickyCislaAPrazdneBunky) {
     EXPECT_EQ(kruznice[9].toArray()[0].toString(), QStringLiteral("Čáry"));
     EXPECT_EQ(kruznice[9].toArray()[1].toString(), QStringLiteral("s"));
 
-    // An empty selection writes the header row alone.
-    n.Zpracovat = szVybrane;
-    s.SestavPrehled(&n);
-    const QString prazdny = dir.filePath(QStringLiteral("prazdny.xlsx"));
-    s.ExportDoExcelu(prazdny);
-    EXPECT_EQ(PrectiListSeznamu(prazdny).size(), 1);
 }
 
 TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
