@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/UNIRazeni.h"
+#include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyDat.h"
@@ -73,13 +74,6 @@ QString PolozkaSeznamu(const QStringList &seznam, int index) {
     return index >= 0 && index < seznam.size() ? seznam[index] : QString();
 }
 
-QString SpojNeprazdne(const QStringList &casti, const QString &oddelovac) {
-    QStringList neprazdne;
-    for (const QString &c : casti)
-        if (!c.isEmpty()) neprazdne << c;
-    return neprazdne.join(oddelovac);
-}
-
 QString TextZasahu(const tRostlinaInventarizaceZasahy &zasahy) {
     const TdmInventarizace &dm = dmInventarizace();
     QStringList texty;
@@ -88,7 +82,7 @@ QString TextZasahu(const tRostlinaInventarizaceZasahy &zasahy) {
         dm.PodrobnostiOZasahu(zasahy[i].ZasahKod, zkratka, nazev, poznamka);
         texty << zkratka + QStringLiteral(":\u00A0") + dm.DejNalehavostZasahu_Zkratka(zasahy[i].NalehavostZasahuKod);
     }
-    return SpojNeprazdne(texty, QStringLiteral(", "));
+    return UNI::SpojNeprazdne(texty, QStringLiteral(", "));
 }
 
 const tDrevina *DrevinaProjektu(const tProjekt *projekt, int rost) {
@@ -120,7 +114,7 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
     radek->DidHodnota = PolozkaSeznamu(dm_pom().yyDidHodnoty, r.DidaktickaHodnota);
     radek->FunkcniVyznam = dm.DejFunkcniVyznam_Zkratka(r.FunkcniVyznamKod);
     radek->EstetickyVyznam = dm.DejEstetickyVyznam_Zkratka(r.EstetickyVyznamKod);
-    radek->Poskozeni = SpojNeprazdne({r.PoskozeniKorenu ? QStringLiteral("A") : QString(),
+    radek->Poskozeni = UNI::SpojNeprazdne({r.PoskozeniKorenu ? QStringLiteral("A") : QString(),
                                       r.PoskozeniKmene ? QStringLiteral("B") : QString(),
                                       r.PoskozeniKoruny ? QStringLiteral("C") : QString()},
                                      QStringLiteral(", "));

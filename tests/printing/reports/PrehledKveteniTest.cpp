@@ -154,7 +154,7 @@ print(json.dumps([list_(s) for s in sys.argv[1:]]))
     return QJsonDocument::fromJson(pr.readAllStandardOutput()).array();
 }
 
-QString Hex(TAlphaColor c) { return QStringLiteral("%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+QString HexKveteni(TAlphaColor c) { return QStringLiteral("%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
 
@@ -282,21 +282,21 @@ TEST_F(PrehledKveteni_, SesitSloupceZnakyRamyAHrany) {
     const QJsonObject kveten = bunka(2, 5), cerven = bunka(2, 6), duben = bunka(2, 4);
     EXPECT_EQ(kveten[QStringLiteral("v")].toString(), QStringLiteral("=X"));
     EXPECT_EQ(kveten[QStringLiteral("t")].toString(), QStringLiteral("s"));
-    EXPECT_EQ(kveten[QStringLiteral("fill")].toString(), Hex(0xFF204080u));
+    EXPECT_EQ(kveten[QStringLiteral("fill")].toString(), HexKveteni(0xFF204080u));
     EXPECT_EQ(kveten[QStringLiteral("left")].toString(), QStringLiteral("medium"));
-    EXPECT_EQ(kveten[QStringLiteral("leftColor")].toString(), Hex(n.BarvaOhraniceniBgra));
+    EXPECT_EQ(kveten[QStringLiteral("leftColor")].toString(), HexKveteni(n.BarvaOhraniceniBgra));
     EXPECT_EQ(cerven[QStringLiteral("left")].toString(), QStringLiteral("thin"));
-    EXPECT_EQ(cerven[QStringLiteral("leftColor")].toString(), Hex(n.BarvaOhraniceniBgra));
+    EXPECT_EQ(cerven[QStringLiteral("leftColor")].toString(), HexKveteni(n.BarvaOhraniceniBgra));
     EXPECT_EQ(cerven[QStringLiteral("top")].toString(), QStringLiteral("medium"));
     EXPECT_TRUE(duben[QStringLiteral("v")].isNull());
-    EXPECT_EQ(duben[QStringLiteral("leftColor")].toString(), Hex(n.BarvaTabulkyBgra));
+    EXPECT_EQ(duben[QStringLiteral("leftColor")].toString(), HexKveteni(n.BarvaTabulkyBgra));
     EXPECT_EQ(duben[QStringLiteral("left")].toString(), QStringLiteral("thin"));
     // Malus in April (code 255): the mark in the medium frame, no fill; in May its colour.
     const QJsonObject dubenMalus = bunka(3, 4);
     EXPECT_EQ(dubenMalus[QStringLiteral("v")].toString(), QStringLiteral("=X"));
     EXPECT_TRUE(dubenMalus[QStringLiteral("fill")].isNull());
     EXPECT_EQ(dubenMalus[QStringLiteral("left")].toString(), QStringLiteral("medium"));
-    EXPECT_EQ(bunka(3, 5)[QStringLiteral("fill")].toString(), Hex(Barva::PaletaBgra[kRuzova]));
+    EXPECT_EQ(bunka(3, 5)[QStringLiteral("fill")].toString(), HexKveteni(Barva::PaletaBgra[kRuzova]));
     // A month that does not flower under a flowering one leaves its top edge to the frame.
     EXPECT_TRUE(bunka(3, 6)[QStringLiteral("v")].toString().size() > 0);
     EXPECT_TRUE(bunka(3, 7)[QStringLiteral("top")].isNull());  // July under the aster's July
