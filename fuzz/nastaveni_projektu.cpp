@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of the project's settings: "Projekt.dat" with its
 // header (first byte 0) and, read at the version the next two bytes give, the drawing
-// settings, grid, irrigation labels, plant numbers, the small records, the 3D view records
-// and the snapping options (first byte 1 to 13).
+// settings, grid, irrigation labels, plant numbers, the small records, the 3D view records,
+// the snapping options and the element list's settings (first byte 1 to 14).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         SetReadVersion(uint16_t(verze / 10), uint8_t(verze % 10));
     TReadOnlyMemoryStream s(data + 3, int64_t(size - 3));
     try {
-        switch (data[0] % 14) {
+        switch (data[0] % 15) {
         case 1: Cti<tVykres>(s); break;
         case 2: Cti<tRastrObj>(s); break;
         case 3: Cti<tOznaceniZavlah>(s); break;
@@ -79,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         case 11: Cti<tParPerspektiva0Obj>(s, (data[1] & 1) != 0); break;
         case 12: Cti<tParAxonometrie0Obj>(s, (data[1] & 1) != 0); break;
         case 13: Cti<tPrichytavani>(s); break;
+        case 14: Cti<tSeznamPrvku_Nastaveni>(s); break;
         default: break;
         }
     } catch (const ExHortana &) {

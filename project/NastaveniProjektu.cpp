@@ -32,7 +32,9 @@ void tInventarizaceNastaveni::NulujNastaveni() {
 void tInventarizaceNastaveni::Put(TStream &s) const { WriteValues<uint8_t, int32_t>(s, VcetneNoveVysadby, Razeni); }
 
 void tInventarizaceNastaveni::Get(TStream &s) {
-    VcetneNoveVysadby = ReadValueStrict<bool>(s);
+    const uint8_t vcetneNovych = ReadValueStrict<uint8_t>(s);
+    // Only 1 includes the new plantings; a damaged byte keeps the default (existing plants).
+    VcetneNoveVysadby = vcetneNovych == 1;
     if (ReadVersion() >= 5236) Razeni = ReadValueStrict<int32_t>(s);
 }
 
@@ -77,10 +79,30 @@ void tPrehledKveteni_Nastaveni::Put(TStream &s) const {
     UNI::ZapisString(s, ZnakKveteni);
 }
 
+namespace {
+// A stored byte beyond its choices (only damaged data holds one) gives the default, so that no
+// control selects a choice that does not exist.
+uint8_t BajtVRozsahu(uint8_t hodnota, uint8_t maximum, uint8_t vychozi) { return hodnota <= maximum ? hodnota : vychozi; }
+bool PravdivostniBajt(uint8_t hodnota, bool vychozi) { return hodnota <= 1 ? hodnota != 0 : vychozi; }
+}  // namespace
+
 void tPrehledKveteni_Nastaveni::Get(TStream &s) {
-    ReadValuesStrict(s, Zpracovat, UvadetCislo, UvadetVysku, UvadetStanovistniOkruhy, ZahrnoutDreviny,
-                     ZahrnoutKvetiny, Razeni, BarvaTabulkyBgra, BarvaOhraniceniBgra);
-    UNI::NactiString(s, false, ZnakKveteni);
+    uint8_t b[7];
+    TAlphaColor tabulka = 0, ohraniceni = 0;
+    QString znak;
+    ReadValuesStrict(s, b[0], b[1], b[2], b[3], b[4], b[5], b[6], tabulka, ohraniceni);
+    UNI::NactiString(s, false, znak);
+    const tPrehledKveteni_Nastaveni v;
+    Zpracovat = BajtVRozsahu(b[0], zVsechnyVProjektu, v.Zpracovat);
+    UvadetCislo = PravdivostniBajt(b[1], v.UvadetCislo);
+    UvadetVysku = PravdivostniBajt(b[2], v.UvadetVysku);
+    UvadetStanovistniOkruhy = PravdivostniBajt(b[3], v.UvadetStanovistniOkruhy);
+    ZahrnoutDreviny = PravdivostniBajt(b[4], v.ZahrnoutDreviny);
+    ZahrnoutKvetiny = PravdivostniBajt(b[5], v.ZahrnoutKvetiny);
+    Razeni = BajtVRozsahu(b[6], rPodlePocatku, v.Razeni);
+    BarvaTabulkyBgra = tabulka;
+    BarvaOhraniceniBgra = ohraniceni;
+    ZnakKveteni = znak;
 }
 
 // --- element list ---------------------------------------------------------------------------
@@ -96,7 +118,13 @@ void tSeznamPrvku_Nastaveni::Assign(const tSeznamPrvku_Nastaveni *zdroj) {
 
 void tSeznamPrvku_Nastaveni::Put(TStream &s) const { WriteValues<uint8_t, uint8_t>(s, Zpracovat, Razeni); }
 
-void tSeznamPrvku_Nastaveni::Get(TStream &s) { ReadValuesStrict(s, Zpracovat, Razeni); }
+void tSeznamPrvku_Nastaveni::Get(TStream &s) {
+    uint8_t zpracovat = 0, razeni = 0;
+    ReadValuesStrict(s, zpracovat, razeni);
+    const tSeznamPrvku_Nastaveni v;
+    Zpracovat = BajtVRozsahu(zpracovat, szVsechnyVProjektu, v.Zpracovat);
+    Razeni = BajtVRozsahu(razeni, srPodleSouradnic, v.Razeni);
+}
 
 // --- pins -----------------------------------------------------------------------------------
 

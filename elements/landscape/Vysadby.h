@@ -66,6 +66,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void DejRostlinyKPrevodu(tPrevodDrevin *prevod) override;
     void PrevedRostliny(tPrevodDrevin *prevod) override;
+    void ZapisBarvyKveteni(tPrehledKveteni *prehled, bool smiDreviny, bool smiTrvalky) override;
     int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {
         rostlina = &r;
         pocet = PocetRostlin;
@@ -111,6 +112,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void DejRostlinyKPrevodu(tPrevodDrevin *prevod) override;
     void PrevedRostliny(tPrevodDrevin *prevod) override;
+    void ZapisBarvyKveteni(tPrehledKveteni *prehled, bool smiDreviny, bool smiTrvalky) override;
     int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {
         rostlina = &r;
         pocet = int32_t(std::min<uint32_t>(PocetRostlin, INT32_MAX));

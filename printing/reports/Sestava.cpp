@@ -81,7 +81,7 @@ double tSestava::VyskaPasu(const tPas &pas, const tKontextSestavy &k, std::vecto
             const QRectF r = fm.boundingRect(QRectF(0, 0, sirkaPx, 1e7), int(Qt::TextWordWrap | p.Zarovnani), text);
             h = std::max(h, r.height() / kDpiMereni * kMmNaPalec + 0.5);
         }
-        polozky.push_back({QRectF(p.X, p.Y, p.Sirka, h), text, &p});
+        polozky.push_back({QRectF(p.X, p.Y, p.Sirka, h), text, &p, p.Vzhled ? p.Vzhled(k) : tVzhledPolozky()});
         vyska = std::max(vyska, p.Y + h);
     }
     if (pas.Priprav) {
@@ -236,11 +236,22 @@ void tSestava::VykresliStranu(QPainter &p, int strana, double pixeluNaMm) const 
     };
     const auto kresliText = [&](const tUmistenaPolozka &u) {
         const tPolozkaPasu &pol = *u.Polozka;
+        const tVzhledPolozky &v = u.Vzhled;
         const QRectF r = px(u.Obdelnik);
-        if (pol.Pozadi.isValid()) p.fillRect(r, pol.Pozadi);
+        if (v.Pozadi.isValid()) p.fillRect(r, v.Pozadi);
+        else if (pol.Pozadi.isValid()) p.fillRect(r, pol.Pozadi);
+        if (v.Ramecek.isValid()) {
+            QPen pero(v.Ramecek);
+            pero.setWidthF(v.RamecekMm * pixeluNaMm);
+            p.setPen(pero);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        }
         if (u.Text.isEmpty()) return;
-        p.setFont(Font(pol));
-        p.setPen(Qt::black);
+        QFont f = Font(pol);
+        if (v.Pismo > 0) f.setPointSizeF(v.Pismo);
+        p.setFont(f);
+        p.setPen(v.Barva.isValid() ? v.Barva : QColor(Qt::black));
         p.drawText(r, int(pol.Zarovnani | Qt::TextWordWrap), u.Text);
     };
     for (const auto &u : fStrany[size_t(strana)].Pasy) {

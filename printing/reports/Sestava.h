@@ -46,6 +46,14 @@ struct tKontextSestavy {
     const QMap<QString, double> *Celkem = nullptr;
 };
 
+// The look of an item for one row, where it follows the data: invalid colours keep the item's
+// own background, black text and no frame; a font size of 0 keeps the item's.
+struct tVzhledPolozky {
+    QColor Pozadi, Barva, Ramecek;
+    double RamecekMm = 0.2;
+    double Pismo = 0;
+};
+
 // One memo or picture of a band; positions in millimetres within the band.
 struct tPolozkaPasu {
     double X = 0, Y = 0, Sirka = 20, Vyska = 5;
@@ -57,6 +65,7 @@ struct tPolozkaPasu {
     bool Roztahovat = false;    // grows downwards with its wrapped text
     QColor Pozadi;              // invalid: none
     std::function<bool(const tKontextSestavy &)> Viditelna;
+    std::function<tVzhledPolozky(const tKontextSestavy &)> Vzhled;
 };
 
 // A picture placed by the program while a band is prepared.
@@ -100,6 +109,7 @@ struct tUmistenaPolozka {
     QRectF Obdelnik;   // mm on the page
     QString Text;
     const tPolozkaPasu *Polozka = nullptr;
+    tVzhledPolozky Vzhled;
 };
 struct tUmistenyPas {
     const tPas *Pas = nullptr;

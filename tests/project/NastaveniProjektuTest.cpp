@@ -318,6 +318,50 @@ TEST(MaleZaznamy, DefaultsAndSizes) {
     EXPECT_TRUE(t.ExportovatBody && t.ExportovatVrstevnice && t.PouzitJtsk && t.PouzitNadmorskeVysky);
 }
 
+TEST(MaleZaznamy, DamagedChoiceBytesFallBackToDefaults) {
+    // The flowering overview: each of the seven bytes beyond its choices, the rest valid.
+    struct tPripad {
+        int bajt;
+        uint8_t hodnota;
+    } pripady[] = {{0, 4}, {0, 255}, {1, 2}, {4, 7}, {5, 200}, {6, 3}, {6, 255}};
+    const tPrehledKveteni_Nastaveni vychozi;
+    for (const tPripad &p : pripady) {
+        // Valid bytes away from the defaults, so a fallback shows in the one damaged field only.
+        uint8_t b[7] = {zVybrane, 0, 0, 0, 1, 0, rPodleCisla};
+        b[p.bajt] = p.hodnota;
+        const QByteArray zaznam = B().u8(b[0]).u8(b[1]).u8(b[2]).u8(b[3]).u8(b[4]).u8(b[5]).u8(b[6])
+                                      .u32(0xFF102030u).u32(0xFF405060u).s(QStringLiteral("o")).d;
+        tPrehledKveteni_Nastaveni k;
+        ASSERT_TRUE(Nacti(k, zaznam, 6270)) << p.bajt;
+        const uint8_t prectene[7] = {k.Zpracovat, k.UvadetCislo, k.UvadetVysku, k.UvadetStanovistniOkruhy,
+                                     k.ZahrnoutDreviny, k.ZahrnoutKvetiny, k.Razeni};
+        const uint8_t vychozi7[7] = {vychozi.Zpracovat, vychozi.UvadetCislo, vychozi.UvadetVysku,
+                                     vychozi.UvadetStanovistniOkruhy, vychozi.ZahrnoutDreviny, vychozi.ZahrnoutKvetiny,
+                                     vychozi.Razeni};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(prectene[i], i == p.bajt ? vychozi7[i] : b[i]) << p.bajt << " " << i;
+        EXPECT_EQ(k.BarvaTabulkyBgra, 0xFF102030u);
+        EXPECT_EQ(k.ZnakKveteni, QStringLiteral("o"));
+    }
+    // The element list: both bytes, each alone.
+    struct tPripadSeznamu {
+        uint8_t zpracovat, razeni, ocekavaneZpracovat, ocekavaneRazeni;
+    } seznam[] = {{szVybrane, srPodleSouradnic, szVybrane, srPodleSouradnic},
+                  {4, srPodleSouradnic, szVsechnyVProjektu, srPodleSouradnic},
+                  {szPracovniVrstva, 2, szPracovniVrstva, srPodleAbecedy}};
+    for (const tPripadSeznamu &p : seznam) {
+        tSeznamPrvku_Nastaveni s;
+        ASSERT_TRUE(Nacti(s, B().u8(p.zpracovat).u8(p.razeni).d, 6270));
+        EXPECT_EQ(s.Zpracovat, p.ocekavaneZpracovat);
+        EXPECT_EQ(s.Razeni, p.ocekavaneRazeni);
+    }
+    // The survey view: only 1 includes new plantings.
+    for (uint8_t b : {uint8_t(1), uint8_t(2), uint8_t(255)}) {
+        tInventarizaceNastaveni i;
+        ASSERT_TRUE(Nacti(i, B().u8(b).i32(1).d, 6270));
+        EXPECT_EQ(i.VcetneNoveVysadby, b == 1) << int(b);
+    }
+}
+
 TEST(MaleZaznamy, VersionGates) {
     {
         tInventarizaceNastaveni i;

@@ -44,6 +44,7 @@
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Prvky.h"
+#include "survey/TabulkaInventarizace.h"
 #include "survey/ui/frKodyInventarizace.h"
 
 namespace {
@@ -107,17 +108,6 @@ void ZapisText(QString &pole, const QLineEdit *e, bool jeden) {
     if (jeden || !e->text().isEmpty()) pole = UNI::OrizniText(e->text());
 }
 
-QString PrevedSeznam(const QString &text, const std::function<QString(double)> &prevod) {
-    QStringList vystup;
-    for (const QString &kus : text.split(QLatin1Char(';'))) {
-        try {
-            vystup << prevod(UNI::TextNaDouble(kus.trimmed()));
-        } catch (const std::exception &) {
-            vystup << kus;
-        }
-    }
-    return vystup.join(QLatin1Char(';'));
-}
 
 } // namespace
 
@@ -1008,22 +998,14 @@ void TRostlinaForm::ZmenaSirky() {
 void TRostlinaForm::ZmenaObvodu() {
     if (Programove) return;
     Programove = true;
-    ePrumerKmene->setText(eObvodKmene->text().isEmpty()
-                              ? QString()
-                              : PrevedSeznam(eObvodKmene->text(), [](double o) {
-                                    return UNI::FormatCisla(QStringLiteral("%.2f"), {o / M_PI / 100});
-                                }));
+    ePrumerKmene->setText(Inventarizace::PrevedObvodyNaPrumery(eObvodKmene->text()));
     Programove = false;
 }
 
 void TRostlinaForm::ZmenaPrumeru() {
     if (Programove) return;
     Programove = true;
-    eObvodKmene->setText(ePrumerKmene->text().isEmpty()
-                             ? QString()
-                             : PrevedSeznam(ePrumerKmene->text(), [](double p) {
-                                   return QString::number(int(std::nearbyint(p * M_PI * 100)));
-                               }));
+    eObvodKmene->setText(Inventarizace::PrevedPrumeryNaObvody(ePrumerKmene->text(), 1));
     Programove = false;
 }
 

@@ -4,8 +4,11 @@
 #include "core/ui/VzorForm.h"
 #include "printing/reports/Legenda.h"
 #include "printing/reports/SeznamRostlinRep.h"
+#include "printing/reports/ui/InventarizaceZobraz.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/reports/ui/NahledSestavy.h"
+#include "printing/reports/ui/PrehledKveteni.h"
+#include "printing/reports/ui/SeznamVsechPrvku.h"
 #include "printing/reports/ui/rZavlahy.h"
 #include "project/OknaPrehledu.h"
 
@@ -24,6 +27,12 @@ void RegistrujNahledySestav() {
     z.Nastav(&FastreportUtil::NastavProhlizec, std::move(prohlizec));
     z.Nastav([](OknaPrehledu::tOtevreni o) { return OknaPrehledu::Registruj(tOknoPrehledu::SeznamZavlah, std::move(o)); },
              OknaPrehledu::tOtevreni(&SeznamZavlah::Zobraz));
+    z.Nastav([](OknaPrehledu::tOtevreni o) { return OknaPrehledu::Registruj(tOknoPrehledu::Inventarizace, std::move(o)); },
+             OknaPrehledu::tOtevreni(&InventarizaceZobraz::Zobraz));
+    z.Nastav([](OknaPrehledu::tOtevreni o) { return OknaPrehledu::Registruj(tOknoPrehledu::SeznamVsechPrvku, std::move(o)); },
+             OknaPrehledu::tOtevreni(&SeznamVsechPrvku::Zobraz));
+    z.Nastav([](OknaPrehledu::tOtevreni o) { return OknaPrehledu::Registruj(tOknoPrehledu::PrehledKveteni, std::move(o)); },
+             OknaPrehledu::tOtevreni(&PrehledKveteni::Zobraz));
 }
 
 void OdregistrujNahledySestav() { VraceniRegistraci<&RegistrujNahledySestav>().VratPosledni(); }

@@ -1,0 +1,169 @@
+// The survey window offscreen on a project of planted trees: the empty table, the order and
+// new-planting switches written into the project, the clipboard text, the workbook read back
+// with openpyxl, and the project's command that opens the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "PomocneSeznamu.h"
+#include "printing/reports/ui/InventarizaceZobraz.h"
+#include "printing/ui/SpousteniPrehledu.h"
+#include "survey/TabulkaInventarizace.h"
+
+namespace {
+
+struct tProjektInventarizace : tProjektSeznamu {
+    tRostlina *Strom(int16_t rost, const QString &kod, bool nova = false) {
+        tRostlina *s = tProjektSeznamu::Strom(rost, nova);
+        s->r.InvKod = kod;
+        return s;
+    }
+};
+
+QStringList KodyVMrizce(const TInventarizaceZobrazForm &f) {
+    QStringList k;
+    const QAbstractItemModel *m = f.Grid->model();
+    for (int r = 0; r < m->rowCount(); ++r) k << m->index(r, 0).data().toString();
+    return k;
+}
+
+// The values and kinds openpyxl reads from the first sheet, row by row.
+QJsonArray PrectiListInventarizace(const QString &soubor) {
+    const char *skript = R"PY(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+print(json.dumps([[[c.value, c.data_type] for c in row] for row in ws.iter_rows()]))
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), soubor});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+        ADD_FAILURE() << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+}  // namespace
+
+TEST(InventarizaceOkno, BezRostlinJedenPrazdnyRadekAVypnuteAkce) {
+    tProjektInventarizace p;
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Inventarizace"));
+    EXPECT_EQ(f.Grid->model()->rowCount(), 1);
+    EXPECT_EQ(f.Grid->model()->columnCount(), 27);
+    EXPECT_EQ(f.Grid->model()->index(0, 26).data().toString(), QString());
+    EXPECT_FALSE(f.aKopirovat->isEnabled());
+    EXPECT_FALSE(f.aExcel->isEnabled());
+    EXPECT_FALSE(f.btnExcel->isEnabled());
+    // Every column at least as wide as its heading plus the grid line and the margin.
+    const QFontMetrics fm(f.Grid->horizontalHeader()->font());
+    EXPECT_EQ(f.Grid->columnWidth(0), TInventarizaceZobrazForm::SirkaSloupce(fm.horizontalAdvance(QStringLiteral("Kód")), 1));
+    EXPECT_EQ(TInventarizaceZobrazForm::SirkaSloupce(3, 1), 21);
+    EXPECT_EQ(TInventarizaceZobrazForm::SirkaSloupce(40, 1), 45);
+}
+
+TEST(InventarizaceOkno, RazeniANoveVysadbyPisiDoProjektuAPrestavi) {
+    tProjektInventarizace p;
+    p.Strom(0, QStringLiteral("B2"));
+    p.Strom(1, QStringLiteral("B10"));
+    p.Strom(2, QStringLiteral("A1"));
+    const QString dlouhy = QStringLiteral("NOVA-VYSADBA-S-DLOUHYM-KODEM-0001");
+    p.Strom(3, dlouhy, true);
+    p.projekt.InventarizaceNastaveni.Razeni = 5;  // damaged: the name order, shown as such
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+    EXPECT_EQ(f.eRazeni->currentIndex(), 0);
+    EXPECT_EQ(KodyVMrizce(f), (QStringList{QStringLiteral("A1"), QStringLiteral("B10"), QStringLiteral("B2")}));
+    EXPECT_EQ(p.projekt.InventarizaceNastaveni.Razeni, 5);  // filling the controls writes nothing
+    EXPECT_TRUE(f.aKopirovat->isEnabled());
+    EXPECT_TRUE(f.btnKopirovat->isEnabled());
+
+    f.eRazeni->setCurrentIndex(1);
+    EXPECT_EQ(p.projekt.InventarizaceNastaveni.Razeni, 1);
+    EXPECT_EQ(KodyVMrizce(f), (QStringList{QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("B10")}));
+
+    const int uzkySloupec = f.Grid->columnWidth(0);
+    QTest::mouseClick(f.eVcetneNoveVysadby, Qt::LeftButton);
+    EXPECT_TRUE(p.projekt.InventarizaceNastaveni.VcetneNoveVysadby);
+    EXPECT_EQ(KodyVMrizce(f).size(), 4);
+    EXPECT_GT(f.Grid->columnWidth(0), uzkySloupec);
+    EXPECT_EQ(f.Grid->columnWidth(0),
+              TInventarizaceZobrazForm::SirkaSloupce(QFontMetrics(f.Grid->font()).horizontalAdvance(dlouhy), 1));
+    EXPECT_FALSE(p.projekt.Zmeneno());
+
+    // A second window shows the same order and inclusion.
+    TInventarizaceZobrazForm znovu;
+    znovu.Nastav(&p.projekt);
+    EXPECT_EQ(znovu.eRazeni->currentIndex(), 1);
+    EXPECT_TRUE(znovu.eVcetneNoveVysadby->isChecked());
+    EXPECT_EQ(KodyVMrizce(znovu), KodyVMrizce(f));
+}
+
+TEST(InventarizaceOkno, KopirovatAExcelDavajiCelouTabulku) {
+    tProjektInventarizace p;
+    p.Strom(0, QStringLiteral("=A1+1"));  // a code that looks like a formula stays text
+    p.Strom(1, QStringLiteral("+420"));
+    p.projekt.InventarizaceNastaveni.Razeni = 1;
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+
+    QApplication::clipboard()->clear();
+    f.aKopirovat->trigger();
+    const QString text = QApplication::clipboard()->text();
+    const QStringList radky = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(radky.size(), 4);  // headings, two rows, and the empty rest after the last CR LF
+    EXPECT_TRUE(radky[0].startsWith(QStringLiteral("Kód\tVědecký název\t")));
+    EXPECT_EQ(radky[1].split(u'\t').size(), 27);
+    EXPECT_TRUE(radky.last().isEmpty());
+
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("inventarizace.xlsx"));
+    f.aExcelExecute(soubor);
+    const QJsonArray list = PrectiListInventarizace(soubor);
+    ASSERT_EQ(list.size(), 3);
+    const QJsonArray hlavicky = list[0].toArray();
+    ASSERT_EQ(hlavicky.size(), 27);
+    EXPECT_EQ(hlavicky[24].toArray()[0].toString(), QStringLiteral("JTSK Y"));
+    for (int r = 1; r <= 2; ++r) {
+        const QJsonArray radek = list[r].toArray();
+        const QString kod = f.Radky().DejHodnotu(r - 1, 0);
+        EXPECT_EQ(radek[0].toArray()[0].toString(), kod);
+        EXPECT_EQ(radek[0].toArray()[1].toString(), QStringLiteral("s")) << kod.toStdString();
+        EXPECT_EQ(radek[1].toArray()[0].toString(), f.Radky().DejHodnotu(r - 1, 1));
+        EXPECT_EQ(radek[26].toArray()[0].toString(), QStringLiteral("Ne"));
+    }
+}
+
+TEST(InventarizaceOkno, PrikazProjektuOtevreOkno) {
+    tProjektInventarizace p;
+    p.Strom(0, QStringLiteral("K1"));
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    QString titulek;
+    int radku = -1;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TInventarizaceZobrazForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        titulek = f->windowTitle();
+        radku = f->Radky().Count();
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(SpousteniPrehledu::InventarizaceZobraz(&p.projekt));
+    EXPECT_EQ(titulek, QStringLiteral("Inventarizace"));
+    EXPECT_EQ(radku, 1);
+    EXPECT_FALSE(p.projekt.Zmeneno());
+}

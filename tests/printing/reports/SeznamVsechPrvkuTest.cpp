@@ -1,0 +1,261 @@
+// The list of all elements on a project of a tree, a bench and drawn circles in named layers:
+// the columns with and without the plot's position on the globe, the two orders under the
+// Czech collation, the selection, the workbook read back with openpyxl, and the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <cmath>
+
+#include "PomocneSeznamu.h"
+#include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
+#include "elements/landscape/Kresleni.h"
+#include "elements/landscape/ZahradniPrvky.h"
+#include "exchange/geodesy/PrevodProjektu.h"
+#include "printing/reports/SeznamVsechPrvkuDat.h"
+#include "printing/reports/ui/SeznamVsechPrvku.h"
+#include "printing/ui/SpousteniPrehledu.h"
+#include "project/KodyPrvku.h"
+#include "project/SouradniceProjektu.h"
+
+namespace {
+
+class SeznamVsechPrvku_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        fDesMist = ConfigDat::Config().DesMistaSouradnic;
+        ConfigDat::Config().DesMistaSouradnic = 2;
+        fPuvodni = SluzbyProjektu::NastavPrevodSouradnic(&fPrevod);
+        p.Vrstvy.Clear();
+        for (const char16_t *n : {u"Hřiště", u"Cesty", u"Chodník", u"Čáry"}) {
+            auto v = std::make_unique<tVrstvaObj>();
+            v->Nazev = QString::fromUtf16(n);
+            p.Vrstvy.Add(std::move(v));
+        }
+    }
+    void TearDown() override {
+        p.VsechnyPrvky.FreeObjectsAndClear();
+        SluzbyProjektu::NastavPrevodSouradnic(fPuvodni);
+        ConfigDat::Config().DesMistaSouradnic = fDesMist;
+        QLocale::setDefault(fLocale);
+    }
+    template <typename T> T *Pridej(double x, double y, int16_t vrstva) {
+        auto *e = new T(&p);
+        e->Vrstva = vrstva;
+        e->Move(x, y);
+        p.VsechnyPrvky.Add(e);
+        return e;
+    }
+    QStringList Vrstvy(const tSeznamVsechPrvku &s) const {
+        QStringList v;
+        for (int i = 0; i < s.Count(); ++i) v << s[i].NazevVrstvy;
+        return v;
+    }
+
+    tPrevodSouradnicProjektu fPrevod;
+    IPrevodSouradnic *fPuvodni = nullptr;
+    QLocale fLocale;
+    int fDesMist = 0;
+    tRegistraceLegendy registrace;
+    tProjekt p;
+};
+
+// Rows of [value, kind] per cell of each workbook's first sheet, as openpyxl reads them (one
+// interpreter for all).
+QJsonArray PrectiListySeznamu(const QStringList &soubory) {
+    const char *skript = R"PY(
+import json, sys, openpyxl
+def list_(soubor):
+    ws = openpyxl.load_workbook(soubor).worksheets[0]
+    return [[[c.value, c.data_type] for c in row] for row in ws.iter_rows()]
+print(json.dumps([list_(s) for s in sys.argv[1:]]))
+)PY";
+    QProcess pr;
+    pr.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(skript)} + soubory);
+    if (!pr.waitForFinished(20000) || pr.exitCode() != 0) {
+        ADD_FAILURE() << pr.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(pr.readAllStandardOutput()).array();
+}
+
+}  // namespace
+
+TEST_F(SeznamVsechPrvku_, BezPolohyNaZemiPrazdneGlobalniSloupceARazeniPodlePlanu) {
+    auto *kruh = Pridej<tKresleniKruznice>(5, 1, 3);
+    kruh->Polomer = 2;
+    Pridej<tLavicka>(1, 8, 0);
+    Pridej<tKresleniKruznice>(-3, 8, 3);
+    Pridej<tKresleniKruznice>(4, 8, 3);
+    tSeznamVsechPrvku s(&p);
+    tSeznamPrvku_Nastaveni n;
+    n.Razeni = srPodleSouradnic;
+    s.SestavPrehled(&n);
+    ASSERT_EQ(s.Count(), 4);
+    // From the top down, then from left to right.
+    const double ocekavane[4][2] = {{-3, 8}, {1, 8}, {4, 8}, {5, 1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(s[i].LokalniX, ocekavane[i][0]) << i;
+        EXPECT_DOUBLE_EQ(s[i].LokalniY, ocekavane[i][1]) << i;
+        EXPECT_FALSE(s[i].GlobalniSouradnice);
+        for (int sloupec = 3; sloupec <= 6; ++sloupec) EXPECT_EQ(s.TextBunky(i, sloupec), QString()) << i << sloupec;
+    }
+    EXPECT_EQ(s.TextBunky(0, 1), QStringLiteral("-3,00"));
+    // The bench is a point: no area, no length.
+    tWhoAmi kdo;
+    EXPECT_EQ(s[1].DruhPrvku, ElementTypeName(int16_t(s[1].Prvek->WhoAmI(&kdo, &p))));
+    EXPECT_NE(s[1].DruhPrvku, QStringLiteral("?"));
+    EXPECT_EQ(s.TextBunky(1, 11), QString());
+    EXPECT_EQ(s.TextBunky(1, 12), QString());
+    EXPECT_EQ(s.TextBunky(1, 9), QStringLiteral("Hřiště"));
+    // The circle of radius 2: its area and circumference with three decimals.
+    EXPECT_EQ(s.TextBunky(3, 11), UNI::FormatCisla(QStringLiteral("%.3n"), {M_PI * 4}));
+    EXPECT_EQ(s.TextBunky(3, 11), QStringLiteral("12,566"));
+    EXPECT_EQ(s.TextBunky(3, 12), QStringLiteral("12,566"));
+    EXPECT_EQ(s.TextBunky(3, 9), QStringLiteral("Čáry"));
+}
+
+TEST_F(SeznamVsechPrvku_, PolohaNaZemiDavaKrovakovuSitAStupne) {
+    p.Vykres.GpsPoziceSirka = 50.08;
+    p.Vykres.GpsPoziceDelka = 14.42;
+    auto *e = Pridej<tLavicka>(12.345, -6.789, 0);
+    tSeznamVsechPrvku s(&p);
+    s.SestavPrehled();
+    ASSERT_EQ(s.Count(), 1);
+    ASSERT_TRUE(s[0].GlobalniSouradnice);
+    double sirka = 0, delka = 0;
+    ASSERT_TRUE(SouradniceProjektu::DejGpsSouradnice(p, e->GetX(), e->GetY(), sirka, delka));
+    EXPECT_DOUBLE_EQ(s[0].GpsSirka, sirka);  // degrees are not rounded
+    EXPECT_DOUBLE_EQ(s[0].GpsDelka, delka);
+    EXPECT_NE(s[0].GpsSirka, std::round(s[0].GpsSirka * 100) / 100);
+    tBod jtsk{};
+    ASSERT_TRUE(fPrevod.Wgs84NaJtskBod(sirka, delka, jtsk));
+    // The grid in its positive form, rounded to the coordinate decimals.
+    EXPECT_DOUBLE_EQ(s[0].JtskY, std::round(jtsk.xx * 100) / 100);
+    EXPECT_DOUBLE_EQ(s[0].JtskX, std::round(jtsk.yy * 100) / 100);
+    EXPECT_GT(s[0].JtskY, 700000);
+    EXPECT_GT(s[0].JtskX, 1000000);
+    EXPECT_EQ(s.TextBunky(0, 5), UNI::FormatCisla(QStringLiteral("%.12n"), {sirka}));
+}
+
+TEST_F(SeznamVsechPrvku_, AbecedaPodleCeskehoRazeniAVyber) {
+    // One kind in four layers: the layer decides, with "Č" after "C" and "Ch" after "H".
+    Pridej<tKresleniKruznice>(0, 0, 0);  // Hřiště
+    Pridej<tKresleniKruznice>(0, 0, 1);  // Cesty
+    Pridej<tKresleniKruznice>(0, 0, 2);  // Chodník
+    Pridej<tKresleniKruznice>(0, 0, 3);  // Čáry
+    tSeznamVsechPrvku s(&p);
+    s.SestavPrehled();
+    EXPECT_EQ(Vrstvy(s), (QStringList{QStringLiteral("Cesty"), QStringLiteral("Čáry"), QStringLiteral("Hřiště"),
+                                      QStringLiteral("Chodník")}));
+    // The selection alone; nothing selected gives no rows.
+    tSeznamPrvku_Nastaveni n;
+    n.Zpracovat = szVybrane;
+    s.SestavPrehled(&n);
+    EXPECT_EQ(s.Count(), 0);
+    p.Vyber.Add(p.VsechnyPrvky[2], false);
+    s.SestavPrehled(&n);
+    EXPECT_EQ(Vrstvy(s), QStringList{QStringLiteral("Chodník")});
+    p.Vyber.Clear();
+    // The working layer.
+    n.Zpracovat = szPracovniVrstva;
+    p.PracovniVrstva = 3;
+    s.SestavPrehled(&n);
+    EXPECT_EQ(Vrstvy(s), QStringList{QStringLiteral("Čáry")});
+}
+
+TEST_F(SeznamVsechPrvku_, SesitMaHlavickyCislaAPrazdneBunky) {
+    auto *kruh = Pridej<tKresleniKruznice>(1.5, 2.25, 3);
+    kruh->Polomer = 1;
+    Pridej<tLavicka>(7, 9, 0);
+    tSeznamVsechPrvku s(&p);
+    tSeznamPrvku_Nastaveni n;
+    n.Razeni = srPodleSouradnic;
+    s.SestavPrehled(&n);
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("prvky.xlsx"));
+    s.ExportDoExcelu(soubor);
+    // An empty selection writes the header row alone.
+    n.Zpracovat = szVybrane;
+    tSeznamVsechPrvku prazdny(&p);
+    prazdny.SestavPrehled(&n);
+    const QString prazdnySoubor = dir.filePath(QStringLiteral("prazdny.xlsx"));
+    prazdny.ExportDoExcelu(prazdnySoubor);
+    const QJsonArray listy = PrectiListySeznamu({soubor, prazdnySoubor});
+    ASSERT_EQ(listy.size(), 2);
+    EXPECT_EQ(listy[1].toArray().size(), 1);
+    const QJsonArray list = listy[0].toArray();
+    ASSERT_EQ(list.size(), 3);
+    const QStringList hlavicky = {"Prvek", "X (lokální)", "Y (lokální)", "JTSK - Y", "JTSK - X", "Zeměpisná šířka",
+                                  "Zeměpisná délka", "Informace o prvku 1", "Informace o prvku 2", "Vrstva",
+                                  "Kategorie", "Plocha", "Délka"};
+    const QJsonArray h = list[0].toArray();
+    ASSERT_EQ(h.size(), 13);
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(h[i].toArray()[0].toString(), hlavicky[i]) << i;
+    const QJsonArray lavicka = list[1].toArray(), kruznice = list[2].toArray();
+    EXPECT_EQ(lavicka[1].toArray()[0].toDouble(), 7);
+    EXPECT_EQ(lavicka[1].toArray()[1].toString(), QStringLiteral("n"));
+    for (int i : {3, 4, 5, 6, 11, 12}) EXPECT_TRUE(lavicka[i].toArray()[0].isNull()) << i;
+    EXPECT_EQ(kruznice[2].toArray()[0].toDouble(), 2.25);
+    EXPECT_NEAR(kruznice[11].toArray()[0].toDouble(), M_PI, 1e-9);
+    EXPECT_EQ(kruznice[9].toArray()[0].toString(), QStringLiteral("Čáry"));
+    EXPECT_EQ(kruznice[9].toArray()[1].toString(), QStringLiteral("s"));
+
+}
+
+TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
+    Pridej<tKresleniKruznice>(0, 5, 1);
+    Pridej<tKresleniKruznice>(0, 9, 2);
+    {
+        TSeznamVsechPrvkuForm f;
+        f.Nastav(&p);
+        EXPECT_TRUE(f.eZpracovat[2]->isChecked());
+        EXPECT_TRUE(f.eRazeniAbeceda->isChecked());
+        EXPECT_EQ(f.GrSeznamVsechPrvku->model()->rowCount(), 2);
+        EXPECT_EQ(f.GrSeznamVsechPrvku->model()->index(0, 9).data().toString(), QStringLiteral("Cesty"));
+        // A radio change rebuilds at once.
+        QTest::mouseClick(f.eRazeniPoloha, Qt::LeftButton);
+        EXPECT_EQ(f.GrSeznamVsechPrvku->model()->index(0, 9).data().toString(), QStringLiteral("Chodník"));
+        QTest::mouseClick(f.eZpracovat[0], Qt::LeftButton);
+        EXPECT_EQ(f.Prehled()->Count(), 0);
+        EXPECT_EQ(f.GrSeznamVsechPrvku->model()->rowCount(), 1);  // one empty row
+        f.btnStorno->click();
+        EXPECT_EQ(p.SeznamPrvku.Zpracovat, szVsechnyVProjektu);
+        EXPECT_EQ(p.SeznamPrvku.Razeni, srPodleAbecedy);
+    }
+    {
+        TSeznamVsechPrvkuForm f;
+        f.Nastav(&p);
+        QTest::mouseClick(f.eRazeniPoloha, Qt::LeftButton);
+        QTest::mouseClick(f.eZpracovat[3], Qt::LeftButton);
+        f.btnOk->click();
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(p.SeznamPrvku.Zpracovat, szPracovniVrstva);
+        EXPECT_EQ(p.SeznamPrvku.Razeni, srPodleSouradnic);
+    }
+    EXPECT_FALSE(p.Zmeneno());
+    // The project's command opens the window with the kept settings.
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    bool pracovni = false;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        pracovni = f->eZpracovat[3]->isChecked() && f->eRazeniPoloha->isChecked();
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(SpousteniPrehledu::ZobrazSeznamVsechPrvku(&p));
+    EXPECT_TRUE(pracovni);
+    EXPECT_FALSE(p.Zmeneno());
+}
