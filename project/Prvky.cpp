@@ -167,6 +167,35 @@ int tPrvky::Remove(tObjektHT *prvek) {
     return i;
 }
 
+void tPrvky::OdeberHromadne(const std::vector<tObjektHT *> &prvky) { VyjmiHromadne(prvky); }
+
+std::vector<tObjektHT *> tPrvky::VyjmiHromadne(const std::vector<tObjektHT *> &prvky) {
+    std::vector<tObjektHT *> vyjmute;
+    std::unordered_set<const tObjektHT *> mazane;
+    for (tObjektHT *p : prvky)
+        if (p) mazane.insert(p);
+    if (mazane.empty()) return vyjmute;
+    size_t kam = 0;
+    int prvni = -1;
+    for (size_t i = 0; i < fPolozky.size(); ++i) {
+        tObjektHT *p = fPolozky[i];
+        // Only the first entry of an element goes, as Remove would take it.
+        if (p && mazane.erase(p)) {
+            Odebrano(p);
+            vyjmute.push_back(p);
+            if (prvni < 0) prvni = int(i);
+            continue;
+        }
+        fPolozky[kam++] = p;
+    }
+    if (vyjmute.empty()) return vyjmute;
+    fPolozky.resize(kam);
+    Posunuto();
+    // The empty entries after the first one taken out moved down.
+    fPrvniPrazdne = std::min(fPrvniPrazdne, prvni);
+    return vyjmute;
+}
+
 int tPrvky::IndexOf(const tObjektHT *prvek) const {
     auto it = std::find(fPolozky.begin(), fPolozky.end(), prvek);
     return it == fPolozky.end() ? -1 : int(it - fPolozky.begin());
@@ -964,6 +993,10 @@ int tPrvkyOptimalizovane::Remove(tObjektHT *prvek) {
     const int r = tPrvky::Remove(prvek);
     OdeberZIndexu(prvek->IdPrvku(), prvek);
     return r;
+}
+
+void tPrvkyOptimalizovane::OdeberHromadne(const std::vector<tObjektHT *> &prvky) {
+    for (tObjektHT *p : VyjmiHromadne(prvky)) OdeberZIndexu(p->IdPrvku(), p);
 }
 
 int tPrvkyOptimalizovane::IndexOf(const tObjektHT *prvek) const {

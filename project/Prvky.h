@@ -101,6 +101,10 @@ public:
     virtual void Insert(int pozice, tObjektHT *prvek);
     virtual void Delete(int pozice);
     virtual int Remove(tObjektHT *prvek);
+    // Takes every listed element out of this list in one pass, the rest keeping their order;
+    // an element not in the list is passed over. Deleting thousands of elements one Remove at a
+    // time would search and shift the whole list for each.
+    virtual void OdeberHromadne(const std::vector<tObjektHT *> &prvky);
     virtual int IndexOf(const tObjektHT *prvek) const;
     virtual void Clear();
     virtual void Move(int odkud, int kam);
@@ -197,6 +201,8 @@ protected:
     void PridejDoSeznamu(int pozice, tObjektHT *prvek);
     // Takes the entry out of the list (no range check).
     void Vyjmi(int pozice);
+    // OdeberHromadne's pass over the list: the elements it took out, in list order.
+    std::vector<tObjektHT *> VyjmiHromadne(const std::vector<tObjektHT *> &prvky);
     int PocetNeprazdnych() const { return Count() - fPrazdnych; }
     // Room for that many entries (a read knows its count before it starts).
     virtual void Rezervuj(int pocet);
@@ -239,6 +245,7 @@ public:
     void Insert(int pozice, tObjektHT *prvek) override;
     void Delete(int pozice) override;
     int Remove(tObjektHT *prvek) override;
+    void OdeberHromadne(const std::vector<tObjektHT *> &prvky) override;
     // Answers by id: the position in the list of the element that holds the id of the one
     // given, -1 when no element holds it.
     int IndexOf(const tObjektHT *prvek) const override;

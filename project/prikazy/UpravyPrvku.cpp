@@ -387,15 +387,16 @@ void tProjekt::Delete(IFormularOkna *okno, const tPrvky *v) {
     for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
         tObjektHT *e = *it;
         e->Changed(chMazani, 0, 0);
-        l->Remove(e);
-        Vyber.Remove(e);
         if (BodPrvek == e) {
             BodPrvek = nullptr;
             BodCara = -1;
             BodBod = -1;
         }
-        delete e;
     }
+    // One pass over each list, however many elements go.
+    l->OdeberHromadne(prvky);
+    Vyber.OdeberHromadne(prvky);
+    for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) delete *it;
     SetZmeneno(true);
     if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
     if (IHlavniOkno *h = Hlavni()) {

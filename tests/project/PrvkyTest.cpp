@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -746,5 +747,60 @@ TEST_F(tSeznamy, DroppingEmptyEntriesKeepsTheOrderOfTheRest) {
             for (int i = 0; i < l->Count(); ++i) EXPECT_EQ(l->NajdiPoradiPrvku((*l)[i]->IdPrvku()), i);
             l->Clear();
         }
+    }
+}
+
+TEST_F(tSeznamy, TakingManyOutAtOnceIsRemovingOneAfterAnother) {
+    // The one-pass removal against Remove called in turn, on both kinds of list: elements
+    // listed twice in the list (only the first entry goes), asked for twice, not in the list
+    // at all, null, and shared ids (the id index must still answer as after single removals).
+    std::mt19937 nahoda(27);
+    std::vector<std::unique_ptr<tTestBod>> vlastnene;
+    const auto novy = [&](int32_t id) {
+        vlastnene.push_back(std::make_unique<tTestBod>(&projekt));
+        vlastnene.back()->SetIdPrvku(id);
+        return vlastnene.back().get();
+    };
+    for (int n = 0; n < 200; ++n) {
+        SCOPED_TRACE(n);
+        const int pocet = int(nahoda() % 40);
+        for (const bool optimalizovany : {false, true}) {
+            std::unique_ptr<tPrvky> hromadne, postupne;
+            if (optimalizovany) {
+                hromadne = std::make_unique<tPrvkyOptimalizovane>(&projekt);
+                postupne = std::make_unique<tPrvkyOptimalizovane>(&projekt);
+            } else {
+                hromadne = std::make_unique<tPrvky>(&projekt);
+                postupne = std::make_unique<tPrvky>(&projekt);
+            }
+            std::vector<tObjektHT *> vseho;
+            for (int i = 0; i < pocet; ++i) {
+                // Now and then the same element twice, or an id another element has.
+                tObjektHT *b = (!vseho.empty() && nahoda() % 8 == 0) ? vseho[nahoda() % vseho.size()]
+                                                                       : novy(int32_t(nahoda() % 60));
+                vseho.push_back(b);
+                hromadne->Add(b, false);
+                postupne->Add(b, false);
+            }
+            std::vector<tObjektHT *> mazane;
+            for (tObjektHT *b : vseho)
+                if (nahoda() % 3 == 0) mazane.push_back(b);
+            if (!mazane.empty() && nahoda() % 2) mazane.push_back(mazane.front());
+            mazane.push_back(novy(int32_t(nahoda() % 60)));  // not in either list
+            mazane.push_back(nullptr);
+            std::shuffle(mazane.begin(), mazane.end(), nahoda);
+
+            hromadne->OdeberHromadne(mazane);
+            std::vector<tObjektHT *> jednou;
+            for (tObjektHT *b : mazane)
+                if (b && std::find(jednou.begin(), jednou.end(), b) == jednou.end()) jednou.push_back(b);
+            for (tObjektHT *b : jednou) postupne->Remove(b);
+
+            ASSERT_EQ(hromadne->Count(), postupne->Count());
+            for (int i = 0; i < postupne->Count(); ++i) ASSERT_EQ(hromadne->GetItem(i), postupne->GetItem(i)) << i;
+            for (int32_t id = 0; id < 60; ++id) ASSERT_EQ(hromadne->NajdiPrvek(id), postupne->NajdiPrvek(id)) << id;
+            for (tObjektHT *b : vseho) ASSERT_EQ(hromadne->IndexOf(b), postupne->IndexOf(b));
+        }
+        vlastnene.clear();
     }
 }
