@@ -2,6 +2,7 @@
 #include "terrain3d/TerenVykopy.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/IkonyOken.h"
+#include "shell/ui/IkonyAkci.h"
 #include "shell/ui/OdeslaniInformaciForm.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 
@@ -154,6 +155,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     fPoloha->OnLocationChanged = [this](tMyLocationObject *, const tMyLocationData &stara,
                                         const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
     VytvorAkce();
+    IkonyAkci::Prirad(fAkce);
     VytvorNabidky();
     VytvorPanely();
     VytvorStavovyRadek();
@@ -414,6 +416,7 @@ void THlavniOkno::VytvorPanely() {
     obsluha->setObjectName(u"tbObsluha"_s);
     obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
     obsluha->setPopupMode(QToolButton::MenuButtonPopup);
+    obsluha->setIcon(IkonyAkci::Vlastni(u"obsluha"_s));
     mer->addWidget(obsluha);
     mer->addAction(fAkce.value(u"aUpravitVlastnosti"_s));
     panel(u"Úpravy prvku"_s, u"UpravyPrvku"_s, Qt::TopToolBarArea,
