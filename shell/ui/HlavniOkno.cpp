@@ -96,6 +96,18 @@ std::function<void()> &UklidWms() {
 // absolute one; letter case counts, as it does on this system.
 QString PorovnavaciCesta(const QString &soubor) { return tRecentFiles::PorovnavaciCesta(soubor); }
 
+// A plan window's frame, its picture set before the frame joins the area: the area's tab
+// bar takes its height from the tabs' pictures, and a tab whose picture came later grew the
+// bar under a window already maximized to the shorter one (its lower edge then hidden).
+QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) {
+    auto *sw = new QMdiSubWindow;
+    sw->setWidget(okno);
+    sw->setAttribute(Qt::WA_DeleteOnClose, true);
+    sw->setWindowIcon(ikona);
+    mdi->addSubWindow(sw);
+    return sw;
+}
+
 // A switch: "-" first (a "/" begins an absolute path here).
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 
@@ -825,10 +837,8 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
     for (IFormularOkna *o : projekt->Okna()) {
         auto *w = dynamic_cast<QWidget *>(o);
         if (!w) continue;
-        if (!qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
-            QMdiSubWindow *sw = fMdi->addSubWindow(w);
-            sw->setAttribute(Qt::WA_DeleteOnClose, true);
-        }
+        if (!qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
@@ -841,9 +851,7 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
 void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
     if (!okno || qobject_cast<QMdiSubWindow *>(okno->parentWidget())) return;
     // The subwindow and the form go together: closing one frees both.
-    QMdiSubWindow *sw = fMdi->addSubWindow(okno);
-    sw->setAttribute(Qt::WA_DeleteOnClose, true);
-    sw->hide();
+    PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna))->hide();
 }
 
 void THlavniOkno::OdeberOknoVykresu(TZobrazeniForm *okno) {
