@@ -10,25 +10,12 @@
 #include <memory>
 
 #include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-void NastavPozadavek(QNetworkRequest &r, const QString &accept, int casovyLimit) {
-    if (!accept.isEmpty()) r.setRawHeader("Accept", accept.toUtf8());
-    r.setRawHeader("Accept-Charset", "utf-8");
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Automatic);
-    r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Automatic);
-    // No data for this long, while connecting or waiting for the answer, ends the request.
-    r.setTransferTimeout(casovyLimit);
-#if QT_CONFIG(ssl)
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setProtocol(QSsl::TlsV1_2OrLater);
-    r.setSslConfiguration(ssl);
-#endif
-}
-
 // Waits for the answer, copies it out and raises on a failure of the transport.
 void PockejNaOdpoved(QNetworkReply *reply, tHttpOdpoved &odpoved, QIODevice *odpovedStream) {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> drzak(reply, [](QNetworkReply *r) { r->deleteLater(); });
@@ -90,16 +77,33 @@ void PostSeSoubory(QNetworkAccessManager *klient, const QUrl &url, tHttpOdpoved 
                    const QStringList &nazvyHlavicek, const QStringList &hodnotyHlavicek, int casovyLimit) {
     odpoved.Clear();
     if (!klient) return;
-    QNetworkRequest r(url);
-    NastavPozadavek(r, accept, casovyLimit);
-    for (qsizetype i = 0; i < nazvyHlavicek.size() && i < hodnotyHlavicek.size(); ++i)
-        r.setRawHeader(nazvyHlavicek[i].toUtf8(), hodnotyHlavicek[i].toUtf8());
+    const QNetworkRequest r = tMyHttp::Pozadavek(url, accept, nazvyHlavicek, hodnotyHlavicek, casovyLimit);
     QHttpMultiPart *form = FormularPostu(nazvyPoli, hodnotyPoli, nazvyPoliSouboru, soubory, jmenaSouboru);
     QNetworkReply *reply = klient->post(r, form);
     form->setParent(reply);
     PockejNaOdpoved(reply, odpoved, odpovedStream);
 }
 } // namespace
+
+QNetworkRequest tMyHttp::Pozadavek(const QUrl &url, const QString &accept, const QStringList &nazvyHlavicek,
+                                   const QStringList &hodnotyHlavicek, int casovyLimit) {
+    QNetworkRequest r(url);
+    if (!accept.isEmpty()) r.setRawHeader("Accept", accept.toUtf8());
+    r.setRawHeader("Accept-Charset", "utf-8");
+    for (qsizetype i = 0; i < nazvyHlavicek.size() && i < hodnotyHlavicek.size(); ++i)
+        r.setRawHeader(nazvyHlavicek[i].toUtf8(), hodnotyHlavicek[i].toUtf8());
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    r.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Automatic);
+    r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Automatic);
+    // No data for this long, while connecting or waiting for the answer, ends the request.
+    r.setTransferTimeout(casovyLimit);
+#if QT_CONFIG(ssl)
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    r.setSslConfiguration(ssl);
+#endif
+    return r;
+}
 
 void tMyHttp::OdesliHttpPostSeSoubory(QNetworkAccessManager *klient, const QUrl &url, tHttpOdpoved &odpoved,
                                       QIODevice *odpovedStream, const QStringList &nazvyPoli,
@@ -139,8 +143,7 @@ void tMyHttp::OdesliHttpRawData(const QUrl &url, tHttpOdpoved &odpoved, const QS
                                 const QString &accept) {
     odpoved.Clear();
     QNetworkAccessManager klient;
-    QNetworkRequest r(url);
-    NastavPozadavek(r, accept, 60000);
+    QNetworkRequest r = Pozadavek(url, accept, {}, {}, 60000);
     if (!contentType.isEmpty()) r.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     // Qt unpacks gzip and deflate itself; brotli is asked for only where Qt can unpack it.
     if (!uzivatel.isEmpty())
@@ -158,4 +161,38 @@ QByteArray tMyHttp::PrijateHlavicky(const tHttpOdpoved &odpoved) {
     QByteArray b = "HTTP status: " + QByteArray::number(odpoved.Status) + " (" + odpoved.StatusText.toUtf8() + ")\r\n\r\n";
     for (const auto &[nazev, hodnota] : odpoved.Hlavicky) b += nazev + " = " + hodnota + "\r\n";
     return b;
+}
+
+void tMyHttp::VypisPrijateHlavickyDoSouboru(const tHttpOdpoved &odpoved, const QString &soubor) {
+    const QByteArray b = PrijateHlavicky(odpoved);
+    UNI::NahradSouborBezpecne(soubor, [&b](TStream &s) { s.WriteBuffer(b.constData(), b.size()); }, false);
+}
+
+void tMyHttp::VypisHlavicky(const QNetworkRequest &pozadavek, QIODevice &cil) {
+    for (const QByteArray &nazev : pozadavek.rawHeaderList()) cil.write(nazev + ": " + pozadavek.rawHeader(nazev) + "\r\n");
+}
+
+void tMyHttp::SaveStreamToFile(QIODevice &stream, const QString &soubor) {
+    if (!stream.isOpen() || stream.isSequential())
+        throw ExHortana(u"Data pro soubor %1 nelze přečíst."_s.arg(soubor));
+    const qint64 pozice = stream.pos();
+    struct tVratPozici {
+        QIODevice &s;
+        qint64 p;
+        ~tVratPozici() { s.seek(p); }
+    } vrat{stream, pozice};
+    stream.seek(0);
+    UNI::NahradSouborBezpecne(
+        soubor,
+        [&stream, &soubor](TStream &s) {
+            // In pieces, so that a large stream is never held twice in memory.
+            char blok[32768];
+            for (;;) {
+                const qint64 n = stream.read(blok, sizeof blok);
+                if (n < 0) throw ExHortana(u"Data pro soubor %1 nelze přečíst."_s.arg(soubor));
+                if (n == 0) break;
+                s.WriteBuffer(blok, int(n));
+            }
+        },
+        false);
 }

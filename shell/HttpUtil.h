@@ -12,6 +12,7 @@
 
 class QIODevice;
 class QNetworkAccessManager;
+class QNetworkRequest;
 
 struct tHttpOdpoved {
     int Status = 0;  // HTTP status code; 0 before an answer
@@ -53,6 +54,20 @@ void OdesliHttpPost(const QUrl &url, tHttpOdpoved &odpoved, QIODevice *odpovedSt
 void OdesliHttpRawData(const QUrl &url, tHttpOdpoved &odpoved, const QString &contentType, QIODevice *odpovedStream,
                        QIODevice *data, const QString &heslo, const QString &uzivatel, const QString &accept);
 
+// The request the POST helpers send to `url`: "Accept" when `accept` is not empty,
+// "Accept-Charset: utf-8", then the custom headers (as many pairs as both lists have);
+// redirects and cookies allowed, TLS 1.2 and later, `casovyLimit` ms without data ends it.
+QNetworkRequest Pozadavek(const QUrl &url, const QString &accept, const QStringList &nazvyHlavicek = {},
+                          const QStringList &hodnotyHlavicek = {}, int casovyLimit = 30000);
+
 // "HTTP status: 200 (OK)" CR LF CR LF, then "name = value" CR LF per answer header, UTF-8.
 QByteArray PrijateHlavicky(const tHttpOdpoved &odpoved);
+// The same record written to `soubor` through the safe replace; raises ExHortana when the file
+// cannot be written (the old one then stays whole).
+void VypisPrijateHlavickyDoSouboru(const tHttpOdpoved &odpoved, const QString &soubor);
+// The request's headers, each as "name: value" CR LF, in the order they were set, UTF-8.
+void VypisHlavicky(const QNetworkRequest &pozadavek, QIODevice &cil);
+// The whole stream, from its start whatever its position, written to `soubor` through the
+// safe replace; the stream's position is restored, also when writing fails (ExHortana).
+void SaveStreamToFile(QIODevice &stream, const QString &soubor);
 } // namespace tMyHttp

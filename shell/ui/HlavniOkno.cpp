@@ -2,6 +2,7 @@
 #include "terrain3d/TerenVykopy.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/IkonyOken.h"
+#include "shell/ui/IkonyAkci.h"
 #include "shell/ui/OdeslaniInformaciForm.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 
@@ -96,6 +97,18 @@ std::function<void()> &UklidWms() {
 // absolute one; letter case counts, as it does on this system.
 QString PorovnavaciCesta(const QString &soubor) { return tRecentFiles::PorovnavaciCesta(soubor); }
 
+// A plan window's frame, its picture set before the frame joins the area: the area's tab
+// bar takes its height from the tabs' pictures, and a tab whose picture came later grew the
+// bar under a window already maximized to the shorter one (its lower edge then hidden).
+QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) {
+    auto *sw = new QMdiSubWindow;
+    sw->setWidget(okno);
+    sw->setAttribute(Qt::WA_DeleteOnClose, true);
+    sw->setWindowIcon(ikona);
+    mdi->addSubWindow(sw);
+    return sw;
+}
+
 // A switch: "-" first (a "/" begins an absolute path here).
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 
@@ -155,6 +168,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     fPoloha->OnLocationChanged = [this](tMyLocationObject *, const tMyLocationData &stara,
                                         const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
     VytvorAkce();
+    IkonyAkci::Prirad(fAkce);
     VytvorNabidky();
     VytvorPanely();
     VytvorStavovyRadek();
@@ -415,6 +429,7 @@ void THlavniOkno::VytvorPanely() {
     obsluha->setObjectName(u"tbObsluha"_s);
     obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
     obsluha->setPopupMode(QToolButton::MenuButtonPopup);
+    obsluha->setIcon(IkonyAkci::Vlastni(u"obsluha"_s));
     mer->addWidget(obsluha);
     mer->addAction(fAkce.value(u"aUpravitVlastnosti"_s));
     panel(u"Úpravy prvku"_s, u"UpravyPrvku"_s, Qt::TopToolBarArea,
@@ -826,10 +841,8 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
     for (IFormularOkna *o : projekt->Okna()) {
         auto *w = dynamic_cast<QWidget *>(o);
         if (!w) continue;
-        if (!qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
-            QMdiSubWindow *sw = fMdi->addSubWindow(w);
-            sw->setAttribute(Qt::WA_DeleteOnClose, true);
-        }
+        if (!qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
@@ -842,9 +855,7 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
 void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
     if (!okno || qobject_cast<QMdiSubWindow *>(okno->parentWidget())) return;
     // The subwindow and the form go together: closing one frees both.
-    QMdiSubWindow *sw = fMdi->addSubWindow(okno);
-    sw->setAttribute(Qt::WA_DeleteOnClose, true);
-    sw->hide();
+    PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna))->hide();
 }
 
 void THlavniOkno::OdeberOknoVykresu(TZobrazeniForm *okno) {

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include "canvas/ui/MaterialVyber.h"
+#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -41,6 +42,7 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/IkonyOken.h"
 #include "shell/ui/MizejiciHlaseni.h"
 #include "common/Registrovano.h"
 
@@ -217,6 +219,54 @@ TEST_F(HlavniOknoPlan, WindowsTheProjectMakesShowAndBecomeActive) {
     EXPECT_FALSE(sw->isHidden());
     EXPECT_EQ(okno->AktivniOkno(), druhe);
     EXPECT_EQ(mdi->subWindowList().size(), 2);
+}
+
+TEST_F(HlavniOknoPlan, MaximizedTabbedWindowsFillTheFrameWhicheverCameFirst) {
+    // With tabs, the first window of a start is maximized as the later ones are and must fit
+    // the area the tab bar leaves, before anything activates it again: its size is stored in
+    // the project, so a recovered copy written again would otherwise differ from the copy.
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    zalozky = true;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    IkonyOken::Nacti();
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    const auto zkontroluj = [this](QMdiSubWindow *sw) {
+        auto *tab = mdi->findChild<QTabBar *>();
+        ASSERT_TRUE(tab);
+        const int i = mdi->subWindowList().indexOf(sw);
+        ASSERT_GE(i, 0);
+        EXPECT_FALSE(tab->tabIcon(i).isNull());
+        EXPECT_TRUE(sw->isMaximized());
+        EXPECT_EQ(sw->geometry(), mdi->viewport()->rect());
+        TZobrazeniForm *f = Formular(sw);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->size(), mdi->viewport()->size());
+    };
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    QMdiSubWindow *prvni = mdi->subWindowList().front();
+    prvni->showMaximized();
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("first window");
+        zkontroluj(prvni);
+    }
+    IFormularOkna *druhe = p->VytvorNoveOkno_Pudorys();
+    okno->UkazOkno(druhe);
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("second window");
+        zkontroluj(qobject_cast<QMdiSubWindow *>(dynamic_cast<QWidget *>(druhe)->parentWidget()));
+    }
+    p->Zaviram_Neukladat = true;
 }
 
 TEST_F(HlavniOknoPlan, LayoutListHooksOpenLayoutWindowsOnce) {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -180,6 +182,68 @@ TEST(OdeslaniInformaci, RawPostSendsBodyAndCredentials) {
     EXPECT_TRUE(h.contains("\r\nContent-Type: application/json\r\n"));
     EXPECT_TRUE(h.contains("\r\nAuthorization: Basic " + QByteArray("jan:heslo").toBase64() + "\r\n"));
     EXPECT_FALSE(h.contains("\r\nAccept:"));
+}
+
+TEST(OdeslaniInformaci, RequestSetUpAndItsHeaderRecord) {
+    const QNetworkRequest r = tMyHttp::Pozadavek(QUrl(u"https://h/x"_s), u"text/plain"_s,
+                                                 {u"X-Zkouska"_s, u"X-Jmeno"_s, u"X-Bez-Hodnoty"_s},
+                                                 {u"ano"_s, u"Žluťoučký"_s}, 60000);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    tMyHttp::VypisHlavicky(r, b);
+    EXPECT_EQ(b.data(), "Accept: text/plain\r\nAccept-Charset: utf-8\r\nX-Zkouska: ano\r\nX-Jmeno: " +
+                            u"Žluťoučký"_s.toUtf8() + "\r\n");
+    EXPECT_EQ(r.transferTimeout(), 60000);
+#if QT_CONFIG(ssl)
+    // Old protocols are refused for every request of the helpers.
+    EXPECT_EQ(r.sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+#endif
+    // Without an Accept text only the character set is asked for.
+    QBuffer bez;
+    bez.open(QIODevice::WriteOnly);
+    tMyHttp::VypisHlavicky(tMyHttp::Pozadavek(QUrl(u"http://h"_s), QString()), bez);
+    EXPECT_EQ(bez.data(), QByteArray("Accept-Charset: utf-8\r\n"));
+}
+
+TEST(OdeslaniInformaci, StreamsAndAnswerHeadersWrittenToFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Larger than one buffer of the copy, and not a multiple of it.
+    QByteArray data;
+    for (int i = 0; i < 70001; ++i) data += char('a' + i % 26);
+    QBuffer stream(&data);
+    stream.open(QIODevice::ReadOnly);
+    stream.seek(3);
+    const QString soubor = dir.filePath(u"proud.bin"_s);
+    {
+        QFile stary(soubor);
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write(QByteArray(100000, 'x'));
+    }
+    tMyHttp::SaveStreamToFile(stream, soubor);
+    EXPECT_EQ(stream.pos(), 3);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), data);
+    f.close();
+    // A folder that is not there: an error, the stream where it was.
+    EXPECT_THROW(tMyHttp::SaveStreamToFile(stream, dir.filePath(u"neni/proud.bin"_s)), ExHortana);
+    EXPECT_EQ(stream.pos(), 3);
+    QBuffer zavreny;
+    EXPECT_THROW(tMyHttp::SaveStreamToFile(zavreny, dir.filePath(u"zavreny.bin"_s)), ExHortana);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"zavreny.bin"_s)));
+
+    tHttpOdpoved o;
+    o.Status = 404;
+    o.StatusText = u"Nenalezeno – chybí"_s;
+    o.Hlavicky = {{"Content-Type", "text/plain"}, {"X-Pocet", "2"}};
+    const QString hlavicky = dir.filePath(u"hlavicky.txt"_s);
+    tMyHttp::VypisPrijateHlavickyDoSouboru(o, hlavicky);
+    QFile h(hlavicky);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), "HTTP status: 404 (" + u"Nenalezeno – chybí"_s.toUtf8() +
+                               ")\r\n\r\nContent-Type = text/plain\r\nX-Pocet = 2\r\n");
+    EXPECT_THROW(tMyHttp::VypisPrijateHlavickyDoSouboru(o, dir.filePath(u"neni/h.txt"_s)), ExHortana);
 }
 
 TEST(OdeslaniInformaci, ServerAddressFromTheSettings) {
