@@ -7,6 +7,7 @@
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 #include "core/Stream.h"
+#include "plantdb/DrevinyPomocne.h"
 #include "survey/ZavlahyDb.h"
 
 namespace {
@@ -49,11 +50,6 @@ void ZapisKatalog(const QString &cesta, const QByteArray &b) {
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
-}
-
-QByteArray CtiSoubor(const QString &cesta) {
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
