@@ -57,6 +57,7 @@
 
 #include "core/Stream.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "plantdb/ui/DatabankaRostlin.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
@@ -254,6 +255,19 @@ void ObsluhujDialogy() {
                 Selhani(QStringLiteral("the plant picker does not offer ") + gHledanaRostlina);
             // Enter in the search field goes to the picker's default button.
             QTest::keyClick(vyber->eHledat, Qt::Key_Return);
+            return;
+        }
+        if (auto *databanka = qobject_cast<TDbfDrevinyForm *>(m)) {
+            // The plant dialogs pick through the databank window: the name typed into its
+            // search field, Enter takes the plant found. The program keeps one databank window,
+            // so it is answered again each time it is shown.
+            m->setProperty("e2e", true);
+            QObject::connect(databanka, &QDialog::finished, databanka,
+                             [databanka] { databanka->setProperty("e2e", false); }, Qt::SingleShotConnection);
+            Zaznam(QStringLiteral("rostlina: ") + gHledanaRostlina);
+            QTest::keyClicks(databanka->eHledat, gHledanaRostlina);
+            if (databanka->AktTaxon() < 0) Selhani(QStringLiteral("the plant databank does not find ") + gHledanaRostlina);
+            QTest::keyClick(databanka->eHledat, Qt::Key_Return);
             return;
         }
         if (auto *plocha = qobject_cast<TZpevnenaPlochaForm *>(m)) {
