@@ -19,6 +19,7 @@
 #include "core/UNIZpravy.h"
 #include "planview/ui/ObsluhaAxonometrie.h"
 #include "planview/ui/OpenGLInfoForm.h"
+#include "planview/ui/Snimek3D.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -242,34 +243,13 @@ void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
     Kde.Par3D = par;
     Kde.DalsiPosunX = Kde.DalsiPosunY = nullptr;
     Kde.Meritko = par->Meritko();
-    bool prerusil = false;
     const QRect r(0, 0, std::max(1, sirka), std::max(1, vyska));
     // The surface's width on the screen in metres: the garden it spans over the scale.
     const double sirkaM = m > 0 ? r.width() * m / Kde.Meritko : 0;
-    QString chyba;
-    try {
+    fTextStavu = Snimek3D::Vykresli(this, fPlocha, cas, fPocetSnimku, fChybaPriKresleni, [&](bool &prerusil) {
         Scena3D::Prekresli_GL_Axon(*projekt, &Kde, r, r, sirkaM, r, par, true, prerusil,
                                    fOpenGlInfo.UsedPfd.depthBufferSize(), nullptr, false);
-        glFinish();
-    } catch (const ExAbort &) {
-    } catch (const ExHortana &e) {
-        chyba = e.Zprava();
-    } catch (const std::exception &e) {
-        chyba = QString::fromLocal8Bit(e.what());
-    }
-    ++fPocetSnimku;
-    if (!chyba.isEmpty()) {
-        fChybaPriKresleni = true;
-        QTimer::singleShot(0, this, [chyba] { UNI::ZobrazUpozorneni(chyba); });
-    }
-    if (prerusil) QTimer::singleShot(10, fPlocha, [p = fPlocha] { p->update(); });
-    const tMglTexturyCache &c = MglTexturyCache();
-    fTextStavu = QString::asprintf("%.3f s", cas.elapsed() / 1000.0) +
-                 (prerusil ? QStringLiteral(" (přerušeno)") : QStringLiteral(" (hotovo)")) +
-                 QStringLiteral(", tex: %1 %, %2@%3")
-                     .arg(c.Stat_Uspesnost())
-                     .arg(c.Stat_PocetNahrati() + c.Stat_PocetZasahu())
-                     .arg(c.Stat_PocetNahrati());
+    });
     if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
 }
 

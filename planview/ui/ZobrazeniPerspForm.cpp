@@ -19,6 +19,7 @@
 #include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
 #include "planview/ui/OpenGLInfoForm.h"
+#include "planview/ui/Snimek3D.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 
@@ -253,33 +254,11 @@ void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
     Kde.Perspektiva = true;
     Kde.Par3D = Parametry();
     Kde.dpiX = Kde.dpiY = std::max(1, logicalDpiX());
-    bool prerusil = false;
     const QRect r(0, 0, std::max(1, sirka), std::max(1, vyska));
-    QString chyba;
-    try {
+    fTextStavu = Snimek3D::Vykresli(this, fPlocha, cas, fPocetSnimku, fChybaPriKresleni, [&](bool &prerusil) {
         projekt->Prekresli_GL_Persp(&Kde, r, r, r, Parametry(), true, prerusil, fOpenGlInfo.UsedPfd.depthBufferSize(),
                                     nullptr, false);
-        glFinish();
-    } catch (const ExAbort &) {
-    } catch (const ExHortana &e) {
-        chyba = e.Zprava();
-    } catch (const std::exception &e) {
-        chyba = QString::fromLocal8Bit(e.what());
-    }
-    ++fPocetSnimku;
-    if (!chyba.isEmpty()) {
-        // Nothing leaves the paint: the window stops drawing and says so once, after it.
-        fChybaPriKresleni = true;
-        QTimer::singleShot(0, this, [chyba] { UNI::ZobrazUpozorneni(chyba); });
-    }
-    if (prerusil) QTimer::singleShot(10, fPlocha, [p = fPlocha] { p->update(); });
-    const tMglTexturyCache &c = MglTexturyCache();
-    fTextStavu = QString::asprintf("%.3f s", cas.elapsed() / 1000.0) +
-                 (prerusil ? QStringLiteral(" (přerušeno)") : QStringLiteral(" (hotovo)")) +
-                 QStringLiteral(", tex: %1 %, %2@%3")
-                     .arg(c.Stat_Uspesnost())
-                     .arg(c.Stat_PocetNahrati() + c.Stat_PocetZasahu())
-                     .arg(c.Stat_PocetNahrati());
+    });
     if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
 }
 
