@@ -21,8 +21,6 @@ class QImage;
 class QPainter;
 class QPrinter;
 class tOblastTiskuVTisku;
-class tPodkladyKVystupu;
-
 
 // The state of one output run, zero at its start.
 struct tPodkladyKVystupu {
