@@ -19,6 +19,7 @@
 
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "plantdb/ui/PoleDatabanky.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -28,19 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QLineEdit *EditEditoru(QWidget *rodic, const char *jmeno) {
-    auto *e = new QLineEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    return e;
-}
-
-QComboBox *SeznamEditoru(QWidget *rodic, const char *jmeno, const QStringList &polozky) {
-    auto *c = new QComboBox(rodic);
-    c->setObjectName(QString::fromLatin1(jmeno));
-    c->addItems(polozky);
-    return c;
-}
 
 // Metres typed, centimetres stored in a 16-bit field: a value that would not fit is refused
 // with the range message, never wrapped.
@@ -80,9 +68,9 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     setWindowTitle(u"Vlastnosti rostliny"_s);
 
     auto *spolecne = new QFormLayout;
-    dLat = EditEditoru(pHlavni, "dLat");
-    dCes = EditEditoru(pHlavni, "dCes");
-    dAutor = EditEditoru(pHlavni, "dAutor");
+    dLat = PoleDatabanky::Edit(pHlavni, "dLat");
+    dCes = PoleDatabanky::Edit(pHlavni, "dCes");
+    dAutor = PoleDatabanky::Edit(pHlavni, "dAutor");
     dLat->setMaxLength(50);
     dCes->setMaxLength(50);
     dAutor->setMaxLength(20);
@@ -119,18 +107,18 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         zStalez->setObjectName(u"zStalez"_s);
         zStalez->setTristate(true);
         auto *f = new QFormLayout;
-        zVyska = EditEditoru(pgZakladni, "zVyska");
-        zSirka = EditEditoru(pgZakladni, "zSirka");
-        zVek = EditEditoru(pgZakladni, "zVek");
-        zPuvod = EditEditoru(pgZakladni, "zPuvod");
+        zVyska = PoleDatabanky::Edit(pgZakladni, "zVyska");
+        zSirka = PoleDatabanky::Edit(pgZakladni, "zSirka");
+        zVek = PoleDatabanky::Edit(pgZakladni, "zVek");
+        zPuvod = PoleDatabanky::Edit(pgZakladni, "zPuvod");
         zPuvod->setMaxLength(20);
-        zKveteOd = EditEditoru(pgZakladni, "zKveteOd");
-        zMalyDo = EditEditoru(pgZakladni, "zMalyDo");
-        zRost = SeznamEditoru(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
-        zKvety = SeznamEditoru(pgZakladni, "zKvety", {u"- ? -"_s, u"vonné"_s, u"bez vůně"_s, u"páchnoucí"_s});
-        zAtrList = SeznamEditoru(pgZakladni, "zAtrList", PolozkyAtraktivity());
-        zAtrKvet = SeznamEditoru(pgZakladni, "zAtrKvet", PolozkyAtraktivity());
-        zAtrPlod = SeznamEditoru(pgZakladni, "zAtrPlod", PolozkyAtraktivity());
+        zKveteOd = PoleDatabanky::Edit(pgZakladni, "zKveteOd");
+        zMalyDo = PoleDatabanky::Edit(pgZakladni, "zMalyDo");
+        zRost = PoleDatabanky::Seznam(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
+        zKvety = PoleDatabanky::Seznam(pgZakladni, "zKvety", {u"- ? -"_s, u"vonné"_s, u"bez vůně"_s, u"páchnoucí"_s});
+        zAtrList = PoleDatabanky::Seznam(pgZakladni, "zAtrList", PolozkyAtraktivity());
+        zAtrKvet = PoleDatabanky::Seznam(pgZakladni, "zAtrKvet", PolozkyAtraktivity());
+        zAtrPlod = PoleDatabanky::Seznam(pgZakladni, "zAtrPlod", PolozkyAtraktivity());
         f->addRow(u"Výška [m]:"_s, zVyska);
         f->addRow(u"Šířka [m]:"_s, zSirka);
         f->addRow(u"Věk [r]:"_s, zVek);
@@ -160,16 +148,16 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     pgTrvZakladni = new QWidget(Stranky);
     {
         auto *f = new QFormLayout(pgTrvZakladni);
-        eTrvTyp = SeznamEditoru(pgTrvZakladni, "eTrvTyp",
+        eTrvTyp = PoleDatabanky::Seznam(pgTrvZakladni, "eTrvTyp",
                                 {u"trvalka"_s, u"travina"_s, u"cibulovina/hlíznatá"_s, u"kapradina"_s,
                                  u"vodní/bahenní"_s, u"jiná"_s});
-        eTrvStalezel = SeznamEditoru(pgTrvZakladni, "eTrvStalezel",
+        eTrvStalezel = PoleDatabanky::Seznam(pgTrvZakladni, "eTrvStalezel",
                                      {u"?"_s, u"není stálezelené"_s, u"v zimě zelené"_s, u"stálezelené"_s});
-        eTrvVyskaOd = EditEditoru(pgTrvZakladni, "eTrvVyskaOd");
-        eTrvVyskaDo = EditEditoru(pgTrvZakladni, "eTrvVyskaDo");
-        eTrvKsMOd = EditEditoru(pgTrvZakladni, "eTrvKsMOd");
-        eTrvKsMDo = EditEditoru(pgTrvZakladni, "eTrvKsMDo");
-        eTrvPuvod = EditEditoru(pgTrvZakladni, "eTrvPuvod");
+        eTrvVyskaOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaOd");
+        eTrvVyskaDo = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaDo");
+        eTrvKsMOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvKsMOd");
+        eTrvKsMDo = PoleDatabanky::Edit(pgTrvZakladni, "eTrvKsMDo");
+        eTrvPuvod = PoleDatabanky::Edit(pgTrvZakladni, "eTrvPuvod");
         eTrvPuvod->setMaxLength(20);
         f->addRow(u"Typ rostliny:"_s, eTrvTyp);
         f->addRow(u"Olistění:"_s, eTrvStalezel);

@@ -17,25 +17,13 @@
 #include <cstring>
 
 #include "core/UNIZpravy.h"
+#include "plantdb/ui/PoleDatabanky.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/DrevinyDat.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QLineEdit *EditFiltru(QWidget *rodic, const char *jmeno) {
-    auto *e = new QLineEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    return e;
-}
-
-QComboBox *SeznamFiltru(QWidget *rodic, const char *jmeno, const QStringList &polozky) {
-    auto *c = new QComboBox(rodic);
-    c->setObjectName(QString::fromLatin1(jmeno));
-    c->addItems(polozky);
-    return c;
-}
 
 QCheckBox *BoxFiltru(QWidget *rodic, const QString &text, const QString &jmeno) {
     auto *c = new QCheckBox(text, rodic);
@@ -83,8 +71,8 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     setObjectName(u"DrevinyFiltrForm"_s);
     setWindowTitle(u"Nastavení filtru v databance rostlin"_s);
     auto *spolecne = new QFormLayout;
-    dLat = EditFiltru(pHlavni, "dLat");
-    dCes = EditFiltru(pHlavni, "dCes");
+    dLat = PoleDatabanky::Edit(pHlavni, "dLat");
+    dCes = PoleDatabanky::Edit(pHlavni, "dCes");
     dLat->setMaxLength(50);
     dCes->setMaxLength(50);
     dNejiste = BoxFiltru(pHlavni, u"Vybrat i nejisté"_s, u"dNejiste"_s);
@@ -113,7 +101,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             return h;
         };
         f->addRow(u"Sortiment:"_s, radaBoxu(zSortiment, {"základní", "běžný", "vzácný"}, u"zSortiment"_s));
-        zRost = SeznamFiltru(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
+        zRost = PoleDatabanky::Seznam(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
         f->addRow(u"Rostlina:"_s, zRost);
         f->addRow(radaBoxu(zTyp, {"Jehličnan", "Listnáč", "Jiná rostlina"}, u"zTyp"_s));
         zStalez = BoxFiltru(pgZakladni, u"S&tálezelená r."_s, u"zStalez"_s);
@@ -128,23 +116,23 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             h->addWidget(b);
             return h;
         };
-        zVyskaOd = EditFiltru(pgZakladni, "zVyskaOd");
-        zVyskaDo = EditFiltru(pgZakladni, "zVyskaDo");
-        zSirkaOd = EditFiltru(pgZakladni, "zSirkaOd");
-        zSirkaDo = EditFiltru(pgZakladni, "zSirkaDo");
-        zVekOd = EditFiltru(pgZakladni, "zVekOd");
-        zVekDo = EditFiltru(pgZakladni, "zVekDo");
-        zKveteOd = EditFiltru(pgZakladni, "zKveteOd");
+        zVyskaOd = PoleDatabanky::Edit(pgZakladni, "zVyskaOd");
+        zVyskaDo = PoleDatabanky::Edit(pgZakladni, "zVyskaDo");
+        zSirkaOd = PoleDatabanky::Edit(pgZakladni, "zSirkaOd");
+        zSirkaDo = PoleDatabanky::Edit(pgZakladni, "zSirkaDo");
+        zVekOd = PoleDatabanky::Edit(pgZakladni, "zVekOd");
+        zVekDo = PoleDatabanky::Edit(pgZakladni, "zVekDo");
+        zKveteOd = PoleDatabanky::Edit(pgZakladni, "zKveteOd");
         zKveteOd->setToolTip(u"Vybrat rostliny, které začnou kvést nejpozději v zadaném roce"_s);
         f->addRow(u"Výška:"_s, odDo(zVyskaOd, zVyskaDo));
         f->addRow(u"Šířka:"_s, odDo(zSirkaOd, zSirkaDo));
         f->addRow(u"Věk:"_s, odDo(zVekOd, zVekDo));
         f->addRow(u"Kvete od roku:"_s, zKveteOd);
-        zKvety = SeznamFiltru(pgZakladni, "zKvety", {u"- ? -"_s, u"vonné"_s, u"bez vůně"_s, u"páchnoucí"_s});
+        zKvety = PoleDatabanky::Seznam(pgZakladni, "zKvety", {u"- ? -"_s, u"vonné"_s, u"bez vůně"_s, u"páchnoucí"_s});
         f->addRow(u"Květy:"_s, zKvety);
-        zAtrList = SeznamFiltru(pgZakladni, "zAtrList", AtraktivitaFiltru());
-        zAtrKvet = SeznamFiltru(pgZakladni, "zAtrKvet", AtraktivitaFiltru());
-        zAtrPlod = SeznamFiltru(pgZakladni, "zAtrPlod", AtraktivitaFiltru());
+        zAtrList = PoleDatabanky::Seznam(pgZakladni, "zAtrList", AtraktivitaFiltru());
+        zAtrKvet = PoleDatabanky::Seznam(pgZakladni, "zAtrKvet", AtraktivitaFiltru());
+        zAtrPlod = PoleDatabanky::Seznam(pgZakladni, "zAtrPlod", AtraktivitaFiltru());
         auto *atr = new QHBoxLayout;
         for (QComboBox *c : {zAtrList, zAtrKvet, zAtrPlod}) {
             c->setToolTip(u"Vybrat rostliny, u nichž je atraktivita stejná nebo vyšší jako vámi zadaná"_s);
@@ -162,13 +150,13 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             typy->addWidget(eTrvTyp[i], i / 3, i % 3);
         }
         f->addRow(u"Typ rostliny:"_s, typy);
-        eTrvStalezel = SeznamFiltru(pgTrvZakladni, "eTrvStalezel",
+        eTrvStalezel = PoleDatabanky::Seznam(pgTrvZakladni, "eTrvStalezel",
                                     {u"?"_s, u"není stálezelené"_s, u"v zimě zelené"_s, u"stálezelené"_s});
         f->addRow(u"Olistění:"_s, eTrvStalezel);
-        eTrvVyskaOd = EditFiltru(pgTrvZakladni, "eTrvVyskaOd");
-        eTrvVyskaDo = EditFiltru(pgTrvZakladni, "eTrvVyskaDo");
-        eTrvKsMOd = EditFiltru(pgTrvZakladni, "eTrvKsMOd");
-        eTrvKsMDo = EditFiltru(pgTrvZakladni, "eTrvKsMDo");
+        eTrvVyskaOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaOd");
+        eTrvVyskaDo = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaDo");
+        eTrvKsMOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvKsMOd");
+        eTrvKsMDo = PoleDatabanky::Edit(pgTrvZakladni, "eTrvKsMDo");
         auto dvojice = [](QLineEdit *a, QLineEdit *b) {
             auto *h = new QHBoxLayout;
             h->addWidget(a);
