@@ -310,12 +310,6 @@ void TZobrazeniAxonForm::closeEvent(QCloseEvent *e) {
 
 TZobrazeniAxonForm *ZobrazeniAxonForm::VytvorOkno(tProjekt *projekt) {
     auto *f = new TZobrazeniAxonForm;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    int32_t cislo = 1;
-    if (projekt)
-        for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
-    f->NastavProjekt(projekt, cislo);
-    f->Okno().Info.fTypOkna = toAxonometrie;
-    if (projekt) projekt->PridejOkno(f);
+    ZobrazeniForm::UvedOkno(f, projekt, toAxonometrie);
     return f;
 }

@@ -804,14 +804,19 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     return prvek;
 }
 
-TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
-    auto *f = new TZobrazeniForm;
+void UvedOkno(TZobrazeniForm *f, tProjekt *projekt, tTypOkna typ) {
     f->setAttribute(Qt::WA_DeleteOnClose);
     int32_t cislo = 1;
     if (projekt)
         for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
     f->NastavProjekt(projekt, cislo);
+    f->Okno().Info.fTypOkna = typ;
     if (projekt) projekt->PridejOkno(f);
+}
+
+TZobrazeniForm *VytvorOkno(tProjekt *projekt) {
+    auto *f = new TZobrazeniForm;
+    UvedOkno(f, projekt, f->Okno().Info.fTypOkna);
     return f;
 }
 

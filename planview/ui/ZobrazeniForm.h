@@ -220,4 +220,7 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
                            bool oznamitNovy, bool vybrat);
 // A new drawing window for the project, shown in the main window when there is one.
 TZobrazeniForm *VytvorOkno(tProjekt *projekt);
+// Readies a newly made window of any kind: deleted on close, numbered after the project's
+// other windows, of the given type, and listed with the project.
+void UvedOkno(TZobrazeniForm *f, tProjekt *projekt, tTypOkna typ);
 } // namespace ZobrazeniForm

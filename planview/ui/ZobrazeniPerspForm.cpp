@@ -340,12 +340,6 @@ void TZobrazeniPerspForm::closeEvent(QCloseEvent *e) {
 
 TZobrazeniPerspForm *ZobrazeniPerspForm::VytvorOkno(tProjekt *projekt) {
     auto *f = new TZobrazeniPerspForm;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    int32_t cislo = 1;
-    if (projekt)
-        for (IFormularOkna *o : projekt->Okna()) cislo = std::max(cislo, o->Okno().CisloOkna + 1);
-    f->NastavProjekt(projekt, cislo);
-    f->Okno().Info.fTypOkna = toPerspektiva;
-    if (projekt) projekt->PridejOkno(f);
+    ZobrazeniForm::UvedOkno(f, projekt, toPerspektiva);
     return f;
 }
