@@ -177,6 +177,7 @@ TEST(CislaRostlin, NumberingOrderAgainstTheSampleDatabank) {
     EXPECT_EQ(v.Compare(&a, &a), 0);
 }
 
+namespace {
 // Whole names as abbreviations, from the national names when asked.
 class tCislovaniCelychNazvu : public tCislovaniTest {
 public:
@@ -188,6 +189,7 @@ public:
     }
     bool narodni = false;
 };
+} // namespace
 
 TEST(CislaRostlin, AbbreviationsFromNationalNamesOfTheRegisteredDatabank) {
     tUkazkovaDatabanka data;
