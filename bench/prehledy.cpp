@@ -4,13 +4,18 @@
 //   sorted, against a loop filling the same 13 values per element and std::sort with the same
 //   keys (kind, category, layer compared as plain texts, then the position): within 2x;
 // - the flowering overview of 100,000 planted elements of 2,000 plants, against a loop putting
-//   (plant, colour) keys into a QHash: within 3x.
+//   (plant, colour) keys into a QHash: within 3x;
+// - the list window opening on the same 100,000 elements (list built, grid laid out and the
+//   rows in view painted): under a second.
+// HORTANA_BENCH_PRVKU sets another element count, to see how a case scales.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHash>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <memory>
@@ -22,18 +27,25 @@
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
 #include "plantdb/PrehledKveteniDat.h"
 #include "printing/reports/SeznamVsechPrvkuDat.h"
+#include "printing/reports/ui/SeznamVsechPrvku.h"
 #include "project/KodyPrvku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouradniceProjektu.h"
+#include "tests/common/Registrovano.h"
 
 namespace {
 
-constexpr int kPrvku = 100000;
+const int kPrvku = [] {
+    const char *n = std::getenv("HORTANA_BENCH_PRVKU");
+    const int v = n ? std::atoi(n) : 0;
+    return v > 0 ? v : 100000;
+}();
 constexpr int kRostlin = 2000;
 
 tPrevodSouradnicProjektu &Prevod() {
@@ -43,10 +55,41 @@ tPrevodSouradnicProjektu &Prevod() {
     return p;
 }
 
+// 2,000 plants (every fifth a perennial) written as the program's databank.
+struct tDatabankaPrehledu {
+    QTemporaryDir slozka;
+    tDatabankaPrehledu() {
+        QByteArray b(10, '\0');
+        const uint16_t verze = 6270, velikost = 305;
+        std::memcpy(b.data(), "D1\x1A", 3);
+        std::memcpy(b.data() + 5, &verze, 2);
+        std::memcpy(b.data() + 7, &velikost, 2);
+        for (int i = 0; i < kRostlin; ++i) {
+            tDrevina d;
+            std::memset(&d, 0, sizeof d);
+            d.Cislo = uint16_t(i + 1);
+            DrevinyDat::NastavLatinskyNazev(d, QStringLiteral("Planta %1").arg(i, 4, 10, QLatin1Char('0')));
+            DrevinyDat::NastavNarodniNazev(d, QStringLiteral("rostlina %1").arg(i));
+            d.TypPolozky = i % 5 == 0 ? 10 : 0;
+            if (d.TypPolozky == 0) d.Cha.kKvety[i % 12] = uint8_t(1 + i % 200);
+            b.append(reinterpret_cast<const char *>(&d), sizeof d);
+        }
+        QFile f(slozka.filePath(QStringLiteral("Dreviny.dat")));
+        if (f.open(QIODevice::WriteOnly)) f.write(b);
+        f.close();
+        const QString cesta = slozka.path() + QLatin1Char('/');
+        DrevinyGlobalne::Otevri(cesta, cesta);
+    }
+};
+
+// The program always runs with its databank open; both projects plant from this one.
+void OtevriDatabanku() { static tDatabankaPrehledu databanka; }
+
 // Benches, circles and trees in eight layers around a plot in Prague.
 tProjekt &ProjektSeznamu() {
     static std::unique_ptr<tProjekt> p = [] {
         Prevod();
+        OtevriDatabanku();
         auto pr = std::make_unique<tProjekt>();
         pr->Vykres.GpsPoziceSirka = 50.08;
         pr->Vykres.GpsPoziceDelka = 14.42;
@@ -61,7 +104,12 @@ tProjekt &ProjektSeznamu() {
             switch (i % 3) {
             case 0: e = new tLavicka(pr.get()); break;
             case 1: e = new tKresleniKruznice(pr.get()); break;
-            default: e = new tRostlina(pr.get()); break;
+            default: {
+                auto *s = new tRostlina(pr.get());
+                s->r.Rost = int16_t(i % kRostlin);
+                e = s;
+                break;
+            }
             }
             e->Vrstva = int16_t(i % 8);
             e->Move((i * 7919) % 1000 * 0.1, (i * 104729) % 1000 * 0.1);
@@ -124,36 +172,25 @@ void BM_SeznamVsechPrvku_Smycka(benchmark::State &state) {
 }
 BENCHMARK(BM_SeznamVsechPrvku_Smycka)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// 2,000 plants (every fifth a perennial) written as the program's databank.
-struct tDatabankaPrehledu {
-    QTemporaryDir slozka;
-    tDatabankaPrehledu() {
-        QByteArray b(10, '\0');
-        const uint16_t verze = 6270, velikost = 305;
-        std::memcpy(b.data(), "D1\x1A", 3);
-        std::memcpy(b.data() + 5, &verze, 2);
-        std::memcpy(b.data() + 7, &velikost, 2);
-        for (int i = 0; i < kRostlin; ++i) {
-            tDrevina d;
-            std::memset(&d, 0, sizeof d);
-            d.Cislo = uint16_t(i + 1);
-            DrevinyDat::NastavLatinskyNazev(d, QStringLiteral("Planta %1").arg(i, 4, 10, QLatin1Char('0')));
-            DrevinyDat::NastavNarodniNazev(d, QStringLiteral("rostlina %1").arg(i));
-            d.TypPolozky = i % 5 == 0 ? 10 : 0;
-            if (d.TypPolozky == 0) d.Cha.kKvety[i % 12] = uint8_t(1 + i % 200);
-            b.append(reinterpret_cast<const char *>(&d), sizeof d);
-        }
-        QFile f(slozka.filePath(QStringLiteral("Dreviny.dat")));
-        if (f.open(QIODevice::WriteOnly)) f.write(b);
-        f.close();
-        const QString cesta = slozka.path() + QLatin1Char('/');
-        DrevinyGlobalne::Otevri(cesta, cesta);
+// The window as the File menu opens it, up to its first picture: the list built and sorted,
+// the grid laid out and the rows in view painted.
+void BM_OknoSeznamuPrvku(benchmark::State &state) {
+    tProjekt &p = ProjektSeznamu();
+    for (auto _ : state) {
+        TSeznamVsechPrvkuForm f;
+        f.Nastav(&p);
+        f.show();
+        const QPixmap obraz = f.grab();
+        benchmark::DoNotOptimize(obraz.width());
+        benchmark::DoNotOptimize(f.Prehled()->Count());
     }
-};
+    state.counters["elements"] = kPrvku;
+}
+BENCHMARK(BM_OknoSeznamuPrvku)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 tProjekt &ProjektKveteni() {
-    static tDatabankaPrehledu databanka;
     static std::unique_ptr<tProjekt> p = [] {
+        OtevriDatabanku();
         auto pr = std::make_unique<tProjekt>();
         for (int i = 0; i < kPrvku; ++i) {
             const int16_t rost = int16_t(i % kRostlin);
@@ -203,8 +240,16 @@ BENCHMARK(BM_PrehledKveteni_QHash)->Unit(benchmark::kMillisecond)->Iterations(5)
 }  // namespace
 
 int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // As in the running program: the databank open, the element kinds and the project's plant
+    // records registered, and the databank answering the plant numbering.
+    OtevriDatabanku();
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu>
+        registrace;
+    tDrevinyProjektu dreviny;
+    SluzbyProjektu::NastavDreviny(&dreviny);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    SluzbyProjektu::NastavDreviny(nullptr);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "project/SluzbyProjektu.h"
 
 class tDreviny;
+struct tDrevina;
 
 class tDrevinyProjektu : public IDrevinyProjektu {
 public:
@@ -11,7 +12,12 @@ public:
     bool DejUdajeRostliny(const tProjekt *projekt, int rostlina, QString &latinskyNazev,
                           int &poradiSkupiny) const override;
     QString PripravNazevKRazeni(const QString &nazev) const override;
+    bool DejNarodniNazev(const tProjekt *projekt, int rostlina, QString &nazev) const override;
 
 private:
+    // The record of a plant index: the databank's, or the project's own list from its first
+    // index on; none beyond both.
+    const tDrevina *Zaznam(const tProjekt *projekt, int rostlina) const;
+
     const tDreviny *fDreviny;
 };

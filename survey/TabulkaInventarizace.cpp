@@ -9,11 +9,7 @@
 #include "core/UNIRazeni.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
-#include "plantdb/Dreviny.h"
-#include "plantdb/DrevinyDat.h"
-#include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/Rostlina.h"
-#include "plantdb/ZaznamyRostlinProjektu.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -85,10 +81,17 @@ QString TextZasahu(const tRostlinaInventarizaceZasahy &zasahy) {
     return UNI::SpojNeprazdne(texty, QStringLiteral(", "));
 }
 
-const tDrevina *DrevinaProjektu(const tProjekt *projekt, int rost) {
-    const tDreviny *d = DrevinyGlobalne::Databanka();
-    if (!d || rost < 0) return nullptr;
-    return d->RStrom_P(rost, ZaznamyRostlinProjektu::DrevinyMale(projekt));
+// The names come from the databank the project is registered with (its own plant list
+// included), the same one its plant numbering asks; without one the names stay empty.
+void NazvyRostliny(const tProjekt &projekt, int rost, QString &lat, QString &ces) {
+    const IDrevinyProjektu *dreviny = SluzbyProjektu::Dreviny();
+    if (!dreviny || rost < 0) return;
+    int skupina = 0;
+    if (!dreviny->DejUdajeRostliny(&projekt, rost, lat, skupina)) {
+        lat.clear();
+        return;
+    }
+    if (!dreviny->DejNarodniNazev(&projekt, rost, ces)) ces.clear();
 }
 
 std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const tObjektHT &prvek, int32_t rost,
@@ -97,10 +100,7 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
     radek->Rost = int16_t(rost);
     radek->NovaVysadba = r.JeNova();
     radek->Kod = r.InvKod;
-    if (const tDrevina *d = DrevinaProjektu(&projekt, rost)) {
-        radek->Lat = DrevinyDat::DejLatinskyNazev(*d);
-        radek->Ces = DrevinyDat::DejNarodniNazev(*d);
-    }
+    NazvyRostliny(projekt, rost, radek->Lat, radek->Ces);
     radek->Vyska = UNI::FormatCisla(QStringLiteral("%.2n"), {r.Vyska / 100.0});
     radek->Sirka = UNI::FormatCisla(QStringLiteral("%.2n"), {r.Sirka / 100.0});
     radek->Vek = QString::number(r.Vek);

@@ -177,6 +177,45 @@ TEST(CislaRostlin, NumberingOrderAgainstTheSampleDatabank) {
     EXPECT_EQ(v.Compare(&a, &a), 0);
 }
 
+namespace {
+// Whole names as abbreviations, from the national names when asked.
+class tCislovaniCelychNazvu : public tCislovaniTest {
+public:
+    tNastaveniCislovani Nastaveni() const override {
+        tNastaveniCislovani n = tCislovaniTest::Nastaveni();
+        n.ZkratkyNezkracovat = true;
+        n.ZkratkyNarodniNazvy = narodni;
+        return n;
+    }
+    bool narodni = false;
+};
+} // namespace
+
+TEST(CislaRostlin, AbbreviationsFromNationalNamesOfTheRegisteredDatabank) {
+    tUkazkovaDatabanka data;
+    tProjekt p;
+    auto cislovani = std::make_unique<tCislovaniCelychNazvu>();
+    tCislovaniCelychNazvu *c = cislovani.get();
+    p.Cislovani = std::move(cislovani);
+    const int16_t tilia = data.Index(QStringLiteral("Tilia cordata"));
+    const QString narodni = DrevinyDat::DejNarodniNazev(*data.db->RStrom_P(tilia));
+    ASSERT_FALSE(narodni.isEmpty());
+    ASSERT_NE(narodni, QStringLiteral("Tilia cordata"));
+    struct tPripad {
+        bool narodni;
+        QString zkratka;
+    } pripady[] = {{false, QStringLiteral("Tilia cordata")}, {true, narodni}};
+    for (const tPripad &pr : pripady) {
+        c->narodni = pr.narodni;
+        tCislaRostlin l;
+        l.PridejPolozku(tilia, 1);
+        l.PridejPolozku(30000, 2);  // no record anywhere: no abbreviation is made up
+        p.PripravZkratkyRostlin(l);
+        EXPECT_EQ(l.GetItem(0)->Zkratka, pr.zkratka) << pr.narodni;
+        EXPECT_TRUE(l.GetItem(1)->Zkratka.isEmpty()) << pr.narodni;
+    }
+}
+
 TEST(CislaRostlin, NumberingByHand) {
     tUkazkovaDatabanka data;
     tProjekt p;

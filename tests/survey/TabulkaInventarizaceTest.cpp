@@ -11,6 +11,7 @@
 #include "exchange/geodesy/Souradnice.h"
 #include "printing/reports/PomocneSeznamu.h"
 #include "project/SouradniceProjektu.h"
+#include "plantdb/Dreviny.h"
 #include "survey/TabulkaInventarizace.h"
 
 namespace {
@@ -42,6 +43,7 @@ protected:
     IPrevodSouradnic *fPuvodni = nullptr;
     QLocale fLocale;
     tProjektSeznamu fP;
+    tRegistraceDrevin fDreviny;
     tRadkyInventarizace fTab;
 };
 
@@ -185,6 +187,40 @@ TEST_F(TabulkaInventarizace_, GpsZPolohyVPlanuARucniPoloha) {
     EXPECT_EQ(fTab.DejHodnotu(2, 23), QStringLiteral("18,2500000"));
     EXPECT_EQ(fTab.DejHodnotu(2, 24), QString());
     EXPECT_EQ(fTab.DejHodnotu(2, 25), QString());
+}
+
+TEST_F(TabulkaInventarizace_, NazvyZDatabankyKteruProjektPouziva) {
+    // A second databank of one plant, and one plant of the project's own list.
+    tSlozka slozka;
+    ZapisSoubor(slozka.Soubor(QStringLiteral("Dreviny.dat")),
+                Databanka({Drevina(1, 0, QStringLiteral("Quercus robur"), QStringLiteral("dub letní"))}));
+    tDreviny druha(slozka.Cesta(), slozka.Cesta());
+    druha.OtevriDatabanku();
+    ZaznamyRostlinProjektu::DrevinyMale(&fP.projekt)
+        ->PridejPolozku(Drevina(2, 0, QStringLiteral("Acer campestre"), QStringLiteral("javor babyka")));
+    Strom(0, QStringLiteral("A"));
+    Strom(int16_t(kPrvniRostlinaProjektu), QStringLiteral("B"));
+    Strom(1, QStringLiteral("C"));  // beyond the second databank
+    fP.projekt.InventarizaceNastaveni.Razeni = 1;
+    const auto nazvy = [this] {
+        fTab.SestavInventarizaci(&fP.projekt);
+        QStringList n;
+        for (int i = 0; i < fTab.Count(); ++i) n << fTab.DejHodnotu(i, 1) + u'/' + fTab.DejHodnotu(i, 2);
+        return n;
+    };
+    EXPECT_EQ(nazvy(), (QStringList{QStringLiteral("Tilia cordata/lípa srdčitá"),
+                                    QStringLiteral("Acer campestre/javor babyka"), QStringLiteral("Picea abies/smrk ztepilý")}));
+    {
+        tRegistraceDrevin jina(&druha);
+        EXPECT_EQ(nazvy(), (QStringList{QStringLiteral("Quercus robur/dub letní"),
+                                        QStringLiteral("Acer campestre/javor babyka"), QStringLiteral("/")}));
+    }
+    // Nothing registered: every row is still listed, without names.
+    IDrevinyProjektu *predchozi = SluzbyProjektu::NastavDreviny(nullptr);
+    EXPECT_EQ(nazvy(), (QStringList{QStringLiteral("/"), QStringLiteral("/"), QStringLiteral("/")}));
+    EXPECT_EQ(Kody(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    SluzbyProjektu::NastavDreviny(predchozi);
+    druha.ZavriDatabanku();
 }
 
 TEST_F(TabulkaInventarizace_, PrevodyObvoduAPrumeruKmene) {

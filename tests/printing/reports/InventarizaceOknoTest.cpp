@@ -27,6 +27,7 @@
 namespace {
 
 struct tProjektInventarizace : tProjektSeznamu {
+    tRegistraceDrevin dreviny;
     tRostlina *Strom(int16_t rost, const QString &kod, bool nova = false) {
         tRostlina *s = tProjektSeznamu::Strom(rost, nova);
         s->r.InvKod = kod;

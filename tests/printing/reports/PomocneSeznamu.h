@@ -13,6 +13,7 @@
 #include "elements/landscape/Vysadby.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyPomocne.h"
+#include "plantdb/DrevinyProjektu.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "printing/reports/Legenda.h"
@@ -64,6 +65,17 @@ struct tDatabankaSeznamu {
         p->Popis = text;
         DrevinyGlobalne::Poznamky()->WriteItem(std::move(p));
     }
+};
+
+// A databank registered as the one projects ask for plant names, as the program's start-up
+// does; without a databank given it answers with the program's one.
+struct tRegistraceDrevin {
+    tDrevinyProjektu dreviny;
+    IDrevinyProjektu *predchozi;
+    explicit tRegistraceDrevin(const tDreviny *d = nullptr) : dreviny(d), predchozi(SluzbyProjektu::NastavDreviny(&dreviny)) {}
+    ~tRegistraceDrevin() { SluzbyProjektu::NastavDreviny(predchozi); }
+    tRegistraceDrevin(const tRegistraceDrevin &) = delete;
+    tRegistraceDrevin &operator=(const tRegistraceDrevin &) = delete;
 };
 
 // A project whose legend is a tLegenda, with elements added by the helpers.

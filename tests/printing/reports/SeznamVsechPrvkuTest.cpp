@@ -18,6 +18,7 @@
 
 #include "PomocneSeznamu.h"
 #include "core/ConfigDat.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZahradniPrvky.h"
@@ -246,6 +247,27 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
         EXPECT_EQ(p.SeznamPrvku.Razeni, srPodleSouradnic);
     }
     EXPECT_FALSE(p.Zmeneno());
+    {
+        // The kept choice travels in the project file: saved and opened again, its record
+        // reads back the same bytes.
+        tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) p.VsechnyPrvky[i]->SetIdPrvku(i + 1);
+        TMemoryStream soubor;
+        p.Put(soubor);
+        soubor.SetPosition(0);
+        tProjekt otevreny;
+        otevreny.Get(soubor, false);
+        const auto bajty = [](const tSeznamPrvku_Nastaveni &n) {
+            TMemoryStream s;
+            n.Put(s);
+            return s.Data();
+        };
+        EXPECT_EQ(otevreny.SeznamPrvku.Zpracovat, szPracovniVrstva);
+        EXPECT_EQ(otevreny.SeznamPrvku.Razeni, srPodleSouradnic);
+        EXPECT_EQ(bajty(otevreny.SeznamPrvku), bajty(p.SeznamPrvku));
+        EXPECT_EQ(otevreny.VsechnyPrvky.Count(), 2);
+        otevreny.VsechnyPrvky.FreeObjectsAndClear();
+    }
     // The project's command opens the window with the kept settings.
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
     bool pracovni = false;
