@@ -1338,17 +1338,24 @@ double tTeren::DejNulovyBod() const {
 }
 
 void tTeren::ZjistiMezePodleBodu(double &minVyska, double &maxVyska) const {
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    if (fBodyProMezeCislo != z.Cislo() || fBodyProMezeOkamzik != z.Ted()) {
+        fBodyProMeze.clear();
+        for (int i = 0; i < Prvky.Count(); ++i)
+            if (auto *b = dynamic_cast<const tBodTerenu *>(Prvky.GetItem(i))) fBodyProMeze.push_back(b);
+        fBodyProMezeCislo = z.Cislo();
+        fBodyProMezeOkamzik = z.Ted();
+    }
     bool prvni = true;
-    for (int i = 0; i < Prvky.Count(); ++i)
-        if (auto *b = dynamic_cast<const tBodTerenu *>(Prvky.GetItem(i))) {
-            if (prvni) {
-                minVyska = maxVyska = b->Z;
-                prvni = false;
-            } else {
-                minVyska = std::min(minVyska, b->Z);
-                maxVyska = std::max(maxVyska, b->Z);
-            }
+    for (const tBodTerenu *b : fBodyProMeze) {
+        if (prvni) {
+            minVyska = maxVyska = b->Z;
+            prvni = false;
+        } else {
+            minVyska = std::min(minVyska, b->Z);
+            maxVyska = std::max(maxVyska, b->Z);
         }
+    }
     if (prvni) {
         minVyska = ChceMinZ;
         maxVyska = ChceMaxZ;

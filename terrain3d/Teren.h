@@ -447,6 +447,11 @@ public:
 
 private:
     std::unique_ptr<tTerenProD3> fProD3;
+    // The points of the list, in list order, as found at the list's change record (number and
+    // moment): every repaint asks for the height range, and the list holds far more edges and
+    // triangles than points. The heights themselves are read anew each time.
+    mutable std::vector<const tBodTerenu *> fBodyProMeze;
+    mutable uint64_t fBodyProMezeCislo = 0, fBodyProMezeOkamzik = 0;
     tProjekt *ProjektTerenu() const;
     std::vector<tBodTerenu *> VsechnyBody() const;
 };

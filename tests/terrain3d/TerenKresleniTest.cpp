@@ -486,6 +486,26 @@ TEST(TerenKresleni, RohyPoZmeneSeznamuNezastaraji) {
     EXPECT_EQ(rohy().size(), 3u);
 }
 
+// The height range keeps the list's points between repaints: a point added, a point taken
+// out and a height changed in place each move the range at the next query.
+TEST(TerenKresleni, RozsahVyskySlediSeznam) {
+    tTriTrojuhelniky F;
+    tTeren &t = *F.T.teren;
+    const auto rozsah = [&] {
+        double lo = 0, hi = 0;
+        t.ZjistiMezePodleBodu(lo, hi);
+        return std::make_pair(lo, hi);
+    };
+    EXPECT_EQ(rozsah(), std::make_pair(0.0, 2.0));
+    tBodTerenu *vysoky = F.T.Bod(200, 200, 7.5);
+    EXPECT_EQ(rozsah(), std::make_pair(0.0, 7.5));
+    F.a->Z = -3;
+    EXPECT_EQ(rozsah(), std::make_pair(-3.0, 7.5));
+    t.Prvky.Remove(vysoky);
+    std::unique_ptr<tObjektHT> odebrany(vysoky);
+    EXPECT_EQ(rozsah(), std::make_pair(-3.0, 2.0));
+}
+
 TEST(TerenKresleni, BodPopiskyVyskyAPoznamky) {
     tTestTeren T;
     tTeren &t = *T.teren;
