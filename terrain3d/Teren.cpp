@@ -880,6 +880,7 @@ void tTrojuhelnikTerenu::Put(TStream &s) const {
 }
 
 void tTrojuhelnikTerenu::Get(TStream &s) {
+    fRohyCislo = 0;
     tObjektHT::Get(s);
     if (ReadVersion() > 240) ReadValuesStrict(s, Body[0], Body[1], Body[2]);
 }
@@ -891,6 +892,7 @@ void tTrojuhelnikTerenu::Inicializace(tProjekt *projekt) {
 }
 
 void tTrojuhelnikTerenu::Assign(const tObjektHT *zdroj) {
+    fRohyCislo = 0;
     tObjektHT::Assign(zdroj);
     if (auto *t = dynamic_cast<const tTrojuhelnikTerenu *>(zdroj)) {
         Body = t->Body;
@@ -916,6 +918,7 @@ void tTrojuhelnikTerenu::Changed(tTypZmeny zmena, double dx, double dy) {
 
 void tTrojuhelnikTerenu::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tPrvekTerenu::ImportZeStareVerze_Get(s, info);
+    fRohyCislo = 0;
     SetIdPrvku(IdPrvku() + 20000);
     for (auto &b : Body) b = ReadValueStrict<int16_t>(s);
 }
@@ -941,6 +944,7 @@ void tTrojuhelnikTerenu::Oprav(bool &opraveno, bool &odstranit) {
 
 void tTrojuhelnikTerenu::MakeNew(int32_t p0, int32_t p1, int32_t p2) {
     Body = {p0, p1, p2};
+    fRohyCislo = 0;
     DohledejBody();
 }
 
@@ -1045,6 +1049,7 @@ double tTrojuhelnikTerenu::DejRovinnyUhelUBodu(int32_t idBodu) const {
 }
 
 void tTrojuhelnikTerenu::VymazCache() {
+    fRohyCislo = 0;
     fUseckyTrojuhelnika.Clear();
     fNormalaPripravena = false;
 }
@@ -1333,17 +1338,24 @@ double tTeren::DejNulovyBod() const {
 }
 
 void tTeren::ZjistiMezePodleBodu(double &minVyska, double &maxVyska) const {
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    if (fBodyProMezeCislo != z.Cislo() || fBodyProMezeOkamzik != z.Ted()) {
+        fBodyProMeze.clear();
+        for (int i = 0; i < Prvky.Count(); ++i)
+            if (auto *b = dynamic_cast<const tBodTerenu *>(Prvky.GetItem(i))) fBodyProMeze.push_back(b);
+        fBodyProMezeCislo = z.Cislo();
+        fBodyProMezeOkamzik = z.Ted();
+    }
     bool prvni = true;
-    for (int i = 0; i < Prvky.Count(); ++i)
-        if (auto *b = dynamic_cast<const tBodTerenu *>(Prvky.GetItem(i))) {
-            if (prvni) {
-                minVyska = maxVyska = b->Z;
-                prvni = false;
-            } else {
-                minVyska = std::min(minVyska, b->Z);
-                maxVyska = std::max(maxVyska, b->Z);
-            }
+    for (const tBodTerenu *b : fBodyProMeze) {
+        if (prvni) {
+            minVyska = maxVyska = b->Z;
+            prvni = false;
+        } else {
+            minVyska = std::min(minVyska, b->Z);
+            maxVyska = std::max(maxVyska, b->Z);
         }
+    }
     if (prvni) {
         minVyska = ChceMinZ;
         maxVyska = ChceMaxZ;

@@ -207,7 +207,8 @@ public:
     // Appends each contour segment of the triangle (the terrain's step) as two points at the
     // level's height.
     void PripravVrstevnice(const tTeren &teren, std::vector<tBod3> &body);
-    // The three corners with their heights; false when a corner does not resolve.
+    // The three corners with their heights; false when a corner does not resolve. The points
+    // are looked up again only when the list has changed since the last time.
     bool DejRohy(std::array<tBod3, 3> &rohy);
 
     void MakeNew(int32_t p0, int32_t p1, int32_t p2);
@@ -236,6 +237,9 @@ public:
     std::array<tBodTerenu *, 3> Bodyp{};
     tRovinaD Rovina;
     std::array<tBod3, 3> BodyCache{};
+    // The list's change record (its number and moment) when DejRohy last resolved Bodyp:
+    // while the list has taken nothing in or out since, the pointers still hold (0: never).
+    uint64_t fRohyCislo = 0, fRohyOkamzik = 0;
 };
 
 // The triangles of a terrain sorted by the lower-left corner of their envelopes, with a
@@ -443,6 +447,11 @@ public:
 
 private:
     std::unique_ptr<tTerenProD3> fProD3;
+    // The points of the list, in list order, as found at the list's change record (number and
+    // moment): every repaint asks for the height range, and the list holds far more edges and
+    // triangles than points. The heights themselves are read anew each time.
+    mutable std::vector<const tBodTerenu *> fBodyProMeze;
+    mutable uint64_t fBodyProMezeCislo = 0, fBodyProMezeOkamzik = 0;
     tProjekt *ProjektTerenu() const;
     std::vector<tBodTerenu *> VsechnyBody() const;
 };

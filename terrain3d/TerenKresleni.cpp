@@ -418,7 +418,23 @@ void tUseckaTerenu::Zobraz(tPlatno *Kde, double, double, double) { KresliUseckuT
 void tUseckaTerenu::ZobrazVPudoryse(tPlatno *Kde) { KresliUseckuTerenu(*this, Kde, false); }
 
 bool tTrojuhelnikTerenu::DejRohy(std::array<tBod3, 3> &rohy) {
-    if (!DohledejBody()) return false;
+    // Looking the three points up by id took a third of a large terrain's repaint. A point
+    // can only go away (or be replaced) through its list, which records every element taken
+    // in or out: while the record has not moved on, the points resolved last time still hold.
+    // Their coordinates and heights are read anew each time, so edits in place show at once.
+    if (const tPrvky *seznam = Rodic()) {
+        const tZmenySeznamu &z = seznam->Zmeny();
+        if (fRohyCislo != z.Cislo() || fRohyOkamzik != z.Ted() || !Bodyp[0] || !Bodyp[1] || !Bodyp[2]) {
+            if (!DohledejBody()) {
+                fRohyCislo = 0;
+                return false;
+            }
+            fRohyCislo = z.Cislo();
+            fRohyOkamzik = z.Ted();
+        }
+    } else if (!DohledejBody()) {
+        return false;
+    }
     for (size_t i = 0; i < 3; ++i) rohy[i] = {Bodyp[i]->X, Bodyp[i]->Y, Bodyp[i]->Z};
     return true;
 }

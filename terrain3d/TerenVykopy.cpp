@@ -59,6 +59,10 @@ void tTerenQuadTree::PridejTrojuhelnik(tTrojuhelnikTerenu *t) {
     Pridej(t, 0);
 }
 
+void tTerenQuadTree::PridejVyreseny(tTrojuhelnikTerenu *t) {
+    if (t && t->Bodyp[0] && t->Bodyp[1] && t->Bodyp[2]) Pridej(t, 0);
+}
+
 void tTerenQuadTree::Pridej(tTrojuhelnikTerenu *t, int hloubka) {
     double x1, y1, x2, y2;
     ObalkaTrojuhelniku(t, x1, y1, x2, y2);
@@ -97,7 +101,14 @@ void tTerenQuadTree::DejKolidujiciTrojuhelniky(const tTrojuhelnikTerenu *t,
     if (!tt || !tt->DohledejBody()) return;
     double x1, y1, x2, y2;
     ObalkaTrojuhelniku(tt, x1, y1, x2, y2);
-    std::vector<const tTrojuhelnikTerenu *> videne(seznam.begin(), seznam.end());
+    std::vector<const tTrojuhelnikTerenu *> videne;
+    DejKolidujiciSObalkou(x1, y1, x2, y2, seznam, videne);
+}
+
+void tTerenQuadTree::DejKolidujiciSObalkou(double x1, double y1, double x2, double y2,
+                                           std::vector<tTrojuhelnikTerenu *> &seznam,
+                                           std::vector<const tTrojuhelnikTerenu *> &videne) const {
+    videne.assign(seznam.begin(), seznam.end());
     std::sort(videne.begin(), videne.end());
     Dotaz(x1, y1, x2, y2, seznam, videne);
 }
@@ -150,8 +161,14 @@ bool tTerenVykopyKlin::ProtnutNulovouCarou() const {
 std::unique_ptr<tTerenVykopyKlin> tTerenVykopyKlin::OddelJednuCast() {
     const size_t n = Body.size();
     if (!ProtnutNulovouCarou() || n < 3) return nullptr;
-    std::vector<tBod> kladneB, ostatniB;
-    std::vector<std::pair<double, double>> kladneV, ostatniV;
+    // Working room kept between calls (a computation splits many thousands of wedges; the
+    // model is computed on one thread at a time, but each thread gets its own room anyway).
+    static thread_local std::vector<tBod> kladneB, ostatniB;
+    static thread_local std::vector<std::pair<double, double>> kladneV, ostatniV;
+    kladneB.clear();
+    ostatniB.clear();
+    kladneV.clear();
+    ostatniV.clear();
     const auto zmena = [&](size_t i) { return Vysky[i].second - Vysky[i].first; };
     const auto prusecik = [&](size_t q, size_t p, tBod &b, std::pair<double, double> &v) {
         const double e = zmena(q), d = zmena(p);
@@ -202,19 +219,20 @@ std::unique_ptr<tTerenVykopyKlin> tTerenVykopyKlin::OddelJednuCast() {
 void tTerenVykopyKlin::VypustShodne() {
     const size_t n = Body.size();
     if (n < 2) return;
-    std::vector<tBod> b;
-    std::vector<std::pair<double, double>> v;
+    // Compacted in place: hundreds of thousands of wedges are made per computation, and two
+    // new arrays for each cost more than the test itself. The kept vertices only move down,
+    // and each is compared with the last kept one as it stood before the compaction began.
     tBod ref = Body[n - 1];
+    size_t k = 0;
     for (size_t i = 0; i < n; ++i) {
         if (std::fabs(Body[i].xx - ref.xx) <= 1e-6 && std::fabs(Body[i].yy - ref.yy) <= 1e-6) continue;
-        b.push_back(Body[i]);
-        v.push_back(Vysky[i]);
         ref = Body[i];
+        Body[k] = Body[i];
+        Vysky[k] = Vysky[i];
+        ++k;
     }
-    if (b.size() != n) {
-        Body.swap(b);
-        Vysky.swap(v);
-    }
+    Body.resize(k);
+    Vysky.resize(k);
 }
 
 void tTerenVykopyKlin::DejObjemy(double &vychozi, double &novy, double &zmena) const {
@@ -277,12 +295,15 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
     tTeren &A = *vychozi;
     B.SeradTrojuhelniky();
     if (&A != &B) A.SeradTrojuhelniky();
+    // The sorting has just resolved every triangle's points: neither the tree nor the queries
+    // look them up again.
     tTerenQuadTree strom;
     const tObalka &o = B.CelkovaObalkaTrojuhelniku;
     strom.Init(o.x1, o.y1, o.x2, o.y2);
     for (int i = 0; i < B.Prvky.Count(); ++i)
-        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(B.Prvky.GetItem(i))) strom.PridejTrojuhelnik(t);
+        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(B.Prvky.GetItem(i))) strom.PridejVyreseny(t);
     std::vector<tTrojuhelnikTerenu *> kandidati;
+    std::vector<const tTrojuhelnikTerenu *> videne;
     std::vector<tBod> body;
     std::vector<std::pair<double, double>> vysky;
     for (int i = 0; i < A.Prvky.Count(); ++i) {
@@ -290,7 +311,9 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
         tVectorD2 ra[3];
         if (!ta || !RohyProtiSmeru(ta, ra)) continue;
         kandidati.clear();
-        strom.DejKolidujiciTrojuhelniky(ta, kandidati);
+        double x1, y1, x2, y2;
+        ObalkaTrojuhelniku(ta, x1, y1, x2, y2);
+        strom.DejKolidujiciSObalkou(x1, y1, x2, y2, kandidati, videne);
         for (tTrojuhelnikTerenu *tb : kandidati) {
             tVectorD2 rb[3];
             if (!RohyProtiSmeru(tb, rb)) continue;

@@ -26,8 +26,14 @@ public:
     tTerenQuadTree() = default;
     void Init(double x1, double y1, double x2, double y2);
     void PridejTrojuhelnik(tTrojuhelnikTerenu *t);
+    // The same for a triangle whose points are resolved already (nothing is looked up).
+    void PridejVyreseny(tTrojuhelnikTerenu *t);
     // Appends the triangles of every leaf whose rectangle meets the envelope, each once.
     void DejKolidujiciTrojuhelniky(const tTrojuhelnikTerenu *t, std::vector<tTrojuhelnikTerenu *> &seznam) const;
+    // The same for an envelope given in plan units; videne is working room kept by the caller
+    // across queries.
+    void DejKolidujiciSObalkou(double x1, double y1, double x2, double y2, std::vector<tTrojuhelnikTerenu *> &seznam,
+                               std::vector<const tTrojuhelnikTerenu *> &videne) const;
     bool JeList() const { return !fDeti[0]; }
     int Hloubka() const;
     const std::vector<tTrojuhelnikTerenu *> &Trojuhelniky() const { return fTroj; }

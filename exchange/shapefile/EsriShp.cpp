@@ -4,6 +4,14 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "core/Stream.h"
 #include "exchange/shapefile/EsriDbf.h"
@@ -22,28 +30,197 @@ double LeD(const unsigned char *p) {
     return d;
 }
 
-// The fixed block of a record must be in the file; a record cut before it ends the reading.
-void CtiPevnyBlok(TStream &s, unsigned char *buf, int n) {
-    if (s.Read(buf, n) < n) throw ExHortana(EsriChybaKonecSouboru());
+QString ZpravaPoskozenyZaznam(int32_t poradi) {
+    return QStringLiteral("Záznam č. %1 souboru ESRI je poškozený: počty dílů a bodů "
+                          "nesouhlasí s délkou záznamu.")
+        .arg(poradi + 1);
 }
 
-[[noreturn]] void PoskozenyZaznam(int32_t poradi) {
-    throw ExHortana(QStringLiteral("Záznam č. %1 souboru ESRI je poškozený: počty dílů a bodů "
-                                   "nesouhlasí s délkou záznamu.")
-                        .arg(poradi + 1));
+// One record whose counts passed every check, as the walk over a file hands it on.
+struct tZaznamShp {
+    const unsigned char *obsah = nullptr;  // the record content from its shape type on
+    int32_t typ = 0, poradi = 0;
+    int32_t casti = 0, bodu = 0;  // parts and points of the part shapes and multipoints
+    bool z = false, m = false;    // whether the Z and the M block are there
+};
+
+// Walks the records of a whole ".shp" held in memory (d, n bytes, header included) and hands
+// every readable record of a known type to naZaznam. Every count is checked against the
+// record's length and against the bytes left before anybody sizes anything by it. Returns
+// the message of the damage the walk stopped at (empty when it reached the end); the records
+// before the damage have been handed on.
+template <class F>
+QString ProjdiZaznamy(const unsigned char *d, int64_t n, F &&naZaznam) {
+    int64_t P = 100;
+    int32_t poradi = 0;
+    while (P < n) {
+        if (n - P < 8) break;  // a record header cut off: the file ends there
+        const int32_t L = Be32(d + P + 4);
+        // A negative content length would step back to this record or before it and read
+        // the file for ever: the file is damaged there, and the reading ends with an error.
+        if (L < 0)
+            return QStringLiteral("Záznam č. %1 souboru ESRI má zápornou délku (%2), čtení souboru "
+                                  "bylo ukončeno.")
+                .arg(poradi + 1)
+                .arg(L);
+        if (n - P < 12) break;  // the shape type cut off
+        const unsigned char *obsah = d + P + 8;
+        const int64_t delka = int64_t(L) * 2, vProudu = n - (P + 8);
+        tZaznamShp z;
+        z.obsah = obsah;
+        z.typ = Le32(obsah);
+        z.poradi = poradi;
+        bool znamy = true;
+        switch (z.typ) {
+        case kEsriPoint:
+            // The fixed block of a record must be in the file; a record cut before it ends
+            // the reading.
+            if (vProudu < 20) return EsriChybaKonecSouboru();
+            break;
+        case kEsriPolyLine:
+        case kEsriPolygon:
+        case kEsriPolyLineZ: {
+            if (vProudu < 44) return EsriChybaKonecSouboru();
+            z.casti = Le32(obsah + 36);
+            z.bodu = Le32(obsah + 40);
+            // The counts must fit into the record: a damaged count never sizes an array.
+            int64_t zbyva = delka - 44;
+            const int64_t pole = int64_t(z.casti) * 4 + int64_t(z.bodu) * 16;
+            if (z.casti < 0 || z.bodu < 0 || pole > zbyva) return ZpravaPoskozenyZaznam(poradi);
+            // The arrays must be in the file too: a content length in the header can claim
+            // far more than the file holds.
+            int64_t zbyvaProudu = vProudu - 44;
+            if (pole > zbyvaProudu) return EsriChybaKonecSouboru();
+            if (z.typ == kEsriPolyLineZ) {
+                zbyva -= pole;
+                zbyvaProudu -= pole;
+                // The Z and M blocks are read only when the record holds them: many writers
+                // leave M out.
+                const int64_t blok = 16 + int64_t(z.bodu) * 8;
+                if (zbyva >= blok) {
+                    if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                    z.z = true;
+                    zbyva -= blok;
+                    zbyvaProudu -= blok;
+                    if (zbyva >= blok) {
+                        if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                        z.m = true;
+                    }
+                }
+            }
+            break;
+        }
+        case kEsriMultiPointZ: {
+            if (vProudu < 40) return EsriChybaKonecSouboru();
+            z.bodu = Le32(obsah + 36);
+            int64_t zbyva = delka - 40;
+            if (z.bodu < 0 || int64_t(z.bodu) * 16 > zbyva) return ZpravaPoskozenyZaznam(poradi);
+            int64_t zbyvaProudu = vProudu - 40;
+            if (int64_t(z.bodu) * 16 > zbyvaProudu) return EsriChybaKonecSouboru();
+            zbyva -= int64_t(z.bodu) * 16;
+            zbyvaProudu -= int64_t(z.bodu) * 16;
+            const int64_t blok = 16 + int64_t(z.bodu) * 8;
+            if (zbyva >= blok) {
+                if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                z.z = true;
+                zbyva -= blok;
+                zbyvaProudu -= blok;
+                if (zbyva >= blok) {
+                    if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                    z.m = true;
+                }
+            }
+            break;
+        }
+        default: znamy = false; break;
+        }
+        if (znamy) naZaznam(z);
+        P += 8 + delka;
+        ++poradi;
+    }
+    return {};
 }
 
-// The arrays a record's counts announce must be in the stream before they are allocated: a
-// content length in the header can claim far more than the file holds.
-void OverZbytekProudu(TStream &s, int64_t bajtu) {
-    if (bajtu > s.Size() - s.Position()) throw ExHortana(EsriChybaKonecSouboru());
+// Blocks from this size on are mapped on their own, with huge pages where the system offers
+// them: touching tens of megabytes of fresh memory page by page cost the first read of a large
+// file in a fresh process several times what the copying itself does (a page walk per 4 kB).
+constexpr size_t kVelkyBlokShp = size_t(2) << 20;
+
+void *AlokujBlokShp(size_t bajtu) {
+#if defined(__linux__)
+    if (bajtu >= kVelkyBlokShp) {
+        void *p = mmap(nullptr, bajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        madvise(p, bajtu, MADV_HUGEPAGE);
+#endif
+        return p;
+    }
+#endif
+    void *p = std::malloc(bajtu);
+    if (!p) throw std::bad_alloc();
+    return p;
 }
 
-// Reads an array the record holds; the file ending inside it is a cut record.
-void CtiPole(TStream &s, void *cil, int64_t bajtu) {
-    if (bajtu <= 0) return;
-    if (s.Read(cil, bajtu) < bajtu) throw ExHortana(EsriChybaKonecSouboru());
+void UvolniBlokShp(void *p, size_t bajtu) {
+    if (!p) return;
+#if defined(__linux__)
+    if (bajtu >= kVelkyBlokShp) {
+        munmap(p, bajtu);
+        return;
+    }
+#endif
+    std::free(p);
 }
+
+// Raw room for n items that the reader fills completely (no zeroing first), freed with the
+// blocks. Counts come from records already checked against the file's bytes.
+template <class T>
+class tSurovyBlok {
+public:
+    tSurovyBlok() = default;
+    tSurovyBlok(const tSurovyBlok &) = delete;
+    tSurovyBlok &operator=(const tSurovyBlok &) = delete;
+    ~tSurovyBlok() { UvolniBlokShp(fData, fBajtu); }
+    T *Rezervuj(size_t n) {
+        if (n == 0) return nullptr;
+        fBajtu = n * sizeof(T);
+        fData = static_cast<T *>(AlokujBlokShp(fBajtu));
+        return fData;
+    }
+
+private:
+    T *fData = nullptr;
+    size_t fBajtu = 0;
+};
+
+// Shapes of one class built in place in one block, destroyed with it.
+template <class T>
+class tBlokTvaru {
+public:
+    tBlokTvaru() = default;
+    tBlokTvaru(const tBlokTvaru &) = delete;
+    tBlokTvaru &operator=(const tBlokTvaru &) = delete;
+    ~tBlokTvaru() {
+        for (size_t i = 0; i < fPocet; ++i) fData[i].~T();
+        UvolniBlokShp(fData, fKapacita * sizeof(T));
+    }
+    void Rezervuj(size_t n) {
+        if (n == 0) return;
+        fData = static_cast<T *>(AlokujBlokShp(n * sizeof(T)));
+        fKapacita = n;
+    }
+    T *Novy() {
+        if (fPocet >= fKapacita) throw std::logic_error("shape block overrun");
+        T *t = new (fData + fPocet) T();
+        ++fPocet;
+        return t;
+    }
+
+private:
+    T *fData = nullptr;
+    size_t fPocet = 0, fKapacita = 0;
+};
 
 }  // namespace
 
@@ -117,13 +294,6 @@ void tEsriObject::PridejPolozkuTabulkyProExport(const QString &nazev, const QVar
     fPolozkyTabulkyProExport->insert(nazev, hodnota);
 }
 
-void tEsriPoint::Get(TStream &s, int64_t) {
-    unsigned char b[20];
-    CtiPevnyBlok(s, b, 20);
-    CoordX = LeD(b + 4);
-    CoordY = LeD(b + 12);
-}
-
 tEsriBodXY tEsriPoint::DejBodCary(int32_t cara, int32_t poradi) const {
     if (cara == 0 && poradi == 0) return {CoordX, CoordY};
     return {};
@@ -134,38 +304,6 @@ bool tEsriPoint::DejExtremy(double &minX, double &maxX, double &minY, double &ma
     minY = maxY = CoordY;
     return true;
 }
-
-int64_t tEsriPolygon::CtiZakladCasti(TStream &s, int64_t delka, std::vector<tEsriXYPoint> &xy) {
-    unsigned char b[44];
-    CtiPevnyBlok(s, b, 44);
-    XMin = LeD(b + 4);
-    YMin = LeD(b + 12);
-    XMax = LeD(b + 20);
-    YMax = LeD(b + 28);
-    const int32_t parts = Le32(b + 36), points = Le32(b + 40);
-    // The counts must fit into the record: a damaged count never sizes an array.
-    const int64_t zbyva = delka - 44;
-    if (parts < 0 || points < 0 || int64_t(parts) * 4 + int64_t(points) * 16 > zbyva) PoskozenyZaznam(fPoradiVSouboru);
-    OverZbytekProudu(s, int64_t(parts) * 4 + int64_t(points) * 16);
-    NumParts = parts;
-    NumPoints = points;
-    PartsStart.assign(size_t(parts), 0);
-    CtiPole(s, PartsStart.data(), int64_t(parts) * 4);
-    // A part starts where the previous one starts or later, and within the points: a start
-    // out of order or out of range would index points that are not there.
-    int32_t predchozi = 0;
-    for (int32_t i = 0; i < parts; ++i) {
-        int32_t z = i == 0 ? 0 : PartsStart[size_t(i)];
-        z = std::clamp(z, predchozi, points);
-        PartsStart[size_t(i)] = z;
-        predchozi = z;
-    }
-    xy.resize(size_t(points));
-    CtiPole(s, xy.data(), int64_t(points) * 16);
-    return zbyva - int64_t(parts) * 4 - int64_t(points) * 16;
-}
-
-void tEsriPolygon::Get(TStream &s, int64_t delka) { CtiZakladCasti(s, delka, Points); }
 
 int32_t tEsriPolygon::DejPocetCar() const { return std::clamp(NumParts, 0, kEsriNejvicCar); }
 
@@ -194,28 +332,6 @@ bool tEsriPolygon::DejExtremy(double &minX, double &maxX, double &minY, double &
     return true;
 }
 
-void tEsriPolylineZ::Get(TStream &s, int64_t delka) {
-    int64_t zbyva = CtiZakladCasti(s, delka, Points);
-    const int64_t blok = 16 + int64_t(NumPoints) * 8;
-    Zs.assign(size_t(NumPoints), 0.0);
-    Ms.assign(size_t(NumPoints), 0.0);
-    // The Z and M blocks are read only when the record holds them: many writers leave M out.
-    if (zbyva >= blok) {
-        unsigned char b[16];
-        CtiPole(s, b, 16);
-        ZMin = LeD(b);
-        ZMax = LeD(b + 8);
-        CtiPole(s, Zs.data(), int64_t(NumPoints) * 8);
-        zbyva -= blok;
-        if (zbyva >= blok) {
-            CtiPole(s, b, 16);
-            MMin = LeD(b);
-            MMax = LeD(b + 8);
-            CtiPole(s, Ms.data(), int64_t(NumPoints) * 8);
-        }
-    }
-}
-
 void tEsriPolylineZ::PoskytniBody(tEsriPoskytnuteBodyZaklad *cil, const tEsriZobrazeni &par) const {
     if (!cil) return;
     for (size_t i = 0; i < Points.size(); ++i) {
@@ -223,41 +339,6 @@ void tEsriPolylineZ::PoskytniBody(tEsriPoskytnuteBodyZaklad *cil, const tEsriZob
         par.Matrix.Transformuj(Points[i].X, Points[i].Y, i < Zs.size() ? Zs[i] : 0.0, x, y, z);
         cil->PridejBodXYZ(x, y, z);
     }
-}
-
-void tEsriMultiPointZ::Get(TStream &s, int64_t delka) {
-    unsigned char b[40];
-    CtiPevnyBlok(s, b, 40);
-    XMin = LeD(b + 4);
-    YMin = LeD(b + 12);
-    XMax = LeD(b + 20);
-    YMax = LeD(b + 28);
-    const int32_t points = Le32(b + 36);
-    int64_t zbyva = delka - 40;
-    if (points < 0 || int64_t(points) * 16 > zbyva) PoskozenyZaznam(fPoradiVSouboru);
-    OverZbytekProudu(s, int64_t(points) * 16);
-    NumPoints = points;
-    std::vector<tEsriXYPoint> xy(static_cast<size_t>(points));
-    CtiPole(s, xy.data(), int64_t(points) * 16);
-    zbyva -= int64_t(points) * 16;
-    std::vector<double> z(size_t(points), 0.0), m(size_t(points), 0.0);
-    const int64_t blok = 16 + int64_t(points) * 8;
-    if (zbyva >= blok) {
-        unsigned char r[16];
-        CtiPole(s, r, 16);
-        ZMin = LeD(r);
-        ZMax = LeD(r + 8);
-        CtiPole(s, z.data(), int64_t(points) * 8);
-        zbyva -= blok;
-        if (zbyva >= blok) {
-            CtiPole(s, r, 16);
-            MMin = LeD(r);
-            MMax = LeD(r + 8);
-            CtiPole(s, m.data(), int64_t(points) * 8);
-        }
-    }
-    Points.resize(size_t(points));
-    for (size_t i = 0; i < Points.size(); ++i) Points[i] = {xy[i].X, xy[i].Y, z[i], m[i]};
 }
 
 tEsriBodXY tEsriMultiPointZ::DejBodCary(int32_t cara, int32_t poradi) const {
@@ -281,6 +362,18 @@ tEsriShp::tEsriShp(tEsriExport *aEsriExport) : fEsriExport(aEsriExport) {
 
 tEsriShp::~tEsriShp() = default;
 
+struct tEsriShp::tBlokyCteni {
+    tBlokTvaru<tEsriPoint> body;
+    tBlokTvaru<tEsriPolygon> polygony;
+    tBlokTvaru<tEsriPolyline> linie;
+    tBlokTvaru<tEsriPolylineZ> linieZ;
+    tBlokTvaru<tEsriMultiPointZ> multibody;
+    tSurovyBlok<int32_t> casti;
+    tSurovyBlok<tEsriXYPoint> xy;
+    tSurovyBlok<double> zm;
+    tSurovyBlok<tEsriXYZMPoint> xyzm;
+};
+
 void tEsriShp::NactiZeSouboru(const QString &aSoubor) {
     fNactenoZeSouboru = aSoubor;
     QFile f(aSoubor);
@@ -289,74 +382,191 @@ void tEsriShp::NactiZeSouboru(const QString &aSoubor) {
     // The whole file is read from memory: mapped where the system allows it.
     if (velikost > 0) {
         if (uchar *p = f.map(0, velikost)) {
-            TReadOnlyMemoryStream s(p, velikost);
-            Get(s);
+            CtiZPameti(p, velikost);
             return;
         }
     }
     const QByteArray data = f.readAll();
-    TReadOnlyMemoryStream s(data.constData(), data.size());
-    Get(s);
+    CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), data.size());
 }
 
 void tEsriShp::Get(TStream &s) {
+    const int64_t n = std::max<int64_t>(s.Size() - s.Position(), 0);
+    if (const unsigned char *p = s.PohledVPameti(n)) {
+        CtiZPameti(p, n);
+        return;
+    }
+    QByteArray data(qsizetype(n), Qt::Uninitialized);
+    const int64_t precteno = s.Read(data.data(), n);
+    CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), std::max<int64_t>(precteno, 0));
+}
+
+void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
     fShapes.clear();
+    fPridaneTvary.clear();
+    fCteni.reset();
     fCaryCache.clear();
     fCaryCachePripravena = false;
     fCaryCachePocetCar = 0;
 
-    unsigned char h[100];
-    if (s.Read(h, 100) < 100) throw ExHortana(EsriChybaKonecSouboru());
+    if (n < 100) throw ExHortana(EsriChybaKonecSouboru());
     // The header's type stays the file's type, whatever the records hold.
-    ShapeType = Le32(h + 32);
+    ShapeType = Le32(d + 32);
     double *ext[8] = {&XMin, &YMin, &XMax, &YMax, &ZMin, &ZMax, &MMin, &MMax};
-    for (int i = 0; i < 8; ++i) *ext[i] = LeD(h + 36 + 8 * i);
+    for (int i = 0; i < 8; ++i) *ext[i] = LeD(d + 36 + 8 * i);
     ExtremyVyplneny = true;
     fNeuplnost.clear();
-
-    const int64_t velikost = s.Size();
     // The header gives the file's length in 16-bit words: a file shorter than that was cut,
     // even where it ends between two records.
-    const int64_t udanaDelka = int64_t(uint32_t(Be32(h + 24))) * 2;
-    if (udanaDelka > velikost - s.Position() + 100)
-        fNeuplnost = QStringLiteral("soubor má %1 B, jeho hlavička udává %2 B.").arg(velikost - s.Position() + 100).arg(udanaDelka);
-    int32_t n = 0;
-    while (s.Position() < velikost) {
-        const int64_t P = s.Position();
-        unsigned char rh[8];
-        if (s.Read(rh, 8) < 8) break;
-        const int32_t L = Be32(rh + 4);
-        // A negative content length would step back to this record or before it and read
-        // the file for ever: the file is damaged there, and the reading ends with an error.
-        if (L < 0)
-            throw ExHortana(QStringLiteral("Záznam č. %1 souboru ESRI má zápornou délku (%2), čtení souboru "
-                                           "bylo ukončeno.")
-                                .arg(n + 1)
-                                .arg(L));
-        unsigned char tb[4];
-        if (s.Read(tb, 4) < 4) break;
-        s.Seek(-4, tSeekOrigin::soCurrent);
-        std::unique_ptr<tEsriObject> tvar;
-        switch (Le32(tb)) {
-        case kEsriPoint: tvar = std::make_unique<tEsriPoint>(); break;
-        case kEsriPolyLine: tvar = std::make_unique<tEsriPolyline>(); break;
-        case kEsriPolygon: tvar = std::make_unique<tEsriPolygon>(); break;
-        case kEsriPolyLineZ: tvar = std::make_unique<tEsriPolylineZ>(); break;
-        case kEsriMultiPointZ: tvar = std::make_unique<tEsriMultiPointZ>(); break;
+    const int64_t udanaDelka = int64_t(uint32_t(Be32(d + 24))) * 2;
+    if (udanaDelka > n) fNeuplnost = QStringLiteral("soubor má %1 B, jeho hlavička udává %2 B.").arg(n).arg(udanaDelka);
+
+    // First the counts of the checked records, so that every block is allocated once and
+    // exactly; then the shapes themselves, built in their blocks with views into the arrays.
+    size_t tvaru[5] = {}, zaznamu = 0, casti = 0, xy = 0, zm = 0, xyzm = 0;
+    ProjdiZaznamy(d, n, [&](const tZaznamShp &z) {
+        ++zaznamu;
+        switch (z.typ) {
+        case kEsriPoint: ++tvaru[0]; break;
+        case kEsriPolygon: ++tvaru[1]; break;
+        case kEsriPolyLine: ++tvaru[2]; break;
+        case kEsriPolyLineZ:
+            ++tvaru[3];
+            zm += 2 * size_t(z.bodu);
+            break;
+        case kEsriMultiPointZ:
+            ++tvaru[4];
+            xyzm += size_t(z.bodu);
+            break;
         default: break;
         }
-        if (tvar) {
-            tvar->fPoradiVSouboru = n;
-            tvar->Get(s, int64_t(L) * 2);
-            fShapes.push_back(std::move(tvar));
+        if (z.typ != kEsriPoint && z.typ != kEsriMultiPointZ) {
+            casti += size_t(z.casti);
+            xy += size_t(z.bodu);
         }
-        s.SetPosition(P + 8 + int64_t(L) * 2);
-        ++n;
-    }
+    });
+    auto bloky = std::make_unique<tBlokyCteni>();
+    bloky->body.Rezervuj(tvaru[0]);
+    bloky->polygony.Rezervuj(tvaru[1]);
+    bloky->linie.Rezervuj(tvaru[2]);
+    bloky->linieZ.Rezervuj(tvaru[3]);
+    bloky->multibody.Rezervuj(tvaru[4]);
+    int32_t *dalsiCast = bloky->casti.Rezervuj(casti);
+    tEsriXYPoint *dalsiXY = bloky->xy.Rezervuj(xy);
+    double *dalsiZM = bloky->zm.Rezervuj(zm);
+    tEsriXYZMPoint *dalsiXYZM = bloky->xyzm.Rezervuj(xyzm);
+    fShapes.reserve(zaznamu);
+
+    const auto nactiCasti = [&](tEsriPolygon &p, const tZaznamShp &z) {
+        const unsigned char *o = z.obsah;
+        p.XMin = LeD(o + 4);
+        p.YMin = LeD(o + 12);
+        p.XMax = LeD(o + 20);
+        p.YMax = LeD(o + 28);
+        p.NumParts = z.casti;
+        p.NumPoints = z.bodu;
+        int32_t *c = dalsiCast;
+        if (z.casti) std::memcpy(c, o + 44, size_t(z.casti) * 4);
+        // A part starts where the previous one starts or later, and within the points: a
+        // start out of order or out of range would index points that are not there.
+        int32_t predchozi = 0;
+        for (int32_t i = 0; i < z.casti; ++i) {
+            const int32_t zacatek = std::clamp(i == 0 ? 0 : c[i], predchozi, z.bodu);
+            c[i] = zacatek;
+            predchozi = zacatek;
+        }
+        p.PartsStart.NastavPohled(c, size_t(z.casti));
+        dalsiCast += z.casti;
+        if (z.bodu) std::memcpy(static_cast<void *>(dalsiXY), o + 44 + size_t(z.casti) * 4, size_t(z.bodu) * 16);
+        p.Points.NastavPohled(dalsiXY, size_t(z.bodu));
+        dalsiXY += z.bodu;
+        return o + 44 + size_t(z.casti) * 4 + size_t(z.bodu) * 16;
+    };
+    // Z or M values of n points after their 16-byte range, or zeros where the record has none.
+    const auto nactiHodnoty = [&](tEsriPole<double> &cil, const unsigned char *o, bool je, int32_t bodu, double &min,
+                                  double &max) {
+        if (je) {
+            min = LeD(o);
+            max = LeD(o + 8);
+            if (bodu) std::memcpy(dalsiZM, o + 16, size_t(bodu) * 8);
+        } else if (bodu) {
+            std::fill(dalsiZM, dalsiZM + bodu, 0.0);
+        }
+        cil.NastavPohled(dalsiZM, size_t(bodu));
+        dalsiZM += bodu;
+    };
+    const QString chyba = ProjdiZaznamy(d, n, [&](const tZaznamShp &z) {
+        const unsigned char *o = z.obsah;
+        tEsriObject *tvar = nullptr;
+        switch (z.typ) {
+        case kEsriPoint: {
+            tEsriPoint *b = bloky->body.Novy();
+            b->CoordX = LeD(o + 4);
+            b->CoordY = LeD(o + 12);
+            tvar = b;
+            break;
+        }
+        case kEsriPolygon: {
+            tEsriPolygon *p = bloky->polygony.Novy();
+            nactiCasti(*p, z);
+            tvar = p;
+            break;
+        }
+        case kEsriPolyLine: {
+            tEsriPolyline *p = bloky->linie.Novy();
+            nactiCasti(*p, z);
+            tvar = p;
+            break;
+        }
+        case kEsriPolyLineZ: {
+            tEsriPolylineZ *p = bloky->linieZ.Novy();
+            const unsigned char *dal = nactiCasti(*p, z);
+            nactiHodnoty(p->Zs, dal, z.z, z.bodu, p->ZMin, p->ZMax);
+            nactiHodnoty(p->Ms, dal + 16 + size_t(z.bodu) * 8, z.m, z.bodu, p->MMin, p->MMax);
+            tvar = p;
+            break;
+        }
+        case kEsriMultiPointZ: {
+            tEsriMultiPointZ *m = bloky->multibody.Novy();
+            m->XMin = LeD(o + 4);
+            m->YMin = LeD(o + 12);
+            m->XMax = LeD(o + 20);
+            m->YMax = LeD(o + 28);
+            m->NumPoints = z.bodu;
+            const unsigned char *xyp = o + 40, *zp = xyp + size_t(z.bodu) * 16, *mp = zp + 16 + size_t(z.bodu) * 8;
+            if (z.z) {
+                m->ZMin = LeD(zp);
+                m->ZMax = LeD(zp + 8);
+            }
+            if (z.m) {
+                m->MMin = LeD(mp);
+                m->MMax = LeD(mp + 8);
+            }
+            for (int32_t i = 0; i < z.bodu; ++i)
+                dalsiXYZM[i] = {LeD(xyp + 16 * i), LeD(xyp + 16 * i + 8), z.z ? LeD(zp + 16 + 8 * i) : 0.0,
+                                z.m ? LeD(mp + 16 + 8 * i) : 0.0};
+            m->Points.NastavPohled(dalsiXYZM, size_t(z.bodu));
+            dalsiXYZM += z.bodu;
+            tvar = m;
+            break;
+        }
+        default: return;
+        }
+        tvar->fPoradiVSouboru = z.poradi;
+        fShapes.push_back(tvar);
+    });
+    fCteni = std::move(bloky);
+    // The shapes before the damage stay, and the damage is reported.
+    if (!chyba.isEmpty()) throw ExHortana(chyba);
 }
 
 void tEsriShp::SetShapes(int i, std::unique_ptr<tEsriObject> tvar) {
-    fShapes[size_t(i)] = std::move(tvar);
+    tEsriObject *stary = fShapes[size_t(i)];
+    fShapes[size_t(i)] = tvar.get();
+    if (tvar) fPridaneTvary.push_back(std::move(tvar));
+    // A replaced shape that was added one by one goes; one read from a file stays in its block.
+    auto it = std::find_if(fPridaneTvary.begin(), fPridaneTvary.end(), [stary](const auto &t) { return t.get() == stary; });
+    if (it != fPridaneTvary.end()) fPridaneTvary.erase(it);
     fCaryCachePripravena = false;
 }
 
@@ -364,7 +574,8 @@ void tEsriShp::Pridej(std::unique_ptr<tEsriObject> aObject, bool aAktualizovatEx
     if (!aObject) return;
     double x1, x2, y1, y2;
     const bool maExtremy = aAktualizovatExtremy && aObject->DejExtremy(x1, x2, y1, y2);
-    fShapes.push_back(std::move(aObject));
+    fShapes.push_back(aObject.get());
+    fPridaneTvary.push_back(std::move(aObject));
     fCaryCachePripravena = false;
     if (maExtremy) AktualizujExtremy(x1, x2, y1, y2);
 }

@@ -14,6 +14,7 @@
 #include "core/Chyby.h"
 #include "core/Obalky.h"
 #include "core/SpolecneTypy.h"
+#include "exchange/shapefile/EsriPole.h"
 
 class TStream;
 class tPlatno;
@@ -131,9 +132,6 @@ public:
     virtual void ZobrazSymbol(tPlatno *kde, const tEsriZobrazeni &par, double x, double y);
     // 1: the shapefile type number of the class.
     virtual int32_t ShapeType() const { return kEsriNull; }
-    // 2: reads the record content; delka is the content length of the record in bytes as
-    // its header gives it.
-    virtual void Get(TStream &s, int64_t delka) {}
     // 3: writes the record content.
     virtual void Put(TStream &s) const {}
     // 4: 2D drawing with par.Matrix.
@@ -167,7 +165,6 @@ protected:
 class tEsriPoint : public tEsriObject {
 public:
     int32_t ShapeType() const override { return kEsriPoint; }
-    void Get(TStream &s, int64_t delka) override;
     void Put(TStream &s) const override;
     void Zobraz(tPlatno *kde, const tEsriZobrazeni &par) override;
     void Zobraz_GL(const tEsriZobrazeni &par, tEsriScena3D &scena) const override;
@@ -184,7 +181,6 @@ public:
 class tEsriPolygon : public tEsriObject {
 public:
     int32_t ShapeType() const override { return kEsriPolygon; }
-    void Get(TStream &s, int64_t delka) override;
     void Put(TStream &s) const override;
     void Zobraz(tPlatno *kde, const tEsriZobrazeni &par) override;
     void Zobraz_GL(const tEsriZobrazeni &par, tEsriScena3D &scena) const override;
@@ -201,15 +197,12 @@ public:
 
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
     int32_t NumParts = 0, NumPoints = 0;
-    std::vector<int32_t> PartsStart;
-    std::vector<tEsriXYPoint> Points;
+    tEsriPole<int32_t> PartsStart;
+    tEsriPole<tEsriXYPoint> Points;
 
 protected:
     int32_t ZacatekCasti(int32_t cara) const { return cara <= 0 ? 0 : PartsStart[size_t(cara)]; }
     int32_t KonecCasti(int32_t cara) const;  // the last point index of a part
-    // Reads the 44 bytes, the part starts and the X, Y of the points; returns the bytes of
-    // the record left after them.
-    int64_t CtiZakladCasti(TStream &s, int64_t delka, std::vector<tEsriXYPoint> &xy);
     void ZapisZakladCasti(TStream &s, int32_t typ) const;
     void ZobrazCasti(tPlatno *kde, const tEsriZobrazeni &par);
     double HowFarCasti(double ax, double ay, const tEsriMatrix &matrix) const;
@@ -223,7 +216,6 @@ public:
 class tEsriPolylineZ : public tEsriPolygon {
 public:
     int32_t ShapeType() const override { return kEsriPolyLineZ; }
-    void Get(TStream &s, int64_t delka) override;
     void Put(TStream &s) const override;
     // Z values never serve the drawing: the plan only.
     void Zobraz_GL(const tEsriZobrazeni &par, tEsriScena3D &scena) const override {}
@@ -236,13 +228,12 @@ public:
 
     double ZMin = 0, ZMax = 0, MMin = 0, MMax = 0;
     // Z and M of every point, beside the X and Y in Points.
-    std::vector<double> Zs, Ms;
+    tEsriPole<double> Zs, Ms;
 };
 
 class tEsriMultiPointZ : public tEsriObject {
 public:
     int32_t ShapeType() const override { return kEsriMultiPointZ; }
-    void Get(TStream &s, int64_t delka) override;
     void Put(TStream &s) const override;
     void Zobraz(tPlatno *kde, const tEsriZobrazeni &par) override;
     double HowFar(double ax, double ay, const tEsriMatrix &matrix) const override;
@@ -257,7 +248,7 @@ public:
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
     double ZMin = 0, ZMax = 0, MMin = 0, MMax = 0;
     int32_t NumPoints = 0;
-    std::vector<tEsriXYZMPoint> Points;
+    tEsriPole<tEsriXYZMPoint> Points;
 };
 
 // Draws the file's 3D picture into the current OpenGL context in the colour (BGRA), through
@@ -285,7 +276,7 @@ public:
     void Get(TStream &s);
 
     int Count() const { return int(fShapes.size()); }
-    tEsriObject *GetShapes(int i) const { return fShapes[size_t(i)].get(); }
+    tEsriObject *GetShapes(int i) const { return fShapes[size_t(i)]; }
     void SetShapes(int i, std::unique_ptr<tEsriObject> tvar);
     // Appends a shape (nothing for null); with aAktualizovatExtremy the extents grow by its bounds.
     void Pridej(std::unique_ptr<tEsriObject> aObject, bool aAktualizovatExtremy);
@@ -345,7 +336,14 @@ private:
     QByteArray DataDbf(const QString &aSoubor, const QStringList &aSeznamVlastnosti) const;
     bool OtevriDbf();
 
-    std::vector<std::unique_ptr<tEsriObject>> fShapes;
+    // The shapes in file order: those read from a file live in the blocks of fCteni, those
+    // added one by one in fPridaneTvary.
+    std::vector<tEsriObject *> fShapes;
+    std::vector<std::unique_ptr<tEsriObject>> fPridaneTvary;
+    struct tBlokyCteni;
+    std::unique_ptr<tBlokyCteni> fCteni;
+    // Reads the records of a whole file held in memory (header included).
+    void CtiZPameti(const unsigned char *d, int64_t n);
     tEsriExport *fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     QString fNeuplnost;

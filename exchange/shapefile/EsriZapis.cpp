@@ -181,10 +181,10 @@ void tEsriShp::Put(TStream &sMain, TStream &sIndex, TStream *sPrj) const {
         bool prvni = true;
         for (const auto &t : fShapes) {
             double z1, z2, m1, m2;
-            if (auto *p = dynamic_cast<const tEsriPolylineZ *>(t.get())) {
+            if (auto *p = dynamic_cast<const tEsriPolylineZ *>(t)) {
                 if (p->NumPoints == 0) continue;
                 z1 = p->ZMin, z2 = p->ZMax, m1 = p->MMin, m2 = p->MMax;
-            } else if (auto *m = dynamic_cast<const tEsriMultiPointZ *>(t.get())) {
+            } else if (auto *m = dynamic_cast<const tEsriMultiPointZ *>(t)) {
                 if (m->NumPoints == 0) continue;
                 z1 = m->ZMin, z2 = m->ZMax, m1 = m->MMin, m2 = m->MMax;
             } else {

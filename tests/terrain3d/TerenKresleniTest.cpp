@@ -428,6 +428,84 @@ TEST(TerenKresleni, TrojuhelnikyJednimPrechodemKazdy) {
     EXPECT_TRUE(c->Druhu(QStringLiteral("Polygon")).empty());
 }
 
+// A repaint reuses the points it found the last time: a point replaced in the list or taken
+// out of it must show at the next repaint, and a point moved in place at once.
+TEST(TerenKresleni, RohyPoZmeneSeznamuNezastaraji) {
+    tTriTrojuhelniky F;
+    ASSERT_EQ(F.T.PocetTroj(), 3);
+    tTeren &t = *F.T.teren;
+    t.Zobrazit2D = tTerenZobrazit{};
+    t.Zobrazit2D.ZobrazitPrvkyVykresu = false;
+    t.Zobrazit2D.ZobrazitBody = false;
+    t.Zobrazit2D.ZobrazitUsecky = false;
+    t.Zobrazit2D.ZobrazitPrechody = true;
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    TerenKresleni::PripravKresleni(&platno, &t);
+    // The plan points of the triangles' fills, in drawing order.
+    const auto rohy = [&] {
+        c->Vymaz();
+        for (auto *tr : F.T.Vsechny<tTrojuhelnikTerenu>()) tr->Zobraz(&platno, 0, 0, 0);
+        std::vector<std::pair<double, double>> r;
+        for (const auto &z : c->Druhu(QStringLiteral("Polygon")))
+            for (const QPointF &P : z.Body) {
+                double x, y;
+                platno.TransPrjXyDouble(P.x(), P.y(), x, y);
+                r.emplace_back(std::round(x * 1e6) / 1e6, std::round(y * 1e6) / 1e6);
+            }
+        return r;
+    };
+    const auto ma = [](const std::vector<std::pair<double, double>> &r, double x, double y) {
+        return std::count(r.begin(), r.end(), std::make_pair(x, y));
+    };
+    const auto pred = rohy();
+    ASSERT_EQ(pred.size(), 9u);
+    EXPECT_EQ(ma(pred, 0, 80), 2);
+
+    // Moved in place: the next repaint draws the new place.
+    F.b->X = 5;
+    EXPECT_EQ(ma(rohy(), 5, 80), 2);
+
+    // Replaced by another point object under the same id: the new one is drawn, not the old.
+    auto *novy = new tBodTerenu(t.Prvky.Projekt());
+    novy->X = 0;
+    novy->Y = 90;
+    novy->Z = 2.0;
+    novy->SetIdPrvku(F.b->IdPrvku());
+    const int misto = t.Prvky.IndexOf(F.b);
+    ASSERT_GE(misto, 0);
+    std::unique_ptr<tObjektHT> stary(F.b);  // kept alive: a stale pointer would still read it
+    t.Prvky.SetItem(misto, novy);
+    const auto po = rohy();
+    EXPECT_EQ(ma(po, 0, 90), 2);
+    EXPECT_EQ(ma(po, 5, 80), 0);
+
+    // Taken out of the list: the triangles on it draw nothing.
+    t.Prvky.Remove(novy);
+    std::unique_ptr<tObjektHT> odebrany(novy);
+    EXPECT_EQ(rohy().size(), 3u);
+}
+
+// The height range keeps the list's points between repaints: a point added, a point taken
+// out and a height changed in place each move the range at the next query.
+TEST(TerenKresleni, RozsahVyskySlediSeznam) {
+    tTriTrojuhelniky F;
+    tTeren &t = *F.T.teren;
+    const auto rozsah = [&] {
+        double lo = 0, hi = 0;
+        t.ZjistiMezePodleBodu(lo, hi);
+        return std::make_pair(lo, hi);
+    };
+    EXPECT_EQ(rozsah(), std::make_pair(0.0, 2.0));
+    tBodTerenu *vysoky = F.T.Bod(200, 200, 7.5);
+    EXPECT_EQ(rozsah(), std::make_pair(0.0, 7.5));
+    F.a->Z = -3;
+    EXPECT_EQ(rozsah(), std::make_pair(-3.0, 7.5));
+    t.Prvky.Remove(vysoky);
+    std::unique_ptr<tObjektHT> odebrany(vysoky);
+    EXPECT_EQ(rozsah(), std::make_pair(-3.0, 2.0));
+}
+
 TEST(TerenKresleni, BodPopiskyVyskyAPoznamky) {
     tTestTeren T;
     tTeren &t = *T.teren;

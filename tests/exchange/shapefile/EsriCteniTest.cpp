@@ -291,3 +291,147 @@ TEST(EsriCteni, SouborZDisku) {
     tEsriShp chybi;
     EXPECT_THROW(chybi.NactiZeSouboru(dir.filePath(QStringLiteral("neni.shp"))), ExHortana);
 }
+
+// The shapes of a read file keep their arrays in blocks shared by the whole file: changing one
+// shape (a read set extended before it is written) must not touch its neighbours, and the
+// writer must write the read shapes as they are.
+TEST(EsriCteni, CteneTvarySdilejiBlokyBezvadne) {
+    const QByteArray d = Hlavicka(13) + Zaznam(1, Casti(13, {0}, {{0, 0}, {1, 1}}) + ZBloky({3, 4}, true, {5, 6})) +
+                         Zaznam(2, Casti(13, {0, 1}, {{7, 7}, {8, 8}, {9, 9}}) + ZBloky({10, 11, 12}, false));
+    tEsriShp shp;
+    Nacti(shp, d);
+    ASSERT_EQ(shp.Count(), 2);
+    auto *a = dynamic_cast<tEsriPolylineZ *>(shp.GetShapes(0));
+    auto *b = dynamic_cast<tEsriPolylineZ *>(shp.GetShapes(1));
+    ASSERT_TRUE(a && b);
+    a->PridejBody({{20, 21, 22, 23}, {24, 25, 26, 27}});
+    EXPECT_EQ(a->NumParts, 2);
+    EXPECT_EQ(a->PartsStart, (std::vector<int32_t>{0, 2}));
+    ASSERT_EQ(a->Points.size(), 4u);
+    EXPECT_EQ(a->Points[2].X, 20);
+    EXPECT_EQ(a->Zs, (std::vector<double>{3, 4, 22, 26}));
+    EXPECT_EQ(a->Ms, (std::vector<double>{5, 6, 23, 27}));
+    // The neighbour's part starts, points and heights are untouched.
+    EXPECT_EQ(b->PartsStart, (std::vector<int32_t>{0, 1}));
+    ASSERT_EQ(b->Points.size(), 3u);
+    EXPECT_EQ(b->Points[0].X, 7);
+    EXPECT_EQ(b->Points[2].Y, 9);
+    EXPECT_EQ(b->Zs, (std::vector<double>{10, 11, 12}));
+    EXPECT_EQ(b->Ms, (std::vector<double>{0, 0, 0}));
+
+    // Written and read again: the same shapes.
+    TMemoryStream m, x;
+    shp.Put(m, x, nullptr);
+    tEsriShp zpet;
+    Nacti(zpet, m.Data());
+    ASSERT_EQ(zpet.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto *p = dynamic_cast<tEsriPolylineZ *>(shp.GetShapes(i));
+        const auto *q = dynamic_cast<tEsriPolylineZ *>(zpet.GetShapes(i));
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->PartsStart, p->PartsStart);
+        EXPECT_EQ(q->Zs, p->Zs);
+        EXPECT_EQ(q->Ms, p->Ms);
+        ASSERT_EQ(q->Points.size(), p->Points.size());
+        for (size_t k = 0; k < p->Points.size(); ++k) {
+            EXPECT_EQ(q->Points[k].X, p->Points[k].X);
+            EXPECT_EQ(q->Points[k].Y, p->Points[k].Y);
+        }
+    }
+}
+
+// A stream that keeps no memory of its own (a file stream) reads as the memory does, damage
+// included; and a shapefile read again holds the second file's shapes only.
+TEST(EsriCteni, ProudBezPametiAOpakovaneCteni) {
+    const QByteArray cely = Hlavicka(3) + Zaznam(1, Casti(3, {0}, {{1, 2}, {3, 4}})) +
+                            Zaznam(2, Casti(3, {0}, {{5, 6}, {7, 8}, {9, 10}}));
+    const QByteArray uriznuty = cely + Zaznam(3, Casti(3, {0}, {{0, 0}, {1, 1}})).chopped(8);
+    QTemporaryDir dir;
+    struct Pripad {
+        const char *nazev;
+        QByteArray data;
+        bool chyba;
+    };
+    const Pripad pripady[] = {{"a whole file", cely, false}, {"a file cut inside its third record", uriznuty, true}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString cesta = dir.filePath(QStringLiteral("proud.shp"));
+        {
+            QFile f(cesta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(p.data);
+        }
+        tEsriShp zPameti, zProudu;
+        const QString chybaPameti = Chyba(zPameti, p.data);
+        QString chybaProudu;
+        try {
+            TFileStream s(cesta, tFileMode::fmOpenRead);
+            zProudu.Get(s);
+        } catch (const ExHortana &e) {
+            chybaProudu = e.Zprava();
+        }
+        EXPECT_EQ(!chybaProudu.isEmpty(), p.chyba);
+        EXPECT_EQ(chybaProudu, chybaPameti);
+        ASSERT_EQ(zProudu.Count(), 2);
+        ASSERT_EQ(zProudu.DejPocetCar(), zPameti.DejPocetCar());
+        for (int32_t c = 0; c < zPameti.DejPocetCar(); ++c)
+            for (int32_t i = 0; i < zPameti.DejPocetBodu(c); ++i)
+                EXPECT_EQ(zProudu.DejBodCary(0, 0, 0, 0, c, i), zPameti.DejBodCary(0, 0, 0, 0, c, i));
+        EXPECT_EQ(zProudu.DejBodCary(0, 0, 0, 0, 1, 2).v.xx, 9);
+    }
+
+    // Read again over shapes of an earlier file and an added one: only the new file's stay.
+    tEsriShp shp;
+    Nacti(shp, cely);
+    auto pridany = std::make_unique<tEsriPoint>();
+    pridany->CoordX = 50;
+    shp.Pridej(std::move(pridany), false);
+    ASSERT_EQ(shp.Count(), 3);
+    Nacti(shp, Hlavicka(1) + Zaznam(1, Bod(-1, -2)));
+    ASSERT_EQ(shp.Count(), 1);
+    EXPECT_EQ(shp.DejPocetCar(), 1);
+    EXPECT_EQ(shp.DejBodCary(0, 0, 0, 0, 0, 0).v.yy, -2);
+}
+
+// The arrays of a shape: a view into a file's block turns into the shape's own array at the
+// first change, whatever the change, and never writes into the block.
+TEST(EsriCteni, PoleTvaruPohledAVlastni) {
+    const std::vector<double> blok = {1, 2, 3, 4};
+    struct Pripad {
+        const char *nazev;
+        void (*zmena)(tEsriPole<double> &);
+        std::vector<double> ocekavane;
+    };
+    const Pripad pripady[] = {
+        {"push_back", [](tEsriPole<double> &p) { p.push_back(9); }, {1, 2, 3, 4, 9}},
+        {"push_back of its own item", [](tEsriPole<double> &p) { p.push_back(p[1]); }, {1, 2, 3, 4, 2}},
+        {"insert in the middle",
+         [](tEsriPole<double> &p) {
+             const std::vector<double> v = {7, 8};
+             p.insert(p.begin() + 1, v.begin(), v.end());
+         },
+         {1, 7, 8, 2, 3, 4}},
+        {"resize smaller", [](tEsriPole<double> &p) { p.resize(2); }, {1, 2}},
+        {"resize larger", [](tEsriPole<double> &p) { p.resize(6, 5.0); }, {1, 2, 3, 4, 5, 5}},
+        {"assign", [](tEsriPole<double> &p) { p.assign(3, 0.5); }, {0.5, 0.5, 0.5}},
+        {"clear", [](tEsriPole<double> &p) { p.clear(); }, {}},
+        {"copy", [](tEsriPole<double> &p) { p = tEsriPole<double>(p); }, {1, 2, 3, 4}},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tEsriPole<double> pole;
+        pole.NastavPohled(blok.data(), blok.size());
+        ASSERT_TRUE(pole.JePohled());
+        p.zmena(pole);
+        EXPECT_EQ(pole, p.ocekavane);
+        EXPECT_FALSE(pole.JePohled());
+        EXPECT_NE(pole.data(), blok.data());
+        EXPECT_EQ(blok, (std::vector<double>{1, 2, 3, 4}));
+        // Growing further after the change keeps the items.
+        pole.push_back(-1);
+        std::vector<double> dal = p.ocekavane;
+        dal.push_back(-1);
+        EXPECT_EQ(pole, dal);
+    }
+}
