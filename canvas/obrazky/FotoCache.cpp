@@ -41,6 +41,10 @@ QImage tFotoCache::Nacti(const QString &aSoubor) const {
             const double f = std::min(double(fPozadovanaVyska) / b.height(), double(fPozadovanaSirka) / b.width());
             Grafika::ZmensiBitmapu(b, f);
         }
+        // A thumbnail is drawn at every repaint of its list: it is kept in the format the painter
+        // copies without converting.
+        if (!b.isNull())
+            b = b.convertToFormat(b.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     } catch (...) {
         // A damaged or unreadable picture has no thumbnail; the list shows the file as missing.
         b = QImage();
