@@ -334,8 +334,6 @@ const QStringList &BezCile() {
         // tree-model windows
         u"aModelStromu"_s,
         u"aModelStromuPriprava"_s,
-        // the photo folder editor of the conifer atlas
-        u"aMultimedialniAtlas"_s,
     };
     return seznam;
 }

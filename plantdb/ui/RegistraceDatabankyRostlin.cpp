@@ -1,7 +1,11 @@
 #include "plantdb/ui/RegistraceDatabankyRostlin.h"
 
+#include <QApplication>
+
 #include "core/ConfigDat.h"
+#include "plantdb/UkazObrazkyRostliny.h"
 #include "plantdb/ui/DatabankaRostlin.h"
+#include "plantdb/ui/ListaFotografii.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/RegistraceDoProjektu.h"
 #include "project/SluzbyProjektu.h"
@@ -42,10 +46,21 @@ void RegistrujDatabankuRostlin() {
     r.Jine([](IProhlizecDrevin *p) { return SluzbyProjektu::NastavProhlizecDrevin(p); },
            static_cast<IProhlizecDrevin *>(&prohlizec));
     tModelDatabanky::SberFotek() = &SberFotekAlb;
+    // The photo strip behind the databank's "Obrázky" and the plants' photo command.
+    TDbfDrevinyForm::UkazObrazky() = [](int rostlina) {
+        ListaFotografii::UkazObrazky(QApplication::activeWindow(), rostlina);
+    };
+    UkazObrazkyRostliny() = [](const tDrevina &rostlina) {
+        TListaFotografiiForm f(QApplication::activeWindow());
+        f.Nastav(rostlina, nullptr, false);
+        f.exec();
+    };
 }
 
 void OdregistrujDatabankuRostlin() {
     DatabankaRostlin::Zrus();
     tModelDatabanky::SberFotek() = nullptr;
+    TDbfDrevinyForm::UkazObrazky() = nullptr;
+    UkazObrazkyRostliny() = nullptr;
     VraceniRegistraci<&RegistrujDatabankuRostlin>().VratPosledni();
 }

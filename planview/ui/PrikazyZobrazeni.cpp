@@ -1,6 +1,7 @@
 // View and display: the scale, scrolling, new and closed windows, the default tool, the
 // colour scheme, the display switches of the plan and the guide lines.
 #include "core/ConfigDat.h"
+#include "elements/landscape/FotoRostliny.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
@@ -62,7 +63,8 @@ void FotoNeboPohled(const tPrikazOkna &k) {
         return;
     }
     if (p->Vyber.Count() > 0)
-        if (tObjektHT *o = p->Vyber.LastItem()) o->UkazFoto(p);
+        if (tObjektHT *o = p->Vyber.LastItem())
+            if (!FotoRostliny::UkazObrazky(p, o)) o->UkazFoto(p);
 }
 
 void NoveOknoAxonometrie(const tPrikazOkna &k) {

@@ -55,6 +55,7 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
@@ -698,6 +699,12 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             TDbfZavlahyForm d(this);
             d.setWindowIcon(fAkce.value(n)->icon());
             d.exec();
+        } else if (n == u"aMultimedialniAtlas"_s) {
+            // Where the conifer atlas's photo folders lie; the album keeps them at exit.
+            if (!PripojeneFotky::FotkyJehlicnany) return;
+            TAdresareFotekForm d(this);
+            d.Nastav(&PripojeneFotky::FotkyJehlicnany->Adresare);
+            if (d.exec() == QDialog::Accepted) PripojeneFotky::FotkyJehlicnany->Zmeneno();
         } else if (n == u"aPriruckaPDF"_s)
             QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));
         else if (n == u"aAcer"_s || n == u"aArborius"_s) {

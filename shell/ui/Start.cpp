@@ -21,6 +21,7 @@
 #include "core/ui/Kurzory.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "plantdb/Ceniky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
@@ -117,8 +118,10 @@ std::vector<tKrok> KrokyNacitani() {
          }},
         // A damaged symbol library is reported by its reader; the start goes on.
         {u"Uživatelské značky"_s, [] { UzivatelskeZnackyDat::NactiPriStartu(SlozkaDat); }},
-        {u"Specifikace"_s, {}},
-        {u"Ceníky"_s, {}},
+        {u"Specifikace"_s, [] { Ceniky::NactiSpecifikace(SlozkaDat); }},
+        // A damaged price list file is reported; the start goes on with the lists before the
+        // damage and the file stays as it is.
+        {u"Ceníky"_s, [] { Ceniky::NactiCeniky(SlozkaDat); }},
         // The main window's open dialog starts in the projects folder at its first use, and
         // its save dialog in the project's own folder; nothing is set ahead of the window.
         {u"Složky dialogů otevření a uložení"_s, {}},

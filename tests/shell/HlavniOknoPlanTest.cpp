@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QMenuBar>
@@ -29,7 +30,9 @@
 #include "core/Stream.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -616,6 +619,35 @@ TEST_F(HlavniOknoPlan, UserTexturesOpenTheManagerMode) {
     a->trigger();
     EXPECT_EQ(titulek, u"Správa vlastních textur"_s);
     EXPECT_TRUE(jenVlastni);
+}
+
+TEST_F(HlavniOknoPlan, ConiferAtlasEntryEditsTheAtlasFoldersAndMarksTheAlbum) {
+    EXPECT_FALSE(Akce::BezCile().contains(u"aMultimedialniAtlas"_s));
+    QAction *a = okno->Akce(u"aMultimedialniAtlas"_s);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    tFotkyJehlicnany atlas(u"Atlas"_s, QString(), u"FJ"_s);
+    atlas.Adresare.Add(1, 0, u"D:\\fotky\\"_s);
+    tFotkyJehlicnany *predchozi = PripojeneFotky::FotkyJehlicnany;
+    PripojeneFotky::FotkyJehlicnany = &atlas;
+    for (bool potvrdit : {false, true}) {
+        QString titulek;
+        int radku = -1;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TAdresareFotekForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            titulek = d->windowTitle();
+            radku = d->Mrizka->rowCount();
+            QTest::mouseClick(potvrdit ? d->OK : d->Storno, Qt::LeftButton);
+        });
+        atlas.fUlozit = false;
+        a->trigger();
+        EXPECT_EQ(titulek, u"Složky s fotografiemi rostlin"_s);
+        EXPECT_EQ(radku, 1);
+        // OK marks the atlas to be saved with its folder list at the close of the program.
+        EXPECT_EQ(atlas.fUlozit, potvrdit);
+    }
+    PripojeneFotky::FotkyJehlicnany = predchozi;
 }
 
 } // namespace

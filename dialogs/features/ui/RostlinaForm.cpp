@@ -31,6 +31,7 @@
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 #include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
+#include "dialogs/features/ui/frFotografieKPrvku.h"
 #include "dialogs/features/ui/frInventarizace.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
@@ -367,6 +368,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     pInventarizace1 = stranka(QStringLiteral("Inventarizace I."));
     pInventarizace2 = stranka(QStringLiteral("Inventarizace II."));
     pOsetreni = stranka(QStringLiteral("Ošetření"));
+    pFotografie = stranka(QStringLiteral("Fotografie"));
     pObecne->setProperty("HelpContext", 152);
     pUpresneni->setProperty("HelpContext", 151);
 
@@ -588,6 +590,10 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eDoporucenyZasah = NovyEdit(pOsetreni, "eDoporucenyZasah");
     eDoporucenyZasah->setToolTip(QStringLiteral("Např. pokyn k vykácení apod."));
     fo->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
+
+    auto *vf = new QVBoxLayout(pFotografie);
+    frFotografie = new TfrFotografieKPrvkuFrame(pFotografie);
+    vf->addWidget(frFotografie);
 
     connect(bTaxon, &QPushButton::clicked, this, [this] { VyberTaxon(); });
     connect(eVek, &QLineEdit::textChanged, this, [this] { ZmenaVeku(); });
@@ -845,6 +851,30 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
     }
     eInvKod->setReadOnly(fotografie);
     ZobrazDuplicituInvKodu();
+    NastavFotografie();
+}
+
+void TRostlinaForm::NastavFotografie() {
+    // Photos are named after the survey code of one element: with several edited at once the
+    // page has nothing to bind to.
+    tFotografieKPrvkuSeznam *seznam = nullptr;
+    if (JednaRostlina() && v->GetItem(0)) seznam = v->GetItem(0)->DejFotografieKPrvkuSeznam();
+    if (seznam == fVazaneFotografie && Projekt() == fVazanyProjekt) return;
+    fVazaneFotografie = seznam;
+    fVazanyProjekt = Projekt();
+    frFotografie->Nastav(
+        Projekt(), seznam,
+        [this] {
+            // The survey code names the photo files: it is fixed while the element has photos.
+            if (fVazaneFotografie) eInvKod->setReadOnly(fVazaneFotografie->Count() > 0);
+        },
+        [this](bool povinny) {
+            const QString kod = UNI::OrizniText(eInvKod->text());
+            if (povinny && kod.isEmpty())
+                throw ExHortana(QStringLiteral("Před připojením fotografií je nutné vyplnit inventarizační kód - ten "
+                                               "je pak použit jako prefix u názvů souborů."));
+            return kod;
+        });
 }
 
 int TRostlinaForm::PocetDuplicitInvKodu() const {

@@ -26,6 +26,7 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TfrCislovaniUPrvkuFrame;
+class TfrFotografieKPrvkuFrame;
 class TfrGpsFrame;
 class TfrKodInventarizace;
 class TfrZasahyFrame;
@@ -34,6 +35,7 @@ class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
 class TZnackaRostlinyFrame;
 class tDreviny;
+class tFotografieKPrvkuSeznam;
 class IProhlizecDrevin;
 class tProjekt;
 class tRostlinaObj;
@@ -148,6 +150,10 @@ public:
     virtual void PoZobrazeniNovehoPrvku();
     // Enables what works for one element only.
     virtual void PovolAkcePodlePoctu();
+    // Binds the photo page to the edited element's photos (one element only).
+    void NastavFotografie();
+    tFotografieKPrvkuSeznam *fVazaneFotografie = nullptr;
+    tProjekt *fVazanyProjekt = nullptr;
     // The other elements of the window that carry the survey code; the warning line follows.
     int PocetDuplicitInvKodu() const;
     void ZobrazDuplicituInvKodu();
@@ -175,7 +181,7 @@ public:
 
     QTabWidget *Pages;
     QWidget *pObecne, *pUpresneni, *pCislovani, *pMulcovani, *pSrafovani, *pInventarizace1, *pInventarizace2,
-        *pOsetreni;
+        *pOsetreni, *pFotografie;
     QFormLayout *fObecne, *fUpresneni;
     // Page "Obecné údaje"
     QPushButton *bTaxon;
@@ -227,6 +233,7 @@ public:
     TfrGpsFrame *frGpsSouradnice;
     QLineEdit *eGpsSirka, *eGpsDelka;
     TfrZasahyFrame *frZasahy;
+    TfrFotografieKPrvkuFrame *frFotografie;
 
     bool JednaRostlina() const;
 

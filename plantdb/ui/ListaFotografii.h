@@ -1,0 +1,71 @@
+#pragma once
+// The photo strip of one plant species: a narrow window at the top of the screen with a
+// button per photo of the plant in every linked album and one per atlas page. A photo opens
+// in the picture viewer below the strip; an atlas page opens in the user's browser.
+#include <QDialog>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <vector>
+
+#include "plantdb/DrevinyDat.h"
+
+class QToolBar;
+class QToolButton;
+#include "canvas/ui/ProhlizecObrazku.h"
+class tFotka;
+
+class TListaFotografiiForm : public QDialog {
+    Q_OBJECT
+public:
+    // Album codes of the strip's entries.
+    enum tAlbum : int { alJehlicnany = 0, alAcer = 1, alVlastni = 2, alArborius = 3, alProgramu = 4 };
+    struct tPolozka {
+        int album;
+        tFotka *fotka;  // none for an atlas page
+    };
+
+    explicit TListaFotografiiForm(QWidget *parent = nullptr);
+    ~TListaFotografiiForm() override;
+
+    // Fills the strip for the plant; with aHnedUkazat the photo aVychoziFotka (else the first
+    // entry) opens as soon as the strip is shown.
+    void Nastav(const tDrevina &aDr, tFotka *aVychoziFotka, bool aHnedUkazat);
+    const std::vector<tPolozka> &Seznam() const { return fSeznam; }
+    QToolBar *Lista() const { return ToolBar; }
+    QToolButton *Tlacitko(int index) const;
+    void Klik(QToolButton *b);
+    TProhlizecObrazkuForm *Prohlizec() const { return fProhlizec; }
+
+    // How a page reaches the user's browser (tests replace it); returns the previous one.
+    using tOtevriStranku = std::function<bool(const QUrl &)>;
+    static tOtevriStranku NastavOtevreniStranky(tOtevriStranku f);
+
+    // The frameset that shows an atlas page under the atlas's own heading frame, written into
+    // a folder only this user can read; its path.
+    static QString ZapisRamyArborius(const QString &adresar, const QString &stranka);
+    // The frameset's text for the atlas root and the page.
+    static QString TextRamuArborius(const QString &adresar, const QString &stranka);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void OtevriStranku(const QString &stranka);
+
+    QString OrigCaption;
+    std::vector<tPolozka> fSeznam;
+    std::vector<QToolButton *> fTlacitka;
+    QToolButton *PrvniTlacitko = nullptr;
+    QToolButton *PrvniTlacitkoVychozi = nullptr;
+    bool HnedUkazat = false;
+    bool fUkazano = false;
+    tDrevina Dr{};
+    QToolBar *ToolBar;
+    QPointer<TProhlizecObrazkuForm> fProhlizec;
+};
+
+namespace ListaFotografii {
+// Opens the strip of the databank's plant (by its index) modally: the databank's "Obrázky".
+void UkazObrazky(QWidget *rodic, int rostlina);
+} // namespace ListaFotografii

@@ -1,0 +1,286 @@
+// The photo strip of a species and the conifer atlas's folder editor: which albums give
+// buttons and in what order, the viewer opened below the strip on the chosen photo, the atlas
+// frameset written privately, and the bulk change of folder beginnings.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "DrevinyPomocne.h"
+#include "canvas/ObrazkyPomocne.h"
+#include "canvas/ui/ProhlizecObrazku.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "elements/landscape/FotoRostliny.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Vysadby.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/UkazObrazkyRostliny.h"
+#include "plantdb/ui/AdresareFotek.h"
+#include "plantdb/ui/ListaFotografii.h"
+#include "printing/reports/PripojeneFotky.h"
+
+namespace {
+
+// Own and program albums with photos of two plants, installed as the program's albums.
+struct tAlba {
+    QTemporaryDir dir;
+    tFotkyVlastni vlastni{QStringLiteral("Vlastní fotografie"), QString(), QStringLiteral("V")};
+    tFotkyVlastni programu{QStringLiteral("Fotografie programu"), QString(), QStringLiteral("P")};
+    tFotkyIE arborius{QStringLiteral("Arborius"), QString(), QStringLiteral("A"), QString()};
+    tFotkyVlastni *stareV, *stareP;
+    tFotkyIE *stareA;
+    tConfig staraConfig;
+    std::vector<tFotka *> fotky;
+
+    tAlba() {
+        stareV = PripojeneFotky::FotkyVlastni;
+        stareP = PripojeneFotky::FotkyProgramu;
+        stareA = PripojeneFotky::FotkyArborius;
+        PripojeneFotky::FotkyVlastni = &vlastni;
+        PripojeneFotky::FotkyProgramu = &programu;
+        PripojeneFotky::FotkyArborius = &arborius;
+        staraConfig = ConfigDat::Config();
+        vlastni.fCesta = dir.path();
+        programu.fCesta = dir.path();
+        QImage img(30, 20, QImage::Format_RGB888);
+        img.fill(Qt::darkGreen);
+        QFile f(dir.filePath(QStringLiteral("dub.jpg")));
+        f.open(QIODevice::WriteOnly);
+        f.write(ZapisJpeg(img));
+        f.close();
+        pridej(vlastni, 7, 3, QStringLiteral("habitus"), 0);
+        pridej(vlastni, 7, 3, QStringLiteral("list"), 1);
+        pridej(vlastni, 8, 3, QStringLiteral("jiny"), 0);  // another plant
+        pridej(programu, 7, 3, QStringLiteral("kura"), 3);
+    }
+    ~tAlba() {
+        PripojeneFotky::FotkyVlastni = stareV;
+        PripojeneFotky::FotkyProgramu = stareP;
+        PripojeneFotky::FotkyArborius = stareA;
+        ConfigDat::Config() = staraConfig;
+    }
+    void pridej(tFotkyVlastni &album, uint16_t cislo, int16_t zadal, const QString &popis, uint8_t typ) {
+        auto f = std::make_unique<tFotkaVlastni>(&album);
+        f->NastavVlastnosti(QStringLiteral("dub.jpg"), popis, typ);
+        f->fRostlinaCislo = cislo;
+        f->fRostlinaZadal = zadal;
+        f->RostlinaSkupina = 0;
+        fotky.push_back(f.get());
+        album.AddItem(std::move(f));
+    }
+};
+
+QStringList Tlacitka(const TListaFotografiiForm &f) {
+    QStringList l;
+    for (QAction *a : f.Lista()->actions()) {
+        if (a->isSeparator()) l << QStringLiteral("|");
+        else if (auto *b = qobject_cast<QToolButton *>(f.Lista()->widgetForAction(a))) l << b->toolTip();
+        else l << QStringLiteral("?");
+    }
+    return l;
+}
+
+} // namespace
+
+TEST(ListaFotografii, TlacitkaPodleAlbAPropojeni) {
+    tAlba a;
+    tDrevina dub = Drevina(7, 3 | 0x8000, QStringLiteral("Quercus robur"), QStringLiteral("dub letní"));
+    const QString v = QStringLiteral(" - Vlastní fotografie"), p = QStringLiteral(" - Fotografie programu");
+    const QString h = QString::fromUtf16(NazvyTypuFotek[0]), l = QString::fromUtf16(NazvyTypuFotek[1]),
+                  k = QString::fromUtf16(NazvyTypuFotek[3]);
+    const struct {
+        bool programu;
+        QStringList ocekavane;
+    } pripady[] = {
+        {false, {h + v, l + v, QStringLiteral("|"), QString()}},
+        {true, {h + v, l + v, QStringLiteral("|"), k + p, QStringLiteral("|"), QString()}},
+    };
+    for (const auto &c : pripady) {
+        ConfigDat::Config().Propojeni_FotkyHtw = c.programu;
+        ConfigDat::Config().Propojeni_Jehlicnany = false;
+        ConfigDat::Config().Propojeni_Acer = false;
+        ConfigDat::Config().Propojeni_Arborius = false;
+        TListaFotografiiForm f;
+        f.Nastav(dub, nullptr, false);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Obrázky - Quercus robur (dub letní)"));
+        EXPECT_EQ(Tlacitka(f), c.ocekavane);
+    }
+    // A plant without photos gets only the close button.
+    TListaFotografiiForm f;
+    f.Nastav(Drevina(99, 3, QStringLiteral("Acer campestre")), nullptr, false);
+    EXPECT_EQ(Tlacitka(f), QStringList{QString()});
+}
+
+TEST(ListaFotografii, HnedUkazatOtevreProhlizecNaZvoleneFotce) {
+    tAlba a;
+    ConfigDat::Config().Propojeni_FotkyHtw = true;
+    tDrevina dub = Drevina(7, 3, QStringLiteral("Quercus robur"), QStringLiteral("dub letní"));
+    for (int vychozi : {-1, 1, 3}) {
+        SCOPED_TRACE(vychozi);
+        TListaFotografiiForm f;
+        f.Nastav(dub, vychozi >= 0 ? a.fotky[size_t(vychozi)] : nullptr, true);
+        f.show();
+        QTRY_VERIFY(f.Prohlizec() && f.Prohlizec()->isVisible());
+        const QString popis = vychozi < 0 ? QStringLiteral("habitus") : a.fotky[size_t(vychozi)]->fPopis;
+        EXPECT_TRUE(f.Prohlizec()->windowTitle().contains(QStringLiteral(" - ") + popis))
+            << f.Prohlizec()->windowTitle().toStdString();
+        EXPECT_EQ(f.Prohlizec()->Obrazek().size(), QSize(30, 20));
+        // Closing the viewer closes the strip.
+        f.Prohlizec()->close();
+        QTRY_VERIFY(!f.isVisible());
+    }
+}
+
+TEST(ListaFotografii, StrankaArboriusPresSoukromeRamy) {
+    tAlba a;
+    // The atlas's page of the plant, under the layout the atlas uses.
+    const QString koren = a.dir.filePath(QStringLiteral("atlas")) + QLatin1Char('/');
+    const QString stranka = koren + QStringLiteral("arborius/rody/quercus/quercus_robur/quercus_robur_ramy.htm");
+    QDir().mkpath(QFileInfo(stranka).absolutePath());
+    QFile s(stranka);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.close();
+    a.arborius.Adresar = koren;
+    ConfigDat::Config().Propojeni_FotkyHtw = false;
+    ConfigDat::Config().Propojeni_Arborius = true;
+    QUrl otevreno;
+    auto stara = TListaFotografiiForm::NastavOtevreniStranky([&](const QUrl &u) {
+        otevreno = u;
+        return true;
+    });
+    TListaFotografiiForm f;
+    f.Nastav(Drevina(7, 3, QStringLiteral("Quercus robur")), nullptr, false);
+    ASSERT_EQ(f.Seznam().size(), 3u);
+    EXPECT_EQ(f.Seznam()[2].album, TListaFotografiiForm::alArborius);
+    f.Klik(f.Tlacitko(2));
+    TListaFotografiiForm::NastavOtevreniStranky(stara);
+    ASSERT_TRUE(otevreno.isLocalFile());
+    const QString ramy = otevreno.toLocalFile();
+    EXPECT_EQ(QFileInfo(ramy).fileName(), QStringLiteral("Htw2Arborius.html"));
+    // Not a fixed name in the shared temporary folder: a folder of its own that only this user
+    // can enter.
+    EXPECT_NE(QFileInfo(ramy).absolutePath(), QDir::tempPath());
+    const QFile::Permissions pravo = QFileInfo(QFileInfo(ramy).absolutePath()).permissions();
+    EXPECT_FALSE(pravo & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup));
+    QFile r(ramy);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QByteArray b = r.readAll();
+    ASSERT_GE(b.size(), 2);
+    EXPECT_EQ(b.left(2), QByteArray("\xFF\xFE", 2));
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData() + 2), (b.size() - 2) / 2);
+    EXPECT_EQ(text, TListaFotografiiForm::TextRamuArborius(koren, stranka));
+    EXPECT_TRUE(text.contains(QStringLiteral("href=\"") + koren + QStringLiteral("css/klice.css\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<frame name=\"dn\" src=\"") + stranka + QLatin1Char('"')));
+    EXPECT_TRUE(text.contains(QStringLiteral("$TITLE$")));
+    // A Windows path comes out with forward slashes.
+    EXPECT_TRUE(TListaFotografiiForm::TextRamuArborius(QStringLiteral("D:\\atlas\\"), QStringLiteral("D:\\a\\b.htm"))
+                    .contains(QStringLiteral("src=\"D:/atlas/obsah/up_obsah.html\"")));
+
+    // A page that disappeared is reported, nothing is opened.
+    QFile::remove(stranka);
+    tZaznamDialogu dialogy;
+    otevreno.clear();
+    f.Klik(f.Tlacitko(2));
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(QStringLiteral("Soubor ")));
+    EXPECT_TRUE(dialogy.zaznamy[0].text.endsWith(QStringLiteral(" nebyl nalezen.")));
+    EXPECT_TRUE(otevreno.isEmpty());
+}
+
+TEST(AdresareFotek, HromadnaZamenaAUpravaSlozky) {
+    tAdresareFotek orig;
+    orig.Add(1, 0, QStringLiteral("d:\\fotky\\habitus\\"));
+    orig.Add(2, 4, QStringLiteral("C:\\x\\"));
+    orig.Add(3, 200, QStringLiteral("D:\\listy\\"));  // a kind no list knows
+    const struct {
+        QString puvodni, nova;
+        QStringList vysledek;
+    } pripady[] = {
+        {QStringLiteral("D:\\"), QStringLiteral("E:\\Atlas\\"),
+         {QStringLiteral("E:\\Atlas\\fotky\\habitus\\"), QStringLiteral("C:\\x\\"), QStringLiteral("E:\\Atlas\\listy\\")}},
+        {QStringLiteral(""), QStringLiteral("X"), {QStringLiteral("d:\\fotky\\habitus\\"), QStringLiteral("C:\\x\\"), QStringLiteral("D:\\listy\\")}},
+        {QStringLiteral("c:\\x\\y"), QStringLiteral("Z"), {QStringLiteral("d:\\fotky\\habitus\\"), QStringLiteral("C:\\x\\"), QStringLiteral("D:\\listy\\")}},
+    };
+    for (const auto &p : pripady) {
+        tAdresareFotek a;
+        a.CopyFrom(&orig);
+        TAdresareFotekForm::ZamenZacatky(a, p.puvodni, p.nova);
+        QStringList v;
+        for (int i = 0; i < a.Count(); ++i) v << a[i].Cesta;
+        EXPECT_EQ(v, p.vysledek) << p.puvodni.toStdString();
+    }
+    EXPECT_EQ(TAdresareFotekForm::PrvniUroven(QStringLiteral("d:\\fotky\\")), QStringLiteral("d:\\"));
+    EXPECT_EQ(TAdresareFotekForm::PrvniUroven(QStringLiteral("/media/atlas/")), QStringLiteral("/"));
+
+    // Through the window: the bulk change from the current row, one folder edited, then Storno
+    // leaves the atlas's list as it was and OK copies the changes back.
+    auto &spust = TAdresareFotekForm::Spust();
+    const auto stara = spust;
+    for (bool potvrdit : {false, true}) {
+        tAdresareFotek atlas;
+        atlas.CopyFrom(&orig);
+        TAdresareFotekForm f;
+        f.Nastav(&atlas);
+        ASSERT_EQ(f.Mrizka->rowCount(), 3);
+        EXPECT_EQ(f.Mrizka->item(2, 2)->text(), QStringLiteral("(neznámý obsah 200)"));
+        f.Mrizka->setCurrentCell(0, 1);
+        QString predvyplneno;
+        spust = [&](QDialog &d) {
+            auto &z = static_cast<TAdresareFotekZamenaForm &>(d);
+            predvyplneno = z.ePuvodni->text();
+            z.eNova->setText(QStringLiteral("E:\\Atlas\\"));
+            return int(QDialog::Accepted);
+        };
+        f.ZmenitVse();
+        EXPECT_EQ(predvyplneno, QStringLiteral("d:\\"));
+        f.Mrizka->setCurrentCell(1, 1);
+        spust = [](QDialog &d) {
+            auto &u = static_cast<TAdresarFotekForm &>(d);
+            u.eCesta->setText(QStringLiteral("  C:\\nove  "));
+            return int(QDialog::Accepted);
+        };
+        f.Upravit();
+        EXPECT_EQ(f.Mrizka->item(1, 1)->text(), QStringLiteral("C:\\nove\\"));
+        EXPECT_EQ(f.Adresare()[2].Typ, 200);  // the unknown kind stays when the list had no selection
+        if (potvrdit) f.accept();
+        else f.reject();
+        EXPECT_EQ(atlas[0].Cesta, potvrdit ? QStringLiteral("E:\\Atlas\\fotky\\habitus\\") : orig[0].Cesta);
+        EXPECT_EQ(atlas[1].Cesta, potvrdit ? QStringLiteral("C:\\nove\\") : orig[1].Cesta);
+    }
+    spust = stara;
+}
+
+TEST(ListaFotografii, PrikazFotografieRostlinyUkazeDruhPrvku) {
+    // The plan's "Fotografie rostlin" on a tree or a planting shows the strip of its species.
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, Drevina(1, 0, QStringLiteral("Quercus robur"), QStringLiteral("dub letní")));
+    db.WStrom(1, Drevina(2, 0, QStringLiteral("Tilia cordata"), QStringLiteral("lípa srdčitá")));
+    const tDreviny *predchozi = RostlinyVProjektu::Vychozi().Databanka;
+    RostlinyVProjektu::Vychozi().Databanka = &db;
+    const tUkazObrazkyRostliny stara = UkazObrazkyRostliny();
+    QStringList ukazane;
+    UkazObrazkyRostliny() = [&](const tDrevina &d) { ukazane << DrevinyDat::DejLatinskyNazev(d); };
+    tRostlina strom(nullptr);
+    strom.r.Rost = 1;
+    EXPECT_TRUE(FotoRostliny::UkazObrazky(nullptr, &strom));
+    tSkupina skupina(nullptr);
+    skupina.r.Rost = 0;
+    EXPECT_TRUE(FotoRostliny::UkazObrazky(nullptr, &skupina));
+    tRostlina bezTaxonu(nullptr);
+    bezTaxonu.r.Rost = -1;
+    EXPECT_TRUE(FotoRostliny::UkazObrazky(nullptr, &bezTaxonu));
+    EXPECT_FALSE(FotoRostliny::UkazObrazky(nullptr, nullptr));
+    UkazObrazkyRostliny() = stara;
+    RostlinyVProjektu::Vychozi().Databanka = predchozi;
+    EXPECT_EQ(ukazane, QStringList({QStringLiteral("Tilia cordata"), QStringLiteral("Quercus robur")}));
+}
