@@ -32,6 +32,7 @@
 #include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
 #include "dialogs/features/ui/frInventarizace.h"
+#include "dialogs/features/ui/frZasahy.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
 #include "elements/landscape/PrvekRostlina.h"
