@@ -327,8 +327,6 @@ QStringList Klavesy(const tPopisAkce &a) {
 const QStringList &BezCile() {
     // Shrinks as the windows and dialogs behind these actions arrive.
     static const QStringList seznam = {
-        // plant quiz
-        u"aPoznavaniRostlin"_s,
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
         // tree-model windows

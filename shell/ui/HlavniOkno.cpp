@@ -76,6 +76,7 @@
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/nastaveni/DialogyNastaveni.h"
 #include "survey/ui/DbfZavlahy.h"
+#include "survey/zkouseni/ui/ZkouseniForm.h"
 
 using namespace Qt::StringLiterals;
 
@@ -691,6 +692,9 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             d.exec();
             if (d.ProvedenaZmena)
                 for (IFormularOkna *o : SeznamOken()) o->Prekresli();
+        } else if (n == u"aPoznavaniRostlin"_s) {
+            // The plant-name quiz in testing mode.
+            TZkouseniForm::Ukaz(this, true);
         } else if (n == u"aDatabankaRostlin"_s) {
             // The plant databank browser; its editor writes the records itself.
             DatabankaRostlin::Prochazej(this);

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -45,6 +47,7 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
+#include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/MizejiciHlaseni.h"
 #include "common/Registrovano.h"
@@ -600,6 +603,28 @@ TEST_F(HlavniOknoPlan, PlantDatabankOpensTheBrowserToBrowse) {
     EXPECT_EQ(ok, u"&Zavřít"_s);
     EXPECT_FALSE(stornoVidet);
     DatabankaRostlin::Zrus();
+}
+
+TEST_F(HlavniOknoPlan, PlantQuizOpensInTestingMode) {
+    EXPECT_FALSE(Akce::BezCile().contains(u"aPoznavaniRostlin"_s));
+    QAction *a = okno->Akce(u"aPoznavaniRostlin"_s);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->text(), u"Poznávání rostlin, zkoušení..."_s);
+    QString titulek;
+    bool zkouseni = false, startMozny = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TZkouseniForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        titulek = d->windowTitle();
+        zkouseni = d->eZkouseni->isChecked() && d->gZkouseni->isVisible();
+        startMozny = d->aStart->isEnabled();
+        d->aStorno->trigger();
+    });
+    a->trigger();
+    EXPECT_EQ(titulek, u"Poznávání rostlin"_s);
+    EXPECT_TRUE(zkouseni);
+    EXPECT_TRUE(startMozny);
 }
 
 TEST_F(HlavniOknoPlan, UserTexturesOpenTheManagerMode) {

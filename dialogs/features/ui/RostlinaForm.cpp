@@ -33,6 +33,7 @@
 #include "dialogs/features/ui/frCislovaniUPrvku.h"
 #include "dialogs/features/ui/frFotografieKPrvku.h"
 #include "dialogs/features/ui/frInventarizace.h"
+#include "dialogs/features/ui/frZasahy.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
 #include "elements/landscape/PrvekRostlina.h"

@@ -1,95 +1,23 @@
 #include "dialogs/features/ui/frInventarizace.h"
 
-#include <QComboBox>
+#include <QAction>
+#include <QClipboard>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QToolButton>
 #include <cmath>
 
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
-#include "plantdb/Rostlina.h"
-#include "survey/Inventarizace.h"
+#include "exchange/geodesy/Souradnice.h"
 
 namespace {
 const QString kChybneStupne = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
-
-QComboBox *ZasahCombo(QWidget *rodic, int kod) {
-    auto *c = new QComboBox(rodic);
-    for (const QString &radek : dmInventarizace().InvZasahy) {
-        const TdmInventarizace::tZasah z = TdmInventarizace::RozeberZasah(radek);
-        if (z.Kod >= 0) c->addItem(z.Zkratka.isEmpty() ? z.Nazev : z.Zkratka + QStringLiteral(" - ") + z.Nazev, z.Kod);
-    }
-    c->setCurrentIndex(c->findData(kod));
-    return c;
-}
-
-QComboBox *NalehavostCombo(QWidget *rodic, int kod) {
-    auto *c = new QComboBox(rodic);
-    QStringList polozky;
-    dmInventarizace().DejNalehavostZasahuSeznam(&polozky, true);
-    c->addItems(polozky);
-    c->setCurrentIndex(kod >= 0 && kod < c->count() ? kod : 0);
-    return c;
-}
 } // namespace
-
-TfrZasahyFrame::TfrZasahyFrame(QWidget *parent) : QWidget(parent) {
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    Tabulka = new QTableWidget(0, 3, this);
-    Tabulka->setObjectName(QStringLiteral("Tabulka"));
-    Tabulka->setHorizontalHeaderLabels(
-        {QStringLiteral("Zásah"), QStringLiteral("Naléhavost"), QStringLiteral("Poznámka")});
-    Tabulka->horizontalHeader()->setStretchLastSection(true);
-    auto *tlacitka = new QHBoxLayout();
-    bPridat = new QPushButton(QStringLiteral("Přidat zásah"), this);
-    bOdebrat = new QPushButton(QStringLiteral("Odebrat zásah"), this);
-    tlacitka->addWidget(bPridat);
-    tlacitka->addWidget(bOdebrat);
-    tlacitka->addStretch(1);
-    l->addWidget(Tabulka, 1);
-    l->addLayout(tlacitka);
-    connect(bPridat, &QPushButton::clicked, this, [this] { PridejRadek(-1, 0, QString()); });
-    connect(bOdebrat, &QPushButton::clicked, this, [this] {
-        const int r = Tabulka->currentRow();
-        if (r >= 0) Tabulka->removeRow(r);
-    });
-}
-
-void TfrZasahyFrame::PridejRadek(int kod, int nalehavost, const QString &poznamka) {
-    const int r = Tabulka->rowCount();
-    Tabulka->insertRow(r);
-    Tabulka->setCellWidget(r, 0, ZasahCombo(Tabulka, kod));
-    Tabulka->setCellWidget(r, 1, NalehavostCombo(Tabulka, nalehavost));
-    Tabulka->setItem(r, 2, new QTableWidgetItem(poznamka));
-    Tabulka->setCurrentCell(r, 0);
-}
-
-void TfrZasahyFrame::Nastav(const tRostlinaInventarizaceZasahy &zasahy) {
-    Tabulka->setRowCount(0);
-    for (int i = 0; i < zasahy.Count(); ++i)
-        PridejRadek(zasahy[i].ZasahKod, zasahy[i].NalehavostZasahuKod, zasahy[i].Poznamka);
-}
-
-void TfrZasahyFrame::DejData(tRostlinaInventarizaceZasahy &zasahy) const {
-    zasahy.Clear();
-    for (int r = 0; r < Tabulka->rowCount(); ++r) {
-        const auto *zasah = qobject_cast<QComboBox *>(Tabulka->cellWidget(r, 0));
-        const auto *nalehavost = qobject_cast<QComboBox *>(Tabulka->cellWidget(r, 1));
-        if (!zasah || zasah->currentIndex() < 0) continue;
-        tRostlinaInventarizaceZasah z;
-        z.ZasahKod = int16_t(zasah->currentData().toInt());
-        z.NalehavostZasahuKod = uint8_t(nalehavost ? std::max(0, nalehavost->currentIndex()) : 0);
-        if (const QTableWidgetItem *p = Tabulka->item(r, 2)) z.Poznamka = p->text().trimmed();
-        zasahy.Add(z);
-    }
-}
 
 TfrGpsFrame::TfrGpsFrame(QWidget *parent) : QWidget(parent) {
     auto *f = new QFormLayout(this);
@@ -98,8 +26,53 @@ TfrGpsFrame::TfrGpsFrame(QWidget *parent) : QWidget(parent) {
     eGpsSirka->setObjectName(QStringLiteral("eGpsSirka"));
     eGpsDelka = new QLineEdit(this);
     eGpsDelka->setObjectName(QStringLiteral("eGpsDelka"));
-    f->addRow(QStringLiteral("GPS šířka:"), eGpsSirka);
-    f->addRow(QStringLiteral("GPS délka:"), eGpsDelka);
+    f->addRow(QStringLiteral("Zeměpisná šířka (N) [°]:"), eGpsSirka);
+    f->addRow(QStringLiteral("Zeměpisná délka (E) [°]:"), eGpsDelka);
+
+    aGpsVlozit = new QAction(QStringLiteral("Vložit"), this);
+    aGpsVlozit->setToolTip(QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
+    aGpsUkazatMapy = new QAction(QStringLiteral("Zobrazit pozici na mapách Mapy.cz"), this);
+    aGpsUkazatMapy->setToolTip(aGpsUkazatMapy->text());
+    aGpsUkazatGoogle = new QAction(QStringLiteral("Zobrazit pozici na mapách Google"), this);
+    aGpsUkazatGoogle->setToolTip(aGpsUkazatGoogle->text());
+    auto *tlacitka = new QHBoxLayout();
+    for (QAction *a : {aGpsVlozit, aGpsUkazatMapy, aGpsUkazatGoogle}) {
+        auto *b = new QToolButton(this);
+        b->setDefaultAction(a);
+        tlacitka->addWidget(b);
+    }
+    tlacitka->addStretch(1);
+    f->addRow(tlacitka);
+    connect(aGpsVlozit, &QAction::triggered, this, [this] { VlozGps(); });
+    connect(aGpsUkazatMapy, &QAction::triggered, this, [this] { UkazNaMape(1); });
+    connect(aGpsUkazatGoogle, &QAction::triggered, this, [this] { UkazNaMape(2); });
+}
+
+void TfrGpsFrame::VlozGps() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    QString sirka, delka, chyba;
+    if (!RozeberGpsText(text, sirka, delka, chyba)) {
+        if (!chyba.isEmpty()) UNI::ZobrazUpozorneni(chyba);
+        return;
+    }
+    if (!eGpsSirka->isReadOnly()) eGpsSirka->setText(sirka);
+    if (!eGpsDelka->isReadOnly()) eGpsDelka->setText(delka);
+}
+
+void TfrGpsFrame::UkazNaMape(int aSluzba) {
+    double sirka = 0, delka = 0;
+    try {
+        sirka = Cti(eGpsSirka);
+        delka = Cti(eGpsDelka);
+    } catch (const ExChybnaHodnota &e) {
+        UNI::ZobrazUpozorneni(e.Zprava());
+        return;
+    }
+    if (aSluzba == 1)
+        UNI::ZobrazPoziciNaMape2(sirka, delka);
+    else
+        UNI::ZobrazPoziciNaMape(sirka, delka);
 }
 
 QString TfrGpsFrame::FormatujStupne(double stupne, bool sirka) {

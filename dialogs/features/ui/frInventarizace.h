@@ -1,27 +1,10 @@
 #pragma once
-// The survey frames of the plant dialogs: a tree's interventions as an editable table, and
-// the GPS position typed in degrees (decimal, or with minutes and seconds and the
-// hemisphere letter).
+// The GPS position of a surveyed plant typed in degrees (decimal, or with minutes and seconds
+// and the hemisphere letter), pasted from the clipboard, and shown on a web map.
 #include <QWidget>
 
+class QAction;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class tRostlinaInventarizaceZasahy;
-
-class TfrZasahyFrame : public QWidget {
-    Q_OBJECT
-public:
-    explicit TfrZasahyFrame(QWidget *parent = nullptr);
-    void Nastav(const tRostlinaInventarizaceZasahy &zasahy);
-    // The rows with an intervention chosen, in table order.
-    void DejData(tRostlinaInventarizaceZasahy &zasahy) const;
-    // Appends a row (intervention code, urgency code, note).
-    void PridejRadek(int kod, int nalehavost, const QString &poznamka);
-
-    QTableWidget *Tabulka;
-    QPushButton *bPridat, *bOdebrat;
-};
 
 class TfrGpsFrame : public QWidget {
     Q_OBJECT
@@ -35,5 +18,12 @@ public:
     // The edit's value (0 when empty); a bad text focuses the edit and raises.
     double Cti(QLineEdit *edit) const;
 
+    // Fills the edits that are not read-only from a text in the clipboard; an unreadable
+    // text shows the parser's message and changes nothing.
+    void VlozGps();
+    // Opens the position typed in the first (1) or second (2) web map service.
+    void UkazNaMape(int aSluzba);
+
     QLineEdit *eGpsSirka, *eGpsDelka;
+    QAction *aGpsVlozit, *aGpsUkazatMapy, *aGpsUkazatGoogle;
 };

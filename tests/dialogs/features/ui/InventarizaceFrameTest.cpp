@@ -1,17 +1,28 @@
 // The survey frames of the plant dialogs: GPS degrees written and read in both notations,
-// refused texts, and a tree's interventions edited for one tree and left alone for several.
+// refused texts, pasted and shown on a map; a tree's interventions in their grid, added,
+// edited and deleted through the intervention dialog, for one tree and left alone for several.
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/DrawGrid.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/InventarizaceZasahDet.h"
 #include "dialogs/features/ui/frInventarizace.h"
+#include "dialogs/features/ui/frZasahy.h"
+#include "survey/ui/frKodyInventarizace.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "project/Prvky.h"
 #include "survey/Inventarizace.h"
@@ -93,7 +104,7 @@ TEST(RostlinaForm, GpsVDialogu) {
 
 TEST(RostlinaForm, ZasahyJenUJedneRostliny) {
     const std::vector<int> kody = KodyZasahu();
-    ASSERT_GE(kody.size(), 2u);
+    ASSERT_GE(kody.size(), 3u);
     tZaznamDialogu zaznam;
     tRostlina a(nullptr), b(nullptr);
     for (int k : {kody[0], kody[1]}) {
@@ -103,6 +114,7 @@ TEST(RostlinaForm, ZasahyJenUJedneRostliny) {
         z.Poznamka = QStringLiteral("p%1").arg(k);
         a.r.Zasahy.Add(z);
     }
+    const tRostlinaInventarizaceZasahy puvodni = a.r.Zasahy;
     // Two trees: the frame is hidden and each keeps its list.
     {
         tVyber v;
@@ -114,23 +126,267 @@ TEST(RostlinaForm, ZasahyJenUJedneRostliny) {
         EXPECT_TRUE(f.frZasahy->isHidden());
         QTest::mouseClick(f.OK, Qt::LeftButton);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
-        EXPECT_EQ(a.r.Zasahy.Count(), 2);
+        EXPECT_EQ(a.r.Zasahy, puvodni);
         EXPECT_EQ(b.r.Zasahy.Count(), 0);
     }
-    // One tree: the first intervention removed, one added without a choice (not kept).
     tVyber v;
     v.Add(&a, false);
-    TRostlinaForm f;
-    f.Nastav(&v, nullptr, false);
-    f.show();
-    ASSERT_EQ(f.frZasahy->Tabulka->rowCount(), 2);
-    f.frZasahy->Tabulka->setCurrentCell(0, 0);
-    QTest::mouseClick(f.frZasahy->bOdebrat, Qt::LeftButton);
-    QTest::mouseClick(f.frZasahy->bPridat, Qt::LeftButton);
-    QTest::mouseClick(f.OK, Qt::LeftButton);
-    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
-    ASSERT_EQ(a.r.Zasahy.Count(), 1);
-    EXPECT_EQ(a.r.Zasahy[0].ZasahKod, kody[1]);
-    EXPECT_EQ(a.r.Zasahy[0].NalehavostZasahuKod, 1);
-    EXPECT_EQ(a.r.Zasahy[0].Poznamka, QStringLiteral("p%1").arg(kody[1]));
+    // One tree: the first intervention removed and another added; Storno keeps the element
+    // as it was, OK takes the frame's list.
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        TRostlinaForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        ASSERT_EQ(f.frZasahy->grZasahy->RowCount(), 3);
+        f.frZasahy->grZasahy->Vyber(0, 1);
+        zaznam.odpovedi = {1};
+        f.frZasahy->aOdstranit->trigger();
+        f.frZasahy->ZobrazModalne = [&](QDialog *d) {
+            auto *det = static_cast<TInventarizaceZasahDetForm *>(d);
+            EXPECT_TRUE(det->VyberKod(kody[2]));
+            det->frNalehavostZasahu->Nastav(2);
+            det->aOK->trigger();
+            return d->result();
+        };
+        f.frZasahy->aPridat->trigger();
+        QTest::mouseClick(ok ? f.OK : f.Storno, Qt::LeftButton);
+        if (!ok) {
+            EXPECT_EQ(a.r.Zasahy, puvodni);
+            continue;
+        }
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        ASSERT_EQ(a.r.Zasahy.Count(), 2);
+        EXPECT_EQ(a.r.Zasahy[0], puvodni[1]);
+        EXPECT_EQ(a.r.Zasahy[1].ZasahKod, kody[2]);
+        EXPECT_EQ(a.r.Zasahy[1].NalehavostZasahuKod, 2);
+    }
 }
+
+TEST(ZasahyFrame, PrazdnySeznamANadpisy) {
+    TfrZasahyFrame f;
+    f.Nastav(tRostlinaInventarizaceZasahy());
+    EXPECT_EQ(f.grZasahy->RowCount(), 2);
+    EXPECT_EQ(f.grZasahy->ColCount(), 4);
+    const QStringList nadpisy = {QStringLiteral("Kód"), QStringLiteral("Naléhavost"), QStringLiteral("Název technologie"),
+                                 QStringLiteral("Poznámka")};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(f.TextBunky(s, 0), nadpisy[s]);
+        EXPECT_TRUE(f.TextBunky(s, 1).isEmpty());
+    }
+    EXPECT_TRUE(f.aPridat->isEnabled());
+    EXPECT_FALSE(f.aUpravit->isEnabled());
+    EXPECT_FALSE(f.aOdstranit->isEnabled());
+    // Edit and Delete on the empty row do nothing, and ask nothing.
+    tZaznamDialogu zaznam;
+    f.grZasahy->Vyber(0, 1);
+    f.aOdstranit->trigger();
+    f.aUpravit->trigger();
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    // The grid paints its heading and empty row without trouble.
+    f.resize(500, 200);
+    EXPECT_FALSE(f.grab().isNull());
+}
+
+TEST(ZasahyFrame, PridaniBezNalehavostiAUpravy) {
+    const std::vector<int> kody = KodyZasahu();
+    ASSERT_GE(kody.size(), 2u);
+    TfrZasahyFrame f;
+    f.Nastav(tRostlinaInventarizaceZasahy());
+    int nalehavostPriUprave = 99;
+    f.ZobrazModalne = [&](QDialog *d) {
+        auto *det = static_cast<TInventarizaceZasahDetForm *>(d);
+        nalehavostPriUprave = det->frNalehavostZasahu->AktHodnota();
+        EXPECT_TRUE(det->VyberKod(kody[0]));
+        det->ePoznamkaKZasahu->setText(QStringLiteral(" pozor na vosy "));
+        det->aOK->trigger();
+        return d->result();
+    };
+    f.aPridat->trigger();
+    ASSERT_EQ(f.Pracovni().Count(), 1);
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[0]);
+    EXPECT_EQ(f.Pracovni()[0].NalehavostZasahuKod, 255);
+    // The note is kept as typed.
+    EXPECT_EQ(f.Pracovni()[0].Poznamka, QStringLiteral(" pozor na vosy "));
+    EXPECT_EQ(nalehavostPriUprave, -1);
+    EXPECT_TRUE(f.TextBunky(1, 1).isEmpty());
+    QString zkratka, nazev, poznamka;
+    dmInventarizace().PodrobnostiOZasahu(kody[0], zkratka, nazev, poznamka);
+    EXPECT_EQ(f.TextBunky(0, 1), zkratka);
+    EXPECT_EQ(f.TextBunky(2, 1), nazev);
+    EXPECT_EQ(f.grZasahy->Row(), 1);
+    EXPECT_TRUE(f.aUpravit->isEnabled());
+    EXPECT_TRUE(f.aOdstranit->isEnabled());
+
+    // Editing it again shows no urgency chosen; a Storno of the dialog changes nothing.
+    nalehavostPriUprave = 99;
+    f.ZobrazModalne = [&](QDialog *d) {
+        auto *det = static_cast<TInventarizaceZasahDetForm *>(d);
+        nalehavostPriUprave = det->frNalehavostZasahu->AktHodnota();
+        EXPECT_EQ(det->VybranyKod(), kody[0]);
+        det->VyberKod(kody[1]);
+        det->aStorno->trigger();
+        return d->result();
+    };
+    f.aUpravit->trigger();
+    EXPECT_EQ(nalehavostPriUprave, -1);
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[0]);
+    // Now with OK: the row takes the new choice.
+    f.ZobrazModalne = [&](QDialog *d) {
+        auto *det = static_cast<TInventarizaceZasahDetForm *>(d);
+        det->VyberKod(kody[1]);
+        det->frNalehavostZasahu->Nastav(3);
+        det->aOK->trigger();
+        return d->result();
+    };
+    f.aUpravit->trigger();
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[1]);
+    EXPECT_EQ(f.Pracovni()[0].NalehavostZasahuKod, 3);
+    EXPECT_EQ(f.TextBunky(1, 1), dmInventarizace().DejNalehavostZasahu_Zkratka(3));
+}
+
+TEST(ZasahyFrame, OdstraneniSeZepta) {
+    const std::vector<int> kody = KodyZasahu();
+    tRostlinaInventarizaceZasahy zasahy;
+    for (int k : {kody[0], kody[1]}) {
+        tRostlinaInventarizaceZasah z;
+        z.ZasahKod = int16_t(k);
+        zasahy.Add(z);
+    }
+    TfrZasahyFrame f;
+    f.Nastav(zasahy);
+    tZaznamDialogu zaznam;
+    // No, then Cancel keep the row; Yes removes it.
+    zaznam.odpovedi = {0, -1, 1};
+    for (int pocet : {2, 2, 1}) {
+        f.grZasahy->Vyber(0, 1);
+        f.aOdstranit->trigger();
+        EXPECT_EQ(f.Pracovni().Count(), pocet);
+    }
+    EXPECT_EQ(zaznam.Texty(), QStringList(3, QStringLiteral("Opravdu chcete odstranit označený zásah?")));
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[1]);
+    // DejData copies; the frame's later edits do not reach an earlier copy.
+    tRostlinaInventarizaceZasahy cil;
+    f.DejData(cil);
+    EXPECT_EQ(cil, f.Pracovni());
+    zaznam.odpovedi = {1};
+    f.grZasahy->Vyber(0, 1);
+    f.aOdstranit->trigger();
+    EXPECT_EQ(cil.Count(), 1);
+    EXPECT_FALSE(f.aOdstranit->isEnabled());
+}
+
+TEST(ZasahDetForm, SkupinyANeznameKody) {
+    TInventarizaceZasahDetForm d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zásah - podrobnosti"));
+    // A heading: OK stays disabled, the note empty, and a double click does nothing.
+    const QAbstractItemModel *m = d.tvZasahy->model();
+    const QModelIndex nadpis = m->index(0, 0);
+    ASSERT_TRUE(m->hasChildren(nadpis));
+    d.tvZasahy->selectionModel()->setCurrentIndex(nadpis, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_FALSE(d.aOK->isEnabled());
+    EXPECT_TRUE(d.ePoznamka->text().isEmpty());
+    emit d.tvZasahy->doubleClicked(nadpis);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(d.vyb_Zasah, -1);
+    // An intervention with a catalogue note shows it.
+    int sPoznamkou = -1;
+    QString zkratka, nazev, poznamka;
+    for (int k : KodyZasahu()) {
+        dmInventarizace().PodrobnostiOZasahu(k, zkratka, nazev, poznamka);
+        if (!poznamka.isEmpty()) {
+            sPoznamkou = k;
+            break;
+        }
+    }
+    ASSERT_GT(sPoznamkou, 0);
+    ASSERT_TRUE(d.VyberKod(sPoznamkou));
+    EXPECT_TRUE(d.aOK->isEnabled());
+    EXPECT_EQ(d.ePoznamka->text(), poznamka);
+    // Without focus the selected row stays visible, half way between the highlight and the
+    // background, across the tree's whole width.
+    d.resize(700, 420);
+    d.show();
+    d.ePoznamkaKZasahu->setFocus();
+    ASSERT_FALSE(d.tvZasahy->hasFocus());
+    // The tree lays its rows out and scrolls to the selection only when events are processed.
+    QCoreApplication::processEvents();
+    const QModelIndex vybrany = d.tvZasahy->selectionModel()->selectedRows().value(0);
+    const QRect radek = d.tvZasahy->visualRect(vybrany);
+    const QImage obraz = d.tvZasahy->viewport()->grab().toImage();
+    const QColor h = d.tvZasahy->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor w = d.tvZasahy->palette().color(QPalette::Base);
+    const QColor ocekavana((h.red() + w.red()) / 2, (h.green() + w.green()) / 2, (h.blue() + w.blue()) / 2);
+    const QColor vpravo = obraz.pixelColor(obraz.width() - 3, radek.center().y());
+    EXPECT_LE(std::abs(vpravo.red() - ocekavana.red()) + std::abs(vpravo.green() - ocekavana.green()) +
+                  std::abs(vpravo.blue() - ocekavana.blue()),
+              6);
+    // A code the catalogue does not know selects nothing.
+    d.Nastav(30000, 1, QStringLiteral("x"));
+    EXPECT_EQ(d.VybranyKod(), 0);
+    EXPECT_FALSE(d.aOK->isEnabled());
+    EXPECT_EQ(d.frNalehavostZasahu->AktHodnota(), 1);
+    EXPECT_EQ(d.ePoznamkaKZasahu->text(), QStringLiteral("x"));
+}
+
+namespace {
+// Records the addresses the frame opens instead of starting a browser.
+class tZaznamAdres : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresy;
+public slots:
+    void Otevri(const QUrl &u) { adresy << u; }
+};
+} // namespace
+
+TEST(GpsFrame, VlozeniZeSchrankyAMapy) {
+    tZaznamDialogu zaznam;
+    TfrGpsFrame f;
+    struct Pripad {
+        const char *schranka;
+        const char *sirka;
+        const char *delka;
+        bool chyba;
+    } pripady[] = {
+        {"49.5, 16.6", "49.5", "16.6", false},
+        {"N 49°30'; E 16°36'", "N 49°30'", "E 16°36'", false},
+        {"49.5 x 16.6", "N 1", "E 2", true},
+        {"jen jedno", "N 1", "E 2", true},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.schranka);
+        zaznam.zaznamy.clear();
+        f.eGpsSirka->setText(QStringLiteral("N 1"));
+        f.eGpsDelka->setText(QStringLiteral("E 2"));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(p.schranka));
+        f.aGpsVlozit->trigger();
+        EXPECT_EQ(f.eGpsSirka->text(), QString::fromUtf8(p.sirka));
+        EXPECT_EQ(f.eGpsDelka->text(), QString::fromUtf8(p.delka));
+        EXPECT_EQ(zaznam.zaznamy.size(), p.chyba ? 1u : 0u);
+        if (p.chyba) EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QStringLiteral("GPS souřadnice obsahují znaky")));
+    }
+    // A read-only edit keeps its text.
+    f.eGpsSirka->setReadOnly(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("10, 20"));
+    f.aGpsVlozit->trigger();
+    EXPECT_EQ(f.eGpsSirka->text(), QStringLiteral("N 1"));
+    EXPECT_EQ(f.eGpsDelka->text(), QStringLiteral("20"));
+
+    tZaznamAdres adresy;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &adresy, "Otevri");
+    f.eGpsSirka->setText(QStringLiteral("N 49°30'"));
+    f.eGpsDelka->setText(QStringLiteral("W 16°36'"));
+    f.aGpsUkazatMapy->trigger();
+    f.aGpsUkazatGoogle->trigger();
+    f.eGpsDelka->setText(QStringLiteral("E 500"));
+    zaznam.zaznamy.clear();
+    f.aGpsUkazatGoogle->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(adresy.adresy.size(), 2);
+    EXPECT_EQ(adresy.adresy[0], UNI::AdresaPoziceNaMape2(49.5, -16.6));
+    EXPECT_EQ(adresy.adresy[1], UNI::AdresaPoziceNaMape(49.5, -16.6));
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+}
+
+#include "InventarizaceFrameTest.moc"

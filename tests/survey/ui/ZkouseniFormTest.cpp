@@ -1,0 +1,262 @@
+// The quiz window over a small databank with photos and a seeded generator: the settings page,
+// a run in each mode through its phases (what is enabled and shown), answering, the time-out,
+// the closing questions, the zoom of the large photo and the message when no plant fits.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "MalaDatabankaZkouseni.h"
+#include "common/ZaznamDialogu.h"
+#include "survey/zkouseni/ui/ZkouseniForm.h"
+#include "survey/zkouseni/ui/ZkouseniTaxonyForm.h"
+
+namespace {
+struct tOknoZkouseni {
+    QTemporaryDir slozka;
+    std::shared_ptr<tMalaDatabanka> db;
+    tGenerator gen{41};
+    std::unique_ptr<TZkouseniForm> f;
+    explicit tOknoZkouseni(std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(25)) {
+        db = std::make_shared<tMalaDatabanka>(std::move(z));
+        db->SlozkaFotek = slozka.path() + QLatin1Char('/');
+        // Every plant's photos exist as small pictures.
+        for (int i = 0; i < db->Pocet(); ++i)
+            for (int n = 0; n < 2; ++n) {
+                QImage obr(200, 150, QImage::Format_RGB32);
+                obr.fill(qRgb(10 * (i % 20), 100, 50 * n));
+                obr.save(db->SlozkaFotek + QStringLiteral("%1_%2.png").arg(i).arg(n));
+            }
+        f = std::make_unique<TZkouseniForm>(nullptr, db, gen.Funkce());
+        f->resize(900, 640);
+    }
+};
+
+struct tStavOkna {
+    bool start, konec, cas, nazvy, odpovedi, posledni, vysledky;
+};
+
+void OverStav(TZkouseniForm &f, const tStavOkna &s) {
+    EXPECT_EQ(f.aStart->isEnabled(), s.start);
+    EXPECT_EQ(f.aKonec->isEnabled(), s.konec);
+    EXPECT_EQ(f.lZbyvajiciCas->isVisibleTo(&f), s.cas);
+    EXPECT_EQ(f.pNazvy->isVisibleTo(&f), s.nazvy);
+    EXPECT_EQ(f.pOdpovedi->isVisibleTo(&f), s.odpovedi);
+    EXPECT_EQ(f.pPosledni->isVisibleTo(&f), s.posledni);
+    EXPECT_EQ(f.pVysledky->isVisibleTo(&f), s.vysledky);
+}
+} // namespace
+
+TEST(ZkouseniForm, SettingsPage) {
+    tOknoZkouseni o;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Poznávání rostlin"));
+    EXPECT_EQ(f.Faze(), 0);
+    EXPECT_EQ(f.pcStranky->tabText(0), QStringLiteral("Nastavení"));
+    EXPECT_TRUE(f.gZkouseni->isVisible());
+    OverStav(f, {true, false, false, false, false, false, false});
+    // The defaults as the window opens.
+    const tNastaveniZkouseni n = f.NastaveniZOvladacu();
+    EXPECT_TRUE(n.Zkouseni);
+    EXPECT_EQ(n.PovoleneTypyFotek, 0x1ff);
+    EXPECT_EQ(n.PocetRostlin, 20);
+    EXPECT_EQ(n.Minuty, 10);
+    EXPECT_EQ(n.PocetVariant, 5);
+    EXPECT_EQ(n.Obtiznost, 2);
+    EXPECT_TRUE(n.NarodniNazvy);
+    EXPECT_TRUE(n.Listnate && n.Jehlicnate && n.Jine);
+    EXPECT_FALSE(n.Trvalky || n.Travy || n.Cibuloviny || n.Kapradiny || n.Vodni);
+    // Learning hides the testing group; the taxa dialog needs its box.
+    f.Nastav(false);
+    EXPECT_FALSE(f.gZkouseni->isVisible());
+    EXPECT_FALSE(f.aZadatTaxony->isEnabled());
+    f.eRucneTaxony->setChecked(true);
+    EXPECT_TRUE(f.aZadatTaxony->isEnabled());
+}
+
+TEST(ZkouseniForm, NoFittingPlant) {
+    tOknoZkouseni o(RadaRostlin(5));
+    tZaznamDialogu zaznam;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    for (QCheckBox *c : {f.eListnate, f.eJehlicnate, f.eJine}) c->setChecked(false);
+    f.aStart->trigger();
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Bohužel nebyly nalezeny žádné rostliny, které by splnily Vaše "
+                                                         "podmínky. Prosím zadejte podmínky jinak.")});
+    EXPECT_EQ(f.Faze(), 0);
+    EXPECT_TRUE(f.aStart->isEnabled());
+}
+
+TEST(ZkouseniForm, TestingRunThroughItsPhases) {
+    tOknoZkouseni o;
+    tZaznamDialogu zaznam;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    f.ePocetVariant->setValue(4);
+    f.ePocetRostlin->setValue(8);
+    f.aStart->trigger();
+    ASSERT_EQ(f.Faze(), 2);
+    EXPECT_EQ(f.pcStranky->tabText(f.pcStranky->currentIndex()), QStringLiteral("Zkoušení"));
+    OverStav(f, {false, true, true, false, true, false, false});
+    ASSERT_EQ(f.fOdpovediRadio.size(), 4u);
+    const int n = int(f.Zkouseni().VybraneRostliny.size());
+    ASSERT_EQ(n, 8);
+    EXPECT_FALSE(f.aPredchozi->isEnabled());
+    EXPECT_TRUE(f.aDalsi->isEnabled());
+    // The first plant's photo is shown large and fitted.
+    EXPECT_TRUE(f.aZvetsit->isEnabled());
+
+    // Answer the first 5 plants rightly by clicking the row of the right name; leave 3.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(f.AktPolozka(), i);
+        const std::vector<int> &v = f.Zkouseni().Varianty[size_t(i)];
+        const int radek = int(std::find(v.begin(), v.end(), f.Zkouseni().VybraneRostliny[size_t(i)]) - v.begin());
+        ASSERT_LT(radek, 4);
+        EXPECT_EQ(f.fOdpovediLabel[size_t(radek)]->text().section(u'\n', 0, 0),
+                  DrevinyDat::DejLatinskyNazev(*o.db->Drevina(v[size_t(radek)])));
+        f.fOdpovediRadio[size_t(radek)]->click();
+        EXPECT_EQ(f.Zkouseni().OdpovediVybrane[size_t(i)], v[size_t(radek)]);
+        f.aDalsi->trigger();
+        QTest::qWait(60);
+    }
+    // Clicking another row moves the answer.
+    f.aPredchozi->trigger();
+    QTest::qWait(60);
+    const int jina = f.fOdpovediRadio[0]->isChecked() ? 1 : 0;
+    f.fOdpovediRadio[size_t(jina)]->click();
+    int zaskrtnute = 0;
+    for (QRadioButton *r : f.fOdpovediRadio) zaskrtnute += r->isChecked();
+    EXPECT_EQ(zaskrtnute, 1);
+
+    // Closing while testing asks to end the test; No keeps it running.
+    zaznam.odpovedi = {0};
+    f.close();
+    EXPECT_EQ(f.Faze(), 2);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(zaznam.Texty().back(), QStringLiteral("Opravdu chcete ukončit zkoušení a vyhodnotit výsledky?"));
+
+    // The time runs out: the unanswered plants count as wrong.
+    zaznam.zaznamy.clear();
+    f.NastavKonecZkouseni(QDateTime::currentDateTime().addSecs(-1));
+    f.Odpocet();
+    ASSERT_EQ(f.Faze(), 3);
+    EXPECT_EQ(f.lZbyvajiciCas->text(), QStringLiteral("-"));
+    const int spravne = f.Zkouseni().PocetSpravnych();
+    EXPECT_EQ(spravne, 4);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("Počet správných odpovědí: 4")));
+    EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("Počet špatných odpovědí: 4")));
+    EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QStringLiteral("Úspěšnost při poznávání rostlin: 50")));
+    EXPECT_EQ(f.pcStranky->tabText(f.pcStranky->currentIndex()), QStringLiteral("Výsledky zkoušení"));
+    OverStav(f, {false, false, false, true, true, false, true});
+    for (QRadioButton *r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
+    // A second evaluation does nothing.
+    f.Vyhodnot();
+    EXPECT_EQ(zaznam.zaznamy.size(), 1u);
+
+    // The results close only on Yes.
+    zaznam.zaznamy.clear();
+    zaznam.odpovedi = {0, 1};
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(zaznam.Texty(), QStringList(2, QStringLiteral("Opravdu chcete zavřít okno s výsledky zkoušení?")));
+}
+
+TEST(ZkouseniForm, ImmediateEvaluation) {
+    tOknoZkouseni o;
+    tZaznamDialogu zaznam;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    f.eHnedVyhodnotit->setChecked(true);
+    f.aStart->trigger();
+    ASSERT_EQ(f.Faze(), 2);
+    OverStav(f, {false, true, true, false, true, true, false});
+    const std::vector<int> &v = f.Zkouseni().Varianty[0];
+    const int hledana = f.Zkouseni().VybraneRostliny[0];
+    const int spatny = int(std::find_if(v.begin(), v.end(), [&](int r) { return r != hledana; }) - v.begin());
+    f.fOdpovediRadio[size_t(spatny)]->click();
+    f.aDalsi->trigger();
+    QTest::qWait(60);
+    EXPECT_TRUE(f.lPosledni->text().startsWith(DrevinyDat::DejLatinskyNazev(*o.db->Drevina(hledana))));
+    EXPECT_TRUE(f.lPosledni->styleSheet().contains(QStringLiteral("red")));
+    // Back on the answered plant: its rows are disabled, and leaving it does not evaluate again.
+    f.aPredchozi->trigger();
+    QTest::qWait(60);
+    for (QRadioButton *r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
+    f.lPosledni->clear();
+    f.aDalsi->trigger();
+    EXPECT_TRUE(f.lPosledni->text().isEmpty());
+    zaznam.odpovedi = {1, 1};
+    f.close();
+    EXPECT_EQ(f.Faze(), 3);
+}
+
+TEST(ZkouseniForm, LearningAndZoom) {
+    tOknoZkouseni o;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(false);
+    f.show();
+    f.aStart->trigger();
+    ASSERT_EQ(f.Faze(), 1);
+    EXPECT_EQ(f.pcStranky->tabText(f.pcStranky->currentIndex()), QStringLiteral("Výuka"));
+    OverStav(f, {false, false, false, true, false, false, false});
+    // Every plant of the databank is asked once in learning.
+    EXPECT_EQ(f.Zkouseni().VybraneRostliny.size(), 25u);
+    const int prvni = f.Zkouseni().VybraneRostliny[0];
+    EXPECT_EQ(f.lVedecky->text(), DrevinyDat::DejLatinskyNazev(*o.db->Drevina(prvni)));
+    EXPECT_EQ(f.lPozice->text(), QStringLiteral(" 1/25 "));
+    // Zoom: 100 %, then up by 1.2 a step up to 2, down to 0.05.
+    f.a100->trigger();
+    EXPECT_DOUBLE_EQ(f.Meritko(), 1.0);
+    f.aZvetsit->trigger();
+    EXPECT_DOUBLE_EQ(f.Meritko(), 1.2);
+    for (int i = 0; i < 10; ++i) f.aZvetsit->trigger();
+    EXPECT_DOUBLE_EQ(f.Meritko(), 2.0);
+    for (int i = 0; i < 40; ++i) f.aZmensit->trigger();
+    EXPECT_DOUBLE_EQ(f.Meritko(), 0.05);
+    // Fitting never enlarges and fits the view.
+    f.aCely->trigger();
+    const QSize v = f.sbFotka->viewport()->size();
+    EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 200.0, v.height() / 150.0}));
+    // Learning closes at once.
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(ZkouseniTaxonyForm, AddsPickedNamesOnce) {
+    TZkouseniTaxonyForm d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zkoušení - zadané taxony"));
+    d.Nastav(QStringLiteral("acer*"));
+    int vychozi = -2;
+    std::vector<int> volby = {7, 7, -1};
+    d.VyberRostlinu = [&](int v) {
+        vychozi = v;
+        const int r = volby.front();
+        volby.erase(volby.begin());
+        return r;
+    };
+    d.PridejTaxon(QStringLiteral("Betula pendula"));
+    d.PridejTaxon(QStringLiteral("Betula pendula"));
+    d.PridejTaxon(QStringLiteral("Betula"));
+    EXPECT_EQ(d.Taxony(), QStringLiteral("acer*\nBetula pendula\nBetula"));
+    // Without a databank the picked plant adds nothing, but the picker starts at the last pick.
+    d.aVybrat->trigger();
+    EXPECT_EQ(vychozi, -1);
+    d.aVybrat->trigger();
+    EXPECT_EQ(vychozi, 7);
+    d.aVybrat->trigger();
+    EXPECT_EQ(d.Taxony(), QStringLiteral("acer*\nBetula pendula\nBetula"));
+}
