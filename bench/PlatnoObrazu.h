@@ -10,7 +10,7 @@
 #include "canvas/UniCanvas.h"
 #include "project/ObjektHT.h"
 
-inline void PlatnoNaObraz(tPlatno &kde, QImage &obraz, double meritko) {
+inline void PlatnoNaObraz(tPlatno &kde, QPaintDevice &obraz, double meritko) {
     kde.PripravProPainter(&obraz, QRect(0, 0, obraz.width(), obraz.height()), true, false);
     kde.fKX = meritko;
     kde.fKY = -meritko;

@@ -1,8 +1,9 @@
 // The plan redraw of 10,000 plants with a user symbol at full quality, 1:200 on a 1920 x 1080
 // picture: a fractal tree with the default parameters, a hatched vector symbol of ten
 // elements and a picture symbol. Each against plain QPainter drawing the same lines and
-// polygons gathered once beforehand (for the picture: drawImage of a pixmap made once); the
-// plain painter once without and once with the canvas's antialiasing.
+// polygons gathered once beforehand (for the picture: drawImage of a pixmap made once): once
+// with one thin pen and no antialiasing, once with the painter state the canvas itself set
+// for each shape.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "bench/PlatnoObrazu.h"
+#include "bench/ZaznamMalovani.h"
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -166,16 +168,12 @@ void Snimek(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *s
     state.counters["podil"] = PodilNakreslenych(obraz);
 }
 
-// vyhlazene: with the antialiasing the plan's canvas draws with, so that the comparison
-// measures what the symbols add, not the cost of smooth edges.
-void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *srafy,
-                    bool vyhlazene = false) {
+void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *srafy) {
     tPripraveno p(z, srafy);
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter q(&obraz);
-        q.setRenderHint(QPainter::Antialiasing, vyhlazene);
         q.setPen(QColor(0, 100, 0));
         q.setBrush(QColor(0, 160, 0, 128));
         for (const QPolygonF &pol : p.sber->Polygony) q.drawPolygon(pol);
@@ -192,12 +190,42 @@ void SnimekQPainter(benchmark::State &state, tZnacka &z, const tSrafovaniVPudory
         double(p.sber->Polygony.size() + p.sber->Elipsy.size() + p.sber->Lomene.size() + p.sber->Cary.size());
 }
 
+// The same shapes as the canvas hands to its painter, drawn by a plain painter in the state the
+// canvas set for each of them (antialiasing, pen width, caps and joins, brush, opacity):
+// what stays between this and the canvas is the symbols' own work.
+void SnimekQPainterStejnyStav(benchmark::State &state, tZnacka &z, const tSrafovaniVPudoryseObj *srafy) {
+    tZaznamMalovani zaznam(kSirka, kVyska);
+    {
+        tPlatno kde;
+        PlatnoNaObraz(kde, zaznam, kMeritko);
+        kde.UniCanvas->BeginDraw();
+        kde.UniCanvas->XXPen.SetColor(Barva::RGB(0, 100, 0));
+        Kresli(kde, z, srafy);
+        kde.UniCanvas->EndDraw();
+    }
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        obraz.fill(Qt::white);
+        QPainter q(&obraz);
+        zaznam.Prehraj(q);
+        q.end();
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocet);
+    state.counters["podil"] = PodilNakreslenych(obraz);
+    state.counters["primitiv"] = double(zaznam.Tvary.size());
+    state.counters["stavu"] = double(zaznam.Stavy.size());
+    state.counters["vynechano"] = double(zaznam.Vynechano);
+}
+
 void BM_ZnackyFraktalCanvas(benchmark::State &s) { Snimek(s, Scena().fraktal, nullptr); }
 void BM_ZnackyFraktalQPainter(benchmark::State &s) { SnimekQPainter(s, Scena().fraktal, nullptr); }
-void BM_ZnackyFraktalQPainterVyhlazene(benchmark::State &s) { SnimekQPainter(s, Scena().fraktal, nullptr, true); }
+void BM_ZnackyFraktalQPainterStejnyStav(benchmark::State &s) { SnimekQPainterStejnyStav(s, Scena().fraktal, nullptr); }
 void BM_ZnackyVektorCanvas(benchmark::State &s) { Snimek(s, Scena().vektor, &Scena().srafy); }
 void BM_ZnackyVektorQPainter(benchmark::State &s) { SnimekQPainter(s, Scena().vektor, &Scena().srafy); }
-void BM_ZnackyVektorQPainterVyhlazene(benchmark::State &s) { SnimekQPainter(s, Scena().vektor, &Scena().srafy, true); }
+void BM_ZnackyVektorQPainterStejnyStav(benchmark::State &s) {
+    SnimekQPainterStejnyStav(s, Scena().vektor, &Scena().srafy);
+}
 void BM_ZnackyObrazekCanvas(benchmark::State &s) {
     Scena().obrazek.PovolitOtaceni = false;
     Snimek(s, Scena().obrazek, nullptr);
@@ -230,10 +258,10 @@ void BM_ZnackyObrazekDrawImage(benchmark::State &state) {
 
 BENCHMARK(BM_ZnackyFraktalCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyFraktalQPainter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZnackyFraktalQPainterVyhlazene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZnackyFraktalQPainterStejnyStav)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyVektorCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyVektorQPainter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZnackyVektorQPainterVyhlazene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZnackyVektorQPainterStejnyStav)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyObrazekCanvas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZnackyObrazekDrawImage)->Unit(benchmark::kMillisecond);
 

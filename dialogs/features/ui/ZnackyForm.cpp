@@ -9,7 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,11 +32,14 @@
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/Kurzory.h"
 #include "project/SrafovaniVPudorysu.h"
 
 namespace {
 
 constexpr int kSirkaBunky = 100;
+// The program's pointers: moving the point being dragged, and the hand over an element.
+constexpr int kKurzorPresun = 4, kKurzorRuka = 6;
 const QString kOpravduStornovat = QStringLiteral("Značka byla změněna, opravdu chcete změny stornovat?");
 
 tSpustDialog &SpousteniDialogu() {
@@ -82,6 +89,65 @@ void PripravPlatno(tPlatno &kde, QPainter &p, const QRect &r, double k, double p
     kde.ZakladniVelikostSymbolu = kde.TransPrjDouble(4);
 }
 
+QColor BarvaZBgraZnacky(TAlphaColor c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
+
+// The small pictures of the element list: an open or closed outline, a line stroke, the
+// hatching mark with its colour, or the red cross-out of hatching an open element cannot have.
+QIcon IkonaObrysuZnacky(bool uzavreny) {
+    QPixmap px(16, 16);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGreen, 1.5));
+    if (uzavreny)
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+    else
+        p.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(6, 4), QPointF(10, 12), QPointF(14, 3)}));
+    return QIcon(px);
+}
+
+QIcon IkonaCaryZnacky(TAlphaColor barva) {
+    QPixmap px(40, 16);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setPen(QPen(BarvaZBgraZnacky(barva), 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(2, 8, 38, 8);
+    return QIcon(px);
+}
+
+QIcon IkonaSrafyZnacky(const tElementObecny &e) {
+    QPixmap px(40, 16);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    if (e.Srafovat) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(1, 2, 12, 12);
+        for (int k = 0; k < 12; k += 4) p.drawLine(1 + k, 14, 13, 2 + k);
+        if (e.SrafovaniBarva != 0) p.fillRect(18, 3, 11, 11, BarvaZBgraZnacky(e.SrafovaniBarva));
+    }
+    if (!e.JeUzavreny()) {
+        p.setPen(QPen(Qt::red, 3));
+        p.drawLine(1, 14, 39, 2);
+    }
+    return QIcon(px);
+}
+
+// The element list of the vector editor: rows are dragged among themselves; the editor
+// decides where the element goes.
+class tSeznamElementuZnacky : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(int, const QPoint &)> Upustit;
+
+protected:
+    void dropEvent(QDropEvent *e) override {
+        // The editor moves the element and rebuilds the rows; the view moves nothing itself.
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+        if (Upustit) Upustit(indexOfTopLevelItem(currentItem()), e->position().toPoint());
+    }
+};
+
 } // namespace
 
 tSpustDialog NastavSpousteniDialogu(tSpustDialog spust) {
@@ -128,6 +194,7 @@ TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget *parent) : QDialog(parent) {
                                         "v grafickém editoru odstranit podklad (papír), nebo ji vytvořit v grafickém "
                                         "editoru."));
     rbNormalni->setChecked(true);
+    for (QRadioButton *rb : {rbNormalni, rbFraktalni, rbObrazkova}) rb->installEventFilter(this);
     auto *t = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setDefault(true);
@@ -143,6 +210,16 @@ TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget *parent) : QDialog(parent) {
 void TZnackaVyberTypuForm::Potvrd() {
     vyb_typ = rbFraktalni->isChecked() ? zn_Fraktalni : rbObrazkova->isChecked() ? zn_Obrazkova : zn_Normalni;
     accept();
+}
+
+bool TZnackaVyberTypuForm::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonDblClick)
+        if (auto *rb = qobject_cast<QRadioButton *>(o)) {
+            rb->setChecked(true);
+            Potvrd();
+            return true;
+        }
+    return QDialog::eventFilter(o, e);
 }
 
 TZnackaPopisForm::TZnackaPopisForm(QWidget *parent) : QDialog(parent) {
@@ -432,16 +509,68 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     t->addWidget(bOk);
     t->addWidget(storno);
     levy->addLayout(t);
+    auto *zl = new QLabel(QStringLiteral("&Měřítko:"), this);
+    Zoom = Posuvnik(this, 100, 10000);
+    Zoom->setToolTip(QStringLiteral("Měřítko pro zobrazení značky"));
+    Zoom->setValue(800);
+    Zoom->setSingleStep(100);
+    Zoom->setPageStep(250);
+    zl->setBuddy(Zoom);
+    levy->insertWidget(levy->count() - 2, zl);
+    levy->insertWidget(levy->count() - 2, Zoom);
+    auto *zoomy = new QHBoxLayout;
+    const struct {
+        const char *text, *tip;
+        Qt::Key klavesa;
+        bool vetsi;
+    } zmeny[] = {{"Zmenšit", "Zmenšit zobrazení", Qt::Key_End, false}, {"Zvětšit", "Zvětšit zobrazení", Qt::Key_Home, true}};
+    for (const auto &z : zmeny) {
+        auto *a = new QAction(QString::fromUtf8(z.text), this);
+        a->setToolTip(QString::fromUtf8(z.tip));
+        a->setShortcut(QKeySequence(z.klavesa));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        const bool vetsi = z.vetsi;
+        connect(a, &QAction::triggered, this, [this, vetsi] { ZmenZoom(vetsi); });
+        auto *b = new QPushButton(a->text(), this);
+        b->setToolTip(a->toolTip());
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        zoomy->addWidget(b);
+    }
+    levy->insertLayout(levy->count() - 2, zoomy);
+    connect(Zoom, &QSlider::valueChanged, this, [this] { Nahled->update(); });
     l->addLayout(levy);
+    auto *stred = new QGridLayout;
     Nahled = new tNahledEditoru(this);
     Nahled->setMinimumSize(300, 300);
-    l->addWidget(Nahled, 1);
+    Nahled->setMouseTracking(true);
+    Nahled->setFocusPolicy(Qt::ClickFocus);
+    eScrHor = new QScrollBar(Qt::Horizontal, this);
+    eScrVer = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar *s : {eScrHor, eScrVer}) {
+        s->setRange(-10000, 10000);
+        s->setSingleStep(40);
+        s->setPageStep(250);
+        connect(s, &QScrollBar::valueChanged, this, [this] { Nahled->update(); });
+    }
+    stred->addWidget(Nahled, 0, 0);
+    stred->addWidget(eScrVer, 0, 1);
+    stred->addWidget(eScrHor, 1, 0);
+    auto *napoveda = new QLabel(
+        QStringLiteral("Otáčením kolečka na myši změníte měřítko, táhnutím prostředním tlačítkem posunete zobrazení."),
+        this);
+    napoveda->setWordWrap(true);
+    stred->addWidget(napoveda, 2, 0, 1, 2);
+    l->addLayout(stred, 1);
+    Nahled->Kolecko = [this](QWheelEvent *e) { ZmenZoom(e->angleDelta().y() > 0); };
     Nahled->Kresli = [this](QPainter &p) {
         const QRect r = Nahled->rect();
         p.fillRect(r, Qt::white);
-        AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0;
-        NakresliZnackuDoObdelniku(p, r, ZnackaPracovni, AktKoef, 0, nullptr, 0);
-        const QPointF c = r.center();
+        AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0 * Zoom->value() / 1000.0;
+        const QPointF c = Stred();
+        NakresliZnackuDoObdelniku(p, r.translated((c - QRectF(r).center()).toPoint()), ZnackaPracovni, AktKoef, 0,
+                                  nullptr, 0);
         p.setPen(QColor(192, 192, 192));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(c.x() - AktKoef, c.y() - AktKoef, 2 * AktKoef, 2 * AktKoef));
@@ -451,6 +580,14 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         p.drawEllipse(s, 10.0, 10.0);
     };
     Nahled->Stisk = [this](QMouseEvent *e) {
+        if (e->button() == Qt::MiddleButton) {
+            fInit = e->position().toPoint();
+            fChytil = Jednotky(e->position());
+            fPuvodniH = eScrHor->value();
+            fPuvodniV = eScrVer->value();
+            fPohnul = false;
+            return;
+        }
         if (e->button() != Qt::LeftButton) return;
         const tBod b = Jednotky(e->position());
         if (fVybranyBod < 0) fVybranyBod = Uchop(b.xx, b.yy);
@@ -458,13 +595,33 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         fPohnul = false;
     };
     Nahled->Pohyb = [this](QMouseEvent *e) {
-        if (!(e->buttons() & Qt::LeftButton) || fVybranyBod < 0) return;
+        if (e->buttons() & Qt::MiddleButton) {
+            const QPoint d = e->position().toPoint() - fInit;
+            if (!fPohnul && std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4) return;
+            fPohnul = true;
+            // The grabbed point stays under the mouse, read in the view as the pan found it.
+            const QPointF c = QRectF(Nahled->rect()).center();
+            const double x = (e->position().x() - c.x()) / AktKoef + fPuvodniH / 1000.0;
+            const double y = -(e->position().y() - c.y()) / AktKoef - fPuvodniV / 1000.0;
+            eScrHor->setValue(fPuvodniH + int(std::lround((fChytil.xx - x) * 1000)));
+            eScrVer->setValue(fPuvodniV - int(std::lround((fChytil.yy - y) * 1000)));
+            return;
+        }
+        if (!(e->buttons() & Qt::LeftButton) || fVybranyBod < 0) {
+            const tBod b = Jednotky(e->position());
+            if (Uchop(b.xx, b.yy) >= 0)
+                Nahled->setCursor(Kurzory::Dej(kKurzorRuka));
+            else
+                Nahled->unsetCursor();
+            return;
+        }
         const tBod b = Jednotky(e->position());
         PosunUchop(fVybranyBod, b.xx, b.yy);
         fPohnul = true;
         Nahled->update();
     };
     Nahled->Uvolneni = [this](QMouseEvent *e) {
+        if (e->button() == Qt::MiddleButton) fPohnul = false;
         if (e->button() != Qt::LeftButton || fVybranyBod < 0) return;
         const QPoint d = e->position().toPoint() - fInit;
         if (!fPohnul && std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4) return;
@@ -482,9 +639,25 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     AktualizujOk();
 }
 
+QPointF TZnackaObrazkovaForm::Stred() const {
+    // A scroll bar at its end moves the view by ten symbol radii.
+    return QRectF(Nahled->rect()).center() -
+           QPointF(AktKoef * eScrHor->value() / 1000.0, AktKoef * eScrVer->value() / 1000.0);
+}
+
 tBod TZnackaObrazkovaForm::Jednotky(const QPointF &p) const {
-    const QPointF c = QRectF(Nahled->rect()).center();
+    const QPointF c = Stred();
     return {(p.x() - c.x()) / AktKoef, -(p.y() - c.y()) / AktKoef};
+}
+
+void TZnackaObrazkovaForm::ZmenZoom(bool vetsi) {
+    const int v = Zoom->value();
+    Zoom->setValue(int(std::lround(vetsi ? v * 1.1 : v / 1.1)));
+}
+
+void TZnackaObrazkovaForm::wheelEvent(QWheelEvent *e) {
+    ZmenZoom(e->angleDelta().y() > 0);
+    e->accept();
 }
 
 void TZnackaObrazkovaForm::AktualizujOk() { bOk->setEnabled(!ZnackaPracovni.SouborSObrazkem().isEmpty()); }
@@ -504,6 +677,10 @@ void TZnackaObrazkovaForm::Nastav(tZnacka *z) {
     }
     SmiZavrit = false;
     fVybranyBod = -1;
+    fPohnul = false;
+    Zoom->setValue(800);
+    eScrHor->setValue(0);
+    eScrVer->setValue(0);
     AktualizujOk();
     Nahled->update();
 }
@@ -571,7 +748,80 @@ bool TZnackaObrazkovaForm::Zmeneno() {
            ePovolitOtaceni->isChecked() != ZnackaCil->PovolitOtaceni;
 }
 
-// ---- vector editor ----
+// ---- an element's line and hatching ----
+
+TZnackaNormPrvekForm::TZnackaNormPrvekForm(QWidget *parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Součást ručně kreslené značky"));
+    auto *l = new QVBoxLayout(this);
+    auto *h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("Součást značky:"), this));
+    eElement = new QLabel(this);
+    h->addWidget(eElement, 1);
+    l->addLayout(h);
+    // A group of two choices, the second with a colour swatch that may hold no colour.
+    auto skupina = [&](const QString &titulek, const QString &prvni, const QString &druha, QRadioButton *&rb0,
+                       QRadioButton *&rb1, tBarva **barva, const QString &popisek) {
+        auto *g = new QGroupBox(titulek, this);
+        auto *gl = new QGridLayout(g);
+        rb0 = new QRadioButton(prvni, g);
+        rb1 = new QRadioButton(druha, g);
+        gl->addWidget(rb0, 0, 0, 1, 2);
+        gl->addWidget(rb1, 1, 0);
+        if (barva) {
+            *barva = new tBarva(g, popisek);
+            (*barva)->PrepniDoBgra();
+            (*barva)->SetSmiBezBarvy(true);
+            gl->addWidget(*barva, 1, 1);
+            connect(*barva, &tBarva::OnChange, this, [this, rb0, rb1](tBarva *b) {
+                if (fProgramove) return;
+                (b->BezBarvy() ? rb0 : rb1)->setChecked(true);
+            });
+        }
+        l->addWidget(g);
+    };
+    skupina(QStringLiteral("Barva čáry:"), QStringLiteral("podle prvku půdorysu"),
+            QStringLiteral("vždy použít vybranou barvu:"), eCaraBarva0, eCaraBarva1, &eCaraBarva,
+            QStringLiteral("Barva čáry"));
+    skupina(QStringLiteral("Šrafování:"), QStringLiteral("bez šrafování"),
+            QStringLiteral("se šrafováním (podle prvku půdorysu)"), eSrafovat0, eSrafovat1, nullptr, QString());
+    skupina(QStringLiteral("Barva šrafování:"), QStringLiteral("podle prvku půdorysu"),
+            QStringLiteral("vždy použít vybranou barvu:"), eSrafovaniBarva0, eSrafovaniBarva1, &eSrafovaniBarva,
+            QStringLiteral("Barva šrafování"));
+    auto *t = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setDefault(true);
+    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    t->addStretch(1);
+    t->addWidget(ok);
+    t->addWidget(storno);
+    l->addLayout(t);
+    connect(ok, &QPushButton::clicked, this, &TZnackaNormPrvekForm::Potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TZnackaNormPrvekForm::Nastav(tElementObecny *cil) {
+    fCil = cil;
+    if (!cil) return;
+    fProgramove = true;
+    eElement->setText(cil->DejNazevElementu());
+    eCaraBarva->SetBarvaBgra(cil->CaraBarva);
+    (cil->CaraBarva == 0 ? eCaraBarva0 : eCaraBarva1)->setChecked(true);
+    (cil->Srafovat ? eSrafovat1 : eSrafovat0)->setChecked(true);
+    eSrafovaniBarva->SetBarvaBgra(cil->SrafovaniBarva);
+    (cil->SrafovaniBarva == 0 ? eSrafovaniBarva0 : eSrafovaniBarva1)->setChecked(true);
+    fProgramove = false;
+}
+
+void TZnackaNormPrvekForm::Potvrd() {
+    if (fCil) {
+        fCil->CaraBarva = eCaraBarva0->isChecked() ? 0 : eCaraBarva->GetBarvaBgra();
+        fCil->Srafovat = eSrafovat1->isChecked() ? 1 : 0;
+        fCil->SrafovaniBarva = eSrafovaniBarva0->isChecked() ? 0 : eSrafovaniBarva->GetBarvaBgra();
+    }
+    accept();
+}
+
+// ---- the vector editor ----
 
 TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     setWindowTitle(QStringLiteral("Ručně kreslená značka"));
@@ -613,15 +863,68 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     neviditelne->setToolTip(
         QStringLiteral("Odstranit neviditelné prvky - např. kružnice s poloměrem 0, čáry s délkou 0 apod."));
     levy->addWidget(neviditelne);
-    auto *vymazat = new QPushButton(QStringLiteral("&Vymazat"), this);
-    vymazat->setToolTip(QStringLiteral("Vymazat označený prvek"));
-    levy->addWidget(vymazat);
+    // The editor's actions with their keys; the buttons trigger the same actions.
+    auto akce = [this](const QString &text, const QString &tip, const QList<QKeySequence> &klavesy) {
+        auto *a = new QAction(text, this);
+        if (!tip.isEmpty()) a->setToolTip(tip);
+        a->setShortcuts(klavesy);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    auto tlacitko = [&](QAction *a) {
+        auto *b = new QPushButton(a->text(), this);
+        b->setToolTip(a->toolTip());
+        b->setAutoDefault(false);
+        b->setEnabled(a->isEnabled());
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        levy->addWidget(b);
+    };
+    aVymazat = akce(QStringLiteral("&Vymazat"), QStringLiteral("Vymazat označený prvek"), {QKeySequence(Qt::Key_Delete)});
+    aPotvrdit = akce(QStringLiteral("&Potvrdit"), QStringLiteral("Ukončit úpravy označeného prvku"),
+                     {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    aZvetsit = akce(QStringLiteral("Zvětšit"), QStringLiteral("Zvětšit zobrazení"), {QKeySequence(Qt::Key_Home)});
+    aZmensit = akce(QStringLiteral("Zmenšit"), QStringLiteral("Zmenšit zobrazení"), {QKeySequence(Qt::Key_End)});
+    aStred = akce(QString(), QStringLiteral("Zobrazit střed"), {QKeySequence(Qt::CTRL | Qt::Key_Home)});
+    aNastavitCaruASrafovani =
+        akce(QStringLiteral("Nastavit čáru a šrafování..."), QStringLiteral("Nastavit čáru a šrafování"), {});
+    connect(aVymazat, &QAction::triggered, this, &TZnackaNormForm::Vymazat);
+    connect(aPotvrdit, &QAction::triggered, this, &TZnackaNormForm::UkonciEditaci);
+    connect(aZvetsit, &QAction::triggered, this, &TZnackaNormForm::Zvetsit);
+    connect(aZmensit, &QAction::triggered, this, &TZnackaNormForm::Zmensit);
+    connect(aStred, &QAction::triggered, this, [this] {
+        eScrHor->setValue(0);
+        eScrVer->setValue(0);
+    });
+    connect(aNastavitCaruASrafovani, &QAction::triggered, this, [this] { NastavitCaruASrafovani(); });
+    const struct {
+        int klavesa;
+        bool vodorovne;
+        int smer;
+    } sipky[] = {{Qt::Key_Left, true, -1}, {Qt::Key_Right, true, 1}, {Qt::Key_Up, false, -1}, {Qt::Key_Down, false, 1}};
+    for (const auto &k : sipky) {
+        QAction *a = akce(QString(), QString(), {QKeySequence(k.klavesa)});
+        const bool vodorovne = k.vodorovne;
+        const int smer = k.smer;
+        connect(a, &QAction::triggered, this, [this, vodorovne, smer] {
+            QScrollBar *s = vodorovne ? eScrHor : eScrVer;
+            s->setValue(s->value() + smer * s->singleStep());
+        });
+    }
+    connect(akce(QString(), QString(), {QKeySequence(Qt::Key_F6)}), &QAction::triggered, this,
+            [this] { Nahled->update(); });
+    tlacitko(aPotvrdit);
+    tlacitko(aVymazat);
+    tlacitko(aNastavitCaruASrafovani);
     levy->addStretch(1);
     l->addLayout(levy);
     auto *stred = new QGridLayout;
     Nahled = new tNahledEditoru(this);
     Nahled->setMinimumSize(320, 320);
     Nahled->setMouseTracking(true);
+    // A click into the preview takes the keys from the list and the sliders.
+    Nahled->setFocusPolicy(Qt::ClickFocus);
     eScrHor = new QScrollBar(Qt::Horizontal, this);
     eScrVer = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar *s : {eScrHor, eScrVer}) {
@@ -641,7 +944,18 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     l->addLayout(stred, 1);
     auto *pravy = new QVBoxLayout;
     pravy->addWidget(new QLabel(QStringLiteral("Prvky, které tvoří značku:"), this));
-    eElementy = new QListWidget(this);
+    auto *seznam = new tSeznamElementuZnacky(this);
+    eElementy = seznam;
+    eElementy->setColumnCount(3);
+    eElementy->setHeaderLabels({QStringLiteral("Prvek"), QStringLiteral("Čára"), QStringLiteral("Šrafovat")});
+    eElementy->setRootIsDecorated(false);
+    eElementy->setIconSize(QSize(40, 16));
+    eElementy->header()->resizeSection(0, 90);
+    eElementy->header()->resizeSection(1, 60);
+    eElementy->header()->resizeSection(2, 60);
+    eElementy->setDragDropMode(QAbstractItemView::InternalMove);
+    eElementy->setMinimumWidth(220);
+    seznam->Upustit = [this](int odkud, const QPoint &misto) { Upustit(odkud, misto); };
     pravy->addWidget(eElementy, 1);
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
     auto *storno = new QPushButton(QStringLiteral("Storno"), this);
@@ -656,15 +970,17 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
         const int v = Zoom->value();
         Zoom->setValue(int(std::lround(e->angleDelta().y() > 0 ? v * 1.1 : v / 1.1)));
     };
-    connect(eElementy, &QListWidget::currentRowChanged, this, [this](int r) {
-        const int i = Elem.Count() - 1 - r;
-        if (r < 0 || i < 0 || i >= Elem.Count() || Elem[i] == AktElem) return;
+    connect(eElementy, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *radek) {
+        const int i = Elem.Count() - 1 - eElementy->indexOfTopLevelItem(radek);
+        if (!radek || i < 0 || i >= Elem.Count() || Elem[i] == AktElem) return;
         AktElem = Elem[i];
         AktBod = 0;
+        AktualizujAkce();
         Nahled->update();
     });
+    connect(eElementy, &QTreeWidget::itemDoubleClicked, this, [this] { NastavitCaruASrafovani(); });
+    Nahled->installEventFilter(this);
     connect(neviditelne, &QPushButton::clicked, this, &TZnackaNormForm::OdstranitNeviditelne);
-    connect(vymazat, &QPushButton::clicked, this, &TZnackaNormForm::Vymazat);
     connect(ok, &QPushButton::clicked, this, &TZnackaNormForm::Potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -675,6 +991,7 @@ void TZnackaNormForm::Nastav(tZnacka *z) {
     PuvodniData = BajtyElementu(Elem);
     AktElem = nullptr;
     AktBod = 0;
+    CaraAkt = false;
     SmiZavrit = false;
     Zoom->setValue(800);
     eScrHor->setValue(0);
@@ -683,14 +1000,96 @@ void TZnackaNormForm::Nastav(tZnacka *z) {
     Nahled->update();
 }
 
+void TZnackaNormForm::NaplnRadek(QTreeWidgetItem *r, const tElementObecny *e) const {
+    r->setIcon(0, IkonaObrysuZnacky(e->JeUzavreny()));
+    r->setText(0, e->DejNazevElementu());
+    r->setIcon(1, e->CaraBarva != 0 ? IkonaCaryZnacky(e->CaraBarva) : QIcon());
+    r->setIcon(2, e->Srafovat || !e->JeUzavreny() ? IkonaSrafyZnacky(*e) : QIcon());
+    // Rows are dragged between rows, never into one.
+    r->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+}
+
 void TZnackaNormForm::AktualizujSeznam() {
-    const QSignalBlocker b(eElementy);
-    eElementy->clear();
-    for (int i = Elem.Count() - 1; i >= 0; --i) {
-        const tElementObecny *e = Elem[i];
-        eElementy->addItem(e->DejNazevElementu() + (e->Srafovat ? QStringLiteral(" (šrafovat)") : QString()));
-        if (e == AktElem) eElementy->setCurrentRow(eElementy->count() - 1);
+    {
+        const QSignalBlocker b(eElementy);
+        eElementy->clear();
+        // The last element drawn stands first: the rows read in drawing order from the top.
+        for (int i = Elem.Count() - 1; i >= 0; --i) {
+            auto *r = new QTreeWidgetItem(eElementy);
+            NaplnRadek(r, Elem[i]);
+            if (Elem[i] == AktElem) eElementy->setCurrentItem(r);
+        }
+        eElementy->setDragEnabled(Elem.Count() > 1);
     }
+    AktualizujAkce();
+}
+
+void TZnackaNormForm::AktualizujAkce() {
+    const bool aktivni = AktElem != nullptr;
+    aVymazat->setEnabled(aktivni);
+    aPotvrdit->setEnabled(aktivni);
+    aNastavitCaruASrafovani->setEnabled(aktivni);
+}
+
+void TZnackaNormForm::PresunRadek(int odkud, int kam) {
+    const int n = Elem.Count();
+    if (odkud < 0 || odkud >= n || kam < 0 || kam >= n || odkud == kam) return;
+    const int i = n - 1 - odkud, j = n - 1 - kam;
+    auto e = std::move(Elem.Polozky[size_t(i)]);
+    Elem.Polozky.erase(Elem.Polozky.begin() + i);
+    Elem.Polozky.insert(Elem.Polozky.begin() + j, std::move(e));
+    AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::Upustit(int odkud, const QPoint &misto) {
+    const int n = eElementy->topLevelItemCount();
+    if (odkud < 0 || odkud >= n) return;
+    int kam = n - 1;
+    if (QTreeWidgetItem *cil = eElementy->itemAt(misto)) {
+        const int radek = eElementy->indexOfTopLevelItem(cil);
+        const QRect r = eElementy->visualItemRect(cil);
+        // The outer quarters of a row drop between rows, its middle onto the row.
+        if (misto.y() < r.top() + r.height() / 4) kam = radek > odkud ? radek - 1 : radek;
+        else if (misto.y() > r.bottom() - r.height() / 4) kam = radek + 1 > odkud ? radek : radek + 1;
+        else kam = radek;
+    }
+    PresunRadek(odkud, kam);
+}
+
+bool TZnackaNormForm::NastavitCaruASrafovani() {
+    QTreeWidgetItem *r = eElementy->currentItem();
+    const int i = Elem.Count() - 1 - eElementy->indexOfTopLevelItem(r);
+    if (!r || i < 0 || i >= Elem.Count()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TZnackaNormPrvekForm d(this);
+    d.Nastav(Elem[i]);
+    QApplication::restoreOverrideCursor();
+    if (SpustDialog(d) != QDialog::Accepted) return false;
+    NaplnRadek(r, Elem[i]);
+    Nahled->update();
+    return true;
+}
+
+void TZnackaNormForm::Zvetsit() { Zoom->setValue(int(std::lround(Zoom->value() * 1.1))); }
+void TZnackaNormForm::Zmensit() { Zoom->setValue(int(std::lround(Zoom->value() / 1.1))); }
+
+void TZnackaNormForm::AktualizujKurzor(const QPointF &p) {
+    const tBod b = Jednotky(p);
+    for (int i = 0; i < Elem.Count(); ++i) {
+        int bod = 0;
+        if (Elem[i]->DejVzdalenostSqr(b.xx, b.yy, false, bod) < LimitTazeni()) {
+            Nahled->setCursor(Kurzory::Dej(kKurzorRuka));
+            return;
+        }
+    }
+    Nahled->unsetCursor();
+}
+
+bool TZnackaNormForm::eventFilter(QObject *o, QEvent *e) {
+    // Moving out of the preview ends a hand pointer left over an element.
+    if (o == Nahled && e->type() == QEvent::Leave) Nahled->unsetCursor();
+    return TZnackaEditor::eventFilter(o, e);
 }
 
 tBod TZnackaNormForm::Jednotky(const QPointF &p) const {
@@ -730,6 +1129,14 @@ void TZnackaNormForm::Prichyt(double &x, double &y) const {
 
 void TZnackaNormForm::Stisk(QMouseEvent *e) {
     tBod b = Jednotky(e->position());
+    if (e->button() == Qt::MiddleButton) {
+        fInit = e->position().toPoint();
+        fChytil = b;
+        fPuvodniH = eScrHor->value();
+        fPuvodniV = eScrVer->value();
+        fPohnul = false;
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         UkonciEditaci();
         double nej = 1e20;
@@ -759,26 +1166,59 @@ void TZnackaNormForm::Stisk(QMouseEvent *e) {
     }
     fInit = e->position().toPoint();
     fPohnul = false;
+    if (eKeStredu->isChecked()) {
+        CaraX = b.xx;
+        CaraY = b.yy;
+        CaraAkt = true;
+    }
+    Nahled->setCursor(Kurzory::Dej(kKurzorPresun));
     AktualizujSeznam();
     Nahled->update();
 }
 
 void TZnackaNormForm::Pohyb(QMouseEvent *e) {
-    if (!(e->buttons() & Qt::LeftButton) || !AktElem) return;
     const QPoint d = e->position().toPoint() - fInit;
-    if (!fPohnul && std::abs(d.x()) <= 4 && std::abs(d.y()) <= 4) return;
+    const bool daleko = std::abs(d.x()) > 4 || std::abs(d.y()) > 4;
+    if (e->buttons() & Qt::MiddleButton) {
+        if (!fPohnul && !daleko) return;
+        fPohnul = true;
+        // The grabbed point stays under the mouse: the position is read in the view as it
+        // was when the pan started.
+        const QPointF c = QRectF(Nahled->rect()).center();
+        const double x = (e->position().x() - c.x()) / AktKoef + fPuvodniH / 1000.0;
+        const double y = -(e->position().y() - c.y()) / AktKoef - fPuvodniV / 1000.0;
+        eScrHor->setValue(fPuvodniH + int(std::lround((fChytil.xx - x) * 1000)));
+        eScrVer->setValue(fPuvodniV - int(std::lround((fChytil.yy - y) * 1000)));
+        return;
+    }
+    if (!(e->buttons() & Qt::LeftButton) || !AktElem) {
+        AktualizujKurzor(e->position());
+        return;
+    }
+    if (!fPohnul && !daleko) return;
     fPohnul = true;
     tBod b = Jednotky(e->position());
     Prichyt(b.xx, b.yy);
     AktElem->Tahne(b.xx, b.yy, AktBod);
+    if (eKeStredu->isChecked()) {
+        CaraX = b.xx;
+        CaraY = b.yy;
+        CaraAkt = true;
+    }
     Nahled->update();
 }
 
 void TZnackaNormForm::Uvolneni(QMouseEvent *e) {
+    if (e->button() == Qt::MiddleButton) {
+        fPohnul = false;
+        return;
+    }
     if (e->button() != Qt::LeftButton || !AktElem) return;
     AktElem->DokoncilTazeni(AktBod, LimitTazeni());
     fPohnul = false;
     AktBod = 0;
+    CaraAkt = false;
+    AktualizujKurzor(e->position());
     AktualizujSeznam();
     Nahled->update();
 }
@@ -825,6 +1265,14 @@ void TZnackaNormForm::Kresli(QPainter &p) {
             s.NastavPlnouBarvuRGB(uint8_t(sr >> 16), uint8_t(sr >> 8), uint8_t(sr), 0.5f);
         }
         e->Zobraz(&kde, m, true, &s, e == AktElem ? AktBod : -1);
+    }
+    if (CaraAkt) {
+        c.XXPen.SetColor(Barva::RGB(255, 0, 0));
+        c.XXPen.SetStyle(psDash);
+        c.XXPen.SetWidth(1);
+        c.SetOpacity(0.5f);
+        c.Line(CaraX, CaraY, 0, 0);
+        c.SetOpacity(1);
     }
 }
 
@@ -873,10 +1321,6 @@ void TZnackaNormForm::keyPressEvent(QKeyEvent *e) {
     // Esc first ends the editing of the active element, then closes.
     if (e->key() == Qt::Key_Escape && AktElem) {
         UkonciEditaci();
-        return;
-    }
-    if (e->key() == Qt::Key_Delete && AktElem) {
-        Vymazat();
         return;
     }
     TZnackaEditor::keyPressEvent(e);

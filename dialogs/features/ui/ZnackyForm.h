@@ -9,11 +9,13 @@
 
 #include "elements/landscape/UzivatelskeZnacky.h"
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -38,6 +40,10 @@ public:
     tTypZnacky vyb_typ = zn_Normalni;
     QRadioButton *rbNormalni, *rbFraktalni, *rbObrazkova;
     void Potvrd();
+
+protected:
+    // A double click on a kind chooses it and closes, as OK does.
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 class TZnackaPopisForm : public QDialog {
@@ -128,6 +134,12 @@ public:
     tObrazkovaZnacka ZnackaPracovni;
     double PracovniStredX = 0.5, PracovniStredY = 0.5, PracovniPolomer = 0.5;
     double AktKoef = 100;
+    // Editor units of a preview position, and the pixel of the editor origin.
+    tBod Jednotky(const QPointF &p) const;
+    QPointF Stred() const;
+    void ZmenZoom(bool vetsi);
+    QSlider *Zoom;
+    QScrollBar *eScrHor, *eScrVer;
     QLineEdit *eSouborSObrazkem;
     QCheckBox *ePovolitOtaceni;
     QPushButton *btnOtevritObrazek, *bOk;
@@ -135,13 +147,32 @@ public:
 
 protected:
     bool Zmeneno() override;
+    void wheelEvent(QWheelEvent *e) override;
 
 private:
     void AktualizujOk();
-    tBod Jednotky(const QPointF &p) const;
     int fVybranyBod = -1;
     QPoint fInit;
     bool fPohnul = false;
+    tBod fChytil;
+    int fPuvodniH = 0, fPuvodniV = 0;
+};
+
+// "Součást ručně kreslené značky": one element's line colour, hatching and hatching colour.
+class TZnackaNormPrvekForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TZnackaNormPrvekForm(QWidget *parent = nullptr);
+    void Nastav(tElementObecny *cil);
+    void Potvrd();
+
+    QLabel *eElement;
+    QRadioButton *eCaraBarva0, *eCaraBarva1, *eSrafovat0, *eSrafovat1, *eSrafovaniBarva0, *eSrafovaniBarva1;
+    tBarva *eCaraBarva, *eSrafovaniBarva;
+
+private:
+    tElementObecny *fCil = nullptr;
+    bool fProgramove = false;
 };
 
 class TZnackaNormForm : public TZnackaEditor {
@@ -158,6 +189,15 @@ public:
     // Symbol units of a widget position.
     tBod Jednotky(const QPointF &p) const;
     void AktualizujSeznam();
+    // The style dialog for the element of the selected row; true when it ended with OK.
+    bool NastavitCaruASrafovani();
+    // Moves the element of list row `odkud` so that it stands at row `kam` of the list.
+    void PresunRadek(int odkud, int kam);
+    // A list row dropped at a position of the list's viewport: between rows near a row's
+    // edge, onto a row's place in its middle, to the end below the last row.
+    void Upustit(int odkud, const QPoint &misto);
+    void Zvetsit();
+    void Zmensit();
 
     tNormalniZnacka *ZnackaVysledek = nullptr;
     tElementy Elem;
@@ -169,15 +209,25 @@ public:
     QButtonGroup *eNovyElement;
     QCheckBox *eRastr, *eKeStredu, *ePrichytavatKPrvkum, *ePrichytavatKeStredu;
     QSlider *Zoom;
-    QListWidget *eElementy;
+    QTreeWidget *eElementy;
     QScrollBar *eScrHor, *eScrVer;
     tNahledEditoru *Nahled;
+    QAction *aVymazat, *aPotvrdit, *aZvetsit, *aZmensit, *aStred, *aNastavitCaruASrafovani;
+    // The guide line from the dragged point to the centre.
+    double CaraX = 0, CaraY = 0;
+    bool CaraAkt = false;
 
 protected:
     bool Zmeneno() override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void AktualizujAkce();
+    void AktualizujKurzor(const QPointF &p);
+    void NaplnRadek(QTreeWidgetItem *r, const tElementObecny *e) const;
+    tBod fChytil;
+    int fPuvodniH = 0, fPuvodniV = 0;
     void Stisk(QMouseEvent *e);
     void Pohyb(QMouseEvent *e);
     void Uvolneni(QMouseEvent *e);

@@ -1,11 +1,15 @@
 // The user symbol window and its dialogs: adding through the kind, description and editor
-// steps (and cancelling each), drawing a vector symbol with the mouse, the fractal and
+// steps (and cancelling each), drawing a vector symbol with the mouse, the vector editor's
+// keys, element list, element style dialog, guide line and pointers, the fractal and
 // picture editors, picking for a plant, and the library surviving a restart.
+#include <QApplication>
 #include <QBuffer>
+#include <QTreeWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -20,6 +24,8 @@
 #include "canvas/Grafika.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
+#include "core/ui/Barva.h"
+#include "core/ui/Kurzory.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 
 namespace {
@@ -357,4 +363,310 @@ TEST(ZnackyForm, PictureEditorImportAndHandles) {
     EXPECT_EQ(ed.Uchop(0.05, 0), 0);
     EXPECT_EQ(ed.Uchop(std::sqrt(2.0) - 0.05, 0), 1);
     EXPECT_EQ(ed.Uchop(0.7, 0), -1);
+}
+
+TEST(ZnackyForm, KindDialogDoubleClickChooses) {
+    const struct {
+        QRadioButton *TZnackaVyberTypuForm::*rb;
+        tTypZnacky typ;
+    } pripady[] = {{&TZnackaVyberTypuForm::rbFraktalni, zn_Fraktalni},
+                   {&TZnackaVyberTypuForm::rbObrazkova, zn_Obrazkova},
+                   {&TZnackaVyberTypuForm::rbNormalni, zn_Normalni}};
+    for (const auto &p : pripady) {
+        TZnackaVyberTypuForm d;
+        d.vyb_typ = zn_Zadna;
+        d.show();
+        QTest::mouseDClick(d.*p.rb, Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted) << int(p.typ);
+        EXPECT_EQ(d.vyb_typ, p.typ);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST(ZnackyForm, VectorEditorKeys) {
+    tNormalniZnacka z;
+    auto cara = std::make_unique<tElementCara>();
+    cara->Body = {{0, 0}, {0.5, 0.5}};
+    z.Elementy.Polozky.push_back(std::move(cara));
+    TZnackaNormForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    QApplication::setActiveWindow(&ed);
+    ed.Nahled->setFocus();
+    // Zoom and view shift: each key from a starting state to the state it leaves.
+    const struct {
+        QKeyCombination klavesa;
+        int zoom, hor, ver;           // before
+        int zoomPo, horPo, verPo;     // after
+    } pripady[] = {
+        {Qt::Key_Home, 800, 0, 0, 880, 0, 0},
+        {Qt::Key_End, 800, 0, 0, 727, 0, 0},
+        {Qt::Key_Home, 10000, 0, 0, 10000, 0, 0},
+        {Qt::Key_End, 100, 0, 0, 100, 0, 0},
+        {Qt::Key_Right, 800, 100, 0, 800, 140, 0},
+        {Qt::Key_Left, 800, 100, 0, 800, 60, 0},
+        {Qt::Key_Down, 800, 0, -100, 800, 0, -60},
+        {Qt::Key_Up, 800, 0, -100, 800, 0, -140},
+        {Qt::CTRL | Qt::Key_Home, 800, 500, -300, 800, 0, 0},
+    };
+    for (const auto &p : pripady) {
+        ed.Zoom->setValue(p.zoom);
+        ed.eScrHor->setValue(p.hor);
+        ed.eScrVer->setValue(p.ver);
+        QTest::keyClick(ed.Nahled, p.klavesa.key(), p.klavesa.keyboardModifiers());
+        EXPECT_EQ(ed.Zoom->value(), p.zoomPo) << p.klavesa.toCombined();
+        EXPECT_EQ(ed.eScrHor->value(), p.horPo) << p.klavesa.toCombined();
+        EXPECT_EQ(ed.eScrVer->value(), p.verPo) << p.klavesa.toCombined();
+    }
+    // Delete and Enter act only on an active element.
+    EXPECT_FALSE(ed.aVymazat->isEnabled());
+    QTest::keyClick(ed.Nahled, Qt::Key_Delete);
+    EXPECT_EQ(ed.Elem.Count(), 1);
+    ed.eElementy->setCurrentItem(ed.eElementy->topLevelItem(0));
+    ASSERT_EQ(ed.AktElem, ed.Elem[0]);
+    EXPECT_TRUE(ed.aPotvrdit->isEnabled());
+    QTest::keyClick(ed.Nahled, Qt::Key_Return);
+    EXPECT_EQ(ed.AktElem, nullptr);
+    EXPECT_FALSE(ed.aVymazat->isEnabled());
+    EXPECT_EQ(ed.Elem.Count(), 1);
+    ed.eElementy->setCurrentItem(ed.eElementy->topLevelItem(0));
+    QTest::keyClick(ed.Nahled, Qt::Key_Delete);
+    EXPECT_EQ(ed.Elem.Count(), 0);
+    EXPECT_EQ(ed.AktElem, nullptr);
+}
+
+TEST(ZnackyForm, VectorElementStyleDialog) {
+    const TAlphaColor modra = 0xFF0000FFu, cervena = 0xFFFF0000u;
+    // Filling: the first button of a colour group for no colour, the second for a colour.
+    const struct {
+        TAlphaColor cara;
+        uint8_t srafovat;
+        TAlphaColor srafy;
+    } pripady[] = {{0, 0, 0}, {modra, 1, cervena}, {0, 1, cervena}};
+    for (const auto &p : pripady) {
+        tElementKruznice e;
+        e.CaraBarva = p.cara;
+        e.Srafovat = p.srafovat;
+        e.SrafovaniBarva = p.srafy;
+        TZnackaNormPrvekForm d;
+        d.Nastav(&e);
+        EXPECT_EQ(d.eElement->text(), e.DejNazevElementu());
+        EXPECT_EQ(d.eCaraBarva1->isChecked(), p.cara != 0);
+        EXPECT_EQ(d.eCaraBarva0->isChecked(), p.cara == 0);
+        EXPECT_EQ(d.eSrafovat1->isChecked(), p.srafovat == 1);
+        EXPECT_EQ(d.eSrafovaniBarva1->isChecked(), p.srafy != 0);
+        // OK without a change writes back the same fields.
+        d.Potvrd();
+        EXPECT_EQ(e.CaraBarva, p.cara);
+        EXPECT_EQ(e.Srafovat, p.srafovat);
+        EXPECT_EQ(e.SrafovaniBarva, p.srafy);
+    }
+    // Choosing a colour selects its button; choosing none the first; the first button writes 0
+    // whatever colour the swatch still holds.
+    tElementKruznice e;
+    TZnackaNormPrvekForm d;
+    d.Nastav(&e);
+    d.eCaraBarva->SetBarvaBgra(modra);
+    EXPECT_TRUE(d.eCaraBarva1->isChecked());
+    d.eSrafovaniBarva->SetBarvaBgra(cervena);
+    EXPECT_TRUE(d.eSrafovaniBarva1->isChecked());
+    d.eSrafovaniBarva->SetBarvaBgra(0);
+    EXPECT_TRUE(d.eSrafovaniBarva0->isChecked());
+    d.eSrafovaniBarva->SetBarvaBgra(cervena);
+    d.eSrafovaniBarva0->setChecked(true);
+    d.eSrafovat1->setChecked(true);
+    d.Potvrd();
+    EXPECT_EQ(e.CaraBarva, modra);
+    EXPECT_EQ(e.Srafovat, 1);
+    EXPECT_EQ(e.SrafovaniBarva, 0u);
+    // From the editor: Storno leaves the element, OK takes the dialog's fields into the row.
+    tNormalniZnacka z;
+    z.Elementy.Polozky.push_back(std::make_unique<tElementKruznice>());
+    TZnackaNormForm ed;
+    ed.Nastav(&z);
+    EXPECT_FALSE(ed.NastavitCaruASrafovani());  // no row selected
+    ed.eElementy->setCurrentItem(ed.eElementy->topLevelItem(0));
+    tOdpovedi o;
+    o.kroky = {Odmitni, [&](QDialog &dlg) {
+                   auto &f = dynamic_cast<TZnackaNormPrvekForm &>(dlg);
+                   f.eCaraBarva->SetBarvaBgra(modra);
+                   f.Potvrd();
+                   return f.result();
+               }};
+    EXPECT_FALSE(ed.NastavitCaruASrafovani());
+    EXPECT_EQ(ed.Elem[0]->CaraBarva, 0u);
+    EXPECT_TRUE(ed.eElementy->topLevelItem(0)->icon(1).isNull());
+    EXPECT_TRUE(ed.NastavitCaruASrafovani());
+    EXPECT_EQ(ed.Elem[0]->CaraBarva, modra);
+    EXPECT_FALSE(ed.eElementy->topLevelItem(0)->icon(1).isNull());
+    EXPECT_EQ(z.Elementy[0]->CaraBarva, 0u);  // the symbol changes only on the editor's OK
+    EXPECT_EQ(o.titulky, (std::vector<QString>{QStringLiteral("Součást ručně kreslené značky"),
+                                               QStringLiteral("Součást ručně kreslené značky")}));
+}
+
+TEST(ZnackyForm, VectorEditorListColumnsAndDragging) {
+    tNormalniZnacka z;
+    z.Elementy.Polozky.push_back(std::make_unique<tElementKruznice>());
+    auto cara = std::make_unique<tElementCara>();
+    cara->Body = {{0, 0}, {0.5, 0.5}};
+    cara->Srafovat = 1;  // an open line cannot be hatched: its cell is crossed out
+    z.Elementy.Polozky.push_back(std::move(cara));
+    auto krivka = std::make_unique<tElementKrivka>();
+    krivka->Body = {{0, 0}, {0.5, 0.2}, {1, 0}};
+    z.Elementy.Polozky.push_back(std::move(krivka));
+    TZnackaNormForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    auto *h = ed.eElementy->headerItem();
+    EXPECT_EQ(h->text(0), QStringLiteral("Prvek"));
+    EXPECT_EQ(h->text(1), QStringLiteral("Čára"));
+    EXPECT_EQ(h->text(2), QStringLiteral("Šrafovat"));
+    // The last element drawn is the first row.
+    ASSERT_EQ(ed.eElementy->topLevelItemCount(), 3);
+    EXPECT_EQ(ed.eElementy->topLevelItem(0)->text(0), ed.Elem[2]->DejNazevElementu());
+    EXPECT_FALSE(ed.eElementy->topLevelItem(1)->icon(2).isNull());
+    EXPECT_TRUE(ed.eElementy->topLevelItem(2)->icon(2).isNull());  // a closed circle without hatching
+
+    const auto typy = [&] {
+        std::vector<int> t;
+        for (int i = 0; i < ed.Elem.Count(); ++i) t.push_back(ed.Elem[i]->TypElementu);
+        return t;
+    };
+    // Drops onto the middle of a row, above a row and below a row.
+    EXPECT_EQ(ed.eElementy->dragDropMode(), QAbstractItemView::InternalMove);
+    const auto upust = [&](int odkud, int radek, double kde) {
+        const QRect r = ed.eElementy->visualItemRect(ed.eElementy->topLevelItem(radek));
+        ed.Upustit(odkud, QPoint(r.center().x(), r.top() + int(kde * r.height())));
+    };
+    upust(0, 2, 0.5);  // the curve onto the circle's row: it is drawn first
+    EXPECT_EQ(typy(), (std::vector<int>{ElemKrivka, ElemKruznice, ElemCara}));
+    upust(2, 0, 0.1);  // ... and back above the top row
+    EXPECT_EQ(typy(), (std::vector<int>{ElemKruznice, ElemCara, ElemKrivka}));
+    upust(0, 1, 0.9);  // the top row below the middle one
+    EXPECT_EQ(typy(), (std::vector<int>{ElemKruznice, ElemKrivka, ElemCara}));
+    // Below the last row is the end of the list: the element is drawn first.
+    const QRect posledni = ed.eElementy->visualItemRect(ed.eElementy->topLevelItem(2));
+    ed.Upustit(0, QPoint(posledni.center().x(), posledni.bottom() + 3 * posledni.height()));
+    EXPECT_EQ(typy(), (std::vector<int>{ElemCara, ElemKruznice, ElemKrivka}));
+    EXPECT_EQ(z.Elementy[0]->TypElementu, ElemKruznice);
+    EXPECT_EQ(z.Elementy[2]->TypElementu, ElemKrivka);  // the symbol keeps its order until OK
+}
+
+TEST(ZnackyForm, VectorEditorGuideLineCursorsAndPan) {
+    Kurzory::Nastav(4, QCursor(Qt::SizeAllCursor));
+    Kurzory::Nastav(6, QCursor(Qt::PointingHandCursor));
+    tNormalniZnacka z;
+    TZnackaNormForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ed.eRastr->setChecked(false);
+    ed.ePrichytavatKPrvkum->setChecked(false);
+    ed.ePrichytavatKeStredu->setChecked(false);
+    ed.eKeStredu->setChecked(true);
+    const QPoint c = ed.Nahled->rect().center();
+    const double k = ed.AktKoef;
+    const QPoint p0 = c + QPoint(int(k * 0.7), 0), p1 = c + QPoint(int(k * 0.35), int(-k * 0.55));
+    // Reddish pixels along the middle of the way from p1 to the centre.
+    const auto cervenychNaVodici = [&] {
+        const QImage img = ed.Nahled->grab().toImage();
+        int n = 0;
+        for (double t = 0.25; t <= 0.75; t += 0.01) {
+            const QPoint q = (p1 + (c - p1) * t);
+            bool cervena = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const QColor b = img.pixelColor(q + QPoint(dx, dy));
+                    cervena = cervena || (b.red() > b.green() + 40 && b.red() > b.blue() + 40);
+                }
+            n += cervena;
+        }
+        return n;
+    };
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, p0);
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseMove(ed.Nahled, p1);
+    EXPECT_TRUE(ed.CaraAkt);
+    EXPECT_GT(cervenychNaVodici(), 10);
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, p1);
+    EXPECT_FALSE(ed.CaraAkt);
+    EXPECT_EQ(cervenychNaVodici(), 0);
+    // Over the element the hand, away from it the arrow.
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(ed.Nahled, c + QPoint(int(-k * 0.8), int(k * 0.8)));
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::ArrowCursor);
+    // Without the guide box no line is shown while dragging.
+    ed.eKeStredu->setChecked(false);
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, p1);
+    QTest::mouseMove(ed.Nahled, p1 + QPoint(8, 8));
+    EXPECT_FALSE(ed.CaraAkt);
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, p1 + QPoint(8, 8));
+    // A middle-button pan keeps the grabbed point under the mouse.
+    ed.UkonciEditaci();
+    const QPoint chyt = c + QPoint(20, 10);
+    const tBod chycen = ed.Jednotky(chyt);
+    QTest::mousePress(ed.Nahled, Qt::MiddleButton, {}, chyt);
+    QTest::mouseMove(ed.Nahled, chyt + QPoint(60, -40));
+    EXPECT_NE(ed.eScrHor->value(), 0);
+    const tBod ted = ed.Jednotky(chyt + QPoint(60, -40));
+    EXPECT_NEAR(ted.xx, chycen.xx, 2e-3);
+    EXPECT_NEAR(ted.yy, chycen.yy, 2e-3);
+    QTest::mouseRelease(ed.Nahled, Qt::MiddleButton, {}, chyt + QPoint(60, -40));
+    EXPECT_EQ(ed.Elem.Count(), 1);  // panning adds nothing
+}
+
+TEST(ZnackyForm, PictureEditorPanAndZoom) {
+    Kurzory::Nastav(6, QCursor(Qt::PointingHandCursor));
+    tDataZnacek data;
+    tObrazkovaZnacka z;
+    TZnackaObrazkovaForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    QApplication::setActiveWindow(&ed);
+    ed.Nahled->setFocus();
+    const QRect r = ed.Nahled->rect();
+    const double zaklad = (std::min(r.width(), r.height()) - 10) / 2.0;
+    EXPECT_DOUBLE_EQ(ed.AktKoef, zaklad * 0.8);
+    // Keys and the wheel zoom by a tenth, within the slider's range.
+    QTest::keyClick(ed.Nahled, Qt::Key_Home);
+    EXPECT_EQ(ed.Zoom->value(), 880);
+    QTest::keyClick(ed.Nahled, Qt::Key_End);
+    EXPECT_EQ(ed.Zoom->value(), 800);
+    QWheelEvent kolecko(QPointF(r.center()), ed.Nahled->mapToGlobal(QPointF(r.center())), {}, QPoint(0, 120),
+                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(ed.Nahled, &kolecko);
+    EXPECT_EQ(ed.Zoom->value(), 880);
+    ed.Zoom->setValue(1000);
+    ed.Nahled->grab();
+    EXPECT_DOUBLE_EQ(ed.AktKoef, zaklad);
+    // A shifted view moves the handles with the picture: the centre handle lies where the
+    // shifted origin is, and the hand shows over it.
+    ed.eScrHor->setValue(500);
+    ed.eScrVer->setValue(-250);
+    ed.Nahled->grab();
+    const QPointF o = ed.Stred();
+    EXPECT_NEAR(o.x(), QRectF(r).center().x() - zaklad * 0.5, 1e-9);
+    EXPECT_NEAR(o.y(), QRectF(r).center().y() + zaklad * 0.25, 1e-9);
+    const tBod b = ed.Jednotky(o);
+    EXPECT_NEAR(b.xx, 0, 1e-12);
+    EXPECT_NEAR(b.yy, 0, 1e-12);
+    QTest::mouseMove(ed.Nahled, o.toPoint());
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(ed.Nahled, (o + QPointF(zaklad * 0.5, 0)).toPoint());
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::ArrowCursor);
+    // A middle-button pan keeps the grabbed point under the mouse and moves no handle.
+    const QPoint chyt = r.center() + QPoint(15, 25);
+    const tBod chycen = ed.Jednotky(chyt);
+    QTest::mousePress(ed.Nahled, Qt::MiddleButton, {}, chyt);
+    QTest::mouseMove(ed.Nahled, chyt + QPoint(-50, 30));
+    QTest::mouseRelease(ed.Nahled, Qt::MiddleButton, {}, chyt + QPoint(-50, 30));
+    const tBod ted = ed.Jednotky(chyt + QPoint(-50, 30));
+    EXPECT_NEAR(ted.xx, chycen.xx, 2e-3);
+    EXPECT_NEAR(ted.yy, chycen.yy, 2e-3);
+    EXPECT_EQ(ed.PracovniStredX, 0.5);
+    EXPECT_EQ(ed.PracovniPolomer, 0.5);
+    // Showing the editor again starts from the plain view.
+    ed.Nastav(&z);
+    EXPECT_EQ(ed.Zoom->value(), 800);
+    EXPECT_EQ(ed.eScrHor->value(), 0);
+    EXPECT_EQ(ed.eScrVer->value(), 0);
 }

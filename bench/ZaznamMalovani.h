@@ -1,0 +1,157 @@
+#pragma once
+// A paint device that keeps what a painter draws on it, each call with the pen, brush,
+// antialiasing, opacity and transform that were in force, so that a plain QPainter can draw
+// the very same shapes in the very same state afterwards. The benchmarks compare the canvas
+// with that replay: the difference is what our own drawing code adds, not what the painter
+// spends on pens and smooth edges.
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QTransform>
+#include <memory>
+#include <vector>
+
+struct tStavMalovani {
+    QPen Pero;
+    QBrush Stetec;
+    bool Vyhlazeni = false;
+    qreal Pruhlednost = 1;
+    QTransform Transformace;
+    bool operator==(const tStavMalovani &o) const {
+        return Pero == o.Pero && Stetec == o.Stetec && Vyhlazeni == o.Vyhlazeni && Pruhlednost == o.Pruhlednost &&
+               Transformace == o.Transformace;
+    }
+};
+
+struct tTvarMalovani {
+    enum tDruh { Polygon, Lomena, Usecky, Elipsa, Cesta } Druh = Polygon;
+    int Stav = 0;  // index into tZaznamMalovani::Stavy
+    Qt::FillRule Vypln = Qt::OddEvenFill;
+    QPolygonF Body;
+    std::vector<QLineF> Cary;
+    QRectF Obdelnik;
+    QPainterPath Tvar;
+};
+
+class tZaznamMalovani : public QPaintDevice {
+public:
+    tZaznamMalovani(int sirka, int vyska) : fSirka(sirka), fVyska(vyska), fEngine(this) {}
+    ~tZaznamMalovani() override = default;
+
+    std::vector<tStavMalovani> Stavy;
+    std::vector<tTvarMalovani> Tvary;
+    // Calls the replay does not repeat (pictures, text, clipping); a non-zero count says the
+    // replay is not the whole picture.
+    int Vynechano = 0;
+
+    QPaintEngine *paintEngine() const override { return const_cast<tEngine *>(&fEngine); }
+
+    // Draws everything kept, setting the state only where it changed.
+    void Prehraj(QPainter &q) const {
+        int stav = -1;
+        for (const tTvarMalovani &t : Tvary) {
+            if (t.Stav != stav) {
+                stav = t.Stav;
+                const tStavMalovani &s = Stavy[size_t(stav)];
+                q.setPen(s.Pero);
+                q.setBrush(s.Stetec);
+                q.setRenderHint(QPainter::Antialiasing, s.Vyhlazeni);
+                q.setOpacity(s.Pruhlednost);
+                q.setTransform(s.Transformace);
+            }
+            switch (t.Druh) {
+            case tTvarMalovani::Polygon: q.drawPolygon(t.Body, t.Vypln); break;
+            case tTvarMalovani::Lomena: q.drawPolyline(t.Body); break;
+            case tTvarMalovani::Usecky: q.drawLines(t.Cary.data(), int(t.Cary.size())); break;
+            case tTvarMalovani::Elipsa: q.drawEllipse(t.Obdelnik); break;
+            case tTvarMalovani::Cesta: q.drawPath(t.Tvar); break;
+            }
+        }
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return fSirka;
+        case PdmHeight: return fVyska;
+        case PdmWidthMM: return int(fSirka * 25.4 / 96);
+        case PdmHeightMM: return int(fVyska * 25.4 / 96);
+        case PdmNumColors: return 0;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class tEngine : public QPaintEngine {
+    public:
+        explicit tEngine(tZaznamMalovani *z) : QPaintEngine(QPaintEngine::AllFeatures), fZ(z) {}
+        bool begin(QPaintDevice *) override {
+            fStav = tStavMalovani();
+            fUlozeny = -1;
+            return true;
+        }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState &s) override {
+            const auto f = s.state();
+            if (f & DirtyPen) fStav.Pero = s.pen();
+            if (f & DirtyBrush) fStav.Stetec = s.brush();
+            if (f & DirtyHints) fStav.Vyhlazeni = s.renderHints().testFlag(QPainter::Antialiasing);
+            if (f & DirtyOpacity) fStav.Pruhlednost = s.opacity();
+            if (f & DirtyTransform) fStav.Transformace = s.transform();
+            if (f & (DirtyClipPath | DirtyClipRegion)) ++fZ->Vynechano;
+        }
+        void drawPolygon(const QPointF *body, int pocet, PolygonDrawMode rezim) override {
+            tTvarMalovani &t = Novy(rezim == PolylineMode ? tTvarMalovani::Lomena : tTvarMalovani::Polygon);
+            t.Vypln = rezim == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
+            t.Body = QPolygonF(QList<QPointF>(body, body + pocet));
+        }
+        void drawLines(const QLineF *cary, int pocet) override {
+            tTvarMalovani &t = Novy(tTvarMalovani::Usecky);
+            t.Cary.assign(cary, cary + pocet);
+        }
+        void drawEllipse(const QRectF &r) override { Novy(tTvarMalovani::Elipsa).Obdelnik = r; }
+        void drawPath(const QPainterPath &cesta) override { Novy(tTvarMalovani::Cesta).Tvar = cesta; }
+        void drawRects(const QRectF *r, int pocet) override {
+            for (int i = 0; i < pocet; ++i) {
+                tTvarMalovani &t = Novy(tTvarMalovani::Polygon);
+                t.Body = QPolygonF(r[i]);
+                t.Body.removeLast();  // QPolygonF(QRectF) closes the ring itself
+            }
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++fZ->Vynechano; }
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {
+            ++fZ->Vynechano;
+        }
+        void drawTextItem(const QPointF &, const QTextItem &) override { ++fZ->Vynechano; }
+
+    private:
+        tTvarMalovani &Novy(tTvarMalovani::tDruh druh) {
+            if (fUlozeny < 0 || !(fZ->Stavy[size_t(fUlozeny)] == fStav)) {
+                fZ->Stavy.push_back(fStav);
+                fUlozeny = int(fZ->Stavy.size()) - 1;
+            }
+            fZ->Tvary.emplace_back();
+            tTvarMalovani &t = fZ->Tvary.back();
+            t.Druh = druh;
+            t.Stav = fUlozeny;
+            return t;
+        }
+        tZaznamMalovani *fZ;
+        tStavMalovani fStav;
+        int fUlozeny = -1;
+    };
+
+    int fSirka, fVyska;
+    tEngine fEngine;
+};
