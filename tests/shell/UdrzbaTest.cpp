@@ -3,11 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/ConfigDat.h"
 #include "core/IniSoubor.h"
 #include "shell/Udrzba.h"
+#include "shell/ui/CisticeCache.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +180,42 @@ TEST_F(Udrzba, ClosingWaitsForRunningCleaners) {
     u.reset();
     EXPECT_EQ(c.ukonceno, 3);
     EXPECT_EQ(c.cekano, 3);
+}
+
+TEST_F(Udrzba, TheRealCleanersTrimTheirFoldersAndTheirEndIsRecorded) {
+    const QDateTime tedSkutecne = QDateTime::currentDateTime();
+    auto soubor = [&](const QString &cesta, int stariDni) {
+        QDir().mkpath(QFileInfo(data + cesta).path());
+        QFile f(data + cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        ASSERT_TRUE(f.setFileTime(tedSkutecne.addDays(-stariDni), QFileDevice::FileModificationTime));
+    };
+    soubor(u"Http-c/S/stary.dat"_s, 90);
+    soubor(u"Http-c/S/novy.dat"_s, 2);
+    soubor(u"Img-c/stary.png"_s, 800);
+    soubor(u"Img-c/sub/stary.png"_s, 800);
+    soubor(u"Snimky-c/sub/stary.png"_s, 800);
+    soubor(u"Snimky-c/sub/novy.png"_s, 10);
+    auto u = std::make_unique<tUdrzba>(
+        data, [this]() -> const tConfig & { return config; }, [this] { return ted; }, [] { return false; },
+        CisticeCache::Tvurce());
+    u->ProvedUdrzbu(true);
+    auto zapsano = [&](int cache) {
+        tIniSoubor ini;
+        return ini.Nacti(data + "Udrzba.ini") &&
+               QDateTime::fromString(ini.ReadString(tUdrzba::Sekce(cache), u"MinulyUklid"_s), Qt::ISODate) == ted;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zapsano(0) && zapsano(1) && zapsano(2); }, 10000));
+    // HTTP: older than its 60 days; thumbnails: older than 730 days, only the top folder;
+    // snapshots: the same in every subfolder.
+    for (const auto &[cesta, zustava] : std::vector<std::pair<QString, bool>>{
+             {u"Http-c/S/stary.dat"_s, false}, {u"Http-c/S/novy.dat"_s, true}, {u"Img-c/stary.png"_s, false},
+             {u"Img-c/sub/stary.png"_s, true}, {u"Snimky-c/sub/stary.png"_s, false}, {u"Snimky-c/sub/novy.png"_s, true}})
+        EXPECT_EQ(QFileInfo::exists(data + cesta), zustava) << cesta.toStdString();
+    // The ended cleaners are freed at the next pass.
+    u->ProvedUdrzbu(false);
+    for (int i = 0; i < tUdrzba::kPocet; ++i) EXPECT_FALSE(u->Bezi(i)) << i;
 }
 
 } // namespace

@@ -1,0 +1,495 @@
+#include "exchange/webcache/HttpCache.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+#include "core/ConfigDat.h"
+#include "core/Stream.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Entries older than this version stored the address and the text block in another form;
+// they are returned empty.
+constexpr uint16_t kVerzeSAdresou = 5251;
+constexpr int kHlavicka = 10;
+constexpr qint64 kKopirovaciBlok = qint64(1) << 20;
+
+bool NactiPresne(QFile &f, void *cil, qint64 n) { return f.read(static_cast<char *>(cil), n) == n; }
+
+// A count of the entry: it must fit into what is left of the file.
+bool NactiDelku(QFile &f, qint64 &delka) {
+    int32_t n = 0;
+    if (!NactiPresne(f, &n, 4)) return false;
+    n = qFromLittleEndian(n);
+    if (n < 0 || n > f.size() - f.pos()) return false;
+    delka = n;
+    return true;
+}
+
+void PridejInt32(QByteArray &b, int32_t v) {
+    const int32_t le = qToLittleEndian(v);
+    b.append(reinterpret_cast<const char *>(&le), 4);
+}
+
+double StariDni(const QDateTime &ted, const QDateTime &zapsano) {
+    return double(zapsano.msecsTo(ted)) / 86400000.0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One GET
+
+std::optional<QNetworkProxy> HttpStazeni::ProxyZNastaveni(const tConfig &c) {
+    if (c.HttpProxyServer.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const int port = c.HttpProxyPort.trimmed().toInt(&ok);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, c.HttpProxyServer,
+                         ok && port > 0 && port < 65536 ? quint16(port) : kVychoziPortProxy, c.HttpProxyUser,
+                         c.HttpProxyPassword);
+}
+
+QNetworkRequest HttpStazeni::Pozadavek(const QString &adresa) {
+    QNetworkRequest r{QUrl(adresa)};
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    r.setTransferTimeout(kCasovyLimitMs);
+#if QT_CONFIG(ssl)
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    r.setSslConfiguration(ssl);
+#endif
+    return r;
+}
+
+QNetworkReply *HttpStazeni::Spust(QNetworkAccessManager &klient, const QString &adresa,
+                                  std::function<void(std::optional<QByteArray>)> hotovo) {
+    struct tStav {
+        QByteArray data;
+        bool prilisVelke = false;
+        std::function<void(std::optional<QByteArray>)> hotovo;
+    };
+    auto stav = std::make_shared<tStav>();
+    stav->hotovo = std::move(hotovo);
+    QNetworkReply *odpoved = klient.get(Pozadavek(adresa));
+    auto prilisVelke = [odpoved, stav](qint64 n) {
+        if (n <= kMaxVelikost || stav->prilisVelke) return;
+        stav->prilisVelke = true;
+        odpoved->abort();
+    };
+    QObject::connect(odpoved, &QNetworkReply::metaDataChanged, odpoved, [odpoved, prilisVelke] {
+        const QVariant delka = odpoved->header(QNetworkRequest::ContentLengthHeader);
+        if (delka.isValid()) prilisVelke(delka.toLongLong());
+    });
+    QObject::connect(odpoved, &QNetworkReply::readyRead, odpoved, [odpoved, stav, prilisVelke] {
+        if (stav->prilisVelke) return;
+        const qint64 dostupne = odpoved->bytesAvailable();
+        if (stav->data.size() + dostupne > kMaxVelikost) {
+            prilisVelke(stav->data.size() + dostupne);
+            return;
+        }
+        stav->data += odpoved->readAll();
+    });
+    QObject::connect(odpoved, &QNetworkReply::finished, odpoved, [odpoved, stav] {
+        odpoved->deleteLater();
+        if (!stav->hotovo) return;
+        auto hotovo = std::move(stav->hotovo);
+        stav->hotovo = nullptr;
+        const int status = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (stav->prilisVelke || odpoved->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+            hotovo(std::nullopt);
+            return;
+        }
+        if (stav->data.size() + odpoved->bytesAvailable() > kMaxVelikost) {
+            hotovo(std::nullopt);
+            return;
+        }
+        stav->data += odpoved->readAll();
+        hotovo(std::move(stav->data));
+    });
+    return odpoved;
+}
+
+std::optional<QByteArray> HttpStazeni::Stahni(QNetworkAccessManager &klient, const QString &adresa) {
+    std::optional<QByteArray> vysledek;
+    bool hotovo = false;
+    QEventLoop smycka;
+    try {
+        Spust(klient, adresa, [&](std::optional<QByteArray> d) {
+            vysledek = std::move(d);
+            hotovo = true;
+            smycka.quit();
+        });
+        if (!hotovo) smycka.exec(QEventLoop::ExcludeUserInputEvents);
+    } catch (...) {
+        return std::nullopt;
+    }
+    return vysledek;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The queue of one server
+
+tHttpCacheFrontaServeru::tHttpCacheFrontaServeru(tHttpCache *cache, QString server, int maxPocetVlaken)
+    : fHttpCache(cache), fServer(std::move(server)), fVlakna(size_t(std::clamp(maxPocetVlaken, 1, 32))) {}
+
+tHttpCacheFrontaServeru::~tHttpCacheFrontaServeru() {
+    UkonciCinnost(true);
+    DokonciBeziciVlakna();
+}
+
+int tHttpCacheFrontaServeru::NajdiPozadavek(const QString &pozadavek) const {
+    for (size_t i = 0; i < fPolozky.size(); ++i)
+        if (fPolozky[i]->Pozadavek == pozadavek) return int(i);
+    return -1;
+}
+
+int tHttpCacheFrontaServeru::PocetBezicich() const {
+    return int(std::count_if(fVlakna.begin(), fVlakna.end(), [](const tSlot &s) { return s.Polozka != nullptr; }));
+}
+
+void tHttpCacheFrontaServeru::PridejPozadavek(const QString &pozadavek) {
+    if (fUkonceno) return;
+    if (NajdiPozadavek(pozadavek) < 0) {
+        auto p = std::make_unique<tHttpCacheFrontaServeruPolozka>();
+        p->Pozadavek = pozadavek;
+        fPolozky.push_back(std::move(p));
+    }
+    SpustVlakna();
+}
+
+bool tHttpCacheFrontaServeru::MaNezpracovanePozadavky() const {
+    return std::any_of(fPolozky.begin(), fPolozky.end(),
+                       [](const auto &p) { return p->Stav != tHttpCacheFrontaServeruPolozka::stHotovo; });
+}
+
+void tHttpCacheFrontaServeru::SpustVlakna() {
+    if (fUkonceno) return;
+    for (size_t s = 0; s < fVlakna.size(); ++s) {
+        tSlot &slot = fVlakna[s];
+        while (!slot.Polozka && fHledatCekajiciOd < fPolozky.size()) {
+            tHttpCacheFrontaServeruPolozka *p = fPolozky[fHledatCekajiciOd++].get();
+            if (p->Stav != tHttpCacheFrontaServeruPolozka::stCeka) continue;
+            if (!slot.Klient) slot.Klient = std::make_unique<QNetworkAccessManager>();
+            fHttpCache->NastavProxy(*slot.Klient);
+            p->Stav = tHttpCacheFrontaServeruPolozka::stProbiha;
+            slot.Polozka = p;
+            slot.Odpoved = HttpStazeni::Spust(*slot.Klient, fServer + p->Pozadavek,
+                                              [this, s](std::optional<QByteArray> d) { VlaknoSkoncilo(s, std::move(d)); });
+        }
+    }
+}
+
+void tHttpCacheFrontaServeru::VlaknoSkoncilo(size_t slot, std::optional<QByteArray> data) {
+    tSlot &s = fVlakna[slot];
+    tHttpCacheFrontaServeruPolozka *p = s.Polozka;
+    s.Polozka = nullptr;
+    s.Odpoved = nullptr;
+    if (!p) return;
+    // A failed download leaves no entry; the request still counts as finished.
+    if (data) fHttpCache->PrevezmiStazenaDataDoCache(fServer, p->Pozadavek, &*data);
+    p->Stav = tHttpCacheFrontaServeruPolozka::stHotovo;
+    ProbudCekajici(p->Pozadavek, false);
+    if (fCekaniNaKonec) fCekaniNaKonec->quit();
+    SpustVlakna();
+}
+
+void tHttpCacheFrontaServeru::ProbudCekajici(const QString &pozadavek, bool vsechny) {
+    for (const tCekajici &c : fCekajici)
+        if (vsechny || c.Pozadavek == pozadavek) c.Smycka->quit();
+}
+
+void tHttpCacheFrontaServeru::PockejNaPozadavek(const QString &pozadavek) {
+    // The answer comes as an event of this thread: the wait is a local event loop that the
+    // request's end quits, so nothing turns while it waits.
+    for (;;) {
+        const int i = NajdiPozadavek(pozadavek);
+        if (i < 0 || fPolozky[size_t(i)]->Stav == tHttpCacheFrontaServeruPolozka::stHotovo) return;
+        QEventLoop smycka;
+        fCekajici.push_back({pozadavek, &smycka});
+        smycka.exec(QEventLoop::ExcludeUserInputEvents);
+        fCekajici.erase(std::find_if(fCekajici.begin(), fCekajici.end(),
+                                     [&smycka](const tCekajici &c) { return c.Smycka == &smycka; }));
+    }
+}
+
+void tHttpCacheFrontaServeru::UkonciCinnost(bool odstranitCekajici) {
+    if (fUkonceno) return;
+    fUkonceno = true;
+    if (!odstranitCekajici) return;
+    // The running items stay where they are: their slots point at them.
+    std::vector<std::unique_ptr<tHttpCacheFrontaServeruPolozka>> zbyle;
+    for (auto &p : fPolozky)
+        if (p->Stav != tHttpCacheFrontaServeruPolozka::stCeka) zbyle.push_back(std::move(p));
+    fPolozky = std::move(zbyle);
+    fHledatCekajiciOd = fPolozky.size();
+    // Whoever waited for a dropped request looks again and finds it gone.
+    ProbudCekajici({}, true);
+}
+
+void tHttpCacheFrontaServeru::DokonciBeziciVlakna() {
+    UkonciCinnost(true);
+    while (PocetBezicich() > 0) {
+        QEventLoop smycka;
+        fCekaniNaKonec = &smycka;
+        smycka.exec(QEventLoop::ExcludeUserInputEvents);
+        fCekaniNaKonec = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The queues of all servers
+
+tHttpCacheFrontaServery::~tHttpCacheFrontaServery() {
+    UkonciCinnost(true);
+    DokonciBeziciVlakna();
+    fFronty.clear();
+}
+
+tHttpCacheFrontaServeru *tHttpCacheFrontaServery::Fronta(const QString &server) const {
+    auto it = fFronty.find(server);
+    return it == fFronty.end() ? nullptr : it->second.get();
+}
+
+void tHttpCacheFrontaServery::PridejDoFronty(const QString &server, const QString &pozadavek) {
+    if (fUkonceno) return;
+    auto &f = fFronty[server];
+    if (!f) f = std::make_unique<tHttpCacheFrontaServeru>(fHttpCache, server, kVychoziPocetVlaken);
+    f->PridejPozadavek(pozadavek);
+}
+
+void tHttpCacheFrontaServery::PockejNaPozadavek(const QString &server, const QString &pozadavek) {
+    if (tHttpCacheFrontaServeru *f = Fronta(server)) f->PockejNaPozadavek(pozadavek);
+}
+
+void tHttpCacheFrontaServery::OdstranZpracovaneServery() {
+    for (auto it = fFronty.begin(); it != fFronty.end();) {
+        if (it->second->MaNezpracovanePozadavky()) ++it;
+        else it = fFronty.erase(it);
+    }
+}
+
+bool tHttpCacheFrontaServery::MaNezpracovanePozadavky() const {
+    return std::any_of(fFronty.begin(), fFronty.end(), [](const auto &f) { return f.second->MaNezpracovanePozadavky(); });
+}
+
+void tHttpCacheFrontaServery::UkonciCinnost(bool odstranitCekajici) {
+    if (fUkonceno) return;
+    fUkonceno = true;
+    for (auto &f : fFronty) f.second->UkonciCinnost(odstranitCekajici);
+}
+
+void tHttpCacheFrontaServery::DokonciBeziciVlakna() {
+    UkonciCinnost(true);
+    for (auto &f : fFronty) f.second->DokonciBeziciVlakna();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cache
+
+tHttpCache::tHttpCache(const QString &slozka, std::function<const tConfig &()> config, std::function<QDateTime()> hodiny)
+    : fHlavniSlozka(slozka), fConfig(std::move(config)), fHodiny(std::move(hodiny)) {
+    if (!fHlavniSlozka.endsWith(u'/')) fHlavniSlozka += u'/';
+    QDir().mkpath(fHlavniSlozka);
+    fFrontaServery = std::make_unique<tHttpCacheFrontaServery>(this);
+}
+
+tHttpCache::~tHttpCache() {
+    // The queues store their last answers through this object: they go first.
+    fFrontaServery.reset();
+    fKlient.reset();
+}
+
+QNetworkAccessManager &tHttpCache::Klient() {
+    if (!fKlient) fKlient = std::make_unique<QNetworkAccessManager>();
+    return *fKlient;
+}
+
+void tHttpCache::NastavProxy(QNetworkAccessManager &klient) const {
+    const tConfig &c = fConfig ? fConfig() : ConfigDat::Config();
+    // Without a proxy of our own the client follows the program's proxy setting.
+    klient.setProxy(HttpStazeni::ProxyZNastaveni(c).value_or(QNetworkProxy(QNetworkProxy::DefaultProxy)));
+}
+
+QString tHttpCache::NazevZTextu(const QString &text) {
+    if (text.isEmpty()) return {};
+    const QByteArray hex = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex().toUpper();
+    QString n;
+    for (qsizetype i = 0; i < hex.size(); i += 10) {
+        if (i > 0) n += u'-';
+        n += QString::fromLatin1(hex.mid(i, 10));
+    }
+    return n;
+}
+
+QString tHttpCache::CestaNaPolozkuCache(const QString &server, const QString &pozadavek) const {
+    return fHlavniSlozka + NazevZTextu(server) + u'/' + NazevZTextu(pozadavek) + u".dat"_s;
+}
+
+void tHttpCache::OdstranPrestarlySouborCache(const QString &cesta, double stariDni) {
+    const QFileInfo fi(cesta);
+    if (!fi.exists()) return;
+    if (StariDni(Ted(), fi.lastModified()) > stariDni) QFile::remove(cesta);
+}
+
+bool tHttpCache::StahniSoubor(const QString &server, const QString &pozadavek, double offlinePlatnostDni,
+                              double onlinePlatnostDni, tHttpCacheZdroj zdroj, TStream *vystup) {
+    if (!vystup) return false;
+    fFrontaServery->OdstranZpracovaneServery();
+    fFrontaServery->PockejNaPozadavek(server, pozadavek);
+    const QString cesta = CestaNaPolozkuCache(server, pozadavek);
+    if (zdroj == HttpcJenCache) OdstranPrestarlySouborCache(cesta, offlinePlatnostDni);
+    else if (zdroj == HttpcAutomaticky) OdstranPrestarlySouborCache(cesta, onlinePlatnostDni);
+    const int64_t start = vystup->Position();
+    if (QFileInfo::exists(cesta)) {
+        QString adresa;
+        if (NactiPolozku(cesta, &adresa, vystup, nullptr)) {
+            vystup->SetPosition(0);
+            return true;
+        }
+        // A half-read entry leaves nothing behind in the output.
+        vystup->SetPosition(start);
+    }
+    if (zdroj != HttpcAutomaticky) return false;
+    QNetworkAccessManager &k = Klient();
+    NastavProxy(k);
+    const std::optional<QByteArray> data = HttpStazeni::Stahni(k, server + pozadavek);
+    if (!data) return false;
+    try {
+        vystup->WriteBuffer(data->constData(), data->size());
+    } catch (...) {
+        return false;
+    }
+    PrevezmiStazenaDataDoCache(server, pozadavek, &*data);
+    return true;
+}
+
+void tHttpCache::ZajistiStazeniDoCache(const QString &server, const QString &pozadavek, double offlinePlatnostDni,
+                                       double onlinePlatnostDni, tHttpCacheZdroj zdroj) {
+    if (zdroj != HttpcAutomaticky) return;
+    const QString cesta = CestaNaPolozkuCache(server, pozadavek);
+    OdstranPrestarlySouborCache(cesta, onlinePlatnostDni);
+    if (!QFileInfo::exists(cesta)) fFrontaServery->PridejDoFronty(server, pozadavek);
+}
+
+int tHttpCache::OdstranCacheServeru(const QString &server) {
+    const QString nazev = NazevZTextu(server);
+    if (fHlavniSlozka.size() < 4 || nazev.isEmpty()) return 0;
+    QDir d(fHlavniSlozka + nazev);
+    int pocet = 0;
+    for (const QFileInfo &fi : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (fi.isSymLink() || !fi.fileName().endsWith(u".dat"_s, Qt::CaseInsensitive)) continue;
+        if (QFile::remove(fi.filePath())) ++pocet;
+    }
+    return pocet;
+}
+
+void tHttpCache::PrevezmiStazenaDataDoCache(const QString &server, const QString &pozadavek, const QByteArray *data) {
+    if (!data) return;
+    QDir().mkpath(fHlavniSlozka + NazevZTextu(server));
+    ZapisPolozku(CestaNaPolozkuCache(server, pozadavek), server + pozadavek, data, nullptr);
+}
+
+void tHttpCache::ZapisPolozku(const QString &cesta, const QString &adresa, const QByteArray *data, const QString *text) {
+    try {
+        // The entry gets its name only when it is whole: a write that is broken off (a full
+        // disk, a killed program) leaves the old entry or none, never half of one.
+        QSaveFile f(cesta);
+        if (!f.open(QIODevice::WriteOnly)) return;
+        QByteArray hlava("HTP\x1A", 4);
+        const uint16_t verze = qToLittleEndian(kVerze);
+        hlava.append(reinterpret_cast<const char *>(&verze), 2);
+        hlava.append(4, '\0');
+        const QByteArray a = adresa.toUtf8();
+        PridejInt32(hlava, int32_t(a.size()));
+        hlava += a;
+        const QByteArray t = text ? text->toUtf8() : QByteArray();
+        PridejInt32(hlava, int32_t(t.size()));
+        hlava += t;
+        PridejInt32(hlava, data ? int32_t(data->size()) : 0);
+        if (f.write(hlava) != hlava.size()) return;
+        if (data && f.write(*data) != data->size()) return;
+        f.commit();
+    } catch (...) {
+    }
+}
+
+bool tHttpCache::NactiPolozku(const QString &cesta, QString *adresa, TStream *vystup, QString *text) {
+    // Success: data copied to the output, or a negative entry within its validity read with an
+    // output. An expired negative entry is deleted. A count that does not fit into the file
+    // (a foreign or damaged file) fails before anything is allocated.
+    bool vysledek = false;
+    bool smazat = false;
+    {
+        QFile f(cesta);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        try {
+            char hlava[kHlavicka];
+            if (!NactiPresne(f, hlava, kHlavicka) || std::memcmp(hlava, "HTP\x1A", 4) != 0) return false;
+            uint16_t verze;
+            std::memcpy(&verze, hlava + 4, 2);
+            verze = qFromLittleEndian(verze);
+            qint64 n = 0;
+            if (!NactiDelku(f, n)) return false;
+            const QByteArray a = f.read(n);
+            if (a.size() != n) return false;
+            if (adresa) *adresa = verze < kVerzeSAdresou ? QString() : QString::fromUtf8(a);
+            if (!NactiDelku(f, n)) return false;
+            if (text) {
+                const QByteArray t = f.read(n);
+                if (t.size() != n) return false;
+                *text = verze < kVerzeSAdresou ? QString() : QString::fromUtf8(t);
+            } else if (!f.seek(f.pos() + n)) {
+                return false;
+            }
+            qint64 d = 0;
+            if (!NactiDelku(f, d)) return false;
+            if (d > 0 && vystup) {
+                QByteArray blok;
+                while (d > 0) {
+                    blok = f.read(std::min(d, kKopirovaciBlok));
+                    if (blok.isEmpty()) return false;
+                    vystup->WriteBuffer(blok.constData(), blok.size());
+                    d -= blok.size();
+                }
+                vysledek = true;
+            } else if (d == 0 && vystup) {
+                const QDateTime zapsano = QFileInfo(f).lastModified();
+                if (zapsano.msecsTo(Ted()) > kPlatnostPrazdneMs) smazat = true;
+                else vysledek = true;
+            }
+        } catch (...) {
+            return vysledek;
+        }
+    }
+    if (smazat) QFile::remove(cesta);
+    return vysledek;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<tHttpCache> gHttpCache;
+}
+
+void HttpCacheGlobalne::Vytvor(const QString &slozkaDat) {
+    gHttpCache.reset();
+    QString s = slozkaDat;
+    if (!s.isEmpty() && !s.endsWith(u'/')) s += u'/';
+    gHttpCache = std::make_unique<tHttpCache>(s + u"Http-c"_s);
+}
+
+tHttpCache *HttpCacheGlobalne::Cache() { return gHttpCache.get(); }
+
+void HttpCacheGlobalne::Uvolni() { gHttpCache.reset(); }
