@@ -3,6 +3,7 @@
 // 1.1; the older one must be refused.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -22,6 +23,22 @@ using namespace Qt::StringLiterals;
 QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
+
+// Debian's TLS library refuses 1.0 and 1.1 at its default security level, which would make
+// the refusal below prove nothing about the cache. This test program lowers the level for its
+// own process before the library starts, so the server can offer 1.1 and only the cache's own
+// protocol setting stands in the way.
+const bool kNizsiUrovenTls = [] {
+    static QTemporaryDir slozka;
+    if (!slozka.isValid() || qEnvironmentVariableIsSet("OPENSSL_CONF")) return false;
+    const QString cesta = slozka.path() + u"/openssl.cnf"_s;
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write("openssl_conf = hortana_conf\n[hortana_conf]\nssl_conf = hortana_ssl\n[hortana_ssl]\n"
+            "system_default = hortana_tls\n[hortana_tls]\nMinProtocol = TLSv1\nCipherString = DEFAULT@SECLEVEL=0\n");
+    f.close();
+    return qputenv("OPENSSL_CONF", QFile::encodeName(cesta));
+}();
 
 const char kCertifikat[] =
     "-----BEGIN CERTIFICATE-----\n"
