@@ -275,7 +275,9 @@ void tHttpCacheFrontaServery::PockejNaPozadavek(const QString &server, const QSt
 
 void tHttpCacheFrontaServery::OdstranZpracovaneServery() {
     for (auto it = fFronty.begin(); it != fFronty.end();) {
-        if (it->second->MaNezpracovanePozadavky()) ++it;
+        // A queue someone waits in stays: a fetch started by an event during that wait must
+        // not free the queue under the waiting call.
+        if (it->second->MaNezpracovanePozadavky() || it->second->MaCekajici()) ++it;
         else it = fFronty.erase(it);
     }
 }
@@ -485,6 +487,8 @@ std::unique_ptr<tHttpCache> gHttpCache;
 
 void HttpCacheGlobalne::Vytvor(const QString &slozkaDat) {
     gHttpCache.reset();
+    // Without a data folder there is no cache (rather than one in the working folder).
+    if (slozkaDat.isEmpty()) return;
     QString s = slozkaDat;
     if (!s.isEmpty() && !s.endsWith(u'/')) s += u'/';
     gHttpCache = std::make_unique<tHttpCache>(s + u"Http-c"_s);

@@ -88,6 +88,8 @@ public:
     int NajdiPozadavek(const QString &pozadavek) const;
     int MaxPocetVlaken() const { return int(fVlakna.size()); }
     int PocetBezicich() const;
+    // Someone waits in this queue (in a local event loop further up the stack).
+    bool MaCekajici() const { return !fCekajici.empty() || fCekaniNaKonec; }
     const std::vector<std::unique_ptr<tHttpCacheFrontaServeruPolozka>> &Polozky() const { return fPolozky; }
 
 private:

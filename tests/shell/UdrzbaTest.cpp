@@ -10,7 +10,10 @@
 #include "core/ConfigDat.h"
 #include "core/IniSoubor.h"
 #include "shell/Udrzba.h"
+#include "core/Slozky.h"
+#include "exchange/webcache/HttpCache.h"
 #include "shell/ui/CisticeCache.h"
+#include "shell/ui/Start.h"
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +192,7 @@ TEST_F(Udrzba, TheRealCleanersTrimTheirFoldersAndTheirEndIsRecorded) {
         QFile f(data + cesta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
+        f.flush();  // else the close writes the byte and makes the file new again
         ASSERT_TRUE(f.setFileTime(tedSkutecne.addDays(-stariDni), QFileDevice::FileModificationTime));
     };
     soubor(u"Http-c/S/stary.dat"_s, 90);
@@ -216,6 +220,41 @@ TEST_F(Udrzba, TheRealCleanersTrimTheirFoldersAndTheirEndIsRecorded) {
     // The ended cleaners are freed at the next pass.
     u->ProvedUdrzbu(false);
     for (int i = 0; i < tUdrzba::kPocet; ++i) EXPECT_FALSE(u->Bezi(i)) << i;
+}
+
+TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
+    const QString puvodni = SlozkaDat;
+    SlozkaDat = data;
+    struct tVrat {
+        QString s;
+        ~tVrat() {
+            Start::Uvolni();
+            SlozkaDat = s;
+        }
+    } vrat{puvodni};
+    QDir(data + "Http-c").removeRecursively();
+    for (const Start::tKrok &k : Start::KrokyNacitani())
+        if (k.Nazev == u"HTTP cache"_s || k.Nazev == u"Údržba"_s) {
+            ASSERT_TRUE(k.Proved) << k.Nazev.toStdString();
+            k.Proved();
+        }
+    ASSERT_NE(HttpCacheGlobalne::Cache(), nullptr);
+    EXPECT_EQ(HttpCacheGlobalne::Cache()->HlavniSlozka(), data + u"Http-c/"_s);
+    EXPECT_TRUE(QFileInfo(data + u"Http-c"_s).isDir());
+    // The module's cleaner of the HTTP cache is a real one: an old entry goes.
+    const QString stary = data + u"Http-c/S/stary.dat"_s;
+    QDir().mkpath(data + u"Http-c/S"_s);
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addYears(-3), QFileDevice::FileModificationTime));
+    }
+    ASSERT_NE(Start::Udrzba(), nullptr);
+    Start::Udrzba()->ProvedUdrzbu(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(stary); }, 10000));
+    Start::Uvolni();
+    EXPECT_EQ(HttpCacheGlobalne::Cache(), nullptr);
+    EXPECT_EQ(Start::Udrzba(), nullptr);
 }
 
 } // namespace

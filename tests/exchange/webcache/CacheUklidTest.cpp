@@ -183,6 +183,7 @@ TEST_F(CacheUklid, SymbolicLinksAreNeverFollowedNorRemoved) {
         QFile f(cizi);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("x");
+        f.flush();
         ASSERT_TRUE(f.setFileTime(PredDny(900), QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(QFile::link(venku.path(), slozka + u"/odkaz-slozka"_s));
