@@ -9,11 +9,14 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QSslConfiguration>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
@@ -27,26 +30,82 @@ constexpr uint16_t kVerzeSAdresou = 5251;
 constexpr int kHlavicka = 10;
 constexpr qint64 kKopirovaciBlok = qint64(1) << 20;
 
-bool NactiPresne(QFile &f, void *cil, qint64 n) { return f.read(static_cast<char *>(cil), n) == n; }
+// Reads an entry file: a small one is taken in one read and parsed in memory, a large one
+// is read as it goes, so that no entry is held twice.
+class tCteniPolozky {
+public:
+    explicit tCteniPolozky(QFile &f) : fF(f), fVelikost(f.size()) {
+        if (fVelikost <= kKopirovaciBlok) {
+            fCela = f.read(fVelikost);
+            fVPameti = fCela.size() == fVelikost;
+        }
+    }
+    qint64 Zbyva() const { return fVelikost - fPozice; }
+    bool Cti(void *cil, qint64 n) {
+        if (n < 0 || n > Zbyva()) return false;
+        if (fVPameti) std::memcpy(cil, fCela.constData() + fPozice, size_t(n));
+        else if (fF.read(static_cast<char *>(cil), n) != n) return false;
+        fPozice += n;
+        return true;
+    }
+    bool Preskoc(qint64 n) {
+        if (n < 0 || n > Zbyva()) return false;
+        fPozice += n;
+        return fVPameti || fF.seek(fPozice);
+    }
+    // A count of the entry: it must fit into what is left of the file.
+    bool Delka(qint64 &delka) {
+        int32_t n = 0;
+        if (!Cti(&n, 4)) return false;
+        n = qFromLittleEndian(n);
+        if (n < 0 || n > Zbyva()) return false;
+        delka = n;
+        return true;
+    }
+    bool Text(qint64 n, QByteArray &t) {
+        t.resize(n);
+        return Cti(t.data(), n);
+    }
+    bool Kopiruj(qint64 n, TStream &vystup) {
+        if (n > Zbyva()) return false;
+        if (fVPameti) {
+            vystup.WriteBuffer(fCela.constData() + fPozice, n);
+            fPozice += n;
+            return true;
+        }
+        QByteArray blok;
+        while (n > 0) {
+            blok = fF.read(std::min(n, kKopirovaciBlok));
+            if (blok.isEmpty()) return false;
+            vystup.WriteBuffer(blok.constData(), blok.size());
+            n -= blok.size();
+            fPozice += blok.size();
+        }
+        return true;
+    }
 
-// A count of the entry: it must fit into what is left of the file.
-bool NactiDelku(QFile &f, qint64 &delka) {
-    int32_t n = 0;
-    if (!NactiPresne(f, &n, 4)) return false;
-    n = qFromLittleEndian(n);
-    if (n < 0 || n > f.size() - f.pos()) return false;
-    delka = n;
-    return true;
-}
+private:
+    QFile &fF;
+    qint64 fVelikost;
+    qint64 fPozice = 0;
+    bool fVPameti = false;
+    QByteArray fCela;
+};
 
 void PridejInt32(QByteArray &b, int32_t v) {
     const int32_t le = qToLittleEndian(v);
     b.append(reinterpret_cast<const char *>(&le), 4);
 }
 
-double StariDni(const QDateTime &ted, const QDateTime &zapsano) {
-    return double(zapsano.msecsTo(ted)) / 86400000.0;
+// The file's last write in ms since the epoch; nothing when it does not exist. One stat call,
+// without the time-zone work of a local date: a fetch served from the cache asks this once.
+std::optional<qint64> Zapsano(const QString &cesta) {
+    struct stat st;
+    if (::stat(QFile::encodeName(cesta).constData(), &st) != 0) return std::nullopt;
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
+
+double StariDni(qint64 tedMs, qint64 zapsanoMs) { return double(tedMs - zapsanoMs) / 86400000.0; }
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -320,8 +379,10 @@ QNetworkAccessManager &tHttpCache::Klient() {
 
 void tHttpCache::NastavProxy(QNetworkAccessManager &klient) const {
     const tConfig &c = fConfig ? fConfig() : ConfigDat::Config();
-    // Without a proxy of our own the client follows the program's proxy setting.
-    klient.setProxy(HttpStazeni::ProxyZNastaveni(c).value_or(QNetworkProxy(QNetworkProxy::DefaultProxy)));
+    // Without a proxy of our own the client follows the program's proxy setting. Set only when
+    // it changed: a client keeps its open connections only while its proxy stays.
+    const QNetworkProxy p = HttpStazeni::ProxyZNastaveni(c).value_or(QNetworkProxy(QNetworkProxy::DefaultProxy));
+    if (!(klient.proxy() == p)) klient.setProxy(p);
 }
 
 QString tHttpCache::NazevZTextu(const QString &text) {
@@ -340,9 +401,8 @@ QString tHttpCache::CestaNaPolozkuCache(const QString &server, const QString &po
 }
 
 void tHttpCache::OdstranPrestarlySouborCache(const QString &cesta, double stariDni) {
-    const QFileInfo fi(cesta);
-    if (!fi.exists()) return;
-    if (StariDni(Ted(), fi.lastModified()) > stariDni) QFile::remove(cesta);
+    const std::optional<qint64> zapsano = Zapsano(cesta);
+    if (zapsano && StariDni(TedMs(), *zapsano) > stariDni) QFile::remove(cesta);
 }
 
 bool tHttpCache::StahniSoubor(const QString &server, const QString &pozadavek, double offlinePlatnostDni,
@@ -351,10 +411,14 @@ bool tHttpCache::StahniSoubor(const QString &server, const QString &pozadavek, d
     fFrontaServery->OdstranZpracovaneServery();
     fFrontaServery->PockejNaPozadavek(server, pozadavek);
     const QString cesta = CestaNaPolozkuCache(server, pozadavek);
-    if (zdroj == HttpcJenCache) OdstranPrestarlySouborCache(cesta, offlinePlatnostDni);
-    else if (zdroj == HttpcAutomaticky) OdstranPrestarlySouborCache(cesta, onlinePlatnostDni);
+    const std::optional<qint64> zapsano = Zapsano(cesta);
+    bool existuje = zapsano.has_value();
+    if (existuje && zdroj != HttpcJenCacheBezKontrolyStari) {
+        const double platnost = zdroj == HttpcJenCache ? offlinePlatnostDni : onlinePlatnostDni;
+        if (StariDni(TedMs(), *zapsano) > platnost) existuje = !QFile::remove(cesta);
+    }
     const int64_t start = vystup->Position();
-    if (QFileInfo::exists(cesta)) {
+    if (existuje) {
         QString adresa;
         if (NactiPolozku(cesta, &adresa, vystup, nullptr)) {
             vystup->SetPosition(0);
@@ -382,7 +446,7 @@ void tHttpCache::ZajistiStazeniDoCache(const QString &server, const QString &poz
     if (zdroj != HttpcAutomaticky) return;
     const QString cesta = CestaNaPolozkuCache(server, pozadavek);
     OdstranPrestarlySouborCache(cesta, onlinePlatnostDni);
-    if (!QFileInfo::exists(cesta)) fFrontaServery->PridejDoFronty(server, pozadavek);
+    if (!Zapsano(cesta)) fFrontaServery->PridejDoFronty(server, pozadavek);
 }
 
 int tHttpCache::OdstranCacheServeru(const QString &server) {
@@ -404,11 +468,14 @@ void tHttpCache::PrevezmiStazenaDataDoCache(const QString &server, const QString
 }
 
 void tHttpCache::ZapisPolozku(const QString &cesta, const QString &adresa, const QByteArray *data, const QString *text) {
+    // The entry gets its name only when it is whole: a write that is broken off (a full disk,
+    // a killed program) leaves the old entry or none, never half of one. The temporary name
+    // is unique within the process and does not end in ".dat", so nothing takes it for an
+    // entry; a leftover one is removed by the cleaner with age. No flush to the disk: after a
+    // power cut an entry may read short, which counts as missing.
+    static std::atomic<quint64> citac{0};
+    const QString docasny = cesta + u".~tmp%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(citac.fetch_add(1));
     try {
-        // The entry gets its name only when it is whole: a write that is broken off (a full
-        // disk, a killed program) leaves the old entry or none, never half of one.
-        QSaveFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly)) return;
         QByteArray hlava("HTP\x1A", 4);
         const uint16_t verze = qToLittleEndian(kVerze);
         hlava.append(reinterpret_cast<const char *>(&verze), 2);
@@ -420,10 +487,15 @@ void tHttpCache::ZapisPolozku(const QString &cesta, const QString &adresa, const
         PridejInt32(hlava, int32_t(t.size()));
         hlava += t;
         PridejInt32(hlava, data ? int32_t(data->size()) : 0);
-        if (f.write(hlava) != hlava.size()) return;
-        if (data && f.write(*data) != data->size()) return;
-        f.commit();
+        QFile f(docasny);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        bool ok = f.write(hlava) == hlava.size() && (!data || f.write(*data) == data->size());
+        f.close();
+        ok = ok && f.error() == QFileDevice::NoError;
+        if (!ok || std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(cesta).constData()) != 0)
+            QFile::remove(docasny);
     } catch (...) {
+        QFile::remove(docasny);
     }
 }
 
@@ -435,40 +507,34 @@ bool tHttpCache::NactiPolozku(const QString &cesta, QString *adresa, TStream *vy
     bool smazat = false;
     {
         QFile f(cesta);
-        if (!f.open(QIODevice::ReadOnly)) return false;
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
         try {
+            tCteniPolozky c(f);
             char hlava[kHlavicka];
-            if (!NactiPresne(f, hlava, kHlavicka) || std::memcmp(hlava, "HTP\x1A", 4) != 0) return false;
+            if (!c.Cti(hlava, kHlavicka) || std::memcmp(hlava, "HTP\x1A", 4) != 0) return false;
             uint16_t verze;
             std::memcpy(&verze, hlava + 4, 2);
             verze = qFromLittleEndian(verze);
             qint64 n = 0;
-            if (!NactiDelku(f, n)) return false;
-            const QByteArray a = f.read(n);
-            if (a.size() != n) return false;
+            QByteArray a;
+            if (!c.Delka(n) || !c.Text(n, a)) return false;
             if (adresa) *adresa = verze < kVerzeSAdresou ? QString() : QString::fromUtf8(a);
-            if (!NactiDelku(f, n)) return false;
+            if (!c.Delka(n)) return false;
             if (text) {
-                const QByteArray t = f.read(n);
-                if (t.size() != n) return false;
+                QByteArray t;
+                if (!c.Text(n, t)) return false;
                 *text = verze < kVerzeSAdresou ? QString() : QString::fromUtf8(t);
-            } else if (!f.seek(f.pos() + n)) {
+            } else if (!c.Preskoc(n)) {
                 return false;
             }
             qint64 d = 0;
-            if (!NactiDelku(f, d)) return false;
+            if (!c.Delka(d)) return false;
             if (d > 0 && vystup) {
-                QByteArray blok;
-                while (d > 0) {
-                    blok = f.read(std::min(d, kKopirovaciBlok));
-                    if (blok.isEmpty()) return false;
-                    vystup->WriteBuffer(blok.constData(), blok.size());
-                    d -= blok.size();
-                }
+                if (!c.Kopiruj(d, *vystup)) return false;
                 vysledek = true;
             } else if (d == 0 && vystup) {
-                const QDateTime zapsano = QFileInfo(f).lastModified();
-                if (zapsano.msecsTo(Ted()) > kPlatnostPrazdneMs) smazat = true;
+                const std::optional<qint64> zapsano = Zapsano(cesta);
+                if (!zapsano || TedMs() - *zapsano > kPlatnostPrazdneMs) smazat = true;
                 else vysledek = true;
             }
         } catch (...) {

@@ -185,6 +185,7 @@ public:
     // The client a download uses, with the proxy of the current settings.
     void NastavProxy(QNetworkAccessManager &klient) const;
     QDateTime Ted() const { return fHodiny ? fHodiny() : QDateTime::currentDateTime(); }
+    qint64 TedMs() const { return fHodiny ? fHodiny().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch(); }
 
 private:
     QString fHlavniSlozka;
