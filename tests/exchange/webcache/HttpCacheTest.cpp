@@ -224,6 +224,19 @@ TEST_F(HttpCache, OldEntriesReadTheirDataWithAnEmptyAddressAndDamagedOnesCountAs
     EXPECT_EQ(CtiSoubor(entry), RucniPolozka(6270, (Server() + u"poskozena"_s).toUtf8(), {}, *d));
 }
 
+TEST_F(HttpCache, ClearingAServerDeletesOnlyItsEntryFiles) {
+    const QString slozkaServeru = dir.path() + u"/Http-c/"_s + tHttpCache::NazevZTextu(u"http://s/"_s) + u'/';
+    for (const char *n : {"a.dat", "b.DAT", "c.txt", "d.dat.~tmp1-2"}) ZapisSoubor(slozkaServeru + QString::fromLatin1(n), "x");
+    ZapisSoubor(cache->CestaNaPolozkuCache(u"http://jiny/"_s, u"a"_s), "x");
+    EXPECT_EQ(cache->OdstranCacheServeru(u"http://s/"_s), 2);
+    EXPECT_EQ(QDir(slozkaServeru).entryList(QDir::Files, QDir::Name), (QStringList{u"c.txt"_s, u"d.dat.~tmp1-2"_s}));
+    EXPECT_TRUE(QFileInfo::exists(cache->CestaNaPolozkuCache(u"http://jiny/"_s, u"a"_s)));
+    // No server, no folder name: the main folder is never emptied.
+    ZapisSoubor(cache->HlavniSlozka() + u"x.dat"_s, "x");
+    EXPECT_EQ(cache->OdstranCacheServeru(QString()), 0);
+    EXPECT_TRUE(QFileInfo::exists(cache->HlavniSlozka() + u"x.dat"_s));
+}
+
 TEST_F(HttpCache, AnAnswerLargerThanTheBoundFailsAndStoresNothing) {
     tMistniServer velky([](const QByteArray &) { return tMistniOdpoved{200, QByteArray(HttpStazeni::kMaxVelikost + 1, 'x'), 0}; });
     ASSERT_TRUE(velky.Posloucha());
