@@ -22,11 +22,13 @@
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/Ceniky.h"
+#include "exchange/webcache/HttpCache.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "shell/Udrzba.h"
+#include "shell/ui/CisticeCache.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/VestaveneTextury.h"
 #include "survey/ZavlahyDb.h"
@@ -181,12 +183,12 @@ std::vector<tKrok> KrokyNacitani() {
              DxfKatalogPriStartu(SlozkaDat);
          }},
         {u"Naposledy použité"_s, [] { UzivatelskeSoubory::NactiPouzite(SlozkaDat); }},
-        {u"HTTP cache"_s, {}},
+        {u"HTTP cache"_s, [] { HttpCacheGlobalne::Vytvor(SlozkaDat); }},
         {u"Údržba"_s,
          [] {
              gUdrzba = std::make_unique<tUdrzba>(
                  SlozkaDat, []() -> const tConfig & { return ConfigDat::Config(); }, [] { return QDateTime::currentDateTime(); },
-                 [] { return UNI::NapajeniZBaterie(); }, tTvurceCisticu());
+                 [] { return UNI::NapajeniZBaterie(); }, CisticeCache::Tvurce());
          }},
         {u"WMS servery"_s, {}},
         {u"Ikony oken"_s, [] { IkonyOken::Nacti(); }},
@@ -214,6 +216,7 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 
 void Uvolni() {
     gUdrzba.reset();
+    HttpCacheGlobalne::Uvolni();
     // The plants stop looking for user symbols before the library goes.
     Prvky1::NastavHledaniZnacek({});
     UzivatelskeZnacky().Polozky.clear();

@@ -3,11 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/ConfigDat.h"
 #include "core/IniSoubor.h"
 #include "shell/Udrzba.h"
+#include "core/Slozky.h"
+#include "exchange/webcache/HttpCache.h"
+#include "shell/ui/CisticeCache.h"
+#include "shell/ui/Start.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,6 +183,78 @@ TEST_F(Udrzba, ClosingWaitsForRunningCleaners) {
     u.reset();
     EXPECT_EQ(c.ukonceno, 3);
     EXPECT_EQ(c.cekano, 3);
+}
+
+TEST_F(Udrzba, TheRealCleanersTrimTheirFoldersAndTheirEndIsRecorded) {
+    const QDateTime tedSkutecne = QDateTime::currentDateTime();
+    auto soubor = [&](const QString &cesta, int stariDni) {
+        QDir().mkpath(QFileInfo(data + cesta).path());
+        QFile f(data + cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush();  // else the close writes the byte and makes the file new again
+        ASSERT_TRUE(f.setFileTime(tedSkutecne.addDays(-stariDni), QFileDevice::FileModificationTime));
+    };
+    soubor(u"Http-c/S/stary.dat"_s, 90);
+    soubor(u"Http-c/S/novy.dat"_s, 2);
+    soubor(u"Img-c/stary.png"_s, 800);
+    soubor(u"Img-c/sub/stary.png"_s, 800);
+    soubor(u"Snimky-c/sub/stary.png"_s, 800);
+    soubor(u"Snimky-c/sub/novy.png"_s, 10);
+    auto u = std::make_unique<tUdrzba>(
+        data, [this]() -> const tConfig & { return config; }, [this] { return ted; }, [] { return false; },
+        CisticeCache::Tvurce());
+    u->ProvedUdrzbu(true);
+    auto zapsano = [&](int cache) {
+        tIniSoubor ini;
+        return ini.Nacti(data + "Udrzba.ini") &&
+               QDateTime::fromString(ini.ReadString(tUdrzba::Sekce(cache), u"MinulyUklid"_s), Qt::ISODate) == ted;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zapsano(0) && zapsano(1) && zapsano(2); }, 10000));
+    // HTTP: older than its 60 days; thumbnails: older than 730 days, only the top folder;
+    // snapshots: the same in every subfolder.
+    for (const auto &[cesta, zustava] : std::vector<std::pair<QString, bool>>{
+             {u"Http-c/S/stary.dat"_s, false}, {u"Http-c/S/novy.dat"_s, true}, {u"Img-c/stary.png"_s, false},
+             {u"Img-c/sub/stary.png"_s, true}, {u"Snimky-c/sub/stary.png"_s, false}, {u"Snimky-c/sub/novy.png"_s, true}})
+        EXPECT_EQ(QFileInfo::exists(data + cesta), zustava) << cesta.toStdString();
+    // The ended cleaners are freed at the next pass.
+    u->ProvedUdrzbu(false);
+    for (int i = 0; i < tUdrzba::kPocet; ++i) EXPECT_FALSE(u->Bezi(i)) << i;
+}
+
+TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
+    const QString puvodni = SlozkaDat;
+    SlozkaDat = data;
+    struct tVrat {
+        QString s;
+        ~tVrat() {
+            Start::Uvolni();
+            SlozkaDat = s;
+        }
+    } vrat{puvodni};
+    QDir(data + "Http-c").removeRecursively();
+    for (const Start::tKrok &k : Start::KrokyNacitani())
+        if (k.Nazev == u"HTTP cache"_s || k.Nazev == u"Údržba"_s) {
+            ASSERT_TRUE(k.Proved) << k.Nazev.toStdString();
+            k.Proved();
+        }
+    ASSERT_NE(HttpCacheGlobalne::Cache(), nullptr);
+    EXPECT_EQ(HttpCacheGlobalne::Cache()->HlavniSlozka(), data + u"Http-c/"_s);
+    EXPECT_TRUE(QFileInfo(data + u"Http-c"_s).isDir());
+    // The module's cleaner of the HTTP cache is a real one: an old entry goes.
+    const QString stary = data + u"Http-c/S/stary.dat"_s;
+    QDir().mkpath(data + u"Http-c/S"_s);
+    {
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addYears(-3), QFileDevice::FileModificationTime));
+    }
+    ASSERT_NE(Start::Udrzba(), nullptr);
+    Start::Udrzba()->ProvedUdrzbu(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(stary); }, 10000));
+    Start::Uvolni();
+    EXPECT_EQ(HttpCacheGlobalne::Cache(), nullptr);
+    EXPECT_EQ(Start::Udrzba(), nullptr);
 }
 
 } // namespace
