@@ -51,6 +51,7 @@
 #include "core/UNIDatum.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "exchange/webcache/WmsCache.h"
 #include "exchange/geodesy/Poloha.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -89,7 +90,8 @@ std::function<void(tProjekt *)> &KrokAnimace() {
     return f;
 }
 std::function<void()> &UklidWms() {
-    static std::function<void()> f;
+    // The web map tiles held in memory give way to the rest as the machine runs short.
+    static std::function<void()> f = [] { WmsCache().ProvedUklid(); };
     return f;
 }
 

@@ -21,6 +21,7 @@
 #include "core/ui/Kurzory.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "exchange/webcache/WmsServery.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
@@ -185,7 +186,8 @@ std::vector<tKrok> KrokyNacitani() {
                  SlozkaDat, []() -> const tConfig & { return ConfigDat::Config(); }, [] { return QDateTime::currentDateTime(); },
                  [] { return UNI::NapajeniZBaterie(); }, tTvurceCisticu());
          }},
-        {u"WMS servery"_s, {}},
+        // A damaged list is kept as it was read and is not written back at the end.
+        {u"WMS servery"_s, [] { WmsServeryGlobalne::Otevri(SlozkaDat); }},
         {u"Ikony oken"_s, [] { IkonyOken::Nacti(); }},
     };
 }
@@ -211,6 +213,7 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 
 void Uvolni() {
     gUdrzba.reset();
+    WmsServeryGlobalne::Zavri();
     // The plants stop looking for user symbols before the library goes.
     Prvky1::NastavHledaniZnacek({});
     UzivatelskeZnacky().Polozky.clear();
