@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
@@ -49,13 +50,19 @@ void tWmsServeryInfo::NactiZeSouboru() {
         return;
     }
     TFileStream f(fSoubor, tFileMode::fmOpenRead);
+    NactiZeStreamu(f);
+}
+
+void tWmsServeryInfo::NactiZeStreamu(TStream &s) {
+    fServery.clear();
+    fNactenCely = false;
     char hlava[10] = {};
-    const int64_t n = f.Read(hlava, sizeof hlava);
+    const int64_t n = s.Read(hlava, sizeof hlava);
     if (n < 4 || memcmp(hlava, kZnackaWms, 4) != 0) return;
     if (n < int64_t(sizeof hlava)) throw ExHortana(QStringLiteral("Soubor %1 je poškozený.").arg(fSoubor));
     uint16_t verze = 0;
     memcpy(&verze, hlava + 4, 2);
-    Get(f, verze);
+    Get(s, verze);
     fNactenCely = true;
 }
 

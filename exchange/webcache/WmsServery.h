@@ -27,6 +27,8 @@ public:
     // another tag nothing. Raises the reading error of a damaged file after keeping the
     // servers read before it.
     void NactiZeSouboru();
+    // The same from a stream holding the file's bytes.
+    void NactiZeStreamu(TStream &s);
     // Writes the whole file through the safe replace, the previous file kept as ".bak".
     void UlozDoSouboru() const;
     // Written at the end of the run: only a list that was read whole (or had no file).
