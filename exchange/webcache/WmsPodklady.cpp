@@ -73,8 +73,7 @@ int StrankaOdpovedi(const QByteArray &odpoved) {
 // a tree of it is built.
 constexpr int kMaxHloubkaXml = 256;
 
-void OverHloubkuXml(const QByteArray &odpoved) {
-    QXmlStreamReader r(odpoved);
+void OverHloubkuXml(QXmlStreamReader &r) {
     int hloubka = 0;
     while (!r.atEnd()) {
         const auto t = r.readNext();
@@ -375,7 +374,6 @@ void tWmsPodklad::Inicializuj() {
 }
 
 void tWmsPodklad::CtiCapabilities(const QByteArray &odpoved) {
-    OverHloubkuXml(odpoved);
     QDomDocument doc;
     QString chyba;
     int radek = 0, sloupec = 0;
@@ -383,11 +381,15 @@ void tWmsPodklad::CtiCapabilities(const QByteArray &odpoved) {
     bool nacteno = false;
     if (stranka == XmlUtil2::kKodovaniUtf8 || stranka == XmlUtil2::kKodovaniUtf16Le ||
         stranka == XmlUtil2::kKodovaniUtf16Be) {
+        QXmlStreamReader r(odpoved);
+        OverHloubkuXml(r);
         nacteno = doc.setContent(odpoved, false, &chyba, &radek, &sloupec);
     } else {
         // Other code pages are decoded here; the parser knows only the Unicode ones.
         QString text;
         DekodujStrankuWms(stranka, odpoved, text);
+        QXmlStreamReader r(text);
+        OverHloubkuXml(r);
         nacteno = doc.setContent(text, false, &chyba, &radek, &sloupec);
     }
     if (!nacteno)
