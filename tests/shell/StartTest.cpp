@@ -258,7 +258,12 @@ TEST(UzivatelskeSoubory, OneFailingFileDoesNotStopTheOthers) {
     EXPECT_GE(zpet.NajdiBarvu(PouziteBarvy().Dej(0)), 0);
 }
 
-TEST_F(Start, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhenWhole) {
+// Without the fixture: the step needs no sample data, only its own data folder.
+TEST(StartWms, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhenWhole) {
+    QTemporaryDir dir;
+    tZaznamDialogu dialogy;
+    const QString puvodniDat = SlozkaDat;
+    SlozkaDat = dir.path() + "/";
     // One server in the current form: read, then written back the same with the old file kept.
     QByteArray cely("WMS\x1a\x7e\x18\x00\x00\x00\x00\x01\x00\x00\x00", 14);
     for (const QString &t : {u"Ortofoto"_s, u"http://a/wms"_s, QString()}) {
@@ -275,9 +280,11 @@ TEST_F(Start, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhenW
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
         f.close();
-        QStringList kroky;
-        ASSERT_TRUE(::Start::NactiData(&kroky)) << qPrintable(dialogy.Texty().join("\n"));
-        EXPECT_TRUE(kroky.contains(u"WMS servery"_s));
+        // The step alone: the rest of the start (the databank above all) is not needed here.
+        bool provedeno = false;
+        for (const auto &k : ::Start::KrokyNacitani())
+            if (k.Nazev == u"WMS servery"_s && k.Proved) k.Proved(), provedeno = true;
+        ASSERT_TRUE(provedeno);
         ASSERT_NE(WmsServeryGlobalne::Servery(), nullptr);
         EXPECT_EQ(WmsServeryGlobalne::Servery()->Count(), whole ? 1 : 0);
         ::Start::Uvolni();
@@ -287,6 +294,8 @@ TEST_F(Start, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhenW
         EXPECT_EQ(g.readAll(), data) << "written back unchanged, or a damaged file left alone";
         EXPECT_EQ(QFile::exists(SlozkaDat + u"WmsSrvrs.bak"_s), whole);
     }
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    SlozkaDat = puvodniDat;
 }
 
 } // namespace
