@@ -16,7 +16,7 @@
 
 namespace {
 
-tStahovaniWms &Stahovani() {
+tStahovaniWms &StahovaniWms() {
     static tStahovaniWms f;
     return f;
 }
@@ -63,7 +63,7 @@ bool DekodujStrankuWms(int stranka, const QByteArray &bajty, QString &text) {
     }
 }
 
-int StrankaOdpovedi(const QByteArray &odpoved) {
+int StrankaOdpovediWms(const QByteArray &odpoved) {
     TReadOnlyMemoryStream s(odpoved.constData(), odpoved.size());
     bool vlastni = false;
     return XmlUtil2::ZjistiKodovani(s, vlastni);
@@ -329,8 +329,8 @@ QString tWmsPodklad::AdresaPozadavku(const QString &server) {
 }
 
 tStahovaniWms tWmsPodklad::NastavStahovani(tStahovaniWms stahovani) {
-    tStahovaniWms stare = std::move(Stahovani());
-    Stahovani() = std::move(stahovani);
+    tStahovaniWms stare = std::move(StahovaniWms());
+    StahovaniWms() = std::move(stahovani);
     return stare;
 }
 
@@ -341,7 +341,7 @@ QString tWmsPodklad::NahledOdpovedi(const QByteArray &odpoved) {
     for (qsizetype i = b.size() - 1; i > 0 && (uchar(b[i]) & 0x80); --i) b[i] = ' ';
     b.append(4, '\0');
     QString text;
-    if (!DekodujStrankuWms(StrankaOdpovedi(odpoved), b, text)) return {};
+    if (!DekodujStrankuWms(StrankaOdpovediWms(odpoved), b, text)) return {};
     while (!text.isEmpty() && text.back() == QChar(0)) text.chop(1);
     if (!text.isEmpty() && odpoved.size() > kDelkaNahledu) text += QLatin1String("...");
     return text;
@@ -357,7 +357,7 @@ void tWmsPodklad::Inicializuj() {
     const QString adresa = AdresaPozadavku(server);
     QByteArray odpoved;
     bool stazeno = false;
-    if (const tStahovaniWms &f = Stahovani()) stazeno = f(adresa, PozadavekCapabilities(), fPlatnostCacheOffline, fPlatnostCacheOnline, odpoved);
+    if (const tStahovaniWms &f = StahovaniWms()) stazeno = f(adresa, PozadavekCapabilities(), fPlatnostCacheOffline, fPlatnostCacheOnline, odpoved);
     if (!stazeno)
         throw ExHortana(QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných mapách "
                                        "(požadavek: %1).")
@@ -377,7 +377,7 @@ void tWmsPodklad::CtiCapabilities(const QByteArray &odpoved) {
     QDomDocument doc;
     QString chyba;
     int radek = 0, sloupec = 0;
-    const int stranka = StrankaOdpovedi(odpoved);
+    const int stranka = StrankaOdpovediWms(odpoved);
     bool nacteno = false;
     if (stranka == XmlUtil2::kKodovaniUtf8 || stranka == XmlUtil2::kKodovaniUtf16Le ||
         stranka == XmlUtil2::kKodovaniUtf16Be) {

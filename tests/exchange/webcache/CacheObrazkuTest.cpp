@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int64_t GB = 1000LL * 1000 * 1000;
+constexpr int64_t kGBDlazdic = 1000LL * 1000 * 1000;
 
 QImage Dlazdice(int w, int h, QImage::Format f = QImage::Format_ARGB32) {
     QImage i(w, h, f);
@@ -26,9 +26,9 @@ QImage Dlazdice(int w, int h, QImage::Format f = QImage::Format_ARGB32) {
 
 // A clock in days that the test moves, and a machine with the memory the test gives it, of
 // which what the cache holds is not available.
-struct tProstredi {
+struct tProstrediDlazdic {
     double ted = 45000.0;
-    int64_t fyzicka = 12 * GB, adresni = int64_t(1) << 46;
+    int64_t fyzicka = 12 * kGBDlazdic, adresni = int64_t(1) << 46;
     tWmsCache cache{[this] { return ted; },
                     [this] { return tStavPameti{fyzicka - cache.ObsazenaVelikost(), adresni - cache.ObsazenaVelikost()}; }};
     void Posun(double sekund) { ted += sekund / 86400.0; }
@@ -43,11 +43,11 @@ TEST(WmsCache, SizeEstimatesAndBudget) {
     for (const auto &c : pripady) EXPECT_EQ(tWmsCache::OdhadVelikosti(Dlazdice(256, 256, c.format)), c.bajtu) << c.format;
     EXPECT_EQ(tWmsCache::OdhadVelikosti(Dlazdice(3, 5, QImage::Format_Mono)), 1) << "rounded towards zero";
 
-    tProstredi p;
-    EXPECT_EQ(p.cache.MaxVelikost(), tWmsCache::kStropRozpoctu) << "12 GB available gives the 1 GiB cap";
-    p.fyzicka = 2 * GB;
+    tProstrediDlazdic p;
+    EXPECT_EQ(p.cache.MaxVelikost(), tWmsCache::kStropRozpoctu) << "12 kGBDlazdic available gives the 1 GiB cap";
+    p.fyzicka = 2 * kGBDlazdic;
     EXPECT_EQ(p.cache.SpocitejMaxVelikost(), 200000000);
-    p.adresni = GB;  // a small address space bounds it as well
+    p.adresni = kGBDlazdic;  // a small address space bounds it as well
     EXPECT_EQ(p.cache.SpocitejMaxVelikost(), 100000000);
     // /proc/meminfo: MemAvailable, else free plus cached.
     EXPECT_EQ(PametSystemu::DostupnaZMeminfo("MemTotal: 100 kB\nMemFree:  10 kB\nMemAvailable:   4096 kB\n"), 4096 * 1024);
@@ -57,7 +57,7 @@ TEST(WmsCache, SizeEstimatesAndBudget) {
 }
 
 TEST(WmsCache, AddingReadingEvictionAndExpiry) {
-    tProstredi p;
+    tProstrediDlazdic p;
     // A budget of 10 tiles of 262,144 bytes.
     p.fyzicka = 10 * 262144 * 10;
     for (int i = 0; i < 10; ++i) p.cache.ZkusPridatPolozku(u"t%1"_s.arg(i), Dlazdice(256, 256));
@@ -101,7 +101,7 @@ TEST(WmsCache, AddingReadingEvictionAndExpiry) {
     EXPECT_EQ(p.cache.ObsazenaVelikost(), 262144);
 
     // A replaced key counts only its new size.
-    tProstredi q;
+    tProstrediDlazdic q;
     q.cache.ZkusPridatPolozku(u"k"_s, Dlazdice(256, 256));
     q.cache.ZkusPridatPolozku(u"k"_s, Dlazdice(256, 256, QImage::Format_Mono));
     EXPECT_EQ(q.cache.Pocet(), 1);
@@ -113,7 +113,7 @@ TEST(WmsCache, AddingReadingEvictionAndExpiry) {
 }
 
 // Sets a file's last-write time (seconds since the epoch).
-void NastavCas(const QString &soubor, int64_t sekundy) {
+void NastavCasObrazku(const QString &soubor, int64_t sekundy) {
     timeval t[2] = {{sekundy, 0}, {sekundy, 0}};
     ASSERT_EQ(utimes(QFile::encodeName(soubor).constData(), t), 0);
 }
@@ -125,7 +125,7 @@ TEST(MaleObrazkyCache, SizesNamesAndLoadingOnce) {
     ASSERT_TRUE(Dlazdice(100, 50).save(siroky));
     ASSERT_TRUE(Dlazdice(3000, 2000, QImage::Format_RGB32).save(velky));
     ASSERT_TRUE(Dlazdice(30, 20).save(velky2));
-    for (const QString &s : {siroky, velky, velky2}) NastavCas(s, 1700000000);
+    for (const QString &s : {siroky, velky, velky2}) NastavCasObrazku(s, 1700000000);
     tMaleObrazkyCache cache(data, [] { return 45000.0; });
 
     struct {
@@ -154,7 +154,7 @@ TEST(MaleObrazkyCache, SizesNamesAndLoadingOnce) {
     const QString nazev = cache.DejPolozku(0)->DejNazevMiniatury();
     EXPECT_TRUE(QRegularExpression(u"^[0-9A-F]{10}(-[0-9A-F]{10}){3}$"_s).match(nazev).hasMatch()) << nazev.toStdString();
     // A touched source gets a new file at the next run's first request.
-    NastavCas(siroky, 1700000100);
+    NastavCasObrazku(siroky, 1700000100);
     tMaleObrazkyCache dalsiBeh(data, [] { return 45001.0; });
     dalsiBeh.DejMalyObrazek(siroky, 200, znovu);
     EXPECT_EQ(QDir(data + u"Img-c"_s).entryList({u"*.bmp"_s}).size(), 5);

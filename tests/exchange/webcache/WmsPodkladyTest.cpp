@@ -36,7 +36,7 @@ QByteArray PodkladBajty(int verze, const QString &server, const QString &nazev, 
     return b;
 }
 
-QByteArray Zapsano(const tZaznamProjektu &z) {
+QByteArray ZapsanoWms(const tZaznamProjektu &z) {
     TMemoryStream m;
     z.Put(m);
     return m.Data();
@@ -85,7 +85,7 @@ TEST(WmsPodklady, RecordAtEveryVersionGateReadsFieldByFieldAndWritesTheCurrentFo
                                   false, 7.5, 90, 2, true, c.jas, c.kryti))
                 .add(PodkladBajty(kAktualniVerze, u"http://b.example/"_s, QString(), u"*"_s, true, 14, 180, 0, false,
                                   c.jas, c.kryti));
-        EXPECT_EQ(Zapsano(w), ocekavano);
+        EXPECT_EQ(ZapsanoWms(w), ocekavano);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(WmsPodklady, DisplaySwitchAndTheProjectsCommand) {
     w->GetItem(0)->SetKryti(-1.0f);
     EXPECT_EQ(w->GetItem(0)->Kryti(), 0.0f);
     kopie.Assign(w);
-    EXPECT_EQ(Zapsano(kopie), Zapsano(*w));
+    EXPECT_EQ(ZapsanoWms(kopie), ZapsanoWms(*w));
 }
 
 // Serves one answer to the capabilities client and records what it was asked.

@@ -14,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray Hlava(int verze) { return B().add("WMS\x1A").i16(verze).u8(0).n(3); }
+QByteArray HlavaWms(int verze) { return B().add("WMS\x1A").i16(verze).u8(0).n(3); }
 
 // The two servers in the 16-bit form of 6270.
 QByteArray Soubor6270() {
-    return B().add(Hlava(6270)).i32(2)
+    return B().add(HlavaWms(6270)).i32(2)
         .s(u"ČÚZK ortofoto"_s).s(u"https://ags.example/wms?"_s).s(u"Letecké snímky"_s)
         .s(u"Říční síť"_s).s(u"http://voda.example/wms"_s).s(QString());
 }
@@ -27,7 +27,7 @@ QByteArray Soubor6270() {
 QByteArray Soubor4899() {
     auto a = [](B &b, const QByteArray &cp1250) { b.i32(cp1250.size()).add(cp1250); };
     B b;
-    b.add(Hlava(4899)).i32(2);
+    b.add(HlavaWms(4899)).i32(2);
     b.n(2, 0x5A);
     a(b, "\xC8\xDA\x5A\x4B ortofoto");
     a(b, "https://ags.example/wms?");
@@ -39,11 +39,11 @@ QByteArray Soubor4899() {
     return b;
 }
 
-QByteArray Obsah(const QString &soubor) {
+QByteArray ObsahSouboruWms(const QString &soubor) {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-void Zapis(const QString &soubor, const QByteArray &data) {
+void ZapisSouboruWms(const QString &soubor, const QByteArray &data) {
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
@@ -53,7 +53,7 @@ TEST(WmsServery, BothVersionsReadAndWriteTheCurrentFormByteForByte) {
     QTemporaryDir dir;
     const QString soubor = dir.filePath(u"WmsSrvrs.dat"_s);
     for (const QByteArray &data : {Soubor4899(), Soubor6270()}) {
-        Zapis(soubor, data);
+        ZapisSouboruWms(soubor, data);
         tWmsServeryInfo s(soubor);
         ASSERT_EQ(s.Count(), 2);
         EXPECT_EQ(s[0].fNazev, u"ČÚZK ortofoto"_s);
@@ -63,9 +63,9 @@ TEST(WmsServery, BothVersionsReadAndWriteTheCurrentFormByteForByte) {
         EXPECT_EQ(s[1].fPoznamka, QString());
         EXPECT_TRUE(s.SmiUlozit());
         s.UlozDoSouboru();
-        EXPECT_EQ(Obsah(soubor), Soubor6270());
+        EXPECT_EQ(ObsahSouboruWms(soubor), Soubor6270());
         // The previous file is kept beside it.
-        EXPECT_EQ(Obsah(dir.filePath(u"WmsSrvrs.bak"_s)), data);
+        EXPECT_EQ(ObsahSouboruWms(dir.filePath(u"WmsSrvrs.bak"_s)), data);
     }
 }
 
@@ -81,14 +81,14 @@ TEST(WmsServery, OnlyAListReadWholeIsWrittenBackAtTheEnd) {
         {"foreign tag", B().add("WMX\x1A").add(cely.mid(4)), 0, false},
         {"short head", QByteArray("WMS\x1A\x7E", 5), 0, false},
         {"cut in the second server", cely.left(cely.size() - 6), 1, false},
-        {"count beyond the bytes", B().add(Hlava(6270)).i32(1000000).n(30), 0, false},
-        {"negative count", B().add(Hlava(6270)).i32(-1), 0, false},
+        {"count beyond the bytes", B().add(HlavaWms(6270)).i32(1000000).n(30), 0, false},
+        {"negative count", B().add(HlavaWms(6270)).i32(-1), 0, false},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.nazev);
         QTemporaryDir dir;
         const QString soubor = dir.filePath(u"WmsSrvrs.dat"_s);
-        if (!c.data.isEmpty()) Zapis(soubor, c.data);
+        if (!c.data.isEmpty()) ZapisSouboruWms(soubor, c.data);
         tZaznamDialogu dialogy;
         WmsServeryGlobalne::Otevri(dir.path() + u"/"_s);
         ASSERT_NE(WmsServeryGlobalne::Servery(), nullptr);
@@ -98,9 +98,9 @@ TEST(WmsServery, OnlyAListReadWholeIsWrittenBackAtTheEnd) {
         EXPECT_EQ(WmsServeryGlobalne::Servery(), nullptr);
         EXPECT_TRUE(dialogy.zaznamy.empty());
         if (c.zapsat) {
-            EXPECT_EQ(Obsah(soubor), B().add(Hlava(6270)).i32(0).d);
+            EXPECT_EQ(ObsahSouboruWms(soubor), B().add(HlavaWms(6270)).i32(0).d);
         } else {
-            EXPECT_EQ(Obsah(soubor), c.data) << "the file is left as it was";
+            EXPECT_EQ(ObsahSouboruWms(soubor), c.data) << "the file is left as it was";
             EXPECT_FALSE(QFile::exists(dir.filePath(u"WmsSrvrs.bak"_s)));
         }
     }
