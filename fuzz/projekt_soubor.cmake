@@ -1,4 +1,6 @@
-# The project file needs the project object and what it stands on. The dictionary holds both
-# headers and the record codes of the older format.
-set(FUZZ_LIBRARIES hortana_elements_landscape hortana_plantdb hortana_project hortana_canvas_patterns hortana_canvas hortana_core)
-set(FUZZ_ARGS -timeout=10 -max_len=65536 -dict=${CMAKE_CURRENT_SOURCE_DIR}/projekt_soubor.dict)
+# The project file needs the project object and what it stands on, and the web map backgrounds
+# and attached maps that older projects hold. The dictionary holds both headers and the record
+# codes of the older format; the seeds are projects with backgrounds and an attached map.
+set(FUZZ_LIBRARIES hortana_exchange_webcache hortana_elements_landscape hortana_plantdb hortana_project hortana_canvas_patterns hortana_canvas hortana_core)
+set(FUZZ_ARGS -timeout=10 -max_len=65536 -dict=${CMAKE_CURRENT_SOURCE_DIR}/projekt_soubor.dict
+    "${CMAKE_CURRENT_SOURCE_DIR}/seeds/projekt_soubor")

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the project file reader, both the current format and the older
 // one ("PR" 0x1A), answering Yes to every question so that the reading goes as far as the
 // bytes allow; what was read must write again. A polyline kind, the free text, a terrain
-// and a terrain point are registered so that element records of either format reach an element reader.
+// and a terrain point are registered so that element records of either format reach an element reader;
+// the web map backgrounds and the attached map are the program's own.
 #include <QByteArray>
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "elements/landscape/VolnyText.h"
+#include "exchange/webcache/RegistracePodkladuWms.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
@@ -51,6 +53,7 @@ bool Registruj() {
     // Free texts are the one kind the older format's importer drops after reading them.
     KodyPrvku::RegistrujKonstruktor(kpVolnyText, [](tProjekt *p) { return new tVolnyText(p); });
     KodyPrvku::RegistrujKonstruktor(kpTeren, [](tProjekt *p) { return new tFuzzTeren(p); });
+    RegistrujPodkladyWms();
     return true;
 }
 } // namespace

@@ -52,6 +52,7 @@
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "exchange/geodesy/Poloha.h"
+#include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -91,7 +92,8 @@ std::function<void(tProjekt *)> &KrokAnimace() {
     return f;
 }
 std::function<void()> &UklidWms() {
-    static std::function<void()> f;
+    // The web map tiles held in memory give way to the rest as the machine runs short.
+    static std::function<void()> f = [] { WmsCache().ProvedUklid(); };
     return f;
 }
 

@@ -23,6 +23,7 @@
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/Ceniky.h"
 #include "exchange/webcache/HttpCache.h"
+#include "exchange/webcache/WmsServery.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
@@ -190,7 +191,8 @@ std::vector<tKrok> KrokyNacitani() {
                  SlozkaDat, []() -> const tConfig & { return ConfigDat::Config(); }, [] { return QDateTime::currentDateTime(); },
                  [] { return UNI::NapajeniZBaterie(); }, CisticeCache::Tvurce());
          }},
-        {u"WMS servery"_s, {}},
+        // A damaged list is kept as it was read and is not written back at the end.
+        {u"WMS servery"_s, [] { WmsServeryGlobalne::Otevri(SlozkaDat); }},
         {u"Ikony oken"_s, [] { IkonyOken::Nacti(); }},
     };
 }
@@ -217,6 +219,7 @@ tUdrzba *Udrzba() { return gUdrzba.get(); }
 void Uvolni() {
     gUdrzba.reset();
     HttpCacheGlobalne::Uvolni();
+    WmsServeryGlobalne::Zavri();
     // The plants stop looking for user symbols before the library goes.
     Prvky1::NastavHledaniZnacek({});
     UzivatelskeZnacky().Polozky.clear();

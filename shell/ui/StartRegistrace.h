@@ -16,6 +16,7 @@
 #include "exchange/geodesy/RegistraceGeodezie.h"
 #include "exchange/geodesy/ui/RegistraceFormularuGeodezie.h"
 #include "exchange/shapefile/RegistracePodkladuShp.h"
+#include "exchange/webcache/RegistracePodkladuWms.h"
 #include "exchange/shapefile/ui/RegistraceFormularuShp.h"
 #include "plantdb/RegistraceRostlinProjektu.h"
 #include "plantdb/ui/RegistraceDatabankyRostlin.h"
@@ -44,6 +45,7 @@ enum class tKrokRegistrace : int {
     // After the settings are read, before the data files.
     InformaceOVyrobcich,
     PodkladyDxf,
+    PodkladyWms,
     OknaPlanu,
     Shell,
     // After the data files are read and the project reaches the databank.
@@ -78,6 +80,7 @@ HORTANA_KROK(FormulareGeodezie, FormulareGeodezie)
 HORTANA_KROK(FormularePrvku, FormularePrvku)
 HORTANA_KROK(InformaceOVyrobcich, InformaceOVyrobcich)
 HORTANA_KROK(PodkladyDxf, PodkladyDxf)
+HORTANA_KROK(PodkladyWms, PodkladyWms)
 HORTANA_KROK(OknaPlanu, OknaPlanu)
 HORTANA_KROK(Shell, Shell)
 HORTANA_KROK(RostlinyProjektu, RostlinyProjektu)

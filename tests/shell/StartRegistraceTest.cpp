@@ -121,6 +121,8 @@ std::vector<tSlot> Sloty() {
                       [](VyrobciDat::tTvurceFormulare t) { return VyrobciDat::VymenTvurceFormulare(t); },
                       &FalesnyTvurceFormulare),
         Zaznam(K::PodkladyDxf, D::PripojeneDxf),
+        Zaznam(K::PodkladyWms, D::PripojeneWms),
+        Konstruktor(K::PodkladyWms, kpPripojenaMapa),
         SlotFunkce<ISluzbyTerenu *, tProjekt *>(K::OknaPlanu, "služby terénu",
                                                 [](auto f) { return SluzbyTerenu::Registruj(std::move(f)); }),
         SlotFunkce<IFormularOkna *, tProjekt *, tTypOkna>(

@@ -19,6 +19,7 @@
 #include "core/PouziteBarvyUtil.h"
 #include "core/Slozky.h"
 #include "core/ui/Kurzory.h"
+#include "exchange/webcache/WmsServery.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Vdf2.h"
@@ -255,6 +256,46 @@ TEST(UzivatelskeSoubory, OneFailingFileDoesNotStopTheOthers) {
     tPouziteBarvy zpet;
     zpet.TryToRead(slozka + "Barvy.dat");
     EXPECT_GE(zpet.NajdiBarvu(PouziteBarvy().Dej(0)), 0);
+}
+
+// Without the fixture: the step needs no sample data, only its own data folder.
+TEST(StartWms, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhenWhole) {
+    QTemporaryDir dir;
+    tZaznamDialogu dialogy;
+    const QString puvodniDat = SlozkaDat;
+    SlozkaDat = dir.path() + "/";
+    // One server in the current form: read, then written back the same with the old file kept.
+    QByteArray cely("WMS\x1a\x7e\x18\x00\x00\x00\x00\x01\x00\x00\x00", 14);
+    for (const QString &t : {u"Ortofoto"_s, u"http://a/wms"_s, QString()}) {
+        const int32_t n = int32_t(t.size());
+        cely.append(reinterpret_cast<const char *>(&n), 4).append(reinterpret_cast<const char *>(t.utf16()), n * 2);
+    }
+    const QString soubor = SlozkaDat + u"WmsSrvrs.dat"_s;
+    for (const QByteArray &data : {cely, cely.left(cely.size() - 3)}) {
+        const bool whole = data.size() == cely.size();
+        SCOPED_TRACE(whole);
+        QFile::remove(soubor);
+        QFile::remove(SlozkaDat + u"WmsSrvrs.bak"_s);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        f.close();
+        // The step alone: the rest of the start (the databank above all) is not needed here.
+        bool provedeno = false;
+        for (const auto &k : ::Start::KrokyNacitani())
+            if (k.Nazev == u"WMS servery"_s && k.Proved) k.Proved(), provedeno = true;
+        ASSERT_TRUE(provedeno);
+        ASSERT_NE(WmsServeryGlobalne::Servery(), nullptr);
+        EXPECT_EQ(WmsServeryGlobalne::Servery()->Count(), whole ? 1 : 0);
+        ::Start::Uvolni();
+        EXPECT_EQ(WmsServeryGlobalne::Servery(), nullptr);
+        QFile g(soubor);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), data) << "written back unchanged, or a damaged file left alone";
+        EXPECT_EQ(QFile::exists(SlozkaDat + u"WmsSrvrs.bak"_s), whole);
+    }
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    SlozkaDat = puvodniDat;
 }
 
 } // namespace
