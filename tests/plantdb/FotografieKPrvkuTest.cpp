@@ -16,6 +16,7 @@
 #include "core/UNISoubory.h"
 #include "plantdb/FotografieKPrvkuSoubory.h"
 #include "plantdb/FotografieKPrvkuUtil.h"
+#include "plantdb/DrevinyPomocne.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ QImage Obrazek(int w, int h) {
     for (int y = 0; y < h / 2; ++y)
         for (int x = 0; x < w / 4; ++x) img.setPixelColor(x, y, Qt::red);
     return img;
-}
-
-void ZapisSoubor(const QString &cesta, const QByteArray &b) {
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
 }
 
 QByteArray PrectiSoubor(const QString &cesta) {
