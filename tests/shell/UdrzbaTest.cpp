@@ -228,12 +228,12 @@ TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
     struct tVrat {
         QString s;
         ~tVrat() {
-            Start::Uvolni();
+            ::Start::Uvolni();
             SlozkaDat = s;
         }
     } vrat{puvodni};
     QDir(data + "Http-c").removeRecursively();
-    for (const Start::tKrok &k : Start::KrokyNacitani())
+    for (const ::Start::tKrok &k : ::Start::KrokyNacitani())
         if (k.Nazev == u"HTTP cache"_s || k.Nazev == u"Údržba"_s) {
             ASSERT_TRUE(k.Proved) << k.Nazev.toStdString();
             k.Proved();
@@ -249,12 +249,12 @@ TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addYears(-3), QFileDevice::FileModificationTime));
     }
-    ASSERT_NE(Start::Udrzba(), nullptr);
-    Start::Udrzba()->ProvedUdrzbu(true);
+    ASSERT_NE(::Start::Udrzba(), nullptr);
+    ::Start::Udrzba()->ProvedUdrzbu(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(stary); }, 10000));
-    Start::Uvolni();
+    ::Start::Uvolni();
     EXPECT_EQ(HttpCacheGlobalne::Cache(), nullptr);
-    EXPECT_EQ(Start::Udrzba(), nullptr);
+    EXPECT_EQ(::Start::Udrzba(), nullptr);
 }
 
 } // namespace
