@@ -20,6 +20,7 @@
 #include <QtTest/QTest>
 
 #include "PomocneSeznamu.h"
+#include "core/Stream.h"
 #include "printing/reports/ui/InventarizaceZobraz.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "survey/TabulkaInventarizace.h"
@@ -40,6 +41,13 @@ QStringList KodyVMrizce(const TInventarizaceZobrazForm &f) {
     const QAbstractItemModel *m = f.Grid->model();
     for (int r = 0; r < m->rowCount(); ++r) k << m->index(r, 0).data().toString();
     return k;
+}
+
+// The record's bytes as the project file holds them.
+QByteArray BajtyInventarizace(const tInventarizaceNastaveni &n) {
+    TMemoryStream s;
+    n.Put(s);
+    return s.Data();
 }
 
 // The values and kinds openpyxl reads from the first sheet, row by row.
@@ -167,4 +175,65 @@ TEST(InventarizaceOkno, PrikazProjektuOtevreOkno) {
     EXPECT_EQ(titulek, QStringLiteral("Inventarizace"));
     EXPECT_EQ(radku, 1);
     EXPECT_FALSE(p.projekt.Zmeneno());
+}
+
+// The order and inclusion the window writes into the project travel in the project file: saved
+// and opened again, the record reads back the same bytes and a window on the reopened project
+// shows the same choices and rows.
+TEST(InventarizaceOkno, NastaveniOknaPrejdeUlozenimAOtevrenim) {
+    struct tPripad {
+        const char *nazev;
+        int razeni;
+        bool noveVysadby;
+        QStringList kody;
+    };
+    // By name: Cornus alba (A1), Hedera helix (N1, a new planting), Picea abies (B10), Tilia cordata (B2).
+    const tPripad pripady[] = {
+        {"podle nazvu bez novych", 0, false, {QStringLiteral("A1"), QStringLiteral("B10"), QStringLiteral("B2")}},
+        {"podle kodu bez novych", 1, false, {QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("B10")}},
+        {"podle nazvu s novymi", 0, true,
+         {QStringLiteral("A1"), QStringLiteral("N1"), QStringLiteral("B10"), QStringLiteral("B2")}},
+        {"podle kodu s novymi", 1, true,
+         {QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("B10"), QStringLiteral("N1")}},
+    };
+    tProjektInventarizace p;
+    p.Strom(0, QStringLiteral("B2"));
+    p.Strom(1, QStringLiteral("B10"));
+    p.Strom(2, QStringLiteral("A1"));
+    p.Strom(3, QStringLiteral("N1"), true);
+    for (int i = 0; i < p.projekt.VsechnyPrvky.Count(); ++i) p.projekt.VsechnyPrvky[i]->SetIdPrvku(i + 1);
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        // Start from the other choices, so that every case changes both controls.
+        p.projekt.InventarizaceNastaveni.Razeni = 1 - c.razeni;
+        p.projekt.InventarizaceNastaveni.VcetneNoveVysadby = !c.noveVysadby;
+        {
+            TInventarizaceZobrazForm f;
+            f.Nastav(&p.projekt);
+            f.eRazeni->setCurrentIndex(c.razeni);
+            QTest::mouseClick(f.eVcetneNoveVysadby, Qt::LeftButton);
+            EXPECT_EQ(KodyVMrizce(f), c.kody);
+            f.btnZavrit->click();
+        }
+        EXPECT_FALSE(p.projekt.Zmeneno());
+        TMemoryStream soubor;
+        p.projekt.Put(soubor);
+        soubor.SetPosition(0);
+        tProjekt otevreny;
+        otevreny.Get(soubor, false);
+        EXPECT_EQ(BajtyInventarizace(otevreny.InventarizaceNastaveni),
+                  BajtyInventarizace(p.projekt.InventarizaceNastaveni));
+        EXPECT_EQ(otevreny.InventarizaceNastaveni.Razeni, c.razeni);
+        EXPECT_EQ(otevreny.InventarizaceNastaveni.VcetneNoveVysadby, c.noveVysadby);
+        ASSERT_EQ(otevreny.VsechnyPrvky.Count(), 4);
+        {
+            TInventarizaceZobrazForm f;
+            f.Nastav(&otevreny);
+            EXPECT_EQ(f.eRazeni->currentIndex(), c.razeni);
+            EXPECT_EQ(f.eVcetneNoveVysadby->isChecked(), c.noveVysadby);
+            EXPECT_EQ(KodyVMrizce(f), c.kody);
+        }
+        otevreny.VsechnyPrvky.FreeObjectsAndClear();
+    }
 }

@@ -22,8 +22,11 @@
 #include <QtTest/QTest>
 #include <cstring>
 
+#include "PomocneSeznamu.h"
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
+#include "core/Stream.h"
+#include "core/ui/Barva.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Zahon.h"
@@ -152,6 +155,13 @@ print(json.dumps([list_(s) for s in sys.argv[1:]]))
         return {};
     }
     return QJsonDocument::fromJson(pr.readAllStandardOutput()).array();
+}
+
+// The record's bytes as the project file holds them.
+QByteArray BajtyKveteni(const tPrehledKveteni_Nastaveni &n) {
+    TMemoryStream s;
+    n.Put(s);
+    return s.Data();
 }
 
 QString HexKveteni(TAlphaColor c) { return QStringLiteral("%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
@@ -451,4 +461,98 @@ TEST_F(PrehledKveteni_, OknoPrestaviOkUchovaStornoNe) {
     EXPECT_TRUE(SpousteniPrehledu::ZobrazPrehledKveteni(&p));
     EXPECT_TRUE(otevreno);
     EXPECT_FALSE(p.Zmeneno());
+}
+
+// What the window sets, OK keeps in the project and the project file carries: saved and opened
+// again, the record reads back the same bytes and the window shows the same choices.
+TEST_F(PrehledKveteni_, OkUlozeneNastaveniSeOtevreStejne) {
+    struct tPripad {
+        const char *nazev;
+        int zpracovat;
+        bool dreviny, kvetiny;
+        int razeni;
+        bool cislo, vysku, okruhy;
+        TAlphaColor tabulka, ohraniceni;
+        QString znak;
+    };
+    const tPripad pripady[] = {
+        {"vychozi", zVsechnyVProjektu, false, true, rPodleAbecedy, true, true, true, 0xFFD0D0D0u, 0xFF000000u,
+         QStringLiteral("X")},
+        {"dreviny podle pocatku", zVsechnyVProjektu, true, true, rPodlePocatku, true, true, true, 0xFFD0D0D0u,
+         0xFF000000u, QStringLiteral("o")},
+        // Everything away from its default; a mark outside the basic plane takes two UTF-16 units.
+        {"vse zmenene", zVybrane, true, false, rPodleCisla, false, false, false, 0xFF336699u, 0xFF10A020u,
+         QStringLiteral("🌼")},
+        {"pracovni vrstva", zPracovniVrstva, false, true, rPodleAbecedy, true, false, true, 0xFFFFFFFFu, 0xFF0000FFu,
+         QStringLiteral("✿x")},
+        {"viditelne vrstvy", zViditelneVrstvy, true, true, rPodleCisla, false, true, false, 0xFF000000u,
+         0xFFFFFFFFu, QStringLiteral("ꕥ")},
+    };
+    // A project of its own, made after its plant records are registered, so that it can be saved.
+    tRegistraceLegendy registrace;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+    tProjekt ulozeny;
+    auto *strom = new tRostlina(&ulozeny);
+    strom->r.Rost = 0;
+    strom->SetIdPrvku(1);
+    ulozeny.VsechnyPrvky.Add(strom);
+    auto *kvetina = new tKvetina(&ulozeny);
+    kvetina->r.Rost = 1;
+    kvetina->BarvaKvetuBgra = 0xFF204080u;
+    kvetina->SetIdPrvku(2);
+    ulozeny.VsechnyPrvky.Add(kvetina);
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ulozeny.PrehledKveteni.Nuluj();
+        {
+            TPrehledKveteniForm f;
+            f.Nastav(&ulozeny);
+            QTest::mouseClick(f.eZpracovat[c.zpracovat], Qt::LeftButton);
+            QTest::mouseClick(f.eRazeni[c.razeni], Qt::LeftButton);
+            for (auto [box, chci] : {std::pair<QCheckBox *, bool>{f.eDreviny, c.dreviny},
+                                     {f.eKvetiny, c.kvetiny},
+                                     {f.eUvadetCislo, c.cislo},
+                                     {f.eUvadetVysku, c.vysku},
+                                     {f.eUvadetOkruhy, c.okruhy}})
+                if (box->isChecked() != chci) QTest::mouseClick(box, Qt::LeftButton);
+            f.eBarvaTabulky->SetBarvaBgra(c.tabulka);
+            f.eBarvaOhraniceni->SetBarvaBgra(c.ohraniceni);
+            f.eZnakKveteni->setCurrentText(c.znak);
+            f.btnOk->click();
+        }
+        EXPECT_FALSE(ulozeny.Zmeneno());
+        TMemoryStream soubor;
+        ulozeny.Put(soubor);
+        soubor.SetPosition(0);
+        tProjekt otevreny;
+        otevreny.Get(soubor, false);
+        const tPrehledKveteni_Nastaveni &n = otevreny.PrehledKveteni;
+        EXPECT_EQ(BajtyKveteni(n), BajtyKveteni(ulozeny.PrehledKveteni));
+        EXPECT_EQ(n.Zpracovat, c.zpracovat);
+        EXPECT_EQ(n.ZahrnoutDreviny, c.dreviny);
+        EXPECT_EQ(n.ZahrnoutKvetiny, c.kvetiny);
+        EXPECT_EQ(n.Razeni, c.razeni);
+        EXPECT_EQ(n.UvadetCislo, c.cislo);
+        EXPECT_EQ(n.UvadetVysku, c.vysku);
+        EXPECT_EQ(n.UvadetStanovistniOkruhy, c.okruhy);
+        EXPECT_EQ(HexKveteni(n.BarvaTabulkyBgra), HexKveteni(c.tabulka));
+        EXPECT_EQ(HexKveteni(n.BarvaOhraniceniBgra), HexKveteni(c.ohraniceni));
+        EXPECT_EQ(n.ZnakKveteni, c.znak);
+        EXPECT_EQ(otevreny.VsechnyPrvky.Count(), 2);
+        {
+            // The reopened project's window shows what the first one set.
+            TPrehledKveteniForm f;
+            f.Nastav(&otevreny);
+            EXPECT_TRUE(f.eZpracovat[c.zpracovat]->isChecked());
+            EXPECT_TRUE(f.eRazeni[c.razeni]->isChecked());
+            EXPECT_EQ(f.eDreviny->isChecked(), c.dreviny);
+            EXPECT_EQ(f.eKvetiny->isChecked(), c.kvetiny);
+            EXPECT_EQ(f.eUvadetVysku->isChecked(), c.vysku);
+            EXPECT_EQ(f.eBarvaTabulky->GetBarvaBgra(), c.tabulka);
+            EXPECT_EQ(f.eZnakKveteni->currentText(), c.znak);
+            f.btnStorno->click();
+        }
+        otevreny.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    ulozeny.VsechnyPrvky.FreeObjectsAndClear();
 }
