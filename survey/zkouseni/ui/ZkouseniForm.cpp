@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -264,6 +266,10 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     aZmensit = akce(QStringLiteral("Zmenšit zobrazení"), QKeySequence(Qt::Key_End), false);
     aCely = akce(QStringLiteral("Zobrazit celý snímek"), QKeySequence(Qt::CTRL | Qt::Key_Home), false);
     a100 = akce(QStringLiteral("Zobrazit ve 100 % velikosti"), QKeySequence(Qt::CTRL | Qt::Key_End), false);
+    aVlevo = akce(QStringLiteral("Posunout snímek vlevo"), QKeySequence(Qt::Key_Left), false);
+    aVpravo = akce(QStringLiteral("Posunout snímek vpravo"), QKeySequence(Qt::Key_Right), false);
+    aNahoru = akce(QStringLiteral("Posunout snímek nahoru"), QKeySequence(Qt::Key_Up), false);
+    aDolu = akce(QStringLiteral("Posunout snímek dolů"), QKeySequence(Qt::Key_Down), false);
     aDalsiFotka = akce(QStringLiteral("Následující fotka aktuální rostliny"), QKeySequence(Qt::CTRL | Qt::Key_Right), false);
     aPredchoziFotka = akce(QStringLiteral("Předchozí fotka aktuální rostliny"), QKeySequence(Qt::CTRL | Qt::Key_Left), false);
 
@@ -284,6 +290,13 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     connect(aZmensit, &QAction::triggered, this, [this] { NastavMeritko(fMeritko / 1.2); });
     connect(aCely, &QAction::triggered, this, [this] { Prizpusob(); });
     connect(a100, &QAction::triggered, this, [this] { NastavMeritko(1); });
+    auto posun = [this](QScrollBar *b, int smer, int rozmer) { b->setValue(b->value() + smer * std::max(1, rozmer / 10)); };
+    connect(aVlevo, &QAction::triggered, this, [this, posun] { posun(sbFotka->horizontalScrollBar(), -1, sbFotka->viewport()->width()); });
+    connect(aVpravo, &QAction::triggered, this, [this, posun] { posun(sbFotka->horizontalScrollBar(), 1, sbFotka->viewport()->width()); });
+    connect(aNahoru, &QAction::triggered, this, [this, posun] { posun(sbFotka->verticalScrollBar(), -1, sbFotka->viewport()->height()); });
+    connect(aDolu, &QAction::triggered, this, [this, posun] { posun(sbFotka->verticalScrollBar(), 1, sbFotka->viewport()->height()); });
+    sbFotka->viewport()->installEventFilter(this);
+    imgFotka->installEventFilter(this);
     connect(aDalsiFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(nullptr, 1); });
     connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(nullptr, -1); });
     connect(aZadatTaxony, &QAction::triggered, this, [this] {
@@ -363,7 +376,7 @@ void TZkouseniForm::AktualizujOvladace() {
     aDalsi->setEnabled(fFaze != 0 && fAktPolozka < n - 1);
     aPredchozi->setEnabled(fFaze != 0 && fAktPolozka > 0);
     const bool obrazek = fFaze != 0 && !fFotka.isNull();
-    for (QAction *a : {aZvetsit, aZmensit, aCely, a100}) a->setEnabled(obrazek);
+    for (QAction *a : {aZvetsit, aZmensit, aCely, a100, aVlevo, aVpravo, aNahoru, aDolu}) a->setEnabled(obrazek);
     lZoom->setText(obrazek ? ProcentaZkouseni(fMeritko * 100) : QStringLiteral("-"));
 }
 
@@ -561,6 +574,55 @@ void TZkouseniForm::Vyhodnot() {
                               .arg(ProcentaZkouseni(procenta))
                               .arg(r)
                               .arg(n - r));
+}
+
+double TZkouseniForm::FaktorKolecka(int aDelta) {
+    // Forward enlarges, back shrinks; one notch of the wheel (120) changes the scale by 0.965^3.
+    const double f = std::pow(0.965, std::abs(aDelta) / 40.0);
+    if (!std::isfinite(f) || f <= 0) return 1;
+    return aDelta > 0 ? 1 / f : f;
+}
+
+bool TZkouseniForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == sbFotka->viewport() || o == imgFotka) {
+        switch (e->type()) {
+        case QEvent::Wheel:
+            if (!fFotka.isNull()) {
+                NastavMeritko(fMeritko * FaktorKolecka(static_cast<QWheelEvent *>(e)->angleDelta().y()));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            Prizpusob();
+            return true;
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            fTahne = m->button() == Qt::LeftButton;
+            fTahneOd = m->globalPosition().toPoint();
+            if (fTahne) sbFotka->viewport()->setCursor(Qt::ClosedHandCursor);
+            return fTahne;
+        }
+        case QEvent::MouseMove:
+            if (fTahne) {
+                const QPoint p = static_cast<QMouseEvent *>(e)->globalPosition().toPoint();
+                sbFotka->horizontalScrollBar()->setValue(sbFotka->horizontalScrollBar()->value() - (p.x() - fTahneOd.x()));
+                sbFotka->verticalScrollBar()->setValue(sbFotka->verticalScrollBar()->value() - (p.y() - fTahneOd.y()));
+                fTahneOd = p;
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (fTahne) {
+                fTahne = false;
+                sbFotka->viewport()->unsetCursor();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 bool TZkouseniForm::SmiZavrit() {

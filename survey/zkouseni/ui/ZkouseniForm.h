@@ -48,6 +48,8 @@ public:
     // Ends the test and shows the score.
     void Vyhodnot();
     double Meritko() const { return fMeritko; }
+    // The scale is multiplied by this for a wheel turn of aDelta (eighths of a degree).
+    static double FaktorKolecka(int aDelta);
 
     // Settings page.
     QTabWidget *pcStranky;
@@ -73,10 +75,11 @@ public:
     std::vector<QRadioButton *> fOdpovediRadio;
     std::vector<QLabel *> fOdpovediLabel;
     QAction *aStart, *aStorno, *aDalsi, *aPredchozi, *aKonec, *aZvetsit, *aZmensit, *aCely, *a100, *aZadatTaxony;
-    QAction *aDalsiFotka, *aPredchoziFotka;
+    QAction *aDalsiFotka, *aPredchoziFotka, *aVlevo, *aVpravo, *aNahoru, *aDolu;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override;
 
 private:
@@ -104,4 +107,6 @@ private:
     QImage fFotka;
     double fMeritko = 1;
     std::vector<tFotka *> fFotkyStripu;
+    bool fTahne = false;
+    QPoint fTahneOd;
 };

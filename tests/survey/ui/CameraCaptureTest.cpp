@@ -213,21 +213,23 @@ TEST(CameraHandOver, WorkerThreadNeverDeliversAfterStopBurst) {
     };
     std::atomic<bool> hotovo{false};
     std::atomic<int> odeslano{0};
+    std::atomic<int> cykly{0};
+    // The source sends a hundred frames for each burst the main thread starts, so the frames
+    // meet many starts and stops whatever the machine's load.
     std::thread zdroj([&] {
         for (int i = 0; i < 10000; ++i) {
+            while (cykly.load() < i / 100) std::this_thread::yield();
             k.pKamera->PosliSnimek(QSize(8, 8), 0xff000000u | uint(i));
             ++odeslano;
-            std::this_thread::yield();
         }
         hotovo = true;
     });
-    int cykly = 0;
     while (!hotovo) {
-        // A burst lasts while a few frames come, then stops with frames possibly on their way.
+        // A burst lasts while about half of its frames come, then stops with the rest on their way.
         k.oZachyt.StartBurst();
         bezi = true;
-        const int od = odeslano.load();
-        while (!hotovo && odeslano.load() < od + 20) QCoreApplication::processEvents();
+        const int cil = cykly.load() * 100 + 50;
+        while (!hotovo && odeslano.load() < cil) QCoreApplication::processEvents();
         k.oZachyt.StopBurst();
         bezi = false;
         for (int j = 0; j < 3; ++j) QCoreApplication::processEvents();
@@ -238,6 +240,6 @@ TEST(CameraHandOver, WorkerThreadNeverDeliversAfterStopBurst) {
     bezi = false;
     ZpracujUdalosti();
     EXPECT_EQ(poStopu, 0);
-    EXPECT_GT(cykly, 10);
+    EXPECT_GE(cykly.load(), 99);
     EXPECT_GT(doruceno, 0);
 }

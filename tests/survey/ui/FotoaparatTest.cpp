@@ -51,7 +51,7 @@ protected:
     int fCekani = 0;
 };
 
-QStringList Polozky(const QComboBox *c) {
+QStringList PolozkyComba(const QComboBox *c) {
     QStringList v;
     for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
     return v;
@@ -62,12 +62,12 @@ TEST_F(Fotoaparat, DevicesAndResolutionLines) {
     tFalesneKamery kamery(DveKamery());
     TFotoaparatForm f(nullptr, kKlicTestu);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Fotografie"));
-    EXPECT_EQ(Polozky(f.eZarizeni), (QStringList{QStringLiteral("Cam (1)"), QStringLiteral("Cam (2)")}));
+    EXPECT_EQ(PolozkyComba(f.eZarizeni), (QStringList{QStringLiteral("Cam (1)"), QStringLiteral("Cam (2)")}));
     EXPECT_EQ(f.eZarizeni->currentIndex(), 0);
     ASSERT_NE(kamery.Posledni(), nullptr);
     EXPECT_EQ(kamery.Posledni()->Otevrene(), QStringLiteral("usb-1"));
     // The 15 fps format is left out; 29.97 fps shows as 30.
-    const QStringList radky = Polozky(f.eRozliseni);
+    const QStringList radky = PolozkyComba(f.eRozliseni);
     ASSERT_EQ(radky.size(), 2);
     EXPECT_TRUE(radky[0].startsWith(QStringLiteral("(4CC: YUY2)  640 x 480   (fps: 30)   "))) << radky[0].toStdString();
     EXPECT_TRUE(radky[1].startsWith(QStringLiteral("(4CC: NV12)  1920 x 1080   (fps: 30)   "))) << radky[1].toStdString();

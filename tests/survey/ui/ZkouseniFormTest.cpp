@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -29,7 +32,7 @@ struct tOknoZkouseni {
         // Every plant's photos exist as small pictures.
         for (int i = 0; i < db->Pocet(); ++i)
             for (int n = 0; n < 2; ++n) {
-                QImage obr(200, 150, QImage::Format_RGB32);
+                QImage obr(400, 300, QImage::Format_RGB32);
                 obr.fill(qRgb(10 * (i % 20), 100, 50 * n));
                 obr.save(db->SlozkaFotek + QStringLiteral("%1_%2.png").arg(i).arg(n));
             }
@@ -41,6 +44,12 @@ struct tOknoZkouseni {
 struct tStavOkna {
     bool start, konec, cas, nazvy, odpovedi, posledni, vysledky;
 };
+
+// A move shows the plant after a short delay; waits until the window shows plant i.
+bool UkazujePolozku(TZkouseniForm &f, int i) {
+    const QString pozice = QStringLiteral(" %1/%2 ").arg(i + 1).arg(f.Zkouseni().VybraneRostliny.size());
+    return QTest::qWaitFor([&] { return f.AktPolozka() == i && f.lPozice->text() == pozice; }, 5000);
+}
 
 void OverStav(TZkouseniForm &f, const tStavOkna &s) {
     EXPECT_EQ(f.aStart->isEnabled(), s.start);
@@ -127,11 +136,11 @@ TEST(ZkouseniForm, TestingRunThroughItsPhases) {
         f.fOdpovediRadio[size_t(radek)]->click();
         EXPECT_EQ(f.Zkouseni().OdpovediVybrane[size_t(i)], v[size_t(radek)]);
         f.aDalsi->trigger();
-        QTest::qWait(60);
+        ASSERT_TRUE(UkazujePolozku(f, i + 1));
     }
     // Clicking another row moves the answer.
     f.aPredchozi->trigger();
-    QTest::qWait(60);
+    ASSERT_TRUE(UkazujePolozku(f, 4));
     const int jina = f.fOdpovediRadio[0]->isChecked() ? 1 : 0;
     f.fOdpovediRadio[size_t(jina)]->click();
     int zaskrtnute = 0;
@@ -189,12 +198,12 @@ TEST(ZkouseniForm, ImmediateEvaluation) {
     const int spatny = int(std::find_if(v.begin(), v.end(), [&](int r) { return r != hledana; }) - v.begin());
     f.fOdpovediRadio[size_t(spatny)]->click();
     f.aDalsi->trigger();
-    QTest::qWait(60);
+    ASSERT_TRUE(UkazujePolozku(f, 1));
     EXPECT_TRUE(f.lPosledni->text().startsWith(DrevinyDat::DejLatinskyNazev(*o.db->Drevina(hledana))));
     EXPECT_TRUE(f.lPosledni->styleSheet().contains(QStringLiteral("red")));
     // Back on the answered plant: its rows are disabled, and leaving it does not evaluate again.
     f.aPredchozi->trigger();
-    QTest::qWait(60);
+    ASSERT_TRUE(UkazujePolozku(f, 0));
     for (QRadioButton *r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
     f.lPosledni->clear();
     f.aDalsi->trigger();
@@ -227,10 +236,29 @@ TEST(ZkouseniForm, LearningAndZoom) {
     EXPECT_DOUBLE_EQ(f.Meritko(), 2.0);
     for (int i = 0; i < 40; ++i) f.aZmensit->trigger();
     EXPECT_DOUBLE_EQ(f.Meritko(), 0.05);
+    // The wheel: a notch forward enlarges by 1/0.965^3, back shrinks by 0.965^3.
+    f.a100->trigger();
+    QWheelEvent vpred(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.sbFotka->viewport(), &vpred);
+    EXPECT_NEAR(f.Meritko(), 1 / std::pow(0.965, 3), 1e-9);
+    QWheelEvent zpet(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.sbFotka->viewport(), &zpet);
+    EXPECT_NEAR(f.Meritko(), std::pow(0.965, 3), 1e-9);
+    // The arrows scroll an enlarged photo by a tenth of the view.
+    f.aZvetsit->trigger();
+    for (int i = 0; i < 10; ++i) f.aZvetsit->trigger();
+    QCoreApplication::processEvents();
+    QScrollBar *vodorovny = f.sbFotka->horizontalScrollBar();
+    const int pred = vodorovny->value();
+    f.aVpravo->trigger();
+    ASSERT_GT(vodorovny->maximum(), 0);
+    EXPECT_EQ(vodorovny->value(), std::min(vodorovny->maximum(), pred + f.sbFotka->viewport()->width() / 10));
     // Fitting never enlarges and fits the view.
     f.aCely->trigger();
     const QSize v = f.sbFotka->viewport()->size();
-    EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 200.0, v.height() / 150.0}));
+    EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 400.0, v.height() / 300.0}));
     // Learning closes at once.
     f.close();
     EXPECT_FALSE(f.isVisible());
