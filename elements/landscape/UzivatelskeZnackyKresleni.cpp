@@ -212,9 +212,12 @@ void tNormalniZnacka::Zobraz(tPlatno *kde, double sx, double sy, double koef, bo
         c.XXPen.SetColorBgra(e->CaraBarva != 0 && pouzitVlastniBarvy ? e->CaraBarva : barvaPera);
         const tSrafovaniVPudoryseObj *s = srafovani;
         if (srafovani && e->Srafovat && e->SrafovaniBarva != 0) {
-            if (!vlastni) vlastni = std::make_unique<tSrafovaniVPudoryseObj>();
-            vlastni->Assign(srafovani);
-            vlastni->VlastniBarva = true;
+            // The plant's hatching is copied once per symbol; elements only change its colour.
+            if (!vlastni) {
+                vlastni = std::make_unique<tSrafovaniVPudoryseObj>();
+                vlastni->Assign(srafovani);
+                vlastni->VlastniBarva = true;
+            }
             vlastni->BarvaBgra = e->SrafovaniBarva;
             s = vlastni.get();
         }

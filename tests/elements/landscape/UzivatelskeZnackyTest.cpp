@@ -457,6 +457,31 @@ TEST(UserSymbolDrawing, HatchedCircleSegmentsAndRestoredState) {
     }
 }
 
+TEST(UserSymbolDrawing, OwnHatchingColoursPerElement) {
+    // Each element fills with its own colour, and one without falls back to the plant's.
+    tSrafovaniVPudoryseObj sr;
+    sr.NastavPlneSrafovani();
+    sr.BarvaBgra = 0xFF00FF00u;
+    sr.VlastniBarva = true;
+    const TAlphaColor vlastni[] = {0xFF0000FFu, 0xFFFF0000u, 0};
+    tKresleniZnacky k;
+    tNormalniZnacka z;
+    for (TAlphaColor b : vlastni) {
+        auto c = std::make_unique<tElementKruznice>();
+        c->r = 1;
+        c->Srafovat = 1;
+        c->SrafovaniBarva = b;
+        z.Elementy.Polozky.push_back(std::move(c));
+    }
+    z.Zobraz(&k.kde, 0, 0, 25, true, true, &sr, true, 0);
+    const auto poly = k.canvas->Druhu(QStringLiteral("Polygon"));
+    ASSERT_EQ(poly.size(), 3u);
+    EXPECT_EQ(poly[0].Stetec, Barva::BgraNaColor(0xFF0000FFu) & 0xFFFFFF);
+    EXPECT_EQ(poly[1].Stetec, Barva::BgraNaColor(0xFFFF0000u) & 0xFFFFFF);
+    EXPECT_EQ(poly[2].Stetec, Barva::BgraNaColor(0xFF00FF00u) & 0xFFFFFF);
+    EXPECT_EQ(sr.BarvaBgra, 0xFF00FF00u);
+}
+
 TEST(UserSymbolDrawing, CurvesStraightAndSmooth) {
     tMaticeZnacky m;
     tElementKrivka k;
