@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr qint64 kDenMs = 86400000;
+constexpr qint64 kDenUklidMs = 86400000;
 
 struct tPolozkaSlozky {
     QByteArray cesta;
@@ -68,7 +68,7 @@ void tHttpCacheUklid::SectiVelikosti(const QString &slozka, int hloubka) {
         if (Ukoncit()) return false;
         if (p.soubor) {
             // Whole days, rounded half to even.
-            const double dni = std::nearbyint(double(fDnesek - p.zapsano) / double(kDenMs));
+            const double dni = std::nearbyint(double(fDnesek - p.zapsano) / double(kDenUklidMs));
             const qint64 i = std::clamp(qint64(dni), qint64(0), posledni);
             fVelikostiDleStari[size_t(i)] += p.velikost;
         } else if (hloubka > 0) {
@@ -120,7 +120,7 @@ void tHttpCacheUklid::Proved() {
                     if (suma > limit) break;
                     ++i;
                 }
-                fHranice = fDnesek - qint64(i) * kDenMs;
+                fHranice = fDnesek - qint64(i) * kDenUklidMs;
                 Smaz(fSlozka, kHloubka);
             }
             if (!Ukoncit()) fVseHotovo.store(true);
@@ -152,7 +152,7 @@ void tMaleObrazkyCacheUklid::Smaz(const QString &slozka) {
 void tMaleObrazkyCacheUklid::Proved() {
     try {
         if (!Ukoncit()) {
-            fSmazatStarsiNez = fDnesek - qint64(fMaxStariDni) * kDenMs;
+            fSmazatStarsiNez = fDnesek - qint64(fMaxStariDni) * kDenUklidMs;
             Smaz(fSlozka);
             if (!Ukoncit()) fVseHotovo.store(true);
         }

@@ -27,7 +27,7 @@ namespace {
 // Entries older than this version stored the address and the text block in another form;
 // they are returned empty.
 constexpr uint16_t kVerzeSAdresou = 5251;
-constexpr int kHlavicka = 10;
+constexpr int kHlavickaPolozky = 10;
 constexpr qint64 kKopirovaciBlok = qint64(1) << 20;
 
 // Reads an entry file: a small one is taken in one read and parsed in memory, a large one
@@ -92,20 +92,20 @@ private:
     QByteArray fCela;
 };
 
-void PridejInt32(QByteArray &b, int32_t v) {
+void PridejInt32Polozky(QByteArray &b, int32_t v) {
     const int32_t le = qToLittleEndian(v);
     b.append(reinterpret_cast<const char *>(&le), 4);
 }
 
 // The file's last write in ms since the epoch; nothing when it does not exist. One stat call,
 // without the time-zone work of a local date: a fetch served from the cache asks this once.
-std::optional<qint64> Zapsano(const QString &cesta) {
+std::optional<qint64> ZapsanoPolozky(const QString &cesta) {
     struct stat st;
     if (::stat(QFile::encodeName(cesta).constData(), &st) != 0) return std::nullopt;
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
-double StariDni(qint64 tedMs, qint64 zapsanoMs) { return double(tedMs - zapsanoMs) / 86400000.0; }
+double StariPolozkyDni(qint64 tedMs, qint64 zapsanoMs) { return double(tedMs - zapsanoMs) / 86400000.0; }
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -401,8 +401,8 @@ QString tHttpCache::CestaNaPolozkuCache(const QString &server, const QString &po
 }
 
 void tHttpCache::OdstranPrestarlySouborCache(const QString &cesta, double stariDni) {
-    const std::optional<qint64> zapsano = Zapsano(cesta);
-    if (zapsano && StariDni(TedMs(), *zapsano) > stariDni) QFile::remove(cesta);
+    const std::optional<qint64> zapsano = ZapsanoPolozky(cesta);
+    if (zapsano && StariPolozkyDni(TedMs(), *zapsano) > stariDni) QFile::remove(cesta);
 }
 
 bool tHttpCache::StahniSoubor(const QString &server, const QString &pozadavek, double offlinePlatnostDni,
@@ -411,11 +411,11 @@ bool tHttpCache::StahniSoubor(const QString &server, const QString &pozadavek, d
     fFrontaServery->OdstranZpracovaneServery();
     fFrontaServery->PockejNaPozadavek(server, pozadavek);
     const QString cesta = CestaNaPolozkuCache(server, pozadavek);
-    const std::optional<qint64> zapsano = Zapsano(cesta);
+    const std::optional<qint64> zapsano = ZapsanoPolozky(cesta);
     bool existuje = zapsano.has_value();
     if (existuje && zdroj != HttpcJenCacheBezKontrolyStari) {
         const double platnost = zdroj == HttpcJenCache ? offlinePlatnostDni : onlinePlatnostDni;
-        if (StariDni(TedMs(), *zapsano) > platnost) existuje = !QFile::remove(cesta);
+        if (StariPolozkyDni(TedMs(), *zapsano) > platnost) existuje = !QFile::remove(cesta);
     }
     const int64_t start = vystup->Position();
     if (existuje) {
@@ -446,7 +446,7 @@ void tHttpCache::ZajistiStazeniDoCache(const QString &server, const QString &poz
     if (zdroj != HttpcAutomaticky) return;
     const QString cesta = CestaNaPolozkuCache(server, pozadavek);
     OdstranPrestarlySouborCache(cesta, onlinePlatnostDni);
-    if (!Zapsano(cesta)) fFrontaServery->PridejDoFronty(server, pozadavek);
+    if (!ZapsanoPolozky(cesta)) fFrontaServery->PridejDoFronty(server, pozadavek);
 }
 
 int tHttpCache::OdstranCacheServeru(const QString &server) {
@@ -481,12 +481,12 @@ void tHttpCache::ZapisPolozku(const QString &cesta, const QString &adresa, const
         hlava.append(reinterpret_cast<const char *>(&verze), 2);
         hlava.append(4, '\0');
         const QByteArray a = adresa.toUtf8();
-        PridejInt32(hlava, int32_t(a.size()));
+        PridejInt32Polozky(hlava, int32_t(a.size()));
         hlava += a;
         const QByteArray t = text ? text->toUtf8() : QByteArray();
-        PridejInt32(hlava, int32_t(t.size()));
+        PridejInt32Polozky(hlava, int32_t(t.size()));
         hlava += t;
-        PridejInt32(hlava, data ? int32_t(data->size()) : 0);
+        PridejInt32Polozky(hlava, data ? int32_t(data->size()) : 0);
         QFile f(docasny);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
         bool ok = f.write(hlava) == hlava.size() && (!data || f.write(*data) == data->size());
@@ -510,8 +510,8 @@ bool tHttpCache::NactiPolozku(const QString &cesta, QString *adresa, TStream *vy
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
         try {
             tCteniPolozky c(f);
-            char hlava[kHlavicka];
-            if (!c.Cti(hlava, kHlavicka) || std::memcmp(hlava, "HTP\x1A", 4) != 0) return false;
+            char hlava[kHlavickaPolozky];
+            if (!c.Cti(hlava, kHlavickaPolozky) || std::memcmp(hlava, "HTP\x1A", 4) != 0) return false;
             uint16_t verze;
             std::memcpy(&verze, hlava + 4, 2);
             verze = qFromLittleEndian(verze);
@@ -533,7 +533,7 @@ bool tHttpCache::NactiPolozku(const QString &cesta, QString *adresa, TStream *vy
                 if (!c.Kopiruj(d, *vystup)) return false;
                 vysledek = true;
             } else if (d == 0 && vystup) {
-                const std::optional<qint64> zapsano = Zapsano(cesta);
+                const std::optional<qint64> zapsano = ZapsanoPolozky(cesta);
                 if (!zapsano || TedMs() - *zapsano > kPlatnostPrazdneMs) smazat = true;
                 else vysledek = true;
             }

@@ -34,19 +34,19 @@ QByteArray RucniPolozka(uint16_t verze, const QByteArray &adresa, const QByteArr
     return b;
 }
 
-QByteArray CtiSoubor(const QString &cesta) {
+QByteArray CtiSouborPolozky(const QString &cesta) {
     QFile f(cesta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void ZapisSoubor(const QString &cesta, const QByteArray &b) {
+void ZapisSouborPolozky(const QString &cesta, const QByteArray &b) {
     QDir().mkpath(QFileInfo(cesta).path());
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
 }
 
-void NastavCas(const QString &cesta, const QDateTime &cas) {
+void NastavCasPolozky(const QString &cesta, const QDateTime &cas) {
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
@@ -111,7 +111,7 @@ TEST_F(HttpCache, AFetchedAnswerIsStoredAsTheFormatSaysAndServedFromTheDiskAfter
     ASSERT_TRUE(data);
     EXPECT_EQ(*data, "odpoved /wms?SERVICE=WMS&REQUEST=GetCapabilities");
     const QString cesta = cache->CestaNaPolozkuCache(Server(), pozadavek);
-    EXPECT_EQ(CtiSoubor(cesta), RucniPolozka(6270, (Server() + pozadavek).toUtf8(), {}, *data));
+    EXPECT_EQ(CtiSouborPolozky(cesta), RucniPolozka(6270, (Server() + pozadavek).toUtf8(), {}, *data));
     // Nothing half-written is left beside the entry.
     EXPECT_EQ(QDir(QFileInfo(cesta).path()).entryList(QDir::Files), QStringList{QFileInfo(cesta).fileName()});
 
@@ -141,7 +141,7 @@ TEST_F(HttpCache, ErrorAnswersStoreNothingAndEmptyAnswersAreNegativeEntriesForFi
     const auto prvni = Stahni(u"prazdna"_s);
     ASSERT_TRUE(prvni);
     EXPECT_TRUE(prvni->isEmpty());
-    EXPECT_EQ(CtiSoubor(cesta), RucniPolozka(6270, (Server() + u"prazdna"_s).toUtf8(), {}, {}));
+    EXPECT_EQ(CtiSouborPolozky(cesta), RucniPolozka(6270, (Server() + u"prazdna"_s).toUtf8(), {}, {}));
     const QDateTime zapsano = QFileInfo(cesta).lastModified();
 
     struct {
@@ -177,8 +177,8 @@ TEST_F(HttpCache, CacheOnlySourcesNeverAskTheServer) {
         {HttpcAutomaticky, 30, 1, true, true, 1},
     };
     for (const auto &p : pripady) {
-        ZapisSoubor(cesta, rucni);
-        NastavCas(cesta, ted.addDays(-10));
+        ZapisSouborPolozky(cesta, rucni);
+        NastavCasPolozky(cesta, ted.addDays(-10));
         server->Radky.clear();
         TMemoryStream m;
         EXPECT_EQ(cache->StahniSoubor(Server(), u"stara"_s, p.offline, p.online, p.zdroj, &m), p.ocekavano) << p.zdroj;
@@ -206,7 +206,7 @@ TEST_F(HttpCache, OldEntriesReadTheirDataWithAnEmptyAddressAndDamagedOnesCountAs
         {"negative text count", QByteArray("HTP\x1A\x7E\x18\0\0\0\0", 10) + Int32Le(0) + Int32Le(-5) + Int32Le(0), false, {}, {}, {}},
     };
     for (const auto &p : pripady) {
-        ZapisSoubor(cesta, p.bajty);
+        ZapisSouborPolozky(cesta, p.bajty);
         QString adresa = u"?"_s, text = u"?"_s;
         TMemoryStream m;
         EXPECT_EQ(cache->NactiPolozku(cesta, &adresa, &m, &text), p.ocekavano) << p.nazev;
@@ -217,22 +217,22 @@ TEST_F(HttpCache, OldEntriesReadTheirDataWithAnEmptyAddressAndDamagedOnesCountAs
     }
     // A damaged entry is fetched again and overwritten online.
     const QString entry = cache->CestaNaPolozkuCache(Server(), u"poskozena"_s);
-    ZapisSoubor(entry, QByteArray("HTP\x1A\x7E\x18\0\0\0\0", 10) + Int32Le(999));
+    ZapisSouborPolozky(entry, QByteArray("HTP\x1A\x7E\x18\0\0\0\0", 10) + Int32Le(999));
     const auto d = Stahni(u"poskozena"_s);
     ASSERT_TRUE(d);
     EXPECT_EQ(*d, "odpoved /poskozena");
-    EXPECT_EQ(CtiSoubor(entry), RucniPolozka(6270, (Server() + u"poskozena"_s).toUtf8(), {}, *d));
+    EXPECT_EQ(CtiSouborPolozky(entry), RucniPolozka(6270, (Server() + u"poskozena"_s).toUtf8(), {}, *d));
 }
 
 TEST_F(HttpCache, ClearingAServerDeletesOnlyItsEntryFiles) {
     const QString slozkaServeru = dir.path() + u"/Http-c/"_s + tHttpCache::NazevZTextu(u"http://s/"_s) + u'/';
-    for (const char *n : {"a.dat", "b.DAT", "c.txt", "d.dat.~tmp1-2"}) ZapisSoubor(slozkaServeru + QString::fromLatin1(n), "x");
-    ZapisSoubor(cache->CestaNaPolozkuCache(u"http://jiny/"_s, u"a"_s), "x");
+    for (const char *n : {"a.dat", "b.DAT", "c.txt", "d.dat.~tmp1-2"}) ZapisSouborPolozky(slozkaServeru + QString::fromLatin1(n), "x");
+    ZapisSouborPolozky(cache->CestaNaPolozkuCache(u"http://jiny/"_s, u"a"_s), "x");
     EXPECT_EQ(cache->OdstranCacheServeru(u"http://s/"_s), 2);
     EXPECT_EQ(QDir(slozkaServeru).entryList(QDir::Files, QDir::Name), (QStringList{u"c.txt"_s, u"d.dat.~tmp1-2"_s}));
     EXPECT_TRUE(QFileInfo::exists(cache->CestaNaPolozkuCache(u"http://jiny/"_s, u"a"_s)));
     // No server, no folder name: the main folder is never emptied.
-    ZapisSoubor(cache->HlavniSlozka() + u"x.dat"_s, "x");
+    ZapisSouborPolozky(cache->HlavniSlozka() + u"x.dat"_s, "x");
     EXPECT_EQ(cache->OdstranCacheServeru(QString()), 0);
     EXPECT_TRUE(QFileInfo::exists(cache->HlavniSlozka() + u"x.dat"_s));
 }
