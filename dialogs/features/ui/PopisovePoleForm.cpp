@@ -384,7 +384,13 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     cislo(eVyska, [](const T &a) { return a.Vyska; });
     cislo(eStdVelikost, [](const T &a) { return a.StdVelikost; });
     cislo(eVnejsiOkrajSirka, [](const T &a) { return a.VnejsiOkrajSirka; });
-    for (int i = 0; i < 5; ++i) cislo(ePoziceSloupcu[size_t(i)], [i](const T &a) { return a.PoziceSloupcu[size_t(i)]; });
+    // Dividers in percent with three decimals, empty where the blocks differ.
+    const auto procenta = [&](QLineEdit *e, auto pole) {
+        const auto h = SlouceneHodnoty<T>(av, pole);
+        e->setText(UNI::StejnaCisla(h.first, h.second) ? ProcentaPP(h.first) : QString());
+    };
+    for (int i = 0; i < 5; ++i)
+        procenta(ePoziceSloupcu[size_t(i)], [i](const T &a) { return a.PoziceSloupcu[size_t(i)]; });
     const auto typ = SlouceneHodnoty<T>(av, [](const T &a) { return std::min<int>(a.Typ, 3); });
     fTypA = typ.first;
     fTypB = typ.second;
@@ -425,8 +431,8 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     if (fTypA == fTypB) {
         const int n = T::PocetRadkuTypu(fTypA);
         for (int i = 0; i < n - 1; ++i)
-            cislo(ePoziceRadku[size_t(i)],
-                  [i, t = fTypA](const T &x) { return x.PoziceRadku[size_t(t)][size_t(i)]; });
+            procenta(ePoziceRadku[size_t(i)],
+                     [i, t = fTypA](const T &x) { return x.PoziceRadku[size_t(t)][size_t(i)]; });
     }
     // One block: its logo and the formatting; several: only the cell texts are edited.
     pFormatovani->setVisible(fJeden);

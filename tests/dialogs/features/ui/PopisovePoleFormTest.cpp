@@ -290,6 +290,11 @@ TEST(PopisovePoleForm, RowDividersAndBlockColours) {
         d.p[0]->Typ = 3;
         TPopisovePoleForm f;
         f.Nastav(&d.v, nullptr, false);
+        // Dividers are shown in percent with three decimals.
+        EXPECT_EQ(f.ePoziceSloupcu[0]->text(), QLocale().toString(100.0 / 6, 'f', 3));
+        d.p[0]->PoziceRadku[3][0] = 12.34567;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.ePoziceRadku[0]->text(), QLocale().toString(12.346, 'f', 3));
         f.bRadkyStejneVysoke->click();
         EXPECT_EQ(f.ePoziceRadku[0]->text(), QLocale().toString(10.0, 'f', 3));
         EXPECT_EQ(f.ePoziceRadku[8]->text(), QLocale().toString(90.0, 'f', 3));
