@@ -12,12 +12,19 @@
 #include "core/Verze.h"
 #include "project/Prvky.h"
 
-inline void CtiSeznamPrvkuFuzz(const uint8_t *data, size_t size) {
+// poCteni, when given, runs over what was read before it is copied (a repair pass).
+inline void CtiSeznamPrvkuFuzz(const uint8_t *data, size_t size, void (*poCteni)(tPrvky &) = nullptr) {
     TReadOnlyMemoryStream s(data, int64_t(size));
     auto l = std::make_unique<tPrvkyOptimalizovane>();
     try {
         l->Get(s);
     } catch (const ExHortana &) {
+    }
+    if (poCteni) {
+        try {
+            poCteni(*l);
+        } catch (const ExHortana &) {
+        }
     }
     SetReadVersion(kVerzeProgramu, kPodverzeProgramu);
     tPrvky kopie;

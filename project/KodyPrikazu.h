@@ -295,6 +295,7 @@ enum tKodPrikazu : int32_t {
     pkPrvekKresleniUsecka = 2060,
     pkPrvekKresleniKruznice = 2061,
     pkPrvekKresleniKrivka = 2062,
+    pkPrvekObrazekZPdf = 2063,         // a picture made from a page of a PDF file
     pkPrvekVlozenyPrvekDxf_Herold = 2064,
     pkPrvekKresleniKruhovyOblouk = 2065,
     pkPrvekTextSeznamRostlin = 2066,   // a text listing the selected plants, placed at them

@@ -193,9 +193,9 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
 
         if (FIBITMAP *std = NaStandardni(dib.b)) dib.Nahrad(std);
         else if (FreeImage_GetImageType(dib.b) != FIT_BITMAP) ChybaKnihovny(QStringLiteral("nepodporovaný typ obrázku"));
-        if (FreeImage_GetBPP(dib.b) != 32) {
-            // Palette, grey and 24-bit pictures: FreeImage spreads them to 32 bits, a
-            // transparency table into the alpha channel.
+        // 24-bit pictures (scans, photos) are copied straight from their rows; palette and grey
+        // ones FreeImage spreads to 32 bits first, a transparency table into the alpha channel.
+        if (FreeImage_GetBPP(dib.b) != 32 && FreeImage_GetBPP(dib.b) != 24) {
             FIBITMAP *b32 = FreeImage_ConvertTo32Bits(dib.b);
             if (!b32) ChybaKnihovny(QStringLiteral("nepodporovaný formát pixelů"));
             dib.Nahrad(b32);
@@ -205,25 +205,35 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
 
         QImage img = ObrazkyZaklad::NovyObrazek(w, h, QImage::Format_ARGB32,
                                                 QStringLiteral("nedostatek paměti pro obrázek"));
-        // FreeImage keeps its rows bottom-up.
+        // FreeImage keeps its rows bottom-up. A picture without transparency is opaque whatever
+        // its alpha bytes say.
+        const bool bpp24 = FreeImage_GetBPP(dib.b) == 24;
         for (int i = 0; i < h; ++i) {
             const BYTE *src = FreeImage_GetScanLine(dib.b, i);
             auto *dst = reinterpret_cast<uint32_t *>(img.scanLine(h - 1 - i));
-            for (int x = 0; x < w; ++x, src += 4)
-                dst[x] = (uint32_t(src[FI_RGBA_ALPHA]) << 24) | (uint32_t(src[FI_RGBA_RED]) << 16) |
-                         (uint32_t(src[FI_RGBA_GREEN]) << 8) | src[FI_RGBA_BLUE];
+            if (bpp24) {
+                for (int x = 0; x < w; ++x, src += 3)
+                    dst[x] = 0xFF000000u | (uint32_t(src[FI_RGBA_RED]) << 16) | (uint32_t(src[FI_RGBA_GREEN]) << 8) |
+                             src[FI_RGBA_BLUE];
+            } else {
+                for (int x = 0; x < w; ++x, src += 4)
+                    dst[x] = (uint32_t(fPruhlednost ? src[FI_RGBA_ALPHA] : 0xFF) << 24) |
+                             (uint32_t(src[FI_RGBA_RED]) << 16) | (uint32_t(src[FI_RGBA_GREEN]) << 8) |
+                             src[FI_RGBA_BLUE];
+            }
         }
 
         const int lo = std::min(nejmensiJas, nejvetsiJas);
         const int hi = std::max(nejmensiJas, nejvetsiJas);
         const bool rozsah = nejmensiJas != 0 || nejvetsiJas != 255;
         const int nr = Barva::Cervena(novaBarva), ng = Barva::Zelena(novaBarva), nb = Barva::Modra(novaBarva);
-        for (int y = 0; y < h; ++y) {
+        // Without colour options the pixels are final already: a scan is not walked again.
+        for (int y = 0; (invert || rozsah || prebarvit) && y < h; ++y) {
             auto *r = reinterpret_cast<uint32_t *>(img.scanLine(y));
             for (int x = 0; x < w; ++x) {
                 uint32_t p = r[x];
-                int a = int(p >> 24), cr = int((p >> 16) & 0xFF), cg = int((p >> 8) & 0xFF), cb = int(p & 0xFF);
-                if (!fPruhlednost) a = 255;
+                const int a = int(p >> 24);
+                int cr = int((p >> 16) & 0xFF), cg = int((p >> 8) & 0xFF), cb = int(p & 0xFF);
                 if (invert) {
                     cr = 255 - cr;
                     cg = 255 - cg;

@@ -7,6 +7,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/obrazky/MetafileUtil.h"
 #include "canvas/obrazky/Obrazek.h"
+#include "core/Prubeh.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNIZpravy.h"
@@ -280,6 +281,9 @@ void tObrazekVProjektu::Zobraz(tPlatno *kde, double x, double y, double du) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, x, y, du);
 }
 
+const QString tObrazekVProjektu::kTextPrevoduMetafile = QStringLiteral(
+    "Prosím počkejte, probíhá převod vloženého obrázku z\u00A0formátu Windows Metafile do formátu JPG nebo PNG...");
+
 void tObrazekVProjektu::Oprav(bool &opraveno, bool &odstranit) {
     if (VlozenyObrazek.TypVlozenehoObrazku() != tvoMetafile) return;
     if (!VlozenyObrazek.UlozitDoProjektu() || !VlozenyObrazek.MaData()) {
@@ -293,6 +297,9 @@ void tObrazekVProjektu::Oprav(bool &opraveno, bool &odstranit) {
     MetafileUtil::tHlavickaEmf h;
     QByteArray rastr;
     if (MetafileUtil::PrectiHlavicku(emf, h)) {
+        // Rendering a large metafile takes a while: the note shows until it is done, and is
+        // gone before any message about the result.
+        const tHlaseniOPrubehu hlaseni(kTextPrevoduMetafile);
         int w = 0, v = 0;
         if (VlozenyObrazek.ZadanaPuvodniSirka() > 0 && VlozenyObrazek.ZadanaPuvodniVyska() > 0)
             MetafileUtil::VelikostMetafilePxZMm(h, 300, 8000, VlozenyObrazek.ZadanaPuvodniSirka() / 100.0,

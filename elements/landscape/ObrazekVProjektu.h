@@ -47,4 +47,6 @@ public:
     double ZadanaDelka = 0;
 
     static constexpr double kNejmensiRozmer = 0.01;
+    // The progress note while a metafile of an older project is converted.
+    static const QString kTextPrevoduMetafile;
 };

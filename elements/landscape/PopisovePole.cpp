@@ -20,11 +20,7 @@
 
 namespace {
 
-// Where a cell text of a layout lies: cell number, record (1 caption, 2 value), column, row and
-// the columns and rows it spans. Cell 100 is the logo area of type 2.
-struct tDefiniceBunkyPP {
-    int8_t Pole, Poradi, X, Y, RX, RY;
-};
+using tDefiniceBunkyPP = tDefiniceBunkyPopPole;
 
 constexpr tDefiniceBunkyPP kBunkyTypu0[] = {
     {0, 1, 0, 0, 1, 1},  {0, 2, 0, 1, 1, 1},  {1, 1, 1, 0, 1, 1},  {1, 2, 1, 1, 1, 1},  {2, 1, 2, 0, 1, 1},
@@ -129,6 +125,11 @@ struct tVratKrytiPP {
 };
 
 } // namespace
+
+std::span<const tDefiniceBunkyPopPole> tPopisovePole::DejRozlozeni(int typ) {
+    if (typ < 0 || typ > 3) return {};
+    return {kTabulkyBunek[typ].b, size_t(kTabulkyBunek[typ].n)};
+}
 
 // --- cell texts ----------------------------------------------------------------------------
 
@@ -424,7 +425,8 @@ void tPopisovePole::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     Typ = ReadValueStrict<uint8_t>(s);
     if (Typ != 0) --Typ;
     if (info.OpeningVer > 211) PozadiBarvaBgra = ReadValueStrict<uint8_t>(s) ? 0xFFFFFFFFu : 0;
-    if (info.OpeningVer > 212) Prom::Preskoc(s, 2);
+    // Read, not skipped: a record cut short here raises instead of leaving the stream past its end.
+    if (info.OpeningVer > 212) ReadValueStrict<uint16_t>(s);
     for (int i = 0; i < kPocetBunek; ++i) Bunky[size_t(i)][1].Text = info.TextyPopisovehoPole[size_t(i)];
     if (Typ == 1)
         for (int i : {6, 8, 10})

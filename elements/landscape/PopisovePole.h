@@ -5,6 +5,7 @@
 // the units of the list it lies in: paper millimetres on a print layout, metres in the plan.
 #include <QString>
 #include <array>
+#include <span>
 
 #include "elements/landscape/VlozenyObrazek.h"
 #include "project/PrvekPudorysu.h"
@@ -27,6 +28,12 @@ struct tBunkaPopPole {
     void Put(TStream &s) const;
     void Get(TStream &s);
     friend bool operator==(const tBunkaPopPole &, const tBunkaPopPole &) = default;
+};
+
+// Where a cell text of a layout lies: cell number, record (1 caption, 2 value), column, row and
+// the columns and rows it spans. Cell 100 is the logo area of type 2.
+struct tDefiniceBunkyPopPole {
+    int8_t Pole, Poradi, X, Y, RX, RY;
 };
 
 class tPopisovePole : public tPrvekPudorysu {
@@ -58,6 +65,8 @@ public:
     int DejPocetSloupcu() const { return Typ <= 3 ? kPocetSloupcu : 0; }
     int DejPocetRadku() const;
     static int PocetRadkuTypu(int typ);
+    // The cell placements of a layout type, in drawing order; none for other types.
+    static std::span<const tDefiniceBunkyPopPole> DejRozlozeni(int typ);
     // The cell's caption in the report language (Slovak when it is 1); other indices: empty.
     static QString DejNazevBunky(int bunka);
     // Sets every cell's texts to the defaults of a layout type, the captions too when asked.

@@ -25,6 +25,7 @@ constexpr tNovyPrvek kNovePrvky[] = {
     {pkPrvekObrazekVProjektu, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
     {pkPrvekVlozenaLegenda, kpVlozenaLegenda, kVRozvrzeni},
     {pkPrvekObrazekZeSchranky, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
+    {pkPrvekObrazekZPdf, kpObrazekVProjektu, kVPudorysu | kVRozvrzeni},
     {pkPrvekTextZeSchranky, kpVolnyText, kVPudorysu | kVRozvrzeni},
     {pkPrvekTextSeznamRostlin, kpVolnyText, kVPudorysu | kVRozvrzeni},
     {pkPrvekKresleniUsecka, kpKresleniUsecka, kVPudorysu | kVRozvrzeni},
@@ -90,6 +91,11 @@ constexpr tNovyPrvek kNovePrvky[] = {
     {pkPrvekPrurezTerenemVTisku, kpPrurezTerenemVTisku, kVRozvrzeni},
 };
 
+// A page of a PDF file as a picture (a QImage) with its size in millimetres. The program has
+// no PDF page reader, so there is never a picture and the sizes stay as given: the command
+// that asks for one creates nothing.
+std::shared_ptr<void> NactiStrankuZPdf(double &, double &) { return nullptr; }
+
 const tNovyPrvek *NajdiNovyPrvek(tKodPrikazu prikaz) {
     for (const tNovyPrvek &n : kNovePrvky)
         if (n.Prikaz == prikaz) return &n;
@@ -110,6 +116,11 @@ void NovyPrvek(const tPrikazOkna &k) {
     if (!n || !(n->Okna & okno)) return;
     tDalsiParametryPrvku parametry;
     parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
+    if (k.Kod == pkPrvekObrazekZPdf) {
+        // The page comes first: without a picture there is no element to make.
+        parametry.TmpObject = NactiStrankuZPdf(parametry.PuvodniSirkaMm, parametry.PuvodniVyskaMm);
+        if (!parametry.TmpObject) return;
+    }
     tObjektHT *prvek = VytvorPrvekPodleKodu(n->Druh, p);
     if (k.Kod == pkPrvekTextSeznamRostlin) {
         // The plant list is made from the selection before the new text clears it, and the
@@ -120,7 +131,10 @@ void NovyPrvek(const tPrikazOkna &k) {
         }
     }
     ZobrazeniForm::PridejNovyPrvek(k.Okno, prvek, true,
-                                   parametry.VlozitZeSchranky || parametry.NenastavovatSouradnice ? &parametry : nullptr,
+                                   parametry.VlozitZeSchranky || parametry.NenastavovatSouradnice ||
+                                           parametry.TmpObject
+                                       ? &parametry
+                                       : nullptr,
                                    true, true);
 }
 

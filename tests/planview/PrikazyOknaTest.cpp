@@ -449,6 +449,14 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
         {okno, &p.VsechnyPrvky, pkPrvekPiskoviste, kpPiskoviste},
         {rozvrzeni, &rt.Prvky, pkPrvekVolnyText, kpVolnyText},
         {rozvrzeni, &rt.Prvky, pkPrvekKresleniKruznice, kpKresleniKruznice},
+        {rozvrzeni, &rt.Prvky, pkPrvekPopisovePole, kpPopisovePole},
+        {rozvrzeni, &rt.Prvky, pkPrvekObrazekVProjektu, kpObrazekVProjektu},
+        {rozvrzeni, &rt.Prvky, pkPrvekKresleniKruhovyOblouk, kpKresleniKruhovyOblouk},
+        {okno, &p.VsechnyPrvky, pkPrvekSrafovaniSvahu, kpSrafovaniSvahu},
+        {rozvrzeni, &rt.Prvky, pkPrvekSrafovaniSvahu, 0},  // slope hatching belongs to the plan
+        // No PDF page reader supplies a picture: neither window gets an element or a step.
+        {okno, &p.VsechnyPrvky, pkPrvekObrazekZPdf, 0},
+        {rozvrzeni, &rt.Prvky, pkPrvekObrazekZPdf, 0},
         {rozvrzeni, &rt.Prvky, pkPrvekRostlina, 0},   // plants belong to the plan
         {okno, &p.VsechnyPrvky, pkPrvekOblastTiskuVTisku, 0},  // a print area belongs to a layout
         {okno, &p.VsechnyPrvky, pkPrvniNovyPrvek, 0},  // codes without an element

@@ -10,17 +10,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/obrazky/Obrazek.h"
+#include "core/Chyby.h"
 #include "core/SpolecneTypy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/features/ui/ObrazekFrame.h"
+#include "project/Okna.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -80,23 +86,125 @@ QString VypisCisloOVP(double v) { return UNI::KratkyTvarCisla(v); }
 
 }  // namespace
 
+tNahledBodu::tNahledBodu(QWidget *parent, tVlozenyObrazek &obrazek, tBod &bod1, tBod &bod2)
+    : QWidget(parent), fObrazek(obrazek), fBody{&bod1, &bod2} {
+    setMinimumSize(200, 150);
+    setMouseTracking(true);
+}
+
+void tNahledBodu::ObnovObrazek() {
+    fCache = QImage();
+    update();
+}
+
+QRectF tNahledBodu::ObdelnikObrazku() const {
+    int32_t w = 0, h = 0;
+    fObrazek.DejPuvodniRozmery(w, h);
+    const QRectF cely(0, 0, width(), height());
+    if (w <= 0 || h <= 0) return cely;
+    // Fitted at the picture's own proportions, centred.
+    const double k = std::min(cely.width() / w, cely.height() / h);
+    const QSizeF v(w * k, h * k);
+    return QRectF(QPointF((cely.width() - v.width()) / 2, (cely.height() - v.height()) / 2), v);
+}
+
+QPointF tNahledBodu::PoziceBodu(int i) const {
+    const QRectF r = ObdelnikObrazku();
+    return {r.left() + fBody[i]->xx * r.width(), r.top() + fBody[i]->yy * r.height()};
+}
+
+void tNahledBodu::resizeEvent(QResizeEvent *) { fCache = QImage(); }
+
+void tNahledBodu::paintEvent(QPaintEvent *) {
+    if (fCache.size() != size()) {
+        fCache = QImage(size(), QImage::Format_RGB32);
+        fCache.fill(Qt::white);
+        const tObrazek *o = fObrazek.DejObrazekAZamkni(false, nullptr, false, 0, 255, false, 0xFFFFFF, false);
+        if (o && o->JePlatny()) {
+            QPainter p(&fCache);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(ObdelnikObrazku(), o->Bitmap32());
+        }
+        fObrazek.OdemkniObrazek(o);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, fCache);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    // Each point twice: a wide white pen under a thin red one, so it shows on any picture.
+    for (int i = 0; i < 2; ++i) {
+        const QPointF c = PoziceBodu(i);
+        for (const auto &[barva, sirka] : {std::pair<QColor, int>{Qt::white, 3}, std::pair<QColor, int>{Qt::red, 1}}) {
+            p.setPen(QPen(barva, sirka));
+            p.drawEllipse(c, kDosah, kDosah);
+            const double od = kDosah + 6, po = 6;
+            p.drawLine(QPointF(c.x() - od, c.y()), QPointF(c.x() - po, c.y()));
+            p.drawLine(QPointF(c.x() + po, c.y()), QPointF(c.x() + od, c.y()));
+            p.drawLine(QPointF(c.x(), c.y() - od), QPointF(c.x(), c.y() - po));
+            p.drawLine(QPointF(c.x(), c.y() + po), QPointF(c.x(), c.y() + od));
+        }
+    }
+}
+
+int tNahledBodu::NejblizsiBod(const QPointF &p, double &vzdalenost) const {
+    int nejblizsi = -1;
+    vzdalenost = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QPointF d = PoziceBodu(i) - p;
+        const double v = std::hypot(d.x(), d.y());
+        if (nejblizsi < 0 || v < vzdalenost) {
+            nejblizsi = i;
+            vzdalenost = v;
+        }
+    }
+    return nejblizsi;
+}
+
+void tNahledBodu::PosunBod(const QPointF &p) {
+    if (fTahne < 0) return;
+    const QRectF r = ObdelnikObrazku();
+    if (!(r.width() > 0) || !(r.height() > 0)) return;
+    fBody[fTahne]->xx = std::clamp((p.x() - r.left()) / r.width(), 0.0, 1.0);
+    fBody[fTahne]->yy = std::clamp((p.y() - r.top()) / r.height(), 0.0, 1.0);
+    update();
+    if (PoPosunu) PoPosunu();
+}
+
+void tNahledBodu::mousePressEvent(QMouseEvent *e) {
+    if (e->button() != Qt::LeftButton) return;
+    double v = 0;
+    const int i = NejblizsiBod(e->position(), v);
+    fTahne = v <= kDosah ? i : -1;
+}
+
+void tNahledBodu::mouseMoveEvent(QMouseEvent *e) {
+    if (fTahne >= 0) {
+        PosunBod(e->position());
+        return;
+    }
+    double v = 0;
+    NejblizsiBod(e->position(), v);
+    setCursor(v <= kDosah ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
+
+void tNahledBodu::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() != Qt::LeftButton || fTahne < 0) return;
+    PosunBod(e->position());
+    fTahne = -1;
+}
+
 TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Vložený obrázek"), 0);
-    auto *gs = new QGroupBox(QStringLiteral("Obrázek:"), Obsah);
-    auto *fs = new QFormLayout(gs);
-    eSoubor = EditOVP(gs, fs, "eSoubor", QStringLiteral("Soubor:"));
-    eSouborVlozeny = Pojmenuj(new QLabel(QStringLiteral("(vložený)"), gs), "eSouborVlozeny");
-    fs->addRow(eSouborVlozeny);
-    aVlozit = Pojmenuj(new QPushButton(QStringLiteral("Vložit"), gs), "aVlozit");
-    aVlozit->setToolTip(QStringLiteral("Vložit obrázek ze schránky"));
-    fs->addRow(aVlozit);
-    eUlozitDoProjektu = ZaskrtavatkoOVP(gs, fs, "eUlozitDoProjektu", QStringLiteral("Uložit do projektu"));
-    eAktualizovatPriOtevreni =
-        ZaskrtavatkoOVP(gs, fs, "eAktualizovatPriOtevreni", QStringLiteral("Aktualizovat při otevření"));
-    l->addWidget(gs);
-    connect(aVlozit, &QPushButton::clicked, this, [this] {
-        if (!VlozZeSchranky()) UNI::ZobrazUpozorneni(QStringLiteral("Ve schránce není žádný obrázek."));
-    });
+    frObrazek = Pojmenuj(new TfrObrazekFrame(QStringLiteral("Vlastnosti obrázku:"), Obsah), "frObrazek");
+    frObrazek->NastavFormaty(true, true);
+    l->addWidget(frObrazek);
+    frObrazek->PoZmene = [this] { PoZmeneObrazku(); };
+    eNahled = new tNahledBodu(Obsah, frObrazek->Obrazek(), fBod1, fBod2);
+    eNahled->setObjectName(QStringLiteral("eNahled"));
+    eNahled->PoPosunu = [this] {
+        if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
+    };
+    l->addWidget(eNahled, 1);
 
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -128,17 +236,20 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     aNastavitVelikostPodleMeritka =
         Pojmenuj(new QPushButton(QStringLiteral("Nastavit velikost podle měřítka"), gm), "aNastavitVelikostPodleMeritka");
     fm->addRow(aNastavitVelikostPodleMeritka);
-    eVzdalenostBodu = EditOVP(gm, fm, "eVzdalenostBodu", QStringLiteral("Skutečná vzdálenost označených bodů:"));
+    eVzdalenostBodu = Pojmenuj(new QLineEdit(gm), "eVzdalenostBodu");
+    lVzdalenostBodu = new QLabel(gm);
+    fm->addRow(lVzdalenostBodu, eVzdalenostBodu);
     l->addWidget(gm);
     connect(aNastavitVelikostPodleMeritka, &QPushButton::clicked, this, [this] {
         const double n = UNI::VyrazNaDouble(eMeritkoProVypocet->text());
         const double u = UNI::VyrazNaDouble(eUpravaProVypocet->text());
-        const tObrazek *o = fObrazek.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false);
+        tVlozenyObrazek &obr = Obrazek();
+        const tObrazek *o = obr.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false);
         if (!o) return;
         double s = 0, v = 0;
         const bool ok = ObrazekVProjektuVypocty::VelikostZMeritka(o->Width(), o->Height(), o->OriginalResolutionPxNaCmX(),
                                                                 o->OriginalResolutionPxNaCmY(), n, u, s, v);
-        fObrazek.OdemkniObrazek(o);
+        obr.OdemkniObrazek(o);
         if (!ok) return;
         eSirka->setText(QLocale().toString(s, 'f', 5));
         eVyska->setText(QLocale().toString(v, 'f', 5));
@@ -173,58 +284,49 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     eNovaBarva->Zmenil = false;
     eJasMin->setValue(int(std::lround(a->JasMinimalni * 100.0 / 255)));
     eJasMax->setValue(int(std::lround(a->JasMaximalni * 100.0 / 255)));
-    fObrazek.Assign(a->VlozenyObrazek);
+    frObrazek->Nastav(a->VlozenyObrazek);
+    frObrazek->SetAktualizovatPriZavreni(false);
     fBod1 = a->ZadanyBod1;
     fBod2 = a->ZadanyBod2;
     eVzdalenostBodu->setText(a->ZadanaDelka > 0 ? VypisCisloOVP(a->ZadanaDelka) : QString());
-    for (QWidget *w : std::initializer_list<QWidget *>{eNovaBarva, eJasMin, eJasMax, eSoubor, eSouborVlozeny, aVlozit,
-                                                       eUlozitDoProjektu, eAktualizovatPriOtevreni, eVzdalenostBodu,
+    lVzdalenostBodu->setText(QStringLiteral("Skutečná vzdálenost označených bodů [%1]:")
+                                 .arg(aOkno && aOkno->Info.fTypOkna == toRozvrzeniTisku ? QStringLiteral("mm")
+                                                                                        : QStringLiteral("m")));
+    // Several pictures: only what they share is shown.
+    for (QWidget *w : std::initializer_list<QWidget *>{eNovaBarva, eJasMin, eJasMax, frObrazek, eNahled, eVzdalenostBodu, lVzdalenostBodu,
                                                        aNastavitVelikostPodleMeritka})
-        w->setEnabled(fJeden);
-    ObnovOvladaniSouboru();
+        w->setVisible(fJeden);
+    frObrazek->Enable(fJeden);
+    eNahled->ObnovObrazek();
 }
 
 void TObrazekVProjektuForm::NastavDalsiParametryPrvku(tDalsiParametryPrvku *aParametry) {
     TVecForm::NastavDalsiParametryPrvku(aParametry);
-    if (aParametry && aParametry->VlozitZeSchranky) VlozZeSchranky();
+    if (!aParametry) return;
+    if (aParametry->VlozitZeSchranky) VlozZeSchranky();
+    else if (aParametry->TmpObject)
+        frObrazek->VlozGraphic(*static_cast<const QImage *>(aParametry->TmpObject.get()), aParametry->PuvodniVyskaMm,
+                               aParametry->PuvodniSirkaMm);
 }
 
-void TObrazekVProjektuForm::ObnovOvladaniSouboru() {
-    // Pasted and converted pictures have no file: their storage cannot be changed.
-    const bool vlozeny = fObrazek.TypVlozenehoObrazku() != tvoZadny && fObrazek.Soubor().isEmpty();
-    eSoubor->setVisible(!vlozeny);
-    eSouborVlozeny->setVisible(vlozeny);
-    eSoubor->setText(fObrazek.Soubor());
-    eUlozitDoProjektu->setChecked(fObrazek.UlozitDoProjektu());
-    eAktualizovatPriOtevreni->setChecked(fObrazek.AktualizovatPriOtevreni);
-    eSoubor->setEnabled(fJeden && !vlozeny);
-    eUlozitDoProjektu->setEnabled(fJeden && !vlozeny);
-    eAktualizovatPriOtevreni->setEnabled(fJeden && !vlozeny);
-}
+tVlozenyObrazek &TObrazekVProjektuForm::Obrazek() { return frObrazek->Obrazek(); }
 
-bool TObrazekVProjektuForm::VlozZeSchranky() {
-    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
-    if (!m || !m->hasImage()) return false;
-    const QImage img = qvariant_cast<QImage>(m->imageData());
-    if (img.isNull()) return false;
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    if (!img.save(&b, "PNG")) return false;
-    fObrazek.NastavRawData(tvoRastr, png);
-    // The entered size from the picture's own resolution, in hundredths of a millimetre.
-    const double dpmX = img.dotsPerMeterX(), dpmY = img.dotsPerMeterY();
-    if (dpmX > 0 && dpmY > 0)
-        fObrazek.NastavPuvodniRozmery(int32_t(std::lround(img.width() / dpmX * 1e5)),
-                                      int32_t(std::lround(img.height() / dpmY * 1e5)));
-    ObnovOvladaniSouboru();
-    return true;
+bool TObrazekVProjektuForm::VlozZeSchranky() { return frObrazek->Vloz(); }
+
+void TObrazekVProjektuForm::PoZmeneObrazku() {
+    eNahled->ObnovObrazek();
+    if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
 }
 
 void TObrazekVProjektuForm::VelikostZeVzdalenosti() {
-    const double d = UNI::VyrazNaDouble(eVzdalenostBodu->text());
+    double d = 0;
+    try {
+        d = UNI::VyrazNaDouble(eVzdalenostBodu->text());
+    } catch (const ExHortana &) {
+        return;  // the number is checked, with its message, when the dialog is confirmed
+    }
     int32_t w = 0, h = 0;
-    fObrazek.DejPuvodniRozmery(w, h);
+    Obrazek().DejPuvodniRozmery(w, h);
     double s = 0, v = 0;
     if (!ObrazekVProjektuVypocty::VelikostZeVzdalenosti(w, h, fBod1, fBod2, d, s, v)) return;
     eSirka->setText(VypisCisloOVP(s));
@@ -238,13 +340,6 @@ void TObrazekVProjektuForm::OKClick() {
     const double uprava = UNI::NactiDesetinneCislo(eUpravaProVypocet);
     const double kryti = UNI::NactiDesetinneCisloVRozsahu(eKryti, true, 0, 100);
     const double delka = UNI::NactiDesetinneCislo(eVzdalenostBodu);
-    if (fJeden) {
-        if (eSoubor->isVisible() || fObrazek.TypVlozenehoObrazku() == tvoZadny) {
-            fObrazek.NastavSoubor(eSoubor->text().trimmed());
-            fObrazek.AktualizovatPriOtevreni = eAktualizovatPriOtevreni->isChecked();
-        }
-        fObrazek.NastavUlozitDoProjektu(eUlozitDoProjektu->isChecked());
-    }
     ZapisDoVsech([] { return std::make_unique<tObrazekVProjektu>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tObrazekVProjektu *>(o);
@@ -258,7 +353,8 @@ void TObrazekVProjektuForm::OKClick() {
                      ZapisZaskrtnuti(a->InverzeTiskarna, eInverzeTiskarna);
                      ZapisZaskrtnuti(a->Prebarvit, ePrebarvit);
                      if (fJeden) {
-                         a->VlozenyObrazek.Assign(fObrazek);
+                         frObrazek->ZiskejNastaveni(a->VlozenyObrazek);
+                         if (frObrazek->AktualizovatPriZavreni()) a->VlozenyObrazek.Aktualizuj();
                          ObrazekVProjektuVypocty::JasZPozic(eJasMin->value(), eJasMax->value(), a->JasMinimalni,
                                                             a->JasMaximalni);
                          if (eNovaBarva->Zmenil) a->NovaBarvaBgra = eNovaBarva->GetBarvaBgra();

@@ -2,6 +2,10 @@
 // The property dialog of the inserted picture: its size, frame, colour adjustments for screen and
 // printer, the picture's file or pasted data and whether it is kept in the project, and the size
 // computed from the picture's native scale or from the real distance of its two marked points.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "elements/landscape/VlozenyObrazek.h"
 
@@ -25,36 +29,70 @@ bool VelikostZMeritka(double w, double h, double pxNaCmX, double pxNaCmY, double
 void JasZPozic(int a, int b, uint8_t &minJas, uint8_t &maxJas);
 }  // namespace ObrazekVProjektuVypocty
 
+class TfrObrazekFrame;
+
+// The preview of the picture with its two marked points: the picture fitted into the widget at
+// its own proportions, each point a ringed cross that the left button drags (a fraction of the
+// picture's width and height, 0 to 1).
+class tNahledBodu : public QWidget {
+public:
+    tNahledBodu(QWidget *parent, tVlozenyObrazek &obrazek, tBod &bod1, tBod &bod2);
+    // The picture changed: its drawing is made again.
+    void ObnovObrazek();
+    // The rectangle the picture takes in the widget.
+    QRectF ObdelnikObrazku() const;
+    QPointF PoziceBodu(int i) const;
+    // Called after a point moved.
+    std::function<void()> PoPosunu;
+
+    static constexpr int kDosah = 20;  // pixels around a point that take it
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    tVlozenyObrazek &fObrazek;
+    tBod *fBody[2];
+    int fTahne = -1;
+    QImage fCache;  // the fitted picture at the widget's size; null: to be drawn
+    int NejblizsiBod(const QPointF &p, double &vzdalenost) const;
+    void PosunBod(const QPointF &p);
+};
+
 class TObrazekVProjektuForm : public TVecForm {
     Q_OBJECT
 public:
     explicit TObrazekVProjektuForm(QWidget *parent = nullptr);
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
-    // A picture made from the clipboard takes its picture from there at once.
+    // A picture made from the clipboard takes its picture from there at once; one handed over
+    // as a picture object (a page of a document) takes that with its size.
     void NastavDalsiParametryPrvku(tDalsiParametryPrvku *aParametry) override;
 
     QLineEdit *eSirka, *eVyska, *eKryti, *eMeritkoProVypocet, *eUpravaProVypocet, *eVzdalenostBodu;
+    QLabel *lVzdalenostBodu;
     QCheckBox *eKreslitRamecek, *eInverzeObrazovka, *eInverzeTiskarna, *ePrebarvit;
     QSlider *eJasMin, *eJasMax;
     tBarva *eNovaBarva;
-    QLineEdit *eSoubor;
-    QLabel *eSouborVlozeny;
-    QCheckBox *eUlozitDoProjektu, *eAktualizovatPriOtevreni;
-    QPushButton *aNastavitVelikostPodleMeritka, *aVlozit;
+    TfrObrazekFrame *frObrazek;
+    tNahledBodu *eNahled;
+    QPushButton *aNastavitVelikostPodleMeritka;
 
-    // The picture being edited (one picture only).
-    tVlozenyObrazek &Obrazek() { return fObrazek; }
-    // Takes a picture from the clipboard: a raster kept in the project; false when the
-    // clipboard holds none.
+    // The picture being edited (one picture only): the frame's working copy.
+    tVlozenyObrazek &Obrazek();
+    // Takes a picture from the clipboard; false when the clipboard holds none.
     bool VlozZeSchranky();
+    const tBod &Bod(int i) const { return i == 0 ? fBod1 : fBod2; }
 
 protected:
     void OKClick() override;
 
 private:
-    tVlozenyObrazek fObrazek;
     tBod fBod1{0.2, 0.2}, fBod2{0.8, 0.8};
     bool fJeden = true;
-    void ObnovOvladaniSouboru();
+    void PoZmeneObrazku();
     void VelikostZeVzdalenosti();
 };

@@ -1,20 +1,32 @@
 #include "dialogs/features/ui/PopisovePoleForm.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "canvas/obrazky/Obrazek.h"
 #include "core/UNIZpravy.h"
+#include "core/Vzorce.h"
+#include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 
@@ -37,7 +49,116 @@ QString TextDoMrizkyPP(QString t) {
 
 QString TextZMrizkyPP(QString t) { return t.replace(QStringLiteral(" ↵ "), QStringLiteral("\n")); }
 
+QString ProcentaPP(double v) { return QLocale().toString(v, 'f', 3); }
+
+// Whether a layout type shows a cell record at all.
+bool TypUkazujePP(int typ, int pole, int poradi) {
+    for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(typ))
+        if (d.Pole == pole && d.Poradi == poradi) return true;
+    return false;
+}
+
 } // namespace
+
+// --- the layout preview -----------------------------------------------------------------------
+
+tNahledPopisovehoPole::tNahledPopisovehoPole(QWidget *parent, const tPopisovePole &pracovni, tVlozenyObrazek &logo)
+    : QWidget(parent), fPracovni(pracovni), fLogo(logo) {
+    setMinimumSize(240, 120);
+    NastavTyp(0);
+}
+
+void tNahledPopisovehoPole::NastavTyp(int typ) {
+    fTyp = std::clamp(typ, 0, 3);
+    fMaxX = fMaxY = 1;
+    for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(fTyp)) {
+        fMaxX = std::max(fMaxX, d.X + d.RX);
+        fMaxY = std::max(fMaxY, d.Y + d.RY);
+    }
+    update();
+}
+
+void tNahledPopisovehoPole::NastavVybrane(int pole, int poradi) {
+    fPole = pole;
+    fPoradi = poradi;
+    update();
+}
+
+QPoint tNahledPopisovehoPole::BodMrizky(int sloupec, int radek) const {
+    return {int(std::lround((width() - 5) * double(std::clamp(sloupec, 0, fMaxX)) / fMaxX)) + 2,
+            int(std::lround((height() - 5) * double(std::clamp(radek, 0, fMaxY)) / fMaxY)) + 2};
+}
+
+QRect tNahledPopisovehoPole::ObdelnikPolozky(const tDefiniceBunkyPopPole &d) const {
+    return QRect(BodMrizky(d.X, d.Y), BodMrizky(d.X + d.RX, d.Y + d.RY));
+}
+
+bool tNahledPopisovehoPole::PoleNaMiste(const QPoint &p, int &pole, int &poradi) const {
+    if (width() <= 4 || height() <= 4) return false;
+    const int x = int(std::floor((p.x() - 2) * double(fMaxX) / (width() - 4)));
+    const int y = int(std::floor((p.y() - 2) * double(fMaxY) / (height() - 4)));
+    for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(fTyp)) {
+        if (x < d.X || x >= d.X + d.RX || y < d.Y || y >= d.Y + d.RY) continue;
+        // The first entry there decides: the logo area of type 2 marks nothing.
+        if (d.Pole < 0 || d.Pole >= tPopisovePole::kPocetBunek || d.Poradi < 1 || d.Poradi > 2) return false;
+        pole = d.Pole;
+        poradi = d.Poradi;
+        return true;
+    }
+    return false;
+}
+
+void tNahledPopisovehoPole::NakresliLogo(QPainter &p, const QRect &r, int alignX, int alignY) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const tObrazek *o = fLogo.DejObrazekAZamkni(false, nullptr, false, 0, 255, false, 0xFFFFFF, false);
+    if (o && o->JePlatny()) {
+        double l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
+        // The preview's y runs down: bottom alignment is the end, top the start.
+        Vzorce::PrizpusobPomeruStran(l, t, rr, b, o->Width(), o->Height(), alignX, alignY == 0 ? 2 : alignY == 2 ? 0 : 1);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(QPointF(l, t), QPointF(rr, b)), o->Bitmap32());
+    }
+    fLogo.OdemkniObrazek(o);
+}
+
+void tNahledPopisovehoPole::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QRect plocha = rect().adjusted(2, 2, -2, -2);
+    p.fillRect(plocha.adjusted(1, 1, -1, -1), QColor(208, 208, 208));
+    for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(fTyp)) {
+        const QRect r = ObdelnikPolozky(d);
+        QColor vypln = Qt::white;
+        if (d.Pole == fPole && d.Poradi == fPoradi) {
+            vypln = Qt::red;
+        } else if (d.Pole == fPole) {
+            vypln = QColor(255, 208, 208);
+        } else if (d.Pole >= 0 && d.Pole < tPopisovePole::kPocetBunek && d.Poradi >= 1 && d.Poradi <= 2) {
+            const TAlphaColor b = fPracovni.Bunky[size_t(d.Pole)][size_t(d.Poradi - 1)].BarvaPozadiBgra;
+            if (b >> 24) vypln = QColor::fromRgb(b | 0xFF000000u);
+        }
+        p.setPen(Qt::black);
+        p.setBrush(vypln);
+        p.drawRect(r);
+        if (d.Pole == 100) {
+            NakresliLogo(p, r.adjusted(1, 1, -1, -1), 1, 1);
+        } else if (d.Pole == 10 && d.Poradi == 2 && fPracovni.Bunky[10][1].Text.trimmed().isEmpty()) {
+            const tBunkaPopPole &b = fPracovni.Bunky[10][1];
+            NakresliLogo(p, r.adjusted(2, 2, -2, -2), b.ObrazekAlignX(), b.ObrazekAlignY());
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::black);
+    p.drawRect(plocha);
+}
+
+void tNahledPopisovehoPole::mousePressEvent(QMouseEvent *e) {
+    int pole = 0, poradi = 0;
+    if (e->button() == Qt::LeftButton && PoleNaMiste(e->position().toPoint(), pole, poradi) && PoKliknuti)
+        PoKliknuti(pole, poradi);
+}
+
+// --- the dialog -------------------------------------------------------------------------------
 
 TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Popisové pole"), 107);
@@ -61,7 +182,16 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     eNatoceni = Pojmenuj(new QComboBox(Obsah), "eNatoceni");
     eNatoceni->addItems({QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"), QStringLiteral("270°")});
     f->addRow(QStringLiteral("Otočení popisového pole:"), eNatoceni);
+    ePozadiBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva pozadí")), "ePozadiBarva");
+    eVnejsiOkrajBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva vnějšího okraje")), "eVnejsiOkrajBarva");
+    for (tBarva *b : {ePozadiBarva, eVnejsiOkrajBarva}) {
+        b->PrepniDoBgra();
+        b->SetSmiBezBarvy(true);
+        b->setMinimumHeight(22);
+        f->addRow(b);
+    }
     eVnejsiOkrajSirka = EditPP(Obsah, f, "eVnejsiOkrajSirka", QStringLiteral("Šířka vnějšího okraje:"));
+    eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
 
     auto *gs = new QGroupBox(QStringLiteral("Pozice sloupců:"), Obsah);
     auto *fs = new QFormLayout(gs);
@@ -74,9 +204,27 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     fs->addRow(bSloupceStejneSiroke);
     horni->addWidget(gs);
     connect(bSloupceStejneSiroke, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < 5; ++i) ePoziceSloupcu[size_t(i)]->setText(QLocale().toString((i + 1) * 100.0 / 6, 'f', 3));
+        for (int i = 0; i < 5; ++i) ePoziceSloupcu[size_t(i)]->setText(ProcentaPP((i + 1) * 100.0 / 6));
     });
 
+    pPoziceRadku = Pojmenuj(new QGroupBox(QStringLiteral("Pozice řádků:"), Obsah), "pPoziceRadku");
+    auto *fr = new QFormLayout(pPoziceRadku);
+    for (int i = 0; i < 9; ++i) {
+        ePoziceRadku[size_t(i)] = Pojmenuj(new QLineEdit(pPoziceRadku), QStringLiteral("ePoziceRadku%1").arg(i + 1).toLatin1().constData());
+        ePoziceRadku[size_t(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové výšky"));
+        fr->addRow(QStringLiteral("%1.:").arg(i + 1), ePoziceRadku[size_t(i)]);
+    }
+    bRadkyStejneVysoke = Pojmenuj(new QPushButton(QStringLiteral("Řádky stejně vysoké"), pPoziceRadku), "aRadkyStejneVysoke");
+    fr->addRow(bRadkyStejneVysoke);
+    horni->addWidget(pPoziceRadku);
+    connect(bRadkyStejneVysoke, &QPushButton::clicked, this, [this] {
+        const int n = tPopisovePole::PocetRadkuTypu(std::max(eTyp->currentIndex(), 0));
+        for (int i = 1; i < n; ++i) ePoziceRadku[size_t(i - 1)]->setText(ProcentaPP(i * 100.0 / n));
+    });
+
+    // The grid of the cell texts and, beside it, the preview in which a click marks a cell.
+    auto *stred = new QHBoxLayout;
+    l->addLayout(stred);
     Grid1 = Pojmenuj(new QTableWidget(tPopisovePole::kPocetBunek, 3, Obsah), "Grid1");
     Grid1->setHorizontalHeaderLabels({QStringLiteral("Pole"), QStringLiteral("Nadpis pole"), QStringLiteral("Obsah pole")});
     Grid1->verticalHeader()->hide();
@@ -90,7 +238,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         Grid1->setItem(r, 1, new QTableWidgetItem);
         Grid1->setItem(r, 2, new QTableWidgetItem);
     }
-    l->addWidget(Grid1);
+    stred->addWidget(Grid1, 3);
     connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (fProgramove) return;
         try {
@@ -103,7 +251,27 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
         if (fProgramove || !i || i->column() < 1 || i->row() < 0 || i->row() >= tPopisovePole::kPocetBunek) return;
         fPracovni.Bunky[size_t(i->row())][size_t(i->column() - 1)].Text = TextZMrizkyPP(i->text());
+        eNahled->update();
     });
+
+    auto *gn = new QGroupBox(QStringLiteral("Náhled - umístění polí:"), Obsah);
+    auto *ln = new QVBoxLayout(gn);
+    ln->addWidget(new QLabel(QStringLiteral("Kliknutím můžete pole vybrat:"), gn));
+    frLogo = Pojmenuj(new TfrObrazekFrame(QStringLiteral("Logo:"), Obsah), "frLogo");
+    frLogo->NastavFormaty(false, true);
+    eNahled = new tNahledPopisovehoPole(gn, fPracovni, frLogo->Obrazek());
+    eNahled->setObjectName(QStringLiteral("eNahled"));
+    ln->addWidget(eNahled, 1);
+    stred->addWidget(gn, 2);
+    eNahled->PoKliknuti = [this](int pole, int poradi) {
+        try {
+            PotvrdEditor();
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
+            return;
+        }
+        VyberPole(pole, poradi);
+    };
 
     auto *ge = new QGroupBox(QStringLiteral("Úprava označeného pole:"), Obsah);
     auto *fe = new QHBoxLayout(ge);
@@ -111,27 +279,97 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     ePoleVelikostPisma->setToolTip(QStringLiteral(
         "Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 %) oproti "
         "standardní velikosti písma."));
-    auto *fv = new QFormLayout;
-    fv->addRow(QStringLiteral("Velikost písma:"), ePoleVelikostPisma);
-    fe->addLayout(fv);
-    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tučné písmo"), ge), "aFormatovaniTucne");
-    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("Kurzíva"), ge), "aFormatovaniKurziva");
-    fe->addWidget(eTucne);
-    fe->addWidget(eKurziva);
+    pFormatovani = new QWidget(ge);
+    pFormatovani->setObjectName(QStringLiteral("pFormatovani"));
+    auto *pf = new QGridLayout(pFormatovani);
+    pf->setContentsMargins(0, 0, 0, 0);
+    pf->addWidget(new QLabel(QStringLiteral("Velikost písma:"), pFormatovani), 0, 0);
+    pf->addWidget(ePoleVelikostPisma, 0, 1);
+    pf->addWidget(new QLabel(QStringLiteral("(můžete použít %)"), pFormatovani), 0, 2);
+    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tučné písmo"), pFormatovani), "aFormatovaniTucne");
+    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("Kurzíva"), pFormatovani), "aFormatovaniKurziva");
+    ePodtrzene = Pojmenuj(new QCheckBox(QStringLiteral("Podtržení"), pFormatovani), "aFormatovaniPodtrzene");
+    eSkrtnute = Pojmenuj(new QCheckBox(QStringLiteral("Přeškrtnuté písmo"), pFormatovani), "aFormatovaniSkrtnute");
+    pf->addWidget(eTucne, 1, 0);
+    pf->addWidget(eKurziva, 1, 1);
+    pf->addWidget(ePodtrzene, 1, 2);
+    pf->addWidget(eSkrtnute, 1, 3);
+    pf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 2, 0);
+    ePoleBarvaPozadi = Pojmenuj(new tBarva(pFormatovani, QStringLiteral("Barva pozadí")), "ePoleBarvaPozadi");
+    ePoleBarvaPozadi->PrepniDoBgra();
+    ePoleBarvaPozadi->SetSmiBezBarvy(true);
+    ePoleBarvaPozadi->setMinimumHeight(22);
+    pf->addWidget(ePoleBarvaPozadi, 2, 1);
+    pMinulaBarva = Pojmenuj(new QPushButton(pFormatovani), "pMinulaBarva");
+    pMinulaBarva->setToolTip(QStringLiteral("Naposledy vybraná barva - kliknutím lze aplikovat na vybrané pole"));
+    pMinulaBarva->setFixedSize(22, 22);
+    pf->addWidget(pMinulaBarva, 2, 2);
+    connect(ePoleBarvaPozadi, &tBarva::OnChange, this, [this](tBarva *b) {
+        if (fProgramove || b->GetBarvaBgra() == 0) return;
+        fMinulaBarva = b->GetBarvaBgra();
+        pMinulaBarva->setStyleSheet(QStringLiteral("background-color: %1").arg(QColor::fromRgba(fMinulaBarva).name()));
+    });
+    connect(pMinulaBarva, &QPushButton::clicked, this, [this] {
+        if (fMinulaBarva == 0) return;
+        ePoleBarvaPozadi->SetBarvaBgra(fMinulaBarva | 0xFF000000u);
+    });
+    pf->addWidget(new QLabel(QStringLiteral("Zarovnání:"), pFormatovani), 3, 0);
+    auto *zarovnani = new QHBoxLayout;
+    pf->addLayout(zarovnani, 3, 1, 1, 3);
+    const std::pair<const char *, const char *> vodorovne[] = {
+        {"aZarovnaniXVlevo", "Zarovnat doleva"},
+        {"aZarovnaniXNaStred", "Zarovnat vodorovně na střed"},
+        {"aZarovnaniXVpravo", "Zarovnat doprava"},
+        {"aZarovnaniXDoBloku", "Zarovnat do bloku"},
+    };
+    const std::pair<const char *, const char *> svisle[] = {
+        {"aZarovnaniYNahoru", "Zarovnat nahoru"},
+        {"aZarovnaniYNaStred", "Zarovnat svisle na střed"},
+        {"aZarovnaniYDolu", "Zarovnat dolů"},
+    };
+    auto *skupinaX = new QButtonGroup(this);
+    auto *skupinaY = new QButtonGroup(this);
+    const auto tlacitko = [&](const std::pair<const char *, const char *> &t) {
+        auto *b = Pojmenuj(new QToolButton(pFormatovani), t.first);
+        b->setText(QString::fromUtf8(t.second));
+        b->setToolTip(QString::fromUtf8(t.second));
+        b->setCheckable(true);
+        zarovnani->addWidget(b);
+        return b;
+    };
+    for (int i = 0; i < 4; ++i) {
+        aZarovnaniX[size_t(i)] = tlacitko(vodorovne[i]);
+        skupinaX->addButton(aZarovnaniX[size_t(i)], i);
+        connect(aZarovnaniX[size_t(i)], &QToolButton::clicked, this, [this, i] { Zarovnej(true, i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        aZarovnaniY[size_t(i)] = tlacitko(svisle[i]);
+        skupinaY->addButton(aZarovnaniY[size_t(i)], i);
+        connect(aZarovnaniY[size_t(i)], &QToolButton::clicked, this, [this, i] { Zarovnej(false, i); });
+    }
+    fe->addWidget(pFormatovani);
     bVychoziFormatPoli = Pojmenuj(new QPushButton(QStringLiteral("Výchozí formát polí"), ge), "aVychoziFormatPoli");
     bVychoziFormatPoli->setToolTip(QStringLiteral(
         "Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
     fe->addWidget(bVychoziFormatPoli);
     l->addWidget(ge);
-    connect(bVychoziFormatPoli, &QPushButton::clicked, this, [this] { VychoziFormatPoli(); });
+    connect(bVychoziFormatPoli, &QPushButton::clicked, this, [this] {
+        try {
+            VychoziFormatPoli();
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
+        }
+    });
 
-    auto *gl = new QGroupBox(QStringLiteral("Logo:"), Obsah);
-    auto *fl = new QFormLayout(gl);
-    eLogoSoubor = Pojmenuj(new QLineEdit(gl), "eLogoSoubor");
-    fl->addRow(QStringLiteral("Soubor:"), eLogoSoubor);
-    eLogoUlozit = Pojmenuj(new QCheckBox(QStringLiteral("Uložit obrázek do projektu"), gl), "eLogoUlozit");
-    fl->addRow(eLogoUlozit);
-    l->addWidget(gl);
+    l->addWidget(frLogo);
+    // A logo chosen for the simple layout, which shows none, switches to the one with the logo.
+    frLogo->PoZmene = [this] {
+        if (eTyp->currentIndex() == 1) eTyp->setCurrentIndex(2);
+        eNahled->update();
+    };
+    connect(eTyp, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!fProgramove) PoZmeneTypu();
+    });
 }
 
 void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -146,17 +384,33 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     cislo(eVyska, [](const T &a) { return a.Vyska; });
     cislo(eStdVelikost, [](const T &a) { return a.StdVelikost; });
     cislo(eVnejsiOkrajSirka, [](const T &a) { return a.VnejsiOkrajSirka; });
-    for (int i = 0; i < 5; ++i) cislo(ePoziceSloupcu[size_t(i)], [i](const T &a) { return a.PoziceSloupcu[size_t(i)]; });
+    // Dividers in percent with three decimals, empty where the blocks differ.
+    const auto procenta = [&](QLineEdit *e, auto pole) {
+        const auto h = SlouceneHodnoty<T>(av, pole);
+        e->setText(UNI::StejnaCisla(h.first, h.second) ? ProcentaPP(h.first) : QString());
+    };
+    for (int i = 0; i < 5; ++i)
+        procenta(ePoziceSloupcu[size_t(i)], [i](const T &a) { return a.PoziceSloupcu[size_t(i)]; });
     const auto typ = SlouceneHodnoty<T>(av, [](const T &a) { return std::min<int>(a.Typ, 3); });
+    fTypA = typ.first;
+    fTypB = typ.second;
     eTyp->setCurrentIndex(typ.first == typ.second ? typ.first : -1);
     const auto nat = SlouceneHodnoty<T>(av, [](const T &a) { return int(a.Natoceni & 3); });
     eNatoceni->setCurrentIndex(nat.first == nat.second ? nat.first : -1);
     const auto pismo = SlouceneHodnoty<T>(av, [](const T &a) { return a.Pismo; });
     UNI::SpolecnyTextComboBox(ePismo, pismo.first, pismo.second);
+    const auto barva = [&](tBarva *b, auto pole) {
+        const auto h = SlouceneHodnoty<T>(av, pole);
+        b->SetBarvaBgra(h.first == h.second ? h.first : 0);
+        b->Zmenil = false;
+    };
+    barva(ePozadiBarva, [](const T &a) { return a.PozadiBarvaBgra; });
+    barva(eVnejsiOkrajBarva, [](const T &a) { return a.VnejsiOkrajBarvaBgra; });
 
     // The working cells: a text, size or background where the blocks differ is empty.
     const auto *a = static_cast<const T *>(av->GetItem(0));
     fPracovni.Bunky = a->Bunky;
+    fPracovni.PoziceRadku = a->PoziceRadku;
     for (int i = 1; i < av->Count(); ++i) {
         const auto *b = static_cast<const T *>(av->GetItem(i));
         for (size_t c = 0; c < size_t(T::kPocetBunek); ++c)
@@ -172,15 +426,61 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fJeden = av->Count() == 1;
     for (int r = 0; r < T::kPocetBunek; ++r)
         for (int c = 0; c < 2; ++c) Grid1->item(r, c + 1)->setText(TextDoMrizkyPP(fPracovni.Bunky[size_t(r)][size_t(c)].Text));
-    ePoleVelikostPisma->setEnabled(fJeden);
-    eTucne->setEnabled(fJeden);
-    eKurziva->setEnabled(fJeden);
-    eLogoSoubor->setEnabled(fJeden);
-    eLogoUlozit->setEnabled(fJeden);
-    eLogoSoubor->setText(a->Logo.Soubor());
-    eLogoUlozit->setChecked(a->Logo.UlozitDoProjektu());
+    // Row dividers where the blocks share their type.
+    for (QLineEdit *e : ePoziceRadku) e->clear();
+    if (fTypA == fTypB) {
+        const int n = T::PocetRadkuTypu(fTypA);
+        for (int i = 0; i < n - 1; ++i)
+            procenta(ePoziceRadku[size_t(i)],
+                     [i, t = fTypA](const T &x) { return x.PoziceRadku[size_t(t)][size_t(i)]; });
+    }
+    // One block: its logo and the formatting; several: only the cell texts are edited.
+    pFormatovani->setVisible(fJeden);
+    frLogo->setVisible(fJeden);
+    frLogo->Enable(fJeden);
+    if (fJeden) frLogo->Nastav(a->Logo);
+    frLogo->SetAktualizovatPriZavreni(false);
+    eNahled->NastavTyp(std::max(eTyp->currentIndex(), 0));
+    ObnovRadky();
+    ObarviMrizku();
     fProgramove = false;
     VyberPole(0, 1);
+}
+
+void TPopisovePoleForm::ObnovRadky() {
+    const int typ = eTyp->currentIndex();
+    // The dividers belong to a type: shown only while every block and the choice agree on it.
+    const bool stejne = fTypA == fTypB && typ == fTypA;
+    pPoziceRadku->setEnabled(stejne);
+    bRadkyStejneVysoke->setEnabled(stejne);
+    const int n = tPopisovePole::PocetRadkuTypu(std::max(typ, 0));
+    QList<QWidget *> navic, platne;
+    for (int i = 0; i < 9; ++i) (i < n - 1 ? platne : navic) << ePoziceRadku[size_t(i)];
+    UNI::NastavJenProCteni(navic, true);
+    UNI::NastavJenProCteni(platne, false);
+}
+
+void TPopisovePoleForm::PoZmeneTypu() {
+    const int typ = std::max(eTyp->currentIndex(), 0);
+    eNahled->NastavTyp(typ);
+    // The edits show the dividers of the chosen type where it is the blocks' own.
+    const bool p = fProgramove;
+    fProgramove = true;
+    for (QLineEdit *e : ePoziceRadku) e->clear();
+    if (fTypA == fTypB && typ == fTypA)
+        for (int i = 0; i < tPopisovePole::PocetRadkuTypu(typ) - 1; ++i)
+            ePoziceRadku[size_t(i)]->setText(ProcentaPP(fPracovni.PoziceRadku[size_t(typ)][size_t(i)]));
+    fProgramove = p;
+    ObnovRadky();
+    ObarviMrizku();
+}
+
+void TPopisovePoleForm::ObarviMrizku() {
+    // Records the chosen type does not show are greyed in the grid.
+    const int typ = std::max(eTyp->currentIndex(), 0);
+    for (int r = 0; r < tPopisovePole::kPocetBunek; ++r)
+        for (int c = 1; c <= 2; ++c)
+            Grid1->item(r, c)->setBackground(TypUkazujePP(typ, r, c) ? QBrush() : QBrush(QColor(232, 232, 232)));
 }
 
 tBunkaPopPole *TPopisovePoleForm::EditorovanaBunka() {
@@ -193,22 +493,38 @@ void TPopisovePoleForm::VyberPole(int pole, int poradi) {
     fEditorPole = pole;
     fEditorPoradi = poradi;
     NactiEditor();
+    eNahled->NastavVybrane(pole, poradi);
 }
 
 void TPopisovePoleForm::NactiEditor() {
     const bool p = fProgramove;
     fProgramove = true;
     const tBunkaPopPole *b = EditorovanaBunka();
+    const auto zaskrtni = [](auto &tlacitka, int i) {
+        // An exclusive group keeps one button checked: "none" needs it off for a moment.
+        QButtonGroup *g = tlacitka[0]->group();
+        if (g) g->setExclusive(false);
+        for (size_t k = 0; k < tlacitka.size(); ++k) tlacitka[k]->setChecked(int(k) == i);
+        if (g) g->setExclusive(true);
+    };
     if (!b) {
         ePoleVelikostPisma->clear();
-        eTucne->setChecked(false);
-        eKurziva->setChecked(false);
+        for (QCheckBox *c : {eTucne, eKurziva, ePodtrzene, eSkrtnute}) c->setChecked(false);
+        zaskrtni(aZarovnaniX, -1);
+        zaskrtni(aZarovnaniY, -1);
+        ePoleBarvaPozadi->SetBarvaBgra(0);
     } else {
         ePoleVelikostPisma->setText(b->Velikost <= 0 ? QString()
                                                      : UNI::KratkyTvarCisla(b->Velikost) +
                                                            (b->VelikostVProcentech ? QStringLiteral(" %") : QString()));
         eTucne->setChecked(b->Tucne);
         eKurziva->setChecked(b->Kurziva);
+        ePodtrzene->setChecked(b->Podtrzene);
+        eSkrtnute->setChecked(b->Skrtnute);
+        zaskrtni(aZarovnaniX, b->AlignX);
+        const auto y = std::find(kZarovnaniY.begin(), kZarovnaniY.end(), b->AlignY);
+        zaskrtni(aZarovnaniY, y == kZarovnaniY.end() ? -1 : int(y - kZarovnaniY.begin()));
+        ePoleBarvaPozadi->SetBarvaBgra(b->BarvaPozadiBgra);
         if (Grid1->currentRow() != fEditorPole || Grid1->currentColumn() != fEditorPoradi)
             Grid1->setCurrentCell(fEditorPole, fEditorPoradi);
     }
@@ -240,6 +556,24 @@ void TPopisovePoleForm::PotvrdEditor() {
     b->VelikostVProcentech = procenta;
     b->Tucne = eTucne->isChecked();
     b->Kurziva = eKurziva->isChecked();
+    b->Podtrzene = ePodtrzene->isChecked();
+    b->Skrtnute = eSkrtnute->isChecked();
+    b->BarvaPozadiBgra = ePoleBarvaPozadi->GetBarvaBgra();
+    for (size_t i = 0; i < aZarovnaniX.size(); ++i)
+        if (aZarovnaniX[i]->isChecked()) b->AlignX = uint8_t(i);
+    for (size_t i = 0; i < aZarovnaniY.size(); ++i)
+        if (aZarovnaniY[i]->isChecked()) b->AlignY = kZarovnaniY[i];
+    eNahled->update();
+}
+
+void TPopisovePoleForm::Zarovnej(bool vodorovne, int i) {
+    if (fProgramove) return;
+    (vodorovne ? static_cast<QAbstractButton *>(aZarovnaniX[size_t(i)]) : aZarovnaniY[size_t(i)])->setChecked(true);
+    try {
+        PotvrdEditor();
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
+    }
 }
 
 void TPopisovePoleForm::VychoziFormatPoli() {
@@ -249,6 +583,7 @@ void TPopisovePoleForm::VychoziFormatPoli() {
     PotvrdEditor();
     fPracovni.NastavVychoziParametry(std::max(eTyp->currentIndex(), 0), false);
     NactiEditor();
+    eNahled->update();
 }
 
 void TPopisovePoleForm::OKClick() {
@@ -261,11 +596,17 @@ void TPopisovePoleForm::OKClick() {
     const double sirka = UNI::NactiDesetinneCislo(eSirka);
     const double vyska = UNI::NactiDesetinneCislo(eVyska);
     const double stdVelikost = UNI::NactiDesetinneCislo(eStdVelikost);
-    const double okraj = UNI::NactiDesetinneCislo(eVnejsiOkrajSirka);
     std::array<double, 5> sloupce{};
     for (int k = 1; k <= 5; ++k)
         sloupce[size_t(k - 1)] = UNI::NactiDesetinneCisloVRozsahu(ePoziceSloupcu[size_t(k - 1)], true, 3 * k, 82 + 3 * k);
     const int typ = eTyp->currentIndex(), natoceni = eNatoceni->currentIndex();
+    const bool radky = fTypA == fTypB && typ == fTypA && typ >= 0;
+    const int n = radky ? tPopisovePole::PocetRadkuTypu(typ) : 0;
+    std::array<double, 9> radkyHodnoty{};
+    for (int i = 1; i < n; ++i)
+        radkyHodnoty[size_t(i - 1)] =
+            UNI::NactiDesetinneCisloVRozsahu(ePoziceRadku[size_t(i - 1)], true, 4 * i, 100 - 4 * (n - i));
+    const double okraj = UNI::NactiDesetinneCislo(eVnejsiOkrajSirka);
     const QString pismo = ePismo->currentText().trimmed();
     ZapisDoVsech([] { return std::make_unique<tPopisovePole>(nullptr); },
                  [&](tObjektHT *o) {
@@ -277,6 +618,8 @@ void TPopisovePoleForm::OKClick() {
                      if (!pismo.isEmpty()) p->Pismo = pismo;
                      if (typ >= 0) p->Typ = uint8_t(typ);
                      if (natoceni >= 0) p->Natoceni = uint8_t(natoceni);
+                     if (ePozadiBarva->Zmenil) p->PozadiBarvaBgra = ePozadiBarva->GetBarvaBgra();
+                     if (eVnejsiOkrajBarva->Zmenil) p->VnejsiOkrajBarvaBgra = eVnejsiOkrajBarva->GetBarvaBgra();
                      for (size_t c = 0; c < size_t(tPopisovePole::kPocetBunek); ++c)
                          for (size_t r = 0; r < 2; ++r) {
                              const tBunkaPopPole &w = fPracovni.Bunky[c][r], &puv = fPuvodni.Bunky[c][r];
@@ -290,11 +633,15 @@ void TPopisovePoleForm::OKClick() {
                          }
                      for (size_t k = 0; k < 5; ++k)
                          if (!ePoziceSloupcu[k]->text().isEmpty()) p->PoziceSloupcu[k] = sloupce[k];
+                     if (radky && p->Typ == typ)
+                         for (int i = 0; i < n - 1; ++i)
+                             if (!ePoziceRadku[size_t(i)]->text().isEmpty())
+                                 p->PoziceRadku[size_t(typ)][size_t(i)] = radkyHodnoty[size_t(i)];
                      p->ZkontrolujPoziceSloupcu();
                      p->ZkontrolujPoziceRadku();
                      if (fJeden) {
-                         p->Logo.NastavSoubor(eLogoSoubor->text().trimmed());
-                         p->Logo.NastavUlozitDoProjektu(eLogoUlozit->isChecked());
+                         frLogo->ZiskejNastaveni(p->Logo);
+                         if (frLogo->AktualizovatPriZavreni()) p->Logo.Aktualizuj();
                      }
                  });
     done(ModalniVysledek::mrOk);

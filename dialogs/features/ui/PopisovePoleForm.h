@@ -1,17 +1,51 @@
 #pragma once
-// The property dialog of the title block: the block's type, size, standard font and size,
-// turn and column dividers, the texts of its 18 cells in a grid with a size and style editor for
-// the marked cell text, and the logo's file.
+// The property dialog of the title block: the block's type, size, standard font and size, turn,
+// colours, column and row dividers, the texts of its 18 cells in a grid with an editor of the
+// marked cell text (size, style, background, alignment), a preview of the layout in which a
+// click marks a cell, and the logo through the picture frame.
+#include <QWidget>
 #include <array>
+#include <functional>
 
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "elements/landscape/PopisovePole.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
+class TfrObrazekFrame;
+class tBarva;
+
+// The layout preview: each cell text a rectangle of the chosen type's grid, the marked record
+// red, the other record of its cell pale red, the rest in their backgrounds; the logo where the
+// block shows it. A click reports the cell and record under the pointer.
+class tNahledPopisovehoPole : public QWidget {
+public:
+    tNahledPopisovehoPole(QWidget *parent, const tPopisovePole &pracovni, tVlozenyObrazek &logo);
+    void NastavTyp(int typ);
+    void NastavVybrane(int pole, int poradi);
+    // The pixel rectangle of a layout entry.
+    QRect ObdelnikPolozky(const tDefiniceBunkyPopPole &d) const;
+    // The cell (0 to 17) and record (1, 2) under a point; false for none or the logo area.
+    bool PoleNaMiste(const QPoint &p, int &pole, int &poradi) const;
+    std::function<void(int pole, int poradi)> PoKliknuti;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    const tPopisovePole &fPracovni;
+    tVlozenyObrazek &fLogo;
+    int fTyp = 0, fPole = -1, fPoradi = -1;
+    int fMaxX = 6, fMaxY = 9;
+    QPoint BodMrizky(int sloupec, int radek) const;
+    void NakresliLogo(QPainter &p, const QRect &r, int alignX, int alignY);
+};
 
 class TPopisovePoleForm : public TVecForm {
     Q_OBJECT
@@ -21,18 +55,34 @@ public:
 
     QComboBox *eTyp, *eNatoceni, *ePismo;
     QLineEdit *eSirka, *eVyska, *eStdVelikost, *eVnejsiOkrajSirka;
+    tBarva *ePozadiBarva, *eVnejsiOkrajBarva;
     std::array<QLineEdit *, 5> ePoziceSloupcu{};
-    QPushButton *bSloupceStejneSiroke, *bVychoziFormatPoli;
+    QGroupBox *pPoziceRadku;
+    std::array<QLineEdit *, 9> ePoziceRadku{};
+    QPushButton *bSloupceStejneSiroke, *bRadkyStejneVysoke, *bVychoziFormatPoli;
     // Rows 0 to 17 are the cells; column 0 the cell's name, 1 its caption, 2 its value.
     QTableWidget *Grid1;
+    QWidget *pFormatovani;
     QLineEdit *ePoleVelikostPisma;
-    QCheckBox *eTucne, *eKurziva, *eLogoUlozit;
-    QLineEdit *eLogoSoubor;
+    QCheckBox *eTucne, *eKurziva, *ePodtrzene, *eSkrtnute;
+    tBarva *ePoleBarvaPozadi;
+    QPushButton *pMinulaBarva;
+    // Horizontal: left, centre, right, justified; vertical: top, middle, bottom.
+    std::array<QToolButton *, 4> aZarovnaniX{};
+    std::array<QToolButton *, 3> aZarovnaniY{};
+    tNahledPopisovehoPole *eNahled;
+    TfrObrazekFrame *frLogo;
 
     // Moves the cell editor to a cell (0 to 17) and record (1 caption, 2 value).
     void VyberPole(int pole, int poradi);
     // Resets the formatting of every cell to the defaults of the chosen type after asking.
     void VychoziFormatPoli();
+    // The working text of a cell record, as the grid and the preview show it.
+    const tBunkaPopPole &PracovniBunka(int pole, int poradi) const {
+        return fPracovni.Bunky[size_t(pole)][size_t(poradi - 1)];
+    }
+    // The stored AlignY of each vertical alignment button (top 0, middle 2, bottom 1).
+    static constexpr std::array<uint8_t, 3> kZarovnaniY{0, 2, 1};
 
 protected:
     void OKClick() override;
@@ -43,9 +93,15 @@ private:
     int fEditorPole = -1, fEditorPoradi = -1;
     bool fProgramove = false;
     bool fJeden = true;
+    int fTypA = 0, fTypB = 0;          // the types of the first block and of the others together
+    TAlphaColor fMinulaBarva = 0;
 
     tBunkaPopPole *EditorovanaBunka();
     void NactiEditor();
     // Takes the editor's controls into the working cell; raises on a bad size.
     void PotvrdEditor();
+    void PoZmeneTypu();
+    void ObnovRadky();
+    void ObarviMrizku();
+    void Zarovnej(bool vodorovne, int i);
 };

@@ -12,10 +12,14 @@
 
 #include "PomocneKomunikaci.h"
 #include "canvas/MetafileRucne.h"
+#include "canvas/obrazky/Obrazek.h"
 #include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Prubeh.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
+#include "core/Stream.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PopisovePole.h"
 #include "project/KodyPrvku.h"
@@ -374,6 +378,58 @@ TEST(TitleBlock, CaptionsByReportLanguageAndPlanDefaults) {
     EXPECT_EQ(pole->StdVelikost, 0.35);
 }
 
+// The old two-letter format: sizes in hundredths, the type counted from 1, a background byte
+// and two more bytes only in later files, the value texts from the file's own list, and the
+// insertion point moved from the old centre to the top-left corner.
+TEST(TitleBlock, OldTwoLetterFormat) {
+    struct tPripad {
+        uint16_t verze;
+        uint8_t typ;          // as stored, 1-based with 0 kept
+        int ocekavanyTyp;
+        bool pozadi;          // a background byte is stored (and is non-zero)
+        double velikost6;     // the resulting size of cell 6's texts
+    };
+    const tPripad pripady[] = {
+        {211, 0, 0, false, 0},   // neither the background byte nor the two bytes
+        {212, 2, 1, true, 5},    // background byte; type 1 doubles cells 6, 8 and 10
+        {213, 4, 3, true, 0},    // background byte and two skipped bytes
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.verze);
+        tImportInfo info;
+        info.ZoomF = 100;
+        info.mul = 0.5;
+        info.OpeningVer = c.verze;
+        for (int i = 0; i < 18; ++i) info.TextyPopisovehoPole[size_t(i)] = QStringLiteral("T%1").arg(i);
+        tBajty b;
+        b.u16(9).u8(2).u16(0).i16(100).i16(-40);     // base: id, layer, two bytes, x and y
+        b.i16(2000).i16(540).i16(250).u8(c.typ);     // width 20, height 5.4, size 2.5
+        if (c.verze > 211) b.u8(c.pozadi ? 1 : 0);
+        if (c.verze > 212) b.u8(0x7F).u8(0x7F);
+        tPopisovePole p(nullptr);
+        TMemoryStream m(b.b);
+        p.ImportZeStareVerze_Get(m, info);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_DOUBLE_EQ(p.Sirka, 20);
+        EXPECT_DOUBLE_EQ(p.Vyska, 5.4);
+        EXPECT_DOUBLE_EQ(p.StdVelikost, 2.5);
+        EXPECT_EQ(p.Typ, c.ocekavanyTyp);
+        EXPECT_EQ(p.PozadiBarvaBgra, c.pozadi ? 0xFFFFFFFFu : 0u);
+        EXPECT_EQ(p.Bunky[0][1].Text, QStringLiteral("T0"));
+        EXPECT_EQ(p.Bunky[17][1].Text, QStringLiteral("T17"));
+        for (const int bunka : {6, 8, 10})
+            for (size_t r = 0; r < 2; ++r) EXPECT_DOUBLE_EQ(p.Bunky[size_t(bunka)][r].Velikost, c.velikost6) << bunka;
+        EXPECT_DOUBLE_EQ(p.Bunky[7][1].Velikost, 0);
+        // The old centre (50, 20) becomes the top-left corner.
+        EXPECT_DOUBLE_EQ(p.X, 50 - 10);
+        EXPECT_DOUBLE_EQ(p.Y, 20 + 2.7);
+        // Cut short, the reader raises instead of reading past the end.
+        TMemoryStream kratky(b.b.left(b.b.size() - 1));
+        tPopisovePole q(nullptr);
+        EXPECT_THROW(q.ImportZeStareVerze_Get(kratky, info), ExHortana);
+    }
+}
+
 // --- the picture holder and the inserted picture ---------------------------------------------
 
 TEST(PictureHolder, RecordAtItsGates) {
@@ -573,6 +629,42 @@ TEST(InsertedPicture, DrawsLetterboxedWithFrameOrItsCross) {
     }
 }
 
+// The screen and the printer each have their own inversion: the raster drawn is prepared
+// inverted exactly when the drawing's own setting asks for it.
+TEST(InsertedPicture, InversionFollowsScreenOrPrinter) {
+    const QByteArray png = PngPP(20, 10);
+    struct tPripad {
+        bool tisk, inverzeObrazovka, inverzeTiskarna, invertovano;
+    };
+    const tPripad pripady[] = {
+        {false, false, false, false}, {false, true, false, true}, {false, false, true, false},
+        {true, false, false, false},  {true, true, false, false}, {true, false, true, true},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << "print " << c.tisk << " screen " << c.inverzeObrazovka << " printer "
+                                          << c.inverzeTiskarna);
+        tKontextPP k;
+        k.kde.Tisk = c.tisk;
+        tObrazekVProjektu o(nullptr);
+        o.InverzeObrazovka = c.inverzeObrazovka;
+        o.InverzeTiskarna = c.inverzeTiskarna;
+        o.VlozenyObrazek.NastavRawData(tvoRastr, png);
+        o.Zobraz(&k.kde, 0, 0, 0);
+        ASSERT_EQ(k.canvas->Druhu(QStringLiteral("Bitmap")).size(), 1u);
+        // The raster as the drawing prepared it (a size-only request takes it as it is).
+        const tObrazek *r = o.VlozenyObrazek.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false);
+        ASSERT_NE(r, nullptr);
+        const QRgb vlevo = r->Bitmap32().pixel(1, 5), vpravo = r->Bitmap32().pixel(18, 5);
+        o.VlozenyObrazek.OdemkniObrazek(r);
+        // Red on the left and blue on the right, or their inverses cyan and yellow.
+        EXPECT_EQ(qRed(vlevo), c.invertovano ? 0 : 255);
+        EXPECT_EQ(qGreen(vlevo), c.invertovano ? 255 : 0);
+        EXPECT_EQ(qBlue(vlevo), c.invertovano ? 255 : 0);
+        EXPECT_EQ(qRed(vpravo), c.invertovano ? 255 : 0);
+        EXPECT_EQ(qBlue(vpravo), c.invertovano ? 0 : 255);
+    }
+}
+
 TEST(InsertedPicture, HandlesResizeAndMarkedPointsScaleAndTurn) {
     // Corners keep the opposite corner, down to 0.01.
     struct tPripad {
@@ -626,9 +718,26 @@ TEST(InsertedPicture, HandlesResizeAndMarkedPointsScaleAndTurn) {
     EXPECT_EQ(o.Sirka, s);
 }
 
+// Records the progress note, and how many messages had been shown when it ended.
+struct tZaznamPrubehuPP : IPrubeh {
+    explicit tZaznamPrubehuPP(const tZaznamDialogu *zpravy) : fZpravy(zpravy) { fPredtim = Prubeh::Nastav(this); }
+    ~tZaznamPrubehuPP() override { Prubeh::Nastav(fPredtim); }
+    QStringList texty;
+    std::vector<size_t> zpravPriKonci;
+    void Prubeh(const QString &text) override { texty << text; }
+    void KonecPrubehu() override { zpravPriKonci.push_back(fZpravy->zaznamy.size()); }
+    const tZaznamDialogu *fZpravy;
+    IPrubeh *fPredtim = nullptr;
+};
+
 TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
-    // A metafile an older project kept: converted at 300 dpi into raster data.
+    const QString poznamka = QStringLiteral("Prosím počkejte, probíhá převod vloženého obrázku z") + QChar(0x00A0) +
+                             QStringLiteral("formátu Windows Metafile do formátu JPG nebo PNG...");
+    // A metafile an older project kept: converted at 300 dpi into raster data, the progress
+    // note shown meanwhile.
     {
+        tZaznamDialogu zpravy;
+        tZaznamPrubehuPP prubeh(&zpravy);
         tBajty b;
         const QByteArray emf = MetafileRucne::SObdelnikem();
         b.str(QString()).u8(1).u8(0).u8(1).u8(tvoMetafile).i32(0).i32(0).i32(int32_t(emf.size())).raw(emf);
@@ -650,8 +759,14 @@ TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
         tKontextPP k;
         o.Zobraz(&k.kde, 0, 0, 0);
         EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Bitmap")).size(), 1u);
+        EXPECT_EQ(prubeh.texty, QStringList{poznamka});
+        EXPECT_EQ(prubeh.zpravPriKonci, std::vector<size_t>{0});
+        EXPECT_TRUE(zpravy.zaznamy.empty());
     }
-    // One the converter cannot render is kept with its element and draws its cross.
+    // One the converter cannot render is kept with its element and draws its cross; the note
+    // is gone before the user is told.
+    tZaznamDialogu zpravy;
+    tZaznamPrubehuPP prubeh(&zpravy);
     QByteArray emf(88, '\0');
     emf[0] = 1;
     emf[40] = ' ';
@@ -669,6 +784,9 @@ TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
     tKontextPP k;
     o.Zobraz(&k.kde, 0, 0, 0);
     EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Line")).size(), 2u);
+    EXPECT_EQ(prubeh.texty, QStringList{poznamka});
+    EXPECT_EQ(prubeh.zpravPriKonci, std::vector<size_t>{0});
+    EXPECT_LE(zpravy.zaznamy.size(), 1u);  // told once per run of the program
     // A metafile whose bytes were never kept has nothing to show: removed.
     tBajty b;
     b.str(QString()).u8(0).u8(0).u8(1).u8(tvoMetafile).i32(0).i32(0);

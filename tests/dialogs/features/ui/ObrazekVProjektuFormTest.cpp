@@ -2,11 +2,15 @@
 // brightness bars as stored values, a pasted picture shown as such with its storage fixed, and
 // the picture made through its command.
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -14,7 +18,10 @@
 
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/UNIZpravy.h"
 #include "core/ui/VzorForm.h"
+#include "canvas/MetafileRucne.h"
+#include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/ObrazekVProjektuForm.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -72,12 +79,24 @@ TEST(ObrazekVProjektuForm, BrightnessPastedPictureAndWrittenValues) {
     QGuiApplication::clipboard()->setImage(img);
     TObrazekVProjektuForm f;
     f.Nastav(&v, nullptr, false);
-    EXPECT_TRUE(f.eSoubor->isEnabled());
+    TfrObrazekFrame &fr = *f.frObrazek;
+    EXPECT_TRUE(fr.eSoubor->isEnabled());
+    EXPECT_TRUE(fr.eSouborVlozeny->isHidden());
     ASSERT_TRUE(f.VlozZeSchranky());
-    EXPECT_FALSE(f.eSouborVlozeny->isHidden());
-    EXPECT_EQ(f.eSouborVlozeny->text(), QStringLiteral("(vložený)"));
-    EXPECT_FALSE(f.eUlozitDoProjektu->isEnabled());
-    EXPECT_FALSE(f.eAktualizovatPriOtevreni->isEnabled());
+    // Pasted data have no file: shown as such, their storage fixed, nothing to refresh.
+    EXPECT_FALSE(fr.eSouborVlozeny->isHidden());
+    EXPECT_TRUE(fr.eSoubor->isHidden());
+    EXPECT_EQ(fr.eSouborVlozeny->text(), QStringLiteral("(vložený)"));
+    EXPECT_FALSE(fr.eUlozit->isEnabled());
+    EXPECT_TRUE(fr.eUlozit->isChecked());
+    EXPECT_FALSE(fr.eAktualizovatPriOtevreni->isEnabled());
+    EXPECT_FALSE(fr.aAktualizovat->isEnabled());
+    EXPECT_FALSE(fr.eSoubor->isEnabled());
+    // A click on the storage box cannot switch it off.
+    fr.eUlozit->setEnabled(true);
+    fr.eUlozit->click();
+    EXPECT_TRUE(fr.eUlozit->isChecked());
+    EXPECT_TRUE(fr.Obrazek().UlozitDoProjektu());
     // The bars crossed: the darkest at 80, the lightest at 20.
     f.eJasMin->setValue(80);
     f.eJasMax->setValue(20);
@@ -124,4 +143,152 @@ TEST(ObrazekVProjektuForm, MadeThroughItsCommands) {
         projekt.Vyber.Clear();
         projekt.OdeberOkno(&okno);
     }
+}
+
+// What the frame takes from the clipboard: a metafile only where metafiles are allowed (rendered
+// at 600 dpi, the raster kept, its physical size as the entered size), else a bitmap; nothing
+// usable changes nothing.
+TEST(ObrazekFrame, PastesMetafilesWhereAllowedAndBitmaps) {
+    QImage zelena(30, 10, QImage::Format_RGB32);
+    zelena.fill(Qt::green);
+    struct tPripad {
+        const char *nazev;
+        bool metafile, bitmapa;    // offered on the clipboard
+        bool smiMetafile;          // allowed by the owner
+        bool vlozeno;
+        int sirka, vyska;          // the pasted picture's pixels
+        int32_t zadanaSirka;       // its entered width in hundredths of a millimetre
+    };
+    const tPripad pripady[] = {
+        {"metafile allowed", true, false, true, true, 2362, 1181, 10000},  // 100 x 50 mm at 600 dpi
+        {"metafile not allowed", true, false, false, false, 0, 0, 0},
+        {"both, metafile allowed: the metafile", true, true, true, true, 2362, 1181, 10000},
+        {"both, metafile not allowed: the bitmap", true, true, false, true, 30, 10, 0},
+        {"nothing", false, false, true, false, 0, 0, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        TfrObrazekFrame fr(QStringLiteral("Obrázek:"));
+        fr.NastavFormaty(c.smiMetafile, true);
+        int zmen = 0;
+        fr.PoZmene = [&] { ++zmen; };
+        QMimeData data;
+        if (c.metafile) data.setData(QStringLiteral("image/x-emf"), MetafileRucne::SObdelnikem());
+        if (c.bitmapa) data.setImageData(zelena);
+        EXPECT_EQ(fr.LzeVlozit(&data), c.vlozeno);
+        ASSERT_EQ(fr.VlozData(&data), c.vlozeno);
+        EXPECT_EQ(zmen, c.vlozeno ? 1 : 0);
+        EXPECT_EQ(fr.AktualizovatPriZavreni(), c.vlozeno);
+        if (!c.vlozeno) {
+            EXPECT_FALSE(fr.Obrazek().MaData());
+            EXPECT_EQ(fr.Obrazek().TypVlozenehoObrazku(), tvoZadny);
+            continue;
+        }
+        EXPECT_EQ(fr.Obrazek().TypVlozenehoObrazku(), tvoRastr);
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(fr.Obrazek().Data()));
+        EXPECT_EQ(img.width(), c.sirka);
+        EXPECT_EQ(img.height(), c.vyska);
+        EXPECT_EQ(fr.Obrazek().ZadanaPuvodniSirka(), c.zadanaSirka);
+        if (c.metafile && c.smiMetafile) {
+            EXPECT_LT(qGray(img.pixel(c.sirka / 2, c.vyska / 2)), 40);  // the rectangle
+            EXPECT_GT(qGray(img.pixel(20, 20)), 215);                   // the paper around it
+        }
+    }
+}
+
+// A picture handed over as an object (a page of a document) with its size in millimetres.
+TEST(ObrazekVProjektuForm, PictureObjectHandedOverWithItsSize) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    tObrazekVProjektu o(&projekt);
+    tVyber v(&projekt);
+    v.Add(&o, false);
+    TObrazekVProjektuForm f;
+    f.Nastav(&v, nullptr, true);
+    auto img = std::make_shared<QImage>(40, 20, QImage::Format_RGB32);
+    img->fill(Qt::blue);
+    tDalsiParametryPrvku par;
+    par.TmpObject = img;
+    par.PuvodniSirkaMm = 210;
+    par.PuvodniVyskaMm = 105.5;
+    f.NastavDalsiParametryPrvku(&par);
+    EXPECT_FALSE(f.frObrazek->eSouborVlozeny->isHidden());
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(o.VlozenyObrazek.TypVlozenehoObrazku(), tvoRastr);
+    EXPECT_EQ(o.VlozenyObrazek.ZadanaPuvodniSirka(), 21000);
+    EXPECT_EQ(o.VlozenyObrazek.ZadanaPuvodniVyska(), 10550);
+    QImage zpet;
+    ASSERT_TRUE(zpet.loadFromData(o.VlozenyObrazek.Data()));
+    EXPECT_EQ(zpet.size(), QSize(40, 20));
+}
+
+// The marked points are dragged in the preview: only from within reach of a point, kept inside
+// the picture, and with a distance typed the size follows each move. The distance is labelled
+// in the window's unit.
+TEST(ObrazekVProjektuForm, MarkedPointsDraggedInThePreview) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    tObrazekVProjektu o(&projekt);
+    QImage img(1000, 500, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+    }
+    o.VlozenyObrazek.NastavRawData(tvoRastr, png);
+    tVyber v(&projekt);
+    v.Add(&o, false);
+    for (const bool rozvrzeni : {false, true}) {
+        tOkno okno;
+        okno.Info.fTypOkna = rozvrzeni ? toRozvrzeniTisku : toPudorys;
+        TObrazekVProjektuForm f;
+        f.Nastav(&v, &okno, false);
+        EXPECT_EQ(f.lVzdalenostBodu->text(), rozvrzeni ? QStringLiteral("Skutečná vzdálenost označených bodů [mm]:")
+                                                       : QStringLiteral("Skutečná vzdálenost označených bodů [m]:"));
+    }
+    TObrazekVProjektuForm f;
+    f.Nastav(&v, nullptr, false);
+    f.resize(800, 900);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    tNahledBodu *n = f.eNahled;
+    const QRectF r = n->ObdelnikObrazku();
+    ASSERT_GT(r.width(), 100);
+    EXPECT_NEAR(r.width() / r.height(), 2, 0.01);  // the picture's own proportions
+    f.eVzdalenostBodu->setText(QStringLiteral("10"));
+    const auto tahni = [&](QPointF od, QPointF kam) {
+        QTest::mousePress(n, Qt::LeftButton, Qt::NoModifier, od.toPoint());
+        QTest::mouseMove(n, kam.toPoint());
+        QTest::mouseRelease(n, Qt::LeftButton, Qt::NoModifier, kam.toPoint());
+    };
+    // Pressed 10 pixels off the first point: it lands where released.
+    const QPointF cil(r.left() + 0.2 * r.width(), r.top() + 0.5 * r.height());
+    tahni(n->PoziceBodu(0) + QPointF(10, 0), cil);
+    EXPECT_NEAR(f.Bod(0).xx, 0.2, 2 / r.width());
+    EXPECT_NEAR(f.Bod(0).yy, 0.5, 2 / r.height());
+    EXPECT_NEAR(f.Bod(1).xx, 0.8, 1e-12);  // the other stays
+    // Now nearly a horizontal pair 0.6 + 10 px apart: the width follows the distance.
+    const double dx = f.Bod(1).xx - f.Bod(0).xx, dy = std::fabs(f.Bod(1).yy - f.Bod(0).yy);
+    double sirka = 0, vyska = 0;
+    ASSERT_TRUE(ObrazekVProjektuVypocty::VelikostZeVzdalenosti(1000, 500, f.Bod(0), f.Bod(1), 10, sirka, vyska));
+    EXPECT_GT(dx, dy);
+    EXPECT_EQ(f.eSirka->text(), UNI::KratkyTvarCisla(sirka));
+    // Dragged beyond the picture: kept at its edge.
+    tahni(n->PoziceBodu(1), QPointF(r.right() + 300, r.top() - 300));
+    EXPECT_EQ(f.Bod(1).xx, 1);
+    EXPECT_EQ(f.Bod(1).yy, 0);
+    // Pressed away from both points: nothing moves.
+    const tBod b0 = f.Bod(0), b1 = f.Bod(1);
+    tahni(QPointF(r.center().x(), r.bottom() - 5), QPointF(r.left() + 5, r.top() + 5));
+    EXPECT_EQ(f.Bod(0).xx, b0.xx);
+    EXPECT_EQ(f.Bod(1).yy, b1.yy);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(o.ZadanyBod2.xx, 1);
+    EXPECT_EQ(o.ZadanaDelka, 10);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
 }

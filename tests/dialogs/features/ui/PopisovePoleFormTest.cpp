@@ -2,20 +2,31 @@
 // message, the default-format question, merged cells of several blocks, and the block made
 // through its command in a plan window.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/VzorForm.h"
+#include "core/ui/Barva.h"
+#include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/PopisovePoleForm.h"
 #include "elements/landscape/PopisovePole.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/ExportPdf.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -152,32 +163,285 @@ TEST(PopisovePoleForm, DefaultFormatAskedFirstAndMergedCellsKeepTheirTexts) {
     EXPECT_EQ(d.p[1]->Bunky[7][1].Text, QStringLiteral("Zahrada"));
 }
 
-TEST(PopisovePoleForm, MadeThroughItsCommandWithPlanSizes) {
+// The command makes a block in either kind of window: measured in paper millimetres on a layout,
+// in metres in the plan, the dialog showing the size the block will get.
+TEST(PopisovePoleForm, MadeThroughItsCommandInPlanAndLayoutWindows) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> registrace;
-    tProjekt projekt;
-    TZobrazeniForm okno;
-    okno.NastavProjekt(&projekt, 1);
-    projekt.PridejOkno(&okno);
-    okno.resize(420, 320);
-    int otevreno = 0;
-    std::function<void()> odpovez = [&] {
-        auto *f = dynamic_cast<TPopisovePoleForm *>(QApplication::activeModalWidget());
-        if (!f) {
-            QTimer::singleShot(0, odpovez);
-            return;
-        }
-        ++otevreno;
-        // A block in the plan is measured in metres.
-        EXPECT_EQ(f->eSirka->text(), QStringLiteral("20"));
-        f->OK->click();
+    for (const bool naRozvrzeni : {false, true}) {
+        SCOPED_TRACE(naRozvrzeni);
+        tProjekt projekt;
+        tRozvrzeniTisku rt(&projekt);
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        if (naRozvrzeni) okno.NastavOkno_RT(&rt, &rt.Prvky, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        int otevreno = 0;
+        QString sirka;
+        std::function<void()> odpovez = [&] {
+            auto *f = dynamic_cast<TPopisovePoleForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, odpovez);
+                return;
+            }
+            ++otevreno;
+            sirka = f->eSirka->text();
+            f->OK->click();
+        };
+        QTimer::singleShot(0, odpovez);
+        PosliPrikaz(&okno, pkPrvekPopisovePole);
+        EXPECT_EQ(otevreno, 1);
+        tPrvky &seznam = naRozvrzeni ? rt.Prvky : projekt.VsechnyPrvky;
+        EXPECT_EQ((naRozvrzeni ? projekt.VsechnyPrvky : rt.Prvky).Count(), 0);
+        ASSERT_EQ(seznam.Count(), 1);
+        const auto *p = dynamic_cast<const tPopisovePole *>(seznam.GetItem(0));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(sirka, naRozvrzeni ? QStringLiteral("200") : QStringLiteral("20"));
+        EXPECT_EQ(p->Sirka, naRozvrzeni ? 200 : 20);
+        EXPECT_EQ(p->Vyska, naRozvrzeni ? 54 : 5.4);
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+        rt.Prvky.FreeObjectsAndClear();
+    }
+}
+
+// The cell editor writes the marked text's style, background and both alignments; the
+// vertical buttons store top 0, middle 2 and bottom 1.
+TEST(PopisovePoleForm, CellStyleBackgroundAndAlignmentWritten) {
+    struct tPripad {
+        int x, y;  // the alignment buttons clicked
+        uint8_t alignX, alignY;
     };
-    QTimer::singleShot(0, odpovez);
-    PosliPrikaz(&okno, pkPrvekPopisovePole);
-    EXPECT_EQ(otevreno, 1);
-    ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
-    const auto *p = dynamic_cast<const tPopisovePole *>(projekt.VsechnyPrvky.GetItem(0));
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Vyska, 5.4);
-    projekt.Vyber.Clear();
-    projekt.OdeberOkno(&okno);
+    const tPripad pripady[] = {{0, 0, 0, 0}, {1, 1, 1, 2}, {2, 2, 2, 1}, {3, 0, 3, 0}};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.x << "/" << c.y);
+        tZaznamDialogu zaznam;
+        tVybranaPole d(1);
+        TPopisovePoleForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.VyberPole(6, 2);
+        f.ePodtrzene->setChecked(true);
+        f.eSkrtnute->setChecked(true);
+        f.ePoleBarvaPozadi->SetBarvaBgra(0xFF336699u);
+        f.aZarovnaniX[size_t(c.x)]->click();
+        f.aZarovnaniY[size_t(c.y)]->click();
+        // The buttons of a group exclude each other.
+        for (size_t i = 0; i < f.aZarovnaniX.size(); ++i) EXPECT_EQ(f.aZarovnaniX[i]->isChecked(), int(i) == c.x);
+        // Another cell and back: the editor shows what was committed.
+        f.VyberPole(7, 2);
+        EXPECT_FALSE(f.ePodtrzene->isChecked());
+        f.VyberPole(6, 2);
+        EXPECT_TRUE(f.ePodtrzene->isChecked());
+        EXPECT_TRUE(f.aZarovnaniY[size_t(c.y)]->isChecked());
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        const tBunkaPopPole &b = d.p[0]->Bunky[6][1];
+        EXPECT_TRUE(b.Podtrzene);
+        EXPECT_TRUE(b.Skrtnute);
+        EXPECT_FALSE(b.Tucne);
+        EXPECT_EQ(b.BarvaPozadiBgra, 0xFF336699u);
+        EXPECT_EQ(b.AlignX, c.alignX);
+        EXPECT_EQ(b.AlignY, c.alignY);
+        EXPECT_EQ(d.p[0]->Bunky[7][1].BarvaPozadiBgra, 0u);  // other cells keep theirs
+        EXPECT_TRUE(zaznam.zaznamy.empty());
+    }
+}
+
+// Row dividers of the chosen type: checked against their own range, written only where every
+// block and the choice agree on the type; block colours only when picked.
+TEST(PopisovePoleForm, RowDividersAndBlockColours) {
+    struct tPripad {
+        int typ, radek;
+        const char *zadano;
+        bool odmitnuto;
+        double od, po;  // divider i of n rows lies in 4i to 100 - 4(n - i)
+    };
+    const tPripad pripady[] = {
+        {0, 1, "3", true, 4, 68},    {0, 8, "97", true, 32, 96}, {3, 9, "97", true, 36, 96},
+        {0, 1, "20", false, 0, 0},   {1, 5, "90", false, 0, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.typ << ":" << c.radek << " " << c.zadano);
+        tZaznamDialogu zaznam;
+        tVybranaPole d(1);
+        d.p[0]->Typ = uint8_t(c.typ);
+        TPopisovePoleForm f;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_TRUE(f.pPoziceRadku->isEnabled());
+        // Edits beyond the type's dividers are read-only.
+        const int n = tPopisovePole::PocetRadkuTypu(c.typ);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(f.ePoziceRadku[size_t(i)]->isReadOnly(), i >= n - 1) << i;
+        f.ePoziceRadku[size_t(c.radek - 1)]->setText(QString::fromLatin1(c.zadano));
+        f.OK->click();
+        if (c.odmitnuto) {
+            EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+            ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+            EXPECT_EQ(zaznam.zaznamy[0].text, UNI::TextMimoRozsah(QString::fromLatin1(c.zadano).toDouble(), c.od, c.po));
+            continue;
+        }
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_DOUBLE_EQ(d.p[0]->PoziceRadku[size_t(c.typ)][size_t(c.radek - 1)],
+                         QString::fromLatin1(c.zadano).toDouble());
+        EXPECT_EQ(d.p[0]->PozadiBarvaBgra, 0u);  // no colour was picked
+    }
+    // Equal rows of type 3: ten rows, so every tenth.
+    {
+        tVybranaPole d(1);
+        d.p[0]->Typ = 3;
+        TPopisovePoleForm f;
+        f.Nastav(&d.v, nullptr, false);
+        // Dividers are shown in percent with three decimals.
+        EXPECT_EQ(f.ePoziceSloupcu[0]->text(), QLocale().toString(100.0 / 6, 'f', 3));
+        d.p[0]->PoziceRadku[3][0] = 12.34567;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.ePoziceRadku[0]->text(), QLocale().toString(12.346, 'f', 3));
+        f.bRadkyStejneVysoke->click();
+        EXPECT_EQ(f.ePoziceRadku[0]->text(), QLocale().toString(10.0, 'f', 3));
+        EXPECT_EQ(f.ePoziceRadku[8]->text(), QLocale().toString(90.0, 'f', 3));
+        f.ePozadiBarva->SetBarvaBgra(0xFFEEDDCCu);
+        f.ePozadiBarva->Zmenil = true;  // as the picker leaves it
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_DOUBLE_EQ(d.p[0]->PoziceRadku[3][4], 50);
+        EXPECT_EQ(d.p[0]->PozadiBarvaBgra, 0xFFEEDDCCu);
+        EXPECT_EQ(d.p[0]->VnejsiOkrajBarvaBgra, 0u);
+    }
+    // Two blocks of types 0 and 3: the row dividers are neither offered nor written, the
+    // column dividers are.
+    tZaznamDialogu zaznam;
+    tVybranaPole d(2);
+    d.p[1]->Typ = 3;
+    const auto radky0 = d.p[0]->PoziceRadku, radky1 = d.p[1]->PoziceRadku;
+    TPopisovePoleForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_FALSE(f.pPoziceRadku->isEnabled());
+    EXPECT_EQ(f.ePoziceRadku[0]->text(), QString());
+    f.ePoziceSloupcu[0]->setText(QStringLiteral("10"));
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(d.p[0]->PoziceRadku, radky0);
+    EXPECT_EQ(d.p[1]->PoziceRadku, radky1);
+    EXPECT_EQ(d.p[0]->PoziceSloupcu[0], 10);
+    EXPECT_EQ(d.p[1]->PoziceSloupcu[0], 10);
+    EXPECT_EQ(d.p[1]->Typ, 3);
+}
+
+// A click in the preview marks the cell text under it in the grid and the editor; the logo area
+// of type 2 marks nothing. The marked record is painted red, its partner pale red.
+TEST(PopisovePoleForm, PreviewClickMarksTheCellUnderThePointer) {
+    tZaznamDialogu zaznam;
+    tVybranaPole d(1);
+    TPopisovePoleForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.resize(1000, 700);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (const int typ : {0, 2, 3}) {
+        SCOPED_TRACE(typ);
+        f.eTyp->setCurrentIndex(typ);
+        for (const tDefiniceBunkyPopPole &e : tPopisovePole::DejRozlozeni(typ)) {
+            const QRect r = f.eNahled->ObdelnikPolozky(e);
+            const QPoint stred = r.center();
+            f.VyberPole(0, 1);
+            QTest::mouseClick(f.eNahled, Qt::LeftButton, Qt::NoModifier, stred);
+            if (e.Pole == 100) {
+                EXPECT_EQ(f.Grid1->currentRow(), 0);  // unchanged
+                EXPECT_EQ(f.Grid1->currentColumn(), 1);
+                continue;
+            }
+            // The first entry over the point decides; in these layouts entries do not overlap.
+            EXPECT_EQ(f.Grid1->currentRow(), e.Pole) << int(e.Poradi);
+            EXPECT_EQ(f.Grid1->currentColumn(), e.Poradi) << int(e.Pole);
+            const QImage obraz = f.eNahled->grab().toImage();
+            EXPECT_EQ(QColor(obraz.pixel(stred)), QColor(Qt::red)) << int(e.Pole);
+        }
+    }
+    f.hide();
+}
+
+// The block placed on a layout, a cell text typed at 150 % and a PNG logo opened in the frame
+// (the simple layout switches to the one with the logo), exported to PDF: the captions and the
+// text are in the file's text, the logo among its pictures.
+TEST(PopisovePoleForm, OnALayoutWithItsLogoExportedToPdf) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    const QString logo = adresar.filePath(QStringLiteral("logo.png"));
+    QImage obr(96, 40, QImage::Format_RGB32);
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < obr.width(); ++x) obr.setPixel(x, y, qRgb(x * 2, 40 + y * 4, 200 - x));
+    ASSERT_TRUE(obr.save(logo, "PNG"));
+
+    tZaznamDialogu zaznam;
+    tProjekt pr;
+    auto *rt = new tRozvrzeniTisku(&pr);
+    rt->Sirka = Currency::ZCelych(297);
+    rt->Vyska = Currency::ZCelych(210);
+    rt->Nazev = QStringLiteral("List");
+    rt->SetIdPrvku(pr.Rozvrzeni.DejVolneIdPrvku());
+    pr.Rozvrzeni.Add(rt);
+    auto *pole = new tPopisovePole(&pr);
+    pole->Typ = 1;
+    pole->X = -100;
+    pole->Y = 0;
+    rt->Prvky.Add(pole);
+
+    {
+        tVyber v(&pr);
+        v.Add(pole, false);
+        TPopisovePoleForm f;
+        f.Nastav(&v, nullptr, false);
+        f.VyberPole(6, 2);
+        f.Grid1->item(6, 2)->setText(QStringLiteral("Zahrada Novákových"));
+        f.ePoleVelikostPisma->setText(QStringLiteral("150 %"));
+        f.frLogo->OtevriSoubor(logo);
+        EXPECT_EQ(f.eTyp->currentIndex(), 2);
+        f.frLogo->eUlozit->click();  // the logo's bytes go into the project
+        EXPECT_TRUE(f.frLogo->eUlozit->isChecked());
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(pole->Typ, 2);
+    EXPECT_EQ(pole->Bunky[6][1].Velikost, 150);
+    EXPECT_TRUE(pole->Bunky[6][1].VelikostVProcentech);
+    EXPECT_EQ(pole->Logo.Soubor(), logo);
+    EXPECT_TRUE(pole->Logo.UlozitDoProjektu());
+    QFile f(logo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pole->Logo.Data(), f.readAll());  // the stored bytes are the file's
+
+    struct tUi : IExportPdfUi {
+        QString cesta;
+        bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &) override {
+            return true;
+        }
+        bool UlozitJako(QString &soubor) override {
+            soubor = cesta;
+            return true;
+        }
+    } ui;
+    ui.cesta = adresar.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&pr, rt, ui).Provedeno);
+    const auto spust = [](const QString &program, const QStringList &argumenty) {
+        QProcess p;
+        p.start(program, argumenty);
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString text = spust(QStringLiteral("pdftotext"), {ui.cesta, QStringLiteral("-")});
+    // Type 2 shows the captions of cells 8, 9, 5, 6, 1, 11 and 16 beside the logo.
+    for (const char *hledej : {"Objekt", "Obsah", "Místo", "Investor", "Projektoval", "Datum", "Měřítko",
+                               "Zahrada Novákových"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledej))) << hledej << "\n" << text.toStdString();
+    const QString obrazky = spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ui.cesta});
+    const QStringList radky = obrazky.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    bool nalezeno = false;
+    for (const QString &r : radky) {
+        const QStringList sloupce = r.simplified().split(QLatin1Char(' '));
+        // page, num, type, width, height, ...
+        if (sloupce.size() > 4 && sloupce[2] == QStringLiteral("image") && sloupce[3] == QStringLiteral("96") &&
+            sloupce[4] == QStringLiteral("40"))
+            nalezeno = true;
+    }
+    EXPECT_TRUE(nalezeno) << obrazky.toStdString();
 }

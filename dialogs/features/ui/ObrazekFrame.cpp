@@ -1,0 +1,231 @@
+#include "dialogs/features/ui/ObrazekFrame.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+#include "canvas/obrazky/MetafileUtil.h"
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
+
+using PomuckyFormulare::Pojmenuj;
+
+namespace {
+
+// The clipboard formats an enhanced metafile comes in.
+const char *const kFormatyEmfOF[] = {"image/emf", "image/x-emf"};
+
+QByteArray EmfZeSchrankyOF(const QMimeData *data) {
+    if (!data) return {};
+    for (const char *f : kFormatyEmfOF)
+        if (data->hasFormat(QLatin1String(f))) return data->data(QLatin1String(f));
+    return {};
+}
+
+QByteArray PngOF(const QImage &img) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    if (!img.save(&buf, "PNG")) return {};
+    return b;
+}
+
+} // namespace
+
+TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGroupBox(titulek, parent) {
+    auto *g = new QGridLayout(this);
+    eSoubor = Pojmenuj(new QLineEdit(this), "eSoubor");
+    eSouborVlozeny = Pojmenuj(new QLineEdit(QStringLiteral("(vložený)"), this), "eSouborVlozeny");
+    eSouborVlozeny->setReadOnly(true);
+    aOtevrit = Pojmenuj(new QPushButton(QStringLiteral("Otevřít soubor s obrázkem"), this), "aOtevrit");
+    aVlozit = Pojmenuj(new QPushButton(QStringLiteral("Vložit"), this), "aVlozit");
+    aVlozit->setToolTip(QStringLiteral("Vložit obrázek ze schránky"));
+    aAktualizovat = Pojmenuj(new QPushButton(QStringLiteral("Aktualizovat obrázek"), this), "aAktualizovat");
+    aAktualizovat->setToolTip(QStringLiteral("Znovu načíst obrázek ze souboru"));
+    eUlozit = Pojmenuj(new QCheckBox(QStringLiteral("Uložit do projektu"), this), "eUlozit");
+    eUlozit->setToolTip(QStringLiteral(
+        "Pokud obrázek uložíte do projektu, může velmi výrazně vzrůst velikost projektu, ale nemusíte pak distribuovat "
+        "obrázek spolu s projektem"));
+    eAktualizovatPriOtevreni =
+        Pojmenuj(new QCheckBox(QStringLiteral("Aktualizovat při otevření"), this), "eAktualizovatPriOtevreni");
+    eAktualizovatPriOtevreni->setToolTip(QStringLiteral(
+        "Zapněte, pokud se při otevření projektu má program pokusit získat aktuální verzi obrázku ze souboru (jinak se "
+        "použije kopie uložená v projektu)"));
+    eDodrzetProporce = Pojmenuj(new QCheckBox(QStringLiteral("Dodržet proporce"), this), "eDodrzetProporce");
+
+    g->addWidget(new QLabel(QStringLiteral("Načíst ze souboru:"), this), 0, 0);
+    g->addWidget(eSoubor, 1, 0, 1, 3);
+    g->addWidget(eSouborVlozeny, 1, 0, 1, 3);
+    g->addWidget(aOtevrit, 2, 0);
+    g->addWidget(aVlozit, 2, 1);
+    g->addWidget(aAktualizovat, 2, 2);
+    g->addWidget(eUlozit, 3, 0);
+    g->addWidget(eAktualizovatPriOtevreni, 3, 1);
+    g->addWidget(eDodrzetProporce, 3, 2);
+
+    connect(eSoubor, &QLineEdit::editingFinished, this, [this] {
+        if (fProgramove || eSoubor->isReadOnly()) return;
+        const QString s = eSoubor->text().trimmed();
+        if (s != fObrazek.Soubor()) OtevriSoubor(s);
+    });
+    connect(aOtevrit, &QPushButton::clicked, this, [this] {
+        QString slozka;
+        const QString puvodni = eSoubor->text().trimmed();
+        if (!puvodni.isEmpty()) slozka = QFileInfo(puvodni).absoluteFilePath();
+        const QString s = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Otevření obrázku"), slozka,
+            QStringLiteral("Obrázky ve všech podporovaných formátech (*.jpg *.jpeg *.webp *.png *.bmp);;Obrázky ve "
+                           "formátu JPG (*.jpg *.jpeg);;Obrázky ve formátu WEBP (*.webp);;Obrázky ve formátu PNG "
+                           "(*.png);;Obrázky ve formátu BMP (*.bmp)"));
+        if (s.isEmpty()) return;
+        OtevriSoubor(s);
+        eSoubor->setFocus();
+    });
+    connect(aVlozit, &QPushButton::clicked, this, [this] { Vloz(); });
+    connect(aAktualizovat, &QPushButton::clicked, this, [this] {
+        SetAktualizovatPriZavreni(true);
+        UNI::ZobrazUpozorneni(QStringLiteral("Obrázek bude aktualizován po potvrzení změn."));
+    });
+    connect(eUlozit, &QCheckBox::clicked, this, [this](bool zapnuto) {
+        if (fProgramove) return;
+        // A refused change (no file to keep, pasted data) shows at once.
+        fObrazek.NastavUlozitDoProjektu(zapnuto);
+        NactiOvladani();
+    });
+    connect(eAktualizovatPriOtevreni, &QCheckBox::clicked, this, [this](bool zapnuto) {
+        if (!fProgramove) fObrazek.AktualizovatPriOtevreni = zapnuto;
+    });
+    connect(eDodrzetProporce, &QCheckBox::clicked, this, [this](bool zapnuto) {
+        if (!fProgramove) fObrazek.DodrzetProporce = zapnuto;
+        if (!fProgramove && PoZmene) PoZmene();
+    });
+    // The paste button follows the clipboard.
+    fSchranka = new QTimer(this);
+    fSchranka->setInterval(150);
+    connect(fSchranka, &QTimer::timeout, this, [this] { ObnovStavy(); });
+    fSchranka->start();
+    NactiOvladani();
+}
+
+void TfrObrazekFrame::Nastav(const tVlozenyObrazek &obrazek) {
+    fObrazek.Assign(obrazek);
+    NactiOvladani();
+}
+
+void TfrObrazekFrame::ZiskejNastaveni(tVlozenyObrazek &cil) const { cil.Assign(fObrazek); }
+
+void TfrObrazekFrame::Enable(bool povolit) {
+    fIsEnabled = povolit;
+    ObnovStavy();
+}
+
+void TfrObrazekFrame::NastavFormaty(bool metafile, bool bitmapa) {
+    fSmiMetafile = metafile;
+    fSmiBitmapu = bitmapa;
+    ObnovStavy();
+}
+
+void TfrObrazekFrame::SetAktualizovatPriZavreni(bool aktualizovat) {
+    fAktualizovatPriZavreni = aktualizovat;
+    ObnovStavy();
+}
+
+void TfrObrazekFrame::NactiOvladani() {
+    fProgramove = true;
+    const bool vlozeny = fObrazek.TypVlozenehoObrazku() != tvoZadny;
+    eSoubor->setVisible(!vlozeny);
+    eSouborVlozeny->setVisible(vlozeny);
+    eSoubor->setText(fObrazek.Soubor());
+    eUlozit->setChecked(fObrazek.UlozitDoProjektu());
+    eAktualizovatPriOtevreni->setChecked(fObrazek.AktualizovatPriOtevreni);
+    eDodrzetProporce->setChecked(fObrazek.DodrzetProporce);
+    fProgramove = false;
+    ObnovStavy();
+}
+
+bool TfrObrazekFrame::LzeVlozit(const QMimeData *data) const {
+    if (!data) return false;
+    return (fSmiMetafile && !EmfZeSchrankyOF(data).isEmpty()) || (fSmiBitmapu && data->hasImage());
+}
+
+void TfrObrazekFrame::ObnovStavy() {
+    const bool z = fIsEnabled;
+    const bool zadny = fObrazek.TypVlozenehoObrazku() == tvoZadny;
+    setEnabled(z);
+    aAktualizovat->setEnabled(z && !fAktualizovatPriZavreni && zadny);
+    eAktualizovatPriOtevreni->setEnabled(z && eUlozit->isChecked() && zadny);
+    eUlozit->setEnabled(z && zadny);
+    eSoubor->setEnabled(z && zadny);
+    eDodrzetProporce->setEnabled(z);
+    aOtevrit->setEnabled(z);
+    const QClipboard *schranka = QGuiApplication::clipboard();
+    aVlozit->setEnabled(z && schranka && LzeVlozit(schranka->mimeData()));
+}
+
+void TfrObrazekFrame::OtevriSoubor(const QString &soubor) {
+    fObrazek.NastavSoubor(soubor);
+    NactiOvladani();
+    if (PoZmene) PoZmene();
+}
+
+void TfrObrazekFrame::PoVlozeni() {
+    fAktualizovatPriZavreni = true;
+    NactiOvladani();
+    if (PoZmene) PoZmene();
+}
+
+void TfrObrazekFrame::VlozGraphic(const QImage &obrazek, double vyskaMm, double sirkaMm) {
+    const QByteArray png = PngOF(obrazek);
+    if (png.isEmpty()) return;
+    fObrazek.NastavRawData(tvoRastr, png);
+    fObrazek.NastavPuvodniRozmery(int32_t(std::lround(sirkaMm * 100)), int32_t(std::lround(vyskaMm * 100)));
+    PoVlozeni();
+}
+
+bool TfrObrazekFrame::VlozData(const QMimeData *data) {
+    if (!fIsEnabled || !data) return false;
+    const tPresypaciHodiny hodiny;
+    const QByteArray emf = fSmiMetafile ? EmfZeSchrankyOF(data) : QByteArray();
+    if (!emf.isEmpty()) {
+        // Rendered once here: the project keeps the raster, never the metafile.
+        MetafileUtil::tHlavickaEmf h;
+        if (!MetafileUtil::PrectiHlavicku(emf, h)) return false;
+        int w = 0, v = 0;
+        MetafileUtil::VelikostMetafilePx(h, kMetafileDpi, kMetafileNejvetsiStrana, w, v);
+        const QByteArray rastr = MetafileUtil::MensiKodovani(MetafileUtil::MetafileNaBitmapu(emf, w, v));
+        if (rastr.isEmpty()) return false;
+        fObrazek.NastavRawData(tvoRastr, rastr);
+        fObrazek.NastavPuvodniRozmery(h.SirkaMm100, h.VyskaMm100);
+        PoVlozeni();
+        return true;
+    }
+    if (!fSmiBitmapu || !data->hasImage()) return false;
+    QImage img = qvariant_cast<QImage>(data->imageData());
+    if (img.isNull()) return false;
+    // Colours as 24 bits; a one-bit picture keeps its form.
+    if (img.depth() != 1) img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    const QByteArray png = PngOF(img);
+    if (png.isEmpty()) return false;
+    fObrazek.NastavRawData(tvoRastr, png);
+    fObrazek.NastavPuvodniRozmery(0, 0);
+    PoVlozeni();
+    return true;
+}
+
+bool TfrObrazekFrame::Vloz() {
+    const QClipboard *schranka = QGuiApplication::clipboard();
+    return schranka && VlozData(schranka->mimeData());
+}
