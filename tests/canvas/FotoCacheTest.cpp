@@ -16,7 +16,7 @@ void ZapisFotku(const QString &cesta, const QByteArray &b) {
     f.write(b);
 }
 
-QByteArray Jpeg(int w, int h) {
+QByteArray JpegNahledu(int w, int h) {
     QImage img(w, h, QImage::Format_RGB888);
     img.fill(QColor(30, 140, 60));
     return ZapisJpeg(img, {}, 60);
@@ -40,7 +40,7 @@ TEST(FotoCache, VelikostNahleduNikdyNezvetsuje) {
     for (const auto &p : pripady) {
         SCOPED_TRACE(testing::Message() << p.w << "x" << p.h);
         const QString soubor = dir.filePath(QStringLiteral("f%1x%2.jpg").arg(p.w).arg(p.h));
-        ZapisFotku(soubor, Jpeg(p.w, p.h));
+        ZapisFotku(soubor, JpegNahledu(p.w, p.h));
         c.PozadovaneRozmery(p.maxW, p.maxH, p.zmensovat);
         const QImage *n = c.DejNactenouFotku(soubor);
         ASSERT_NE(n, nullptr);
@@ -71,12 +71,12 @@ TEST(FotoCache, CoNeniJpegNeboBmpNedaNic) {
         bool nahled;
     } pripady[] = {
         {"a.png", png, false},
-        {"jpeg.bmp", Jpeg(40, 20), false},
+        {"jpeg.bmp", JpegNahledu(40, 20), false},
         {"png.jpg", png, false},
-        {"poskozeny.jpg", Jpeg(40, 20).left(30), false},
+        {"poskozeny.jpg", JpegNahledu(40, 20).left(30), false},
         {"prazdny.jpg", {}, false},
         {"obr.bmp", bmp, true},
-        {"obr.JPEG", Jpeg(40, 20), true},
+        {"obr.JPEG", JpegNahledu(40, 20), true},
     };
     tFotoCache c;
     c.PozadovaneRozmery(200, 120, true);
@@ -94,8 +94,8 @@ TEST(FotoCache, CoNeniJpegNeboBmpNedaNic) {
 TEST(FotoCache, ZapamatovanePolozkyAJejichZapomenuti) {
     QTemporaryDir dir;
     const QString a = dir.filePath(QStringLiteral("a.jpg")), A = dir.filePath(QStringLiteral("A.JPG"));
-    ZapisFotku(a, Jpeg(30, 30));
-    ZapisFotku(A, Jpeg(60, 20));
+    ZapisFotku(a, JpegNahledu(30, 30));
+    ZapisFotku(A, JpegNahledu(60, 20));
     tFotoCache c;
     c.PozadovaneRozmery(200, 120, true);
     ASSERT_NE(c.DejNactenouFotku(a), nullptr);
@@ -106,7 +106,7 @@ TEST(FotoCache, ZapamatovanePolozkyAJejichZapomenuti) {
     // A missing file stays missing for this cache even after it appears...
     const QString pozdni = dir.filePath(QStringLiteral("pozdni.jpg"));
     EXPECT_EQ(c.DejNactenouFotku(pozdni), nullptr);
-    ZapisFotku(pozdni, Jpeg(10, 10));
+    ZapisFotku(pozdni, JpegNahledu(10, 10));
     EXPECT_EQ(c.DejNactenouFotku(pozdni), nullptr);
     EXPECT_EQ(c.PocetPolozek(), 3);
     // ...until a change of the size, or of the shrink flag alone, drops everything.

@@ -12,12 +12,12 @@
 
 namespace {
 
-QByteArray Precti(const QString &cesta) {
+QByteArray PrectiCeniky(const QString &cesta) {
     QFile f(cesta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void Zapis(const QString &cesta, const QByteArray &b) {
+void ZapisCeniky(const QString &cesta, const QByteArray &b) {
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
@@ -30,7 +30,7 @@ tBajty HlavaSpecifikaci(int V, int C, int S) {
 }
 
 // One entry in the form of the combined version K.
-void Polozka(tBajty &t, int K, const QString &zkratka, const QString &nazev, int ztratne) {
+void PolozkaSpecifikace(tBajty &t, int K, const QString &zkratka, const QString &nazev, int ztratne) {
     if (K > 4872) {
         if (K < 4900) t.ansi(zkratka).ansi(nazev);
         else t.str(zkratka).str(nazev);
@@ -40,7 +40,7 @@ void Polozka(tBajty &t, int K, const QString &zkratka, const QString &nazev, int
     t.i16(ztratne);
 }
 
-tPolozkaCeniku Pol(int rost, int spec, int od, int do_, int cena) {
+tPolozkaCeniku PolozkaCeniku(int rost, int spec, int od, int do_, int cena) {
     tPolozkaCeniku p;
     p.Rost = int16_t(rost);
     p.Spec = int16_t(spec);
@@ -55,7 +55,7 @@ tPolozkaCeniku Pol(int rost, int spec, int od, int do_, int cena) {
 }
 
 // A price list in its stored form.
-void Cenik(tBajty &t, int V, int S, const QString &jmeno, const QString &zkratka, const std::vector<tPolozkaCeniku> &p) {
+void CenikBajty(tBajty &t, int V, int S, const QString &jmeno, const QString &zkratka, const std::vector<tPolozkaCeniku> &p) {
     t.raw(QByteArray("CEN\x1A", 4)).u16(V).u16(0).u8(S).u8(0);
     if (V <= 300) return;
     if (V * 10 + S < 4900) t.ansi(jmeno).ansi(zkratka);
@@ -79,9 +79,9 @@ TEST(Specifikace, FormaPolozkyPodleVerze) {
         tBajty t = HlavaSpecifikaci(p.V, 4, p.S);
         const int n = p.stara ? 5 : 4;
         for (int i = 0; i < n; ++i)
-            Polozka(t, K, QStringLiteral("Ko%1").arg(i), QStringLiteral("Kontejner ěšč %1").arg(i), 10 + i);
+            PolozkaSpecifikace(t, K, QStringLiteral("Ko%1").arg(i), QStringLiteral("Kontejner ěšč %1").arg(i), 10 + i);
         const QString soubor = dir.filePath(QStringLiteral("Specifikace.dat"));
-        Zapis(soubor, t.b);
+        ZapisCeniky(soubor, t.b);
         tSpecifikaceList s;
         s.Nacti(soubor);
         EXPECT_FALSE(s.Ulozit);
@@ -97,8 +97,8 @@ TEST(Specifikace, FormaPolozkyPodleVerze) {
 TEST(Specifikace, PoskozenySouborNechaJenVychoziPolozku) {
     QTemporaryDir dir;
     tBajty dobry = HlavaSpecifikaci(627, 2, 0);
-    Polozka(dobry, 6270, QStringLiteral("A"), QStringLiteral("B"), 1);
-    Polozka(dobry, 6270, QStringLiteral("C"), QStringLiteral("D"), 2);
+    PolozkaSpecifikace(dobry, 6270, QStringLiteral("A"), QStringLiteral("B"), 1);
+    PolozkaSpecifikace(dobry, 6270, QStringLiteral("C"), QStringLiteral("D"), 2);
     tBajty zapornyPocet = HlavaSpecifikaci(627, -3, 0);
     tBajty obrovskyPocet = HlavaSpecifikaci(627, 32000, 0);
     const struct {
@@ -115,7 +115,7 @@ TEST(Specifikace, PoskozenySouborNechaJenVychoziPolozku) {
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.popis);
         const QString soubor = dir.filePath(QString::fromLatin1(p.popis) + QStringLiteral(".dat"));
-        if (p.zapsat) Zapis(soubor, p.bajty);
+        if (p.zapsat) ZapisCeniky(soubor, p.bajty);
         tSpecifikaceList s;
         s.Add(tSpecifikaceObj{QStringLiteral("X"), QStringLiteral("Y"), 3});
         s.Nacti(soubor);
@@ -123,7 +123,7 @@ TEST(Specifikace, PoskozenySouborNechaJenVychoziPolozku) {
         ASSERT_EQ(s.Count(), 1);
         EXPECT_EQ(s[0].Zkratka, QStringLiteral("BS"));
         EXPECT_EQ(s[0].Nazev, QStringLiteral("(Bez specifikace)"));
-        if (p.zapsat) EXPECT_EQ(Precti(soubor), p.bajty);
+        if (p.zapsat) EXPECT_EQ(PrectiCeniky(soubor), p.bajty);
     }
 }
 
@@ -131,43 +131,43 @@ TEST(Specifikace, ZapisAZpetneCteniBajtProBajt) {
     QTemporaryDir dir;
     // A file in the current form is written back unchanged.
     tBajty t = HlavaSpecifikaci(627, 3, 0);
-    Polozka(t, 6270, QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0);
-    Polozka(t, 6270, QStringLiteral("K2"), QStringLiteral("kontejner 2 l"), 5);
-    Polozka(t, 6270, QString(), QStringLiteral("bez zkratky ř"), -1);
+    PolozkaSpecifikace(t, 6270, QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0);
+    PolozkaSpecifikace(t, 6270, QStringLiteral("K2"), QStringLiteral("kontejner 2 l"), 5);
+    PolozkaSpecifikace(t, 6270, QString(), QStringLiteral("bez zkratky ř"), -1);
     const QString soubor = dir.filePath(QStringLiteral("Specifikace.dat"));
-    Zapis(soubor, t.b);
+    ZapisCeniky(soubor, t.b);
     tSpecifikaceList s;
     s.Nacti(soubor);
     ASSERT_EQ(s.Count(), 3);
     s.Ulozit = true;
     s.Uloz(soubor);
     EXPECT_FALSE(s.Ulozit);
-    EXPECT_EQ(Precti(soubor), t.b);
-    EXPECT_EQ(Precti(dir.filePath(QStringLiteral("Specifikace.bak"))), t.b);
+    EXPECT_EQ(PrectiCeniky(soubor), t.b);
+    EXPECT_EQ(PrectiCeniky(dir.filePath(QStringLiteral("Specifikace.bak"))), t.b);
     // An old file is written in the current form and reads back with the same entries.
     tBajty stary = HlavaSpecifikaci(299, 1, 0);
-    Polozka(stary, 2990, QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0);
-    Polozka(stary, 2990, QStringLiteral("Ba"), QStringLiteral("balové"), 4);
+    PolozkaSpecifikace(stary, 2990, QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0);
+    PolozkaSpecifikace(stary, 2990, QStringLiteral("Ba"), QStringLiteral("balové"), 4);
     const QString s2 = dir.filePath(QStringLiteral("stary.dat"));
-    Zapis(s2, stary.b);
+    ZapisCeniky(s2, stary.b);
     tSpecifikaceList a, b;
     a.Nacti(s2);
     a.Uloz(s2);
     b.Nacti(s2);
     ASSERT_EQ(b.Count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(a[i], b[i]);
-    EXPECT_EQ(Precti(s2).left(6), QByteArray("SPC\x1A\x73\x02", 6));
+    EXPECT_EQ(PrectiCeniky(s2).left(6), QByteArray("SPC\x1A\x73\x02", 6));
 }
 
 TEST(Ceniky, CteniZapisAVyhledani) {
     QTemporaryDir dir;
     tBajty t;
     t.i32(2);
-    Cenik(t, 627, 0, QStringLiteral("Školka Ústí"), QStringLiteral("SU"),
-          {Pol(5, 1, 10, 20, 100), Pol(5, 1, 15, 30, 200), Pol(6, 0, 0, 0, 50)});
-    Cenik(t, 489, 0, QStringLiteral("Stará školka"), QStringLiteral("ST"), {Pol(1, 0, 0, 100, 9)});
+    CenikBajty(t, 627, 0, QStringLiteral("Školka Ústí"), QStringLiteral("SU"),
+          {PolozkaCeniku(5, 1, 10, 20, 100), PolozkaCeniku(5, 1, 15, 30, 200), PolozkaCeniku(6, 0, 0, 0, 50)});
+    CenikBajty(t, 489, 0, QStringLiteral("Stará školka"), QStringLiteral("ST"), {PolozkaCeniku(1, 0, 0, 100, 9)});
     const QString soubor = dir.filePath(QStringLiteral("Ceniky.dat"));
-    Zapis(soubor, t.b);
+    ZapisCeniky(soubor, t.b);
     tCeniky c;
     c.NactiCeniky(soubor);
     EXPECT_FALSE(c.Ulozit);
@@ -177,7 +177,7 @@ TEST(Ceniky, CteniZapisAVyhledani) {
     EXPECT_EQ(c[0].PorizNaklady, 150);
     EXPECT_EQ(c[0].MinOdber, 12345678);
     ASSERT_EQ(c[0].Count(), 3);
-    EXPECT_EQ(c[0].Dej(1), Pol(5, 1, 15, 30, 200));
+    EXPECT_EQ(c[0].Dej(1), PolozkaCeniku(5, 1, 15, 30, 200));
 
     const struct {
         int rost, spec, velikost;
@@ -197,15 +197,15 @@ TEST(Ceniky, CteniZapisAVyhledani) {
 
     // The current form is written back byte for byte; the older list comes back in it too.
     c.UlozCeniky(soubor);
-    EXPECT_EQ(Precti(dir.filePath(QStringLiteral("Ceniky.~dat"))), t.b);
+    EXPECT_EQ(PrectiCeniky(dir.filePath(QStringLiteral("Ceniky.~dat"))), t.b);
     tCeniky d;
     d.NactiCeniky(soubor);
     ASSERT_EQ(d.Count(), 2);
     EXPECT_EQ(d[1].Jmeno, QStringLiteral("Stará školka"));
-    EXPECT_EQ(d[1].Dej(0), Pol(1, 0, 0, 100, 9));
-    const QByteArray prvni = Precti(soubor);
+    EXPECT_EQ(d[1].Dej(0), PolozkaCeniku(1, 0, 0, 100, 9));
+    const QByteArray prvni = PrectiCeniky(soubor);
     d.UlozCeniky(soubor);
-    EXPECT_EQ(Precti(soubor), prvni);
+    EXPECT_EQ(PrectiCeniky(soubor), prvni);
 
     // Every change of items marks the catalogue for saving; removing outside the list does not.
     tCeniky e;
@@ -213,20 +213,20 @@ TEST(Ceniky, CteniZapisAVyhledani) {
     e.Ulozit = false;
     e[0].Odstran(0);
     EXPECT_FALSE(e.Ulozit);
-    e[0].Pridej(Pol(1, 1, 1, 1, 1));
+    e[0].Pridej(PolozkaCeniku(1, 1, 1, 1, 1));
     EXPECT_TRUE(e.Ulozit);
 }
 
 TEST(Ceniky, PoskozenySouborHlasiAPonechaCenikyPredNim) {
     QTemporaryDir dir;
     tBajty dobry;
-    Cenik(dobry, 627, 0, QStringLiteral("A"), QStringLiteral("A"), {Pol(1, 0, 0, 1, 1)});
+    CenikBajty(dobry, 627, 0, QStringLiteral("A"), QStringLiteral("A"), {PolozkaCeniku(1, 0, 0, 1, 1)});
     tBajty druhy;
-    Cenik(druhy, 627, 0, QStringLiteral("B"), QStringLiteral("B"), {Pol(2, 0, 0, 1, 1), Pol(3, 0, 0, 1, 1)});
+    CenikBajty(druhy, 627, 0, QStringLiteral("B"), QStringLiteral("B"), {PolozkaCeniku(2, 0, 0, 1, 1), PolozkaCeniku(3, 0, 0, 1, 1)});
     tBajty stary;
-    Cenik(stary, 300, 0, {}, {}, {});
+    CenikBajty(stary, 300, 0, {}, {}, {});
     tBajty staryTelo;  // an old list that carries a body after its head
-    Cenik(staryTelo, 300, 0, {}, {}, {});
+    CenikBajty(staryTelo, 300, 0, {}, {}, {});
     staryTelo.ansi(QStringLiteral("telo")).ansi(QStringLiteral("x")).i16(1).hod(int64_t(0)).i32(0);
 
     const struct {
@@ -247,14 +247,14 @@ TEST(Ceniky, PoskozenySouborHlasiAPonechaCenikyPredNim) {
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.popis);
         const QString soubor = dir.filePath(QStringLiteral("Ceniky.dat"));
-        Zapis(soubor, p.bajty);
+        ZapisCeniky(soubor, p.bajty);
         tZaznamDialogu dialogy;
         Ceniky::Seznam().Clear();
         Ceniky::NactiCeniky(dir.path());
         EXPECT_EQ(Ceniky::Seznam().Count(), p.pocet);
         ASSERT_EQ(dialogy.zaznamy.size(), p.chyba ? 1u : 0u);
         if (p.chyba) EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(QStringLiteral("Soubor s ceníky"))) << dialogy.zaznamy[0].text.toStdString();
-        EXPECT_EQ(Precti(soubor), p.bajty);
+        EXPECT_EQ(PrectiCeniky(soubor), p.bajty);
         if (p.pocet > 0) EXPECT_EQ(Ceniky::Seznam()[0].Jmeno, QStringLiteral("A"));
     }
     Ceniky::Seznam().Clear();
@@ -272,8 +272,8 @@ TEST(Ceniky, RazeniPodlePoradiDatabankyVelikostiASpecifikace) {
     spec.Add({QStringLiteral("AA"), QString(), 0});
     spec.Add({QStringLiteral("ZZ"), QString(), 0});
     tCenik c(nullptr);
-    for (const auto &p : {Pol(7, 0, 0, 5, 1), Pol(3, 2, 10, 20, 2), Pol(3, 1, 10, 20, 3), Pol(3, 0, 5, 9, 4),
-                          Pol(1500, 0, 0, 0, 5), Pol(9, 99, 10, 20, 6)})
+    for (const auto &p : {PolozkaCeniku(7, 0, 0, 5, 1), PolozkaCeniku(3, 2, 10, 20, 2), PolozkaCeniku(3, 1, 10, 20, 3), PolozkaCeniku(3, 0, 5, 9, 4),
+                          PolozkaCeniku(1500, 0, 0, 0, 5), PolozkaCeniku(9, 99, 10, 20, 6)})
         c.Pridej(p);
     // The databank's order: plant 9 first, then 3, then 7; 1500 is not in it and keeps 1500.
     const int16_t poradi[] = {9, 3, 7, -1, 2001};

@@ -16,7 +16,6 @@
 #include "core/UNISoubory.h"
 #include "plantdb/FotografieKPrvkuSoubory.h"
 #include "plantdb/FotografieKPrvkuUtil.h"
-#include "plantdb/DrevinyPomocne.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void PridejCisla(tFotografieKPrvkuSeznam &s, std::initializer_list<int> cisla) {
     }
 }
 
-QImage Obrazek(int w, int h) {
+QImage ObrazekFotky(int w, int h) {
     QImage img(w, h, QImage::Format_RGB888);
     img.fill(Qt::white);
     for (int y = 0; y < h / 2; ++y)
@@ -37,16 +36,22 @@ QImage Obrazek(int w, int h) {
     return img;
 }
 
-QByteArray PrectiSoubor(const QString &cesta) {
+void ZapisSouborFotky(const QString &cesta, const QByteArray &b) {
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+QByteArray PrectiSouborFotky(const QString &cesta) {
     QFile f(cesta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList Soubory(const QString &slozka) {
+QStringList SouboryFotek(const QString &slozka) {
     return QDir(slozka).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool JeCervena(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+bool JeCervenaFotka(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
 } // namespace
 
@@ -67,10 +72,10 @@ TEST(FotografieKPrvku, NazvyZKoduAObsazenySouborSePreskoci) {
     const QString slozka = dir.path() + QStringLiteral("/Fotografie");
     tFotografieKPrvkuSeznam s;
     s.PrefixNazvu = tFotografieKPrvkuSeznam::ProcistiPrefix(QStringLiteral("  A/1:b "));
-    FotografieKPrvku::PridejAUlozFotku(s, slozka, Obrazek(40, 20), QStringLiteral(" popis "), 45000.5);
+    FotografieKPrvku::PridejAUlozFotku(s, slozka, ObrazekFotky(40, 20), QStringLiteral(" popis "), 45000.5);
     // Another element's photo already holds the next proposed name: it must not be overwritten.
-    ZapisSoubor(slozka + QStringLiteral("/Ax1xb_2.jpg"), "cizi");
-    FotografieKPrvku::PridejAUlozFotku(s, slozka, Obrazek(40, 20), QString(), 45001);
+    ZapisSouborFotky(slozka + QStringLiteral("/Ax1xb_2.jpg"), "cizi");
+    FotografieKPrvku::PridejAUlozFotku(s, slozka, ObrazekFotky(40, 20), QString(), 45001);
     ASSERT_EQ(s.Count(), 2);
     EXPECT_EQ(s[0].NazevSouboru, QStringLiteral("Ax1xb_1.jpg"));
     EXPECT_EQ(s[0].CisloSouboru, 1);
@@ -78,14 +83,14 @@ TEST(FotografieKPrvku, NazvyZKoduAObsazenySouborSePreskoci) {
     EXPECT_EQ(s[0].Datum, 45000.5);
     EXPECT_EQ(s[1].NazevSouboru, QStringLiteral("Ax1xb_3.jpg"));
     EXPECT_EQ(s[1].CisloSouboru, 3);
-    EXPECT_EQ(PrectiSoubor(slozka + QStringLiteral("/Ax1xb_2.jpg")), QByteArray("cizi"));
-    EXPECT_EQ(Soubory(slozka), QStringList({QStringLiteral("Ax1xb_1.jpg"), QStringLiteral("Ax1xb_2.jpg"),
+    EXPECT_EQ(PrectiSouborFotky(slozka + QStringLiteral("/Ax1xb_2.jpg")), QByteArray("cizi"));
+    EXPECT_EQ(SouboryFotek(slozka), QStringList({QStringLiteral("Ax1xb_1.jpg"), QStringLiteral("Ax1xb_2.jpg"),
                                             QStringLiteral("Ax1xb_3.jpg")}));
     // The file is a colour JPEG of the picture's size.
     int w = 0, h = 0;
     const QImage z = JpgSupp::NactiJpg(slozka + QStringLiteral("/Ax1xb_1.jpg"), 0, 0, w, h);
     EXPECT_EQ(z.size(), QSize(40, 20));
-    EXPECT_TRUE(JeCervena(z.pixelColor(2, 2)));
+    EXPECT_TRUE(JeCervenaFotka(z.pixelColor(2, 2)));
 }
 
 TEST(FotografieKPrvku, ZeSouboruVzpriminaSExifemAOrientaciJedna) {
@@ -97,7 +102,7 @@ TEST(FotografieKPrvku, ZeSouboruVzpriminaSExifemAOrientaciJedna) {
         exif.Short(0, 0x0112, 6);  // stored turned: the picture is shown a quarter turn clockwise
         exif.Ascii(1, 0x9003, "2024:05:17 13:45:10");
         const QString zdroj = dir.filePath(big ? QStringLiteral("mm.jpg") : QStringLiteral("ii.jpg"));
-        ZapisSoubor(zdroj, ZapisJpeg(Obrazek(32, 16), exif.App1()));
+        ZapisSouborFotky(zdroj, ZapisJpeg(ObrazekFotky(32, 16), exif.App1()));
         const QString slozka = dir.filePath(big ? QStringLiteral("F1") : QStringLiteral("F2"));
         tFotografieKPrvkuSeznam s;
         s.PrefixNazvu = QStringLiteral("T");
@@ -112,15 +117,15 @@ TEST(FotografieKPrvku, ZeSouboruVzpriminaSExifemAOrientaciJedna) {
         int w = 0, h = 0;
         const QImage z = JpgSupp::NactiJpg(ulozeny, 0, 0, w, h);
         ASSERT_EQ(z.size(), QSize(16, 32));
-        EXPECT_TRUE(JeCervena(z.pixelColor(13, 2)));
-        EXPECT_FALSE(JeCervena(z.pixelColor(2, 2)));
+        EXPECT_TRUE(JeCervenaFotka(z.pixelColor(13, 2)));
+        EXPECT_FALSE(JeCervenaFotka(z.pixelColor(2, 2)));
     }
 }
 
 TEST(FotografieKPrvku, PrazdnyChybejiciAPoskozenyObrazekNicNepridaji) {
     QTemporaryDir dir;
     const QString slozka = dir.filePath(QStringLiteral("Fotografie"));
-    ZapisSoubor(dir.filePath(QStringLiteral("poskozeny.jpg")), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+    ZapisSouborFotky(dir.filePath(QStringLiteral("poskozeny.jpg")), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
     const struct {
         const char *popis;
         std::function<void(tFotografieKPrvkuSeznam &)> pridej;
@@ -150,7 +155,7 @@ TEST(FotografieKPrvku, PrazdnyChybejiciAPoskozenyObrazekNicNepridaji) {
             else EXPECT_FALSE(e.Zprava().isEmpty());
         }
         EXPECT_EQ(s.Count(), 1);
-        EXPECT_TRUE(Soubory(slozka).isEmpty()) << Soubory(slozka).join(u',').toStdString();
+        EXPECT_TRUE(SouboryFotek(slozka).isEmpty()) << SouboryFotek(slozka).join(u',').toStdString();
     }
 }
 
@@ -173,14 +178,14 @@ TEST(FotografieKPrvku, SelhanyZapisNenechaPolozkuAniSoubor) {
     tSelhaniZapisu op;
     UNI::tSouboroveOperace *puvodni = UNI::NastavSouboroveOperace(&op);
     try {
-        FotografieKPrvku::PridejAUlozFotku(s, slozka, Obrazek(20, 10), {}, 0);
+        FotografieKPrvku::PridejAUlozFotku(s, slozka, ObrazekFotky(20, 10), {}, 0);
         ADD_FAILURE() << "the failed write was not reported";
     } catch (const ExHortana &e) {
         EXPECT_EQ(e.Zprava(), QStringLiteral("Disk je plný."));
     }
     UNI::NastavSouboroveOperace(puvodni);
     EXPECT_EQ(s.Count(), 0);
-    EXPECT_TRUE(Soubory(slozka).isEmpty()) << Soubory(slozka).join(u',').toStdString();
+    EXPECT_TRUE(SouboryFotek(slozka).isEmpty()) << SouboryFotek(slozka).join(u',').toStdString();
 }
 
 TEST(FotografieKPrvku, OdstraneniMazeJenSouboryVeSlozceFotografii) {
@@ -188,9 +193,9 @@ TEST(FotografieKPrvku, OdstraneniMazeJenSouboryVeSlozceFotografii) {
     const QString slozka = dir.filePath(QStringLiteral("Projekt/Fotografie"));
     ASSERT_TRUE(QDir().mkpath(slozka));
     const QString venku = dir.filePath(QStringLiteral("Projekt/x"));
-    ZapisSoubor(venku, "jiny soubor");
-    ZapisSoubor(slozka + QStringLiteral("/P_1.jpg"), "foto");
-    ZapisSoubor(slozka + QStringLiteral("/P_2.jpg"), "foto");
+    ZapisSouborFotky(venku, "jiny soubor");
+    ZapisSouborFotky(slozka + QStringLiteral("/P_1.jpg"), "foto");
+    ZapisSouborFotky(slozka + QStringLiteral("/P_2.jpg"), "foto");
     const struct {
         QString nazev;
         bool smazat;
@@ -226,7 +231,7 @@ TEST(FotografieKPrvku, OdstraneniMazeJenSouboryVeSlozceFotografii) {
 TEST(FotografieKPrvku, ExifBlokAOrientaceNaPoskozenychBajtech) {
     tExifBajty exif(false);
     exif.Short(0, 0x0112, 8);
-    const QByteArray jpg = ZapisJpeg(Obrazek(8, 8), exif.App1());
+    const QByteArray jpg = ZapisJpeg(ObrazekFotky(8, 8), exif.App1());
     QByteArray blok = JpgZapis::ExifBlok(jpg);
     ASSERT_EQ(blok, exif.App1());
     // Every truncation of the block is refused or handled without reading past its end.
@@ -246,7 +251,7 @@ TEST(FotografieKPrvku, ExifBlokAOrientaceNaPoskozenychBajtech) {
     EXPECT_FALSE(JpgZapis::NastavOrientaci(b2, 1));
     EXPECT_EQ(b2, bezOrientace.App1());
     EXPECT_TRUE(JpgZapis::NastavOrientaci(blok, 1));
-    const QByteArray s1 = ZapisJpeg(Obrazek(8, 8), blok);
+    const QByteArray s1 = ZapisJpeg(ObrazekFotky(8, 8), blok);
     EXPECT_EQ(ExifInfo::NactiExifInfoZBajtu(reinterpret_cast<const unsigned char *>(s1.constData()), s1.size())
                   .Orientation,
               1);

@@ -78,7 +78,7 @@ struct tAlba {
     }
 };
 
-QStringList Tlacitka(const TListaFotografiiForm &f) {
+QStringList TlacitkaListy(const TListaFotografiiForm &f) {
     QStringList l;
     for (QAction *a : f.Lista()->actions()) {
         if (a->isSeparator()) l << QStringLiteral("|");
@@ -111,12 +111,12 @@ TEST(ListaFotografii, TlacitkaPodleAlbAPropojeni) {
         TListaFotografiiForm f;
         f.Nastav(dub, nullptr, false);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Obrázky - Quercus robur (dub letní)"));
-        EXPECT_EQ(Tlacitka(f), c.ocekavane);
+        EXPECT_EQ(TlacitkaListy(f), c.ocekavane);
     }
     // A plant without photos gets only the close button.
     TListaFotografiiForm f;
     f.Nastav(Drevina(99, 3, QStringLiteral("Acer campestre")), nullptr, false);
-    EXPECT_EQ(Tlacitka(f), QStringList{QString()});
+    EXPECT_EQ(TlacitkaListy(f), QStringList{QString()});
 }
 
 TEST(ListaFotografii, HnedUkazatOtevreProhlizecNaZvoleneFotce) {
