@@ -14,3 +14,10 @@ inline tPoriditFotku &PoriditFotku() {
     static tPoriditFotku funkce;
     return funkce;
 }
+
+// Sets the camera dialog and returns the one it replaced (for the start-up's undoing).
+inline tPoriditFotku NastavPoriditFotku(tPoriditFotku nova) {
+    tPoriditFotku stara = std::move(PoriditFotku());
+    PoriditFotku() = std::move(nova);
+    return stara;
+}

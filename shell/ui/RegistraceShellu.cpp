@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "core/VraceniRegistraci.h"
+#include "core/ui/PoriditFotku.h"
 #include "planview/PohledOkna.h"
 #include "printing/reports/Legenda.h"
 #include "project/Projekt.h"
+#include "survey/ui/Fotoaparat.h"
 
 void RegistrujShell() {
     std::function<tObrazovka()> obrazovka = [] {
@@ -22,6 +24,9 @@ void RegistrujShell() {
     z.Nastav(&PohledOkna::NastavZdrojObrazovky, std::move(obrazovka));
     std::function<void(tProjekt *)> prepocet = [](tProjekt *p) { p->PrepocitejCislaRostlin(); };
     z.Nastav(&Legenda::NastavPrepocetCisel, std::move(prepocet));
+    // The photo pages take their camera pictures through the camera dialog.
+    tPoriditFotku fotoaparat = [](QWidget *rodic) { return TFotoaparatForm::Vyfot(rodic); };
+    z.Nastav(&NastavPoriditFotku, std::move(fotoaparat));
 }
 
 void OdregistrujShell() { VraceniRegistraci<&RegistrujShell>().VratPosledni(); }

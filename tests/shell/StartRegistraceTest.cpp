@@ -12,6 +12,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/VyrobciDat.h"
 #include "common/Registrovano.h"
+#include "core/ui/PoriditFotku.h"
 #include "planview/PohledOkna.h"
 #include "printing/reports/Legenda.h"
 #include "printing/reports/SeznamRostlinRep.h"
@@ -131,6 +132,7 @@ std::vector<tSlot> Sloty() {
                                [](auto f) { return PohledOkna::NastavZdrojObrazovky(std::move(f)); }),
         SlotFunkce<void, tProjekt *>(K::Shell, "přečíslování",
                                      [](auto f) { return Legenda::NastavPrepocetCisel(std::move(f)); }),
+        SlotFunkce<QImage, QWidget *>(K::Shell, "fotoaparát", [](auto f) { return NastavPoriditFotku(std::move(f)); }),
         Zaznam(K::RostlinyProjektu, D::DrevinyMale),
         Zaznam(K::RostlinyProjektu, D::PrevodDrevin),
         SlotUkazatele(K::RostlinyProjektu, "údaje rostliny",
