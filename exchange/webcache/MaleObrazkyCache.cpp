@@ -1,6 +1,5 @@
 #include "exchange/webcache/MaleObrazkyCache.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "core/Slozky.h"
+#include "exchange/webcache/HttpCache.h"
 
 namespace {
 double TedDnyObrazku() {
@@ -28,13 +28,6 @@ double CasZapisuObrazku(const QString &soubor) {
     return double(QDate(1899, 12, 30).daysTo(t.date())) + t.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-// A SHA-1 digest as 40 upper-case hexadecimal digits in four groups of ten.
-QString NazevZKliceObrazku(const QString &klic) {
-    const QByteArray hex = QCryptographicHash::hash(klic.toUtf8(), QCryptographicHash::Sha1).toHex().toUpper();
-    QStringList skupiny;
-    for (int i = 0; i < 4; ++i) skupiny << QString::fromLatin1(hex.mid(i * 10, 10));
-    return skupiny.join(QLatin1Char('-'));
-}
 } // namespace
 
 QString tMalyObrazekCache::DejNazevMiniatury() const {
@@ -43,7 +36,7 @@ QString tMalyObrazekCache::DejNazevMiniatury() const {
     std::memcpy(bajty, &cas, sizeof bajty);
     QString hex;
     for (unsigned char b : bajty) hex += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
-    return NazevZKliceObrazku(fPuvodniSoubor + QLatin1Char('-') + hex + QLatin1Char('-') +
+    return tHttpCache::NazevZTextu(fPuvodniSoubor + QLatin1Char('-') + hex + QLatin1Char('-') +
                               QString::number(fPozadovanaVelikost));
 }
 

@@ -24,6 +24,7 @@
 #include "plantdb/Ceniky.h"
 #include "exchange/webcache/HttpCache.h"
 #include "exchange/webcache/WmsServery.h"
+#include "exchange/webcache/WmsPodklady.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
@@ -184,7 +185,20 @@ std::vector<tKrok> KrokyNacitani() {
              DxfKatalogPriStartu(SlozkaDat);
          }},
         {u"Naposledy použité"_s, [] { UzivatelskeSoubory::NactiPouzite(SlozkaDat); }},
-        {u"HTTP cache"_s, [] { HttpCacheGlobalne::Vytvor(SlozkaDat); }},
+        {u"HTTP cache"_s,
+         [] {
+             HttpCacheGlobalne::Vytvor(SlozkaDat);
+             // What web map servers tell of their maps comes through the cache too.
+             tWmsPodklad::NastavStahovani([](const QString &server, const QString &pozadavek, double offline,
+                                             double online, QByteArray &odpoved) {
+                 tHttpCache *cache = HttpCacheGlobalne::Cache();
+                 TMemoryStream m;
+                 if (!cache || !cache->StahniSoubor(server, pozadavek, offline, online, HttpcAutomaticky, &m))
+                     return false;
+                 odpoved = m.Data();
+                 return true;
+             });
+         }},
         {u"Údržba"_s,
          [] {
              gUdrzba = std::make_unique<tUdrzba>(

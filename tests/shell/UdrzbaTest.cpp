@@ -12,6 +12,8 @@
 #include "shell/Udrzba.h"
 #include "core/Slozky.h"
 #include "exchange/webcache/HttpCache.h"
+#include "exchange/webcache/WmsPodklady.h"
+#include "tests/exchange/webcache/MistniServer.h"
 #include "shell/ui/CisticeCache.h"
 #include "shell/ui/Start.h"
 
@@ -241,6 +243,19 @@ TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
     ASSERT_NE(HttpCacheGlobalne::Cache(), nullptr);
     EXPECT_EQ(HttpCacheGlobalne::Cache()->HlavniSlozka(), data + u"Http-c/"_s);
     EXPECT_TRUE(QFileInfo(data + u"Http-c"_s).isDir());
+    // Web map servers are asked through the cache: the answer is served and kept as an entry.
+    {
+        tMistniServer server([](const QByteArray &) { return tMistniOdpoved{200, "<WMS_Capabilities/>", 0}; });
+        ASSERT_TRUE(server.Posloucha());
+        const tStahovaniWms stahovani = tWmsPodklad::NastavStahovani({});
+        tWmsPodklad::NastavStahovani(stahovani);
+        ASSERT_TRUE(stahovani);
+        const QString adresa = server.Adresa() + u"/wms?"_s;
+        QByteArray odpoved;
+        EXPECT_TRUE(stahovani(adresa, u"REQUEST=GetCapabilities"_s, 1, 1, odpoved));
+        EXPECT_EQ(odpoved, QByteArray("<WMS_Capabilities/>"));
+        EXPECT_TRUE(QFileInfo::exists(HttpCacheGlobalne::Cache()->CestaNaPolozkuCache(adresa, u"REQUEST=GetCapabilities"_s)));
+    }
     // The module's cleaner of the HTTP cache is a real one: an old entry goes.
     const QString stary = data + u"Http-c/S/stary.dat"_s;
     QDir().mkpath(data + u"Http-c/S"_s);
