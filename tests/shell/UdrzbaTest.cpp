@@ -245,7 +245,7 @@ TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
     EXPECT_TRUE(QFileInfo(data + u"Http-c"_s).isDir());
     // Web map servers are asked through the cache: the answer is served and kept as an entry.
     {
-        tMistniServer server([](const QByteArray &) { return tMistniOdpoved{200, "<WMS_Capabilities/>", 0}; });
+        ::tMistniServer server([](const QByteArray &) { return ::tMistniOdpoved{200, "<WMS_Capabilities/>", 0}; });
         ASSERT_TRUE(server.Posloucha());
         const tStahovaniWms stahovani = tWmsPodklad::NastavStahovani({});
         tWmsPodklad::NastavStahovani(stahovani);
