@@ -115,7 +115,8 @@ TEST_F(FotografieStromu, FotkaZeStrankyStromuPrezijeUlozeniAZnovuOtevreni) {
     const QString soubor = dir.filePath(u"Zahrada.prj"_s);
     p->NazevSouboru = soubor;
     p->ZadalNazevSouboru = true;
-    p->SlozkaFotografieKPrvku = u"Fotografie"_s;
+    // Not the settings' default folder: the reopened project must carry its own.
+    p->SlozkaFotografieKPrvku = u"Fotky stromů"_s;
     tRostlina *strom = PridejStrom(p, u"D/7"_s, -1);
 
     // The source photo lies elsewhere; the open dialog is answered with it.
@@ -165,7 +166,7 @@ TEST_F(FotografieStromu, FotkaZeStrankyStromuPrezijeUlozeniAZnovuOtevreni) {
     for (int i = 0; i < okno->PocetProjektu(); ++i)
         if (okno->Projekt(i) != p && okno->Projekt(i)->NazevSouboru == soubor) q = okno->Projekt(i);
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->SlozkaFotografieKPrvku, u"Fotografie"_s);
+    EXPECT_EQ(q->SlozkaFotografieKPrvku, u"Fotky stromů"_s);
     tRostlina *zpet = JedinyStrom(q);
     ASSERT_NE(zpet, nullptr);
     EXPECT_EQ(zpet->r.InvKod, u"D/7"_s);
@@ -174,7 +175,7 @@ TEST_F(FotografieStromu, FotkaZeStrankyStromuPrezijeUlozeniAZnovuOtevreni) {
     EXPECT_EQ(zpet->r.FotografieKPrvkuSeznam[0].NazevSouboru, u"Dx7_1.jpg"_s);
     EXPECT_EQ(zpet->r.FotografieKPrvkuSeznam[1].Popis, u"koruna po řezu"_s);
     for (const QString &n : {u"Dx7_1.jpg"_s, u"Dx7_2.jpg"_s})
-        EXPECT_TRUE(QFile::exists(dir.filePath(u"Fotografie/"_s + n))) << n.toStdString();
+        EXPECT_TRUE(QFile::exists(dir.filePath(u"Fotky stromů/"_s + n))) << n.toStdString();
 
     // The reopened tree's page finds its photos: nothing is listed as missing.
     tVyber v;
@@ -184,7 +185,7 @@ TEST_F(FotografieStromu, FotkaZeStrankyStromuPrezijeUlozeniAZnovuOtevreni) {
     auto *fr = f.findChild<TfrFotografieKPrvkuFrame *>();
     ASSERT_NE(fr, nullptr);
     ASSERT_EQ(fr->eFotky->topLevelItemCount(), 2);
-    EXPECT_NE(fr->FotoCache().DejNactenouFotku(dir.filePath(u"Fotografie/Dx7_1.jpg"_s)), nullptr);
+    EXPECT_NE(fr->FotoCache().DejNactenouFotku(dir.filePath(u"Fotky stromů/Dx7_1.jpg"_s)), nullptr);
     EXPECT_TRUE(f.eInvKod->isReadOnly());
     v.Clear();
 }
