@@ -1,0 +1,241 @@
+// A tree's photos in a real project as the user meets them: a photo added on the tree
+// dialog's "Fotografie" page survives the project's own save and a reopening with its list
+// unchanged and its file beside the project; the plan's "Fotografie rostlin" command on a
+// selected tree opens the photo strip of the tree's species.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "../plantdb/DrevinyPomocne.h"
+#include "canvas/ObrazkyPomocne.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "core/ui/VzorForm.h"
+#include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/frFotografieKPrvku.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/ui/ListaFotografii.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+#include "shell/ui/HlavniOkno.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The legend's and the guide lines' records come from subsystems this suite does not link; a
+// record of one number stands in for them so that the project file can be written and read.
+struct tZaznamCisloFotky : tZaznamProjektu {
+    int32_t hodnota = 0;
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, hodnota); }
+    void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
+};
+
+// The main window with real plan windows, the plant elements, their records and the
+// databank's photo strip registered as at start-up; settings kept to this process.
+class FotografieStromu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+        for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
+            stare.push_back(
+                {d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloFotky>(); })});
+        stareOkno = ZobrazeniForm::HlavniOkno();
+        okno = std::make_unique<THlavniOkno>();
+    }
+    void TearDown() override {
+        okno.reset();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
+        ZobrazeniForm::NastavHlavniOkno(stareOkno);
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    // A tree with the survey code in the active project.
+    tRostlina *PridejStrom(tProjekt *p, const QString &kod, int16_t rostlina) {
+        auto *strom = new tRostlina(p);
+        strom->r.InvKod = kod;
+        strom->r.Rost = rostlina;
+        strom->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        p->VsechnyPrvky.Add(strom);
+        return strom;
+    }
+    static tRostlina *JedinyStrom(tProjekt *p) {
+        tRostlina *nalezeny = nullptr;
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky.GetItem(i))) {
+                if (nalezeny) return nullptr;
+                nalezeny = r;
+            }
+        return nalezeny;
+    }
+    static QByteArray BajtySeznamu(const tFotografieKPrvkuSeznam &s) {
+        TMemoryStream m;
+        s.Put(m);
+        return m.Data();
+    }
+
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::DatabankaRostlin>
+        registrace;
+    QTemporaryDir nastaveni;
+    QTemporaryDir dir;
+    std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
+    tZaznamDialogu dialogy;
+    IHlavniOknoPlanu *stareOkno = nullptr;
+    std::unique_ptr<THlavniOkno> okno;
+};
+
+} // namespace
+
+TEST_F(FotografieStromu, FotkaZeStrankyStromuPrezijeUlozeniAZnovuOtevreni) {
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_FALSE(p->Okna().empty());
+    const QString soubor = dir.filePath(u"Zahrada.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    // Not the settings' default folder: the reopened project must carry its own.
+    p->SlozkaFotografieKPrvku = u"Fotky stromů"_s;
+    tRostlina *strom = PridejStrom(p, u"D/7"_s, -1);
+
+    // The source photo lies elsewhere; the open dialog is answered with it.
+    QImage img(40, 30, QImage::Format_RGB888);
+    img.fill(QColor(30, 160, 50));
+    const QString zdroj = dir.filePath(u"IMG_0042.jpg"_s);
+    {
+        QFile f(zdroj);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZapisJpeg(img));
+    }
+    const auto predchozi =
+        TfrFotografieKPrvkuFrame::NastavVyberSouboru([&zdroj](QWidget *, const QString &) { return zdroj; });
+    QByteArray pred;
+    {
+        tVyber v;
+        v.Add(strom, false);
+        TRostlinaForm f;
+        f.Nastav(&v, &p->Okna().front()->Okno(), false);
+        f.show();
+        f.Pages->setCurrentWidget(f.pFotografie);
+        auto *fr = f.findChild<TfrFotografieKPrvkuFrame *>();
+        ASSERT_NE(fr, nullptr);
+        QTest::mouseClick(fr->aPridatZeSouboru, Qt::LeftButton);
+        QTest::mouseClick(fr->aPridatZeSouboru, Qt::LeftButton);
+        ASSERT_EQ(fr->eFotky->topLevelItemCount(), 2);
+        // A description makes the stored entry more than its name and number.
+        strom->r.FotografieKPrvkuSeznam[1].Popis = u"koruna po řezu"_s;
+        // OK writes the dialog's fields back to the tree: its photos must stay.
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+        v.Clear();
+    }
+    TfrFotografieKPrvkuFrame::NastavVyberSouboru(predchozi);
+    ASSERT_EQ(strom->r.FotografieKPrvkuSeznam.Count(), 2);
+    pred = BajtySeznamu(strom->r.FotografieKPrvkuSeznam);
+
+    // The program's own save, then the file opened again as a second project.
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    ASSERT_FALSE(p->Zmeneno());
+    ASSERT_TRUE(QFile::exists(soubor));
+    okno->FileOpen0(soubor, false);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    tProjekt *q = nullptr;
+    for (int i = 0; i < okno->PocetProjektu(); ++i)
+        if (okno->Projekt(i) != p && okno->Projekt(i)->NazevSouboru == soubor) q = okno->Projekt(i);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->SlozkaFotografieKPrvku, u"Fotky stromů"_s);
+    tRostlina *zpet = JedinyStrom(q);
+    ASSERT_NE(zpet, nullptr);
+    EXPECT_EQ(zpet->r.InvKod, u"D/7"_s);
+    EXPECT_EQ(BajtySeznamu(zpet->r.FotografieKPrvkuSeznam), pred);
+    ASSERT_EQ(zpet->r.FotografieKPrvkuSeznam.Count(), 2);
+    EXPECT_EQ(zpet->r.FotografieKPrvkuSeznam[0].NazevSouboru, u"Dx7_1.jpg"_s);
+    EXPECT_EQ(zpet->r.FotografieKPrvkuSeznam[1].Popis, u"koruna po řezu"_s);
+    for (const QString &n : {u"Dx7_1.jpg"_s, u"Dx7_2.jpg"_s})
+        EXPECT_TRUE(QFile::exists(dir.filePath(u"Fotky stromů/"_s + n))) << n.toStdString();
+
+    // The reopened tree's page finds its photos: nothing is listed as missing.
+    tVyber v;
+    v.Add(zpet, false);
+    TRostlinaForm f;
+    f.Nastav(&v, &q->Okna().front()->Okno(), false);
+    auto *fr = f.findChild<TfrFotografieKPrvkuFrame *>();
+    ASSERT_NE(fr, nullptr);
+    ASSERT_EQ(fr->eFotky->topLevelItemCount(), 2);
+    EXPECT_NE(fr->FotoCache().DejNactenouFotku(dir.filePath(u"Fotky stromů/Dx7_1.jpg"_s)), nullptr);
+    EXPECT_TRUE(f.eInvKod->isReadOnly());
+    v.Clear();
+}
+
+TEST_F(FotografieStromu, PrikazFotografieRostlinNaVybranemStromuOtevreListu) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(u"Dreviny.dat"_s), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, Drevina(1, 0, u"Quercus robur"_s, u"dub letní"_s));
+    db.WStrom(1, Drevina(2, 0, u"Tilia cordata"_s, u"lípa srdčitá"_s));
+    const tDreviny *predchozi = RostlinyVProjektu::Vychozi().Databanka;
+    RostlinyVProjektu::Vychozi().Databanka = &db;
+    struct tVratDatabanku {
+        const tDreviny *d;
+        ~tVratDatabanku() { RostlinyVProjektu::Vychozi().Databanka = d; }
+    } vrat{predchozi};
+
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_FALSE(p->Okna().empty());
+    IFormularOkna *plan = p->Okna().front();
+    tRostlina *lipa = PridejStrom(p, u"L1"_s, 1);
+    tRostlina *bezTaxonu = PridejStrom(p, u"L2"_s, -1);
+
+    // The command runs modally: what it opened is read while it is open, then closed.
+    const auto spust = [&](tObjektHT *vybrany) {
+        QStringList videno;
+        p->Deselect(plan);
+        if (vybrany) p->Select(vybrany, plan, true);
+        QTimer hlidac;
+        hlidac.setInterval(5);
+        QObject::connect(&hlidac, &QTimer::timeout, [&] {
+            if (auto *l = qobject_cast<TListaFotografiiForm *>(QApplication::activeModalWidget())) {
+                videno << l->windowTitle();
+                l->close();
+            }
+        });
+        hlidac.start();
+        PosliPrikaz(plan, pkFotoNeboPohled);
+        QTest::qWait(40);
+        hlidac.stop();
+        return videno;
+    };
+
+    const QStringList lipaVidi = spust(lipa);
+    ASSERT_EQ(lipaVidi.size(), 1) << lipaVidi.join(u'|').toStdString();
+    EXPECT_TRUE(lipaVidi[0].contains(u"Tilia cordata"_s)) << lipaVidi[0].toStdString();
+    EXPECT_TRUE(lipaVidi[0].contains(u"lípa srdčitá"_s)) << lipaVidi[0].toStdString();
+    // A tree without a species and an empty selection open no strip.
+    EXPECT_TRUE(spust(bezTaxonu).isEmpty());
+    EXPECT_TRUE(spust(nullptr).isEmpty());
+    p->Deselect(plan);
+}
