@@ -1,7 +1,8 @@
 // The attached map of older projects (kind 902): its record at both version gates, its
 // information text, and how a project carries it: kept by the element list, removed by the
 // repair after loading. A project with two backgrounds and such a map opens through the main
-// window's open command and saves again byte for byte but for the removed map.
+// window's open command and saves again byte for byte but for the removed map; so do old
+// projects either side of each version gate of the map and the backgrounds.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -235,9 +236,9 @@ QByteArray StaryProjektSMapou(int verze) {
 
 // The settings, projects folder, window maker and stand-in records the main window needs,
 // for the life of one test.
-class tProstrediOkna {
+class tProstrediOknaMapy {
 public:
-    tProstrediOkna() {
+    tProstrediOknaMapy() {
         for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
         puvodniProjekty = SlozkaProjektu;
@@ -255,7 +256,7 @@ public:
         for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
             stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloMapy>(); })});
     }
-    ~tProstrediOkna() {
+    ~tProstrediOknaMapy() {
         for (auto &[d, tv] : stare) SluzbyProjektu::RegistrujZaznam(d, tv);
         SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
         SlozkaProjektu = puvodniProjekty;
@@ -290,7 +291,7 @@ bool OtevriOknemMapy(THlavniOkno &okno, const QString &soubor) {
 }
 
 TEST(PripojenaMapa, OldProjectsEitherSideOfEachGateOpenThroughTheMainWindow) {
-    tProstrediOkna prostredi;
+    tProstrediOknaMapy prostredi;
     tRegistrovano<tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu> registrace;
     struct tPripad {
         int verze;
@@ -339,31 +340,13 @@ TEST(PripojenaMapa, OldProjectsEitherSideOfEachGateOpenThroughTheMainWindow) {
 }
 
 TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
-    QTemporaryDir nastaveni, dir;
-    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
-    const QString puvodniProjekty = SlozkaProjektu;
-    SlozkaProjektu = dir.path() + u"/"_s;
-    std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
-    tTvurceOken t;
-    t.Kod = [](IFormularOkna *) { return int16_t(kKodOknaPudorys); };
-    t.Put = [](IFormularOkna *, TStream &) {};
-    auto novy = [&formulare](tProjekt *p) -> IFormularOkna * {
-        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, toPudorys));
-        return formulare.back().get();
-    };
-    t.Get = [novy](tProjekt *p, int16_t, TStream &) { return novy(p); };
-    t.Novy = novy;
-    const tTvurceOken puvodniTvurce = SouborProjektu::RegistrujTvurceOken(t);
-    std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
-    for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
-        stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloMapy>(); })});
+    tProstrediOknaMapy prostredi;
     {
         tRegistrovano<tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu> registrace;
         tZaznamDialogu dialogy;
 
         // The project: two backgrounds and an attached map, written by the program's writer.
-        const QString soubor = dir.filePath(u"Podklady.prj"_s);
+        const QString soubor = prostredi.dir.filePath(u"Podklady.prj"_s);
         QByteArray data;
         QByteArray mapa;
         {
@@ -401,20 +384,7 @@ TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
         }
 
         THlavniOkno okno;
-        bool videno = false;
-        std::function<void()> odpovez = [&] {
-            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!d) {
-                QTimer::singleShot(10, odpovez);
-                return;
-            }
-            videno = true;
-            d->selectFile(soubor);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-        };
-        QTimer::singleShot(0, odpovez);
-        okno.ProvedAkci(u"aOtevrit"_s);
-        ASSERT_TRUE(videno);
+        ASSERT_TRUE(OtevriOknemMapy(okno, soubor));
         EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
         ASSERT_EQ(okno.PocetProjektu(), 1);
         tProjekt *p = okno.Projekt(0);
@@ -439,11 +409,6 @@ TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
         EXPECT_EQ(znovu.Data(), ocekavano);
         for (IFormularOkna *o : std::vector<IFormularOkna *>(p->Okna())) o->Uvolni();
     }
-    for (auto &[d, tv] : stare) SluzbyProjektu::RegistrujZaznam(d, tv);
-    SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
-    SlozkaProjektu = puvodniProjekty;
-    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace
