@@ -1,7 +1,8 @@
 // The attached map of older projects (kind 902): its record at both version gates, its
 // information text, and how a project carries it: kept by the element list, removed by the
 // repair after loading. A project with two backgrounds and such a map opens through the main
-// window's open command and saves again byte for byte but for the removed map.
+// window's open command and saves again byte for byte but for the removed map; so do old
+// projects either side of each version gate of the map and the backgrounds.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,10 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
+#include "core/UNI.h"
+#include "core/Verze.h"
+#include "canvas/textury/Material.h"
+#include "project/SluzbyProjektu.h"
 #include "exchange/webcache/PripojenaMapa.h"
 #include "exchange/webcache/WmsPodklady.h"
 #include "project/CaraBgra.h"
@@ -134,32 +139,214 @@ struct tZaznamCisloMapy : tZaznamProjektu {
     void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
 };
 
-TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
+// One background as a file of the read version holds it: strings as bytes before Unicode,
+// brightness from 4601 on, opacity from 6231 on.
+QByteArray PodkladMapyBajty(int verze, const char *server, int32_t jas, float kryti) {
+    B b;
+    for (const char *t : {server, "Ortofoto", "roads"}) {
+        if (verze < kVerzeUnicode) b.a(t);
+        else b.s(QString::fromLatin1(t));
+    }
+    b.u8(1).f64(7.5).f64(90).u8(0).u8(0);
+    if (verze > 4600) b.i32(jas);
+    if (verze > 6230) b.f32(kryti);
+    return b;
+}
+
+// How many bytes of zeros the readers take at the version: the sections this test does not
+// look at are stored as their empty records, each of the length its own reader takes then.
+template <typename F> QByteArray PrazdneZaznamy(int verze, F &&cti) {
+    const QByteArray nuly(1 << 16, '\0');
+    tProjekt q;
+    tPriVerzi v(verze);
+    TReadOnlyMemoryStream s(nuly.constData(), nuly.size());
+    cti(q, s, verze);
+    return QByteArray(int(s.Position()), '\0');
+}
+
+// A whole project file of an old read version: empty records around an element list with one
+// attached map, one plan window, and (where the file has them) two backgrounds.
+QByteArray StaryProjektSMapou(int verze) {
+    B b;
+    b.add("PRJ\x1A").i16(verze / 10).u8(verze % 10).n(3);
+    b.add(PrazdneZaznamy(verze, [](tProjekt &q, TStream &s, int v) {
+        if (v >= 304) UNI::NactiString(s, ReadsAnsiStrings());
+        if (v >= 6053) q.Slozky.Get(s);
+        if (v >= 6176) UNI::NactiString(s, ReadsAnsiStrings());
+        q.Rastr.Get(s);
+        q.Vykres.Get(s);
+        q.SadHodnotyObj.Get(s);
+        ReadValueStrict<int32_t>(s);
+        q.Vrstvy.Get(s);
+        if (v >= 266) ReadValueStrict<int16_t>(s);
+        if (v >= 315)
+            for (tMaterial *m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
+                                 q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
+                                 q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+                m->Get(s);
+    }));
+    b.i32(1).i16(kpPripojenaMapa).add(MapaBajty(verze, 7));
+    b.i32(0).i32(0);                            // no print layouts, no terrains
+    b.i32(1).i16(kKodOknaPudorys);              // one plan window
+    b.add(PrazdneZaznamy(verze, [](tProjekt &q, TStream &s, int v) {
+        q.CislaVlastni.Get(s);
+        q.Cisla.Get(s);
+        q.Cislovani->Get(s);
+        if (v >= 4821) q.InventarizaceNastaveni.Get(s);
+        ReadValueStrict<tStiny>(s);
+        if (v >= 4611) q.VodiciCary->Get(s);
+        if (v >= 4810) q.Prichytavani.Get(s);
+        q.Legenda->Get(s);
+        if (v >= 3581) q.PodkladyRozpoctu.Get(s);
+        if (v >= 5098) q.PrehledKveteni.Get(s);
+        if (v >= 5101) q.SeznamPrvku.Get(s);
+        q.PripojeneDXF->Get(s);
+    }));
+    if (verze >= 4504)
+        b.u8(1).i32(2).add(PodkladMapyBajty(verze, "http://a.example/wms?map=1", -20, 0.25f))
+            .add(PodkladMapyBajty(verze, "http://b.example/wms", 15, 0.5f));
+    b.add(PrazdneZaznamy(verze, [](tProjekt &q, TStream &s, int v) {
+        if (v >= 4881) ReadValueStrict<bool>(s);
+        if (v >= 4005) q.Spendliky.Get(s);
+        if (v >= 4108) q.OznaceniZavlah.Get(s);
+        if (v >= 4571) UNI::NactiString(s, ReadsAnsiStrings());
+    }));
+    {
+        // An empty plant table in the form the program writes it.
+        tProjekt q;
+        TMemoryStream m;
+        SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, &q)->Put(m);
+        b.add(m.Data());
+    }
+    b.add(PrazdneZaznamy(verze, [](tProjekt &q, TStream &s, int v) {
+        q.CaryObj.Get(s);
+        q.LastAxonDataObj->Get(s, false);
+        q.LastPerspDataObj->Get(s, false);
+        if (v >= 5024) ReadValueStrict<bool>(s);
+        if (v >= 4705) {
+            ReadValueStrict<int32_t>(s);
+            ReadValuesStrict(s, q.LastTerenVrstevnice, q.LastTerenVyhladit);
+            ReadValueStrict<double>(s);
+        }
+        if (v >= 6181) ReadValuesStrict(s, q.MinuleSrafovaniPodleBarvyKvetuKryti, q.MinuleSrafovaniPodleBarvyKvetuPomerBile);
+        ReadValueStrict<uint8_t>(s);
+    }));
+    return b;
+}
+
+// The settings, projects folder, window maker and stand-in records the main window needs,
+// for the life of one test.
+class tProstrediOknaMapy {
+public:
+    tProstrediOknaMapy() {
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+        puvodniProjekty = SlozkaProjektu;
+        SlozkaProjektu = dir.path() + u"/"_s;
+        tTvurceOken t;
+        t.Kod = [](IFormularOkna *) { return int16_t(kKodOknaPudorys); };
+        t.Put = [](IFormularOkna *, TStream &) {};
+        auto novy = [this](tProjekt *p) -> IFormularOkna * {
+            formulare.push_back(std::make_unique<tZaznamovyFormular>(p, toPudorys));
+            return formulare.back().get();
+        };
+        t.Get = [novy](tProjekt *p, int16_t, TStream &) { return novy(p); };
+        t.Novy = novy;
+        puvodniTvurce = SouborProjektu::RegistrujTvurceOken(t);
+        for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
+            stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloMapy>(); })});
+    }
+    ~tProstrediOknaMapy() {
+        for (auto &[d, tv] : stare) SluzbyProjektu::RegistrujZaznam(d, tv);
+        SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
+        SlozkaProjektu = puvodniProjekty;
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
     QTemporaryDir nastaveni, dir;
-    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
-    const QString puvodniProjekty = SlozkaProjektu;
-    SlozkaProjektu = dir.path() + u"/"_s;
+
+private:
+    QString puvodniProjekty;
     std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
-    tTvurceOken t;
-    t.Kod = [](IFormularOkna *) { return int16_t(kKodOknaPudorys); };
-    t.Put = [](IFormularOkna *, TStream &) {};
-    auto novy = [&formulare](tProjekt *p) -> IFormularOkna * {
-        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, toPudorys));
-        return formulare.back().get();
-    };
-    t.Get = [novy](tProjekt *p, int16_t, TStream &) { return novy(p); };
-    t.Novy = novy;
-    const tTvurceOken puvodniTvurce = SouborProjektu::RegistrujTvurceOken(t);
+    tTvurceOken puvodniTvurce;
     std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
-    for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
-        stare.push_back({d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloMapy>(); })});
+};
+
+// Chooses the file in the open dialog of the window's open command; false when no dialog came.
+bool OtevriOknemMapy(THlavniOkno &okno, const QString &soubor) {
+    bool videno = false;
+    std::function<void()> odpovez = [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, odpovez);
+            return;
+        }
+        videno = true;
+        d->selectFile(soubor);
+        QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+    };
+    QTimer::singleShot(0, odpovez);
+    okno.ProvedAkci(u"aOtevrit"_s);
+    return videno;
+}
+
+TEST(PripojenaMapa, OldProjectsEitherSideOfEachGateOpenThroughTheMainWindow) {
+    tProstrediOknaMapy prostredi;
+    tRegistrovano<tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu> registrace;
+    struct tPripad {
+        int verze;
+        int podkladu;      // backgrounds stored from 4504 on
+        int32_t jas;       // of the second background, from 4601 on
+        float kryti;       // of the second background, from 6231 on
+    };
+    for (const tPripad c : {tPripad{3380, 0, 0, 1.0f}, tPripad{3381, 0, 0, 1.0f}, tPripad{4503, 0, 0, 1.0f},
+                            tPripad{4504, 2, 0, 1.0f}, tPripad{4600, 2, 0, 1.0f}, tPripad{4601, 2, 15, 1.0f},
+                            tPripad{5089, 2, 15, 1.0f}, tPripad{5090, 2, 15, 1.0f}, tPripad{6230, 2, 15, 1.0f},
+                            tPripad{6231, 2, 15, 0.5f}}) {
+        SCOPED_TRACE(c.verze);
+        tZaznamDialogu dialogy;
+        const QString soubor = prostredi.dir.filePath(u"Stary%1.prj"_s.arg(c.verze));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(StaryProjektSMapou(c.verze));
+        }
+        THlavniOkno okno;
+        ASSERT_TRUE(OtevriOknemMapy(okno, soubor));
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+        ASSERT_EQ(okno.PocetProjektu(), 1);
+        tProjekt *p = okno.Projekt(0);
+        EXPECT_EQ(p->AktVerze, c.verze / 10);
+        EXPECT_EQ(p->AktVerzeSub, c.verze % 10);
+        EXPECT_EQ(ReadVersion(), kAktualniVerze);
+        EXPECT_EQ(p->VsechnyPrvky.Count(), 0) << "the repair after loading removed the attached map";
+        auto *w = dynamic_cast<tWmsPodklady *>(p->PripojeneWms.get());
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Count(), c.podkladu);
+        if (c.podkladu) {
+            EXPECT_EQ(w->GetItem(0)->Server(), u"http://a.example/wms?map=1"_s);
+            EXPECT_EQ(w->GetItem(0)->GetNazev(), u"Ortofoto"_s);
+            EXPECT_EQ(w->GetItem(1)->Server(), u"http://b.example/wms"_s);
+            EXPECT_EQ(w->GetItem(1)->ZapnuteVrstvy(), u"roads"_s);
+            EXPECT_EQ(w->GetItem(1)->fPlatnostCacheOffline, 90.0);
+            EXPECT_EQ(w->GetItem(1)->fJas, c.jas);
+            EXPECT_EQ(w->GetItem(1)->Kryti(), c.kryti);
+            EXPECT_TRUE(w->JeTrebaZobrazit2D());
+            p->ZobrazeniWmsPrepni(nullptr);
+            EXPECT_FALSE(w->JeTrebaZobrazit2D());
+        }
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(p->Okna())) o->Uvolni();
+    }
+}
+
+TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
+    tProstrediOknaMapy prostredi;
     {
         tRegistrovano<tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu> registrace;
         tZaznamDialogu dialogy;
 
         // The project: two backgrounds and an attached map, written by the program's writer.
-        const QString soubor = dir.filePath(u"Podklady.prj"_s);
+        const QString soubor = prostredi.dir.filePath(u"Podklady.prj"_s);
         QByteArray data;
         QByteArray mapa;
         {
@@ -197,20 +384,7 @@ TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
         }
 
         THlavniOkno okno;
-        bool videno = false;
-        std::function<void()> odpovez = [&] {
-            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!d) {
-                QTimer::singleShot(10, odpovez);
-                return;
-            }
-            videno = true;
-            d->selectFile(soubor);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-        };
-        QTimer::singleShot(0, odpovez);
-        okno.ProvedAkci(u"aOtevrit"_s);
-        ASSERT_TRUE(videno);
+        ASSERT_TRUE(OtevriOknemMapy(okno, soubor));
         EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
         ASSERT_EQ(okno.PocetProjektu(), 1);
         tProjekt *p = okno.Projekt(0);
@@ -235,11 +409,6 @@ TEST(PripojenaMapa, AProjectWithBackgroundsAndAMapOpensThroughTheMainWindow) {
         EXPECT_EQ(znovu.Data(), ocekavano);
         for (IFormularOkna *o : std::vector<IFormularOkna *>(p->Okna())) o->Uvolni();
     }
-    for (auto &[d, tv] : stare) SluzbyProjektu::RegistrujZaznam(d, tv);
-    SouborProjektu::RegistrujTvurceOken(puvodniTvurce);
-    SlozkaProjektu = puvodniProjekty;
-    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace
