@@ -1,7 +1,8 @@
 // A tree's photos in a real project as the user meets them: a photo added on the tree
 // dialog's "Fotografie" page survives the project's own save and a reopening with its list
 // unchanged and its file beside the project; the plan's "Fotografie rostlin" command on a
-// selected tree opens the photo strip of the tree's species.
+// selected tree opens the photo strip of the tree's species; "Vyfotit..." takes a frame through
+// the camera dialog the start-up registers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 #include "../plantdb/DrevinyPomocne.h"
 #include "canvas/ObrazkyPomocne.h"
+#include "common/FalesnaKamera.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
@@ -35,6 +37,7 @@
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/ui/HlavniOkno.h"
+#include "survey/ui/Fotoaparat.h"
 
 using namespace Qt::StringLiterals;
 
@@ -238,4 +241,66 @@ TEST_F(FotografieStromu, PrikazFotografieRostlinNaVybranemStromuOtevreListu) {
     EXPECT_TRUE(spust(bezTaxonu).isEmpty());
     EXPECT_TRUE(spust(nullptr).isEmpty());
     p->Deselect(plan);
+}
+
+TEST_F(FotografieStromu, VyfotitPridaSnimekKameryPresRegistrovanyDialog) {
+    // The shell's start-up step puts the camera dialog behind the photo pages.
+    const tRegistrovano<tKrokRegistrace::Shell> shell;
+    tFalesneKamery kamery({{u"usb-1"_s, u"Cam"_s, {{640, 480, 30, u"YUY2"_s}}}});
+    const int cekani = TFotoaparatForm::iCekaniPoZastaveniMs;
+    TFotoaparatForm::iCekaniPoZastaveniMs = 0;
+    struct tVratCekani {
+        int c;
+        ~tVratCekani() { TFotoaparatForm::iCekaniPoZastaveniMs = c; }
+    } vratCekani{cekani};
+
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_FALSE(p->Okna().empty());
+    p->NazevSouboru = dir.filePath(u"Kamera.prj"_s);
+    p->ZadalNazevSouboru = true;
+    p->SlozkaFotografieKPrvku = u"Fotografie"_s;
+    tRostlina *strom = PridejStrom(p, u"K9"_s, -1);
+
+    tVyber v;
+    v.Add(strom, false);
+    TRostlinaForm f;
+    f.Nastav(&v, &p->Okna().front()->Okno(), false);
+    f.show();
+    f.Pages->setCurrentWidget(f.pFotografie);
+    auto *fr = f.findChild<TfrFotografieKPrvkuFrame *>();
+    ASSERT_NE(fr, nullptr);
+    ASSERT_TRUE(fr->aPridatZFotoaparatu->isEnabled());
+
+    // The camera dialog runs modally: a frame is sent once it is open, then F9 takes it.
+    int otevreno = 0;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<TFotoaparatForm *>(QApplication::activeModalWidget());
+        if (!d || !kamery.Posledni()) return;
+        if (!d->aOk->isEnabled()) {
+            kamery.Posledni()->PosliSnimek(QSize(64, 48), 0xffcc2200);
+            return;
+        }
+        ++otevreno;
+        QApplication::setActiveWindow(d);
+        QTest::keyClick(d, Qt::Key_F9);
+    });
+    hlidac.start();
+    QTest::mouseClick(fr->aPridatZFotoaparatu, Qt::LeftButton);
+    hlidac.stop();
+    EXPECT_EQ(otevreno, 1);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(strom->r.FotografieKPrvkuSeznam.Count(), 1);
+    EXPECT_EQ(strom->r.FotografieKPrvkuSeznam[0].NazevSouboru, u"K9_1.jpg"_s);
+    EXPECT_EQ(fr->eFotky->topLevelItemCount(), 1);
+    const QImage ulozena(dir.filePath(u"Fotografie/K9_1.jpg"_s));
+    ASSERT_EQ(ulozena.size(), QSize(64, 48));
+    // A JPEG keeps the colour within its rounding.
+    const QColor c = ulozena.pixelColor(32, 24);
+    EXPECT_NEAR(c.red(), 0xcc, 12);
+    EXPECT_NEAR(c.green(), 0x22, 12);
+    EXPECT_NEAR(c.blue(), 0x00, 12);
+    v.Clear();
 }
