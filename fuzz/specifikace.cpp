@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the reader of the plant specification file; what was read is
+// Feeds arbitrary bytes to the reader of the plant grade file; what was read is
 // written back and read again, which must give the same bytes.
 #include <cstdint>
 #include <cstdlib>

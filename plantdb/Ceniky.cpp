@@ -38,7 +38,7 @@ void CtiRetezec(TStream &s, int K, QString &text) {
 
 } // namespace
 
-// --- specifications ----------------------------------------------------------------------------
+// --- grades ----------------------------------------------------------------------------
 
 void tSpecifikaceObj::Put(TStream &s) const {
     UNI::ZapisString(s, Zkratka);

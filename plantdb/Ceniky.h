@@ -1,6 +1,6 @@
 #pragma once
-// Nursery price lists: the plant specifications ("Specifikace.dat") and the price lists with
-// their items per plant, specification and size range ("Ceniky.dat"). Both are read at
+// Nursery price lists: the plant grades ("Specifikace.dat") and the price lists with
+// their items per plant, grade and size range ("Ceniky.dat"). Both are read at
 // start-up from the data folder and can be written back in the same formats.
 #include <QString>
 #include <cstdint>
@@ -49,7 +49,7 @@ private:
 #pragma pack(push, 1)
 struct tPolozkaCeniku {
     int16_t Rost = 0;  // plant number 0..2000
-    int16_t Spec = 0;  // index into the specification list
+    int16_t Spec = 0;  // index into the grade list
     int16_t vOd = 0;
     int16_t vDo = 0;
     int32_t Cena = 0;
@@ -76,14 +76,14 @@ public:
     void Nahrad(int index, const tPolozkaCeniku &p);
     void Odstran(int index);
     void Clear();
-    // The index of the first item equal in plant, specification and both sizes, or -1.
+    // The index of the first item equal in plant, grade and both sizes, or -1.
     int Najdi(int16_t rost, int16_t spec, int16_t vOd, int16_t vDo) const;
-    // The last item of the plant and specification whose range holds the size (any size with
+    // The last item of the plant and grade whose range holds the size (any size with
     // bezVelikosti), copied out; its index, or -1.
     int Vyhledej(int16_t rost, int16_t spec, int16_t velikost, bool bezVelikosti, tPolozkaCeniku &vysledek) const;
     // Sorts by the plant's position in `poradi` (position -> plant number, `pocet` entries;
     // numbers not there keep their own number), then size from, size to and the
-    // specification's abbreviation in `specifikace`.
+    // grade's abbreviation in `specifikace`.
     void Serad(const int16_t *poradi, int pocet, const tSpecifikaceList &specifikace);
 
     tCeniky *Rodic;
@@ -127,7 +127,7 @@ namespace Ceniky {
 // The program's catalogues, alive from the start-up to the end.
 tSpecifikaceList &Specifikace();
 tCeniky &Seznam();
-// The start-up's reading from the data folder: the specifications, then the price lists. A
+// The start-up's reading from the data folder: the grades, then the price lists. A
 // damaged "Ceniky.dat" is reported and the program goes on with the lists before the damage.
 void NactiSpecifikace(const QString &slozkaDat);
 void NactiCeniky(const QString &slozkaDat);

@@ -1,4 +1,4 @@
-// Price lists and specifications on hand-built bytes: the entry forms by version, the old
+// Price lists and grades on hand-built bytes: the entry forms by version, the old
 // count rule, round trips byte for byte, damaged files, the old head-only lists, the item
 // search and the sort.
 #include <QFile>
