@@ -4,8 +4,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "canvas/Grafika.h"
@@ -120,6 +122,89 @@ FIBITMAP *NaStandardni(FIBITMAP *dib) {
     }
 }
 
+// What the chunks before the image data of a PNG say about how it decodes.
+struct tPngHlavicka {
+    int sirka = 0, vyska = 0, hloubka = 0, typBarev = -1;
+    bool tabulkaPruhlednosti = false;  // a tRNS chunk
+    bool gama = false;
+    uint32_t gamaHodnota = 0;  // times 100000
+    bool rozliseniVMetrech = false;
+    uint32_t bodyNaMetrX = 0, bodyNaMetrY = 0;
+};
+
+uint32_t PngCislo(const unsigned char *b) {
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+}
+
+// Walks the chunks up to the first image data; false when the data are not a PNG or a chunk
+// runs past them (the decoder then reports the damage its own way).
+bool CtiPngHlavicku(const QByteArray &data, tPngHlavicka &h) {
+    const auto *b = reinterpret_cast<const unsigned char *>(data.constData());
+    const qsizetype n = data.size();
+    static const unsigned char podpis[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n < 8 + 25 || std::memcmp(b, podpis, 8) != 0) return false;
+    qsizetype i = 8;
+    bool hlavicka = false;
+    while (i + 8 <= n) {
+        const uint32_t delka = PngCislo(b + i);
+        if (delka > uint32_t(n - i - 8) || n - i - 8 - qsizetype(delka) < 4) return false;
+        const unsigned char *typ = b + i + 4, *obsah = b + i + 8;
+        if (std::memcmp(typ, "IHDR", 4) == 0) {
+            if (delka != 13 || hlavicka) return false;
+            hlavicka = true;
+            const uint32_t w = PngCislo(obsah), v = PngCislo(obsah + 4);
+            if (w == 0 || v == 0 || w > 0x7FFFFFFFu || v > 0x7FFFFFFFu) return false;
+            h.sirka = int(w);
+            h.vyska = int(v);
+            h.hloubka = obsah[8];
+            h.typBarev = obsah[9];
+        } else if (!hlavicka) {
+            return false;
+        } else if (std::memcmp(typ, "IDAT", 4) == 0) {
+            return true;
+        } else if (std::memcmp(typ, "tRNS", 4) == 0) {
+            h.tabulkaPruhlednosti = true;
+        } else if (std::memcmp(typ, "gAMA", 4) == 0 && delka == 4) {
+            h.gama = true;
+            h.gamaHodnota = PngCislo(obsah);
+        } else if (std::memcmp(typ, "pHYs", 4) == 0 && delka == 9) {
+            h.rozliseniVMetrech = obsah[8] == 1;
+            h.bodyNaMetrX = PngCislo(obsah);
+            h.bodyNaMetrY = PngCislo(obsah + 4);
+        }
+        i += 8 + qsizetype(delka) + 4;
+    }
+    return false;
+}
+
+// Qt's PNG decoder is markedly faster than FreeImage's on large scans, so the common PNGs
+// go through it. The rest keep FreeImage, whose results the pictures already saved in
+// projects were seen with: a colour made transparent in a grey or RGB picture, 16-bit grey
+// (FreeImage stretches its range) and a file gamma other than the screen's own (FreeImage
+// corrects it, Qt does not).
+bool PngProQt(const tPngHlavicka &h) {
+    switch (h.typBarev) {
+    case 0:  // grey
+        if (h.hloubka == 16 || h.tabulkaPruhlednosti) return false;
+        if (h.hloubka != 1 && h.hloubka != 2 && h.hloubka != 4 && h.hloubka != 8) return false;
+        break;
+    case 2:  // RGB
+        if (h.tabulkaPruhlednosti || (h.hloubka != 8 && h.hloubka != 16)) return false;
+        break;
+    case 3:  // palette
+        if (h.hloubka != 1 && h.hloubka != 2 && h.hloubka != 4 && h.hloubka != 8) return false;
+        break;
+    case 4:  // grey and alpha
+    case 6:  // RGBA
+        if (h.hloubka != 8 && h.hloubka != 16) return false;
+        break;
+    default:
+        return false;
+    }
+    // 1/2.2 written in its usual roundings; FreeImage leaves such pixels as they are.
+    return !h.gama || (h.gamaHodnota >= 45000 && h.gamaHodnota <= 46000);
+}
+
 }  // namespace
 
 QString tObrazek::TextChyby(const QString &soubor, const QString &duvod) {
@@ -165,6 +250,76 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
     try {
         tZpravaKnihovny.clear();
         if (data.isEmpty()) throw ExObrazek(QStringLiteral("prázdný soubor"));
+        tPngHlavicka png;
+        if (CtiPngHlavicku(data, png) && PngProQt(png)) {
+            NactiPng(data, png.sirka, png.vyska, png.typBarev == 4 || png.typBarev == 6 || png.tabulkaPruhlednosti,
+                     png.rozliseniVMetrech ? png.bodyNaMetrX : 2835, png.rozliseniVMetrech ? png.bodyNaMetrY : 2835);
+        } else {
+            NactiFreeImage(data);
+        }
+        UpravBarvy(premultiply, invert, nejmensiJas, nejvetsiJas, prebarvit, novaBarva);
+    } catch (const std::exception &e) {
+        fBitmap32 = QImage();
+        fChyba = true;
+        const auto *h = dynamic_cast<const ExHortana *>(&e);
+        fChybaText = TextChyby(fSoubor, h ? h->Zprava() : QString::fromUtf8(e.what()));
+    }
+}
+
+void tObrazek::NactiPng(const QByteArray &data, int sirka, int vyska, bool pruhlednost, uint32_t bodyNaMetrX,
+                        uint32_t bodyNaMetrY) {
+    // The declared size is checked before the decoder allocates the pixels.
+    ObrazkyZaklad::OverVelikost(sirka, vyska, QStringLiteral("obrázek má nepřípustnou velikost"));
+    QBuffer buf;
+    buf.setData(data);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader cteni(&buf, "png");
+    cteni.setAutoTransform(false);
+    cteni.setAllocationLimit(0);  // the size check above is the program's own bound
+    QImage img = cteni.read();
+    if (img.isNull() || img.width() != sirka || img.height() != vyska)
+        throw ExObrazek(QStringLiteral("poškozený obrázek"));
+    fWidthOriginal = sirka;
+    fHeightOriginal = vyska;
+    fOriginalResolutionPxNaCmX = RozliseniPxNaCm(bodyNaMetrX);
+    fOriginalResolutionPxNaCmY = RozliseniPxNaCm(bodyNaMetrY);
+    fPruhlednost = pruhlednost;
+    switch (img.format()) {
+    case QImage::Format_RGB32:  // alpha bytes are 0xFF already
+        img.reinterpretAsFormat(QImage::Format_ARGB32);
+        break;
+    case QImage::Format_ARGB32:
+        break;
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied: {
+        // Sixteen-bit channels keep their high byte, as the pictures read before did; Qt's own
+        // conversion rounds instead.
+        if (img.format() == QImage::Format_RGBA64_Premultiplied) img.convertTo(QImage::Format_RGBA64);
+        QImage c = ObrazkyZaklad::NovyObrazek(sirka, vyska, QImage::Format_ARGB32,
+                                              QStringLiteral("nedostatek paměti pro obrázek"));
+        for (int y = 0; y < vyska; ++y) {
+            const auto *src = reinterpret_cast<const QRgba64 *>(img.constScanLine(y));
+            auto *dst = reinterpret_cast<uint32_t *>(c.scanLine(y));
+            for (int x = 0; x < sirka; ++x)
+                dst[x] = (uint32_t(pruhlednost ? src[x].alpha() >> 8 : 0xFF) << 24) |
+                         (uint32_t(src[x].red() >> 8) << 16) | (uint32_t(src[x].green() >> 8) << 8) |
+                         uint32_t(src[x].blue() >> 8);
+        }
+        img = std::move(c);
+        break;
+    }
+    default:  // palettes and grey: the colour table gives exact 8-bit colours
+        img.convertTo(QImage::Format_ARGB32);
+        break;
+    }
+    if (img.isNull() || img.format() != QImage::Format_ARGB32)
+        throw ExObrazek(QStringLiteral("nedostatek paměti pro obrázek"));
+    fBitmap32 = std::move(img);
+}
+
+void tObrazek::NactiFreeImage(const QByteArray &data) {
+    {
         // FreeImage reads from these bytes without copying them: they live as long as the load.
         const QByteArray bezMetadat = JpegBezMetadat(data);
         tFiPamet pamet(bezMetadat);
@@ -223,6 +378,15 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
             }
         }
 
+        fBitmap32 = std::move(img);
+    }
+}
+
+void tObrazek::UpravBarvy(bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas, bool prebarvit,
+                          TColor novaBarva) {
+    QImage &img = fBitmap32;
+    const int w = img.width(), h = img.height();
+    {
         const int lo = std::min(nejmensiJas, nejvetsiJas);
         const int hi = std::max(nejmensiJas, nejvetsiJas);
         const bool rozsah = nejmensiJas != 0 || nejvetsiJas != 255;
@@ -258,12 +422,6 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
                 AlphaColorUtils::PremultiplyAlpha(reinterpret_cast<uint32_t *>(img.scanLine(y)), w);
             img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
         }
-        fBitmap32 = std::move(img);
-    } catch (const std::exception &e) {
-        fBitmap32 = QImage();
-        fChyba = true;
-        const auto *h = dynamic_cast<const ExHortana *>(&e);
-        fChybaText = TextChyby(fSoubor, h ? h->Zprava() : QString::fromUtf8(e.what()));
     }
 }
 

@@ -77,6 +77,11 @@ public:
 private:
     void Nacti(const QByteArray &data, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas,
                bool prebarvit, TColor novaBarva);
+    void NactiPng(const QByteArray &data, int sirka, int vyska, bool pruhlednost, uint32_t bodyNaMetrX,
+                  uint32_t bodyNaMetrY);
+    void NactiFreeImage(const QByteArray &data);
+    void UpravBarvy(bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas, bool prebarvit,
+                    TColor novaBarva);
 
     QImage fBitmap32;
     bool fPruhlednost = false;

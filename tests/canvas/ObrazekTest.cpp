@@ -1,4 +1,4 @@
-// The attached raster picture: loading through FreeImage from files and from stored bytes,
+// The attached raster picture: loading from files and from stored bytes,
 // the processing options, tiling, proportions and the 24-bit save.
 #include <gtest/gtest.h>
 
@@ -386,5 +386,214 @@ TEST(Obrazek, MetadataJpeguNeovlivniObrazAniNespadnou) {
         // Loaded or refused with the picture's message: never a crash.
         EXPECT_TRUE(o.JePlatny() != o.Chyba());
         if (o.Chyba()) EXPECT_FALSE(o.ChybaText().isEmpty());
+    }
+}
+
+namespace {
+
+uint32_t PngCrc(const QByteArray &b) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : b) {
+        c ^= uint8_t(ch);
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void PngU32(QByteArray &b, uint32_t v) {
+    for (int i = 3; i >= 0; --i) b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+QByteArray PngChunk(const char *typ, const QByteArray &obsah) {
+    QByteArray b;
+    PngU32(b, uint32_t(obsah.size()));
+    const QByteArray telo = QByteArray(typ, 4) + obsah;
+    b += telo;
+    PngU32(b, PngCrc(telo));
+    return b;
+}
+
+// One PNG written chunk by chunk: its header, the chunks given (in order, before the data),
+// the rows (each already with its filter byte) deflated into one data chunk, and the end.
+QByteArray RucniPng(uint32_t w, uint32_t h, int hloubka, int typBarev, const QList<QByteArray> &chunky,
+                    const QByteArray &radky) {
+    QByteArray ihdr;
+    PngU32(ihdr, w);
+    PngU32(ihdr, h);
+    ihdr.append(char(hloubka)).append(char(typBarev)).append('\0').append('\0').append('\0');
+    QByteArray b("\x89PNG\r\n\x1a\n", 8);
+    b += PngChunk("IHDR", ihdr);
+    for (const QByteArray &c : chunky) b += c;
+    b += PngChunk("IDAT", qCompress(radky).mid(4));  // qCompress puts the length before the zlib stream
+    b += PngChunk("IEND", {});
+    return b;
+}
+
+QByteArray PngPhys(uint32_t x, uint32_t y, int jednotka) {
+    QByteArray o;
+    PngU32(o, x);
+    PngU32(o, y);
+    o.append(char(jednotka));
+    return PngChunk("pHYs", o);
+}
+
+QByteArray Bajty(std::initializer_list<int> b) {
+    QByteArray r;
+    for (const int v : b) r.append(char(v));
+    return r;
+}
+
+}  // namespace
+
+// Every kind of PNG a user may attach: the picture keeps its size, resolution, transparency
+// and pixels whichever colour type and bit depth the file uses.
+TEST(Obrazek, PngKazdehoTypuBarev) {
+    const QByteArray paleta = PngChunk("PLTE", Bajty({255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30}));
+    struct tBod {
+        int x, y;
+        QRgb barva;
+    };
+    struct tPripad {
+        const char *popis;
+        int w, h, hloubka, typ;
+        QList<QByteArray> chunky;
+        QByteArray radky;
+        bool pruhlednost;
+        double dpi;  // 0: the resolution is not checked
+        QList<tBod> body;
+    };
+    const tPripad pripady[] = {
+        {"RGB 8 at 100 dpi", 2, 2, 8, 2, {PngPhys(3937, 3937, 1)},
+         Bajty({0, 255, 0, 0, 1, 2, 3, 0, 40, 50, 60, 200, 201, 202}), false, 100,
+         {{0, 0, qRgb(255, 0, 0)}, {1, 0, qRgb(1, 2, 3)}, {0, 1, qRgb(40, 50, 60)}, {1, 1, qRgb(200, 201, 202)}}},
+        // The up filter on the second row: each byte adds the one above.
+        {"RGB 8 filtered, 300 dpi across, 72 up", 1, 2, 8, 2, {PngPhys(11811, 2835, 1)},
+         Bajty({0, 10, 20, 30, 2, 5, 5, 250}), false, 0, {{0, 0, qRgb(10, 20, 30)}, {0, 1, qRgb(15, 25, 24)}}},
+        {"RGBA 8", 2, 1, 8, 6, {}, Bajty({0, 255, 0, 0, 255, 0, 0, 255, 128}), true, 0,
+         {{0, 0, qRgba(255, 0, 0, 255)}, {1, 0, qRgba(0, 0, 255, 128)}}},
+        // Two bits per index; the transparency table is shorter than the palette.
+        {"palette 2-bit with transparency", 4, 1, 2, 3, {paleta, PngChunk("tRNS", Bajty({0, 100}))},
+         Bajty({0, 0b00011011}), true, 0,
+         {{0, 0, qRgba(255, 0, 0, 0)}, {1, 0, qRgba(0, 255, 0, 100)}, {2, 0, qRgba(0, 0, 255, 255)},
+          {3, 0, qRgba(10, 20, 30, 255)}}},
+        {"palette 8-bit opaque", 3, 1, 8, 3, {paleta}, Bajty({0, 3, 1, 0}), false, 0,
+         {{0, 0, qRgb(10, 20, 30)}, {1, 0, qRgb(0, 255, 0)}, {2, 0, qRgb(255, 0, 0)}}},
+        {"grey 8", 2, 1, 8, 0, {}, Bajty({0, 0, 77}), false, 0, {{0, 0, qRgb(0, 0, 0)}, {1, 0, qRgb(77, 77, 77)}}},
+        // Four-bit levels spread over 0..255: 5 is 85.
+        {"grey 4", 2, 1, 4, 0, {}, Bajty({0, 0x5F}), false, 0, {{0, 0, qRgb(85, 85, 85)}, {1, 0, qRgb(255, 255, 255)}}},
+        {"grey 1", 9, 1, 1, 0, {}, Bajty({0, 0b10000000, 0b10000000}), false, 0,
+         {{0, 0, qRgb(255, 255, 255)}, {1, 0, qRgb(0, 0, 0)}, {8, 0, qRgb(255, 255, 255)}}},
+        {"grey and alpha 8", 1, 1, 8, 4, {}, Bajty({0, 90, 30}), true, 0, {{0, 0, qRgba(90, 90, 90, 30)}}},
+        // Sixteen-bit channels keep their high byte.
+        {"RGB 16", 1, 1, 16, 2, {}, Bajty({0, 0x12, 0xFF, 0x80, 0x00, 0xFF, 0xFF}), false, 0,
+         {{0, 0, qRgb(0x12, 0x80, 0xFF)}}},
+        {"RGBA 16", 1, 1, 16, 6, {}, Bajty({0, 0x12, 0xFF, 0x80, 0x80, 0x00, 0x7F, 0x40, 0xC0}), true, 0,
+         {{0, 0, qRgba(0x12, 0x80, 0x00, 0x40)}}},
+        {"grey and alpha 16", 1, 1, 16, 4, {}, Bajty({0, 0x33, 0xFF, 0xAA, 0x01}), true, 0,
+         {{0, 0, qRgba(0x33, 0x33, 0x33, 0xAA)}}},
+        // A file gamma of 1/2.2 is the screen's own: the pixels stay.
+        {"RGB 8 with the usual gamma", 1, 1, 8, 2, {PngChunk("gAMA", Bajty({0, 0, 0xB1, 0x8F}))},
+         Bajty({0, 100, 150, 200}), false, 0, {{0, 0, qRgb(100, 150, 200)}}},
+        {"RGB 8 with a colour made transparent", 2, 1, 8, 2, {PngChunk("tRNS", Bajty({0, 1, 0, 2, 0, 3}))},
+         Bajty({0, 1, 2, 3, 1, 2, 4}), true, 0, {{0, 0, qRgba(1, 2, 3, 0)}, {1, 0, qRgba(1, 2, 4, 255)}}},
+        {"grey 8 with a level made transparent", 2, 1, 8, 0, {PngChunk("tRNS", Bajty({0, 7}))}, Bajty({0, 7, 8}),
+         true, 0, {{0, 0, qRgba(7, 7, 7, 0)}, {1, 0, qRgba(8, 8, 8, 255)}}},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TMemoryStream s(RucniPng(uint32_t(p.w), uint32_t(p.h), p.hloubka, p.typ, p.chunky, p.radky));
+        tObrazek o(s, false, false, 0, 255, false, 0);
+        ASSERT_TRUE(o.JePlatny()) << o.ChybaText().toStdString();
+        EXPECT_EQ(o.WidthOriginal(), p.w);
+        EXPECT_EQ(o.HeightOriginal(), p.h);
+        EXPECT_EQ(o.Bitmap32().size(), QSize(p.w, p.h));
+        EXPECT_EQ(o.Bitmap32().format(), QImage::Format_ARGB32);
+        EXPECT_EQ(o.Pruhlednost(), p.pruhlednost);
+        if (p.dpi > 0) {
+            EXPECT_NEAR(o.OriginalResolutionPxNaCmX(), p.dpi / 2.54, 1e-9);
+            EXPECT_NEAR(o.OriginalResolutionPxNaCmY(), p.dpi / 2.54, 1e-9);
+        }
+        for (const tBod &b : p.body)
+            EXPECT_EQ(Pixel(o, b.x, b.y), b.barva) << b.x << "," << b.y << " " << std::hex << Pixel(o, b.x, b.y);
+    }
+}
+
+// The resolution when the file states none, or states it in no unit, and a differing one.
+TEST(Obrazek, PngRozliseni) {
+    const QByteArray radek = Bajty({0, 1, 2, 3});
+    struct tPripad {
+        const char *popis;
+        QList<QByteArray> chunky;
+        double dpiX, dpiY;
+    };
+    // A picture that states no resolution is taken at 72 dpi, as pictures of other formats are.
+    const double vychozi = 72;
+    const tPripad pripady[] = {
+        {"none", {}, vychozi, vychozi},
+        {"aspect only", {PngPhys(3000, 6000, 0)}, vychozi, vychozi},
+        {"300 by 150", {PngPhys(11811, 5906, 1)}, 300, 150},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TMemoryStream s(RucniPng(1, 1, 8, 2, p.chunky, radek));
+        tObrazek o(s, false, false, 0, 255, false, 0);
+        ASSERT_TRUE(o.JePlatny()) << o.ChybaText().toStdString();
+        EXPECT_NEAR(o.OriginalResolutionPxNaCmX() * 2.54, p.dpiX, 1e-9);
+        EXPECT_NEAR(o.OriginalResolutionPxNaCmY() * 2.54, p.dpiY, 1e-9);
+    }
+}
+
+// A damaged or cut PNG fails with the picture's own message, and the premultiply and colour
+// options still apply to a good one read the new way.
+TEST(Obrazek, PngPoskozenyAUpravy) {
+    QByteArray radky;
+    for (int y = 0; y < 8; ++y) {
+        radky.append('\0');
+        for (int x = 0; x < 8; ++x) radky.append(char(x * 30)).append(char(y * 30)).append(char(9)).append(char(128));
+    }
+    const QByteArray dobry = RucniPng(8, 8, 8, 6, {}, radky);
+    {
+        TMemoryStream s(dobry);
+        tObrazek o(s, true, true, 0, 255, false, 0);
+        ASSERT_TRUE(o.JePlatny()) << o.ChybaText().toStdString();
+        EXPECT_EQ(o.Bitmap32().format(), QImage::Format_ARGB32_Premultiplied);
+        // Inverted (255 - 60 = 195, 255 - 90 = 165, 246), then premultiplied by 128, rounded.
+        EXPECT_EQ(o.Bitmap32().pixel(2, 3),
+                  qRgba((195 * 128 + 127) / 255, (165 * 128 + 127) / 255, (246 * 128 + 127) / 255, 128))
+            << std::hex << o.Bitmap32().pixel(2, 3);
+    }
+    const int idat = int(dobry.indexOf("IDAT"));
+    ASSERT_GT(idat, 0);
+    QByteArray spatnaData = dobry;
+    for (int i = idat + 6; i < idat + 14; ++i) spatnaData[i] = char(0xA5);  // the deflated rows broken
+    QByteArray spatnaCrc = dobry;
+    spatnaCrc[29] = char(spatnaCrc[29] ^ 0x01);  // the header's checksum
+    QByteArray obri;
+    PngU32(obri, 70000);
+    PngU32(obri, 70000);
+    obri.append(char(8)).append(char(2)).append(3, '\0');
+    const QByteArray hlavicka("\x89PNG\r\n\x1a\n", 8);
+    struct tPripad {
+        const char *popis;
+        QByteArray data;
+    };
+    const tPripad pripady[] = {
+        {"cut inside the data", dobry.left(idat + 20)},
+        {"cut after the signature", hlavicka},
+        {"broken deflate stream", spatnaData},
+        {"wrong header checksum", spatnaCrc},
+        {"size beyond any picture", hlavicka + PngChunk("IHDR", obri) + PngChunk("IEND", {})},
+        {"4-bit RGB does not exist", RucniPng(1, 1, 4, 2, {}, Bajty({0, 0x12}))},
+        {"zero width", RucniPng(0, 1, 8, 2, {}, Bajty({0}))},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TMemoryStream s(p.data);
+        tObrazek o(s, false, false, 0, 255, false, 0);
+        EXPECT_TRUE(o.Chyba());
+        EXPECT_FALSE(o.JePlatny());
+        EXPECT_EQ(o.Width(), 0);
+        EXPECT_TRUE(o.ChybaText().startsWith(QStringLiteral("Při otevírání připojeného obrázku () došlo k chybě (")))
+            << o.ChybaText().toStdString();
     }
 }
