@@ -6,17 +6,27 @@
 // The same garden seen axonometrically (30 degrees round, 30 up, 200 m across) is timed the
 // same two ways, and one axonometric view printed 180 x 120 mm at 300 dpi (2126 x 1417
 // pixels, in tiles of at most 2048) against one render of that size into one framebuffer.
+// The perspective window over the same garden: a whole frame, the turning tool's marks over
+// the last frame at each move (against that frame), and how soon a key pressed during a frame
+// ends it.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <GL/gl.h>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QOpenGLWidget>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "plantdb/Koruna3D.h"
 #include "project/Par3D.h"
 #include "project/PrvekPudorysu.h"
@@ -220,15 +230,105 @@ void TiskAxonJedenSnimek(benchmark::State &state) {
     }
 }
 
+// The garden in a perspective window whose drawing surface is 1280 x 800.
+struct tOknoZahrady {
+    tOknoZahrady() : z(false, 64, 64) {
+        f = ZobrazeniPerspForm::VytvorOkno(&z.p);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->NastavOkno_Persp(&z.par);
+        plocha = ZobrazeniPerspForm::Plocha(f);
+        f->show();
+        // The frame around the drawing surface: scroll bars and borders.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            f->resize(f->size() + QSize(kW, kH) - plocha->size());
+        }
+        for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        Snimek();
+    }
+    ~tOknoZahrady() { delete f; }
+    // One paint of the surface, finished on the GPU.
+    void Snimek() {
+        plocha->repaint();
+        plocha->makeCurrent();
+        glFinish();
+        plocha->doneCurrent();
+    }
+    tZahrada z;
+    TZobrazeniPerspForm *f = nullptr;
+    QOpenGLWidget *plocha = nullptr;
+};
+
+void RozmeryOkna(benchmark::State &state, const tOknoZahrady &o) {
+    state.counters["sirka"] = o.plocha->width();
+    state.counters["vyska"] = o.plocha->height();
+}
+
+// The whole scene drawn in the window: the baseline of the two below.
+void OknoSnimek(benchmark::State &state) {
+    tOknoZahrady o;
+    for (auto _ : state) o.Snimek();
+    RozmeryOkna(state, o);
+}
+
+// A drag of the turning tool: each move turns the camera and shows the tool's marks over the
+// frame of the press.
+void OknoOtaceni(benchmark::State &state) {
+    tOknoZahrady o;
+    const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
+    o.f->PerspMouseDown(Qt::LeftButton, stred, {});
+    const int snimku = o.f->PocetSnimku();
+    int i = 0;
+    for (auto _ : state) {
+        o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
+        o.Snimek();
+    }
+    // Only marks were drawn during the drag: a scene frame would make this the frame's time.
+    state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
+    o.f->PerspMouseUp(Qt::LeftButton, stred);
+    RozmeryOkna(state, o);
+}
+
+// A key pressed a few milliseconds into a frame (posted from another thread, as the window
+// system would queue it): the time from the press to the end of the frame.
+void OknoPreruseni(benchmark::State &state) {
+    tOknoZahrady o;
+    int preruseno = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        std::atomic<qint64> poslano{-1};
+        o.plocha->update();
+        t.start();
+        std::thread vlakno([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+            poslano = t.nsecsElapsed();
+            QCoreApplication::postEvent(o.f, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier));
+        });
+        o.Snimek();
+        const qint64 konec = t.nsecsElapsed();
+        vlakno.join();
+        preruseno += o.f->TextStavu().contains(QStringLiteral("přerušeno"));
+        state.SetIterationTime(konec > poslano && poslano >= 0 ? double(konec - poslano) / 1e9 : 0);
+        // The key itself, and the repaint the interrupted frame asked for.
+        QCoreApplication::processEvents();
+        o.Snimek();
+    }
+    state.counters["preruseno"] = benchmark::Counter(double(preruseno), benchmark::Counter::kAvgIterations);
+    RozmeryOkna(state, o);
+}
+
 } // namespace
 
+BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoPreruseni)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Scena)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(Pole)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TiskAxon)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TiskAxonJedenSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -2,8 +2,13 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <QObject>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
@@ -44,6 +49,90 @@ int64_t Odstin(int64_t a, const tOdstinyBarvy &o) {
 }
 
 void BarvaBgraGl(const tPlatno *Kde, int64_t bgra) { D3::NastavBarvuBgra(Kde, TAlphaColor(uint32_t(bgra) | 0xFF000000u)); }
+
+// The texture state of a foliage texture whose texels are already in the bound texture.
+void NastavStavOlisteni() {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f}, tt[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, tt);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glEnable(GL_ALPHA_TEST);
+    glColor3f(1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void NahrajTexelyOlisteni(const DrevinyDat::tTexturaOlisteni &t) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.Velikost, t.Velikost, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Texely.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+// Crowns drawn once and replayed: a garden holds many plants of one species and size, and a
+// crown's rings, strips and foliage texture cost far more to build than to replay. Display
+// lists and texture names belong to one OpenGL context, and every 3D window has its own: each
+// context keeps its own crowns, forgotten when the context goes.
+struct tKorunaVCache {
+    GLuint Seznam = 0, Textura = 0;
+};
+struct tCacheKontextu {
+    std::unordered_map<std::string, tKorunaVCache> Koruny;
+    QMetaObject::Connection Konec;
+};
+// So many different crowns mean a camera wandering through sizes and details: start afresh
+// rather than hold the lists of views long left.
+constexpr size_t kNejvicKorunVCache = 4096;
+bool gKesovaniKorun = true;
+
+std::unordered_map<QOpenGLContext *, tCacheKontextu> &CacheKorun() {
+    static std::unordered_map<QOpenGLContext *, tCacheKontextu> c;
+    return c;
+}
+
+// Frees the context's crowns; their names can only be deleted while it is current.
+void UvolniKorunyKontextu(QOpenGLContext *k, tCacheKontextu &c) {
+    if (QOpenGLContext::currentContext() == k)
+        for (auto &polozka : c.Koruny) {
+            if (polozka.second.Seznam) glDeleteLists(polozka.second.Seznam, 1);
+            if (polozka.second.Textura) glDeleteTextures(1, &polozka.second.Textura);
+        }
+    c.Koruny.clear();
+}
+
+tCacheKontextu *CacheAktualnihoKontextu() {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    if (!k) return nullptr;
+    auto [it, nove] = CacheKorun().try_emplace(k);
+    if (nove)
+        it->second.Konec = QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k] {
+            auto &vse = CacheKorun();
+            auto i = vse.find(k);
+            if (i == vse.end()) return;
+            UvolniKorunyKontextu(k, i->second);
+            vse.erase(i);
+        });
+    return &it->second;
+}
+
+// Everything a crown's drawing depends on, as bytes: the outline, the size, the detail, the
+// colours and the drawing context's colour mode.
+struct tKlicKoruny {
+    uint8_t Pocet, x[5], y[5];
+    uint8_t Texturovat, Obrysy, ZobrazitKvety, ZobrazitPlody, RezimBarev, ColorTrans, Bias;
+    int16_t Scale;
+    int32_t Segmentu, Textura, Kroku, PodilKvetu, PodilPlodu, Plnost, Svetlost;
+    int64_t Odstiny[4];
+    uint32_t Kvety, Plody, Kura;
+    double H, W;
+};
+std::string KlicKoruny(const tKlicKoruny &k) { return std::string(reinterpret_cast<const char *>(&k), sizeof k); }
 
 } // namespace
 
@@ -115,24 +204,24 @@ void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
     (void)Kde;
     if (t.Velikost < 1) return;
     glBindTexture(GL_TEXTURE_2D, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.Velikost, t.Velikost, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Texely.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f}, tt[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
-    glTexGenfv(GL_T, GL_OBJECT_PLANE, tt);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glEnable(GL_ALPHA_TEST);
-    glColor3f(1, 1, 1);
-    glEnable(GL_TEXTURE_2D);
+    NahrajTexelyOlisteni(t);
+    NastavStavOlisteni();
+}
+
+void ZapniKesovaniKoruny() {
+    gKesovaniKorun = true;
+    if (QOpenGLContext *k = QOpenGLContext::currentContext()) {
+        auto i = CacheKorun().find(k);
+        if (i != CacheKorun().end()) UvolniKorunyKontextu(k, i->second);
+    }
+}
+
+void VypniKesovaniKoruny() { gKesovaniKorun = false; }
+
+size_t PocetKorunVCache() {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    const auto i = CacheKorun().find(k);
+    return i == CacheKorun().end() ? 0 : i->second.Koruny.size();
 }
 
 std::vector<float> VrcholyKoruny(const tTvar &tvar, double H, double W, int segmentu, int kroku) {
@@ -168,6 +257,11 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
     int svetlost = drevina ? drevina->Cha.Svetlost : 0;
     const tOdstinyBarvy odstiny = PripravOdstinyBarvy(zaklad, par.Zima, svetlost);
+    const uint8_t kv = drevina ? drevina->Cha.kKvety[mesic - 1] : 0;
+    const uint8_t pl = drevina ? drevina->Cha.kPlody[mesic - 1] : 0;
+    const int podilKvetu = drevina ? drevina->Cha.aKvety : 0, podilPlodu = drevina ? drevina->Cha.aPlody : 0;
+    const int plnost = drevina ? drevina->Cha.Plnost : 100;
+    const TAlphaColor barvaKury = DejBarvuPaletyBgra(kura) ? DejBarvuPaletyBgra(kura) : Barva::PaletaBgra[4];
 
     tZaznamKoruny *zaznam = nullptr;
     if (ZaznamKorun()) {
@@ -176,16 +270,88 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         zaznam->Texturovana = texturovat;
         zaznam->Barva = TAlphaColor(odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
     }
+    // A crown met before in this context is replayed; a new one is recorded as it is drawn.
+    // A recorded frame (zaznam) draws every crown itself, so that its triangles are captured.
+    tCacheKontextu *cache = gKesovaniKorun && !zaznam ? CacheAktualnihoKontextu() : nullptr;
+    std::string klic;
+    if (cache) {
+        tKlicKoruny k;
+        std::memset(&k, 0, sizeof k);
+        k.Pocet = tvar.Pocet;
+        std::memcpy(k.x, tvar.x, sizeof k.x);
+        std::memcpy(k.y, tvar.y, sizeof k.y);
+        k.Texturovat = texturovat;
+        k.Obrysy = obrysy;
+        if (Kde) {
+            k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
+            k.ColorTrans = Kde->D3_OpenGlColorTrans;
+            k.Bias = Kde->D3_OpenGlColorBias;
+            k.Scale = Kde->D3_OpenGlColorScale;
+        }
+        k.Segmentu = detail.Segmentu;
+        k.Kroku = detail.Kroku;
+        if (texturovat) {
+            // The texture's texels hold the flowers, fruit, fullness and lightness.
+            k.Textura = detail.Textura;
+            k.ZobrazitKvety = par.ZobrazitKvety;
+            k.ZobrazitPlody = par.ZobrazitPlody;
+            k.PodilKvetu = podilKvetu;
+            k.PodilPlodu = podilPlodu;
+            k.Plnost = plnost;
+            k.Svetlost = svetlost;
+            k.Kvety = DejBarvuPaletyBgra(kv);
+            k.Plody = DejBarvuPaletyBgra(pl);
+        }
+        k.Odstiny[0] = odstiny.Zakladni;
+        k.Odstiny[1] = odstiny.Stredni;
+        k.Odstiny[2] = odstiny.Svetla;
+        k.Odstiny[3] = odstiny.Tmava;
+        k.Kura = barvaKury;
+        k.H = H;
+        k.W = W;
+        klic = KlicKoruny(k);
+        const auto i = cache->Koruny.find(klic);
+        if (i != cache->Koruny.end()) {
+            glCallList(i->second.Seznam);
+            return;
+        }
+        if (cache->Koruny.size() >= kNejvicKorunVCache) UvolniKorunyKontextu(QOpenGLContext::currentContext(), *cache);
+    }
+    tTexturaOlisteni t;
+    if (texturovat)
+        PripravTexturuOlisteni(t, detail.Textura, odstiny, DejBarvuPaletyBgra(kv), podilKvetu, DejBarvuPaletyBgra(pl),
+                               podilPlodu, par.ZobrazitKvety, par.ZobrazitPlody, plnost, svetlost);
+    if (zaznam && texturovat) zaznam->Textura = t;
+    tKorunaVCache nova;
+    if (cache) {
+        // Lists do not nest: inside someone else's list the crown is simply drawn into it.
+        GLint kompilovany = 0;
+        glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+        if (kompilovany != 0) cache = nullptr;
+    }
+    if (cache) {
+        nova.Seznam = glGenLists(1);
+        // No list to be had: draw this one directly.
+        if (nova.Seznam == 0) cache = nullptr;
+    }
+    if (cache && texturovat) {
+        GLint predtim = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &predtim);
+        glGenTextures(1, &nova.Textura);
+        glBindTexture(GL_TEXTURE_2D, nova.Textura);
+        NahrajTexelyOlisteni(t);
+        glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
+    }
+    if (cache) glNewList(nova.Seznam, GL_COMPILE);
+
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
     if (texturovat) {
-        tTexturaOlisteni t;
-        const uint8_t kv = drevina ? drevina->Cha.kKvety[mesic - 1] : 0;
-        const uint8_t pl = drevina ? drevina->Cha.kPlody[mesic - 1] : 0;
-        PripravTexturuOlisteni(t, detail.Textura, odstiny, DejBarvuPaletyBgra(kv), drevina ? drevina->Cha.aKvety : 0,
-                               DejBarvuPaletyBgra(pl), drevina ? drevina->Cha.aPlody : 0, par.ZobrazitKvety,
-                               par.ZobrazitPlody, drevina ? drevina->Cha.Plnost : 100, svetlost);
-        GlNahrajTexturuOlisteni(Kde, t);
-        if (zaznam) zaznam->Textura = t;
+        if (cache) {
+            glBindTexture(GL_TEXTURE_2D, nova.Textura);
+            NastavStavOlisteni();
+        } else {
+            GlNahrajTexturuOlisteni(Kde, t);
+        }
     } else if (obrysy) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
@@ -262,11 +428,16 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         if (delka > 0) {
             glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
             glDisable(GL_TEXTURE_2D);
-            if (!obrysy) BarvaBgraGl(Kde, DejBarvuPaletyBgra(kura) ? DejBarvuPaletyBgra(kura) : Barva::PaletaBgra[4]);
+            if (!obrysy) BarvaBgraGl(Kde, barvaKury);
             D3::VykresliValec(Kde, true, false, std::sqrt(H * H + W * W) / 90, std::sqrt(H * H + W * W) / 90, delka,
                               seg, 1);
             glPopAttrib();
         }
+    }
+    if (cache) {
+        glEndList();
+        cache->Koruny.emplace(std::move(klic), nova);
+        glCallList(nova.Seznam);
     }
 }
 

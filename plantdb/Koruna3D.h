@@ -3,6 +3,7 @@
 // made from the record's crown outline, covered with a foliage texture mixed from the
 // month's colours, on a trunk; and the textured ball of a flower or perennial.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct tParametryKoruny {
 // Nothing is drawn for a size that is not positive or an outline without a crown.
 void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, const tParametryKoruny &par, double H,
                     double W);
+// Crowns are kept per OpenGL context as display lists (with their foliage textures) and
+// replayed when a crown of the same outline, size, detail and colours is drawn again in the
+// same colour mode. Turning it on (the default) forgets the current context's crowns.
+void ZapniKesovaniKoruny();
+void VypniKesovaniKoruny();
+// How many crowns the current context keeps.
+size_t PocetKorunVCache();
+
 // A ball of diameter 1 at the origin in the colour (BGRA).
 void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par);
 

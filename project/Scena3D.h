@@ -25,12 +25,9 @@ tKresleniTerenu NastavKresleniTerenu(tKresleniTerenu f);
 using tOblohaSceny = std::function<void(tPlatno *Kde, int cisloObrazku, double sever, const tSlunce &slunce)>;
 tOblohaSceny NastavOblohu(tOblohaSceny f);
 
-// Lays a horizontal outline (OpenGL points: plan y as -z; its heights are ignored) onto the
-// context's terrain raised by vyska and draws it. The terrain library may fill the hook with
-// its own draping; without one the outline is cut by each terrain triangle in turn. Nothing
-// is drawn without a terrain in the context.
-using tPlochaNaTerenu = std::function<void(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska)>;
-tPlochaNaTerenu NastavPlochuNaTerenu(tPlochaNaTerenu f);
+// Lays a horizontal outline (OpenGL points: plan y as -z; its heights are ignored) running
+// either way round onto the context's terrain raised by vyska and draws it, through the
+// terrain's draping. Nothing is drawn without a terrain in the context.
 void PlochaNaTerenu(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska);
 
 // The frustum's sides at the near plane 0.8 for the part AktRect of the picture TotalRect.

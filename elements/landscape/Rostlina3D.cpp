@@ -1,11 +1,14 @@
 #include "elements/landscape/Rostlina3D.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/GeneralizedCylinders.h"
+#include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
@@ -15,6 +18,10 @@
 #include "plantdb/PrevodDrevin.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/Koruna3D.h"
+#include "plantdb/ModelStromu.h"
+#include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelStromuKresleni.h"
+#include "plantdb/ModelyStromuCache.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Rostlina.h"
 #include "plantdb/VdfTvary.h"
@@ -33,6 +40,84 @@ struct tUlozMatici {
 };
 
 uint8_t BarvaMesice(const tMesice &m, int mesic) { return m[std::clamp(mesic, 1, 12) - 1]; }
+
+// What came of drawing a plant as its generated model.
+enum class tVysledekModelu { Nakreslen, Stinovane, Nahradni };
+
+// A planted tree as its generated model: branches as square tubes in the bark colour, leaves
+// in the month's foliage colour, grown to the plant's share of the record's adult size and
+// turned by its position so that every tree shows its own side. The plain crown replaces a
+// tree too small on the screen; a record without a model takes the drawing's fallback style.
+tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const tTvar &tvar, double w, double h,
+                                    double w0, uint8_t listy, uint8_t kura, double x, double y) {
+    const tConfig &cfg = ConfigDat::Config();
+    const int32_t stinovaneDo = cfg.StinovaneMistoModeluOdVelikosti;
+    if (stinovaneDo > 0 && Rostlina3D::VelikostVPixelech(w, h) <= stinovaneDo) return tVysledekModelu::Stinovane;
+    if (Kde && Kde->Dratene3D_obrysy) return tVysledekModelu::Nakreslen;
+    const ModelyStromu::tModelRostliny m =
+        ModelyStromu::DejModelRostliny(drevina.Zadal & 0x7FFF, drevina.Cislo & 0x7FFF, Kde ? Kde->Projekt : nullptr,
+                                       int32_t(cfg.usernr), float(w), float(h), tvar);
+    if (!m.Definice || !m.Jedinec || !m.Jedinec->JeZadany()) return tVysledekModelu::Nahradni;
+    const tModelStromuDefinice &d = *m.Definice;
+    // The cache's individual carries the branch diameters of the stage it was last drawn at.
+    auto &j = const_cast<tModelStromuJedinec &>(*m.Jedinec);
+    const double dospelaVyska = drevina.Cha.Vyska, dospelaSirka = drevina.Cha.Sirka;  // centimetres
+    double g = 100;
+    if (dospelaSirka > dospelaVyska) g = dospelaSirka < 1 ? 100 : 10000 * w0 / dospelaSirka;
+    else if (dospelaVyska > 0) g = 10000 * h / dospelaVyska;
+    g = std::min(g, 100.0);
+    if (!(g > 0)) return tVysledekModelu::Nahradni;
+    double stadium = g, faktor = 1;
+    if (d.OpravdovyRust() > g) {
+        stadium = (d.OpravdovyRust() + g) / 2;
+        faktor = g / stadium;
+    }
+    const int32_t pomer = ModelyStromu::SpocitejPomerStran(float(w), float(h));
+    if (pomer > 100) faktor *= pomer / 100.0;
+    const double meritko = (dospelaVyska > 0 ? dospelaVyska / 100 : h) * faktor;
+    if (!(meritko > 0) || !std::isfinite(meritko)) return tVysledekModelu::Nahradni;
+    j.AktualniDelitelVelikosti = float(meritko);
+    if (j.MinulaVelikost != float(stadium))
+        j.NastavVelikost(float(stadium), d.SpojovaniVetviKoeficient(),
+                         DrevinyDat::OdhadniPrumerKmene(int(std::lround(h * 100)), int(std::lround(w * 100))) *
+                             d.KmenyTloustka());
+    glPushMatrix();
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
+    try {
+        const double otoceni = (y * 0.175 + x) / 3.238721;
+        glRotated((otoceni - std::floor(otoceni)) * 360, 0, 1, 0);
+        glScaled(meritko, meritko, meritko);
+        // The uniform scale must not change how the branches are lit.
+        glEnable(GL_NORMALIZE);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        const TAlphaColor kuraBgra = DrevinyDat::DejBarvuPaletyBgra(kura);
+        D3::NastavBarvuBgra(Kde, kuraBgra ? kuraBgra : Barva::PaletaBgra[4]);
+        tGeneralizedCylinders3D trubky(true);
+        tDynAxyFlt ctverec;
+        ctverec.PripravKruznici(0.0f, 0.0f, 0.5f, 4);
+        trubky.PouzijTvar(ctverec);
+        tModelStromuVykreslovani v;
+        v.Cylindry = &trubky;
+        v.MaxVelikost = float(stadium);
+        ModelStromuKresleni::GlVykresli(j, v);
+        if (listy != 0 && listy != 255) {
+            ModelStromuKresleni::NastavVykreslovaniListu(d, v, j.AktualniDelitelVelikosti);
+            glDisable(GL_CULL_FACE);
+            const TAlphaColor listyBgra = DrevinyDat::DejBarvuPaletyBgra(listy);
+            D3::NastavBarvuBgra(Kde, listyBgra ? listyBgra : Barva::PaletaBgra[2]);
+            ModelStromuKresleni::GlVykresliOlisteniStabilne(j, v);
+        }
+    } catch (...) {
+        glPopAttrib();
+        glPopMatrix();
+        throw;
+    }
+    glPopAttrib();
+    glPopMatrix();
+    return tVysledekModelu::Nakreslen;
+}
 
 } // namespace
 
@@ -61,6 +146,23 @@ tKresleniRostlin DejNahradniZpusobKresleni3D(const tPlatno *Kde, tKresleniRostli
     case kr_NoveKresby: return SmiKresleneTvary(Kde) ? kr_NoveKresby : kr_Stinovane;
     default: return kr_Stinovane;
     }
+}
+
+double VelikostVPixelech(double w, double h) {
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    GLdouble z[3], a[3], b[3];
+    if (!gluProject(0, 0, 0, mv, pr, vp, &z[0], &z[1], &z[2]) || !gluProject(w, h, w, mv, pr, vp, &a[0], &a[1], &a[2]) ||
+        !gluProject(-w, h, w, mv, pr, vp, &b[0], &b[1], &b[2]))
+        return 0;
+    const auto d2 = [&](const GLdouble *p) {
+        return (p[0] - z[0]) * (p[0] - z[0]) + (p[1] - z[1]) * (p[1] - z[1]) + (p[2] - z[2]) * (p[2] - z[2]);
+    };
+    const double v = std::sqrt(std::max(d2(a), d2(b)));
+    return std::isfinite(v) ? v : 0;
 }
 
 double UhelKPozorovateli(const tPlatno *Kde, double x, double y) {
@@ -107,10 +209,15 @@ void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevi
     if (vyskaZakladny != 0) glTranslated(0, vyskaZakladny, 0);
     const uint8_t listy = BarvaMesice(drevina.Cha.kListy, mesic), kvety = BarvaMesice(drevina.Cha.kKvety, mesic),
                   plody = BarvaMesice(drevina.Cha.kPlody, mesic), kura = drevina.Cha.Kura;
-    // Generated tree models are drawn by their own library; until it is there they take the
-    // drawing's fallback.
-    if (zpusob == kr_3dModely)
-        zpusob = DejNahradniZpusobKresleni3D(Kde, vykres ? vykres->KreslitSolitery : kr_Stinovane);
+    if (zpusob == kr_3dModely) {
+        switch (NakresliModelStromu(Kde, drevina, tvar, w, h, sirka, listy, kura, x, y)) {
+        case tVysledekModelu::Nakreslen: return;
+        case tVysledekModelu::Stinovane: zpusob = kr_Stinovane; break;
+        case tVysledekModelu::Nahradni:
+            zpusob = DejNahradniZpusobKresleni3D(Kde, vykres ? vykres->KreslitSolitery : kr_Stinovane);
+            break;
+        }
+    }
     if (zpusob == kr_NoveKresby) {
         if (drevina.Tva.NovyLetni3D != 0)
             if (tNovaKresbaCache *c = NoveKresbyCache().DejKresbu(drevina.Tva.NovyLetni3D, true)) {

@@ -21,6 +21,9 @@ bool KresliStiny(const tPlatno *Kde);
 tKresleniRostlin DejZpusobKresleni3D(const tPlatno *Kde, bool nlqD3, tKresleniRostlin zpusobPrvku,
                                      tKresleniRostlin zpusobVykresu);
 tKresleniRostlin DejNahradniZpusobKresleni3D(const tPlatno *Kde, tKresleniRostlin zpusobVykresu);
+// A plant of width w and height h at the current model origin on the screen, in pixels: the
+// farther of its two upper corners (w, h, w) and (-w, h, w) from its base.
+double VelikostVPixelech(double w, double h);
 // The turn (degrees about the vertical) that shows a flat picture at (x, y) to the viewer.
 double UhelKPozorovateli(const tPlatno *Kde, double x, double y);
 

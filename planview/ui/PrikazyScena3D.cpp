@@ -1,5 +1,6 @@
-// The 3D scene's commands: the shadow settings and the OpenGL information of a window; and
-// the coordinates of the selected elements copied as text.
+// The 3D scene's commands: the shadow settings, the OpenGL information of a window and the
+// perspective window's turning tool; and the coordinates of the selected elements copied as
+// text.
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -66,8 +67,14 @@ void KopirovatSouradnice(const tPrikazOkna &k, bool hranice) {
 void KopirovatSouradniceHranic(const tPrikazOkna &k) { KopirovatSouradnice(k, true); }
 void KopirovatSouradnicePrvku(const tPrikazOkna &k) { KopirovatSouradnice(k, false); }
 
+// Only a perspective window turns its view; elsewhere the command does nothing.
+void NastrojOtaceniPerspektivy(const tPrikazOkna &k) {
+    if (k.Typ == toPerspektiva) k.Form.NastavNovouObsluhu(TZobrazeniPerspForm::kObsluhaOtaceni);
+}
+
 const tRadekPrikazu kPrikazySceny3D[] = {
     {pkStiny, Stiny, true},
+    {pkNastrojOtaceniPerspektivy, NastrojOtaceniPerspektivy, false},
     {pkInfoOpenGL, InfoOpenGl, false},
     {pkKopirovatSouradniceHranic, KopirovatSouradniceHranic, true},
     {pkKopirovatSouradnicePrvku, KopirovatSouradnicePrvku, true},

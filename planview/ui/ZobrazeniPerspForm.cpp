@@ -34,9 +34,10 @@ public:
 
 protected:
     void paintGL() override {
-        // While the view is turned by a drag, its last frame stands with the turn drawn over
-        // it; the scene itself is drawn once more at the release.
-        if (fForm->fOtaci && !fForm->fSnimek.isNull()) {
+        // While a gesture runs, its marks stand over the last frame; the scene itself is
+        // drawn once more at the release.
+        const tOtaceniPerspektiva *o = fForm->fObsluhaPersp.get();
+        if (o && o->Aktivni && !fForm->fSnimek.isNull()) {
             // The scene leaves its own state behind (culled faces, depth and stencil tests):
             // the painter's strokes need none of it.
             glDisable(GL_CULL_FACE);
@@ -48,11 +49,19 @@ protected:
             glDisable(GL_FOG);
             glDisable(GL_LIGHTING);
             glDisable(GL_TEXTURE_2D);
+            glDisable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            // The marks are XORed onto a copy of the frame, so they show on any colour.
+            QImage snimek = fForm->fSnimek;
+            {
+                QPainter kp(&snimek);
+                kp.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                o->Zobraz(kp);
+            }
             QPainter p(this);
-            p.drawImage(rect(), fForm->fSnimek);
-            fForm->KresliOtaceni(p);
+            p.drawImage(rect(), snimek);
             ++fForm->fPocetPrekryti;
             return;
         }
@@ -60,15 +69,15 @@ protected:
     }
     void mousePressEvent(QMouseEvent *e) override {
         fForm->setFocus();
-        fForm->OtaceniZacni(e->position());
+        fForm->PerspMouseDown(e->button(), e->position(), e->modifiers());
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent *e) override {
-        fForm->OtaceniPohyb(e->position());
+        fForm->PerspMouseMove(e->position());
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent *e) override {
-        fForm->OtaceniKonec();
+        fForm->PerspMouseUp(e->button(), e->position());
         e->accept();
     }
 
@@ -97,6 +106,7 @@ TZobrazeniPerspForm::TZobrazeniPerspForm(QWidget *parent) : TZobrazeniForm(paren
     fPlocha = new tPlocha(this, PaintBox());
     fPlocha->setGeometry(PaintBox()->rect());
     new tSledovaniVelikosti(PaintBox(), fPlocha);
+    NastavNovouObsluhu(kObsluhaOtaceni);
 }
 
 TZobrazeniPerspForm::~TZobrazeniPerspForm() = default;
@@ -172,64 +182,43 @@ void TZobrazeniPerspForm::CentrClick() {
     TZobrazeniForm::CentrClick();
 }
 
-void TZobrazeniPerspForm::OtaceniZacni(QPointF bod) {
-    // The frame shown at the press carries the feedback of the whole drag.
-    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer() : QImage();
-    fOtaci = true;
-    fOtaceniStart = bod;
-    fOtaceniPuvodni = Parametry()->Otoceni;
-    fSklonPuvodni = Parametry()->SklonPohledu();
-}
-
-void TZobrazeniPerspForm::KresliOtaceni(QPainter &p) const {
-    if (!fPlocha) return;
-    const QPointF stred(fPlocha->width() / 2.0, fPlocha->height() / 2.0);
-    const double r = std::min(stred.x(), stred.y()) * 2 / 3;
-    if (!(r > 2)) return;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    const tParPerspektivaObj &par = *Parametry();
-    const double zmena = std::fmod(par.Otoceni - fOtaceniPuvodni + 540.0, 360.0) - 180.0;
-    const double sklon = std::clamp((par.SklonPohledu() - fSklonPuvodni) * M_PI / 180, -1.3, 1.3);
-    const QRectF ctverec(stred.x() - r, stred.y() - r, 2 * r, 2 * r);
-    const QLineF cara(QPointF(stred.x() - r, stred.y() + r * std::tan(sklon)),
-                      QPointF(stred.x() + r, stred.y() - r * std::tan(sklon)));
-    // White over a dark edge, so the marks show on sky and ground alike: a dotted circle about
-    // the centre, the arc of the turn so far (from twelve o'clock, the way the view turns)
-    // and the new tilt as a line across it.
-    for (const bool okraj : {true, false}) {
-        const QColor barva = okraj ? QColor(0, 0, 0, 160) : QColor(Qt::white);
-        const int navic = okraj ? 2 : 0;
-        p.setPen(QPen(barva, 1 + navic, Qt::DotLine));
-        p.drawEllipse(stred, r, r);
-        QPen plna(barva, 5 + navic);
-        plna.setCapStyle(Qt::FlatCap);
-        p.setPen(plna);
-        // Qt's angles run counter-clockwise from three o'clock in sixteenths of a degree.
-        if (std::abs(zmena) > 1e-9) p.drawArc(ctverec, 90 * 16, int(std::lround(-zmena * 16)));
-        p.setPen(QPen(barva, 3 + navic));
-        p.drawLine(cara);
+void TZobrazeniPerspForm::PerspMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift) {
+    if (OtaceniBezi()) {
+        // A second button joins the gesture under way.
+        fObsluhaPersp->MouseDown(tlacitko, bod, shift);
+        return;
     }
+    fObsluhaPersp = std::make_unique<tOtaceniPerspektiva>(static_cast<IOknoOtaceniPerspektivy *>(this));
+    // The frame of the press carries the marks of the whole gesture.
+    // In the format the marks are XORed onto, converted once for the whole gesture.
+    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32)
+                                            : QImage();
+    fObsluhaPersp->MouseDown(tlacitko, bod, shift);
 }
 
-void TZobrazeniPerspForm::OtaceniPohyb(QPointF bod) {
-    if (!fOtaci || !fPlocha) return;
-    tParPerspektivaObj &p = *Parametry();
-    // A drag across the whole window turns the view by its field of view.
-    const double naPixel = p.ZornyUhel() / std::max(1, fPlocha->width());
-    double o = std::fmod(fOtaceniPuvodni - (bod.x() - fOtaceniStart.x()) * naPixel, 360.0);
-    if (o < 0) o += 360;
-    p.Otoceni = o;
-    p.SetSklonPohledu(fSklonPuvodni - (bod.y() - fOtaceniStart.y()) * naPixel);
+void TZobrazeniPerspForm::PerspMouseMove(QPointF bod) {
+    if (OtaceniBezi()) fObsluhaPersp->MouseMove(bod);
+}
+
+void TZobrazeniPerspForm::PerspMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
+    if (OtaceniBezi()) fObsluhaPersp->MouseUp(tlacitko, bod);
+}
+
+QSize TZobrazeniPerspForm::VelikostPlochy() const { return fPlocha ? fPlocha->size() : QSize(); }
+
+void TZobrazeniPerspForm::ObnovPrekryti() {
+    // Without a frame to draw over (a failed paint, no context) the scene itself follows.
     if (fSnimek.isNull()) Prekresli();
-    else fPlocha->update();
+    else if (fPlocha) fPlocha->update();
 }
 
-void TZobrazeniPerspForm::OtaceniKonec() {
-    if (!fOtaci) return;
-    fOtaci = false;
+void TZobrazeniPerspForm::OtaceniSkonceno() {
     fSnimek = QImage();
     Prekresli();
+}
+
+void TZobrazeniPerspForm::NastavKurzor(Qt::CursorShape tvar) {
+    if (fPlocha) fPlocha->setCursor(tvar);
 }
 
 void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
@@ -272,6 +261,11 @@ void TZobrazeniPerspForm::keyPressEvent(QKeyEvent *e) {
     const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool shift = m & Qt::ShiftModifier, ctrl = m & Qt::ControlModifier, alt = m & Qt::AltModifier;
     const double k = shift ? 1 : 10;
+    // A gesture under way owns the camera until its release.
+    if (OtaceniBezi()) {
+        e->accept();
+        return;
+    }
     bool hotovo = true;
     switch (e->key()) {
     case Qt::Key_Left:
@@ -310,7 +304,7 @@ void TZobrazeniPerspForm::keyPressEvent(QKeyEvent *e) {
 }
 
 void TZobrazeniPerspForm::wheelEvent(QWheelEvent *e) {
-    if (fOtaci) {
+    if (OtaceniBezi()) {
         e->accept();
         return;
     }

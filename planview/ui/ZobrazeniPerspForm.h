@@ -1,13 +1,15 @@
 #pragma once
 // The perspective window: a drawing window that shows its project through OpenGL from an
 // eye standing in the garden. It keeps the plan window's frame, scroll bars (they walk the
-// eye) and commands, and adds the camera keys, the wheel's field of view and turning the
-// view by dragging.
+// eye) and commands, and adds the camera keys, the wheel's field of view and the mouse tool
+// that turns the view, raises the eye, tilts the view and moves the horizon.
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QString>
+#include <memory>
 
 #include "canvas/gl/D3.h"
+#include "planview/ui/ObsluhaPerspektivy.h"
 #include "planview/ui/ZobrazeniForm.h"
 
 class QPainter;
@@ -21,7 +23,7 @@ QOpenGLWidget *Plocha(TZobrazeniPerspForm *f);
 TZobrazeniPerspForm *VytvorOkno(tProjekt *projekt);
 }
 
-class TZobrazeniPerspForm : public TZobrazeniForm {
+class TZobrazeniPerspForm : public TZobrazeniForm, private IOknoOtaceniPerspektivy {
 public:
     explicit TZobrazeniPerspForm(QWidget *parent = nullptr);
     ~TZobrazeniPerspForm() override;
@@ -49,13 +51,16 @@ public:
     // The status text of the last paint ("0.012 s (hotovo), tex: ...").
     QString TextStavu() const { return fTextStavu; }
     int PocetSnimku() const { return fPocetSnimku; }
-    // The drag that turns the view: press, moves and release in surface pixels. While it
-    // runs, the frame of the press stays with the turn drawn over it; the release draws the
-    // scene once.
-    void OtaceniZacni(QPointF bod);
-    void OtaceniPohyb(QPointF bod);
-    void OtaceniKonec();
-    // Paints of the surface that only drew the turn's feedback over the last frame.
+    // The default tool of the left button; the window has no other, so any default chosen
+    // for the plan windows (zoom box, pan) turns the view here too.
+    static constexpr int kObsluhaOtaceni = 5;
+    // The mouse on the drawing surface, in its pixels. While a gesture runs, the frame of
+    // the press stays with the tool's marks over it; the release draws the scene once.
+    void PerspMouseDown(Qt::MouseButton tlacitko, QPointF bod, Qt::KeyboardModifiers shift);
+    void PerspMouseMove(QPointF bod);
+    void PerspMouseUp(Qt::MouseButton tlacitko, QPointF bod);
+    const tOtaceniPerspektiva *ObsluhaPersp() const { return fObsluhaPersp.get(); }
+    // Paints of the surface that only drew the tool's feedback over the last frame.
     int PocetPrekryti() const { return fPocetPrekryti; }
     // Draws the scene into the surface's current context (the surface calls it).
     void KresliGl(int sirka, int vyska);
@@ -71,12 +76,16 @@ private:
     tPlocha *fPlocha = nullptr;
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;
-    bool fOtaci = false;
-    QPointF fOtaceniStart;
-    double fOtaceniPuvodni = 0, fSklonPuvodni = 0;
+    std::unique_ptr<tOtaceniPerspektiva> fObsluhaPersp;
     QImage fSnimek;
     int fPocetPrekryti = 0;
-    void KresliOtaceni(QPainter &p) const;
+    bool OtaceniBezi() const { return fObsluhaPersp && fObsluhaPersp->Aktivni; }
+    // What the tool asks of the window.
+    tParPerspektivaObj &ParametryOtaceni() override { return *Parametry(); }
+    QSize VelikostPlochy() const override;
+    void ObnovPrekryti() override;
+    void OtaceniSkonceno() override;
+    void NastavKurzor(Qt::CursorShape tvar) override;
     QString fTextStavu;
     int fPocetSnimku = 0;
 };

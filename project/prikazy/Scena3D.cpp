@@ -1,6 +1,7 @@
 // The project drawn into the current OpenGL context of a 3D window or tile: camera, ground
 // and sky, the terrain, every visible element through its own 3D drawing, edge outlines,
 // fog and the planar sun shadows.
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <algorithm>
@@ -345,6 +346,75 @@ void Scena3D::KotoucZeme(tProjekt &p, tPlatno *Kde, double stredX, double stredY
     ::KotoucZeme(p, Kde, stredX, stredY, R, vyskaOkraje);
 }
 
+namespace {
+// The view's background photograph on a plane 20 m ahead of the eye, as wide as the photo's
+// own angle of view and centred on the eye's level, behind everything drawn after it. It goes
+// up in cells of 128 x 128 texels, the size every OpenGL takes.
+void FotografiePozadi(tPlatno *Kde, const tFotografieObj &foto, int sirka, int vyska) {
+    static const char *const kKlicSouboru = "hortana-soubor";
+    // A photo of another file or size is read anew; one that cannot be read shows nothing.
+    const bool znovu = Kde->D3Fotografie.isNull() || Kde->D3Fotografie.text(kKlicSouboru) != foto.Soubor ||
+                       Kde->D3Fotografie.size() != QSize(sirka, vyska);
+    Kde->InitD3Fotografie(foto.Soubor, sirka, vyska, znovu);
+    if (Kde->D3Fotografie.isNull()) return;
+    Kde->D3Fotografie.setText(kKlicSouboru, foto.Soubor);
+    const QImage obraz = Kde->D3Fotografie.convertToFormat(QImage::Format_RGBA8888);
+    const int W = obraz.width(), H = obraz.height();
+    if (W < 1 || H < 1) return;
+    const double u = std::clamp(foto.ZornyUhel, 1.0, 179.0) * M_PI / 360;
+    const double w = 20 * std::tan(u), h = w * H / W;
+    constexpr int kBunka = 128;
+    const int sloupcu = (W - 1) / kBunka + 1, radku = (H - 1) / kBunka + 1;
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    // The plane stands far below the ground too: the clip under the ground must not cut it.
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+    glDepthMask(GL_FALSE);
+    glColor3f(1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int r = 0; r < radku; ++r) {
+        const int y0 = int(std::lround(double(H) * r / radku)), y1 = int(std::lround(double(H) * (r + 1) / radku));
+        for (int c = 0; c < sloupcu; ++c) {
+            const int x0 = int(std::lround(double(W) * c / sloupcu)), x1 = int(std::lround(double(W) * (c + 1) / sloupcu));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const QImage bunka = obraz.copy(x0, y0, x1 - x0, y1 - y0)
+                                     .scaled(kBunka, kBunka, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                     .convertToFormat(QImage::Format_RGBA8888);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kBunka, kBunka, 0, GL_RGBA, GL_UNSIGNED_BYTE, bunka.constBits());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+            // The picture's rows run down from its top: texture row 0 is the cell's top edge.
+            const double l = -w + 2 * w * x0 / W, p = -w + 2 * w * x1 / W;
+            const double t = h - 2 * h * y0 / H, b = h - 2 * h * y1 / H;
+            glBegin(GL_QUADS);
+            glTexCoord2d(0, 1), glVertex3d(l, b, -20);
+            glTexCoord2d(1, 1), glVertex3d(p, b, -20);
+            glTexCoord2d(1, 0), glVertex3d(p, t, -20);
+            glTexCoord2d(0, 0), glVertex3d(l, t, -20);
+            glEnd();
+        }
+    }
+    glPopMatrix();
+    glPopAttrib();
+}
+} // namespace
+
 void tProjekt::Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect &TotalRect, const QRect &AktRect,
                                   tParPerspektivaObj *Persp, bool SmiPrerusit, bool &Prerusil, int HloubkaBitu,
                                   const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi) {
@@ -432,6 +502,8 @@ void tProjekt::Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect
         KotoucZeme(*this, Kde, Persp->StredX, Persp->StredY, 800, Persp->StredZ);
     }
     if (!Kde->AktTeren) OrizniPodZemi();
+    if (Persp->Fotografie && Persp->Fotografie->Zapnuta && !Persp->Fotografie->Soubor.isEmpty())
+        FotografiePozadi(Kde, *Persp->Fotografie, TotalRect.width() + 1, TotalRect.height() + 1);
     PREKRESLI_GL_UNI(Kde, Persp->Slunce, BilePozadi ? nullptr : Persp->MlhaObj.get(), 0, SmiPrerusit, Prerusil,
                      ViditelnostVrstev);
 }

@@ -2,7 +2,9 @@
 // and the outlines that make no crown.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "common/GlPlocha.h"
 #include "canvas/Grafika.h"
@@ -161,4 +163,54 @@ TEST(Koruna3DGl, SmallCrownsAreNeverTextured) {
     DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 10, 3);
     const QImage o = plocha.Obraz();
     EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 7.5), BarvaPaletyKoruny(57)));
+}
+
+// Crowns kept as display lists replay exactly as they were drawn. The cases alternate in one
+// context, so a key that misses what sets two crowns apart (texture, size, month, colour
+// mode) replays the wrong one; a second context keeps crowns of its own.
+TEST(Koruna3DGl, CachedCrownsReplayAsDrawn) {
+    const tDrevina d = DrevinaKoruny();
+    struct tPripad {
+        const char *co;
+        int mesic;
+        bool texturovat, sede;
+        double sirka;
+    } pripady[] = {
+        {"textured in June", 6, true, false, 60},
+        {"plain in June", 6, false, false, 60},
+        {"plain in grey", 6, false, true, 60},
+        {"bare in January: the bark colour", 1, false, false, 60},
+        {"textured and narrower", 6, true, false, 40},
+    };
+    const auto kresli = [&](const tPripad &c, tGlPlocha &plocha) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        if (c.sede) D3::NastavRezimBarevZNastaveni(&Kde, {trbSeda, 0, 255}, false, false);
+        DrevinyDat::tParametryKoruny par;
+        par.Mesic = c.mesic;
+        par.Texturovat = c.texturovat;
+        glTranslated(0, -100, 0);
+        DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 200, c.sirka);
+        return plocha.Obraz();
+    };
+    tGlPlocha plocha(200, 240);
+    DrevinyDat::VypniKesovaniKoruny();
+    std::vector<QImage> primo;
+    for (const tPripad &c : pripady) primo.push_back(kresli(c, plocha));
+    EXPECT_EQ(DrevinyDat::PocetKorunVCache(), 0u);
+    // The uncached pictures differ, or the comparisons below could not tell crowns apart.
+    for (size_t i = 1; i < primo.size(); ++i) EXPECT_NE(primo[i], primo[i - 1]) << pripady[i].co;
+    DrevinyDat::ZapniKesovaniKoruny();
+    // The first round records each crown, the second replays it.
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (size_t i = 0; i < std::size(pripady); ++i)
+            EXPECT_EQ(kresli(pripady[i], plocha), primo[i]) << pripady[i].co << ", round " << kolo;
+    EXPECT_EQ(DrevinyDat::PocetKorunVCache(), std::size(pripady));
+    {
+        tGlPlocha druha(200, 240);
+        EXPECT_EQ(DrevinyDat::PocetKorunVCache(), 0u);
+        EXPECT_EQ(kresli(pripady[0], druha), primo[0]);
+        EXPECT_EQ(DrevinyDat::PocetKorunVCache(), 1u);
+    }
 }

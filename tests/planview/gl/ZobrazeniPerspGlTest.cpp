@@ -11,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <stdexcept>
@@ -29,6 +30,8 @@
 #include "plantdb/Koruna3D.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "project/SouborProjektu.h"
+#include "core/Stream.h"
 
 namespace {
 
@@ -180,6 +183,54 @@ TEST(Scena3DGl, TileWithoutTheHorizonTakesOneColour) {
         s.par.SetSklonPohledu(c.sklon);
         const QImage o = s.Kresli(QRect(0, 0, kW, 40));
         EXPECT_TRUE(Blizka(o.pixelColor(kW / 2, kH - 10), c.zeme ? s.Zeme() : s.Nebe())) << c.sklon;
+    }
+}
+
+// The view's background photograph fills the picture behind the scene when its angle of view
+// matches the camera's; another file is read anew, a missing one leaves the plain sky and
+// ground.
+TEST(Scena3DGl, BackgroundPhotoBehindTheScene) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Four quadrants in the photo's rows from the top.
+    QImage foto(160, 120, QImage::Format_RGB32);
+    const QColor lh(220, 30, 30), ph(30, 30, 220), ld(230, 220, 40), pd(200, 40, 200);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) foto.setPixelColor(x, y, y < 60 ? (x < 80 ? lh : ph) : (x < 80 ? ld : pd));
+    const QString soubor = dir.filePath(QStringLiteral("pozadi.jpg"));
+    ASSERT_TRUE(foto.save(soubor, "JPEG", 100));
+    QImage zelena(160, 120, QImage::Format_RGB32);
+    zelena.fill(QColor(40, 200, 60));
+    const QString druhy = dir.filePath(QStringLiteral("zelena.jpg"));
+    ASSERT_TRUE(zelena.save(druhy, "JPEG", 100));
+
+    tScena s;
+    s.par.Fotografie->Zapnuta = true;
+    s.par.Fotografie->Soubor = soubor;
+    s.par.Fotografie->ZornyUhel = s.par.ZornyUhel();
+    s.par.StredY = -20;
+    s.Strom(0, 0)->polosirka = 2;
+    const QImage o = s.Kresli();
+    // The picture's rows count from the bottom.
+    EXPECT_TRUE(Blizka(o.pixelColor(kW / 8, kH * 7 / 8), lh, 12));
+    EXPECT_TRUE(Blizka(o.pixelColor(kW * 7 / 8, kH * 7 / 8), ph, 12));
+    EXPECT_TRUE(Blizka(o.pixelColor(kW / 8, kH / 8), ld, 12)) << o.pixelColor(kW / 8, kH / 8).name().toStdString();
+    EXPECT_TRUE(Blizka(o.pixelColor(kW * 7 / 8, kH / 8), pd, 12)) << o.pixelColor(kW * 7 / 8, kH / 8).name().toStdString();
+    // The tree stands in front of it.
+    const QPointF c = RucniPrumet(s.par, 0, 0, 7.5);
+    const QColor koruna = o.pixelColor(int(c.x()), int(c.y()));
+    for (const QColor &f : {lh, ph, ld, pd}) EXPECT_FALSE(Blizka(koruna, f, 12));
+
+    s.par.Fotografie->Soubor = druhy;
+    EXPECT_TRUE(Blizka(s.Kresli().pixelColor(kW / 8, kH * 7 / 8), QColor(40, 200, 60), 12));
+
+    for (const bool chybi : {true, false}) {
+        SCOPED_TRACE(chybi ? "missing file" : "switched off");
+        if (chybi) s.par.Fotografie->Soubor = dir.filePath(QStringLiteral("chybi.jpg"));
+        else s.par.Fotografie->Zapnuta = false;
+        const QImage bez = s.Kresli();
+        EXPECT_TRUE(Blizka(bez.pixelColor(kW / 8, kH * 7 / 8), s.Nebe()));
+        EXPECT_TRUE(Blizka(bez.pixelColor(kW / 8, kH / 8), s.Zeme()));
     }
 }
 
@@ -409,19 +460,76 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     const double x1 = par.StredX;
     o.f->VertScroll()->setValue(o.f->VertScroll()->value() - o.f->VertScroll()->singleStep());
     EXPECT_GT(par.StredX, x1);
-    // A right drag across a quarter of the window turns the view by a quarter of its field.
-    par.Otoceni = 100;
-    par.SetSklonPohledu(0);
-    QTest::mousePress(plocha, Qt::RightButton, {}, stred);
-    QTest::mouseMove(plocha, stred + QPoint(plocha->width() / 4, 0));
-    QTest::mouseRelease(plocha, Qt::RightButton, {}, stred + QPoint(plocha->width() / 4, 0));
-    EXPECT_NEAR(par.Otoceni, 100 - 57.0 / 4, 0.5);
-    EXPECT_NEAR(par.SklonPohledu(), 0, 1e-9);
-    // While a drag runs the wheel does nothing.
+    // While a gesture runs the wheel does nothing.
     QTest::mousePress(plocha, Qt::RightButton, {}, stred);
     QApplication::sendEvent(o.f, &k);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
     QTest::mouseRelease(plocha, Qt::RightButton, {}, stred);
+}
+
+// The turning tool: the button and Ctrl choose what a drag changes; every value is measured
+// from the camera of the press and the pointer's place on the surface.
+TEST(PerspektivaGl, TurningToolGestures) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    tParPerspektivaObj &par = *o.f->Parametry();
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const int w = plocha->width(), h = plocha->height(), sx = w / 2, sy = h / 2;
+    const auto C = Qt::ControlModifier;
+    struct {
+        const char *co;
+        Qt::MouseButton tlacitko;
+        Qt::KeyboardModifiers mod;
+        QPoint stisk, pusteni;
+        double otoceni, vyska, sklon, horizont;  // after the release
+    } pripady[] = {
+        // Heading 100, eye 1.8 m, tilt 0, horizon 50, field 60 before each gesture.
+        {"turn right by a quarter", Qt::LeftButton, {}, {sx, sy}, {sx + w / 4, sy}, 100 + 60.0 * (w / 4) / w, 1.8, 0, 50},
+        {"turn left by half the field", Qt::LeftButton, {}, {sx, sy}, {0, sy}, 100 - 60.0 * sx / w, 1.8, 0, 50},
+        {"eye up", Qt::RightButton, {}, {sx, sy}, {sx, sy / 2}, 100, 1.8 + 2.5, 0, 50},
+        {"eye never below the ground", Qt::RightButton, {}, {sx, sy}, {sx, 2 * sy}, 100, 0, 0, 50},
+        {"tilt down from the press", Qt::LeftButton, C, {sx, sy / 2}, {sx, sy}, 100, 1.8, 22.5, 50},
+        {"tilt kept within 90", Qt::LeftButton, C, {sx, 0}, {sx, 2 * sy + 40}, 100, 1.8, 90, 50},
+        {"horizon follows the pointer", Qt::RightButton, C, {sx, sy}, {sx, sy * 2 / 5}, 100, 1.8, 0, 20},
+        {"horizon kept within 10", Qt::RightButton, C, {sx, sy}, {sx, 2}, 100, 1.8, 0, 10},
+    };
+    for (const auto &c : pripady) {
+        par.Otoceni = 100;
+        par.StredZ = 1.8;
+        par.SetSklonPohledu(0);
+        par.SetHorizont(50);
+        par.SetZornyUhel(60);
+        QTest::mousePress(plocha, c.tlacitko, c.mod, c.stisk);
+        ASSERT_NE(o.f->ObsluhaPersp(), nullptr) << c.co;
+        EXPECT_TRUE(o.f->ObsluhaPersp()->Aktivni) << c.co;
+        QTest::mouseMove(plocha, c.pusteni);
+        QTest::mouseRelease(plocha, c.tlacitko, c.mod, c.pusteni);
+        EXPECT_FALSE(o.f->ObsluhaPersp()->Aktivni) << c.co;
+        EXPECT_NEAR(par.Otoceni, std::fmod(c.otoceni + 360, 360), 1e-6) << c.co;
+        EXPECT_NEAR(par.StredZ, c.vyska, 1e-6) << c.co;
+        EXPECT_NEAR(par.SklonPohledu(), c.sklon, 1e-6) << c.co;
+        EXPECT_NEAR(par.Horizont(), c.horizont, 1e-6) << c.co;
+    }
+    // The press alone turns: half the surface right of the centre is half the field at once,
+    // whatever the heading was at the press.
+    par.Otoceni = 350;
+    o.f->PerspMouseDown(Qt::LeftButton, QPointF(sx + w / 2.0, sy), {});
+    EXPECT_NEAR(par.Otoceni, 20, 1e-6);
+    o.f->PerspMouseUp(Qt::LeftButton, QPointF(sx + w / 2.0, sy));
+    EXPECT_FALSE(o.f->ObsluhaPersp()->Aktivni);
+    // Keys wait while a gesture runs.
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    const double vyska = par.StredZ;
+    QTest::keyClick(o.f, Qt::Key_PageUp);
+    EXPECT_DOUBLE_EQ(par.StredZ, vyska);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    // The command chooses the tool in a perspective window and leaves a plan window's alone.
+    o.f->NastavNovouObsluhu(2);
+    PosliPrikaz(o.f, pkNastrojOtaceniPerspektivy);
+    EXPECT_EQ(o.f->NovaObsluha(), TZobrazeniPerspForm::kObsluhaOtaceni);
+    o.plan->NastavNovouObsluhu(2);
+    PosliPrikaz(o.plan, pkNastrojOtaceniPerspektivy);
+    EXPECT_EQ(o.plan->NovaObsluha(), 2);
 }
 
 TEST(PerspektivaGl, TurningDrawsItsFeedbackOverTheLastFrame) {
@@ -512,4 +620,86 @@ TEST(PerspektivaGl, OpenGlInformation) {
     // Mesa's llvmpipe is a software renderer.
     EXPECT_EQ(f.eZpusob->currentText(), QStringLiteral("softwarově (pomalejší)"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Informace o OpenGL zobrazení"));
+}
+
+// A perspective window goes into the project file with the whole camera (fog and background
+// photograph too) and comes back as a perspective window whose record is the same bytes, on
+// its own and inside the project.
+TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
+    // The project's own records, made with the project.
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        zaznamy;
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    tParPerspektivaObj &par = *o.f->Parametry();
+    par.StredX = 12.25;
+    par.StredY = -7.5;
+    par.StredZ = 3.4;
+    par.VyskaDleTerenu = false;
+    par.Otoceni = 212;
+    par.SetHorizont(35);
+    par.SetSklonPohledu(12);
+    par.SetZornyUhel(75);
+    par.MlhaObj->Zapnuta = true;
+    par.MlhaObj->Hustota = 17;
+    par.Fotografie->Zapnuta = true;
+    par.Fotografie->Soubor = QStringLiteral("zahrada.jpg");
+    par.Fotografie->ZornyUhel = 48;
+    const tTvurceOken &t = SouborProjektu::TvurceOken();
+    ASSERT_TRUE(t.Kod && t.Put && t.Get);
+    EXPECT_EQ(t.Kod(o.f), kKodOknaPerspektiva);
+    TMemoryStream s;
+    t.Put(o.f, s);
+    s.Seek(0, tSeekOrigin::soBeginning);
+    auto *nove = dynamic_cast<TZobrazeniPerspForm *>(t.Get(&o.p, kKodOknaPerspektiva, s));
+    ASSERT_NE(nove, nullptr);
+    EXPECT_EQ(s.Position(), s.Size());
+    EXPECT_EQ(nove->Okno().Info.fTypOkna, toPerspektiva);
+    const tParPerspektivaObj &np = *nove->Parametry();
+    EXPECT_DOUBLE_EQ(np.StredX, 12.25);
+    EXPECT_DOUBLE_EQ(np.StredY, -7.5);
+    EXPECT_DOUBLE_EQ(np.StredZ, 3.4);
+    EXPECT_FALSE(np.VyskaDleTerenu);
+    EXPECT_DOUBLE_EQ(np.Otoceni, 212);
+    EXPECT_DOUBLE_EQ(np.Horizont(), 35);
+    EXPECT_DOUBLE_EQ(np.SklonPohledu(), 12);
+    EXPECT_DOUBLE_EQ(np.ZornyUhel(), 75);
+    EXPECT_TRUE(np.MlhaObj->Zapnuta);
+    EXPECT_EQ(np.MlhaObj->Hustota, 17);
+    EXPECT_TRUE(np.Fotografie->Zapnuta);
+    EXPECT_EQ(np.Fotografie->Soubor, QStringLiteral("zahrada.jpg"));
+    EXPECT_DOUBLE_EQ(np.Fotografie->ZornyUhel, 48);
+    TMemoryStream znovu;
+    t.Put(nove, znovu);
+    EXPECT_EQ(znovu.Data(), s.Data());
+    // The reopened window draws its scene and its keys move its own camera.
+    nove->resize(kW + 19, kH + 18);
+    nove->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(nove));
+    ZobrazeniPerspForm::Plocha(nove)->grabFramebuffer();
+    EXPECT_GT(nove->PocetSnimku(), 0);
+    QTest::keyClick(nove, Qt::Key_PageUp);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->StredZ, 4.4);
+    EXPECT_DOUBLE_EQ(par.StredZ, 3.4);
+    delete nove;
+
+    // The whole project: written and read into a fresh one.
+    TMemoryStream projekt;
+    o.p.Put(projekt);
+    projekt.Seek(0, tSeekOrigin::soBeginning);
+    tProjekt q;
+    q.Get(projekt, false);
+    TZobrazeniPerspForm *precteny = nullptr;
+    for (IFormularOkna *w : q.Okna())
+        if (auto *pf = dynamic_cast<TZobrazeniPerspForm *>(w)) precteny = pf;
+    ASSERT_NE(precteny, nullptr);
+    EXPECT_DOUBLE_EQ(precteny->Parametry()->Otoceni, 212);
+    // The window's record inside the project file is the one it was written with.
+    TMemoryStream puvodni, zProjektu;
+    t.Put(o.f, puvodni);
+    t.Put(precteny, zProjektu);
+    EXPECT_EQ(zProjektu.Data(), puvodni.Data());
+    const std::vector<IFormularOkna *> okna(q.Okna().begin(), q.Okna().end());
+    for (IFormularOkna *w : okna) delete dynamic_cast<QWidget *>(w);
 }
