@@ -46,6 +46,8 @@ struct tPohledStavby {
         dolniMez = shora ? -3 : -1;
     }
     ~tPohledStavby() { MglTexturyCache().DeleteTextures(); }
+    // The next case on the same context: one context per case would cost most of the test's time.
+    void Vycisti() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
     QImage Obraz() {
         QImage i;
         gl.StahniVysledekRgba(i, false);
@@ -102,9 +104,10 @@ TEST(StructuresGl, RoofKindsFromAboveAndTheOverhang) {
         uint8_t typ;
         bool pokryva4x4;  // the overhang of 0.5 reaches 2.0 from the centre
     };
+    tPohledStavby v(true);
     for (const tPripad c : {tPripad{0, false}, tPripad{1, false}, tPripad{2, true}}) {
         SCOPED_TRACE(int(c.typ));
-        tPohledStavby v(true);
+        v.Vycisti();
         tStavba s(nullptr);
         s.TypStrechy = c.typ;
         s.PresahStrechy = 0.5;
@@ -286,9 +289,10 @@ TEST(StructuresGl, OtherBuildingVaultsCoverTheirRoofAlsoWhenFlat) {
         uint8_t typ;
         double vyska2;
     };
+    tPohledStavby v(true);
     for (const tPripad c : {tPripad{3, 0.65}, tPripad{4, 0.65}, tPripad{4, 0.5}, tPripad{4, 0.3}}) {
         SCOPED_TRACE(testing::Message() << int(c.typ) << " " << c.vyska2);
-        tPohledStavby v(true);
+        v.Vycisti();
         tJinaStavba j(nullptr);
         j.Typ = c.typ;
         j.Vyska2 = c.vyska2;
@@ -300,7 +304,7 @@ TEST(StructuresGl, OtherBuildingVaultsCoverTheirRoofAlsoWhenFlat) {
         EXPECT_EQ(v.Px(o, 1.0, 0), QColor(Qt::white));
     }
     // No chord at all: nothing to divide by, nothing drawn across.
-    tPohledStavby v(true);
+    v.Vycisti();
     tJinaStavba j(nullptr);
     j.Typ = 4;
     j.Sirka = 0;
