@@ -37,6 +37,10 @@ void ZapisPoleDouble(TStream &s, const std::vector<double> &pole) {
     if (!pole.empty()) s.WriteBuffer(pole.data(), int64_t(pole.size() * sizeof(double)));
 }
 
+} // namespace
+
+namespace ObjektyNaZdi {
+
 // The end points of the owner's side k (from vertex k to k+1) in plan coordinates; false
 // when the side does not exist (any more) or either end is a curve point.
 bool StranaVlastnika(const tObjektHT &vlastnik, int32_t k, tBod &pk, tBod &pk1) {
@@ -50,7 +54,7 @@ bool StranaVlastnika(const tObjektHT &vlastnik, int32_t k, tBod &pk, tBod &pk1) 
     return std::isfinite(pk.xx) && std::isfinite(pk.yy) && std::isfinite(pk1.xx) && std::isfinite(pk1.yy);
 }
 
-} // namespace
+} // namespace ObjektyNaZdi
 
 // --- one object -----------------------------------------------------------------------------
 
@@ -189,7 +193,7 @@ void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany,
         if (!protina) return;
     }
     tBod pk, pk1;
-    if (!StranaVlastnika(*vlastnik, Bod, pk, pk1)) return;
+    if (!ObjektyNaZdi::StranaVlastnika(*vlastnik, Bod, pk, pk1)) return;
     const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
     if (!(L > 0) || !std::isfinite(L)) return;
     tUniCanvas &c = *kde->UniCanvas;

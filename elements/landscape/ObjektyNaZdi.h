@@ -16,6 +16,7 @@ class TStream;
 class tPlatno;
 class tObjektHT;
 class tExterniTextury;
+class tMglDynAxyz_D_List;
 
 // The plan-symbol, door-direction and door-kind codes are the shared ones of core/SpolecneTypy.h.
 
@@ -49,6 +50,21 @@ public:
     void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
     // The outline of the object (and of its panes) at an origin on the canvas, for previews.
     void ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const;
+
+    // The copy in column c and row r on a side of length delka whose wall runs from dolni up
+    // to horni: its lower left corner (along the side, absolute height), or false when it
+    // sticks out of the wall by more than 5 mm. Copies that do not fit are neither cut out
+    // nor drawn.
+    bool KopieNaStrane(int32_t c, int32_t r, double delka, double horni, double dolni, double zakladni, double &x0,
+                       double &y0) const;
+    // One hole (OpenGL points, plan y as -z) per fitting copy, frame included, on the side from
+    // zacatek (the owner's vertex k+1) to konec (vertex k).
+    void PripravOtvory(tMglDynAxyz_D_List &diry, const tBod &zacatek, const tBod &konec, double horni, double dolni,
+                       double zakladni) const;
+    // Frames, reveals, fill margins, glazing bars and panes of every fitting copy in the side's
+    // frame: x along the side from vertex k+1 toward vertex k, y the height, z out of the wall.
+    void Zobraz_GL(tPlatno *kde, const tMaterial *materialSten, double horni, double dolni, double delka,
+                   double zakladni) const;
 
     // Repetition counts as drawing uses them: never beyond the dialog's limits.
     int32_t PocetXKresleni() const;
@@ -103,6 +119,9 @@ namespace ObjektyNaZdi {
 // equal panes otherwise), with F appended and all sorted ascending. n is clamped to the
 // dialog's 0..20.
 std::vector<double> PoziceProcek(int32_t n, double w, double F, const std::vector<double> &pozice);
+// The end points of the owner's side k (from vertex k to k+1) in plan coordinates; false
+// when the side does not exist (any more) or either end is a curve point.
+bool StranaVlastnika(const tObjektHT &vlastnik, int32_t k, tBod &pk, tBod &pk1);
 } // namespace ObjektyNaZdi
 
 // The owning list of an element's objects on walls.
@@ -124,6 +143,13 @@ public:
     bool JePruhledny() const;
     void DejExterniTextury(tExterniTextury *pouzite) const;
     void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+    // The holes of the objects on side strana, in list order.
+    void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
+                       const tBod &zacatek, const tBod &konec) const;
+    // Every object in its opening, in the 3D and shadow passes; the caller has moved to the
+    // owner's position. An object whose side is gone or curved is left out.
+    void Zobraz_GL(tPlatno *kde, const tObjektHT *vlastnik, bool obeStrany, double posunSvisle, double vyskaStrany,
+                   double dolni, double zakladni, const tMaterial *materialSten) const;
 
     int Count() const { return int(fData.size()); }
     tObjektNaZdi &operator[](int i) { return *fData[size_t(i)]; }

@@ -15,6 +15,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -40,6 +41,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -60,6 +62,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -77,6 +80,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -95,6 +99,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -114,6 +119,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
@@ -136,6 +142,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return Typ == 2 ? 1 : 2; }
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }
@@ -154,6 +161,10 @@ public:
     void DejRohy(tBod rohy[4], bool odNuly, bool sRotaci) const;
     // The corners pushed out by the overhangs (nothing without a roof).
     void PosunRohyDlePresahu(tBod rohy[4]) const;
+    // The vault of roof kinds 3 and 4 between the gable profiles, in the local frame.
+    void Zobraz_GL_Strecha(tPlatno *kde, double pata, double base, bool obeStrany);
+    // The flat slabs of the mono-pitch and gable roofs with their undersides, in the local frame.
+    void ZobrazStrechuDesek_GL(tPlatno *kde, double base, bool obeStrany);
 
     double Sirka = 1.5;
     double Delka = 6.0;
