@@ -1,0 +1,283 @@
+#include "dialogs/features/ui/SchodyMustekForm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "canvas/textury/Material.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
+#include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
+#include "elements/landscape/SchodyMustek.h"
+
+using PomuckyFormulare::Pojmenuj;
+namespace PV = PoleVlastnosti;
+
+namespace {
+QLineEdit *SmEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
+                  const QString &napoveda = {}) {
+    auto *e = PV::Edit(rodic, jmeno, napoveda);
+    f->addRow(popisek, e);
+    return e;
+}
+
+QFormLayout *SmSkupina(QWidget *rodic, QVBoxLayout *l, const QString &titulek) {
+    auto *g = new QGroupBox(titulek, rodic);
+    l->addWidget(g);
+    return new QFormLayout(g);
+}
+
+QComboBox *SmZabradli(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
+    auto *c = Pojmenuj(new QComboBox(rodic), jmeno);
+    c->addItems({QStringLiteral("- žádné -"), QStringLiteral("1 příčka"), QStringLiteral("2 příčky"),
+                 QStringLiteral("3 příčky")});
+    f->addRow(popisek, c);
+    return c;
+}
+
+template <class T> void SmCislo(tVyber *v, QLineEdit *e, double T::*pole) {
+    const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
+    UNI::SpolecneCisloEdit(e, h.first, h.second);
+}
+
+// The rail count every element shares, or no item.
+void SmNastavZabradli(tVyber *v, QComboBox *c, uint8_t tLomeniceSeZabradlim::*pole) {
+    const auto h = SlouceneHodnoty<tLomeniceSeZabradlim>(v, [pole](const tLomeniceSeZabradlim &t) { return t.*pole; });
+    c->setCurrentIndex(h.first == h.second && h.first < c->count() ? int(h.first) : -1);
+}
+
+void SmZapisZabradli(uint8_t &cil, const QComboBox *c) {
+    if (c->currentIndex() >= 0) cil = uint8_t(c->currentIndex());
+}
+} // namespace
+
+TLomeniceSeZabradlimForm::TLomeniceSeZabradlimForm(QWidget *parent)
+    : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()), mPostranice(std::make_unique<tMaterial>()),
+      mZabradli(std::make_unique<tMaterial>()), mSloupky(std::make_unique<tMaterial>()) {}
+
+TLomeniceSeZabradlimForm::~TLomeniceSeZabradlimForm() = default;
+
+void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyvyseni, const QString &napovedaRozteci,
+                                              const QString &kdeZacatek, const QString &kdeKonec,
+                                              bool napovedaPostranic) {
+    auto *fp = SmSkupina(Obsah, l, QStringLiteral("Postranice:"));
+    eSirkaPostranic = SmEdit(Obsah, fp, "eSirkaPostranic", QStringLiteral("Šířka postran&ic:"));
+    eVyskaPostranic = SmEdit(Obsah, fp, "eVyskaPostranic",
+                             napovedaPostranic ? QStringLiteral("Výška pos&tranic:") : QStringLiteral("Vý&ška postranic:"),
+                             napovedaPostranic ? QStringLiteral("Měla by být vyšší než tloušťka můstku") : QString());
+    eMaterialPostranic = PV::MaterialTlacitko(Obsah, "eMaterialPostranic", QStringLiteral("Mat. postranic..."));
+    fp->addRow(eMaterialPostranic);
+
+    auto *fz = SmSkupina(Obsah, l, QStringLiteral("Zábradlí:"));
+    eVyskaZabradli = SmEdit(Obsah, fz, "eVyskaZabradli", QStringLiteral("Výšk&a zábradlí:"));
+    eRoztecZabradli = SmEdit(Obsah, fz, "eRoztecZabradli",
+                             napovedaPostranic ? QStringLiteral("Rozt&eč sloupků zábradlí:")
+                                               : QStringLiteral("Rozte&č sloupků zábradlí:"),
+                             napovedaRozteci);
+    ePrumerSloupkuZabradli = SmEdit(Obsah, fz, "ePrumerSloupkuZabradli", QStringLiteral("Průměr sloupků zá&bradlí:"));
+    eZabradliVlevo = SmZabradli(Obsah, fz, "eZabradliVlevo", QStringLiteral("Zábradlí v&levo:"));
+    eZabradliVpravo = SmZabradli(Obsah, fz, "eZabradliVpravo", QStringLiteral("Zábradlí vp&ravo:"));
+    auto *radek = new QHBoxLayout;
+    eMaterialZabradli = PV::MaterialTlacitko(Obsah, "eMaterialZabradli", QStringLiteral("Materiál zábradlí..."));
+    eMaterialSloupkuZabradli =
+        PV::MaterialTlacitko(Obsah, "eMaterialSloupkuZabradli", QStringLiteral("Materiál sloupků..."));
+    radek->addWidget(eMaterialZabradli);
+    radek->addWidget(eMaterialSloupkuZabradli);
+    fz->addRow(radek);
+
+    auto *fv = SmSkupina(Obsah, l, vyvyseni);
+    eNadZemiZacatek = SmEdit(Obsah, fv, "eNadZemiZacatek", QStringLiteral("Výška nad terénem na &začátku:"),
+                             QStringLiteral("Zadejte číslo větší než 0, chcete-li, aby začátek %1 byl umístěn nad terénem")
+                                 .arg(kdeZacatek));
+    eNadZemiKonec = SmEdit(Obsah, fv, "eNadZemiKonec", QStringLiteral("Výška nad terénem na &konci:"),
+                           QStringLiteral("Zadejte číslo větší než 0, chcete-li, aby konec %1 byl umístěn nad terénem")
+                               .arg(kdeKonec));
+}
+
+void TLomeniceSeZabradlimForm::NastavSpolecne(tVyber *av) {
+    using T = tLomeniceSeZabradlim;
+    const std::pair<QLineEdit *, double T::*> cisla[] = {
+        {eSirkaPostranic, &T::SirkaPostranic},   {eVyskaPostranic, &T::VyskaPostranic},
+        {eVyskaZabradli, &T::VyskaZabradli},     {eRoztecZabradli, &T::RoztecZabradli},
+        {ePrumerSloupkuZabradli, &T::PrumerSloupkuZabradli},
+        {eNadZemiZacatek, &T::NadZemiZacatek},   {eNadZemiKonec, &T::NadZemiKonec},
+    };
+    for (const auto &c : cisla) SmCislo<T>(av, c.first, c.second);
+    SmNastavZabradli(av, eZabradliVlevo, &T::ZabradliVlevo);
+    SmNastavZabradli(av, eZabradliVpravo, &T::ZabradliVpravo);
+    const std::pair<tMaterial T::*, std::pair<tMaterial *, TfrMaterialUkazkaFrame *>> materialy[] = {
+        {&T::Material, {mMaterial.get(), eMaterial}},
+        {&T::MaterialPostranic, {mPostranice.get(), eMaterialPostranic}},
+        {&T::MaterialZabradli, {mZabradli.get(), eMaterialZabradli}},
+        {&T::MaterialSloupkuZabradli, {mSloupky.get(), eMaterialSloupkuZabradli}},
+    };
+    for (const auto &m : materialy) {
+        PV::Material(av, m.first, *m.second.first);
+        m.second.second->Nastav(m.second.first);
+    }
+}
+
+TLomeniceSeZabradlimForm::tSpolecnaCisla TLomeniceSeZabradlimForm::NactiSpolecne() const {
+    tSpolecnaCisla c{};
+    c.vyskaZabradli = UNI::NactiDesetinneCislo(eVyskaZabradli);
+    c.roztec = UNI::NactiDesetinneCislo(eRoztecZabradli);
+    c.prumer = UNI::NactiDesetinneCislo(ePrumerSloupkuZabradli);
+    c.vyskaPostranic = UNI::NactiDesetinneCislo(eVyskaPostranic);
+    c.sirkaPostranic = UNI::NactiDesetinneCislo(eSirkaPostranic);
+    c.nadZacatek = UNI::NactiDesetinneCislo(eNadZemiZacatek);
+    c.nadKonec = UNI::NactiDesetinneCislo(eNadZemiKonec);
+    // A railing cannot hang below its deck.
+    c.vyskaZabradli = std::max(0.0, c.vyskaZabradli);
+    return c;
+}
+
+void TLomeniceSeZabradlimForm::ZapisSpolecne(tLomeniceSeZabradlim &p, const tSpolecnaCisla &c) const {
+    PV::ZapisCislo(p.VyskaZabradli, eVyskaZabradli, c.vyskaZabradli);
+    PV::ZapisCislo(p.RoztecZabradli, eRoztecZabradli, c.roztec);
+    PV::ZapisCislo(p.PrumerSloupkuZabradli, ePrumerSloupkuZabradli, c.prumer);
+    PV::ZapisCislo(p.VyskaPostranic, eVyskaPostranic, c.vyskaPostranic);
+    PV::ZapisCislo(p.SirkaPostranic, eSirkaPostranic, c.sirkaPostranic);
+    PV::ZapisCislo(p.NadZemiZacatek, eNadZemiZacatek, c.nadZacatek);
+    PV::ZapisCislo(p.NadZemiKonec, eNadZemiKonec, c.nadKonec);
+    SmZapisZabradli(p.ZabradliVlevo, eZabradliVlevo);
+    SmZapisZabradli(p.ZabradliVpravo, eZabradliVpravo);
+    PV::ZapisMaterial(p.Material, *mMaterial);
+    PV::ZapisMaterial(p.MaterialPostranic, *mPostranice);
+    PV::ZapisMaterial(p.MaterialZabradli, *mZabradli);
+    PV::ZapisMaterial(p.MaterialSloupkuZabradli, *mSloupky);
+}
+
+// --- footbridge -----------------------------------------------------------------------------
+
+TMustekForm::TMustekForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Můstek, lávka"), 223);
+    auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
+    eSirkaMustku = SmEdit(Obsah, f, "eSirkaMustku", QStringLiteral("Celková &šířka můstku:"),
+                          QStringLiteral("Šířka můstku včetně případných postranic"));
+    eSirkaPrkna = SmEdit(Obsah, f, "eSirkaPrkna", QStringLiteral("Šířka jednoho &segmentu (prkna):"),
+                         QStringLiteral("U prkenného můstku zadejte šířku prkna, v ostatních případech šířku "
+                                        "segmentu, po níž se bude můstek kreslit; doporučené hodnoty 0,2 - 0,5 m"));
+    eSirkaMezery = SmEdit(Obsah, f, "eSirkaMezery", QStringLiteral("Šířka &mezery mezi segmenty:"),
+                          QStringLiteral("0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro "
+                                         "vytvoření mezery mezi jednotlivými prkny můstku"));
+    eTloustkaPrkna = SmEdit(Obsah, f, "eTloustkaPrkna", QStringLiteral("&Tloušťka můstku:"));
+    eVyskaOblouku = SmEdit(Obsah, f, "eVyskaOblouku", QStringLiteral("&Výška oblouku (japonský m.)"),
+                           QStringLiteral("Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) "
+                                          "nebo 0 (rovný můstek)"));
+    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál můstku..."));
+    f->addRow(eMaterial);
+    PostavSpolecne(l, QStringLiteral("Vyvýšení můstku nad terén:"),
+                   QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů"),
+                   QStringLiteral("můstku"), QStringLiteral("můstku"), true);
+}
+
+void TMustekForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tMustek;
+    const std::pair<QLineEdit *, double T::*> cisla[] = {
+        {eSirkaMustku, &T::SirkaMustku},   {eSirkaPrkna, &T::SirkaPrkna},     {eSirkaMezery, &T::SirkaMezery},
+        {eTloustkaPrkna, &T::TloustkaPrkna}, {eVyskaOblouku, &T::VyskaOblouku},
+    };
+    for (const auto &c : cisla) SmCislo<T>(av, c.first, c.second);
+    NastavSpolecne(av);
+}
+
+void TMustekForm::OKClick() {
+    const double sirka = std::clamp(UNI::NactiDesetinneCislo(eSirkaMustku), 0.01, 200.0);
+    const double tloustka = std::clamp(UNI::NactiDesetinneCislo(eTloustkaPrkna), 0.01, 10.0);
+    const double oblouk = UNI::NactiDesetinneCislo(eVyskaOblouku);
+    const double segment = std::clamp(UNI::NactiDesetinneCislo(eSirkaPrkna), 0.05, 2.0);
+    const double mezera = std::clamp(UNI::NactiDesetinneCislo(eSirkaMezery), 0.0, 1.0);
+    const tSpolecnaCisla c = NactiSpolecne();
+    ZapisDoVsech([] { return std::make_unique<tMustek>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *m = static_cast<tMustek *>(o);
+                     PV::ZapisCislo(m->SirkaMustku, eSirkaMustku, sirka);
+                     PV::ZapisCislo(m->TloustkaPrkna, eTloustkaPrkna, tloustka);
+                     PV::ZapisCislo(m->VyskaOblouku, eVyskaOblouku, oblouk);
+                     PV::ZapisCislo(m->SirkaPrkna, eSirkaPrkna, segment);
+                     PV::ZapisCislo(m->SirkaMezery, eSirkaMezery, mezera);
+                     ZapisSpolecne(*m, c);
+                     // Side boards wider than the whole deck leave no deck: they shrink to
+                     // half of this footbridge's own width.
+                     if (m->SirkaPostranic > m->SirkaMustku) m->SirkaPostranic = m->SirkaMustku / 2;
+                 });
+    done(ModalniVysledek::mrOk);
+}
+
+// --- stairs ---------------------------------------------------------------------------------
+
+TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
+    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Schody"), 237);
+    auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
+    const QString sirka = QStringLiteral("Šířka schodiště včetně případných postranic");
+    eSirkaSchoduNaZacatku =
+        SmEdit(Obsah, f, "eSirkaSchoduNaZacatku", QStringLiteral("Celková &šířka na začátku:"), sirka);
+    eSirkaSchoduNaKonci = SmEdit(Obsah, f, "eSirkaSchoduNaKonci", QStringLiteral("Celková &šířka na konci:"), sirka);
+    eDelkaKroku = SmEdit(Obsah, f, "eDelkaKroku", QStringLiteral("&Délka kroku (pro výpočty):"),
+                         QStringLiteral("Délka kroků se používá pro výpočet stupňů a určuje délku případných podest"));
+    eTloustkaStupne = SmEdit(Obsah, f, "eTloustkaStupne", QStringLiteral("&Tloušťka stupňů (0 = plné):"),
+                             QStringLiteral("0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)"));
+    ePodestaPo = Pojmenuj(new QSpinBox(Obsah), "ePodestaPo");
+    ePodestaPo->setRange(0, 100);
+    ePodestaPo->setToolTip(QStringLiteral(
+        "0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty použijete, doporučujeme "
+        "vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby se část schodiště nezobrazovala pod povrchem "
+        "terénu."));
+    f->addRow(QStringLiteral("Po kolika stupních dát pod&estu:"), ePodestaPo);
+    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál stupňů..."));
+    f->addRow(eMaterial);
+    PostavSpolecne(l, QStringLiteral("Vyvýšení schodiště nad terén:"),
+                   QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest"),
+                   QStringLiteral("schodiště"), QStringLiteral("schodiště"), false);
+}
+
+void TSchodyForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    using T = tSchody;
+    const std::pair<QLineEdit *, double T::*> cisla[] = {
+        {eSirkaSchoduNaZacatku, &T::SirkaSchoduNaZacatku},
+        {eSirkaSchoduNaKonci, &T::SirkaSchoduNaKonci},
+        {eDelkaKroku, &T::DelkaKroku},
+        {eTloustkaStupne, &T::TloustkaStupne},
+    };
+    for (const auto &c : cisla) SmCislo<T>(av, c.first, c.second);
+    // Stairs with different landing intervals show an empty field like every other field
+    // without a common value, so that OK does not give them all one interval unasked.
+    const auto podesty = SlouceneHodnoty<T>(av, [](const T &t) { return t.PodestaPo; });
+    if (podesty.first == podesty.second) ePodestaPo->setValue(std::min<int>(podesty.first, 100));
+    else ePodestaPo->clear();
+    NastavSpolecne(av);
+}
+
+void TSchodyForm::OKClick() {
+    const double zacatek = std::clamp(UNI::NactiDesetinneCislo(eSirkaSchoduNaZacatku), 0.01, 200.0);
+    const double konec = std::clamp(UNI::NactiDesetinneCislo(eSirkaSchoduNaKonci), 0.01, 200.0);
+    const double tloustka = std::clamp(UNI::NactiDesetinneCislo(eTloustkaStupne), 0.0, 10.0);
+    const double krok = std::clamp(UNI::NactiDesetinneCislo(eDelkaKroku), 0.1, 3.0);
+    const tSpolecnaCisla c = NactiSpolecne();
+    const bool podesty = !ePodestaPo->cleanText().trimmed().isEmpty();
+    const int podestaPo = ePodestaPo->value();
+    ZapisDoVsech([] { return std::make_unique<tSchody>(nullptr); },
+                 [&](tObjektHT *o) {
+                     auto *s = static_cast<tSchody *>(o);
+                     PV::ZapisCislo(s->SirkaSchoduNaZacatku, eSirkaSchoduNaZacatku, zacatek);
+                     PV::ZapisCislo(s->SirkaSchoduNaKonci, eSirkaSchoduNaKonci, konec);
+                     PV::ZapisCislo(s->TloustkaStupne, eTloustkaStupne, tloustka);
+                     PV::ZapisCislo(s->DelkaKroku, eDelkaKroku, krok);
+                     if (podesty) s->PodestaPo = uint8_t(podestaPo);
+                     ZapisSpolecne(*s, c);
+                     // Side boards must leave some tread at the narrower end.
+                     const double uzsi = std::min(s->SirkaSchoduNaZacatku, s->SirkaSchoduNaKonci);
+                     if (uzsi < 2 * s->SirkaPostranic) s->SirkaPostranic = uzsi / 2;
+                 });
+    done(ModalniVysledek::mrOk);
+}

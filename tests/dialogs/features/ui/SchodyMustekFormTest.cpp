@@ -1,0 +1,235 @@
+// The footbridge and stairs dialogs: numbers brought within their limits, the side boards
+// shrunk against each element's own width, and fields the elements do not share kept.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "dialogs/features/ui/SchodyMustekForm.h"
+#include "elements/landscape/SchodyMustek.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+template <class T> struct tVybraneLomenice {
+    tProjekt projekt;
+    std::vector<std::unique_ptr<T>> p;
+    tVyber v;
+    explicit tVybraneLomenice(int pocet) : v(&projekt) {
+        for (int i = 0; i < pocet; ++i) {
+            p.push_back(std::make_unique<T>(&projekt));
+            v.Add(p.back().get(), false);
+        }
+    }
+};
+} // namespace
+
+TEST(MustekForm, NumbersKeptWithinLimitsAndSideBoardsWithinTheDeck) {
+    struct tPripad {
+        const char *edit, *text;
+        double tMustek::*pole;
+        double ocekavano;
+    };
+    const tPripad pripady[] = {
+        {"eSirkaMustku", "0", &tMustek::SirkaMustku, 0.01},
+        {"eSirkaMustku", "500", &tMustek::SirkaMustku, 200},
+        {"eSirkaPrkna", "0.01", &tMustek::SirkaPrkna, 0.05},
+        {"eSirkaMezery", "3", &tMustek::SirkaMezery, 1},
+        {"eTloustkaPrkna", "-1", &tMustek::TloustkaPrkna, 0.01},
+        {"eVyskaZabradli", "-0.5", &tMustek::VyskaZabradli, 0},
+        // An arch downwards is a valid shape.
+        {"eVyskaOblouku", "-0.3", &tMustek::VyskaOblouku, -0.3},
+        // Side boards wider than the deck become half of it; narrower ones stay.
+        {"eSirkaPostranic", "1.5", &tMustek::SirkaPostranic, 0.5},
+        {"eSirkaPostranic", "0.9", &tMustek::SirkaPostranic, 0.9},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+        tVybraneLomenice<tMustek> d(1);
+        TMustekForm f;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.eSirkaMustku->text(), QStringLiteral("1"));
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.edit));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromLatin1(c.text));
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_DOUBLE_EQ(d.p[0].get()->*c.pole, c.ocekavano);
+    }
+}
+
+TEST(MustekForm, SeveralFootbridgesEachCheckedAgainstItsOwnWidth) {
+    tVybraneLomenice<tMustek> d(2);
+    d.p[0]->SirkaMustku = 1.0;
+    d.p[1]->SirkaMustku = 3.0;
+    d.p[0]->ZabradliVlevo = 1;
+    d.p[1]->ZabradliVlevo = 3;
+    d.p[0]->ZabradliVpravo = d.p[1]->ZabradliVpravo = 2;
+    TMustekForm f;
+    f.Nastav(&d.v, nullptr, false);
+    // Differing widths and rails show no value.
+    EXPECT_TRUE(f.eSirkaMustku->text().isEmpty());
+    EXPECT_EQ(f.eZabradliVlevo->currentIndex(), -1);
+    EXPECT_EQ(f.eZabradliVpravo->currentIndex(), 2);
+    f.eSirkaPostranic->setText(QStringLiteral("1.5"));
+    f.eZabradliVpravo->setCurrentIndex(0);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_DOUBLE_EQ(d.p[0]->SirkaPostranic, 0.5);
+    EXPECT_DOUBLE_EQ(d.p[1]->SirkaPostranic, 1.5);
+    EXPECT_DOUBLE_EQ(d.p[0]->SirkaMustku, 1.0);
+    EXPECT_DOUBLE_EQ(d.p[1]->SirkaMustku, 3.0);
+    EXPECT_EQ(d.p[0]->ZabradliVlevo, 1);
+    EXPECT_EQ(d.p[1]->ZabradliVlevo, 3);
+    EXPECT_EQ(d.p[0]->ZabradliVpravo, 0);
+    EXPECT_EQ(d.p[1]->ZabradliVpravo, 0);
+}
+
+TEST(MustekForm, BadNumberWritesNothing) {
+    tZaznamDialogu zaznam;
+    tVybraneLomenice<tMustek> d(1);
+    TMustekForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    f.eSirkaMustku->setText(QStringLiteral("2.5"));
+    f.eNadZemiKonec->setText(QStringLiteral("vysoko"));
+    f.OK->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_DOUBLE_EQ(d.p[0]->SirkaMustku, 1.0);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+}
+
+TEST(SchodyForm, LimitsAndSideBoardsAgainstTheNarrowerEnd) {
+    struct tPripad {
+        const char *edit, *text;
+        double tSchody::*pole;
+        double ocekavano;
+    };
+    const tPripad pripady[] = {
+        {"eDelkaKroku", "0.05", &tSchody::DelkaKroku, 0.1},
+        {"eDelkaKroku", "4", &tSchody::DelkaKroku, 3},
+        {"eTloustkaStupne", "-1", &tSchody::TloustkaStupne, 0},
+        {"eSirkaSchoduNaKonci", "0", &tSchody::SirkaSchoduNaKonci, 0.01},
+        // The narrower end is the end: 0.6 < 2 x 0.4, so the boards become 0.3.
+        {"eSirkaPostranic", "0.4", &tSchody::SirkaPostranic, 0.3},
+        {"eSirkaPostranic", "0.3", &tSchody::SirkaPostranic, 0.3},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
+        tVybraneLomenice<tSchody> d(1);
+        d.p[0]->SirkaSchoduNaKonci = 0.6;
+        TSchodyForm f;
+        f.Nastav(&d.v, nullptr, false);
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.edit));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromLatin1(c.text));
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_DOUBLE_EQ(d.p[0].get()->*c.pole, c.ocekavano);
+    }
+    // A width shrunk in the same OK shrinks the boards too.
+    tVybraneLomenice<tSchody> d(1);
+    d.p[0]->SirkaPostranic = 0.3;
+    TSchodyForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.eSirkaSchoduNaZacatku->setText(QStringLiteral("0.2"));
+    f.OK->click();
+    EXPECT_DOUBLE_EQ(d.p[0]->SirkaPostranic, 0.1);
+}
+
+TEST(SchodyForm, LandingIntervalShownWrittenAndKeptWhereStairsDiffer) {
+    {
+        tVybraneLomenice<tSchody> d(2);
+        d.p[0]->PodestaPo = d.p[1]->PodestaPo = 4;
+        TSchodyForm f;
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.ePodestaPo->value(), 4);
+        f.ePodestaPo->setValue(6);
+        f.OK->click();
+        EXPECT_EQ(d.p[0]->PodestaPo, 6);
+        EXPECT_EQ(d.p[1]->PodestaPo, 6);
+    }
+    tVybraneLomenice<tSchody> d(2);
+    d.p[0]->PodestaPo = 4;
+    d.p[1]->PodestaPo = 7;
+    TSchodyForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_TRUE(f.ePodestaPo->cleanText().isEmpty());
+    f.eDelkaKroku->setText(QStringLiteral("0.7"));
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(d.p[0]->PodestaPo, 4);
+    EXPECT_EQ(d.p[1]->PodestaPo, 7);
+    EXPECT_DOUBLE_EQ(d.p[1]->DelkaKroku, 0.7);
+}
+
+// Stairs placed through their command: the dialog opens on the new stairs, a bad width is
+// refused with the dialog open, the typed values land in the placed stairs and survive the
+// element list's round trip.
+TEST(SchodyForm, StairsPlacedByTheirCommand) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    prvky.emplace();
+    const auto predchozi = KodyPrvku::RegistrujFormular(kpSchody, [] { return new TSchodyForm(); });
+    {
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        int kolikrat = 0;
+        std::function<void()> odpovez = [&] {
+            auto *f = dynamic_cast<TSchodyForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, odpovez);
+                return;
+            }
+            ++kolikrat;
+            EXPECT_EQ(f->eDelkaKroku->text(), QStringLiteral("0.63"));
+            f->eSirkaSchoduNaZacatku->setText(QStringLiteral("široké"));
+            f->OK->click();
+            EXPECT_TRUE(f->isVisible());
+            f->eSirkaSchoduNaZacatku->setText(QStringLiteral("1.4"));
+            f->eSirkaPostranic->setText(QStringLiteral("0.8"));
+            f->ePodestaPo->setValue(4);
+            f->eZabradliVpravo->setCurrentIndex(2);
+            f->OK->click();
+        };
+        QTimer::singleShot(0, odpovez);
+        PosliPrikaz(&okno, pkPrvekSchody);
+        ASSERT_EQ(kolikrat, 1);
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        auto *s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(s);
+        EXPECT_DOUBLE_EQ(s->SirkaSchoduNaZacatku, 1.4);
+        // The end stays 1.0 wide: the boards are cut to half of it.
+        EXPECT_DOUBLE_EQ(s->SirkaPostranic, 0.5);
+        EXPECT_EQ(s->PodestaPo, 4);
+        EXPECT_EQ(s->ZabradliVpravo, 2);
+        TMemoryStream m;
+        projekt.VsechnyPrvky.Put(m);
+        m.SetPosition(0);
+        tPrvky nactene;
+        nactene.Get(m);
+        TMemoryStream znovu;
+        nactene.Put(znovu);
+        EXPECT_EQ(znovu.Data(), m.Data());
+        nactene.FreeObjectsAndClear();
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    KodyPrvku::RegistrujFormular(kpSchody, predchozi);
+}
