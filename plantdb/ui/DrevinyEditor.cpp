@@ -19,11 +19,13 @@
 
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/PoleDatabanky.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
+#include "core/ui/VyberBarvy.h"
 #include "plantdb/ui/VlastniFotka.h"
 
 using namespace Qt::StringLiterals;
@@ -135,6 +137,51 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         g->addWidget(sortiment, 0, 2);
         g->addWidget(zStalez, 1, 0, 1, 3);
         g->addLayout(f, 2, 0, 1, 3);
+        // Outlines, growth curve, month colours and bark: edited in the working record by
+        // their own small editors.
+        auto *kresby = new QGridLayout;
+        auto obrys = [this](QPainter &p, const QRect &r, const tTvar &t) {
+            tPlatnoOknaPainter platno(p);
+            DrevinyDat::NakresliTvarKoruny(t, r.left(), r.top(), r.right(), r.bottom(), &platno, 4, 2);
+        };
+        pxKoruna0 = new tKreslenaPlocha(pgZakladni, "pxKoruna0", [this, obrys](QPainter &p, const QRect &r) { obrys(p, r, w.Cha.Koruna0); },
+                                        [this] { VzorForm::SpustSOsetrenim([this] { UpravKorunu(false); }); });
+        pxKoruna0->setToolTip(u"Tvar koruny v mládí"_s);
+        pxKoruna1 = new tKreslenaPlocha(pgZakladni, "pxKoruna1", [this, obrys](QPainter &p, const QRect &r) { obrys(p, r, w.Cha.Koruna); },
+                                        [this] { VzorForm::SpustSOsetrenim([this] { UpravKorunu(true); }); });
+        pxKoruna1->setToolTip(u"Tvar koruny v dospělosti"_s);
+        pxRust = new tKreslenaPlocha(
+            pgZakladni, "pxRust",
+            [this](QPainter &p, const QRect &r) {
+                tPlatnoOknaPainter platno(p);
+                DrevinyDat::NakresliRust(w.Cha.Rust, &platno, r.left(), r.top(), r.right(), r.bottom(),
+                                         DrevinyDat::SpocitejStari(w), 255, 7, 2);
+            },
+            [this] { VzorForm::SpustSOsetrenim([this] { UpravRust(); }); });
+        pxRust->setToolTip(u"Růstová křivka"_s);
+        for (QWidget *x : {static_cast<QWidget *>(pxKoruna0), static_cast<QWidget *>(pxKoruna1)}) x->setFixedSize(70, 90);
+        pxRust->setMinimumSize(140, 90);
+        kresby->addWidget(pxKoruna0, 0, 0);
+        kresby->addWidget(pxKoruna1, 0, 1);
+        kresby->addWidget(pxRust, 0, 2);
+        auto mesice = [this] { VzorForm::SpustSOsetrenim([this] { UpravBarvyMesicu(); }); };
+        pxMesice = new tPasMesicu(pgZakladni, nullptr, mesice);
+        pxList = new tPasMesicu(pgZakladni, w.Cha.kListy, mesice);
+        pxKvet = new tPasMesicu(pgZakladni, w.Cha.kKvety, mesice);
+        pxPlod = new tPasMesicu(pgZakladni, w.Cha.kPlody, mesice);
+        pxList->setObjectName(u"pxList"_s);
+        auto *barvy = new QFormLayout;
+        barvy->addRow(QString(), pxMesice);
+        barvy->addRow(u"Olistění:"_s, pxList);
+        barvy->addRow(u"Květy:"_s, pxKvet);
+        barvy->addRow(u"Plody:"_s, pxPlod);
+        zKura = new QPushButton(pgZakladni);
+        zKura->setObjectName(u"zKura"_s);
+        zKura->setAutoDefault(false);
+        connect(zKura, &QPushButton::clicked, this, [this] { UpravKuru(); });
+        barvy->addRow(u"Kůra:"_s, zKura);
+        kresby->addLayout(barvy, 1, 0, 1, 3);
+        g->addLayout(kresby, 2, 3);
         // The tree model editor plugs in here once tree models exist.
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
         b3DModel->setObjectName(u"b3DModel"_s);
@@ -144,6 +191,39 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         g->addWidget(b3DModel, 3, 0);
         g->setRowStretch(4, 1);
     }
+    // Woody plant, habitat.
+    pgStanoviste = new QWidget(Stranky);
+    {
+        auto *f = new QFormLayout(pgStanoviste);
+        auto odDo = [this](const char *a, const char *b, QLineEdit *&od, QLineEdit *&po) {
+            od = PoleDatabanky::Edit(pgStanoviste, a);
+            po = PoleDatabanky::Edit(pgStanoviste, b);
+            auto *h = new QHBoxLayout;
+            h->addWidget(new QLabel(u"od"_s, pgStanoviste));
+            h->addWidget(od);
+            h->addWidget(new QLabel(u"do"_s, pgStanoviste));
+            h->addWidget(po);
+            return h;
+        };
+        f->addRow(u"Nadmořská výška:"_s, odDo("nNadmOd", "nNadmDo", nNadmOd, nNadmDo));
+        f->addRow(u"Prům. roční teplota:"_s, odDo("nTeplOd", "nTeplDo", nTeplOd, nTeplDo));
+        nMinTepl = PoleDatabanky::Edit(pgStanoviste, "nMinTepl");
+        f->addRow(u"Minimální teplota:"_s, nMinTepl);
+        f->addRow(u"Prům. roční srážky:"_s, odDo("nSrazOd", "nSrazDo", nSrazOd, nSrazDo));
+        const QStringList stupne = {u"- ? -"_s, u"dubový"_s, u"bukový"_s, u"smrkový"_s, u"klečový"_s};
+        nVegOd = PoleDatabanky::Seznam(pgStanoviste, "nVegOd", stupne);
+        nVegDo = PoleDatabanky::Seznam(pgStanoviste, "nVegDo", stupne);
+        auto *veg = new QHBoxLayout;
+        veg->addWidget(new QLabel(u"od"_s, pgStanoviste));
+        veg->addWidget(nVegOd);
+        veg->addWidget(new QLabel(u"do"_s, pgStanoviste));
+        veg->addWidget(nVegDo);
+        f->addRow(u"Vegetační stupeň:"_s, veg);
+        Naroky.Vytvor(pgStanoviste, f);
+        f->addRow(u"Půdní reakce:"_s, odDo("nPhOd", "nPhDo", nPhOd, nPhDo));
+    }
+    pgVlastnosti = Vlastnosti.Vytvor(Stranky, false);
+    pgPouziti = Pouziti.Vytvor(Stranky);
     // Perennial, basic properties.
     pgTrvZakladni = new QWidget(Stranky);
     {
@@ -183,6 +263,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         }
         f->addRow(mesice);
     }
+    pgTrvStanoviste = Okruhy.Vytvor(Stranky);
     pgPoznamky = new QWidget(Stranky);
     {
         auto *l = new QVBoxLayout(pgPoznamky);
@@ -196,7 +277,11 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         l->addWidget(ePopis, 1);
     }
     Stranky->addTab(pgZakladni, u"Základní vlastnosti"_s);
+    Stranky->addTab(pgStanoviste, u"Stanovištní nároky"_s);
+    Stranky->addTab(pgVlastnosti, u"Vlastnosti"_s);
+    Stranky->addTab(pgPouziti, u"Použití"_s);
     Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
+    Stranky->addTab(pgTrvStanoviste, u"Stanovištní okruhy"_s);
     Stranky->addTab(pgPoznamky, u"Vlastní poznámky"_s);
     frVlastniFotka = new TfrVlastniFotkaFrame(Stranky);
     Stranky->addTab(frVlastniFotka, u"Vlastní fotografie"_s);
@@ -242,9 +327,10 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
                            DrevinyDat::DejNarodniNazev(w), DrevinyDat::DejLatinskyNazev(w));
     JeDrevina = w.JeDrevina();
     setWindowTitle(UNI::TextSeZavorkou(u"Vlastnosti rostliny"_s, JeDrevina ? u"dřevina"_s : u"trvalka/tráva"_s));
-    Stranky->setTabVisible(0, JeDrevina);
-    Stranky->setTabVisible(1, !JeDrevina);
-    Stranky->setCurrentIndex(JeDrevina ? 0 : 1);
+    for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
+        Stranky->setTabVisible(Stranky->indexOf(p), JeDrevina);
+    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
+    Stranky->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
     bPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
     bNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
     Napln();
@@ -273,6 +359,22 @@ void TDreviny1Form::Napln() {
         zAtrList->setCurrentIndex(c.aListy < 4 ? c.aListy : 0);
         zAtrKvet->setCurrentIndex(c.aKvety < 4 ? c.aKvety : 0);
         zAtrPlod->setCurrentIndex(c.aPlody < 4 ? c.aPlody : 0);
+        const tNaroky &n = w.Nar;
+        UNI::ZobrazCeleCislo(nNadmOd, n.NadmOd);
+        UNI::ZobrazCeleCislo(nNadmDo, n.NadmDo);
+        UNI::ZobrazDesetinneCislo(nTeplOd, n.RocniTOd / 100.0);
+        UNI::ZobrazDesetinneCislo(nTeplDo, n.RocniTDo / 100.0);
+        UNI::ZobrazDesetinneCislo(nMinTepl, n.MinT / 100.0);
+        UNI::ZobrazCeleCislo(nSrazOd, n.RocniSOd);
+        UNI::ZobrazCeleCislo(nSrazDo, n.RocniSDo);
+        nVegOd->setCurrentIndex(n.VegStOd < nVegOd->count() ? n.VegStOd : 0);
+        nVegDo->setCurrentIndex(n.VegStDo < nVegDo->count() ? n.VegStDo : 0);
+        UNI::ZobrazDesetinneCislo(nPhOd, n.PhOd / 100.0);
+        UNI::ZobrazDesetinneCislo(nPhDo, n.PhDo / 100.0);
+        Naroky.Napln(n);
+        Vlastnosti.Napln(w.Vla);
+        Pouziti.Napln(w.Pou);
+        Prekresli();
     } else {
         const tCharaktTrvalky &t = w.TrvCha;
         eTrvTyp->setCurrentIndex(t.Typ < 6 ? t.Typ : 0);
@@ -283,6 +385,7 @@ void TDreviny1Form::Napln() {
         UNI::ZobrazCeleCislo(eTrvKsMDo, t.KsMDo);
         eTrvPuvod->setText(DrevinyDat::DejPuvod(w));
         for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
+        Okruhy.Napln(w.TrvStan);
     }
     fNastaveno = true;
 }
@@ -327,6 +430,22 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
         volba(c.aListy, c.aListy < 4 ? c.aListy : 0, zAtrList->currentIndex(), uint8_t(zAtrList->currentIndex()));
         volba(c.aKvety, c.aKvety < 4 ? c.aKvety : 0, zAtrKvet->currentIndex(), uint8_t(zAtrKvet->currentIndex()));
         volba(c.aPlody, c.aPlody < 4 ? c.aPlody : 0, zAtrPlod->currentIndex(), uint8_t(zAtrPlod->currentIndex()));
+        // The habitat numbers read empty edits as 0; temperatures and pH are kept in hundredths.
+        tNaroky &na = n.Nar;
+        na.NadmOd = StrankyDatabanky::CeleDoInt16(nNadmOd, false);
+        na.NadmDo = StrankyDatabanky::CeleDoInt16(nNadmDo, false);
+        na.RocniTOd = StrankyDatabanky::DesetinneDoInt16(nTeplOd, 100, false);
+        na.RocniTDo = StrankyDatabanky::DesetinneDoInt16(nTeplDo, 100, false);
+        na.MinT = StrankyDatabanky::DesetinneDoInt16(nMinTepl, 100, false);
+        na.RocniSOd = StrankyDatabanky::CeleDoInt16(nSrazOd, false);
+        na.RocniSDo = StrankyDatabanky::CeleDoInt16(nSrazDo, false);
+        volba(na.VegStOd, na.VegStOd < nVegOd->count() ? na.VegStOd : 0, nVegOd->currentIndex(), uint8_t(nVegOd->currentIndex()));
+        volba(na.VegStDo, na.VegStDo < nVegDo->count() ? na.VegStDo : 0, nVegDo->currentIndex(), uint8_t(nVegDo->currentIndex()));
+        na.PhOd = StrankyDatabanky::DesetinneDoInt16(nPhOd, 100, false);
+        na.PhDo = StrankyDatabanky::DesetinneDoInt16(nPhDo, 100, false);
+        Naroky.Nacti(na);
+        Vlastnosti.Nacti(n.Vla);
+        Pouziti.Nacti(n.Pou);
     } else {
         tCharaktTrvalky &t = n.TrvCha;
         t.Typ = uint8_t(eTrvTyp->currentIndex());
@@ -340,6 +459,7 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
         UNI::ZobrazDesetinneCislo(eTrvVyskaDo, t.VyskaDo / 100.0);
         nazev(eTrvPuvod->text().trimmed(), DrevinyDat::DejPuvod, DrevinyDat::NastavPuvod);
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
+        Okruhy.Nacti(n.TrvStan);
     }
     std::memcpy(&r, &n, sizeof r);
 }
@@ -412,6 +532,49 @@ void TDreviny1Form::reject() {
     PosunVDatabance = 0;
     fNastaveno = false;
     TVzorBezPaneluOkForm::reject();
+}
+
+void TDreviny1Form::Prekresli() {
+    PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
+    for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod}) x->update();
+}
+
+void TDreviny1Form::PrevezmiRozmery() {
+    if (!fNastaveno || !JeDrevina) return;
+    const int16_t vek = CeleZEditu(zVek, true);
+    const int16_t vyska = CentimetryZEditu(zVyska, true);
+    const int16_t sirka = CentimetryZEditu(zSirka, true);
+    w.Cha.Vek = vek;
+    w.Cha.Vyska = vyska;
+    w.Cha.Sirka = sirka;
+    pxRust->update();
+}
+
+void TDreviny1Form::UpravKorunu(bool dospela) {
+    PrevezmiRozmery();
+    tTvar &t = dospela ? w.Cha.Koruna : w.Cha.Koruna0;
+    if (TDrevinyTvarForm::Uprav(this, t, dospela ? w.Cha.Koruna0 : w.Cha.Koruna, w.Cha.Vyska, w.Cha.Sirka)) Prekresli();
+}
+
+void TDreviny1Form::UpravRust() {
+    PrevezmiRozmery();
+    TDrevinyRustForm f(this);
+    f.NASTAV(&w.Cha.Rust, w.Cha.Vyska, w.Cha.Sirka, w.Cha.Vek, DrevinyDat::SpocitejStari(w));
+    if (f.exec() == ModalniVysledek::mrOk) Prekresli();
+}
+
+void TDreviny1Form::UpravBarvyMesicu() {
+    TDrevinyFrm2Form f(this);
+    f.Nastav(&w);
+    if (f.exec() == ModalniVysledek::mrOk) Prekresli();
+}
+
+void TDreviny1Form::UpravKuru() {
+    TVyberBarvyForm v(this);
+    uint8_t b = w.Cha.Kura;
+    if (v.VyberBarvu(b, false) != 1) return;
+    w.Cha.Kura = b;
+    Prekresli();
 }
 
 void TDreviny1Form::VratitZmeny() {

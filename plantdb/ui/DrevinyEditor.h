@@ -7,6 +7,7 @@
 
 #include "core/ui/VzorForm.h"
 #include "plantdb/DrevinyDat.h"
+#include "plantdb/ui/StrankyDatabanky.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TfrVlastniFotkaFrame;
+class tKreslenaPlocha;
+class tPasMesicu;
 class tDreviny;
 class tVlastniUdajeORostlinach;
 
@@ -36,6 +39,14 @@ public:
     // OK (0) and the two steps (-1, +1): saves when the record or the note changed.
     void Potvrd(int posun);
     void VratitZmeny();
+    // The sub-editors on the working record: the adult or young crown outline, the growth
+    // curve, the month colours and the bark colour.
+    void UpravKorunu(bool dospela);
+    void UpravRust();
+    void UpravBarvyMesicu();
+    void UpravKuru();
+    // The working record the sub-editors see (also its ages, so tests can open them).
+    const tDrevina &Pracovni() const { return w; }
 
     // -1 after "&Předchozí rostlina", +1 after "&Následující rostlina", else 0.
     int PosunVDatabance = 0;
@@ -45,7 +56,7 @@ public:
 
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget *Stranky;
-    QWidget *pgZakladni, *pgTrvZakladni, *pgPoznamky;
+    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgPoznamky;
     QRadioButton *zJehlic, *zList, *zJina, *zStrom, *zKer, *zPop, *zSortiment[3];
     QCheckBox *zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zPuvod, *zKveteOd, *zMalyDo;
@@ -53,9 +64,18 @@ public:
     QComboBox *eTrvTyp, *eTrvStalezel;
     QLineEdit *eTrvVyskaOd, *eTrvVyskaDo, *eTrvKsMOd, *eTrvKsMDo, *eTrvPuvod;
     QCheckBox *eKvety[12];
+    // Habitat: ranges where the filter has single values; zeros show as empty edits.
+    QLineEdit *nNadmOd, *nNadmDo, *nTeplOd, *nTeplDo, *nMinTepl, *nSrazOd, *nSrazDo, *nPhOd, *nPhDo;
+    QComboBox *nVegOd, *nVegDo;
+    StrankyDatabanky::tVolbyNaroku Naroky;
+    StrankyDatabanky::tStrankaVlastnosti Vlastnosti;
+    StrankyDatabanky::tStrankaPouziti Pouziti;
+    StrankyDatabanky::tStrankaOkruhu Okruhy;
     QPlainTextEdit *ePopis;
     TfrVlastniFotkaFrame *frVlastniFotka;
-    QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel;
+    QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *zKura;
+    tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust;
+    tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
 
     // Storno, Escape and the title bar: asks before unsaved record changes are dropped.
     void reject() override;
@@ -65,6 +85,9 @@ protected:
 
 private:
     void Napln();
+    // Height, width and age typed so far into the working record, as leaving their edits does.
+    void PrevezmiRozmery();
+    void Prekresli();
     void Uloz(const tDrevina &r, const QString &popis);
     QString TextPoznamky() const;
 

@@ -17,6 +17,8 @@
 #include <cstring>
 
 #include "core/UNIZpravy.h"
+#include "core/ui/VyberBarvy.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/PoleDatabanky.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/DrevinyDat.h"
@@ -139,7 +141,41 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             atr->addWidget(c);
         }
         f->addRow(u"Atraktivita alespoň:"_s, atr);
+        zKura = new QPushButton(pgZakladni);
+        zKura->setObjectName(u"zKura"_s);
+        zKura->setAutoDefault(false);
+        connect(zKura, &QPushButton::clicked, this, [this] { UpravKuru(); });
+        f->addRow(u"Kůra:"_s, zKura);
+        auto mesice = [this] { VzorForm::SpustSOsetrenim([this] { UpravBarvyMesicu(); }); };
+        pxMesice = new tPasMesicu(pgZakladni, nullptr, mesice);
+        pxList = new tPasMesicu(pgZakladni, w.Cha.kListy, mesice);
+        pxKvet = new tPasMesicu(pgZakladni, w.Cha.kKvety, mesice);
+        pxPlod = new tPasMesicu(pgZakladni, w.Cha.kPlody, mesice);
+        pxList->setObjectName(u"pxList"_s);
+        f->addRow(QString(), pxMesice);
+        f->addRow(u"Olistění:"_s, pxList);
+        f->addRow(u"Květy:"_s, pxKvet);
+        f->addRow(u"Plody:"_s, pxPlod);
     }
+    pgStanoviste = new QWidget(Stranky);
+    {
+        auto *f = new QFormLayout(pgStanoviste);
+        nNadm = PoleDatabanky::Edit(pgStanoviste, "nNadm");
+        nTepl = PoleDatabanky::Edit(pgStanoviste, "nTepl");
+        nMinTepl = PoleDatabanky::Edit(pgStanoviste, "nMinTepl");
+        nSraz = PoleDatabanky::Edit(pgStanoviste, "nSraz");
+        nPH = PoleDatabanky::Edit(pgStanoviste, "nPH");
+        nVeg = PoleDatabanky::Seznam(pgStanoviste, "nVeg", {u"- ? -"_s, u"dubový"_s, u"bukový"_s, u"smrkový"_s, u"klečový"_s});
+        f->addRow(u"Nadmořská výška:"_s, nNadm);
+        f->addRow(u"Prům. roční teplota:"_s, nTepl);
+        f->addRow(u"Minimální teplota:"_s, nMinTepl);
+        f->addRow(u"Prům. roční srážky:"_s, nSraz);
+        f->addRow(u"Vegetační stupeň:"_s, nVeg);
+        Naroky.Vytvor(pgStanoviste, f);
+        f->addRow(u"Půdní reakce:"_s, nPH);
+    }
+    pgVlastnosti = Vlastnosti.Vytvor(Stranky, true);
+    pgPouziti = Pouziti.Vytvor(Stranky);
     pgTrvZakladni = new QWidget(Stranky);
     {
         auto *f = new QFormLayout(pgTrvZakladni);
@@ -177,8 +213,13 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
         }
         f->addRow(mesice);
     }
+    pgTrvStanoviste = Okruhy.Vytvor(Stranky);
     Stranky->addTab(pgZakladni, u"Základní vlastnosti"_s);
+    Stranky->addTab(pgStanoviste, u"Stanovištní nároky"_s);
+    Stranky->addTab(pgVlastnosti, u"Vlastnosti"_s);
+    Stranky->addTab(pgPouziti, u"Použití"_s);
     Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
+    Stranky->addTab(pgTrvStanoviste, u"Stanovištní okruhy"_s);
     fHlavniLayout->addLayout(spolecne);
     fHlavniLayout->addWidget(Stranky, 1);
 
@@ -206,9 +247,9 @@ void TDrevinyFiltrForm::Nastav(tDrevinaFiltr *ad, bool aCesky, bool aDrevina) {
     kopie = *ad;
     Cesky = aCesky;
     Drevina = aDrevina;
-    Stranky->setTabVisible(0, Drevina);
-    Stranky->setTabVisible(1, !Drevina);
-    Stranky->setCurrentIndex(Drevina ? 0 : 1);
+    for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti}) Stranky->setTabVisible(Stranky->indexOf(p), Drevina);
+    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste}) Stranky->setTabVisible(Stranky->indexOf(p), !Drevina);
+    Stranky->setCurrentWidget(Drevina ? pgZakladni : pgTrvZakladni);
     Napln();
     QLineEdit *e = Cesky ? dCes : dLat;
     e->setFocus();
@@ -238,6 +279,19 @@ void TDrevinyFiltrForm::Napln() {
     zAtrList->setCurrentIndex(c.aListy < 4 ? c.aListy : 0);
     zAtrKvet->setCurrentIndex(c.aKvety < 4 ? c.aKvety : 0);
     zAtrPlod->setCurrentIndex(c.aPlody < 4 ? c.aPlody : 0);
+    PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
+    for (QWidget *x : std::initializer_list<QWidget *>{pxList, pxKvet, pxPlod}) x->update();
+    const tNarokyFiltr &n = w.Nar;
+    nNadm->setText(QString::number(n.Nadm));
+    nTepl->setText(UNI::KratkyTvarCisla(n.RocniT / 100.0));
+    nMinTepl->setText(UNI::KratkyTvarCisla(n.MinT / 100.0));
+    nSraz->setText(QString::number(n.RocniS));
+    nVeg->setCurrentIndex(n.VegSt < nVeg->count() ? n.VegSt : 0);
+    nPH->setText(UNI::KratkyTvarCisla(n.Ph / 100.0));
+    Naroky.Napln(n);
+    Vlastnosti.Napln(w.Vla);
+    Pouziti.Napln(w.Pou);
+    Okruhy.Napln(w.TrvStan);
     const tCharaktTrvalkyFiltr &t = w.TrvCha;
     NastavBity(eTrvTyp, 6, t.Typ);
     eTrvStalezel->setCurrentIndex(t.Stalezel < 4 ? t.Stalezel : 0);
@@ -278,10 +332,19 @@ tDrevinaFiltr TDrevinyFiltrForm::Vysledek() {
         std::memcpy(c.kKvety, w.Cha.kKvety, sizeof c.kKvety);
         std::memcpy(c.kPlody, w.Cha.kPlody, sizeof c.kPlody);
         c.Kura = w.Cha.Kura;
-        // The habitat, property and use conditions keep what the record holds.
+        // The habitat, property and use pages; bits and values no control shows stay as held.
         r.Nar = w.Nar;
+        r.Nar.Nadm = StrankyDatabanky::CeleDoInt16(nNadm, true);
+        r.Nar.RocniT = StrankyDatabanky::DesetinneDoInt16(nTepl, 100, true);
+        r.Nar.MinT = StrankyDatabanky::DesetinneDoInt16(nMinTepl, 100, true);
+        r.Nar.RocniS = StrankyDatabanky::CeleDoInt16(nSraz, true);
+        if (nVeg->currentIndex() != (w.Nar.VegSt < nVeg->count() ? w.Nar.VegSt : 0)) r.Nar.VegSt = uint8_t(nVeg->currentIndex());
+        r.Nar.Ph = StrankyDatabanky::DesetinneDoInt16(nPH, 100, true);
+        Naroky.Nacti(r.Nar);
         r.Vla = w.Vla;
+        Vlastnosti.Nacti(r.Vla);
         r.Pou = w.Pou;
+        Pouziti.Nacti(r.Pou);
         r.TrvCha = kopie.TrvCha;
         r.TrvStan = kopie.TrvStan;
     } else {
@@ -296,6 +359,7 @@ tDrevinaFiltr TDrevinyFiltrForm::Vysledek() {
         t.BarvaKvetu = w.TrvCha.BarvaKvetu;
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
         r.TrvStan = w.TrvStan;
+        Okruhy.Nacti(r.TrvStan);
         r.Cha = kopie.Cha;
         r.Nar = kopie.Nar;
         r.Vla = kopie.Vla;
@@ -341,6 +405,21 @@ void TDrevinyFiltrForm::Obnovit() {
     Napln();
     dLat->setFocus();
     dLat->selectAll();
+}
+
+void TDrevinyFiltrForm::UpravBarvyMesicu() {
+    TDrevinyFrm2Form f(this);
+    f.NastavFiltr(&w);
+    if (f.exec() != ModalniVysledek::mrOk) return;
+    for (QWidget *x : std::initializer_list<QWidget *>{pxList, pxKvet, pxPlod}) x->update();
+}
+
+void TDrevinyFiltrForm::UpravKuru() {
+    TVyberBarvyForm v(this);
+    uint8_t b = w.Cha.Kura;
+    if (v.VyberBarvu(b, false) != 1) return;
+    w.Cha.Kura = b;
+    PodDialogy::UkazBarvu(zKura, b);
 }
 
 void TDrevinyFiltrForm::Vymazat() {

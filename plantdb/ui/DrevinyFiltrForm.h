@@ -4,12 +4,15 @@
 // the other kind's conditions untouched and writes the caller's record only on OK.
 #include "core/ui/VzorForm.h"
 #include "plantdb/Dreviny.h"
+#include "plantdb/ui/StrankyDatabanky.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
+class QPushButton;
+class tPasMesicu;
 
 class TDrevinyFiltrForm : public TVzorBezPaneluOkForm {
     Q_OBJECT
@@ -22,18 +25,29 @@ public:
     tDrevinaFiltr Vysledek();
     void Obnovit();
     void Vymazat();
+    void UpravBarvyMesicu();
+    void UpravKuru();
+    const tDrevinaFiltr &Pracovni() const { return w; }
 
     QLineEdit *dLat, *dCes;
     QCheckBox *dNejiste;
     QSpinBox *dToleranceBarev;
     QTabWidget *Stranky;
-    QWidget *pgZakladni, *pgTrvZakladni;
+    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste;
     QCheckBox *zSortiment[3], *zTyp[3], *zVzrust[3], *zStalez;
     QComboBox *zRost, *zKvety, *zAtrList, *zAtrKvet, *zAtrPlod;
     QLineEdit *zVyskaOd, *zVyskaDo, *zSirkaOd, *zSirkaDo, *zVekOd, *zVekDo, *zKveteOd;
     QCheckBox *eTrvTyp[6], *eKvety[12];
     QComboBox *eTrvStalezel;
     QLineEdit *eTrvVyskaOd, *eTrvVyskaDo, *eTrvKsMOd, *eTrvKsMDo;
+    QLineEdit *nNadm, *nTepl, *nMinTepl, *nSraz, *nPH;
+    QComboBox *nVeg;
+    QPushButton *zKura;
+    tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
+    StrankyDatabanky::tVolbyNaroku Naroky;
+    StrankyDatabanky::tStrankaVlastnosti Vlastnosti;
+    StrankyDatabanky::tStrankaPouziti Pouziti;
+    StrankyDatabanky::tStrankaOkruhu Okruhy;
 
     // Storno and Escape: reads the controls and asks before changes are dropped.
     void reject() override;

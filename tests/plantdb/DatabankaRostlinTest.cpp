@@ -23,6 +23,7 @@
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -413,6 +414,9 @@ TEST_F(Dreviny1FormTest, WrongValuesAndAReadOnlyFileWriteNothing) {
         {"zVek", u"40000"_s},
         {"zVek", u"2,5"_s},         // an age is a whole number
         {"zKveteOd", u"abc"_s},
+        {"nMinTepl", u"-400"_s},    // hundredths of a degree in 16 bits
+        {"nNadmOd", u"40000"_s},
+        {"nPhDo", u"6,5+"_s},      // not an expression
     };
     for (const tPripad &p : pripady) {
         Edituj(2);
@@ -760,4 +764,227 @@ TEST_F(Dreviny1FormTest, StornoAsksOnlyAboutRecordChanges) {
     EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete zrušit provedené změny?"_s));
     EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
     EXPECT_EQ(d.Cha.Sirka, 1234);
+}
+
+namespace {
+
+// Sets the named control of a dialog: a line edit's text, a list's item or a box's state
+// (0 grey, 1 unticked, 2 ticked).
+void NastavPole(QWidget *dialog, const char *jmeno, const QVariant &hodnota) {
+    QObject *o = dialog->findChild<QObject *>(QString::fromLatin1(jmeno));
+    ASSERT_NE(o, nullptr) << jmeno;
+    if (auto *e = qobject_cast<QLineEdit *>(o)) e->setText(hodnota.toString());
+    else if (auto *c = qobject_cast<QComboBox *>(o)) c->setCurrentIndex(hodnota.toInt());
+    else if (auto *b = qobject_cast<QCheckBox *>(o))
+        b->setCheckState(hodnota.toInt() == 2 ? Qt::Checked : hodnota.toInt() == 1 ? Qt::Unchecked : Qt::PartiallyChecked);
+    else FAIL() << jmeno;
+}
+
+// Offsets of the changed bytes between two byte arrays of one size.
+std::vector<qsizetype> ZmeneneBajty(const QByteArray &a, const QByteArray &b) {
+    std::vector<qsizetype> v;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) v.push_back(i);
+    return v;
+}
+
+} // namespace
+
+TEST(DrevinyFiltrFormTest, HabitatPropertyAndUsePagesAgainstHandWrittenBytes) {
+    const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    tDrevinaFiltr zaznam{};
+    // Held values that no control can show: a use pair of 3, a light bit without a box.
+    zaznam.Pou.p[3] = 0x03;
+    zaznam.Nar.Svetlo = 0x80;
+
+    f.Nastav(&zaznam, false, true);
+    EXPECT_EQ(f.nNadm->text(), u"0"_s);  // woody pages show a zero
+    const std::pair<const char *, QVariant> pole[] = {
+        {"nNadm", 450},        {"nTepl", u"8,5"_s}, {"nMinTepl", u"-15"_s}, {"nSraz", 700},
+        {"nVeg", 2},           {"nPrikryvka", 2},   {"nSvetlo1", 2},       {"nPuda4", 2},
+        {"nStan0", 2},         {"nZiviny2", 2},     {"nVapnik", 3},        {"nRez", 1},
+        {"nPH", u"6,5"_s},     {"vEmise", 4},       {"vLecivy", 1},        {"vJed", 2},
+        {"vTrnitost", 2},      {"pSolit", 2},       {"pZP", 1},            {"pSkalky", 2},
+        {"pBrehy", 2},         {"pRekultiv", 1},
+    };
+    for (const auto &[jmeno, hodnota] : pole) NastavPole(&f, jmeno, hodnota);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+
+    // The habitat part starts at byte 170, the properties at 188, the uses at 204.
+    QByteArray ocekavane(272, '\0');
+    auto i16 = [&](int o, int16_t v) { std::memcpy(ocekavane.data() + o, &v, 2); };
+    i16(170, 450);
+    i16(172, 850);
+    i16(174, -1500);
+    i16(176, 700);
+    ocekavane[178] = 2;           // VegSt
+    ocekavane[179] = char(0x82);  // Svetlo: "Polostín" and the held bit
+    ocekavane[180] = 2;           // ZimniPrikr
+    ocekavane[181] = 1;           // Rez
+    ocekavane[182] = 16;          // Puda
+    ocekavane[183] = 1;           // Stanoviste
+    ocekavane[184] = 4;           // Ziviny
+    ocekavane[185] = 3;           // HodneCa
+    i16(186, 650);
+    ocekavane[188 + 0] = 4;       // OdEmise
+    ocekavane[188 + 11] = 1;      // Lecivy
+    ocekavane[188 + 13] = 2;      // Jedovatost
+    ocekavane[188 + 15] = 2;      // Trnitost
+    ocekavane[204 + 0] = 0x02 | 0x10;  // Solitérní yes, Stříhané živé ploty no
+    ocekavane[204 + 2] = 0x02;         // Skalky
+    ocekavane[204 + 3] = 0x03;         // the held pair
+    ocekavane[204 + 4] = char(0x40);   // Rekultivace no
+    ocekavane[204 + 5] = 0x08;         // Břehy, svahy
+    const QByteArray vysledek(reinterpret_cast<const char *>(&zaznam), sizeof zaznam);
+    const std::vector<qsizetype> jine = ZmeneneBajty(vysledek, ocekavane);
+    EXPECT_TRUE(jine.empty()) << "first differing byte " << jine.front();
+
+    // The perennial habitats land in their own booleans and leave the woody pages.
+    f.Nastav(&zaznam, false, false);
+    NastavPole(&f, "eStanFr2", 2);
+    NastavPole(&f, "eStanW3", 2);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(zaznam.TrvStan.Okruhy[3], 1);
+    EXPECT_EQ(zaznam.TrvStan.Okruhy[16], 1);
+    EXPECT_EQ(std::count(std::begin(zaznam.TrvStan.Okruhy), std::end(zaznam.TrvStan.Okruhy), 0), 15);
+    EXPECT_EQ(zaznam.Nar.MinT, -1500);
+    EXPECT_EQ(zaznam.Pou.p[3], 0x03);
+
+    // A temperature that would wrap its field is refused and writes nothing.
+    const tDrevinaFiltr pred = zaznam;
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    dialogy.zaznamy.clear();
+    f.nMinTepl->setText(u"-400"_s);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+    f.hide();
+}
+
+TEST_F(Dreviny1FormTest, HabitatPropertyAndUsePagesChangeOnlyTheirOwnBytes) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    // Held values no control shows survive an edit elsewhere and an untouched OK.
+    rostliny[2].Pou.p[6] = 0xFF;
+    rostliny[2].Vla.OdEmise = 9;
+    rostliny[2].Nar.Stanoviste = 0x60;
+    rostliny[2].Nar.RocniTOd = 750;
+    rostliny[2].Nar.NadmDo = 1200;
+    rostliny[5].TrvStan.Okruhy[0] = 2;
+    Otevri(rostliny);
+    const QByteArray puvodni = CtiSoubor(Soubor());
+
+    for (int index : {2, 5}) {
+        Edituj(index);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        EXPECT_EQ(editor->result(), ModalniVysledek::mrCancel) << index;
+        EXPECT_EQ(CtiSoubor(Soubor()), puvodni) << index;
+    }
+
+    struct tPripad {
+        int index;
+        const char *jmeno;
+        QVariant hodnota;
+        qsizetype posun;  // of the changed field in the record
+        QByteArray bajty;  // its new bytes
+    };
+    const int16_t minT = -2550;
+    const tPripad pripady[] = {
+        {2, "nMinTepl", u"-25,5"_s, qsizetype(offsetof(tDrevina, Nar) + offsetof(tNaroky, MinT)),
+         QByteArray(reinterpret_cast<const char *>(&minT), 2)},
+        {2, "nNadmDo", u""_s, qsizetype(offsetof(tDrevina, Nar) + offsetof(tNaroky, NadmDo)), QByteArray(2, '\0')},
+        {2, "nStan4", 2, qsizetype(offsetof(tDrevina, Nar) + offsetof(tNaroky, Stanoviste)), QByteArray(1, char(0x70))},
+        {2, "nVegDo", 4, qsizetype(offsetof(tDrevina, Nar) + offsetof(tNaroky, VegStDo)), QByteArray(1, 4)},
+        {2, "vTrnitost", 1, qsizetype(offsetof(tDrevina, Vla) + offsetof(tVlastnosti, Trnitost)), QByteArray(1, 1)},
+        {2, "vKoreny", 3, qsizetype(offsetof(tDrevina, Vla) + offsetof(tVlastnosti, KorSystem)), QByteArray(1, 3)},
+        {2, "pKosterni", 2, qsizetype(offsetof(tDrevina, Pou) + 2), QByteArray(1, char(0x80))},
+        {5, "eStanW3", 2, qsizetype(offsetof(tDrevina, TrvStan) + 16), QByteArray(1, 1)},
+    };
+    for (const tPripad &p : pripady) {
+        const QByteArray pred = CtiSoubor(Soubor());
+        Edituj(p.index);
+        NastavPole(editor.get(), p.jmeno, p.hodnota);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        ASSERT_EQ(editor->result(), ModalniVysledek::mrOk) << p.jmeno;
+        const QByteArray po = CtiSoubor(Soubor());
+        const qsizetype zacatek = kHlavickaDb + p.index * kVelikostDreviny;
+        const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+        const qsizetype pole = zacatek + p.posun;
+        EXPECT_EQ(po.mid(pole, p.bajty.size()), p.bajty) << p.jmeno;
+        for (qsizetype i : ZmeneneBajty(pred, po))
+            EXPECT_TRUE((i >= pole && i < pole + p.bajty.size()) || (i >= zmenil && i < zmenil + 4))
+                << p.jmeno << " changed byte " << i - zacatek << " of its record";
+    }
+    // What no control shows is still as it was.
+    const tDrevina *t = db->RStrom_P(2);
+    EXPECT_EQ(t->Pou.p[6], 0xFF);
+    EXPECT_EQ(t->Vla.OdEmise, 9);
+    EXPECT_EQ(t->Nar.RocniTOd, 750);
+    EXPECT_EQ(db->RStrom_P(5)->TrvStan.Okruhy[0], 2);
+}
+
+TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    rostliny[2].Cha.Koruna = tTvar{3, {10, 80, 60, 0, 0}, {0, 40, 100, 0, 0}};
+    rostliny[2].Cha.Koruna0 = tTvar{2, {30, 50, 0, 0, 0}, {0, 100, 0, 0, 0}};
+    for (int m = 0; m < 12; ++m) rostliny[2].Cha.kListy[m] = uint8_t(20 + m);
+    Otevri(rostliny);
+    struct tPripad {
+        const char *plocha;
+        std::function<void()> vDialogu;
+        qsizetype posun;
+        QByteArray bajty;
+    };
+    const tTvar mlada = rostliny[2].Cha.Koruna0;
+    const tPripad pripady[] = {
+        {"pxKoruna1",
+         [] {
+             NaDialogu<TDrevinyTvarForm>([](TDrevinyTvarForm *f) {
+                 f->bKopirovat->click();
+                 QTest::mouseClick(f->btnOk, Qt::LeftButton);
+             });
+         },
+         qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Koruna)),
+         QByteArray(reinterpret_cast<const char *>(&mlada), sizeof mlada)},
+        {"pxList",
+         [] {
+             NaDialogu<TDrevinyFrm2Form>([](TDrevinyFrm2Form *f) {
+                 f->VybranaBarva = 99;
+                 f->Klik(1, 6, Qt::LeftButton);
+                 QTest::mouseClick(f->btnOk, Qt::LeftButton);
+             });
+         },
+         qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, kListy) + 5), QByteArray(1, 99)},
+        {"pxRust",
+         [] {
+             NaDialogu<TDrevinyRustForm>([](TDrevinyRustForm *f) {
+                 f->bStandardni->click();
+                 QTest::mouseClick(f->btnOk, Qt::LeftButton);
+             });
+         },
+         qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Rust)),
+         QByteArray::fromHex("15293c4c586164646464")},
+    };
+    for (const tPripad &p : pripady) {
+        const QByteArray pred = CtiSoubor(Soubor());
+        Edituj(2);
+        auto *plocha = editor->findChild<QWidget *>(QString::fromLatin1(p.plocha));
+        ASSERT_NE(plocha, nullptr) << p.plocha;
+        p.vDialogu();
+        QTest::mouseClick(plocha, Qt::LeftButton);
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        ASSERT_EQ(editor->result(), ModalniVysledek::mrOk) << p.plocha;
+        const QByteArray po = CtiSoubor(Soubor());
+        const qsizetype zacatek = kHlavickaDb + 2 * kVelikostDreviny;
+        const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+        const qsizetype pole = zacatek + p.posun;
+        EXPECT_EQ(po.mid(pole, p.bajty.size()).toHex(), p.bajty.toHex()) << p.plocha;
+        for (qsizetype i : ZmeneneBajty(pred, po))
+            EXPECT_TRUE((i >= pole && i < pole + p.bajty.size()) || (i >= zmenil && i < zmenil + 4))
+                << p.plocha << " changed byte " << i - zacatek << " of its record";
+    }
 }

@@ -21,6 +21,7 @@
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
 #include "project/RegistraceDoProjektu.h"
 
 void RegistrujFormularePrvku() {
@@ -92,6 +93,12 @@ void RegistrujFormularePrvku() {
                if (!z) return false;
                z->ZobrazProNahled(kam, obdelnik, nullptr);
                return true;
+           }));
+    // The tree dialog's own crown outline goes through the databank's outline editor, with
+    // the databank's outline offered for copying.
+    r.Jine([](TRostlinaForm::tEditorTvaru e) { return TRostlinaForm::NastavEditorTvaru(std::move(e)); },
+           TRostlinaForm::tEditorTvaru([](QWidget *rodic, tTvar &tvar, const tTvar &vychozi, int sirkaCm, int vyskaCm) {
+               return TDrevinyTvarForm::Uprav(rodic, tvar, vychozi, vyskaCm, sirkaCm);
            }));
     // Sprinklers, pipes and pipe couplings.
     r.Formular(kpZavlahaPostrikovac, [] { return new TZavlahaPostrikovacForm(); });
