@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
