@@ -12,8 +12,10 @@
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/RegistraceDoProjektu.h"
 #include "project/SouborProjektu.h"
 #include "terrain3d/SluzbyTerenu.h"
+#include "terrain3d/ui/BodTerenuForm.h"
 
 void RegistrujOknaPlanu() {
     tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujOknaPlanu>().Zacni();
@@ -71,6 +73,10 @@ void RegistrujOknaPlanu() {
         return f;
     };
     z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));
+    // Terrain points and edges are edited in the terrain window through their own dialogs.
+    tRegistraceDoProjektu prvky(z);
+    prvky.Formular(kpBodTerenu, [] { return new TBodTerenuForm(); });
+    prvky.Formular(kpUseckaTerenu, [] { return new TUseckaTerenuForm(); });
     // A new guide line is placed through the dialog of its kind.
     VodiciCaryForm::Registruj(z);
     // The layouts' and plan areas' "Viditelnost vrstev..." open the layer list on their set.

@@ -15,6 +15,8 @@
 #include "project/Projekt.h"
 #include "project/Tazeni.h"
 #include "project/Vykres.h"
+#include "project/KodyPrvku.h"
+#include "terrain3d/ui/BodTerenuForm.h"
 #include "terrain3d/TerenTestPomocne.h"
 #include "common/Registrovano.h"
 
@@ -603,4 +605,18 @@ TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
         }
     }
     ConfigDat::Config().LevePudorys = levePudorys;
+}
+
+// Terrain points and edges open their own dialogs from the windows, and only while the plan
+// windows are registered.
+TEST_F(TerenOkna_, DialogyBoduAUseckyTerenu) {
+    {
+        const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+        std::unique_ptr<QDialog> bod(VytvorFormularPrvku(kpBodTerenu));
+        std::unique_ptr<QDialog> usecka(VytvorFormularPrvku(kpUseckaTerenu));
+        EXPECT_NE(dynamic_cast<TBodTerenuForm *>(bod.get()), nullptr);
+        EXPECT_NE(dynamic_cast<TUseckaTerenuForm *>(usecka.get()), nullptr);
+    }
+    std::unique_ptr<QDialog> potom(VytvorFormularPrvku(kpBodTerenu));
+    EXPECT_EQ(dynamic_cast<TBodTerenuForm *>(potom.get()), nullptr);
 }

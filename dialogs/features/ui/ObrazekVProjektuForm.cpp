@@ -13,8 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QHBoxLayout>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -115,20 +119,33 @@ QPointF tNahledBodu::PoziceBodu(int i) const {
 
 void tNahledBodu::resizeEvent(QResizeEvent *) { fCache = QImage(); }
 
-void tNahledBodu::paintEvent(QPaintEvent *) {
-    if (fCache.size() != size()) {
-        fCache = QImage(size(), QImage::Format_RGB32);
-        fCache.fill(Qt::white);
+void tNahledBodu::paintEvent(QPaintEvent *e) {
+    const auto kresliObrazek = [this](QPainter &p) {
         const tObrazek *o = fObrazek.DejObrazekAZamkni(false, nullptr, false, 0, 255, false, 0xFFFFFF, false);
         if (o && o->JePlatny()) {
-            QPainter p(&fCache);
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.drawImage(ObdelnikObrazku(), o->Bitmap32());
         }
         fObrazek.OdemkniObrazek(o);
-    }
+    };
     QPainter p(this);
-    p.drawImage(0, 0, fCache);
+    // A zoomed-in panel would need a cache of hundreds of megabytes: from 5000 pixels on it
+    // draws only the part being repainted, straight from the picture.
+    if (width() >= 5000 || height() >= 5000) {
+        fCache = QImage();
+        p.setClipRect(e->rect());
+        p.fillRect(e->rect(), Qt::white);
+        kresliObrazek(p);
+    } else {
+        if (fCache.size() != size()) {
+            fCache = QImage(size(), QImage::Format_RGB32);
+            fCache.fill(Qt::white);
+            QPainter pc(&fCache);
+            kresliObrazek(pc);
+        }
+        p.drawImage(0, 0, fCache);
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     // Each point twice: a wide white pen under a thin red one, so it shows on any picture.
@@ -175,11 +192,19 @@ void tNahledBodu::mousePressEvent(QMouseEvent *e) {
     double v = 0;
     const int i = NejblizsiBod(e->position(), v);
     fTahne = v <= kDosah ? i : -1;
+    fPosun = fTahne < 0;
+    fPosunMinule = e->globalPosition().toPoint();
 }
 
 void tNahledBodu::mouseMoveEvent(QMouseEvent *e) {
     if (fTahne >= 0) {
         PosunBod(e->position());
+        return;
+    }
+    if (fPosun) {
+        const QPoint g = e->globalPosition().toPoint();
+        if (Posun) Posun(fPosunMinule - g);
+        fPosunMinule = g;
         return;
     }
     double v = 0;
@@ -188,9 +213,25 @@ void tNahledBodu::mouseMoveEvent(QMouseEvent *e) {
 }
 
 void tNahledBodu::mouseReleaseEvent(QMouseEvent *e) {
-    if (e->button() != Qt::LeftButton || fTahne < 0) return;
+    if (e->button() != Qt::LeftButton) return;
+    if (fPosun) {
+        const QPoint g = e->globalPosition().toPoint();
+        if (Posun && g != fPosunMinule) Posun(fPosunMinule - g);
+        fPosun = false;
+        return;
+    }
+    if (fTahne < 0) return;
     PosunBod(e->position());
     fTahne = -1;
+}
+
+void tNahledBodu::wheelEvent(QWheelEvent *e) {
+    if (!Kolecko || e->angleDelta().y() == 0) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    Kolecko(e->position(), e->angleDelta().y());
+    e->accept();
 }
 
 TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent) {
@@ -204,7 +245,40 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eNahled->PoPosunu = [this] {
         if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
     };
-    l->addWidget(eNahled, 1);
+    eNahledPosuv = Pojmenuj(new QScrollArea(Obsah), "eNahledPosuv");
+    eNahledPosuv->setAlignment(Qt::AlignCenter);
+    eNahledPosuv->setWidget(eNahled);
+    eNahledPosuv->setMinimumSize(200, 150);
+    eNahled->setMinimumSize(1, 1);
+    eNahled->Posun = [this](QPoint o) {
+        eNahledPosuv->horizontalScrollBar()->setValue(eNahledPosuv->horizontalScrollBar()->value() + o.x());
+        eNahledPosuv->verticalScrollBar()->setValue(eNahledPosuv->verticalScrollBar()->value() + o.y());
+    };
+    eNahled->Kolecko = [this](QPointF kde, int otoceni) { KoleckoNahledu(kde, otoceni); };
+    l->addWidget(eNahledPosuv, 1);
+    auto *lz = new QHBoxLayout;
+    eZvetseni = Pojmenuj(new QSlider(Qt::Horizontal, Obsah), "eZvetseni");
+    eZvetseni->setRange(0, kZvetseniMax);
+    eZvetseni->setValue(kZvetseni1k1);
+    eZvetseni->setSingleStep(kZvetseniKrok);
+    eZvetseni->setPageStep(320);
+    eZvetseni->setToolTip(QStringLiteral("Zvětšení náhledu"));
+    aZmensit = Pojmenuj(new QPushButton(QStringLiteral("−"), Obsah), "aZmensit");
+    aZmensit->setToolTip(QStringLiteral("Zmenšit zobrazení"));
+    aZvetsit = Pojmenuj(new QPushButton(QStringLiteral("+"), Obsah), "aZvetsit");
+    aZvetsit->setToolTip(QStringLiteral("Zvětšit zobrazení"));
+    aZobrazitCely = Pojmenuj(new QPushButton(QStringLiteral("Zobrazit celý obrázek"), Obsah), "aZobrazitCely");
+    lz->addWidget(aZmensit);
+    lz->addWidget(eZvetseni, 1);
+    lz->addWidget(aZvetsit);
+    lz->addWidget(aZobrazitCely);
+    l->addLayout(lz);
+    connect(eZvetseni, &QSlider::valueChanged, this, [this] { NastavVelikostNahledu(); });
+    connect(aZvetsit, &QPushButton::clicked, this,
+            [this] { eZvetseni->setValue(eZvetseni->value() + kZvetseniKrok); });
+    connect(aZmensit, &QPushButton::clicked, this,
+            [this] { eZvetseni->setValue(eZvetseni->value() - kZvetseniKrok); });
+    connect(aZobrazitCely, &QPushButton::clicked, this, [this] { ZobrazCely(); });
 
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -293,10 +367,12 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
                                  .arg(aOkno && aOkno->Info.fTypOkna == toRozvrzeniTisku ? QStringLiteral("mm")
                                                                                         : QStringLiteral("m")));
     // Several pictures: only what they share is shown.
-    for (QWidget *w : std::initializer_list<QWidget *>{eNovaBarva, eJasMin, eJasMax, frObrazek, eNahled, eVzdalenostBodu, lVzdalenostBodu,
+    for (QWidget *w : std::initializer_list<QWidget *>{eNovaBarva, eJasMin, eJasMax, frObrazek, eNahledPosuv, eZvetseni, aZvetsit,
+                                                       aZmensit, aZobrazitCely, eVzdalenostBodu, lVzdalenostBodu,
                                                        aNastavitVelikostPodleMeritka})
         w->setVisible(fJeden);
     frObrazek->Enable(fJeden);
+    ZobrazCely();
     eNahled->ObnovObrazek();
 }
 
@@ -313,7 +389,67 @@ tVlozenyObrazek &TObrazekVProjektuForm::Obrazek() { return frObrazek->Obrazek();
 
 bool TObrazekVProjektuForm::VlozZeSchranky() { return frObrazek->Vloz(); }
 
+double TObrazekVProjektuForm::FaktorZvetseni() const {
+    return std::exp2(double(eZvetseni->value() - kZvetseni1k1) / (kZvetseniMax - kZvetseni1k1));
+}
+
+void TObrazekVProjektuForm::NastavVelikostNahledu() {
+    int32_t w = 0, h = 0;
+    Obrazek().DejPuvodniRozmery(w, h);
+    if (w <= 0 || h <= 0) {
+        // Nothing to measure: the preview fills the box.
+        eNahled->setMinimumSize(1, 1);
+        eNahled->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        eNahledPosuv->setWidgetResizable(true);
+        return;
+    }
+    const double k = FaktorZvetseni();
+    eNahledPosuv->setWidgetResizable(false);
+    eNahled->setFixedSize(std::max(1, int(w * k)), std::max(1, int(h * k)));
+}
+
+void TObrazekVProjektuForm::ZobrazCely() {
+    int32_t w = 0, h = 0;
+    Obrazek().DejPuvodniRozmery(w, h);
+    if (w > 0 && h > 0) {
+        // The whole box, as if no scroll bar were shown.
+        const QSize klient = eNahledPosuv->maximumViewportSize();
+        const double k = std::min(double(klient.height()) / h, double(klient.width()) / w);
+        if (k > 0) {
+            const QSignalBlocker ticho(eZvetseni);
+            eZvetseni->setValue(std::clamp(kZvetseni1k1 + int(std::log2(k) * (kZvetseniMax - kZvetseni1k1)), 0,
+                                           kZvetseniMax));
+        }
+    }
+    NastavVelikostNahledu();
+}
+
+void TObrazekVProjektuForm::KoleckoNahledu(QPointF kde, int otoceni) {
+    const QSize pred = eNahled->size();
+    if (pred.isEmpty()) return;
+    const double fx = kde.x() / pred.width(), fy = kde.y() / pred.height();
+    eNahledPosuv->setUpdatesEnabled(false);
+    eZvetseni->setValue(eZvetseni->value() + otoceni * kZvetseniKrok / 400);
+    const QSize po = eNahled->size();
+    // The picture point under the pointer stays under it.
+    QScrollBar *sx = eNahledPosuv->horizontalScrollBar(), *sy = eNahledPosuv->verticalScrollBar();
+    sx->setValue(sx->value() + int(std::lround(fx * po.width() - fx * pred.width())));
+    sy->setValue(sy->value() + int(std::lround(fy * po.height() - fy * pred.height())));
+    eNahledPosuv->setUpdatesEnabled(true);
+}
+
+void TObrazekVProjektuForm::resizeEvent(QResizeEvent *e) {
+    TVecForm::resizeEvent(e);
+    ZobrazCely();
+}
+
+void TObrazekVProjektuForm::showEvent(QShowEvent *e) {
+    TVecForm::showEvent(e);
+    ZobrazCely();
+}
+
 void TObrazekVProjektuForm::PoZmeneObrazku() {
+    ZobrazCely();
     eNahled->ObnovObrazek();
     if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class tBarva;
 
@@ -44,6 +45,10 @@ public:
     QPointF PoziceBodu(int i) const;
     // Called after a point moved.
     std::function<void()> PoPosunu;
+    // Pressing away from the points pans: called with the pointer's move since the last call.
+    std::function<void(QPoint)> Posun;
+    // The wheel over the preview: the pointer's position and the wheel's turn (120 a notch).
+    std::function<void(QPointF, int)> Kolecko;
 
     static constexpr int kDosah = 20;  // pixels around a point that take it
 
@@ -53,11 +58,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
+    void wheelEvent(QWheelEvent *e) override;
 
 private:
     tVlozenyObrazek &fObrazek;
     tBod *fBody[2];
     int fTahne = -1;
+    bool fPosun = false;
+    QPoint fPosunMinule;  // global, as the panel itself moves under the pointer while panning
     QImage fCache;  // the fitted picture at the widget's size; null: to be drawn
     int NejblizsiBod(const QPointF &p, double &vzdalenost) const;
     void PosunBod(const QPointF &p);
@@ -80,6 +88,15 @@ public:
     TfrObrazekFrame *frObrazek;
     tNahledBodu *eNahled;
     QPushButton *aNastavitVelikostPodleMeritka;
+    // The preview's zoom: 0 to 1280, where 1120 shows the picture at its pixel size, each 160
+    // doubles it.
+    QScrollArea *eNahledPosuv;
+    QSlider *eZvetseni;
+    QPushButton *aZvetsit, *aZmensit, *aZobrazitCely;
+    static constexpr int kZvetseni1k1 = 1120, kZvetseniMax = 1280, kZvetseniKrok = 64;
+    double FaktorZvetseni() const;
+    // Chooses the zoom that shows the whole picture in the preview (at most twice its size).
+    void ZobrazCely();
 
     // The picture being edited (one picture only): the frame's working copy.
     tVlozenyObrazek &Obrazek();
@@ -89,10 +106,14 @@ public:
 
 protected:
     void OKClick() override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     tBod fBod1{0.2, 0.2}, fBod2{0.8, 0.8};
     bool fJeden = true;
+    void NastavVelikostNahledu();
+    void KoleckoNahledu(QPointF kde, int otoceni);
     void PoZmeneObrazku();
     void VelikostZeVzdalenosti();
 };

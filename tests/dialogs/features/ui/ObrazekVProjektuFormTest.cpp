@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -290,5 +294,112 @@ TEST(ObrazekVProjektuForm, MarkedPointsDraggedInThePreview) {
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(o.ZadanyBod2.xx, 1);
     EXPECT_EQ(o.ZadanaDelka, 10);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// The preview zooms by its bar, its buttons and the wheel, and pans by dragging away from the
+// marked points: the panel takes the picture's pixel size times the zoom, "Zobrazit celý
+// obrázek" fits it into the box (a small picture at most twice), and the wheel keeps the
+// picture point under the pointer in place.
+TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    const auto obrazekPng = [](int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+        return png;
+    };
+    tObrazekVProjektu velky(&projekt), maly(&projekt);
+    velky.VlozenyObrazek.NastavRawData(tvoRastr, obrazekPng(1000, 500));
+    maly.VlozenyObrazek.NastavRawData(tvoRastr, obrazekPng(40, 30));
+    tVyber v(&projekt);
+    v.Add(&velky, false);
+    TObrazekVProjektuForm f;
+    f.Nastav(&v, nullptr, false);
+    f.resize(700, 900);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    tNahledBodu *n = f.eNahled;
+    QScrollBar *sx = f.eNahledPosuv->horizontalScrollBar(), *sy = f.eNahledPosuv->verticalScrollBar();
+
+    // Fitted on showing: the whole picture in the box, the bar at the fitting zoom.
+    const QSize klient = f.eNahledPosuv->maximumViewportSize();
+    const double kCely = std::min(klient.width() / 1000.0, klient.height() / 500.0);
+    ASSERT_LT(kCely, 1);
+    EXPECT_EQ(f.eZvetseni->value(), 1120 + int(std::log2(kCely) * 160));
+    EXPECT_LE(n->width(), klient.width());
+    EXPECT_LE(n->height(), klient.height());
+
+    struct tPripad {
+        int pozice;
+        QSize panel;
+    };
+    for (const tPripad &c : {tPripad{1120, {1000, 500}}, tPripad{1280, {2000, 1000}}, tPripad{960, {500, 250}},
+                             tPripad{0, {7, 3}}, tPripad{1040, {707, 353}}}) {
+        SCOPED_TRACE(c.pozice);
+        f.eZvetseni->setValue(c.pozice);
+        EXPECT_EQ(n->size(), c.panel);
+        // The points stay on the same picture points.
+        EXPECT_NEAR(n->PoziceBodu(0).x() / n->width(), 0.2, 1.0 / n->width() + 1e-9);
+    }
+    f.eZvetseni->setValue(1120);
+    f.aZvetsit->click();
+    EXPECT_EQ(f.eZvetseni->value(), 1184);
+    f.aZmensit->click();
+    f.aZmensit->click();
+    EXPECT_EQ(f.eZvetseni->value(), 1056);
+    f.eZvetseni->setValue(1280);
+    f.aZvetsit->click();
+    EXPECT_EQ(f.eZvetseni->value(), 1280);  // no further than twice
+
+    // The wheel over a picture point: after the turn the same point lies under the pointer.
+    f.eZvetseni->setValue(1120);
+    QApplication::processEvents();
+    sx->setValue(100);
+    sy->setValue(50);
+    const QPointF kde(400, 300);  // in the panel
+    const QPointF vPohledu = n->mapTo(f.eNahledPosuv->viewport(), kde);
+    const double fx = kde.x() / n->width(), fy = kde.y() / n->height();
+    QWheelEvent kolecko(kde, n->mapToGlobal(kde), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(n, &kolecko);
+    EXPECT_EQ(f.eZvetseni->value(), 1120 + 120 * 64 / 400);
+    EXPECT_GT(n->width(), 1000);
+    const QPointF potom = n->mapFrom(f.eNahledPosuv->viewport(), vPohledu.toPoint());
+    EXPECT_NEAR(potom.x() / n->width(), fx, 1.5 / n->width());
+    EXPECT_NEAR(potom.y() / n->height(), fy, 1.5 / n->height());
+
+    // Dragging away from the points pans by the pointer's move; the points stay.
+    const tBod b0 = f.Bod(0), b1 = f.Bod(1);
+    const int x0 = sx->value(), y0 = sy->value();
+    const QPoint start = (n->PoziceBodu(0) + QPointF(80, 60)).toPoint();
+    // The pointer stops at one place on the screen; the panel moves under it.
+    const QPoint konec = n->mapToGlobal(start - QPoint(30, 20));
+    QTest::mousePress(n, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(n, start - QPoint(30, 20));
+    QTest::mouseRelease(n, Qt::LeftButton, Qt::NoModifier, n->mapFromGlobal(konec));
+    EXPECT_EQ(sx->value(), x0 + 30);
+    EXPECT_EQ(sy->value(), y0 + 20);
+    EXPECT_EQ(f.Bod(0).xx, b0.xx);
+    EXPECT_EQ(f.Bod(1).yy, b1.yy);
+
+    // A small picture is fitted at no more than twice its size.
+    tVyber v2(&projekt);
+    v2.Add(&maly, false);
+    f.Nastav(&v2, nullptr, false);
+    f.aZobrazitCely->click();
+    EXPECT_EQ(f.eZvetseni->value(), 1280);
+    EXPECT_EQ(n->size(), QSize(80, 60));
+    // Without a picture the preview fills the box.
+    tObrazekVProjektu prazdny(&projekt);
+    tVyber v3(&projekt);
+    v3.Add(&prazdny, false);
+    f.Nastav(&v3, nullptr, false);
+    QApplication::processEvents();
+    EXPECT_EQ(n->size(), f.eNahledPosuv->viewport()->size());
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }
