@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -307,6 +309,85 @@ void tEditorObjektuNaZdi::Vystred(bool vodorovne) {
     (vodorovne ? o.LevyDolniX : o.LevyDolniY) = T > E ? 0.0 : std::round(double(E - T) / 2) / 10000;
 }
 
+// --- the archive window ----------------------------------------------------------------------
+
+TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv &archiv, QWidget *parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Archiv oken, dveří apod."));
+    setSizeGripEnabled(true);
+    auto *l = new QVBoxLayout(this);
+    Grid = new QListWidget(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setViewMode(QListView::IconMode);
+    Grid->setResizeMode(QListView::Adjust);
+    Grid->setMovement(QListView::Static);
+    constexpr int kBunka = 96;
+    Grid->setIconSize(QSize(kBunka, kBunka));
+    Grid->setGridSize(QSize(kBunka + 24, kBunka + 40));
+    Grid->setWordWrap(true);
+    for (const tObjektyNaZdiArchiv::tPolozka &p : archiv.Polozky)
+        Grid->addItem(new QListWidgetItem(QIcon(Nahled(p.Objekt, kBunka)), p.Objekt.Nazev));
+    l->addWidget(Grid);
+    auto *tl = new QHBoxLayout;
+    tl->addStretch();
+    aPouzit = new QPushButton(QStringLiteral("&Použít"), this);
+    aZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    tl->addWidget(aPouzit);
+    tl->addWidget(aZavrit);
+    l->addLayout(tl);
+    if (Grid->count() > 0) Grid->setCurrentRow(0);
+    aPouzit->setEnabled(Grid->currentRow() >= 0);
+    connect(Grid, &QListWidget::currentRowChanged, this, [this](int r) { aPouzit->setEnabled(r >= 0); });
+    connect(Grid, &QListWidget::itemDoubleClicked, this, [this] { Pouzit(); });
+    connect(aPouzit, &QPushButton::clicked, this, [this] { Pouzit(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, [this] { Pouzit(); });
+    connect(aZavrit, &QPushButton::clicked, this, [this] { done(ModalniVysledek::mrCancel); });
+    resize(560, 420);
+}
+
+void TObjektyNaZdiArchivFrmForm::Pouzit() {
+    const int r = Grid->currentRow();
+    if (!aPouzit->isEnabled() || r < 0 || r >= Grid->count()) return;
+    vyb_Index = r;
+    done(ModalniVysledek::mrOk);
+}
+
+QPixmap TObjektyNaZdiArchivFrmForm::Nahled(const tObjektNaZdi &o, int velikost) {
+    QPixmap pm(velikost, velikost);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 0));
+    const double okraj = velikost / 20.0, vnitrek = velikost - 2 * okraj;
+    const double W = std::max(0.1, o.SirkaObjektuCelkem()), H = std::max(0.1, o.VyskaObjektuCelkem());
+    const double m = std::min(vnitrek / W, vnitrek / H);
+    if (!std::isfinite(m) || !(m > 0)) return pm;
+    // Metres to pixels about the object's middle, y upward.
+    const auto obd = [&](double x1, double y1, double x2, double y2) {
+        const double cx = velikost / 2.0 - W / 2 * m, cy = velikost / 2.0 + H / 2 * m;
+        const QRectF r(QPointF(cx + x1 * m, cy - y2 * m), QPointF(cx + x2 * m, cy - y1 * m));
+        if (r.isValid()) p.drawRect(r);
+    };
+    obd(0, 0, o.SirkaObjektuCelkem(), o.VyskaObjektuCelkem());
+    const double xl = o.RamSirkaVlevo, yb = o.RamSirkaDole;
+    obd(xl, yb, xl + o.Sirka, yb + o.Vyska);
+    const double Fw = o.Sirka - o.PrickyTloustkaVlevo - o.PrickyTloustkaVpravo;
+    const double Fh = o.Vyska - o.PrickyTloustkaNahore - o.PrickyTloustkaDole;
+    const int32_t nv = std::clamp(o.PrickyPocetSvislych, 0, tObjektNaZdi::kMaxPricek);
+    const int32_t nh = std::clamp(o.PrickyPocetVodorovnych, 0, tObjektNaZdi::kMaxPricek);
+    if (!(Fw > nv * o.PrickyTloustkaSvisle) || !(Fh > nh * o.PrickyTloustkaVodorovne)) return pm;
+    const auto px = ObjektyNaZdi::PoziceProcek(nv, o.PrickyTloustkaSvisle, Fw, o.PrickyPoziceSvisle);
+    const auto py = ObjektyNaZdi::PoziceProcek(nh, o.PrickyTloustkaVodorovne, Fh, o.PrickyPoziceVodorovne);
+    const double ix = xl + o.PrickyTloustkaVlevo, iy = yb + o.PrickyTloustkaDole;
+    for (size_t j = 0; j < py.size(); ++j)
+        for (size_t i = 0; i < px.size(); ++i) {
+            const double a = i == 0 ? 0 : px[i - 1] + o.PrickyTloustkaSvisle;
+            const double b = j == 0 ? 0 : py[j - 1] + o.PrickyTloustkaVodorovne;
+            obd(ix + a, iy + b, ix + px[i], iy + py[j]);
+        }
+    return pm;
+}
+
 // --- the window -----------------------------------------------------------------------------
 
 TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent, true) {
@@ -442,8 +523,10 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
         Akce([this] {
             if (!Editor.VybranyBodLze) throw ExHortana(TextZaobleneStrany());
             const tObjektyNaZdiArchiv &a = ArchivObjektuNaZdi();
-            // The archive window comes with the archive's thumbnails; until then the first item.
-            if (!a.Polozky.empty()) Editor.PridejZArchivu(a.Polozky.front().Objekt);
+            TObjektyNaZdiArchivFrmForm okno(a, this);
+            if (okno.exec() != ModalniVysledek::mrOk) return;
+            if (okno.vyb_Index >= 0 && okno.vyb_Index < int(a.Polozky.size()))
+                Editor.PridejZArchivu(a.Polozky[size_t(okno.vyb_Index)].Objekt);
         });
     });
     connect(aKopirovat, &QPushButton::clicked, this, [this] {

@@ -17,6 +17,7 @@ class QListWidget;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QPixmap;
 class tObjektHT;
 
 class tEditorObjektuNaZdi {
@@ -67,6 +68,23 @@ public:
 
 private:
     void KontrolaStrany() const;
+};
+
+// The archive of ready-made objects as a grid of thumbnails; "Použít" (F9 or a double click)
+// ends with OK and the chosen item's index in vyb_Index.
+class TObjektyNaZdiArchivFrmForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv &archiv, QWidget *parent = nullptr);
+    // The object's outline, opening and panes, scaled into a square of the given size.
+    static QPixmap Nahled(const tObjektNaZdi &o, int velikost);
+
+    QListWidget *Grid = nullptr;
+    QPushButton *aPouzit = nullptr, *aZavrit = nullptr;
+    int vyb_Index = -1;
+
+private:
+    void Pouzit();
 };
 
 class TObjektNaZdiForm : public TVzorBezPaneluForm {

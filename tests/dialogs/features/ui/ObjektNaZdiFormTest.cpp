@@ -270,3 +270,54 @@ TEST(WallObjectEditor, TwoBuildingsDisableTheEditorAndKeepTheirObjects) {
     EXPECT_EQ(a->ObjektyNaZdi.Count(), 1);
     EXPECT_EQ(b->ObjektyNaZdi.Count(), 0);
 }
+
+TEST(WallObjectEditor, ArchiveWindowPlacesACopyOfTheChosenItem) {
+    tZaznamDialogu zaznam;
+    tObjektyNaZdiArchiv &archiv = ArchivObjektuNaZdi();
+    const std::vector<tObjektyNaZdiArchiv::tPolozka> puvodni = archiv.Polozky;
+    archiv.Polozky.clear();
+    for (const char *nazev : {"Okénko", "Vrata"}) {
+        tObjektyNaZdiArchiv::tPolozka p;
+        p.Objekt.Nazev = QString::fromUtf8(nazev);
+        p.Objekt.LevyDolniX = 3.3;
+        p.Objekt.Bod = 9;
+        archiv.Polozky.push_back(p);
+    }
+    auto s = StavbaPetKrat(nullptr);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.Nastav2(s.get(), 0, 0, 2.5, &l);
+    f.aDalsiStrana->click();
+    int polozek = -1;
+    QTimer::singleShot(0, [&] {
+        auto *a = qobject_cast<TObjektyNaZdiArchivFrmForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        polozek = a->Grid->count();
+        a->Grid->setCurrentRow(1);
+        a->aPouzit->click();
+    });
+    f.aZArchivu->click();
+    EXPECT_EQ(polozek, 2);
+    ASSERT_EQ(f.Editor.Prac.Count(), 1);
+    const tObjektNaZdi &o = f.Editor.Prac[0];
+    EXPECT_EQ(o.Nazev, QStringLiteral("Vrata"));
+    EXPECT_EQ(o.Bod, 1);
+    EXPECT_DOUBLE_EQ(o.LevyDolniX, 1.0);
+    EXPECT_DOUBLE_EQ(o.LevyDolniY, 0.8);
+    EXPECT_DOUBLE_EQ(archiv.Polozky[1].Objekt.LevyDolniX, 3.3);  // the archived one untouched
+    // An empty archive offers nothing to use; closing it adds nothing.
+    archiv.Polozky.clear();
+    bool povoleno = true;
+    QTimer::singleShot(0, [&] {
+        auto *a = qobject_cast<TObjektyNaZdiArchivFrmForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        povoleno = a->aPouzit->isEnabled();
+        a->aPouzit->click();
+        a->aZavrit->click();
+    });
+    f.aZArchivu->click();
+    EXPECT_FALSE(povoleno);
+    EXPECT_EQ(f.Editor.Prac.Count(), 1);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    archiv.Polozky = puvodni;
+}
