@@ -431,7 +431,7 @@ void tPergola::Zobraz_GL(tPlatno *kde) {
     const int32_t n = fCary[0].PocetVrcholu();
     for (int32_t i = 0; i < n && n >= 2; ++i) {
         const tBod a = DejAbsBodCary(0, i == 0 ? n - 1 : i - 1), b = DejAbsBodCary(0, i);
-        D3::VykresliTram(kde, -1, -1, a.xx, -a.yy, b.xx, -b.yy, Vyska + base, 0.06, 0.06, -1, 0, textura, false);
+        D3::VykresliTram(kde, -1, -1, a.xx, a.yy, b.xx, b.yy, Vyska + base, 0.06, 0.06, -1, 0, textura, false);
     }
 }
 
