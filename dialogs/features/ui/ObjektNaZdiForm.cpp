@@ -427,7 +427,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     lSeznam->addLayout(lInfo);
     levy->addWidget(gSeznam);
 
-    auto tlacitko = [this](QWidget *kam, QLayout *l, const QString &text, const QString &napoveda) {
+    auto tlacitko = [](QWidget *kam, QLayout *l, const QString &text, const QString &napoveda) {
         auto *b = new QPushButton(text, kam);
         b->setToolTip(napoveda);
         l->addWidget(b);
