@@ -430,3 +430,8 @@ void tObjektyNaZdiArchiv::SeradPodlePoradi() {
     std::stable_sort(Polozky.begin(), Polozky.end(),
                      [](const tPolozka &a, const tPolozka &b) { return a.Poradi < b.Poradi; });
 }
+
+tObjektyNaZdiArchiv &ArchivObjektuNaZdi() {
+    static tObjektyNaZdiArchiv archiv;
+    return archiv;
+}

@@ -187,3 +187,6 @@ public:
 
     std::vector<tPolozka> Polozky;
 };
+
+// The program's one archive, filled at start-up and read by the wall-object editor.
+tObjektyNaZdiArchiv &ArchivObjektuNaZdi();

@@ -226,7 +226,7 @@ void tObjektyNaZdi::Zobraz_GL(tPlatno *kde, const tObjektHT *vlastnik, bool obeS
     glPushAttrib(GL_POLYGON_BIT);
     struct tKonecAtributu {
         ~tKonecAtributu() { glPopAttrib(); }
-    } const konecAtributu;
+    } konecAtributu;
     if (obeStrany) glDisable(GL_CULL_FACE);
     const tPrvekPudorysu *p = dynamic_cast<const tPrvekPudorysu *>(vlastnik);
     const double vx = p ? p->X : 0, vy = p ? p->Y : 0;

@@ -296,7 +296,7 @@ struct tOboustrannaPodlaha {
 
 // An area with an optional hole: draped over the terrain (lifted by nothing) or, without
 // one, filled flat at the heights its points carry.
-void Plocha(tPlatno *kde, const std::vector<tBod> &obrys, double h, const std::vector<tBod> *dira, double hDiry,
+void PlochaStavby(tPlatno *kde, const std::vector<tBod> &obrys, double h, const std::vector<tBod> *dira, double hDiry,
             bool naTerenu) {
     if (obrys.size() < 3) return;
     const tOboustrannaPodlaha strany(kde);
@@ -337,7 +337,7 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
         D3::NastavRezimBarev(kde, 2, false);
         PripravPlochu(kde, MaterialPodlahy);
         const double h = teren ? Base : 0;
-        Plocha(kde, AbsolutniObrys(*this), h, nullptr, 0, naTerenu);
+        PlochaStavby(kde, AbsolutniObrys(*this), h, nullptr, 0, naTerenu);
     }
     if (!Pruchod3D(kde)) return;
     D3::NastavRezimBarev(kde, 2, false);
@@ -370,7 +370,7 @@ void tAltan::Zobraz_GL(tPlatno *kde) {
     if (PruchodPovrchu(kde)) {
         D3::NastavRezimBarev(kde, 2, false);
         PripravPlochu(kde, MaterialPodlahy);
-        Plocha(kde, AbsolutniObrys(*this), 0, nullptr, 0, D3::AktTeren(kde) != nullptr);
+        PlochaStavby(kde, AbsolutniObrys(*this), 0, nullptr, 0, D3::AktTeren(kde) != nullptr);
     }
     if (!Pruchod3D(kde)) return;
     const tTerenD3 *teren = D3::AktTeren(kde);
@@ -431,7 +431,7 @@ void tPergola::Zobraz_GL(tPlatno *kde) {
     const int32_t n = fCary[0].PocetVrcholu();
     for (int32_t i = 0; i < n && n >= 2; ++i) {
         const tBod a = DejAbsBodCary(0, i == 0 ? n - 1 : i - 1), b = DejAbsBodCary(0, i);
-        D3::VykresliTram(kde, -1, -1, a.xx, -a.yy, b.xx, -b.yy, Vyska + base, 0.06, 0.06, -1, 0, textura, false);
+        D3::VykresliTram(kde, -1, -1, a.xx, a.yy, b.xx, b.yy, Vyska + base, 0.06, 0.06, -1, 0, textura, false);
     }
 }
 
@@ -441,10 +441,10 @@ void tBazen::Zobraz_GL(tPlatno *kde) {
     const bool naTerenu = D3::AktTeren(kde) != nullptr;
     const std::vector<tBod> vnejsi = AbsolutniObrys(*this), vnitrni = AbsolutniObrys(*this, -SirkaOkraje);
     PripravPlochu(kde, MaterialPlochy);
-    Plocha(kde, vnitrni, 0, nullptr, 0, naTerenu);
+    PlochaStavby(kde, vnitrni, 0, nullptr, 0, naTerenu);
     if (SirkaOkraje > 0) {
         PripravPlochu(kde, MaterialOkraje);
-        Plocha(kde, vnejsi, 0.005, &vnitrni, 0, naTerenu);
+        PlochaStavby(kde, vnejsi, 0.005, &vnitrni, 0, naTerenu);
     }
 }
 
@@ -496,10 +496,10 @@ void tPiskoviste::Zobraz_GL(tPlatno *kde) {
     const bool naTerenu = D3::AktTeren(kde) != nullptr;
     const std::vector<tBod> vnejsi = AbsolutniObrys(*this), vnitrni = AbsolutniObrys(*this, -SirkaOkraje);
     PripravPlochu(kde, MaterialPlochy);
-    Plocha(kde, vnitrni, 0, nullptr, 0, naTerenu);
+    PlochaStavby(kde, vnitrni, 0, nullptr, 0, naTerenu);
     if (SirkaOkraje > 0) {
         PripravPlochu(kde, MaterialOkraje);
-        Plocha(kde, vnejsi, 0, &vnitrni, 0, naTerenu);
+        PlochaStavby(kde, vnejsi, 0, &vnitrni, 0, naTerenu);
     }
 }
 
@@ -603,7 +603,7 @@ void tJinaStavba::Zobraz_GL(tPlatno *kde) {
             tBod rohy[4];
             DejRohy(rohy, false, true);
             PripravPlochu(kde, MaterialPodlahy);
-            Plocha(kde, {rohy[0], rohy[1], rohy[2], rohy[3]}, base, nullptr, 0, teren && NadTerenem == 0);
+            PlochaStavby(kde, {rohy[0], rohy[1], rohy[2], rohy[3]}, base, nullptr, 0, teren && NadTerenem == 0);
         }
         glTranslated(X, 0, -Y);
         const tMaticeModelu otoceni;

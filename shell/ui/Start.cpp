@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QDateTime>
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
+#include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/Ceniky.h"
@@ -164,7 +166,10 @@ std::vector<tKrok> KrokyNacitani() {
                  UNI::ZobrazUpozorneni(e.Zprava());
              }
          }},
-        {u"Archiv objektů na zdi"_s, {}},
+        // A damaged archive is reported by its reader and the program starts with the objects
+        // read before the damage.
+        {u"Archiv objektů na zdi"_s,
+         [] { ArchivObjektuNaZdi().NactiZeSouboru(QDir(SlozkaDat).filePath(u"Onz1.dat"_s)); }},
         // The settings dialog sets the load size again when the user changes it
         // (NoveKresbyCache().SetNacitatVelikost).
         {u"Nové kresby rostlin"_s,

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "CestyBuildu.h"
 #include "canvas/textury/Material.h"
@@ -87,6 +88,10 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_LT(kroky.indexOf(u"Textury"_s), kroky.indexOf(u"Vlastní textury"_s));
     EXPECT_LT(kroky.indexOf(u"Kurzory"_s), kroky.indexOf(u"Šrafy"_s));
     EXPECT_LT(kroky.indexOf(u"Šrafy"_s), kroky.indexOf(u"Druhy čar"_s));
+    // The wall-object archive the build writes, read after the sprinkler catalogue.
+    EXPECT_LT(kroky.indexOf(u"Katalog postřikovačů"_s), kroky.indexOf(u"Archiv objektů na zdi"_s));
+    ASSERT_GE(ArchivObjektuNaZdi().Polozky.size(), 5u);
+    EXPECT_EQ(ArchivObjektuNaZdi().Polozky.front().Objekt.Nazev, u"Okno jednokřídlé"_s);
     EXPECT_NE(DrevinyGlobalne::Databanka(), nullptr);
     EXPECT_EQ(Otisk(SlozkaDat), pred);
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Kurzory::Ma(i)) << i;

@@ -19,6 +19,10 @@
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Stavby.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "core/VzorceVyraz.h"
+#include "project/Prvky.h"
+#include <QShortcut>
 
 using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;
@@ -255,6 +259,49 @@ void TKasnaForm::OKClick() {
     done(ModalniVysledek::mrOk);
 }
 
+
+namespace {
+
+// The button (and F8) that opens the wall-object editor of the one element edited.
+QPushButton *StvTlacitkoOken(QWidget *form, QWidget *obsah, QBoxLayout *l, const std::function<void()> &akce) {
+    auto *b = new QPushButton(QStringLiteral("Nastavení oken, dveří apod."), obsah);
+    b->setObjectName(QStringLiteral("aOkna"));
+    l->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, form, akce);
+    auto *zkratka = new QShortcut(QKeySequence(Qt::Key_F8), form);
+    QObject::connect(zkratka, &QShortcut::activated, b, [b] {
+        if (b->isEnabled()) b->click();
+    });
+    return b;
+}
+
+template <class T> void StvNastavOkna(tVyber *av, QPushButton *b, tObjektyNaZdi &prac) {
+    prac.Clear();
+    const bool jeden = av && av->Count() == 1;
+    b->setEnabled(jeden);
+    if (!jeden) return;
+    if (const auto *p = dynamic_cast<const T *>(av->GetItem(0))) prac.KopirujOd(p->ObjektyNaZdi);
+}
+
+// A height edit's value for the editor's elevation; a text that does not evaluate gives the default.
+double StvVyskaZEditu(const QLineEdit *e, double vychozi) {
+    try {
+        const double v = Vzorce::VyhodnotVyraz(e->text());
+        return std::isfinite(v) ? v : vychozi;
+    } catch (const ExHortana &) {
+        return vychozi;
+    }
+}
+
+void StvOtevriOkna(QWidget *rodic, tVyber *av, double snizenaVyska, double vyskaStran, tObjektyNaZdi &prac) {
+    if (!av || av->Count() != 1) return;
+    TObjektNaZdiForm f(rodic);
+    f.Nastav2(av->GetItem(0), 0, snizenaVyska, vyskaStran, &prac);
+    f.exec();
+}
+
+} // namespace
+
 // --- building -------------------------------------------------------------------------------
 
 TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
@@ -280,6 +327,9 @@ TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
+    aOkna = StvTlacitkoOken(this, Obsah, l, [this] {
+        StvOtevriOkna(this, v, 0, StvVyskaZEditu(eVyska, 2.5), PracObjektyNaZdi);
+    });
 }
 
 void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -293,6 +343,7 @@ void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
     StvNastavMaterialy(av, Materialy, kStvMaterialyStavby);
     PV::Srafovani(av, &tStavba::Srafovani, frSrafovani);
+    StvNastavOkna<tStavba>(av, aOkna, PracObjektyNaZdi);
 }
 
 void TStavbaForm::OKClick() {
@@ -303,6 +354,7 @@ void TStavbaForm::OKClick() {
     const double tloustka = UNI::NactiDesetinneCislo(eTloustkaStrechy);
     const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
     const int typ = PV::ZvolenaVolba(eTypStrechy);
+    const bool jeden = v && v->Count() == 1;
     ZapisDoVsech([] { return std::make_unique<tStavba>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tStavba *>(o);
@@ -315,6 +367,7 @@ void TStavbaForm::OKClick() {
                      PV::ZapisCislo(p->NadTerenem, eNadTerenem, nadTerenem);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyStavby);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+                     if (jeden) p->ObjektyNaZdi.KopirujOd(PracObjektyNaZdi);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -334,6 +387,9 @@ TAltanForm::TAltanForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     f->addRow(QStringLiteral("&Přesah střechy:"), ePresahStrechy);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyAltanu);
+    aOkna = StvTlacitkoOken(this, Obsah, l, [this] {
+        StvOtevriOkna(this, v, StvVyskaZEditu(eVyskaSten, 1.0), StvVyskaZEditu(eVyska, 2.5), PracObjektyNaZdi);
+    });
 }
 
 void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -343,6 +399,7 @@ void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
     PV::Cislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
     StvNastavMaterialy(av, Materialy, kStvMaterialyAltanu);
+    StvNastavOkna<tAltan>(av, aOkna, PracObjektyNaZdi);
 }
 
 void TAltanForm::OKClick() {
@@ -350,6 +407,7 @@ void TAltanForm::OKClick() {
     const double vyskaSten = UNI::NactiDesetinneCislo(eVyskaSten);
     const double base = UNI::NactiDesetinneCislo(eBase);
     const double presah = UNI::NactiDesetinneCislo(ePresahStrechy);
+    const bool jeden = v && v->Count() == 1;
     ZapisDoVsech([] { return std::make_unique<tAltan>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tAltan *>(o);
@@ -359,6 +417,7 @@ void TAltanForm::OKClick() {
                      PV::ZapisCislo(p->Base, eBase, base);
                      PV::ZapisCislo(p->PresahStrechy, ePresahStrechy, presah);
                      StvZapisMaterialy(p, Materialy, kStvMaterialyAltanu);
+                     if (jeden) p->ObjektyNaZdi.KopirujOd(PracObjektyNaZdi);
                  });
     done(ModalniVysledek::mrOk);
 }
@@ -405,6 +464,10 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyJineStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
+    aOkna = StvTlacitkoOken(this, Obsah, l, [this] {
+        const double vyska = std::max(StvVyskaZEditu(eVyska1, 2.5), StvVyskaZEditu(eVyska2, 2.5));
+        StvOtevriOkna(this, v, 0, vyska, PracObjektyNaZdi);
+    });
 }
 
 void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -427,6 +490,7 @@ void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     UNI::NastavAllowGrayed({eZobrazitPresahVPudorysu}, av->Count() > 1);
     StvNastavMaterialy(av, Materialy, kStvMaterialyJineStavby);
     PV::Srafovani(av, &tJinaStavba::Srafovani, frSrafovani);
+    StvNastavOkna<tJinaStavba>(av, aOkna, PracObjektyNaZdi);
 }
 
 void TJinaStavbaForm::OKClick() {
@@ -443,6 +507,7 @@ void TJinaStavbaForm::OKClick() {
     const double tloustka = std::max(0.0, UNI::NactiDesetinneCislo(eTloustkaStrechy));
     const double nadTerenem = UNI::NactiDesetinneCislo(eNadTerenem);
     const int typ = PV::ZvolenaVolba(eTyp);
+    const bool jeden = v && v->Count() == 1;
     ZapisDoVsech([] { return std::make_unique<tJinaStavba>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *p = static_cast<tJinaStavba *>(o);
@@ -463,6 +528,7 @@ void TJinaStavbaForm::OKClick() {
                          p->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked() ? 1 : 0;
                      StvZapisMaterialy(p, Materialy, kStvMaterialyJineStavby);
                      frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
+                     if (jeden) p->ObjektyNaZdi.KopirujOd(PracObjektyNaZdi);
                  });
     done(ModalniVysledek::mrOk);
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "dialogs/zaklad/ui/VecForm.h"
+#include "elements/landscape/ObjektyNaZdi.h"
 
 class QCheckBox;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 class TfrMaterialUkazkaFrame;
@@ -86,6 +88,10 @@ public:
     tStvMaterialy Materialy;
     TfrSrafovaniFrame *frSrafovani;
 
+    // The windows and doors of the one element edited (F8); written on OK with one element only.
+    QPushButton *aOkna = nullptr;
+    tObjektyNaZdi PracObjektyNaZdi;
+
 protected:
     void OKClick() override;
 };
@@ -98,6 +104,10 @@ public:
 
     QLineEdit *eVyska, *eVyskaSten, *eBase, *ePresahStrechy;
     tStvMaterialy Materialy;
+
+    // The windows and doors of the one element edited (F8); written on OK with one element only.
+    QPushButton *aOkna = nullptr;
+    tObjektyNaZdi PracObjektyNaZdi;
 
 protected:
     void OKClick() override;
@@ -115,6 +125,10 @@ public:
     QCheckBox *eZobrazitPresahVPudorysu;
     tStvMaterialy Materialy;
     TfrSrafovaniFrame *frSrafovani;
+
+    // The windows and doors of the one element edited (F8); written on OK with one element only.
+    QPushButton *aOkna = nullptr;
+    tObjektyNaZdi PracObjektyNaZdi;
 
 protected:
     void OKClick() override;

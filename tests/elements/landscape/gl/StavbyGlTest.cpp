@@ -142,6 +142,43 @@ TEST(StructuresGl, HipRoofRisesAndACurvePointFlattensIt) {
     }
 }
 
+TEST(StructuresGl, FlatRoofAlsoOverACounterClockwiseOutline) {
+    tPohledStavby v(true);
+    for (const bool obracene : {false, true}) {
+        SCOPED_TRACE(obracene);
+        v.Vycisti();
+        tStavba s(nullptr);
+        s.TypStrechy = 0;
+        if (obracene) Obratit(s);
+        s.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        EXPECT_TRUE(JeBarvaPalety(v.Px(o, 0.3, 0.2), 4));
+        EXPECT_TRUE(JeBarvaPalety(v.Px(o, 1.3, -1.3), 4));
+    }
+}
+
+TEST(StructuresGl, PergolaPostsBeamsAndSlattedRoof) {
+    tPohledStavby v(true);
+    tPergola p(nullptr);
+    p.BarvaKonstrukce = 3;
+    p.BarvaStrechy = 4;
+    p.Y = 0.5;  // off the origin, so that a beam mirrored across it would show
+    const tStavGl pred = tStavGl::Zjisti(v.kde);
+    p.Zobraz_GL(&v.kde);
+    EXPECT_TRUE(tStavGl::Zjisti(v.kde) == pred);
+    const QImage o = v.Obraz();
+    // From above: the outer halves of the beams, beyond the roof's edge, and the slatted roof
+    // between them.
+    EXPECT_TRUE(JeBarvaPalety(v.Px(o, 0, -1.01), 3));
+    EXPECT_TRUE(JeBarvaPalety(v.Px(o, 0, 2.01), 3));
+    EXPECT_TRUE(JeBarvaPalety(v.Px(o, 1.51, 1.0), 3));
+    EXPECT_EQ(v.Px(o, 0, -1.1), QColor(Qt::white));
+    EXPECT_EQ(v.Px(o, 1.65, 1.0), QColor(Qt::white));
+    int strechy = 0;
+    for (double x = -1.2; x <= 1.2; x += 0.02) strechy += JeBarvaPalety(v.Px(o, x, 0.8), 4);
+    EXPECT_GT(strechy, 0);
+}
+
 TEST(StructuresGl, GlassIsSeenThroughTheOpeningCutIntoTheWall) {
     // The front wall (plan y = -1.5, toward the eye) is side 3, from vertex 3 to vertex 0.
     for (const bool okno : {true, false}) {

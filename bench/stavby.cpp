@@ -1,0 +1,309 @@
+// Buildings with hip roofs, a crosshatch and three wall objects each (a window, a hinged and a
+// sliding door) on an outline of 8 vertices.
+// Plan: 10,000 of them through the canvas into a 1920 x 1080 picture, against plain QPainter
+// filling the same outlines with a texture brush of the same pattern, stroking them and
+// drawing the same opening lines and door arcs.
+// 3D: 1,000 of them (walls with their openings, roofs, frames and panes) into a 1920 x 1080
+// off-screen buffer, against plain OpenGL drawing the very triangles the first drawing made
+// (caught once through the feedback buffer) from one array.
+// The 3D part needs an X server for Mesa's GLX (run under xvfb-run -a).
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <QBrush>
+#include <QGuiApplication>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <vector>
+
+#include "bench/PlatnoObrazu.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/patterns/SrafovaniDat.h"
+#include "canvas/textury/TexturyCache.h"
+#include "core/ConfigDat.h"
+#include "elements/landscape/Stavby.h"
+#include "project/Prvky.h"
+
+namespace {
+
+constexpr int kSirka = 1920, kVyska = 1080;
+constexpr double kMeritko = 20;  // px per metre
+constexpr int kPocetPlan = 10000, kPocet3D = 1000;
+constexpr double kRozestup = 0.25;
+
+// A clockwise octagon about 5 m across, times m.
+std::vector<tVrchol> Osmiuhelnik(double m) {
+    std::vector<tVrchol> v;
+    for (int k = 0; k < 8; ++k) {
+        const double a = -k * M_PI / 4 + M_PI / 8;
+        v.push_back({2.5 * m * std::cos(a), 2.5 * m * std::sin(a), 0});
+    }
+    return v;
+}
+
+tStavba *NovaStavba(int i, double x, double y, double m = 1) {
+    auto *s = new tStavba(nullptr);
+    s->SetIdPrvku(i + 1);
+    s->X = x;
+    s->Y = y;
+    const std::vector<tVrchol> v = Osmiuhelnik(m);
+    s->OdstranCary();
+    s->VytvorCaru(8, v.data(), 0xF00B);
+    s->TypStrechy = 1;
+    s->Srafovani.Typ = tSrafovaniVPudoryseObj::tsVzor;
+    s->Srafovani.NazevSrafy = QStringLiteral("MRIZ");
+    const uint8_t dvere[3] = {zodZadne, zodOtocneDvereLeve, zodPosuvneDoleva};
+    for (int k = 0; k < 3; ++k) {
+        auto o = std::make_unique<tObjektNaZdi>();
+        o->Bod = 2 * k;
+        o->LevyDolniX = 0.2 * m;
+        o->Sirka = 1.2 * m;
+        o->LevyDolniY = k == 0 ? 0.8 : 0;
+        o->Vyska = k == 0 ? 1.2 : 2.0;
+        o->PudorysZnazornit = zopZobrazit;
+        o->PudorysZpusobOteviraniDveri = dvere[k];
+        s->ObjektyNaZdi.Pridej(std::move(o), k == 0 ? 0 : 1);
+    }
+    return s;
+}
+
+struct tScenaPlan {
+    tPrvkyOptimalizovane l;
+    std::vector<QPolygonF> obrysy;           // pixels
+    std::vector<QLineF> cary;                // opening lines and door leaves, pixels
+    std::vector<QPolygonF> oblouky;          // door arcs, pixels
+    tScenaPlan() {
+        SrafovaniSeznam().NactiDefinice(
+            {QStringLiteral("*MRIZ,kříž"), QStringLiteral("45, 0,0, 0,%1").arg(kRozestup),
+             QStringLiteral("135, 0,0, 0,%1").arg(kRozestup)},
+            QStringLiteral("Test"), true, 1);
+        const double sx = kSirka / kMeritko / 100, sy = kVyska / kMeritko / 100;
+        const auto px = [](double x, double y) { return QPointF(x * kMeritko, kVyska - y * kMeritko); };
+        for (int i = 0; i < kPocetPlan; ++i) {
+            // Small buildings so that ten thousand fit the picture as in an estate plan.
+            tStavba *s = NovaStavba(i, (i % 100 + 0.5) * sx, (i / 100 + 0.5) * sy, 0.1);
+            l.Add(s);
+            QPolygonF p;
+            for (const tVrchol &v : s->Cara(0).Vrcholy) p << px(s->X + v.xx, s->Y + v.yy);
+            obrysy.push_back(p);
+            for (int k = 0; k < 3; ++k) {
+                const tVrchol &a = s->Cara(0).Vrcholy[size_t(2 * k + 1)], &b = s->Cara(0).Vrcholy[size_t(2 * k)];
+                const double L = std::hypot(b.xx - a.xx, b.yy - a.yy), ux = (b.xx - a.xx) / L, uy = (b.yy - a.yy) / L;
+                const QPointF p1 = px(s->X + a.xx + 0.02 * ux, s->Y + a.yy + 0.02 * uy);
+                const QPointF p2 = px(s->X + a.xx + 0.14 * ux, s->Y + a.yy + 0.14 * uy);
+                cary.push_back(QLineF(p1, p2));
+                if (k == 0) continue;
+                cary.push_back(QLineF(p1, p1 + QPointF(-uy * 0.12 * kMeritko, -ux * 0.12 * kMeritko)));
+                QPolygonF o;
+                for (int j = 0; j <= 16; ++j) {
+                    const double t = j / 16.0 * M_PI / 2;
+                    o << p1 + QPointF((std::cos(t) * ux - std::sin(t) * uy) * 0.12 * kMeritko,
+                                      -(std::cos(t) * uy + std::sin(t) * ux) * 0.12 * kMeritko);
+                }
+                oblouky.push_back(o);
+            }
+        }
+    }
+    ~tScenaPlan() { l.FreeObjectsAndClear(); }
+};
+
+tScenaPlan &ScenaPlan() {
+    static tScenaPlan s;
+    return s;
+}
+
+void BM_StavbyPudorys(benchmark::State &state) {
+    tScenaPlan &s = ScenaPlan();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    PlatnoNaObraz(kde, obraz, kMeritko);
+    for (auto _ : state) {
+        NakresliSeznam(kde, s.l);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocetPlan);
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+}
+BENCHMARK(BM_StavbyPudorys)->Unit(benchmark::kMillisecond);
+
+void BM_StavbyPudorysQPainter(benchmark::State &state) {
+    tScenaPlan &s = ScenaPlan();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    const int t = int(std::lround(kRozestup * kMeritko * std::sqrt(2.0)));
+    QImage dlazdice(t, t, QImage::Format_ARGB32_Premultiplied);
+    dlazdice.fill(Qt::transparent);
+    {
+        QPainter p(&dlazdice);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(0, 0, t, t);
+        p.drawLine(0, t, t, 0);
+    }
+    const QBrush stetec(dlazdice);
+    for (auto _ : state) {
+        obraz.fill(Qt::white);
+        QPainter p(&obraz);
+        p.setPen(QPen(Qt::black, 1));
+        for (const QPolygonF &o : s.obrysy) {
+            QPainterPath cesta;
+            cesta.addPolygon(o);
+            cesta.closeSubpath();
+            p.fillPath(cesta, stetec);
+            p.drawPolygon(o);
+        }
+        p.setPen(QPen(Qt::gray, 1));
+        p.drawLines(s.cary.data(), int(s.cary.size()));
+        for (const QPolygonF &o : s.oblouky) p.drawPolyline(o);
+        p.end();
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocetPlan);
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+}
+BENCHMARK(BM_StavbyPudorysQPainter)->Unit(benchmark::kMillisecond);
+
+// --- 3D ---------------------------------------------------------------------------------------
+
+struct tGlPlochaStaveb {
+    QOffscreenSurface s;
+    QOpenGLContext c;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    tGlPlochaStaveb() {
+        s.setFormat(D3::FormatPovrchu(false));
+        s.create();
+        c.setFormat(D3::FormatPovrchu(false));
+        c.create();
+        c.makeCurrent(&s);
+        QOpenGLFramebufferObjectFormat f;
+        f.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        fbo = std::make_unique<QOpenGLFramebufferObject>(kSirka, kVyska, f);
+        fbo->bind();
+        glViewport(0, 0, kSirka, kVyska);
+        glEnable(GL_DEPTH_TEST);
+    }
+    ~tGlPlochaStaveb() {
+        fbo->release();
+        c.doneCurrent();
+    }
+    // The estate from above at a slant, so that walls and roofs show.
+    static void Pohled() {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-10, 330, -100, 100, -1000, 1000);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(50, 1, 0, 0);
+        glTranslated(0, 0, 120);
+    }
+};
+
+struct tScena3DStaveb {
+    tPrvkyOptimalizovane l;
+    tScena3DStaveb() {
+        for (int i = 0; i < kPocet3D; ++i) l.Add(NovaStavba(i, (i % 40) * 8.0, (i / 40) * 8.0));
+    }
+    ~tScena3DStaveb() { l.FreeObjectsAndClear(); }
+};
+
+tScena3DStaveb &Scena3DStaveb() {
+    static tScena3DStaveb s;
+    return s;
+}
+
+void KresliStavby3D(tScena3DStaveb &s, tPlatno &kde) {
+    for (int i = 0; i < s.l.Count(); ++i) s.l[i]->Zobraz_GL(&kde);
+}
+
+void BM_Stavby3D(benchmark::State &state) {
+    tGlPlochaStaveb plocha;
+    tScena3DStaveb &s = Scena3DStaveb();
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().OpenGL_TextureCacheCount = 16;
+    MglTexturyCache().GenTextures();
+    tPlatno kde;
+    kde.Co = 1u << zc3D;
+    for (auto _ : state) {
+        tGlPlochaStaveb::Pohled();
+        KresliStavby3D(s, kde);
+        glFinish();
+    }
+    MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
+    state.SetItemsProcessed(state.iterations() * kPocet3D);
+}
+BENCHMARK(BM_Stavby3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
+    tGlPlochaStaveb plocha;
+    tScena3DStaveb &s = Scena3DStaveb();
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().OpenGL_TextureCacheCount = 16;
+    MglTexturyCache().GenTextures();
+    // The triangles of one drawing in window coordinates, caught by the feedback buffer.
+    std::vector<GLfloat> zpetna(size_t(32) << 20);
+    glFeedbackBuffer(GLsizei(zpetna.size()), GL_3D, zpetna.data());
+    glRenderMode(GL_FEEDBACK);
+    tGlPlochaStaveb::Pohled();
+    tPlatno kde;
+    kde.Co = 1u << zc3D;
+    KresliStavby3D(s, kde);
+    const GLint n = glRenderMode(GL_RENDER);
+    MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
+    std::vector<float> troj;
+    for (GLint i = 0; i < n;) {
+        const auto znacka = GLint(zpetna[size_t(i++)]);
+        if (znacka == GL_POLYGON_TOKEN) {
+            const auto k = GLint(zpetna[size_t(i++)]);
+            for (GLint j = 1; j + 1 < k; ++j)
+                for (const GLint v : {0, j, j + 1})
+                    troj.insert(troj.end(), {zpetna[size_t(i + 3 * v)], zpetna[size_t(i + 3 * v + 1)],
+                                             zpetna[size_t(i + 3 * v + 2)]});
+            i += 3 * k;
+        } else if (znacka == GL_POINT_TOKEN || znacka == GL_BITMAP_TOKEN || znacka == GL_DRAW_PIXEL_TOKEN ||
+                   znacka == GL_COPY_PIXEL_TOKEN) {
+            i += 3;
+        } else if (znacka == GL_LINE_TOKEN || znacka == GL_LINE_RESET_TOKEN) {
+            i += 6;
+        } else if (znacka == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            break;
+        }
+    }
+    for (auto _ : state) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, kSirka, 0, kVyska, 0, -1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glColor3ub(200, 80, 40);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, troj.data());
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(troj.size() / 3));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * kPocet3D);
+    state.counters["trojuhelniku"] = double(troj.size() / 9);
+}
+BENCHMARK(BM_Stavby3DPoleTrojuhelniku)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The editor of the windows, doors and facade strips on the walls of one building, gazebo
+// or other building: a side of the outline is picked, objects are added to it, moved to
+// their neighbours or the side's ends, stretched, copied and pasted, and OK hands the edited
+// list back to the calling dialog. tEditorObjektuNaZdi holds the editing without widgets.
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "core/SpolecneTypy.h"
+#include "core/ui/VzorForm.h"
+#include "elements/landscape/ObjektyNaZdi.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QPixmap;
+class tObjektHT;
+
+class tEditorObjektuNaZdi {
+public:
+    enum tSmer { smVlevo, smVpravo, smNahoru, smDolu };
+
+    // The element whose sides are offered, the height of its sides and the list to edit (copied).
+    void Nastav(const tObjektHT *prvek, double vyskaStran, const tObjektyNaZdi &objekty);
+    // Selects a side; an index before the first is the last side and one past the last the first.
+    void VyberStranu(int strana);
+    int PocetVrcholu() const;
+
+    // The indices of the working list shown in the list: all, or only the selected side's.
+    std::vector<int> Seznam(bool jenTatoStrana) const;
+    QString TextPolozky(int index) const;
+    // "listed/all".
+    QString TextPoctu(bool jenTatoStrana) const;
+
+    // New object of kind 0 window, 1 door, 2 strip on the selected side; raises ExHortana with
+    // the curved-side message where the side takes no objects.
+    tObjektNaZdi &PridejNovy(int druh);
+    // A copy of an archived object placed on the selected side at 1.0, 0.8.
+    tObjektNaZdi &PridejZArchivu(const tObjektNaZdi &vzor);
+    // The object's record alone, as the clipboard of openings carries it.
+    static QByteArray Zaznam(const tObjektNaZdi &o);
+    // The record read into a new object on the selected side, its name and position kept.
+    // Raises ExHortana for a damaged record or a curved side; nothing is added then.
+    tObjektNaZdi &Vloz(const QByteArray &zaznam);
+    void Odstran(const tObjektNaZdi *o);
+
+    static void NastavOkno(tObjektNaZdi &o);
+    static void NastavDvere(tObjektNaZdi &o);
+    static void NastavPruh(tObjektNaZdi &o);
+
+    // Moves (or stretches) the current object toward the nearest obstacle on its side or the
+    // side's end; answers the warning to show, or an empty text when it was done.
+    QString Zarovnej(tSmer smer, bool roztahnout);
+    void Vystred(bool vodorovne);
+
+    const tObjektHT *Prvek = nullptr;
+    tObjektyNaZdi Prac;
+    tObjektNaZdi *Aktualni = nullptr;
+    int VybranyBod = 0;
+    bool VybranyBodLze = false;
+    tBod v1{}, v2{};
+    double DelkaStrany = 0;
+    double VyskaStran = 2.5;
+
+private:
+    void KontrolaStrany() const;
+};
+
+// The archive of ready-made objects as a grid of thumbnails; "Použít" (F9 or a double click)
+// ends with OK and the chosen item's index in vyb_Index.
+class TObjektyNaZdiArchivFrmForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv &archiv, QWidget *parent = nullptr);
+    // The object's outline, opening and panes, scaled into a square of the given size.
+    static QPixmap Nahled(const tObjektNaZdi &o, int velikost);
+
+    QListWidget *Grid = nullptr;
+    QPushButton *aPouzit = nullptr, *aZavrit = nullptr;
+    int vyb_Index = -1;
+
+private:
+    void Pouzit();
+};
+
+class TObjektNaZdiForm : public TVzorBezPaneluForm {
+    Q_OBJECT
+public:
+    explicit TObjektNaZdiForm(QWidget *parent = nullptr);
+    // The element, the depth the ground may reach, the lower wall height of a gazebo (0 for
+    // the others), the side height and the caller's list, replaced on OK only.
+    void Nastav2(const tObjektHT *prvek, double maxHloubka, double snizenaVyskaStran, double vyskaStran,
+                 tObjektyNaZdi *objektyNaZdi);
+
+    tEditorObjektuNaZdi Editor;
+    QListWidget *eObjekty = nullptr;
+    QLabel *eObjektyInfo = nullptr;
+    QCheckBox *eObjektyJenTato = nullptr;
+    QLineEdit *eVybranyBod = nullptr;
+    QLineEdit *eBod = nullptr, *eNazev = nullptr, *eLevyDolniX = nullptr, *eLevyDolniY = nullptr, *eSirka = nullptr,
+              *eVyska = nullptr, *eKrokX = nullptr, *eKrokY = nullptr;
+    QSpinBox *ePocetX = nullptr, *ePocetY = nullptr;
+    QPushButton *aNoveOkno = nullptr, *aNoveDvere = nullptr, *aNovyPruh = nullptr, *aZArchivu = nullptr,
+                *aVyjmout = nullptr, *aKopirovat = nullptr, *aVlozit = nullptr, *aOdstranitObj = nullptr,
+                *aPredchoziStrana = nullptr, *aDalsiStrana = nullptr;
+    std::vector<QPushButton *> aZarovnat;   // left, right, up, down
+    std::vector<QPushButton *> aRoztahnout; // left, right, up, down
+    QPushButton *aZarovnatVodorovneStred = nullptr, *aZarovnatSvisleStred = nullptr;
+
+protected:
+    void OKClick() override;
+
+private:
+    void UlozDoObjektu();
+    void ZobrazObjekt();
+    void NaplnSeznamObjektu();
+    void VyberStranu(int strana);
+    void NastavAkce();
+    // Runs an action that stores the current object first and shows what went wrong.
+    template <class F> void Akce(F f);
+
+    tObjektyNaZdi *fObjektyNaZdi = nullptr;
+    bool fProgramove = false;
+};
