@@ -21,6 +21,10 @@ void tTrackBar::SetPozadi(const QImage &obraz) {
 void tTrackBar::paintEvent(QPaintEvent *e) {
     QStyleOptionSlider opt;
     initStyleOption(&opt);
+    // The slider's own option leaves out every part: the groove and the thumb are asked for
+    // here, as the plain slider's painting does.
+    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != QSlider::NoTicks) opt.subControls |= QStyle::SC_SliderTickmarks;
     QPainter p(this);
     if (!fPozadi.isNull()) {
         const QRect drazka = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);

@@ -154,6 +154,8 @@ TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_
     lStred->addWidget(new QLabel(QStringLiteral("Kde se &nachází nejširší místo kamene:"), gTvar));
     eRelUmisteniStredu = Pojmenuj(new tTrackBar(gTvar), "eRelUmisteniStredu");
     eRelUmisteniStredu->setOrientation(Qt::Vertical);
+    // Position 0 at the top, beside "- nahoře".
+    eRelUmisteniStredu->setInvertedAppearance(true);
     eRelUmisteniStredu->setRange(0, 100);
     eRelUmisteniStredu->setPageStep(10);
     auto *radekStred = new QHBoxLayout;
@@ -198,7 +200,7 @@ void TKamenForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     DzTrackBarHodnota<T>(av, eRndRozsah, &T::RndRozsah);
     DzTrackBarHodnota<T>(av, eRndBase, &T::RndBase);
     DzTrackBarHodnota<T>(av, eVyhlazeni, &T::Vyhlazeni);
-    // The bar has its top at the maximum; the top means the widest level lies at the top.
+    // The bar counts from its top: the widest level at the top (100) is position 0.
     DzTrackBarHodnota<T>(av, eRelUmisteniStredu, &T::RelUmisteniStredu, true);
     DzProfilHodnota<T>(av, eProfilHorni, &T::ProfilHorni);
     DzProfilHodnota<T>(av, eProfilDolni, &T::ProfilDolni);

@@ -2,6 +2,7 @@
 
 #include "dialogs/features/ui/AnotaceForm.h"
 #include "dialogs/features/ui/CestaForm.h"
+#include "dialogs/features/ui/DoplnkyZahradyForm.h"
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
 #include "dialogs/features/ui/KresleniForm.h"
 #include "dialogs/features/ui/ObrazekVProjektuForm.h"
@@ -11,9 +12,11 @@
 #include "dialogs/features/ui/OploceniForm.h"
 #include "dialogs/features/ui/RamecForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/SchodyMustekForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
+#include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ZahonForm.h"
@@ -111,6 +114,16 @@ void RegistrujFormularePrvku() {
     r.Formular(kpKolotoc, [] { return new TKolotocForm(); });
     r.Formular(kpHoupacka, [] { return new THoupackaForm(); });
     r.Formular(kpProlezacka, [] { return new TProlezackaForm(); });
+    // Footbridges and stairs; rocks, clothes dryers, parasols and flags.
+    r.Formular(kpMustek, [] { return new TMustekForm(); });
+    r.Formular(kpSchody, [] { return new TSchodyForm(); });
+    r.Formular(kpKamen, [] { return new TKamenForm(); });
+    r.Formular(kpSusak, [] { return new TSusakForm(); });
+    r.Formular(kpSlunecnik, [] { return new TSlunecnikForm(); });
+    r.Formular(kpPraporek, [] { return new TPraporekForm(); });
+    // Makers' catalogue items.
+    r.Formular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });
+    r.Formular(kpVlozenyPrvekDxf_Herold, [] { return new TVlozenyPrvekDxf_HeroldForm(); });
 }
 
 void OdregistrujFormularePrvku() { VraceniRegistraci<&RegistrujFormularePrvku>().VratPosledni(); }

@@ -124,6 +124,27 @@ TEST(UNIOvladani, KoeficientyTrackBaru) {
     EXPECT_EQ(UNI::TrackBarNaKoeficientSymetricky(&prazdny, 3), 1);
 }
 
+// The track bar paints its groove and thumb; a bar without a common value paints no thumb.
+TEST(UNIOvladani, TrackBarKresliDrazkuAPalec) {
+    tTrackBar t;
+    t.resize(200, 24);
+    t.setRange(0, 100);
+    t.setValue(50);
+    t.show();
+    const QImage s = t.grab().toImage();
+    const QImage prazdny = [] {
+        QWidget w;
+        w.resize(200, 24);
+        w.show();
+        return w.grab().toImage();
+    }();
+    EXPECT_NE(s, prazdny) << "nothing painted";
+    UNI::TrackBarBezHodnoty(&t);
+    const QImage bez = t.grab().toImage();
+    EXPECT_NE(bez, s);
+    EXPECT_NE(bez, prazdny) << "the groove stays";
+}
+
 TEST(UNIOvladani, PropojenyEditATrackBar) {
     tTrackBar t;
     t.setRange(0, 100);

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "PomocneZahradnichPrvku.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
+#include "elements/landscape/Kamen.h"
+#include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 
 namespace {
 
@@ -673,4 +679,78 @@ TEST(Flag, DraggingItsEnd) {
     tWhoAmi w;
     EXPECT_EQ(f.WhoAmI(&w, nullptr), kpPraporek);
     EXPECT_EQ(w.KKat, 68);
+}
+
+// A project holding one of every garden feature, each with values of its own, is saved and
+// opened again: the same elements in the same order, and the same bytes when saved again. The
+// seesaw's colour is not part of its record and comes back as the default dark red.
+TEST(GardenFeatures, WholeProjectSavedAndReopened) {
+    // The project's own records (numbering, legend, guide lines, underlays) come from their steps.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    const int16_t kody[] = {kpKos,     kpLampa,  kpLavicka,   kpKolotoc,  kpHoupacka,
+                            kpProlezacka, kpKamen, kpMustek, kpSchody, kpSusak,
+                            kpSlunecnik, kpPraporek, kpVlozenyPrvekDxf_Saternus, kpVlozenyPrvekDxf_Herold};
+    tProjekt projekt;
+    for (const int16_t kod : kody) {
+        tObjektHT *p = VytvorPrvekPodleKodu(kod, &projekt);
+        ASSERT_NE(p, nullptr) << kod;
+        p->Move(kod * 1.5, -kod * 0.5);
+        projekt.VsechnyPrvky.Add(p);
+        p->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+    }
+    const auto prvek = [&](int i) { return projekt.VsechnyPrvky.GetItem(i); };
+    static_cast<tKos *>(prvek(0))->Kulaty = false;
+    static_cast<tLampa *>(prvek(1))->Vyska = 2.5;
+    static_cast<tLavicka *>(prvek(2))->Delka = 1.25;
+    static_cast<tKolotoc *>(prvek(3))->PocetStran = 5;
+    static_cast<tHoupacka *>(prvek(4))->Barva = 12;
+    static_cast<tProlezacka *>(prvek(5))->Delka = 2.75;
+    auto *kamen = static_cast<tKamen *>(prvek(6));
+    kamen->RndSeed = 4321;
+    kamen->PovolitDratene3D = true;
+    auto *mustek = static_cast<tMustek *>(prvek(7));
+    mustek->SirkaMezery = 0.02;
+    mustek->ZabradliVlevo = 2;
+    auto *schody = static_cast<tSchody *>(prvek(8));
+    schody->PodestaPo = 4;
+    schody->SirkaSchoduNaKonci = 1.6;
+    static_cast<tSusak *>(prvek(9))->PocetDratu = 7;
+    static_cast<tSlunecnik *>(prvek(10))->PocetStran = 6;
+    static_cast<tPraporek *>(prvek(11))->SirkaPraporku = 0.9;
+    static_cast<tVlozenyPrvekDxf *>(prvek(12))->IdVyrobku = QStringLiteral("HOUP-01");
+    auto *herold = static_cast<tVlozenyPrvekDxf *>(prvek(13));
+    herold->IdVyrobku = QStringLiteral("NEZNAMY-1");
+    herold->TisknoutVPudorysu = false;
+
+    TMemoryStream m;
+    projekt.Put(m);
+    const QByteArray ulozeno = m.Data();
+
+    tZaznamDialogu dialogy;
+    tProjekt znovu;
+    TMemoryStream cteni(ulozeno);
+    znovu.Get(cteni, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    ASSERT_EQ(znovu.VsechnyPrvky.Count(), int(std::size(kody)));
+    for (int i = 0; i < int(std::size(kody)); ++i) {
+        tObjektHT *p = znovu.VsechnyPrvky.GetItem(i);
+        EXPECT_EQ(p->WhoAmI(nullptr, nullptr), uint16_t(kody[i]));
+        EXPECT_DOUBLE_EQ(p->GetX(), kody[i] * 1.5);
+    }
+    EXPECT_EQ(static_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(4))->Barva, 4);
+    EXPECT_EQ(static_cast<tKamen *>(znovu.VsechnyPrvky.GetItem(6))->RndSeed, 4321);
+    EXPECT_EQ(static_cast<tSchody *>(znovu.VsechnyPrvky.GetItem(8))->PodestaPo, 4);
+    EXPECT_EQ(static_cast<tVlozenyPrvekDxf *>(znovu.VsechnyPrvky.GetItem(13))->IdVyrobku, QStringLiteral("NEZNAMY-1"));
+    EXPECT_FALSE(static_cast<tVlozenyPrvekDxf *>(znovu.VsechnyPrvky.GetItem(13))->TisknoutVPudorysu);
+
+    znovu.NazevSouboru = projekt.NazevSouboru;
+    TMemoryStream m2;
+    znovu.Put(m2);
+    const QByteArray druhy = m2.Data();
+    qsizetype rozdil = 0;
+    while (rozdil < std::min(druhy.size(), ulozeno.size()) && druhy[rozdil] == ulozeno[rozdil]) ++rozdil;
+    EXPECT_EQ(druhy.size(), ulozeno.size());
+    EXPECT_EQ(rozdil, ulozeno.size()) << "the bytes differ from offset " << rozdil;
 }

@@ -95,7 +95,9 @@ TEST(KamenForm, HiddenBarsWriteNothingUntilTouched) {
         EXPECT_EQ(f.eProfilHorni->currentIndex(), -1);
         EXPECT_EQ(f.eProfilDolni->currentIndex(), 2);
         EXPECT_TRUE(f.eRndSeed->text().isEmpty());
-        f.eRelUmisteniStredu->setValue(f.eRelUmisteniStredu->maximum());
+        // The user drags the vertical bar to its top.
+        EXPECT_TRUE(f.eRelUmisteniStredu->invertedAppearance());
+        f.eRelUmisteniStredu->setValue(f.eRelUmisteniStredu->minimum());
         f.OK->click();
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     }

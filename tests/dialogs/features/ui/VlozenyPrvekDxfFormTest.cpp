@@ -1,0 +1,238 @@
+// The catalogue item dialogs: a product picked by filter from the sample catalogue, items
+// with differing products kept as they were, the previous/next actions at the list's ends and
+// the web link that opens only web pages.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "CestyBuildu.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+// The sample catalogue's Saternus list (two products and a line that does not convert).
+struct tVzorovyKatalog {
+    tZaznamDialogu dialogy;
+    tDxfHotoveObjekty k;
+    tVzorovyKatalog() {
+        k.PridejVyrobce(QStringLiteral("Saternus"), QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus"),
+                        DxfWebVyrobce_Saternus);
+        k.NactiSeznam(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus/Saternus01.dat"),
+                      QStringLiteral("Saternus"));
+    }
+};
+
+struct tVybranePolozky {
+    tProjekt projekt;
+    std::vector<std::unique_ptr<tVlozenyPrvekDxf_Saternus>> p;
+    tVyber v;
+    explicit tVybranePolozky(const QStringList &kody) : v(&projekt) {
+        for (const QString &kod : kody) {
+            p.push_back(std::make_unique<tVlozenyPrvekDxf_Saternus>(&projekt));
+            p.back()->IdVyrobku = kod;
+            v.Add(p.back().get(), false);
+        }
+    }
+};
+} // namespace
+
+TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
+    tVzorovyKatalog kat;
+    ASSERT_GE(kat.k.Count(), 2);
+    tVybranePolozky d({QString()});
+    TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+    f.Nastav(&d.v, nullptr, true);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Herní prvky - Saternus"));
+    EXPECT_EQ(f.eIdVyrobce->currentText(), QStringLiteral("Saternus"));
+    EXPECT_EQ(f.eFiltrNalezeno->text(), QString::number(kat.k.Count()));
+    EXPECT_EQ(f.eIdVyrobku->currentIndex(), -1);
+    EXPECT_FALSE(f.pNahled->isVisibleTo(&f));
+    EXPECT_TRUE(f.aInformaceOVyrobci->isVisible());
+
+    // The list is rebuilt only after a pause in typing.
+    QTest::keyClicks(f.eFiltr, QStringLiteral("skluz"));
+    EXPECT_EQ(f.eFiltrNalezeno->text(), QString::number(kat.k.Count()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 2000);
+    ASSERT_EQ(f.eIdVyrobku->count(), 1);
+    EXPECT_EQ(f.KodPolozky(0), QStringLiteral("SKLU-02"));
+    EXPECT_EQ(f.eIdVyrobku->itemText(0), QStringLiteral("SKLU-02 - Skluzavka malá"));
+    f.eIdVyrobku->setCurrentIndex(0);
+    EXPECT_EQ(f.eNazev->text(), QStringLiteral("Skluzavka malá"));
+    EXPECT_EQ(f.ePopis->toPlainText(), QStringLiteral("Skluzavka pro nejmenší"));
+    EXPECT_TRUE(f.pNahled->isVisibleTo(&f));
+    EXPECT_TRUE(f.eWebVyrobce->text().startsWith(QStringLiteral("http")));
+    // The only product: neither neighbour exists.
+    EXPECT_FALSE(f.aPredchoziVyrobek->isEnabled());
+    EXPECT_FALSE(f.aDalsiVyrobek->isEnabled());
+
+    // A filter that matches nothing lists nothing and leaves the product alone.
+    f.eFiltr->clear();
+    QTest::keyClicks(f.eFiltr, QStringLiteral("trampolina"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("0"), 2000);
+    EXPECT_EQ(f.eIdVyrobku->currentIndex(), -1);
+    EXPECT_TRUE(f.eNazev->text().isEmpty());
+
+    // Typing a filter the selected product still matches keeps it selected.
+    f.eFiltr->clear();
+    QTest::keyClicks(f.eFiltr, QStringLiteral("skluzavka"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 2000);
+    f.eIdVyrobku->setCurrentIndex(0);
+    QTest::keyClicks(f.eFiltr, QStringLiteral(" mal"));
+    QTest::qWait(200);
+    EXPECT_EQ(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"));
+    f.eDopadovaPlocha->setCurrentIndex(2);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(d.p[0]->IdVyrobku, QStringLiteral("SKLU-02"));
+    EXPECT_EQ(d.p[0]->IdVyrobce, QStringLiteral("Saternus"));
+    EXPECT_EQ(d.p[0]->DopadovaPlocha, 2);
+}
+
+TEST(VlozenyPrvekDxfForm, DifferingProductsKeptAndNeighbours) {
+    tVzorovyKatalog kat;
+    tVybranePolozky d({QStringLiteral("HOUP-01"), QStringLiteral("NEZNAMY-7"), QStringLiteral("HOUP-01")});
+    d.p[1]->Zobrazit3D = false;
+    {
+        TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+        f.Nastav(&d.v, nullptr, false);
+        EXPECT_EQ(f.eIdVyrobku->currentIndex(), -1);
+        EXPECT_TRUE(f.eNazev->text().isEmpty());
+        // Three items may leave a box grey, which then keeps every item's own value.
+        EXPECT_TRUE(f.eZobrazit3D->isTristate());
+        EXPECT_EQ(f.eZobrazit3D->checkState(), Qt::PartiallyChecked);
+        f.eTisknoutVPudorysu->setChecked(false);
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(d.p[0]->IdVyrobku, QStringLiteral("HOUP-01"));
+    EXPECT_EQ(d.p[1]->IdVyrobku, QStringLiteral("NEZNAMY-7"));
+    EXPECT_FALSE(d.p[1]->Zobrazit3D);
+    EXPECT_TRUE(d.p[0]->Zobrazit3D);
+    for (auto &p : d.p) EXPECT_FALSE(p->TisknoutVPudorysu);
+
+    // One item: no grey state; the first product has no previous one, the last no next one.
+    tVybranePolozky jeden({QStringLiteral("HOUP-01")});
+    TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+    f.Nastav(&jeden.v, nullptr, false);
+    EXPECT_FALSE(f.eZobrazit3D->isTristate());
+    ASSERT_EQ(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("HOUP-01"));
+    EXPECT_EQ(f.eIdVyrobku->currentIndex(), 0);
+    // Details are one per line.
+    EXPECT_EQ(f.eVlastnosti->toPlainText().split(u'\n').size(), 2);
+    EXPECT_FALSE(f.aPredchoziVyrobek->isEnabled());
+    ASSERT_TRUE(f.aDalsiVyrobek->isEnabled());
+    f.aDalsiVyrobek->trigger();
+    EXPECT_EQ(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"));
+    EXPECT_TRUE(f.aPredchoziVyrobek->isEnabled());
+    EXPECT_FALSE(f.aDalsiVyrobek->isEnabled());
+    f.aPredchoziVyrobek->trigger();
+    EXPECT_EQ(f.eIdVyrobku->currentIndex(), 0);
+}
+
+TEST(VlozenyPrvekDxfForm, OnlyWebPagesAreOpened) {
+    struct tPripad {
+        const char *adresa;
+        bool web;
+    };
+    for (const tPripad c : {tPripad{"https://www.example.cz/vyrobek/HOUP-01", true},
+                            tPripad{"http://example.cz", true},
+                            tPripad{"  HTTPS://example.cz/a?b=1  ", true},
+                            tPripad{"file:///etc/passwd", false},
+                            tPripad{"/usr/bin/xterm", false},
+                            tPripad{"C:\\Windows\\notepad.exe", false},
+                            tPripad{"javascript:alert(1)", false},
+                            tPripad{"ftp://example.cz/x", false},
+                            tPripad{"http://", false},
+                            tPripad{"", false}}) {
+        SCOPED_TRACE(c.adresa);
+        EXPECT_EQ(TVlozenyPrvekDxfForm::JeWebovaAdresa(QString::fromUtf8(c.adresa)), c.web);
+    }
+    // Without a product there is no address, and nothing is opened.
+    tVzorovyKatalog kat;
+    tVybranePolozky d({QStringLiteral("NEZNAMY-7")});
+    TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_TRUE(f.eWebVyrobce->text().isEmpty());
+    EXPECT_FALSE(f.OtevriWeb());
+}
+
+// A Saternus product placed through its command: the user filters the program's catalogue,
+// picks the product the filter leaves and confirms; the item survives the element list's
+// round trip.
+TEST(VlozenyPrvekDxfForm, ProductPlacedByItsCommand) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::PodkladyDxf>> prvky;
+    prvky.emplace();
+    const auto predchozi =
+        KodyPrvku::RegistrujFormular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });
+    tZaznamDialogu zaznam;
+    tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
+    katalog.Clear();
+    katalog.PridejVyrobce(QStringLiteral("Saternus"), QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus"),
+                          DxfWebVyrobce_Saternus);
+    katalog.NactiSeznam(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus/Saternus01.dat"),
+                        QStringLiteral("Saternus"));
+    {
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        QString nalezeno;
+        QTimer uzivatel;
+        uzivatel.setInterval(20);
+        int krok = 0;
+        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<TVlozenyPrvekDxf_SaternusForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            if (krok == 0) {
+                QTest::keyClicks(f->eFiltr, QStringLiteral("houpa"));
+                krok = 1;
+            } else if (krok == 1 && f->eFiltrNalezeno->text() == QStringLiteral("1")) {
+                nalezeno = f->eFiltrNalezeno->text();
+                f->eIdVyrobku->setCurrentIndex(0);
+                krok = 2;
+                f->OK->click();
+            }
+        });
+        uzivatel.start();
+        PosliPrikaz(&okno, pkPrvekVlozenyPrvekDxf_Saternus);
+        uzivatel.stop();
+        EXPECT_EQ(nalezeno, QStringLiteral("1"));
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        auto *p = dynamic_cast<tVlozenyPrvekDxf_Saternus *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->IdVyrobku, QStringLiteral("HOUP-01"));
+        TMemoryStream m;
+        projekt.VsechnyPrvky.Put(m);
+        m.SetPosition(0);
+        tPrvky nactene;
+        nactene.Get(m);
+        TMemoryStream znovu;
+        nactene.Put(znovu);
+        EXPECT_EQ(znovu.Data(), m.Data());
+        nactene.FreeObjectsAndClear();
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    katalog.Clear();
+    KodyPrvku::RegistrujFormular(kpVlozenyPrvekDxf_Saternus, predchozi);
+}
