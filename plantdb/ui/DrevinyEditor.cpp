@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +27,10 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
 #include "core/ui/VyberBarvy.h"
+#include "plantdb/NoveKresby.h"
+#include "plantdb/VdfTvary.h"
 #include "plantdb/ui/VlastniFotka.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
 
 using namespace Qt::StringLiterals;
 
@@ -181,6 +185,46 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         connect(zKura, &QPushButton::clicked, this, [this] { UpravKuru(); });
         barvy->addRow(u"Kůra:"_s, zKura);
         kresby->addLayout(barvy, 1, 0, 1, 3);
+        // The two drawings: the crown shape by its number, the new drawing as its preview.
+        pxTvar = new tKreslenaPlocha(
+            pgZakladni, "pxTvar",
+            [this](QPainter &p, const QRect &r) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap,
+                           w.Tva.Letni3D ? u"Kresba %1"_s.arg(w.Tva.Letni3D) : u"Bez kresby"_s);
+            },
+            [this] { VzorForm::SpustSOsetrenim([this] { VybratTvar(); }); });
+        pxTvar->setToolTip(u"Stará kresba"_s);
+        imgNovaKresba = new tKreslenaPlocha(
+            pgZakladni, "imgNovaKresba",
+            [this](QPainter &p, const QRect &r) {
+                const tDrevina n = ProNahled();
+                p.drawImage(r.topLeft(), NoveKresbyUtil::NahledDreviny(&n, r.size(), true, Barva::RGB(255, 255, 255),
+                                                                       false, false, true));
+            },
+            [this] { VzorForm::SpustSOsetrenim([this] { VybratNovouKresbu(); }); });
+        imgNovaKresba->setToolTip(u"Nová kresba"_s);
+        pxTvar->setFixedSize(90, 90);
+        imgNovaKresba->setFixedSize(90, 90);
+        auto nabidka = [this](QWidget *kde, bool nova) {
+            kde->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(kde, &QWidget::customContextMenuRequested, this, [this, kde, nova](const QPoint &bod) {
+                QMenu m(this);
+                m.addAction(u"Vybrat jinou kresbu..."_s, this, [this, nova] {
+                    VzorForm::SpustSOsetrenim([this, nova] { nova ? VybratNovouKresbu() : VybratTvar(); });
+                });
+                if (!nova)
+                    m.addAction(u"Zobrazit &kresbu rostliny ve větším okně"_s, this, [this] { VelkyTvar(); })
+                        ->setEnabled(VdfTvary().DejTvar(w.Tva.Letni3D) != nullptr);
+                m.addAction(u"&Odstranit kresbu"_s, this, [this, nova] { OdstranitKresbu(nova); });
+                m.exec(kde->mapToGlobal(bod));
+            });
+        };
+        nabidka(pxTvar, false);
+        nabidka(imgNovaKresba, true);
+        kresby->addWidget(pxTvar, 2, 0, 1, 2);
+        kresby->addWidget(imgNovaKresba, 2, 2);
         g->addLayout(kresby, 2, 3);
         // The tree model editor plugs in here once tree models exist.
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
@@ -297,6 +341,11 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         fDolniLayout->insertWidget(fDolniLayout->count() - 1, b);
         return b;
     };
+    for (QLineEdit *e : {zVyska, zSirka})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            pxTvar->update();
+            imgNovaKresba->update();
+        });
     bPredchozi = tlacitko(u"&Předchozí rostlina"_s, u"Zobrazit předchozí rostlinu"_s, "bPredchozi");
     bNasledujici = tlacitko(u"&Následující rostlina"_s, u"Zobrazit následující rostlinu"_s, "bNasledujici");
     bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
@@ -536,7 +585,57 @@ void TDreviny1Form::reject() {
 
 void TDreviny1Form::Prekresli() {
     PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
-    for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod}) x->update();
+    for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxTvar, imgNovaKresba})
+        x->update();
+}
+
+tDrevina TDreviny1Form::ProNahled() {
+    tDrevina r;
+    std::memcpy(&r, &w, sizeof r);
+    if (!fNastaveno || !JeDrevina) return r;
+    // The sizes as typed so far, read quietly: a preview never rewrites an edit, moves the
+    // focus or reports a half-typed number; those keep the working record's size.
+    auto cm = [](const QLineEdit *e, int16_t &pole) {
+        try {
+            const double v = std::round(UNI::DesetinneCisloZTextu(e->text()) * 100);
+            if (v >= 0 && v <= 32767) pole = int16_t(v);
+        } catch (const ExHortana &) {
+        }
+    };
+    cm(zVyska, r.Cha.Vyska);
+    cm(zSirka, r.Cha.Sirka);
+    return r;
+}
+
+void TDreviny1Form::VybratTvar() {
+    const tDrevina r = ProNahled();
+    TVzhledForm f(this);
+    f.Nastav(w.Tva.Letni3D, r.Cha.Koruna, r.Cha.Sirka / 100.0f, r.Cha.Vyska / 100.0f, r.Cha.kListy[5], r.Cha.Kura);
+    if (f.exec() != QDialog::Accepted) return;
+    w.Tva.Letni3D = uint8_t(f.vyb_id);
+    Prekresli();
+}
+
+void TDreviny1Form::VelkyTvar() {
+    tVDFtvar *t = VdfTvary().DejTvar(w.Tva.Letni3D);
+    if (!t) return;
+    const tDrevina r = ProNahled();
+    TVzhledVelkyForm::UkazVelkyNahled(t, r.Cha.Koruna, r.Cha.Sirka / 100.0f, r.Cha.Vyska / 100.0f, r.Cha.kListy[5],
+                                      r.Cha.Kura, this);
+}
+
+void TDreviny1Form::VybratNovouKresbu() {
+    const tDrevina r = ProNahled();
+    TNoveKresbyVyberForm f(this);
+    f.Nastav(w.Tva.NovyLetni3D, -1, &r);
+    if (f.exec() != QDialog::Accepted) return;
+    w.Tva.NovyLetni3D = uint8_t(f.vyb_id);
+    Prekresli();
+}
+
+void TDreviny1Form::OdstranitKresbu(bool nova) {
+    (nova ? w.Tva.NovyLetni3D : w.Tva.Letni3D) = 0;
+    Prekresli();
 }
 
 void TDreviny1Form::PrevezmiRozmery() {

@@ -45,6 +45,12 @@ public:
     void UpravRust();
     void UpravBarvyMesicu();
     void UpravKuru();
+    // The crown shape (an older drawing) and the new raster drawing: picked, shown enlarged,
+    // removed.
+    void VybratTvar();
+    void VelkyTvar();
+    void VybratNovouKresbu();
+    void OdstranitKresbu(bool nova);
     // The working record the sub-editors see (also its ages, so tests can open them).
     const tDrevina &Pracovni() const { return w; }
 
@@ -74,7 +80,7 @@ public:
     QPlainTextEdit *ePopis;
     TfrVlastniFotkaFrame *frVlastniFotka;
     QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *zKura;
-    tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust;
+    tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *imgNovaKresba;
     tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
 
     // Storno, Escape and the title bar: asks before unsaved record changes are dropped.
@@ -88,6 +94,8 @@ private:
     // Height, width and age typed so far into the working record, as leaving their edits does.
     void PrevezmiRozmery();
     void Prekresli();
+    // The working record with what the controls hold; on a wrong number the working record.
+    tDrevina ProNahled();
     void Uloz(const tDrevina &r, const QString &popis);
     QString TextPoznamky() const;
 

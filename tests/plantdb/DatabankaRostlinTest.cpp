@@ -24,6 +24,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -932,6 +933,7 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
     rostliny[2].Cha.Koruna = tTvar{3, {10, 80, 60, 0, 0}, {0, 40, 100, 0, 0}};
     rostliny[2].Cha.Koruna0 = tTvar{2, {30, 50, 0, 0, 0}, {0, 100, 0, 0, 0}};
     for (int m = 0; m < 12; ++m) rostliny[2].Cha.kListy[m] = uint8_t(20 + m);
+    rostliny[2].Tva.Letni3D = 7;
     Otevri(rostliny);
     struct tPripad {
         const char *plocha;
@@ -968,6 +970,22 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
          },
          qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Rust)),
          QByteArray::fromHex("15293c4c586164646464")},
+        {"imgNovaKresba",
+         [] {
+             NaDialogu<TNoveKresbyVyberForm>([](TNoveKresbyVyberForm *f) {
+                 f->vyb_id = 2;
+                 f->accept();
+             });
+         },
+         qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, NovyLetni3D)), QByteArray(1, 2)},
+        {"pxTvar",
+         [] {
+             NaDialogu<TVzhledForm>([](TVzhledForm *f) {
+                 f->vyb_id = 4;
+                 f->accept();
+             });
+         },
+         qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, Letni3D)), QByteArray(1, 4)},
     };
     for (const tPripad &p : pripady) {
         const QByteArray pred = CtiSoubor(Soubor());
@@ -987,4 +1005,18 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
             EXPECT_TRUE((i >= pole && i < pole + p.bajty.size()) || (i >= zmenil && i < zmenil + 4))
                 << p.plocha << " changed byte " << i - zacatek << " of its record";
     }
+    // Removing a drawing clears only its number.
+    const QByteArray pred = CtiSoubor(Soubor());
+    Edituj(2);
+    editor->OdstranitKresbu(false);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
+    const qsizetype zacatek = kHlavickaDb + 2 * kVelikostDreviny;
+    const qsizetype kresba = zacatek + qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, Letni3D));
+    const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    ASSERT_FALSE(zmeny.empty());
+    EXPECT_EQ(zmeny.back(), kresba);
+    for (qsizetype i : zmeny) EXPECT_TRUE(i == kresba || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+    EXPECT_EQ(db->RStrom_P(2)->Tva.Letni3D, 0);
+    EXPECT_EQ(db->RStrom_P(2)->Tva.NovyLetni3D, 2);
 }
