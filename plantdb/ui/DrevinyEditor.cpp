@@ -10,14 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
 
+#include "canvas/Grafika.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
@@ -306,6 +309,64 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             gm->addWidget(eKvety[i], i % 6, i / 6);
         }
         f->addRow(mesice);
+        // Colours: swatches edit the working record directly, as the other small editors do.
+        auto swatch = [this](const QString &text, const char *jmeno, uint8_t *pole, int tag) {
+            auto *b = new QPushButton(text, pgTrvZakladni);
+            b->setObjectName(QString::fromLatin1(jmeno));
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, pole, tag] {
+                TVyberBarvyForm v(this);
+                uint8_t barva = *pole;
+                if (v.VyberBarvu(barva, true) != 1) return;
+                *pole = barva;
+                if (tag >= 0) AktTrvBarva = tag;
+                NaplnBarvyTrvalky();
+            });
+            return b;
+        };
+        eTrvBarvaOlisteni = swatch(u"Barva..."_s, "eTrvBarvaOlisteni", &w.TrvCha.BarvaOlisteni, -1);
+        eTrvBarvaOlisteni->setToolTip(u"Barva olistění"_s);
+        f->addRow(u"Barva olistění"_s, eTrvBarvaOlisteni);
+        auto *kvety = new QGroupBox(u"Barvy květů:"_s, pgTrvZakladni);
+        auto *hk = new QHBoxLayout(kvety);
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray jmeno = "eTrvBarva" + QByteArray::number(i);
+            eTrvBarva[i] = swatch(u"Barva %1"_s.arg(i + 1), jmeno.constData(), &w.TrvCha.KvetyBarvy[i], i);
+            eTrvBarva[i]->setParent(kvety);
+            hk->addWidget(eTrvBarva[i]);
+        }
+        f->addRow(kvety);
+        eTrvKombinovatBarvy = new QCheckBox(u"Barvy kombinovat dohromady"_s, pgTrvZakladni);
+        eTrvKombinovatBarvy->setObjectName(u"eTrvKombinovatBarvy"_s);
+        eTrvKombinovatBarvy->setToolTip(
+            u"Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, jakou barvu chcete použít"_s);
+        f->addRow(eTrvKombinovatBarvy);
+        eTrvKvetyIntenzita = new QSlider(Qt::Horizontal, pgTrvZakladni);
+        eTrvKvetyIntenzita->setObjectName(u"eTrvKvetyIntenzita"_s);
+        eTrvKvetyIntenzita->setRange(-40, 60);
+        auto *intenzita = new QHBoxLayout;
+        intenzita->addWidget(new QLabel(u"nízká"_s, pgTrvZakladni));
+        intenzita->addWidget(eTrvKvetyIntenzita, 1);
+        intenzita->addWidget(new QLabel(u"vysoká"_s, pgTrvZakladni));
+        f->addRow(u"Intenzita barev (použita pro 3D zobrazení):"_s, intenzita);
+        pxVse = new tKreslenaPlocha(
+            pgTrvZakladni, "pxVse",
+            [this](QPainter &p, const QRect &r) {
+                tCharaktTrvalky t = w.TrvCha;
+                t.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked();
+                t.KvetyIntenzita = int8_t(eTrvKvetyIntenzita->value());
+                std::vector<uint8_t> indexy, podily;
+                PodDialogy::PodilyBarevTrvalky(t, AktTrvBarva, indexy, podily);
+                std::vector<TAlphaColor> barvy;
+                for (uint8_t i : indexy) barvy.push_back(DrevinyDat::DejBarvuPaletyBgra(i));
+                Grafika::PripravTabulkuZPodilu(barvy, podily);
+                Grafika::NakresliMichaniBarev(p, r);
+            },
+            nullptr);
+        pxVse->setFixedHeight(40);
+        f->addRow(u"Náhled:"_s, pxVse);
+        connect(eTrvKombinovatBarvy, &QCheckBox::toggled, pxVse, qOverload<>(&QWidget::update));
+        connect(eTrvKvetyIntenzita, &QSlider::valueChanged, pxVse, qOverload<>(&QWidget::update));
     }
     pgTrvStanoviste = Okruhy.Vytvor(Stranky);
     pgPoznamky = new QWidget(Stranky);
@@ -367,6 +428,7 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     PolozkaZkopirovanaZPoradi = aPolozkaZkopirovanaZPoradi;
     fUpravujemeNovouRostlinu = aUpravujemeNovouRostlinu;
     PosunVDatabance = 0;
+    AktTrvBarva = 0;
     KopiePopis.clear();
     if (fPoznamky) {
         const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(w);
@@ -435,6 +497,9 @@ void TDreviny1Form::Napln() {
         eTrvPuvod->setText(DrevinyDat::DejPuvod(w));
         for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
         Okruhy.Napln(w.TrvStan);
+        eTrvKombinovatBarvy->setChecked(t.KvetyKombinovatBarvy != 0);
+        eTrvKvetyIntenzita->setValue(t.KvetyIntenzita);
+        NaplnBarvyTrvalky();
     }
     fNastaveno = true;
 }
@@ -509,6 +574,10 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
         nazev(eTrvPuvod->text().trimmed(), DrevinyDat::DejPuvod, DrevinyDat::NastavPuvod);
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
         Okruhy.Nacti(n.TrvStan);
+        if (eTrvKombinovatBarvy->isChecked() != (t.KvetyKombinovatBarvy != 0))
+            t.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked();
+        if (eTrvKvetyIntenzita->value() != std::clamp<int>(t.KvetyIntenzita, -40, 60))
+            t.KvetyIntenzita = int8_t(eTrvKvetyIntenzita->value());
     }
     std::memcpy(&r, &n, sizeof r);
 }
@@ -587,6 +656,12 @@ void TDreviny1Form::Prekresli() {
     PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
     for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxTvar, imgNovaKresba})
         x->update();
+}
+
+void TDreviny1Form::NaplnBarvyTrvalky() {
+    PodDialogy::UkazBarvu(eTrvBarvaOlisteni, w.TrvCha.BarvaOlisteni);
+    for (int i = 0; i < 5; ++i) PodDialogy::UkazBarvu(eTrvBarva[i], w.TrvCha.KvetyBarvy[i]);
+    pxVse->update();
 }
 
 tDrevina TDreviny1Form::ProNahled() {

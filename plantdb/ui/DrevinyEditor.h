@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 class TfrVlastniFotkaFrame;
 class tKreslenaPlocha;
@@ -70,6 +71,13 @@ public:
     QComboBox *eTrvTyp, *eTrvStalezel;
     QLineEdit *eTrvVyskaOd, *eTrvVyskaDo, *eTrvKsMOd, *eTrvKsMDo, *eTrvPuvod;
     QCheckBox *eKvety[12];
+    // Perennial colours: foliage, five flower colours, combined or not, and the intensity.
+    QPushButton *eTrvBarvaOlisteni, *eTrvBarva[5];
+    QCheckBox *eTrvKombinovatBarvy;
+    QSlider *eTrvKvetyIntenzita;
+    tKreslenaPlocha *pxVse;
+    // The flower swatch changed last (0 to 4), for the preview of single colours.
+    int AktTrvBarva = 0;
     // Habitat: ranges where the filter has single values; zeros show as empty edits.
     QLineEdit *nNadmOd, *nNadmDo, *nTeplOd, *nTeplDo, *nMinTepl, *nSrazOd, *nSrazDo, *nPhOd, *nPhDo;
     QComboBox *nVegOd, *nVegDo;
@@ -94,6 +102,7 @@ private:
     // Height, width and age typed so far into the working record, as leaving their edits does.
     void PrevezmiRozmery();
     void Prekresli();
+    void NaplnBarvyTrvalky();
     // The working record with what the controls hold; on a wrong number the working record.
     tDrevina ProNahled();
     void Uloz(const tDrevina &r, const QString &popis);

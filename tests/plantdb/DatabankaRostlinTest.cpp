@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -776,6 +777,7 @@ void NastavPole(QWidget *dialog, const char *jmeno, const QVariant &hodnota) {
     ASSERT_NE(o, nullptr) << jmeno;
     if (auto *e = qobject_cast<QLineEdit *>(o)) e->setText(hodnota.toString());
     else if (auto *c = qobject_cast<QComboBox *>(o)) c->setCurrentIndex(hodnota.toInt());
+    else if (auto *sl = qobject_cast<QSlider *>(o)) sl->setValue(hodnota.toInt());
     else if (auto *b = qobject_cast<QCheckBox *>(o))
         b->setCheckState(hodnota.toInt() == 2 ? Qt::Checked : hodnota.toInt() == 1 ? Qt::Unchecked : Qt::PartiallyChecked);
     else FAIL() << jmeno;
@@ -904,6 +906,10 @@ TEST_F(Dreviny1FormTest, HabitatPropertyAndUsePagesChangeOnlyTheirOwnBytes) {
         {2, "vKoreny", 3, qsizetype(offsetof(tDrevina, Vla) + offsetof(tVlastnosti, KorSystem)), QByteArray(1, 3)},
         {2, "pKosterni", 2, qsizetype(offsetof(tDrevina, Pou) + 2), QByteArray(1, char(0x80))},
         {5, "eStanW3", 2, qsizetype(offsetof(tDrevina, TrvStan) + 16), QByteArray(1, 1)},
+        {5, "eTrvKombinovatBarvy", 2, qsizetype(offsetof(tDrevina, TrvCha) + offsetof(tCharaktTrvalky, KvetyKombinovatBarvy)),
+         QByteArray(1, 1)},
+        {5, "eTrvKvetyIntenzita", -25, qsizetype(offsetof(tDrevina, TrvCha) + offsetof(tCharaktTrvalky, KvetyIntenzita)),
+         QByteArray(1, char(-25))},
     };
     for (const tPripad &p : pripady) {
         const QByteArray pred = CtiSoubor(Soubor());
