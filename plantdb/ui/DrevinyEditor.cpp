@@ -369,6 +369,27 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         connect(eTrvKvetyIntenzita, &QSlider::valueChanged, pxVse, qOverload<>(&QWidget::update));
     }
     pgTrvStanoviste = Okruhy.Vytvor(Stranky);
+    pgTrvVzhled = new QWidget(Stranky);
+    {
+        auto *l = new QVBoxLayout(pgTrvVzhled);
+        auto *g = new QGroupBox(u"Kresba použitá pro 3D zobrazení:"_s, pgTrvVzhled);
+        auto *lg = new QVBoxLayout(g);
+        lVzhled = new QLabel(g);
+        lVzhled->setObjectName(u"lVzhled"_s);
+        lg->addWidget(lVzhled);
+        bVybratVzhled = new QPushButton(u"Vybrat vlastní vzhled pro 3D"_s, g);
+        bVybratVzhled->setObjectName(u"bVybratVzhled"_s);
+        bOdstranitVzhled = new QPushButton(u"Odstranit vlastní vzhled pro 3D"_s, g);
+        bOdstranitVzhled->setObjectName(u"bOdstranitVzhled"_s);
+        for (QPushButton *b : {bVybratVzhled, bOdstranitVzhled}) {
+            b->setAutoDefault(false);
+            lg->addWidget(b, 0, Qt::AlignLeft);
+        }
+        connect(bVybratVzhled, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { VybratVzhled(); }); });
+        connect(bOdstranitVzhled, &QPushButton::clicked, this, [this] { OdstranitVzhled(); });
+        l->addWidget(g);
+        l->addStretch();
+    }
     pgPoznamky = new QWidget(Stranky);
     {
         auto *l = new QVBoxLayout(pgPoznamky);
@@ -387,6 +408,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     Stranky->addTab(pgPouziti, u"Použití"_s);
     Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
     Stranky->addTab(pgTrvStanoviste, u"Stanovištní okruhy"_s);
+    Stranky->addTab(pgTrvVzhled, u"Vzhled ve 3D"_s);
     Stranky->addTab(pgPoznamky, u"Vlastní poznámky"_s);
     frVlastniFotka = new TfrVlastniFotkaFrame(Stranky);
     Stranky->addTab(frVlastniFotka, u"Vlastní fotografie"_s);
@@ -440,11 +462,12 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     setWindowTitle(UNI::TextSeZavorkou(u"Vlastnosti rostliny"_s, JeDrevina ? u"dřevina"_s : u"trvalka/tráva"_s));
     for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
         Stranky->setTabVisible(Stranky->indexOf(p), JeDrevina);
-    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
+    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste, pgTrvVzhled}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
     Stranky->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
     bPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
     bNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
     Napln();
+    PovolPrikazy();
     ePopis->setPlainText(KopiePopis);
 }
 
@@ -664,6 +687,29 @@ void TDreviny1Form::NaplnBarvyTrvalky() {
     pxVse->update();
 }
 
+void TDreviny1Form::PovolPrikazy() {
+    const uint32_t id = JeDrevina ? 0 : w.TrvKresba.IdKresby;
+    lVzhled->setText(id ? u"Vlastní vzhled %1"_s.arg(id, 8, 16, QLatin1Char('0')).toUpper() : u"Bez vlastního vzhledu"_s);
+    bVybratVzhled->setEnabled(!JeDrevina);
+    bOdstranitVzhled->setEnabled(id != 0);
+}
+
+void TDreviny1Form::VybratVzhled() {
+    if (JeDrevina) return;
+    TVzhledKvetinyForm f(this);
+    f.Nastav(w.TrvCha.BarvaOlisteni, w.TrvCha.KvetyBarvy[0], w.TrvKresba.IdKresby);
+    if (f.exec() != QDialog::Accepted) return;
+    w.TrvKresba.IdKresby = f.VybralKresbu;
+    PovolPrikazy();
+}
+
+void TDreviny1Form::OdstranitVzhled() {
+    if (JeDrevina || w.TrvKresba.IdKresby == 0) return;
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s) != 1) return;
+    w.TrvKresba.IdKresby = 0;
+    PovolPrikazy();
+}
+
 tDrevina TDreviny1Form::ProNahled() {
     tDrevina r;
     std::memcpy(&r, &w, sizeof r);
@@ -755,6 +801,7 @@ void TDreviny1Form::VratitZmeny() {
     if (UNI::DotazAnoNeStorno(u"Opravdu chcete vrátit všechny původní hodnoty?"_s) != 1) return;
     std::memcpy(&w, &kopie, sizeof w);
     Napln();
+    PovolPrikazy();
 }
 
 // --- the kind of a new record ------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -52,6 +53,9 @@ public:
     void VelkyTvar();
     void VybratNovouKresbu();
     void OdstranitKresbu(bool nova);
+    // A perennial's own look in 3D (a drawing id): picked or removed.
+    void VybratVzhled();
+    void OdstranitVzhled();
     // The working record the sub-editors see (also its ages, so tests can open them).
     const tDrevina &Pracovni() const { return w; }
 
@@ -63,7 +67,10 @@ public:
 
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget *Stranky;
-    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgPoznamky;
+    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgTrvVzhled,
+        *pgPoznamky;
+    QLabel *lVzhled;
+    QPushButton *bVybratVzhled, *bOdstranitVzhled;
     QRadioButton *zJehlic, *zList, *zJina, *zStrom, *zKer, *zPop, *zSortiment[3];
     QCheckBox *zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zPuvod, *zKveteOd, *zMalyDo;
@@ -103,6 +110,7 @@ private:
     void PrevezmiRozmery();
     void Prekresli();
     void NaplnBarvyTrvalky();
+    void PovolPrikazy();
     // The working record with what the controls hold; on a wrong number the working record.
     tDrevina ProNahled();
     void Uloz(const tDrevina &r, const QString &popis);

@@ -1026,3 +1026,36 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
     EXPECT_EQ(db->RStrom_P(2)->Tva.Letni3D, 0);
     EXPECT_EQ(db->RStrom_P(2)->Tva.NovyLetni3D, 2);
 }
+
+TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    rostliny[5].TrvKresba.IdKresby = 0x2A;
+    Otevri(rostliny);
+    const QByteArray pred = CtiSoubor(Soubor());
+
+    // A woody plant has no own look to pick or remove.
+    Edituj(2);
+    EXPECT_FALSE(editor->bVybratVzhled->isEnabled());
+    EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    editor->hide();
+
+    Edituj(5);
+    EXPECT_TRUE(editor->bVybratVzhled->isEnabled());
+    ASSERT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    dialogy.odpovedi = {0};
+    editor->bOdstranitVzhled->click();
+    EXPECT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    dialogy.odpovedi = {1};
+    editor->bOdstranitVzhled->click();
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s));
+    EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(db->RStrom_P(5)->TrvKresba.IdKresby, 0u);
+    const qsizetype zacatek = kHlavickaDb + 5 * kVelikostDreviny;
+    const qsizetype id = zacatek + qsizetype(offsetof(tDrevina, TrvKresba));
+    const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
+    ASSERT_FALSE(zmeny.empty());
+    for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
