@@ -298,7 +298,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
 
     auto *skupina = new QGroupBox(u"Položky:"_s, pHlavni);
     auto *gs = new QGridLayout(skupina);
-    auto box = [this](QWidget *rodic, const QString &text, const char *jmeno) {
+    auto box = [](QWidget *rodic, const QString &text, const char *jmeno) {
         auto *c = new QCheckBox(text, rodic);
         c->setObjectName(QString::fromLatin1(jmeno));
         return c;

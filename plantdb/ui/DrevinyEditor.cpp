@@ -147,7 +147,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         // Outlines, growth curve, month colours and bark: edited in the working record by
         // their own small editors.
         auto *kresby = new QGridLayout;
-        auto obrys = [this](QPainter &p, const QRect &r, const tTvar &t) {
+        auto obrys = [](QPainter &p, const QRect &r, const tTvar &t) {
             tPlatnoOknaPainter platno(p);
             DrevinyDat::NakresliTvarKoruny(t, r.left(), r.top(), r.right(), r.bottom(), &platno, 4, 2);
         };
