@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
@@ -1058,4 +1059,33 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
     ASSERT_FALSE(zmeny.empty());
     for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QSignalSpy reset(okno->Model, &QAbstractItemModel::modelReset);
+        QSignalSpy zmena(okno->Model, &QAbstractItemModel::dataChanged);
+        okno->NastavAktRadek(3);
+        const QString nazev = AktNazev();
+        okno->NastavGrid(true);
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(zmena.count(), 1);
+        EXPECT_EQ(AktNazev(), nazev);
+
+        // A new note changes the marks: the list is rebuilt and the row shows it.
+        const int r = okno->AktRadek() - 1;
+        auto u = std::make_unique<tVlastniUdajORostline>(tVlastniUdajORostline::KlicRostliny(*db->RStrom_P(okno->AktTaxon())));
+        u->Popis = u"nová"_s;
+        poznamky.WriteItem(std::move(u));
+        okno->NastavGrid(true);
+        EXPECT_EQ(reset.count(), 1);
+        EXPECT_NE(okno->Model->Znacky(r) & 2, 0);
+
+        // Hiding the perennials changes the rows.
+        const int radku = okno->Model->rowCount();
+        okno->eZobrTrvalky->click();
+        EXPECT_EQ(reset.count(), 2);
+        EXPECT_EQ(okno->Model->rowCount(), radku - 1);
+    });
 }
