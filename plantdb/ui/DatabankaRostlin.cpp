@@ -146,24 +146,42 @@ std::function<void(QSet<quint32> &)> &tModelDatabanky::SberFotek() {
 void tModelDatabanky::Nastav(tDreviny *db, tVlastniUdajeORostlinach *poznamky) {
     fDb = db;
     fPoznamky = poznamky;
+    fSestaven = false;
     Obnov(true);
 }
 
 void tModelDatabanky::Obnov(bool znacky) {
-    beginResetModel();
-    fRadku = fDb ? std::max(1, fDb->PocetPolozekAkt()) : 1;
-    if (!znacky) {
-        endResetModel();
+    std::vector<int> rostliny;
+    const int pocet = fDb ? fDb->PocetPolozekAkt() : 0;
+    rostliny.reserve(size_t(pocet));
+    for (int i = 0; i < pocet; ++i) rostliny.push_back(fDb->Polozka(i));
+    bool stejne = fSestaven && rostliny == fRostliny;
+    QSet<quint32> sPoznamkou, sFotkami;
+    if (znacky) {
+        if (fPoznamky) {
+            sPoznamkou.reserve(fPoznamky->Pocet());
+            for (int i = 0; i < fPoznamky->Pocet(); ++i) {
+                const tVlastniUdajORostline &u = fPoznamky->Polozka(i);
+                sPoznamkou.insert(Klic(u.Skupina, u.Cislo, u.Zadal));
+            }
+        }
+        if (SberFotek()) SberFotek()(sFotkami);
+        stejne = stejne && sPoznamkou == fSPoznamkou && sFotkami == fSFotkami;
+    }
+    if (stejne) {
+        // The same rows: the texts are read from the records anyway, a repaint shows them.
+        emit headerDataChanged(Qt::Horizontal, 0, kSloupcu - 1);
+        emit dataChanged(index(0, 0), index(fRadku - 1, kSloupcu - 1));
         return;
     }
-    fSPoznamkou.clear();
-    if (fPoznamky)
-        for (int i = 0; i < fPoznamky->Pocet(); ++i) {
-            const tVlastniUdajORostline &u = fPoznamky->Polozka(i);
-            fSPoznamkou.insert(Klic(u.Skupina, u.Cislo, u.Zadal));
-        }
-    fSFotkami.clear();
-    if (SberFotek()) SberFotek()(fSFotkami);
+    beginResetModel();
+    fRadku = std::max(1, pocet);
+    fRostliny = std::move(rostliny);
+    fSestaven = true;
+    if (znacky) {
+        fSPoznamkou = std::move(sPoznamkou);
+        fSFotkami = std::move(sFotkami);
+    }
     endResetModel();
 }
 
@@ -258,7 +276,13 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     auto *lHledat = new QLabel(u"&Hledat:"_s, pHlavni);
     eHledat = new QLineEdit(pHlavni);
     eHledat->setObjectName(u"eHledat"_s);
-    eHledat->setStyleSheet(u"QLineEdit { background: #ffffc0; }"_s);
+    // The search edit's light yellow through its palette: a style sheet would route every
+    // paint of the edit through the slower style sheet style.
+    {
+        QPalette p = eHledat->palette();
+        p.setColor(QPalette::Base, QColor(0xff, 0xff, 0xc0));
+        eHledat->setPalette(p);
+    }
     eHledat->setToolTip(
         u"Hledání rostliny dle části názvu (F4). Napište část rodového a druhového jména oddělené mezerou, případně apostrof a kultivar.\rPokud jste databanku otevřeli z projektu, můžete rovněž napsat číslo rostliny (tak, jak jsou čísla přidělena v půdoryse)."_s);
     lHledat->setBuddy(eHledat);
@@ -274,7 +298,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
 
     auto *skupina = new QGroupBox(u"Položky:"_s, pHlavni);
     auto *gs = new QGridLayout(skupina);
-    auto box = [this](QWidget *rodic, const QString &text, const char *jmeno) {
+    auto box = [](QWidget *rodic, const QString &text, const char *jmeno) {
         auto *c = new QCheckBox(text, rodic);
         c->setObjectName(QString::fromLatin1(jmeno));
         return c;
@@ -447,9 +471,9 @@ void TDbfDrevinyForm::NastavAktRadek(int r) {
 
 int TDbfDrevinyForm::AktTaxon() const { return Model->Rostlina(AktRadek() - 1); }
 
-void TDbfDrevinyForm::NastavGrid() {
+void TDbfDrevinyForm::NastavGrid(bool znacky) {
     const int radek = AktRadek();
-    Model->Obnov();
+    Model->Obnov(znacky);
     NastavAktRadek(std::clamp(radek, 1, Model->rowCount()));
     tmObnovitFotkyDb->start();
     PovolAkce();
@@ -501,8 +525,9 @@ void TDbfDrevinyForm::showEvent(QShowEvent *e) {
         PrepniFiltryDb();
     }
     PovolFiltry();
-    Model->Obnov(true);
-    NastavGrid();
+    // One reset of the list with its marks gathered afresh: photos and notes may have changed
+    // while the window was closed.
+    NastavGrid(true);
     eNazvoslovi->setCurrentIndex(db && db->RaditCes() ? 1 : 0);
     if (IhnedNajit >= 0) {
         NajdiTaxon(IhnedNajit, true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // "Databanka rostlin": the one window through which the plant databank is browsed, searched,
 // filtered, edited and picked from. One instance keeps its switches, search text, naming and
 // row between showings. The window never writes Dreviny.dat itself: the record editor does,
@@ -61,6 +62,10 @@ private:
     tVlastniUdajeORostlinach *fPoznamky = nullptr;
     int fRadku = 1;
     QSet<quint32> fSPoznamkou, fSFotkami;
+    // The plants of the rows at the last rebuild: a rebuild that finds the same rows and marks
+    // only repaints, so the view keeps its layout, scroll position and current row.
+    std::vector<int> fRostliny;
+    bool fSestaven = false;
 };
 
 class TDbfDrevinyForm : public TVzorBezPaneluOkForm {
@@ -76,7 +81,7 @@ public:
     // Browse mode: shows the window; nothing is returned.
     void Prochazej();
 
-    void NastavGrid();
+    void NastavGrid(bool znacky = false);
     // Selects the plant; when a filter hides it and the release is allowed, both filters
     // are switched off first.
     void NajdiTaxon(int r, bool smiVypnoutFiltr);

@@ -9,14 +9,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
 
+#include "canvas/Grafika.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
@@ -26,7 +30,10 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
 #include "core/ui/VyberBarvy.h"
+#include "plantdb/NoveKresby.h"
+#include "plantdb/VdfTvary.h"
 #include "plantdb/ui/VlastniFotka.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
 
 using namespace Qt::StringLiterals;
 
@@ -140,7 +147,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         // Outlines, growth curve, month colours and bark: edited in the working record by
         // their own small editors.
         auto *kresby = new QGridLayout;
-        auto obrys = [this](QPainter &p, const QRect &r, const tTvar &t) {
+        auto obrys = [](QPainter &p, const QRect &r, const tTvar &t) {
             tPlatnoOknaPainter platno(p);
             DrevinyDat::NakresliTvarKoruny(t, r.left(), r.top(), r.right(), r.bottom(), &platno, 4, 2);
         };
@@ -181,6 +188,46 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         connect(zKura, &QPushButton::clicked, this, [this] { UpravKuru(); });
         barvy->addRow(u"Kůra:"_s, zKura);
         kresby->addLayout(barvy, 1, 0, 1, 3);
+        // The two drawings: the crown shape by its number, the new drawing as its preview.
+        pxTvar = new tKreslenaPlocha(
+            pgZakladni, "pxTvar",
+            [this](QPainter &p, const QRect &r) {
+                p.setPen(Qt::black);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap,
+                           w.Tva.Letni3D ? u"Kresba %1"_s.arg(w.Tva.Letni3D) : u"Bez kresby"_s);
+            },
+            [this] { VzorForm::SpustSOsetrenim([this] { VybratTvar(); }); });
+        pxTvar->setToolTip(u"Stará kresba"_s);
+        imgNovaKresba = new tKreslenaPlocha(
+            pgZakladni, "imgNovaKresba",
+            [this](QPainter &p, const QRect &r) {
+                const tDrevina n = ProNahled();
+                p.drawImage(r.topLeft(), NoveKresbyUtil::NahledDreviny(&n, r.size(), true, Barva::RGB(255, 255, 255),
+                                                                       false, false, true));
+            },
+            [this] { VzorForm::SpustSOsetrenim([this] { VybratNovouKresbu(); }); });
+        imgNovaKresba->setToolTip(u"Nová kresba"_s);
+        pxTvar->setFixedSize(90, 90);
+        imgNovaKresba->setFixedSize(90, 90);
+        auto nabidka = [this](QWidget *kde, bool nova) {
+            kde->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(kde, &QWidget::customContextMenuRequested, this, [this, kde, nova](const QPoint &bod) {
+                QMenu m(this);
+                m.addAction(u"Vybrat jinou kresbu..."_s, this, [this, nova] {
+                    VzorForm::SpustSOsetrenim([this, nova] { nova ? VybratNovouKresbu() : VybratTvar(); });
+                });
+                if (!nova)
+                    m.addAction(u"Zobrazit &kresbu rostliny ve větším okně"_s, this, [this] { VelkyTvar(); })
+                        ->setEnabled(VdfTvary().DejTvar(w.Tva.Letni3D) != nullptr);
+                m.addAction(u"&Odstranit kresbu"_s, this, [this, nova] { OdstranitKresbu(nova); });
+                m.exec(kde->mapToGlobal(bod));
+            });
+        };
+        nabidka(pxTvar, false);
+        nabidka(imgNovaKresba, true);
+        kresby->addWidget(pxTvar, 2, 0, 1, 2);
+        kresby->addWidget(imgNovaKresba, 2, 2);
         g->addLayout(kresby, 2, 3);
         // The tree model editor plugs in here once tree models exist.
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
@@ -262,8 +309,87 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             gm->addWidget(eKvety[i], i % 6, i / 6);
         }
         f->addRow(mesice);
+        // Colours: swatches edit the working record directly, as the other small editors do.
+        auto swatch = [this](const QString &text, const char *jmeno, uint8_t *pole, int tag) {
+            auto *b = new QPushButton(text, pgTrvZakladni);
+            b->setObjectName(QString::fromLatin1(jmeno));
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, pole, tag] {
+                TVyberBarvyForm v(this);
+                uint8_t barva = *pole;
+                if (v.VyberBarvu(barva, true) != 1) return;
+                *pole = barva;
+                if (tag >= 0) AktTrvBarva = tag;
+                NaplnBarvyTrvalky();
+            });
+            return b;
+        };
+        eTrvBarvaOlisteni = swatch(u"Barva..."_s, "eTrvBarvaOlisteni", &w.TrvCha.BarvaOlisteni, -1);
+        eTrvBarvaOlisteni->setToolTip(u"Barva olistění"_s);
+        f->addRow(u"Barva olistění"_s, eTrvBarvaOlisteni);
+        auto *kvety = new QGroupBox(u"Barvy květů:"_s, pgTrvZakladni);
+        auto *hk = new QHBoxLayout(kvety);
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray jmeno = "eTrvBarva" + QByteArray::number(i);
+            eTrvBarva[i] = swatch(u"Barva %1"_s.arg(i + 1), jmeno.constData(), &w.TrvCha.KvetyBarvy[i], i);
+            eTrvBarva[i]->setParent(kvety);
+            hk->addWidget(eTrvBarva[i]);
+        }
+        f->addRow(kvety);
+        eTrvKombinovatBarvy = new QCheckBox(u"Barvy kombinovat dohromady"_s, pgTrvZakladni);
+        eTrvKombinovatBarvy->setObjectName(u"eTrvKombinovatBarvy"_s);
+        eTrvKombinovatBarvy->setToolTip(
+            u"Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, jakou barvu chcete použít"_s);
+        f->addRow(eTrvKombinovatBarvy);
+        eTrvKvetyIntenzita = new QSlider(Qt::Horizontal, pgTrvZakladni);
+        eTrvKvetyIntenzita->setObjectName(u"eTrvKvetyIntenzita"_s);
+        eTrvKvetyIntenzita->setRange(-40, 60);
+        auto *intenzita = new QHBoxLayout;
+        intenzita->addWidget(new QLabel(u"nízká"_s, pgTrvZakladni));
+        intenzita->addWidget(eTrvKvetyIntenzita, 1);
+        intenzita->addWidget(new QLabel(u"vysoká"_s, pgTrvZakladni));
+        f->addRow(u"Intenzita barev (použita pro 3D zobrazení):"_s, intenzita);
+        pxVse = new tKreslenaPlocha(
+            pgTrvZakladni, "pxVse",
+            [this](QPainter &p, const QRect &r) {
+                tCharaktTrvalky t = w.TrvCha;
+                t.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked();
+                t.KvetyIntenzita = int8_t(eTrvKvetyIntenzita->value());
+                std::vector<uint8_t> indexy, podily;
+                PodDialogy::PodilyBarevTrvalky(t, AktTrvBarva, indexy, podily);
+                std::vector<TAlphaColor> barvy;
+                for (uint8_t i : indexy) barvy.push_back(DrevinyDat::DejBarvuPaletyBgra(i));
+                Grafika::PripravTabulkuZPodilu(barvy, podily);
+                Grafika::NakresliMichaniBarev(p, r);
+            },
+            nullptr);
+        pxVse->setFixedHeight(40);
+        f->addRow(u"Náhled:"_s, pxVse);
+        connect(eTrvKombinovatBarvy, &QCheckBox::toggled, pxVse, qOverload<>(&QWidget::update));
+        connect(eTrvKvetyIntenzita, &QSlider::valueChanged, pxVse, qOverload<>(&QWidget::update));
     }
     pgTrvStanoviste = Okruhy.Vytvor(Stranky);
+    pgTrvVzhled = new QWidget(Stranky);
+    {
+        auto *l = new QVBoxLayout(pgTrvVzhled);
+        auto *g = new QGroupBox(u"Kresba použitá pro 3D zobrazení:"_s, pgTrvVzhled);
+        auto *lg = new QVBoxLayout(g);
+        lVzhled = new QLabel(g);
+        lVzhled->setObjectName(u"lVzhled"_s);
+        lg->addWidget(lVzhled);
+        bVybratVzhled = new QPushButton(u"Vybrat vlastní vzhled pro 3D"_s, g);
+        bVybratVzhled->setObjectName(u"bVybratVzhled"_s);
+        bOdstranitVzhled = new QPushButton(u"Odstranit vlastní vzhled pro 3D"_s, g);
+        bOdstranitVzhled->setObjectName(u"bOdstranitVzhled"_s);
+        for (QPushButton *b : {bVybratVzhled, bOdstranitVzhled}) {
+            b->setAutoDefault(false);
+            lg->addWidget(b, 0, Qt::AlignLeft);
+        }
+        connect(bVybratVzhled, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { VybratVzhled(); }); });
+        connect(bOdstranitVzhled, &QPushButton::clicked, this, [this] { OdstranitVzhled(); });
+        l->addWidget(g);
+        l->addStretch();
+    }
     pgPoznamky = new QWidget(Stranky);
     {
         auto *l = new QVBoxLayout(pgPoznamky);
@@ -282,6 +408,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     Stranky->addTab(pgPouziti, u"Použití"_s);
     Stranky->addTab(pgTrvZakladni, u"Základní vlastnosti"_s);
     Stranky->addTab(pgTrvStanoviste, u"Stanovištní okruhy"_s);
+    Stranky->addTab(pgTrvVzhled, u"Vzhled ve 3D"_s);
     Stranky->addTab(pgPoznamky, u"Vlastní poznámky"_s);
     frVlastniFotka = new TfrVlastniFotkaFrame(Stranky);
     Stranky->addTab(frVlastniFotka, u"Vlastní fotografie"_s);
@@ -297,6 +424,11 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         fDolniLayout->insertWidget(fDolniLayout->count() - 1, b);
         return b;
     };
+    for (QLineEdit *e : {zVyska, zSirka})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            pxTvar->update();
+            imgNovaKresba->update();
+        });
     bPredchozi = tlacitko(u"&Předchozí rostlina"_s, u"Zobrazit předchozí rostlinu"_s, "bPredchozi");
     bNasledujici = tlacitko(u"&Následující rostlina"_s, u"Zobrazit následující rostlinu"_s, "bNasledujici");
     bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
@@ -318,6 +450,7 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     PolozkaZkopirovanaZPoradi = aPolozkaZkopirovanaZPoradi;
     fUpravujemeNovouRostlinu = aUpravujemeNovouRostlinu;
     PosunVDatabance = 0;
+    AktTrvBarva = 0;
     KopiePopis.clear();
     if (fPoznamky) {
         const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(w);
@@ -329,11 +462,12 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     setWindowTitle(UNI::TextSeZavorkou(u"Vlastnosti rostliny"_s, JeDrevina ? u"dřevina"_s : u"trvalka/tráva"_s));
     for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
         Stranky->setTabVisible(Stranky->indexOf(p), JeDrevina);
-    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
+    for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste, pgTrvVzhled}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
     Stranky->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
     bPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
     bNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
     Napln();
+    PovolPrikazy();
     ePopis->setPlainText(KopiePopis);
 }
 
@@ -386,6 +520,9 @@ void TDreviny1Form::Napln() {
         eTrvPuvod->setText(DrevinyDat::DejPuvod(w));
         for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
         Okruhy.Napln(w.TrvStan);
+        eTrvKombinovatBarvy->setChecked(t.KvetyKombinovatBarvy != 0);
+        eTrvKvetyIntenzita->setValue(t.KvetyIntenzita);
+        NaplnBarvyTrvalky();
     }
     fNastaveno = true;
 }
@@ -460,6 +597,10 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
         nazev(eTrvPuvod->text().trimmed(), DrevinyDat::DejPuvod, DrevinyDat::NastavPuvod);
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
         Okruhy.Nacti(n.TrvStan);
+        if (eTrvKombinovatBarvy->isChecked() != (t.KvetyKombinovatBarvy != 0))
+            t.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked();
+        if (eTrvKvetyIntenzita->value() != std::clamp<int>(t.KvetyIntenzita, -40, 60))
+            t.KvetyIntenzita = int8_t(eTrvKvetyIntenzita->value());
     }
     std::memcpy(&r, &n, sizeof r);
 }
@@ -536,7 +677,86 @@ void TDreviny1Form::reject() {
 
 void TDreviny1Form::Prekresli() {
     PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
-    for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod}) x->update();
+    for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxTvar, imgNovaKresba})
+        x->update();
+}
+
+void TDreviny1Form::NaplnBarvyTrvalky() {
+    PodDialogy::UkazBarvu(eTrvBarvaOlisteni, w.TrvCha.BarvaOlisteni);
+    for (int i = 0; i < 5; ++i) PodDialogy::UkazBarvu(eTrvBarva[i], w.TrvCha.KvetyBarvy[i]);
+    pxVse->update();
+}
+
+void TDreviny1Form::PovolPrikazy() {
+    const uint32_t id = JeDrevina ? 0 : w.TrvKresba.IdKresby;
+    lVzhled->setText(id ? u"Vlastní vzhled %1"_s.arg(id, 8, 16, QLatin1Char('0')).toUpper() : u"Bez vlastního vzhledu"_s);
+    bVybratVzhled->setEnabled(!JeDrevina);
+    bOdstranitVzhled->setEnabled(id != 0);
+}
+
+void TDreviny1Form::VybratVzhled() {
+    if (JeDrevina) return;
+    TVzhledKvetinyForm f(this);
+    f.Nastav(w.TrvCha.BarvaOlisteni, w.TrvCha.KvetyBarvy[0], w.TrvKresba.IdKresby);
+    if (f.exec() != QDialog::Accepted) return;
+    w.TrvKresba.IdKresby = f.VybralKresbu;
+    PovolPrikazy();
+}
+
+void TDreviny1Form::OdstranitVzhled() {
+    if (JeDrevina || w.TrvKresba.IdKresby == 0) return;
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s) != 1) return;
+    w.TrvKresba.IdKresby = 0;
+    PovolPrikazy();
+}
+
+tDrevina TDreviny1Form::ProNahled() {
+    tDrevina r;
+    std::memcpy(&r, &w, sizeof r);
+    if (!fNastaveno || !JeDrevina) return r;
+    // The sizes as typed so far, read quietly: a preview never rewrites an edit, moves the
+    // focus or reports a half-typed number; those keep the working record's size.
+    auto cm = [](const QLineEdit *e, int16_t &pole) {
+        try {
+            const double v = std::round(UNI::DesetinneCisloZTextu(e->text()) * 100);
+            if (v >= 0 && v <= 32767) pole = int16_t(v);
+        } catch (const ExHortana &) {
+        }
+    };
+    cm(zVyska, r.Cha.Vyska);
+    cm(zSirka, r.Cha.Sirka);
+    return r;
+}
+
+void TDreviny1Form::VybratTvar() {
+    const tDrevina r = ProNahled();
+    TVzhledForm f(this);
+    f.Nastav(w.Tva.Letni3D, r.Cha.Koruna, r.Cha.Sirka / 100.0f, r.Cha.Vyska / 100.0f, r.Cha.kListy[5], r.Cha.Kura);
+    if (f.exec() != QDialog::Accepted) return;
+    w.Tva.Letni3D = uint8_t(f.vyb_id);
+    Prekresli();
+}
+
+void TDreviny1Form::VelkyTvar() {
+    tVDFtvar *t = VdfTvary().DejTvar(w.Tva.Letni3D);
+    if (!t) return;
+    const tDrevina r = ProNahled();
+    TVzhledVelkyForm::UkazVelkyNahled(t, r.Cha.Koruna, r.Cha.Sirka / 100.0f, r.Cha.Vyska / 100.0f, r.Cha.kListy[5],
+                                      r.Cha.Kura, this);
+}
+
+void TDreviny1Form::VybratNovouKresbu() {
+    const tDrevina r = ProNahled();
+    TNoveKresbyVyberForm f(this);
+    f.Nastav(w.Tva.NovyLetni3D, -1, &r);
+    if (f.exec() != QDialog::Accepted) return;
+    w.Tva.NovyLetni3D = uint8_t(f.vyb_id);
+    Prekresli();
+}
+
+void TDreviny1Form::OdstranitKresbu(bool nova) {
+    (nova ? w.Tva.NovyLetni3D : w.Tva.Letni3D) = 0;
+    Prekresli();
 }
 
 void TDreviny1Form::PrevezmiRozmery() {
@@ -581,6 +801,7 @@ void TDreviny1Form::VratitZmeny() {
     if (UNI::DotazAnoNeStorno(u"Opravdu chcete vrátit všechny původní hodnoty?"_s) != 1) return;
     std::memcpy(&w, &kopie, sizeof w);
     Napln();
+    PovolPrikazy();
 }
 
 // --- the kind of a new record ------------------------------------------------------------------

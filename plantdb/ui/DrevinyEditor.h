@@ -11,10 +11,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabWidget;
 class TfrVlastniFotkaFrame;
 class tKreslenaPlocha;
@@ -45,6 +47,15 @@ public:
     void UpravRust();
     void UpravBarvyMesicu();
     void UpravKuru();
+    // The crown shape (an older drawing) and the new raster drawing: picked, shown enlarged,
+    // removed.
+    void VybratTvar();
+    void VelkyTvar();
+    void VybratNovouKresbu();
+    void OdstranitKresbu(bool nova);
+    // A perennial's own look in 3D (a drawing id): picked or removed.
+    void VybratVzhled();
+    void OdstranitVzhled();
     // The working record the sub-editors see (also its ages, so tests can open them).
     const tDrevina &Pracovni() const { return w; }
 
@@ -56,7 +67,10 @@ public:
 
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget *Stranky;
-    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgPoznamky;
+    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgTrvVzhled,
+        *pgPoznamky;
+    QLabel *lVzhled;
+    QPushButton *bVybratVzhled, *bOdstranitVzhled;
     QRadioButton *zJehlic, *zList, *zJina, *zStrom, *zKer, *zPop, *zSortiment[3];
     QCheckBox *zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zPuvod, *zKveteOd, *zMalyDo;
@@ -64,6 +78,13 @@ public:
     QComboBox *eTrvTyp, *eTrvStalezel;
     QLineEdit *eTrvVyskaOd, *eTrvVyskaDo, *eTrvKsMOd, *eTrvKsMDo, *eTrvPuvod;
     QCheckBox *eKvety[12];
+    // Perennial colours: foliage, five flower colours, combined or not, and the intensity.
+    QPushButton *eTrvBarvaOlisteni, *eTrvBarva[5];
+    QCheckBox *eTrvKombinovatBarvy;
+    QSlider *eTrvKvetyIntenzita;
+    tKreslenaPlocha *pxVse;
+    // The flower swatch changed last (0 to 4), for the preview of single colours.
+    int AktTrvBarva = 0;
     // Habitat: ranges where the filter has single values; zeros show as empty edits.
     QLineEdit *nNadmOd, *nNadmDo, *nTeplOd, *nTeplDo, *nMinTepl, *nSrazOd, *nSrazDo, *nPhOd, *nPhDo;
     QComboBox *nVegOd, *nVegDo;
@@ -74,7 +95,7 @@ public:
     QPlainTextEdit *ePopis;
     TfrVlastniFotkaFrame *frVlastniFotka;
     QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *zKura;
-    tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust;
+    tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *imgNovaKresba;
     tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
 
     // Storno, Escape and the title bar: asks before unsaved record changes are dropped.
@@ -88,6 +109,10 @@ private:
     // Height, width and age typed so far into the working record, as leaving their edits does.
     void PrevezmiRozmery();
     void Prekresli();
+    void NaplnBarvyTrvalky();
+    void PovolPrikazy();
+    // The working record with what the controls hold; on a wrong number the working record.
+    tDrevina ProNahled();
     void Uloz(const tDrevina &r, const QString &popis);
     QString TextPoznamky() const;
 

@@ -668,4 +668,24 @@ void UkazBarvu(QPushButton *b, uint8_t barva) {
     b->setIcon(QIcon(p));
     b->setIconSize(p.size());
 }
+
+void PodilyBarevTrvalky(const tCharaktTrvalky &t, int aktBarva, std::vector<uint8_t> &indexy,
+                        std::vector<uint8_t> &podily) {
+    const int p = std::clamp<int>(t.KvetyIntenzita, -40, 60);
+    const int listy = std::clamp(60 - p, 0, 100), kvety = std::clamp(p + 40, 0, 100);
+    indexy = {t.BarvaOlisteni, DrevinyDat::ZesvetliBarvu(t.BarvaOlisteni)};
+    podily = {uint8_t(std::lround(listy * 0.92)), uint8_t(std::lround(listy * 0.08))};
+    if (t.KvetyKombinovatBarvy) {
+        int nastavenych = 0;
+        for (uint8_t b : t.KvetyBarvy) nastavenych += b != 0;
+        for (uint8_t b : t.KvetyBarvy) {
+            indexy.push_back(b);
+            podily.push_back(uint8_t(b != 0 ? kvety / nastavenych : 0));
+        }
+        return;
+    }
+    const uint8_t kvet = aktBarva >= 1 && aktBarva <= 4 && t.KvetyBarvy[aktBarva] != 0 ? t.KvetyBarvy[aktBarva] : t.KvetyBarvy[0];
+    indexy.push_back(kvet);
+    podily.push_back(uint8_t(kvety));
+}
 } // namespace PodDialogy

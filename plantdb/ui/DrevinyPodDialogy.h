@@ -4,6 +4,7 @@
 // copy and writes the caller's data only on OK; none touches the databank file.
 #include <QPoint>
 #include <functional>
+#include <vector>
 #include <QRect>
 #include <QWidget>
 
@@ -190,4 +191,10 @@ private:
 namespace PodDialogy {
 // A button showing a palette colour as its icon (the bark colour).
 void UkazBarvu(QPushButton *b, uint8_t barva);
+// The colours and their shares in percent of a perennial's mixture preview: foliage, its
+// lighter shade and the flower colours, weighed by the intensity. Combined, every set flower
+// colour takes its part; otherwise the last changed swatch (1 to 4) when it holds a colour,
+// else the first one.
+void PodilyBarevTrvalky(const tCharaktTrvalky &t, int aktBarva, std::vector<uint8_t> &indexy,
+                        std::vector<uint8_t> &podily);
 } // namespace PodDialogy

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -775,6 +778,7 @@ void NastavPole(QWidget *dialog, const char *jmeno, const QVariant &hodnota) {
     ASSERT_NE(o, nullptr) << jmeno;
     if (auto *e = qobject_cast<QLineEdit *>(o)) e->setText(hodnota.toString());
     else if (auto *c = qobject_cast<QComboBox *>(o)) c->setCurrentIndex(hodnota.toInt());
+    else if (auto *sl = qobject_cast<QSlider *>(o)) sl->setValue(hodnota.toInt());
     else if (auto *b = qobject_cast<QCheckBox *>(o))
         b->setCheckState(hodnota.toInt() == 2 ? Qt::Checked : hodnota.toInt() == 1 ? Qt::Unchecked : Qt::PartiallyChecked);
     else FAIL() << jmeno;
@@ -903,6 +907,10 @@ TEST_F(Dreviny1FormTest, HabitatPropertyAndUsePagesChangeOnlyTheirOwnBytes) {
         {2, "vKoreny", 3, qsizetype(offsetof(tDrevina, Vla) + offsetof(tVlastnosti, KorSystem)), QByteArray(1, 3)},
         {2, "pKosterni", 2, qsizetype(offsetof(tDrevina, Pou) + 2), QByteArray(1, char(0x80))},
         {5, "eStanW3", 2, qsizetype(offsetof(tDrevina, TrvStan) + 16), QByteArray(1, 1)},
+        {5, "eTrvKombinovatBarvy", 2, qsizetype(offsetof(tDrevina, TrvCha) + offsetof(tCharaktTrvalky, KvetyKombinovatBarvy)),
+         QByteArray(1, 1)},
+        {5, "eTrvKvetyIntenzita", -25, qsizetype(offsetof(tDrevina, TrvCha) + offsetof(tCharaktTrvalky, KvetyIntenzita)),
+         QByteArray(1, char(-25))},
     };
     for (const tPripad &p : pripady) {
         const QByteArray pred = CtiSoubor(Soubor());
@@ -932,6 +940,7 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
     rostliny[2].Cha.Koruna = tTvar{3, {10, 80, 60, 0, 0}, {0, 40, 100, 0, 0}};
     rostliny[2].Cha.Koruna0 = tTvar{2, {30, 50, 0, 0, 0}, {0, 100, 0, 0, 0}};
     for (int m = 0; m < 12; ++m) rostliny[2].Cha.kListy[m] = uint8_t(20 + m);
+    rostliny[2].Tva.Letni3D = 7;
     Otevri(rostliny);
     struct tPripad {
         const char *plocha;
@@ -968,6 +977,22 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
          },
          qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Rust)),
          QByteArray::fromHex("15293c4c586164646464")},
+        {"imgNovaKresba",
+         [] {
+             NaDialogu<TNoveKresbyVyberForm>([](TNoveKresbyVyberForm *f) {
+                 f->vyb_id = 2;
+                 f->accept();
+             });
+         },
+         qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, NovyLetni3D)), QByteArray(1, 2)},
+        {"pxTvar",
+         [] {
+             NaDialogu<TVzhledForm>([](TVzhledForm *f) {
+                 f->vyb_id = 4;
+                 f->accept();
+             });
+         },
+         qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, Letni3D)), QByteArray(1, 4)},
     };
     for (const tPripad &p : pripady) {
         const QByteArray pred = CtiSoubor(Soubor());
@@ -987,4 +1012,80 @@ TEST_F(Dreviny1FormTest, SubEditorsChangeOnlyTheirPartOfTheRecord) {
             EXPECT_TRUE((i >= pole && i < pole + p.bajty.size()) || (i >= zmenil && i < zmenil + 4))
                 << p.plocha << " changed byte " << i - zacatek << " of its record";
     }
+    // Removing a drawing clears only its number.
+    const QByteArray pred = CtiSoubor(Soubor());
+    Edituj(2);
+    editor->OdstranitKresbu(false);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
+    const qsizetype zacatek = kHlavickaDb + 2 * kVelikostDreviny;
+    const qsizetype kresba = zacatek + qsizetype(offsetof(tDrevina, Tva) + offsetof(tDrevina_Tvary, Letni3D));
+    const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    ASSERT_FALSE(zmeny.empty());
+    EXPECT_EQ(zmeny.back(), kresba);
+    for (qsizetype i : zmeny) EXPECT_TRUE(i == kresba || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+    EXPECT_EQ(db->RStrom_P(2)->Tva.Letni3D, 0);
+    EXPECT_EQ(db->RStrom_P(2)->Tva.NovyLetni3D, 2);
+}
+
+TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    rostliny[5].TrvKresba.IdKresby = 0x2A;
+    Otevri(rostliny);
+    const QByteArray pred = CtiSoubor(Soubor());
+
+    // A woody plant has no own look to pick or remove.
+    Edituj(2);
+    EXPECT_FALSE(editor->bVybratVzhled->isEnabled());
+    EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    editor->hide();
+
+    Edituj(5);
+    EXPECT_TRUE(editor->bVybratVzhled->isEnabled());
+    ASSERT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    dialogy.odpovedi = {0};
+    editor->bOdstranitVzhled->click();
+    EXPECT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    dialogy.odpovedi = {1};
+    editor->bOdstranitVzhled->click();
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s));
+    EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(db->RStrom_P(5)->TrvKresba.IdKresby, 0u);
+    const qsizetype zacatek = kHlavickaDb + 5 * kVelikostDreviny;
+    const qsizetype id = zacatek + qsizetype(offsetof(tDrevina, TrvKresba));
+    const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
+    ASSERT_FALSE(zmeny.empty());
+    for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QSignalSpy reset(okno->Model, &QAbstractItemModel::modelReset);
+        QSignalSpy zmena(okno->Model, &QAbstractItemModel::dataChanged);
+        okno->NastavAktRadek(3);
+        const QString nazev = AktNazev();
+        okno->NastavGrid(true);
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(zmena.count(), 1);
+        EXPECT_EQ(AktNazev(), nazev);
+
+        // A new note changes the marks: the list is rebuilt and the row shows it.
+        const int r = okno->AktRadek() - 1;
+        auto u = std::make_unique<tVlastniUdajORostline>(tVlastniUdajORostline::KlicRostliny(*db->RStrom_P(okno->AktTaxon())));
+        u->Popis = u"nová"_s;
+        poznamky.WriteItem(std::move(u));
+        okno->NastavGrid(true);
+        EXPECT_EQ(reset.count(), 1);
+        EXPECT_NE(okno->Model->Znacky(r) & 2, 0);
+
+        // Hiding the perennials changes the rows.
+        const int radku = okno->Model->rowCount();
+        okno->eZobrTrvalky->click();
+        EXPECT_EQ(reset.count(), 2);
+        EXPECT_EQ(okno->Model->rowCount(), radku - 1);
+    });
 }

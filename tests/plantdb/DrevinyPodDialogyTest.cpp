@@ -296,3 +296,36 @@ TEST(BarvyMesicuTest, CellsPaintAndTakeColoursAndOnlyOkWritesBack) {
         EXPECT_EQ(std::memcmp(&filtr, &ocekavany, sizeof filtr), 0);
     }
 }
+
+TEST(BarvyTrvalkyTest, MixtureSharesFollowIntensityAndTheChosenFlowerColour) {
+    struct tPripad {
+        const char *popis;
+        int intenzita;
+        bool kombinovat;
+        int akt;
+        std::vector<uint8_t> kvety;  // the five flower colours
+        std::vector<uint8_t> indexyKvetu, podily;
+    };
+    const tPripad pripady[] = {
+        {"combined: the set colours share the flowers' part", 0, true, 0, {5, 0, 7, 0, 0}, {5, 0, 7, 0, 0}, {55, 5, 20, 0, 20, 0, 0}},
+        {"combined without flower colours divides nothing", 0, true, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {55, 5, 0, 0, 0, 0, 0}},
+        {"single: the swatch changed last", 0, false, 2, {5, 0, 7, 0, 0}, {7}, {55, 5, 40}},
+        {"single: an empty last swatch falls back to the first", 0, false, 1, {5, 0, 7, 0, 0}, {5}, {55, 5, 40}},
+        {"highest intensity: flowers only", 60, false, 0, {5, 0, 0, 0, 0}, {5}, {0, 0, 100}},
+        {"lowest intensity: foliage only", -40, false, 0, {5, 0, 0, 0, 0}, {5}, {92, 8, 0}},
+        {"a stored intensity beyond the track bar is clamped", 100, false, 0, {5, 0, 0, 0, 0}, {5}, {0, 0, 100}},
+    };
+    for (const tPripad &p : pripady) {
+        tCharaktTrvalky t{};
+        t.BarvaOlisteni = 2;
+        t.KvetyIntenzita = int8_t(p.intenzita);
+        t.KvetyKombinovatBarvy = p.kombinovat;
+        for (int i = 0; i < 5; ++i) t.KvetyBarvy[i] = p.kvety[size_t(i)];
+        std::vector<uint8_t> indexy, podily;
+        PodDialogy::PodilyBarevTrvalky(t, p.akt, indexy, podily);
+        std::vector<uint8_t> ocekavane = {2, DrevinyDat::ZesvetliBarvu(2)};
+        ocekavane.insert(ocekavane.end(), p.indexyKvetu.begin(), p.indexyKvetu.end());
+        EXPECT_EQ(indexy, ocekavane) << p.popis;
+        EXPECT_EQ(podily, p.podily) << p.popis;
+    }
+}
