@@ -519,3 +519,13 @@ void PohledyKamery::UlozObrazek(const QImage &obraz, const QString &soubor, int 
         },
         false);
 }
+
+int PohledyKamery::ZrusNahledy3DPohledu(const tPrvky &prvky) {
+    int zruseno = 0;
+    for (int i = 0; i < prvky.Count(); ++i)
+        if (auto *v = dynamic_cast<tPohledVTisku *>(prvky.GetItem(i)); v && !v->Nahled.isNull()) {
+            v->ZrusNahled();
+            ++zruseno;
+        }
+    return zruseno;
+}

@@ -10,6 +10,8 @@
 #include "project/Par3D.h"
 #include "project/PrvekPudorysu.h"
 
+class tPrvky;
+
 class tPohled : public tPrvekPudorysu {
 public:
     using tPrvekPudorysu::tPrvekPudorysu;
@@ -111,4 +113,7 @@ namespace PohledyKamery {
 // Writes a rendered view as a PNG or JPEG picture (by the file's suffix) through the safe
 // replace: a failed write leaves an existing picture whole. Raises ExHortana with the reason.
 void UlozObrazek(const QImage &obraz, const QString &soubor, int kvalitaJpeg = 90);
+// Drops the cached screen pictures of the 3D views in a layout's element list, so that each is
+// rendered afresh when next drawn. Returns how many views held one.
+int ZrusNahledy3DPohledu(const tPrvky &prvky);
 } // namespace PohledyKamery

@@ -12,7 +12,7 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
         // The 3D windows, their tools, views and settings.
-        pkNastaveni3D, pkPohledy, pkAktualizovat3DPohledy,
+        pkNastaveni3D,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
     };

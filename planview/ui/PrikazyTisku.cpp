@@ -3,6 +3,7 @@
 #include "core/UNIZpravy.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/ui/RozvrzeniPrizpusobitForm.h"
@@ -59,7 +60,15 @@ void PrvkyVykresuVRozvrzeni(const tPrikazOkna &k) {
     k.Form.VyvolejPrekresleni(coPrvkyNevybrane);
 }
 
+// The layout's 3D views are rendered afresh: after a change of the garden they show it.
+void AktualizujNahledy(const tPrikazOkna &k) {
+    if (!k.JeRozvrzeni || !k.RozvrzeniTisku) return;
+    PohledyKamery::ZrusNahledy3DPohledu(k.RozvrzeniTisku->Prvky);
+    k.Projekt->PrekresliVsechny(false);
+}
+
 const tRadekPrikazu kPrikazyTisku[] = {
+    {pkAktualizovat3DPohledy, AktualizujNahledy, true},
     {pkNoveRozvrzeni, NoveRozvrzeni, true},
     {pkParametryRozvrzeni, ParametryRozvrzeni, true},
     {pkRozvrzeniTisku, SeznamRozvrzeni, true},

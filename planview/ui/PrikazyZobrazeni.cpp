@@ -2,6 +2,7 @@
 // colour scheme, the display switches of the plan and the guide lines.
 #include "core/ConfigDat.h"
 #include "elements/landscape/FotoRostliny.h"
+#include "planview/ui/PohledyForm.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
@@ -31,18 +32,7 @@ tPohled *VybranyPohled(tProjekt *p) {
     return druh == kpPohledPerspektiva || druh == kpPohledAxonometrie ? dynamic_cast<tPohled *>(posledni) : nullptr;
 }
 
-// Opens a new 3D window of the view's kind showing the view.
-void UkazPohled(tProjekt *p, tPohled *pohled) {
-    if (auto *a = dynamic_cast<tPohledAxonometrie *>(pohled)) {
-        tParAxonometrieObj par;
-        par.Assign(a->DataPohledu.get());
-        p->VytvorNoveOkno_Axon(&par);
-    } else if (auto *v = dynamic_cast<tPohledPerspektiva *>(pohled)) {
-        tParPerspektivaObj par;
-        par.Assign(v->DataPohledu.get());
-        p->VytvorNoveOkno_Persp(&par);
-    }
-}
+using PohledyForm::UkazPohled;
 
 // A selected camera view in a plan opens its own window; otherwise the kind last used.
 void Zapnout3D(const tPrikazOkna &k) {
@@ -120,6 +110,7 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkNoveOknoPudorys, NoveOknoPudorys, true},
     {pkZapnout3D, Zapnout3D, true},
     {pkFotoNeboPohled, FotoNeboPohled, true},
+    {pkPohledy, PohledyForm::ZmenPohledy, true},
     {pkNoveOknoAxonometrie, NoveOknoAxonometrie, true},
     {pkNoveOknoPerspektiva, NoveOknoPerspektiva, true},
     // The tool that the next left press on an empty selection starts.

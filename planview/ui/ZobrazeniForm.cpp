@@ -34,6 +34,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/Prikazy.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
@@ -542,6 +543,10 @@ void TZobrazeniForm::resizeEvent(QResizeEvent *e) {
 
 void TZobrazeniForm::closeEvent(QCloseEvent *e) {
     fZaviram = true;
+    // The 3D previews of a closed layout are not kept in memory until it opens again.
+    if (fOkno.Projekt && fOkno.Info.fTypOkna == toRozvrzeniTisku)
+        if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(fOkno.Info.fRozvrzeniTisku_RT))
+            PohledyKamery::ZrusNahledy3DPohledu(rt->Prvky);
     QWidget::closeEvent(e);
 }
 

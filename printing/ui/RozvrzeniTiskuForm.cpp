@@ -18,6 +18,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/Tisk.h"
 #include "project/Projekt.h"
@@ -323,5 +324,8 @@ void TRozvrzeniTiskuForm::OKClick() {
     rt->ViditelneVrstvyPouzit = eVrstvyIndividualni->isChecked();
     rt->ViditelneVrstvy.Assign(&TempViditelneVrstvy);
     if (Projekt) Projekt->EndOp();
+    // Other visible layers show another garden in the layout's 3D views.
+    if (ObnovitNahledy || rt->ViditelneVrstvyPouzit != PuvodniViditelneVrstvyPouzit)
+        PohledyKamery::ZrusNahledy3DPohledu(rt->Prvky);
     done(ModalniVysledek::mrOk);
 }

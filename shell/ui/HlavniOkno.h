@@ -99,8 +99,9 @@ public:
     // The switch panel, again after each quiz, until the user chooses to design or closes it.
     void UkazPrepinaciPanel();
     // The plant quiz the switch panel opens (mode 2 learn, 3 be tested); without one its two
-    // quiz buttons are disabled and the start does not show the panel.
-    static void NastavKvizRostlin(std::function<void(QWidget *rodic, int rezim)> kviz);
+    // quiz buttons are disabled and the start does not show the panel. Returns the quiz it
+    // replaced, so that a registration can put it back.
+    static std::function<void(QWidget *, int)> NastavKvizRostlin(std::function<void(QWidget *rodic, int rezim)> kviz);
     static bool KvizRostlinJe();
     // The autosave copies the first show found; a set flag: opened, deleted at the close.
     const std::vector<tAutoLoadPolozka> &AutoLoaded() const { return fAutoLoaded; }

@@ -26,7 +26,10 @@ std::function<void(QWidget *, int)> &KvizRostlin() {
 }
 } // namespace
 
-void THlavniOkno::NastavKvizRostlin(std::function<void(QWidget *, int)> kviz) { KvizRostlin() = std::move(kviz); }
+std::function<void(QWidget *, int)> THlavniOkno::NastavKvizRostlin(std::function<void(QWidget *, int)> kviz) {
+    std::swap(KvizRostlin(), kviz);
+    return kviz;
+}
 bool THlavniOkno::KvizRostlinJe() { return bool(KvizRostlin()); }
 
 void THlavniOkno::UkazUvodniObrazovku(bool novy, bool nedavne, bool ukazky) {

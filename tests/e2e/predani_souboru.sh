@@ -7,6 +7,7 @@
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
 helper="$2"
 sample="$3"
 home=$(mktemp -d)
@@ -27,10 +28,11 @@ pid=$!
 okna() { xwininfo -root -tree 2>/dev/null | grep -cE '"([^"]* - )?Hortana"'; }
 for _ in $(seq 1 300); do [ "$(okna)" -ge 1 ] && break; sleep 0.05; done
 [ "$(okna)" -ge 1 ] || fail "the first window did not appear"
+projektovat "$pid" || fail "the switch panel was not answered"
 pred=$(okna)
 
-# The program listens before its event loop runs, and its window reaches the X server only
-# from that loop: once the window is there, a hand-off is taken.
+# The program listens before its event loop runs and takes a hand-off once its first show has
+# ended with the switch panel.
 (cd "$home/zahrady" && timeout 20 "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || fail "the second start ended with $rc: $(cat "$home/second.log")"

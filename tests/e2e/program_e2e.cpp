@@ -14,12 +14,15 @@
 //   obnova    the next start: the recovery dialog lists the copy, "Pokračovat" and Yes; the
 //            recovered project written out, Ctrl+S, a further autosave, closed without saving
 //   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
-//   ukazka    "Otevřít ukázkový projekt...": the first sample of the built archive opened
+//   ukazka    the start's switch panel opens the quiz in learning mode, which is closed, and
+//            then designs; "Otevřít ukázkový projekt...": the first sample of the built
+//            archive opened
 //   zavlahy   new project; a sprinkler model added to the catalogue ("Zavlažovací systémy..."),
 //            a sprinkler taking it from the picker its dialog opens, a pipe drawn from it, the
 //            section given a colour ("Označení závlah..."), the bill of materials (its menu
 //            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
 //            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
+// Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
 // printing "FAIL: ...".
@@ -91,7 +94,9 @@
 #include "project/prikazy/SchrankaPrvku.h"
 #include "core/ConfigDat.h"
 #include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/PrepinaciPanelForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
+#include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "shell/ui/HlavniOkno.h"
 
 int HortanaMain(int argc, char **argv);
@@ -235,6 +240,31 @@ void ObsluhujDialogy() {
             if (uvod->TlacitkaUkazek.empty()) Selhani(QStringLiteral("the welcome screen offers no sample"));
             QPushButton *b = uvod->TlacitkaUkazek.front();
             QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return;
+        }
+        if (auto *panel = qobject_cast<TPrepinaciPanelForm *>(m)) {
+            // The start asks what the user wants to do. The sample scenario first looks into
+            // the quiz ("Učit se"), which must come back to the panel; every run then designs.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            if (!panel->bUcitSe->isEnabled() || !panel->bZkouset->isEnabled())
+                Selhani(QStringLiteral("the switch panel does not offer the plant quiz"));
+            static bool videlKviz = false;
+            QPushButton *b = panel->bProjektovat;
+            if (qEnvironmentVariable("HORTANA_E2E") == u"ukazka" && !videlKviz) {
+                videlKviz = true;
+                b = panel->bUcitSe;
+            }
+            QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            return;
+        }
+        if (auto *kviz = qobject_cast<TZkouseniForm *>(m)) {
+            // Opened from the panel's "Učit se": in learning mode; closed without a start.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() +
+                   (kviz->eVyuka->isChecked() ? QStringLiteral(" | výuka") : QStringLiteral(" | zkoušení")));
+            if (!kviz->eVyuka->isChecked()) Selhani(QStringLiteral("the quiz opened from \"Učit se\" is not in learning mode"));
+            QTimer::singleShot(0, kviz, [kviz] { kviz->close(); });
             return;
         }
         if (auto *obnova = qobject_cast<TAutoLoadForm *>(m)) {
@@ -1007,7 +1037,11 @@ void Obnova(THlavniOkno &w) {
     Zapis(QStringLiteral("obnoveno.prj"), CelyProjekt(*p));
     Zapis(QStringLiteral("obnoveno.bin"), Seznam(*p));
     Zapis(QStringLiteral("obnovena_kopie.txt"), obnovena.toUtf8());
-    // Ctrl+S: the name is asked for (the dialog is cancelled), the project stays changed.
+    // Ctrl+S: the name is asked for (the dialog is cancelled), the project stays changed. The
+    // user first clicks into the main window: on an X server without a window manager the
+    // window is not active again by itself once the start's modal windows have closed.
+    w.activateWindow();
+    OVER(QTest::qWaitForWindowActive(&w, 5000), QStringLiteral("the main window does not become active"));
     gZrusitSouborovyDialog = true;
     QTest::keyClick(dynamic_cast<QWidget *>(Plan(w)), Qt::Key_S, Qt::ControlModifier);
     for (int i = 0; i < 40 && gZrusitSouborovyDialog; ++i) QTest::qWait(50);

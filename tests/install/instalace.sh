@@ -6,6 +6,7 @@
 # few seconds and ends with 0 on SIGTERM.
 set -u
 cmake_cmd="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
 build="$2"
 prefix=$(mktemp -d)
 home=$(mktemp -d)
@@ -35,6 +36,7 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 [ -n "$hlavni" ] || fail "the installed program showed no main window"
+projektovat "$pid" || fail "the switch panel was not answered"
 sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the installed program ended on its own with $?"; }
 okna=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)

@@ -22,6 +22,7 @@
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
@@ -622,6 +623,40 @@ TEST(PrikazyOknaTabulka, EveryCodeHasOneRowAndInactiveCodesNone) {
     const int32_t bezRadku[] = {0, 1010, pkPrvniNovyPrvek, pkPrvekRostlina, pkPosledniNovyPrvek + 1};
     for (const int32_t kod : bezRadku)
         EXPECT_EQ(Prikazy::Najdi(tKodPrikazu(kod)), nullptr) << kod;
+}
+
+// The layout's 3D views keep their screen pictures until 1104 in that layout's window or the
+// window's closing drops them; elsewhere 1104 leaves them.
+TEST_F(PrikazyOkna, LayoutViewPreviewsAreDroppedByRefreshAndClosing) {
+    tRozvrzeniTisku rt(&p), jine(&p);
+    std::vector<tPohledVTisku *> pohledy;
+    for (tRozvrzeniTisku *r : {&rt, &rt, &jine}) {
+        auto *v = new tPohledVTisku(&p);
+        r->Prvky.Add(v);
+        pohledy.push_back(v);
+    }
+    auto nahledy = [&] {
+        std::vector<bool> ma;
+        for (tPohledVTisku *v : pohledy) ma.push_back(!v->Nahled.isNull());
+        return ma;
+    };
+    auto nastavNahledy = [&] {
+        for (tPohledVTisku *v : pohledy) v->Nahled = QImage(8, 6, QImage::Format_RGB32);
+    };
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    nastavNahledy();
+    const QByteArray pred = ProudSeznamu(rt.Prvky);
+    p.SetZmeneno(false);
+    PosliPrikaz(okno, pkAktualizovat3DPohledy);
+    EXPECT_EQ(nahledy(), (std::vector<bool>{true, true, true}));
+    PosliPrikaz(rozvrzeni, pkAktualizovat3DPohledy);
+    EXPECT_EQ(nahledy(), (std::vector<bool>{false, false, true})) << "only the window's own layout";
+    EXPECT_EQ(ProudSeznamu(rt.Prvky), pred);
+    EXPECT_FALSE(p.Zmeneno());
+    nastavNahledy();
+    rozvrzeni->close();
+    EXPECT_EQ(nahledy(), (std::vector<bool>{false, false, true}));
+    okna.clear();
 }
 
 // An inactive code does nothing in any kind of window, yet ends an operation as every

@@ -20,6 +20,7 @@
 #include "project/Okna.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SluzbyProjektu.h"
+#include "shell/ui/HlavniOkno.h"
 #include "terrain3d/SluzbyTerenu.h"
 
 namespace {
@@ -133,6 +134,8 @@ std::vector<tSlot> Sloty() {
         SlotFunkce<void, tProjekt *>(K::Shell, "přečíslování",
                                      [](auto f) { return Legenda::NastavPrepocetCisel(std::move(f)); }),
         SlotFunkce<QImage, QWidget *>(K::Shell, "fotoaparát", [](auto f) { return NastavPoriditFotku(std::move(f)); }),
+        SlotFunkce<void, QWidget *, int>(K::Shell, "kvíz rostlin",
+                                         [](auto f) { return THlavniOkno::NastavKvizRostlin(std::move(f)); }),
         Zaznam(K::RostlinyProjektu, D::DrevinyMale),
         Zaznam(K::RostlinyProjektu, D::PrevodDrevin),
         SlotUkazatele(K::RostlinyProjektu, "údaje rostliny",

@@ -5,6 +5,7 @@ set -u
 # A real window on the X server, whatever platform the caller chose for widget tests.
 unset QT_QPA_PLATFORM
 exe="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
 sample="$2"
 home=$(mktemp -d)
 export HOME="$home"
@@ -17,6 +18,8 @@ echo 627 >"$home/sample-data/HTW.VER"
 pid=$!
 for _ in $(seq 1 400); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
 [ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
+# The program takes a hand-off once its first show has ended with the switch panel.
+projektovat "$pid" || { cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
 pred=$(okna)
 # Only switches: a file name would make the running program warn that it cannot find it.

@@ -4,6 +4,7 @@
 # the program with code 0 and no complaint about an ambiguous shortcut.
 set -u
 exe="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
 sample="$2"
 # A real window whatever the caller's environment says.
 unset QT_QPA_PLATFORM
@@ -24,6 +25,7 @@ for _ in $(seq 1 400); do
   sleep 0.1
 done
 [ -n "$hlavni" ] || { echo "the main window did not appear"; konec; }
+projektovat "$pid" || konec
 sleep 0.5
 mapovana() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 zaklad=$(mapovana)

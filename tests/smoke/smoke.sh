@@ -5,6 +5,7 @@ set -u
 # A real window on the X server, whatever platform the caller chose for widget tests.
 unset QT_QPA_PLATFORM
 exe="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
 sample="$2"
 datadir=$(mktemp -d)
 export HOME="$datadir"
@@ -23,6 +24,7 @@ done
 if [ "$found" != 1 ]; then
   echo "the main window did not appear"; cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1
 fi
+projektovat "$pid" || { cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1; }
 kill -TERM "$pid"
 for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
@@ -30,4 +32,4 @@ wait "$pid"; rc=$?
 cat "$datadir/out.log"
 rm -rf "$datadir"
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }
-echo "smoke: window shown, clean exit"
+echo "smoke: window shown, switch panel answered, clean exit"

@@ -125,6 +125,51 @@ double TfrGpsFrame::CtiStupne(const QString &text, bool sirka) {
     return znamenko * hodnota;
 }
 
+QString TfrGpsFrame::FormatujStupneAMinuty(double stupne, bool sirka) {
+    const QChar polokoule = sirka ? (stupne < 0 ? u'S' : u'N') : (stupne < 0 ? u'W' : u'E');
+    // Whole ten-thousandths of a minute, so that 59.99999' never shows as 60.0000'.
+    const int64_t dily = std::llround(std::abs(stupne) * 600000.0);
+    return QStringLiteral("%1° %2' %3")
+        .arg(dily / 600000)
+        .arg(UNI::FormatCisla(QStringLiteral("%.4f"), {double(dily % 600000) / 10000.0}))
+        .arg(polokoule);
+}
+
+void TfrGpsFrame::NastavPodleDatasetu(const IZaznamSPoli *aZdroj, const QString &aNazevPoleSirka,
+                                      const QString &aNazevPoleDelka) {
+    if (!aZdroj) return;
+    const std::optional<double> sirka =
+        aZdroj->MaPole(aNazevPoleSirka) ? aZdroj->Hodnota(aNazevPoleSirka) : std::nullopt;
+    const std::optional<double> delka =
+        aZdroj->MaPole(aNazevPoleDelka) ? aZdroj->Hodnota(aNazevPoleDelka) : std::nullopt;
+    if (sirka && delka) {
+        eGpsSirka->setText(FormatujStupneAMinuty(*sirka, true));
+        eGpsDelka->setText(FormatujStupneAMinuty(*delka, false));
+    } else {
+        eGpsSirka->clear();
+        eGpsDelka->clear();
+    }
+}
+
+void TfrGpsFrame::ZapisDoDatasetu(IZaznamSPoli *aCil, const QString &aNazevPoleSirka,
+                                  const QString &aNazevPoleDelka) const {
+    if (!aCil) return;
+    // Both edits are read first, so that a bad one leaves both fields as they were.
+    const double hodnoty[] = {Cti(eGpsSirka), Cti(eGpsDelka)};
+    const QLineEdit *edity[] = {eGpsSirka, eGpsDelka};
+    const QString *pole[] = {&aNazevPoleSirka, &aNazevPoleDelka};
+    // Half of the shown minutes' last digit: a value the edit shows unchanged is not rounded
+    // to its text on every save.
+    constexpr double kShodne = 0.5 / 600000.0;
+    for (int i = 0; i < 2; ++i) {
+        if (!aCil->MaPole(*pole[i])) continue;
+        const std::optional<double> stara = aCil->Hodnota(*pole[i]);
+        const bool prazdny = edity[i]->text().trimmed().isEmpty();
+        if (std::abs(stara.value_or(0) - hodnoty[i]) <= kShodne && (!prazdny || !stara)) continue;
+        aCil->NastavHodnotu(*pole[i], prazdny ? std::nullopt : std::optional<double>(hodnoty[i]));
+    }
+}
+
 double TfrGpsFrame::Cti(QLineEdit *edit) const {
     try {
         QString t = edit->text().trimmed();

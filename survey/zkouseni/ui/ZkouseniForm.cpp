@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -413,6 +415,19 @@ void TZkouseniForm::Start() {
         AktualizujOvladace();
         return;
     }
+    Zvetsi();
+    // A change of the monitor or of its scaling during a run fits the window again.
+    if (QWindow *okno = windowHandle(); okno && !fSledujeMonitor) {
+        fSledujeMonitor = true;
+        auto znovu = [this] {
+            if (fFaze != 0) Zvetsi();
+        };
+        connect(okno, &QWindow::screenChanged, this, [this, znovu](QScreen *s) {
+            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, znovu);
+            znovu();
+        });
+        if (QScreen *s = okno->screen()) connect(s, &QScreen::logicalDotsPerInchChanged, this, znovu);
+    }
     fFaze = zkouseni ? 2 : 1;
     fAktPolozka = 0;
     fAktJizOdpovezena = false;
@@ -425,6 +440,29 @@ void TZkouseniForm::Start() {
         fOdpocet->start();
         Odpocet();
     }
+}
+
+QRect TZkouseniForm::ZvetsenaPlocha(const QRect &aOkno, const QRect &aHlavni, bool aStejnyMonitor,
+                                    const QRect &aPracovniPlocha) {
+    if (!aStejnyMonitor) return aPracovniPlocha.isValid() ? aPracovniPlocha : aOkno;
+    if (!aHlavni.isValid() || (aOkno.width() >= aHlavni.width() && aOkno.height() >= aHlavni.height())) return aOkno;
+    // A dimension already within the last 50 px of the main window's is kept, not shrunk.
+    const int sirka = aOkno.width() < aHlavni.width() ? std::max(aOkno.width(), aHlavni.width() - 50) : aOkno.width();
+    const int vyska =
+        aOkno.height() < aHlavni.height() ? std::max(aOkno.height(), aHlavni.height() - 50) : aOkno.height();
+    QRect r(0, 0, sirka, vyska);
+    r.moveCenter(aHlavni.center());
+    return r;
+}
+
+void TZkouseniForm::Zvetsi() {
+    QWidget *hlavni = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!hlavni || hlavni == this) return;
+    QScreen *monitor = screen(), *monitorHlavniho = hlavni->screen();
+    const bool stejny = !monitor || monitor == monitorHlavniho;
+    const QRect cil = ZvetsenaPlocha(geometry(), hlavni->geometry(), stejny,
+                                     monitor ? monitor->availableGeometry() : QRect());
+    if (cil != geometry()) setGeometry(cil);
 }
 
 QString TZkouseniForm::NazevRostliny(int aIndex, bool aNarodni) const {

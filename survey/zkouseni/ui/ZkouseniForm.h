@@ -50,6 +50,12 @@ public:
     double Meritko() const { return fMeritko; }
     // The scale is multiplied by this for a wheel turn of aDelta (eighths of a degree).
     static double FaktorKolecka(int aDelta);
+    // Where the window goes when a run starts. On the main window's monitor (aStejnyMonitor)
+    // a window not at least as wide and as high as the main window gets each smaller
+    // dimension enlarged to the main window's less 50 px and is centred on the main window;
+    // on another monitor it fills that monitor's work area aPracovniPlocha.
+    static QRect ZvetsenaPlocha(const QRect &aOkno, const QRect &aHlavni, bool aStejnyMonitor,
+                                const QRect &aPracovniPlocha);
 
     // Settings page.
     QTabWidget *pcStranky;
@@ -92,6 +98,8 @@ private:
     void Odpovezeno(int aRadek);
     void NastavMeritko(double aMeritko);
     void Prizpusob();
+    // Enlarges the window to the main window it was opened from (ZvetsenaPlocha).
+    void Zvetsi();
     QString NazevRostliny(int aIndex, bool aNarodni) const;
     bool Spravne(int aPolozka) const;
 
@@ -108,5 +116,6 @@ private:
     double fMeritko = 1;
     std::vector<tFotka *> fFotkyStripu;
     bool fTahne = false;
+    bool fSledujeMonitor = false;
     QPoint fTahneOd;
 };

@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QOpenGLWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -19,7 +24,13 @@
 #include "core/Stream.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+#include "core/ui/VzorForm.h"
 #include "planview/ui/ObsluhaAxonometrie.h"
+#include "planview/ui/PohledyExport.h"
+#include "planview/ui/PohledyForm.h"
+#include <QTableWidget>
 #include "printing/PohledyKamery.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -572,4 +583,211 @@ TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
     const size_t oken = o.p.Okna().size();
     PosliPrikaz(o.plan, pkFotoNeboPohled);
     EXPECT_EQ(o.p.Okna().size(), oken);
+}
+
+namespace {
+// Runs f on the views dialog that 1096 opens in the window; f must end the dialog.
+template <class F>
+void VPohledech(IFormularOkna *okno, F f) {
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TPohledyForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videl = true;
+        f(*d);
+        if (d->isVisible()) d->reject();
+    });
+    PosliPrikaz(okno, pkPohledy);
+    EXPECT_TRUE(videl) << "no views dialog";
+}
+
+QStringList JmenaPohledu(const TPohledyForm &d) {
+    QStringList l;
+    for (const tPohled *v : d.SeznamPohledu()) l << v->Jmeno;
+    return l;
+}
+
+tPohled *PridejPohled(tProjekt &p, bool axon, const QString &jmeno, int32_t poradi) {
+    tPohled *v = axon ? static_cast<tPohled *>(new tPohledAxonometrie(&p)) : new tPohledPerspektiva(&p);
+    v->Jmeno = jmeno;
+    v->PoradiVSeznamu = poradi;
+    v->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    p.VsechnyPrvky.Add(v);
+    return v;
+}
+} // namespace
+
+TEST(PohledyOknoGl, FromThePlanListOrderShowAndRememberedView) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    tPohled *sever = PridejPohled(o.p, false, QStringLiteral("Sever"), 2);
+    tPohled *jih = PridejPohled(o.p, true, QStringLiteral("Jih"), 0);
+    auto *alej = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("alej"), 1));
+    alej->DataPohledu->Otoceni = 123;
+    alej->DataPohledu->SetNadhled(40);
+    o.p.SetZmeneno(false);
+    VPohledech(o.plan, [&](TPohledyForm &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Pohledy"));
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Jih", "alej", "Sever"}));
+        EXPECT_EQ(d.Grid->item(2, 1)->text(), QStringLiteral("Persp."));
+        // From a plan: new views may be started, nothing stored from a 3D window.
+        EXPECT_TRUE(d.aNovyPerspektiva->isVisible() && d.aNovyAxonometrie->isEnabled());
+        EXPECT_FALSE(d.aZmenit->isVisible());
+        EXPECT_FALSE(d.aNovyAktualniAxonometrie->isVisible() || d.bNovyAktualni->isVisible());
+        EXPECT_FALSE(d.aZobrazit->isEnabled() || d.aOdstranit->isEnabled() || d.aPosunoutNahoru->isEnabled());
+        // The first row cannot go up, the last not down.
+        d.VyberPohled(jih);
+        EXPECT_FALSE(d.aPosunoutNahoru->isEnabled());
+        EXPECT_TRUE(d.aPosunoutDolu->isEnabled());
+        d.VyberPohled(sever);
+        EXPECT_FALSE(d.aPosunoutDolu->isEnabled());
+        d.aPosunoutDolu->trigger();
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Jih", "alej", "Sever"}));
+        // Sorted alphabetically (case ignored), then a move keeps that order as the positions.
+        d.aSeraditAbecedne->trigger();
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"alej", "Jih", "Sever"}));
+        EXPECT_EQ(d.Vybrany(), sever);
+        d.aPosunoutNahoru->trigger();
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"alej", "Sever", "Jih"}));
+        EXPECT_EQ(d.Vybrany(), sever);
+        EXPECT_EQ(alej->PoradiVSeznamu, 0);
+        EXPECT_EQ(sever->PoradiVSeznamu, 1);
+        EXPECT_EQ(jih->PoradiVSeznamu, 2);
+        d.aZavrit->trigger();
+        EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+    });
+    // The new positions are stored with the project: it must be saved.
+    EXPECT_TRUE(o.p.Zmeneno());
+    EXPECT_EQ(PohledyForm::ZapamatovanyPohled(&o.p), sever->IdPrvku());
+    // Reopened, the view selected at the close is selected; "Zobrazit" opens its window and
+    // leaves the plan open.
+    const size_t oken = o.p.Okna().size();
+    VPohledech(o.plan, [&](TPohledyForm &d) {
+        EXPECT_EQ(d.Vybrany(), sever);
+        d.VyberPohled(alej);
+        QTest::keyClick(d.Grid, Qt::Key_Return);
+    });
+    QApplication::processEvents();
+    ASSERT_EQ(o.p.Okna().size(), oken + 1);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 123);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 40);
+}
+
+TEST(PohledyOknoGl, FromAnAxonometricWindowStoreChangeDeleteAndShow) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    tPohled *persp = PridejPohled(o.p, false, QStringLiteral("Od domu"), 0);
+    const int32_t idPersp = persp->IdPrvku();
+    auto *axon = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Shora"), 1));
+    o.f->Parametry()->Otoceni = 77;
+    o.f->Parametry()->SetNadhled(55);
+    o.p.SetZmeneno(false);
+    VPohledech(o.f, [&](TPohledyForm &d) {
+        EXPECT_FALSE(d.aNovyPerspektiva->isVisible());
+        EXPECT_TRUE(d.bNovyAktualni->isVisible());
+        EXPECT_EQ(d.bNovyAktualni->defaultAction(), d.aNovyAktualniAxonometrie);
+        EXPECT_FALSE(d.aNovyAktualniPerspektiva->isVisible());
+        // "Změnit" only for a view of the window's kind.
+        d.VyberPohled(persp);
+        EXPECT_TRUE(d.aZmenit->isVisible());
+        EXPECT_FALSE(d.aZmenit->isEnabled());
+        d.VyberPohled(axon);
+        ASSERT_TRUE(d.aZmenit->isEnabled());
+        // Declined, then confirmed: the window's view goes into the element, the project changed.
+        dialogy.odpovedi = {0, 1};
+        d.aZmenit->trigger();
+        EXPECT_NE(axon->DataPohledu->Otoceni, 77);
+        EXPECT_FALSE(o.p.Zmeneno());
+        d.aZmenit->trigger();
+        EXPECT_DOUBLE_EQ(axon->DataPohledu->Otoceni, 77);
+        EXPECT_DOUBLE_EQ(axon->DataPohledu->Nadhled(), 55);
+        EXPECT_TRUE(o.p.Zmeneno());
+        // Deleting asks with the name and is one undo step.
+        const int kroku = o.p.UndoZaznamy.Count();
+        d.VyberPohled(persp);
+        dialogy.odpovedi = {1};
+        d.aOdstranit->trigger();
+        EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Opravdu chcete odstranit pohled \"Od domu\"?"));
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Shora"}));
+        EXPECT_EQ(o.p.VsechnyPrvky.NajdiPrvek(idPersp), nullptr);
+        EXPECT_EQ(o.p.UndoZaznamy.Count(), kroku + 1);
+        EXPECT_TRUE(d.Zmenil);
+        // Stored as a new view: it stands where the window looks, with its own dialog if any.
+        const int pred = o.p.VsechnyPrvky.Count();
+        d.aNovyAktualniAxonometrie->trigger();
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+        ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
+        auto *nova = dynamic_cast<tPohledAxonometrie *>(o.p.VsechnyPrvky.GetItem(pred));
+        ASSERT_NE(nova, nullptr);
+        EXPECT_DOUBLE_EQ(nova->DataPohledu->Otoceni, 77);
+        EXPECT_DOUBLE_EQ(nova->DataPohledu->Nadhled(), 55);
+    });
+    // Both steps were taken in the axonometric window and are undone there.
+    o.p.Undo(o.f);
+    o.p.Undo(o.f);
+    EXPECT_NE(o.p.VsechnyPrvky.NajdiPrvek(idPersp), nullptr) << "the deleted view comes back";
+
+    // "Zobrazit" from the 3D window opens the view first, then closes the calling window.
+    TZobrazeniAxonForm *volajici = o.f;
+    VPohledech(volajici, [&](TPohledyForm &d) {
+        d.VyberPohled(axon);
+        d.aZobrazit->trigger();
+    });
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto &okna = o.p.Okna();
+    EXPECT_EQ(std::count(okna.begin(), okna.end(), static_cast<IFormularOkna *>(volajici)), 0);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(okna.back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 77);
+}
+
+TEST(PohledyExportGl, SizeTextsNamesAndThePictureWrittenOrAnOldOneKept) {
+    const struct {
+        const char *text;
+        QSize velikost;
+    } velikosti[] = {
+        {"1920 x 1080", {1920, 1080}}, {" 640X480 ", {640, 480}}, {"20000*1", {20000, 1}},
+        {"0 x 10", {}},                {"20001 x 10", {}},      {"10 x", {}}, {"-5 x 5", {}}, {"abc", {}},
+    };
+    for (const auto &v : velikosti)
+        EXPECT_EQ(PohledyExport::CtiVelikost(QString::fromUtf8(v.text)), v.velikost) << v.text;
+
+    QTemporaryDir adresar;
+    tProjekt p;
+    PripojKrychli(p);
+    p.NazevSouboru = adresar.filePath(QStringLiteral("Zahrada.prj"));
+    auto *pohled = new tPohledAxonometrie(&p);
+    pohled->Jmeno = QStringLiteral("Shora: střed?");
+    pohled->DataPohledu->SetNadhled(90);
+    pohled->DataPohledu->Otoceni = 0;
+    pohled->DataPohledu->SetMeritko(100);
+    p.VsechnyPrvky.Add(pohled);
+    EXPECT_EQ(PohledyExport::NavrhNazvu(p, *pohled), adresar.filePath(QStringLiteral("Zahrada - Shora- střed_")));
+    // Written at the asked size; the cube seen from above fills the middle.
+    const QString soubor = adresar.filePath(QStringLiteral("pohled.png"));
+    PohledyExport::Exportuj(&p, pohled, soubor, QSize(96, 64));
+    QImage obraz(soubor);
+    ASSERT_EQ(obraz.size(), QSize(96, 64));
+    EXPECT_TRUE(JeKrychle(obraz.pixelColor(48, 32)));
+    // A failed export (a suffix no writer takes, a folder that is not there) keeps the picture.
+    const QByteArray pred = [&] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_THROW(PohledyExport::Exportuj(&p, pohled, adresar.filePath(QStringLiteral("pohled.bmp")), QSize(8, 8)),
+                 ExHortana);
+    EXPECT_THROW(PohledyExport::Exportuj(&p, pohled, adresar.filePath(QStringLiteral("chybi/pohled.png")), QSize(8, 8)),
+                 ExHortana);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), pred);
+    EXPECT_FALSE(QFileInfo::exists(adresar.filePath(QStringLiteral("pohled.bmp"))));
+    p.VsechnyPrvky.FreeObjectsAndClear();
 }

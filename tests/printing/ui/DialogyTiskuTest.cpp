@@ -16,6 +16,7 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ExportPdfForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
@@ -288,6 +289,42 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     EXPECT_EQ(rt.ZarovnaniX, 2);
     EXPECT_TRUE(rt.ViditelneVrstvyPouzit);
     EXPECT_EQ(rt.RamecekBarvaBgra, 0xFF000000u);
+}
+
+// The layout's 3D views are rendered afresh after OK when another set of layers shows in them:
+// the layer mode switched or the layer dialog visited; the same mode, or Storno, keeps them.
+TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
+    const struct {
+        const char *popis;
+        bool puvodne, individualni, vrstvy, ok, zruseny;
+    } pripady[] = {
+        {"common layers kept", false, false, false, true, false},
+        {"individual layers kept", true, true, false, true, false},
+        {"individual layers chosen", false, true, false, true, true},
+        {"common layers chosen", true, false, false, true, true},
+        {"layer dialog visited", true, true, true, true, true},
+        {"Storno after both", false, true, true, false, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjekt pr;
+        tRozvrzeniTisku rt(&pr);
+        rt.ViditelneVrstvyPouzit = c.puvodne;
+        auto *v = new tPohledVTisku(&pr);
+        v->Nahled = QImage(8, 6, QImage::Format_RGB32);
+        rt.Prvky.Add(v);
+        TRozvrzeniTiskuForm f;
+        f.Nastav2(&rt, &pr, false);
+        (c.individualni ? f.eVrstvyIndividualni : f.eVrstvyGlobalni)->click();
+        if (c.vrstvy) {
+            ASSERT_TRUE(f.aVrstvy->isEnabled());
+            f.aVrstvy->click();
+        }
+        if (c.ok) f.btnOk->click();
+        else f.reject();
+        EXPECT_EQ(f.result(), c.ok ? ModalniVysledek::mrOk : ModalniVysledek::mrCancel);
+        EXPECT_EQ(v->Nahled.isNull(), c.zruseny);
+    }
 }
 
 }  // namespace

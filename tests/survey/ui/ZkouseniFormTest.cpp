@@ -26,7 +26,7 @@ struct tOknoZkouseni {
     std::shared_ptr<tMalaDatabanka> db;
     tGenerator gen{41};
     std::unique_ptr<TZkouseniForm> f;
-    explicit tOknoZkouseni(std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(25)) {
+    explicit tOknoZkouseni(std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(25), QWidget *vlastnik = nullptr) {
         db = std::make_shared<tMalaDatabanka>(std::move(z));
         db->SlozkaFotek = slozka.path() + QLatin1Char('/');
         // Every plant's photos exist as small pictures.
@@ -36,7 +36,7 @@ struct tOknoZkouseni {
                 obr.fill(qRgb(10 * (i % 20), 100, 50 * n));
                 obr.save(db->SlozkaFotek + QStringLiteral("%1_%2.png").arg(i).arg(n));
             }
-        f = std::make_unique<TZkouseniForm>(nullptr, db, gen.Funkce());
+        f = std::make_unique<TZkouseniForm>(vlastnik, db, gen.Funkce());
         f->resize(900, 640);
     }
 };
@@ -211,6 +211,45 @@ TEST(ZkouseniForm, ImmediateEvaluation) {
     zaznam.odpovedi = {1, 1};
     f.close();
     EXPECT_EQ(f.Faze(), 3);
+}
+
+TEST(ZkouseniForm, EnlargedToTheMainWindowAtStart) {
+    // (window, main window, same monitor, work area of the window's monitor) -> where it goes
+    const struct {
+        QRect okno, hlavni;
+        bool stejny;
+        QRect plocha, cil;
+    } pripady[] = {
+        // smaller both ways: main window less 50 px, centred on it
+        {{10, 10, 900, 640}, {0, 0, 1920, 1080}, true, {}, {25, 25, 1870, 1030}},
+        // only narrower: the height is kept, the window still centred
+        {{10, 10, 900, 1200}, {100, 50, 1600, 1000}, true, {}, {125, -50, 1550, 1200}},
+        // at least as large both ways: it stays
+        {{10, 10, 1920, 1080}, {0, 0, 1920, 1080}, true, {}, {10, 10, 1920, 1080}},
+        // a dimension within the last 50 px is kept, not shrunk
+        {{0, 0, 1900, 600}, {0, 0, 1920, 1080}, true, {}, {10, 25, 1900, 1030}},
+        // on another monitor: that monitor's work area
+        {{2000, 10, 900, 640}, {0, 0, 1920, 1080}, false, {1920, 0, 1280, 984}, {1920, 0, 1280, 984}},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(TZkouseniForm::ZvetsenaPlocha(p.okno, p.hlavni, p.stejny, p.plocha), p.cil) << p.okno.x() << "," << p.okno.width();
+
+    // The window opened from a main window grows to it when a run starts, not before.
+    QWidget hlavni;
+    hlavni.setGeometry(40, 30, 1200, 860);
+    hlavni.show();
+    tOknoZkouseni o(RadaRostlin(25), &hlavni);
+    TZkouseniForm &f = *o.f;
+    f.Nastav(false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QSize pred = f.size();
+    EXPECT_LT(pred.width(), 1150);
+    f.aStart->trigger();
+    ASSERT_EQ(f.Faze(), 1);
+    EXPECT_EQ(f.geometry().size(), QSize(1150, 810));
+    EXPECT_EQ(f.geometry().center(), hlavni.geometry().center());
+    f.close();
 }
 
 TEST(ZkouseniForm, LearningAndZoom) {

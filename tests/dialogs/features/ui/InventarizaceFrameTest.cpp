@@ -1,5 +1,5 @@
 // The survey frames of the plant dialogs: GPS degrees written and read in both notations,
-// refused texts, pasted and shown on a map; a tree's interventions in their grid, added,
+// refused texts, pasted and shown on a map, bound to two fields of a record; a tree's interventions in their grid, added,
 // edited and deleted through the intervention dialog, for one tree and left alone for several.
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNISoubory.h"
@@ -75,6 +76,108 @@ TEST(GpsFrame, ZapisAZpetneCteni) {
         EXPECT_TRUE(text.startsWith(sirka ? (h < 0 ? u'S' : u'N') : (h < 0 ? u'W' : u'E')));
         EXPECT_FALSE(text.contains(QStringLiteral("60")));
         EXPECT_NEAR(TfrGpsFrame::CtiStupne(text, sirka), h, 0.005 / 3600 + 1e-12);
+    }
+}
+
+namespace {
+// A record of named fields, null ones without a value; it counts its writes.
+class tZaznamGps : public IZaznamSPoli {
+public:
+    std::map<QString, std::optional<double>> Pole;
+    int Zapisu = 0;
+    bool MaPole(const QString &n) const override { return Pole.count(n) > 0; }
+    std::optional<double> Hodnota(const QString &n) const override { return Pole.at(n); }
+    void NastavHodnotu(const QString &n, std::optional<double> h) override {
+        Pole.at(n) = h;
+        ++Zapisu;
+    }
+};
+const QString kSirkaGps = QStringLiteral("GPS_N"), kDelkaGps = QStringLiteral("GPS_E");
+} // namespace
+
+TEST(GpsFrame, ZaznamSPoliNaEdityAZpet) {
+    // Shown: degrees and decimal minutes with the letter; either field null or missing clears both.
+    struct Zobrazeni {
+        std::optional<double> sirka, delka;
+        bool delkaJe;
+        const char *textSirky, *textDelky;
+    } zobrazeni[] = {
+        {50.08675, 14.4167, true, "50° 5.2050' N", "14° 25.0020' E"},
+        {-33.5, -70.75, true, "33° 30.0000' S", "70° 45.0000' W"},
+        {50.999999999, 15, true, "51° 0.0000' N", "15° 0.0000' E"},
+        {50.5, std::nullopt, true, "", ""},
+        {50.5, 14.0, false, "", ""},
+    };
+    for (const auto &z : zobrazeni) {
+        SCOPED_TRACE(z.textSirky);
+        TfrGpsFrame f;
+        f.eGpsSirka->setText(QStringLiteral("staré"));
+        tZaznamGps r;
+        r.Pole[kSirkaGps] = z.sirka;
+        if (z.delkaJe) r.Pole[kDelkaGps] = z.delka;
+        f.NastavPodleDatasetu(&r, kSirkaGps, kDelkaGps);
+        EXPECT_EQ(f.eGpsSirka->text(), D(z.textSirky));
+        EXPECT_EQ(f.eGpsDelka->text(), D(z.textDelky));
+        // What is shown reads back within the shown minutes' last digit.
+        if (z.sirka && z.delka && z.delkaJe) {
+            EXPECT_NEAR(f.Cti(f.eGpsSirka), *z.sirka, 0.6e-4 / 60);
+            EXPECT_NEAR(f.Cti(f.eGpsDelka), *z.delka, 0.6e-4 / 60);
+        }
+    }
+    {
+        // Without a record the edits stay.
+        TfrGpsFrame f;
+        f.eGpsSirka->setText(QStringLiteral("N 50"));
+        f.NastavPodleDatasetu(nullptr, kSirkaGps, kDelkaGps);
+        EXPECT_EQ(f.eGpsSirka->text(), QStringLiteral("N 50"));
+    }
+
+    // Written back: (stored latitude, latitude edit) -> stored latitude; the longitude field
+    // is missing from the record in the last case and is skipped.
+    struct Zapis {
+        std::optional<double> pred;
+        const char *text;
+        std::optional<double> po;
+        int zapisu;
+    } zapisy[] = {
+        // shown and untouched: the stored digits stay, nothing is written
+        {50.08675123, nullptr, 50.08675123, 0},
+        {50.0, "49.5", 49.5, 1},
+        {50.0, "  ", std::nullopt, 1},
+        {0.0, "", std::nullopt, 1},
+        {std::nullopt, "", std::nullopt, 0},
+        {std::nullopt, "S 10°30'", -10.5, 1},
+    };
+    for (const auto &z : zapisy) {
+        SCOPED_TRACE(z.text ? z.text : "shown");
+        TfrGpsFrame f;
+        tZaznamGps r;
+        r.Pole[kSirkaGps] = z.pred;
+        r.Pole[kDelkaGps] = 14.25;
+        f.NastavPodleDatasetu(&r, kSirkaGps, kDelkaGps);
+        if (z.text) f.eGpsSirka->setText(D(z.text));
+        if (!z.pred) f.eGpsDelka->setText(D("E 14°15'"));
+        f.ZapisDoDatasetu(&r, kSirkaGps, kDelkaGps);
+        EXPECT_EQ(r.Pole[kSirkaGps], z.po);
+        EXPECT_EQ(r.Pole[kDelkaGps], 14.25);
+        EXPECT_EQ(r.Zapisu, z.zapisu);
+    }
+    {
+        // A missing field is skipped; a bad text changes neither field.
+        TfrGpsFrame f;
+        tZaznamGps r;
+        r.Pole[kSirkaGps] = 50.0;
+        f.eGpsSirka->setText(D("49.5"));
+        f.eGpsDelka->setText(D("14.5"));
+        f.ZapisDoDatasetu(&r, kSirkaGps, kDelkaGps);
+        EXPECT_EQ(r.Pole.size(), 1u);
+        EXPECT_EQ(r.Pole[kSirkaGps], 49.5);
+        r.Pole[kDelkaGps] = 14.0;
+        f.eGpsSirka->setText(D("48"));
+        f.eGpsDelka->setText(QStringLiteral("abc"));
+        EXPECT_THROW(f.ZapisDoDatasetu(&r, kSirkaGps, kDelkaGps), ExChybnaHodnota);
+        EXPECT_EQ(r.Pole[kSirkaGps], 49.5);
+        EXPECT_EQ(r.Pole[kDelkaGps], 14.0);
     }
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+// "Pohledy": the project's saved camera views in their list order. From here the user opens a
+// view in a new 3D window, deletes it, reorders the list, stores the calling 3D window's view
+// as a new view or into a chosen one, and starts a new view element in a plan. A preview shows
+// the selected view rendered as its window would show it.
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "planview/ui/Prikazy.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TZobrazeniForm;
+class tParAxonometrie0Obj;
+class tParPerspektiva0Obj;
+class tPohled;
+class tProjekt;
+
+class TPohledyForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPohledyForm(QWidget *parent = nullptr);
+    ~TPohledyForm() override;
+
+    // The project's views sorted by their list position, then by id; aOkno is the window the
+    // dialog serves (none: no new views can be started or stored).
+    void Nastav(tProjekt *aProjekt, TZobrazeniForm *aOkno, bool aSmiPridat);
+    // Called from an axonometric (1) or a perspective (2) window: its current view.
+    void NastavAktAxon(const tParAxonometrie0Obj *aAxon);
+    void NastavAktPersp(const tParPerspektiva0Obj *aPersp);
+
+    const std::vector<tPohled *> &SeznamPohledu() const { return fSeznam; }
+    // The selected view, none when no view row is selected.
+    tPohled *Vybrany() const;
+    void VyberPohled(const tPohled *aPohled);
+    // Renders the selected view into the preview when forced or when another view is selected.
+    void AktualizujNahled(bool aVynutit);
+    // Something in the project changed: the dialog ends with OK.
+    bool Zmenil = false;
+    // Escape and "Zavřít": OK when something changed, otherwise Cancel.
+    void reject() override;
+
+    QTableWidget *Grid;
+    QLabel *eNahled;
+    QCheckBox *eNahledPovolen;
+    QToolButton *bNovyAktualni;
+    QAction *aZobrazit, *aUpravit, *aOdstranit, *aExportovat, *aZavrit, *aZmenit, *aNovyPerspektiva, *aNovyAxonometrie,
+        *aNovyAktualniPerspektiva, *aNovyAktualniAxonometrie, *aSeraditAbecedne, *aPosunoutNahoru, *aPosunoutDolu;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void done(int r) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void NaplnGrid();
+    void AktualizujAkce();
+    void SetridSeznam();
+    void Precisluj();
+    void Posun(int aSmer);
+    void Zobrazit();
+    void Odstranit();
+    void Upravit();
+    void Zmenit();
+    void NovyAktualni(bool aPerspektiva);
+    void NovyVPlanu(tKodPrikazu aKod);
+    void ZmenaNahledu();
+
+    tProjekt *fProjekt = nullptr;
+    TZobrazeniForm *fOkno = nullptr;
+    bool fSmiPridat = false;
+    std::vector<tPohled *> fSeznam;
+    std::unique_ptr<tParAxonometrie0Obj> fAktAxon;
+    std::unique_ptr<tParPerspektiva0Obj> fAktPersp;
+    int fExAkt = 0;  // 0 not a 3D window, 1 axonometric, 2 perspective
+    const tPohled *fLastNahled = nullptr;
+    bool fNahledObnovit = false;
+    bool fProgramove = false;
+    bool fMaDialogAxon = false, fMaDialogPersp = false;
+    QString fOrgNahledHint;
+    QTimer *fTimer;
+};
+
+namespace PohledyForm {
+// Opens a new 3D window of the view's kind showing the view.
+void UkazPohled(tProjekt *p, tPohled *pohled);
+// The id of the view selected when the dialog last closed on the project; 0 for none.
+int32_t ZapamatovanyPohled(const tProjekt *aProjekt);
+// The views dialog for the window's project (1096): a plan window may start new views, a
+// terrain window not; a 3D window passes its view. OK repaints every window and marks the
+// project changed.
+void ZmenPohledy(const tPrikazOkna &k);
+} // namespace PohledyForm
