@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the readers of the tree models: a definition file ("MO1"), a
-// grown individual's record and a cached model file ("MC0"). The first byte chooses the reader.
+// grown individual's record, a cached model file ("MC0") and a snapshot file ("MCC"). The
+// first byte chooses the reader.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "core/Stream.h"
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelStromuSnimky.h"
 #include "plantdb/ModelyStromuCache.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -18,12 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;
     const QByteArray obsah(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     try {
-        if (data[0] % 3 == 2) {
+        if (data[0] % 4 == 3) {
+            // A snapshot file either gives a 256 x 256 picture that writes back the same, or none.
+            tModelStromuSnimek s;
+            if (s.NactiZBajtu(obsah)) {
+                if (s.fObrazek.width() != 256 || s.fObrazek.height() != 256) __builtin_trap();
+                tModelStromuSnimek zpet;
+                if (!zpet.NactiZBajtu(s.BajtySouboru()) || zpet.fObrazek != s.fObrazek || zpet.fHash != s.fHash)
+                    __builtin_trap();
+            } else if (!s.fObrazek.isNull())
+                __builtin_trap();
+        } else if (data[0] % 4 == 2) {
             auto j = ModelyStromu::JedinecZBajtu(obsah, QStringLiteral("fuzz.dat"));
             if (ModelyStromu::JedinecZBajtu(ModelyStromu::BajtyVypoctenehoModelu(*j), QStringLiteral("fuzz.dat"))->Koren.size() !=
                 j->Koren.size())
                 __builtin_trap();
-        } else if (data[0] % 3 == 0) {
+        } else if (data[0] % 4 == 0) {
             tModelStromuDefinice d;
             d.NactiZBajtu(obsah, QStringLiteral("fuzz.dat"));
             // Whatever was read stays within the ranges, so a tree can be grown from it.

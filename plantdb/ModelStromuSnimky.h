@@ -35,3 +35,89 @@ QByteArray Klic(const tKlicSnimku &k);
 QString CestaSnimku(const QString &slozka, const QByteArray &klic);
 
 } // namespace ModelStromuSnimky
+
+#include <QImage>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/Barva.h"
+#include "core/VectorTypes.h"
+
+class TStream;
+class tPlatno;
+class tModelStromuDefinice;
+class tModelStromuJedinec;
+
+// One snapshot: a 256 x 256 picture of a tree model with alpha, and where the tree stands in
+// it, all as fractions of the picture (y from the bottom).
+class tModelStromuSnimek {
+public:
+    static constexpr int kVelikost = 256;
+
+    float fBazeKmeneX = 0, fBazeKmeneY = 0, fSirkaVObrazku = 0, fVyskaVObrazku = 0;
+    QByteArray fHash;  // the key
+    QImage fObrazek;   // ARGB32, top row first; null when none
+
+    // The record after the file's header: Int32 1, the key (Int32 length and bytes), the four
+    // placement values, then the picture as a 32-bit bitmap. Get replaces the picture; every
+    // count is checked against the bytes left.
+    void Put(TStream &s) const;
+    void Get(TStream &s);
+    // A whole "MCC" file.
+    QByteArray BajtySouboru() const;
+    // False, with no picture, for a foreign or damaged file or a picture not 256 x 256: the
+    // snapshot is then rendered again.
+    bool NactiZBajtu(const QByteArray &bajty);
+    bool NactiZeSouboru(const QString &cesta);
+    // Under a temporary name renamed into place; errors are swallowed (the picture is
+    // rendered again next time).
+    void ZapisDoSouboru(const QString &cesta) const;
+
+    // Renders the individual at a growth size (per cent), height (cm), aspect ratio (per
+    // cent) and view angle (degrees down): alpha from the stencil, so only the tree is
+    // opaque. Leaves only with a leaf colour. False when no OpenGL surface could be had.
+    bool Vykresli(const tModelStromuDefinice &d, tModelStromuJedinec &j, int velikostProcent, int vyskaCm, int pomer,
+                  double nadhled, TColor barvaKury, TColor barvaListu, bool listy);
+
+    // The billboard's corners for the requested ratio, exact view angle and height in metres,
+    // in the element's space (y up, the element's position at the origin): bottom right,
+    // top right, top left, bottom left, with texture (0,0) (0,1) (1,1) (1,0).
+    std::array<TVector3f, 4> RohyBillboardu(int pomer, double uhel, double vyska) const;
+    // Draws the billboard through the texture cache's snapshot slots, alpha-tested.
+    void GlZobraz(tPlatno *kde, int pomer, double uhel, double vyska) const;
+};
+
+// The program's snapshots by key, rendered once and kept under the data folder's
+// "Snimky-c" so that later runs only load them.
+class tModelStromuSnimkyCache {
+public:
+    struct tPozadavek {
+        const tModelStromuDefinice *Definice = nullptr;
+        const QByteArray *HashDefinice = nullptr;
+        int32_t Seminko = 0;
+        TColor BarvaKury = 0, BarvaListu = 0;  // the colours drawn
+        uint8_t IndexKury = 0, IndexListu = 0;  // their palette indexes, for the key (0: no leaves)
+        int32_t StandardniPomer = 100, Pomer = 100, VelikostProcent = 100;
+        double Nadhled = 0;
+        tTvar Tvar{};
+        int32_t VyskaCm = 0;
+    };
+    // The snapshot of the request, loaded or rendered (and written); nullptr when it cannot be
+    // had, and the view then draws the full model.
+    const tModelStromuSnimek *DejSnimek(const tPozadavek &p);
+    int Pocet() const { return int(fPolozky.size()); }
+    void Vyprazdni() { fPolozky.clear(); }
+
+    QString Slozka;  // empty: "<data folder>Snimky-c/"
+    // The individual of a request; empty: the program's individual cache.
+    std::function<tModelStromuJedinec *(const tPozadavek &p, int32_t pomer)> Jedinec;
+
+private:
+    std::map<QByteArray, std::unique_ptr<tModelStromuSnimek>> fPolozky;
+};
+
+namespace ModelStromuSnimky {
+tModelStromuSnimkyCache &SnimkyCache();
+}

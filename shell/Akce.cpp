@@ -329,9 +329,6 @@ const QStringList &BezCile() {
     static const QStringList seznam = {
         // the Windows help file has no viewer here
         u"aNapovedaObsah"_s, u"aNapovedaRejstrik"_s, u"aNapovedaJakPouzivat"_s,
-        // tree-model windows
-        u"aModelStromu"_s,
-        u"aModelStromuPriprava"_s,
     };
     return seznam;
 }

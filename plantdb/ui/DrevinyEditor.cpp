@@ -1,4 +1,5 @@
 #include "plantdb/ui/DrevinyEditor.h"
+#include "plantdb/ui/ModelStromuEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -229,12 +230,20 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         kresby->addWidget(pxTvar, 2, 0, 1, 2);
         kresby->addWidget(imgNovaKresba, 2, 2);
         g->addLayout(kresby, 2, 3);
-        // The tree model editor plugs in here once tree models exist.
+        // The tree model editor of this plant, with the record as the controls now show it
+        // (a wrong number is reported and nothing opens).
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
         b3DModel->setObjectName(u"b3DModel"_s);
         b3DModel->setToolTip(u"Upravit či vytvořit 3D model rostliny"_s);
-        b3DModel->setEnabled(false);
         b3DModel->setAutoDefault(false);
+        connect(b3DModel, &QPushButton::clicked, this, [this] {
+            if (!d) return;
+            VzorForm::SpustSOsetrenim([this] {
+                tDrevina r = w;
+                NactiDo(r);
+                TModelStromuForm::UkazProRostlinu(this, r);
+            });
+        });
         g->addWidget(b3DModel, 3, 0);
         g->setRowStretch(4, 1);
     }

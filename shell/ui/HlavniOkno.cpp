@@ -58,6 +58,8 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
+#include "plantdb/ui/ModelStromuEditor.h"
+#include "plantdb/ui/ModelStromuPriprava.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
@@ -700,6 +702,14 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         } else if (n == u"aDatabankaRostlin"_s) {
             // The plant databank browser; its editor writes the records itself.
             DatabankaRostlin::Prochazej(this);
+        } else if (n == u"aModelStromu"_s) {
+            // The tree model editor without a plant; "Rostlina..." picks one.
+            TModelStromuForm::Ukaz(this);
+        } else if (n == u"aModelStromuPriprava"_s) {
+            // Grows every woody plant's cached tree models in advance.
+            auto d = TModelStromuPripravaForm::ZDatabanky(this);
+            d->setWindowIcon(fAkce.value(n)->icon());
+            d->exec();
         } else if (n == u"aDatabankaZavlahy"_s) {
             // The sprinkler catalogue, to browse and maintain.
             TDbfZavlahyForm d(this);

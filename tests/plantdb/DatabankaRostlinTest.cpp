@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -28,6 +30,7 @@
 #include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/VyberKresebRostlin.h"
 #include "plantdb/ui/FotografieRostliny.h"
+#include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
@@ -402,6 +405,35 @@ TEST_F(Dreviny1FormTest, SavingRecordAndNote) {
     editor->ePopis->setPlainText(u"  "_s);
     QTest::mouseClick(editor->btnOk, Qt::LeftButton);
     EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
+}
+
+// "3D model" opens the tree model editor fixed to the record as the controls show it; a wrong
+// number is reported and opens nothing.
+TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheRecord) {
+    Otevri(RostlinyProhlizece());
+    Edituj(2);
+    ASSERT_TRUE(editor->b3DModel->isEnabled());
+    editor->zVyska->setText(u"7"_s);
+    QString nazev;
+    int vyska = -1;
+    bool pevna = false;
+    NaDialogu<TModelStromuForm>([&](TModelStromuForm *m) {
+        nazev = m->eNazev->text();
+        vyska = m->Drevinap ? m->Drevinap->Cha.Vyska : -1;
+        pevna = !m->aJinaRostlina->isEnabled();
+        m->reject();
+    });
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(nazev, DrevinyDat::DejLatinskyNazev(d));
+    EXPECT_EQ(vyska, 700);
+    EXPECT_TRUE(pevna);
+
+    dialogy.zaznamy.clear();
+    editor->zVyska->setText(u"abc"_s);
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    editor->hide();
 }
 
 TEST_F(Dreviny1FormTest, WrongValuesAndAReadOnlyFileWriteNothing) {

@@ -1,11 +1,20 @@
 // Growing every plant's cached tree models in advance on worker threads.
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QDirIterator>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "DrevinyPomocne.h"
+#include "common/ZaznamDialogu.h"
 #include "plantdb/ModelyStromuDavka.h"
+#include "plantdb/ui/ModelStromuPriprava.h"
 
 namespace {
 
@@ -125,4 +134,118 @@ TEST(ModelyStromuDavka, ClosingWaitsForTheWorkers) {
     // Cancelled growth writes nothing and counts nothing.
     EXPECT_EQ(b->PocetNovych(), 0);
     EXPECT_TRUE(SouboryDavky(c).empty());
+}
+
+// The batch's window, driven through its buttons with the timer's refresh run by hand.
+namespace {
+
+std::unique_ptr<TModelStromuPripravaForm> OknoDavky(const tDavkaTestu &t, int jader, const QString &modely,
+                                                    int64_t volno = 2000000000) {
+    return std::make_unique<TModelStromuPripravaForm>(t.davka(jader, modely, volno), t.rostliny());
+}
+
+// Runs the window's refresh until no worker runs (at most a few seconds).
+void DobehniOkno(TModelStromuPripravaForm &f) {
+    QElapsedTimer c;
+    c.start();
+    while (f.Davka().Bezi() && c.elapsed() < 20000) {
+        QApplication::processEvents();
+        f.Obnov();
+        QThread::msleep(5);
+    }
+    f.Obnov();
+}
+
+} // namespace
+
+TEST(ModelStromuPripravaForm, CoresThreadsAndGauges) {
+    tDavkaTestu t;
+    struct {
+        int jader;
+        const char *textJader;
+        int vlaken;
+    } const pripady[] = {{12, "12", 8}, {3, "3", 3}, {1, "1", 1}, {0, "?", 1}};
+    for (const auto &p : pripady) {
+        auto f = OknoDavky(t, p.jader, t.slozka.Cesta() + "c/");
+        EXPECT_EQ(f->ePocetJader->text(), p.textJader) << p.jader;
+        EXPECT_EQ(f->ePocetVlaken->text(), QString::number(p.vlaken)) << p.jader;
+        EXPECT_FALSE(f->ePrubeh[0]->isHidden());
+        for (int i = 1; i < 8; ++i) EXPECT_EQ(f->ePrubeh[size_t(i)]->isHidden(), i >= p.vlaken) << p.jader << " " << i;
+        EXPECT_EQ(f->ePolozka->text(), "0 / 4");
+        EXPECT_TRUE(f->bStart->isEnabled());
+        EXPECT_FALSE(f->bPrerusit->isEnabled());
+    }
+}
+
+TEST(ModelStromuPripravaForm, StartFillsTheCacheAndListsWhatIsDone) {
+    tDavkaTestu t;
+    tZaznamDialogu z;
+    const QString c = t.slozka.Cesta() + "c/";
+    auto f = OknoDavky(t, 4, c);
+    f->bStart->click();
+    EXPECT_FALSE(f->bStart->isEnabled());
+    DobehniOkno(*f);
+    QStringList radky = f->eDokonceno->toPlainText().split('\n');
+    radky.sort();
+    EXPECT_EQ(radky, QStringList({"Acer campestre (dospělý jedinec)", "Tilia cordata (dospělý jedinec)",
+                                  "Tilia cordata (mladý jedinec)"}));
+    EXPECT_EQ(f->ePocetNovychJedincu->text(), "3");
+    EXPECT_EQ(f->ePolozka->text(), "4 / 4");
+    EXPECT_EQ(f->ePrubehCelkem->value(), 4);
+    EXPECT_EQ(SouboryDavky(c).size(), 3u);
+    EXPECT_TRUE(f->bStart->isEnabled() && f->bZavrit->isEnabled());
+    EXPECT_FALSE(f->bPrerusit->isEnabled());
+    EXPECT_TRUE(f->eProbihaVypocet->isHidden());
+    EXPECT_TRUE(z.zaznamy.empty());
+    // A second start clears the list and finds every model on disk.
+    f->bStart->click();
+    DobehniOkno(*f);
+    EXPECT_EQ(f->eDokonceno->toPlainText().split('\n').size(), 3);
+}
+
+// Too little room: no worker starts and the warning is shown once, from the main thread.
+TEST(ModelStromuPripravaForm, LowDiskSpaceWarnsOnce) {
+    tDavkaTestu t;
+    tZaznamDialogu z;
+    const QString c = t.slozka.Cesta() + "c/";
+    auto f = OknoDavky(t, 8, c, 123000000);
+    f->bStart->click();
+    EXPECT_FALSE(f->Davka().Bezi());
+    for (int i = 0; i < 5; ++i) f->Obnov();
+    ASSERT_EQ(z.zaznamy.size(), 1u);
+    EXPECT_EQ(z.zaznamy[0].text, tDavkaModeluStromu::TextMaloMista(t.slozka.Cesta(), 123000000));
+    EXPECT_TRUE(z.zaznamy[0].text.contains("[123 MB]"));
+    EXPECT_FALSE(QDir(c).exists());
+    EXPECT_EQ(f->ePocetNovychJedincu->text(), "0");
+}
+
+// Přerušit asks and only Yes stops; the window refuses to close while a worker runs.
+TEST(ModelStromuPripravaForm, InterruptAsksAndClosingWaits) {
+    tDavkaTestu t(100000);
+    tZaznamDialogu z;
+    const QString c = t.slozka.Cesta() + "c/";
+    auto f = OknoDavky(t, 2, c);
+    f->show();
+    f->bStart->click();
+    ASSERT_TRUE(f->Davka().Bezi());
+    f->Obnov();
+    EXPECT_TRUE(f->bPrerusit->isEnabled());
+    EXPECT_FALSE(f->bZavrit->isEnabled());
+    EXPECT_TRUE(f->isVisible() && !f->eProbihaVypocet->isHidden());
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    z.odpovedi = {0, -1};
+    f->bPrerusit->click();
+    f->bPrerusit->click();
+    EXPECT_TRUE(f->Davka().Bezi());
+    ASSERT_EQ(z.zaznamy.size(), 2u);
+    EXPECT_EQ(z.zaznamy[0].text, "Opravdu chcete přerušit probíhající výpočty?");
+    z.odpovedi = {1};
+    f->bPrerusit->click();
+    DobehniOkno(*f);
+    EXPECT_FALSE(f->Davka().Bezi());
+    EXPECT_EQ(f->ePocetNovychJedincu->text(), "0");
+    EXPECT_TRUE(SouboryDavky(c).empty());
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->isVisible());
 }

@@ -34,6 +34,8 @@
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
+#include "plantdb/ui/ModelStromuEditor.h"
+#include "plantdb/ui/ModelStromuPriprava.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
@@ -603,6 +605,40 @@ TEST_F(HlavniOknoPlan, PlantDatabankOpensTheBrowserToBrowse) {
     EXPECT_EQ(ok, u"&Zavřít"_s);
     EXPECT_FALSE(stornoVidet);
     DatabankaRostlin::Zrus();
+}
+
+// The two tree model entries of the Data menu open their windows: the editor without a plant,
+// the batch over the databank.
+TEST_F(HlavniOknoPlan, TreeModelEntriesOpenTheirWindows) {
+    struct {
+        const char *akce, *text, *titulek;
+    } const pripady[] = {
+        {"aModelStromu", "Úpravy 3D modelů dřevin...", "Prostorový model dřeviny"},
+        {"aModelStromuPriprava", "Příprava všech 3D modelů dřevin...", "Příprava prostorových modelů dřevin"},
+    };
+    for (const auto &c : pripady) {
+        const QString nazev = QString::fromLatin1(c.akce);
+        EXPECT_FALSE(Akce::BezCile().contains(nazev));
+        QAction *a = okno->Akce(nazev);
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(a->isEnabled()) << c.akce;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
+        QString titulek;
+        bool bezRostliny = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d) return;
+            titulek = d->windowTitle();
+            if (auto *m = qobject_cast<TModelStromuForm *>(d))
+                bezRostliny = !m->Drevinap && m->aJinaRostlina->isEnabled();
+            else if (auto *b = qobject_cast<TModelStromuPripravaForm *>(d))
+                bezRostliny = b->bStart->isEnabled();
+            qobject_cast<QDialog *>(d)->reject();
+        });
+        a->trigger();
+        EXPECT_EQ(titulek, QString::fromUtf8(c.titulek));
+        EXPECT_TRUE(bezRostliny) << c.akce;
+    }
 }
 
 TEST_F(HlavniOknoPlan, PlantQuizOpensInTestingMode) {

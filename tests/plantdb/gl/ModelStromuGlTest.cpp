@@ -1,5 +1,7 @@
 // A grown tree model on real pixels (Mesa), seen from the side: branches up to a size, leaves
 // only where the foliage reaches, and the same pixels from an individual read back.
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/GlPlocha.h"
@@ -8,6 +10,7 @@
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelStromuKresleni.h"
+#include "plantdb/ModelStromuSnimky.h"
 
 namespace {
 
@@ -109,4 +112,89 @@ TEST(ModelStromuGl, LeavesOnlyWithFoliage) {
     tModelStromuJedinec zpet;
     zpet.Get(m);
     EXPECT_EQ(KresliStromGl(plocha, zpet, s.d, 100, true), s30);
+}
+
+// A snapshot: opaque exactly where the tree was drawn (alpha from the stencil), the tree
+// fitted inside the picture, and the trunk base where the placement says.
+TEST(ModelStromuGl, SnapshotAlphaAndPlacement) {
+    tStromGl s;
+    s.d.SetMiraOlisteni(0.3f);
+    tModelStromuSnimek snimek;
+    const TColor kura = 0x00205080, list = 0x0000C000;  // red in the low byte
+    ASSERT_TRUE(snimek.Vykresli(s.d, s.j, 100, 600, 83, 20, kura, list, true));
+    const QImage &o = snimek.fObrazek;
+    ASSERT_EQ(o.size(), QSize(256, 256));
+    int nepruhlednych = 0, spatnych = 0, naOkraji = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const QRgb p = o.pixel(x, y);
+            if (qAlpha(p) == 255) {
+                ++nepruhlednych;
+                if (x == 0 || x == 255 || y == 0 || y == 255) ++naOkraji;
+            } else if (qAlpha(p) != 0 || (p & 0xFFFFFF) != 0)
+                ++spatnych;  // alpha is all or nothing, and nothing is drawn where it is 0
+        }
+    EXPECT_GT(nepruhlednych, 500);
+    EXPECT_LT(nepruhlednych, 256 * 256 / 2);
+    EXPECT_EQ(spatnych, 0);
+    EXPECT_EQ(naOkraji, 0);
+    // The trunk stands on the base point: opaque just above it, nothing below the crown's top.
+    const int bx = int(snimek.fBazeKmeneX * 256), by = 255 - int(snimek.fBazeKmeneY * 256);
+    bool kmen = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = 1; dy <= 4; ++dy) kmen = kmen || qAlpha(o.pixel(std::clamp(bx + dx, 0, 255), std::clamp(by - dy, 0, 255))) == 255;
+    EXPECT_TRUE(kmen);
+    EXPECT_GT(snimek.fVyskaVObrazku, 0.5f);
+    EXPECT_LT(snimek.fVyskaVObrazku, 1.0f);
+    EXPECT_GT(snimek.fSirkaVObrazku, 0.2f);
+    // Without a leaf colour no leaf is drawn: fewer opaque pixels, none of the leaf colour.
+    tModelStromuSnimek holy;
+    ASSERT_TRUE(holy.Vykresli(s.d, s.j, 100, 600, 83, 20, kura, 0, true));
+    int holych = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) holych += qAlpha(holy.fObrazek.pixel(x, y)) == 255;
+    EXPECT_LT(holych, nepruhlednych);
+    EXPECT_GT(holych, 0);
+}
+
+// The snapshot cache renders a class once, writes it, and a later run loads the file instead.
+TEST(ModelStromuGl, SnapshotCacheRendersOnceAndLoadsLater) {
+    tStromGl s;
+    const QByteArray hash = s.d.Hash();
+    QTemporaryDir slozka;
+    int vypocty = 0;
+    auto jedinec = [&](const tModelStromuSnimkyCache::tPozadavek &, int32_t) {
+        ++vypocty;
+        return &s.j;
+    };
+    tModelStromuSnimkyCache::tPozadavek p;
+    p.Definice = &s.d;
+    p.HashDefinice = &hash;
+    p.Seminko = 21;
+    p.BarvaKury = 0x00205080;
+    p.IndexKury = 12;
+    p.Pomer = 83;
+    p.StandardniPomer = 90;
+    p.Nadhled = 20;
+    p.Tvar = tTvar{2, {60, 100}, {5, 50}};
+    p.VyskaCm = 600;
+    tModelStromuSnimkyCache prvni;
+    prvni.Slozka = slozka.path() + "/";
+    prvni.Jedinec = jedinec;
+    const tModelStromuSnimek *a = prvni.DejSnimek(p);
+    ASSERT_NE(a, nullptr);
+    // 84 % falls into the same ratio class as 83 %: the same picture, not drawn again.
+    p.Pomer = 84;
+    EXPECT_EQ(prvni.DejSnimek(p), a);
+    EXPECT_EQ(vypocty, 1);
+    EXPECT_TRUE(QFileInfo::exists(ModelStromuSnimky::CestaSnimku(prvni.Slozka, a->fHash)));
+
+    tModelStromuSnimkyCache druhy;
+    druhy.Slozka = prvni.Slozka;
+    druhy.Jedinec = jedinec;
+    const tModelStromuSnimek *b = druhy.DejSnimek(p);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(vypocty, 1);
+    EXPECT_EQ(b->fObrazek, a->fObrazek);
+    EXPECT_FLOAT_EQ(b->fBazeKmeneY, a->fBazeKmeneY);
 }

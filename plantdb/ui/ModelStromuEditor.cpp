@@ -1,0 +1,924 @@
+#include "plantdb/ui/ModelStromuEditor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <GL/gl.h>
+#include <cmath>
+
+#include "canvas/Grafika.h"
+#include "canvas/gl/GeneralizedCylinders.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ModelStromuKresleni.h"
+#include "plantdb/ModelyStromuCache.h"
+#include "project/SluzbyProjektu.h"
+
+using namespace Qt::StringLiterals;
+
+// ---- the parameters ----
+
+namespace ModelStromuEditor {
+
+const std::vector<tParametrModeluEditoru> &Parametry() {
+    using S = tStupniceModelu;
+    // In the definition's order: a bad text stops the reading there, the rest keep their values.
+    static const std::vector<tParametrModeluEditoru> p = {
+        {"eKorunaNepravidelnost", "Nepravidelnost [%]:", "0-50", "KorunaNepravidelnost", 0, 100, false, S::Zadna, 0, 0, 1, 0, true},
+        {"eKorunaNepravidelnostVyhlazeni", "Vyhlazování nepravidelností [%]:", "0-100", "KorunaNepravidelnostVyhlazeni", 0, 100,
+         false, S::Zadna, 0, 0, 1, 0, true},
+        {"eNahodnaChybaRustu", "Náhodná chyba růstu [%]:", "0-90", "NahodnaChybaRustu", 0, 100, false, S::Zadna, 0, 0, 1, 0, true},
+        {"eKmenyPocet", "Počet kmenů:", "1-100", "KmenyPocet", 0, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"eKmenyVariabilita", "Variabilita kmenů [%]:", "0-100", "KmenyVariabilita", 0, 100, false, S::Zadna, 0, 0, 1, 0, true},
+        {"eKmenyTloustka", "Tloušťka kmene:", "", "KmenyTloustka", 0, 1, false, S::Tloustka, -900, 900, 1, 5, true},
+        {"eAtraktoryPocet", "Počet atraktorů:", "1-100000", "AtraktoryPocet", 1, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"eAtraktoryProbuzeniProcent", "Procento dodatečných:", "0-100", "AtraktoryProbuzeniPodil", 1, 100, false, S::Zadna, 0, 0,
+         1, 0, true},
+        {"eAtraktoryProbuzeniMin", "Probuzení min.:", "0-1000", "AtraktoryProbuzeniMin", 1, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"eAtraktoryProbuzeniMax", "Probuzení max.:", "0-1000", "AtraktoryProbuzeniMax", 1, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"eDosahMin", "Dosah min:", "", "DosahMin", 1, 1, false, S::Podil, 0, 2000, 1000, 0, true},
+        {"eDosahMax", "Dosah max:", "", "DosahMax", 1, 1, false, S::Podil, 0, 2000, 1000, 0, true},
+        {"eOdumreniMin", "Odumření min:", "", "OdumreniMin", 1, 1, false, S::Podil, 0, 100, 1000, 0, true},
+        {"eOdumreniMax", "Odumření max:", "", "OdumreniMax", 1, 1, false, S::Podil, 0, 100, 1000, 0, true},
+        {"eVodorovneRozmisteni", "Vodorovně:", "", "VodorovneRozmisteni", 1, 1, false, S::Podil, -500, 500, 10, 0, true},
+        {"eSvisleRozmisteni", "Svisle:", "", "SvisleRozmisteni", 1, 1, false, S::Podil, -50, 50, 10, 0, true},
+        {"ePrirustek", "Přírůstek:", "", "Prirustek", 2, 1, false, S::Podil, 10, 1000, 10000, 0, true},
+        {"eTropismusZ", "Geotropismus:", "", "TropismusZ", 2, 1, false, S::Podil, -1000, 1000, 1000, 0, true},
+        {"ePreferenceStredu", "Preference středu:", "", "PreferenceStredu", 2, 1, false, S::Podil, 0, 1000, 100, 0, true},
+        {"eOpravdovyRust", "Opravdový růst od [%]:", "", "OpravdovyRust", 2, 1, false, S::Podil, 0, 1000, 10, 0, false},
+        {"ePosunUzluZpetAKoef", "Vyhlazení větví, varianta A:", "0-1", "PosunUzluZpetAKoef", 2, 1, false, S::Zadna, 0, 0, 1, 0, true},
+        {"ePosunUzluZpetAPocet", "x", "0-50", "PosunUzluZpetAPocet", 2, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"ePosunUzluZpetBKoef", "Vyhlazení větví, varianta B:", "0-1", "PosunUzluZpetBKoef", 2, 1, false, S::Zadna, 0, 0, 1, 0, true},
+        {"ePosunUzluZpetBPocet", "x", "0-50", "PosunUzluZpetBPocet", 2, 1, true, S::Zadna, 0, 0, 1, 0, true},
+        {"eSpojovaniVetviKoeficient", "Rozvětvení - tloušťky:", "1,5-2,5", "SpojovaniVetviKoeficient", 2, 1, false, S::Podil, 1500,
+         2500, 1000, 5, true},
+        {"eOptimalizaceRovnych", "Optimalizace rovných úseků [°]:", "0-50", "OptimalizaceRovnych", 2, 1, false, S::Zadna, 0, 0, 1, 0,
+         true},
+        {"eOptimalizaceBlizkych", "Optimalizace blízkých uzlů [%]:", "0-50", "OptimalizaceBlizkych", 2, 100, false, S::Zadna, 0, 0,
+         1, 0, true},
+        {"eListVelikost", "Velikost [cm]:", "", "VelikostListuMetry", 3, 100, false, S::Podil, 1, 1000, 10, 7, false},
+        {"eListRozestup", "Rozestup [cm]:", "", "RozestupListuMetry", 3, 100, false, S::Podil, 1, 500, 10, 7, false},
+        {"eListMiraOlisteni", "Míra olistění [%]:", "Kolik procent velikosti má mít listy", "MiraOlisteni", 3, 100, false, S::Podil,
+         0, 1000, 10, 7, false},
+        {"eListZplosteni", "Zploštění [%]:", "Jak moc mají být listy na vodorovných větvích rozmístěny naplocho",
+         "OsaListuZplosteniVodorovnych", 3, 100, false, S::Podil, 0, 100, 1, -1, false},
+        {"eListOsaSvisleMin", "Osa listu, svislice min.:", "", "OsaListuSvisleMin", 3, 1, false, S::Kubicka, -100, 100, 1, 7, false},
+        {"eListOsaSvisleMax", "Osa listu, svislice max.:", "", "OsaListuSvisleMax", 3, 1, false, S::Kubicka, -100, 100, 1, 7, false},
+        {"eListOsaSmerVetveMin", "Osa listu, větev min.:", "", "OsaListuSmerVetveMin", 3, 1, false, S::Kubicka, -100, 100, 1, 7,
+         false},
+        {"eListOsaSmerVetveMax", "Osa listu, větev max.:", "", "OsaListuSmerVetveMax", 3, 1, false, S::Kubicka, -100, 100, 1, 7,
+         false},
+        {"eListNormalaSmerVetveMin", "Normála, větev min.:", "", "NormalaListuSmerVetveMin", 3, 1, false, S::Kubicka, -100, 100, 1,
+         7, false},
+        {"eListNormalaSmerVetveMax", "Normála, větev max.:", "", "NormalaListuSmerVetveMax", 3, 1, false, S::Kubicka, -100, 100, 1,
+         7, false},
+        {"eListNormalaSvisleMin", "Normála, svislice min.:", "", "NormalaListuSvisleMin", 3, 1, false, S::Kubicka, -100, 100, 1, 7,
+         false},
+        {"eListNormalaSvisleMax", "Normála, svislice max.:", "", "NormalaListuSvisleMax", 3, 1, false, S::Kubicka, -100, 100, 1, 7,
+         false},
+        {"eListNormalaOdKmeneMin", "Normála, od středu min.:", "", "NormalaListuOdKmeneMin", 3, 1, false, S::Kubicka, -100, 100, 1,
+         7, false},
+        {"eListNormalaOdKmeneMax", "Normála, od středu max.:", "", "NormalaListuOdKmeneMax", 3, 1, false, S::Kubicka, -100, 100, 1,
+         7, false},
+        {"eTexturuKmeneOpakovatMax", "Texturu opakovat max.:", "1-50", "TexturuKmeneOpakovatMax", 4, 1, true, S::Podil, 1, 50, 1,
+         -1, false},
+    };
+    return p;
+}
+
+int PoziceZHodnoty(const tParametrModeluEditoru &p, double v) {
+    switch (p.Stupnice) {
+    case tStupniceModelu::Zadna: return 0;
+    case tStupniceModelu::Podil: return int(std::lround(v * p.Delitel));
+    case tStupniceModelu::Tloustka:
+        if (v > 1) return int(std::lround((v - 1) * 100));
+        if (v == 0) return 0;
+        return -int(std::lround((1 / v - 1) * 100));
+    case tStupniceModelu::Kubicka: {
+        if (std::fabs(v) <= 1e-6) return 0;
+        const double b = v > 0 ? 100 : -100;
+        return int(std::lround(b * std::cbrt(v / b)));
+    }
+    }
+    return 0;
+}
+
+double HodnotaZPozice(const tParametrModeluEditoru &p, int pozice) {
+    switch (p.Stupnice) {
+    case tStupniceModelu::Zadna: return 0;
+    case tStupniceModelu::Podil: return pozice / p.Delitel;
+    case tStupniceModelu::Tloustka:
+        if (pozice > 0) return 1 + pozice / 100.0;
+        if (pozice < 0) return 1 / (1 + std::abs(pozice) / 100.0);
+        return 1;
+    case tStupniceModelu::Kubicka: {
+        if (pozice == 0) return 0;
+        const double b = pozice > 0 ? 100 : -100, q = pozice / b;
+        return b * q * q * q;
+    }
+    }
+    return 0;
+}
+
+double DejParametr(const tModelStromuDefinice &d, const QString &nazev) {
+#define HORTANA_MS_DEJ(T, N, LO, HI, DEF)                                                                              \
+    if (nazev == QLatin1String(#N)) return double(d.N());
+    HORTANA_MODEL_STROMU_RUST(HORTANA_MS_DEJ)
+    HORTANA_MODEL_STROMU_LISTY(HORTANA_MS_DEJ)
+#undef HORTANA_MS_DEJ
+    if (nazev == QLatin1String("TexturuKmeneOpakovatMax")) return d.TexturuKmeneOpakovatMax();
+    return 0;
+}
+
+std::array<std::unique_ptr<tModelStromuDefinice>, 10> &Pamet() {
+    static std::array<std::unique_ptr<tModelStromuDefinice>, 10> pamet;
+    return pamet;
+}
+
+} // namespace ModelStromuEditor
+
+namespace {
+
+// Numbers as the user writes them, without thousands separators (an edit of 20000 attractors
+// must read back).
+QLocale LokalEditoruModelu() {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
+bool CisloZEdituModelu(const QString &text, double &v) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    v = QLocale().toDouble(t, &ok);
+    if (!ok) v = LokalEditoruModelu().toDouble(t, &ok);
+    return ok && std::isfinite(v);
+}
+
+QString TextCislaModelu(double v, int cislic) {
+    if (cislic < 0) return QString::number(std::lround(v));
+    return LokalEditoruModelu().toString(v, 'g', cislic == 0 ? QLocale::FloatingPointShortest : cislic);
+}
+
+QColor BarvaZTColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+} // namespace
+
+// ---- the preview ----
+
+class tNahledModeluStromu : public QWidget {
+public:
+    explicit tNahledModeluStromu(TModelStromuForm *f) : QWidget(f), fForm(f) {
+        setObjectName(u"pbNahled"_s);
+        setMinimumSize(200, 200);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.drawImage(0, 0, fForm->VykresliNahled(size()));
+    }
+    void mousePressEvent(QMouseEvent *e) override {
+        fMys = e->position().toPoint();
+        setFocus();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        const QPoint d = e->position().toPoint() - fMys;
+        fMys = e->position().toPoint();
+        if (e->buttons() & Qt::LeftButton) {
+            fPosunX += d.x();
+            fPosunY += d.y();
+        } else if (e->buttons() & Qt::RightButton) {
+            fForm->NahledNaklon = std::clamp(fForm->NahledNaklon + d.y(), 0.0, 90.0);
+            fForm->NahledOtoceni += d.x() / 2.0;
+        } else
+            return;
+        update();
+    }
+    void wheelEvent(QWheelEvent *e) override {
+        const double z = e->angleDelta().y() < 0 ? fForm->NahledZoom * 0.9 : fForm->NahledZoom / 0.9;
+        fForm->NahledZoom = std::clamp(z, 0.1, 10.0);
+        update();
+    }
+
+public:
+    int fPosunX = 0, fPosunY = 0;
+
+private:
+    TModelStromuForm *fForm;
+    QPoint fMys;
+};
+
+// ---- the window ----
+
+TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    setObjectName(u"ModelStromuForm"_s);
+    setWindowTitle(u"Prostorový model dřeviny"_s);
+    btnOk->setText(u"&OK"_s);
+    TvarKoruny.Pocet = 2;
+    TvarKoruny.x[0] = 20, TvarKoruny.y[0] = 0, TvarKoruny.x[1] = 80, TvarKoruny.y[1] = 85;
+
+    auto *hlavni = new QHBoxLayout;
+    fHlavniLayout->addLayout(hlavni, 1);
+
+    // Left: the pages of parameters.
+    auto *levy = new QVBoxLayout;
+    hlavni->addLayout(levy);
+    Stranky = new QTabWidget(this);
+    Stranky->setObjectName(u"Stranky"_s);
+    const char *const nazvyStran[] = {"Geometrie", "Atraktory", "Růst", "Olistění", "Textury", "Editor"};
+    std::array<QFormLayout *, 6> formy{};
+    for (int i = 0; i < 6; ++i) {
+        auto *s = new QWidget(Stranky);
+        formy[size_t(i)] = new QFormLayout(s);
+        Stranky->addTab(s, QString::fromUtf8(nazvyStran[i]));
+    }
+    for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
+        QWidget *stranka = Stranky->widget(p.Strana);
+        auto *e = new QLineEdit(stranka);
+        e->setObjectName(QString::fromLatin1(p.Edit));
+        if (*p.Napoveda) e->setToolTip(QString::fromUtf8(p.Napoveda));
+        auto *radek = new QHBoxLayout;
+        radek->addWidget(e);
+        if (p.Stupnice != tStupniceModelu::Zadna) {
+            auto *tb = new QSlider(Qt::Horizontal, stranka);
+            tb->setObjectName(u"tb"_s + QString::fromLatin1(p.Edit + 1));
+            tb->setRange(p.TbMin, p.TbMax);
+            radek->addWidget(tb, 1);
+            connect(tb, &QSlider::valueChanged, this, [this, &p](int v) { TrackBarZmenen(p, v); });
+        }
+        formy[size_t(p.Strana)]->addRow(QString::fromUtf8(p.Popis), radek);
+        connect(e, &QLineEdit::textChanged, this, [this, &p] { EditZmenen(p); });
+    }
+    {
+        QFormLayout *f = formy[0];
+        auto pevny = [this](const char *jmeno, const QString &text) {
+            auto *e = new QLineEdit(text, this);
+            e->setObjectName(QString::fromLatin1(jmeno));
+            e->setReadOnly(true);
+            return e;
+        };
+        f->addRow(u"Počet pásů:"_s, pevny("ePocetPasu", QString::number(tModelStromuPripravaJedince::PocetPasu)));
+        f->addRow(u"Počet dílků:"_s, pevny("ePocetDilku", QString::number(tModelStromuPripravaJedince::PocetDilku)));
+        eKmenMaxPrumer = pevny("eKmenMaxPrumer", {});
+        eKmenMaxObvod = pevny("eKmenMaxObvod", {});
+        f->addRow(u"Zobrazený průměr:"_s, eKmenMaxPrumer);
+        f->addRow(u"Zobrazený obvod:"_s, eKmenMaxObvod);
+    }
+    {
+        QFormLayout *f = formy[4];
+        ePouzitMaterialKmene = new QCheckBox(u"Pro zobrazení ve 3D použít zde zadaný materiál"_s, this);
+        ePouzitMaterialKmene->setToolTip(u"Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"_s);
+        eOpravitMaterialKmene = new QCheckBox(u"V budoucnu je třeba vzhled kmene ještě upravit"_s, this);
+        eOpravitMaterialListu = new QCheckBox(u"V budoucnu je třeba vzhled olistění ještě upravit"_s, this);
+        for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu}) {
+            f->addRow(c);
+            connect(c, &QCheckBox::toggled, this, [this] { Prekresli(); });
+        }
+        auto *pozn = new QLabel(u"Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co "
+                                "nejpodobnější a zapněte, že je třeba v budoucnu položku upravit."_s,
+                                this);
+        pozn->setWordWrap(true);
+        f->addRow(pozn);
+    }
+    {
+        QFormLayout *f = formy[5];
+        f->addRow(new QLabel(u"Tyto volby nejsou součástí modelu rostliny."_s, this));
+        eZobrazitPotvrzeni = new QCheckBox(u"Zobrazit potvrzení o uložení do databanky"_s, this);
+        eZobrazitPotvrzeni->setChecked(true);
+        f->addRow(eZobrazitPotvrzeni);
+        eTest = new QLineEdit(u"0"_s, this);
+        eTest->setObjectName(u"eTest"_s);
+        f->addRow(u"Test:"_s, eTest);
+        connect(eTest, &QLineEdit::textChanged, this, [this] {
+            if (!fProgramove) tmObnov->start();
+        });
+    }
+    levy->addWidget(Stranky, 1);
+
+    // The memory slots and the actions.
+    ePamet = new QTableWidget(2, 5, this);
+    ePamet->setObjectName(u"ePamet"_s);
+    ePamet->horizontalHeader()->hide();
+    ePamet->verticalHeader()->hide();
+    ePamet->horizontalHeader()->setDefaultSectionSize(26);
+    ePamet->verticalHeader()->setDefaultSectionSize(26);
+    ePamet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ePamet->setSelectionMode(QAbstractItemView::SingleSelection);
+    ePamet->setFixedSize(5 * 26 + 4, 2 * 26 + 4);
+    for (int i = 0; i < 10; ++i) {
+        auto *it = new QTableWidgetItem(QString::number(i + 1));
+        it->setTextAlignment(Qt::AlignCenter);
+        ePamet->setItem(i / 5, i % 5, it);
+    }
+    connect(ePamet, &QTableWidget::currentCellChanged, this, [this] { ObnovAkce(); });
+    auto akce = [this](const QString &jmeno, const QString &text, const QString &napoveda, auto fce) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(jmeno);
+        if (!napoveda.isEmpty()) a->setToolTip(napoveda);
+        connect(a, &QAction::triggered, this, [fce] { VzorForm::SpustSOsetrenim(fce); });
+        addAction(a);
+        return a;
+    };
+    aUlozitDoPameti = akce(u"aUlozitDoPameti"_s, u"Uložit do paměti"_s, u"Uložit model do paměti"_s, [this] { UlozDoPameti(); });
+    aNacistZPameti = akce(u"aNacistZPameti"_s, u"Načíst z paměti"_s, u"Načíst model z paměti"_s, [this] { NactiZPameti(); });
+    aUlozitDoDatabanky = akce(u"aUlozitDoDatabanky"_s, u"Uložit do databanky"_s, u"Uložit aktuální model do databanky"_s,
+                              [this] { UlozDoDatabanky(); });
+    aNacistZDatabanky = akce(u"aNacistZDatabanky"_s, u"Načíst z databanky"_s, u"Načíst model z databanky"_s,
+                             [this] { NactiZDatabanky(true); });
+    aVynulovat = akce(u"aVynulovat"_s, u"Nový model"_s,
+                      u"Založiz nový model se všemi parametry nastavenými na výchozí hodnoty"_s, [this] { NovyModel(); });
+    aJinaRostlina = akce(u"aJinaRostlina"_s, u"Rostlina..."_s, u"Přejít na modelování jiné rostliny"_s, [this] { JinaRostlina(); });
+    aJinyExemplar = akce(u"aJinyExemplar"_s, u"Jiný"_s,
+                         u"Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)"_s, [this] { Jiny(); });
+    aZobrazitKorunu = akce(u"aZobrazitKorunu"_s, u"Zobrazit obrys koruny"_s, {}, [this] { Prekresli(); });
+    aZobrazitOlisteni = akce(u"aZobrazitOlisteni"_s, u"Zobrazit olistění"_s, {}, [this] { Prekresli(); });
+    aZobrazitUzly = akce(u"aZobrazitUzly"_s, u"Zobrazit uzly"_s, {}, [this] { Prekresli(); });
+    aOtacetModel = akce(u"aOtacetModel"_s, u"Otáčet model v náhledu"_s, {}, [this] {
+        if (aOtacetModel->isChecked()) tmOtocNahled->start();
+        else tmOtocNahled->stop();
+    });
+    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) a->setCheckable(true);
+    aZobrazitOlisteni->setChecked(true);
+    aOtacetModel->setChecked(true);
+    auto *tlacitka = new QGridLayout;
+    int i = 0;
+    for (QAction *a : {aJinaRostlina, aJinyExemplar, aVynulovat, aUlozitDoDatabanky, aNacistZDatabanky, aUlozitDoPameti,
+                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) {
+        auto *b = new QToolButton(this);
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tlacitka->addWidget(b, i / 2, i % 2);
+        ++i;
+    }
+    auto *pamet = new QHBoxLayout;
+    pamet->addWidget(ePamet);
+    pamet->addLayout(tlacitka, 1);
+    levy->addLayout(pamet);
+
+    // Right: the plant, the preview and what growing reported.
+    auto *pravy = new QVBoxLayout;
+    hlavni->addLayout(pravy, 1);
+    eNazev = new QLabel(this);
+    eNazev->setObjectName(u"eNazev"_s);
+    eInfoRostliny = new QLabel(this);
+    eInfoRostliny->setObjectName(u"eInfoRostliny"_s);
+    eStavModelu = new QLabel(this);
+    eStavModelu->setObjectName(u"eStavModelu"_s);
+    pravy->addWidget(eNazev);
+    pravy->addWidget(eInfoRostliny);
+    pravy->addWidget(eStavModelu);
+    pbNahled = new tNahledModeluStromu(this);
+    pravy->addWidget(pbNahled, 1);
+    pravy->addWidget(new QLabel(u"Levým tlačítkem můžete náhled posunout, pravým naklopit, kolečkem zvětšit/zmenšit."_s, this));
+    auto *velikosti = new QFormLayout;
+    eZobrazitStari = new QLineEdit(this);
+    eZobrazitStari->setObjectName(u"eZobrazitStari"_s);
+    eZobrazitStari->setReadOnly(true);
+    tbZobrazitStari = new QSlider(Qt::Horizontal, this);
+    tbZobrazitStari->setObjectName(u"tbZobrazitStari"_s);
+    tbZobrazitStari->setRange(0, 100);
+    tbZobrazitStari->setPageStep(5);
+    tbZobrazitStari->setValue(100);
+    eZobrazitVelikost = new QLineEdit(u"100"_s, this);
+    eZobrazitVelikost->setObjectName(u"eZobrazitVelikost"_s);
+    eZobrazitVelikost->setReadOnly(true);
+    tbZobrazitVelikost = new QSlider(Qt::Horizontal, this);
+    tbZobrazitVelikost->setObjectName(u"tbZobrazitVelikost"_s);
+    tbZobrazitVelikost->setRange(0, 1000);
+    tbZobrazitVelikost->setPageStep(50);
+    tbZobrazitVelikost->setValue(1000);
+    auto dvojice = [](QWidget *a, QWidget *b) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(a);
+        h->addWidget(b, 1);
+        return h;
+    };
+    velikosti->addRow(u"Stáří [roky]:"_s, dvojice(eZobrazitStari, tbZobrazitStari));
+    velikosti->addRow(u"Velikost [%]:"_s, dvojice(eZobrazitVelikost, tbZobrazitVelikost));
+    pravy->addLayout(velikosti);
+    connect(tbZobrazitStari, &QSlider::valueChanged, this, &TModelStromuForm::StariZmeneno);
+    connect(tbZobrazitVelikost, &QSlider::valueChanged, this, [this](int p) {
+        eZobrazitVelikost->setText(TextCislaModelu(p / 10.0, 7));
+        Prekresli();
+    });
+    eInfo = new QPlainTextEdit(this);
+    eInfo->setObjectName(u"eInfo"_s);
+    eInfo->setReadOnly(true);
+    eInfo->setMaximumHeight(90);
+    ePrubeh = new QProgressBar(this);
+    ePrubeh->setObjectName(u"ePrubeh"_s);
+    ePrubeh->setRange(0, 1000);
+    ePrubeh->hide();
+    pUkoncil = new QLabel(this);
+    pUkoncil->setObjectName(u"pUkoncil"_s);
+    pUkoncil->setToolTip(u"V kolika krocích byl výpočet dokončen?"_s);
+    pUkoncil->setAutoFillBackground(true);
+    eCasVykresleni = new QLabel(this);
+    eCasVykresleni->setObjectName(u"eCasVykresleni"_s);
+    eCasVykresleni->setToolTip(u"Vykreslení jednoho snímku [ms]"_s);
+    auto *stav = new QHBoxLayout;
+    stav->addWidget(pUkoncil);
+    stav->addWidget(eCasVykresleni);
+    stav->addWidget(ePrubeh, 1);
+    pravy->addWidget(eInfo);
+    pravy->addLayout(stav);
+
+    tmObnov = new QTimer(this);
+    tmObnov->setObjectName(u"tmObnov"_s);
+    tmObnov->setSingleShot(true);
+    tmObnov->setInterval(400);
+    connect(tmObnov, &QTimer::timeout, this, [this] {
+        VzorForm::SpustSOsetrenim([this] { Jiny(); });
+        if (!AktModelPripravaJedince || AktModelPripravaJedince->ByloPreruseno) tmObnov->start();
+    });
+    tmOtocNahled = new QTimer(this);
+    tmOtocNahled->setInterval(25);
+    connect(tmOtocNahled, &QTimer::timeout, this, [this] {
+        if (!AktModelJedinec.JeZadany() || !isActiveWindow()) return;
+        NahledOtoceni += 0.4;
+        if (NahledOtoceni > 360) NahledOtoceni -= 360;
+        pbNahled->update();
+    });
+
+    Stranky->setCurrentIndex(2);
+    NaplnOvladace(AktModelDefinice);
+    NactenyModelHash = AktModelDefinice.Hash();
+    ObnovPamet();
+    ObnovAkce();
+}
+
+TModelStromuForm::~TModelStromuForm() = default;
+
+void TModelStromuForm::Ukaz(QWidget *parent) {
+    TModelStromuForm f(parent);
+    f.setWindowState(f.windowState() | Qt::WindowMaximized);
+    f.tmObnov->start();
+    f.tmOtocNahled->start();
+    f.exec();
+}
+
+void TModelStromuForm::UkazProRostlinu(QWidget *parent, const tDrevina &rostlina) {
+    TModelStromuForm f(parent);
+    f.Nastav(rostlina);
+    f.setWindowState(f.windowState() | Qt::WindowMaximized);
+    f.tmObnov->start();
+    f.tmOtocNahled->start();
+    f.exec();
+}
+
+QLineEdit *TModelStromuForm::Edit(const char *nazev) const { return findChild<QLineEdit *>(QString::fromLatin1(nazev)); }
+
+QSlider *TModelStromuForm::TrackBar(const char *nazevEditu) const {
+    return findChild<QSlider *>(u"tb"_s + QString::fromLatin1(nazevEditu + 1));
+}
+
+void TModelStromuForm::NaplnOvladace(const tModelStromuDefinice &d) {
+    const bool puvodne = fProgramove;
+    fProgramove = true;
+    for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
+        const double v = ModelStromuEditor::DejParametr(d, QString::fromLatin1(p.Parametr)) * p.Nasobek;
+        Edit(p.Edit)->setText(p.Cele ? QString::number(std::lround(v)) : TextCislaModelu(v, 7));
+    }
+    ePouzitMaterialKmene->setChecked(d.PouzitMaterialKmene);
+    eOpravitMaterialKmene->setChecked(d.OpravitMaterialKmene);
+    eOpravitMaterialListu->setChecked(d.OpravitMaterialListu);
+    for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
+        double v = 0;
+        if (QSlider *tb = TrackBar(p.Edit); tb && CisloZEdituModelu(Edit(p.Edit)->text(), v))
+            tb->setValue(ModelStromuEditor::PoziceZHodnoty(p, v));
+    }
+    fProgramove = puvodne;
+    ObnovKmen();
+}
+
+bool TModelStromuForm::NactiOvladace(tModelStromuDefinice &d) {
+    for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
+        const QString text = Edit(p.Edit)->text();
+        double v = 0;
+        if (p.Cele) {
+            bool ok = false;
+            v = text.trimmed().toInt(&ok);
+            if (!ok) return false;
+        } else if (!CisloZEdituModelu(text, v))
+            return false;
+        v /= p.Nasobek;
+        const QString nazev = QString::fromLatin1(p.Parametr);
+        if (nazev == QLatin1String("TexturuKmeneOpakovatMax")) d.SetTexturuKmeneOpakovatMax(int16_t(std::clamp(v, -32768.0, 32767.0)));
+        else d.NastavParametr(nazev, v);
+    }
+    d.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
+    d.OpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
+    d.OpravitMaterialListu = eOpravitMaterialListu->isChecked();
+    double test = 0;
+    if (!CisloZEdituModelu(eTest->text(), test)) return false;
+    d.Test = float(test);
+    return true;
+}
+
+void TModelStromuForm::EditZmenen(const tParametrModeluEditoru &p) {
+    if (fProgramove) return;
+    double v = 0;
+    if (QSlider *tb = TrackBar(p.Edit); tb && CisloZEdituModelu(Edit(p.Edit)->text(), v)) {
+        fProgramove = true;
+        tb->setValue(ModelStromuEditor::PoziceZHodnoty(p, v));
+        fProgramove = false;
+    }
+    const QString nazev = QString::fromLatin1(p.Parametr);
+    if (nazev == QLatin1String("OpravdovyRust") && CisloZEdituModelu(Edit(p.Edit)->text(), v)) AktModelDefinice.SetOpravdovyRust(float(v));
+    if (nazev == QLatin1String("TexturuKmeneOpakovatMax") && CisloZEdituModelu(Edit(p.Edit)->text(), v))
+        AktModelDefinice.SetTexturuKmeneOpakovatMax(int16_t(std::clamp(v, 1.0, 50.0)));
+    if (nazev == QLatin1String("KmenyTloustka")) ObnovKmen();
+    if (p.Rust) tmObnov->start();
+    else Prekresli();
+}
+
+void TModelStromuForm::TrackBarZmenen(const tParametrModeluEditoru &p, int pozice) {
+    if (fProgramove) return;
+    fProgramove = true;
+    Edit(p.Edit)->setText(TextCislaModelu(ModelStromuEditor::HodnotaZPozice(p, pozice), p.CislicZTrackBaru));
+    fProgramove = false;
+    EditZmenen(p);
+}
+
+void TModelStromuForm::ObnovKmen() {
+    eKmenMaxPrumer->clear();
+    eKmenMaxObvod->clear();
+    double t = 0;
+    if (!Drevinap || !CisloZEdituModelu(Edit("eKmenyTloustka")->text(), t)) return;
+    const double d = t * ZakladniPrumerKmene;
+    eKmenMaxPrumer->setText(LokalEditoruModelu().toString(d, 'g', 3));
+    eKmenMaxObvod->setText(LokalEditoruModelu().toString(M_PI * d, 'g', 3));
+}
+
+void TModelStromuForm::Prekresli() { pbNahled->update(); }
+
+void TModelStromuForm::Jiny() {
+    Seminko = Grafika::Nahodne(1000000000);
+    NactiOvladace(AktModelDefinice);
+    eInfo->clear();
+    ePrubeh->setValue(0);
+    ePrubeh->show();
+    ProbihaVypocet = true;
+    tPresypaciHodiny hodiny;
+    const float vyska = Drevinap ? Drevinap->Cha.Vyska / 100.0f : 1, sirka = Drevinap ? Drevinap->Cha.Sirka / 100.0f : 1;
+    struct tKonec {
+        TModelStromuForm *f;
+        ~tKonec() {
+            f->ProbihaVypocet = false;
+            f->ePrubeh->hide();
+        }
+    } konec{this};
+    AktModelPripravaJedince.reset();
+    auto g = std::make_unique<tModelStromuPripravaJedince>();
+    QElapsedTimer cas;
+    cas.start();
+    {
+        // Input that arrives meanwhile is held back and delivered after growing; any key or
+        // click stops it.
+        Grafika::tProbihaKresleni vstup;
+        auto zruseni = [this] {
+            bool preruseno = false;
+            return Grafika::InputPending(this, preruseno);
+        };
+        auto postup = [this](float procent) { ePrubeh->setValue(int(std::lround(procent * 10))); };
+        g->PripravCelyModel(AktModelDefinice, AktModelJedinec, zruseni, postup, Seminko, vyska, sirka, TvarKoruny);
+    }
+    AktModelPripravaJedince = std::move(g);
+    const tModelStromuPripravaJedince &p = *AktModelPripravaJedince;
+    if (p.ByloPreruseno) eInfo->appendPlainText(u"Výpočet přerušen!"_s);
+    pUkoncil->setText(QString::number(p.GenerovaniPoradi));
+    QPalette pal = pUkoncil->palette();
+    pal.setColor(QPalette::Window, p.Ukoncil ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    pUkoncil->setPalette(pal);
+    const QLocale l;
+    eInfo->appendPlainText(u"Původní počet uzlů: "_s + QString::number(p.PuvodniPocetUzlu));
+    const double procent = p.PuvodniPocetUzlu > 0 ? 100.0 * p.OptimalizovanyPocetUzlu / p.PuvodniPocetUzlu : 0;
+    eInfo->appendPlainText(u"Počet uzlů po optimalizaci: %1 (%2 %)"_s.arg(p.OptimalizovanyPocetUzlu).arg(l.toString(procent, 'f', 1)));
+    eInfo->appendPlainText(u"Čas: %1 s"_s.arg(l.toString(cas.elapsed() / 1000.0, 'f', 3)));
+    fMinulaVelikost = -1;
+    Prekresli();
+}
+
+QString TModelStromuForm::CestaUlozeni() const {
+    const QString slozka = SlozkaUlozeni.isEmpty() ? ModelyStromu::SlozkaUzivatelskychModelu() : SlozkaUlozeni;
+    return slozka + tModelStromuDefinice::NazevSouboruSModelem(*Drevinap);
+}
+
+QStringList TModelStromuForm::Slozky() const {
+    if (!SlozkyDefinic.isEmpty()) return SlozkyDefinic;
+    QStringList l = ModelyStromu::SlozkyDefinic();
+    if (!SlozkaUlozeni.isEmpty()) l.prepend(SlozkaUlozeni);
+    return l;
+}
+
+bool TModelStromuForm::UlozDoDatabanky() {
+    if (!Drevinap) return false;
+    tPresypaciHodiny hodiny;
+    const QString cesta = CestaUlozeni();
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
+    NactiOvladace(AktModelDefinice);
+    AktModelDefinice.UlozDoSouboru(cesta);
+    NactenyModelHash = AktModelDefinice.Hash();
+    // The 3D views show the saved tree from now on, not the one loaded at their start.
+    ModelyStromu::DefiniceCache().ObnovPoUlozeni(Drevinap->Zadal, Drevinap->Cislo);
+    if (eZobrazitPotvrzeni->isChecked())
+        UNI::ZobrazUpozorneni(u"Model rostliny \"%1\" úspěšně uložen."_s.arg(DrevinyDat::DejLatinskyNazev(*Drevinap)));
+    return true;
+}
+
+bool TModelStromuForm::NactiZDatabanky(bool ptatSe) {
+    if (!Drevinap) return false;
+    if (ptatSe && UNI::DotazAnoNeStorno(u"Opravdu chcete načíst model stromu z databanky a nahradit jím aktuální model?"_s) != 1)
+        return false;
+    const QString nazev = tModelStromuDefinice::NazevSouboruSModelem(*Drevinap);
+    QString cesta;
+    for (const QString &s : Slozky())
+        if (QFileInfo::exists(s + nazev)) {
+            cesta = s + nazev;
+            break;
+        }
+    QPalette pal = eStavModelu->palette();
+    if (cesta.isEmpty()) {
+        eStavModelu->setText(u"Model nenalezen."_s);
+        pal.setColor(QPalette::WindowText, Qt::red);
+        eStavModelu->setPalette(pal);
+        if (ptatSe) UNI::ZobrazUpozorneni(u"Nepodařilo se načíst model z databanky (pravděpodobně dosud neexistuje)."_s);
+        return false;
+    }
+    // A bad file shows its own warning; the definition being edited stays as it was.
+    tModelStromuDefinice nova;
+    nova.NactiZeSouboru(cesta);
+    AktModelDefinice = nova;
+    eStavModelu->setText(u"Model úspěšně načten."_s);
+    pal.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    eStavModelu->setPalette(pal);
+    NactenyModelHash = AktModelDefinice.Hash();
+    NaplnOvladace(AktModelDefinice);
+    tmObnov->start();
+    return true;
+}
+
+void TModelStromuForm::NovyModel() {
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete nastavit všechny parametry na výchozí hodnoty?"_s) != 1) return;
+    AktModelDefinice.Vynuluj();
+    NaplnOvladace(AktModelDefinice);
+    tmObnov->start();
+}
+
+int TModelStromuForm::VybranySlot() const {
+    const int r = ePamet->currentRow(), c = ePamet->currentColumn();
+    return r < 0 || c < 0 ? -1 : r * 5 + c;
+}
+
+void TModelStromuForm::UlozDoPameti() {
+    const int slot = VybranySlot();
+    if (slot < 0) return;
+    auto d = std::make_unique<tModelStromuDefinice>(AktModelDefinice);
+    NactiOvladace(*d);
+    ModelStromuEditor::Pamet()[size_t(slot)] = std::move(d);
+    ObnovPamet();
+    ObnovAkce();
+}
+
+void TModelStromuForm::NactiZPameti() {
+    const int slot = VybranySlot();
+    if (slot < 0 || !ModelStromuEditor::Pamet()[size_t(slot)]) return;
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete načíst model stromu z paměti a nahradit jím aktuální model?"_s) != 1) return;
+    AktModelDefinice = *ModelStromuEditor::Pamet()[size_t(slot)];
+    NaplnOvladace(AktModelDefinice);
+    tmObnov->start();
+}
+
+void TModelStromuForm::ObnovPamet() {
+    for (int i = 0; i < 10; ++i) {
+        QTableWidgetItem *it = ePamet->item(i / 5, i % 5);
+        const bool plny = bool(ModelStromuEditor::Pamet()[size_t(i)]);
+        it->setBackground(plny ? QBrush(QColor(0xD0, 0xFF, 0xD0)) : QBrush());
+        QFont f = it->font();
+        f.setBold(plny);
+        it->setFont(f);
+    }
+}
+
+void TModelStromuForm::ObnovAkce() {
+    const int slot = VybranySlot();
+    aNacistZPameti->setEnabled(slot >= 0 && ModelStromuEditor::Pamet()[size_t(slot)]);
+    aUlozitDoPameti->setEnabled(slot >= 0);
+    const bool rostlina = Drevinap.has_value();
+    tbZobrazitStari->setEnabled(rostlina);
+    aUlozitDoDatabanky->setEnabled(rostlina);
+    aNacistZDatabanky->setEnabled(rostlina);
+    aJinaRostlina->setEnabled(!NesmiZmenitRostlinu);
+}
+
+void TModelStromuForm::Nastav(const tDrevina &aDrevinap) {
+    Drevinap = aDrevinap;
+    NesmiZmenitRostlinu = true;
+    PripravRostlinu();
+}
+
+void TModelStromuForm::PripravRostlinu() {
+    const tDrevina &d = *Drevinap;
+    TvarKoruny = d.Cha.Koruna;
+    MaxVelikostVRoce = int16_t(DrevinyDat::DejVekPlneVelikosti(&d));
+    ZakladniPrumerKmene = DrevinyDat::OdhadniPrumerKmene(d.Cha.Vyska, d.Cha.Sirka);
+    eNazev->setText(DrevinyDat::DejLatinskyNazev(d));
+    const QLocale l;
+    eInfoRostliny->setText(u"Výška %1 m, šířka %2 m, průměr kmene %3 m ve stáří %4."_s.arg(l.toString(d.Cha.Vyska / 100.0, 'f', 2),
+                                                                                         l.toString(d.Cha.Sirka / 100.0, 'f', 2),
+                                                                                         l.toString(ZakladniPrumerKmene, 'f', 3),
+                                                                                         u"%1 let"_s.arg(MaxVelikostVRoce)));
+    const bool naKonci = tbZobrazitStari->value() == tbZobrazitStari->maximum();
+    tbZobrazitStari->setMaximum(std::max<int>(1, MaxVelikostVRoce));
+    if (naKonci) tbZobrazitStari->setValue(tbZobrazitStari->maximum());
+    StariZmeneno(tbZobrazitStari->value());
+    NactenyModelHash = AktModelDefinice.Hash();
+    try {
+        NactiZDatabanky(false);
+    } catch (const ExHortana &) {
+        // The warning has been shown; the editor keeps the definition it had.
+    }
+    ObnovKmen();
+    ObnovAkce();
+}
+
+void TModelStromuForm::StariZmeneno(int vek) {
+    eZobrazitStari->setText(QString::number(vek));
+    if (Drevinap) tbZobrazitVelikost->setValue(DrevinyDat::DejVelikostVeVeku(*Drevinap, vek, true, nullptr));
+}
+
+void TModelStromuForm::JinaRostlina() {
+    if (NesmiZmenitRostlinu) return;
+    IProhlizecDrevin *prohlizec = SluzbyProjektu::ProhlizecDrevin();
+    const tDreviny *db = DrevinyGlobalne::Databanka();
+    if (!prohlizec || !db) return;
+    const int i = prohlizec->VyberRostlinu(nullptr, -1, false, true);
+    const tDrevina *d = i >= 0 ? db->RStrom_P(i) : nullptr;
+    if (!d) return;
+    const tDrevina vybrana = *d;
+    if (!ZeptejSeNaUlozeni()) return;
+    Drevinap = vybrana;
+    PripravRostlinu();
+    Jiny();
+}
+
+bool TModelStromuForm::ZeptejSeNaUlozeni() {
+    if (!Drevinap) return true;
+    NactiOvladace(AktModelDefinice);
+    if (AktModelDefinice.Hash() == NactenyModelHash) return true;
+    switch (UNI::DotazAnoNeStorno(u"Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině %1?"_s.arg(
+        DrevinyDat::DejLatinskyNazev(*Drevinap)))) {
+    case 1: {
+        bool ulozeno = false;
+        VzorForm::SpustSOsetrenim([&] { ulozeno = UlozDoDatabanky(); });
+        return ulozeno;
+    }
+    case 0: return true;
+    default: return false;
+    }
+}
+
+void TModelStromuForm::OKClick() {
+    if (Drevinap) {
+        bool ulozeno = false;
+        VzorForm::SpustSOsetrenim([&] { ulozeno = UlozDoDatabanky(); });
+        if (!ulozeno) return;
+    }
+    tmObnov->stop();
+    tmOtocNahled->stop();
+    TVzorBezPaneluOkForm::OKClick();
+}
+
+void TModelStromuForm::reject() {
+    if (!ZeptejSeNaUlozeni()) return;
+    tmObnov->stop();
+    tmOtocNahled->stop();
+    TVzorBezPaneluOkForm::reject();
+}
+
+void TModelStromuForm::closeEvent(QCloseEvent *e) { TVzorBezPaneluOkForm::closeEvent(e); }
+
+QImage TModelStromuForm::VykresliNahled(QSize velikost) {
+    const QColor pozadi(200, 220, 240);
+    QImage obraz(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    obraz.fill(pozadi);
+    if (!AktModelJedinec.JeZadany()) return obraz;
+    tObjektOpengl gl(obraz.width(), obraz.height(), true, true, false);
+    if (!gl.Pripraveno()) return obraz;
+    QElapsedTimer cas;
+    cas.start();
+    tModelStromuDefinice d = AktModelDefinice;
+    NactiOvladace(d);
+    const int w = obraz.width(), h = obraz.height();
+    glViewport(0, 0, w, h);
+    glClearColor(pozadi.redF(), pozadi.greenF(), pozadi.blueF(), 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double a = 0.7 * w / h;
+    glOrtho(-a, a, -0.35, 1.05, -100, 100);
+    glTranslated(pbNahled->fPosunX * 1.4 / (h + 1), -pbNahled->fPosunY * 1.4 / (h + 1), 0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(NahledNaklon, 1, 0, 0);
+    glRotated(NahledOtoceni, 0, 1, 0);
+    glScaled(NahledZoom, NahledZoom, NahledZoom);
+    // The display size: below the real growth the tree is drawn larger and scaled down.
+    double s = 100;
+    CisloZEdituModelu(eZobrazitVelikost->text(), s);
+    const double r = d.OpravdovyRust();
+    const float m = float(s < r ? (s + r) / 2 : s);
+    const double f = s < r && m > 0 ? s / m : 1;
+    if (m != fMinulaVelikost) {
+        if (Drevinap) {
+            const float prumer = DrevinyDat::OdhadniPrumerKmene(int(std::lround(Drevinap->Cha.Vyska * m / 100)),
+                                                               int(std::lround(Drevinap->Cha.Sirka * m / 100)));
+            AktModelJedinec.NastavVelikost(m, d.SpojovaniVetviKoeficient(), prumer * d.KmenyTloustka());
+        } else {
+            // Without a plant the tips end at a fixed thin diameter.
+            const float delitel = AktModelJedinec.AktualniDelitelVelikosti;
+            AktModelJedinec.AktualniDelitelVelikosti = 0;
+            AktModelJedinec.NastavVelikost(m, d.SpojovaniVetviKoeficient(), 0);
+            AktModelJedinec.AktualniDelitelVelikosti = delitel;
+        }
+        fMinulaVelikost = m;
+    }
+    glScaled(f, f, f);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat smer[4] = {0.7f, 0.7f, 0.7f, 0}, difuzni[4] = {0.6f, 0.6f, 0.6f, 1}, okolni[4] = {0.4f, 0.4f, 0.4f, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, smer);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, difuzni);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, okolni);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    const QColor kura = BarvaZTColor(d.MaterialKmene.NahradniBarva()), list = BarvaZTColor(d.MaterialListu.NahradniBarva());
+    glColor3ub(GLubyte(kura.red()), GLubyte(kura.green()), GLubyte(kura.blue()));
+    tGeneralizedCylinders3D trubky(true);
+    tModelStromuVykreslovani v;
+    v.Cylindry = &trubky;
+    v.MaxVelikost = m;
+    ModelStromuKresleni::GlVykresli(AktModelJedinec, v);
+    if (aZobrazitOlisteni->isChecked()) {
+        d.NastavVykreslovaniListu(v, AktModelJedinec.AktualniDelitelVelikosti);
+        glColor3ub(GLubyte(list.red()), GLubyte(list.green()), GLubyte(list.blue()));
+        ModelStromuKresleni::GlVykresliOlisteniStabilne(AktModelJedinec, v);
+    }
+    glDisable(GL_LIGHTING);
+    if (aZobrazitUzly->isChecked()) {
+        glPointSize(3);
+        glColor3ub(0, 0, 0);
+        glBegin(GL_POINTS);
+        ModelStromuKresleni::GlVykresliUzlyFast(AktModelJedinec);
+        glEnd();
+    }
+    if (aZobrazitKorunu->isChecked()) {
+        glColor3ub(80, 200, 80);
+        glBegin(GL_LINES);
+        for (int osa = 0; osa < 3; ++osa) {
+            GLfloat p[3] = {0, 0, 0};
+            p[osa] = -10;
+            glVertex3fv(p);
+            p[osa] = 10;
+            glVertex3fv(p);
+        }
+        glEnd();
+    }
+    glFinish();
+    QImage rgba;
+    gl.StahniVysledekRgba(rgba, false);
+    eCasVykresleni->setText(QString::asprintf("%15.3f", cas.nsecsElapsed() / 1e6).trimmed());
+    return rgba.mirrored().convertToFormat(QImage::Format_RGB32);
+}

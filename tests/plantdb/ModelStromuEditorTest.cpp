@@ -1,0 +1,300 @@
+// The tree model editor driven through its controls: edits and track bars in the Czech
+// locale, growing and interrupting, the model file, the memory slots, the plant picker and
+// the closing question.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "DrevinyPomocne.h"
+#include "common/Lokalizace.h"
+#include "common/ZaznamDialogu.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ui/ModelStromuEditor.h"
+#include "project/SluzbyProjektu.h"
+
+namespace {
+
+tDrevina RostlinaEditoru(uint16_t cislo, const QString &nazev) {
+    tDrevina d = Drevina(cislo, 0, nazev);
+    d.Cha.Vyska = 1200;
+    d.Cha.Sirka = 800;
+    d.Cha.Vek = 60;
+    d.Cha.Koruna = tTvar{2, {60, 100}, {5, 50}};
+    return d;
+}
+
+const tParametrModeluEditoru &ParametrEditoru(const char *edit) {
+    for (const auto &p : ModelStromuEditor::Parametry())
+        if (qstrcmp(p.Edit, edit) == 0) return p;
+    throw std::runtime_error(edit);
+}
+
+// An editor whose model files live in a test folder of their own.
+struct tEditorTestu {
+    tSlozka slozka;
+    tZaznamDialogu dialogy;
+    tLokalizace cesky{tLokalizace::Cesky()};
+    std::unique_ptr<TModelStromuForm> novy(const tDrevina *rostlina = nullptr) {
+        auto f = std::make_unique<TModelStromuForm>();
+        f->SlozkaUlozeni = slozka.Cesta() + "Modely01/";
+        f->SlozkyDefinic = {f->SlozkaUlozeni, slozka.Cesta() + "Modely00/"};
+        if (rostlina) f->Nastav(*rostlina);
+        f->tmObnov->stop();
+        return f;
+    }
+};
+
+void Napis(TModelStromuForm &f, const char *edit, const QString &text) { f.Edit(edit)->setText(text); }
+
+} // namespace
+
+TEST(ModelStromuEditor, TrackBarScales) {
+    struct {
+        const char *edit;
+        int pozice;
+        double hodnota;
+    } const pripady[] = {
+        {"eDosahMin", 700, 0.7},          {"eOdumreniMax", 13, 0.013},   {"eVodorovneRozmisteni", -250, -25},
+        {"ePrirustek", 90, 0.009},        {"eKmenyTloustka", 100, 2},    {"eKmenyTloustka", -100, 0.5},
+        {"eKmenyTloustka", 0, 1},         {"eKmenyTloustka", -900, 0.1}, {"eListOsaSvisleMin", 50, 12.5},
+        {"eListOsaSvisleMin", -50, -12.5}, {"eListOsaSvisleMin", 100, 100}, {"eListOsaSvisleMin", 0, 0},
+    };
+    for (const auto &p : pripady) {
+        const auto &par = ParametrEditoru(p.edit);
+        EXPECT_NEAR(ModelStromuEditor::HodnotaZPozice(par, p.pozice), p.hodnota, 1e-9) << p.edit << " " << p.pozice;
+        EXPECT_EQ(ModelStromuEditor::PoziceZHodnoty(par, p.hodnota), p.pozice) << p.edit << " " << p.hodnota;
+    }
+    // A thickness of exactly 0 and a leaf weight within 1e-6 of 0 put the bar in the middle.
+    EXPECT_EQ(ModelStromuEditor::PoziceZHodnoty(ParametrEditoru("eKmenyTloustka"), 0), 0);
+    EXPECT_EQ(ModelStromuEditor::PoziceZHodnoty(ParametrEditoru("eListNormalaSvisleMax"), 5e-7), 0);
+    EXPECT_EQ(ModelStromuEditor::PoziceZHodnoty(ParametrEditoru("eListNormalaSvisleMax"), -1), -22);
+}
+
+TEST(ModelStromuEditor, EditsAndTrackBarsInTheCzechLocale) {
+    tEditorTestu t;
+    auto f = t.novy();
+    // Filled from the defaults: decimal commas, integers without separators, bars set.
+    EXPECT_EQ(f->Edit("eDosahMin")->text(), "0,7");
+    EXPECT_EQ(f->TrackBar("eDosahMin")->value(), 700);
+    EXPECT_EQ(f->Edit("eAtraktoryPocet")->text(), "1000");
+    EXPECT_EQ(f->Edit("eKorunaNepravidelnost")->text(), "3");
+    EXPECT_EQ(f->Edit("eListZplosteni")->text(), "80");
+    EXPECT_EQ(f->TrackBar("eListZplosteni")->value(), 80);
+
+    struct {
+        const char *edit;
+        int pozice;
+        const char *text;
+    } const posuny[] = {
+        {"eKmenyTloustka", -100, "0,5"},       {"eSpojovaniVetviKoeficient", 2345, "2,345"},
+        {"ePrirustek", 123, "0,0123"},         {"eListZplosteni", 37, "37"},
+        {"eListOsaSvisleMin", 50, "12,5"},     {"eTexturuKmeneOpakovatMax", 9, "9"},
+    };
+    for (const auto &p : posuny) {
+        f->TrackBar(p.edit)->setValue(p.pozice);
+        EXPECT_EQ(f->Edit(p.edit)->text(), p.text) << p.edit;
+    }
+    Napis(*f, "eDosahMin", "0,85");
+    EXPECT_EQ(f->TrackBar("eDosahMin")->value(), 850);
+    Napis(*f, "eAtraktoryPocet", "20000");
+    Napis(*f, "eKmenyPocet", "0");  // clamped to 1 by the setter
+    tModelStromuDefinice d;
+    ASSERT_TRUE(f->NactiOvladace(d));
+    EXPECT_FLOAT_EQ(d.KmenyTloustka(), 0.5f);
+    EXPECT_FLOAT_EQ(d.SpojovaniVetviKoeficient(), 2.345f);
+    EXPECT_FLOAT_EQ(d.Prirustek(), 0.0123f);
+    EXPECT_FLOAT_EQ(d.OsaListuZplosteniVodorovnych(), 0.37f);
+    EXPECT_FLOAT_EQ(d.OsaListuSvisleMin(), 12.5f);
+    EXPECT_FLOAT_EQ(d.DosahMin(), 0.85f);
+    EXPECT_EQ(d.AtraktoryPocet(), 20000);
+    EXPECT_EQ(d.KmenyPocet(), 1);
+    EXPECT_EQ(d.TexturuKmeneOpakovatMax(), 9);
+
+    // A text that is no number stops the reading there: the parameters before it are read,
+    // the rest keep their values, and its bar stays.
+    Napis(*f, "eKmenyVariabilita", "40");
+    Napis(*f, "eAtraktoryPocet", "hodně");
+    Napis(*f, "eDosahMax", "1,5");
+    Napis(*f, "eDosahMin", "x");
+    EXPECT_EQ(f->TrackBar("eDosahMin")->value(), 850);
+    tModelStromuDefinice e;
+    EXPECT_FALSE(f->NactiOvladace(e));
+    EXPECT_FLOAT_EQ(e.KmenyVariabilita(), 0.4f);
+    EXPECT_EQ(e.AtraktoryPocet(), 1000);
+    EXPECT_FLOAT_EQ(e.DosahMax(), 1.0f);
+}
+
+// Growing: a new individual with its report; a key waiting for the window interrupts it.
+TEST(ModelStromuEditor, JinyGrowsAndAKeyInterrupts) {
+    tEditorTestu t;
+    auto f = t.novy();
+    Napis(*f, "eAtraktoryPocet", "300");
+    Napis(*f, "ePrirustek", "0,03");
+    f->tmObnov->stop();
+    f->aJinyExemplar->trigger();
+    EXPECT_TRUE(f->AktModelJedinec.JeZadany());
+    EXPECT_FALSE(f->ProbihaVypocet);
+    EXPECT_TRUE(f->ePrubeh->isHidden());
+    const QStringList info = f->eInfo->toPlainText().split('\n');
+    ASSERT_EQ(info.size(), 3);
+    EXPECT_EQ(info[0], "Původní počet uzlů: " + QString::number(f->AktModelPripravaJedince->PuvodniPocetUzlu));
+    EXPECT_TRUE(info[1].startsWith("Počet uzlů po optimalizaci: "));
+    EXPECT_TRUE(info[2].startsWith("Čas: ") && info[2].contains(','));
+    EXPECT_EQ(f->pUkoncil->text(), QString::number(f->AktModelPripravaJedince->GenerovaniPoradi));
+    EXPECT_EQ(t.dialogy.hodiny, 0);
+
+    Napis(*f, "eAtraktoryPocet", "20000");
+    QCoreApplication::postEvent(f->pUkoncil, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    f->Jiny();
+    EXPECT_TRUE(f->AktModelPripravaJedince->ByloPreruseno);
+    EXPECT_EQ(f->eInfo->toPlainText().split('\n').value(0), "Výpočet přerušen!");
+    EXPECT_FALSE(f->ProbihaVypocet);
+}
+
+// Saving writes the plant's model file; a new editor of the plant loads the same bytes. The
+// question on closing comes only after the growth parameters changed.
+TEST(ModelStromuEditor, SaveReloadAndTheClosingQuestion) {
+    tEditorTestu t;
+    const tDrevina acer = RostlinaEditoru(0x12, "Acer campestre");
+    auto f = t.novy(&acer);
+    EXPECT_EQ(f->eNazev->text(), "Acer campestre");
+    EXPECT_EQ(f->eStavModelu->text(), "Model nenalezen.");
+    EXPECT_FALSE(f->aJinaRostlina->isEnabled());
+    Napis(*f, "eKmenyPocet", "3");
+    Napis(*f, "eListVelikost", "22");
+    f->aUlozitDoDatabanky->trigger();
+    const QString soubor = t.slozka.Cesta() + "Modely01/00000012.dat";
+    ASSERT_TRUE(QFileInfo::exists(soubor));
+    ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(t.dialogy.zaznamy[0].text, "Model rostliny \"Acer campestre\" úspěšně uložen.");
+    const QByteArray ulozeno = CtiSoubor(soubor);
+
+    auto g = t.novy(&acer);
+    EXPECT_EQ(g->eStavModelu->text(), "Model úspěšně načten.");
+    EXPECT_EQ(g->Edit("eKmenyPocet")->text(), "3");
+    EXPECT_EQ(g->Edit("eListVelikost")->text(), "22");
+    EXPECT_EQ(g->AktModelDefinice.DejBajtySouboru(), ulozeno);
+
+    struct {
+        const char *edit;
+        const char *text;
+        bool pta;
+    } const zmeny[] = {{"eListVelikost", "30", false}, {"eTexturuKmeneOpakovatMax", "7", false},
+                       {"eOpravdovyRust", "20", true},  {"eDosahMax", "1,2", true}};
+    for (const auto &z : zmeny) {
+        auto h = t.novy(&acer);
+        Napis(*h, z.edit, z.text);
+        t.dialogy.zaznamy.clear();
+        t.dialogy.odpovedi = {-1};
+        h->setResult(0);
+        h->reject();
+        EXPECT_EQ(!t.dialogy.zaznamy.empty(), z.pta) << z.edit;
+        // Cancel keeps the window open; without a question it closes.
+        EXPECT_EQ(h->result(), z.pta ? 0 : ModalniVysledek::mrCancel) << z.edit;
+        if (z.pta) {
+            EXPECT_EQ(t.dialogy.zaznamy[0].text,
+                      "Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině Acer campestre?");
+            t.dialogy.odpovedi = {0};
+            h->reject();
+            EXPECT_EQ(h->result(), ModalniVysledek::mrCancel) << z.edit;
+        }
+    }
+    EXPECT_EQ(CtiSoubor(soubor), ulozeno);
+    // Yes saves before closing.
+    auto h = t.novy(&acer);
+    h->eZobrazitPotvrzeni->setChecked(false);
+    Napis(*h, "eKmenyPocet", "5");
+    t.dialogy.zaznamy.clear();
+    t.dialogy.odpovedi = {1};
+    h->reject();
+    EXPECT_EQ(h->result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(t.dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(t.novy(&acer)->Edit("eKmenyPocet")->text(), "5");
+}
+
+// The ten slots outlive the window and are seen by every editor.
+TEST(ModelStromuEditor, MemorySlotsAreSharedBetweenEditors) {
+    tEditorTestu t;
+    auto &pamet = ModelStromuEditor::Pamet();
+    for (auto &s : pamet) s.reset();
+    auto a = t.novy();
+    EXPECT_FALSE(a->aUlozitDoPameti->isEnabled());
+    a->ePamet->setCurrentCell(1, 2);
+    EXPECT_EQ(a->VybranySlot(), 7);
+    EXPECT_TRUE(a->aUlozitDoPameti->isEnabled());
+    EXPECT_FALSE(a->aNacistZPameti->isEnabled());
+    Napis(*a, "eKmenyPocet", "7");
+    a->aUlozitDoPameti->trigger();
+    ASSERT_TRUE(pamet[7]);
+    EXPECT_EQ(pamet[7]->KmenyPocet(), 7);
+    EXPECT_TRUE(a->aNacistZPameti->isEnabled());
+    EXPECT_EQ(a->ePamet->item(1, 2)->background().color(), QColor(0xD0, 0xFF, 0xD0));
+    a.reset();
+
+    auto b = t.novy();
+    EXPECT_EQ(b->ePamet->item(1, 2)->background().color(), QColor(0xD0, 0xFF, 0xD0));
+    EXPECT_TRUE(b->ePamet->item(1, 2)->font().bold());
+    EXPECT_FALSE(b->ePamet->item(0, 0)->font().bold());
+    b->ePamet->setCurrentCell(1, 2);
+    t.dialogy.odpovedi = {0};
+    b->aNacistZPameti->trigger();
+    EXPECT_EQ(b->Edit("eKmenyPocet")->text(), "1");
+    t.dialogy.odpovedi = {1};
+    b->aNacistZPameti->trigger();
+    EXPECT_EQ(b->Edit("eKmenyPocet")->text(), "7");
+    EXPECT_EQ(t.dialogy.zaznamy.back().text, "Opravdu chcete načíst model stromu z paměti a nahradit jím aktuální model?");
+    for (auto &s : pamet) s.reset();
+}
+
+// Without a plant nothing can be saved or loaded and no question is asked; "Rostlina..."
+// takes a plant from the picker and grows it at once.
+TEST(ModelStromuEditor, NoPlantAndThePlantPicker) {
+    tEditorTestu t;
+    auto f = t.novy();
+    for (QAction *a : {f->aUlozitDoDatabanky, f->aNacistZDatabanky}) EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(f->tbZobrazitStari->isEnabled());
+    EXPECT_TRUE(f->aJinaRostlina->isEnabled());
+    EXPECT_TRUE(f->eKmenMaxPrumer->text().isEmpty());
+    Napis(*f, "eDosahMax", "1,3");
+    EXPECT_TRUE(f->ZeptejSeNaUlozeni());
+    EXPECT_TRUE(t.dialogy.zaznamy.empty());
+
+    ZapisSoubor(t.slozka.Soubor("Dreviny.dat"),
+                Databanka({RostlinaEditoru(1, "Acer campestre"), RostlinaEditoru(2, "Tilia cordata")}));
+    DrevinyGlobalne::Otevri(t.slozka.Cesta(), t.slozka.Cesta());
+    ASSERT_NE(DrevinyGlobalne::Databanka(), nullptr);
+    struct tVyber : IProhlizecDrevin {
+        int index = -1;
+        bool dreviny = false;
+        int VyberRostlinu(tProjekt *, int, bool, bool d) override {
+            dreviny = d;
+            return index;
+        }
+    } vyber;
+    IProhlizecDrevin *puvodni = SluzbyProjektu::NastavProhlizecDrevin(&vyber);
+    Napis(*f, "eAtraktoryPocet", "300");
+    f->aJinaRostlina->trigger();  // cancelled in the picker
+    EXPECT_FALSE(f->Drevinap);
+    vyber.index = DrevinyGlobalne::Databanka()->Najdi2(0, 2);
+    f->aJinaRostlina->trigger();
+    SluzbyProjektu::NastavProhlizecDrevin(puvodni);
+    DrevinyGlobalne::Zavri();
+    EXPECT_TRUE(vyber.dreviny);
+    ASSERT_TRUE(f->Drevinap);
+    EXPECT_EQ(f->eNazev->text(), "Tilia cordata");
+    EXPECT_TRUE(f->AktModelJedinec.JeZadany());
+    EXPECT_TRUE(f->aUlozitDoDatabanky->isEnabled());
+    EXPECT_EQ(f->tbZobrazitStari->maximum(), DrevinyDat::DejVekPlneVelikosti(&*f->Drevinap));
+    EXPECT_FALSE(f->eKmenMaxPrumer->text().isEmpty());
+    EXPECT_TRUE(f->eInfoRostliny->text().startsWith("Výška 12,00 m, šířka 8,00 m"));
+}

@@ -1,0 +1,52 @@
+// The tree model editor's preview on real pixels: the grown tree in its bark and leaf colours
+// on the background, the leaves switched off by their action, and a smaller display size
+// drawing a smaller tree.
+#include <QAction>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/ZaznamDialogu.h"
+#include "plantdb/ui/ModelStromuEditor.h"
+
+namespace {
+
+// Pixels that are not the background, and the highest such row (0 at the top, -1 for none).
+std::pair<int, int> StromVNahledu(const QImage &o) {
+    const QRgb pozadi = o.pixel(0, 0);
+    int pocet = 0, nejvyssi = -1;
+    for (int y = o.height() - 1; y >= 0; --y)
+        for (int x = 0; x < o.width(); ++x)
+            if (o.pixel(x, y) != pozadi) {
+                ++pocet;
+                nejvyssi = y;
+            }
+    return {pocet, nejvyssi};
+}
+
+} // namespace
+
+TEST(ModelStromuEditorGl, PreviewDrawsTheGrownTree) {
+    tZaznamDialogu dialogy;
+    TModelStromuForm f;
+    f.tmObnov->stop();
+    f.NahledNaklon = 0;
+    EXPECT_EQ(StromVNahledu(f.VykresliNahled(QSize(200, 200))).first, 0);  // nothing grown yet
+    f.Edit("eAtraktoryPocet")->setText("400");
+    f.Edit("ePrirustek")->setText("0.03");
+    f.Edit("eListMiraOlisteni")->setText("30");
+    f.Jiny();
+    ASSERT_TRUE(f.AktModelJedinec.JeZadany());
+    const auto cely = StromVNahledu(f.VykresliNahled(QSize(200, 200)));
+    EXPECT_GT(cely.first, 300);
+    f.aZobrazitOlisteni->setChecked(false);
+    const auto holy = StromVNahledu(f.VykresliNahled(QSize(200, 200)));
+    EXPECT_GT(holy.first, 50);
+    EXPECT_LT(holy.first, cely.first);
+    // Half the size: the tree's top comes lower in the picture.
+    f.tbZobrazitVelikost->setValue(500);
+    const auto polovina = StromVNahledu(f.VykresliNahled(QSize(200, 200)));
+    EXPECT_GT(polovina.first, 0);
+    EXPECT_GT(polovina.second, holy.second);
+}
