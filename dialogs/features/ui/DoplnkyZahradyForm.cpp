@@ -141,7 +141,9 @@ TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_
     auto *radekSeed = new QHBoxLayout;
     radekSeed->addWidget(eRndSeed);
     radekSeed->addWidget(bVymysletRndSeed);
-    fn->addRow(QStringLiteral("&Zdroj náhodných čísel:"), radekSeed);
+    auto *popisekSeed = new QLabel(QStringLiteral("&Zdroj náhodných čísel:"), gNahoda);
+    popisekSeed->setBuddy(eRndSeed);
+    fn->addRow(popisekSeed, radekSeed);
     l->addWidget(gNahoda);
 
     auto *gTvar = new QGroupBox(QStringLiteral("Přibližný tvar kamene (profil řezu):"), Obsah);
@@ -151,8 +153,11 @@ TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_
     eProfilDolni = DzProfil(gTvar, ft, "eProfilDolni", QStringLiteral("Profil &dolní strany:"));
     lt->addLayout(ft);
     auto *lStred = new QVBoxLayout;
-    lStred->addWidget(new QLabel(QStringLiteral("Kde se &nachází nejširší místo kamene:"), gTvar));
+    auto *popisekStred = new QLabel(QStringLiteral("Kde se &nachází nejširší místo kamene:"), gTvar);
+    lStred->addWidget(popisekStred);
     eRelUmisteniStredu = Pojmenuj(new tTrackBar(gTvar), "eRelUmisteniStredu");
+    popisekStred->setBuddy(eRelUmisteniStredu);
+    eRelUmisteniStredu->setMinimumHeight(80);
     eRelUmisteniStredu->setOrientation(Qt::Vertical);
     // Position 0 at the top, beside "- nahoře".
     eRelUmisteniStredu->setInvertedAppearance(true);
