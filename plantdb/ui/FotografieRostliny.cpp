@@ -145,6 +145,16 @@ void TfrFotografieRostlinyFrame::Nastav(std::function<void(tFotka *)> kliknuti, 
     fAutoKliknout = autoKliknoutNaPrvni;
 }
 
+void TfrFotografieRostlinyFrame::NastavOverlay(std::function<void(QLabel *, tFotka *)> nastav) {
+    fNastavOverlay = std::move(nastav);
+}
+
+void TfrFotografieRostlinyFrame::ObnovOverlay(tFotka *fotka) {
+    if (!fNastavOverlay) return;
+    for (QLabel *ov : fOverlaye)
+        if (static_cast<tFotka *>(ov->property("fotka").value<void *>()) == fotka) fNastavOverlay(ov, fotka);
+}
+
 void TfrFotografieRostlinyFrame::ZastavReader() {
     if (!fReader) return;
     // Its late results are dropped: nothing of it reaches the strip any more. It is freed
@@ -168,6 +178,8 @@ void TfrFotografieRostlinyFrame::UkonciNacitaniFotek() {
 }
 
 void TfrFotografieRostlinyFrame::OdstranNahledy() {
+    for (QLabel *n : fOverlaye) delete n;
+    fOverlaye.clear();
     for (QLabel *n : fNahledy) delete n;
     fNahledy.clear();
     fOblast->move(0, 0);
@@ -176,7 +188,7 @@ void TfrFotografieRostlinyFrame::OdstranNahledy() {
     PovolSipky();
 }
 
-void TfrFotografieRostlinyFrame::NechNacistFotky(int rostlina, tDreviny *db, const tRostlinyProjektu *projekt,
+void TfrFotografieRostlinyFrame::NechNacistFotky(int rostlina, const tDreviny *db, const tRostlinyProjektu *projekt,
                                                   bool vynutit, bool povolitVlastni, bool povolitProgramu,
                                                   bool povolitJehlicnany, uint16_t povoleneTypy) {
     UkonciNacitaniFotek();
@@ -269,6 +281,21 @@ void TfrFotografieRostlinyFrame::FotkaNactena(int poradi, int id) {
     n->installEventFilter(this);
     n->show();
     fNahledy.push_back(n);
+    if (fNastavOverlay) {
+        // Same bounds as the thumbnail, the mark centred and never stretched; transparent for
+        // the mouse, so clicks, the hand cursor and the hint stay the thumbnail's.
+        auto *ov = new QLabel(fOblast);
+        ov->setGeometry(n->geometry());
+        ov->setAlignment(Qt::AlignCenter);
+        ov->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ov->setAttribute(Qt::WA_TranslucentBackground);
+        ov->setToolTip(n->toolTip());
+        ov->setProperty("fotka", n->property("fotka"));
+        ov->show();
+        ov->raise();
+        fOverlaye.push_back(ov);
+        fNastavOverlay(ov, f);
+    }
     fFotkyX = x + o.width();
     if (fOblast->width() < fFotkyX || fOblast->height() != fOblastVnejsi->height())
         fOblast->resize(std::max(fOblast->width(), fFotkyX + 200), fOblastVnejsi->height());

@@ -63,10 +63,16 @@ public:
 
     // The owner's click handler and whether the first thumbnail is clicked by itself.
     void Nastav(std::function<void(tFotka *)> kliknuti, bool autoKliknoutNaPrvni = false);
+    // With a dresser set, every thumbnail gets a label of its own size on top (clicks pass
+    // through to the thumbnail) that the owner dresses for the photo, e.g. with a mark that the
+    // photo is left out of a print. It is called for each new thumbnail and by ObnovOverlay.
+    void NastavOverlay(std::function<void(QLabel *overlay, tFotka *)> nastav);
+    // Dresses the overlays of the photo's thumbnails again after the owner's state changed.
+    void ObnovOverlay(tFotka *fotka);
     // The photos of a plant (a databank or project plant index; negative shows nothing),
     // from the albums allowed; an empty type set (bits of the photo types) shows all. The
     // same plant is gathered again only when forced.
-    void NechNacistFotky(int rostlina, tDreviny *db, const tRostlinyProjektu *projekt, bool vynutit,
+    void NechNacistFotky(int rostlina, const tDreviny *db, const tRostlinyProjektu *projekt, bool vynutit,
                          bool povolitVlastni, bool povolitProgramu, bool povolitJehlicnany, uint16_t povoleneTypy = 0);
     // A given list of photos for a plant.
     void NechNacistFotky(int rostlina, const std::vector<tFotka *> &seznam);
@@ -82,6 +88,8 @@ public:
 
     int PocetNahledu() const { return int(fNahledy.size()); }
     tFotka *FotkaNahledu(int i) const;
+    QLabel *Nahled(int i) const { return i >= 0 && i < int(fNahledy.size()) ? fNahledy[size_t(i)] : nullptr; }
+    QLabel *OverlayNahledu(int i) const { return i >= 0 && i < int(fOverlaye.size()) ? fOverlaye[size_t(i)] : nullptr; }
     int FotkyNactenyPro() const { return fFotkyNactenyPro; }
     const tFotoReader *Reader() const { return fReader; }
     int FotoReaderId() const { return fFotoReaderId; }
@@ -105,10 +113,12 @@ private:
     int fFotkyNactenyPro = -1, fFotkySeNacitajiPro = -1;
     int fFotkyX = 0, fMezera = 10;
     std::vector<QLabel *> fNahledy;
+    std::vector<QLabel *> fOverlaye;  // one per thumbnail shown while a dresser is set
+    std::function<void(QLabel *, tFotka *)> fNastavOverlay;
     std::vector<tFotka *> fVstupniSeznam;
     bool fMaVstupniSeznam = false;
     int fRostlina = -1;
-    tDreviny *fDb = nullptr;
+    const tDreviny *fDb = nullptr;
     const tRostlinyProjektu *fProjekt = nullptr;
     bool fPovolitVlastni = true, fPovolitProgramu = true, fPovolitJehlicnany = true;
     uint16_t fPovoleneTypy = 0;

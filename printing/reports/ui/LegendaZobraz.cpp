@@ -19,8 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,12 +36,32 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "plantdb/PrevodDrevin.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/Legenda.h"
 #include "printing/reports/ui/NahledSestavy.h"
 #include "printing/reports/SeznamRostlinRep.h"
 #include "project/Projekt.h"
 
 namespace {
+
+// The mark laid over a photo left out of the print: a red "no" sign, 32 pixels.
+const QImage &ZnackaNetisknuteFotky() {
+    static const QImage znacka = [] {
+        QImage o(32, 32, QImage::Format_ARGB32_Premultiplied);
+        o.fill(Qt::transparent);
+        QPainter p(&o);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(210, 0, 0), 4));
+        p.setBrush(QColor(255, 255, 255, 150));
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        p.drawLine(QPointF(8, 8), QPointF(24, 24));
+        return o;
+    }();
+    return znacka;
+}
 
 tDialogUlozeniLegendy &DialogUlozeni() {
     static tDialogUlozeniLegendy d;
@@ -278,24 +302,56 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     Grid->verticalHeader()->hide();
     const int sirky[6] = {104, 229, 64, 64, 64, 64};
     for (int i = 0; i < 6; ++i) Grid->setColumnWidth(i, sirky[i]);
-    l->addWidget(Grid);
+    splFoto = new QSplitter(Qt::Vertical, this);
+    splFoto->setObjectName(QStringLiteral("splFoto"));
+    splFoto->setChildrenCollapsible(false);
+    splFoto->addWidget(Grid);
+    l->addWidget(splFoto, 1);
     pFoto = new QWidget(this);
+    pFoto->setObjectName(QStringLiteral("pFoto"));
     pFoto->setMinimumHeight(40);
     auto *fl = new QVBoxLayout(pFoto);
+    fl->setContentsMargins(0, 0, 0, 0);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    fl->addWidget(frFotky, 1);
     fl->addWidget(new QLabel(QStringLiteral("Kliknutím můžete zakázat/povolit tisk jednotlivých fotografií (tisk fotografií musí "
                                             "být celkově povolen ve Vlastnostech)."), pFoto));
-    l->addWidget(pFoto);
+    splFoto->addWidget(pFoto);
+    splFoto->setStretchFactor(0, 1);
+    splFoto->setSizes({360, 130});
+    frFotky->Nastav([this](tFotka *f) { KlikNaFotku(f); });
+    frFotky->NastavOverlay([this](QLabel *ov, tFotka *f) {
+        const bool blokovana = Leg && f && fFotoRostlina >= 0 &&
+                               Leg->FotoPotlacitFotky.IndexOf(int16_t(fFotoRostlina), f->GetSoubor()) >= 0;
+        ov->setPixmap(blokovana ? QPixmap::fromImage(ZnackaNetisknuteFotky()) : QPixmap());
+    });
     eFoto = new QCheckBox(QStringLiteral("&Fotografie"), this);
     eFoto->setChecked(true);
     eFoto->setToolTip(QStringLiteral("Zobrazení panelu s fotografiemi. Pomocí panelu je možné povolit/zakázat tisk jednotlivých fotografií."));
     l->addWidget(eFoto);
-    connect(eFoto, &QCheckBox::toggled, pFoto, &QWidget::setVisible);
+    tmObnovitFotkyDb = new QTimer(this);
+    tmObnovitFotkyDb->setSingleShot(true);
+    tmObnovitFotkyDb->setInterval(20);
+    connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] { ObnovitFotky(); });
+    // The splitter's handle goes with the panel: hidden with it, and back at its old place.
+    connect(eFoto, &QCheckBox::toggled, this, [this](bool zobrazit) {
+        pFoto->setVisible(zobrazit);
+        tmObnovitFotkyDb->start();
+    });
+    // A fast run over many rows loads the photos only once it stops.
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int radek, int, int predchozi, int) {
+        if (radek != predchozi) tmObnovitFotkyDb->start();
+    });
     connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int c) { KlikNaBunku(r, c); });
 
     connect(aVlastnosti, &QAction::triggered, this, [this] {
         if (Leg->UpravVlastnosti()) {
             Leg->Sestav(Pr);
             PremerGrid();
+            // Sources and kinds may have changed: the strip gathers anew, also for the same plant.
+            frFotky->ObnovFotky(false);
+            fFotoRostlina = -1;
+            tmObnovitFotkyDb->start();
         }
     });
     connect(aUlozit, &QAction::triggered, this, [this] { VzorForm::SpustSOsetrenim([this] { LegendaProjektu::UlozLegendu_Txt(Pr); }); });
@@ -376,6 +432,32 @@ void TLegendaZobrazForm::KlikNaBunku(int radek, int sloupec) {
     if (Leg->FotoPotlacitTaxony.IndexOf(rost) >= 0) Leg->FotoPotlacitTaxony.Remove(rost);
     else Leg->FotoPotlacitTaxony.Add(rost);
     if (auto *item = Grid->item(radek, 5)) item->setText(TextBunky(radek, 5));
+}
+
+void TLegendaZobrazForm::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    tmObnovitFotkyDb->start();
+}
+
+void TLegendaZobrazForm::ObnovitFotky() {
+    tmObnovitFotkyDb->stop();
+    const int radek = Grid->currentRow();
+    int rostlina = -1;
+    if (Leg && isVisible() && pFoto->isVisible() && radek >= 0 && radek < int(Leg->Radky.size()))
+        rostlina = Leg->Radky[size_t(radek)]->Rost;
+    fFotoRostlina = rostlina;
+    const tRostlinyVProjektu &rp = RostlinyVProjektu::Dej(Pr);
+    frFotky->NechNacistFotky(rostlina, RostlinyVProjektu::Databanka(rp), rp.DrevinyMale, false, Leg && Leg->FotoVlastni,
+                             Leg && Leg->FotoHtw, Leg && Leg->FotoJehlicnany, Leg ? Leg->DejPovoleneTypyFotek() : 0);
+}
+
+void TLegendaZobrazForm::KlikNaFotku(tFotka *fotka) {
+    if (!Leg || !fotka || fFotoRostlina < 0) return;
+    const int16_t rost = int16_t(fFotoRostlina);
+    const QString soubor = fotka->GetSoubor();
+    if (Leg->FotoPotlacitFotky.IndexOf(rost, soubor) >= 0) Leg->FotoPotlacitFotky.Delete(rost, soubor);
+    else Leg->FotoPotlacitFotky.Add(rost, soubor);
+    frFotky->ObnovOverlay(fotka);
 }
 
 void TLegendaZobrazForm::UlozZarezeDavi() {

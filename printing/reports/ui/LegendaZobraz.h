@@ -12,6 +12,10 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
+class QTimer;
+class tFotka;
+class TfrFotografieRostlinyFrame;
 class QTableWidget;
 class QWidget;
 class tLegenda;
@@ -68,6 +72,14 @@ public:
     // Writes the plant list file for the outside plant-database program.
     void UlozZarezeDavi();
     QString TextBunky(int radek, int sloupec) const;
+    // Hands the strip the photos of the current row's plant (none while the window or the
+    // photo panel is hidden or no data row is current); the timer calls it once the
+    // selection has come to rest.
+    void ObnovitFotky();
+    // A click on a photo: the photo is left out of the print, or printed again.
+    void KlikNaFotku(tFotka *fotka);
+    // The plant whose photos the strip was last asked for, -1 for none.
+    int FotoRostlina() const { return fFotoRostlina; }
 
     tProjekt *Pr = nullptr;
     tLegenda *Leg = nullptr;
@@ -77,6 +89,15 @@ public:
     QTableWidget *Grid = nullptr;
     QCheckBox *eFoto = nullptr;
     QWidget *pFoto = nullptr;
+    QSplitter *splFoto = nullptr;
+    TfrFotografieRostlinyFrame *frFotky = nullptr;
+    QTimer *tmObnovitFotkyDb = nullptr;
     QAction *aVlastnosti = nullptr, *aUlozit = nullptr, *aExcel = nullptr, *aKopirovat = nullptr,
             *aZarezeDavi = nullptr, *aTisk = nullptr, *aZavrit = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    int fFotoRostlina = -1;
 };

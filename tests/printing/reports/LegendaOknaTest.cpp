@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,8 +19,11 @@
 #include <QTimer>
 
 #include "PomocneSeznamu.h"
+#include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Kodovani.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
@@ -120,6 +126,125 @@ TEST(PlantListWindow, RowsOutputsAndPhotoSwitch) {
     EXPECT_EQ(f.Grid->rowCount(), 0);
     for (QAction *a : {f.aTisk, f.aUlozit, f.aExcel, f.aKopirovat, f.aZarezeDavi}) EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(f.aVlastnosti->isEnabled());
+}
+
+namespace {
+
+bool CekejNaPasFotek(const std::function<bool()> &podminka) {
+    QElapsedTimer t;
+    t.start();
+    while (!podminka() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return podminka();
+}
+
+// The user's own photo album with links made in the test, as the program's album.
+struct tVlastniFotkySeznamu {
+    tFotkyVlastni album{QStringLiteral("Vlastní fotografie"), QString(), QStringLiteral("FotkyTest")};
+    tFotkyVlastni *predchozi = PripojeneFotky::FotkyVlastni;
+    tVlastniFotkySeznamu() { PripojeneFotky::FotkyVlastni = &album; }
+    ~tVlastniFotkySeznamu() { PripojeneFotky::FotkyVlastni = predchozi; }
+    tFotka *Pridej(const QString &soubor, uint16_t cislo, uint8_t typ) {
+        auto f = std::make_unique<tFotkaVlastni>(&album);
+        f->NastavVlastnosti(soubor, QString(), typ);
+        f->fRostlinaCislo = cislo;
+        f->fRostlinaZadal = 0;
+        tFotka *p = f.get();
+        album.AddItem(std::move(f));
+        return p;
+    }
+};
+
+// A left click where the user would click: on whatever widget lies at the thumbnail's centre.
+void KlikniNaNahled(QLabel *nahled) {
+    QWidget *oblast = nahled->parentWidget();
+    QWidget *cil = oblast->childAt(nahled->geometry().center());
+    ASSERT_EQ(cil, nahled) << "the overlay must let clicks through to the thumbnail";
+    const QPointF stred(nahled->width() / 2.0, nahled->height() / 2.0);
+    for (QEvent::Type typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(typ, stred, nahled->mapToGlobal(stred), Qt::LeftButton,
+                      typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cil, &e);
+    }
+}
+
+bool Oznacena(const TfrFotografieRostlinyFrame &fr, int i) {
+    const QLabel *ov = fr.OverlayNahledu(i);
+    return ov && !ov->pixmap().isNull();
+}
+
+} // namespace
+
+TEST(PlantListWindow, PhotoStripSwitchesSinglePhotosOffThePrint) {
+    tProjektSeznamu p;
+    p.Cislo(0, 1);
+    p.Cislo(1, 2);
+    p.Strom(0, true);
+    p.Strom(1, true);
+    // Flowers are not printed: the strip leaves them out as well.
+    p.Leg().FotoTyp[5] = false;
+    p.Leg().Sestav(&p.projekt);
+    ASSERT_EQ(p.Leg().Radky.size(), 2u);
+    const int lipa = p.Leg().Radky[0]->Rost == 0 ? 0 : 1, smrk = 1 - lipa;
+
+    // Photos of the lime (databank number 1): a habitus, a missing file, a flower, a twig.
+    QTemporaryDir dir;
+    QImage obrazek(64, 48, QImage::Format_RGB32);
+    obrazek.fill(QColor(40, 120, 60));
+    for (const char *nazev : {"habitus.jpg", "kvet.jpg", "vetvicka.jpg"}) {
+        QFile f(dir.filePath(QString::fromLatin1(nazev)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(JpgZapis::Koduj(obrazek, 80));
+    }
+    tVlastniFotkySeznamu alba;
+    tFotka *habitus = alba.Pridej(dir.filePath(QStringLiteral("habitus.jpg")), 1, 1);
+    alba.Pridej(dir.filePath(QStringLiteral("chybi.jpg")), 1, 1);
+    alba.Pridej(dir.filePath(QStringLiteral("kvet.jpg")), 1, 5);
+    tFotka *vetvicka = alba.Pridej(dir.filePath(QStringLiteral("vetvicka.jpg")), 1, 2);
+
+    TLegendaZobrazForm f;
+    f.Nastav(&p.projekt, &p.Leg(), true);
+    f.resize(700, 500);
+    f.show();
+    TfrFotografieRostlinyFrame &fr = *f.frFotky;
+    f.Grid->setCurrentCell(lipa, 1);
+    ASSERT_TRUE(CekejNaPasFotek([&] { return fr.FotkyNactenyPro() == 0; }));
+    ASSERT_EQ(fr.PocetNahledu(), 2);
+    EXPECT_EQ(fr.FotkaNahledu(0), habitus);
+    EXPECT_EQ(fr.FotkaNahledu(1), vetvicka);
+    EXPECT_FALSE(Oznacena(fr, 0));
+    EXPECT_FALSE(Oznacena(fr, 1));
+
+    // A click leaves the twig out of the print and marks it; the habitus stays printed.
+    KlikniNaNahled(fr.Nahled(1));
+    EXPECT_GE(p.Leg().FotoPotlacitFotky.IndexOf(0, vetvicka->GetSoubor()), 0);
+    EXPECT_EQ(p.Leg().FotoPotlacitFotky.Count(), 1);
+    EXPECT_TRUE(Oznacena(fr, 1));
+    EXPECT_FALSE(Oznacena(fr, 0));
+
+    // The spruce has no photos: the strip empties and no reader runs.
+    f.Grid->setCurrentCell(smrk, 1);
+    ASSERT_TRUE(CekejNaPasFotek([&] { return f.FotoRostlina() == 1; }));
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    EXPECT_EQ(fr.Reader(), nullptr);
+
+    // Back on the lime the blocked photo comes back marked, and a second click prints it again.
+    f.Grid->setCurrentCell(lipa, 1);
+    ASSERT_TRUE(CekejNaPasFotek([&] { return fr.FotkyNactenyPro() == 0; }));
+    ASSERT_EQ(fr.PocetNahledu(), 2);
+    EXPECT_FALSE(Oznacena(fr, 0));
+    EXPECT_TRUE(Oznacena(fr, 1));
+    KlikniNaNahled(fr.Nahled(1));
+    EXPECT_EQ(p.Leg().FotoPotlacitFotky.Count(), 0);
+    EXPECT_FALSE(Oznacena(fr, 1));
+
+    // Without the photo panel the strip is asked for nothing.
+    f.eFoto->setChecked(false);
+    EXPECT_FALSE(f.pFoto->isVisible());
+    ASSERT_TRUE(CekejNaPasFotek([&] { return f.FotoRostlina() == -1; }));
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    f.eFoto->setChecked(true);
+    ASSERT_TRUE(CekejNaPasFotek([&] { return fr.FotkyNactenyPro() == 0; }));
+    EXPECT_EQ(fr.PocetNahledu(), 2);
 }
 
 TEST(PlantListWindow, PlantListFileForTheOutsideProgram) {
