@@ -26,18 +26,38 @@ V3 Normuj(const V3 &a) {
 }
 V3 Mezi(const V3 &a, const V3 &b, float f) { return Plus(a, Krat(Minus(b, a), f)); }
 
+// The leaves gathered into plain arrays and drawn in one call: a tree has thousands of them,
+// and vertex by vertex the calls cost more than the drawing.
 class tGlVystupListu final : public tVystupListu {
 public:
-    void Zacni() override { glBegin(GL_QUADS); }
     void List(const V3 &n, const std::array<V3, 4> &r) override {
-        glNormal3f(n.X, n.Y, n.Z);
-        const float tex[4][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        static constexpr float tex[8] = {1, 1, 0, 1, 0, 0, 1, 0};
         for (int i = 0; i < 4; ++i) {
-            glTexCoord2f(tex[i][0], tex[i][1]);
-            glVertex3f(r[size_t(i)].X, r[size_t(i)].Y, r[size_t(i)].Z);
+            fVrcholy.insert(fVrcholy.end(), {r[size_t(i)].X, r[size_t(i)].Y, r[size_t(i)].Z});
+            fNormaly.insert(fNormaly.end(), {n.X, n.Y, n.Z});
         }
+        fTextury.insert(fTextury.end(), tex, tex + 8);
     }
-    void Skonci() override { glEnd(); }
+    void Skonci() override {
+        if (fVrcholy.empty()) return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, fVrcholy.data());
+        glNormalPointer(GL_FLOAT, 0, fNormaly.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, fTextury.data());
+        glDrawArrays(GL_QUADS, 0, GLsizei(fVrcholy.size() / 3));
+        glPopClientAttrib();
+        // The last normal stays current, as drawing vertex by vertex left it.
+        const size_t k = fNormaly.size() - 3;
+        glNormal3f(fNormaly[k], fNormaly[k + 1], fNormaly[k + 2]);
+        fVrcholy.clear(), fNormaly.clear(), fTextury.clear();
+    }
+
+private:
+    std::vector<float> fVrcholy, fNormaly, fTextury;
 };
 
 // The leaves along one segment from s to e; the offset and the rotation state run on from

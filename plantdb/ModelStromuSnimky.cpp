@@ -71,6 +71,7 @@ QString ModelStromuSnimky::CestaSnimku(const QString &slozka, const QByteArray &
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelStromuKresleni.h"
+#include "plantdb/ModelyStromuCache.h"
 
 namespace {
 
@@ -164,10 +165,7 @@ bool tModelStromuSnimek::NactiZeSouboru(const QString &cesta) {
 void tModelStromuSnimek::ZapisDoSouboru(const QString &cesta) const {
     if (fObrazek.isNull()) return;
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(BajtySouboru());
-    f.commit();
+    ModelyStromu::ZapisSouborCache(cesta, BajtySouboru());
 }
 
 bool tModelStromuSnimek::Vykresli(const tModelStromuDefinice &d, tModelStromuJedinec &j, int velikostProcent, int vyskaCm,

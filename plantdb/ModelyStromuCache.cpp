@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -131,12 +133,22 @@ std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
     const QByteArray bajty = BajtyVypoctenehoModelu(*j);
     auto cisty = JedinecZBajtu(bajty, cesta);
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    // A unique temporary name renamed into place: two writers of one model (threads, or two
-    // running programs) never leave half a file, and either's complete file is the same.
-    QSaveFile s(cesta);
-    if (s.open(QIODevice::WriteOnly) && s.write(bajty) == bajty.size()) s.commit();
-    else s.cancelWriting();
+    ZapisSouborCache(cesta, bajty);
     return cisty;
+}
+
+bool ModelyStromu::ZapisSouborCache(const QString &cesta, const QByteArray &bajty) {
+    // A unique temporary name renamed into place: two writers of one file (threads, or two
+    // running programs) never leave half a file, and either's complete file is the same. No
+    // flush to the disk: the file can always be made again, and a damaged one is, while a
+    // flush per file makes a batch of workers wait on the disk one after another.
+    QTemporaryFile t(QFileInfo(cesta).absolutePath() + QStringLiteral("/XXXXXX.tmp"));
+    t.setAutoRemove(true);
+    if (!t.open() || t.write(bajty) != bajty.size() || !t.flush()) return false;
+    t.close();
+    if (std::rename(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cesta).constData()) != 0) return false;
+    t.setAutoRemove(false);
+    return true;
 }
 
 // ---- definitions ----

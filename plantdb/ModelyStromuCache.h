@@ -48,6 +48,9 @@ QByteArray BajtyVypoctenehoModelu(const tModelStromuJedinec &j);
 // Reads such bytes; a wrong header raises the program's message with the path.
 std::unique_ptr<tModelStromuJedinec> JedinecZBajtu(const QByteArray &bajty, const QString &cesta);
 QString TextNeniVypoctenyModel(const QString &cesta);
+// Writes a cache file (a grown model, a snapshot) under a temporary name renamed into place;
+// false when it could not be written (nothing is left behind then).
+bool ZapisSouborCache(const QString &cesta, const QByteArray &bajty);
 
 // The individual of a key: read from its file, or grown and written there (under a temporary
 // name renamed into place, so two writers never leave half a file). A damaged file is

@@ -55,7 +55,7 @@ void tDavkaModeluStromu::Start() {
         fMistoHlaseno = false;
         fPocetNovych = 0;
         fDokonceno.clear();
-        fPrubeh.fill(0);
+        for (auto &p : fPrubeh) p = 0;
         fDefinice.Slozky = SlozkyDefinic;
         if (MaloMista()) return;
     }
@@ -106,8 +106,7 @@ QStringList tDavkaModeluStromu::VezmiHlaseni() {
 }
 
 float tDavkaModeluStromu::Prubeh(int slot) const {
-    QReadLocker z(&fZamek);
-    return slot >= 0 && slot < kMaxVlaken ? fPrubeh[size_t(slot)] : 0;
+    return slot >= 0 && slot < kMaxVlaken ? fPrubeh[size_t(slot)].load() : 0.0f;
 }
 
 // Under the write lock: the next plant (and age) that has a model, advancing the index past
@@ -146,14 +145,8 @@ void tDavkaModeluStromu::Pracuj(int slot) {
         const tDrevina &d = u.Drevina;
         const int32_t pomer = ModelyStromu::SpocitejPomerStran(d.Cha.Sirka / 100.0f, d.Cha.Vyska / 100.0f);
         const tTvar tvar = u.VMladi ? d.Cha.Koruna0 : d.Cha.Koruna;
-        auto zruseni = [this] {
-            QReadLocker z(&fZamek);
-            return fPreruseno;
-        };
-        auto postup = [this, slot](float procent) {
-            QWriteLocker z(&fZamek);
-            fPrubeh[size_t(slot)] = procent;
-        };
+        auto zruseni = [this] { return fPreruseno.load(); };
+        auto postup = [this, slot](float procent) { fPrubeh[size_t(slot)] = procent; };
         auto hlaseni = [this](const QString &t) {
             QWriteLocker z(&fZamek);
             fHlaseni << t;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,10 +76,12 @@ private:
     tModelyStromuDefiniceCache fDefinice;  // only under the write lock
     size_t fIndex = 0;
     bool fVMladi = false;
-    bool fPreruseno = false;
+    // Asked by every worker at each growth step: without the lock, so that eight workers do
+    // not queue on it.
+    std::atomic<bool> fPreruseno{false};
     bool fMistoHlaseno = false;
     int fPocetNovych = 0;
     QStringList fDokonceno, fHlaseni;
-    std::array<float, kMaxVlaken> fPrubeh{};
+    std::array<std::atomic<float>, kMaxVlaken> fPrubeh{};
     std::vector<std::unique_ptr<QThread>> fVlakna;
 };

@@ -182,8 +182,9 @@ TEST(ModelStromuPripravaForm, StartFillsTheCacheAndListsWhatIsDone) {
     tZaznamDialogu z;
     const QString c = t.slozka.Cesta() + "c/";
     auto f = OknoDavky(t, 4, c);
+    // Three small trees may be done before the window first looks, so the running state is
+    // checked where a worker surely runs (below), not here.
     f->bStart->click();
-    EXPECT_FALSE(f->bStart->isEnabled());
     DobehniOkno(*f);
     QStringList radky = f->eDokonceno->toPlainText().split('\n');
     radky.sort();
