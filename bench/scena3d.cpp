@@ -267,7 +267,10 @@ void RozmeryOkna(benchmark::State &state, const tOknoZahrady &o) {
 // The whole scene drawn in the window: the baseline of the two below.
 void OknoSnimek(benchmark::State &state) {
     tOknoZahrady o;
+    const int pred = o.f->PocetSnimku();
     for (auto _ : state) o.Snimek();
+    // Each paint drew the scene (none was left to the marks or skipped).
+    state.counters["snimku_sceny"] = benchmark::Counter(double(o.f->PocetSnimku() - pred), benchmark::Counter::kAvgIterations);
     RozmeryOkna(state, o);
 }
 
@@ -289,8 +292,9 @@ void OknoOtaceni(benchmark::State &state) {
     RozmeryOkna(state, o);
 }
 
-// A key pressed a few milliseconds into a frame (posted from another thread, as the window
-// system would queue it): the time from the press to the end of the frame.
+// A key (a plain one: modifiers alone do not interrupt) pressed a few milliseconds into a
+// frame, posted from another thread as the window system would queue it: the time from the
+// press to the end of the frame.
 void OknoPreruseni(benchmark::State &state) {
     tOknoZahrady o;
     int preruseno = 0;
@@ -302,7 +306,7 @@ void OknoPreruseni(benchmark::State &state) {
         std::thread vlakno([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
             poslano = t.nsecsElapsed();
-            QCoreApplication::postEvent(o.f, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier));
+            QCoreApplication::postEvent(o.f, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         });
         o.Snimek();
         const qint64 konec = t.nsecsElapsed();
