@@ -151,14 +151,17 @@ TEST(TabulkaVrstev, EveryWayAnElementGetsItsLayerKeepsItInTheProjectsTable) {
         {"moved to the layer, then undone and redone",
          [](tProjektTabulky &s) {
              tTestovaciPrvek *e = s.Pridej(3, &s.pr);
+             const int32_t id = e->IdPrvku();
              s.pr.Select(e, &s.okno, true);
              s.pr.PresunVybraneDoVrstvy(&s.okno, 4, false);
-             EXPECT_EQ(s.pr.VsechnyPrvky[0]->Vrstva, 4);
+             EXPECT_EQ(e->Vrstva, 4);
              s.pr.Undo(&s.okno);
+             EXPECT_EQ(s.pr.VsechnyPrvky.NajdiPrvek(id)->Vrstva, 3);
              s.pr.Redo(&s.okno);
+             EXPECT_EQ(s.pr.VsechnyPrvky.NajdiPrvek(id)->Vrstva, 4);
              s.pr.Undo(&s.okno);
              // Undo puts a copy in the element's stead.
-             return s.pr.VsechnyPrvky[0];
+             return s.pr.VsechnyPrvky.NajdiPrvek(id);
          }},
         {"read from an element list",
          [](tProjektTabulky &s) {
@@ -179,7 +182,10 @@ TEST(TabulkaVrstev, EveryWayAnElementGetsItsLayerKeepsItInTheProjectsTable) {
              zdroj.pr.Select(z, &zdroj.okno, true);
              zdroj.pr.CopyToClipboard();
              const int pred = s.pr.VsechnyPrvky.Count();
+             // Pasted elements join the working layer.
+             s.pr.PracovniVrstva = 3;
              s.pr.PasteFromClipboard(&s.okno);
+             s.pr.PracovniVrstva = 0;
              EXPECT_EQ(s.pr.VsechnyPrvky.Count(), pred + 1);
              zdroj.pr.Vyber.Clear();
              zdroj.pr.VsechnyPrvky.FreeObjectsAndClear();
