@@ -37,7 +37,10 @@ private:
 } // namespace
 
 tObjektHT::tObjektHT(tProjekt *projekt) {
-    if (projekt) Vrstva = int16_t(projekt->PracovniVrstva);
+    if (projekt) {
+        Vrstva.Pripoj(projekt->TabulkaVrstev.get());
+        Vrstva = int16_t(projekt->PracovniVrstva);
+    }
 }
 
 tObjektHT::~tObjektHT() = default;
@@ -300,6 +303,11 @@ void tObjektHT::SetIdPrvku(int32_t id) {
     const int32_t stare = fIdPrvku;
     fIdPrvku = id;
     if (stare != 0 && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
+}
+
+void tObjektHT::SetRodic(tPrvky *rodic) {
+    fRodic = rodic;
+    if (tProjekt *p = rodic ? rodic->Projekt() : nullptr) Vrstva.Pripoj(p->TabulkaVrstev.get());
 }
 
 tProjekt *tObjektHT::DejProjekt() const { return fRodic ? fRodic->Projekt() : nullptr; }

@@ -19,6 +19,7 @@
 #include "core/SpolecneTypy.h"
 #include "project/CaraBgra.h"
 #include "project/PametPrvku.h"
+#include "project/TabulkaVrstev.h"
 
 class TStream;
 class TMemoryStream;
@@ -256,7 +257,8 @@ public:
     // Stores the id; the owning list learns of the change so that its id index follows.
     void SetIdPrvku(int32_t id);
     tPrvky *Rodic() const { return fRodic; }
-    void SetRodic(tPrvky *rodic) { fRodic = rodic; }
+    // A list of a project takes the element's layer number into that project's table.
+    void SetRodic(tPrvky *rodic);
     tProjekt *DejProjekt() const;
     virtual void Select(tPlatno *kde, bool vybrat);
 
@@ -289,7 +291,7 @@ public:
     int16_t PlatnaVrstva(const tProjekt *projekt) const;
 
     std::unique_ptr<tObjektHtTmpData> DocasnaData;
-    int16_t Vrstva = 0;
+    tVrstvaPrvku Vrstva;
     uint8_t Sel = 0;
     tObalka Obalka;
     tBoundingBox BBox2D;

@@ -360,6 +360,8 @@ public:
     bool ZadalNazevSouboru = false;
     tProjektSlozky Slozky;
     QString SlozkaFotografieKPrvku;
+    // The layer numbers of this project's elements; declared before the lists that hold them.
+    tVlastnikTabulkyVrstev TabulkaVrstev;
     tPrvkyOptimalizovane VsechnyPrvky;
     tPrvky Rozvrzeni;
     tPrvky Teren;

@@ -20,7 +20,7 @@ void tPrvekPudorysu::Put(TStream &s) const {
         p += sizeof pole;
     };
     dej(fIdPrvku);
-    dej(Vrstva);
+    dej(int16_t(Vrstva));
     dej(X);
     dej(Y);
     dej(Uhel);
@@ -46,7 +46,9 @@ void tPrvekPudorysu::Get(TStream &s) {
             p += sizeof pole;
         };
         vezmi(fIdPrvku);
-        vezmi(Vrstva);
+        int16_t vrstva;
+        vezmi(vrstva);
+        Vrstva = vrstva;
         vezmi(X);
         vezmi(Y);
         vezmi(Uhel);

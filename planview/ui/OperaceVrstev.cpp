@@ -65,12 +65,17 @@ void tPrecislovani::Uprav(tViditelnostVrstev &mnozina) const {
 }
 
 namespace {
-void PrecislujPrvekVrstev(tObjektHT *e, const tPrecislovani &p) {
+// Layouts and their items: the visibility sets follow the new numbering. The layer numbers of
+// elements in the project's table are renumbered all at once; one kept in the element itself
+// (made without the project) is renumbered here.
+void PrecislujPrvekVrstev(tObjektHT *e, const tPrecislovani &p, const tTabulkaVrstev *tabulka) {
     if (!e) return;
-    const int16_t n = p(e->Vrstva);
-    // An element of the deleted layer with nowhere to go keeps layer 0: only plan elements
-    // are deleted with their layer, items of layouts stay.
-    e->Vrstva = n < 0 ? int16_t(0) : n;
+    if (e->Vrstva.Tabulka() != tabulka) {
+        const int16_t n = p(e->Vrstva);
+        // An element of the deleted layer with nowhere to go keeps layer 0: only plan
+        // elements are deleted with their layer, items of layouts stay.
+        e->Vrstva = n < 0 ? int16_t(0) : n;
+    }
     if (auto *o = dynamic_cast<tOblastTiskuVTisku *>(e)) p.Uprav(o->ViditelneVrstvy);
 }
 } // namespace
@@ -97,27 +102,19 @@ bool OdstranVrstvu(tProjekt &projekt, int cislo, bool nahradit, int nahraditCim,
     // Where the deleted layer's own elements go: elements still there had nowhere to go and
     // keep layer 0.
     const int16_t cil = nahradit ? int16_t(nahraditCim > cislo ? nahraditCim - 1 : nahraditCim) : int16_t(0);
-    // One pass, bound by reading each element once: the elements ahead are fetched while this
-    // one is looked at, and an element below the deleted layer (or beyond the list) keeps
-    // its number and is not written, so its memory is not written back. The new number is
-    // worked out in place, the same as the renumbering's table gives.
-    constexpr int kPredem = 32;
-    for (int i = 0, n = vse.Count(); i < n; ++i) {
-        if (i + kPredem < n)
-            if (const tObjektHT *dalsi = vse.GetItem(i + kPredem)) __builtin_prefetch(&dalsi->Vrstva, 1);
-        tObjektHT *e = vse.GetItem(i);
-        if (!e) continue;
-        const int v = e->Vrstva;
-        if ((v >= 0 && v < cislo) || v >= pocet) continue;
-        // A negative number (a damaged project) becomes layer 0, as the renumbering does.
-        e->Vrstva = v < 0 ? int16_t(0) : v == cislo ? cil : int16_t(v - 1);
-    }
+    // Every element of the project at once (plan, layouts, terrains), in one pass over the
+    // project's array of layer numbers; an element below the deleted layer or beyond the
+    // list keeps its number.
+    tTabulkaVrstev *tabulka = projekt.TabulkaVrstev.get();
+    tabulka->OdstranenaVrstva(cislo, pocet, cil);
+    // (A plan element is always in the table: the list took its number there when it became
+    // the element's parent.)
     for (int i = 0; i < projekt.Rozvrzeni.Count(); ++i) {
         tObjektHT *r = projekt.Rozvrzeni.GetItem(i);
-        PrecislujPrvekVrstev(r, p);
+        PrecislujPrvekVrstev(r, p, tabulka);
         if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(r)) {
             p.Uprav(rt->ViditelneVrstvy);
-            for (int k = 0; k < rt->Prvky.Count(); ++k) PrecislujPrvekVrstev(rt->Prvky.GetItem(k), p);
+            for (int k = 0; k < rt->Prvky.Count(); ++k) PrecislujPrvekVrstev(rt->Prvky.GetItem(k), p, tabulka);
         }
     }
     projekt.Vrstvy.Delete(cislo);

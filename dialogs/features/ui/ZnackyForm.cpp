@@ -502,6 +502,9 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
                              this);
     pozn2->setWordWrap(true);
     levy->addWidget(pozn2);
+    eBarvaPozadi = new tBarva(this, QStringLiteral("Barva poza&dí"));
+    eBarvaPozadi->SetBarva(15);
+    levy->addWidget(eBarvaPozadi);
     levy->addStretch(1);
     auto *t = new QHBoxLayout;
     bOk = new QPushButton(QStringLiteral("&OK"), this);
@@ -564,9 +567,10 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     stred->addWidget(napoveda, 2, 0, 1, 2);
     l->addLayout(stred, 1);
     Nahled->Kolecko = [this](QWheelEvent *e) { ZmenZoom(e->angleDelta().y() > 0); };
+    connect(eBarvaPozadi, &tBarva::OnChange, Nahled, qOverload<>(&QWidget::update));
     Nahled->Kresli = [this](QPainter &p) {
         const QRect r = Nahled->rect();
-        p.fillRect(r, Qt::white);
+        p.fillRect(r, QColor::fromRgb(Barva::BgraZRgb(Barva::Paleta[eBarvaPozadi->GetBarva()])));
         AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0 * Zoom->value() / 1000.0;
         const QPointF c = Stred();
         NakresliZnackuDoObdelniku(p, r.translated((c - QRectF(r).center()).toPoint()), ZnackaPracovni, AktKoef, 0,
@@ -658,6 +662,23 @@ void TZnackaObrazkovaForm::ZmenZoom(bool vetsi) {
 void TZnackaObrazkovaForm::wheelEvent(QWheelEvent *e) {
     ZmenZoom(e->angleDelta().y() > 0);
     e->accept();
+}
+
+void TZnackaObrazkovaForm::showEvent(QShowEvent *e) {
+    TZnackaEditor::showEvent(e);
+    SmiZavrit = false;
+    fVybranyBod = -1;
+    fPohnul = false;
+    Zoom->setValue(800);
+    eScrHor->setValue(0);
+    eScrVer->setValue(0);
+    AktualizujOk();
+    // Without a picture there is nothing to confirm yet: the first step is to open one.
+    if (bOk->isEnabled())
+        bOk->setFocus();
+    else
+        btnOtevritObrazek->setFocus();
+    Nahled->update();
 }
 
 void TZnackaObrazkovaForm::AktualizujOk() { bOk->setEnabled(!ZnackaPracovni.SouborSObrazkem().isEmpty()); }
@@ -859,6 +880,12 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     levy->addWidget(zl);
     levy->addWidget(Zoom);
     connect(Zoom, &QSlider::valueChanged, this, [this] { Nahled->update(); });
+    eBarvaZnacky = new tBarva(this, QStringLiteral("Barva &značky"));
+    eBarvaZnacky->SetBarva(2);
+    eBarvaPozadi = new tBarva(this, QStringLiteral("Barva poza&dí"));
+    eBarvaPozadi->SetBarva(15);
+    levy->addWidget(eBarvaZnacky);
+    levy->addWidget(eBarvaPozadi);
     auto *neviditelne = new QPushButton(QStringLiteral("Odstranit neviditelné prvky"), this);
     neviditelne->setToolTip(
         QStringLiteral("Odstranit neviditelné prvky - např. kružnice s poloměrem 0, čáry s délkou 0 apod."));
@@ -958,11 +985,13 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     seznam->Upustit = [this](int odkud, const QPoint &misto) { Upustit(odkud, misto); };
     pravy->addWidget(eElementy, 1);
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    bOk = ok;
     auto *storno = new QPushButton(QStringLiteral("Storno"), this);
     pravy->addWidget(ok);
     pravy->addWidget(storno);
     l->addLayout(pravy);
     Nahled->Kresli = [this](QPainter &p) { Kresli(p); };
+    for (tBarva *b : {eBarvaZnacky, eBarvaPozadi}) connect(b, &tBarva::OnChange, Nahled, qOverload<>(&QWidget::update));
     Nahled->Stisk = [this](QMouseEvent *e) { Stisk(e); };
     Nahled->Pohyb = [this](QMouseEvent *e) { Pohyb(e); };
     Nahled->Uvolneni = [this](QMouseEvent *e) { Uvolneni(e); };
@@ -997,6 +1026,21 @@ void TZnackaNormForm::Nastav(tZnacka *z) {
     eScrHor->setValue(0);
     eScrVer->setValue(0);
     AktualizujSeznam();
+    Nahled->update();
+}
+
+void TZnackaNormForm::showEvent(QShowEvent *e) {
+    TZnackaEditor::showEvent(e);
+    SmiZavrit = false;
+    Zoom->setValue(800);
+    eScrHor->setValue(0);
+    eScrVer->setValue(0);
+    AktElem = nullptr;
+    AktBod = 0;
+    fPohnul = false;
+    CaraAkt = false;
+    AktualizujSeznam();
+    bOk->setFocus();
     Nahled->update();
 }
 
@@ -1226,13 +1270,16 @@ void TZnackaNormForm::Uvolneni(QMouseEvent *e) {
 void TZnackaNormForm::Kresli(QPainter &p) {
     const QRect r = Nahled->rect();
     AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0 * Zoom->value() / 1000.0;
-    p.fillRect(r, Qt::white);
+    const TColor pozadi = Barva::Paleta[eBarvaPozadi->GetBarva()];
+    const TAlphaColor barvaZnacky = Barva::BgraZRgb(Barva::Paleta[eBarvaZnacky->GetBarva()]);
+    p.fillRect(r, QColor::fromRgb(Barva::BgraZRgb(pozadi)));
     tPlatno kde;
     PripravPlatno(kde, p, r, AktKoef, -AktKoef * 10 * eScrHor->value() / 10000.0,
                   -AktKoef * 10 * eScrVer->value() / 10000.0);
     tUniCanvas &c = *kde.UniCanvas;
     if (eRastr->isChecked()) {
-        c.XXPen.SetColor(0);
+        // Black or white, whichever shows on the chosen background.
+        c.XXPen.SetColor(Barva::KontrastniBarva(pozadi));
         for (double x = std::floor(kde.LimX1 / 0.2) * 0.2; x <= kde.LimX2 + 0.2; x += 0.2) {
             c.SetOpacity(std::abs(x) < 1e-5 ? 0.6f : 0.2f);
             c.Line(x, kde.LimY1 - 0.2, x, kde.LimY2 + 0.2);
@@ -1259,9 +1306,9 @@ void TZnackaNormForm::Kresli(QPainter &p) {
             c.XXPen.SetColor(Barva::RGB(255, 0, 0));
             s.NastavPlnouBarvuRGB(255, 0, 0, 0.5f);
         } else {
-            const TAlphaColor barva = e->CaraBarva ? e->CaraBarva : Barva::BgraZRgb(Barva::RGB(0, 160, 0));
+            const TAlphaColor barva = e->CaraBarva ? e->CaraBarva : barvaZnacky;
             c.XXPen.SetColorBgra(barva);
-            const TAlphaColor sr = e->SrafovaniBarva ? e->SrafovaniBarva : Barva::BgraZRgb(Barva::RGB(0, 160, 0));
+            const TAlphaColor sr = e->SrafovaniBarva ? e->SrafovaniBarva : barvaZnacky;
             s.NastavPlnouBarvuRGB(uint8_t(sr >> 16), uint8_t(sr >> 8), uint8_t(sr), 0.5f);
         }
         e->Zobraz(&kde, m, true, &s, e == AktElem ? AktBod : -1);

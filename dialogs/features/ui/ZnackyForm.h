@@ -143,11 +143,13 @@ public:
     QLineEdit *eSouborSObrazkem;
     QCheckBox *ePovolitOtaceni;
     QPushButton *btnOtevritObrazek, *bOk;
+    tBarva *eBarvaPozadi;
     tNahledEditoru *Nahled;
 
 protected:
     bool Zmeneno() override;
     void wheelEvent(QWheelEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void AktualizujOk();
@@ -209,9 +211,11 @@ public:
     QButtonGroup *eNovyElement;
     QCheckBox *eRastr, *eKeStredu, *ePrichytavatKPrvkum, *ePrichytavatKeStredu;
     QSlider *Zoom;
+    tBarva *eBarvaZnacky, *eBarvaPozadi;
     QTreeWidget *eElementy;
     QScrollBar *eScrHor, *eScrVer;
     tNahledEditoru *Nahled;
+    QPushButton *bOk;
     QAction *aVymazat, *aPotvrdit, *aZvetsit, *aZmensit, *aStred, *aNastavitCaruASrafovani;
     // The guide line from the dragged point to the centre.
     double CaraX = 0, CaraY = 0;
@@ -220,6 +224,7 @@ public:
 protected:
     bool Zmeneno() override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

@@ -670,3 +670,116 @@ TEST(ZnackyForm, PictureEditorPanAndZoom) {
     EXPECT_EQ(ed.eScrHor->value(), 0);
     EXPECT_EQ(ed.eScrVer->value(), 0);
 }
+
+namespace {
+// The brightest and the darkest pixel around a point, by the sum of its channels.
+std::pair<int, int> JasKolemZnacky(const QImage &img, QPoint p, int r) {
+    int nejvic = -1, nejmin = 1000;
+    for (int dx = -r; dx <= r; ++dx)
+        for (int dy = -r; dy <= r; ++dy) {
+            const QColor b = img.pixelColor(p + QPoint(dx, dy));
+            const int j = b.red() + b.green() + b.blue();
+            nejvic = std::max(nejvic, j);
+            nejmin = std::min(nejmin, j);
+        }
+    return {nejvic, nejmin};
+}
+} // namespace
+
+TEST(ZnackyForm, EditorPreviewColoursAndAContrastingGrid) {
+    tNormalniZnacka z;
+    TZnackaNormForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    EXPECT_EQ(ed.eBarvaZnacky->GetBarva(), 2);
+    EXPECT_EQ(ed.eBarvaPozadi->GetBarva(), 15);
+    ed.ePrichytavatKPrvkum->setChecked(false);
+    ed.ePrichytavatKeStredu->setChecked(false);
+    const QPoint c = ed.Nahled->rect().center();
+    const double k = ed.AktKoef;
+    // A line drawn with the mouse, then left, so that it shows in the editing colour.
+    const QPoint p0 = c + QPoint(int(-k * 0.5), int(k * 0.3)), p1 = c + QPoint(int(k * 0.5), int(k * 0.3));
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, p0);
+    QTest::mouseMove(ed.Nahled, p1);
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, p1);
+    ed.UkonciEditaci();
+    ASSERT_EQ(ed.Elem.Count(), 1);
+    // A point of the vertical axis clear of the reference circle, the line and other grid lines.
+    const QPoint osa = c + QPoint(0, int(-k * 0.5));
+    const QPoint mimo = c + QPoint(int(k * 0.1), int(-k * 0.5));
+    const QPoint naCare = c + QPoint(int(k * 0.1), int(k * 0.3));
+    struct tPripad {
+        uint8_t pozadi, znacka;
+        bool svetleRastr;  // the grid lighter than the background (a dark background)
+        std::function<bool(QColor)> barvaZnacky;
+    };
+    const tPripad pripady[] = {
+        {15, 9, false, [](QColor b) { return b.blue() > b.red() + 60 && b.blue() > b.green() + 60; }},
+        {0, 12, true, [](QColor b) { return b.red() > b.green() + 60 && b.red() > b.blue() + 60; }},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(int(p.pozadi));
+        ed.eBarvaPozadi->SetBarva(p.pozadi);
+        ed.eBarvaZnacky->SetBarva(p.znacka);
+        const QImage img = ed.Nahled->grab().toImage();
+        const QColor pozadi = QColor::fromRgb(Barva::BgraZRgb(Barva::Paleta[p.pozadi]));
+        EXPECT_EQ(img.pixelColor(mimo).rgb(), pozadi.rgb());
+        const int jasPozadi = pozadi.red() + pozadi.green() + pozadi.blue();
+        const auto [nejvic, nejmin] = JasKolemZnacky(img, osa, 1);
+        if (p.svetleRastr)
+            EXPECT_GT(nejvic, jasPozadi + 150) << "the axis shows on a dark background";
+        else
+            EXPECT_LT(nejmin, jasPozadi - 150) << "the axis shows on a light background";
+        bool nalezena = false;
+        for (int dy = -2; dy <= 2; ++dy) nalezena = nalezena || p.barvaZnacky(img.pixelColor(naCare + QPoint(0, dy)));
+        EXPECT_TRUE(nalezena) << "an element without its own colour takes the editing colour";
+    }
+
+    // The picture editor's preview takes its background swatch.
+    TZnackaObrazkovaForm obr;
+    tObrazkovaZnacka oz;
+    obr.Nastav(&oz);
+    Ukaz(obr);
+    EXPECT_EQ(obr.eBarvaPozadi->GetBarva(), 15);
+    obr.eBarvaPozadi->SetBarva(0);
+    EXPECT_EQ(obr.Nahled->grab().toImage().pixelColor(2, 2).rgb(), QColor(Qt::black).rgb());
+}
+
+TEST(ZnackyForm, EditorsResetAndTakeTheFocusWhenShown) {
+    tDataZnacek data;
+    tZaznamDialogu d;
+    // The picture editor: with nothing to confirm the focus goes to opening a picture.
+    tObrazkovaZnacka z;
+    TZnackaObrazkovaForm obr;
+    obr.Nastav(&z);
+    obr.Zoom->setValue(3000);
+    obr.eScrHor->setValue(500);
+    Ukaz(obr);
+    QApplication::processEvents();
+    EXPECT_EQ(obr.focusWidget(), obr.btnOtevritObrazek);
+    EXPECT_EQ(obr.Zoom->value(), 800);
+    EXPECT_EQ(obr.eScrHor->value(), 0);
+    obr.hide();
+    ASSERT_TRUE(obr.OtevritObrazek(data.Png(QStringLiteral("pruhledny.png"), Qt::green, true)));
+    obr.Zoom->setValue(3000);
+    Ukaz(obr);
+    QApplication::processEvents();
+    EXPECT_TRUE(obr.bOk->isEnabled());
+    EXPECT_EQ(obr.focusWidget(), obr.bOk);
+    EXPECT_EQ(obr.Zoom->value(), 800);
+    obr.hide();
+
+    // The vector editor: OK has the focus, the view and the editing start over.
+    tNormalniZnacka nz;
+    TZnackaNormForm ed;
+    ed.Nastav(&nz);
+    ed.Zoom->setValue(3000);
+    ed.eScrVer->setValue(-700);
+    ed.eElementy->setFocus();
+    Ukaz(ed);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.focusWidget(), ed.bOk);
+    EXPECT_EQ(ed.Zoom->value(), 800);
+    EXPECT_EQ(ed.eScrVer->value(), 0);
+    EXPECT_EQ(ed.AktElem, nullptr);
+}
