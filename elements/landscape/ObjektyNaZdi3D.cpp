@@ -25,16 +25,30 @@ struct tMaticeObjektu {
     tMaticeObjektu &operator=(const tMaticeObjektu &) = delete;
 };
 
-// The material the last face left prepared. Frames, bars and panes repeat one material over
-// many faces, and every change of the texture state makes the driver flush the faces sent so
-// far: a run of faces in one material is prepared once and its texture stays on. Only valid
-// inside one object's drawing, where the materials it points to live.
+// The material the last face left prepared, and whether a face without a material of its own
+// has turned its texture off since. Frames, reveals, bars and panes repeat one material (or
+// equal ones) over many faces, and every change of the texture state makes the driver flush
+// the faces sent so far: a run of faces in equal materials is prepared once. Only valid inside
+// one object's drawing, where the materials it points to live.
 const tMaterial *gPripravenyMaterialObjektu = nullptr;
+bool gTexturaObjektuVypnuta = false;
+
+// Whether preparing b sets the very state preparing a did.
+bool StejnaPripravaObjektu(const tMaterial &a, const tMaterial &b) {
+    return &a == &b || (a.Typ == b.Typ && a.Srafy == b.Srafy && a.Barva1Bgra == b.Barva1Bgra &&
+                        a.Barva2Bgra == b.Barva2Bgra && a.TextInt == b.TextInt && a.TextExt == b.TextExt &&
+                        a.Odstin == b.Odstin && a.Sytost == b.Sytost && a.Jas == b.Jas && a.Meritko == b.Meritko &&
+                        a.Natoceni == b.Natoceni);
+}
 
 struct tKonecTexturObjektu {
-    tKonecTexturObjektu() { gPripravenyMaterialObjektu = nullptr; }
+    tKonecTexturObjektu() {
+        gPripravenyMaterialObjektu = nullptr;
+        gTexturaObjektuVypnuta = false;
+    }
     ~tKonecTexturObjektu() {
         gPripravenyMaterialObjektu = nullptr;
+        gTexturaObjektuVypnuta = false;
         D3::ZapniTextury(false);
         glDisable(GL_ALPHA_TEST);
     }
@@ -51,11 +65,18 @@ struct tBodObjektu {
 // along the face's first edge.
 void StenaObjektu(tPlatno *kde, const tMaterial *m, const tBodObjektu &a, const tBodObjektu &b, const tBodObjektu &c,
                   const tBodObjektu &d) {
-    if (m != gPripravenyMaterialObjektu) {
-        // A face without a material of its own draws untextured in the colour left behind.
-        if (gPripravenyMaterialObjektu && gPripravenyMaterialObjektu->JeTextura()) D3::ZapniTextury(false);
+    const tMaterial *pred = gPripravenyMaterialObjektu;
+    if (!m) {
+        // A face without a material of its own draws untextured in the colour left behind
+        // (a plain colour keeps its tile on).
+        if (pred && pred->JeTextura() && !gTexturaObjektuVypnuta) {
+            D3::ZapniTextury(false);
+            gTexturaObjektuVypnuta = true;
+        }
+    } else if (!pred || gTexturaObjektuVypnuta || !StejnaPripravaObjektu(*pred, *m)) {
+        m->mglPriprav(kde);
         gPripravenyMaterialObjektu = m;
-        if (m) m->mglPriprav(kde);
+        gTexturaObjektuVypnuta = false;
     }
     if (m && m->JeTextura()) {
         const double p0[3] = {a.x, a.y, a.z}, p1[3] = {d.x, d.y, d.z}, p2[3] = {b.x, b.y, b.z};
