@@ -7,6 +7,9 @@
 #include <QOpenGLContext>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <array>
 #include <cmath>
 #include <utility>
@@ -124,6 +127,19 @@ void NastavZdrojProjektu(tZdrojProjektuD3 zdroj) { ZdrojProjektu() = std::move(z
 tZdrojProjektuD3 VymenZdrojProjektu(tZdrojProjektuD3 zdroj) { return std::exchange(ZdrojProjektu(), std::move(zdroj)); }
 
 QSurfaceFormat FormatPovrchu(bool dvojityBuffer) {
+#if defined(__GLIBC__)
+    // A software OpenGL driver takes and frees large blocks for every batch of faces it
+    // flushes. With the default thresholds the C library hands that memory back to the
+    // system each time and every batch then pays page faults on fresh memory, which made a
+    // scene of many small faces tens of times slower than its triangles. Keeping up to
+    // 256 MiB of freed memory for reuse removes that; set once, before the first surface.
+    static const bool pametNastavena = [] {
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        return true;
+    }();
+    (void)pametNastavena;
+#endif
     QSurfaceFormat f;
     f.setRenderableType(QSurfaceFormat::OpenGL);
     f.setProfile(QSurfaceFormat::CompatibilityProfile);

@@ -116,6 +116,21 @@ using tUsekCaryProc = std::function<void(const tUsekCary &usek, void *data)>;
 
 namespace D3 {
 
+// Turns face culling off for the lifetime of a scope when asked and it is on, and back on at
+// the end. It changes nothing when culling is already in the wanted state: a saved and
+// restored attribute group makes the driver flush every face drawn so far, which with many
+// small faces costs far more than the faces themselves.
+class tBezCullingu {
+public:
+    explicit tBezCullingu(bool vypnout);
+    ~tBezCullingu();
+    tBezCullingu(const tBezCullingu &) = delete;
+    tBezCullingu &operator=(const tBezCullingu &) = delete;
+
+private:
+    bool fVypnuto = false;
+};
+
 // ---- Shared texture state
 inline double TexturaMeritko = 1.0;
 inline double TexturaMeritkoSvisle = 1.0;

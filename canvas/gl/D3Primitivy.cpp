@@ -17,16 +17,13 @@ std::vector<std::unique_ptr<double[]>> &PomocneVrcholy() {
 
 bool Obrysy(const tPlatno *Kde) { return Kde && Kde->Dratene3D_obrysy; }
 
-// Polygon attributes saved for the lifetime of a scope, face culling off unless kept.
+// Face culling off for the lifetime of a scope unless kept.
 class tUlozPolygon {
 public:
-    explicit tUlozPolygon(bool zachovatCulling) {
-        glPushAttrib(GL_POLYGON_BIT);
-        if (!zachovatCulling) glDisable(GL_CULL_FACE);
-    }
-    ~tUlozPolygon() { glPopAttrib(); }
-    tUlozPolygon(const tUlozPolygon &) = delete;
-    tUlozPolygon &operator=(const tUlozPolygon &) = delete;
+    explicit tUlozPolygon(bool zachovatCulling) : fCulling(!zachovatCulling) {}
+
+private:
+    D3::tBezCullingu fCulling;
 };
 
 class tUlozModelView {
@@ -80,6 +77,17 @@ void NastavBarvuHodnotou(const tPlatno *Kde, int32_t barva) {
 }  // namespace
 
 namespace D3 {
+
+tBezCullingu::tBezCullingu(bool vypnout) {
+    if (vypnout && glIsEnabled(GL_CULL_FACE)) {
+        glDisable(GL_CULL_FACE);
+        fVypnuto = true;
+    }
+}
+
+tBezCullingu::~tBezCullingu() {
+    if (fVypnuto) glEnable(GL_CULL_FACE);
+}
 
 TVector3f SpocitejNormalu(const float A[3], const float B[3], const float C[3]) {
     const float ux = A[0] - B[0], uy = A[1] - B[1], uz = A[2] - B[2];

@@ -104,10 +104,8 @@ void VytvorStrechuZKostry(tPlatno *Kde, int pocet, const tBod3D *body, double za
 }
 
 void VykresliPlochuStrechy(tPlatno *Kde, tmglDynAxyz_D &plocha, bool obeStrany, const float normala[3]) {
-    glPushAttrib(GL_POLYGON_BIT);
-    if (obeStrany) glDisable(GL_CULL_FACE);
+    const tBezCullingu culling(obeStrany);
     VyplnPolygonGlu(Kde, plocha, normala, {}, false, nullptr, nullptr, nullptr);
-    glPopAttrib();
 }
 
 void RozdelNaKonvexniCasti(tPlatno *Kde, int pocet, tBod3D *body, const tKonvexniCastProc &castProc, void *data,

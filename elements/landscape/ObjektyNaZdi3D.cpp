@@ -25,9 +25,30 @@ struct tMaticeObjektu {
     tMaticeObjektu &operator=(const tMaticeObjektu &) = delete;
 };
 
+// The material the last face left prepared, and whether a face without a material of its own
+// has turned its texture off since. Frames, reveals, bars and panes repeat one material (or
+// equal ones) over many faces, and every change of the texture state makes the driver flush
+// the faces sent so far: a run of faces in equal materials is prepared once. Only valid inside
+// one object's drawing, where the materials it points to live.
+const tMaterial *gPripravenyMaterialObjektu = nullptr;
+bool gTexturaObjektuVypnuta = false;
+
+// Whether preparing b sets the very state preparing a did.
+bool StejnaPripravaObjektu(const tMaterial &a, const tMaterial &b) {
+    return &a == &b || (a.Typ == b.Typ && a.Srafy == b.Srafy && a.Barva1Bgra == b.Barva1Bgra &&
+                        a.Barva2Bgra == b.Barva2Bgra && a.TextInt == b.TextInt && a.TextExt == b.TextExt &&
+                        a.Odstin == b.Odstin && a.Sytost == b.Sytost && a.Jas == b.Jas && a.Meritko == b.Meritko &&
+                        a.Natoceni == b.Natoceni);
+}
+
 struct tKonecTexturObjektu {
-    tKonecTexturObjektu() = default;
+    tKonecTexturObjektu() {
+        gPripravenyMaterialObjektu = nullptr;
+        gTexturaObjektuVypnuta = false;
+    }
     ~tKonecTexturObjektu() {
+        gPripravenyMaterialObjektu = nullptr;
+        gTexturaObjektuVypnuta = false;
         D3::ZapniTextury(false);
         glDisable(GL_ALPHA_TEST);
     }
@@ -44,16 +65,25 @@ struct tBodObjektu {
 // along the face's first edge.
 void StenaObjektu(tPlatno *kde, const tMaterial *m, const tBodObjektu &a, const tBodObjektu &b, const tBodObjektu &c,
                   const tBodObjektu &d) {
-    if (m) {
-        m->mglPriprav(kde);
-        if (m->JeTextura()) {
-            const double p0[3] = {a.x, a.y, a.z}, p1[3] = {d.x, d.y, d.z}, p2[3] = {b.x, b.y, b.z};
-            D3::NastavTexturuObecneD(p0, p1, p2, 1);
+    const tMaterial *pred = gPripravenyMaterialObjektu;
+    if (!m) {
+        // A face without a material of its own draws untextured in the colour left behind
+        // (a plain colour keeps its tile on).
+        if (pred && pred->JeTextura() && !gTexturaObjektuVypnuta) {
+            D3::ZapniTextury(false);
+            gTexturaObjektuVypnuta = true;
         }
+    } else if (!pred || gTexturaObjektuVypnuta || !StejnaPripravaObjektu(*pred, *m)) {
+        m->mglPriprav(kde);
+        gPripravenyMaterialObjektu = m;
+        gTexturaObjektuVypnuta = false;
+    }
+    if (m && m->JeTextura()) {
+        const double p0[3] = {a.x, a.y, a.z}, p1[3] = {d.x, d.y, d.z}, p2[3] = {b.x, b.y, b.z};
+        D3::NastavTexturuObecneD(p0, p1, p2, 1);
     }
     const double body[12] = {a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z, d.x, d.y, d.z};
     D3::VykresliPolygonD(kde, 4, body, nullptr, true);
-    if (m && m->JeTextura()) D3::ZapniTextury(false);
 }
 
 // A rectangle in the plane z facing +z (x1 < x2, y1 < y2).
@@ -223,11 +253,7 @@ void tObjektyNaZdi::PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, doub
 void tObjektyNaZdi::Zobraz_GL(tPlatno *kde, const tObjektHT *vlastnik, bool obeStrany, double posunSvisle,
                               double vyskaStrany, double dolni, double zakladni, const tMaterial *materialSten) const {
     if (!kde || !vlastnik || fData.empty() || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
-    glPushAttrib(GL_POLYGON_BIT);
-    struct tKonecAtributu {
-        ~tKonecAtributu() { glPopAttrib(); }
-    } konecAtributu;
-    if (obeStrany) glDisable(GL_CULL_FACE);
+    const D3::tBezCullingu culling(obeStrany);
     const tPrvekPudorysu *p = dynamic_cast<const tPrvekPudorysu *>(vlastnik);
     const double vx = p ? p->X : 0, vy = p ? p->Y : 0;
     for (const auto &o : fData) {

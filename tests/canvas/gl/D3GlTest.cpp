@@ -482,3 +482,43 @@ TEST(D3Gl, PixelBufferJakoFbo) {
     EXPECT_FALSE(ObsahujeSlovo(QStringLiteral("A B"), QStringLiteral("A B")));
     EXPECT_TRUE(PripravRozsireniPBuffer());
 }
+
+// A face may turn culling off for itself (double-sided) or keep it; either way the culling
+// state it found is the one it leaves, and a kept culling hides its back.
+TEST(D3Gl, CullingPlochyJenNaDobuKresleni) {
+    struct tPripad {
+        bool cullingPred, zachovat, viditelna;
+    };
+    tPlocha p(60, 60);
+    tPlatno kde;
+    // Counter-clockwise on screen: drawn reversed, so the back faces the viewer.
+    const double ctyr[4 * 3] = {10, 10, 0, 50, 10, 0, 50, 50, 0, 10, 50, 0};
+    tmglDynAxyz_D obrys;
+    obrys.NegovatY = false;
+    for (int i = 3; i >= 0; --i) obrys.PridejBod({ctyr[3 * i], ctyr[3 * i + 1], 0});
+    const float n[3] = {0, 0, 1};
+    for (const tPripad c : {tPripad{true, true, false}, tPripad{true, false, true}, tPripad{false, true, true},
+                            tPripad{false, false, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.cullingPred << c.zachovat);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (c.cullingPred)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        glColor3ub(0, 0, 255);
+        D3::VykresliPolygonD(&kde, 4, ctyr, nullptr, c.zachovat);
+        EXPECT_EQ(tPlocha::Px(p.Obraz(), 30, 30) == QColor(0, 0, 255), c.viditelna);
+        EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred);
+        // Holed walls and roof faces restore it the same way.
+        D3::VyplnPolygonSDirami(&kde, obrys, n, nullptr, !c.zachovat, false, nullptr, nullptr, nullptr);
+        EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred);
+        D3::VykresliPlochuStrechy(&kde, obrys, !c.zachovat, n);
+        EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred);
+        {
+            const D3::tBezCullingu bez(!c.zachovat);
+            EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred && c.zachovat);
+        }
+        EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred);
+    }
+    glDisable(GL_CULL_FACE);
+}
