@@ -18,6 +18,7 @@
 #include "core/NahradSouborZCesty.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -434,10 +435,13 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     NajdiPohled(ProjektPolozky());
     if (!Pohled) ZrusNahled();
     tProjekt *projekt = ProjektPolozky();
+    // A layout with layers of its own shows them in its 3D views as in its plan areas.
+    const auto *rt = static_cast<const tRozvrzeniTisku *>(kde->AktRT);
+    const tViditelnostVrstev *vrstvy = rt ? rt->DejViditelneVrstvy() : nullptr;
     if (Pohled && RozumnaVelikost(Sirka) && RozumnaVelikost(Vyska)) {
         const tMesicPohledu mesic(projekt, VlastniMesic);
         if (!kde->Tisk) {
-            if (Nahled.isNull()) PripravNahled(projekt, nullptr);
+            if (Nahled.isNull()) PripravNahled(projekt, vrstvy);
             if (!Nahled.isNull()) {
                 const float kryti = kde->UniCanvas->Opacity();
                 if (Sel) kde->UniCanvas->SetOpacity(kryti * 0.5f);
@@ -457,7 +461,7 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
                 QImage obraz(std::max(1, int(std::lround(w / n))), std::max(1, int(std::lround(h / n))),
                              QImage::Format_RGB32);
                 obraz.fill(Qt::white);
-                Pohled->Exportuj(projekt, obraz, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, nullptr);
+                Pohled->Exportuj(projekt, obraz, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, vrstvy);
                 kde->UniCanvas->DrawBitmap(obraz, ax, ay, Sirka, Vyska, 0);
             }
         }

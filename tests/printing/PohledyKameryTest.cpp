@@ -13,7 +13,11 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "canvas/PlatnoDat.h"
+#include "common/ZaznamovyCanvas.h"
 #include "printing/PohledyKamery.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Vrstvy.h"
 #include "project/KodyPrvku.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -275,6 +279,46 @@ TEST_F(PohledyKameryPrvky, LayoutItemFindsOnlyCameraViews) {
     t.Inicializace(&pr);
     EXPECT_EQ(t.Pohled, nullptr);
     pr.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+// An axonometric view that records the layer visibility it is rendered with.
+class tPohledZaznamVrstev : public tPohledAxonometrie {
+public:
+    using tPohledAxonometrie::tPohledAxonometrie;
+    void Exportuj(tProjekt *, QImage &Kam, bool, bool, double, const tViditelnostVrstev *vrstvy) override {
+        Vrstvy.push_back(vrstvy);
+        Kam.fill(Qt::green);
+    }
+    std::vector<const tViditelnostVrstev *> Vrstvy;
+};
+
+// On screen and on paper a layout's 3D view shows the layout's own layers when it has them,
+// the project's otherwise.
+TEST_F(PohledyKameryPrvky, LayoutItemRendersWithTheLayoutsOwnLayers) {
+    tProjekt p;
+    auto *pohled = new tPohledZaznamVrstev(&p);
+    pohled->SetIdPrvku(41);
+    p.VsechnyPrvky.Add(pohled);
+    tRozvrzeniTisku rt(&p);
+    rt.ViditelneVrstvy.NastavViditelnost(3, true);
+    for (const bool vlastni : {false, true})
+        for (const bool tisk : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "own layers " << vlastni << ", paper " << tisk);
+            rt.ViditelneVrstvyPouzit = vlastni;
+            tPlatno kde;
+            NastavZaznamovePlatno(kde);
+            kde.Tisk = tisk;
+            kde.AktRT = &rt;
+            tPohledVTisku t(&p);
+            t.CisloPohledu = 41;
+            t.Sirka = 16;
+            t.Vyska = 12;
+            pohled->Vrstvy.clear();
+            t.Zobraz(&kde, -8, 6, 0);
+            ASSERT_EQ(pohled->Vrstvy.size(), 1u);
+            EXPECT_EQ(pohled->Vrstvy[0], vlastni ? &rt.ViditelneVrstvy : nullptr);
+        }
+    p.VsechnyPrvky.FreeObjectsAndClear();
 }
 
 TEST_F(PohledyKameryPrvky, ArrowsAndSectionPieces) {

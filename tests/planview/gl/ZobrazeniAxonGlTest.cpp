@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QOpenGLWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -667,6 +668,11 @@ TEST(PohledyOknoGl, FromThePlanListOrderShowAndRememberedView) {
     VPohledech(o.plan, [&](TPohledyForm &d) {
         EXPECT_EQ(d.Vybrany(), sever);
         d.VyberPohled(alej);
+        // The preview renders the selected view and names it in its hint.
+        d.AktualizujNahled(true);
+        ASSERT_FALSE(d.eNahled->pixmap().isNull());
+        EXPECT_EQ(d.eNahled->pixmap().height(), d.eNahled->height() - 2);
+        EXPECT_TRUE(d.eNahled->toolTip().startsWith(QStringLiteral("alej\n")));
         QTest::keyClick(d.Grid, Qt::Key_Return);
     });
     QApplication::processEvents();
