@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas/PlatnoDat.h"
+#include "bench/GlPlocha.h"
 #include "canvas/gl/D3.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
@@ -23,41 +24,6 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 constexpr int kPocet = 1000;
-
-struct tGlPlocha {
-    QOffscreenSurface s;
-    QOpenGLContext c;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    tGlPlocha() {
-        s.setFormat(D3::FormatPovrchu(false));
-        s.create();
-        c.setFormat(D3::FormatPovrchu(false));
-        c.create();
-        c.makeCurrent(&s);
-        QOpenGLFramebufferObjectFormat f;
-        f.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kW, kH, f);
-        fbo->bind();
-        glViewport(0, 0, kW, kH);
-        glEnable(GL_DEPTH_TEST);
-    }
-    ~tGlPlocha() {
-        fbo->release();
-        c.doneCurrent();
-    }
-    // The whole garden from above at a slant, so that the walls show.
-    static void Pohled() {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-20, 420, -130, 130, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotated(50, 1, 0, 0);
-        glTranslated(0, 0, 100);
-    }
-};
 
 struct tScena3D {
     tPrvkyOptimalizovane l;
@@ -115,7 +81,7 @@ tScena3D &Scena3D() {
 }
 
 void BM_PlotySPodezdivkou3D(benchmark::State &state) {
-    tGlPlocha plocha;
+    tGlPlochaBench plocha(kW, kH);
     tScena3D &s = Scena3D();
     const tConfig puvodni = ConfigDat::Config();
     ConfigDat::Config().OpenGL_TextureCacheCount = 16;
@@ -123,7 +89,7 @@ void BM_PlotySPodezdivkou3D(benchmark::State &state) {
     tPlatno kde;
     kde.Co = 1u << zc3D;
     for (auto _ : state) {
-        tGlPlocha::Pohled();
+        tGlPlochaBench::Pohled(-20, 420, -130, 130, 100);
         for (int i = 0; i < s.l.Count(); ++i) s.l[i]->Zobraz_GL(&kde);
         glFinish();
     }
@@ -135,10 +101,10 @@ void BM_PlotySPodezdivkou3D(benchmark::State &state) {
 BENCHMARK(BM_PlotySPodezdivkou3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlotySPodezdivkou3DPoleVrcholu(benchmark::State &state) {
-    tGlPlocha plocha;
+    tGlPlochaBench plocha(kW, kH);
     tScena3D &s = Scena3D();
     for (auto _ : state) {
-        tGlPlocha::Pohled();
+        tGlPlochaBench::Pohled(-20, 420, -130, 130, 100);
         glColor3ub(200, 80, 40);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, s.quady.data());

@@ -23,6 +23,7 @@
 
 #include "bench/PlatnoObrazu.h"
 #include "canvas/PlatnoDat.h"
+#include "bench/GlPlocha.h"
 #include "canvas/gl/D3.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "canvas/textury/TexturyCache.h"
@@ -169,41 +170,6 @@ BENCHMARK(BM_StavbyPudorysQPainter)->Unit(benchmark::kMillisecond);
 
 // --- 3D ---------------------------------------------------------------------------------------
 
-struct tGlPlochaStaveb {
-    QOffscreenSurface s;
-    QOpenGLContext c;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    tGlPlochaStaveb() {
-        s.setFormat(D3::FormatPovrchu(false));
-        s.create();
-        c.setFormat(D3::FormatPovrchu(false));
-        c.create();
-        c.makeCurrent(&s);
-        QOpenGLFramebufferObjectFormat f;
-        f.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kSirka, kVyska, f);
-        fbo->bind();
-        glViewport(0, 0, kSirka, kVyska);
-        glEnable(GL_DEPTH_TEST);
-    }
-    ~tGlPlochaStaveb() {
-        fbo->release();
-        c.doneCurrent();
-    }
-    // The estate from above at a slant, so that walls and roofs show.
-    static void Pohled() {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-10, 330, -100, 100, -1000, 1000);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glRotated(50, 1, 0, 0);
-        glTranslated(0, 0, 120);
-    }
-};
-
 struct tScena3DStaveb {
     tPrvkyOptimalizovane l;
     tScena3DStaveb() {
@@ -222,7 +188,7 @@ void KresliStavby3D(tScena3DStaveb &s, tPlatno &kde) {
 }
 
 void BM_Stavby3D(benchmark::State &state) {
-    tGlPlochaStaveb plocha;
+    tGlPlochaBench plocha(kSirka, kVyska);
     tScena3DStaveb &s = Scena3DStaveb();
     const tConfig puvodni = ConfigDat::Config();
     ConfigDat::Config().OpenGL_TextureCacheCount = 16;
@@ -230,7 +196,7 @@ void BM_Stavby3D(benchmark::State &state) {
     tPlatno kde;
     kde.Co = 1u << zc3D;
     for (auto _ : state) {
-        tGlPlochaStaveb::Pohled();
+        tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
         KresliStavby3D(s, kde);
         glFinish();
     }
@@ -241,7 +207,7 @@ void BM_Stavby3D(benchmark::State &state) {
 BENCHMARK(BM_Stavby3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
-    tGlPlochaStaveb plocha;
+    tGlPlochaBench plocha(kSirka, kVyska);
     tScena3DStaveb &s = Scena3DStaveb();
     const tConfig puvodni = ConfigDat::Config();
     ConfigDat::Config().OpenGL_TextureCacheCount = 16;
@@ -250,7 +216,7 @@ void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
     std::vector<GLfloat> zpetna(size_t(32) << 20);
     glFeedbackBuffer(GLsizei(zpetna.size()), GL_3D, zpetna.data());
     glRenderMode(GL_FEEDBACK);
-    tGlPlochaStaveb::Pohled();
+    tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
     tPlatno kde;
     kde.Co = 1u << zc3D;
     KresliStavby3D(s, kde);
