@@ -324,6 +324,43 @@ void PripravPlochu(tPlatno *kde, const tMaterial &m) {
 
 double BaseSTerenem(const tPlatno *kde, double base) { return D3::AktTeren(kde) ? base : 0; }
 
+// A flat area (a pool, a sandpit level with the ground): the surface inside the rim and the rim
+// round it, lifted by zvednutiOkraje, on the terrain when there is one.
+void PlochaSOkrajem_GL(tPlatno *kde, const tLomenice &prvek, double sirkaOkraje, const tMaterial &plocha,
+                       const tMaterial &okraj, double zvednutiOkraje) {
+    D3::NastavRezimBarev(kde, 2, false);
+    const bool naTerenu = D3::AktTeren(kde) != nullptr;
+    const std::vector<tBod> vnejsi = AbsolutniObrys(prvek), vnitrni = AbsolutniObrys(prvek, -sirkaOkraje);
+    PripravPlochu(kde, plocha);
+    PlochaStavby(kde, vnitrni, 0, nullptr, 0, naTerenu);
+    if (sirkaOkraje > 0) {
+        PripravPlochu(kde, okraj);
+        PlochaStavby(kde, vnejsi, zvednutiOkraje, &vnitrni, 0, naTerenu);
+    }
+}
+
+// A raised basin (a fountain, a raised sandpit): walls of the given height with a rim ring of
+// the given width and the lowered surface odKraje below the rim.
+void ZapustenaPlocha_GL(tPlatno *kde, const tLomenice &prvek, double base, double vyska, double odKraje,
+                        double sirkaOkraje, const tMaterial &steny, const tMaterial &hladina) {
+    D3::NastavRezimBarev(kde, 2, false);
+    const tMaticeModelu matice;
+    glTranslated(prvek.X, 0, -prvek.Y);
+    const double b = BaseSTerenem(kde, base);
+    Stavby3D::tParametryModelu p;
+    p.X = prvek.X;
+    p.Y = prvek.Y;
+    p.VyskaOkapu = vyska + b - odKraje;
+    p.VyskaSten = vyska + b;
+    p.Casti = Stavby3D::kcStrecha | Stavby3D::kcSteny | Stavby3D::kcPrstenecVzdy | Stavby3D::kcPas;
+    p.TypStrechy = Stavby3D::ksPrstenec;
+    p.SklonNeboSirka = sirkaOkraje;
+    p.Steny = p.VnitrniPas = p.Sloupky = p.Prstenec = &steny;
+    p.Strecha = &hladina;
+    p.ZakladniVyska = b;
+    Stavby3D::VytvorModelZdiAStrechy_GL(kde, prvek.Cara(0), prvek.Uhel, p);
+}
+
 } // namespace
 
 void tStavba::Zobraz_GL(tPlatno *kde) {
@@ -437,70 +474,24 @@ void tPergola::Zobraz_GL(tPlatno *kde) {
 
 void tBazen::Zobraz_GL(tPlatno *kde) {
     if (!PruchodPovrchu(kde) || fCary.empty() || !std::isfinite(SirkaOkraje)) return;
-    D3::NastavRezimBarev(kde, 2, false);
-    const bool naTerenu = D3::AktTeren(kde) != nullptr;
-    const std::vector<tBod> vnejsi = AbsolutniObrys(*this), vnitrni = AbsolutniObrys(*this, -SirkaOkraje);
-    PripravPlochu(kde, MaterialPlochy);
-    PlochaStavby(kde, vnitrni, 0, nullptr, 0, naTerenu);
-    if (SirkaOkraje > 0) {
-        PripravPlochu(kde, MaterialOkraje);
-        PlochaStavby(kde, vnejsi, 0.005, &vnitrni, 0, naTerenu);
-    }
+    PlochaSOkrajem_GL(kde, *this, SirkaOkraje, MaterialPlochy, MaterialOkraje, 0.005);
 }
 
 void tKasna::Zobraz_GL(tPlatno *kde) {
     if (!Pruchod3D(kde) || fCary.empty() || !std::isfinite(Base)) return;
-    D3::NastavRezimBarev(kde, 2, false);
-    const tMaticeModelu matice;
-    glTranslated(X, 0, -Y);
-    const double base = BaseSTerenem(kde, Base);
-    Stavby3D::tParametryModelu p;
-    p.X = X;
-    p.Y = Y;
-    p.VyskaOkapu = Vyska + base - OdKraje;
-    p.VyskaSten = Vyska + base;
-    p.Casti = Stavby3D::kcStrecha | Stavby3D::kcSteny | Stavby3D::kcPrstenecVzdy | Stavby3D::kcPas;
-    p.TypStrechy = Stavby3D::ksPrstenec;
-    p.SklonNeboSirka = SirkaOkraje;
-    p.Steny = p.VnitrniPas = p.Sloupky = p.Prstenec = &MaterialSten;
-    p.Strecha = &MaterialHladiny;
-    p.ZakladniVyska = base;
-    Stavby3D::VytvorModelZdiAStrechy_GL(kde, fCary[0], Uhel, p);
+    ZapustenaPlocha_GL(kde, *this, Base, Vyska, OdKraje, SirkaOkraje, MaterialSten, MaterialHladiny);
 }
 
 void tPiskoviste::Zobraz_GL(tPlatno *kde) {
     if (!kde || fCary.empty() || !std::isfinite(Vyska) || !std::isfinite(Base)) return;
     if (Vyska > 0) {
-        if (!Pruchod3D(kde)) return;
-        D3::NastavRezimBarev(kde, 2, false);
-        const tMaticeModelu matice;
-        glTranslated(X, 0, -Y);
-        const double base = BaseSTerenem(kde, Base);
-        Stavby3D::tParametryModelu p;
-        p.X = X;
-        p.Y = Y;
         // The sand never lies below the base.
-        p.VyskaOkapu = Vyska + base - std::min(OdKraje, Vyska);
-        p.VyskaSten = Vyska + base;
-        p.Casti = Stavby3D::kcStrecha | Stavby3D::kcSteny | Stavby3D::kcPrstenecVzdy | Stavby3D::kcPas;
-        p.TypStrechy = Stavby3D::ksPrstenec;
-        p.SklonNeboSirka = SirkaOkraje;
-        p.Steny = p.VnitrniPas = p.Sloupky = p.Prstenec = &MaterialOkraje;
-        p.Strecha = &MaterialPlochy;
-        p.ZakladniVyska = base;
-        Stavby3D::VytvorModelZdiAStrechy_GL(kde, fCary[0], Uhel, p);
+        if (Pruchod3D(kde))
+            ZapustenaPlocha_GL(kde, *this, Base, Vyska, std::min(OdKraje, Vyska), SirkaOkraje, MaterialOkraje,
+                               MaterialPlochy);
         return;
     }
-    if (!PruchodPovrchu(kde)) return;
-    D3::NastavRezimBarev(kde, 2, false);
-    const bool naTerenu = D3::AktTeren(kde) != nullptr;
-    const std::vector<tBod> vnejsi = AbsolutniObrys(*this), vnitrni = AbsolutniObrys(*this, -SirkaOkraje);
-    PripravPlochu(kde, MaterialPlochy);
-    PlochaStavby(kde, vnitrni, 0, nullptr, 0, naTerenu);
-    if (SirkaOkraje > 0) {
-        PripravPlochu(kde, MaterialOkraje);
-        PlochaStavby(kde, vnejsi, 0, &vnitrni, 0, naTerenu);
-    }
+    if (PruchodPovrchu(kde)) PlochaSOkrajem_GL(kde, *this, SirkaOkraje, MaterialPlochy, MaterialOkraje, 0);
 }
 
 // --- other building -------------------------------------------------------------------------

@@ -32,13 +32,6 @@ using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;
 
 namespace {
-QLineEdit *DzEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
-                  const QString &napoveda = {}) {
-    auto *e = PV::Edit(rodic, jmeno, napoveda);
-    f->addRow(popisek, e);
-    return e;
-}
-
 template <class T, class H> void DzCislo(tVyber *v, QLineEdit *e, H T::*pole) {
     const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return double(t.*pole); });
     UNI::SpolecneCisloEdit(e, h.first, h.second);
@@ -118,8 +111,8 @@ int DzCeleCislo(QLineEdit *e) { return UNI::NactiCeleCislo(e); }
 TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kámen"), 238);
     auto *f = new QFormLayout;
-    eVyska = DzEdit(Obsah, f, "eVyska", QStringLiteral("&Výška kamene (v nejvyšším bodě):"));
-    eNadTerenem = DzEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška kamene (v nejvyšším bodě):"));
+    eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"));
     l->addLayout(f);
 
     auto *gNahoda = new QGroupBox(QStringLiteral("Prvek náhody při vytváření povrchu:"), Obsah);
@@ -246,16 +239,16 @@ void TKamenForm::OKClick() {
 
 TSusakForm::TSusakForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Sušák na prádlo"), 242);
-    eVyskaSloupku = DzEdit(Obsah, f, "eVyskaSloupku", QStringLiteral("&Výška upevnění ramen:"),
+    eVyskaSloupku = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaSloupku", QStringLiteral("&Výška upevnění ramen:"),
                            QStringLiteral("V jaké výšce nad zemí jsou upevněna ramena sušáku"));
-    eSirka = DzEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka sušáku:"));
-    eDelka = DzEdit(Obsah, f, "eDelka", QStringLiteral("&Délka sušáku:"));
-    eVyska = DzEdit(Obsah, f, "eVyska", QStringLiteral("Výška, v níž končí &ramena:"),
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka sušáku:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("&Délka sušáku:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("Výška, v níž končí &ramena:"),
                     QStringLiteral("Výška, v níž se nacházejí volné konce ramen; výška může být i nižší než upevnění "
                                    "ramen"));
-    ePrumerSloupku = DzEdit(Obsah, f, "ePrumerSloupku", QStringLiteral("&Tloušťka sloupku:"));
-    ePocetDratu = DzEdit(Obsah, f, "ePocetDratu", QStringLiteral("&Počet drátů:"));
-    eVyskaVzper = DzEdit(Obsah, f, "eVyskaVzper", QStringLiteral("Výška sloupku pro v&zpěry:"),
+    ePrumerSloupku = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumerSloupku", QStringLiteral("&Tloušťka sloupku:"));
+    ePocetDratu = PoleVlastnosti::RadekEdit(Obsah, f, "ePocetDratu", QStringLiteral("&Počet drátů:"));
+    eVyskaVzper = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaVzper", QStringLiteral("Výška sloupku pro v&zpěry:"),
                          QStringLiteral("Pokud jsou ramena držena vzpěrami, zadejte, v jaké výšce nad rameny jsou "
                                         "vzpěry ukotveny"));
     eBarvaDratu = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva drátů")), "eBarvaDratu");
@@ -316,14 +309,14 @@ TSlunecnikForm::TSlunecnikForm(QWidget *parent)
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Slunečník"), 243);
     auto *gHorni = new QGroupBox(QStringLiteral("Horní část slunečníku:"), Obsah);
     auto *fh = new QFormLayout(gHorni);
-    eVyska = DzEdit(gHorni, fh, "eVyska", QStringLiteral("&Výška (u kraje):"),
+    eVyska = PoleVlastnosti::RadekEdit(gHorni, fh, "eVyska", QStringLiteral("&Výška (u kraje):"),
                     QStringLiteral("V jaké výšce nad zemí končí ramena slunečníku (volán se nepočítá)"));
-    ePrumer = DzEdit(gHorni, fh, "ePrumer", QStringLiteral("&Průměr:"),
+    ePrumer = PoleVlastnosti::RadekEdit(gHorni, fh, "ePrumer", QStringLiteral("&Průměr:"),
                      QStringLiteral("Průměr slunečníku (průměr kružnice opsané)"));
-    eSklonStrechy = DzEdit(gHorni, fh, "eSklonStrechy", QStringLiteral("Sk&lon [°]:"),
+    eSklonStrechy = PoleVlastnosti::RadekEdit(gHorni, fh, "eSklonStrechy", QStringLiteral("Sk&lon [°]:"),
                            QStringLiteral("Sklon horní části slunečníku; 0° by byla vodorovná horní část"));
-    ePocetStran = DzEdit(gHorni, fh, "ePocetStran", QStringLiteral("Poč&et stran:"));
-    eVyskaVolanu = DzEdit(gHorni, fh, "eVyskaVolanu", QStringLiteral("Výška volánu:"),
+    ePocetStran = PoleVlastnosti::RadekEdit(gHorni, fh, "ePocetStran", QStringLiteral("Poč&et stran:"));
+    eVyskaVolanu = PoleVlastnosti::RadekEdit(gHorni, fh, "eVyskaVolanu", QStringLiteral("Výška volánu:"),
                           QStringLiteral("Volán je látka visíci z okraje slunečníku; zadejte 0, pokud je slunečník "
                                          "bez volánu"));
     MatSlunecniku = PV::MaterialTlacitko(gHorni, "MatSlunecniku", QStringLiteral("Materiál pota&hu..."));
@@ -332,7 +325,7 @@ TSlunecnikForm::TSlunecnikForm(QWidget *parent)
 
     auto *gTyc = new QGroupBox(QStringLiteral("Středová tyč:"), Obsah);
     auto *ft = new QFormLayout(gTyc);
-    ePrumerSloupku = DzEdit(gTyc, ft, "ePrumerSloupku", QStringLiteral("Průměr středové tyče:"),
+    ePrumerSloupku = PoleVlastnosti::RadekEdit(gTyc, ft, "ePrumerSloupku", QStringLiteral("Průměr středové tyče:"),
                             QStringLiteral("Zadejte 0, pokud tyč nechcete zobrazit"));
     MatSloupku = PV::MaterialTlacitko(gTyc, "MatSloupku", QStringLiteral("Materiál tyče..."));
     ft->addRow(MatSloupku);
@@ -341,9 +334,9 @@ TSlunecnikForm::TSlunecnikForm(QWidget *parent)
     auto *gPodstavec = new QGroupBox(QStringLiteral("Podstavec:"), Obsah);
     auto *fp = new QFormLayout(gPodstavec);
     const QString bezPodstavce = QStringLiteral("Zadejte 0, pokud podstavec nechcete zobrazit");
-    eVyskaPodstavce = DzEdit(gPodstavec, fp, "eVyskaPodstavce", QStringLiteral("Výška podstavce:"), bezPodstavce);
+    eVyskaPodstavce = PoleVlastnosti::RadekEdit(gPodstavec, fp, "eVyskaPodstavce", QStringLiteral("Výška podstavce:"), bezPodstavce);
     ePrumerPodstavce =
-        DzEdit(gPodstavec, fp, "ePrumerPodstavce", QStringLiteral("Průměr/strana podstavce:"), bezPodstavce);
+        PoleVlastnosti::RadekEdit(gPodstavec, fp, "ePrumerPodstavce", QStringLiteral("Průměr/strana podstavce:"), bezPodstavce);
     eKulatyPodstavec = Pojmenuj(new QCheckBox(QStringLiteral("Kulatý podstavec"), gPodstavec), "eKulatyPodstavec");
     fp->addRow(eKulatyPodstavec);
     MatPodstavce = PV::MaterialTlacitko(gPodstavec, "MatPodstavce", QStringLiteral("Mat. podstavce..."));
@@ -407,11 +400,11 @@ void TSlunecnikForm::OKClick() {
 TPraporekForm::TPraporekForm(QWidget *parent)
     : TVecForm(parent), mMaterialTyce(std::make_unique<tMaterial>()), mMaterialPraporku(std::make_unique<tMaterial>()) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Praporek"), 244);
-    eVyskaTyce = DzEdit(Obsah, f, "eVyskaTyce", QStringLiteral("&Výška tyče:"));
-    ePrumerTyce = DzEdit(Obsah, f, "ePrumerTyce", QStringLiteral("&Průměr tyče:"));
-    eVyskaPraporku = DzEdit(Obsah, f, "eVyskaPraporku", QStringLiteral("Výšk&a praporku:"));
-    eSirkaPraporku = DzEdit(Obsah, f, "eSirkaPraporku", QStringLiteral("Šíř&ka praporku:"));
-    eNadZemi = DzEdit(Obsah, f, "eNadZemi", QStringLiteral("&Nad terénem:"));
+    eVyskaTyce = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaTyce", QStringLiteral("&Výška tyče:"));
+    ePrumerTyce = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumerTyce", QStringLiteral("&Průměr tyče:"));
+    eVyskaPraporku = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaPraporku", QStringLiteral("Výšk&a praporku:"));
+    eSirkaPraporku = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaPraporku", QStringLiteral("Šíř&ka praporku:"));
+    eNadZemi = PoleVlastnosti::RadekEdit(Obsah, f, "eNadZemi", QStringLiteral("&Nad terénem:"));
     auto *radek = new QHBoxLayout;
     MatTyce = PV::MaterialTlacitko(Obsah, "MatTyce", QStringLiteral("&Materiál tyče..."));
     MatPraporku = PV::MaterialTlacitko(Obsah, "MatPraporku", QStringLiteral("Mat. prapork&u..."));

@@ -15,6 +15,7 @@
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/SrafovaniSvahu.h"
@@ -24,12 +25,6 @@ using PomuckyFormulare::Pojmenuj;
 using PomuckyFormulare::ZapisZaskrtnuti;
 
 namespace {
-
-QLineEdit *KresleniEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    f->addRow(popisek, e);
-    return e;
-}
 
 QCheckBox *KresleniZaskrtavatko(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &text) {
     auto *b = Pojmenuj(new QCheckBox(text, rodic), jmeno);
@@ -64,7 +59,7 @@ void KresleniZnacky(QWidget *rodic, QVBoxLayout *l, const QString &nadpis, TfrZa
     f->addRow(QStringLiteral("1. značka:"), z1);
     z2 = Pojmenuj(new TfrZakonceniCary(g), "frZnackaNaKonciCary2");
     f->addRow(QStringLiteral("2. značka:"), z2);
-    velikost = KresleniEdit(g, f, "eZnackaNaKonciVelikost", QStringLiteral("&Velikost značek:"));
+    velikost = PoleVlastnosti::RadekEdit(g, f, "eZnackaNaKonciVelikost", QStringLiteral("&Velikost značek:"));
     l->addWidget(g);
 }
 
@@ -102,9 +97,9 @@ TKresleniUseckaForm::TKresleniUseckaForm(QWidget *parent) : TKresleniForm(parent
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Úsečka"), 0);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eZacatekVyska = KresleniEdit(Obsah, f, "eZacatekVyska", QStringLiteral("Relativní výška na začátku:"));
-    eKonecVyska = KresleniEdit(Obsah, f, "eKonecVyska", QStringLiteral("Relativní výška na konci:"));
-    eDelka = KresleniEdit(Obsah, f, "eDelka", QStringLiteral("Délka úsečky:"));
+    eZacatekVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eZacatekVyska", QStringLiteral("Relativní výška na začátku:"));
+    eKonecVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eKonecVyska", QStringLiteral("Relativní výška na konci:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("Délka úsečky:"));
     KresleniZnacky(Obsah, l, QStringLiteral("Značky na koncích úsečky:"), frZnackaNaKonciCary1, frZnackaNaKonciCary2,
                    eZnackaNaKonciVelikost);
     auto *f3 = new QFormLayout;
@@ -154,8 +149,8 @@ TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget *parent) : TKresleniForm(pa
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kružnice"), 0);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eBase = KresleniEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
-    ePolomer = KresleniEdit(Obsah, f, "ePolomer", QStringLiteral("Poloměr:"));
+    eBase = PoleVlastnosti::RadekEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
+    ePolomer = PoleVlastnosti::RadekEdit(Obsah, f, "ePolomer", QStringLiteral("Poloměr:"));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
     auto *f3 = new QFormLayout;
@@ -192,10 +187,10 @@ void TKresleniKruzniceForm::OKClick() {
 
 TKresleniKruhovyObloukForm::TKresleniKruhovyObloukForm(QWidget *parent) : TKresleniForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Kruhový oblouk"), 0);
-    eBase = KresleniEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
-    ePolomer = KresleniEdit(Obsah, f, "ePolomer", QStringLiteral("Poloměr:"));
-    ePocatecniUhelDeg = KresleniEdit(Obsah, f, "ePocatecniUhelDeg", QStringLiteral("Počáteční úhel [°]:"));
-    eKoncovyUhelDeg = KresleniEdit(Obsah, f, "eKoncovyUhelDeg", QStringLiteral("Koncový úhel [°]:"));
+    eBase = PoleVlastnosti::RadekEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
+    ePolomer = PoleVlastnosti::RadekEdit(Obsah, f, "ePolomer", QStringLiteral("Poloměr:"));
+    ePocatecniUhelDeg = PoleVlastnosti::RadekEdit(Obsah, f, "ePocatecniUhelDeg", QStringLiteral("Počáteční úhel [°]:"));
+    eKoncovyUhelDeg = PoleVlastnosti::RadekEdit(Obsah, f, "eKoncovyUhelDeg", QStringLiteral("Koncový úhel [°]:"));
     Pridej3D(f);
 }
 
@@ -237,7 +232,7 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget *parent) : TKresleniForm(parent
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Křivka"), 0);
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eBase = KresleniEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
+    eBase = PoleVlastnosti::RadekEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
     eUzavrit = KresleniZaskrtavatko(Obsah, f, "eUzavrit", QStringLiteral("Uzavřít (spojit poslední bod s prvním)"));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
@@ -285,17 +280,17 @@ void TKresleniKrivkaForm::OKClick() {
 
 TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Šrafování svahu"), -1);
-    eRozestupDlouhychSraf = KresleniEdit(Obsah, f, "eRozestupDlouhychSraf", QStringLiteral("&Rozestup dlouhých šraf [m]:"));
+    eRozestupDlouhychSraf = PoleVlastnosti::RadekEdit(Obsah, f, "eRozestupDlouhychSraf", QStringLiteral("&Rozestup dlouhých šraf [m]:"));
     f->addRow(new QLabel(QStringLiteral("Rozestup se měří na hlavní (horní) křivce."), Obsah));
     const QString napoveda = QStringLiteral("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");
-    eDlouheSrafyProcent = KresleniEdit(Obsah, f, "eDlouheSrafyProcent", QStringLiteral("Délka dlouhých šraf [%]:"));
+    eDlouheSrafyProcent = PoleVlastnosti::RadekEdit(Obsah, f, "eDlouheSrafyProcent", QStringLiteral("Délka dlouhých šraf [%]:"));
     eDlouheSrafyProcent->setToolTip(napoveda);
     eDlouheSrafyMaxDelka =
-        KresleniEdit(Obsah, f, "eDlouheSrafyMaxDelka", QStringLiteral("Maximální délka dlouhých šraf [m]:"));
-    eKratkeSrafyProcent = KresleniEdit(Obsah, f, "eKratkeSrafyProcent", QStringLiteral("Délka krátkých šraf [%]:"));
+        PoleVlastnosti::RadekEdit(Obsah, f, "eDlouheSrafyMaxDelka", QStringLiteral("Maximální délka dlouhých šraf [m]:"));
+    eKratkeSrafyProcent = PoleVlastnosti::RadekEdit(Obsah, f, "eKratkeSrafyProcent", QStringLiteral("Délka krátkých šraf [%]:"));
     eKratkeSrafyProcent->setToolTip(napoveda);
     eKratkeSrafyMaxDelka =
-        KresleniEdit(Obsah, f, "eKratkeSrafyMaxDelka", QStringLiteral("Maximální délka krátkých šraf [m]:"));
+        PoleVlastnosti::RadekEdit(Obsah, f, "eKratkeSrafyMaxDelka", QStringLiteral("Maximální délka krátkých šraf [m]:"));
     eZobrazitHorniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitHorniKrivku", QStringLiteral("Zobrazit horní křivku"));
     eZobrazitDolniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitDolniKrivku", QStringLiteral("Zobrazit dolní křivku"));
 }

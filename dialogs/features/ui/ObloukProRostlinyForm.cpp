@@ -12,20 +12,13 @@
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/ObloukProRostliny.h"
 
 using PomuckyFormulare::Pojmenuj;
 
 namespace {
-
-QLineEdit *ObloukEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
-                      const QString &napoveda) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    e->setToolTip(napoveda);
-    f->addRow(popisek, e);
-    return e;
-}
 
 TfrMaterialUkazkaFrame *ObloukMaterial(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &tlacitko) {
     auto *m = Pojmenuj(new TfrMaterialUkazkaFrame(rodic), jmeno);
@@ -52,35 +45,35 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget *parent)
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oblouk pro rostliny"), -1);
     auto *g1 = new QGroupBox(QStringLiteral("Hlavní část konstrukce:"), Obsah);
     auto *f1 = new QFormLayout(g1);
-    eSirka = ObloukEdit(g1, f1, "eSirka", QStringLiteral("Šířka:"), QStringLiteral("Šířka celé konstrukce"));
-    eHloubka = ObloukEdit(g1, f1, "eHloubka", QStringLiteral("Hloubka:"), QStringLiteral("Hloubka celé konstrukce"));
-    eVyskaStran = ObloukEdit(g1, f1, "eVyskaStran", QStringLiteral("&Výška stran (svislá část):"),
+    eSirka = PoleVlastnosti::RadekEdit(g1, f1, "eSirka", QStringLiteral("Šířka:"), QStringLiteral("Šířka celé konstrukce"));
+    eHloubka = PoleVlastnosti::RadekEdit(g1, f1, "eHloubka", QStringLiteral("Hloubka:"), QStringLiteral("Hloubka celé konstrukce"));
+    eVyskaStran = PoleVlastnosti::RadekEdit(g1, f1, "eVyskaStran", QStringLiteral("&Výška stran (svislá část):"),
                              QStringLiteral("Od země k začátku zaoblení"));
-    eVyskaOblouku = ObloukEdit(g1, f1, "eVyskaOblouku", QStringLiteral("Výška horního oblouku:"),
+    eVyskaOblouku = PoleVlastnosti::RadekEdit(g1, f1, "eVyskaOblouku", QStringLiteral("Výška horního oblouku:"),
                                QStringLiteral("Výška od začátku zaoblení k nejvyššímu bodu oblouku"));
-    ePrumerKrajnichTrubek = ObloukEdit(g1, f1, "ePrumerKrajnichTrubek", QStringLiteral("Průměr trubek:"),
+    ePrumerKrajnichTrubek = PoleVlastnosti::RadekEdit(g1, f1, "ePrumerKrajnichTrubek", QStringLiteral("Průměr trubek:"),
                                        QStringLiteral("Zadejte 0, pokud nechcete hlavní konstrukci zobrazit"));
     MatMaterialKrajnichTrubek = ObloukMaterial(g1, f1, "MatMaterialKrajnichTrubek", QStringLiteral("&Materiál..."));
-    eNadTerenem = ObloukEdit(g1, f1, "eNadTerenem", QStringLiteral("Nad terénem:"),
+    eNadTerenem = PoleVlastnosti::RadekEdit(g1, f1, "eNadTerenem", QStringLiteral("Nad terénem:"),
                              QStringLiteral("Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho "
                                             "umístění na střešní zahradě apod.)"));
     l->addWidget(g1);
     auto *g2 = new QGroupBox(QStringLiteral("Další svislé trubky:"), Obsah);
     auto *f2 = new QFormLayout(g2);
     ePocetVnitrnichTrubek =
-        ObloukEdit(g2, f2, "ePocetVnitrnichTrubek", QStringLiteral("Počet dalších svislých trubek:"),
+        PoleVlastnosti::RadekEdit(g2, f2, "ePocetVnitrnichTrubek", QStringLiteral("Počet dalších svislých trubek:"),
                    QStringLiteral("Zadejte 0, pokud žádné další svislé trubky nepotřebujete"));
-    ePrumerVnitrnichTrubek = ObloukEdit(g2, f2, "ePrumerVnitrnichTrubek", QStringLiteral("Průměr trubek:"), {});
+    ePrumerVnitrnichTrubek = PoleVlastnosti::RadekEdit(g2, f2, "ePrumerVnitrnichTrubek", QStringLiteral("Průměr trubek:"), {});
     MatMaterialVnitrnichTrubek = ObloukMaterial(g2, f2, "MatMaterialVnitrnichTrubek", QStringLiteral("&Materiál..."));
     l->addWidget(g2);
     auto *g3 = new QGroupBox(QStringLiteral("Vodorovné příčky:"), Obsah);
     auto *f3 = new QFormLayout(g3);
-    ePrumerVodorovnychPricek = ObloukEdit(g3, f3, "ePrumerVodorovnychPricek", QStringLiteral("Průměr trubek:"),
+    ePrumerVodorovnychPricek = PoleVlastnosti::RadekEdit(g3, f3, "ePrumerVodorovnychPricek", QStringLiteral("Průměr trubek:"),
                                           QStringLiteral("Zadejte 0, pokud nechcete příčky zobrazit"));
-    eVzdalenostPricek = ObloukEdit(g3, f3, "eVzdalenostPricek", QStringLiteral("Rozestup příček:"),
+    eVzdalenostPricek = PoleVlastnosti::RadekEdit(g3, f3, "eVzdalenostPricek", QStringLiteral("Rozestup příček:"),
                                    QStringLiteral("Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby "
                                                   "příčky měly pravidelné rozestupy"));
-    eVyskaSpodniPricky = ObloukEdit(g3, f3, "eVyskaSpodniPricky", QStringLiteral("Spodní příčka nad zemí:"),
+    eVyskaSpodniPricky = PoleVlastnosti::RadekEdit(g3, f3, "eVyskaSpodniPricky", QStringLiteral("Spodní příčka nad zemí:"),
                                     QStringLiteral("Umístění spodní příčky nad zemí"));
     MatMaterialPricek = ObloukMaterial(g3, f3, "MatMaterialPricek", QStringLiteral("Materiál příček..."));
     l->addWidget(g3);

@@ -32,6 +32,7 @@
 #include "dialogs/features/ui/ObrazekFrame.h"
 #include "project/Okna.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 
@@ -73,12 +74,6 @@ void JasZPozic(int a, int b, uint8_t &minJas, uint8_t &maxJas) {
 }  // namespace ObrazekVProjektuVypocty
 
 namespace {
-
-QLineEdit *EditOVP(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    f->addRow(popisek, e);
-    return e;
-}
 
 QCheckBox *ZaskrtavatkoOVP(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &text) {
     auto *b = Pojmenuj(new QCheckBox(text, rodic), jmeno);
@@ -282,9 +277,9 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
 
     auto *f = new QFormLayout;
     l->addLayout(f);
-    eSirka = EditOVP(Obsah, f, "eSirka", QStringLiteral("Šířka:"));
-    eVyska = EditOVP(Obsah, f, "eVyska", QStringLiteral("Výška:"));
-    eKryti = EditOVP(Obsah, f, "eKryti", QStringLiteral("Krytí [%]:"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("Šířka:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("Výška:"));
+    eKryti = PoleVlastnosti::RadekEdit(Obsah, f, "eKryti", QStringLiteral("Krytí [%]:"));
     eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("Kreslit rámeček"));
     eInverzeObrazovka = ZaskrtavatkoOVP(Obsah, f, "eInverzeObrazovka", QStringLiteral("Invertovat barvy na obrazovce"));
     eInverzeTiskarna = ZaskrtavatkoOVP(Obsah, f, "eInverzeTiskarna", QStringLiteral("Invertovat barvy při tisku"));
@@ -304,9 +299,9 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
 
     auto *gm = new QGroupBox(QStringLiteral("Nastavení měřítka půdorysného podkladu:"), Obsah);
     auto *fm = new QFormLayout(gm);
-    eMeritkoProVypocet = EditOVP(gm, fm, "eMeritkoProVypocet", QStringLiteral("Měřítko: 1:"));
+    eMeritkoProVypocet = PoleVlastnosti::RadekEdit(gm, fm, "eMeritkoProVypocet", QStringLiteral("Měřítko: 1:"));
     eMeritkoProVypocet->setToolTip(QStringLiteral("Původní měřítko obrázku"));
-    eUpravaProVypocet = EditOVP(gm, fm, "eUpravaProVypocet", QStringLiteral("Úprava velikosti [%]:"));
+    eUpravaProVypocet = PoleVlastnosti::RadekEdit(gm, fm, "eUpravaProVypocet", QStringLiteral("Úprava velikosti [%]:"));
     aNastavitVelikostPodleMeritka =
         Pojmenuj(new QPushButton(QStringLiteral("Nastavit velikost podle měřítka"), gm), "aNastavitVelikostPodleMeritka");
     fm->addRow(aNastavitVelikostPodleMeritka);

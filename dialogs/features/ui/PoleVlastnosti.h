@@ -17,6 +17,9 @@
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
+#include <QFormLayout>
+#include <QLineEdit>
+
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
@@ -27,6 +30,14 @@ namespace PoleVlastnosti {
 inline QLineEdit *Edit(QWidget *rodic, const char *jmeno, const QString &napoveda = {}) {
     auto *e = PomuckyFormulare::Pojmenuj(new QLineEdit(rodic), jmeno);
     if (!napoveda.isEmpty()) e->setToolTip(napoveda);
+    return e;
+}
+
+// A named edit as a row of a form, under its caption.
+inline QLineEdit *RadekEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
+                            const QString &napoveda = {}) {
+    auto *e = Edit(rodic, jmeno, napoveda);
+    f->addRow(popisek, e);
     return e;
 }
 

@@ -28,17 +28,12 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
+#include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 
 using PomuckyFormulare::Pojmenuj;
 
 namespace {
-
-QLineEdit *EditPP(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    f->addRow(popisek, e);
-    return e;
-}
 
 QString TextDoMrizkyPP(QString t) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" ↵ "));
@@ -170,9 +165,9 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     eTyp->addItems({QStringLiteral("standardní A"), QStringLiteral("zjednodušené"),
                     QStringLiteral("zjednodušené s logem"), QStringLiteral("standardní B")});
     f->addRow(QStringLiteral("&Typ popisového pole:"), eTyp);
-    eSirka = EditPP(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
-    eVyska = EditPP(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
-    eStdVelikost = EditPP(Obsah, f, "eStdVelikost", QStringLiteral("Std. ve&likost písma:"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eStdVelikost = PoleVlastnosti::RadekEdit(Obsah, f, "eStdVelikost", QStringLiteral("Std. ve&likost písma:"));
     eStdVelikost->setToolTip(QStringLiteral("Tato velikost se použije pro všechny položky, kde nezadáte velikost jinou."));
     ePismo = Pojmenuj(new QComboBox(Obsah), "ePismo");
     ePismo->setEditable(true);
@@ -190,7 +185,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         b->setMinimumHeight(22);
         f->addRow(b);
     }
-    eVnejsiOkrajSirka = EditPP(Obsah, f, "eVnejsiOkrajSirka", QStringLiteral("Šířka vnějšího okraje:"));
+    eVnejsiOkrajSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eVnejsiOkrajSirka", QStringLiteral("Šířka vnějšího okraje:"));
     eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
 
     auto *gs = new QGroupBox(QStringLiteral("Pozice sloupců:"), Obsah);

@@ -22,13 +22,6 @@ using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;
 
 namespace {
-QLineEdit *SmEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
-                  const QString &napoveda = {}) {
-    auto *e = PV::Edit(rodic, jmeno, napoveda);
-    f->addRow(popisek, e);
-    return e;
-}
-
 QFormLayout *SmSkupina(QWidget *rodic, QVBoxLayout *l, const QString &titulek) {
     auto *g = new QGroupBox(titulek, rodic);
     l->addWidget(g);
@@ -69,20 +62,20 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
                                               const QString &kdeZacatek, const QString &kdeKonec,
                                               bool napovedaPostranic) {
     auto *fp = SmSkupina(Obsah, l, QStringLiteral("Postranice:"));
-    eSirkaPostranic = SmEdit(Obsah, fp, "eSirkaPostranic", QStringLiteral("Šířka postran&ic:"));
-    eVyskaPostranic = SmEdit(Obsah, fp, "eVyskaPostranic",
+    eSirkaPostranic = PoleVlastnosti::RadekEdit(Obsah, fp, "eSirkaPostranic", QStringLiteral("Šířka postran&ic:"));
+    eVyskaPostranic = PoleVlastnosti::RadekEdit(Obsah, fp, "eVyskaPostranic",
                              napovedaPostranic ? QStringLiteral("Výška pos&tranic:") : QStringLiteral("Vý&ška postranic:"),
                              napovedaPostranic ? QStringLiteral("Měla by být vyšší než tloušťka můstku") : QString());
     eMaterialPostranic = PV::MaterialTlacitko(Obsah, "eMaterialPostranic", QStringLiteral("Mat. postranic..."));
     fp->addRow(eMaterialPostranic);
 
     auto *fz = SmSkupina(Obsah, l, QStringLiteral("Zábradlí:"));
-    eVyskaZabradli = SmEdit(Obsah, fz, "eVyskaZabradli", QStringLiteral("Výšk&a zábradlí:"));
-    eRoztecZabradli = SmEdit(Obsah, fz, "eRoztecZabradli",
+    eVyskaZabradli = PoleVlastnosti::RadekEdit(Obsah, fz, "eVyskaZabradli", QStringLiteral("Výšk&a zábradlí:"));
+    eRoztecZabradli = PoleVlastnosti::RadekEdit(Obsah, fz, "eRoztecZabradli",
                              napovedaPostranic ? QStringLiteral("Rozt&eč sloupků zábradlí:")
                                                : QStringLiteral("Rozte&č sloupků zábradlí:"),
                              napovedaRozteci);
-    ePrumerSloupkuZabradli = SmEdit(Obsah, fz, "ePrumerSloupkuZabradli", QStringLiteral("Průměr sloupků zá&bradlí:"));
+    ePrumerSloupkuZabradli = PoleVlastnosti::RadekEdit(Obsah, fz, "ePrumerSloupkuZabradli", QStringLiteral("Průměr sloupků zá&bradlí:"));
     eZabradliVlevo = SmZabradli(Obsah, fz, "eZabradliVlevo", QStringLiteral("Zábradlí v&levo:"));
     eZabradliVpravo = SmZabradli(Obsah, fz, "eZabradliVpravo", QStringLiteral("Zábradlí vp&ravo:"));
     auto *radek = new QHBoxLayout;
@@ -94,10 +87,10 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
     fz->addRow(radek);
 
     auto *fv = SmSkupina(Obsah, l, vyvyseni);
-    eNadZemiZacatek = SmEdit(Obsah, fv, "eNadZemiZacatek", QStringLiteral("Výška nad terénem na &začátku:"),
+    eNadZemiZacatek = PoleVlastnosti::RadekEdit(Obsah, fv, "eNadZemiZacatek", QStringLiteral("Výška nad terénem na &začátku:"),
                              QStringLiteral("Zadejte číslo větší než 0, chcete-li, aby začátek %1 byl umístěn nad terénem")
                                  .arg(kdeZacatek));
-    eNadZemiKonec = SmEdit(Obsah, fv, "eNadZemiKonec", QStringLiteral("Výška nad terénem na &konci:"),
+    eNadZemiKonec = PoleVlastnosti::RadekEdit(Obsah, fv, "eNadZemiKonec", QStringLiteral("Výška nad terénem na &konci:"),
                            QStringLiteral("Zadejte číslo větší než 0, chcete-li, aby konec %1 byl umístěn nad terénem")
                                .arg(kdeKonec));
 }
@@ -160,16 +153,16 @@ void TLomeniceSeZabradlimForm::ZapisSpolecne(tLomeniceSeZabradlim &p, const tSpo
 TMustekForm::TMustekForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Můstek, lávka"), 223);
     auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
-    eSirkaMustku = SmEdit(Obsah, f, "eSirkaMustku", QStringLiteral("Celková &šířka můstku:"),
+    eSirkaMustku = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaMustku", QStringLiteral("Celková &šířka můstku:"),
                           QStringLiteral("Šířka můstku včetně případných postranic"));
-    eSirkaPrkna = SmEdit(Obsah, f, "eSirkaPrkna", QStringLiteral("Šířka jednoho &segmentu (prkna):"),
+    eSirkaPrkna = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaPrkna", QStringLiteral("Šířka jednoho &segmentu (prkna):"),
                          QStringLiteral("U prkenného můstku zadejte šířku prkna, v ostatních případech šířku "
                                         "segmentu, po níž se bude můstek kreslit; doporučené hodnoty 0,2 - 0,5 m"));
-    eSirkaMezery = SmEdit(Obsah, f, "eSirkaMezery", QStringLiteral("Šířka &mezery mezi segmenty:"),
+    eSirkaMezery = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaMezery", QStringLiteral("Šířka &mezery mezi segmenty:"),
                           QStringLiteral("0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro "
                                          "vytvoření mezery mezi jednotlivými prkny můstku"));
-    eTloustkaPrkna = SmEdit(Obsah, f, "eTloustkaPrkna", QStringLiteral("&Tloušťka můstku:"));
-    eVyskaOblouku = SmEdit(Obsah, f, "eVyskaOblouku", QStringLiteral("&Výška oblouku (japonský m.)"),
+    eTloustkaPrkna = PoleVlastnosti::RadekEdit(Obsah, f, "eTloustkaPrkna", QStringLiteral("&Tloušťka můstku:"));
+    eVyskaOblouku = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaOblouku", QStringLiteral("&Výška oblouku (japonský m.)"),
                            QStringLiteral("Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) "
                                           "nebo 0 (rovný můstek)"));
     eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál můstku..."));
@@ -220,11 +213,11 @@ TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
     const QString sirka = QStringLiteral("Šířka schodiště včetně případných postranic");
     eSirkaSchoduNaZacatku =
-        SmEdit(Obsah, f, "eSirkaSchoduNaZacatku", QStringLiteral("Celková &šířka na začátku:"), sirka);
-    eSirkaSchoduNaKonci = SmEdit(Obsah, f, "eSirkaSchoduNaKonci", QStringLiteral("Celková &šířka na konci:"), sirka);
-    eDelkaKroku = SmEdit(Obsah, f, "eDelkaKroku", QStringLiteral("&Délka kroku (pro výpočty):"),
+        PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaSchoduNaZacatku", QStringLiteral("Celková &šířka na začátku:"), sirka);
+    eSirkaSchoduNaKonci = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaSchoduNaKonci", QStringLiteral("Celková &šířka na konci:"), sirka);
+    eDelkaKroku = PoleVlastnosti::RadekEdit(Obsah, f, "eDelkaKroku", QStringLiteral("&Délka kroku (pro výpočty):"),
                          QStringLiteral("Délka kroků se používá pro výpočet stupňů a určuje délku případných podest"));
-    eTloustkaStupne = SmEdit(Obsah, f, "eTloustkaStupne", QStringLiteral("&Tloušťka stupňů (0 = plné):"),
+    eTloustkaStupne = PoleVlastnosti::RadekEdit(Obsah, f, "eTloustkaStupne", QStringLiteral("&Tloušťka stupňů (0 = plné):"),
                              QStringLiteral("0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)"));
     ePodestaPo = Pojmenuj(new QSpinBox(Obsah), "ePodestaPo");
     ePodestaPo->setRange(0, 100);

@@ -30,14 +30,6 @@ namespace {
 const QString kNapovedaNadTerenem = QStringLiteral(
     "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)");
 
-QLineEdit *ZpEdit(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &popisek,
-                  const QString &napoveda = {}) {
-    auto *e = Pojmenuj(new QLineEdit(rodic), jmeno);
-    if (!napoveda.isEmpty()) e->setToolTip(napoveda);
-    f->addRow(popisek, e);
-    return e;
-}
-
 template <class T, class F> void ZpCislo(tVyber *v, QLineEdit *e, F pole) {
     const auto h = SlouceneHodnoty<T>(v, pole);
     UNI::SpolecneCisloEdit(e, double(h.first), double(h.second));
@@ -66,11 +58,11 @@ TfrMaterialUkazkaFrame *ZpMaterialFrame(QWidget *rodic, QLayout *l, const char *
 
 TLampaForm::TLampaForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Lampa, osvětlení"), 75);
-    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
-    ePrumer = ZpEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    ePrumer = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
     eSpodek = Pojmenuj(new QCheckBox(QStringLiteral("Kryt patky"), Obsah), "eSpodek");
     f->addRow(eSpodek);
-    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"),
+    eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"),
                          QStringLiteral("Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její "
                                         "umístění na střešní zahradě apod.)"));
     auto *typ = new QGroupBox(QStringLiteral("Typ:"), Obsah);
@@ -114,10 +106,10 @@ void TLampaForm::OKClick() {
 
 TKosForm::TKosForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Odpadkový koš"), 70);
-    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
-    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
-    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
-    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
     auto *tvar = new QGroupBox(QStringLiteral("Tvar:"), Obsah);
     auto *lt = new QVBoxLayout(tvar);
     eObdelnikovy = Pojmenuj(new QRadioButton(QStringLiteral("obdélníkový"), tvar), "eObdelnikovy");
@@ -180,10 +172,10 @@ TLavickaForm::TLavickaForm(QWidget *parent)
     : TVecForm(parent), mSedatko(std::make_unique<tMaterial>()), mNozicky(std::make_unique<tMaterial>()) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Lavička"), 76);
     auto *f = new QFormLayout;
-    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
-    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
-    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
-    eNadTerenem = ZpEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
     eOperatko = Pojmenuj(new QCheckBox(QStringLiteral("O&pěrátko"), Obsah), "eOperatko");
     f->addRow(eOperatko);
     l->addLayout(f);
@@ -193,17 +185,17 @@ TLavickaForm::TLavickaForm(QWidget *parent)
         return std::pair<QWidget *, QFormLayout *>(g, new QFormLayout(g));
     };
     auto [gOds, fOds] = skupina(QStringLiteral("Vzdálenost nožiček od kraje:"));
-    eOdsazeniNozicekDelka = ZpEdit(gOds, fOds, "eOdsazeniNozicekDelka", QStringLiteral("Podélná:"));
-    eOdsazeniNozicekSirka = ZpEdit(gOds, fOds, "eOdsazeniNozicekSirka", QStringLiteral("Příčná:"));
+    eOdsazeniNozicekDelka = PoleVlastnosti::RadekEdit(gOds, fOds, "eOdsazeniNozicekDelka", QStringLiteral("Podélná:"));
+    eOdsazeniNozicekSirka = PoleVlastnosti::RadekEdit(gOds, fOds, "eOdsazeniNozicekSirka", QStringLiteral("Příčná:"));
     auto [gNoz, fNoz] = skupina(QStringLiteral("Rozměry nožiček:"));
-    eNozickyDelka = ZpEdit(gNoz, fNoz, "eNozickyDelka", QStringLiteral("Délka:"));
-    eNozickySirka = ZpEdit(gNoz, fNoz, "eNozickySirka", QStringLiteral("Šířka:"));
+    eNozickyDelka = PoleVlastnosti::RadekEdit(gNoz, fNoz, "eNozickyDelka", QStringLiteral("Délka:"));
+    eNozickySirka = PoleVlastnosti::RadekEdit(gNoz, fNoz, "eNozickySirka", QStringLiteral("Šířka:"));
     auto [gSed, fSed] = skupina(QStringLiteral("Sedátko:"));
-    eSedatkoTloustka = ZpEdit(gSed, fSed, "eSedatkoTloustka", QStringLiteral("Tloušťka:"));
+    eSedatkoTloustka = PoleVlastnosti::RadekEdit(gSed, fSed, "eSedatkoTloustka", QStringLiteral("Tloušťka:"));
     auto [gOp, fOp] = skupina(QStringLiteral("Opěrátko:"));
-    eOperatkoTloustka = ZpEdit(gOp, fOp, "eOperatkoTloustka", QStringLiteral("Tloušťka:"));
-    eOperatkoSpodek = ZpEdit(gOp, fOp, "eOperatkoSpodek", QStringLiteral("Spodek:"));
-    eOperatkoVrsek = ZpEdit(gOp, fOp, "eOperatkoVrsek", QStringLiteral("Vršek:"));
+    eOperatkoTloustka = PoleVlastnosti::RadekEdit(gOp, fOp, "eOperatkoTloustka", QStringLiteral("Tloušťka:"));
+    eOperatkoSpodek = PoleVlastnosti::RadekEdit(gOp, fOp, "eOperatkoSpodek", QStringLiteral("Spodek:"));
+    eOperatkoVrsek = PoleVlastnosti::RadekEdit(gOp, fOp, "eOperatkoVrsek", QStringLiteral("Vršek:"));
     auto *radek = new QHBoxLayout;
     matSedatko = ZpMaterialFrame(Obsah, radek, "matSedatko", QStringLiteral("&Materiál..."));
     matNozicky = ZpMaterialFrame(Obsah, radek, "matNozicky", QStringLiteral("&Nožičky..."));
@@ -278,8 +270,8 @@ void TLavickaForm::OKClick() {
 
 TKolotocForm::TKolotocForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Kolotoč"), 68);
-    ePrumer = ZpEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
-    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    ePrumer = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
     ePocetStran = Pojmenuj(new QLineEdit(Obsah), "ePocetStran");
     ePocetStran->setToolTip(QStringLiteral("Zadejte 0 pro kulatý kolotoč, nebo číslo větší nebo rovno 3."));
     auto *radek = new QHBoxLayout;
@@ -322,7 +314,7 @@ void TKolotocForm::OKClick() {
 
 THoupackaForm::THoupackaForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Houpačka"), 53);
-    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
     eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva houpačky"));
 }
 
@@ -347,9 +339,9 @@ void THoupackaForm::OKClick() {
 
 TProlezackaForm::TProlezackaForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Prolézačka"), 132);
-    eSirka = ZpEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
-    eDelka = ZpEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
-    eVyska = ZpEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eDelka = PoleVlastnosti::RadekEdit(Obsah, f, "eDelka", QStringLiteral("&Délka:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
     eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva prolézačky"));
 }
 
