@@ -22,6 +22,10 @@ int main(int argc, char **argv) {
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw ExHortana(QStringLiteral("Seznam modelů nelze otevřít."));
         const QString slozka = QDir(QString::fromLocal8Bit(argv[3])).absolutePath() + QLatin1Char('/');
         QDir().mkpath(slozka);
+        // The folder is written anew on every build: a definition of an earlier build is no
+        // user's work, so it is replaced without the tilde backup the writer keeps otherwise.
+        for (const QString &zaloha : QDir(slozka).entryList({QStringLiteral("*.~dat")}, QDir::Files))
+            QFile::remove(slozka + zaloha);
         QTextStream in(&f);
         int cisloRadku = 0;
         while (!in.atEnd()) {
@@ -42,7 +46,9 @@ int main(int argc, char **argv) {
                 if (!ok || !d.NastavParametr(kv[0].trimmed(), hodnota))
                     throw ExHortana(QStringLiteral("Řádek %1: chybný parametr %2.").arg(cisloRadku).arg(pole[i].trimmed()));
             }
-            d.UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(*drevina));
+            const QString cil = slozka + tModelStromuDefinice::NazevSouboruSModelem(*drevina);
+            QFile::remove(cil);
+            d.UlozDoSouboru(cil);
         }
     } catch (const ExHortana &e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -27,6 +27,8 @@
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "common/Registrovano.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Zavlahy.h"
 
 namespace {
 constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
@@ -208,6 +210,99 @@ TEST(PrikazyOknaTabulka, EveryEditingCodeIsOneUndoStepThatUndoAndRedoReplayExact
         EXPECT_EQ(t.Proud(), pred);
         PosliPrikaz(t.okno, pkOpakovat);
         EXPECT_EQ(t.Proud(), po);
+        EXPECT_TRUE(t.zpravy.zaznamy.empty()) << t.zpravy.zaznamy.front().text.toStdString();
+    }
+}
+
+// Deleting one element of a connected network and taking it back: the links between pipes and
+// their nodes, and between paths and their junctions, are stored in both partners' records, so
+// undo must bring back both sides as they were, and redo the state after the deletion.
+TEST(PrikazyOknaTabulka, DeletedNetworkPartsComeBackConnected) {
+    struct tSit {
+        tObjektHT *smazat = nullptr;
+        std::function<bool()> propojeno;
+    };
+    struct tPripadSite {
+        const char *nazev;
+        std::function<tSit(tProjekt &)> postav;
+    };
+    const auto pridej = [](tProjekt &p, auto *e) {
+        e->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(e);
+        return e;
+    };
+    const auto zavlaha = [pridej](tProjekt &p, int kterySmazat) {
+        auto *a = pridej(p, new tZavlahaPostrikovac(&p));
+        a->Y = -2.5;
+        a->Dosah = 1.5;
+        auto *b = pridej(p, new tZavlahaSpojka(&p));
+        b->Y = 2.5;
+        b->Dosah = 1.5;
+        auto *t = pridej(p, new tZavlahaPotrubi(&p));
+        t->OdstranCary();
+        const tVrchol v[] = {{0, -1.5, 0}, {0, 1.5, 0}};
+        t->VytvorCaru(2, v, 0xF003);
+        t->Changed(chPresunBodu, 0, 0);
+        tSit s;
+        tObjektHT *const prvky[] = {a, t, b};
+        s.smazat = prvky[kterySmazat];
+        const int32_t ida = a->IdPrvku(), idb = b->IdPrvku(), idt = t->IdPrvku();
+        s.propojeno = [&p, ida, idb, idt] {
+            auto *aa = dynamic_cast<tZavlahaPostrikovac *>(p.VsechnyPrvky.NajdiPrvek(ida));
+            auto *bb = dynamic_cast<tZavlahaSpojka *>(p.VsechnyPrvky.NajdiPrvek(idb));
+            auto *tt = dynamic_cast<tZavlahaPotrubi *>(p.VsechnyPrvky.NajdiPrvek(idt));
+            return aa && bb && tt && tt->Propojeni[0] == ida && tt->Propojeni[1] == idb &&
+                   aa->Potrubi.size() == 1 && bb->Potrubi.size() == 1;
+        };
+        return s;
+    };
+    const auto cesty = [pridej](tProjekt &p, bool smazatKrizovatku) {
+        auto *k = pridej(p, new tKrizovatka(&p));
+        k->Y = 3;
+        auto *c = pridej(p, new tCesta(&p));
+        c->OdstranCary();
+        const tVrchol v[] = {{0, -8, 0}, {0, 0, 0}};
+        c->VytvorCaru(2, v, 0xF003);
+        c->Sirka = 1;
+        c->Changed(chPresunBodu, 0, 0);
+        tSit s;
+        s.smazat = smazatKrizovatku ? static_cast<tObjektHT *>(k) : c;
+        const int32_t idk = k->IdPrvku(), idc = c->IdPrvku();
+        s.propojeno = [&p, idk, idc] {
+            auto *kk = dynamic_cast<tKrizovatka *>(p.VsechnyPrvky.NajdiPrvek(idk));
+            auto *cc = dynamic_cast<tCesta *>(p.VsechnyPrvky.NajdiPrvek(idc));
+            return kk && cc && cc->kr[1] == idk && kk->Cesty.size() == 1;
+        };
+        return s;
+    };
+    const tPripadSite pripady[] = {
+        {"sprinkler at a pipe's end", [zavlaha](tProjekt &p) { return zavlaha(p, 0); }},
+        {"pipe between two nodes", [zavlaha](tProjekt &p) { return zavlaha(p, 1); }},
+        {"coupling at a pipe's end", [zavlaha](tProjekt &p) { return zavlaha(p, 2); }},
+        {"junction at a path's end", [cesty](tProjekt &p) { return cesty(p, true); }},
+        {"path ending at a junction", [cesty](tProjekt &p) { return cesty(p, false); }},
+    };
+    // Undo reads the deleted element back from its record by its kind code.
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    for (const tPripadSite &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tOknoSPrvky t;
+        const tSit sit = c.postav(t.p);
+        ASSERT_TRUE(sit.propojeno());
+        const QByteArray pred = t.Proud();
+        t.p.Select(sit.smazat, t.okno, true);
+        PosliPrikaz(t.okno, pkOdstranit);
+        const QByteArray po = t.Proud();
+        ASSERT_NE(po, pred);
+        EXPECT_FALSE(sit.propojeno());
+        PosliPrikaz(t.okno, pkZpet);
+        EXPECT_TRUE(sit.propojeno());
+        EXPECT_EQ(t.Proud(), pred);
+        PosliPrikaz(t.okno, pkOpakovat);
+        EXPECT_EQ(t.Proud(), po);
+        PosliPrikaz(t.okno, pkZpet);
+        EXPECT_TRUE(sit.propojeno());
+        EXPECT_EQ(t.Proud(), pred);
         EXPECT_TRUE(t.zpravy.zaznamy.empty()) << t.zpravy.zaznamy.front().text.toStdString();
     }
 }
