@@ -72,8 +72,10 @@ void tObloha::mglPriprav(int sloupec, int radek, int radku, int sloupcu) const {
         const uchar *zdroj = fBitmap.constScanLine(radek * th + (th - 1 - r)) + size_t(sloupec) * tw * 3;
         std::copy(zdroj, zdroj + size_t(tw) * 3, data.begin() + ptrdiff_t(size_t(r) * tw * 3));
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, tw, th, 0, GL_RGB, GL_UNSIGNED_BYTE, data.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -114,7 +116,13 @@ void SkyDome::Draw(const tObloha *obloha, double H, double R) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDepthMask(GL_FALSE);
     glColor3f(1, 1, 1);
+    // The tiles go one after another into a texture object of the dome's own. The default
+    // texture 0, re-specified a few dozen times a frame, brought the software driver down
+    // after other windows' contexts had come and gone.
+    GLuint textura = 0;
     if (obraz) {
+        glGenTextures(1, &textura);
+        glBindTexture(GL_TEXTURE_2D, textura);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -178,6 +186,7 @@ void SkyDome::Draw(const tObloha *obloha, double H, double R) {
             glEnd();
         }
     glPopAttrib();
+    if (textura != 0) glDeleteTextures(1, &textura);
 }
 
 void Obloha3D::KresliOblohu(tPlatno *Kde, int cislo, double sever, const tSlunce &slunce) {
