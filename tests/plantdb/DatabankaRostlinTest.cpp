@@ -34,6 +34,7 @@
 #include "plantdb/ui/VyberKresebRostlin.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "plantdb/ui/ModelStromuEditor.h"
+#include "plantdb/ui/RegistraceDatabankyRostlin.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
@@ -1227,6 +1228,51 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
     ASSERT_FALSE(zmeny.empty());
     for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+// The photo marks follow every change of the own album between two openings, though the keys
+// are not gathered anew while the album stays the same.
+TEST(KliceFotekTest, PhotoMarksFollowTheAlbum) {
+    tAlbumTestu alba;
+    auto klice = [] {
+        QSet<quint32> k;
+        SeberKliceFotek(k);
+        return k;
+    };
+    const quint32 lipa = tModelDatabanky::Klic(0, 3, 3), bohyska = tModelDatabanky::Klic(10, 3, 3);
+    tFotka *a = alba.Pridej(u"a.jpg"_s, 3, 3);
+    EXPECT_EQ(klice(), (QSet<quint32>{lipa}));
+    EXPECT_EQ(klice(), (QSet<quint32>{lipa}));
+
+    struct tPripad {
+        const char *co;
+        std::function<void()> zmena;
+        QSet<quint32> ocekavane;
+    };
+    tFotka *b = nullptr;
+    const tPripad pripady[] = {
+        {"another link", [&] { b = alba.Pridej(u"b.jpg"_s, 4, 3); }, {lipa, tModelDatabanky::Klic(0, 4, 3)}},
+        {"a number changed in place", [&] { b->fRostlinaCislo = 5; }, {lipa, tModelDatabanky::Klic(0, 5, 3)}},
+        {"a group changed in place", [&] { static_cast<tFotkaVlastni *>(b)->RostlinaSkupina = 10; },
+         {lipa, tModelDatabanky::Klic(10, 5, 3)}},
+        {"a link removed", [&] { alba.album.DeleteItem(b); }, {lipa}},
+        {"a link replaced by one of the same count",
+         [&] {
+             alba.album.DeleteItem(a);
+             alba.Pridej(u"c.jpg"_s, 3, 3);
+             static_cast<tFotkaVlastni *>(alba.album.Polozka(0))->RostlinaSkupina = 10;
+         },
+         {bohyska}},
+    };
+    for (const tPripad &p : pripady) {
+        p.zmena();
+        EXPECT_EQ(klice(), p.ocekavane) << p.co;
+    }
+
+    // Another album in its place.
+    tFotkyVlastni jine{u"Vlastní fotografie"_s, QString(), u"Jine"_s};
+    PripojeneFotky::FotkyVlastni = &jine;
+    EXPECT_TRUE(klice().isEmpty());
 }
 
 TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
