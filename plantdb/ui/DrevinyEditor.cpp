@@ -249,20 +249,13 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         kresby->addWidget(pxTvar, 2, 0, 1, 2);
         kresby->addWidget(imgNovaKresba, 2, 2);
         g->addLayout(kresby, 2, 3);
-        // The tree model editor of this plant, with the record as the controls now show it
-        // (a wrong number is reported and nothing opens).
+        // The tree model editor of this plant, on the record as saved: changes are saved first
+        // (after a question), so the model never belongs to a record that was not written.
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
         b3DModel->setObjectName(u"b3DModel"_s);
         b3DModel->setToolTip(u"Upravit či vytvořit 3D model rostliny"_s);
         b3DModel->setAutoDefault(false);
-        connect(b3DModel, &QPushButton::clicked, this, [this] {
-            if (!d) return;
-            VzorForm::SpustSOsetrenim([this] {
-                tDrevina r = w;
-                NactiDo(r);
-                TModelStromuForm::UkazProRostlinu(this, r);
-            });
-        });
+        connect(b3DModel, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Model3D(); }); });
         bOdstranitModel = new QPushButton(u"Odstranit 3D model"_s, pgZakladni);
         bOdstranitModel->setObjectName(u"bOdstranitModel"_s);
         bOdstranitModel->setToolTip(u"Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"_s);
@@ -708,6 +701,26 @@ void TDreviny1Form::Uloz(const tDrevina &r, const QString &popis) {
             }
         }
     }
+    PovolPrikazy();
+}
+
+void TDreviny1Form::Model3D() {
+    if (!d || !JeDrevina) return;
+    if (Zmeneno()) {
+        if (UNI::DotazAnoNeStorno(
+                u"Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"_s) != 1)
+            return;
+        tDrevina r;
+        std::memcpy(&r, &w, sizeof r);
+        NactiDo(r);
+        const QString popis = TextPoznamky();
+        Uloz(r, popis);
+        // The form stays open on the saved record (with the databank's change stamp): closing
+        // it now asks nothing and writes nothing more.
+        std::memcpy(&w, d, sizeof w);
+        KopiePopis = popis;
+    }
+    TModelStromuForm::UkazProRostlinu(this, *d);
     PovolPrikazy();
 }
 

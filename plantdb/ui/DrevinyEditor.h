@@ -60,6 +60,9 @@ public:
     // The plant's own tree model file (only woody plants have one) and its removal after a
     // question.
     static QString SouborModelu(const tDrevina &r);
+    // "3D model": saves the record's changes after a question, then opens the tree model
+    // editor on the saved record.
+    void Model3D();
     void OdstranitModel();
     // A perennial's own look in 3D (a drawing id): picked or removed.
     void VybratVzhled();

@@ -411,32 +411,60 @@ TEST_F(Dreviny1FormTest, SavingRecordAndNote) {
     EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
 }
 
-// "3D model" opens the tree model editor fixed to the record as the controls show it; a wrong
-// number is reported and opens nothing.
-TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheRecord) {
+// "3D model" opens the tree model editor fixed to the record as saved: changes are saved first
+// after a question, No opens nothing and writes nothing, and a wrong number opens nothing.
+TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheSavedRecord) {
     Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
     Edituj(2);
     ASSERT_TRUE(editor->b3DModel->isEnabled());
-    editor->zVyska->setText(u"7"_s);
     QString nazev;
-    int vyska = -1;
+    int vyska = -1, otevreno = 0;
     bool pevna = false;
-    NaDialogu<TModelStromuForm>([&](TModelStromuForm *m) {
-        nazev = m->eNazev->text();
-        vyska = m->Drevinap ? m->Drevinap->Cha.Vyska : -1;
-        pevna = !m->aJinaRostlina->isEnabled();
-        m->reject();
-    });
+    auto zachyt = [&] {
+        NaDialogu<TModelStromuForm>([&](TModelStromuForm *m) {
+            ++otevreno;
+            nazev = m->eNazev->text();
+            vyska = m->Drevinap ? m->Drevinap->Cha.Vyska : -1;
+            pevna = !m->aJinaRostlina->isEnabled();
+            m->reject();
+        });
+    };
+
+    // Unchanged: no question, the editor opens at once.
+    zachyt();
     QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(vyska, 2500);
+
+    editor->zVyska->setText(u"7"_s);
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(dialogy.Texty(),
+              QStringList{u"Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"_s});
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    zachyt();
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(otevreno, 2);
     EXPECT_EQ(nazev, DrevinyDat::DejLatinskyNazev(d));
     EXPECT_EQ(vyska, 700);
     EXPECT_TRUE(pevna);
+    EXPECT_EQ(db->RStrom_P(2)->Cha.Vyska, 700);
+    EXPECT_EQ(d.Cha.Vyska, 700);
+    // Saved: OK now closes without writing again, Storno without a question.
+    EXPECT_FALSE(editor->Zmeneno());
 
     dialogy.zaznamy.clear();
     editor->zVyska->setText(u"abc"_s);
     QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(otevreno, 2);
     editor->hide();
 }
 
