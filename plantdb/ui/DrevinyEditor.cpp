@@ -4,6 +4,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +25,13 @@
 #include <cstring>
 
 #include "canvas/Grafika.h"
+#include "canvas/gl/GlCanvas.h"
+#include "core/Dialogy.h"
+#include "core/ui/Barva.h"
+#include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelyStromuCache.h"
+#include "plantdb/Vdf2.h"
+#include <GL/gl.h>
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
@@ -193,10 +203,19 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         pxTvar = new tKreslenaPlocha(
             pgZakladni, "pxTvar",
             [this](QPainter &p, const QRect &r) {
-                p.setPen(Qt::black);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-                p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap,
-                           w.Tva.Letni3D ? u"Kresba %1"_s.arg(w.Tva.Letni3D) : u"Bez kresby"_s);
+                p.fillRect(r, Qt::white);
+                tVDFtvar *t = VdfTvary().DejTvar(w.Tva.Letni3D);
+                if (!t) return;
+                // The shape as the plant would stand with the sizes, outline and colours the
+                // controls hold now.
+                const tDrevina n = ProNahled();
+                tDrevinaVdfNahledDataObj nahled(t, n.Cha.Kura, n.Cha.kListy[5], n.Cha.Vyska / 100.0f,
+                                                n.Cha.Sirka / 100.0f, n.Cha.Koruna);
+                try {
+                    nahled.ZobrazNahled(&p, r, GlPlatnoDreviny, GlPlatnoDrevinyVelikost, 0xFFFFFFFFu);
+                } catch (const ExHortana &) {
+                    // Without an OpenGL surface the box simply stays empty.
+                }
             },
             [this] { VzorForm::SpustSOsetrenim([this] { VybratTvar(); }); });
         pxTvar->setToolTip(u"Stará kresba"_s);
@@ -230,21 +249,23 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         kresby->addWidget(pxTvar, 2, 0, 1, 2);
         kresby->addWidget(imgNovaKresba, 2, 2);
         g->addLayout(kresby, 2, 3);
-        // The tree model editor of this plant, with the record as the controls now show it
-        // (a wrong number is reported and nothing opens).
+        // The tree model editor of this plant, on the record as saved: changes are saved first
+        // (after a question), so the model never belongs to a record that was not written.
         b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
         b3DModel->setObjectName(u"b3DModel"_s);
         b3DModel->setToolTip(u"Upravit či vytvořit 3D model rostliny"_s);
         b3DModel->setAutoDefault(false);
-        connect(b3DModel, &QPushButton::clicked, this, [this] {
-            if (!d) return;
-            VzorForm::SpustSOsetrenim([this] {
-                tDrevina r = w;
-                NactiDo(r);
-                TModelStromuForm::UkazProRostlinu(this, r);
-            });
-        });
-        g->addWidget(b3DModel, 3, 0);
+        connect(b3DModel, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Model3D(); }); });
+        bOdstranitModel = new QPushButton(u"Odstranit 3D model"_s, pgZakladni);
+        bOdstranitModel->setObjectName(u"bOdstranitModel"_s);
+        bOdstranitModel->setToolTip(u"Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"_s);
+        bOdstranitModel->setAutoDefault(false);
+        connect(bOdstranitModel, &QPushButton::clicked, this, [this] { OdstranitModel(); });
+        auto *modely = new QHBoxLayout;
+        modely->addWidget(b3DModel);
+        modely->addWidget(bOdstranitModel);
+        modely->addStretch();
+        g->addLayout(modely, 3, 0, 1, 4);
         g->setRowStretch(4, 1);
     }
     // Woody plant, habitat.
@@ -386,6 +407,26 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         lVzhled = new QLabel(g);
         lVzhled->setObjectName(u"lVzhled"_s);
         lg->addWidget(lVzhled);
+        auto *nahledy = new QHBoxLayout;
+        static const char16_t *const kNapovedyTrvalek[4] = {u"Olistění", u"Olistění, květní stonek, poupě",
+                                                            u"Olistění, květní stonek, květ",
+                                                            u"Olistění, květní stonek, plod"};
+        for (int i = 0; i < 4; ++i) {
+            const int tag = i + 1;
+            pxTrvalka[i] = new tKreslenaPlocha(
+                g, "", [this, tag](QPainter &p, const QRect &r) {
+                    const QImage obr = NahledTrvalky(tag, r.size());
+                    if (obr.isNull()) p.fillRect(r, palette().color(QPalette::Window));
+                    else p.drawImage(r.topLeft(), obr);
+                },
+                [this] { VzorForm::SpustSOsetrenim([this] { VybratVzhled(); }); });
+            pxTrvalka[i]->setObjectName(u"pxTrvalka%1"_s.arg(tag));
+            pxTrvalka[i]->setToolTip(QString::fromUtf16(kNapovedyTrvalek[i]));
+            pxTrvalka[i]->setFixedSize(110, 110);
+            nahledy->addWidget(pxTrvalka[i]);
+        }
+        nahledy->addStretch();
+        lg->addLayout(nahledy);
         bVybratVzhled = new QPushButton(u"Vybrat vlastní vzhled pro 3D"_s, g);
         bVybratVzhled->setObjectName(u"bVybratVzhled"_s);
         bOdstranitVzhled = new QPushButton(u"Odstranit vlastní vzhled pro 3D"_s, g);
@@ -466,7 +507,7 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
         if (const tVlastniUdajORostline *u = fPoznamky->GetItem(k.Skupina, k.Cislo, k.Zadal)) KopiePopis = u->Popis;
     }
     frVlastniFotka->NASTAV(uint8_t(DrevinyDat::DejSkupinu(w)), int16_t(w.Cislo & 0x7FFF), int16_t(w.Zadal & 0x7FFF),
-                           DrevinyDat::DejNarodniNazev(w), DrevinyDat::DejLatinskyNazev(w));
+                           DrevinyDat::DejLatinskyNazev(w), DrevinyDat::DejNarodniNazev(w));
     JeDrevina = w.JeDrevina();
     setWindowTitle(UNI::TextSeZavorkou(u"Vlastnosti rostliny"_s, JeDrevina ? u"dřevina"_s : u"trvalka/tráva"_s));
     for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
@@ -646,8 +687,62 @@ void TDreviny1Form::Uloz(const tDrevina &r, const QString &popis) {
             fPoznamky->DeleteItem(k.Skupina, k.Cislo, k.Zadal);
         }
     }
-    // A copied plant's own tree model is copied by the tree model subsystem once it exists.
+    // A copy gets its own copy of the source's tree model, so that editing one never changes
+    // the other. The record is saved by now: a model that cannot be copied is reported and
+    // the copy simply has none.
+    const int zdroj = PolozkaZkopirovanaZPoradi;
     PolozkaZkopirovanaZPoradi = -1;
+    if (zdroj >= 0 && r.JeDrevina()) {
+        if (const tDrevina *z = fDb->RStrom_P(zdroj)) {
+            try {
+                KopirujModel(*z, r);
+            } catch (const ExHortana &e) {
+                if (!dynamic_cast<const ExAbort *>(&e)) UNI::ZobrazUpozorneni(e.Zprava());
+            }
+        }
+    }
+    PovolPrikazy();
+}
+
+void TDreviny1Form::Model3D() {
+    if (!d || !JeDrevina) return;
+    if (Zmeneno()) {
+        if (UNI::DotazAnoNeStorno(
+                u"Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"_s) != 1)
+            return;
+        tDrevina r;
+        std::memcpy(&r, &w, sizeof r);
+        NactiDo(r);
+        const QString popis = TextPoznamky();
+        Uloz(r, popis);
+        // The form stays open on the saved record (with the databank's change stamp): closing
+        // it now asks nothing and writes nothing more.
+        std::memcpy(&w, d, sizeof w);
+        KopiePopis = popis;
+    }
+    TModelStromuForm::UkazProRostlinu(this, *d);
+    PovolPrikazy();
+}
+
+QString TDreviny1Form::SouborModelu(const tDrevina &r) {
+    return ModelyStromu::SlozkaUzivatelskychModelu() + tModelStromuDefinice::NazevSouboruSModelem(r);
+}
+
+void TDreviny1Form::KopirujModel(const tDrevina &zdroj, const tDrevina &cil) {
+    tModelyStromuDefiniceCachePolozka p(uint16_t(zdroj.Zadal & 0x7FFF), uint16_t(zdroj.Cislo & 0x7FFF), nullptr);
+    if (!p.NactiZeSouboru(true, ModelyStromu::SlozkyDefinic()) || !p.Definice()) return;
+    if (!QDir().mkpath(ModelyStromu::SlozkaUzivatelskychModelu()))
+        throw ExHortana(u"Nelze vytvořit složku %1."_s.arg(ModelyStromu::SlozkaUzivatelskychModelu()));
+    p.Definice()->UlozDoSouboru(SouborModelu(cil));
+}
+
+void TDreviny1Form::OdstranitModel() {
+    if (!d || !JeDrevina) return;
+    const QString s = SouborModelu(*d);
+    if (!QFileInfo::exists(s)) return;
+    if (UNI::DotazAnoNeStorno(u"Opravdu chcete odstranit vlastní 3D model?"_s) != 1) return;
+    if (!QFile::remove(s)) UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit."_s.arg(s));
+    PovolPrikazy();
 }
 
 void TDreviny1Form::Potvrd(int posun) {
@@ -684,6 +779,57 @@ void TDreviny1Form::reject() {
     TVzorBezPaneluOkForm::reject();
 }
 
+TDreviny1Form::~TDreviny1Form() = default;
+
+void TDreviny1Form::done(int r) {
+    TVzorBezPaneluOkForm::done(r);
+    GlPlatnoDreviny.reset();
+    GlPlatnoTrvalky.reset();
+    GlPlatnoDrevinyVelikost = GlPlatnoTrvalkyVelikost = QSize();
+}
+
+QImage TDreviny1Form::NahledTrvalky(int tag, const QSize &velikost) {
+    if (JeDrevina || tag < 1 || tag > 4 || velikost.isEmpty()) return {};
+    const uint32_t id = DrevinyDat::IdKresbyTrvalek(w);
+    const std::unique_ptr<tVdf2Kresba> k = id ? Vdf2Cache().DejKresbuPrimo(id) : nullptr;
+    if (!k) return {};
+    const QRect obdelnik(QPoint(0, 0), velikost);
+    try {
+        if (!GlPlatnoTrvalky || GlPlatnoTrvalkyVelikost != velikost) {
+            tPresypaciHodiny hodiny;
+            GlPlatnoTrvalky.reset();
+            GlPlatnoTrvalky = std::make_unique<tGlCanvas>(obdelnik, 0);
+            GlPlatnoTrvalkyVelikost = velikost;
+        }
+    } catch (const ExHortana &) {
+        return {};
+    }
+    const TColor pozadi = Barva::Paleta[194];
+    const uint8_t listy = w.TrvCha.BarvaOlisteni, kvety = w.TrvCha.KvetyBarvy[0];
+    const int sirka = velikost.width(), vyska = velikost.height();
+    auto kresli = [&](void *) {
+        glViewport(0, 0, sirka, vyska);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -0.5, 1.5, -5, 5);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glClearColor(Barva::Cervena(pozadi) / 255.0f, Barva::Zelena(pozadi) / 255.0f, Barva::Modra(pozadi) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        k->GlVykresli(tSvgSlozeneCasti(tag), listy, kvety, true);
+    };
+    QImage obr(velikost, QImage::Format_RGB32);
+    obr.fill(QColor(Barva::Cervena(pozadi), Barva::Zelena(pozadi), Barva::Modra(pozadi)));
+    {
+        QPainter p(&obr);
+        GlPlatnoTrvalky->Vykresli(&p, 0, 0, 1.0, obdelnik, {}, kresli, nullptr);
+    }
+    return obr;
+}
+
 void TDreviny1Form::Prekresli() {
     PodDialogy::UkazBarvu(zKura, w.Cha.Kura);
     for (QWidget *x : std::initializer_list<QWidget *>{pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxTvar, imgNovaKresba})
@@ -694,6 +840,7 @@ void TDreviny1Form::NaplnBarvyTrvalky() {
     PodDialogy::UkazBarvu(eTrvBarvaOlisteni, w.TrvCha.BarvaOlisteni);
     for (int i = 0; i < 5; ++i) PodDialogy::UkazBarvu(eTrvBarva[i], w.TrvCha.KvetyBarvy[i]);
     pxVse->update();
+    for (tKreslenaPlocha *x : pxTrvalka) x->update();
 }
 
 void TDreviny1Form::PovolPrikazy() {
@@ -701,6 +848,8 @@ void TDreviny1Form::PovolPrikazy() {
     lVzhled->setText(id ? u"Vlastní vzhled %1"_s.arg(id, 8, 16, QLatin1Char('0')).toUpper() : u"Bez vlastního vzhledu"_s);
     bVybratVzhled->setEnabled(!JeDrevina);
     bOdstranitVzhled->setEnabled(id != 0);
+    bOdstranitModel->setEnabled(d && JeDrevina && QFileInfo::exists(SouborModelu(*d)));
+    for (tKreslenaPlocha *x : pxTrvalka) x->update();
 }
 
 void TDreviny1Form::VybratVzhled() {

@@ -3,7 +3,9 @@
 // plant. On confirmation the record is written into Dreviny.dat at once; the caller's record
 // is replaced only after that write succeeded, and a wrong number leaves everything unwritten.
 // Also the small "new item" dialog that asks what kind of record to add.
+#include <QImage>
 #include <QString>
+#include <memory>
 
 #include "core/ui/VzorForm.h"
 #include "plantdb/DrevinyDat.h"
@@ -19,6 +21,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class TfrVlastniFotkaFrame;
+class tGlCanvas;
 class tKreslenaPlocha;
 class tPasMesicu;
 class tDreviny;
@@ -30,6 +33,7 @@ public:
     // Without a databank the program's one databank and notes are used.
     explicit TDreviny1Form(QWidget *parent = nullptr, tDreviny *db = nullptr,
                            tVlastniUdajeORostlinach *poznamky = nullptr);
+    ~TDreviny1Form() override;
 
     // Prepares the form for a record: the index written on save (the record count appends),
     // the index it was copied from (-1 for none) and whether it is a new record.
@@ -53,9 +57,20 @@ public:
     void VelkyTvar();
     void VybratNovouKresbu();
     void OdstranitKresbu(bool nova);
+    // The plant's own tree model file (only woody plants have one) and its removal after a
+    // question.
+    static QString SouborModelu(const tDrevina &r);
+    // "3D model": saves the record's changes after a question, then opens the tree model
+    // editor on the saved record.
+    void Model3D();
+    void OdstranitModel();
     // A perennial's own look in 3D (a drawing id): picked or removed.
     void VybratVzhled();
     void OdstranitVzhled();
+    // A perennial's drawing as the look box of that tag shows it (1 foliage, 2 with buds, 3 with
+    // flowers, 4 with fruit) in the record's foliage colour and first flower colour; a null
+    // picture when the plant has no drawing.
+    QImage NahledTrvalky(int tag, const QSize &velikost);
     // The working record the sub-editors see (also its ages, so tests can open them).
     const tDrevina &Pracovni() const { return w; }
 
@@ -71,6 +86,8 @@ public:
         *pgPoznamky;
     QLabel *lVzhled;
     QPushButton *bVybratVzhled, *bOdstranitVzhled;
+    // The perennial's drawing in its four compositions; a click picks another look.
+    tKreslenaPlocha *pxTrvalka[4];
     QRadioButton *zJehlic, *zList, *zJina, *zStrom, *zKer, *zPop, *zSortiment[3];
     QCheckBox *zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zPuvod, *zKveteOd, *zMalyDo;
@@ -94,12 +111,14 @@ public:
     StrankyDatabanky::tStrankaOkruhu Okruhy;
     QPlainTextEdit *ePopis;
     TfrVlastniFotkaFrame *frVlastniFotka;
-    QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *zKura;
+    QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *bOdstranitModel, *zKura;
     tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *imgNovaKresba;
     tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
 
     // Storno, Escape and the title bar: asks before unsaved record changes are dropped.
     void reject() override;
+    // Every closing lets go of the off-screen surfaces of the previews.
+    void done(int r) override;
 
 protected:
     void OKClick() override;
@@ -114,6 +133,8 @@ private:
     // The working record with what the controls hold; on a wrong number the working record.
     tDrevina ProNahled();
     void Uloz(const tDrevina &r, const QString &popis);
+    // The source's tree model (the user's first, else the supplied one) saved as the copy's own.
+    static void KopirujModel(const tDrevina &zdroj, const tDrevina &cil);
     QString TextPoznamky() const;
 
     tDreviny *fDb;
@@ -123,6 +144,11 @@ private:
     QString KopiePopis;
     bool fUpravujemeNovouRostlinu = false;
     bool fNastaveno = false;
+    // Off-screen surfaces of the crown shape preview and of the perennial look previews, made
+    // on first paint and freed at every close.
+    std::unique_ptr<tGlCanvas> GlPlatnoDreviny, GlPlatnoTrvalky;
+    QSize GlPlatnoDrevinyVelikost;
+    QSize GlPlatnoTrvalkyVelikost;
 };
 
 namespace TDrevinyVyberTypuPolozkyForm {

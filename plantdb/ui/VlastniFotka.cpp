@@ -1,5 +1,6 @@
 #include "plantdb/ui/VlastniFotka.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,14 +65,19 @@ ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
 }
 
 void ToVlastniFotkaForm::Nastav2(tFotkaVlastni *aVlastniFotka, bool aNovy, const QString &aLat, const QString &aCes) {
-    (void)aNovy;
     VlastniFotka = aVlastniFotka;
+    Novy = aNovy;
     Programove = true;
     eSoubor->setText(aVlastniFotka ? aVlastniFotka->fSoubor : QString());
     ePopis->setText(aVlastniFotka ? aVlastniFotka->fPopis : QString());
     eTyp->setCurrentIndex(aVlastniFotka && aVlastniFotka->fTyp < 9 ? aVlastniFotka->fTyp : 0);
     lRostlina->setText(aLat + u"\n"_s + aCes);
     Programove = false;
+    if (isVisible()) NactiNahled();
+}
+
+void ToVlastniFotkaForm::showEvent(QShowEvent *e) {
+    TVzorBezPaneluOkForm::showEvent(e);
     NactiNahled();
 }
 
@@ -144,10 +150,24 @@ TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget *parent) : QWidget(parent) {
     connect(aUpravit, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
     connect(aOdstranit, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Odstranit(); }); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this] {
-        aUpravit->setEnabled(AktFotka() != nullptr);
-        aOdstranit->setEnabled(AktFotka() != nullptr);
-    });
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this] { PovolPrikazy(); });
+    akPridat = new QAction(aPridat->text(), this);
+    akUpravit = new QAction(aUpravit->text(), this);
+    akOdstranit = new QAction(aOdstranit->text(), this);
+    for (auto [akce, tlacitko] : {std::pair{akPridat, aPridat}, std::pair{akUpravit, aUpravit}, std::pair{akOdstranit, aOdstranit}}) {
+        akce->setToolTip(tlacitko->toolTip());
+        connect(akce, &QAction::triggered, tlacitko, &QPushButton::click);
+        Grid->addAction(akce);
+    }
+    Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfrVlastniFotkaFrame::PovolPrikazy() {
+    const bool je = AktFotka() != nullptr;
+    aUpravit->setEnabled(je);
+    aOdstranit->setEnabled(je);
+    akUpravit->setEnabled(je);
+    akOdstranit->setEnabled(je);
 }
 
 tFotkyVlastni *TfrVlastniFotkaFrame::Album() const { return fAlbum ? fAlbum : PripojeneFotky::FotkyVlastni; }
@@ -175,8 +195,7 @@ void TfrVlastniFotkaFrame::Obnov() {
         Grid->setItem(i, 2, new QTableWidgetItem(f->fSoubor));
     }
     Grid->setCurrentCell(0, 0);
-    aUpravit->setEnabled(AktFotka() != nullptr);
-    aOdstranit->setEnabled(AktFotka() != nullptr);
+    PovolPrikazy();
 }
 
 tFotka *TfrVlastniFotkaFrame::AktFotka() const {

@@ -7,6 +7,7 @@
 
 #include "core/ui/VzorForm.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,9 +30,12 @@ public:
     QLabel *lRostlina, *imgNahled;
     QPushButton *bSoubor;
     bool NacteniOK = false;
+    bool Novy = false;
 
 protected:
     void OKClick() override;
+    // The preview is read once the dialog has its size.
+    void showEvent(QShowEvent *e) override;
 
 private:
     tFotkaVlastni *VlastniFotka = nullptr;
@@ -53,8 +57,11 @@ public:
 
     QTableWidget *Grid;
     QPushButton *aPridat, *aUpravit, *aOdstranit;
+    // The same three commands in the list's context menu.
+    QAction *akPridat, *akUpravit, *akOdstranit;
 
 private:
+    void PovolPrikazy();
     tFotkyVlastni *Album() const;
     uint8_t Skupina = 0;
     int16_t Cislo = 0, Zadal = 0;

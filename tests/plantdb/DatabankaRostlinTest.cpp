@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,7 +23,9 @@
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Slozky.h"
 #include "plantdb/Dreviny.h"
+#include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/DrevinyEditor.h"
@@ -31,6 +34,7 @@
 #include "plantdb/ui/VyberKresebRostlin.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "plantdb/ui/ModelStromuEditor.h"
+#include "plantdb/ui/RegistraceDatabankyRostlin.h"
 #include "plantdb/ui/VlastniFotka.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
@@ -407,32 +411,60 @@ TEST_F(Dreviny1FormTest, SavingRecordAndNote) {
     EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
 }
 
-// "3D model" opens the tree model editor fixed to the record as the controls show it; a wrong
-// number is reported and opens nothing.
-TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheRecord) {
+// "3D model" opens the tree model editor fixed to the record as saved: changes are saved first
+// after a question, No opens nothing and writes nothing, and a wrong number opens nothing.
+TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheSavedRecord) {
     Otevri(RostlinyProhlizece());
+    const QByteArray puvodni = CtiSoubor(Soubor());
     Edituj(2);
     ASSERT_TRUE(editor->b3DModel->isEnabled());
-    editor->zVyska->setText(u"7"_s);
     QString nazev;
-    int vyska = -1;
+    int vyska = -1, otevreno = 0;
     bool pevna = false;
-    NaDialogu<TModelStromuForm>([&](TModelStromuForm *m) {
-        nazev = m->eNazev->text();
-        vyska = m->Drevinap ? m->Drevinap->Cha.Vyska : -1;
-        pevna = !m->aJinaRostlina->isEnabled();
-        m->reject();
-    });
+    auto zachyt = [&] {
+        NaDialogu<TModelStromuForm>([&](TModelStromuForm *m) {
+            ++otevreno;
+            nazev = m->eNazev->text();
+            vyska = m->Drevinap ? m->Drevinap->Cha.Vyska : -1;
+            pevna = !m->aJinaRostlina->isEnabled();
+            m->reject();
+        });
+    };
+
+    // Unchanged: no question, the editor opens at once.
+    zachyt();
     QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(vyska, 2500);
+
+    editor->zVyska->setText(u"7"_s);
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(dialogy.Texty(),
+              QStringList{u"Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"_s});
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    zachyt();
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
+    EXPECT_EQ(otevreno, 2);
     EXPECT_EQ(nazev, DrevinyDat::DejLatinskyNazev(d));
     EXPECT_EQ(vyska, 700);
     EXPECT_TRUE(pevna);
+    EXPECT_EQ(db->RStrom_P(2)->Cha.Vyska, 700);
+    EXPECT_EQ(d.Cha.Vyska, 700);
+    // Saved: OK now closes without writing again, Storno without a question.
+    EXPECT_FALSE(editor->Zmeneno());
 
     dialogy.zaznamy.clear();
     editor->zVyska->setText(u"abc"_s);
     QTest::mouseClick(editor->b3DModel, Qt::LeftButton);
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(otevreno, 2);
     editor->hide();
 }
 
@@ -755,6 +787,139 @@ TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
     EXPECT_EQ(album.Count(), 0);
     EXPECT_TRUE(QFile::exists(soubor));
     EXPECT_EQ(fr.Grid->rowCount(), 1);
+}
+
+// The editor's photo page lists the plant's own links; a double-click or the list's context
+// menu edits one in the dialog, which previews the photo once shown and names the plant by its
+// scientific name first.
+TEST_F(Dreviny1FormTest, OwnPhotoLinksAreEditedFromTheEditorsPage) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    const QString foto = slozka.Soubor(u"lipa.png"_s);
+    ZapisSoubor(foto, PngObrazek(300, 200));
+    tFotka *lipa = alba.Pridej(foto, 3, 3);
+    alba.Pridej(foto, 3, 3, 2);
+    alba.Pridej(foto, 3, 4);  // another author's plant of the same number
+    alba.album.fUlozit = false;
+    Edituj(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    editor->Stranky->setCurrentWidget(editor->frVlastniFotka);
+    QApplication::processEvents();
+    TfrVlastniFotkaFrame *fr = editor->frVlastniFotka;
+    ASSERT_EQ(fr->Grid->rowCount(), 2);
+    EXPECT_EQ(fr->Grid->item(1, 0)->text(), u"2"_s);
+    EXPECT_EQ(fr->Grid->item(0, 2)->text(), foto);
+    EXPECT_EQ(fr->Grid->actions(), (QList<QAction *>{fr->akPridat, fr->akUpravit, fr->akOdstranit}));
+    EXPECT_TRUE(fr->akUpravit->isEnabled());
+
+    QString rostlina;
+    bool nahled = false, prazdnyBezSouboru = false;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        rostlina = d->lRostlina->text();
+        nahled = d->NacteniOK && d->imgNahled->pixmap().width() > 100;
+        // A file name typed over it empties the preview; the photo typed back shows again.
+        d->eSoubor->setText(foto + u"x"_s);
+        prazdnyBezSouboru = !d->NacteniOK && d->imgNahled->pixmap().isNull();
+        d->eSoubor->setText(u"  "_s + foto + u" "_s);
+        d->ePopis->setText(u"alej "_s);
+        d->eTyp->setCurrentIndex(6);
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    const QRect prvni = fr->Grid->visualItemRect(fr->Grid->item(0, 1));
+    QTest::mouseClick(fr->Grid->viewport(), Qt::LeftButton, {}, prvni.center());
+    QTest::mouseDClick(fr->Grid->viewport(), Qt::LeftButton, {}, prvni.center());
+    EXPECT_EQ(rostlina, u"Tilia cordata\nlípa srdčitá"_s);
+    EXPECT_TRUE(nahled);
+    EXPECT_TRUE(prazdnyBezSouboru);
+    const auto *f = static_cast<const tFotkaVlastni *>(lipa);
+    EXPECT_EQ(f->fSoubor, foto);
+    EXPECT_EQ(f->fPopis, u"alej"_s);
+    EXPECT_EQ(f->fTyp, 6);
+    EXPECT_TRUE(alba.album.fUlozit);
+    EXPECT_EQ(fr->Grid->item(0, 1)->text(), u"alej"_s);
+
+    // Storno from the context menu's edit leaves the link as it was.
+    NaDialogu<ToVlastniFotkaForm>([](ToVlastniFotkaForm *d) {
+        d->ePopis->setText(u"jinak"_s);
+        QTest::mouseClick(d->btnStorno, Qt::LeftButton);
+    });
+    fr->akUpravit->trigger();
+    EXPECT_EQ(f->fPopis, u"alej"_s);
+
+    // Removing through the menu; the last row gone, the commands that need a link go grey.
+    dialogy.odpovedi = {1, 1};
+    fr->akOdstranit->trigger();
+    fr->akOdstranit->trigger();
+    EXPECT_EQ(alba.album.Count(), 1);
+    EXPECT_EQ(fr->Grid->rowCount(), 1);
+    EXPECT_FALSE(fr->akUpravit->isEnabled());
+    EXPECT_FALSE(fr->akOdstranit->isEnabled());
+    EXPECT_TRUE(fr->akPridat->isEnabled());
+    EXPECT_TRUE(QFile::exists(foto));
+    editor->hide();
+}
+
+// A copy saved for the first time gets its own copy of the source's tree model (the user's
+// one before the supplied one); its removal asks first and touches only the copy's file.
+TEST_F(Dreviny1FormTest, ACopyGetsItsOwnTreeModelWhichCanBeRemoved) {
+    const QString predtimSlozka = SlozkaDat;
+    SlozkaDat = slozka.Cesta();
+    Otevri(RostlinyProhlizece());
+    const QString dodane = slozka.Cesta() + u"Modely00/"_s, vlastni = slozka.Cesta() + u"Modely01/"_s;
+    QDir().mkpath(dodane);
+    auto model = [](const QString &soubor, uint16_t kmenu) {
+        tModelStromuDefinice m;
+        m.SetKmenyPocet(kmenu);
+        m.UlozDoSouboru(soubor);
+        return CtiSoubor(soubor);
+    };
+    const QByteArray lipa = model(dodane + tModelStromuDefinice::NazevSouboruSModelem(3, 3), 2);
+    ZapisSoubor(dodane + tModelStromuDefinice::NazevSouboruSModelem(3, 1), "damaged");
+    auto kopiruj = [&](int zdroj, uint16_t cislo) {
+        tDrevina n = *db->RStrom_P(zdroj);
+        n.Cislo = cislo;
+        n.Zadal = 7;
+        editor = std::make_unique<TDreviny1Form>(nullptr, db.get(), &poznamky);
+        d = n;
+        editor->Nastav(&d, db->PocetPolozekCelkem(), zdroj, true);
+        editor->show();
+        editor->dLat->setText(u"Kopie %1"_s.arg(cislo));
+        QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+        EXPECT_EQ(editor->result(), ModalniVysledek::mrOk);
+        return vlastni + tModelStromuDefinice::NazevSouboruSModelem(7, cislo);
+    };
+
+    const QString kopieLipy = kopiruj(2, 40);
+    EXPECT_EQ(CtiSoubor(kopieLipy), lipa);
+    EXPECT_TRUE(editor->bOdstranitModel->isEnabled());
+    // A plant without a model gives its copy none; a damaged one is reported and the copy is
+    // saved without a model.
+    EXPECT_FALSE(QFile::exists(kopiruj(1, 41)));
+    EXPECT_FALSE(editor->bOdstranitModel->isEnabled());
+    dialogy.zaznamy.clear();
+    EXPECT_FALSE(QFile::exists(kopiruj(0, 42)));
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(DrevinyDat::DejLatinskyNazev(*db->RStrom_P(db->PocetPolozekCelkem() - 1)), u"Kopie 42"_s);
+
+    // The user's own model wins over the supplied one.
+    const QByteArray vlastniLipa = model(vlastni + tModelStromuDefinice::NazevSouboruSModelem(3, 3), 5);
+    EXPECT_EQ(CtiSoubor(kopiruj(2, 43)), vlastniLipa);
+
+    // Removal: No keeps the file, Yes removes only the copy's.
+    Edituj(db->PocetPolozekCelkem() - 1);
+    ASSERT_TRUE(editor->bOdstranitModel->isEnabled());
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {0};
+    editor->bOdstranitModel->click();
+    dialogy.odpovedi = {1};
+    editor->bOdstranitModel->click();
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete odstranit vlastní 3D model?"_s));
+    EXPECT_FALSE(QFile::exists(vlastni + tModelStromuDefinice::NazevSouboruSModelem(7, 43)));
+    EXPECT_FALSE(editor->bOdstranitModel->isEnabled());
+    EXPECT_EQ(CtiSoubor(kopieLipy), lipa);
+    EXPECT_EQ(CtiSoubor(vlastni + tModelStromuDefinice::NazevSouboruSModelem(3, 3)), vlastniLipa);
+    editor->hide();
+    SlozkaDat = predtimSlozka;
 }
 
 TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
@@ -1091,6 +1256,51 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
     ASSERT_FALSE(zmeny.empty());
     for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+// The photo marks follow every change of the own album between two openings, though the keys
+// are not gathered anew while the album stays the same.
+TEST(KliceFotekTest, PhotoMarksFollowTheAlbum) {
+    tAlbumTestu alba;
+    auto klice = [] {
+        QSet<quint32> k;
+        SeberKliceFotek(k);
+        return k;
+    };
+    const quint32 lipa = tModelDatabanky::Klic(0, 3, 3), bohyska = tModelDatabanky::Klic(10, 3, 3);
+    tFotka *a = alba.Pridej(u"a.jpg"_s, 3, 3);
+    EXPECT_EQ(klice(), (QSet<quint32>{lipa}));
+    EXPECT_EQ(klice(), (QSet<quint32>{lipa}));
+
+    struct tPripad {
+        const char *co;
+        std::function<void()> zmena;
+        QSet<quint32> ocekavane;
+    };
+    tFotka *b = nullptr;
+    const tPripad pripady[] = {
+        {"another link", [&] { b = alba.Pridej(u"b.jpg"_s, 4, 3); }, {lipa, tModelDatabanky::Klic(0, 4, 3)}},
+        {"a number changed in place", [&] { b->fRostlinaCislo = 5; }, {lipa, tModelDatabanky::Klic(0, 5, 3)}},
+        {"a group changed in place", [&] { static_cast<tFotkaVlastni *>(b)->RostlinaSkupina = 10; },
+         {lipa, tModelDatabanky::Klic(10, 5, 3)}},
+        {"a link removed", [&] { alba.album.DeleteItem(b); }, {lipa}},
+        {"a link replaced by one of the same count",
+         [&] {
+             alba.album.DeleteItem(a);
+             alba.Pridej(u"c.jpg"_s, 3, 3);
+             static_cast<tFotkaVlastni *>(alba.album.Polozka(0))->RostlinaSkupina = 10;
+         },
+         {bohyska}},
+    };
+    for (const tPripad &p : pripady) {
+        p.zmena();
+        EXPECT_EQ(klice(), p.ocekavane) << p.co;
+    }
+
+    // Another album in its place.
+    tFotkyVlastni jine{u"Vlastní fotografie"_s, QString(), u"Jine"_s};
+    PripojeneFotky::FotkyVlastni = &jine;
+    EXPECT_TRUE(klice().isEmpty());
 }
 
 TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {

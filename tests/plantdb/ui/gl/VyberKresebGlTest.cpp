@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -12,14 +14,18 @@
 
 #include "../../KresbyPomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "plantdb/KresbyRostlin.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Vdf2.h"
 #include "plantdb/VdfTvary.h"
+#include "plantdb/ui/DrevinyEditor.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/VyberKresebRostlin.h"
 
 using namespace KresbyPomocne;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -190,4 +196,73 @@ TEST_F(VyberKreseb, Trvalky) {
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
     EXPECT_EQ(f.VybralKresbu, 1u);
+}
+
+// The record editor draws the crown shape and a perennial's four looks through its own
+// off-screen surfaces, follows the record as it is edited and draws again after a close.
+TEST_F(VyberKreseb, RecordEditorPreviewsFollowTheRecord) {
+    auto stred = [](QWidget *w) {
+        const QImage obr = w->grab().toImage();
+        return obr.pixelColor(obr.width() / 2, obr.height() / 2);
+    };
+    tDrevina strom{};
+    DrevinyDat::PripravNovyZaznam(strom, 0, 1);
+    strom.Cha.Koruna = Obrys();
+    strom.Cha.Vyska = 600;
+    strom.Cha.Sirka = 400;
+    strom.Cha.kListy[5] = 2;
+    strom.Cha.Kura = 8;
+    strom.Tva.Letni3D = 3;
+    TDreviny1Form f;
+    f.Nastav(&strom, 0, -1, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(Blizko(stred(f.pxTvar), QColor(0, 160, 0))) << stred(f.pxTvar).name().toStdString();
+    EXPECT_EQ(f.pxTvar->grab().toImage().pixelColor(1, 1), QColor(255, 255, 255));
+    // A width typed far beyond the height draws the plant low: the middle is background.
+    f.zSirka->setText(u"40"_s);
+    EXPECT_EQ(stred(f.pxTvar), QColor(255, 255, 255));
+    f.zSirka->setText(u"4"_s);
+    EXPECT_TRUE(Blizko(stred(f.pxTvar), QColor(0, 160, 0)));
+    // Without a shape the box is empty.
+    f.OdstranitKresbu(false);
+    EXPECT_EQ(stred(f.pxTvar), QColor(255, 255, 255));
+    dialogy.odpovedi = {1};
+    f.reject();
+    ASSERT_FALSE(f.isVisible());
+
+    // A perennial in the same form after the close: its own drawing in all four boxes on the
+    // background of the 3D scene.
+    tDrevina trvalka{};
+    DrevinyDat::PripravNovyZaznam(trvalka, 10, 5);
+    trvalka.Zadal = 0;
+    trvalka.TrvKresba.IdKresby = 0x2A;
+    trvalka.TrvCha.BarvaOlisteni = 2;
+    trvalka.TrvCha.KvetyBarvy[0] = 14;
+    f.Nastav(&trvalka, 0, -1, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Stranky->setCurrentWidget(f.pgTrvVzhled);
+    QApplication::processEvents();
+    const TColor pozadi = Barva::Paleta[194];
+    for (tKreslenaPlocha *x : f.pxTrvalka) {
+        EXPECT_TRUE(Blizko(stred(x), QColor(0, 160, 0))) << x->objectName().toStdString();
+        EXPECT_EQ(x->grab().toImage().pixelColor(1, 1),
+                  QColor(Barva::Cervena(pozadi), Barva::Zelena(pozadi), Barva::Modra(pozadi)));
+    }
+    // Without an own look the plant's numbers name the drawing; there is none for 5.
+    dialogy.odpovedi = {1};
+    f.OdstranitVzhled();
+    EXPECT_TRUE(f.NahledTrvalky(1, QSize(50, 50)).isNull());
+    EXPECT_FALSE(Blizko(stred(f.pxTrvalka[0]), QColor(0, 160, 0)));
+    // ... and the drawing numbered by them when it exists.
+    trvalka.Cislo = 1;
+    trvalka.TrvKresba.IdKresby = 0;
+    f.Nastav(&trvalka, 0, -1, false);
+    EXPECT_FALSE(f.NahledTrvalky(3, QSize(50, 50)).isNull());
+    // A woody plant has no perennial look.
+    f.Nastav(&strom, 0, -1, false);
+    EXPECT_TRUE(f.NahledTrvalky(1, QSize(50, 50)).isNull());
+    dialogy.odpovedi = {1};
+    f.reject();
 }
