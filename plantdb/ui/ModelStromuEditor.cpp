@@ -30,6 +30,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/ui/frMaterialUkazka.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
@@ -297,10 +298,32 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
         ePouzitMaterialKmene->setToolTip(u"Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"_s);
         eOpravitMaterialKmene = new QCheckBox(u"V budoucnu je třeba vzhled kmene ještě upravit"_s, this);
         eOpravitMaterialListu = new QCheckBox(u"V budoucnu je třeba vzhled olistění ještě upravit"_s, this);
-        for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu}) {
-            f->addRow(c);
+        for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu})
             connect(c, &QCheckBox::toggled, this, [this] { Prekresli(); });
-        }
+        auto ramec = [this](const char *jmeno, const QString &tlacitko, tMaterial *m) {
+            auto *r = new TfrMaterialUkazkaFrame(this);
+            r->setObjectName(QString::fromLatin1(jmeno));
+            r->btnMaterial->setText(tlacitko);
+            r->Nastav(m);
+            r->PoZmene = [this] { Prekresli(); };
+            return r;
+        };
+        frKmen = ramec("frKmen", u"Kmen..."_s, &mKmen);
+        frListy = ramec("frListy", u"Listy..."_s, &mList);
+        // The trunk group: its frame above the repetition edit the parameter table put here.
+        auto *kmen = new QLabel(u"Kmen"_s, this);
+        QFont tucne = kmen->font();
+        tucne.setBold(true);
+        kmen->setFont(tucne);
+        f->insertRow(0, kmen);
+        f->insertRow(1, frKmen);
+        f->addRow(ePouzitMaterialKmene);
+        f->addRow(eOpravitMaterialKmene);
+        auto *listy = new QLabel(QString::fromUtf8("Olistění"), this);
+        listy->setFont(tucne);
+        f->addRow(listy);
+        f->addRow(frListy);
+        f->addRow(eOpravitMaterialListu);
         auto *pozn = new QLabel(u"Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co "
                                 "nejpodobnější a zapněte, že je třeba v budoucnu položku upravit."_s,
                                 this);
@@ -364,13 +387,19 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
         if (aOtacetModel->isChecked()) tmOtocNahled->start();
         else tmOtocNahled->stop();
     });
+    auto zoom = [this](double k) {
+        NahledZoom = std::clamp(NahledZoom * k, 0.1, 10.0);
+        Prekresli();
+    };
+    aZvetsit = akce(u"aZvetsit"_s, QString::fromUtf8("Zvětšit zobrazení"), {}, [zoom] { zoom(1.2); });
+    aZmensit = akce(u"aZmensit"_s, QString::fromUtf8("Zmenšit zobrazení"), {}, [zoom] { zoom(1 / 1.2); });
     for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) a->setCheckable(true);
     aZobrazitOlisteni->setChecked(true);
     aOtacetModel->setChecked(true);
     auto *tlacitka = new QGridLayout;
     int i = 0;
     for (QAction *a : {aJinaRostlina, aJinyExemplar, aVynulovat, aUlozitDoDatabanky, aNacistZDatabanky, aUlozitDoPameti,
-                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) {
+                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel, aZvetsit, aZmensit}) {
         auto *b = new QToolButton(this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -510,6 +539,10 @@ void TModelStromuForm::NaplnOvladace(const tModelStromuDefinice &d) {
     ePouzitMaterialKmene->setChecked(d.PouzitMaterialKmene);
     eOpravitMaterialKmene->setChecked(d.OpravitMaterialKmene);
     eOpravitMaterialListu->setChecked(d.OpravitMaterialListu);
+    mKmen = d.MaterialKmene;
+    mList = d.MaterialListu;
+    frKmen->Prekresli();
+    frListy->Prekresli();
     for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
         double v = 0;
         if (QSlider *tb = TrackBar(p.Edit); tb && CisloZEdituModelu(Edit(p.Edit)->text(), v))
@@ -537,6 +570,8 @@ bool TModelStromuForm::NactiOvladace(tModelStromuDefinice &d) {
     d.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
     d.OpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
     d.OpravitMaterialListu = eOpravitMaterialListu->isChecked();
+    d.MaterialKmene = mKmen;
+    d.MaterialListu = mList;
     double test = 0;
     if (!CisloZEdituModelu(eTest->text(), test)) return false;
     d.Test = float(test);
