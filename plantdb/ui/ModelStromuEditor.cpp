@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -31,7 +32,9 @@
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "core/Barva.h"
 #include "core/Chyby.h"
+#include "core/ui/Barva.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/Dreviny.h"
@@ -333,6 +336,36 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     {
         QFormLayout *f = formy[5];
         f->addRow(new QLabel(u"Tyto volby nejsou součástí modelu rostliny."_s, this));
+        auto barva = [this](const char *jmeno, const QString &popisek, uint8_t index) {
+            auto *b = new tBarva(this, popisek);
+            b->setObjectName(QString::fromLatin1(jmeno));
+            b->SetBarva(index);
+            b->setMinimumSize(60, 40);
+            connect(b, &tBarva::OnChange, this, [this] { Prekresli(); });
+            return b;
+        };
+        eBarvaPozadi = barva("eBarvaPozadi", QString::fromUtf8("Pozadí"), 194);
+        eBarvaUzlu = barva("eBarvaUzlu", u"Uzly"_s, 11);
+        eBarvaMrizky = barva("eBarvaMrizky", QString::fromUtf8("Mřížka"), 245);
+        eBarvaMrizky->SetSmiBezBarvy(true);
+        auto *barvy = new QHBoxLayout;
+        for (tBarva *b : {eBarvaPozadi, eBarvaUzlu, eBarvaMrizky}) barvy->addWidget(b);
+        barvy->addStretch(1);
+        f->addRow(barvy);
+        auto velikost = [this](const char *jmeno, int vychozi) {
+            auto *e = new QSpinBox(this);
+            e->setObjectName(QString::fromLatin1(jmeno));
+            e->setRange(1, 11);
+            e->setValue(vychozi);
+            connect(e, &QSpinBox::valueChanged, this, [this] { Prekresli(); });
+            return e;
+        };
+        eVelikostAtraktoru0 = velikost("eVelikostAtraktoru0", 5);
+        eVelikostUzlu0 = velikost("eVelikostUzlu0", 3);
+        auto *skupina = new QLabel(u"Velikost zobrazení pomocných prvků [px]:"_s, this);
+        f->addRow(skupina);
+        f->addRow(u"Atraktory:"_s, eVelikostAtraktoru0);
+        f->addRow(u"Uzly:"_s, eVelikostUzlu0);
         eZobrazitPotvrzeni = new QCheckBox(u"Zobrazit potvrzení o uložení do databanky"_s, this);
         eZobrazitPotvrzeni->setChecked(true);
         f->addRow(eZobrazitPotvrzeni);
@@ -862,7 +895,7 @@ void TModelStromuForm::reject() {
 void TModelStromuForm::closeEvent(QCloseEvent *e) { TVzorBezPaneluOkForm::closeEvent(e); }
 
 QImage TModelStromuForm::VykresliNahled(QSize velikost) {
-    const QColor pozadi(200, 220, 240);
+    const QColor pozadi = BarvaZTColor(Barva::Paleta[eBarvaPozadi->GetBarva()]);
     QImage obraz(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     obraz.fill(pozadi);
     if (!AktModelJedinec.JeZadany()) return obraz;
@@ -933,8 +966,13 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     }
     glDisable(GL_LIGHTING);
     if (aZobrazitUzly->isChecked()) {
-        glPointSize(3);
-        glColor3ub(0, 0, 0);
+        const int velikostUzlu = eVelikostUzlu0->value();
+        glPointSize(GLfloat(velikostUzlu));
+        // Larger points are smoothed into discs.
+        if (velikostUzlu >= 2) glEnable(GL_POINT_SMOOTH);
+        else glDisable(GL_POINT_SMOOTH);
+        const QColor uzly = BarvaZTColor(Barva::Paleta[eBarvaUzlu->GetBarva()]);
+        glColor3ub(GLubyte(uzly.red()), GLubyte(uzly.green()), GLubyte(uzly.blue()));
         glBegin(GL_POINTS);
         ModelStromuKresleni::GlVykresliUzlyFast(AktModelJedinec);
         glEnd();

@@ -29,6 +29,8 @@ class QTabWidget;
 class QTimer;
 class tNahledModeluStromu;
 class TfrMaterialUkazkaFrame;
+class QSpinBox;
+class tBarva;
 
 // How a track bar's position and its edit's number relate.
 enum class tStupniceModelu : uint8_t {
@@ -134,6 +136,10 @@ public:
     // the definition with the other controls.
     tMaterial mKmen, mList;
     TfrMaterialUkazkaFrame *frKmen, *frListy;
+    // The page "Editor": the preview's own colours (palette indexes) and point sizes, not part
+    // of the model.
+    tBarva *eBarvaPozadi, *eBarvaUzlu, *eBarvaMrizky;
+    QSpinBox *eVelikostAtraktoru0, *eVelikostUzlu0;
     QTimer *tmObnov, *tmOtocNahled;
     tNahledModeluStromu *pbNahled;
     double NahledOtoceni = 0, NahledNaklon = 30, NahledZoom = 1;
