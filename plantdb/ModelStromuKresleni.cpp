@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/DynAxy.h"
+#include "core/Barva.h"
 #include "canvas/Grafika.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "plantdb/ModelStromu.h"
@@ -402,5 +403,38 @@ void ModelStromuKresleni::GlVykresliUzlyFast(const tModelStromuJedinec &j) {
         zasobnik.pop_back();
         glVertex3f(u->PoziceX, u->PoziceZ, u->PoziceY);
         for (const auto &c : u->Potomci) zasobnik.push_back(c.get());
+    }
+}
+
+void ModelStromuKresleni::GlVykresliAtraktory(const tModelStromuPripravaJedince &g) {
+    glBegin(GL_POINTS);
+    for (const tModelStromuAtraktor &a : g.Atraktory) {
+        if (a.Odumrel) glColor3ub(0, 255, 0);
+        else glColor3ub(128, 128, 255);
+        glVertex3f(a.PoziceX, a.PoziceZ, a.PoziceY);
+    }
+    glEnd();
+}
+
+void ModelStromuKresleni::GlVykresliMrizku(const tModelStromuPripravaJedince &g, uint8_t barvaPalety) {
+    if (barvaPalety == Barva::kIndexBezBarvy) return;
+    const TColor c = Barva::Paleta[barvaPalety];
+    glColor3ub(GLubyte(Barva::Cervena(c)), GLubyte(Barva::Zelena(c)), GLubyte(Barva::Modra(c)));
+    glLineWidth(1);
+    constexpr int pasu = tModelStromuPripravaJedince::PocetPasu, dilku = tModelStromuPripravaJedince::PocetDilku;
+    const auto bod = [&g](int radek, int dilek) {
+        const double uhel = dilek * 2 * M_PI / dilku;
+        const double r = g.KorunaX[size_t(radek)][size_t(dilek)];
+        glVertex3d(r * std::cos(uhel), g.KorunaY[size_t(radek)], r * std::sin(uhel));
+    };
+    for (int i = 0; i < pasu; ++i) {
+        glBegin(GL_LINE_LOOP);
+        for (int j = 0; j < dilku; ++j) bod(i, j);
+        glEnd();
+    }
+    for (int j = 0; j < dilku; ++j) {
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i <= pasu; ++i) bod(i, j);
+        glEnd();
     }
 }

@@ -4,12 +4,14 @@
 // only nodes up to a chosen size are shown, the last segment of each branch cut in proportion
 // and tapered. Model Z is up, so a model point (X, Y, Z) goes to OpenGL as (X, Z, Y).
 #include <array>
+#include <cstdint>
 
 #include "core/VectorTypes.h"
 
 class tGeneralizedCylinders3D;
 class tModelStromuJedinec;
 class tModelStromuDefinice;
+class tModelStromuPripravaJedince;
 struct tModelStromuUzel;
 
 struct tModelStromuVykreslovani {
@@ -58,5 +60,11 @@ void GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykres
                                 tVystupListu *vystup = nullptr);
 // Every node as one vertex; the caller opens the point primitive.
 void GlVykresliUzlyFast(const tModelStromuJedinec &j);
+// The generator's attractors as points of the current point size: dead ones green, the others
+// light blue.
+void GlVykresliAtraktory(const tModelStromuPripravaJedince &g);
+// The generator's crown grid in a palette colour (nothing for "no colour"): a closed ring per
+// band and an open meridian per sector.
+void GlVykresliMrizku(const tModelStromuPripravaJedince &g, uint8_t barvaPalety);
 
 } // namespace ModelStromuKresleni

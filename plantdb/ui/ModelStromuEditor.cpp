@@ -416,6 +416,7 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     aZobrazitKorunu = akce(u"aZobrazitKorunu"_s, u"Zobrazit obrys koruny"_s, {}, [this] { Prekresli(); });
     aZobrazitOlisteni = akce(u"aZobrazitOlisteni"_s, u"Zobrazit olistění"_s, {}, [this] { Prekresli(); });
     aZobrazitUzly = akce(u"aZobrazitUzly"_s, u"Zobrazit uzly"_s, {}, [this] { Prekresli(); });
+    aZobrazitAtraktory = akce(u"aZobrazitAtraktory"_s, u"Zobrazit atraktory"_s, {}, [this] { Prekresli(); });
     aOtacetModel = akce(u"aOtacetModel"_s, u"Otáčet model v náhledu"_s, {}, [this] {
         if (aOtacetModel->isChecked()) tmOtocNahled->start();
         else tmOtocNahled->stop();
@@ -426,13 +427,13 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     };
     aZvetsit = akce(u"aZvetsit"_s, QString::fromUtf8("Zvětšit zobrazení"), {}, [zoom] { zoom(1.2); });
     aZmensit = akce(u"aZmensit"_s, QString::fromUtf8("Zmenšit zobrazení"), {}, [zoom] { zoom(1 / 1.2); });
-    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) a->setCheckable(true);
+    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel}) a->setCheckable(true);
     aZobrazitOlisteni->setChecked(true);
     aOtacetModel->setChecked(true);
     auto *tlacitka = new QGridLayout;
     int i = 0;
     for (QAction *a : {aJinaRostlina, aJinyExemplar, aVynulovat, aUlozitDoDatabanky, aNacistZDatabanky, aUlozitDoPameti,
-                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel, aZvetsit, aZmensit}) {
+                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel, aZvetsit, aZmensit}) {
         auto *b = new QToolButton(this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -988,6 +989,14 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
             glVertex3fv(p);
         }
         glEnd();
+        if (AktModelPripravaJedince) ModelStromuKresleni::GlVykresliMrizku(*AktModelPripravaJedince, eBarvaMrizky->GetBarva());
+    }
+    if (aZobrazitAtraktory->isChecked() && AktModelPripravaJedince) {
+        const int velikostAtraktoru = eVelikostAtraktoru0->value();
+        glPointSize(GLfloat(velikostAtraktoru));
+        if (velikostAtraktoru >= 2) glEnable(GL_POINT_SMOOTH);
+        else glDisable(GL_POINT_SMOOTH);
+        ModelStromuKresleni::GlVykresliAtraktory(*AktModelPripravaJedince);
     }
     glFinish();
     QImage rgba;

@@ -131,7 +131,8 @@ public:
     QCheckBox *ePouzitMaterialKmene, *eOpravitMaterialKmene, *eOpravitMaterialListu, *eZobrazitPotvrzeni;
     QTableWidget *ePamet;
     QAction *aUlozitDoPameti, *aNacistZPameti, *aUlozitDoDatabanky, *aNacistZDatabanky, *aVynulovat, *aZobrazitKorunu,
-        *aZobrazitOlisteni, *aZobrazitUzly, *aOtacetModel, *aJinaRostlina, *aJinyExemplar, *aZvetsit, *aZmensit;
+        *aZobrazitOlisteni, *aZobrazitUzly, *aOtacetModel, *aJinaRostlina, *aJinyExemplar, *aZvetsit, *aZmensit,
+        *aZobrazitAtraktory;
     // Working copies of the trunk and leaf materials, edited in their frames and taken into
     // the definition with the other controls.
     tMaterial mKmen, mList;

@@ -94,4 +94,25 @@ TEST(ModelStromuEditorGl, PreviewColoursAndPointSizes) {
     }
     f.aZobrazitUzly->setChecked(false);
     EXPECT_EQ(pixelyUzlu(), 0);
+
+    // The attractors in their two colours, only while their view is on; the crown grid in the
+    // grid swatch's colour, none when the swatch holds no colour.
+    const auto pocetBarvy = [&](std::initializer_list<QRgb> barvy) {
+        const QImage o = f.VykresliNahled(QSize(160, 160));
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x)
+                for (QRgb b : barvy) n += (o.pixel(x, y) & 0xFFFFFF) == (b & 0xFFFFFF);
+        return n;
+    };
+    const std::initializer_list<QRgb> barvyAtraktoru = {qRgb(128, 128, 255), qRgb(0, 255, 0)};
+    EXPECT_EQ(pocetBarvy(barvyAtraktoru), 0);
+    f.aZobrazitAtraktory->setChecked(true);
+    EXPECT_GT(pocetBarvy(barvyAtraktoru), 20);
+    f.aZobrazitAtraktory->setChecked(false);
+    f.aZobrazitKorunu->setChecked(true);
+    f.eBarvaMrizky->SetBarva(40);
+    const int sMrizkou = pocetBarvy({barvaPalety(40)});
+    f.eBarvaMrizky->SetBarva(Barva::kIndexBezBarvy);
+    EXPECT_GT(sMrizkou, pocetBarvy({barvaPalety(40)}) + 50);
 }
