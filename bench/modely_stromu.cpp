@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
+#include <sys/resource.h>
 
 #include "CestyBuildu.h"
 #include "canvas/gl/GeneralizedCylinders.h"
@@ -75,6 +77,13 @@ std::map<QString, QByteArray> SouboryModelu(const QString &slozka) {
     return m;
 }
 
+// The processor time of the whole process (every thread), in milliseconds.
+double CasProcesoruMs() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (double(r.ru_utime.tv_sec) + double(r.ru_stime.tv_sec)) * 1e3 + (double(r.ru_utime.tv_usec) + double(r.ru_stime.tv_usec)) / 1e3;
+}
+
 std::map<int, std::map<QString, QByteArray>> &VysledkyDavky() {
     static std::map<int, std::map<QString, QByteArray>> v;
     return v;
@@ -85,6 +94,7 @@ void Davka(benchmark::State &state) {
     tDataDavky &data = DataDavky();
     const QString modely = data.slozka.path() + QStringLiteral("/c%1/").arg(vlaken);
     int novych = 0;
+    double procesor = 0, realne = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QDir(modely).removeRecursively();
@@ -95,13 +105,22 @@ void Davka(benchmark::State &state) {
         b.SlozkaModelu = modely;
         b.SlozkaDat = data.slozka.path();
         state.ResumeTiming();
+        const double p0 = CasProcesoruMs();
+        const auto r0 = std::chrono::steady_clock::now();
         b.Start();
         b.Pockej();
+        procesor += CasProcesoruMs() - p0;
+        realne += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
         novych = b.PocetNovych();
     }
     auto &v = VysledkyDavky();
     v[vlaken] = SouboryModelu(modely);
     state.counters["modelu"] = novych;
+    // Processor time per model over all threads: against the one-worker run it shows what
+    // running side by side costs (contention), while the cores busy show whether the
+    // machine had them to give.
+    state.counters["procesor_ms_na_model"] = novych > 0 ? procesor / double(state.iterations()) / novych : 0;
+    state.counters["jader_zamestnano"] = realne > 0 ? procesor / realne : 0;
     state.counters["souboru"] = double(v[vlaken].size());
     // 1 when this run's files equal those of the one-worker run.
     if (v.count(1)) state.counters["stejne_jako_1"] = v[vlaken] == v[1] ? 1 : 0;
@@ -139,11 +158,12 @@ void NastavPohledGl() {
     glDisable(GL_CULL_FACE);
 }
 
-void KresliStrom(tStromKresleni &s) {
+void KresliStrom(tStromKresleni &s, bool pamatovat) {
     tGeneralizedCylinders3D trubky(true);
     tModelStromuVykreslovani v;
     v.Cylindry = &trubky;
     v.MaxVelikost = 100;
+    v.Pamatovat = pamatovat;
     glColor3ub(120, 60, 0);
     ModelStromuKresleni::GlVykresli(s.j, v);
     s.d.NastavVykreslovaniListu(v, s.j.AktualniDelitelVelikosti);
@@ -151,7 +171,10 @@ void KresliStrom(tStromKresleni &s) {
     ModelStromuKresleni::GlVykresliOlisteniStabilne(s.j, v);
 }
 
+// As a 3D view draws it, every frame: range 1 from the arrays kept with the individual
+// (built at the first frame), range 0 building every tube and leaf again.
 void KresleniModelu(benchmark::State &state) {
+    const bool pamatovat = state.range(0) != 0;
     tObjektOpengl gl(kSirkaGl, kVyskaGl, false, true, false);
     if (!gl.Pripraveno()) {
         state.SkipWithError("no OpenGL");
@@ -161,7 +184,7 @@ void KresleniModelu(benchmark::State &state) {
     for (auto _ : state) {
         NastavPohledGl();
         glClear(GL_COLOR_BUFFER_BIT);
-        KresliStrom(s);
+        KresliStrom(s, pamatovat);
         glFinish();
     }
     state.counters["uzlu"] = s.uzlu;
@@ -180,7 +203,7 @@ void KresleniZPole(benchmark::State &state) {
     NastavPohledGl();
     glFeedbackBuffer(GLsizei(zpetna.size()), GL_3D, zpetna.data());
     glRenderMode(GL_FEEDBACK);
-    KresliStrom(s);
+    KresliStrom(s, false);
     const GLint n = glRenderMode(GL_RENDER);
     if (n < 0) {
         state.SkipWithError("feedback buffer too small");
@@ -239,7 +262,7 @@ void Rust(benchmark::State &state) {
 
 // The one-worker run first: the eight-worker run compares its files with it.
 BENCHMARK(Davka)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(KresleniModelu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(KresleniModelu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(KresleniZPole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Rust)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

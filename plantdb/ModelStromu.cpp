@@ -182,6 +182,7 @@ void tModelStromuJedinec::Get(TStream &s) {
     AktualniDelitelVelikosti = delitel;
     Koren = std::move(koren);
     MinulaVelikost = -1;
+    ZmenaUzlu();
 }
 
 void tModelStromuJedinec::NastavVelikost(float velikost, float exponent, float skutecnyPrumerKmene) {
@@ -198,6 +199,8 @@ void tModelStromuJedinec::NastavVelikost(float velikost, float exponent, float s
         }
     }
     MinulaVelikost = velikost;
+    PrumeryPro = {velikost, exponent, skutecnyPrumerKmene, AktualniDelitelVelikosti};
+    PrumeryZnamy = true;
 }
 
 // ---- the random state ----
@@ -272,10 +275,12 @@ void tModelStromuPripravaJedince::PripravCelyModel(const tModelStromuDefinice &d
     });
     NoveUzly.clear();
     UzlySAtraktory.clear();
+    jedinec.ZmenaUzlu();
 }
 
 bool tModelStromuPripravaJedince::PripravNaGenerovani() {
     GenerovaniCil->Koren.clear();
+    GenerovaniCil->ZmenaUzlu();
     NoveUzly.clear();
     UzlySAtraktory.clear();
     PocetAktivnich = PocetCekajicich = 0;
@@ -500,6 +505,7 @@ void tModelStromuPripravaJedince::GenerovaniStart() {
 
 void tModelStromuPripravaJedince::GenerovaniKrok() {
     if (Ukoncil) return;
+    GenerovaniCil->ZmenaUzlu();
     ++GenerovaniPoradi;
     VytvorNoveUzlyPodleAtraktoru();
     Ukoncil = NoveUzly.empty() && PocetCekajicich == 0;
@@ -645,6 +651,7 @@ float tModelStromuPripravaJedince::DejPostupVProcentech() const {
 
 void tModelStromuPripravaJedince::PosunUzlyZpet() {
     const tModelStromuDefinice &d = *Definice;
+    GenerovaniCil->ZmenaUzlu();
     const int pruchodu = std::max(d.PosunUzluZpetAPocet(), d.PosunUzluZpetBPocet());
     struct tPolozka {
         tModelStromuUzel *u;
@@ -738,6 +745,7 @@ bool tModelStromuPripravaJedince::NarovnaniRovnych() {
 
 void tModelStromuPripravaJedince::OptimalizujUzly() {
     const tModelStromuDefinice &d = *Definice;
+    GenerovaniCil->ZmenaUzlu();
     for (;;) {
         bool zmena = false;
         if (d.OptimalizaceBlizkych() > 0) {

@@ -48,6 +48,13 @@ int32_t DejCelkovyPocetUzlu(const tModelStromuUzly &uzly);
 void SpocitejCelkovyPrumer(tModelStromuUzly &uzly, float limitVelikosti, float exponent, float prumerSpicky);
 } // namespace ModelStromu
 
+// Geometry kept with an individual so that drawing it again need not rebuild it; the drawing
+// code owns what it holds. Dropped whenever the nodes change.
+class tModelStromuPametKresleni {
+public:
+    virtual ~tModelStromuPametKresleni() = default;
+};
+
 class tModelStromuJedinec {
 public:
     tModelStromuUzly Koren;
@@ -70,6 +77,18 @@ public:
     // Diameters for drawing at a size: with a divisor of 0 plain diameters (tip 0.001); else
     // scaled so that the trunk has the given real diameter in model units.
     void NastavVelikost(float velikost, float exponent, float skutecnyPrumerKmene);
+
+    // The nodes (positions, sizes, structure or diameters) were changed other than through
+    // NastavVelikost: kept geometry no longer fits.
+    void ZmenaUzlu() {
+        PametKresleni.reset();
+        PrumeryZnamy = false;
+    }
+    // The arguments and divisor of the last NastavVelikost, which alone decide the diameters
+    // once set; PrumeryZnamy is false while they come from anywhere else.
+    std::array<float, 4> PrumeryPro{};
+    bool PrumeryZnamy = false;
+    mutable std::unique_ptr<tModelStromuPametKresleni> PametKresleni;
 };
 
 struct tModelStromuAtraktor {

@@ -1,10 +1,12 @@
 #include "plantdb/ModelStromuKresleni.h"
 
+#include <QOpenGLContext>
 #include <GL/gl.h>
 #include <cmath>
 #include <vector>
 
 #include "canvas/DynAxy.h"
+#include "core/Barva.h"
 #include "canvas/Grafika.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "plantdb/ModelStromu.h"
@@ -26,39 +28,167 @@ V3 Normuj(const V3 &a) {
 }
 V3 Mezi(const V3 &a, const V3 &b, float f) { return Plus(a, Krat(Minus(b, a), f)); }
 
-// The leaves gathered into plain arrays and drawn in one call: a tree has thousands of them,
-// and vertex by vertex the calls cost more than the drawing.
-class tGlVystupListu final : public tVystupListu {
-public:
-    void List(const V3 &n, const std::array<V3, 4> &r) override {
+// Leaf quads in plain arrays, drawn in one call: a tree has thousands of them, and vertex by
+// vertex the calls cost more than the drawing.
+struct tPoleListu {
+    std::vector<float> Vrcholy, Normaly, Textury;
+
+    void Pridej(const V3 &n, const std::array<V3, 4> &r) {
         static constexpr float tex[8] = {1, 1, 0, 1, 0, 0, 1, 0};
         for (int i = 0; i < 4; ++i) {
-            fVrcholy.insert(fVrcholy.end(), {r[size_t(i)].X, r[size_t(i)].Y, r[size_t(i)].Z});
-            fNormaly.insert(fNormaly.end(), {n.X, n.Y, n.Z});
+            Vrcholy.insert(Vrcholy.end(), {r[size_t(i)].X, r[size_t(i)].Y, r[size_t(i)].Z});
+            Normaly.insert(Normaly.end(), {n.X, n.Y, n.Z});
         }
-        fTextury.insert(fTextury.end(), tex, tex + 8);
+        Textury.insert(Textury.end(), tex, tex + 8);
     }
-    void Skonci() override {
-        if (fVrcholy.empty()) return;
+    void Kresli() const {
+        if (Vrcholy.empty()) return;
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, fVrcholy.data());
-        glNormalPointer(GL_FLOAT, 0, fNormaly.data());
-        glTexCoordPointer(2, GL_FLOAT, 0, fTextury.data());
-        glDrawArrays(GL_QUADS, 0, GLsizei(fVrcholy.size() / 3));
+        glVertexPointer(3, GL_FLOAT, 0, Vrcholy.data());
+        glNormalPointer(GL_FLOAT, 0, Normaly.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, Textury.data());
+        glDrawArrays(GL_QUADS, 0, GLsizei(Vrcholy.size() / 3));
         glPopClientAttrib();
         // The last normal stays current, as drawing vertex by vertex left it.
-        const size_t k = fNormaly.size() - 3;
-        glNormal3f(fNormaly[k], fNormaly[k + 1], fNormaly[k + 2]);
-        fVrcholy.clear(), fNormaly.clear(), fTextury.clear();
+        const size_t k = Normaly.size() - 3;
+        glNormal3f(Normaly[k], Normaly[k + 1], Normaly[k + 2]);
+    }
+};
+
+class tGlVystupListu final : public tVystupListu {
+public:
+    void List(const V3 &n, const std::array<V3, 4> &r) override { fPole.Pridej(n, r); }
+    void Skonci() override {
+        fPole.Kresli();
+        fPole = {};
     }
 
 private:
-    std::vector<float> fVrcholy, fNormaly, fTextury;
+    tPoleListu fPole;
 };
+
+class tZaznamListu final : public tVystupListu {
+public:
+    explicit tZaznamListu(tPoleListu &pole) : fPole(pole) {}
+    void List(const V3 &n, const std::array<V3, 4> &r) override { fPole.Pridej(n, r); }
+
+private:
+    tPoleListu &fPole;
+};
+
+// The branch tubes as plain arrays: one quad strip per tube piece.
+struct tPoleTrubek {
+    std::vector<float> Vrcholy, Normaly, Textury;
+    std::vector<GLint> Zacatky;
+    std::vector<GLsizei> Pocty;
+    bool Textura = false;
+
+    void Kresli() const {
+        if (Pocty.empty()) return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        if (Textura) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        else glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, Vrcholy.data());
+        glNormalPointer(GL_FLOAT, 0, Normaly.data());
+        if (Textura) glTexCoordPointer(2, GL_FLOAT, 0, Textury.data());
+        // Quad strips as drawn piece by piece, so the pixels are the same; all in one call
+        // where the driver has it (every current one does).
+        using tMultiDraw = void (*)(GLenum, const GLint *, const GLsizei *, GLsizei);
+        tMultiDraw multi = nullptr;
+        if (QOpenGLContext *c = QOpenGLContext::currentContext())
+            multi = reinterpret_cast<tMultiDraw>(c->getProcAddress("glMultiDrawArrays"));
+        if (multi) multi(GL_QUAD_STRIP, Zacatky.data(), Pocty.data(), GLsizei(Pocty.size()));
+        else
+            for (size_t i = 0; i < Pocty.size(); ++i) glDrawArrays(GL_QUAD_STRIP, Zacatky[i], Pocty[i]);
+        glPopClientAttrib();
+        // The last normal and texture coordinates stay current, as drawing vertex by vertex
+        // left them.
+        const size_t k = Normaly.size() - 3;
+        glNormal3f(Normaly[k], Normaly[k + 1], Normaly[k + 2]);
+        if (Textura) glTexCoord2f(Textury[Textury.size() - 2], Textury.back());
+    }
+};
+
+// A tube builder that records its pieces instead of drawing them, set up as the caller's.
+class tZaznamTrubek final : public tGeneralizedCylinders3D {
+public:
+    tZaznamTrubek(tGeneralizedCylinders3D &vzor, tPoleTrubek &pole) : tGeneralizedCylinders3D(true), fPole(pole) {
+        PouzijTvar(vzor.Tvar());
+        SetTexturaSirka(vzor.TexturaSirka());
+        fTexturaPodelneKoeficient = vzor.TexturaPodelneKoeficient();
+        SetTexturaMapovat(vzor.TexturaMapovat());
+        pole.Textura = vzor.TexturaMapovat();
+    }
+
+protected:
+    void VykresliUsek() override {
+        if (fTvar->PocetBodu() == 0) return;
+        const GLint zacatek = GLint(fPole.Vrcholy.size() / 3);
+        ProjdiUsek([this](const V3 &n, const float *t, const V3 &p) {
+            fPole.Normaly.insert(fPole.Normaly.end(), {n.X, n.Y, n.Z});
+            if (t) fPole.Textury.insert(fPole.Textury.end(), {t[0], t[1]});
+            fPole.Vrcholy.insert(fPole.Vrcholy.end(), {p.X, p.Y, p.Z});
+        });
+        fPole.Zacatky.push_back(zacatek);
+        fPole.Pocty.push_back(GLsizei(fPole.Vrcholy.size() / 3) - zacatek);
+    }
+
+private:
+    tPoleTrubek &fPole;
+};
+
+// What decides the branch geometry besides the nodes: the size, the diameters' setting and
+// the tube builder's section and texture mapping.
+struct tKlicVetvi {
+    float MaxVelikost = 0;
+    std::array<float, 4> Prumery{};
+    std::vector<float> Tvar;
+    float TexturaSirka = 0, TexturaPodelne = 0;
+    bool Mapovat = false;
+    bool operator==(const tKlicVetvi &) const = default;
+};
+
+using tKlicListu = std::array<float, 15>;
+
+tKlicListu KlicListu(const tModelStromuVykreslovani &v) {
+    return {v.MaxVelikost, v.MinVelikostProOlisteni, v.RozestupOlisteni, v.VelikostOlisteni,
+            v.OsaListuZplosteniVodorovnych, v.OsaListuSvisleZaklad, v.OsaListuSvisleRozptyl, v.OsaListuSmerVetveZaklad,
+            v.OsaListuSmerVetveRozptyl, v.NormalaListuSmerVetveZaklad, v.NormalaListuSmerVetveRozptyl,
+            v.NormalaListuSvisleZaklad, v.NormalaListuSvisleRozptyl, v.NormalaListuOdKmeneZaklad,
+            v.NormalaListuOdKmeneRozptyl};
+}
+
+// A few drawings per individual: trees sharing one individual are drawn at their own sizes.
+constexpr size_t kNejviceKresebJedince = 4;
+
+class tPametKresleniStromu final : public tModelStromuPametKresleni {
+public:
+    std::vector<std::pair<tKlicVetvi, tPoleTrubek>> Vetve;
+    std::vector<std::pair<tKlicListu, tPoleListu>> Listy;
+};
+
+tPametKresleniStromu &PametJedince(const tModelStromuJedinec &j) {
+    auto *p = dynamic_cast<tPametKresleniStromu *>(j.PametKresleni.get());
+    if (!p) {
+        auto nova = std::make_unique<tPametKresleniStromu>();
+        p = nova.get();
+        j.PametKresleni = std::move(nova);
+    }
+    return *p;
+}
+
+template <class K, class P> P &NovaPolozka(std::vector<std::pair<K, P>> &seznam, K klic) {
+    if (seznam.size() >= kNejviceKresebJedince) seznam.erase(seznam.begin());
+    seznam.emplace_back(std::move(klic), P{});
+    return seznam.back().second;
+}
 
 // The leaves along one segment from s to e; the offset and the rotation state run on from
 // segment to segment so that leaves keep their spacing across nodes.
@@ -134,16 +264,9 @@ void ModelStromuKresleni::NastavVykreslovaniListu(const tModelStromuDefinice &d,
     d.NastavVykreslovaniListu(v, delitel);
 }
 
-void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v) {
-    tGeneralizedCylinders3D *c = v.Cylindry;
-    if (!c) return;
-    // A builder without a cross-section draws nothing: branches are then round, eight sides,
-    // the point size being the diameter.
-    if (c->Tvar().PocetBodu() == 0) {
-        tDynAxyFlt kruh;
-        kruh.PripravKruznici(0.0f, 0.0f, 0.5f, 8);
-        c->PouzijTvar(kruh);
-    }
+namespace {
+
+void VetveDoTrubek(const tModelStromuJedinec &j, tModelStromuVykreslovani &v, tGeneralizedCylinders3D *c) {
     struct tUkol {
         const tModelStromuUzel *uzel, *rodic;
         bool novyBeh;
@@ -186,6 +309,42 @@ void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuV
     }
 }
 
+} // namespace
+
+void ModelStromuKresleni::GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v) {
+    tGeneralizedCylinders3D *c = v.Cylindry;
+    if (!c) return;
+    // A builder without a cross-section draws nothing: branches are then round, eight sides,
+    // the point size being the diameter.
+    if (c->Tvar().PocetBodu() == 0) {
+        tDynAxyFlt kruh;
+        kruh.PripravKruznici(0.0f, 0.0f, 0.5f, 8);
+        c->PouzijTvar(kruh);
+    }
+    // Diameters set some other way than by the size are not known to the key: drawn afresh.
+    if (!v.Pamatovat || !j.PrumeryZnamy) {
+        VetveDoTrubek(j, v, c);
+        return;
+    }
+    tKlicVetvi klic;
+    klic.MaxVelikost = v.MaxVelikost;
+    klic.Prumery = j.PrumeryPro;
+    for (int i = 0; i < c->Tvar().PocetBodu(); ++i) klic.Tvar.insert(klic.Tvar.end(), {c->Tvar()[i].xx, c->Tvar()[i].yy});
+    klic.TexturaSirka = c->TexturaSirka();
+    klic.TexturaPodelne = c->TexturaPodelneKoeficient();
+    klic.Mapovat = c->TexturaMapovat();
+    tPametKresleniStromu &pamet = PametJedince(j);
+    for (const auto &[k, pole] : pamet.Vetve)
+        if (k == klic) {
+            pole.Kresli();
+            return;
+        }
+    tPoleTrubek &pole = NovaPolozka(pamet.Vetve, std::move(klic));
+    tZaznamTrubek zaznam(*c, pole);
+    VetveDoTrubek(j, v, &zaznam);
+    pole.Kresli();
+}
+
 void ModelStromuKresleni::GlVykresliOlisteni(const tModelStromuJedinec &j, tModelStromuVykreslovani &v, tVystupListu *vystup) {
     tGlVystupListu gl;
     tVystupListu &ven = vystup ? *vystup : gl;
@@ -219,7 +378,21 @@ void ModelStromuKresleni::GlVykresliOlisteni(const tModelStromuJedinec &j, tMode
 void ModelStromuKresleni::GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykreslovani &v,
                                                     tVystupListu *vystup) {
     tSeminkoNahody seminko{11};
-    GlVykresliOlisteni(j, v, vystup);
+    if (vystup || !v.Pamatovat) {
+        GlVykresliOlisteni(j, v, vystup);
+        return;
+    }
+    const tKlicListu klic = KlicListu(v);
+    tPametKresleniStromu &pamet = PametJedince(j);
+    for (const auto &[k, pole] : pamet.Listy)
+        if (k == klic) {
+            pole.Kresli();
+            return;
+        }
+    tPoleListu &pole = NovaPolozka(pamet.Listy, klic);
+    tZaznamListu zaznam(pole);
+    GlVykresliOlisteni(j, v, &zaznam);
+    pole.Kresli();
 }
 
 void ModelStromuKresleni::GlVykresliUzlyFast(const tModelStromuJedinec &j) {
@@ -230,5 +403,38 @@ void ModelStromuKresleni::GlVykresliUzlyFast(const tModelStromuJedinec &j) {
         zasobnik.pop_back();
         glVertex3f(u->PoziceX, u->PoziceZ, u->PoziceY);
         for (const auto &c : u->Potomci) zasobnik.push_back(c.get());
+    }
+}
+
+void ModelStromuKresleni::GlVykresliAtraktory(const tModelStromuPripravaJedince &g) {
+    glBegin(GL_POINTS);
+    for (const tModelStromuAtraktor &a : g.Atraktory) {
+        if (a.Odumrel) glColor3ub(0, 255, 0);
+        else glColor3ub(128, 128, 255);
+        glVertex3f(a.PoziceX, a.PoziceZ, a.PoziceY);
+    }
+    glEnd();
+}
+
+void ModelStromuKresleni::GlVykresliMrizku(const tModelStromuPripravaJedince &g, uint8_t barvaPalety) {
+    if (barvaPalety == Barva::kIndexBezBarvy) return;
+    const TColor c = Barva::Paleta[barvaPalety];
+    glColor3ub(GLubyte(Barva::Cervena(c)), GLubyte(Barva::Zelena(c)), GLubyte(Barva::Modra(c)));
+    glLineWidth(1);
+    constexpr int pasu = tModelStromuPripravaJedince::PocetPasu, dilku = tModelStromuPripravaJedince::PocetDilku;
+    const auto bod = [&g](int radek, int dilek) {
+        const double uhel = dilek * 2 * M_PI / dilku;
+        const double r = g.KorunaX[size_t(radek)][size_t(dilek)];
+        glVertex3d(r * std::cos(uhel), g.KorunaY[size_t(radek)], r * std::sin(uhel));
+    };
+    for (int i = 0; i < pasu; ++i) {
+        glBegin(GL_LINE_LOOP);
+        for (int j = 0; j < dilku; ++j) bod(i, j);
+        glEnd();
+    }
+    for (int j = 0; j < dilku; ++j) {
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i <= pasu; ++i) bod(i, j);
+        glEnd();
     }
 }

@@ -4,12 +4,14 @@
 // only nodes up to a chosen size are shown, the last segment of each branch cut in proportion
 // and tapered. Model Z is up, so a model point (X, Y, Z) goes to OpenGL as (X, Z, Y).
 #include <array>
+#include <cstdint>
 
 #include "core/VectorTypes.h"
 
 class tGeneralizedCylinders3D;
 class tModelStromuJedinec;
 class tModelStromuDefinice;
+class tModelStromuPripravaJedince;
 struct tModelStromuUzel;
 
 struct tModelStromuVykreslovani {
@@ -25,6 +27,10 @@ struct tModelStromuVykreslovani {
     float NormalaListuSmerVetveZaklad = 0.2f, NormalaListuSmerVetveRozptyl = 0;
     float NormalaListuSvisleZaklad = 3, NormalaListuSvisleRozptyl = 0;
     float NormalaListuOdKmeneZaklad = 0.4f, NormalaListuOdKmeneRozptyl = 0;
+    // Keep the built geometry with the individual and draw it from plain arrays the next time
+    // the same individual is drawn the same way (a 3D view draws every tree on every frame).
+    // Only where the drawing goes to OpenGL; the geometry is dropped when the nodes change.
+    bool Pamatovat = false;
 };
 
 // Where leaf quads go: OpenGL by default, a recorder in the tests.
@@ -43,16 +49,22 @@ namespace ModelStromuKresleni {
 // divisor; one of magnitude 1e-6 or less counts as 1). MaxVelikost must be set before.
 void NastavVykreslovaniListu(const tModelStromuDefinice &d, tModelStromuVykreslovani &v, float delitel);
 
-// The branches through the setup's tube builder.
+// The branches through the setup's tube builder (with Pamatovat, from the kept arrays).
 void GlVykresli(const tModelStromuJedinec &j, tModelStromuVykreslovani &v);
 // The leaves between MinVelikostProOlisteni and MaxVelikost; 11 draws of the calling
 // thread's random generator per leaf (seed it for stable leaves).
 void GlVykresliOlisteni(const tModelStromuJedinec &j, tModelStromuVykreslovani &v, tVystupListu *vystup = nullptr);
 // The leaves as planted elements draw them: always under seed 11, the caller's random state
-// kept.
+// kept (with Pamatovat and no recorder, from the kept arrays).
 void GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykreslovani &v,
                                 tVystupListu *vystup = nullptr);
 // Every node as one vertex; the caller opens the point primitive.
 void GlVykresliUzlyFast(const tModelStromuJedinec &j);
+// The generator's attractors as points of the current point size: dead ones green, the others
+// light blue.
+void GlVykresliAtraktory(const tModelStromuPripravaJedince &g);
+// The generator's crown grid in a palette colour (nothing for "no colour"): a closed ring per
+// band and an open meridian per sector.
+void GlVykresliMrizku(const tModelStromuPripravaJedince &g, uint8_t barvaPalety);
 
 } // namespace ModelStromuKresleni

@@ -5,8 +5,32 @@
 #include <QThread>
 #include <QWriteLocker>
 #include <algorithm>
+#include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/Slozky.h"
+
+namespace {
+
+// A worker grows a tree, writes it and frees it, again and again. The allocator would hand
+// each freed heap top back to the system and fault fresh pages in for the next tree; every
+// such shrink and growth of a thread's heap holds the address-space lock against the other
+// threads' page faults and flushes their TLBs, which with eight workers cost more than half
+// again in processor time per model. Freed memory is kept for reuse instead (up to a bound),
+// set once for the process.
+void PodrzUvolnenouPametProVlakna() {
+#if defined(__GLIBC__)
+    static std::once_flag jednou;
+    std::call_once(jednou, [] {
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    });
+#endif
+}
+
+} // namespace
 
 tDavkaModeluStromu::tDavkaModeluStromu(std::vector<tDrevina> rostliny, int32_t seminko)
     : fRostliny(std::move(rostliny)), fSeminko(seminko) {
@@ -60,6 +84,7 @@ void tDavkaModeluStromu::Start() {
         if (MaloMista()) return;
     }
     const int n = VlaknaMaxPocet();
+    PodrzUvolnenouPametProVlakna();
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<QThread> t(QThread::create([this, i] { Pracuj(i); }));
         t->start(QThread::LowPriority);

@@ -174,23 +174,13 @@ TVector3f tGeneralizedCylinders3D::Offset(int k, bool predni) const {
 }
 
 void tGeneralizedCylinders3D::VykresliUsek() {
-    const int s = fTvar->PocetBodu();
-    if (s == 0) return;
-    float ts = 0;
+    if (fTvar->PocetBodu() == 0) return;
     glBegin(GL_QUAD_STRIP);
-    for (int k = 0; k <= s; ++k) {
-        const TVector3f o = Offset(k, true);
-        const TVector3f n = Normuj(o);
+    ProjdiUsek([](const TVector3f &n, const float *t, const TVector3f &p) {
         glNormal3f(n.X, n.Y, n.Z);
-        if (fTexturaMapovat) glTexCoord2f(ts, TexturaVyska2);
-        glVertex3f(Bod2.X + o.X, Bod2.Y + o.Y, Bod2.Z + o.Z);
-        const TVector3f z = Offset(k, false);
-        const TVector3f nz = Normuj(z);
-        glNormal3f(nz.X, nz.Y, nz.Z);
-        if (fTexturaMapovat) glTexCoord2f(ts, TexturaVyska1);
-        glVertex3f(Bod1.X + z.X, Bod1.Y + z.Y, Bod1.Z + z.Z);
-        ts += fTexturaSirka / s;
-    }
+        if (t) glTexCoord2f(t[0], t[1]);
+        glVertex3f(p.X, p.Y, p.Z);
+    });
     glEnd();
 }
 

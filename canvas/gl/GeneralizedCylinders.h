@@ -6,6 +6,7 @@
 #include "canvas/DynAxy.h"
 #include "core/VectorTypes.h"
 
+#include <cmath>
 #include <memory>
 
 class tGeneralizedCylinders3D {
@@ -53,6 +54,10 @@ protected:
     virtual void VykresliUsek();
     // Front (pruvodic of the front frame) or back vertex k of the section, relative to its point.
     TVector3f Offset(int k, bool predni) const;
+    // The quad strip of the piece between Bod1 and Bod2, vertex by vertex, front then back:
+    // vrchol(normal, texture coordinates or nullptr without mapping, position). One routine
+    // for drawing and for recording, so that recorded geometry is the drawn one exactly.
+    template <class F> void ProjdiUsek(F &&vrchol) const;
 
     std::unique_ptr<tDynAxyFlt> fTvar;
     int fZadanoBodu = 0;
@@ -61,6 +66,25 @@ protected:
     float fTexturaPodelneKoeficient = 0;
     bool fTexturaMapovat = true;
 };
+
+template <class F> void tGeneralizedCylinders3D::ProjdiUsek(F &&vrchol) const {
+    const int s = fTvar->PocetBodu();
+    if (s == 0) return;
+    const auto normuj = [](const TVector3f &a) {
+        const float d = std::sqrt(a.X * a.X + a.Y * a.Y + a.Z * a.Z);
+        return d > 0 ? TVector3f{a.X * (1 / d), a.Y * (1 / d), a.Z * (1 / d)} : a;
+    };
+    float ts = 0;
+    for (int k = 0; k <= s; ++k) {
+        const TVector3f o = Offset(k, true);
+        const float tp[2] = {ts, TexturaVyska2};
+        vrchol(normuj(o), fTexturaMapovat ? tp : nullptr, TVector3f{Bod2.X + o.X, Bod2.Y + o.Y, Bod2.Z + o.Z});
+        const TVector3f z = Offset(k, false);
+        const float tz[2] = {ts, TexturaVyska1};
+        vrchol(normuj(z), fTexturaMapovat ? tz : nullptr, TVector3f{Bod1.X + z.X, Bod1.Y + z.Y, Bod1.Z + z.Z});
+        ts += fTexturaSirka / s;
+    }
+}
 
 class tGeneralizedCylinders3DMereni : public tGeneralizedCylinders3D {
 public:

@@ -101,6 +101,7 @@ tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const
         tModelStromuVykreslovani v;
         v.Cylindry = &trubky;
         v.MaxVelikost = float(stadium);
+        v.Pamatovat = true;
         ModelStromuKresleni::GlVykresli(j, v);
         if (listy != 0 && listy != 255) {
             ModelStromuKresleni::NastavVykreslovaniListu(d, v, j.AktualniDelitelVelikosti);

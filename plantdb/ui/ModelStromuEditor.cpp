@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,7 +31,10 @@
 #include "canvas/Grafika.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/Barva.h"
 #include "core/Chyby.h"
+#include "core/ui/Barva.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/Dreviny.h"
@@ -297,10 +301,32 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
         ePouzitMaterialKmene->setToolTip(u"Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"_s);
         eOpravitMaterialKmene = new QCheckBox(u"V budoucnu je třeba vzhled kmene ještě upravit"_s, this);
         eOpravitMaterialListu = new QCheckBox(u"V budoucnu je třeba vzhled olistění ještě upravit"_s, this);
-        for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu}) {
-            f->addRow(c);
+        for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu})
             connect(c, &QCheckBox::toggled, this, [this] { Prekresli(); });
-        }
+        auto ramec = [this](const char *jmeno, const QString &tlacitko, tMaterial *m) {
+            auto *r = new TfrMaterialUkazkaFrame(this);
+            r->setObjectName(QString::fromLatin1(jmeno));
+            r->btnMaterial->setText(tlacitko);
+            r->Nastav(m);
+            r->PoZmene = [this] { Prekresli(); };
+            return r;
+        };
+        frKmen = ramec("frKmen", u"Kmen..."_s, &mKmen);
+        frListy = ramec("frListy", u"Listy..."_s, &mList);
+        // The trunk group: its frame above the repetition edit the parameter table put here.
+        auto *kmen = new QLabel(u"Kmen"_s, this);
+        QFont tucne = kmen->font();
+        tucne.setBold(true);
+        kmen->setFont(tucne);
+        f->insertRow(0, kmen);
+        f->insertRow(1, frKmen);
+        f->addRow(ePouzitMaterialKmene);
+        f->addRow(eOpravitMaterialKmene);
+        auto *listy = new QLabel(QString::fromUtf8("Olistění"), this);
+        listy->setFont(tucne);
+        f->addRow(listy);
+        f->addRow(frListy);
+        f->addRow(eOpravitMaterialListu);
         auto *pozn = new QLabel(u"Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co "
                                 "nejpodobnější a zapněte, že je třeba v budoucnu položku upravit."_s,
                                 this);
@@ -310,6 +336,36 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     {
         QFormLayout *f = formy[5];
         f->addRow(new QLabel(u"Tyto volby nejsou součástí modelu rostliny."_s, this));
+        auto barva = [this](const char *jmeno, const QString &popisek, uint8_t index) {
+            auto *b = new tBarva(this, popisek);
+            b->setObjectName(QString::fromLatin1(jmeno));
+            b->SetBarva(index);
+            b->setMinimumSize(60, 40);
+            connect(b, &tBarva::OnChange, this, [this] { Prekresli(); });
+            return b;
+        };
+        eBarvaPozadi = barva("eBarvaPozadi", QString::fromUtf8("Pozadí"), 194);
+        eBarvaUzlu = barva("eBarvaUzlu", u"Uzly"_s, 11);
+        eBarvaMrizky = barva("eBarvaMrizky", QString::fromUtf8("Mřížka"), 245);
+        eBarvaMrizky->SetSmiBezBarvy(true);
+        auto *barvy = new QHBoxLayout;
+        for (tBarva *b : {eBarvaPozadi, eBarvaUzlu, eBarvaMrizky}) barvy->addWidget(b);
+        barvy->addStretch(1);
+        f->addRow(barvy);
+        auto velikost = [this](const char *jmeno, int vychozi) {
+            auto *e = new QSpinBox(this);
+            e->setObjectName(QString::fromLatin1(jmeno));
+            e->setRange(1, 11);
+            e->setValue(vychozi);
+            connect(e, &QSpinBox::valueChanged, this, [this] { Prekresli(); });
+            return e;
+        };
+        eVelikostAtraktoru0 = velikost("eVelikostAtraktoru0", 5);
+        eVelikostUzlu0 = velikost("eVelikostUzlu0", 3);
+        auto *skupina = new QLabel(u"Velikost zobrazení pomocných prvků [px]:"_s, this);
+        f->addRow(skupina);
+        f->addRow(u"Atraktory:"_s, eVelikostAtraktoru0);
+        f->addRow(u"Uzly:"_s, eVelikostUzlu0);
         eZobrazitPotvrzeni = new QCheckBox(u"Zobrazit potvrzení o uložení do databanky"_s, this);
         eZobrazitPotvrzeni->setChecked(true);
         f->addRow(eZobrazitPotvrzeni);
@@ -360,17 +416,24 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     aZobrazitKorunu = akce(u"aZobrazitKorunu"_s, u"Zobrazit obrys koruny"_s, {}, [this] { Prekresli(); });
     aZobrazitOlisteni = akce(u"aZobrazitOlisteni"_s, u"Zobrazit olistění"_s, {}, [this] { Prekresli(); });
     aZobrazitUzly = akce(u"aZobrazitUzly"_s, u"Zobrazit uzly"_s, {}, [this] { Prekresli(); });
+    aZobrazitAtraktory = akce(u"aZobrazitAtraktory"_s, u"Zobrazit atraktory"_s, {}, [this] { Prekresli(); });
     aOtacetModel = akce(u"aOtacetModel"_s, u"Otáčet model v náhledu"_s, {}, [this] {
         if (aOtacetModel->isChecked()) tmOtocNahled->start();
         else tmOtocNahled->stop();
     });
-    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) a->setCheckable(true);
+    auto zoom = [this](double k) {
+        NahledZoom = std::clamp(NahledZoom * k, 0.1, 10.0);
+        Prekresli();
+    };
+    aZvetsit = akce(u"aZvetsit"_s, QString::fromUtf8("Zvětšit zobrazení"), {}, [zoom] { zoom(1.2); });
+    aZmensit = akce(u"aZmensit"_s, QString::fromUtf8("Zmenšit zobrazení"), {}, [zoom] { zoom(1 / 1.2); });
+    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel}) a->setCheckable(true);
     aZobrazitOlisteni->setChecked(true);
     aOtacetModel->setChecked(true);
     auto *tlacitka = new QGridLayout;
     int i = 0;
     for (QAction *a : {aJinaRostlina, aJinyExemplar, aVynulovat, aUlozitDoDatabanky, aNacistZDatabanky, aUlozitDoPameti,
-                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aOtacetModel}) {
+                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel, aZvetsit, aZmensit}) {
         auto *b = new QToolButton(this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -510,6 +573,10 @@ void TModelStromuForm::NaplnOvladace(const tModelStromuDefinice &d) {
     ePouzitMaterialKmene->setChecked(d.PouzitMaterialKmene);
     eOpravitMaterialKmene->setChecked(d.OpravitMaterialKmene);
     eOpravitMaterialListu->setChecked(d.OpravitMaterialListu);
+    mKmen = d.MaterialKmene;
+    mList = d.MaterialListu;
+    frKmen->Prekresli();
+    frListy->Prekresli();
     for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
         double v = 0;
         if (QSlider *tb = TrackBar(p.Edit); tb && CisloZEdituModelu(Edit(p.Edit)->text(), v))
@@ -537,6 +604,8 @@ bool TModelStromuForm::NactiOvladace(tModelStromuDefinice &d) {
     d.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
     d.OpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
     d.OpravitMaterialListu = eOpravitMaterialListu->isChecked();
+    d.MaterialKmene = mKmen;
+    d.MaterialListu = mList;
     double test = 0;
     if (!CisloZEdituModelu(eTest->text(), test)) return false;
     d.Test = float(test);
@@ -827,7 +896,7 @@ void TModelStromuForm::reject() {
 void TModelStromuForm::closeEvent(QCloseEvent *e) { TVzorBezPaneluOkForm::closeEvent(e); }
 
 QImage TModelStromuForm::VykresliNahled(QSize velikost) {
-    const QColor pozadi(200, 220, 240);
+    const QColor pozadi = BarvaZTColor(Barva::Paleta[eBarvaPozadi->GetBarva()]);
     QImage obraz(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     obraz.fill(pozadi);
     if (!AktModelJedinec.JeZadany()) return obraz;
@@ -898,8 +967,13 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     }
     glDisable(GL_LIGHTING);
     if (aZobrazitUzly->isChecked()) {
-        glPointSize(3);
-        glColor3ub(0, 0, 0);
+        const int velikostUzlu = eVelikostUzlu0->value();
+        glPointSize(GLfloat(velikostUzlu));
+        // Larger points are smoothed into discs.
+        if (velikostUzlu >= 2) glEnable(GL_POINT_SMOOTH);
+        else glDisable(GL_POINT_SMOOTH);
+        const QColor uzly = BarvaZTColor(Barva::Paleta[eBarvaUzlu->GetBarva()]);
+        glColor3ub(GLubyte(uzly.red()), GLubyte(uzly.green()), GLubyte(uzly.blue()));
         glBegin(GL_POINTS);
         ModelStromuKresleni::GlVykresliUzlyFast(AktModelJedinec);
         glEnd();
@@ -915,6 +989,14 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
             glVertex3fv(p);
         }
         glEnd();
+        if (AktModelPripravaJedince) ModelStromuKresleni::GlVykresliMrizku(*AktModelPripravaJedince, eBarvaMrizky->GetBarva());
+    }
+    if (aZobrazitAtraktory->isChecked() && AktModelPripravaJedince) {
+        const int velikostAtraktoru = eVelikostAtraktoru0->value();
+        glPointSize(GLfloat(velikostAtraktoru));
+        if (velikostAtraktoru >= 2) glEnable(GL_POINT_SMOOTH);
+        else glDisable(GL_POINT_SMOOTH);
+        ModelStromuKresleni::GlVykresliAtraktory(*AktModelPripravaJedince);
     }
     glFinish();
     QImage rgba;

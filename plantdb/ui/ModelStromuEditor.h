@@ -28,6 +28,9 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 class tNahledModeluStromu;
+class TfrMaterialUkazkaFrame;
+class QSpinBox;
+class tBarva;
 
 // How a track bar's position and its edit's number relate.
 enum class tStupniceModelu : uint8_t {
@@ -128,7 +131,16 @@ public:
     QCheckBox *ePouzitMaterialKmene, *eOpravitMaterialKmene, *eOpravitMaterialListu, *eZobrazitPotvrzeni;
     QTableWidget *ePamet;
     QAction *aUlozitDoPameti, *aNacistZPameti, *aUlozitDoDatabanky, *aNacistZDatabanky, *aVynulovat, *aZobrazitKorunu,
-        *aZobrazitOlisteni, *aZobrazitUzly, *aOtacetModel, *aJinaRostlina, *aJinyExemplar;
+        *aZobrazitOlisteni, *aZobrazitUzly, *aOtacetModel, *aJinaRostlina, *aJinyExemplar, *aZvetsit, *aZmensit,
+        *aZobrazitAtraktory;
+    // Working copies of the trunk and leaf materials, edited in their frames and taken into
+    // the definition with the other controls.
+    tMaterial mKmen, mList;
+    TfrMaterialUkazkaFrame *frKmen, *frListy;
+    // The page "Editor": the preview's own colours (palette indexes) and point sizes, not part
+    // of the model.
+    tBarva *eBarvaPozadi, *eBarvaUzlu, *eBarvaMrizky;
+    QSpinBox *eVelikostAtraktoru0, *eVelikostUzlu0;
     QTimer *tmObnov, *tmOtocNahled;
     tNahledModeluStromu *pbNahled;
     double NahledOtoceni = 0, NahledNaklon = 30, NahledZoom = 1;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "common/ZaznamDialogu.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "canvas/ui/frMaterialUkazka.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "project/SluzbyProjektu.h"
 
@@ -297,4 +299,55 @@ TEST(ModelStromuEditor, NoPlantAndThePlantPicker) {
     EXPECT_EQ(f->tbZobrazitStari->maximum(), DrevinyDat::DejVekPlneVelikosti(&*f->Drevinap));
     EXPECT_FALSE(f->eKmenMaxPrumer->text().isEmpty());
     EXPECT_TRUE(f->eInfoRostliny->text().startsWith("Výška 12,00 m, šířka 8,00 m"));
+}
+
+// The trunk and leaf frames edit working copies of the definition's materials: they travel
+// with the other controls into the definition, a memory slot and back, and the zoom actions
+// step the preview's zoom by 1.2 within its bounds.
+TEST(ModelStromuEditor, MaterialFramesAndZoom) {
+    tEditorTestu t;
+    auto f = t.novy();
+    EXPECT_EQ(f->frKmen->btnMaterial->text(), "Kmen...");
+    EXPECT_EQ(f->frListy->btnMaterial->text(), "Listy...");
+    EXPECT_EQ(f->mKmen.TextInt, f->AktModelDefinice.MaterialKmene.TextInt);
+    EXPECT_EQ(f->mList.TextInt, f->AktModelDefinice.MaterialListu.TextInt);
+
+    f->mKmen.SetTextInt(12);
+    f->mList.SetBarva(5, 0, 0);
+    tModelStromuDefinice d;
+    ASSERT_TRUE(f->NactiOvladace(d));
+    EXPECT_EQ(d.MaterialKmene.Typ, tmTextInt);
+    EXPECT_EQ(d.MaterialKmene.TextInt, 12);
+    EXPECT_EQ(d.MaterialListu.Typ, tmBarva);
+    // Filling the controls from a definition takes its materials.
+    const tModelStromuDefinice vychozi;
+    f->NaplnOvladace(vychozi);
+    EXPECT_EQ(f->mKmen.TextInt, vychozi.MaterialKmene.TextInt);
+    EXPECT_EQ(f->mList.Typ, vychozi.MaterialListu.Typ);
+
+    auto &pamet = ModelStromuEditor::Pamet();
+    for (auto &s : pamet) s.reset();
+    f->NaplnOvladace(d);
+    f->ePamet->setCurrentCell(0, 0);
+    f->aUlozitDoPameti->trigger();
+    ASSERT_TRUE(pamet[0]);
+    EXPECT_EQ(pamet[0]->MaterialKmene.TextInt, 12);
+    auto g = t.novy();
+    g->ePamet->setCurrentCell(0, 0);
+    t.dialogy.odpovedi = {1};
+    g->aNacistZPameti->trigger();
+    EXPECT_EQ(g->mKmen.TextInt, 12);
+    EXPECT_EQ(g->mList.Typ, tmBarva);
+    for (auto &s : pamet) s.reset();
+
+    struct tKrok {
+        QAction *akce;
+        int kolikrat;
+        double zoom;
+    };
+    const tKrok kroky[] = {{f->aZvetsit, 1, 1.2}, {f->aZmensit, 2, 1 / 1.2}, {f->aZvetsit, 30, 10}, {f->aZmensit, 60, 0.1}};
+    for (const tKrok &k : kroky) {
+        for (int i = 0; i < k.kolikrat; ++i) k.akce->trigger();
+        EXPECT_NEAR(f->NahledZoom, k.zoom, 1e-9) << k.akce->objectName().toStdString() << " x" << k.kolikrat;
+    }
 }

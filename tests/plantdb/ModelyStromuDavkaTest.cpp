@@ -108,6 +108,52 @@ TEST(ModelyStromuDavka, FillsTheCacheTheSameWithAnyThreadCount) {
     EXPECT_EQ(SouboryDavky(jedno), soubory);
 }
 
+// The definitions the sample data ships: every plant that has one gets its grown model in the
+// model folder, at the path the 3D views look it up by, readable, and eight workers write
+// the bytes one worker writes.
+TEST(ModelyStromuDavka, FillsTheCacheForTheSampleData) {
+    const QString vzorky = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Modely00/");
+    const QStringList soubory = QDir(vzorky).entryList({"*.dat"}, QDir::Files);
+    ASSERT_GE(soubory.size(), 5);
+    std::vector<tDrevina> rostliny;
+    for (const QString &s : soubory) {
+        tDrevina d = RostlinaDavky(uint16_t(s.mid(4, 4).toUInt(nullptr, 16)), s, 0, 0);
+        d.Zadal = uint16_t(s.left(4).toUInt(nullptr, 16));
+        rostliny.push_back(d);
+    }
+    tSlozka slozka;
+    std::map<QString, QByteArray> vysledky[2];
+    for (int beh = 0; beh < 2; ++beh) {
+        const QString modely = slozka.Cesta() + (beh ? "jedno/" : "osm/");
+        tDavkaModeluStromu b(rostliny, 77);
+        b.PocetJader = [beh] { return beh ? 1 : 12; };
+        b.VolneMisto = [](const QString &) { return int64_t(1) << 40; };
+        b.SlozkyDefinic = {vzorky};
+        b.SlozkaModelu = modely;
+        b.SlozkaDat = slozka.Cesta();
+        b.Start();
+        b.Pockej();
+        EXPECT_TRUE(b.VezmiHlaseni().isEmpty());
+        EXPECT_EQ(b.PocetNovych(), int(rostliny.size()));
+        vysledky[beh] = SouboryDavky(modely);
+        tModelyStromuDefiniceCache definice;
+        definice.Slozky = {vzorky};
+        for (const tDrevina &d : rostliny) {
+            SCOPED_TRACE(DrevinyDat::DejLatinskyNazev(d).toStdString());
+            tModelyStromuDefiniceCachePolozka *p = definice.DejPolozku(d.Zadal, d.Cislo, true);
+            ASSERT_TRUE(p->Definice());
+            const QString cesta = ModelyStromu::CestaVypoctenehoModelu(
+                modely, p->DefiniceHash(), 77, ModelyStromu::SpocitejPomerStran(d.Cha.Sirka / 100.0f, d.Cha.Vyska / 100.0f),
+                d.Cha.Koruna);
+            const QByteArray bajty = CtiSoubor(cesta);
+            ASSERT_FALSE(bajty.isEmpty()) << cesta.toStdString();
+            EXPECT_GT(ModelStromu::DejCelkovyPocetUzlu(ModelyStromu::JedinecZBajtu(bajty, cesta)->Koren), 10);
+        }
+    }
+    EXPECT_EQ(vysledky[0].size(), rostliny.size());
+    EXPECT_EQ(vysledky[0], vysledky[1]);
+}
+
 TEST(ModelyStromuDavka, LowDiskSpaceStartsNothing) {
     tDavkaTestu t;
     const QString c = t.slozka.Cesta() + "c/";

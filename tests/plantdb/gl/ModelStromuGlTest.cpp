@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/GlPlocha.h"
+#include "canvas/DynAxy.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "core/Stream.h"
 #include "plantdb/ModelStromu.h"
@@ -112,6 +113,81 @@ TEST(ModelStromuGl, LeavesOnlyWithFoliage) {
     tModelStromuJedinec zpet;
     zpet.Get(m);
     EXPECT_EQ(KresliStromGl(plocha, zpet, s.d, 100, true), s30);
+}
+
+namespace {
+
+// Drawn lit, branches with their texture coordinates, a square section as the 3D views use:
+// every lit shade depends on the normals.
+QImage KresliOsvetlenyStromGl(tGlPlocha &plocha, const tModelStromuJedinec &j, const tModelStromuDefinice &d,
+                             float velikost, bool pamatovat) {
+    plocha.Vymaz();
+    tGlPlocha::ZBoku();
+    glTranslatef(0, -100, 0);
+    glScalef(kMeritkoStromu, kMeritkoStromu, kMeritkoStromu);
+    glRotatef(30, 0, 1, 0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    const GLfloat smer[4] = {0.7f, 0.7f, 0.7f, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, smer);
+    tGeneralizedCylinders3D trubky(true);
+    tDynAxyFlt ctverec;
+    ctverec.PripravKruznici(0.0f, 0.0f, 0.5f, 4);
+    trubky.PouzijTvar(ctverec);
+    tModelStromuVykreslovani v;
+    v.Cylindry = &trubky;
+    v.MaxVelikost = velikost;
+    v.Pamatovat = pamatovat;
+    glColor3ub(120, 60, 0);
+    ModelStromuKresleni::GlVykresli(j, v);
+    d.NastavVykreslovaniListu(v, j.AktualniDelitelVelikosti);
+    glColor3ub(0, 200, 0);
+    ModelStromuKresleni::GlVykresliOlisteniStabilne(j, v);
+    glDisable(GL_LIGHTING);
+    return plocha.Obraz();
+}
+
+} // namespace
+
+// A tree drawn from the arrays kept with its individual gives the pixels of one built afresh,
+// through a sequence in which a key missing the size, the diameters or the nodes would hand
+// back the wrong tree.
+TEST(ModelStromuGl, KeptArraysDrawTheSamePixels) {
+    tGlPlocha plocha(240, 240);
+    tStromGl s;
+    s.d.SetMiraOlisteni(0.3f);
+    struct tPripad {
+        float velikost, prumerKmene;
+        int seminko;  // 0: the individual as it stands; else grown again with this seed
+    };
+    const tPripad pripady[] = {
+        {100, 0.3f, 0}, {50, 0.3f, 0},  {100, 0.3f, 0},  // a size drawn before comes from its arrays
+        {100, 0.6f, 0},                                   // thicker branches, same size
+        {80, 0.6f, 0},  {70, 0.6f, 0},  {60, 0.6f, 0},  {90, 0.6f, 0}, {80, 0.6f, 0},  // more sizes than are kept
+        {80, 0.6f, 33},                                   // a new tree in the same individual
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(testing::Message() << "size " << p.velikost << ", trunk " << p.prumerKmene << ", seed " << p.seminko);
+        if (p.seminko) {
+            tModelStromuPripravaJedince g;
+            g.PripravCelyModel(s.d, s.j, nullptr, nullptr, p.seminko, 6, 5, tTvar{2, {60, 100}, {5, 50}});
+        }
+        if (s.j.MinulaVelikost != p.velikost || s.j.PrumeryPro[2] != p.prumerKmene)
+            s.j.NastavVelikost(p.velikost, s.d.SpojovaniVetviKoeficient(), p.prumerKmene);
+        const QImage cerstvy = KresliOsvetlenyStromGl(plocha, s.j, s.d, p.velikost, false);
+        EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, p.velikost, true), cerstvy);
+        // The second time from the kept arrays.
+        EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, p.velikost, true), cerstvy);
+        ASSERT_NE(s.j.PametKresleni, nullptr);
+    }
+    // Diameters the generator left (not set for a size) are never taken from kept arrays.
+    tModelStromuPripravaJedince g;
+    g.PripravCelyModel(s.d, s.j, nullptr, nullptr, 21, 6, 5, tTvar{2, {60, 100}, {5, 50}});
+    EXPECT_EQ(s.j.PametKresleni, nullptr);
+    EXPECT_FALSE(s.j.PrumeryZnamy);
+    EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, true), KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, false));
 }
 
 // A snapshot: opaque exactly where the tree was drawn (alpha from the stencil), the tree
