@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -26,10 +27,12 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "elements/landscape/Stavby.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 
 using namespace Qt::StringLiterals;
@@ -75,8 +78,10 @@ protected:
                 {d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloStavby>(); })});
         stareOkno = ZobrazeniForm::HlavniOkno();
         okno = std::make_unique<THlavniOkno>();
+        stareDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
     }
     void TearDown() override {
+        DialogyProjektu::Nastav(stareDialogy);
         okno.reset();
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
@@ -87,12 +92,14 @@ protected:
     }
 
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku,
-                        tKrokRegistrace::OknaPlanu>
+                        tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
         registrace;
     QTemporaryDir nastaveni;
     QTemporaryDir dir;
     std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
     tZaznamDialogu dialogy;
+    tDialogyPlanu dialogyPlanu;  // the property dialogs behind the plan's commands
+    IDialogyProjektu *stareDialogy = nullptr;
     IHlavniOknoPlanu *stareOkno = nullptr;
     std::unique_ptr<THlavniOkno> okno;
 };
@@ -109,7 +116,14 @@ TEST_F(StavbaVPlanu, AWindowAddedThroughThePlanSurvivesUndoRedoAndReopening) {
     okno->resize(1000, 700);
     okno->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    // The plan's subwindow filling the frame, so that the building lies in its picture.
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    ASSERT_NE(sw, nullptr);
+    sw->showMaximized();
+    QApplication::processEvents();
     ASSERT_TRUE(plan->PaintBox()->isVisible());
+    ASSERT_GT(plan->PaintBox()->height(), 200);
     const QString soubor = dir.filePath(u"Dům.prj"_s);
     p->NazevSouboru = soubor;
     p->ZadalNazevSouboru = true;
@@ -163,8 +177,9 @@ TEST_F(StavbaVPlanu, AWindowAddedThroughThePlanSurvivesUndoRedoAndReopening) {
     EXPECT_EQ(p->UndoZaznamy.Count(), kroky0 + 2);
 
     // The plan shows the opening: the picture with the window differs from the one without
-    // it only near the first side.
-    const auto obraz = [plan] {
+    // it only near the first side (both unselected, so that only the opening differs).
+    const auto obraz = [plan, p] {
+        p->Deselect(plan);
         plan->PaintBox()->repaint();
         return plan->PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
