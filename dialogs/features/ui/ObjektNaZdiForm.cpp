@@ -841,6 +841,17 @@ template <class F> void TObjektNaZdiForm::Akce(F f) {
     ZobrazObjekt();
 }
 
+TObjektNaZdiForm::~TObjektNaZdiForm() {
+    // Hiding the closing window takes the focus out of an edit: nothing may be stored or drawn
+    // into a form whose members are already going.
+    fProgramove = true;
+    for (TfrNahledFrame *f : {frNahledRodic, frNahledStrana, frNahledObjekt}) {
+        f->PaintBox->removeEventFilter(this);
+        f->Kresli = nullptr;
+    }
+    for (QObject *e : fKroky.keys()) e->removeEventFilter(this);
+}
+
 template <class F> void TObjektNaZdiForm::NovyObjekt(F f) {
     const tObjektNaZdi *pred = Editor.Aktualni;
     const int pocet = Editor.Prac.Count();

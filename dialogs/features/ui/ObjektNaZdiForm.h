@@ -109,6 +109,7 @@ class TObjektNaZdiForm : public TVzorBezPaneluForm {
     Q_OBJECT
 public:
     explicit TObjektNaZdiForm(QWidget *parent = nullptr);
+    ~TObjektNaZdiForm() override;
     // The element, the depth the ground may reach, the lower wall height of a gazebo (0 for
     // the others), the side height and the caller's list, replaced on OK only.
     void Nastav2(const tObjektHT *prvek, double maxHloubka, double snizenaVyskaStran, double vyskaStran,
