@@ -148,6 +148,10 @@ public:
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    // The wall side's outline as doubles x, height, -y per point: with the base the side's two
+    // ends at the base height first, then the end, the gable or vault points and the start.
+    void DejPopisStrany(int16_t cara, int32_t bod, TMemoryStream &vystup, double posunNahoru, double spodek,
+                        bool vcetneZakladu) override;
     int32_t DejTypCary(int16_t cara) const override { return cara == 0 ? 0x4009 : cara == 1 ? 9 : 8; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return 17; }

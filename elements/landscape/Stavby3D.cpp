@@ -10,6 +10,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
 #include "canvas/textury/Material.h"
+#include "core/Stream.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Plochy3D.h"
@@ -573,6 +574,14 @@ void PolygonJine(tPlatno *kde, const std::vector<tBodJine> &b, bool obeStrany) {
 }
 
 } // namespace
+
+void tJinaStavba::DejPopisStrany(int16_t, int32_t bod, TMemoryStream &vystup, double posunNahoru, double spodek,
+                                 bool vcetneZakladu) {
+    vystup.Clear();
+    if (bod < 0 || bod > 3) return;
+    for (const tBodJine &b : PopisStranyJine(*this, bod, vcetneZakladu, spodek, posunNahoru))
+        WriteValues(vystup, b.x, b.h, -b.y);
+}
 
 void tJinaStavba::Zobraz_GL(tPlatno *kde) {
     if (!Pruchod3D(kde)) return;

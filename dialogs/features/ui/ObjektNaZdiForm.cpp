@@ -1,6 +1,16 @@
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cstring>
+#include <iterator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,12 +27,17 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/ui/frMaterialUkazka.h"
 #include "core/Chyby.h"
 #include "core/FormatySchranky.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/zaklad/ui/frNahled.h"
+#include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 
 namespace {
@@ -309,6 +324,52 @@ void tEditorObjektuNaZdi::Vystred(bool vodorovne) {
     (vodorovne ? o.LevyDolniX : o.LevyDolniY) = T > E ? 0.0 : std::round(double(E - T) / 2) / 10000;
 }
 
+tObjektNaZdi *tEditorObjektuNaZdi::NajdiObjektNaPozici(double x, double y) {
+    const tJednotky X = NaJednotky(x), Y = NaJednotky(y);
+    for (int i = 0; i < Prac.Count(); ++i) {
+        tObjektNaZdi &o = Prac[i];
+        if (o.Bod != VybranyBod) continue;
+        const tOsaObjektu A = OsaX(o), B = OsaY(o);
+        // Each bound is rounded on its own, as the dialog shows it.
+        for (int32_t r = 0; r < B.pocet; ++r) {
+            const tJednotky y1 = NaJednotky(o.LevyDolniY + r * o.KrokY);
+            const tJednotky y2 = NaJednotky(o.LevyDolniY + r * o.KrokY + o.VyskaObjektuCelkem());
+            if (Y < y1 || Y > y2) continue;
+            for (int32_t c = 0; c < A.pocet; ++c) {
+                const tJednotky x1 = NaJednotky(o.LevyDolniX + c * o.KrokX);
+                const tJednotky x2 = NaJednotky(o.LevyDolniX + c * o.KrokX + o.SirkaObjektuCelkem());
+                if (X >= x1 && X <= x2) return &o;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int tEditorObjektuNaZdi::NajdiStranu(const tBod &bod, double tolerance) const {
+    const int n = PocetVrcholu();
+    if (n < 2 || !Prvek || !(tolerance >= 0)) return -1;
+    int nejlepsi = -1;
+    double nejmensi = 0;
+    for (int k = 0; k < n; ++k) {
+        const tBod a = Prvek->DejAbsBodCary(0, k), b = Prvek->DejAbsBodCary(0, (k + 1) % n);
+        const double dx = b.xx - a.xx, dy = b.yy - a.yy, d2 = dx * dx + dy * dy;
+        double t = d2 > 0 ? ((bod.xx - a.xx) * dx + (bod.yy - a.yy) * dy) / d2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double d = std::hypot(bod.xx - (a.xx + t * dx), bod.yy - (a.yy + t * dy));
+        if (!std::isfinite(d) || d > tolerance) continue;
+        if (nejlepsi < 0 || d < nejmensi) {
+            nejlepsi = k;
+            nejmensi = d;
+        }
+    }
+    return nejlepsi;
+}
+
+QString tEditorObjektuNaZdi::Krok(const QString &text, double krok, int smer) {
+    const tJednotky v = NaJednotky(UNI::VyrazNaDouble(text)) + (smer >= 0 ? 1 : -1) * NaJednotky(krok);
+    return UNI::KratkyTvarCisla(ZJednotek(std::clamp<tJednotky>(v, -tJednotky(kMaxJednotek), tJednotky(kMaxJednotek))));
+}
+
 // --- the archive window ----------------------------------------------------------------------
 
 TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv &archiv, QWidget *parent)
@@ -399,7 +460,9 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     auto *levy = new QVBoxLayout;
     h->addLayout(levy);
     auto *gStrana = new QGroupBox(QStringLiteral("Prvek v půdorysu:"), pHlavni);
-    auto *ls = new QHBoxLayout(gStrana);
+    auto *gStranaL = new QVBoxLayout(gStrana);
+    auto *ls = new QHBoxLayout;
+    gStranaL->addLayout(ls);
     ls->addWidget(new QLabel(QStringLiteral("Změna strany:"), gStrana));
     aPredchoziStrana = new QPushButton(QStringLiteral("<"), gStrana);
     aPredchoziStrana->setToolTip(QStringLiteral("Přejít na předchozí stranu prvku"));
@@ -411,7 +474,11 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     ls->addWidget(aPredchoziStrana);
     ls->addWidget(eVybranyBod);
     ls->addWidget(aDalsiStrana);
+    frNahledRodic = new TfrNahledFrame(gStrana);
+    frNahledRodic->setObjectName(QStringLiteral("frNahledRodic"));
+    gStranaL->addWidget(frNahledRodic, 1);
     levy->addWidget(gStrana);
+    gNahledRodic = gStrana;
 
     auto *gSeznam = new QGroupBox(QStringLiteral("Seznam vytvořených objektů:"), pHlavni);
     auto *lSeznam = new QVBoxLayout(gSeznam);
@@ -448,38 +515,202 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     aVlozit = tlacitko(pHlavni, lSchranka, QStringLiteral("Vložit"), QStringLiteral("Vložit ze schránky"));
     aOdstranitObj = tlacitko(pHlavni, lSchranka, QStringLiteral("Odstranit"), QStringLiteral("Odstranit označený objekt"));
 
+    auto *stred = new QVBoxLayout;
+    h->addLayout(stred, 1);
+    auto *gNahledStrana = new QGroupBox(QStringLiteral("Náhled vybrané strany:"), pHlavni);
+    auto *lNahledStrana = new QVBoxLayout(gNahledStrana);
+    frNahledStrana = new TfrNahledFrame(gNahledStrana);
+    frNahledStrana->setObjectName(QStringLiteral("frNahledStrana"));
+    frNahledStrana->NastavMrizku(true);
+    frNahledStrana->PaintBox->setMinimumSize(320, 200);
+    frNahledStrana->PaintBox->setMouseTracking(true);
+    lNahledStrana->addWidget(frNahledStrana);
+    stred->addWidget(gNahledStrana, 2);
+    auto *gNahledObjekt = new QGroupBox(QStringLiteral("Náhled aktuálního objektu:"), pHlavni);
+    auto *lNahledObjekt = new QVBoxLayout(gNahledObjekt);
+    frNahledObjekt = new TfrNahledFrame(gNahledObjekt);
+    frNahledObjekt->setObjectName(QStringLiteral("frNahledObjekt"));
+    lNahledObjekt->addWidget(frNahledObjekt);
+    stred->addWidget(gNahledObjekt, 1);
+
     auto *pravy = new QVBoxLayout;
     h->addLayout(pravy);
-    auto *gZakl = new QGroupBox(QStringLiteral("Základní vlastnosti"), pHlavni);
-    auto *f = new QFormLayout(gZakl);
-    auto edit = [gZakl](const char *jmeno) {
-        auto *e = new QLineEdit(gZakl);
+    Pages = new QTabWidget(pHlavni);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    pravy->addWidget(Pages);
+    auto edit = [](QWidget *rodic, const char *jmeno) {
+        auto *e = new QLineEdit(rodic);
         e->setObjectName(QLatin1String(jmeno));
         return e;
     };
-    eBod = edit("eBod");
+    // A length edit with its up-down buttons, stepping by krok metres.
+    auto delka = [this, &edit](QWidget *rodic, const char *jmeno, double krok, QLineEdit *&cil) {
+        cil = edit(rodic, jmeno);
+        auto *radek = new QWidget(rodic);
+        auto *l = new QHBoxLayout(radek);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(1);
+        l->addWidget(cil, 1);
+        QLineEdit *e = cil;
+        for (const int smer : {1, -1}) {
+            auto *b = new QToolButton(radek);
+            b->setArrowType(smer > 0 ? Qt::UpArrow : Qt::DownArrow);
+            b->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(jmeno), smer > 0 ? QStringLiteral("Nahoru")
+                                                                                    : QStringLiteral("Dolu")));
+            b->setAutoRepeat(true);
+            b->setFocusPolicy(Qt::NoFocus);
+            connect(b, &QToolButton::clicked, this, [this, e, krok, smer] { KrokEditu(e, krok, smer); });
+            l->addWidget(b);
+        }
+        cil->installEventFilter(this);
+        fKroky.insert(cil, krok);
+        return radek;
+    };
+    auto material = [this](QWidget *rodic, const QString &text, tMaterial *m) {
+        auto *g = new QGroupBox(text, rodic);
+        auto *l = new QVBoxLayout(g);
+        auto *fr = new TfrMaterialUkazkaFrame(g);
+        fr->Nastav(m);
+        fr->PoZmene = [this] { Akce([] {}); };
+        l->addWidget(fr);
+        frMaterialy.push_back(fr);
+        return g;
+    };
+
+    auto *pgZakl = new QWidget;
+    auto *f = new QFormLayout(pgZakl);
+    eBod = edit(pgZakl, "eBod");
     eBod->setReadOnly(true);
-    eNazev = edit("eNazev");
-    eLevyDolniX = edit("eLevyDolniX");
-    eLevyDolniY = edit("eLevyDolniY");
-    ePocetX = new QSpinBox(gZakl);
-    ePocetY = new QSpinBox(gZakl);
+    eNazev = edit(pgZakl, "eNazev");
+    ePocetX = new QSpinBox(pgZakl);
+    ePocetY = new QSpinBox(pgZakl);
     for (QSpinBox *s : {ePocetX, ePocetY}) s->setRange(1, tObjektNaZdi::kMaxOpakovani);
-    eSirka = edit("eSirka");
-    eVyska = edit("eVyska");
-    eKrokX = edit("eKrokX");
-    eKrokY = edit("eKrokY");
     f->addRow(QStringLiteral("Strana číslo:"), eBod);
     f->addRow(QStringLiteral("Název objektu:"), eNazev);
-    f->addRow(QStringLiteral("Odsazení zleva:"), eLevyDolniX);
-    f->addRow(QStringLiteral("Odsazení zdola:"), eLevyDolniY);
+    f->addRow(QStringLiteral("Odsazení zleva:"), delka(pgZakl, "eLevyDolniX", 0.1, eLevyDolniX));
+    f->addRow(QStringLiteral("Odsazení zdola:"), delka(pgZakl, "eLevyDolniY", 0.1, eLevyDolniY));
     f->addRow(QStringLiteral("Počet vodorovně:"), ePocetX);
     f->addRow(QStringLiteral("Počet svisle:"), ePocetY);
-    f->addRow(QStringLiteral("Šířka:"), eSirka);
-    f->addRow(QStringLiteral("Výška:"), eVyska);
-    f->addRow(QStringLiteral("Krok vodorovně:"), eKrokX);
-    f->addRow(QStringLiteral("Krok svisle:"), eKrokY);
-    pravy->addWidget(gZakl);
+    f->addRow(QStringLiteral("Šířka:"), delka(pgZakl, "eSirka", 0.1, eSirka));
+    f->addRow(QStringLiteral("Výška:"), delka(pgZakl, "eVyska", 0.1, eVyska));
+    f->addRow(QStringLiteral("Krok vodorovně:"), delka(pgZakl, "eKrokX", 0.1, eKrokX));
+    f->addRow(QStringLiteral("Krok svisle:"), delka(pgZakl, "eKrokY", 0.1, eKrokY));
+    f->addRow(material(pgZakl, QStringLiteral("Výplň"), &Pom.VyplnMaterial));
+    Pages->addTab(pgZakl, QStringLiteral("Základní vlastnosti"));
+
+    auto *pgRam = new QWidget;
+    auto *fRam = new QFormLayout(pgRam);
+    fRam->addRow(QStringLiteral("Šířka rámu vlevo:"), delka(pgRam, "eRamSirkaVlevo", 0.01, eRamSirkaVlevo));
+    fRam->addRow(QStringLiteral("Šířka rámu nahoře:"), delka(pgRam, "eRamSirkaNahore", 0.01, eRamSirkaNahore));
+    fRam->addRow(QStringLiteral("Šířka rámu vpravo:"), delka(pgRam, "eRamSirkaVpravo", 0.01, eRamSirkaVpravo));
+    fRam->addRow(QStringLiteral("Šířka rámu dole:"), delka(pgRam, "eRamSirkaDole", 0.01, eRamSirkaDole));
+    fRam->addRow(QStringLiteral("Tloušťka rámu:"), delka(pgRam, "eRamTloustka", 0.01, eRamTloustka));
+    auto *poznamka = new QLabel(
+        QStringLiteral("Případný rám není zahrnut v šířce a výšce objektu - rozměry objektu se o něj zvětší."), pgRam);
+    poznamka->setWordWrap(true);
+    fRam->addRow(poznamka);
+    auto *gridRam = new QGridLayout;
+    gridRam->addWidget(material(pgRam, QStringLiteral("Vlevo"), &Pom.RamMaterialVlevo), 0, 0);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Vpravo"), &Pom.RamMaterialVpravo), 0, 1);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Nahoře"), &Pom.RamMaterialNahore), 1, 0);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Dole"), &Pom.RamMaterialDole), 1, 1);
+    fRam->addRow(gridRam);
+    Pages->addTab(pgRam, QStringLiteral("Rám"));
+
+    auto *pgVnitrek = new QWidget;
+    auto *fVnitrek = new QFormLayout(pgVnitrek);
+    fVnitrek->addRow(QStringLiteral("Zapuštění objektu:"), delka(pgVnitrek, "eVnitrekHloubka", 0.01, eVnitrekHloubka));
+    auto *gridVnitrek = new QGridLayout;
+    const QString strany[4] = {QStringLiteral("Vlevo"), QStringLiteral("Vpravo"), QStringLiteral("Nahoře"),
+                               QStringLiteral("Dole")};
+    tMaterial *vnitrek[4] = {&Pom.VnitrekMaterialVlevo, &Pom.VnitrekMaterialVpravo, &Pom.VnitrekMaterialNahore,
+                             &Pom.VnitrekMaterialDole};
+    QCheckBox **dle[4] = {&eVnitrekDleStavbyVlevo, &eVnitrekDleStavbyVpravo, &eVnitrekDleStavbyNahore,
+                          &eVnitrekDleStavbyDole};
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QWidget(pgVnitrek);
+        auto *l = new QVBoxLayout(box);
+        l->setContentsMargins(0, 0, 0, 0);
+        *dle[i] = new QCheckBox(QStringLiteral("%1 materiál dle prvku").arg(strany[i]), box);
+        QGroupBox *g = material(box, strany[i], vnitrek[i]);
+        l->addWidget(*dle[i]);
+        l->addWidget(g);
+        // The wall's own material needs no frame of its own.
+        connect(*dle[i], &QCheckBox::toggled, g, [g](bool dleStavby) { g->setEnabled(!dleStavby); });
+        connect(*dle[i], &QCheckBox::toggled, this, [this] { Akce([] {}); });
+        gridVnitrek->addWidget(box, i / 2, i % 2);
+    }
+    fVnitrek->addRow(gridVnitrek);
+    Pages->addTab(pgVnitrek, QStringLiteral("Zapuštění"));
+
+    auto *pgPricky = new QWidget;
+    auto *fPricky = new QFormLayout(pgPricky);
+    fPricky->addRow(QStringLiteral("Šířka okraje vlevo:"), delka(pgPricky, "ePrickyTloustkaVlevo", 0.01, ePrickyTloustkaVlevo));
+    fPricky->addRow(QStringLiteral("Šířka okraje vpravo:"),
+                    delka(pgPricky, "ePrickyTloustkaVpravo", 0.01, ePrickyTloustkaVpravo));
+    fPricky->addRow(QStringLiteral("Šířka okraje nahoře:"),
+                    delka(pgPricky, "ePrickyTloustkaNahore", 0.01, ePrickyTloustkaNahore));
+    fPricky->addRow(QStringLiteral("Šířka okraje dole:"), delka(pgPricky, "ePrickyTloustkaDole", 0.01, ePrickyTloustkaDole));
+    fPricky->addRow(QStringLiteral("Šířka svislých příček:"),
+                    delka(pgPricky, "ePrickyTloustkaSvisle", 0.01, ePrickyTloustkaSvisle));
+    fPricky->addRow(QStringLiteral("Šířka vodorovných příček:"),
+                    delka(pgPricky, "ePrickyTloustkaVodorovne", 0.01, ePrickyTloustkaVodorovne));
+    ePrickyPocetSvislych = new QSpinBox(pgPricky);
+    ePrickyPocetVodorovnych = new QSpinBox(pgPricky);
+    for (QSpinBox *s : {ePrickyPocetSvislych, ePrickyPocetVodorovnych}) s->setRange(0, tObjektNaZdi::kMaxPricek);
+    fPricky->addRow(QStringLiteral("Počet svislých příček:"), ePrickyPocetSvislych);
+    fPricky->addRow(QStringLiteral("Počet vodorovných příček:"), ePrickyPocetVodorovnych);
+    ePrickyPoziceSvislych = edit(pgPricky, "ePrickyPoziceSvislych");
+    ePrickyPoziceVodorovnych = edit(pgPricky, "ePrickyPoziceVodorovnych");
+    const QString napovedaPozic = QStringLiteral(
+        "Zadejte pozice %1 příček (pokud je nezadáte, příčky budou rozmístěny rovnoměrně). Pozice se zadávají v "
+        "procentech, např. \"33,3; 66,7\". Desetinný oddělovač a oddělovač jednotlivých hodnot je závislý na "
+        "nastavení vašeho počítače.");
+    ePrickyPoziceSvislych->setToolTip(napovedaPozic.arg(QStringLiteral("svislých")));
+    ePrickyPoziceVodorovnych->setToolTip(napovedaPozic.arg(QStringLiteral("vodorovných")));
+    fPricky->addRow(QStringLiteral("Pozice svislých příček:"), ePrickyPoziceSvislych);
+    fPricky->addRow(QStringLiteral("Pozice vodorovných příček:"), ePrickyPoziceVodorovnych);
+    auto *lPrickyMat = new QHBoxLayout;
+    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnější okraj"), &Pom.PrickyMaterialVnejsi));
+    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnitřní příčky"), &Pom.PrickyMaterialVnitrni));
+    fPricky->addRow(lPrickyMat);
+    Pages->addTab(pgPricky, QStringLiteral("Příčky a okraje výplně"));
+
+    auto *pgPudorys = new QWidget;
+    auto *lPudorys = new QVBoxLayout(pgPudorys);
+    auto skupina = [this, pgPudorys, lPudorys](const QString &titulek, std::initializer_list<QString> polozky) {
+        auto *g = new QGroupBox(titulek, pgPudorys);
+        auto *l = new QVBoxLayout(g);
+        auto *bg = new QButtonGroup(g);
+        int id = 0;
+        for (const QString &t : polozky) {
+            auto *r = new QRadioButton(t, g);
+            bg->addButton(r, id++);
+            l->addWidget(r);
+        }
+        connect(bg, &QButtonGroup::idClicked, this, [this] { Akce([] {}); });
+        lPudorys->addWidget(g);
+        return bg;
+    };
+    ePudorysZnazornit = skupina(QStringLiteral("Zobrazení v půdorysu:"),
+                                {QStringLiteral("automaticky (podle výšky)"), QStringLiteral("zobrazovat"),
+                                 QStringLiteral("nezobrazovat")});
+    ePudorysSmerOteviraniDveri =
+        skupina(QStringLiteral("Dveře - směr otevírání:"), {QStringLiteral("dovnitř"), QStringLiteral("ven")});
+    ePudorysZpusobOteviraniDveri =
+        skupina(QStringLiteral("Dveře - způsob otevírání:"),
+                {QStringLiteral("žádné"), QStringLiteral("otočné, levé dveře"), QStringLiteral("otočné, pravé dveře"),
+                 QStringLiteral("posuvné doleva"), QStringLiteral("posuvné doprava")});
+    lPudorys->addStretch(1);
+    Pages->addTab(pgPudorys, QStringLiteral("Půdorys"));
+
+    auto *lPresety = new QHBoxLayout;
+    pravy->addLayout(lPresety);
+    lPresety->addWidget(new QLabel(QStringLiteral("Změnit aktuální objekt na:"), pHlavni));
+    aOkno = tlacitko(pHlavni, lPresety, QStringLiteral("Okno"), QStringLiteral("Nastavit parametry objektu pro okno"));
+    aDvere = tlacitko(pHlavni, lPresety, QStringLiteral("Dveře"), QStringLiteral("Nastavit parametry objektu pro dveře"));
+    aPruh = tlacitko(pHlavni, lPresety, QStringLiteral("Pruh"),
+                     QStringLiteral("Nastavit parametry objektu pro pruh na fasádě (dlaždičky apod.)"));
     auto *lZarovnani = new QHBoxLayout;
     auto *lRoztazeni = new QHBoxLayout;
     pravy->addLayout(lZarovnani);
@@ -499,11 +730,36 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     aZarovnatSvisleStred = tlacitko(pHlavni, lRoztazeni, QStringLiteral("Zarovnat svisle na střed"),
                                     QStringLiteral("Posunout svisle na střed vzhledem ke krajům strany"));
 
+    // The frames hand over a context that has not begun drawing yet.
+    const auto kresleni = [](auto kresli) {
+        return [kresli](tPlatno &p) {
+            if (!p.UniCanvas) return;
+            p.UniCanvas->BeginDraw();
+            struct tKonecKresleni {
+                tUniCanvas &c;
+                ~tKonecKresleni() { c.EndDraw(); }
+            } konec{*p.UniCanvas};
+            kresli(p);
+        };
+    };
+    frNahledRodic->Kresli = kresleni([this](tPlatno &p) { KresliPudorys(p); });
+    frNahledStrana->Kresli = kresleni([this](tPlatno &p) { KresliStranu(p); });
+    frNahledObjekt->Kresli = kresleni([this](tPlatno &p) { KresliObjekt(p); });
+    frNahledRodic->PaintBox->installEventFilter(this);
+    frNahledRodic->PaintBox->setMouseTracking(true);
+    frNahledStrana->PaintBox->installEventFilter(this);
+    frNahledObjekt->PaintBox->installEventFilter(this);
+
     // Leaving an edit stores the object.
-    for (QLineEdit *e : {eNazev, eLevyDolniX, eLevyDolniY, eSirka, eVyska, eKrokX, eKrokY})
+    for (QLineEdit *e : DelkoveEdity())
         connect(e, &QLineEdit::editingFinished, this, [this] { Akce([] {}); });
-    for (QSpinBox *s : {ePocetX, ePocetY})
+    for (QLineEdit *e : {eNazev, ePrickyPoziceSvislych, ePrickyPoziceVodorovnych})
+        connect(e, &QLineEdit::editingFinished, this, [this] { Akce([] {}); });
+    for (QSpinBox *s : {ePocetX, ePocetY, ePrickyPocetSvislych, ePrickyPocetVodorovnych})
         connect(s, qOverload<int>(&QSpinBox::valueChanged), this, [this] { Akce([] {}); });
+    connect(aOkno, &QPushButton::clicked, this, [this] { NastavPreset(0); });
+    connect(aDvere, &QPushButton::clicked, this, [this] { NastavPreset(1); });
+    connect(aPruh, &QPushButton::clicked, this, [this] { NastavPreset(2); });
     connect(eObjekty, &QListWidget::currentRowChanged, this, [this](int radek) {
         if (fProgramove || radek < 0) return;
         Akce([this, radek] {
@@ -516,11 +772,11 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     connect(eObjektyJenTato, &QCheckBox::toggled, this, [this] { Akce([] {}); });
     connect(aPredchoziStrana, &QPushButton::clicked, this, [this] { Akce([this] { VyberStranu(Editor.VybranyBod - 1); }); });
     connect(aDalsiStrana, &QPushButton::clicked, this, [this] { Akce([this] { VyberStranu(Editor.VybranyBod + 1); }); });
-    connect(aNoveOkno, &QPushButton::clicked, this, [this] { Akce([this] { Editor.PridejNovy(0); }); });
-    connect(aNoveDvere, &QPushButton::clicked, this, [this] { Akce([this] { Editor.PridejNovy(1); }); });
-    connect(aNovyPruh, &QPushButton::clicked, this, [this] { Akce([this] { Editor.PridejNovy(2); }); });
+    connect(aNoveOkno, &QPushButton::clicked, this, [this] { NovyObjekt([this] { Editor.PridejNovy(0); }); });
+    connect(aNoveDvere, &QPushButton::clicked, this, [this] { NovyObjekt([this] { Editor.PridejNovy(1); }); });
+    connect(aNovyPruh, &QPushButton::clicked, this, [this] { NovyObjekt([this] { Editor.PridejNovy(2); }); });
     connect(aZArchivu, &QPushButton::clicked, this, [this] {
-        Akce([this] {
+        NovyObjekt([this] {
             if (!Editor.VybranyBodLze) throw ExHortana(TextZaobleneStrany());
             const tObjektyNaZdiArchiv &a = ArchivObjektuNaZdi();
             TObjektyNaZdiArchivFrmForm okno(a, this);
@@ -545,7 +801,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
         });
     });
     connect(aVlozit, &QPushButton::clicked, this, [this] {
-        Akce([this] {
+        NovyObjekt([this] {
             TMemoryStream s;
             if (UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyOkna), s)) Editor.Vloz(s.Data());
         });
@@ -585,31 +841,133 @@ template <class F> void TObjektNaZdiForm::Akce(F f) {
     ZobrazObjekt();
 }
 
-void TObjektNaZdiForm::Nastav2(const tObjektHT *prvek, double, double, double vyskaStran, tObjektyNaZdi *objektyNaZdi) {
+TObjektNaZdiForm::~TObjektNaZdiForm() {
+    // Hiding the closing window takes the focus out of an edit: nothing may be stored or drawn
+    // into a form whose members are already going.
+    fProgramove = true;
+    for (TfrNahledFrame *f : {frNahledRodic, frNahledStrana, frNahledObjekt}) {
+        f->PaintBox->removeEventFilter(this);
+        f->Kresli = nullptr;
+    }
+    for (QObject *e : fKroky.keys()) e->removeEventFilter(this);
+}
+
+template <class F> void TObjektNaZdiForm::NovyObjekt(F f) {
+    const tObjektNaZdi *pred = Editor.Aktualni;
+    const int pocet = Editor.Prac.Count();
+    Akce(f);
+    // A new object is named first.
+    if (Editor.Aktualni && (Editor.Aktualni != pred || Editor.Prac.Count() != pocet)) {
+        Pages->setCurrentIndex(0);
+        eNazev->setFocus();
+        eNazev->selectAll();
+    }
+}
+
+void TObjektNaZdiForm::Nastav2(const tObjektHT *prvek, double maxHloubka, double snizenaVyskaStran, double vyskaStran,
+                               tObjektyNaZdi *objektyNaZdi) {
     fObjektyNaZdi = objektyNaZdi;
+    // Drawing an element in the preview does not change it; the plan's drawing call is not const.
+    fPrvek = const_cast<tObjektHT *>(prvek);
+    fMaxHloubka = std::isfinite(maxHloubka) ? std::max(0.0, maxHloubka) : 0.0;
+    fSnizenaVyskaStran = std::isfinite(snizenaVyskaStran) ? snizenaVyskaStran : 0.0;
     static const tObjektyNaZdi prazdny;
     Editor.Nastav(prvek, vyskaStran, objektyNaZdi ? *objektyNaZdi : prazdny);
+    if (prvek) {
+        QString typ = ElementTypeName(int16_t(prvek->WhoAmI(nullptr, prvek->DejProjekt())));
+        if (!typ.isEmpty()) typ[0] = typ[0].toLower();
+        gNahledRodic->setTitle(QStringLiteral("Prvek v půdorysu (%1):").arg(typ));
+    }
+    tProjekt *projekt = prvek ? prvek->DejProjekt() : nullptr;
+    frNahledRodic->NastavPrvek(projekt, fPrvek, 1.0);
+    Pages->setCurrentIndex(0);
     VyberStranu(0);
 }
 
 void TObjektNaZdiForm::VyberStranu(int strana) {
     Editor.VyberStranu(strana);
     if (Editor.Aktualni && Editor.Aktualni->Bod != Editor.VybranyBod) Editor.Aktualni = nullptr;
+    // The elevation's range: the side's length, from the ground's lowest point (at most 3 m
+    // down) to the side's height.
+    frNahledStrana->NastavRozmery(fPrvek ? fPrvek->DejProjekt() : nullptr, 0.5, 0, -std::min(3.0, fMaxHloubka),
+                                  std::max(0.0, Editor.DelkaStrany), Editor.VyskaStran);
     ZobrazObjekt();
 }
+
+std::vector<QLineEdit *> TObjektNaZdiForm::DelkoveEdity() const {
+    return {eLevyDolniX,         eLevyDolniY,           eSirka,
+            eVyska,              eKrokX,                eKrokY,
+            eRamSirkaVlevo,      eRamSirkaNahore,       eRamSirkaVpravo,
+            eRamSirkaDole,       eRamTloustka,          eVnitrekHloubka,
+            ePrickyTloustkaVlevo, ePrickyTloustkaVpravo, ePrickyTloustkaNahore,
+            ePrickyTloustkaDole, ePrickyTloustkaSvisle, ePrickyTloustkaVodorovne};
+}
+
+void TObjektNaZdiForm::KrokEditu(QLineEdit *e, double krok, int smer) {
+    if (!Editor.Aktualni || !e->isEnabled()) return;
+    e->setText(tEditorObjektuNaZdi::Krok(e->text(), krok, smer));
+    e->selectAll();
+    Akce([] {});
+}
+
+namespace {
+tMaterial *MaterialObjektu(tObjektNaZdi &o, size_t i) {
+    tMaterial *m[11] = {&o.VyplnMaterial,         &o.RamMaterialVlevo,      &o.RamMaterialVpravo,
+                        &o.RamMaterialNahore,     &o.RamMaterialDole,       &o.VnitrekMaterialVlevo,
+                        &o.VnitrekMaterialVpravo, &o.VnitrekMaterialNahore, &o.VnitrekMaterialDole,
+                        &o.PrickyMaterialVnejsi,  &o.PrickyMaterialVnitrni};
+    return m[i];
+}
+constexpr size_t kPocetMaterialu = 11;
+
+void NastavSkupinu(QButtonGroup *g, int id) {
+    // An exclusive group cannot be left empty by unchecking its button.
+    g->setExclusive(false);
+    for (QAbstractButton *b : g->buttons()) b->setChecked(g->id(b) == id);
+    g->setExclusive(true);
+}
+} // namespace
 
 void TObjektNaZdiForm::UlozDoObjektu() {
     if (!Editor.Aktualni || fProgramove) return;
     tObjektNaZdi &o = *Editor.Aktualni;
     o.Nazev = eNazev->text();
+    const auto kladne = [](QLineEdit *e) { return std::max(0.0, UNI::NactiDesetinneCislo(e)); };
     o.LevyDolniX = UNI::NactiDesetinneCislo(eLevyDolniX);
     o.LevyDolniY = UNI::NactiDesetinneCislo(eLevyDolniY);
-    o.Sirka = std::max(0.0, UNI::NactiDesetinneCislo(eSirka));
-    o.Vyska = std::max(0.0, UNI::NactiDesetinneCislo(eVyska));
+    o.Sirka = kladne(eSirka);
+    o.Vyska = kladne(eVyska);
     o.KrokX = UNI::NactiDesetinneCislo(eKrokX);
     o.KrokY = UNI::NactiDesetinneCislo(eKrokY);
     o.PocetX = ePocetX->value();
     o.PocetY = ePocetY->value();
+    o.RamSirkaVlevo = kladne(eRamSirkaVlevo);
+    o.RamSirkaNahore = kladne(eRamSirkaNahore);
+    o.RamSirkaVpravo = kladne(eRamSirkaVpravo);
+    o.RamSirkaDole = kladne(eRamSirkaDole);
+    o.RamTloustka = kladne(eRamTloustka);
+    o.VnitrekHloubka = UNI::NactiDesetinneCislo(eVnitrekHloubka);
+    o.VnitrekDleStavbyVlevo = eVnitrekDleStavbyVlevo->isChecked();
+    o.VnitrekDleStavbyVpravo = eVnitrekDleStavbyVpravo->isChecked();
+    o.VnitrekDleStavbyNahore = eVnitrekDleStavbyNahore->isChecked();
+    o.VnitrekDleStavbyDole = eVnitrekDleStavbyDole->isChecked();
+    o.PrickyTloustkaVlevo = kladne(ePrickyTloustkaVlevo);
+    o.PrickyTloustkaVpravo = kladne(ePrickyTloustkaVpravo);
+    o.PrickyTloustkaNahore = kladne(ePrickyTloustkaNahore);
+    o.PrickyTloustkaDole = kladne(ePrickyTloustkaDole);
+    o.PrickyTloustkaSvisle = kladne(ePrickyTloustkaSvisle);
+    o.PrickyTloustkaVodorovne = kladne(ePrickyTloustkaVodorovne);
+    o.PrickyPocetSvislych = ePrickyPocetSvislych->value();
+    o.PrickyPocetVodorovnych = ePrickyPocetVodorovnych->value();
+    o.SetPrickyPoziceSvisleText(ePrickyPoziceSvislych->text());
+    o.SetPrickyPoziceVodorovneText(ePrickyPoziceVodorovnych->text());
+    for (size_t i = 0; i < kPocetMaterialu; ++i) *MaterialObjektu(o, i) = *MaterialObjektu(Pom, i);
+    // An empty group (nothing shown yet) keeps the stored choice.
+    if (ePudorysZnazornit->checkedId() >= 0) o.PudorysZnazornit = uint8_t(ePudorysZnazornit->checkedId());
+    if (ePudorysSmerOteviraniDveri->checkedId() >= 0)
+        o.PudorysSmerOteviraniDveri = uint8_t(ePudorysSmerOteviraniDveri->checkedId());
+    if (ePudorysZpusobOteviraniDveri->checkedId() >= 0)
+        o.PudorysZpusobOteviraniDveri = uint8_t(ePudorysZpusobOteviraniDveri->checkedId());
 }
 
 void TObjektNaZdiForm::NaplnSeznamObjektu() {
@@ -635,36 +993,259 @@ void TObjektNaZdiForm::ZobrazObjekt() {
     pal.setColor(QPalette::Base, Editor.VybranyBodLze ? palette().color(QPalette::Base) : QColor(0xFF, 0xC0, 0xC0));
     eVybranyBod->setPalette(pal);
     const tObjektNaZdi *o = Editor.Aktualni;
-    for (QLineEdit *e : {eBod, eNazev, eLevyDolniX, eLevyDolniY, eSirka, eVyska, eKrokX, eKrokY}) e->setEnabled(o);
-    for (QSpinBox *s : {ePocetX, ePocetY}) s->setEnabled(o);
+    Pages->setEnabled(o);
+    const std::vector<QLineEdit *> delky = DelkoveEdity();
     if (o) {
         eBod->setText(QString::number(qlonglong(o->Bod) + 1));
         eNazev->setText(o->Nazev);
-        eLevyDolniX->setText(CisloDoEditu(o->LevyDolniX));
-        eLevyDolniY->setText(CisloDoEditu(o->LevyDolniY));
-        eSirka->setText(CisloDoEditu(o->Sirka));
-        eVyska->setText(CisloDoEditu(o->Vyska));
-        eKrokX->setText(CisloDoEditu(o->KrokX));
-        eKrokY->setText(CisloDoEditu(o->KrokY));
+        const double hodnoty[] = {o->LevyDolniX,          o->LevyDolniY,           o->Sirka,
+                                  o->Vyska,               o->KrokX,                o->KrokY,
+                                  o->RamSirkaVlevo,       o->RamSirkaNahore,       o->RamSirkaVpravo,
+                                  o->RamSirkaDole,        o->RamTloustka,          o->VnitrekHloubka,
+                                  o->PrickyTloustkaVlevo, o->PrickyTloustkaVpravo, o->PrickyTloustkaNahore,
+                                  o->PrickyTloustkaDole,  o->PrickyTloustkaSvisle, o->PrickyTloustkaVodorovne};
+        static_assert(std::size(hodnoty) == 18);
+        for (size_t i = 0; i < delky.size(); ++i) delky[i]->setText(CisloDoEditu(hodnoty[i]));
         ePocetX->setValue(std::clamp(o->PocetX, 1, tObjektNaZdi::kMaxOpakovani));
         ePocetY->setValue(std::clamp(o->PocetY, 1, tObjektNaZdi::kMaxOpakovani));
+        ePrickyPocetSvislych->setValue(std::clamp(o->PrickyPocetSvislych, 0, tObjektNaZdi::kMaxPricek));
+        ePrickyPocetVodorovnych->setValue(std::clamp(o->PrickyPocetVodorovnych, 0, tObjektNaZdi::kMaxPricek));
+        eVnitrekDleStavbyVlevo->setChecked(o->VnitrekDleStavbyVlevo);
+        eVnitrekDleStavbyVpravo->setChecked(o->VnitrekDleStavbyVpravo);
+        eVnitrekDleStavbyNahore->setChecked(o->VnitrekDleStavbyNahore);
+        eVnitrekDleStavbyDole->setChecked(o->VnitrekDleStavbyDole);
+        ePrickyPoziceSvislych->setText(o->PrickyPoziceSvisleText());
+        ePrickyPoziceVodorovnych->setText(o->PrickyPoziceVodorovneText());
+        tObjektNaZdi &z = *Editor.Aktualni;
+        for (size_t i = 0; i < kPocetMaterialu; ++i) *MaterialObjektu(Pom, i) = *MaterialObjektu(z, i);
+        NastavSkupinu(ePudorysZnazornit, o->PudorysZnazornit);
+        NastavSkupinu(ePudorysSmerOteviraniDveri, o->PudorysSmerOteviraniDveri);
+        NastavSkupinu(ePudorysZpusobOteviraniDveri, o->PudorysZpusobOteviraniDveri);
     } else {
-        for (QLineEdit *e : {eBod, eNazev, eLevyDolniX, eLevyDolniY, eSirka, eVyska, eKrokX, eKrokY}) e->clear();
+        eBod->clear();
+        eNazev->clear();
+        for (QLineEdit *e : delky) e->clear();
+        for (QLineEdit *e : {ePrickyPoziceSvislych, ePrickyPoziceVodorovnych}) e->clear();
         ePocetX->setValue(1);
         ePocetY->setValue(1);
+        ePrickyPocetSvislych->setValue(0);
+        ePrickyPocetVodorovnych->setValue(0);
+        for (QCheckBox *c : {eVnitrekDleStavbyVlevo, eVnitrekDleStavbyVpravo, eVnitrekDleStavbyNahore,
+                             eVnitrekDleStavbyDole})
+            c->setChecked(false);
+        for (size_t i = 0; i < kPocetMaterialu; ++i) MaterialObjektu(Pom, i)->SetBarva(15, 0, 0);
+        for (QButtonGroup *g : {ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri})
+            NastavSkupinu(g, -1);
     }
+    for (TfrMaterialUkazkaFrame *fr : frMaterialy) fr->Prekresli();
     NaplnSeznamObjektu();
     NastavAkce();
+    frNahledObjekt->NastavRozmery(nullptr, 0.2, 0, 0, o ? o->SirkaObjektuCelkem() : 0, o ? o->VyskaObjektuCelkem() : 0);
+    PrekresliNahledy();
+}
+
+void TObjektNaZdiForm::PrekresliNahledy() {
+    for (TfrNahledFrame *f : {frNahledRodic, frNahledStrana, frNahledObjekt}) f->PaintBox->update();
+}
+
+void TObjektNaZdiForm::NastavPreset(int druh) {
+    static const QString otazky[3] = {
+        QStringLiteral("Opravdu chcete nastavit standardní parametry pro okno?"),
+        QStringLiteral("Opravdu chcete nastavit standardní parametry pro dveře?"),
+        QStringLiteral("Opravdu chcete nastavit standardní parametry pro pruh materiálu na fasádě?")};
+    Akce([this, druh] {
+        if (!Editor.Aktualni || UNI::DotazAnoNeStorno(otazky[druh]) != 1) return;
+        tObjektNaZdi &o = *Editor.Aktualni;
+        Editor.Prac.ZmenNazevPodleDruhu(o, druh);
+        if (druh == 0) tEditorObjektuNaZdi::NastavOkno(o);
+        if (druh == 1) tEditorObjektuNaZdi::NastavDvere(o);
+        if (druh == 2) tEditorObjektuNaZdi::NastavPruh(o);
+    });
 }
 
 void TObjektNaZdiForm::NastavAkce() {
     const bool akt = Editor.Aktualni != nullptr;
-    for (QPushButton *b : {aVyjmout, aKopirovat, aOdstranitObj}) b->setEnabled(akt);
+    for (QPushButton *b : {aVyjmout, aKopirovat, aOdstranitObj, aOkno, aDvere, aPruh}) b->setEnabled(akt);
     for (QPushButton *b : aZarovnat) b->setEnabled(akt);
     for (QPushButton *b : aRoztahnout) b->setEnabled(akt);
     for (QPushButton *b : {aNoveOkno, aNoveDvere, aNovyPruh}) b->setEnabled(Editor.VybranyBodLze);
     TMemoryStream s;
     aVlozit->setEnabled(Editor.VybranyBodLze && UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyOkna), s));
+}
+
+// --- the previews -----------------------------------------------------------------------------
+
+void TObjektNaZdiForm::KresliPudorys(tPlatno &p) {
+    if (!fPrvek || !p.UniCanvas) return;
+    fPrvek->Zobraz(&p, fPrvek->GetX(), fPrvek->GetY(), 0);
+    if (Editor.PocetVrcholu() < 2) return;
+    tUniCanvas &c = *p.UniCanvas;
+    c.XXPen.SetColor(TColor(0));
+    c.XXPen.SetWidth(float(std::max(1.0f, c.XXPen.Width()) * 1.618));
+    c.XXPen.SetStyle(Editor.VybranyBodLze ? psSolid : psDash);
+    c.Line(Editor.v1.xx, Editor.v1.yy, Editor.v2.xx, Editor.v2.yy);
+    c.XXPen.SetStyle(psSolid);
+}
+
+void TObjektNaZdiForm::KresliStranu(tPlatno &p) {
+    if (!p.UniCanvas) return;
+    tUniCanvas &c = *p.UniCanvas;
+    const double L = Editor.DelkaStrany, V = Editor.VyskaStran;
+    c.XXPen.SetWidth(1);
+    c.XXPen.SetStyle(psSolid);
+    if (frNahledStrana->aMrizka->isChecked()) {
+        c.XXPen.SetColor(TColor(0xE0E0E0));
+        const double x1 = -1.5, x2 = std::round(L) + 1.5;
+        const double y1 = -std::round(fMaxHloubka) - 1.5, y2 = std::round(V) + 1.5;
+        // Whole metres only, and never more lines than a screen can show.
+        for (double x = std::ceil(x1), n = 0; x <= x2 && n < 1000; x += 1, ++n) c.Line(x, y1, x, y2);
+        for (double y = std::ceil(y1), n = 0; y <= y2 && n < 1000; y += 1, ++n) c.Line(x1, y, x2, y);
+    }
+    // The side's outline as the element gives it: x, height and -y per point, the side's two
+    // ends first. The elevation is seen from outside: the second end stands at the left.
+    std::vector<tBod> obrys;
+    if (fPrvek) {
+        TMemoryStream popis;
+        fPrvek->DejPopisStrany(0, Editor.VybranyBod, popis, 0, 0, true);
+        const QByteArray &d = popis.Data();
+        const qsizetype n = d.size() / qsizetype(3 * sizeof(double));
+        std::vector<double> b(size_t(n) * 3);
+        if (n > 0) std::memcpy(b.data(), d.constData(), b.size() * sizeof(double));
+        if (n >= 3) {
+            const double kx = b[0], ky = -b[2], zx = b[3], zy = -b[5];
+            const bool podleX = std::abs(kx - zx) >= std::abs(ky - zy);
+            const double rozsah = podleX ? kx - zx : ky - zy;
+            obrys.push_back({0, 0});
+            for (qsizetype i = 2; i < n; ++i) {
+                const double q = podleX ? b[size_t(i) * 3] - zx : -b[size_t(i) * 3 + 2] - zy;
+                obrys.push_back({rozsah != 0 ? L * q / rozsah : 0, b[size_t(i) * 3 + 1]});
+            }
+            obrys.push_back({L, 0});
+        }
+    }
+    c.XXPen.SetColor(TColor(0));
+    if (obrys.size() >= 3) {
+        c.PolyLine(obrys.data(), int(obrys.size()));
+    } else {
+        const tBod tri[4] = {{0, 0}, {0, V}, {L, V}, {L, 0}};
+        c.PolyLine(tri, 4);
+    }
+    c.XXPen.SetColor(TColor(0x808080));
+    c.XXPen.SetStyle(psDash);
+    c.Line(0, 0, 0, -fMaxHloubka);
+    c.Line(L, 0, L, -fMaxHloubka);
+    c.XXPen.SetStyle(psSolid);
+    c.XXPen.SetColor(TColor(0x008000));
+    c.Line(-1, 0, L + 1, 0);
+    if (fSnizenaVyskaStran != 0) {
+        c.XXPen.SetColor(TColor(0xFF0000));
+        c.Line(-0.5, fSnizenaVyskaStran, L + 0.5, fSnizenaVyskaStran);
+    }
+    for (int i = 0; i < Editor.Prac.Count(); ++i) {
+        const tObjektNaZdi &o = Editor.Prac[i];
+        if (o.Bod != Editor.VybranyBod || &o == Editor.Aktualni) continue;
+        c.XXPen.SetColor(TColor(0x808080));
+        o.ZobrazNahled(&p, o.LevyDolniX, o.LevyDolniY, true);
+    }
+    // The current object over the others.
+    if (const tObjektNaZdi *o = Editor.Aktualni; o && o->Bod == Editor.VybranyBod) {
+        c.XXPen.SetColor(TColor(0x0000FF));
+        o->ZobrazNahled(&p, o->LevyDolniX, o->LevyDolniY, true);
+    }
+}
+
+void TObjektNaZdiForm::KresliObjekt(tPlatno &p) {
+    if (!Editor.Aktualni || !p.UniCanvas) return;
+    tUniCanvas &c = *p.UniCanvas;
+    c.XXPen.SetColor(TColor(0));
+    c.XXPen.SetWidth(1);
+    c.XXPen.SetStyle(psSolid);
+    Editor.Aktualni->ZobrazNahled(&p, 0, 0, false);
+}
+
+// --- the mouse over the previews -----------------------------------------------------------------
+
+bool TObjektNaZdiForm::MysPudorysu(QEvent *e) {
+    auto *m = static_cast<QMouseEvent *>(e);
+    const tPlatno &p = *frNahledRodic->Platno;
+    double x = 0, y = 0;
+    p.TransPrjXyDouble(m->position().x(), m->position().y(), x, y);
+    const double tolerance = p.fKX != 0 ? 6 / std::abs(p.fKX) : 0;
+    const int strana = Editor.NajdiStranu({x, y}, tolerance);
+    if (e->type() == QEvent::MouseMove) {
+        frNahledRodic->PaintBox->setCursor(strana >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return false;
+    }
+    eObjekty->setFocus();
+    if (strana >= 0) Akce([this, strana] { VyberStranu(strana); });
+    return true;
+}
+
+bool TObjektNaZdiForm::MysStrany(QEvent *e) {
+    auto *m = static_cast<QMouseEvent *>(e);
+    const tPlatno &p = *frNahledStrana->Platno;
+    const QPoint bod = m->position().toPoint();
+    double x = 0, y = 0;
+    p.TransPrjXyDouble(m->position().x(), m->position().y(), x, y);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        eObjekty->setFocus();
+        if (m->button() == Qt::LeftButton && Editor.Aktualni) {
+            Akce([] {});
+            if (!Editor.Aktualni) return true;
+            fStisk = bod;
+            fStiskObjX = Editor.Aktualni->LevyDolniX;
+            fStiskObjY = Editor.Aktualni->LevyDolniY;
+            fStiskX = x;
+            fStiskY = y;
+            fStisknuto = true;
+            fTahne = false;
+        } else if (m->button() == Qt::RightButton) {
+            Akce([this, x, y] { Editor.Aktualni = Editor.NajdiObjektNaPozici(x, y); });
+        }
+        return true;
+    case QEvent::MouseMove:
+        frNahledStrana->PaintBox->setCursor(Editor.Aktualni ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        if (!fStisknuto || !(m->buttons() & Qt::LeftButton) || !Editor.Aktualni) return false;
+        if (!fTahne && std::abs(bod.x() - fStisk.x()) <= 4 && std::abs(bod.y() - fStisk.y()) <= 4) return true;
+        fTahne = true;
+        // Positions follow the pointer on a 0.1 m grid.
+        eLevyDolniX->setText(QString::asprintf("%.1f", fStiskObjX + x - fStiskX));
+        eLevyDolniY->setText(QString::asprintf("%.1f", fStiskObjY + y - fStiskY));
+        Akce([] {});
+        return true;
+    case QEvent::MouseButtonRelease:
+        fStisknuto = fTahne = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TObjektNaZdiForm::eventFilter(QObject *o, QEvent *e) {
+    const QEvent::Type t = e->type();
+    const bool mys = t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    if (mys && o == frNahledStrana->PaintBox) return MysStrany(e);
+    if (mys && o == frNahledRodic->PaintBox && t != QEvent::MouseButtonRelease) return MysPudorysu(e);
+    if (t == QEvent::MouseButtonPress && o == frNahledObjekt->PaintBox) {
+        eObjekty->setFocus();
+        return true;
+    }
+    if (t == QEvent::Wheel && fKroky.contains(o)) {
+        // Every 120 units of the wheel make one step of the edit.
+        const int delta = static_cast<QWheelEvent *>(e)->angleDelta().y();
+        for (int i = 0; i < std::abs(delta) / 120; ++i)
+            KrokEditu(static_cast<QLineEdit *>(o), fKroky.value(o), delta > 0 ? 1 : -1);
+        return true;
+    }
+    if (t == QEvent::KeyPress && fKroky.contains(o)) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            KrokEditu(static_cast<QLineEdit *>(o), fKroky.value(o), k == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return TVzorBezPaneluForm::eventFilter(o, e);
 }
 
 void TObjektNaZdiForm::OKClick() {

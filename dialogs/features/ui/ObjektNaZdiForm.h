@@ -3,6 +3,8 @@
 // or other building: a side of the outline is picked, objects are added to it, moved to
 // their neighbours or the side's ends, stretched, copied and pasted, and OK hands the edited
 // list back to the calling dialog. tEditorObjektuNaZdi holds the editing without widgets.
+#include <QHash>
+#include <QPoint>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -11,12 +13,18 @@
 #include "core/ui/VzorForm.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
+class QTabWidget;
+class TfrMaterialUkazkaFrame;
+class TfrNahledFrame;
+class tPlatno;
 class QListWidget;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QGroupBox;
 class QPixmap;
 class tObjektHT;
 
@@ -57,6 +65,16 @@ public:
     QString Zarovnej(tSmer smer, bool roztahnout);
     void Vystred(bool vodorovne);
 
+    // The first object of the selected side one of whose repetitions holds the elevation
+    // point (bounds included, compared in 1/10000 m), or nullptr.
+    tObjektNaZdi *NajdiObjektNaPozici(double x, double y);
+    // The side of the outline nearest to a plan point when it is within the tolerance
+    // (a strictly nearer side wins, so the first of equals), or -1.
+    int NajdiStranu(const tBod &bod, double tolerance) const;
+    // An up-down step of a length edit: the text's value (0 when it does not parse) moved by
+    // the step in whole 1/10000 m, in the plain number format.
+    static QString Krok(const QString &text, double krok, int smer);
+
     const tObjektHT *Prvek = nullptr;
     tObjektyNaZdi Prac;
     tObjektNaZdi *Aktualni = nullptr;
@@ -91,6 +109,7 @@ class TObjektNaZdiForm : public TVzorBezPaneluForm {
     Q_OBJECT
 public:
     explicit TObjektNaZdiForm(QWidget *parent = nullptr);
+    ~TObjektNaZdiForm() override;
     // The element, the depth the ground may reach, the lower wall height of a gazebo (0 for
     // the others), the side height and the caller's list, replaced on OK only.
     void Nastav2(const tObjektHT *prvek, double maxHloubka, double snizenaVyskaStran, double vyskaStran,
@@ -110,9 +129,38 @@ public:
     std::vector<QPushButton *> aZarovnat;   // left, right, up, down
     std::vector<QPushButton *> aRoztahnout; // left, right, up, down
     QPushButton *aZarovnatVodorovneStred = nullptr, *aZarovnatSvisleStred = nullptr;
+    QPushButton *aOkno = nullptr, *aDvere = nullptr, *aPruh = nullptr;
+
+    QTabWidget *Pages = nullptr;
+    // Frame
+    QLineEdit *eRamSirkaVlevo = nullptr, *eRamSirkaNahore = nullptr, *eRamSirkaVpravo = nullptr,
+              *eRamSirkaDole = nullptr, *eRamTloustka = nullptr;
+    // Reveal
+    QLineEdit *eVnitrekHloubka = nullptr;
+    QCheckBox *eVnitrekDleStavbyVlevo = nullptr, *eVnitrekDleStavbyVpravo = nullptr, *eVnitrekDleStavbyNahore = nullptr,
+              *eVnitrekDleStavbyDole = nullptr;
+    // Glazing bars and the filling's edge
+    QLineEdit *ePrickyTloustkaVlevo = nullptr, *ePrickyTloustkaVpravo = nullptr, *ePrickyTloustkaNahore = nullptr,
+              *ePrickyTloustkaDole = nullptr, *ePrickyTloustkaSvisle = nullptr, *ePrickyTloustkaVodorovne = nullptr;
+    QSpinBox *ePrickyPocetSvislych = nullptr, *ePrickyPocetVodorovnych = nullptr;
+    QLineEdit *ePrickyPoziceSvislych = nullptr, *ePrickyPoziceVodorovnych = nullptr;
+    // Plan symbol
+    QButtonGroup *ePudorysZnazornit = nullptr, *ePudorysSmerOteviraniDveri = nullptr,
+                 *ePudorysZpusobOteviraniDveri = nullptr;
+    // The eleven material frames, bound to Pom's materials: filling, frame left, right, top,
+    // bottom, reveal left, right, top, bottom, outer edge, inner bars.
+    std::vector<TfrMaterialUkazkaFrame *> frMaterialy;
+    tObjektNaZdi Pom;
+
+    TfrNahledFrame *frNahledRodic = nullptr, *frNahledStrana = nullptr, *frNahledObjekt = nullptr;
+    QGroupBox *gNahledRodic = nullptr;
+
+    // The elevation as drawn: the side's outline, ground, the objects of the side.
+    void KresliStranu(tPlatno &p);
 
 protected:
     void OKClick() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void UlozDoObjektu();
@@ -122,7 +170,27 @@ private:
     void NastavAkce();
     // Runs an action that stores the current object first and shows what went wrong.
     template <class F> void Akce(F f);
+    // Akce for the actions that add an object: the new one is shown on the first page with its
+    // name ready to type over.
+    template <class F> void NovyObjekt(F f);
 
+    void KresliPudorys(tPlatno &p);
+    void KresliObjekt(tPlatno &p);
+    void PrekresliNahledy();
+    void NastavPreset(int druh);
+    bool MysStrany(QEvent *e);
+    bool MysPudorysu(QEvent *e);
+    void KrokEditu(QLineEdit *e, double krok, int smer);
+    std::vector<QLineEdit *> DelkoveEdity() const;
+
+    QHash<QObject *, double> fKroky;  // the step of each length edit with up-down buttons
     tObjektyNaZdi *fObjektyNaZdi = nullptr;
+    tObjektHT *fPrvek = nullptr;
+    double fMaxHloubka = 0, fSnizenaVyskaStran = 0;
     bool fProgramove = false;
+    // Dragging an object in the elevation: the press in pixels, the object's position then,
+    // the press in elevation metres; held and started.
+    QPoint fStisk;
+    double fStiskObjX = 0, fStiskObjY = 0, fStiskX = 0, fStiskY = 0;
+    bool fStisknuto = false, fTahne = false;
 };

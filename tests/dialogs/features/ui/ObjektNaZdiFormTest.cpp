@@ -3,6 +3,16 @@
 // side's ends, the list counts its side's objects, and the building dialog hands the edited
 // list to its one element only on its own OK.
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
+#include <cstring>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +22,11 @@
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/ui/frMaterialUkazka.h"
 #include "core/Chyby.h"
+#include "core/UNIZpravy.h"
+#include "dialogs/zaklad/ui/frNahled.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
@@ -320,4 +334,388 @@ TEST(WallObjectEditor, ArchiveWindowPlacesACopyOfTheChosenItem) {
     EXPECT_EQ(f.Editor.Prac.Count(), 1);
     EXPECT_TRUE(zaznam.zaznamy.empty());
     archiv.Polozky = puvodni;
+}
+
+namespace {
+// The editor on the 5 x 5 m building with one new window on side 1, shown at a fixed size.
+struct tOknoEditoru {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    std::unique_ptr<tStavba> s = StavbaPetKrat(&projekt);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    tObjektNaZdi *o = nullptr;
+    tOknoEditoru() {
+        f.resize(1400, 800);
+        f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
+        f.show();
+        QApplication::processEvents();
+        f.aNoveOkno->click();
+        o = f.Editor.Aktualni;
+    }
+    void Zadej(const char *jmeno, const QString &text) {
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(jmeno));
+        ASSERT_NE(e, nullptr) << jmeno;
+        e->setText(text);
+        emit e->editingFinished();
+    }
+    // Makes the object current through the list, as a click on its item does.
+    void Vyber(const tObjektNaZdi *x) {
+        const std::vector<int> seznam = f.Editor.Seznam(f.eObjektyJenTato->isChecked());
+        for (size_t i = 0; i < seznam.size(); ++i)
+            if (&f.Editor.Prac[seznam[i]] == x) f.eObjekty->setCurrentRow(int(i));
+        ASSERT_EQ(f.Editor.Aktualni, x);
+    }
+    // The pixel of an elevation point in the side preview.
+    QPoint Pixel(double x, double y) const {
+        double px = 0, py = 0;
+        f.frNahledStrana->Platno->TransMonXyDouble(x, y, px, py);
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
+    }
+};
+} // namespace
+
+TEST(WallObjectEditor, EveryPageStoresItsFieldsAndShowsThemBack) {
+    tOknoEditoru t;
+    ASSERT_NE(t.o, nullptr);
+    EXPECT_TRUE(t.f.Pages->isEnabled());
+    struct {
+        const char *edit;
+        const char *text;
+        double tObjektNaZdi::*pole;
+        double ocekavano;
+    } const delky[] = {
+        {"eRamSirkaVlevo", "0.05", &tObjektNaZdi::RamSirkaVlevo, 0.05},
+        {"eRamSirkaNahore", "2*0.04", &tObjektNaZdi::RamSirkaNahore, 0.08},
+        {"eRamSirkaVpravo", "-0.3", &tObjektNaZdi::RamSirkaVpravo, 0},  // widths are never negative
+        {"eRamSirkaDole", "0.02", &tObjektNaZdi::RamSirkaDole, 0.02},
+        {"eRamTloustka", "0.03", &tObjektNaZdi::RamTloustka, 0.03},
+        {"eVnitrekHloubka", "-0.1", &tObjektNaZdi::VnitrekHloubka, -0.1},  // a reveal may stand out
+        {"ePrickyTloustkaVlevo", "0.06", &tObjektNaZdi::PrickyTloustkaVlevo, 0.06},
+        {"ePrickyTloustkaVpravo", "0.07", &tObjektNaZdi::PrickyTloustkaVpravo, 0.07},
+        {"ePrickyTloustkaNahore", "0.09", &tObjektNaZdi::PrickyTloustkaNahore, 0.09},
+        {"ePrickyTloustkaDole", "0.1", &tObjektNaZdi::PrickyTloustkaDole, 0.1},
+        {"ePrickyTloustkaSvisle", "0.04", &tObjektNaZdi::PrickyTloustkaSvisle, 0.04},
+        {"ePrickyTloustkaVodorovne", "-1", &tObjektNaZdi::PrickyTloustkaVodorovne, 0},
+        {"eSirka", "0.9", &tObjektNaZdi::Sirka, 0.9},
+    };
+    for (const auto &c : delky) {
+        SCOPED_TRACE(c.edit);
+        t.Zadej(c.edit, QString::fromLatin1(c.text));
+        EXPECT_NEAR(t.o->*c.pole, c.ocekavano, 1e-12);
+    }
+    t.f.ePrickyPocetSvislych->setValue(3);
+    t.f.ePrickyPocetVodorovnych->setValue(2);
+    const QString pozice = QStringLiteral("25%1 50").arg(tObjektNaZdi::OddelovacSeznamu());
+    t.Zadej("ePrickyPoziceSvislych", pozice);
+    t.f.eVnitrekDleStavbyNahore->setChecked(true);
+    t.f.ePudorysZpusobOteviraniDveri->button(zodPosuvneDoleva)->click();
+    t.f.ePudorysSmerOteviraniDveri->button(sodVen)->click();
+    t.f.ePudorysZnazornit->button(zopZobrazit)->click();
+    EXPECT_EQ(t.o->PrickyPocetSvislych, 3);
+    EXPECT_EQ(t.o->PrickyPocetVodorovnych, 2);
+    EXPECT_EQ(t.o->PrickyPoziceSvisle, (std::vector<double>{25, 50}));
+    EXPECT_TRUE(t.o->PrickyPoziceVodorovne.empty());
+    EXPECT_EQ(t.o->VnitrekDleStavbyNahore, 1);
+    EXPECT_EQ(t.o->VnitrekDleStavbyVlevo, 0);
+    EXPECT_EQ(t.o->PudorysZpusobOteviraniDveri, zodPosuvneDoleva);
+    EXPECT_EQ(t.o->PudorysSmerOteviraniDveri, sodVen);
+    EXPECT_EQ(t.o->PudorysZnazornit, zopZobrazit);
+    // The reveal taking the wall's material has no material of its own to pick.
+    ASSERT_EQ(t.f.frMaterialy.size(), 11u);
+    EXPECT_FALSE(t.f.frMaterialy[7]->isEnabledTo(t.f.Pages));
+    EXPECT_TRUE(t.f.frMaterialy[6]->isEnabledTo(t.f.Pages));
+    // The materials shown are the current object's; a change there reaches only it.
+    tMaterial m44, m15;
+    m44.SetBarva(44, 0, 0);
+    m15.SetBarva(15, 0, 0);
+    t.f.Pom.RamMaterialDole.SetBarva(44, 0, 0);
+    emit t.f.frMaterialy[4]->PoZmene();
+    EXPECT_EQ(t.o->RamMaterialDole.Barva1Bgra, m44.Barva1Bgra);
+    EXPECT_NE(t.o->RamMaterialVlevo.Barva1Bgra, m44.Barva1Bgra);
+
+    // Another object made current and this one again: every control shows the stored value.
+    t.f.Pages->setCurrentIndex(3);
+    t.f.aNoveDvere->click();
+    tObjektNaZdi *druhy = t.f.Editor.Aktualni;
+    ASSERT_NE(druhy, t.o);
+    // A new object comes up on the first page with its name selected to type over.
+    EXPECT_EQ(t.f.Pages->currentIndex(), 0);
+    EXPECT_EQ(t.f.eNazev->selectedText(), QStringLiteral("Dveře 1"));
+    EXPECT_EQ(t.f.Pom.RamMaterialDole.Barva1Bgra, druhy->RamMaterialDole.Barva1Bgra);
+    EXPECT_EQ(t.f.ePudorysZpusobOteviraniDveri->checkedId(), zodZadne);
+    t.Vyber(t.o);
+    EXPECT_DOUBLE_EQ(UNI::VyrazNaDouble(t.f.eRamSirkaNahore->text()), 0.08);
+    EXPECT_DOUBLE_EQ(UNI::VyrazNaDouble(t.f.eVnitrekHloubka->text()), -0.1);
+    EXPECT_EQ(t.f.ePrickyPocetSvislych->value(), 3);
+    EXPECT_EQ(t.f.ePrickyPoziceSvislych->text(), tObjektNaZdi::PoziceNaText({25, 50}));
+    EXPECT_TRUE(t.f.eVnitrekDleStavbyNahore->isChecked());
+    EXPECT_EQ(t.f.ePudorysZpusobOteviraniDveri->checkedId(), zodPosuvneDoleva);
+    EXPECT_EQ(t.f.Pom.RamMaterialDole.Barva1Bgra, m44.Barva1Bgra);
+    EXPECT_TRUE(t.zaznam.zaznamy.empty()) << t.zaznam.Texty().join(u'|').toStdString();
+
+    // A number that does not parse: the message, and the fields stored before it stay.
+    t.Zadej("eRamSirkaVlevo", QStringLiteral("velká"));
+    ASSERT_EQ(t.zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(t.zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0.05);
+
+    // No current object: the pages are disabled and empty, the counts back at 1, 1, 0, 0.
+    t.f.aDalsiStrana->click();
+    EXPECT_EQ(t.f.Editor.Aktualni, nullptr);
+    EXPECT_FALSE(t.f.Pages->isEnabled());
+    EXPECT_TRUE(t.f.eRamSirkaVlevo->text().isEmpty());
+    EXPECT_EQ(t.f.ePocetX->value(), 1);
+    EXPECT_EQ(t.f.ePrickyPocetSvislych->value(), 0);
+    EXPECT_EQ(t.f.ePudorysZnazornit->checkedId(), -1);
+    EXPECT_EQ(t.f.Pom.VyplnMaterial.Barva1Bgra, m15.Barva1Bgra);
+}
+
+TEST(WallObjectEditor, PresetsAskFirstAndRenameByKind) {
+    tOknoEditoru t;
+    t.Zadej("eSirka", QStringLiteral("3"));
+    t.Zadej("eRamSirkaVlevo", QStringLiteral("0.1"));
+    t.zaznam.odpovedi = {0};  // No: nothing changes
+    t.f.aDvere->click();
+    EXPECT_EQ(t.o->Nazev, QStringLiteral("Okno 1"));
+    t.zaznam.odpovedi = {1};
+    t.f.aDvere->click();
+    ASSERT_EQ(t.zaznam.zaznamy.size(), 2u);
+    EXPECT_EQ(t.zaznam.zaznamy[1].text, QStringLiteral("Opravdu chcete nastavit standardní parametry pro dveře?"));
+    EXPECT_EQ(t.o->Nazev, QStringLiteral("Dveře 1"));
+    EXPECT_DOUBLE_EQ(t.o->Sirka, 1.0);
+    EXPECT_DOUBLE_EQ(t.o->LevyDolniY, 0);
+    EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0.1);  // the door preset keeps the frame
+    EXPECT_EQ(t.f.eNazev->text(), QStringLiteral("Dveře 1"));
+    t.zaznam.odpovedi = {1};
+    t.f.aPruh->click();
+    EXPECT_EQ(t.o->Nazev, QStringLiteral("Pruh 1"));
+    EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0);
+    EXPECT_EQ(t.o->PudorysZnazornit, zopNezobrazit);
+    EXPECT_EQ(t.f.ePudorysZnazornit->checkedId(), zopNezobrazit);
+}
+
+TEST(WallObjectEditor, UpDownStepsInWholeTenThousandths) {
+    struct {
+        const char *text;
+        double krok;
+        int smer;
+        double ocekavano;
+    } const kroky[] = {
+        {"0.2", 0.1, 1, 0.3},     // no 0.30000000000000004
+        {"1.25", 0.01, -1, 1.24},
+        {"2*0.5", 0.1, 1, 1.1},   // an expression is evaluated
+        {"x", 0.1, 1, 0.1},       // what does not parse counts as 0
+        {"0", 0.01, -1, -0.01},
+        {"1e300", 0.1, 1, 1e9},   // held within the range the arithmetic stays exact in
+    };
+    for (const auto &c : kroky) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tEditorObjektuNaZdi::Krok(QString::fromLatin1(c.text), c.krok, c.smer),
+                  UNI::KratkyTvarCisla(c.ocekavano));
+    }
+    // The buttons and the wheel beside an edit step it and store the object.
+    tOknoEditoru t;
+    auto *nahoru = t.f.findChild<QToolButton *>(QStringLiteral("eSirkaNahoru"));
+    ASSERT_NE(nahoru, nullptr);
+    nahoru->click();
+    EXPECT_DOUBLE_EQ(t.o->Sirka, 1.3);
+    auto *dolu = t.f.findChild<QToolButton *>(QStringLiteral("eRamTloustkaDolu"));
+    ASSERT_NE(dolu, nullptr);
+    dolu->click();
+    EXPECT_DOUBLE_EQ(t.o->RamTloustka, 0);
+    QWheelEvent kolo(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t.f.eLevyDolniY, &kolo);
+    EXPECT_DOUBLE_EQ(t.o->LevyDolniY, 0.6);
+    EXPECT_TRUE(t.zaznam.zaznamy.empty());
+}
+
+TEST(WallObjectEditor, HitTestsFindTheObjectAndTheSide) {
+    auto s = StavbaPetKrat(nullptr);
+    tObjektyNaZdi l;
+    tEditorObjektuNaZdi e;
+    e.Nastav(s.get(), 2.5, l);
+    // Two columns 1.5 m apart of a 1.2 x 1.4 window at 1.0, 0.8; a door on side 2.
+    tObjektNaZdi &okno = e.PridejNovy(0);
+    okno.PocetX = 2;
+    okno.KrokX = 1.5;
+    e.VyberStranu(1);
+    e.PridejNovy(1).LevyDolniX = 1.0;
+    e.VyberStranu(0);
+    struct {
+        const char *nazev;
+        double x, y;
+        bool nalezeno;
+    } const body[] = {
+        {"inside the first copy", 1.5, 1.0, true},
+        {"inside the second copy", 3.0, 2.0, true},
+        {"on the lower left corner", 1.0, 0.8, true},
+        {"on the top right corner of the second copy", 3.7, 2.2, true},
+        {"between the copies", 2.35, 1.0, false},
+        {"above them", 1.5, 2.21, false},
+        {"where the door of side 2 stands", 1.2, 0.5, false},
+    };
+    for (const auto &c : body) {
+        SCOPED_TRACE(c.nazev);
+        EXPECT_EQ(e.NajdiObjektNaPozici(c.x, c.y), c.nalezeno ? &okno : nullptr);
+    }
+    // Sides by a plan point: sides run -2.5,-2.5 → -2.5,2.5 → 2.5,2.5 → 2.5,-2.5 → back.
+    struct {
+        const char *nazev;
+        tBod bod;
+        double tolerance;
+        int strana;
+    } const strany[] = {
+        {"beside side 1", {-2.6, 0}, 0.2, 0},
+        {"beside side 3", {2.45, 1}, 0.2, 2},
+        {"too far from every side", {0, 0}, 0.2, -1},
+        {"a corner is as near to two sides: the first wins", {-2.5, 2.5}, 0.2, 0},
+        {"beyond the end of a side counts to its end", {-2.7, -2.7}, 0.3, 0},
+    };
+    for (const auto &c : strany) {
+        SCOPED_TRACE(c.nazev);
+        EXPECT_EQ(e.NajdiStranu(c.bod, c.tolerance), c.strana);
+    }
+}
+
+TEST(WallObjectEditor, ObjectsAreDraggedOnATenthGridAndPickedWithTheRightButton) {
+    tOknoEditoru t;
+    QWidget *pb = t.f.frNahledStrana->PaintBox;
+    ASSERT_TRUE(pb->isVisible());
+    const QPoint stisk = t.Pixel(1.6, 1.5);
+    // A move of a few pixels is no drag yet.
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, stisk);
+    QMouseEvent malo(QEvent::MouseMove, QPointF(stisk + QPoint(3, -3)), pb->mapToGlobal(QPointF(stisk)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pb, &malo);
+    EXPECT_DOUBLE_EQ(t.o->LevyDolniX, 1.0);
+    EXPECT_DOUBLE_EQ(t.o->LevyDolniY, 0.8);
+    // Then 1.23 m right and 0.31 m up: the position moves by the pointer, on a 0.1 m grid.
+    const QPoint cil = t.Pixel(1.6 + 1.23, 1.5 + 0.31);
+    QMouseEvent tah(QEvent::MouseMove, QPointF(cil), pb->mapToGlobal(QPointF(cil)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(pb, &tah);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, cil);
+    EXPECT_NEAR(t.o->LevyDolniX, 2.2, 1e-12);
+    EXPECT_NEAR(t.o->LevyDolniY, 1.1, 1e-12);
+    EXPECT_NEAR(t.o->LevyDolniX * 10, std::round(t.o->LevyDolniX * 10), 1e-9);
+    // After the release a move drags nothing.
+    QMouseEvent volne(QEvent::MouseMove, QPointF(stisk), pb->mapToGlobal(QPointF(stisk)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pb, &volne);
+    EXPECT_NEAR(t.o->LevyDolniX, 2.2, 1e-12);
+    // The right button on empty wall clears the selection, on the object picks it again.
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
+    EXPECT_EQ(t.f.Editor.Aktualni, nullptr);
+    EXPECT_FALSE(t.f.Pages->isEnabled());
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(2.8, 1.8));
+    EXPECT_EQ(t.f.Editor.Aktualni, t.o);
+    EXPECT_EQ(t.f.eNazev->text(), QStringLiteral("Okno 1"));
+    // Without a current object the left button moves nothing.
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
+    const QByteArray pred = tEditorObjektuNaZdi::Zaznam(*t.o);
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, t.Pixel(2.8, 1.8));
+    QTest::mouseMove(pb, t.Pixel(4, 2));
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, t.Pixel(4, 2));
+    EXPECT_EQ(tEditorObjektuNaZdi::Zaznam(*t.o), pred);
+    EXPECT_TRUE(t.zaznam.zaznamy.empty());
+}
+
+TEST(WallObjectEditor, PreviewsShowTheSideItsObjectsAndPickASideByClick) {
+    tOknoEditoru t;
+    t.f.aNoveOkno->click();
+    t.Zadej("eLevyDolniX", QStringLiteral("3.3"));
+    t.Vyber(t.o);
+    const auto barva = [](QWidget *w, QPoint p) {
+        const QImage img = w->grab().toImage();
+        const QRect okoli(p - QPoint(2, 2), QSize(5, 5));
+        // The strongest colour near the point, else the darkest (lines are thin and may be
+        // smoothed; the grid's light grey lies under them).
+        QColor nalezena = Qt::white;
+        for (int y = okoli.top(); y <= okoli.bottom(); ++y)
+            for (int x = okoli.left(); x <= okoli.right(); ++x) {
+                if (!img.rect().contains(x, y)) continue;
+                const QColor c = img.pixelColor(x, y);
+                const auto skore = [](const QColor &b) { return b.hsvSaturation() * 1000 + 255 - b.value(); };
+                if (skore(c) > skore(nalezena)) nalezena = c;
+            }
+        return nalezena;
+    };
+    QWidget *strana = t.f.frNahledStrana->PaintBox;
+    // The current window's left edge in red, the other window's in grey, the ground in green.
+    const QColor cervena = barva(strana, t.Pixel(1.0, 1.5));
+    EXPECT_GT(cervena.red(), 150);
+    EXPECT_LT(cervena.green(), 100);
+    const QColor seda = barva(strana, t.Pixel(3.3, 1.5));
+    EXPECT_EQ(seda.red(), seda.blue());
+    EXPECT_LT(seda.red(), 200);
+    const QColor zelena = barva(strana, t.Pixel(2.5, 0));
+    EXPECT_GT(zelena.green(), zelena.red() + 50);
+    // The object preview shows the current object alone: its outline's corner is drawn.
+    QWidget *objekt = t.f.frNahledObjekt->PaintBox;
+    double ox = 0, oy = 0;
+    t.f.frNahledObjekt->Platno->TransMonXyDouble(0, t.o->VyskaObjektuCelkem() / 2, ox, oy);
+    EXPECT_NE(barva(objekt, QPoint(int(ox), int(oy))), QColor(Qt::white));
+
+    // A click beside side 3 in the plan preview selects it.
+    QWidget *pudorys = t.f.frNahledRodic->PaintBox;
+    double px = 0, py = 0;
+    t.f.frNahledRodic->Platno->TransMonXyDouble(2.5, 0, px, py);
+    QTest::mouseClick(pudorys, Qt::LeftButton, Qt::NoModifier, QPoint(int(px) + 2, int(py)));
+    EXPECT_EQ(t.f.Editor.VybranyBod, 2);
+    EXPECT_EQ(t.f.eVybranyBod->text(), QStringLiteral("3"));
+    // A click far from every side keeps it.
+    t.f.frNahledRodic->Platno->TransMonXyDouble(0, 0, px, py);
+    QTest::mouseClick(pudorys, Qt::LeftButton, Qt::NoModifier, QPoint(int(px), int(py)));
+    EXPECT_EQ(t.f.Editor.VybranyBod, 2);
+    EXPECT_TRUE(t.zaznam.zaznamy.empty());
+}
+
+TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
+    tProjekt projekt;
+    tJinaStavba j(&projekt);
+    j.Typ = 1;  // gable: the ridge over the middle of sides 1 and 3
+    j.Sirka = 4;
+    j.Delka = 6;
+    j.Vyska1 = 2;
+    j.Vyska2 = 3;
+    const auto popis = [&j](int32_t strana, bool sPatou) {
+        TMemoryStream s;
+        j.DejPopisStrany(0, strana, s, 0.5, 0.1, sPatou);
+        std::vector<double> d(size_t(s.Data().size()) / sizeof(double));
+        if (!d.empty()) std::memcpy(d.data(), s.Data().constData(), d.size() * sizeof(double));
+        return d;
+    };
+    // x, height, -y per point: both ends at the base, then the end, the ridge and the start.
+    EXPECT_EQ(popis(0, true), (std::vector<double>{-2, 0.1, -3, 2, 0.1, -3, 2, 2.5, -3, 0, 3.5, -3, -2, 2.5, -3}));
+    EXPECT_EQ(popis(0, false), (std::vector<double>{2, 2.5, -3, 0, 3.5, -3, -2, 2.5, -3}));
+    EXPECT_EQ(popis(1, true).size(), 4u * 3);  // a long side has no ridge
+    EXPECT_TRUE(popis(4, true).empty());
+    EXPECT_TRUE(popis(-1, true).empty());
+
+    tZaznamDialogu zaznam;
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.resize(1400, 800);
+    f.Nastav2(&j, 0, 0, 3, &l);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(f.Editor.DelkaStrany, 4);
+    const QImage img = f.frNahledStrana->PaintBox->grab().toImage();
+    const auto tmava = [&](double x, double y) {
+        double px = 0, py = 0;
+        f.frNahledStrana->Platno->TransMonXyDouble(x, y, px, py);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(int(std::lround(px)) + dx, int(std::lround(py)) + dy);
+                if (img.rect().contains(p) && img.pixelColor(p).value() < 100) return true;
+            }
+        return false;
+    };
+    // The gable's slopes are drawn, not the box a side without an outline gets.
+    EXPECT_TRUE(tmava(1, 2.5));
+    EXPECT_TRUE(tmava(3, 2.5));
+    EXPECT_FALSE(tmava(1, 3));
+    EXPECT_TRUE(zaznam.zaznamy.empty());
 }
