@@ -85,6 +85,44 @@ private:
     int fSirka, fVyska;
 };
 
+// White XORed onto the frame turns each colour into its complement; the same strokes drawn
+// again give the colours back. The stencil holds the number of the stroke that last inverted
+// a pixel, so the joints of a wide polyline are inverted once, as one stroke of the raster
+// painter would be. Alpha stays opaque. m: device pixels per surface pixel.
+void XorTahy(const std::vector<SnimekPodZnackami::tTah> &tahy, double m) {
+    if (tahy.empty()) return;
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_XOR);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glColor4ub(255, 255, 255, 255);
+    int cislo = 0;
+    for (const auto &t : tahy) {
+        // Past 255 strokes the numbers wrap; no tool draws that many.
+        cislo = cislo % 255 + 1;
+        glStencilFunc(GL_NOTEQUAL, cislo, 0xFF);
+        glLineWidth(GLfloat(std::max(1.0, t.Sirka * m)));
+        if (t.Teckovany) {
+            glLineStipple(GLint(std::max(1.0, std::round(t.Sirka * m))), 0x3333);
+            glEnable(GL_LINE_STIPPLE);
+        } else {
+            glDisable(GL_LINE_STIPPLE);
+        }
+        // Pixel centres: a line along a whole coordinate covers one row, not two halves.
+        glBegin(GL_LINE_STRIP);
+        for (const QPointF &b : t.Body) glVertex2d(b.x() + 0.5 / m, b.y() + 0.5 / m);
+        glEnd();
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_COLOR_LOGIC_OP);
+    glDisable(GL_LINE_STIPPLE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 QSize VelikostVPixelech(const QOpenGLWidget *plocha) {
     const double dpr = plocha->devicePixelRatioF();
     return {std::max(1, int(std::lround(plocha->width() * dpr))), std::max(1, int(std::lround(plocha->height() * dpr)))};
@@ -128,6 +166,12 @@ bool tSnimekPodZnackami::Zachyt(QOpenGLWidget *plocha) {
     fKontext = k;
     fSirka = v.width();
     fVyska = v.height();
+    // The surface shows the frame just copied, with no marks over it yet.
+    fVeSnimku.clear();
+    fPlochaDrzi = ok;
+    fFbo = plocha->defaultFramebufferObject();
+    fSirkaFbo = v.width();
+    fVyskaFbo = v.height();
     plocha->doneCurrent();
     if (!ok) fSirka = fVyska = 0;
     return ok;
@@ -163,56 +207,37 @@ void tSnimekPodZnackami::Kresli(QOpenGLWidget *plocha, const std::function<void(
     glPushMatrix();
     glLoadIdentity();
 
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, fTextura);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glColor4ub(255, 255, 255, 255);
-    // The texture's first row is the frame's bottom.
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex2d(0, 0);
-    glTexCoord2f(1, 1);
-    glVertex2d(w, 0);
-    glTexCoord2f(1, 0);
-    glVertex2d(w, h);
-    glTexCoord2f(0, 0);
-    glVertex2d(0, h);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
-
-    const std::vector<SnimekPodZnackami::tTah> tahy = SnimekPodZnackami::ZaznamenejTahy(kresli, w, h);
-    if (!tahy.empty()) {
-        // White XORed onto the frame turns each colour into its complement. The stencil holds
-        // the number of the stroke that last inverted a pixel, so the joints of a wide polyline
-        // are inverted once, as one stroke of the raster painter would be. Alpha stays opaque.
-        glStencilMask(0xFF);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_STENCIL_TEST);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glEnable(GL_COLOR_LOGIC_OP);
-        glLogicOp(GL_XOR);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    const bool drzi = fPlochaDrzi && plocha->updateBehavior() == QOpenGLWidget::PartialUpdate &&
+                      plocha->defaultFramebufferObject() == fFbo && v.width() == fSirkaFbo && v.height() == fVyskaFbo;
+    if (!drzi) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, fTextura);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
         glColor4ub(255, 255, 255, 255);
-        const double m = double(v.width()) / w;
-        int cislo = 0;
-        for (const auto &t : tahy) {
-            // Past 255 strokes the numbers wrap; no tool draws that many.
-            cislo = cislo % 255 + 1;
-            glStencilFunc(GL_NOTEQUAL, cislo, 0xFF);
-            glLineWidth(GLfloat(std::max(1.0, t.Sirka * m)));
-            if (t.Teckovany) {
-                glLineStipple(GLint(std::max(1.0, std::round(t.Sirka * m))), 0x3333);
-                glEnable(GL_LINE_STIPPLE);
-            } else {
-                glDisable(GL_LINE_STIPPLE);
-            }
-            // Pixel centres: a line along a whole coordinate covers one row, not two halves.
-            glBegin(GL_LINE_STRIP);
-            for (const QPointF &b : t.Body) glVertex2d(b.x() + 0.5 / m, b.y() + 0.5 / m);
-            glEnd();
-        }
+        // The texture's first row is the frame's bottom.
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1);
+        glVertex2d(0, 0);
+        glTexCoord2f(1, 1);
+        glVertex2d(w, 0);
+        glTexCoord2f(1, 0);
+        glVertex2d(w, h);
+        glTexCoord2f(0, 0);
+        glVertex2d(0, h);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+        fVeSnimku.clear();
     }
+    const double m = double(v.width()) / w;
+    // The old marks off (the same strokes XORed again), then the new ones on.
+    if (drzi) XorTahy(fVeSnimku, m);
+    std::vector<SnimekPodZnackami::tTah> tahy = SnimekPodZnackami::ZaznamenejTahy(kresli, w, h);
+    XorTahy(tahy, m);
+    fVeSnimku = std::move(tahy);
+    fPlochaDrzi = plocha->updateBehavior() == QOpenGLWidget::PartialUpdate;
+    fFbo = plocha->defaultFramebufferObject();
+    fSirkaFbo = v.width();
+    fVyskaFbo = v.height();
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

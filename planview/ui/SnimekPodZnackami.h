@@ -1,7 +1,8 @@
 #pragma once
 // The last frame of a 3D window kept on the graphics card while a mouse tool is held, with
-// the tool's marks inverted over it. A move then costs one textured quad and a few lines
-// instead of a whole scene, or a read-back and upload of the frame through the CPU.
+// the tool's marks inverted over it. A move then costs a few lines (on a surface that keeps
+// its content between paints) or one textured quad and the lines, instead of a whole scene or
+// a read-back and upload of the frame through the CPU.
 //
 // The marks are painted by the tool's own QPainter routine: a recording device takes its
 // strokes (lines, polygons, arcs, ellipses with their pen width and style) and they are drawn
@@ -47,9 +48,19 @@ public:
     void Kresli(QOpenGLWidget *plocha, const std::function<void(QPainter &)> &kresli);
     // Frees the texture (the surface's context is made current for it).
     void Zahod(QOpenGLWidget *plocha);
+    // Something else was drawn on the surface: it no longer holds the kept frame.
+    void Zneplatni() { fPlochaDrzi = false; }
 
 private:
     unsigned fTextura = 0;
     int fSirka = 0, fVyska = 0;
     const QOpenGLContext *fKontext = nullptr;
+    // A surface that keeps its content between paints holds the kept frame with the marks of
+    // the last paint XORed over it: the next paint XORs those off again and the new ones on,
+    // and the frame itself need not be drawn. Any doubt (another paint, a new framebuffer,
+    // another size) draws the whole frame from the texture.
+    bool fPlochaDrzi = false;
+    unsigned fFbo = 0;
+    int fSirkaFbo = 0, fVyskaFbo = 0;
+    std::vector<SnimekPodZnackami::tTah> fVeSnimku;
 };

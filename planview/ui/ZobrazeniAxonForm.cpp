@@ -46,6 +46,7 @@ protected:
             ++fForm->fPocetPrekryti;
             return;
         }
+        fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
     void mousePressEvent(QMouseEvent *e) override {

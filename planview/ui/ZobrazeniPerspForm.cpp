@@ -29,6 +29,9 @@ class TZobrazeniPerspForm::tPlocha : public QOpenGLWidget {
 public:
     tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
         setFormat(D3::FormatPovrchu(true));
+        // The framebuffer keeps its content between paints: a move of the turning tool only
+        // swaps its marks over the frame (the scene clears all it draws on itself).
+        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
     }
@@ -46,6 +49,7 @@ protected:
             ++fForm->fPocetPrekryti;
             return;
         }
+        fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
     void mousePressEvent(QMouseEvent *e) override {

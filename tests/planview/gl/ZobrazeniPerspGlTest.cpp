@@ -600,6 +600,21 @@ TEST(PerspektivaGl, TurningMarksInvertTheKeptFrameAndVanishAtRelease) {
     const QPoint zrcadlo(2 * sx - oblouk.x(), oblouk.y());
     EXPECT_EQ(behem.pixel(oblouk) & 0xFFFFFF, (pred.pixel(oblouk) & 0xFFFFFF) ^ 0xFFFFFF);
     EXPECT_EQ(behem.pixel(zrcadlo), pred.pixel(zrcadlo));
+    // The same turn to the left: the arc of the last move is gone, its mirror image stands,
+    // and still every pixel is the frame's own or its inverse.
+    QTest::mouseMove(plocha, QPoint(sx - w / 4, sy));
+    ASSERT_NEAR(o.f->ObsluhaPersp()->ZmenaOtoceni, -zmena, 1e-9);
+    const QImage vlevo = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    int ciziVlevo = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = pred.pixel(x, y) & 0xFFFFFF, b = vlevo.pixel(x, y) & 0xFFFFFF;
+            ciziVlevo += b != a && b != (a ^ 0xFFFFFF);
+        }
+    EXPECT_EQ(ciziVlevo, 0);
+    EXPECT_EQ(vlevo.pixel(oblouk), pred.pixel(oblouk));
+    EXPECT_EQ(vlevo.pixel(zrcadlo) & 0xFFFFFF, (pred.pixel(zrcadlo) & 0xFFFFFF) ^ 0xFFFFFF);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
     // Back to the centre: no turn, and the release there draws the scene of the press again.
     QTest::mouseMove(plocha, QPoint(sx, sy));
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
