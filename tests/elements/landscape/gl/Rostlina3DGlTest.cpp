@@ -17,6 +17,7 @@
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/Rostlina3D.h"
 #include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Zahon.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
@@ -137,7 +138,8 @@ TEST(Rostlina3DGl, TreeModelsAndWhenThePlainCrownStandsIn) {
 
 // A perennial with a vector picture stands in the perspective as that picture, recoloured to
 // the flower's foliage and flower colours, its parts and height following the month; without
-// a perspective (flat pictures may not stand) it stays the plain ball.
+// a perspective (flat pictures may not stand) it stays the plain ball. A flower bed's plants
+// do the same.
 TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
     tSlozka slozka;
     tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
@@ -248,6 +250,41 @@ TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
     EXPECT_NE(koule, prazdny);
     EXPECT_NE(koule, cerven);
     EXPECT_FALSE(tGlPlocha::Stejna(px(koule, 0, 1.5 * 0.8), kvetBarva));
+
+    // A bed of the same perennial, four plants to the square metre over 2 x 2 m: in June each
+    // plant is its picture with the flowers, in April the foliage alone; outside a perspective
+    // they are balls, and no flower block shows.
+    tZahon zahon(&projekt);
+    const std::vector<tVrchol> obrys{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    zahon.VytvorCaru(int32_t(obrys.size()), obrys.data(), 0xF00B);
+    zahon.r.Rost = 0;
+    zahon.r.Vyska = 100;
+    zahon.KsNaM2 = 4;
+    zahon.BarvyListuBgra = {k.BarvaListuBgra, k.BarvaListuBgra};
+    zahon.BarvyKvetuBgra = {k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra};
+    const auto zahonObraz = [&](int mesic, bool perspektiva) {
+        projekt.Vykres.AktMesic = int16_t(mesic);
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = perspektiva;
+        Kde.Par3D = &par;
+        zahon.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    const QImage zahonCerven = zahonObraz(6, true), zahonDuben = zahonObraz(4, true), zahonKoule = zahonObraz(6, false);
+    EXPECT_GT(PocetBarvyModelu(zahonCerven, kvetBarva), 50);
+    EXPECT_GT(PocetBarvyModelu(zahonCerven, list), 200);
+    EXPECT_EQ(PocetBarvyModelu(zahonDuben, kvetBarva), 0);
+    EXPECT_GT(PocetBarvyModelu(zahonDuben, list), 100);
+    EXPECT_EQ(PocetBarvyModelu(zahonKoule, kvetBarva), 0);
+    EXPECT_NE(zahonKoule, prazdny);
+    // The same bed drawn again is the same picture: its random layout repeats.
+    EXPECT_EQ(zahonObraz(6, true), zahonCerven);
 
     rp.Databanka = puvodniDb;
     cache.Clear();
