@@ -1,6 +1,7 @@
 // The project's height and slope queries on its active terrain.
 #include "project/VyskaTerenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "project/Projekt.h"
@@ -35,6 +36,16 @@ double ZjistiSklon(const tProjekt &p, int32_t &aLastTroj, bool &aZjistil, double
     if (chyba || !std::isfinite(s)) return 0;
     aZjistil = true;
     return s;
+}
+
+double NejhlubsiTeren(const tProjekt &p) {
+    double nejnizsi = 0;
+    for (int i = 0; i < p.Teren.Count(); ++i)
+        if (auto *t = dynamic_cast<IVyskaTerenu *>(p.Teren.GetItem(i))) {
+            const double v = t->NejnizsiVyska();
+            if (std::isfinite(v)) nejnizsi = std::min(nejnizsi, v);
+        }
+    return nejnizsi;
 }
 
 } // namespace VyskaTerenu

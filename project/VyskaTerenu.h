@@ -13,6 +13,9 @@ public:
     virtual double ZjistiVyskuVBode(int32_t *troj, bool &chyba, double x, double y) const = 0;
     // The slope at (x, y) as rise over run; 0 where no triangle holds the point.
     virtual double ZjistiSklonVBode(int32_t *troj, bool &chyba, double x, double y) const = 0;
+    // The lowest height of the model once it has worked out its limits; a model that keeps
+    // no limits claims none below the zero level.
+    virtual double NejnizsiVyska() { return 0; }
 };
 
 // The project's queries on its active terrain (the terrain at the drawing's active terrain
@@ -22,4 +25,7 @@ namespace VyskaTerenu {
 double ZjistiVysku(const tProjekt &p, bool aAbsolutni, bool &aZjistil, double y, double x);
 // The slope as rise over run; aLastTroj is the caller's remembered triangle.
 double ZjistiSklon(const tProjekt &p, int32_t &aLastTroj, bool &aZjistil, double y, double x);
+// The lowest height of all the project's terrains, never above 0 (0 without a terrain):
+// how deep anything dug into the ground may reach.
+double NejhlubsiTeren(const tProjekt &p);
 } // namespace VyskaTerenu

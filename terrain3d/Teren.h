@@ -372,6 +372,10 @@ public:
     double ZjistiSklonVBode(int32_t *troj, bool &chyba, double x, double y) const override {
         return ZjistiSklon(troj, false, chyba, x, y);
     }
+    double NejnizsiVyska() override {
+        ZjistiMeze();
+        return MinZ;
+    }
     int32_t NajdiBod(tBodTerenu *&bod, double &vzdalenost, double x, double y) const;
     bool MuzeUsecku(const tBodTerenu *bod1, const tBodTerenu *bod2) const;
 

@@ -19,6 +19,7 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/Koruna3D.h"
 #include "plantdb/PrevodDrevin.h"
+#include "plantdb/Vdf2.h"
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -485,8 +486,8 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
         return;
     }
 
-    // Single plants, each a ball of the plant's width and height, shaded in a colour drawn
-    // from the mix by the weights.
+    // Single plants, each its vector picture or a ball of the plant's width and height, in
+    // colours drawn from the mix by the weights.
     const double h = 1 / std::sqrt(KsNaM2);
     double sirka = r.Vyska / 300.0;
     {
@@ -498,6 +499,13 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
     }
     sirka *= Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
     if (!(sirka > 0) || !(h > 0) || !std::isfinite(h) || kde->Dratene3D_obrysy) return;
+    // The plant's vector picture where flat pictures may stand, showing the month's parts;
+    // without a picture every plant is a ball.
+    const tVdf2Kresba *kresba =
+        Rostlina3D::SmiKresleneTvary(kde) ? Vdf2Cache().DejKresbu(r.Rost, p.DrevinyMale) : nullptr;
+    const tSvgSlozeneCasti casti =
+        kresba ? Rostlina3D::DejZpusobKresleniTrvalek(projekt, d, Stalezeleny) : SvgSlozeneNic;
+    if (kresba && casti == SvgSlozeneNic) return;
     DrevinyDat::tParametryKoruny par;
     par.Mesic = mesic;
     par.Zima = projekt && projekt->JeZima();
@@ -518,8 +526,19 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
         const double s = (1 - 0.3 * Grafika::Nahodne()) * vyska;
         glPushMatrix();
         glTranslated(b.xx, z, -b.yy);
-        glScaled(sirka, s, sirka);
-        DrevinyDat::GlKresliKouliRostliny(kde, list ? list : kvet, par);
+        if (kresba) {
+            glRotated(Rostlina3D::UhelKPozorovateli(kde, b.xx, b.yy), 0, 1, 0);
+            // A slight tilt, a mirror image and a width of their own, drawn in this order, so
+            // that the plants do not look cast from one mould and the bed repeats itself.
+            glRotated((Grafika::Nahodne(201) - 100) / 20.0, 0, 0, 1);
+            const bool zrcadlo = Grafika::Nahodne(101) <= 49;
+            const double w = 0.9 + 0.2 * Grafika::Nahodne();
+            glScaled((zrcadlo ? -w : w) * s, s, s);
+            kresba->GlVykresliBgra(casti, D3::PrevedBarvu(kde, list), D3::PrevedBarvu(kde, kvet), true);
+        } else {
+            glScaled(sirka, s, sirka);
+            DrevinyDat::GlKresliKouliRostliny(kde, list ? list : kvet, par);
+        }
         glPopMatrix();
     }
 }

@@ -24,6 +24,7 @@
 #include "plantdb/ModelyStromuCache.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Rostlina.h"
+#include "plantdb/Vdf2.h"
 #include "plantdb/VdfTvary.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -330,6 +331,18 @@ double Rostlina3D::FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool staleze
     return 1;
 }
 
+tSvgSlozeneCasti Rostlina3D::DejZpusobKresleniTrvalek(const tProjekt *projekt, const tDrevina *d, bool stalezeleny) {
+    if (!d) return SvgSlozeneNic;
+    const int m = projekt ? std::clamp(int(projekt->Vykres.AktMesic), 1, 12) : 6;
+    const auto kvete = [d](int mesic) { return d->TrvCha.KvetyMesice[(mesic + 11) % 12] != 0; };
+    const bool kvety = !projekt || projekt->Vykres.ZobrazitKvety, plody = !projekt || projekt->Vykres.ZobrazitPlody;
+    if (kvety && kvete(m)) return SvgSlozeneOlisteniLodyhaKvet;
+    if (kvety && kvete(m + 1)) return SvgSlozeneOlisteniLodyhaPoupe;
+    if (plody && kvete(m - 1)) return SvgSlozeneOlisteniLodyhaPlod;
+    if (stalezeleny || (projekt ? !projekt->JeZima() : true)) return SvgSlozeneOlisteni;
+    return SvgSlozeneNic;
+}
+
 void tKvetina::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
@@ -350,6 +363,21 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     const double H = r.Vyska / 100.0 * Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
     const double D = DejPrumer(d);
     if (!(H > 0) || !(D > 0) || !std::isfinite(H) || !std::isfinite(D)) return;
+    // The plant's own vector picture where flat pictures may stand; in the wire-outline pass
+    // a plant with a picture draws nothing, and a month that shows no part of it neither.
+    const tVdf2Kresba *kresba =
+        Rostlina3D::SmiKresleneTvary(kde) ? Vdf2Cache().DejKresbu(r.Rost, p.DrevinyMale) : nullptr;
+    if (kresba) {
+        if (kde->Dratene3D_obrysy) return;
+        const tSvgSlozeneCasti casti = Rostlina3D::DejZpusobKresleniTrvalek(projekt, d, Stalezeleny);
+        if (casti == SvgSlozeneNic) return;
+        tUlozMatici matice;
+        glTranslated(X, zaklad + NadTerenem, -Y);
+        glRotated(Rostlina3D::UhelKPozorovateli(kde, X, Y), 0, 1, 0);
+        glScaled(H, H, H);
+        kresba->GlVykresliBgra(casti, D3::PrevedBarvu(kde, BarvaListuBgra), D3::PrevedBarvu(kde, BarvaKvetuBgra), true);
+        return;
+    }
     DrevinyDat::tParametryKoruny par;
     par.Mesic = mesic;
     par.Zima = projekt && projekt->JeZima();

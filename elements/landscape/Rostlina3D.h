@@ -7,8 +7,10 @@
 #include "core/SpolecneTypy.h"
 
 class tPlatno;
+class tProjekt;
 class tRostlinaObj;
 struct tDrevina;
+enum tSvgSlozeneCasti : uint8_t;
 
 namespace Rostlina3D {
 
@@ -36,5 +38,11 @@ void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevi
 // The height factor of a perennial in a month (0 the drawing's): 1 for an evergreen one and
 // from its first flowering month on; before that it grows from the third month.
 double FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny);
+
+// Which parts of a perennial's vector picture the project's month shows: flowers in a
+// flowering month, buds the month before, fruit the month after (as far as the drawing
+// shows flowers and fruit), else the foliage, and nothing of a deciduous plant in winter.
+// Months wrap round the year; no record shows nothing.
+tSvgSlozeneCasti DejZpusobKresleniTrvalek(const tProjekt *projekt, const tDrevina *d, bool stalezeleny);
 
 } // namespace Rostlina3D

@@ -20,6 +20,7 @@
 #include "planview/ui/ObsluhaAxonometrie.h"
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/Snimek3D.h"
+#include "planview/ui/SnimekPodZnackami.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -33,38 +34,19 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
     }
+    ~tPlocha() override { fSnimek.Zahod(this); }
+    // The frame under a held tool's marks, kept in this surface's context.
+    tSnimekPodZnackami fSnimek;
 
 protected:
     void paintGL() override {
         tObsluhaAxon *o = fForm->fObsluhaAxon.get();
-        if (o && o->Aktivni && !fForm->fSnimek.isNull()) {
-            // The scene leaves its own state behind; the painter needs none of it.
-            glDisable(GL_CULL_FACE);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_STENCIL_TEST);
-            glDisable(GL_SCISSOR_TEST);
-            glDisable(GL_ALPHA_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_FOG);
-            glDisable(GL_LIGHTING);
-            glDisable(GL_TEXTURE_2D);
-            glDisable(GL_CLIP_PLANE0);
-            glDisable(GL_CLIP_PLANE1);
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            // The marks are XORed onto a copy of the frame: drawn twice they would vanish,
-            // and they show on any colour under them.
-            QImage snimek = fForm->fSnimek.convertToFormat(QImage::Format_RGB32);
-            {
-                QPainter kp(&snimek);
-                kp.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-                o->Zobraz(kp);
-            }
-            QPainter p(this);
-            p.drawImage(rect(), snimek);
+        if (o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this)) {
+            fSnimek.Kresli(this, [o](QPainter &p) { o->Zobraz(p); });
             ++fForm->fPocetPrekryti;
             return;
         }
+        fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
     void mousePressEvent(QMouseEvent *e) override {
@@ -200,7 +182,8 @@ void TZobrazeniAxonForm::AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod) {
     default: fObsluhaAxon = std::make_unique<tOtaceniAxonometrie>(this); break;
     }
     // The frame of the press carries the marks of the whole gesture.
-    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer() : QImage();
+    // It stays on the graphics card: a move neither reads it back nor uploads it again.
+    fMaSnimek = fPlocha && !fChybaPriKresleni && fPlocha->fSnimek.Zachyt(fPlocha);
     fObsluhaAxon->MouseDown(tlacitko, bod);
 }
 
@@ -212,7 +195,7 @@ void TZobrazeniAxonForm::AxonMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
     if (!fObsluhaAxon || !fObsluhaAxon->Aktivni) return;
     fObsluhaAxon->MouseUp(tlacitko, bod);
     if (!fObsluhaAxon->Aktivni) {
-        fSnimek = QImage();
+        fMaSnimek = false;
         if (fPlocha) fPlocha->update();
     }
 }

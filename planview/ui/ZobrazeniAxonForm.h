@@ -79,7 +79,8 @@ private:
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;
     std::unique_ptr<tObsluhaAxon> fObsluhaAxon;
-    QImage fSnimek;
+    // Whether the frame of the press was kept for the gesture under way.
+    bool fMaSnimek = false;
     QString fTextStavu;
     int fPocetSnimku = 0;
     int fPocetPrekryti = 0;

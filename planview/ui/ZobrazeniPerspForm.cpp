@@ -20,6 +20,7 @@
 #include "core/UNIZpravy.h"
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/Snimek3D.h"
+#include "planview/ui/SnimekPodZnackami.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 
@@ -28,43 +29,27 @@ class TZobrazeniPerspForm::tPlocha : public QOpenGLWidget {
 public:
     tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
         setFormat(D3::FormatPovrchu(true));
+        // The framebuffer keeps its content between paints: a move of the turning tool only
+        // swaps its marks over the frame (the scene clears all it draws on itself).
+        setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
     }
+    ~tPlocha() override { fSnimek.Zahod(this); }
+    // The frame under the turning tool's marks, kept in this surface's context.
+    tSnimekPodZnackami fSnimek;
 
 protected:
     void paintGL() override {
         // While a gesture runs, its marks stand over the last frame; the scene itself is
         // drawn once more at the release.
         const tOtaceniPerspektiva *o = fForm->fObsluhaPersp.get();
-        if (o && o->Aktivni && !fForm->fSnimek.isNull()) {
-            // The scene leaves its own state behind (culled faces, depth and stencil tests):
-            // the painter's strokes need none of it.
-            glDisable(GL_CULL_FACE);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_STENCIL_TEST);
-            glDisable(GL_SCISSOR_TEST);
-            glDisable(GL_ALPHA_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_FOG);
-            glDisable(GL_LIGHTING);
-            glDisable(GL_TEXTURE_2D);
-            glDisable(GL_CLIP_PLANE0);
-            glDisable(GL_CLIP_PLANE1);
-            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            // The marks are XORed onto a copy of the frame, so they show on any colour.
-            QImage snimek = fForm->fSnimek;
-            {
-                QPainter kp(&snimek);
-                kp.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-                o->Zobraz(kp);
-            }
-            QPainter p(this);
-            p.drawImage(rect(), snimek);
+        if (o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this)) {
+            fSnimek.Kresli(this, [o](QPainter &p) { o->Zobraz(p); });
             ++fForm->fPocetPrekryti;
             return;
         }
+        fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
     void mousePressEvent(QMouseEvent *e) override {
@@ -189,10 +174,9 @@ void TZobrazeniPerspForm::PerspMouseDown(Qt::MouseButton tlacitko, QPointF bod, 
         return;
     }
     fObsluhaPersp = std::make_unique<tOtaceniPerspektiva>(static_cast<IOknoOtaceniPerspektivy *>(this));
-    // The frame of the press carries the marks of the whole gesture.
-    // In the format the marks are XORed onto, converted once for the whole gesture.
-    fSnimek = fPlocha && !fChybaPriKresleni ? fPlocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32)
-                                            : QImage();
+    // The frame of the press carries the marks of the whole gesture; it stays on the
+    // graphics card, so a move neither reads it back nor uploads it again.
+    fMaSnimek = fPlocha && !fChybaPriKresleni && fPlocha->fSnimek.Zachyt(fPlocha);
     fObsluhaPersp->MouseDown(tlacitko, bod, shift);
 }
 
@@ -208,12 +192,12 @@ QSize TZobrazeniPerspForm::VelikostPlochy() const { return fPlocha ? fPlocha->si
 
 void TZobrazeniPerspForm::ObnovPrekryti() {
     // Without a frame to draw over (a failed paint, no context) the scene itself follows.
-    if (fSnimek.isNull()) Prekresli();
+    if (!fMaSnimek) Prekresli();
     else if (fPlocha) fPlocha->update();
 }
 
 void TZobrazeniPerspForm::OtaceniSkonceno() {
-    fSnimek = QImage();
+    fMaSnimek = false;
     Prekresli();
 }
 

@@ -77,7 +77,8 @@ private:
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;
     std::unique_ptr<tOtaceniPerspektiva> fObsluhaPersp;
-    QImage fSnimek;
+    // Whether the frame of the press was kept for the gesture under way.
+    bool fMaSnimek = false;
     int fPocetPrekryti = 0;
     bool OtaceniBezi() const { return fObsluhaPersp && fObsluhaPersp->Aktivni; }
     // What the tool asks of the window.

@@ -1,9 +1,12 @@
 // Height and slope queries, the nearest point, whether an edge may be made, the height range.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "TerenTestPomocne.h"
+#include "project/VyskaTerenu.h"
 
 namespace {
 
@@ -143,6 +146,49 @@ TEST(TerenDotazy, HeightRange) {
     EXPECT_TRUE(t.teren->ZjistiMeze());
     EXPECT_EQ(t.teren->MinZ, -1.0);
     EXPECT_EQ(t.teren->MaxZ, 4.0);
+}
+
+// The project's lowest terrain: the smallest lower limit of its terrains (the wanted lower
+// end widened to the lowest point), worked out again when asked, never above the zero level.
+TEST(TerenDotazy, ProjectsLowestTerrain) {
+    struct tTerenPripadu {
+        double chceMin;
+        std::vector<double> vysky;  // of its points
+    };
+    struct {
+        const char *co;
+        std::vector<tTerenPripadu> tereny;
+        double ocekavano;
+    } pripady[] = {
+        {"no terrain", {}, 0},
+        {"terrains between 1 and 5 m", {{1, {1, 3}}, {2, {2, 5}}}, 0},
+        {"a point below the wanted end", {{-1, {1, -2.5}}}, -2.5},
+        {"the wanted end below the points", {{-4, {0.5, 2}}}, -4},
+        {"the lowest of two", {{0, {-1, 4}}, {0, {-3.25, 0.5}}}, -3.25},
+        {"an empty terrain keeps its wanted end", {{-1, {}}}, -1},
+    };
+    for (const auto &c : pripady) {
+        tTestTeren t;
+        std::vector<std::unique_ptr<tTeren>> tereny;
+        for (const auto &tp : c.tereny) {
+            tereny.push_back(std::make_unique<tTeren>(&t.projekt));
+            tTeren &teren = *tereny.back();
+            teren.ChceMinZ = tp.chceMin;
+            int x = 0;
+            for (const double z : tp.vysky) {
+                auto *b = new tBodTerenu(&t.projekt);
+                b->X = x++;
+                b->Z = z;
+                b->SetIdPrvku(teren.Prvky.DejVolneIdPrvku());
+                teren.Prvky.Add(b);
+            }
+            // The limits as an earlier computation left them, before the points came.
+            teren.MinZ = 0;
+            t.projekt.Teren.Add(&teren, false);
+        }
+        EXPECT_DOUBLE_EQ(VyskaTerenu::NejhlubsiTeren(t.projekt), c.ocekavano) << c.co;
+        t.projekt.Teren.Clear();
+    }
 }
 
 TEST(TerenDotazy, SortedListOfOneTriangleHasItsDictionary) {

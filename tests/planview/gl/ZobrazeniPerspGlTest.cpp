@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/OpenGLInfoForm.h"
+#include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "plantdb/Koruna3D.h"
@@ -562,6 +565,108 @@ TEST(PerspektivaGl, TurningDrawsItsFeedbackOverTheLastFrame) {
     EXPECT_GT(o.f->PocetSnimku(), snimky);
     EXPECT_EQ(po.pixel(po.width() / 2, po.height() / 2 - int(std::min(kW, kH) / 3)),
               pred.pixel(pred.width() / 2, pred.height() / 2 - int(std::min(kW, kH) / 3)));
+}
+
+// The marks are the kept frame's own pixels inverted, where the tool puts them; a release
+// with the camera back where it was leaves the very frame of the press, without a trace.
+TEST(PerspektivaGl, TurningMarksInvertTheKeptFrameAndVanishAtRelease) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const int w = plocha->width(), h = plocha->height(), sx = w / 2, sy = h / 2;
+    const QImage pred = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    const int snimky = o.f->PocetSnimku();
+    QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
+    const double zmena = o.f->ObsluhaPersp()->ZmenaOtoceni;
+    ASSERT_GT(zmena, 5);
+    const QImage behem = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(behem.size(), pred.size());
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
+    int obracenych = 0, cizich = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = pred.pixel(x, y) & 0xFFFFFF, b = behem.pixel(x, y) & 0xFFFFFF;
+            if (b == (a ^ 0xFFFFFF)) ++obracenych;
+            else if (b != a) ++cizich;
+        }
+    EXPECT_GT(obracenych, 200);
+    EXPECT_EQ(cizich, 0);
+    // The wide arc runs clockwise from twelve o'clock on the circle of two thirds of the
+    // half height: its middle is inverted, the same point mirrored to the left is not. Both
+    // lie a pixel and a half outside the dotted circle, within the arc's five pixels.
+    const double r = std::min(sx, sy) * 2.0 / 3 + 1.5, u = zmena / 2 * M_PI / 180;
+    const QPoint oblouk(int(std::lround(sx + r * std::sin(u))), int(std::lround(sy - r * std::cos(u))));
+    const QPoint zrcadlo(2 * sx - oblouk.x(), oblouk.y());
+    EXPECT_EQ(behem.pixel(oblouk) & 0xFFFFFF, (pred.pixel(oblouk) & 0xFFFFFF) ^ 0xFFFFFF);
+    EXPECT_EQ(behem.pixel(zrcadlo), pred.pixel(zrcadlo));
+    // The same turn to the left: the arc of the last move is gone, its mirror image stands,
+    // and still every pixel is the frame's own or its inverse.
+    QTest::mouseMove(plocha, QPoint(sx - w / 4, sy));
+    ASSERT_NEAR(o.f->ObsluhaPersp()->ZmenaOtoceni, -zmena, 1e-9);
+    const QImage vlevo = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    int ciziVlevo = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = pred.pixel(x, y) & 0xFFFFFF, b = vlevo.pixel(x, y) & 0xFFFFFF;
+            ciziVlevo += b != a && b != (a ^ 0xFFFFFF);
+        }
+    EXPECT_EQ(ciziVlevo, 0);
+    EXPECT_EQ(vlevo.pixel(oblouk), pred.pixel(oblouk));
+    EXPECT_EQ(vlevo.pixel(zrcadlo) & 0xFFFFFF, (pred.pixel(zrcadlo) & 0xFFFFFF) ^ 0xFFFFFF);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
+    // Back to the centre: no turn, and the release there draws the scene of the press again.
+    QTest::mouseMove(plocha, QPoint(sx, sy));
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    const QImage po = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(o.f->PocetSnimku(), snimky);
+    EXPECT_EQ(po, pred);
+}
+
+// The marks are taken from the tools' painter routines as strokes: a line, a polygon's
+// closed outline, an ellipse and an arc flattened to polylines, each with its pen.
+TEST(PerspektivaGl, MarksRecordedAsStrokes) {
+    struct {
+        const char *co;
+        std::function<void(QPainter &)> kresli;
+        double sirka;
+        bool teckovany, uzavreny;
+        QRectF rozsah;
+    } pripady[] = {
+        {"line", [](QPainter &p) { p.setPen(QPen(Qt::white, 3)); p.drawLine(QPointF(10, 20), QPointF(110, 20)); },
+         3, false, false, QRectF(10, 20, 100, 0)},
+        {"dotted ellipse", [](QPainter &p) { p.setPen(QPen(Qt::white, 1, Qt::DotLine)); p.drawEllipse(QPointF(50, 50), 40, 40); },
+         1, true, true, QRectF(10, 10, 80, 80)},
+        {"rectangle", [](QPainter &p) { p.setPen(QPen(Qt::white, 5)); p.drawRect(QRectF(5, 6, 20, 30)); },
+         5, false, true, QRectF(5, 6, 20, 30)},
+        // A quarter clockwise from twelve o'clock: from the top to the right.
+        {"arc", [](QPainter &p) { p.setPen(QPen(Qt::white, 5)); p.drawArc(QRectF(0, 0, 100, 100), 90 * 16, -90 * 16); },
+         5, false, false, QRectF(50, 0, 50, 50)},
+        {"cosmetic pen", [](QPainter &p) { p.setPen(QPen(Qt::white, 0)); p.drawLine(QPointF(0, 0), QPointF(0, 9)); },
+         1, false, false, QRectF(0, 0, 0, 9)},
+    };
+    for (const auto &c : pripady) {
+        const auto tahy = SnimekPodZnackami::ZaznamenejTahy(c.kresli, 200, 100);
+        ASSERT_EQ(tahy.size(), 1u) << c.co;
+        const auto &t = tahy[0];
+        EXPECT_DOUBLE_EQ(t.Sirka, c.sirka) << c.co;
+        EXPECT_EQ(t.Teckovany, c.teckovany) << c.co;
+        EXPECT_EQ(t.Body.first() == t.Body.last(), c.uzavreny) << c.co;
+        const QRectF r = t.Body.boundingRect();
+        EXPECT_NEAR(r.left(), c.rozsah.left(), 0.5) << c.co;
+        EXPECT_NEAR(r.top(), c.rozsah.top(), 0.5) << c.co;
+        EXPECT_NEAR(r.right(), c.rozsah.right(), 0.5) << c.co;
+        EXPECT_NEAR(r.bottom(), c.rozsah.bottom(), 0.5) << c.co;
+    }
+    // Nothing drawn without a pen.
+    EXPECT_TRUE(SnimekPodZnackami::ZaznamenejTahy(
+                    [](QPainter &p) {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(Qt::white);
+                        p.drawRect(0, 0, 10, 10);
+                    },
+                    50, 50)
+                    .empty());
 }
 
 TEST(PerspektivaGl, ClosingHandsTheViewToTheProject) {

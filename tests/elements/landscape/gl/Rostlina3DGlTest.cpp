@@ -6,13 +6,24 @@
 
 #include <QImage>
 #include <QStringList>
+#include <QFile>
 #include <QTemporaryDir>
+#include <string>
 
 #include "common/GlPlocha.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
+#include "elements/landscape/Kvetina.h"
 #include "elements/landscape/Rostlina3D.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Zahon.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyPomocne.h"
+#include "plantdb/KresbyPomocne.h"
+#include "plantdb/Vdf2.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelyStromuCache.h"
@@ -123,4 +134,160 @@ TEST(Rostlina3DGl, TreeModelsAndWhenThePlainCrownStandsIn) {
     EXPECT_EQ(kresli(kr_3dModely, false), koruna);
     cfg.StinovaneMistoModeluOdVelikosti = limit;
     EXPECT_EQ(kresli(kr_3dModely, false), model);
+}
+
+// A perennial with a vector picture stands in the perspective as that picture, recoloured to
+// the flower's foliage and flower colours, its parts and height following the month; without
+// a perspective (flat pictures may not stand) it stays the plain ball. A flower bed's plants
+// do the same.
+TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    // Flowering in June only: buds in May, fruit in July, foliage otherwise outside winter.
+    tDrevina a = Drevina(1, 0, QStringLiteral("Salvia nemorosa"), QStringLiteral("šalvěj hajní"), 10);
+    a.TrvCha.VyskaOd = a.TrvCha.VyskaDo = 100;
+    a.TrvCha.KvetyMesice[5] = 1;
+    a.TrvKresba.IdKresby = 0x1234;
+    db.WStrom(0, a);
+    // Foliage: the lower half of the picture's square, in the foliage colour. Flowers: the
+    // same foliage and a block of the flower colour at the top.
+    using namespace KresbyPomocne;
+    const std::vector<float> dolni = {-0.5f, 0, 0.5f, 0, 0.5f, 0.5f, -0.5f, 0, 0.5f, 0.5f, -0.5f, 0.5f};
+    const std::vector<float> horni = {-0.3f, 0.7f, 0.3f, 0.7f, 0.3f, 0.95f, -0.3f, 0.7f, 0.3f, 0.95f, -0.3f, 0.95f};
+    const QByteArray olisteni = Vd2Obrazek({{1, int32_t(Barva::RGB(0, 200, 0))}}, {{0, dolni}});
+    const QByteArray kvet = Vd2Obrazek({{1, int32_t(Barva::RGB(0, 200, 0))}, {4, int32_t(Barva::RGB(200, 0, 0))}}, {{0, dolni}, {1, horni}});
+    QFile f(slozka.Soubor(tVdf2Cache::NazevSouboru(uint32_t(0x1234))));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Vd2(olisteni, {}, kvet));
+    f.close();
+    tVdf2Cache &cache = Vdf2Cache();
+    const QString puvodniSlozka = cache.Slozka();
+    cache.Clear();
+    cache.NastavSlozku(slozka.Cesta());
+    cache.NastavDatabanku(&db);
+    tRostlinyVProjektu &rp = RostlinyVProjektu::Vychozi();
+    const tDreviny *puvodniDb = rp.Databanka;
+    rp.Databanka = &db;
+
+    tProjekt projekt;
+    tKvetina k(&projekt);
+    k.r.Rost = 0;
+    k.r.Vyska = 150;
+    k.BarvaListuBgra = Barva::ColorNaBgra(Barva::RGB(0, 128, 0));
+    k.BarvaKvetuBgra = Barva::ColorNaBgra(Barva::RGB(255, 0, 0));
+    const QColor list(0, 128, 0), kvetBarva(255, 0, 0);
+    // Seen from the south, 100 pixels to the metre, the ground 100 pixels below the centre.
+    tParPerspektivaObj par;
+    par.StredX = 0;
+    par.StredY = -20;
+    tGlPlocha plocha(240, 240);
+    const auto kresli = [&](int mesic, bool perspektiva, bool obrysy = false) {
+        projekt.Vykres.AktMesic = int16_t(mesic);
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = perspektiva;
+        Kde.Par3D = &par;
+        Kde.Dratene3D_obrysy = obrysy;
+        k.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    // The pixel of a point of the picture's plane: x across and the height above the ground,
+    // both in metres.
+    const auto px = [&](const QImage &o, double x, double vyska) {
+        return plocha.Px(o, x * 100, vyska * 100 - 100);
+    };
+    const QImage cerven = kresli(6, true);
+    EXPECT_TRUE(tGlPlocha::Stejna(px(cerven, 0, 1.5 * 0.8), kvetBarva));
+    EXPECT_TRUE(tGlPlocha::Stejna(px(cerven, 0, 1.5 * 0.4), list));
+    EXPECT_TRUE(tGlPlocha::Stejna(px(cerven, 0, 1.5 * 0.6), plocha.Pozadi()));
+    // Wider than the picture's half height: the picture is scaled by the height alone.
+    EXPECT_TRUE(tGlPlocha::Stejna(px(cerven, 1.5 * 0.45, 0.1), list));
+    EXPECT_TRUE(tGlPlocha::Stejna(px(cerven, 1.5 * 0.55, 0.1), plocha.Pozadi()));
+    struct {
+        int mesic;
+        uint8_t stalezeleny;
+        bool kvety;
+        double vyska;  // of the plant that month; 0 nothing shown
+        bool kvete;
+    } pripady[] = {
+        // April: foliage only, half grown ((4 - 2) / (6 - 2)).
+        {4, 0, true, 0.75, false},
+        // May: buds, but the file has no bud picture: the foliage stands in.
+        {5, 0, true, 1.5 * 3 / 4, false},
+        // June without flowers shown: foliage.
+        {6, 0, false, 1.5, false},
+        {7, 0, true, 1.5, false},
+        // Winter: nothing of a deciduous plant, the foliage of an evergreen one.
+        {1, 0, true, 0, false},
+        {1, 1, true, 1.5, false},
+    };
+    for (const auto &c : pripady) {
+        k.Stalezeleny = c.stalezeleny;
+        projekt.Vykres.ZobrazitKvety = c.kvety;
+        const QImage o = kresli(c.mesic, true);
+        const std::string co = "month " + std::to_string(c.mesic);
+        EXPECT_TRUE(tGlPlocha::Stejna(px(o, 0, 1.5 * 0.8), plocha.Pozadi())) << co;
+        if (c.vyska > 0) {
+            EXPECT_TRUE(tGlPlocha::Stejna(px(o, 0, c.vyska * 0.45), list)) << co;
+            EXPECT_TRUE(tGlPlocha::Stejna(px(o, 0, c.vyska * 0.55), plocha.Pozadi())) << co;
+        } else {
+            EXPECT_TRUE(tGlPlocha::Stejna(px(o, 0, 0.1), plocha.Pozadi())) << co;
+        }
+    }
+    k.Stalezeleny = 0;
+    projekt.Vykres.ZobrazitKvety = true;
+    // The wire-outline pass draws no picture; outside a perspective the ball stands in.
+    plocha.Vymaz();
+    const QImage prazdny = plocha.Obraz();
+    EXPECT_EQ(kresli(6, true, true), prazdny);
+    const QImage koule = kresli(6, false);
+    EXPECT_NE(koule, prazdny);
+    EXPECT_NE(koule, cerven);
+    EXPECT_FALSE(tGlPlocha::Stejna(px(koule, 0, 1.5 * 0.8), kvetBarva));
+
+    // A bed of the same perennial, four plants to the square metre over 2 x 2 m: in June each
+    // plant is its picture with the flowers, in April the foliage alone; outside a perspective
+    // they are balls, and no flower block shows.
+    tZahon zahon(&projekt);
+    const std::vector<tVrchol> obrys{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    zahon.VytvorCaru(int32_t(obrys.size()), obrys.data(), 0xF00B);
+    zahon.r.Rost = 0;
+    zahon.r.Vyska = 100;
+    zahon.KsNaM2 = 4;
+    zahon.BarvyListuBgra = {k.BarvaListuBgra, k.BarvaListuBgra};
+    zahon.BarvyKvetuBgra = {k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra, k.BarvaKvetuBgra};
+    const auto zahonObraz = [&](int mesic, bool perspektiva) {
+        projekt.Vykres.AktMesic = int16_t(mesic);
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = perspektiva;
+        Kde.Par3D = &par;
+        zahon.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    const QImage zahonCerven = zahonObraz(6, true), zahonDuben = zahonObraz(4, true), zahonKoule = zahonObraz(6, false);
+    EXPECT_GT(PocetBarvyModelu(zahonCerven, kvetBarva), 50);
+    EXPECT_GT(PocetBarvyModelu(zahonCerven, list), 200);
+    EXPECT_EQ(PocetBarvyModelu(zahonDuben, kvetBarva), 0);
+    EXPECT_GT(PocetBarvyModelu(zahonDuben, list), 100);
+    EXPECT_EQ(PocetBarvyModelu(zahonKoule, kvetBarva), 0);
+    EXPECT_NE(zahonKoule, prazdny);
+    // The same bed drawn again is the same picture: its random layout repeats.
+    EXPECT_EQ(zahonObraz(6, true), zahonCerven);
+
+    rp.Databanka = puvodniDb;
+    cache.Clear();
+    cache.NastavDatabanku(nullptr);
+    cache.NastavSlozku(puvodniSlozka);
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The last frame of a 3D window kept on the graphics card while a mouse tool is held, with
+// the tool's marks inverted over it. A move then costs a few lines (on a surface that keeps
+// its content between paints) or one textured quad and the lines, instead of a whole scene or
+// a read-back and upload of the frame through the CPU.
+//
+// The marks are painted by the tool's own QPainter routine: a recording device takes its
+// strokes (lines, polygons, arcs, ellipses with their pen width and style) and they are drawn
+// as OpenGL lines with an XOR logic operation, each stroke inverting a pixel at most once as
+// the raster painter's XOR would.
+#include <QPolygonF>
+#include <functional>
+#include <vector>
+
+class QOpenGLContext;
+class QOpenGLWidget;
+class QPainter;
+
+namespace SnimekPodZnackami {
+
+// One stroke of a mark: a polyline (closed when its last point meets its first) and its pen.
+struct tTah {
+    QPolygonF Body;
+    double Sirka = 1;
+    bool Teckovany = false;
+};
+
+// The strokes the routine paints on a surface of the given size, flattened to polylines.
+std::vector<tTah> ZaznamenejTahy(const std::function<void(QPainter &)> &kresli, int sirka, int vyska);
+
+} // namespace SnimekPodZnackami
+
+class tSnimekPodZnackami {
+public:
+    tSnimekPodZnackami() = default;
+    tSnimekPodZnackami(const tSnimekPodZnackami &) = delete;
+    tSnimekPodZnackami &operator=(const tSnimekPodZnackami &) = delete;
+    ~tSnimekPodZnackami();
+
+    // Copies what the surface shows now into a texture of its context; false when there is
+    // nothing to copy (no context yet, a surface of no size).
+    bool Zachyt(QOpenGLWidget *plocha);
+    // Whether a kept frame can be drawn in the surface's current context (a surface moved to
+    // another window gets a new context, and the texture is gone with the old one).
+    bool Platny(const QOpenGLWidget *plocha) const;
+    // Inside the surface's paintGL: the kept frame over the whole surface, the marks that
+    // kresli paints (in the surface's pixels) inverted over it.
+    void Kresli(QOpenGLWidget *plocha, const std::function<void(QPainter &)> &kresli);
+    // Frees the texture (the surface's context is made current for it).
+    void Zahod(QOpenGLWidget *plocha);
+    // Something else was drawn on the surface: it no longer holds the kept frame.
+    void Zneplatni() { fPlochaDrzi = false; }
+
+private:
+    unsigned fTextura = 0;
+    int fSirka = 0, fVyska = 0;
+    const QOpenGLContext *fKontext = nullptr;
+    // A surface that keeps its content between paints holds the kept frame with the marks of
+    // the last paint XORed over it: the next paint XORs those off again and the new ones on,
+    // and the frame itself need not be drawn. Any doubt (another paint, a new framebuffer,
+    // another size) draws the whole frame from the texture.
+    bool fPlochaDrzi = false;
+    unsigned fFbo = 0;
+    int fSirkaFbo = 0, fVyskaFbo = 0;
+    std::vector<SnimekPodZnackami::tTah> fVeSnimku;
+};
