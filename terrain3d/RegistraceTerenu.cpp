@@ -4,6 +4,7 @@
 #include "project/RegistraceDoProjektu.h"
 #include "project/Scena3D.h"
 #include "terrain3d/Obloha.h"
+#include "terrain3d/PrurezTerenem.h"
 #include "project/CastiObrazu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
@@ -26,6 +27,8 @@ void RegistrujTeren() {
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
     r.Konstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
+    r.Konstruktor(kpPrurezTerenem, [](tProjekt *p) { return new tPrurezTerenem(p); });
+    r.Konstruktor(kpPrurezTerenemVTisku, [](tProjekt *p) { return new tPrurezTerenemVTisku(p); });
 }
 
 void OdregistrujTeren() { VraceniRegistraci<&RegistrujTeren>().VratPosledni(); }
