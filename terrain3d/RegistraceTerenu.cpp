@@ -1,6 +1,7 @@
 #include "terrain3d/RegistraceTerenu.h"
 
 #include "canvas/gl/D3.h"
+#include "project/KresleniTerenuVOblasti.h"
 #include "project/RegistraceDoProjektu.h"
 #include "project/Scena3D.h"
 #include "terrain3d/Obloha.h"
@@ -9,6 +10,7 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
 #include "terrain3d/TerenKresleniGL.h"
+#include "terrain3d/TerenVOblasti.h"
 
 void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
@@ -23,6 +25,7 @@ void RegistrujTeren() {
     // The terrain's own pass of the 3D scene.
     r.Jine(&Scena3D::NastavKresleniTerenu, Scena3D::tKresleniTerenu(&TerenKresleniGL::KresliVeScene));
     r.Jine(&CastiObrazu::RegistrujKresleniTerenu, tKresleniCasti(&TerenKresleni::KresliCastTerenu));
+    r.Jine(&KresleniTerenuVOblasti::Registruj, tKresleniTerenuVOblasti(&TerenVOblasti::Kresli));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
