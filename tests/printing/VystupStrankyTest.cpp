@@ -10,8 +10,6 @@
 #include "common/ZaznamovyCanvas.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
-#include "project/Vykres.h"
-#include "terrain3d/Teren.h"
 #include "common/Registrovano.h"
 
 namespace {
@@ -398,30 +396,8 @@ TEST(OblastTisku, TerrainContentDrawsTheCurrentTerrain) {
     tProjektSOblasti p;
     p.rt->TisknoutRamecek = p.rt->TisknoutHraniceA4 = p.rt->PresahZnacky = false;
     // A slope over the whole frame (plan 0..10 x 0..10): height 0 at the bottom, 10 at the top.
-    auto *teren = new tTeren(&p.pr);
-    const double rohy[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {0, 10, 10}};
-    std::vector<tBodTerenu *> body;
-    for (const auto &r : rohy) {
-        auto *b = new tBodTerenu(&p.pr);
-        b->X = r[0];
-        b->Y = r[1];
-        b->Z = r[2];
-        b->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(b);
-        body.push_back(b);
-    }
-    for (const auto &[i, j] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}) {
-        auto *u = new tUseckaTerenu(&p.pr);
-        u->b1 = body[size_t(i)]->IdPrvku();
-        u->b2 = body[size_t(j)]->IdPrvku();
-        u->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(u);
-        u->Changed(chVlozil, 0, 0);
-        u->DoplnTrojuhelniky();
-    }
+    tTeren *teren = PridejSvahTerenu(p.pr);
     teren->Zobrazit2D.ZobrazitBody = teren->Zobrazit2D.ZobrazitUsecky = false;
-    p.pr.Teren.Add(teren);
-    p.pr.Vykres.AktTerenIndex = 0;
     p.oblast->Obsah = 1;
     // Plan (5, 1) and (5, 9) lie at layout (0, -40) and (0, 40): pixels (100, 140) and (100, 60).
     // The transitions are laid half transparent: on white they are paler, on a transparent
@@ -448,8 +424,6 @@ TEST(OblastTisku, TerrainContentDrawsTheCurrentTerrain) {
     p.oblast->Obsah = 0;
     const QImage plan = Export(*p.rt, &p.pr, true);
     EXPECT_EQ(plan.pixel(100, 140), qRgb(255, 255, 255));
-    p.pr.Teren.Remove(teren);
-    delete teren;
 }
 
 TEST(ExportObrazku, TilesGiveTheSamePixelsAndTransparencyStays) {
