@@ -334,6 +334,9 @@ void tTerenPrurezCely::Zobraz(tPlatno *Kde, const tTerenPrurezParametryZobrazeni
     fSegmenty.DoplnPocatecniPozice();
     const double L = fSegmenty.CelkovaDelka();
     if (!(L > 0)) return;
+    // A fixed vertical scale of 0 (or less) gives the profile no height to map to: such a
+    // chart draws nothing rather than dividing by it.
+    if (par.PevneMeritkoVyska && !(par.MeritkoVyska > 0)) return;
     double minV = 0, maxV = 0;
     fCasti.DejNejmensiANejvetsiVysku(minV, maxV);
 
@@ -361,7 +364,7 @@ void tTerenPrurezCely::Zobraz(tPlatno *Kde, const tTerenPrurezParametryZobrazeni
         nahore = std::max(nahore, 2.236 * t);
     }
     const bool nadpisZobrazit = par.NadpisVelikostPisma > 0 && !titulek.isEmpty();
-    const double hNadpis = nadpisZobrazit ? 1.2 * par.NadpisVelikostPisma + 1 : 0;
+    const double hNadpis = par.NadpisVelikostPisma > 0 ? 1.2 * par.NadpisVelikostPisma + 1 : 0;
     if (par.ZobrazitStaniceni) {
         levy = std::max(levy, t / 2);
         pravy = std::max(pravy, t / 2);
@@ -379,8 +382,7 @@ void tTerenPrurezCely::Zobraz(tPlatno *Kde, const tTerenPrurezParametryZobrazeni
         sirkaProfilu = std::max(0.0, R1 - pravy - levaHrana);
     const double hornaHrana = T1 - hNadpis - nahore;
     double vyskaProfilu;
-    // A fixed vertical scale of 0 has no height to give: the profile then fills the rectangle.
-    if (par.PevneMeritkoVyska && par.MeritkoVyska > 0)
+    if (par.PevneMeritkoVyska)
         vyskaProfilu = (maxV - minV) * 1000 / par.MeritkoVyska;
     else
         vyskaProfilu = std::max(0.0, hornaHrana - B1 - pas);

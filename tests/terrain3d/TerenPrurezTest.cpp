@@ -401,17 +401,25 @@ TEST(TerenPrurez, GrafVRozvrzeni) {
     EXPECT_NEAR(ramy[0].Body[2].x() - ramy[0].Body[0].x(), r->SpocitanaSirka, 1e-6);
     EXPECT_NEAR(ramy[0].Body[2].y() - ramy[0].Body[0].y(), r->SpocitanaVyska, 1e-6);
 
-    // A vertical scale of 0 (fixed) fills the rectangle instead of dividing by it; the
-    // horizontal one left free fills the width.
-    r->Parametry.MeritkoVyska = 0;
+    // Left free, the horizontal scale fills the offered width less the margins.
     r->Parametry.PevneMeritkoDelka = false;
     c->Vymaz();
     r->Zobraz(&platno, 0, 0, 0);
     const tRozsah volny = RozsahCar(*c, 0xFF000000u);
     ASSERT_GE(volny.n, 1);
-    EXPECT_TRUE(std::isfinite(volny.y1) && std::isfinite(volny.y2));
-    EXPECT_GT(volny.y2 - volny.y1, 1);
     EXPECT_LT(volny.x2 - volny.x1, 150);
+    EXPECT_GT(volny.x2 - volny.x1, 50);
+    EXPECT_NEAR(volny.y2 - volny.y1, 40, 1e-6);
+    // A fixed vertical scale of 0 draws no chart (rather than dividing by it): the frame keeps
+    // the offered size.
+    r->Parametry.MeritkoVyska = 0;
+    c->Vymaz();
+    r->Zobraz(&platno, 0, 0, 0);
+    EXPECT_EQ(RozsahCar(*c, 0xFF000000u).n, 0);
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Text")).empty());
+    EXPECT_EQ(r->SpocitanaSirka, 150);
+    EXPECT_EQ(r->SpocitanaVyska, 80);
+    r->Parametry.MeritkoVyska = 50;
 
     // Without its line, or without a terrain, only the frame at the offered size.
     for (int pripad = 0; pripad < 2; ++pripad) {
