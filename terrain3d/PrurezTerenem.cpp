@@ -29,7 +29,7 @@ QString PismoPrurezuZKonfigurace() {
     return p;
 }
 
-tBod Otoc(double x, double y, double ax, double ay, double uhel) {
+tBod OtocBodPrurezu(double x, double y, double ax, double ay, double uhel) {
     const double c = std::cos(uhel), s = std::sin(uhel);
     return {ax + x * c - y * s, ay + x * s + y * c};
 }
@@ -120,7 +120,7 @@ QString tPrurezTerenem::DejCeleOznaceni(const QString &nadpis) const { return Ti
 std::vector<tBod> tPrurezTerenem::BodyCary(double ax, double ay, double uhel) const {
     std::vector<tBod> b;
     if (fCary.empty()) return b;
-    for (const tVrchol &v : fCary[0].Vrcholy) b.push_back(Otoc(v.xx, v.yy, ax, ay, uhel));
+    for (const tVrchol &v : fCary[0].Vrcholy) b.push_back(OtocBodPrurezu(v.xx, v.yy, ax, ay, uhel));
     return b;
 }
 

@@ -52,11 +52,11 @@ tPrurezTerenem *CaraPrurezu(tProjekt &p, std::vector<tVrchol> body, const QStrin
     return l;
 }
 
-double Delka(const tZaznamovyCanvas::tZaznam &z) {
+double DelkaZaznamuPrurezu(const tZaznamovyCanvas::tZaznam &z) {
     return std::hypot(z.Body[1].x() - z.Body[0].x(), z.Body[1].y() - z.Body[0].y());
 }
 
-double Cislo(QString s) { return s.replace(QLatin1Char(','), QLatin1Char('.')).remove(QChar(0xA0)).toDouble(); }
+double CisloTextuPrurezu(QString s) { return s.replace(QLatin1Char(','), QLatin1Char('.')).remove(QChar(0xA0)).toDouble(); }
 
 } // namespace
 
@@ -306,11 +306,11 @@ TEST(TerenPrurez, CaraPrurezuZnackySipkyAPopisky) {
         int sipky = 0;
         for (const auto &z : c->Druhu(QStringLiteral("Line"))) {
             // The arrow shafts are 0.66 m long and stand across the line.
-            if (std::abs(Delka(z) - 0.66) < 1e-6) {
+            if (std::abs(DelkaZaznamuPrurezu(z) - 0.66) < 1e-6) {
                 ++sipky;
                 continue;
             }
-            delky.push_back(Delka(z));
+            delky.push_back(DelkaZaznamuPrurezu(z));
         }
         ASSERT_EQ(delky.size(), p.cary.size());
         for (size_t i = 0; i < delky.size(); ++i) EXPECT_NEAR(delky[i], p.cary[i], 1e-9) << i;
@@ -351,12 +351,12 @@ tPrurezTerenemVTisku *PrurezVTisku(tProjekt &p, const tPrurezTerenem *l) {
 }
 
 // Device extent of the pen colour's lines.
-struct tRozsah {
+struct tRozsahCarPrurezu {
     double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
     int n = 0;
 };
-tRozsah RozsahCar(const tZaznamovyCanvas &c, TAlphaColor pero) {
-    tRozsah r;
+tRozsahCarPrurezu RozsahCar(const tZaznamovyCanvas &c, TAlphaColor pero) {
+    tRozsahCarPrurezu r;
     for (const auto &z : c.Druhu(QStringLiteral("Line"))) {
         if (z.Pero != pero) continue;
         ++r.n;
@@ -381,7 +381,7 @@ TEST(TerenPrurez, GrafVRozvrzeni) {
     tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
     platno.Pozadi = 0xFFFFFF;
     r->Zobraz(&platno, 0, 0, 0);
-    const tRozsah profil = RozsahCar(*c, 0xFF000000u);
+    const tRozsahCarPrurezu profil = RozsahCar(*c, 0xFF000000u);
     ASSERT_GE(profil.n, 1);
     EXPECT_NEAR(profil.x2 - profil.x1, 250, 1e-6);
     EXPECT_NEAR(profil.y2 - profil.y1, 40, 1e-6);
@@ -405,7 +405,7 @@ TEST(TerenPrurez, GrafVRozvrzeni) {
     r->Parametry.PevneMeritkoDelka = false;
     c->Vymaz();
     r->Zobraz(&platno, 0, 0, 0);
-    const tRozsah volny = RozsahCar(*c, 0xFF000000u);
+    const tRozsahCarPrurezu volny = RozsahCar(*c, 0xFF000000u);
     ASSERT_GE(volny.n, 1);
     EXPECT_LT(volny.x2 - volny.x1, 150);
     EXPECT_GT(volny.x2 - volny.x1, 50);
@@ -456,7 +456,7 @@ TEST(TerenPrurez, StaniceniBezOpakovaniAZhusteni) {
     m.Zobraz(&platno, par, v, s, QStringLiteral("A"), 0, 0, 0, 150, -80);
     std::vector<double> otocene;
     for (const auto &z : c->Druhu(QStringLiteral("Text")))
-        if (std::abs(z.Uhel - std::numbers::pi / 2) < 1e-9) otocene.push_back(Cislo(z.Text));
+        if (std::abs(z.Uhel - std::numbers::pi / 2) < 1e-9) otocene.push_back(CisloTextuPrurezu(z.Text));
     // Stationing 0, 5, 10; heights at the same ends: 1, 2, 3.
     EXPECT_EQ(otocene, (std::vector<double>{0, 5, 10, 1, 2, 3}));
 }
