@@ -1,14 +1,11 @@
 #include "terrain3d/PrurezTerenem.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
-#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -18,16 +15,6 @@
 #include "terrain3d/Teren.h"
 
 namespace {
-
-// The configured section font when it is installed, else Arial. Without a GUI (file tools)
-// nothing can be checked and the configured name stands.
-QString PismoPrurezuZKonfigurace() {
-    const QString p = ConfigDat::Config().PismoPrurezTerenem;
-    if (p.isEmpty()) return QStringLiteral("Arial");
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && !QFontDatabase::hasFamily(p))
-        return QStringLiteral("Arial");
-    return p;
-}
 
 tBod OtocBodPrurezu(double x, double y, double ax, double ay, double uhel) {
     const double c = std::cos(uhel), s = std::sin(uhel);
@@ -65,7 +52,7 @@ void VzorOdKonce(tUniCanvas &c, const tBod &A, double ux, double uy, const std::
 
 // --- the section line ------------------------------------------------------------------------------
 
-tPrurezTerenem::tPrurezTerenem(tProjekt *projekt) : tLomenice(projekt), Pismo(PismoPrurezuZKonfigurace()) {
+tPrurezTerenem::tPrurezTerenem(tProjekt *projekt) : tLomenice(projekt), Pismo(VychoziPismoPrurezu()) {
     VratitVychoziTvar();
 }
 

@@ -1,5 +1,7 @@
 #include "terrain3d/TerenPrurez.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/gl/D3.h"
 #include "core/Barva.h"
+#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNIZpravy.h"
@@ -105,14 +108,14 @@ void tTerenPrurezCasti::DejNejmensiANejvetsiVysku(double &min, double &max) cons
 
 // --- display settings ----------------------------------------------------------------------------------
 
-namespace {
-QString &PismoPrurezuGlobalne() {
-    static QString p = QStringLiteral("Arial");
+QString VychoziPismoPrurezu() {
+    const QString p = ConfigDat::Config().PismoPrurezTerenem;
+    if (p.isEmpty()) return QStringLiteral("Arial");
+    // Without a GUI (file tools) nothing can be checked and the configured name stands.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && !QFontDatabase::hasFamily(p))
+        return QStringLiteral("Arial");
     return p;
 }
-} // namespace
-
-QString VychoziPismoPrurezu() { return PismoPrurezuGlobalne(); }
 
 void tTerenPrurezParametryZobrazeni::VychoziHodnoty() {
     VnitrniOkraj = 2.0;

@@ -90,7 +90,8 @@ public:
         ZobrazitSklonVProcentech, ZobrazitDelkyUseku;
 };
 
-// The font of the section texts where the configuration names none or an uninstalled one.
+// The font of new section lines and charts: the configured section font when it is installed,
+// else Arial.
 QString VychoziPismoPrurezu();
 
 // The title with every "*" replaced by "A-A'" for the label A; without a label the stars go.
