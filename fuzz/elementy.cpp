@@ -4,7 +4,8 @@
 // hatching stand under their kind codes; whatever is read is written back and read again.
 // Pictures holding metafile bytes go through the repair pass's conversion first.
 // Lists of a layout's items (the plant legend) are read the same way by the layout target,
-// which links the reports library.
+// which links the reports library. Terrain section lines and the sections placed in layouts
+// stand under their kind codes as well.
 #include <cstdint>
 
 #include "core/Chyby.h"
@@ -14,8 +15,16 @@
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "fuzz/PrvkyFuzz.h"
 #include "fuzz/SeznamPrvkuFuzz.h"
+#include "project/KodyPrvku.h"
+#include "terrain3d/PrurezTerenem.h"
 
 namespace {
+
+const bool kPrurezyRegistrovany = [] {
+    KodyPrvku::RegistrujKonstruktor(kpPrurezTerenem, [](tProjekt *p) { return new tPrurezTerenem(p); });
+    KodyPrvku::RegistrujKonstruktor(kpPrurezTerenemVTisku, [](tProjekt *p) { return new tPrurezTerenemVTisku(p); });
+    return true;
+}();
 
 struct tVerze {
     uint16_t verze;
@@ -51,7 +60,7 @@ void OpravObrazkyFuzz(tPrvky &l) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    if (size == 0) return 0;
+    if (size == 0 || !kPrurezyRegistrovany) return 0;
     const tVerze v = kVerze[data[0] % std::size(kVerze)];
     SetReadVersion(v.verze, v.podverze);
     CtiSeznamPrvkuFuzz(data + 1, size - 1, OpravObrazkyFuzz);

@@ -12,6 +12,7 @@
 #include "core/Verze.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
+#include "project/KresleniTerenuVOblasti.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -577,8 +578,7 @@ void tOblastTiskuVTisku::Zobraz(tPlatno *kde, double, double, double) {
         mimo = vlevo || vpravo || pod || nad;
     }
     // A scale of 0 would divide by it: such an area shows no content.
-    if (!mimo && ramec && meritko > 0 && std::isfinite(meritko) && (kde->Tisk || rt->ZobrazitPrvkyVykresu) &&
-        Obsah != 1)
+    if (!mimo && ramec && meritko > 0 && std::isfinite(meritko) && (kde->Tisk || rt->ZobrazitPrvkyVykresu))
         KresliObsah(kde, rt, ramec, w, h, meritko, obrys, sirkaPera);
     else if (kde->Tisk && BarvaRameckuBgra != 0 && obrys.size() >= 2) {
         c->XXPen.SetColorBgra(BarvaRameckuBgra);
@@ -658,9 +658,11 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno *kde, const tRozvrzeniTisku *rt, IR
         plan.AktRT = nullptr;
         plan.UniCanvas = c;
         c->SetPlatno(&plan);
+        // The current terrain instead of the plan: drawn as its window shows it.
+        if (Obsah == 1) KresleniTerenuVOblasti::Kresli(*pr, &plan, vid);
         // The plan's elements are drawn straight from the project's list, each only when its
         // box can reach the frame.
-        for (int i = 0; i < pr->VsechnyPrvky.Count(); ++i) {
+        for (int i = 0; Obsah != 1 && i < pr->VsechnyPrvky.Count(); ++i) {
             tObjektHT *p = pr->VsechnyPrvky[i];
             if (!p || p->JakoRamecProTisk()) continue;
             if (!p->JeViditelny(pr, vid)) continue;

@@ -1,13 +1,16 @@
 #include "terrain3d/RegistraceTerenu.h"
 
 #include "canvas/gl/D3.h"
+#include "project/KresleniTerenuVOblasti.h"
 #include "project/RegistraceDoProjektu.h"
 #include "project/Scena3D.h"
 #include "terrain3d/Obloha.h"
+#include "terrain3d/PrurezTerenem.h"
 #include "project/CastiObrazu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
 #include "terrain3d/TerenKresleniGL.h"
+#include "terrain3d/TerenVOblasti.h"
 
 void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
@@ -22,10 +25,13 @@ void RegistrujTeren() {
     // The terrain's own pass of the 3D scene.
     r.Jine(&Scena3D::NastavKresleniTerenu, Scena3D::tKresleniTerenu(&TerenKresleniGL::KresliVeScene));
     r.Jine(&CastiObrazu::RegistrujKresleniTerenu, tKresleniCasti(&TerenKresleni::KresliCastTerenu));
+    r.Jine(&KresleniTerenuVOblasti::Registruj, tKresleniTerenuVOblasti(&TerenVOblasti::Kresli));
     r.Konstruktor(kpTeren, [](tProjekt *p) { return new tTeren(p); });
     r.Konstruktor(kpBodTerenu, [](tProjekt *p) { return new tBodTerenu(p); });
     r.Konstruktor(kpUseckaTerenu, [](tProjekt *p) { return new tUseckaTerenu(p); });
     r.Konstruktor(kpTrojuhelnikTerenu, [](tProjekt *p) { return new tTrojuhelnikTerenu(p); });
+    r.Konstruktor(kpPrurezTerenem, [](tProjekt *p) { return new tPrurezTerenem(p); });
+    r.Konstruktor(kpPrurezTerenemVTisku, [](tProjekt *p) { return new tPrurezTerenemVTisku(p); });
 }
 
 void OdregistrujTeren() { VraceniRegistraci<&RegistrujTeren>().VratPosledni(); }

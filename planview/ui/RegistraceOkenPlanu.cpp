@@ -16,6 +16,7 @@
 #include "project/SouborProjektu.h"
 #include "terrain3d/SluzbyTerenu.h"
 #include "terrain3d/ui/BodTerenuForm.h"
+#include "terrain3d/ui/PrurezTerenemForm.h"
 
 void RegistrujOknaPlanu() {
     tVraceniRegistraci::tZaznam &z = VraceniRegistraci<&RegistrujOknaPlanu>().Zacni();
@@ -77,6 +78,7 @@ void RegistrujOknaPlanu() {
     tRegistraceDoProjektu prvky(z);
     prvky.Formular(kpBodTerenu, [] { return new TBodTerenuForm(); });
     prvky.Formular(kpUseckaTerenu, [] { return new TUseckaTerenuForm(); });
+    prvky.Formular(kpPrurezTerenem, [] { return new tPrurezTerenemForm(); });
     // A new guide line is placed through the dialog of its kind.
     VodiciCaryForm::Registruj(z);
     // The layouts' and plan areas' "Viditelnost vrstev..." open the layer list on their set.

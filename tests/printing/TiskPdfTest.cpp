@@ -16,6 +16,8 @@
 #include "core/Chyby.h"
 #include "printing/ExportPdf.h"
 #include "printing/TiskarnaQt.h"
+#include "terrain3d/PrurezTerenem.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -110,6 +112,30 @@ TEST_F(TiskPdf, OneLayoutPageSizeTextsAndDocumentInformation) {
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(dialogy.zaznamy[0].text,
               QStringLiteral("Export do .PDF dokončen.\r\rPočet rozvržení tisku: 1\rPočet vytvořených souborů: 1"));
+}
+
+// A terrain section line in the plan and its section in the layout: the chart's title and
+// row captions come out as text.
+TEST_F(TiskPdf, TerrainSectionChartTexts) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    PridejSvahTerenu(p.pr);
+    auto *cara = p.PridejDoPlanu(new tPrurezTerenem(&p.pr));
+    cara->OdstranCary();
+    const tVrchol v[2] = {{5, 1, 1}, {5, 9, 1}};
+    cara->VytvorCaru(2, v, 0xF001);
+    cara->Oznaceni = QStringLiteral("A");
+    auto *prurez = new tPrurezTerenemVTisku(&p.pr);
+    prurez->X = 20;
+    prurez->Y = 100;
+    prurez->CisloPrurezuTerenem = cara->IdPrvku();
+    p.rt->Prvky.Add(prurez);
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("prurez.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    const QString text = PdfText(Cesta(QStringLiteral("prurez.pdf")));
+    for (const char *hledej : {"Průřez A-A'", "Staničení [m]", "Kóta terénu [m]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledej))) << hledej << "\n" << text.toStdString();
 }
 
 TEST_F(TiskPdf, PixelsOfThePageShowFrameOverlapArmMarginAndFill) {

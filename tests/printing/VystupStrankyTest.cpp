@@ -10,6 +10,7 @@
 #include "common/ZaznamovyCanvas.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
+#include "common/Registrovano.h"
 
 namespace {
 
@@ -386,6 +387,43 @@ TEST(OblastTisku, ZeroScaleOrMissingFrameDrawsNoContent) {
     }
     Export(*p.rt, &p.pr, true);
     EXPECT_EQ(box->PocetKresleni, 1);
+}
+
+// An area showing the terrain draws the project's current terrain in its colours, on paper
+// as on screen; the same area showing the plan does not.
+TEST(OblastTisku, TerrainContentDrawsTheCurrentTerrain) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    tProjektSOblasti p;
+    p.rt->TisknoutRamecek = p.rt->TisknoutHraniceA4 = p.rt->PresahZnacky = false;
+    // A slope over the whole frame (plan 0..10 x 0..10): height 0 at the bottom, 10 at the top.
+    tTeren *teren = PridejSvahTerenu(p.pr);
+    teren->Zobrazit2D.ZobrazitBody = teren->Zobrazit2D.ZobrazitUsecky = false;
+    p.oblast->Obsah = 1;
+    // Plan (5, 1) and (5, 9) lie at layout (0, -40) and (0, 40): pixels (100, 140) and (100, 60).
+    // The transitions are laid half transparent: on white they are paler, on a transparent
+    // picture their own colour at half alpha.
+    std::array<TColor, 256> paleta{}, textura{};
+    teren->ZjistiMeze();
+    tTeren::PripravPaletuZPasu(teren->BarvyListy, &paleta, textura);
+    for (const bool bile : {true, false}) {
+        SCOPED_TRACE(bile);
+        const QImage obr = Export(*p.rt, &p.pr, bile);
+        const QRgb dole = qUnpremultiply(obr.pixel(100, 140)), nahore = qUnpremultiply(obr.pixel(100, 60));
+        EXPECT_GT(qAlpha(dole), 0);
+        EXPECT_NE(dole, qRgb(255, 255, 255));
+        EXPECT_NE(dole, nahore);
+        for (const auto &[pixel, vyska] : {std::pair{dole, 1.0}, {nahore, 9.0}}) {
+            const TColor cekana = textura[size_t(std::lround(teren->Vyska2Textura(vyska) * 255))];
+            const auto kanal = [&](int c, int bila) { return bile ? (c + bila) / 2 : c; };
+            EXPECT_NEAR(qRed(pixel), kanal(Barva::Cervena(cekana), 255), 24) << vyska;
+            EXPECT_NEAR(qGreen(pixel), kanal(Barva::Zelena(cekana), 255), 24) << vyska;
+            EXPECT_NEAR(qBlue(pixel), kanal(Barva::Modra(cekana), 255), 24) << vyska;
+        }
+    }
+    // Showing the plan, the terrain is not there.
+    p.oblast->Obsah = 0;
+    const QImage plan = Export(*p.rt, &p.pr, true);
+    EXPECT_EQ(plan.pixel(100, 140), qRgb(255, 255, 255));
 }
 
 TEST(ExportObrazku, TilesGiveTheSamePixelsAndTransparencyStays) {
