@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
@@ -41,6 +42,111 @@ void ObalkaTrojuhelniku(const tTrojuhelnikTerenu *t, double &x1, double &y1, dou
         y2 = std::max(y2, t->Bodyp[i]->Y);
     }
 }
+
+// The triangles of a terrain in a uniform grid of cells by their envelopes (a triangle is
+// listed in every cell its envelope reaches). The cells hold about two triangles each, so a
+// query for a triangle of similar size visits a handful of cells and gets back only the
+// triangles whose envelopes truly overlap, each once and in the terrain's own order.
+class tMrizkaKlinu {
+public:
+    void Postav(tTeren &teren) {
+        fTroj.clear();
+        fObalky.clear();
+        for (int i = 0; i < teren.Prvky.Count(); ++i) {
+            auto *t = dynamic_cast<tTrojuhelnikTerenu *>(teren.Prvky.GetItem(i));
+            if (!t || !t->Bodyp[0] || !t->Bodyp[1] || !t->Bodyp[2]) continue;
+            std::array<double, 4> o;
+            ObalkaTrojuhelniku(t, o[0], o[1], o[2], o[3]);
+            if (!std::isfinite(o[0]) || !std::isfinite(o[1]) || !std::isfinite(o[2]) || !std::isfinite(o[3])) continue;
+            fTroj.push_back(t);
+            fObalky.push_back(o);
+        }
+        fRazitka.assign(fTroj.size(), -1);
+        fDotaz = 0;
+        if (fTroj.empty()) return;
+        double x1 = fObalky[0][0], y1 = fObalky[0][1], x2 = fObalky[0][2], y2 = fObalky[0][3];
+        for (const auto &o : fObalky) {
+            x1 = std::min(x1, o[0]);
+            y1 = std::min(y1, o[1]);
+            x2 = std::max(x2, o[2]);
+            y2 = std::max(y2, o[3]);
+        }
+        const double n = double(fTroj.size());
+        // Cells of about half a triangle's area; a long thin terrain still gets at least one
+        // row, and the count stays bounded whatever the shape.
+        double krok = std::sqrt(std::max((x2 - x1) * (y2 - y1), 0.0) / n * 0.5);
+        if (!(krok > 0)) krok = std::max({x2 - x1, y2 - y1, 1e-9}) / std::min(n, 1024.0);
+        const double maxBunek = std::max(4.0 * n, 64.0);
+        while (((x2 - x1) / krok + 1) * ((y2 - y1) / krok + 1) > maxBunek) krok *= 1.5;
+        fX = x1;
+        fY = y1;
+        fKrok = krok;
+        fNx = int((x2 - x1) / krok) + 1;
+        fNy = int((y2 - y1) / krok) + 1;
+        // Counted first, then filled: one array for all cells.
+        fZacatky.assign(size_t(fNx) * size_t(fNy) + 1, 0);
+        for (const auto &o : fObalky) {
+            int ix1, iy1, ix2, iy2;
+            Bunky(o[0], o[1], o[2], o[3], ix1, iy1, ix2, iy2);
+            for (int y = iy1; y <= iy2; ++y)
+                for (int x = ix1; x <= ix2; ++x) ++fZacatky[size_t(y) * size_t(fNx) + size_t(x) + 1];
+        }
+        for (size_t k = 1; k < fZacatky.size(); ++k) fZacatky[k] += fZacatky[k - 1];
+        fPolozky.assign(size_t(fZacatky.back()), 0);
+        std::vector<int32_t> plneni(fZacatky.begin(), fZacatky.end() - 1);
+        for (size_t j = 0; j < fObalky.size(); ++j) {
+            const auto &o = fObalky[j];
+            int ix1, iy1, ix2, iy2;
+            Bunky(o[0], o[1], o[2], o[3], ix1, iy1, ix2, iy2);
+            for (int y = iy1; y <= iy2; ++y)
+                for (int x = ix1; x <= ix2; ++x) fPolozky[size_t(plneni[size_t(y) * size_t(fNx) + size_t(x)]++)] = int32_t(j);
+        }
+    }
+
+    // The triangles whose envelopes meet the given one (touching counts), in list order.
+    void Dotaz(double x1, double y1, double x2, double y2, std::vector<tTrojuhelnikTerenu *> &vysledek) {
+        vysledek.clear();
+        if (fTroj.empty() || !(x2 >= fX) || !(y2 >= fY)) return;
+        int ix1, iy1, ix2, iy2;
+        Bunky(x1, y1, x2, y2, ix1, iy1, ix2, iy2);
+        ++fDotaz;
+        fNalezene.clear();
+        for (int y = iy1; y <= iy2; ++y)
+            for (int x = ix1; x <= ix2; ++x) {
+                const size_t b = size_t(y) * size_t(fNx) + size_t(x);
+                for (int32_t k = fZacatky[b]; k < fZacatky[b + 1]; ++k) {
+                    const int32_t j = fPolozky[size_t(k)];
+                    if (fRazitka[size_t(j)] == fDotaz) continue;
+                    fRazitka[size_t(j)] = fDotaz;
+                    const auto &o = fObalky[size_t(j)];
+                    if (o[0] > x2 || x1 > o[2] || o[1] > y2 || y1 > o[3]) continue;
+                    fNalezene.push_back(j);
+                }
+            }
+        std::sort(fNalezene.begin(), fNalezene.end());
+        for (const int32_t j : fNalezene) vysledek.push_back(fTroj[size_t(j)]);
+    }
+
+private:
+    void Bunky(double x1, double y1, double x2, double y2, int &ix1, int &iy1, int &ix2, int &iy2) const {
+        const auto bunka = [this](double v, double od, int n) {
+            const double c = std::floor((v - od) / fKrok);
+            return c <= 0 ? 0 : c >= n - 1 ? n - 1 : int(c);
+        };
+        ix1 = bunka(x1, fX, fNx);
+        ix2 = bunka(x2, fX, fNx);
+        iy1 = bunka(y1, fY, fNy);
+        iy2 = bunka(y2, fY, fNy);
+    }
+
+    std::vector<tTrojuhelnikTerenu *> fTroj;
+    std::vector<std::array<double, 4>> fObalky;  // x1, y1, x2, y2
+    std::vector<int32_t> fZacatky, fPolozky;     // each cell's run in fPolozky
+    std::vector<int32_t> fRazitka, fNalezene;    // the last query that met each triangle
+    int32_t fDotaz = 0;
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 0, fNy = 0;
+};
 
 } // namespace
 
@@ -295,25 +401,22 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
     tTeren &A = *vychozi;
     B.SeradTrojuhelniky();
     if (&A != &B) A.SeradTrojuhelniky();
-    // The sorting has just resolved every triangle's points: neither the tree nor the queries
-    // look them up again.
-    tTerenQuadTree strom;
-    const tObalka &o = B.CelkovaObalkaTrojuhelniku;
-    strom.Init(o.x1, o.y1, o.x2, o.y2);
-    for (int i = 0; i < B.Prvky.Count(); ++i)
-        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(B.Prvky.GetItem(i))) strom.PridejVyreseny(t);
+    // The sorting has just resolved every triangle's points: nothing is looked up again.
+    // The new terrain's triangles go into a uniform grid by their envelopes; a triangle of
+    // the initial terrain then meets only the few triangles listed in the cells its own
+    // envelope covers, and of those only the ones whose envelopes overlap its own are clipped.
+    tMrizkaKlinu mrizka;
+    mrizka.Postav(B);
     std::vector<tTrojuhelnikTerenu *> kandidati;
-    std::vector<const tTrojuhelnikTerenu *> videne;
     std::vector<tBod> body;
     std::vector<std::pair<double, double>> vysky;
     for (int i = 0; i < A.Prvky.Count(); ++i) {
         auto *ta = dynamic_cast<tTrojuhelnikTerenu *>(A.Prvky.GetItem(i));
         tVectorD2 ra[3];
         if (!ta || !RohyProtiSmeru(ta, ra)) continue;
-        kandidati.clear();
         double x1, y1, x2, y2;
         ObalkaTrojuhelniku(ta, x1, y1, x2, y2);
-        strom.DejKolidujiciSObalkou(x1, y1, x2, y2, kandidati, videne);
+        mrizka.Dotaz(x1, y1, x2, y2, kandidati);
         for (tTrojuhelnikTerenu *tb : kandidati) {
             tVectorD2 rb[3];
             if (!RohyProtiSmeru(tb, rb)) continue;

@@ -1,8 +1,9 @@
 #pragma once
 // Cut and fill: a terrain (the new state) compared with the project's initial terrain. The
 // plan is cut into wedges, each over one triangle of either terrain with one sign of height
-// change, and their volumes give the cut and the fill in cubic metres. A region quadtree over
-// the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet.
+// change, and their volumes give the cut and the fill in cubic metres. A uniform grid over
+// the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet
+// (the region quadtree below serves queries of one triangle at a time).
 #include <QString>
 #include <memory>
 #include <utility>
