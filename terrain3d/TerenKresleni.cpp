@@ -576,10 +576,16 @@ bool tTerenKresleniCache::Aktualizuj(tTeren &teren) {
         fKrok == teren.KrokVrstevnic && fZvyrazneni == teren.ZvyrazneniVrstevnicPo)
         return false;
     fTroj.clear();
+    fOstatni.clear();
     fUseky.clear();
     for (int i = 0; i < teren.Prvky.Count(); ++i) {
         tObjektHT *p = teren.Prvky.GetItem(i);
-        if (!p || p->WhoAmI(nullptr, nullptr) != kpTrojuhelnikTerenu) continue;
+        if (!p) continue;
+        const uint16_t druh = p->WhoAmI(nullptr, nullptr);
+        if (druh != kpTrojuhelnikTerenu) {
+            fOstatni.push_back({p, druh == kpBodTerenu ? dBod : druh == kpUseckaTerenu ? dUsecka : dJiny});
+            continue;
+        }
         auto *t = static_cast<tTrojuhelnikTerenu *>(p);
         tTroj e;
         if (!t->DejRohy(e.Rohy)) continue;
@@ -620,11 +626,13 @@ void KresliPrvkyOknaTerenu(tKontextCasti &k) {
     const auto *okno = static_cast<const tOkno *>(Kde->MatOkno);
     if (!teren || !okno || okno->Prvky != &teren->Prvky) return;
     k.Nakresleno = true;
+    if (!teren->KresleniCache) teren->KresleniCache = std::make_shared<tTerenKresleniCache>();
+    teren->KresleniCache->Aktualizuj(*teren);
     TerenKresleni::KresliTrojuhelnikyDavkou(k, *teren);
     if (k.SmiPrerusit && k.Prerusil && *k.Prerusil) return;
     const tTerenZobrazit &z = teren->Zobrazit2D;
-    tPrvky &prvky = teren->Prvky;
-    const int n = prvky.Count();
+    const auto &ostatni = teren->KresleniCache->Ostatni();
+    const int n = int(ostatni.size());
     tKontrolaVstupuTerenu kontrola(n, k);
     tBoundingBox orez;
     orez.x1 = float(k.OrezX1);
@@ -633,14 +641,13 @@ void KresliPrvkyOknaTerenu(tKontextCasti &k) {
     orez.y2 = float(k.OrezY2);
     for (int i = 0; i < n; ++i) {
         if (kontrola.Zastavit(i)) return;
-        tObjektHT *p = prvky.GetItem(i);
-        if (!p || p->Sel != 0) continue;
-        // Triangles are drawn; points and edges switched off draw nothing in this window.
-        const uint16_t druh = p->WhoAmI(nullptr, nullptr);
-        if (druh == kpTrojuhelnikTerenu || (druh == kpBodTerenu && !z.ZobrazitBody) ||
-            (druh == kpUseckaTerenu && !z.ZobrazitUsecky))
+        // Points and edges switched off draw nothing in this window.
+        const tTerenKresleniCache::tOstatni &o = ostatni[size_t(i)];
+        if ((o.Druh == tTerenKresleniCache::dBod && !z.ZobrazitBody) ||
+            (o.Druh == tTerenKresleniCache::dUsecka && !z.ZobrazitUsecky))
             continue;
-        if (!p->JeViditelny(k.Projekt, k.ViditelnostVrstev)) continue;
+        tObjektHT *p = o.Prvek;
+        if (p->Sel != 0 || !p->JeViditelny(k.Projekt, k.ViditelnostVrstev)) continue;
         if (p->BBox2DState == bbsNull) p->PripravBBox2D();
         if (p->BBox2DState == bbsReady && !p->BBox2D.HasIntersection(orez)) continue;
         p->Zobraz(Kde, p->GetX(), p->GetY(), 0);

@@ -14,6 +14,7 @@ class tTerenVykopy;
 class tProjekt;
 class tTeren;
 class tTrojuhelnikTerenu;
+class tObjektHT;
 class tViditelnostVrstev;
 struct tKontextCasti;
 
@@ -93,15 +94,24 @@ public:
         double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         uint32_t PrvniUsek = 0, PocetUseku = 0;
     };
+    // The other elements of the list in list order, with their kind known without asking
+    // them: a repaint with points and edges switched off need not touch a single one.
+    enum tDruh : uint8_t { dBod, dUsecka, dJiny };
+    struct tOstatni {
+        tObjektHT *Prvek = nullptr;
+        tDruh Druh = dJiny;
+    };
     // Brings the cache up to date with the terrain; true when it had to be built anew.
     bool Aktualizuj(tTeren &teren);
     const std::vector<tTroj> &Trojuhelniky() const { return fTroj; }
+    const std::vector<tOstatni> &Ostatni() const { return fOstatni; }
     const std::vector<TerenKresleni::tUsekVrstevnice> &Useky() const { return fUseky; }
     // How many times it was built (a cache that rebuilds on every repaint saves nothing).
     int PocetSestaveni() const { return fSestaveni; }
 
 private:
     std::vector<tTroj> fTroj;
+    std::vector<tOstatni> fOstatni;
     std::vector<TerenKresleni::tUsekVrstevnice> fUseky;
     uint64_t fCislo = 0, fOkamzik = 0;
     double fMinZ = 0, fMaxZ = 0, fKrok = 0;
