@@ -5,6 +5,7 @@
 // the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet
 // (the region quadtree below serves queries of one triangle at a time).
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     // Splits at the zero line: this wedge keeps the part of positive change, the rest comes
     // back as a new wedge over the same triangles (or none).
     std::unique_ptr<tTerenVykopyKlin> OddelJednuCast();
+    // The same into a wedge the caller has (its arrays are reused); false when there is no
+    // second part, and druhy is then left as it was.
+    bool OddelJednuCastDo(tTerenVykopyKlin &druhy);
     // Drops vertices within 1e-6 m of the last kept one (the last vertex leading the first).
     void VypustShodne();
     bool Degenerovany() const { return Body.size() < 3; }
@@ -99,6 +103,13 @@ public:
     int16_t VychoziTeren = -1;
     int32_t Op = 0;
     std::vector<std::unique_ptr<tTerenVykopyKlin>> Kliny;
+
+private:
+    // The wedges of the last computation, kept with their arrays for the next one: the model
+    // is recomputed after every operation, and half a million wedges made anew each time cost
+    // more in the allocator than in the geometry.
+    std::vector<std::unique_ptr<tTerenVykopyKlin>> fZasoba;
+    std::unique_ptr<tTerenVykopyKlin> NovyKlin();
 };
 
 namespace TerenVykopy {
