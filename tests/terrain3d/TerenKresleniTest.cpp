@@ -600,6 +600,7 @@ TEST(TerenKresleni, OknoTerenuZCacheJakoZNovu) {
         EXPECT_TRUE(po == zNovu());
         pred = po;
     }
+    ASSERT_NE(novy, nullptr);
     ASSERT_EQ(F.T.PocetTroj(), 4);
 
     // An edit and its undo through the project: the undone picture is the one before.
