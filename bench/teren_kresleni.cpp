@@ -106,6 +106,8 @@ void BM_TerenoveOkno50000(benchmark::State &state) {
         p.UniCanvas->EndDraw();
     }
     state.counters["trojuhelniky"] = double(d.teren->Serazene().Count());
+    // The drawing list is worked out once; more would mean every repaint pays for it again.
+    state.counters["sestaveni"] = d.teren->KresleniCache ? d.teren->KresleniCache->PocetSestaveni() : 0;
 }
 BENCHMARK(BM_TerenoveOkno50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -410,7 +410,16 @@ void VykresliCast(tProjekt &projekt, tPlatno *Kde, tCastiObrazu aCast, tZobrazov
         else
             KresliVodiciCary(Kde, VodiciCary::DejProjektu(&projekt));
         break;
-    case coPrvkyNevybrane: KresliPrvky(projekt, k, false); break;
+    case coPrvkyNevybrane:
+        // A terrain window's own list may be drawn by the terrain, which draws its triangles
+        // at once rather than one element at a time.
+        if (aObsah == zoTeren)
+            if (const auto &f = HakTerenu()) {
+                f(k);
+                if (k.Nakresleno) break;
+            }
+        KresliPrvky(projekt, k, false);
+        break;
     case coPrvkyVybrane: KresliPrvky(projekt, k, true); break;
     case coObsluha:
         if (okno && okno->Okno)

@@ -66,13 +66,16 @@ struct tKontextCasti {
     QObject *Okno = nullptr;  // whose input interrupts, none when nothing may
     const tViditelnostVrstev *ViditelnostVrstev = nullptr;
     double OrezX1 = 0, OrezY1 = 0, OrezX2 = 0, OrezY2 = 0;  // the culling box in plan units
+    // Set by a hook that drew a part usually drawn here (a terrain window's elements).
+    bool Nakresleno = false;
 };
 using tKresleniCasti = std::function<void(tKontextCasti &)>;
 
 namespace CastiObrazu {
 
 // Hooks of higher subsystems: the terrain parts (triangles, contours, points, plan elements
-// under the terrain, cut and fill) and the drag feedback. An empty function removes one;
+// under the terrain, cut and fill; in a terrain window also its unselected elements, drawn
+// there when the hook sets Nakresleno) and the drag feedback. An empty function removes one;
 // the previous one is returned.
 tKresleniCasti RegistrujKresleniTerenu(tKresleniCasti f);
 tKresleniCasti RegistrujKresleniTazeni(tKresleniCasti f);

@@ -487,6 +487,9 @@ void tBodTerenu::Changed(tTypZmeny zmena, double dx, double dy) {
 void tBodTerenu::ZmenaPolohy(bool) {
     tPrvky *l = Rodic();
     if (!l) return;
+    // Moved or given a new height in place: what was worked out from the list (the terrain
+    // window's drawing) is stale, though nothing came in or went out.
+    l->Zmeneno(this);
     bool prekreslit = false;
     // 1. Planes are stale and a triangle may have turned over.
     for (int i = 0; i < l->Count(); ++i)

@@ -29,6 +29,7 @@ class tTrojuhelnikTerenu;
 class tOkno;
 class tIndexTrojuhelniku;
 class tTerenVykopy;
+class tTerenKresleniCache;
 class tmglDynAxyz_D;
 class QObject;
 
@@ -448,6 +449,8 @@ public:
     tGradient GradientVysek, GradientVykopu;
     // The cut and fill model (TerenVykopy::Model makes it on first use).
     std::shared_ptr<tTerenVykopy> Vykopy;
+    // The triangles worked out for drawing in the terrain window (made on first use there).
+    std::shared_ptr<tTerenKresleniCache> KresleniCache;
 
 private:
     std::unique_ptr<tTerenProD3> fProD3;

@@ -12,6 +12,7 @@
 #include "core/Vzorce.h"
 #include "project/CaraBgra.h"
 #include "project/CastiObrazu.h"
+#include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Vykres.h"
@@ -217,17 +218,12 @@ void VyplnTrojuhelnikPrechodem(tPlatno *Kde, const std::array<tBod3, 3> &rohy, f
     VyplnTrojuhelnikPrechodemTerenu(Kde, rohy, kryti, TerenKontextu(Kde));
 }
 
-void VyplnTrojuhelnikPrechodemTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, float kryti, const tTeren *t) {
-    if (!Kde || !Kde->UniCanvas) return;
-    const auto vse = [&](auto pred) { return pred(rohy[0]) && pred(rohy[1]) && pred(rohy[2]); };
-    if (vse([&](const tBod3 &b) { return b.yy < Kde->LimY1; }) || vse([&](const tBod3 &b) { return b.yy > Kde->LimY2; }) ||
-        vse([&](const tBod3 &b) { return b.xx < Kde->LimX1; }) || vse([&](const tBod3 &b) { return b.xx > Kde->LimX2; }))
-        return;
+void KoncePrechodu(const std::array<tBod3, 3> &rohy, tBod &start, tBod &konec, double &stred) {
     std::array<tBod3, 3> p = rohy;
     std::sort(p.begin(), p.end(), [](const tBod3 &a, const tBod3 &b) { return a.zz < b.zz; });
     const tBod3 &Pmin = p[0], &Pmid = p[1], &Pmax = p[2];
     const double vmin = Pmin.zz, vmid = Pmid.zz, vmax = Pmax.zz;
-    tBod start, konec;
+    stred = vmid;
     if (vmax - vmin >= 1e-5) {
         const double t = (vmid - vmin) / (vmax - vmin);
         const tBod Q{Pmin.xx + t * (Pmax.xx - Pmin.xx), Pmin.yy + t * (Pmax.yy - Pmin.yy)};
@@ -257,6 +253,17 @@ void VyplnTrojuhelnikPrechodemTerenu(tPlatno *Kde, const std::array<tBod3, 3> &r
             konec = {cx, cy + (1 - r) * h * 1048576};
         }
     }
+}
+
+void VyplnTrojuhelnikPrechodemTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy, float kryti, const tTeren *t) {
+    if (!Kde || !Kde->UniCanvas) return;
+    const auto vse = [&](auto pred) { return pred(rohy[0]) && pred(rohy[1]) && pred(rohy[2]); };
+    if (vse([&](const tBod3 &b) { return b.yy < Kde->LimY1; }) || vse([&](const tBod3 &b) { return b.yy > Kde->LimY2; }) ||
+        vse([&](const tBod3 &b) { return b.xx < Kde->LimX1; }) || vse([&](const tBod3 &b) { return b.xx > Kde->LimX2; }))
+        return;
+    tBod start, konec;
+    double vmid;
+    KoncePrechodu(rohy, start, konec, vmid);
     tUniCanvas &c = *Kde->UniCanvas;
     const tBod body[3] = {{rohy[0].xx, rohy[0].yy}, {rohy[1].xx, rohy[1].yy}, {rohy[2].xx, rohy[2].yy}};
     const TPenStyle puvodniPero = c.XXPen.Style();
@@ -561,6 +568,94 @@ void KresliPrvkyPodTerenem(tKontextCasti &k, const tTeren &teren) {
 
 } // namespace
 
+// --- the drawing cache ---------------------------------------------------------------------------
+
+bool tTerenKresleniCache::Aktualizuj(tTeren &teren) {
+    const tZmenySeznamu &z = teren.Prvky.Zmeny();
+    if (fPlatna && fCislo == z.Cislo() && fOkamzik == z.Ted() && fMinZ == teren.MinZ && fMaxZ == teren.MaxZ &&
+        fKrok == teren.KrokVrstevnic && fZvyrazneni == teren.ZvyrazneniVrstevnicPo)
+        return false;
+    fTroj.clear();
+    fOstatni.clear();
+    fUseky.clear();
+    for (int i = 0; i < teren.Prvky.Count(); ++i) {
+        tObjektHT *p = teren.Prvky.GetItem(i);
+        if (!p) continue;
+        const uint16_t druh = p->WhoAmI(nullptr, nullptr);
+        if (druh != kpTrojuhelnikTerenu) {
+            fOstatni.push_back({p, druh == kpBodTerenu ? dBod : druh == kpUseckaTerenu ? dUsecka : dJiny});
+            continue;
+        }
+        auto *t = static_cast<tTrojuhelnikTerenu *>(p);
+        tTroj e;
+        if (!t->DejRohy(e.Rohy)) continue;
+        e.Prvek = t;
+        std::array<tBod3, 3> v = e.Rohy;
+        for (tBod3 &b : v) b.zz = teren.Vyska2Textura(b.zz);
+        double stred = 0;
+        TerenKresleni::KoncePrechodu(v, e.Start, e.Konec, stred);
+        e.Stred = float(stred);
+        e.X1 = std::min({e.Rohy[0].xx, e.Rohy[1].xx, e.Rohy[2].xx});
+        e.X2 = std::max({e.Rohy[0].xx, e.Rohy[1].xx, e.Rohy[2].xx});
+        e.Y1 = std::min({e.Rohy[0].yy, e.Rohy[1].yy, e.Rohy[2].yy});
+        e.Y2 = std::max({e.Rohy[0].yy, e.Rohy[1].yy, e.Rohy[2].yy});
+        e.PrvniUsek = uint32_t(fUseky.size());
+        TerenKresleni::UsekyVrstevnicTrojuhelniku(e.Rohy, teren.KrokVrstevnic, teren.ZvyrazneniVrstevnicPo, fUseky);
+        e.PocetUseku = uint32_t(fUseky.size()) - e.PrvniUsek;
+        fTroj.push_back(e);
+    }
+    // Asked after the loop: resolving the corners may itself have been recorded.
+    fCislo = z.Cislo();
+    fOkamzik = z.Ted();
+    fMinZ = teren.MinZ;
+    fMaxZ = teren.MaxZ;
+    fKrok = teren.KrokVrstevnic;
+    fZvyrazneni = teren.ZvyrazneniVrstevnicPo;
+    fPlatna = true;
+    ++fSestaveni;
+    return true;
+}
+
+namespace {
+
+// The unselected elements of the terrain window's own list, as the plan draws them, but the
+// triangles all at once first.
+void KresliPrvkyOknaTerenu(tKontextCasti &k) {
+    tPlatno *Kde = k.Kde;
+    auto *teren = const_cast<tTeren *>(TerenKontextu(Kde));
+    const auto *okno = static_cast<const tOkno *>(Kde->MatOkno);
+    if (!teren || !okno || okno->Prvky != &teren->Prvky) return;
+    k.Nakresleno = true;
+    if (!teren->KresleniCache) teren->KresleniCache = std::make_shared<tTerenKresleniCache>();
+    teren->KresleniCache->Aktualizuj(*teren);
+    TerenKresleni::KresliTrojuhelnikyDavkou(k, *teren);
+    if (k.SmiPrerusit && k.Prerusil && *k.Prerusil) return;
+    const tTerenZobrazit &z = teren->Zobrazit2D;
+    const auto &ostatni = teren->KresleniCache->Ostatni();
+    const int n = int(ostatni.size());
+    tKontrolaVstupuTerenu kontrola(n, k);
+    tBoundingBox orez;
+    orez.x1 = float(k.OrezX1);
+    orez.y1 = float(k.OrezY1);
+    orez.x2 = float(k.OrezX2);
+    orez.y2 = float(k.OrezY2);
+    for (int i = 0; i < n; ++i) {
+        if (kontrola.Zastavit(i)) return;
+        // Points and edges switched off draw nothing in this window.
+        const tTerenKresleniCache::tOstatni &o = ostatni[size_t(i)];
+        if ((o.Druh == tTerenKresleniCache::dBod && !z.ZobrazitBody) ||
+            (o.Druh == tTerenKresleniCache::dUsecka && !z.ZobrazitUsecky))
+            continue;
+        tObjektHT *p = o.Prvek;
+        if (p->Sel != 0 || !p->JeViditelny(k.Projekt, k.ViditelnostVrstev)) continue;
+        if (p->BBox2DState == bbsNull) p->PripravBBox2D();
+        if (p->BBox2DState == bbsReady && !p->BBox2D.HasIntersection(orez)) continue;
+        p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+    }
+}
+
+} // namespace
+
 namespace TerenKresleni {
 
 void KresliCastTerenu(tKontextCasti &k) {
@@ -584,6 +679,9 @@ void KresliCastTerenu(tKontextCasti &k) {
         }
         return;
     }
+    case coPrvkyNevybrane:
+        if (k.Obsah == zoTeren) KresliPrvkyOknaTerenu(k);
+        return;
     case coPrvkyPodTerenem:
         if (const tTeren *t = TerenKontextu(k.Kde); t && t->Zobrazit2D.ZobrazitPrvkyVykresu)
             KresliPrvkyPodTerenem(k, *t);
@@ -606,6 +704,102 @@ void KresliCastTerenu(tKontextCasti &k) {
         return;
     }
     default: return;
+    }
+}
+
+void KresliTrojuhelnikyDavkou(tKontextCasti &k, tTeren &teren) {
+    tPlatno *Kde = k.Kde;
+    if (!Kde || !Kde->UniCanvas) return;
+    const tTerenZobrazit &z = teren.Zobrazit2D;
+    if (!z.ZobrazitPrechody && !z.ZobrazitPricky && !z.ZobrazitVrstevnice && !z.ZobrazitMrizku) return;
+    if (!teren.KresleniCache) teren.KresleniCache = std::make_shared<tTerenKresleniCache>();
+    const tTerenKresleniCache &cache = *teren.KresleniCache;
+    teren.KresleniCache->Aktualizuj(teren);
+    tAktivniTeren aktivni(Kde, &teren);
+    // The triangles this picture shows: unselected, visible and reaching the culling box.
+    static thread_local std::vector<const tTerenKresleniCache::tTroj *> ukazane;
+    ukazane.clear();
+    {
+        const auto &troj = cache.Trojuhelniky();
+        tKontrolaVstupuTerenu kontrola(int(troj.size()), k);
+        for (size_t i = 0; i < troj.size(); ++i) {
+            if (kontrola.Zastavit(int(i))) return;
+            const auto &e = troj[i];
+            if (e.X2 < k.OrezX1 || e.X1 > k.OrezX2 || e.Y2 < k.OrezY1 || e.Y1 > k.OrezY2) continue;
+            if (e.Prvek->Sel != 0 || !e.Prvek->JeViditelny(k.Projekt, k.ViditelnostVrstev)) continue;
+            ukazane.push_back(&e);
+        }
+    }
+    tUniCanvas &c = *Kde->UniCanvas;
+    const int n = int(ukazane.size());
+    if (z.ZobrazitPrechody) {
+        const TPenStyle puvodniPero = c.XXPen.Style();
+        const TBrushStyle puvodniStetec = c.Brush.Style();
+        c.SetOpacity(z.ZobrazitPrvkyVykresu ? 0.5f : 1.0f);
+        if (puvodniPero != psClear) c.XXPen.SetStyle(psClear);
+        const bool gradient = bool(Kde->GradientBrush);
+        if (!gradient) c.Brush.SetStyle(bsSolid);
+        tKontrolaVstupuTerenu kontrola(n, k);
+        bool prerusil = false;
+        for (int i = 0; i < n && !prerusil; ++i) {
+            if (kontrola.Zastavit(i)) {
+                prerusil = true;
+                break;
+            }
+            const auto &e = *ukazane[size_t(i)];
+            const tBod body[3] = {{e.Rohy[0].xx, e.Rohy[0].yy}, {e.Rohy[1].xx, e.Rohy[1].yy}, {e.Rohy[2].xx, e.Rohy[2].yy}};
+            if (gradient) {
+                Kde->GradientBrush->ChangeDirection(e.Start.xx, e.Start.yy, e.Konec.xx, e.Konec.yy);
+                c.ApplyLinearGradientBrush(Kde->GradientBrush.get());
+                c.Polygon(body, 3);
+            } else if (!teren.GradientVysek.empty()) {
+                c.Brush.SetColor(teren.GradientVysek.DejBarvu(e.Stred));
+                c.Polygon(body, 3);
+            }
+        }
+        if (gradient) c.ApplyLinearGradientBrush(nullptr);
+        if (c.Brush.Style() != puvodniStetec) c.Brush.SetStyle(puvodniStetec);
+        if (puvodniPero != psClear) c.XXPen.SetStyle(puvodniPero);
+        c.SetOpacity(1);
+        if (prerusil) return;
+    }
+    if (z.ZobrazitPricky)
+        for (int i = 0; i < n; ++i) {
+            const auto &e = *ukazane[size_t(i)];
+            e.Prvek->UniBarvaBgra(Kde, 52, nullptr, 0);
+            Kde->UseWide(3);
+            c.Brush.SetStyle(bsClear);
+            tBod s[4];
+            for (size_t j = 0; j < 3; ++j) {
+                const tBod3 &a = e.Rohy[j], &b = e.Rohy[(j + 1) % 3];
+                s[j] = {(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
+            }
+            s[3] = s[0];
+            c.PolyLine(s, 4);
+        }
+    if (z.ZobrazitMrizku)
+        for (int i = 0; i < n; ++i) MrizkaTrojuhelniku(Kde, ukazane[size_t(i)]->Rohy);
+    if (z.ZobrazitVrstevnice && teren.KrokVrstevnic >= 0.01) {
+        // Plain levels first, then the emphasised ones: one pen each.
+        const auto &useky = cache.Useky();
+        const bool zvyraznovat = teren.ZvyrazneniVrstevnicPo >= 2;
+        if (c.XXPen.Style() != psSolid) c.XXPen.SetStyle(psSolid);
+        for (int zv = 0; zv < (zvyraznovat ? 2 : 1); ++zv) {
+            Kde->UseWide(zv ? teren.TloustkaVrstevnicZvyraznena : teren.TloustkaVrstevnicZakladni);
+            c.XXPen.SetColor(Prom::ZamenBarvuBgraSPozadim(
+                zv ? teren.BarvaVrstevniceZvyraznenaBgra : teren.BarvaVrstevniceBgra, Kde->Pozadi));
+            tKontrolaVstupuTerenu kontrola(n, k);
+            for (int i = 0; i < n; ++i) {
+                if (kontrola.Zastavit(i)) return;
+                const auto &e = *ukazane[size_t(i)];
+                for (uint32_t j = e.PrvniUsek; j < e.PrvniUsek + e.PocetUseku; ++j) {
+                    const tUsekVrstevnice &u = useky[j];
+                    if ((zvyraznovat && u.Zvyraznena) != bool(zv)) continue;
+                    c.Line(u.A.xx, u.A.yy, u.B.xx, u.B.yy);
+                }
+            }
+        }
+        Kde->UseWide(teren.TloustkaVrstevnicZakladni);
     }
 }
 

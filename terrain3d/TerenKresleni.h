@@ -13,6 +13,8 @@ class tPlatno;
 class tTerenVykopy;
 class tProjekt;
 class tTeren;
+class tTrojuhelnikTerenu;
+class tObjektHT;
 class tViditelnostVrstev;
 struct tKontextCasti;
 
@@ -31,6 +33,10 @@ struct tUsekVrstevnice {
 // multiples of krok, emphasised every zvyrazneni-th level (zvyrazneni >= 2). Appends to vystup.
 void UsekyVrstevnicTrojuhelniku(const std::array<tBod3, 3> &rohy, double krok, int zvyrazneni,
                                 std::vector<tUsekVrstevnice> &vystup);
+
+// The ends of a triangle's colour transition in plan units, from corners whose zz is the
+// texture coordinate 0..1; stred is the middle corner's value (the fill without a gradient).
+void KoncePrechodu(const std::array<tBod3, 3> &rohy, tBod &start, tBod &konec, double &stred);
 
 // The painters of one triangle on the context's canvas; corners in plan units, values in zz.
 // The colour transition: zz is the texture coordinate 0..1.
@@ -66,4 +72,50 @@ void PrekresliTerenNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOd
                         bool PotlacitWms, bool PotlacitDxf, double MeritkoRastru, bool PotlacitRastr,
                         bool PouzivatCache);
 
+// Draws every unselected, visible triangle of the terrain in a terrain window at once from the
+// terrain's drawing cache: all colour transitions first, then middle lines and grids, then
+// all contours, so the canvas changes its pen a few times instead of twice per triangle. The
+// triangles then step aside when the element loop reaches them (see tPlatno::TerenDavkou).
+void KresliTrojuhelnikyDavkou(tKontextCasti &k, tTeren &teren);
+
 } // namespace TerenKresleni
+
+// A terrain's triangles worked out for drawing once: corners, the ends of each colour
+// transition and the contour segments, all in plan units. Valid while the list's change
+// record stands still (points moved or edited in place are recorded there too) and the
+// height range, contour step and emphasis are those it was built with.
+class tTerenKresleniCache {
+public:
+    struct tTroj {
+        tTrojuhelnikTerenu *Prvek = nullptr;
+        std::array<tBod3, 3> Rohy{};  // zz: the height
+        tBod Start{}, Konec{};        // the colour transition
+        float Stred = 0;              // the middle corner's texture value
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        uint32_t PrvniUsek = 0, PocetUseku = 0;
+    };
+    // The other elements of the list in list order, with their kind known without asking
+    // them: a repaint with points and edges switched off need not touch a single one.
+    enum tDruh : uint8_t { dBod, dUsecka, dJiny };
+    struct tOstatni {
+        tObjektHT *Prvek = nullptr;
+        tDruh Druh = dJiny;
+    };
+    // Brings the cache up to date with the terrain; true when it had to be built anew.
+    bool Aktualizuj(tTeren &teren);
+    const std::vector<tTroj> &Trojuhelniky() const { return fTroj; }
+    const std::vector<tOstatni> &Ostatni() const { return fOstatni; }
+    const std::vector<TerenKresleni::tUsekVrstevnice> &Useky() const { return fUseky; }
+    // How many times it was built (a cache that rebuilds on every repaint saves nothing).
+    int PocetSestaveni() const { return fSestaveni; }
+
+private:
+    std::vector<tTroj> fTroj;
+    std::vector<tOstatni> fOstatni;
+    std::vector<TerenKresleni::tUsekVrstevnice> fUseky;
+    uint64_t fCislo = 0, fOkamzik = 0;
+    double fMinZ = 0, fMaxZ = 0, fKrok = 0;
+    int32_t fZvyrazneni = 0;
+    bool fPlatna = false;
+    int fSestaveni = 0;
+};

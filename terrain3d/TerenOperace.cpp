@@ -238,6 +238,8 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
 }
 
 void tTeren::ObnovPoZmeneBodu() {
+    // Every point may have moved or changed its height.
+    Prvky.ZmenenoVse();
     for (tBodTerenu *b : VsechnyBody()) b->SeradHrany();
     for (int i = 0; i < Prvky.Count(); ++i)
         if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(Prvky.GetItem(i))) t->fNormalaPripravena = false;

@@ -2,34 +2,21 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
 #include "core/MatrixSupp.h"
 #include "core/Obalky.h"
 #include "core/Vzorce.h"
 #include "project/Projekt.h"
+#include "project/Prvky.h"
 #include "project/Vykres.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenKresleni.h"
 
 namespace {
-
-// The triangle's corners in plan, counter-clockwise, from its resolved points (the terrain's
-// sorting has just resolved them all); false for a triangle of no area or unresolved points.
-bool RohyProtiSmeru(const tTrojuhelnikTerenu *t, tVectorD2 (&r)[3]) {
-    if (!t->Bodyp[0] || !t->Bodyp[1] || !t->Bodyp[2]) return false;
-    for (int i = 0; i < 3; ++i) r[i] = {t->Bodyp[size_t(i)]->X, t->Bodyp[size_t(i)]->Y};
-    const double plocha = (r[1].X - r[0].X) * (r[2].Y - r[0].Y) - (r[2].X - r[0].X) * (r[1].Y - r[0].Y);
-    if (plocha < 0) std::swap(r[1], r[2]);
-    return plocha != 0;
-}
-
-// The height of the triangle's plane at (x, y).
-double VyskaRoviny(const tTrojuhelnikTerenu &t, double x, double y) {
-    const tRovinaD &r = t.Rovina;
-    return r.cc != 0 ? -(r.aa * x + r.bb * y + r.dd) / r.cc : 0;
-}
 
 void ObalkaTrojuhelniku(const tTrojuhelnikTerenu *t, double &x1, double &y1, double &x2, double &y2) {
     x1 = x2 = t->Bodyp[0]->X;
@@ -41,6 +28,143 @@ void ObalkaTrojuhelniku(const tTrojuhelnikTerenu *t, double &x1, double &y1, dou
         y2 = std::max(y2, t->Bodyp[i]->Y);
     }
 }
+
+// A triangle of a terrain as the pair search needs it, copied out of the elements once per
+// computation: its plan corners counter-clockwise, its envelope and its plane.
+struct tTrojKlinu {
+    tTrojuhelnikTerenu *Prvek = nullptr;
+    tVectorD2 Rohy[3];
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    tRovinaD Rovina;
+    double Vyska(double x, double y) const {
+        return Rovina.cc != 0 ? -(Rovina.aa * x + Rovina.bb * y + Rovina.dd) / Rovina.cc : 0;
+    }
+};
+
+// The triangles of a terrain with an area, from its sorted list and the compact copy of their
+// corners and planes the sorting makes beside it (in the same order): the elements and their
+// points, scattered in memory, are not read at all.
+void TrojuhelnikyKlinu(tTeren &teren, std::vector<tTrojKlinu> &vystup) {
+    vystup.clear();
+    const tTerenD3 *d3 = teren.ProD3();
+    const auto &polozky = teren.Serazene().Polozky();
+    if (!d3) return;
+    vystup.reserve(polozky.size());
+    const int pocet = d3->PocetTrojuhelniku();
+    int k = 0;
+    for (const auto &p : polozky) {
+        if (!p.t) continue;
+        if (k >= pocet) break;
+        const tTrojuhelnikD3 &c = d3->Trojuhelnik(k++);
+        tTrojKlinu t;
+        for (int i = 0; i < 3; ++i) t.Rohy[i] = {c.BodyCache[i][0], c.BodyCache[i][1]};
+        const tVectorD2 *r = t.Rohy;
+        const double plocha = (r[1].X - r[0].X) * (r[2].Y - r[0].Y) - (r[2].X - r[0].X) * (r[1].Y - r[0].Y);
+        if (!(plocha != 0) || !std::isfinite(plocha)) continue;
+        if (plocha < 0) std::swap(t.Rohy[1], t.Rohy[2]);
+        t.X1 = std::min({r[0].X, r[1].X, r[2].X});
+        t.X2 = std::max({r[0].X, r[1].X, r[2].X});
+        t.Y1 = std::min({r[0].Y, r[1].Y, r[2].Y});
+        t.Y2 = std::max({r[0].Y, r[1].Y, r[2].Y});
+        t.Prvek = p.t;
+        t.Rovina = c.Rovina;
+        vystup.push_back(t);
+    }
+}
+
+// The triangles of a terrain in a uniform grid of cells by their envelopes (a triangle is
+// listed in every cell its envelope reaches). The cells hold about two triangles each, so a
+// query for a triangle of similar size visits a handful of cells and gets back only the
+// triangles whose envelopes truly overlap, each once and in the terrain's own order.
+class tMrizkaKlinu {
+public:
+    void Postav(const std::vector<tTrojKlinu> &troj) {
+        fObalky.clear();
+        for (const tTrojKlinu &t : troj) fObalky.push_back({t.X1, t.Y1, t.X2, t.Y2});
+        fRazitka.assign(fObalky.size(), -1);
+        fDotaz = 0;
+        if (fObalky.empty()) return;
+        double x1 = fObalky[0][0], y1 = fObalky[0][1], x2 = fObalky[0][2], y2 = fObalky[0][3];
+        for (const auto &o : fObalky) {
+            x1 = std::min(x1, o[0]);
+            y1 = std::min(y1, o[1]);
+            x2 = std::max(x2, o[2]);
+            y2 = std::max(y2, o[3]);
+        }
+        const double n = double(fObalky.size());
+        // Cells of about half a triangle's area; a long thin terrain still gets at least one
+        // row, and the count stays bounded whatever the shape.
+        double krok = std::sqrt(std::max((x2 - x1) * (y2 - y1), 0.0) / n * 0.5);
+        if (!(krok > 0)) krok = std::max({x2 - x1, y2 - y1, 1e-9}) / std::min(n, 1024.0);
+        const double maxBunek = std::max(4.0 * n, 64.0);
+        while (((x2 - x1) / krok + 1) * ((y2 - y1) / krok + 1) > maxBunek) krok *= 1.5;
+        fX = x1;
+        fY = y1;
+        fKrok = krok;
+        fNx = int((x2 - x1) / krok) + 1;
+        fNy = int((y2 - y1) / krok) + 1;
+        // Counted first, then filled: one array for all cells.
+        fZacatky.assign(size_t(fNx) * size_t(fNy) + 1, 0);
+        for (const auto &o : fObalky) {
+            int ix1, iy1, ix2, iy2;
+            Bunky(o[0], o[1], o[2], o[3], ix1, iy1, ix2, iy2);
+            for (int y = iy1; y <= iy2; ++y)
+                for (int x = ix1; x <= ix2; ++x) ++fZacatky[size_t(y) * size_t(fNx) + size_t(x) + 1];
+        }
+        for (size_t k = 1; k < fZacatky.size(); ++k) fZacatky[k] += fZacatky[k - 1];
+        fPolozky.assign(size_t(fZacatky.back()), 0);
+        std::vector<int32_t> plneni(fZacatky.begin(), fZacatky.end() - 1);
+        for (size_t j = 0; j < fObalky.size(); ++j) {
+            const auto &o = fObalky[j];
+            int ix1, iy1, ix2, iy2;
+            Bunky(o[0], o[1], o[2], o[3], ix1, iy1, ix2, iy2);
+            for (int y = iy1; y <= iy2; ++y)
+                for (int x = ix1; x <= ix2; ++x) fPolozky[size_t(plneni[size_t(y) * size_t(fNx) + size_t(x)]++)] = int32_t(j);
+        }
+    }
+
+    // The positions of the triangles whose envelopes meet the given one (touching counts),
+    // ascending.
+    void Dotaz(double x1, double y1, double x2, double y2, std::vector<int32_t> &vysledek) {
+        vysledek.clear();
+        if (fObalky.empty() || !(x2 >= fX) || !(y2 >= fY)) return;
+        int ix1, iy1, ix2, iy2;
+        Bunky(x1, y1, x2, y2, ix1, iy1, ix2, iy2);
+        ++fDotaz;
+        for (int y = iy1; y <= iy2; ++y)
+            for (int x = ix1; x <= ix2; ++x) {
+                const size_t b = size_t(y) * size_t(fNx) + size_t(x);
+                for (int32_t k = fZacatky[b]; k < fZacatky[b + 1]; ++k) {
+                    const int32_t j = fPolozky[size_t(k)];
+                    if (fRazitka[size_t(j)] == fDotaz) continue;
+                    fRazitka[size_t(j)] = fDotaz;
+                    const auto &o = fObalky[size_t(j)];
+                    if (o[0] > x2 || x1 > o[2] || o[1] > y2 || y1 > o[3]) continue;
+                    vysledek.push_back(j);
+                }
+            }
+        std::sort(vysledek.begin(), vysledek.end());
+    }
+
+private:
+    void Bunky(double x1, double y1, double x2, double y2, int &ix1, int &iy1, int &ix2, int &iy2) const {
+        const auto bunka = [this](double v, double od, int n) {
+            const double c = std::floor((v - od) / fKrok);
+            return c <= 0 ? 0 : c >= n - 1 ? n - 1 : int(c);
+        };
+        ix1 = bunka(x1, fX, fNx);
+        ix2 = bunka(x2, fX, fNx);
+        iy1 = bunka(y1, fY, fNy);
+        iy2 = bunka(y2, fY, fNy);
+    }
+
+    std::vector<std::array<double, 4>> fObalky;  // x1, y1, x2, y2
+    std::vector<int32_t> fZacatky, fPolozky;     // each cell's run in fPolozky
+    std::vector<int32_t> fRazitka;               // the last query that met each triangle
+    int32_t fDotaz = 0;
+    double fX = 0, fY = 0, fKrok = 1;
+    int fNx = 0, fNy = 0;
+};
 
 } // namespace
 
@@ -159,8 +283,14 @@ bool tTerenVykopyKlin::ProtnutNulovouCarou() const {
 }
 
 std::unique_ptr<tTerenVykopyKlin> tTerenVykopyKlin::OddelJednuCast() {
+    auto novy = std::make_unique<tTerenVykopyKlin>();
+    if (!OddelJednuCastDo(*novy)) return nullptr;
+    return novy;
+}
+
+bool tTerenVykopyKlin::OddelJednuCastDo(tTerenVykopyKlin &novy) {
     const size_t n = Body.size();
-    if (!ProtnutNulovouCarou() || n < 3) return nullptr;
+    if (!ProtnutNulovouCarou() || n < 3) return false;
     // Working room kept between calls (a computation splits many thousands of wedges; the
     // model is computed on one thread at a time, but each thread gets its own room anyway).
     static thread_local std::vector<tBod> kladneB, ostatniB;
@@ -207,13 +337,12 @@ std::unique_ptr<tTerenVykopyKlin> tTerenVykopyKlin::OddelJednuCast() {
     }
     NastavBody(kladneB, kladneV);
     VypustShodne();
-    if (ostatniB.size() < 3) return nullptr;
-    auto novy = std::make_unique<tTerenVykopyKlin>();
-    novy->TrojVychozi = TrojVychozi;
-    novy->TrojNovy = TrojNovy;
-    novy->NastavBody(ostatniB, ostatniV);
-    novy->VypustShodne();
-    return novy;
+    if (ostatniB.size() < 3) return false;
+    novy.TrojVychozi = TrojVychozi;
+    novy.TrojNovy = TrojNovy;
+    novy.NastavBody(ostatniB, ostatniV);
+    novy.VypustShodne();
+    return true;
 }
 
 void tTerenVykopyKlin::VypustShodne() {
@@ -269,6 +398,13 @@ void tTerenVykopyKlin::ZOBRAZ(tPlatno *Kde, const tTeren &ter, int faze) const {
 
 // --- the model ---------------------------------------------------------------------------------
 
+std::unique_ptr<tTerenVykopyKlin> tTerenVykopy::NovyKlin() {
+    if (fZasoba.empty()) return std::make_unique<tTerenVykopyKlin>();
+    std::unique_ptr<tTerenVykopyKlin> k = std::move(fZasoba.back());
+    fZasoba.pop_back();
+    return k;
+}
+
 void tTerenVykopy::Priprav(tProjekt *projekt) {
     fProjekt = projekt;
     if (!projekt) return;
@@ -289,43 +425,43 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
     fZmenaMin = -0.01;
     fZmenaMax = 0.01;
     fVysledky_Odkop = fVysledky_Nasyp = 0;
+    for (auto &k : Kliny) fZasoba.push_back(std::move(k));
     Kliny.clear();
-    if (!vychozi || !fTeren) return;
+    if (!vychozi || !fTeren) {
+        fZasoba.clear();
+        return;
+    }
     tTeren &B = *fTeren;
     tTeren &A = *vychozi;
     B.SeradTrojuhelniky();
     if (&A != &B) A.SeradTrojuhelniky();
-    // The sorting has just resolved every triangle's points: neither the tree nor the queries
-    // look them up again.
-    tTerenQuadTree strom;
-    const tObalka &o = B.CelkovaObalkaTrojuhelniku;
-    strom.Init(o.x1, o.y1, o.x2, o.y2);
-    for (int i = 0; i < B.Prvky.Count(); ++i)
-        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(B.Prvky.GetItem(i))) strom.PridejVyreseny(t);
-    std::vector<tTrojuhelnikTerenu *> kandidati;
-    std::vector<const tTrojuhelnikTerenu *> videne;
+    // The sorting has just resolved every triangle's points: nothing is looked up again.
+    // The new terrain's triangles go into a uniform grid by their envelopes; a triangle of
+    // the initial terrain then meets only the few triangles listed in the cells its own
+    // envelope covers, and of those only the ones whose envelopes overlap its own are clipped.
+    std::vector<tTrojKlinu> trojA, trojB;
+    TrojuhelnikyKlinu(B, trojB);
+    if (&A != &B) TrojuhelnikyKlinu(A, trojA);
+    const std::vector<tTrojKlinu> &vychoziTroj = &A != &B ? trojA : trojB;
+    tMrizkaKlinu mrizka;
+    mrizka.Postav(trojB);
+    std::vector<int32_t> kandidati;
     std::vector<tBod> body;
     std::vector<std::pair<double, double>> vysky;
-    for (int i = 0; i < A.Prvky.Count(); ++i) {
-        auto *ta = dynamic_cast<tTrojuhelnikTerenu *>(A.Prvky.GetItem(i));
-        tVectorD2 ra[3];
-        if (!ta || !RohyProtiSmeru(ta, ra)) continue;
-        kandidati.clear();
-        double x1, y1, x2, y2;
-        ObalkaTrojuhelniku(ta, x1, y1, x2, y2);
-        strom.DejKolidujiciSObalkou(x1, y1, x2, y2, kandidati, videne);
-        for (tTrojuhelnikTerenu *tb : kandidati) {
-            tVectorD2 rb[3];
-            if (!RohyProtiSmeru(tb, rb)) continue;
+    std::unique_ptr<tTerenVykopyKlin> druhy;  // the second part of a split, when there is one
+    for (const tTrojKlinu &ta : vychoziTroj) {
+        mrizka.Dotaz(ta.X1, ta.Y1, ta.X2, ta.Y2, kandidati);
+        for (const int32_t j : kandidati) {
+            const tTrojKlinu &tb = trojB[size_t(j)];
             tVectorD2 orez[8];
             int n = 0;
-            Obalky::OrizniTrojuhelnikTrojuhelnikem(rb, ra, orez, n);
+            Obalky::OrizniTrojuhelnikTrojuhelnikem(tb.Rohy, ta.Rohy, orez, n);
             if (n < 3) continue;
             body.clear();
             vysky.clear();
-            for (int j = 0; j < n; ++j) {
-                const double x = orez[j].X, y = orez[j].Y;
-                const double h0 = VyskaRoviny(*ta, x, y), h1 = VyskaRoviny(*tb, x, y);
+            for (int v = 0; v < n; ++v) {
+                const double x = orez[v].X, y = orez[v].Y;
+                const double h0 = ta.Vyska(x, y), h1 = tb.Vyska(x, y);
                 // The colour range grows to the smallest and the largest change; the heights
                 // themselves stay as they are.
                 fZmenaMin = std::min(fZmenaMin, h1 - h0);
@@ -333,19 +469,24 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
                 body.push_back({x, y});
                 vysky.emplace_back(h0, h1);
             }
-            auto klin = std::make_unique<tTerenVykopyKlin>();
-            klin->TrojVychozi = ta;
-            klin->TrojNovy = tb;
+            std::unique_ptr<tTerenVykopyKlin> klin = NovyKlin();
+            klin->TrojVychozi = ta.Prvek;
+            klin->TrojNovy = tb.Prvek;
             klin->NastavBody(body, vysky);
-            std::unique_ptr<tTerenVykopyKlin> druhy = klin->OddelJednuCast();
+            if (!druhy) druhy = NovyKlin();
+            const bool rozdelen = klin->OddelJednuCastDo(*druhy);
             klin->VypustShodne();
             if (!klin->Degenerovany()) Kliny.push_back(std::move(klin));
-            if (druhy) {
+            else fZasoba.push_back(std::move(klin));
+            if (rozdelen) {
                 druhy->VypustShodne();
                 if (!druhy->Degenerovany()) Kliny.push_back(std::move(druhy));
             }
         }
     }
+    if (druhy) fZasoba.push_back(std::move(druhy));
+    // What this computation did not need goes: the next one needs about as many.
+    fZasoba.clear();
     for (const auto &k : Kliny) {
         double v0, v1, z;
         k->DejObjemy(v0, v1, z);

@@ -1,9 +1,11 @@
 #pragma once
 // Cut and fill: a terrain (the new state) compared with the project's initial terrain. The
 // plan is cut into wedges, each over one triangle of either terrain with one sign of height
-// change, and their volumes give the cut and the fill in cubic metres. A region quadtree over
-// the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet.
+// change, and their volumes give the cut and the fill in cubic metres. A uniform grid over
+// the new terrain's triangles keeps the pairs that are clipped to those whose envelopes meet
+// (the region quadtree below serves queries of one triangle at a time).
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -68,6 +70,9 @@ public:
     // Splits at the zero line: this wedge keeps the part of positive change, the rest comes
     // back as a new wedge over the same triangles (or none).
     std::unique_ptr<tTerenVykopyKlin> OddelJednuCast();
+    // The same into a wedge the caller has (its arrays are reused); false when there is no
+    // second part, and druhy is then left as it was.
+    bool OddelJednuCastDo(tTerenVykopyKlin &druhy);
     // Drops vertices within 1e-6 m of the last kept one (the last vertex leading the first).
     void VypustShodne();
     bool Degenerovany() const { return Body.size() < 3; }
@@ -98,6 +103,13 @@ public:
     int16_t VychoziTeren = -1;
     int32_t Op = 0;
     std::vector<std::unique_ptr<tTerenVykopyKlin>> Kliny;
+
+private:
+    // The wedges of the last computation, kept with their arrays for the next one: the model
+    // is recomputed after every operation, and half a million wedges made anew each time cost
+    // more in the allocator than in the geometry.
+    std::vector<std::unique_ptr<tTerenVykopyKlin>> fZasoba;
+    std::unique_ptr<tTerenVykopyKlin> NovyKlin();
 };
 
 namespace TerenVykopy {

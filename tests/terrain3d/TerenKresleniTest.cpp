@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "canvas/PlatnoDat.h"
@@ -19,6 +20,7 @@
 #include "common/ZaznamovyCanvas.h"
 #include "core/Barva.h"
 #include "project/CastiObrazu.h"
+#include "project/Okna.h"
 #include "project/Vykres.h"
 #include "terrain3d/TerenKresleni.h"
 #include "terrain3d/PasyBarev.h"
@@ -504,6 +506,117 @@ TEST(TerenKresleni, RozsahVyskySlediSeznam) {
     t.Prvky.Remove(vysoky);
     std::unique_ptr<tObjektHT> odebrany(vysoky);
     EXPECT_EQ(rozsah(), std::make_pair(-3.0, 2.0));
+}
+
+namespace {
+
+// A terrain window of the test terrain, for the project's undo and the window's picture.
+struct tOknoTerenuObrazu : IFormularOkna {
+    tOkno okno;
+    explicit tOknoTerenuObrazu(tTestTeren &t) {
+        okno.Projekt = &t.projekt;
+        okno.Prvky = &t.L();
+        okno.Okno = this;
+        okno.Info.fTypOkna = toTeren;
+        okno.Info.fTer = t.teren.get();
+        okno.Info.fZobrazitCasti.NastavProTeren();
+    }
+    tOkno &Okno() override { return okno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {}
+};
+
+QImage ObrazOknaTerenu(tTestTeren &T, tOknoTerenuObrazu &f) {
+    QImage obraz(240, 200, QImage::Format_ARGB32_Premultiplied);
+    tPlatno p;
+    p.PripravProPainter(&obraz, QRect(0, 0, 240, 200), true, true);
+    p.MatOkno = &f.okno;
+    p.UniCanvas->VyhlazovaniNastavit(false);
+    p.UniCanvas->BeginDraw();
+    p.UniCanvas->Clear(0xFFFFFFFFu);
+    bool prerusil = false;
+    TerenKresleni::PrekresliTerenNove(T.projekt, &p, coPozadi, QRect(0, 0, 240, 200), T.teren.get(), false, prerusil,
+                                      nullptr, true, true, 100, true, false);
+    p.UniCanvas->EndDraw();
+    return obraz;
+}
+
+} // namespace
+
+// The terrain window draws its triangles from a cache worked out once. Every edit the program
+// makes (a height typed in place, a point dragged, a point added, an undo) must show at the
+// next repaint exactly as a picture drawn from nothing shows it; an unchanged terrain must not
+// work the cache out again.
+TEST(TerenKresleni, OknoTerenuZCacheJakoZNovu) {
+    tTriTrojuhelniky F;
+    tTeren &t = *F.T.teren;
+    t.Zobrazit2D = tTerenZobrazit{};
+    t.Zobrazit2D.ZobrazitPrvkyVykresu = false;
+    t.Zobrazit2D.ZobrazitBody = false;
+    t.Zobrazit2D.ZobrazitUsecky = false;
+    t.Zobrazit2D.ZobrazitPrechody = true;
+    t.Zobrazit2D.ZobrazitVrstevnice = true;
+    t.KrokVrstevnic = 0.1;
+    t.ZvyrazneniVrstevnicPo = 5;
+    t.TloustkaVrstevnicZvyraznena = 9;
+    tOknoTerenuObrazu f(F.T);
+    const auto zNovu = [&] {
+        t.KresleniCache.reset();
+        return ObrazOknaTerenu(F.T, f);
+    };
+    const QImage prvni = ObrazOknaTerenu(F.T, f);
+    ASSERT_TRUE(t.KresleniCache);
+    const int sestaveni = t.KresleniCache->PocetSestaveni();
+    ASSERT_EQ(t.KresleniCache->Trojuhelniky().size(), 3u);
+    ASSERT_FALSE(t.KresleniCache->Useky().empty());
+    EXPECT_TRUE(ObrazOknaTerenu(F.T, f) == prvni);
+    EXPECT_EQ(t.KresleniCache->PocetSestaveni(), sestaveni);
+    // The picture shows the terrain: the centroid of a triangle is not the background.
+    EXPECT_NE(prvni.pixel(120 + 20, 100 - 13), qRgb(255, 255, 255));
+
+    struct tUprava {
+        const char *nazev;
+        std::function<void()> proved;
+    };
+    tBodTerenu *novy = nullptr;
+    const tUprava upravy[] = {
+        {"height typed in place", [&] { F.s->Z = 1.9; F.s->Changed(chVlastnosti, 0, 0); }},
+        {"point dragged", [&] { F.a->X = 75; F.a->Changed(chPresun, 15, 0); }},
+        {"point added with a triangle",
+         [&] {
+             novy = F.T.Bod(70, 70, 3.0);
+             F.T.Usecka(F.a, novy);
+             F.T.Usecka(novy, F.b);
+         }},
+    };
+    QImage pred = prvni;
+    for (const tUprava &u : upravy) {
+        SCOPED_TRACE(u.nazev);
+        u.proved();
+        const QImage po = ObrazOknaTerenu(F.T, f);
+        EXPECT_FALSE(po == pred);
+        EXPECT_TRUE(po == zNovu());
+        pred = po;
+    }
+    ASSERT_NE(novy, nullptr);
+    ASSERT_EQ(F.T.PocetTroj(), 4);
+
+    // An edit and its undo through the project: the undone picture is the one before.
+    F.T.projekt.UndoZaznamy.Vymaz();
+    F.T.projekt.Backup1(&f, F.c);
+    F.c->Z = 2.7;
+    F.c->Changed(chVlastnosti, 0, 0);
+    F.T.projekt.EndOp();
+    const QImage upraveny = ObrazOknaTerenu(F.T, f);
+    EXPECT_FALSE(upraveny == pred);
+    EXPECT_TRUE(upraveny == zNovu());
+    ASSERT_EQ(F.T.projekt.UndoZaznamy.Count(), 1);
+    F.T.projekt.Undo(&f);
+    const QImage vraceny = ObrazOknaTerenu(F.T, f);
+    EXPECT_TRUE(vraceny == pred);
+    EXPECT_TRUE(vraceny == zNovu());
 }
 
 TEST(TerenKresleni, BodPopiskyVyskyAPoznamky) {
