@@ -846,3 +846,33 @@ TEST(AxonometrieOknoGl, F8EditsTheWindowsViewAndNeverSwitchesASectionOn) {
     QApplication::processEvents();
     EXPECT_FALSE(otevreno);
 }
+
+TEST(PohledyOknoGl, EditOpensTheViewsDialogAndItsWindowShowsTheEdit) {
+    tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku> registrace;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    auto *axon = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Shora"), 0));
+    bool upraveno = false;
+    VPohledech(o.plan, [&](TPohledyForm &d) {
+        d.VyberPohled(axon);
+        ASSERT_TRUE(d.aUpravit->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            upraveno = true;
+            EXPECT_EQ(f->eJmeno->text(), QStringLiteral("Shora"));
+            f->eJmeno->setText(QStringLiteral("Od jihu"));
+            f->Frame->eNadhled->setText(QStringLiteral("80"));
+            f->OK->click();
+        });
+        d.aUpravit->trigger();
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Od jihu"}));
+        d.aZobrazit->trigger();
+    });
+    EXPECT_TRUE(upraveno) << "no view dialog";
+    EXPECT_DOUBLE_EQ(axon->DataPohledu->Nadhled(), 80);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 80);
+}
