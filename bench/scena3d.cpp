@@ -27,7 +27,10 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
+#include "PlatnoObrazu.h"
 #include "plantdb/Koruna3D.h"
+#include "printing/PohledyKamery.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Par3D.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Projekt.h"
@@ -326,10 +329,43 @@ void OknoPreruseni(benchmark::State &state) {
 BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoPreruseni)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+// A layout with four 3D views of the garden drawn onto a 400 x 267 mm image at 3 pixels per mm:
+// the first paint renders each view's 512-pixel preview (dropped before every frame), a
+// repaint draws the cached previews.
+void RozvrzeniCtyriPohledy(benchmark::State &state) {
+    tZahrada z(true);
+    tRozvrzeniTisku rt(&z.p);
+    for (int i = 0; i < 4; ++i) {
+        tPohled *v = i % 2 ? static_cast<tPohled *>(new tPohledAxonometrie(&z.p)) : new tPohledPerspektiva(&z.p);
+        v->SetIdPrvku(z.p.VsechnyPrvky.DejVolneIdPrvku());
+        z.p.VsechnyPrvky.Add(v);
+        auto *polozka = new tPohledVTisku(&z.p);
+        polozka->X = 10 + (i % 2) * 195;
+        polozka->Y = 257 - (i / 2) * 130;
+        polozka->Sirka = 185;
+        polozka->Vyska = 120;
+        polozka->CisloPohledu = v->IdPrvku();
+        rt.Prvky.Add(polozka);
+    }
+    QImage obraz(1200, 800, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    PlatnoNaObraz(kde, obraz, 3.0);
+    kde.Projekt = &z.p;
+    kde.AktRT = &rt;
+    const bool znovu = state.range(0) == 1;
+    NakresliSeznam(kde, rt.Prvky);
+    for (auto _ : state) {
+        if (!znovu) PohledyKamery::ZrusNahledy3DPohledu(rt.Prvky);
+        NakresliSeznam(kde, rt.Prvky);
+    }
+    state.counters["nakresleno"] = PodilNakreslenych(obraz);
+}
+
 BENCHMARK(Scena)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(Pole)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stiny", "axon"})->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(TiskAxon)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(TiskAxonJedenSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(RozvrzeniCtyriPohledy)->Arg(0)->Arg(1)->ArgName("znovu")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

@@ -41,6 +41,15 @@ double NaOtoceniPohledu(double uhel) {
 
 double Ctverec(double d) { return d * d; }
 
+// A handle of a view: the point (x, y) turned by u, of kind 1.
+tBodCary BodPohledu(double x, double y, double u) {
+    tBodCary b;
+    b.v.xx = x * std::cos(u) - y * std::sin(u);
+    b.v.yy = x * std::sin(u) + y * std::cos(u);
+    b.kat = 1;
+    return b;
+}
+
 double CtverecKUsecce(double px, double py, tBod a, tBod b) {
     return Ctverec(Vzorce::VzdalenostBoduOdUsecky({px, py}, a, b, Vzorce::kObaKonce));
 }
@@ -135,6 +144,7 @@ void tPohledPerspektiva::Get(TStream &s) {
     tPohled::Get(s);
     DataPohledu->Get(s, false);
     DelkaSipky = ReadValueStrict<double>(s);
+    x1 = y1 = Pomocneu1 = 0;
 }
 
 void tPohledPerspektiva::Assign(const tObjektHT *zdroj) {
@@ -147,10 +157,24 @@ void tPohledPerspektiva::Assign(const tObjektHT *zdroj) {
 void tPohledPerspektiva::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     UniBarvaBgra(kde, 35, nullptr, 0);
-    const tSipkaPersp s = SipkaPerspektivy(ax, ay, Uhel + au, DelkaSipky);
+    const tSipkaPersp s = SipkaPerspektivy(ax, ay, Uhel + au + Pomocneu1, DelkaSipky);
     kde->UniCanvas->Line(s.P.xx, s.P.yy, s.T.xx, s.T.yy);
     const tBod hlava[3] = {s.K1, s.T, s.K2};
     kde->UniCanvas->PolyLine(hlava, 3);
+    if (Sel) {
+        // The field of view: its two edges, far enough to cross any garden, and an arc
+        // between them near the eye.
+        const double a = Uhel + au + Pomocneu1, h = DataPohledu->fZornyUhel / 2 * M_PI / 180, r = 0.67 * DelkaSipky;
+        tUniCanvas &c = *kde->UniCanvas;
+        c.XXPen.SetStyle(psDash);
+        const tBod okraje[3] = {{ax - std::sin(a + h) * 1000, ay + std::cos(a + h) * 1000},
+                                {ax, ay},
+                                {ax - std::sin(a - h) * 1000, ay + std::cos(a - h) * 1000}};
+        c.PolyLine(okraje, 3);
+        c.Brush.SetStyle(bsClear);
+        c.Arc(ax, ay, r, r, a - h + M_PI / 2, a + h + M_PI / 2);
+        c.XXPen.SetStyle(psSolid);
+    }
     tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
 
@@ -189,6 +213,40 @@ void tPohledPerspektiva::Changed(tTypZmeny zmena, double dx, double dy) {
         break;
     default: break;
     }
+}
+
+tBodCary tPohledPerspektiva::DejBodCary(int16_t cara, int32_t bod) const {
+    if (cara != 0 || bod < 0 || bod > 2) return {};
+    const double L = DelkaSipky;
+    if (bod == 0) return BodPohledu(0, L, Pomocneu1);
+    const double h = DataPohledu->fZornyUhel / 2 * M_PI / 180;
+    return BodPohledu(0, 0.67 * L, (bod == 1 ? h : -h) + Pomocneu1);
+}
+
+void tPohledPerspektiva::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVrchol &v) {
+    if (cara != 0 || bod < 0 || bod > 2 || !std::isfinite(v.xx) || !std::isfinite(v.yy)) return;
+    const double L = std::hypot(v.xx, v.yy);
+    if (L < 1e-9) return;
+    if (bod == 0) {
+        DelkaSipky = L;
+        x1 = v.xx;
+        y1 = v.yy;
+        // The arrow points along (-sin a, cos a): the tip at (x, y) turns it by this much.
+        Pomocneu1 = NormujUhelPohledu(std::atan2(-v.xx, v.yy));
+        return;
+    }
+    // An edge of the field of view: twice its angle from the arrow.
+    const double odOsy = std::abs(std::remainder(std::atan2(-v.xx, v.yy), 2 * M_PI));
+    DataPohledu->SetZornyUhel(2 * odOsy * 180 / M_PI);
+}
+
+bool tPohledPerspektiva::ZmenilBod(tPlatno *, int16_t cara, int32_t bod) {
+    if (cara == 0 && bod == 0 && (x1 != 0 || y1 != 0)) {
+        Uhel = NormujUhelPohledu(std::atan2(-x1, y1) + Uhel);
+        DataPohledu->Otoceni = NaOtoceniPohledu(-Uhel);
+    }
+    x1 = y1 = Pomocneu1 = 0;
+    return false;
 }
 
 void tPohledPerspektiva::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
@@ -232,7 +290,7 @@ void tPohledAxonometrie::Get(TStream &s) {
     tPohled::Get(s);
     DataPohledu->Get(s, false);
     DelkaSipky = ReadValueStrict<double>(s);
-    u1 = 0;
+    u1 = x1 = y1 = 0;
 }
 
 void tPohledAxonometrie::Assign(const tObjektHT *zdroj) {
@@ -246,7 +304,7 @@ void tPohledAxonometrie::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     UniBarvaBgra(kde, 35, nullptr, 0);
     kde->UniCanvas->Brush.SetStyle(bsClear);
-    const double a = Uhel + au, L = DelkaSipky, r = std::min(1.0 / 3, L / 9);
+    const double a = Uhel + au + u1, L = DelkaSipky, r = std::min(1.0 / 3, L / 9);
     kde->UniCanvas->Ellipse(ax - r, ay - r, ax + r, ay + r);
     const tSipkaAxon s = SipkaAxonometrie(ax, ay, a, L);
     kde->UniCanvas->Line(s.P.xx, s.P.yy, s.Q.xx, s.Q.yy);
@@ -303,11 +361,52 @@ void tPohledAxonometrie::Changed(tTypZmeny zmena, double dx, double dy) {
         const double c = std::cos(Uhel), s = std::sin(Uhel);
         X = x * c - y * s;
         Y = x * s + y * c;
+        // A new elevation keeps the garden point at the picture's centre: the stored centre
+        // is computed again with it, else the picture would drift along the view.
+        if (u1 > 0.01 && std::abs(u1 - d.fNadhled) > 1e-9) Scena3D::StredAxonNaBod(d, X, Y);
         u1 = 0;
         break;
     }
     default: break;
     }
+}
+
+int32_t tPohledAxonometrie::DejPocetBodu(int16_t cara) const {
+    if (cara == 0) return 1;
+    return cara == 1 && DataPohledu->RezZapnout ? 2 : -1;
+}
+
+tBodCary tPohledAxonometrie::DejBodCary(int16_t cara, int32_t bod) const {
+    if (bod < 0 || bod >= DejPocetBodu(cara)) return {};
+    if (cara == 0) return BodPohledu(0, -DelkaSipky, u1);
+    const tBod &r = DataPohledu->Rez[bod];
+    return BodPohledu(r.xx, r.yy, u1);
+}
+
+void tPohledAxonometrie::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVrchol &v) {
+    if (bod < 0 || bod >= DejPocetBodu(cara) || !std::isfinite(v.xx) || !std::isfinite(v.yy)) return;
+    if (cara == 1) {
+        DataPohledu->Rez[bod] = {v.xx, v.yy};
+        return;
+    }
+    const double L = std::hypot(v.xx, v.yy);
+    if (L < 1e-9) return;
+    DelkaSipky = L;
+    x1 = v.xx;
+    y1 = v.yy;
+    // The tail lies along (sin a, -cos a): the tail at (x, y) turns the arrow by this much.
+    u1 = NormujUhelPohledu(std::atan2(v.xx, -v.yy));
+}
+
+bool tPohledAxonometrie::ZmenilBod(tPlatno *, int16_t cara, int32_t) {
+    if (cara == 0 && (x1 != 0 || y1 != 0)) {
+        Uhel = NormujUhelPohledu(Uhel + std::atan2(x1, -y1));
+        DataPohledu->Otoceni = NaOtoceniPohledu(Uhel);
+        // Turned about the element: the same garden point stays at the picture's centre.
+        Scena3D::StredAxonNaBod(*DataPohledu, X, Y);
+    }
+    x1 = y1 = u1 = 0;
+    return false;
 }
 
 double tPohledAxonometrie::SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, double AbsSirkaMM) const {

@@ -48,7 +48,18 @@ public:
     void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
                   const tViditelnostVrstev *ViditelnostVrstev) override;
 
+    // The handles: the arrow's tip (0) and the two edges of the field of view (1, 2), relative
+    // to the insertion point before the element's turn.
+    int16_t DejPocetCar() const override { return 1; }
+    int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 ? 3 : -1; }
+    int32_t DejTypCary(int16_t) const override { return 0x4800; }
+    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
+    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
+
     std::unique_ptr<tParPerspektiva0Obj> DataPohledu;
+    // While the arrow's tip is dragged: where it is and the arrow's extra turn (radians).
+    double x1 = 0, y1 = 0, Pomocneu1 = 0;
 };
 
 class tPohledAxonometrie : public tPohled {
@@ -67,10 +78,20 @@ public:
     // The garden metres the picture spans across Sirka pixels (see Exportuj).
     double SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, double AbsSirkaMM) const;
 
+    // The handles: the arrow's tail (line 0) and, with the section on, its two ends (line 1).
+    int16_t DejPocetCar() const override { return DataPohledu->RezZapnout ? 2 : 1; }
+    int32_t DejPocetBodu(int16_t cara) const override;
+    int32_t DejTypCary(int16_t) const override { return 0x4800; }
+    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
+    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
+
     std::unique_ptr<tParAxonometrie0Obj> DataPohledu;
-    // While the property dialog applies its values: the elevation the stored centre was
-    // computed with (degrees), 0 otherwise.
+    // While the arrow's tail is dragged: the arrow's extra turn (radians). While the property
+    // dialog applies its values: the elevation the stored centre was computed with
+    // (degrees). 0 otherwise.
     double u1 = 0;
+    double x1 = 0, y1 = 0;  // the dragged tail
 };
 
 class tPohledVTisku : public tPrvekPudorysu {

@@ -18,6 +18,7 @@ class tPrvky;
 class tVyber;
 class tViditelnostVrstev;
 class IFormularOkna;
+class tPar3D0Obj;
 class tObjektHT;
 
 // One row of a kind list: "%s (%d)" with the kind's name and count, and the kind code.
@@ -104,6 +105,7 @@ struct tNastaveniDialogu {
     bool NovyObjekt = false;      // a new print layout is being set up
     bool SmiPridat = false;       // the views dialog may add views
     bool AktualizovatPrvky = false;  // out: the parameters dialog asks every element to refresh
+    tPar3D0Obj *Parametry3D = nullptr;  // the view of a 3D window, edited in place
 };
 
 class IDialogyProjektu {

@@ -11,8 +11,6 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 
 std::span<const tKodPrikazu> Neaktivni() {
     static constexpr tKodPrikazu kody[] = {
-        // The 3D windows, their tools, views and settings.
-        pkNastaveni3D,
         // The rectangle selection as the default tool.
         pkNastrojVyber,
     };

@@ -9,7 +9,9 @@
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/DialogyProjektu.h"
 #include "project/ObjektHT.h"
+#include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/SouradniceProjektu.h"
 #include "terrain3d/Teren.h"
@@ -72,8 +74,32 @@ void NastrojOtaceniPerspektivy(const tPrikazOkna &k) {
     if (k.Typ == toPerspektiva) k.Form.NastavNovouObsluhu(TZobrazeniPerspForm::kObsluhaOtaceni);
 }
 
+// The view of a 3D window edited in the camera view dialog (F8). The axonometry's scale is the
+// window's: the dialog shows it and the window takes the one confirmed. A plan window has no
+// view to edit.
+void NastaveniPohleduOkna(const tPrikazOkna &k) {
+    IDialogyProjektu *dialogy = DialogyProjektu::Dialogy();
+    if (!dialogy) return;
+    tNastaveniDialogu data;
+    data.Okno = &k.Form;
+    if (auto *a = dynamic_cast<TZobrazeniAxonForm *>(&k.Form)) {
+        tParAxonometrieObj *par = a->Parametry();
+        if (k.Okno.Meritko > 0) par->SetMeritko(k.Okno.Meritko);
+        data.Parametry3D = par;
+        if (!dialogy->Nastaveni(tDialogNastaveni::Axonometrie, k.Projekt, data)) return;
+        k.Okno.Meritko = par->Meritko();
+    } else if (auto *p = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) {
+        data.Parametry3D = p->Parametry();
+        if (!dialogy->Nastaveni(tDialogNastaveni::Perspektiva, k.Projekt, data)) return;
+    } else {
+        return;
+    }
+    k.Form.Prekresli();
+}
+
 const tRadekPrikazu kPrikazySceny3D[] = {
     {pkStiny, Stiny, true},
+    {pkNastaveni3D, NastaveniPohleduOkna, true},
     {pkNastrojOtaceniPerspektivy, NastrojOtaceniPerspektivy, false},
     {pkInfoOpenGL, InfoOpenGl, false},
     {pkKopirovatSouradniceHranic, KopirovatSouradniceHranic, true},

@@ -4,6 +4,7 @@
 
 #include "canvas/patterns/DruhyCarDat.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
+#include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
@@ -156,6 +157,20 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         return VrstvyForm::DefiniceVrstev(projekt, data.Okno);
     case tDialogNastaveni::Kategorie:
         return KategorieFrm::Otevri(projekt, data.Predvolba);
+    case tDialogNastaveni::Perspektiva: {
+        auto *par = dynamic_cast<tParPerspektiva0Obj *>(data.Parametry3D);
+        if (!par) return false;
+        TPohledPerspektivaForm f;
+        f.Nastav2(par, projekt);
+        return Ok(f);
+    }
+    case tDialogNastaveni::Axonometrie: {
+        auto *par = dynamic_cast<tParAxonometrie0Obj *>(data.Parametry3D);
+        if (!par) return false;
+        TPohledAxonometrieForm f;
+        f.Nastav2(par);
+        return Ok(f);
+    }
     default: {
         // The project's settings and information dialogs; the others are not offered here
         // yet and answer Storno.

@@ -256,6 +256,77 @@ TEST_F(PohledyKameryPrvky, AxonometryKeepsItsGardenPointAtThePictureCentre) {
     EXPECT_NEAR(a.Uhel, M_PI / 2, 1e-12);
 }
 
+TEST_F(PohledyKameryPrvky, HandlesTurnLengthenAndWidenTheViews) {
+    tProjekt pr;
+    const double st = M_PI / 180;
+    {
+        // The perspective's tip and field-of-view edges, relative to the element unturned.
+        tPohledPerspektiva p(&pr);
+        ASSERT_EQ(p.DejPocetCar(), 1);
+        ASSERT_EQ(p.DejPocetBodu(0), 3);
+        EXPECT_EQ(p.DejPocetBodu(1), -1);
+        EXPECT_EQ(p.DejBodCary(0, 0).kat, 1);
+        EXPECT_NEAR(p.DejBodCary(0, 0).v.xx, 0, 1e-12);
+        EXPECT_NEAR(p.DejBodCary(0, 0).v.yy, 3, 1e-12);
+        EXPECT_NEAR(p.DejBodCary(0, 1).v.xx, -2.01 * std::sin(30 * st), 1e-12);
+        EXPECT_NEAR(p.DejBodCary(0, 2).v.xx, 2.01 * std::sin(30 * st), 1e-12);
+        // The tip dragged to the left: the arrow follows it while dragged and turns the view
+        // when the drag ends.
+        p.ZmenBodCary(0, 0, 0, tVrchol{-4, 0});
+        EXPECT_DOUBLE_EQ(p.DelkaSipky, 4);
+        EXPECT_NEAR(p.DejBodCary(0, 0).v.xx, -4, 1e-12);
+        EXPECT_NEAR(p.DejBodCary(0, 0).v.yy, 0, 1e-12);
+        EXPECT_FALSE(p.ZmenilBod(nullptr, 0, 0));
+        EXPECT_NEAR(p.Uhel, M_PI / 2, 1e-12);
+        EXPECT_NEAR(p.DataPohledu->Otoceni, 270, 1e-9);
+        EXPECT_EQ(p.Pomocneu1, 0);
+        EXPECT_NEAR(p.DejBodCary(0, 0).v.yy, 4, 1e-12);
+        struct {
+            int bod;
+            double odOsy, zorny;
+        } okraje[] = {{1, 5, 15}, {2, -5, 15}, {1, 25, 50}, {2, -40, 80}, {1, 80, 120}, {2, 170, 120}};
+        for (const auto &c : okraje) {
+            SCOPED_TRACE(testing::Message() << "edge " << c.bod << " at " << c.odOsy);
+            p.ZmenBodCary(0, c.bod, 0, tVrchol{-std::sin(c.odOsy * st) * 2, std::cos(c.odOsy * st) * 2});
+            EXPECT_NEAR(p.DataPohledu->fZornyUhel, c.zorny, 1e-9);
+            EXPECT_DOUBLE_EQ(p.DelkaSipky, 4);
+        }
+    }
+    {
+        // The axonometry's tail, and the section ends only while the section is on.
+        tPohledAxonometrie a(&pr);
+        a.DataPohledu->Otoceni = 0;
+        a.DataPohledu->SetNadhled(60);
+        a.X = 3;
+        a.Y = 8;
+        a.Changed(chNovy, 0, 0);
+        EXPECT_EQ(a.DejPocetCar(), 1);
+        EXPECT_EQ(a.DejPocetBodu(1), -1);
+        EXPECT_NEAR(a.DejBodCary(0, 0).v.yy, -3, 1e-12);
+        a.ZmenBodCary(0, 0, 0, tVrchol{5, 0});
+        EXPECT_DOUBLE_EQ(a.DelkaSipky, 5);
+        EXPECT_NEAR(a.DejBodCary(0, 0).v.xx, 5, 1e-12);
+        EXPECT_FALSE(a.ZmenilBod(nullptr, 0, 0));
+        EXPECT_NEAR(a.Uhel, M_PI / 2, 1e-12);
+        EXPECT_NEAR(a.DataPohledu->Otoceni, 90, 1e-9);
+        EXPECT_EQ(a.u1, 0);
+        // Turned about its own point, the view still has that garden point in its middle.
+        double sx = 0, sy = 0;
+        Scena3D::PrumetAxon(*a.DataPohledu, 3, 8, 0, sx, sy);
+        EXPECT_NEAR(sx, a.DataPohledu->StredX, 1e-9);
+        EXPECT_NEAR(sy, a.DataPohledu->StredY, 1e-9);
+        a.DataPohledu->RezZapnout = true;
+        ASSERT_EQ(a.DejPocetCar(), 2);
+        ASSERT_EQ(a.DejPocetBodu(1), 2);
+        EXPECT_NEAR(a.DejBodCary(1, 0).v.xx, -10, 1e-12);
+        a.ZmenBodCary(1, 1, 0, tVrchol{4, 5});
+        EXPECT_DOUBLE_EQ(a.DataPohledu->Rez[1].xx, 4);
+        EXPECT_DOUBLE_EQ(a.DataPohledu->Rez[1].yy, 5);
+        EXPECT_FALSE(a.ZmenilBod(nullptr, 1, 1));
+        EXPECT_NEAR(a.DataPohledu->Otoceni, 90, 1e-9);
+    }
+}
+
 TEST_F(PohledyKameryPrvky, LayoutItemFindsOnlyCameraViews) {
     tProjekt pr;
     auto *persp = new tPohledPerspektiva(&pr);
@@ -352,6 +423,29 @@ TEST_F(PohledyKameryPrvky, ArrowsAndSectionPieces) {
     // The middle of the line is not drawn: the arrow at the centre, 1.5 m away, is nearest.
     EXPECT_GT(a.HowFar(1.5, 100), 2.0);
     EXPECT_LT(a.HowFar(1.5, 100), 2.25 + 1e-9);
+}
+
+TEST_F(PohledyKameryPrvky, SelectedPerspectiveShowsItsFieldOfView) {
+    tProjekt pr;
+    tPohledPerspektiva p(&pr);
+    p.DataPohledu->SetZornyUhel(50);
+    for (const bool vybrany : {false, true}) {
+        SCOPED_TRACE(vybrany);
+        p.Sel = vybrany;
+        tPlatno kde;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(kde);
+        p.Zobraz(&kde, 0, 0, 0);
+        int carkovane = 0;
+        for (const auto &z : c->Druhu(QStringLiteral("PolyLine")))
+            if (z.StylPera == psDash) {
+                ++carkovane;
+                ASSERT_EQ(z.Body.size(), 3u);
+            }
+        const auto oblouky = c->Druhu(QStringLiteral("Arc"));
+        EXPECT_EQ(carkovane, vybrany ? 1 : 0);
+        ASSERT_EQ(oblouky.size(), vybrany ? 1u : 0u);
+        if (vybrany) EXPECT_NEAR(std::abs(oblouky[0].Hodnota), 50 * M_PI / 180, 1e-6);
+    }
 }
 
 TEST_F(PohledyKameryPrvky, PictureExportWritesPngAndJpegAndKeepsAnOldPictureOnFailure) {

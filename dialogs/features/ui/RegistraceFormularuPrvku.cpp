@@ -10,6 +10,8 @@
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/OploceniForm.h"
+#include "dialogs/features/ui/PohledKameryForm.h"
+#include "dialogs/features/ui/PohledVTiskuForm.h"
 #include "dialogs/features/ui/RamecForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/SchodyMustekForm.h"
@@ -121,6 +123,10 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSusak, [] { return new TSusakForm(); });
     r.Formular(kpSlunecnik, [] { return new TSlunecnikForm(); });
     r.Formular(kpPraporek, [] { return new TPraporekForm(); });
+    // The camera views of the plan and the 3D view of a print layout.
+    r.Formular(kpPohledPerspektiva, [] { return new TPohledPerspektivaForm(); });
+    r.Formular(kpPohledAxonometrie, [] { return new TPohledAxonometrieForm(); });
+    r.Formular(kpPohledVTisku, [] { return new TPohledVTiskuForm(); });
     // Makers' catalogue items.
     r.Formular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });
     r.Formular(kpVlozenyPrvekDxf_Herold, [] { return new TVlozenyPrvekDxf_HeroldForm(); });

@@ -28,6 +28,12 @@
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
 #include "core/ui/VzorForm.h"
+#include "dialogs/features/ui/PohledKameryForm.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "project/DialogyProjektu.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "planview/ui/ObsluhaAxonometrie.h"
 #include "planview/ui/PohledyExport.h"
 #include "planview/ui/PohledyForm.h"
@@ -796,4 +802,77 @@ TEST(PohledyExportGl, SizeTextsNamesAndThePictureWrittenOrAnOldOneKept) {
     EXPECT_EQ(f.readAll(), pred);
     EXPECT_FALSE(QFileInfo::exists(adresar.filePath(QStringLiteral("pohled.bmp"))));
     p.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+TEST(AxonometrieOknoGl, F8EditsTheWindowsViewAndNeverSwitchesASectionOn) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    tDialogyPlanu dialogy;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    o.f->Okno().Meritko = 200;
+    o.f->Parametry()->RezZapnout = true;
+    const int pozadavky = o.f->PocetPozadavku();
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videl = true;
+        // The window's own scale is shown; the section cannot be switched on.
+        EXPECT_EQ(d->Frame->eMeritko->text(), QStringLiteral("200"));
+        EXPECT_FALSE(d->Frame->eRezZapnout->isEnabled());
+        EXPECT_FALSE(d->eJmeno->isEnabled());
+        d->Frame->eNadhled->setText(QStringLiteral("55"));
+        d->Frame->eMeritko->setText(QStringLiteral("5"));
+        d->OK->click();
+    });
+    PosliPrikaz(o.f, pkNastaveni3D);
+    DialogyProjektu::Nastav(predchozi);
+    ASSERT_TRUE(videl) << "no view dialog";
+    EXPECT_DOUBLE_EQ(o.f->Parametry()->Nadhled(), 55);
+    EXPECT_FALSE(o.f->Parametry()->RezZapnout);
+    // The window takes the confirmed scale, brought within its limits.
+    EXPECT_DOUBLE_EQ(o.f->Okno().Meritko, 10);
+    o.Snimek();
+    EXPECT_GT(o.f->PocetPozadavku(), pozadavky);
+    // A plan window has no view of its own: F8 opens nothing there.
+    bool otevreno = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            otevreno = true;
+            w->close();
+        }
+    });
+    PosliPrikaz(o.plan, pkNastaveni3D);
+    QApplication::processEvents();
+    EXPECT_FALSE(otevreno);
+}
+
+TEST(PohledyOknoGl, EditOpensTheViewsDialogAndItsWindowShowsTheEdit) {
+    tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku> registrace;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    auto *axon = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Shora"), 0));
+    bool upraveno = false;
+    VPohledech(o.plan, [&](TPohledyForm &d) {
+        d.VyberPohled(axon);
+        ASSERT_TRUE(d.aUpravit->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            upraveno = true;
+            EXPECT_EQ(f->eJmeno->text(), QStringLiteral("Shora"));
+            f->eJmeno->setText(QStringLiteral("Od jihu"));
+            f->Frame->eNadhled->setText(QStringLiteral("80"));
+            f->OK->click();
+        });
+        d.aUpravit->trigger();
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Od jihu"}));
+        d.aZobrazit->trigger();
+    });
+    EXPECT_TRUE(upraveno) << "no view dialog";
+    EXPECT_DOUBLE_EQ(axon->DataPohledu->Nadhled(), 80);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 80);
 }

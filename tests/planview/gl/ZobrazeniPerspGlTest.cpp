@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -26,6 +29,9 @@
 #include "common/Registrovano.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "dialogs/features/ui/PohledKameryForm.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -807,4 +813,26 @@ TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
     EXPECT_EQ(zProjektu.Data(), puvodni.Data());
     const std::vector<IFormularOkna *> okna(q.Okna().begin(), q.Okna().end());
     for (IFormularOkna *w : okna) delete dynamic_cast<QWidget *>(w);
+}
+
+TEST(PerspektivaGl, F8EditsTheWindowsViewWithinItsLimits) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    tDialogyPlanu dialogy;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TPohledPerspektivaForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videl = true;
+        EXPECT_FALSE(d->eJmeno->isEnabled());
+        d->Frame->eZornyUhel->setText(QStringLiteral("150"));
+        d->Frame->eOtoceni->setText(QStringLiteral("-90"));
+        d->OK->click();
+    });
+    PosliPrikaz(o.f, pkNastaveni3D);
+    DialogyProjektu::Nastav(predchozi);
+    ASSERT_TRUE(videl) << "no view dialog";
+    EXPECT_DOUBLE_EQ(o.f->Parametry()->ZornyUhel(), 120);
+    EXPECT_DOUBLE_EQ(o.f->Parametry()->Otoceni, 270);
 }

@@ -1,15 +1,23 @@
 // Large 3D pictures on real pixels (Mesa): tiles put together give the picture drawn in one
-// piece, the progress counts the tiles, and huge or flat sizes still give a picture.
+// piece, the progress counts the tiles, and huge or flat sizes still give a picture; a 3D
+// view of a print layout goes into a PDF as one picture of its own pixels.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "common/TestovaciPrvek.h"
 #include "plantdb/Koruna3D.h"
+#include "printing/ExportPdf.h"
+#include "printing/PohledyKamery.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/Velke3D.h"
@@ -111,4 +119,76 @@ TEST(Velke3DGl, HugeAndFlatBitmapsStillGetAPicture) {
                 if (o.pixelColor(x, y) == QColor(Qt::magenta)) ++magenta;
         EXPECT_EQ(magenta, 0) << c.w << "x" << c.h;
     }
+}
+
+namespace {
+QString SpustNastroj(const QString &program, const QStringList &argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+TEST(Velke3DGl, LayoutViewInPdfIsOnePictureAtTheExportResolution) {
+    // A perspective view of the cones on a 100 x 80 mm sheet, shown 60 x 40 mm at 300 dpi:
+    // the PDF holds that one picture at 709 x 472 pixels, and its pixels are the view's own.
+    tScena s;
+    auto *pohled = new tPohledPerspektiva(&s.p);
+    pohled->DataPohledu->Assign(&s.par);
+    pohled->SetIdPrvku(s.p.VsechnyPrvky.DejVolneIdPrvku());
+    s.p.VsechnyPrvky.Add(pohled);
+    auto *rt = new tRozvrzeniTisku(&s.p);
+    rt->Sirka = Currency::ZCelych(100);
+    rt->Vyska = Currency::ZCelych(80);
+    rt->SetIdPrvku(s.p.Rozvrzeni.DejVolneIdPrvku());
+    s.p.Rozvrzeni.Add(rt);
+    auto *polozka = new tPohledVTisku(&s.p);
+    polozka->X = -30;
+    polozka->Y = 20;
+    polozka->Sirka = 60;
+    polozka->Vyska = 40;
+    polozka->Ramecek = false;
+    polozka->CisloPohledu = pohled->IdPrvku();
+    rt->Prvky.Add(polozka);
+
+    tNastaveniExportuPdf n;
+    n.PouzitRozliseni = 300;
+    n.PdfA = false;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("pohled.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ExportPdf::VytvorPdf(&s.p, {rt}, n));
+    }
+    // "page num type width height ..." after two heading lines.
+    QStringList radky = SpustNastroj(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3) << radky.join(QLatin1Char('\n')).toStdString();
+    const QStringList pole = radky[2].simplified().split(QLatin1Char(' '));
+    ASSERT_GE(pole.size(), 5);
+    const int w = pole[3].toInt(), h = pole[4].toInt();
+    EXPECT_NEAR(w, 709, 1);
+    EXPECT_NEAR(h, 472, 1);
+
+    SpustNastroj(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("obr"))});
+    const QImage zPdf = QImage(dir.filePath(QStringLiteral("obr-000.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(zPdf.size(), QSize(w, h));
+    QImage primo(w, h, QImage::Format_RGB32);
+    primo.fill(Qt::white);
+    Velke3D::Export_GL(s.p, &s.par, primo, false, {}, nullptr);
+    // The view shows sky, ground and cones, not one plain colour.
+    QSet<QRgb> barvy;
+    for (int y = 0; y < h; y += 8)
+        for (int x = 0; x < w; x += 8) barvy.insert(primo.pixel(x, y));
+    EXPECT_GT(barvy.size(), 20);
+    double soucet = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor a = zPdf.pixelColor(x, y), b = primo.pixelColor(x, y);
+            soucet += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    EXPECT_LE(soucet / (3.0 * w * h), 2.0);
 }
