@@ -16,6 +16,7 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
+#include "dialogs/features/ui/VlozenyObrazek3DForm.h"
 #include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
@@ -121,6 +122,8 @@ void RegistrujFormularePrvku() {
     r.Formular(kpSusak, [] { return new TSusakForm(); });
     r.Formular(kpSlunecnik, [] { return new TSlunecnikForm(); });
     r.Formular(kpPraporek, [] { return new TPraporekForm(); });
+    // Pictures of the 3D picture catalogue standing in the 3D views.
+    r.Formular(kpVlozenyObrazek3D, [] { return new TVlozenyObrazek3DForm(); });
     // Makers' catalogue items.
     r.Formular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });
     r.Formular(kpVlozenyPrvekDxf_Herold, [] { return new TVlozenyPrvekDxf_HeroldForm(); });
