@@ -51,6 +51,8 @@
 #include "core/UNIDatum.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/geodesy/Poloha.h"
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
@@ -950,8 +952,18 @@ void THlavniOkno::UvolniProjektyBezOken() {
         volne.push_back(std::move(*it));
         it = fProjekty.erase(it);
     }
+    const bool uvolneny = !volne.empty();
     volne.clear();
     if (!AktivniOkno()) fAktivni = nullptr;
+    // Catalogue drawings only the closed projects drew are no longer worth their memory.
+    if (uvolneny) DxfKatalogProjektu::OdstranZbytecneInterniDxfZCache(DxfHotoveObjekty());
+}
+
+std::vector<const tProjekt *> THlavniOkno::DejSeznamVsechProjektu() const {
+    std::vector<const tProjekt *> v;
+    v.reserve(fProjekty.size());
+    for (const auto &p : fProjekty) v.push_back(p.get());
+    return v;
 }
 
 void THlavniOkno::NovyProjekt() {
