@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/SpolecneTypy.h"
 
@@ -53,8 +52,6 @@ public:
         (void)akce;
         (void)stav;
     }
-    // Every open project, in the main window's order (none without a main window of its own).
-    virtual std::vector<const tProjekt *> DejSeznamVsechProjektu() const { return {}; }
     // The computer's last known position in WGS 84 degrees; false when none is known.
     virtual bool DejPolohu(double &sirka, double &delka) {
         (void)sirka;

@@ -182,6 +182,13 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     VytvorStavovyRadek();
     PripravPanely();
     SluzbyProjektu::NastavHlavniOkno(this);
+    // The catalogue's drawing cache is tidied against every project open here.
+    DxfKatalogProjektu::NastavSeznamProjektu([this] {
+        std::vector<const tProjekt *> v;
+        v.reserve(fProjekty.size());
+        for (const auto &p : fProjekty) v.push_back(p.get());
+        return v;
+    });
     fPlan = std::make_unique<tPlanoveRozhrani>(this);
     ZobrazeniForm::NastavHlavniOkno(fPlan.get());
     NapojSeznamRozvrzeni(this);
@@ -219,6 +226,7 @@ THlavniOkno::~THlavniOkno() {
     fPoloha->OnLocationChanged = nullptr;
     fPoloha->Stop();
     if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
+    DxfKatalogProjektu::NastavSeznamProjektu({});
     // The forms outlive this body (they go with the frame); they must not call back.
     if (ZobrazeniForm::HlavniOkno() == fPlan.get()) ZobrazeniForm::NastavHlavniOkno(nullptr);
     NapojSeznamRozvrzeni(nullptr);
@@ -957,13 +965,6 @@ void THlavniOkno::UvolniProjektyBezOken() {
     if (!AktivniOkno()) fAktivni = nullptr;
     // Catalogue drawings only the closed projects drew are no longer worth their memory.
     if (uvolneny) DxfKatalogProjektu::OdstranZbytecneInterniDxfZCache(DxfHotoveObjekty());
-}
-
-std::vector<const tProjekt *> THlavniOkno::DejSeznamVsechProjektu() const {
-    std::vector<const tProjekt *> v;
-    v.reserve(fProjekty.size());
-    for (const auto &p : fProjekty) v.push_back(p.get());
-    return v;
 }
 
 void THlavniOkno::NovyProjekt() {

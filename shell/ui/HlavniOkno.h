@@ -157,7 +157,6 @@ public:
     void UkazMesic(tProjekt *projekt) override;
     void UkazCas(tProjekt *projekt) override;
     tProjekt *AktivniProjekt() const override;
-    std::vector<const tProjekt *> DejSeznamVsechProjektu() const override;
     void ZrusAktivniProjekt(tProjekt *projekt) override;
     void PridejNedavnySoubor(const QString &soubor) override;
     void UkazVrstvy() override;

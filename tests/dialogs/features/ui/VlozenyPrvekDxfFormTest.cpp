@@ -20,6 +20,7 @@
 #include "core/Stream.h"
 #include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
@@ -27,7 +28,6 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
-#include "project/SluzbyProjektu.h"
 
 namespace {
 // The sample catalogue's Saternus list (two products and a line that does not convert).
@@ -238,22 +238,6 @@ TEST(VlozenyPrvekDxfForm, ProductPlacedByItsCommand) {
     KodyPrvku::RegistrujFormular(kpVlozenyPrvekDxf_Saternus, predchozi);
 }
 
-namespace {
-// A main window that lists the projects it is given.
-class tOknoSProjekty : public IHlavniOkno {
-public:
-    void UkazZmeneno(bool) override {}
-    void UpravMenu() override {}
-    void UkazStari(tProjekt *) override {}
-    void UkazMesic(tProjekt *) override {}
-    void UkazCas(tProjekt *) override {}
-    tProjekt *AktivniProjekt() const override { return nullptr; }
-    void ZrusAktivniProjekt(tProjekt *) override {}
-    void PridejNedavnySoubor(const QString &) override {}
-    std::vector<const tProjekt *> DejSeznamVsechProjektu() const override { return projekty; }
-    std::vector<const tProjekt *> projekty;
-};
-} // namespace
 
 TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
     tVzorovyKatalog kat;
@@ -276,18 +260,18 @@ TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
                       nullptr);
         ASSERT_EQ(v->PocetVCache(), 2);
     };
-    tOknoSProjekty okno;
-    IHlavniOkno *puvodni = SluzbyProjektu::NastavHlavniOkno(&okno);
+    std::vector<const tProjekt *> otevrene;
+    auto puvodni = DxfKatalogProjektu::NastavSeznamProjektu([&otevrene] { return otevrene; });
     struct tPripad {
         const char *nazev;
         std::vector<const tProjekt *> otevrene;
         int zbyva;
     };
     for (const tPripad &c : {tPripad{"both open", {&a, &b}, 2}, tPripad{"only A open", {&a}, 1},
-                             tPripad{"the main window lists nothing", {}, 1}}) {
+                             tPripad{"nothing listed: the dialog's own project counts", {}, 1}}) {
         SCOPED_TRACE(c.nazev);
         nacti();
-        okno.projekty = c.otevrene;
+        otevrene = c.otevrene;
         // The slide's dialog in project A: OK tidies the cache.
         tVyber vyber(&a);
         vyber.Add(skluz, false);
@@ -297,5 +281,5 @@ TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         EXPECT_EQ(v->PocetVCache(), c.zbyva);
     }
-    SluzbyProjektu::NastavHlavniOkno(puvodni);
+    DxfKatalogProjektu::NastavSeznamProjektu(std::move(puvodni));
 }
