@@ -304,7 +304,8 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
             bool nasel = false;
             for (int32_t b = 0; b < s->DejPocetBodu(0); ++b) {
                 const tBod v = s->DejAbsBodCary(0, b);
-                if (std::fabs(v.xx - body[i].xx - 0.5) < 1e-6 && std::fabs(v.yy - body[i].yy) < 1e-6) nasel = true;
+                // Within a pixel (0.025 m) of the pressed point, half a metre on.
+                if (std::fabs(v.xx - body[i].xx - 0.5) < 0.03 && std::fabs(v.yy - body[i].yy) < 0.03) nasel = true;
             }
             EXPECT_TRUE(nasel);
         }

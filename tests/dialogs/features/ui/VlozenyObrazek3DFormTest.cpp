@@ -101,16 +101,18 @@ TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     f.eZachovatProporce->setChecked(true);
     f.eVyska->setText(QStringLiteral("3.6"));
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.200"));
-    f.eSirka->setText(QStringLiteral("0,3"));
+    f.eSirka->setText(QStringLiteral("0,2"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.600"));
+    f.eSirka->setText(QStringLiteral("0.3"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.900"));
     // Half-typed or wrong text changes nothing and raises nothing.
     for (const char *t : {"-", "abc", "1e999", " "}) {
         f.eVyska->setText(QString::fromLatin1(t));
-        EXPECT_EQ(f.eSirka->text(), QStringLiteral("0,3")) << t;
+        EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3")) << t;
     }
     f.eZachovatProporce->setChecked(false);
     f.eVyska->setText(QStringLiteral("2"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3"));
     f.OK->click();
     EXPECT_DOUBLE_EQ(d.p[0]->Vyska, 2);
     EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 0.3);
