@@ -16,7 +16,7 @@
 #include "project/Par3D.h"
 
 namespace {
-constexpr double kStupen = 180 / M_PI;
+constexpr double kRadianyNaStupne3D = 180 / M_PI;
 
 // The angle between the direction 0 and d degrees, 0 to 180.
 double OdklonOdNuly(double d) {
@@ -26,7 +26,7 @@ double OdklonOdNuly(double d) {
 
 // The direction from the picture to a perspective camera, turned by a right angle, in degrees.
 double SmerKamere(const tParPerspektiva0Obj &p, double x, double y) {
-    return std::atan2(p.StredX - x, y - p.StredY) * kStupen;
+    return std::atan2(p.StredX - x, y - p.StredY) * kRadianyNaStupne3D;
 }
 } // namespace
 
@@ -93,10 +93,10 @@ bool tVlozenyObrazek3D::JeVidet(const tPlatno *kde) const {
     double v = 0, d = 0;
     if (const auto *p = dynamic_cast<const tParPerspektiva0Obj *>(kde->Par3D)) {
         v = p->fSklonPohledu;
-        if (!OtacetKPozorovateli) d = SmerKamere(*p, X, Y) - Uhel * kStupen;
+        if (!OtacetKPozorovateli) d = SmerKamere(*p, X, Y) - Uhel * kRadianyNaStupne3D;
     } else if (const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(kde->Par3D)) {
         v = a->fNadhled;
-        if (!OtacetKPozorovateli) d = a->Otoceni - Uhel * kStupen;
+        if (!OtacetKPozorovateli) d = a->Otoceni - Uhel * kRadianyNaStupne3D;
     } else {
         return true;
     }
@@ -105,10 +105,10 @@ bool tVlozenyObrazek3D::JeVidet(const tPlatno *kde) const {
 }
 
 double tVlozenyObrazek3D::OtoceniGl(const tPlatno *kde) const {
-    if (!OtacetKPozorovateli || !kde) return Uhel * kStupen;
+    if (!OtacetKPozorovateli || !kde) return Uhel * kRadianyNaStupne3D;
     if (const auto *p = dynamic_cast<const tParPerspektiva0Obj *>(kde->Par3D)) return SmerKamere(*p, X, Y);
     if (const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(kde->Par3D)) return a->Otoceni;
-    return Uhel * kStupen;
+    return Uhel * kRadianyNaStupne3D;
 }
 
 void tVlozenyObrazek3D::Zobraz_GL(tPlatno *kde) {
