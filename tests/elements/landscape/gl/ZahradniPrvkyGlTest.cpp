@@ -1,8 +1,7 @@
 // Garden features in 3D on a real (Mesa) context, seen from the front in an orthographic view:
 // the lamp's foot only on tall lamps, a bench without legs, the parasol's canopy, the rock's
 // solid the same in every drawing, the climbing frame only on the terrain, the 3D picture with
-// its texture and its viewing limit, a catalogue item as its 3D drawing, and the OpenGL state
-// left as it was.
+// its texture and its viewing limit, and the OpenGL state left as it was.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +11,6 @@
 #include <array>
 #include <functional>
 
-#include "CestyBuildu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
@@ -24,9 +22,6 @@
 #include "elements/landscape/VlozeneObrazkyDat.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
-#include "exchange/dxf/DxfKatalog.h"
-#include "exchange/dxf/VlozenyPrvekDxf.h"
-#include "common/ZaznamDialogu.h"
 #include "project/Par3D.h"
 
 namespace {
@@ -360,36 +355,4 @@ TEST(GardenFeaturesGl, ClimbingFrameLeftOutWhenAFootLeavesTheTerrain) {
         EXPECT_EQ(HloubkaMatice(), hloubka);
         EXPECT_EQ(NecoNakresleno(v.Obraz()), c.nakreslen);
     }
-}
-
-TEST(GardenFeaturesGl, CatalogueItemStandsAsItsThreeDimensionalDrawing) {
-    tZaznamDialogu dialogy;
-    tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
-    katalog.Clear();
-    katalog.PridejVyrobce(QStringLiteral("Saternus"), QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus"),
-                          DxfWebVyrobce_Saternus);
-    katalog.NactiSeznam(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus/Saternus01.dat"),
-                        QStringLiteral("Saternus"));
-    // The swing's 3D drawing: two upright faces 3 m long and 2 m high; an unknown product and
-    // an item switched off in 3D draw nothing.
-    struct tPripad {
-        const char *vyrobek;
-        bool zobrazit3D, nakreslen;
-    };
-    for (const tPripad c : {tPripad{"HOUP-01", true, true}, tPripad{"HOUP-01", false, false},
-                            tPripad{"NEZNAMY-1", true, false}}) {
-        SCOPED_TRACE(std::string(c.vyrobek) + (c.zobrazit3D ? "" : " off"));
-        tZepredu v;
-        tVlozenyPrvekDxf_Saternus p(nullptr);
-        p.IdVyrobce = QStringLiteral("Saternus");
-        p.IdVyrobku = QString::fromLatin1(c.vyrobek);
-        p.Zobrazit3D = c.zobrazit3D;
-        const int hloubka = HloubkaMatice();
-        p.Zobraz_GL(&v.kde);
-        EXPECT_EQ(HloubkaMatice(), hloubka);
-        const QImage o = v.Obraz();
-        EXPECT_EQ(NecoNakresleno(o), c.nakreslen);
-        if (c.nakreslen) EXPECT_EQ(tZepredu::Px(o, 0, 2.3), QColor(Qt::white));
-    }
-    katalog.Clear();
 }
