@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base,
 // plant arches, the walled structures (buildings with their windows and doors, gazebos,
 // pergolas, other buildings, pools, fountains and sandpits) and the garden features (bins, lamps,
-// benches, the playground, parasols, dryers, flags, rocks, stairs and footbridges): the first
+// benches, the playground, parasols, dryers, flags, rocks, stairs, footbridges and 3D pictures): the first
 // byte picks the read version, the second whether an element list of these kinds is read or one
 // of them in the old project format. Whatever is read is measured, laid out, walked and written
 // back.
@@ -13,6 +13,7 @@
 #include "core/Verze.h"
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Kamen.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
 #include "elements/landscape/SchodyMustek.h"
@@ -61,6 +62,7 @@ void Projdi(tObjektHT *o) {
     if (auto *s = dynamic_cast<tSchody *>(o)) s->Rozvrhni(s->X, s->Y, 0, s->NadZemiZacatek, s->NadZemiKonec);
     if (auto *m = dynamic_cast<tMustek *>(o)) m->Prkna(m->X, m->Y, 0);
     if (auto *k = dynamic_cast<tKamen *>(o)) k->PripravVysky(64, true);
+    if (auto *b = dynamic_cast<tVlozenyObrazek3D *>(o)) b->NactiObrazek();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "core/Barva.h"
 
@@ -65,6 +66,23 @@ public:
     void SaveAsJpg(const QString &soubor, int kvalita) const;
     // Exchanges red and blue of every pixel, so that the words read as RGBA bytes for OpenGL.
     void PrevedNaBGRA();
+
+    // One tile of the OpenGL drawing: the pixels from (x, y), w by h, at most 512 each way.
+    struct tDlazdiceGl {
+        int x, y, w, h;
+    };
+    // The tiles of a picture of the given size, columns from the left, rows from the top
+    // within each column.
+    static std::vector<tDlazdiceGl> DlazdiceGl(int sirka, int vyska);
+    // Draws the picture as a textured quadrilateral through its four corners (x, y, z each):
+    // left-top, right-top, left-bottom, right-bottom. The pixel words must already read as
+    // RGBA bytes (PrevedNaBGRA). The caller's OpenGL state is left as it was.
+    void glDraw(const double lh[3], const double ph[3], const double ld[3], const double pd[3]) const;
+    // The same in the plane z = 0 through the corners' x and y.
+    void glDrawSvisle(double xlh, double ylh, double xph, double yph, double xld, double yld, double xpd,
+                      double ypd) const;
+    // An upright rectangle from (-sirka / 2, 0, 0) to (sirka / 2, vyska, 0).
+    void glDrawSvisle(double sirka, double vyska) const;
 
     // Changes one of the two so that width : height follows the picture, keeping the signs.
     void UpravRozmeryPodleProporci(double &sirka, double &vyska) const;

@@ -7,6 +7,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PopisovePole.h"
@@ -77,6 +78,7 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpSchody, [](tProjekt *p) { return new tSchody(p); });
     r.Konstruktor(kpMustek, [](tProjekt *p) { return new tMustek(p); });
     r.Konstruktor(kpKamen, [](tProjekt *p) { return new tKamen(p); });
+    r.Konstruktor(kpVlozenyObrazek3D, [](tProjekt *p) { return new tVlozenyObrazek3D(p); });
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

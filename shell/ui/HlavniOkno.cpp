@@ -51,6 +51,8 @@
 #include "core/UNIDatum.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/geodesy/Poloha.h"
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
@@ -180,6 +182,13 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     VytvorStavovyRadek();
     PripravPanely();
     SluzbyProjektu::NastavHlavniOkno(this);
+    // The catalogue's drawing cache is tidied against every project open here.
+    DxfKatalogProjektu::NastavSeznamProjektu([this] {
+        std::vector<const tProjekt *> v;
+        v.reserve(fProjekty.size());
+        for (const auto &p : fProjekty) v.push_back(p.get());
+        return v;
+    });
     fPlan = std::make_unique<tPlanoveRozhrani>(this);
     ZobrazeniForm::NastavHlavniOkno(fPlan.get());
     NapojSeznamRozvrzeni(this);
@@ -217,6 +226,7 @@ THlavniOkno::~THlavniOkno() {
     fPoloha->OnLocationChanged = nullptr;
     fPoloha->Stop();
     if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
+    DxfKatalogProjektu::NastavSeznamProjektu({});
     // The forms outlive this body (they go with the frame); they must not call back.
     if (ZobrazeniForm::HlavniOkno() == fPlan.get()) ZobrazeniForm::NastavHlavniOkno(nullptr);
     NapojSeznamRozvrzeni(nullptr);
@@ -950,8 +960,11 @@ void THlavniOkno::UvolniProjektyBezOken() {
         volne.push_back(std::move(*it));
         it = fProjekty.erase(it);
     }
+    const bool uvolneny = !volne.empty();
     volne.clear();
     if (!AktivniOkno()) fAktivni = nullptr;
+    // Catalogue drawings only the closed projects drew are no longer worth their memory.
+    if (uvolneny) DxfKatalogProjektu::OdstranZbytecneInterniDxfZCache(DxfHotoveObjekty());
 }
 
 void THlavniOkno::NovyProjekt() {

@@ -22,6 +22,7 @@
 #include "core/ui/Kurzory.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
+#include "elements/landscape/VlozeneObrazkyDat.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "plantdb/Ceniky.h"
 #include "exchange/webcache/HttpCache.h"
@@ -140,7 +141,9 @@ std::vector<tKrok> KrokyNacitani() {
              PripojeneFotky::NactiFotoAlba(SlozkaDat, SlozkaProgramu);
          }},
         {u"Textury"_s, [] { VestaveneTextury::Registruj(TexturyDat::Textury()); }},
-        {u"Obrázky"_s, {}},
+        // The catalogue of the 3D pictures: the elements keep only a picture's id, so the list is
+        // the program's own; a picture missing on disk draws nothing and shows an empty frame.
+        {u"Obrázky"_s, [] { VlozeneObrazkyDat::NaplnVestavene(SlozkaDat); }},
         {u"Vlastní textury"_s,
          [] {
              // A damaged definitions file is reported and the program starts without the
@@ -244,6 +247,7 @@ void Uvolni() {
     UzivatelskeZnacky().Polozky.clear();
     UzivatelskeZnacky().Zmenen = false;
     PripojeneFotky::ZrusFotoAlba();
+    VlozeneObrazkyDat::Katalog().Clear();
     KresbyRostlin::Uvolni();
     DrevinyGlobalne::Zavri();
 }

@@ -10,6 +10,8 @@
 
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
+#include "elements/landscape/VlozeneObrazkyDat.h"
+#include "canvas/obrazky/Obrazek.h"
 #include "CestyBuildu.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
@@ -92,6 +94,21 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_LT(kroky.indexOf(u"Katalog postřikovačů"_s), kroky.indexOf(u"Archiv objektů na zdi"_s));
     ASSERT_GE(ArchivObjektuNaZdi().Polozky.size(), 5u);
     EXPECT_EQ(ArchivObjektuNaZdi().Polozky.front().Objekt.Nazev, u"Okno jednokřídlé"_s);
+    // The 3D picture catalogue: every built-in picture, each file drawn by the build and
+    // readable, the ids in their categories.
+    EXPECT_LT(kroky.indexOf(u"Textury"_s), kroky.indexOf(u"Obrázky"_s));
+    ASSERT_EQ(VlozeneObrazkyDat::Katalog().Count(), 55);
+    for (int id = 1; id <= 55; ++id) {
+        const tVlozenyObrazekKatalogu *o = VlozeneObrazkyDat::Katalog().NajdiPodleID(id);
+        ASSERT_NE(o, nullptr) << id;
+        const tObrazek obrazek(o->fSoubor, false, false, 0, 255, false, 0);
+        EXPECT_TRUE(obrazek.JePlatny() && obrazek.Pruhlednost()) << qPrintable(o->fSoubor);
+    }
+    EXPECT_EQ(VlozeneObrazkyDat::Katalog().NajdiPodleID(0), nullptr);
+    EXPECT_EQ(VlozeneObrazkyDat::Katalog().NajdiPodleID(56), nullptr);
+    EXPECT_EQ(VlozeneObrazkyDat::Katalog().NajdiPodleID(10)->fDoporucenaVelikostM, 18000);
+    EXPECT_EQ(VlozeneObrazkyDat::Katalog().NajdiPodleID(29)->fKategorie, u"Zvířata"_s);
+    EXPECT_TRUE(VlozeneObrazkyDat::Katalog().NajdiPodleID(36)->fSoubor.endsWith(u"/Obrazky/AJ_001.png"_s));
     EXPECT_NE(DrevinyGlobalne::Databanka(), nullptr);
     EXPECT_EQ(Otisk(SlozkaDat), pred);
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(Kurzory::Ma(i)) << i;

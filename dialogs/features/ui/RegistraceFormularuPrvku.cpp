@@ -18,6 +18,7 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
+#include "dialogs/features/ui/VlozenyObrazek3DForm.h"
 #include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
@@ -127,6 +128,8 @@ void RegistrujFormularePrvku() {
     r.Formular(kpPohledPerspektiva, [] { return new TPohledPerspektivaForm(); });
     r.Formular(kpPohledAxonometrie, [] { return new TPohledAxonometrieForm(); });
     r.Formular(kpPohledVTisku, [] { return new TPohledVTiskuForm(); });
+    // Pictures of the 3D picture catalogue standing in the 3D views.
+    r.Formular(kpVlozenyObrazek3D, [] { return new TVlozenyObrazek3DForm(); });
     // Makers' catalogue items.
     r.Formular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });
     r.Formular(kpVlozenyPrvekDxf_Herold, [] { return new TVlozenyPrvekDxf_HeroldForm(); });

@@ -25,17 +25,11 @@
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/Projekt.h"
 
 using PomuckyFormulare::Pojmenuj;
-
-void OdstranZbytecneInterniDxfZCache(tDxfHotoveObjekty &katalog, const QList<const tProjekt *> &otevrene) {
-    QStringList pouzivane;
-    for (const tProjekt *p : otevrene)
-        if (p) p->DejPouziteVlozeneDxf(pouzivane);
-    katalog.OdstranZCacheNepouziteDxf(&pouzivane);
-}
 
 TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *katalog)
     : TVecForm(parent), fKatalog(katalog ? katalog : &DxfHotoveObjekty()) {
@@ -269,7 +263,8 @@ void TVlozenyPrvekDxfForm::OKClick() {
                      if (eDopadovaPlocha->currentIndex() >= 0) p->DopadovaPlocha = uint8_t(eDopadovaPlocha->currentIndex());
                  });
     // A product change may leave drawings in the cache that nothing draws any more.
-    if (v && v->Projekt()) OdstranZbytecneInterniDxfZCache(*fKatalog, {v->Projekt()});
+    // Every open project counts: another one may still draw what this one no longer uses.
+    DxfKatalogProjektu::OdstranZbytecneInterniDxfZCache(*fKatalog, v ? v->Projekt() : nullptr);
     done(ModalniVysledek::mrOk);
 }
 

@@ -82,7 +82,3 @@ class TVlozenyPrvekDxf_HeroldForm : public TVlozenyPrvekDxfVyrobceForm {
 public:
     explicit TVlozenyPrvekDxf_HeroldForm(QWidget *parent = nullptr, tDxfHotoveObjekty *katalog = nullptr);
 };
-
-// Lets the catalogue drop the converted drawings that none of the given projects' items use.
-class tProjekt;
-void OdstranZbytecneInterniDxfZCache(tDxfHotoveObjekty &katalog, const QList<const tProjekt *> &otevrene);

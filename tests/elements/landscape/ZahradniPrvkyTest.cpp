@@ -10,6 +10,7 @@
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Kamen.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
@@ -691,7 +692,8 @@ TEST(GardenFeatures, WholeProjectSavedAndReopened) {
         registrace;
     const int16_t kody[] = {kpKos,     kpLampa,  kpLavicka,   kpKolotoc,  kpHoupacka,
                             kpProlezacka, kpKamen, kpMustek, kpSchody, kpSusak,
-                            kpSlunecnik, kpPraporek, kpVlozenyPrvekDxf_Saternus, kpVlozenyPrvekDxf_Herold};
+                            kpSlunecnik, kpPraporek, kpVlozenyPrvekDxf_Saternus, kpVlozenyPrvekDxf_Herold,
+                            kpVlozenyObrazek3D};
     tProjekt projekt;
     for (const int16_t kod : kody) {
         tObjektHT *p = VytvorPrvekPodleKodu(kod, &projekt);
@@ -723,6 +725,10 @@ TEST(GardenFeatures, WholeProjectSavedAndReopened) {
     auto *herold = static_cast<tVlozenyPrvekDxf *>(prvek(13));
     herold->IdVyrobku = QStringLiteral("NEZNAMY-1");
     herold->TisknoutVPudorysu = false;
+    auto *obrazek = static_cast<tVlozenyObrazek3D *>(prvek(14));
+    obrazek->ObrazekInterniId = 29;
+    obrazek->Sirka = 0.9;
+    obrazek->OtacetKPozorovateli = false;
 
     TMemoryStream m;
     projekt.Put(m);
@@ -744,6 +750,7 @@ TEST(GardenFeatures, WholeProjectSavedAndReopened) {
     EXPECT_EQ(static_cast<tSchody *>(znovu.VsechnyPrvky.GetItem(8))->PodestaPo, 4);
     EXPECT_EQ(static_cast<tVlozenyPrvekDxf *>(znovu.VsechnyPrvky.GetItem(13))->IdVyrobku, QStringLiteral("NEZNAMY-1"));
     EXPECT_FALSE(static_cast<tVlozenyPrvekDxf *>(znovu.VsechnyPrvky.GetItem(13))->TisknoutVPudorysu);
+    EXPECT_EQ(static_cast<tVlozenyObrazek3D *>(znovu.VsechnyPrvky.GetItem(14))->ObrazekInterniId, 29);
 
     znovu.NazevSouboru = projekt.NazevSouboru;
     TMemoryStream m2;

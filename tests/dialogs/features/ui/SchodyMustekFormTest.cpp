@@ -1,25 +1,33 @@
 // The footbridge and stairs dialogs: numbers brought within their limits, the side boards
-// shrunk against each element's own width, and fields the elements do not share kept.
+// shrunk against each element's own width, fields the elements do not share kept, and stairs
+// placed by their command and drawn on by clicks in the plan.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/PlatnoDat.h"
+#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/SchodyMustekForm.h"
 #include "elements/landscape/SchodyMustek.h"
+#include "planview/PohledOkna.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Tazeni.h"
 
 namespace {
 template <class T> struct tVybraneLomenice {
@@ -231,5 +239,99 @@ TEST(SchodyForm, StairsPlacedByTheirCommand) {
         projekt.Vyber.Clear();
         projekt.OdeberOkno(&okno);
     }
+    KodyPrvku::RegistrujFormular(kpSchody, predchozi);
+}
+
+TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    prvky.emplace();
+    const auto predchozi = KodyPrvku::RegistrujFormular(kpSchody, [] { return new TSchodyForm(); });
+    tConfig &cfg = ConfigDat::Config();
+    const tConfig puvodni = cfg;
+    cfg.SirkaMonitoru = 480;  // 40 px per metre at 1:100
+    cfg.TazeniLimit = 3;
+    cfg.VzdalenostProVyberPrvkuPx = 8;
+    cfg.VzdalenostProVyberBoduPx = 6;
+    cfg.LevePudorys = 3;
+    cfg.VodiciCaryVzdalenostPrichyceniPx = 0;
+    const auto obrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
+    {
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        okno.Okno().Prvky = &projekt.VsechnyPrvky;
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        okno.NastavMeritko(100);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        QWidget *pb = okno.PaintBox();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        std::function<void()> odpovez = [&] {
+            auto *f = dynamic_cast<TSchodyForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, odpovez);
+                return;
+            }
+            f->OK->click();
+        };
+        QTimer::singleShot(0, odpovez);
+        PosliPrikaz(&okno, pkPrvekSchody);
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        auto *s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->DejPocetBodu(0), 2);
+        const tBod konec = s->DejAbsBodCary(0, 1);
+        const auto px = [&](double x, double y) {
+            double a, b;
+            okno.Platno().TransMonXyDouble(x, y, a, b);
+            return QPoint(int(std::lround(a)), int(std::lround(b)));
+        };
+        // Each press away from the axis adds a vertex there, taken along by the drag.
+        const tBod body[2] = {{konec.xx + 2, konec.yy + 1}, {konec.xx + 2, konec.yy - 2}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const QPoint od = px(body[i].xx, body[i].yy), kam = od + QPoint(20, 0);
+            QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+            QTest::mouseMove(pb, od + QPoint(10, 0));
+            QTest::mouseMove(pb, kam);
+            QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+            s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
+            ASSERT_TRUE(s);
+            ASSERT_EQ(s->DejPocetBodu(0), 3 + i);
+            bool nasel = false;
+            for (int32_t b = 0; b < s->DejPocetBodu(0); ++b) {
+                const tBod v = s->DejAbsBodCary(0, b);
+                // Within a pixel (0.025 m) of the pressed point, half a metre on.
+                if (std::fabs(v.xx - body[i].xx - 0.5) < 0.03 && std::fabs(v.yy - body[i].yy) < 0.03) nasel = true;
+            }
+            EXPECT_TRUE(nasel);
+        }
+        // Written, read and written again to the same bytes.
+        TMemoryStream m;
+        projekt.VsechnyPrvky.Put(m);
+        m.SetPosition(0);
+        tPrvky nactene;
+        nactene.Get(m);
+        ASSERT_EQ(nactene.Count(), 1);
+        EXPECT_EQ(static_cast<tSchody *>(nactene.GetItem(0))->DejPocetBodu(0), 4);
+        TMemoryStream znovu;
+        nactene.Put(znovu);
+        EXPECT_EQ(znovu.Data(), m.Data());
+        nactene.FreeObjectsAndClear();
+        // Each click was one undo step.
+        projekt.Undo(&okno);
+        s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->DejPocetBodu(0), 3);
+        TazeniGlobal().Tahne = taNic;
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    PohledOkna::NastavZdrojObrazovky(obrazovka);
+    cfg = puvodni;
     KodyPrvku::RegistrujFormular(kpSchody, predchozi);
 }

@@ -1,6 +1,6 @@
 // The catalogue item dialogs: a product picked by filter from the sample catalogue, items
 // with differing products kept as they were, the previous/next actions at the list's ends and
-// the web link that opens only web pages.
+// the web link that opens only web pages, and the cache tidied against every open project.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +20,7 @@
 #include "core/Stream.h"
 #include "dialogs/features/ui/VlozenyPrvekDxfForm.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
@@ -235,4 +236,50 @@ TEST(VlozenyPrvekDxfForm, ProductPlacedByItsCommand) {
     }
     katalog.Clear();
     KodyPrvku::RegistrujFormular(kpVlozenyPrvekDxf_Saternus, predchozi);
+}
+
+
+TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
+    tVzorovyKatalog kat;
+    tDxfLimitsWithSum meze;
+    // Project A shows the slide, project B the swing: two cached drawings.
+    tProjekt a, b;
+    auto *skluz = new tVlozenyPrvekDxf_Saternus(&a);
+    skluz->IdVyrobce = QStringLiteral("Saternus");
+    skluz->IdVyrobku = QStringLiteral("SKLU-02");
+    a.VsechnyPrvky.Add(skluz, false);
+    auto *houpacka = new tVlozenyPrvekDxf_Saternus(&b);
+    houpacka->IdVyrobce = QStringLiteral("Saternus");
+    houpacka->IdVyrobku = QStringLiteral("HOUP-01");
+    b.VsechnyPrvky.Add(houpacka, false);
+    tDxfInterniPolozkyJedenVyrobce *v = kat.k.NajdiVyrobce(QStringLiteral("Saternus"));
+    ASSERT_NE(v, nullptr);
+    const auto nacti = [&] {
+        for (const char *kod : {"SKLU-02", "HOUP-01"})
+            ASSERT_NE(kat.k.DejDxfPro2D(kat.k.DejHotovyObjekt(QStringLiteral("Saternus"), QLatin1String(kod)), true, meze),
+                      nullptr);
+        ASSERT_EQ(v->PocetVCache(), 2);
+    };
+    std::vector<const tProjekt *> otevrene;
+    auto puvodni = DxfKatalogProjektu::NastavSeznamProjektu([&otevrene] { return otevrene; });
+    struct tPripad {
+        const char *nazev;
+        std::vector<const tProjekt *> otevrene;
+        int zbyva;
+    };
+    for (const tPripad &c : {tPripad{"both open", {&a, &b}, 2}, tPripad{"only A open", {&a}, 1},
+                             tPripad{"nothing listed: the dialog's own project counts", {}, 1}}) {
+        SCOPED_TRACE(c.nazev);
+        nacti();
+        otevrene = c.otevrene;
+        // The slide's dialog in project A: OK tidies the cache.
+        tVyber vyber(&a);
+        vyber.Add(skluz, false);
+        TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+        f.Nastav(&vyber, nullptr, false);
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(v->PocetVCache(), c.zbyva);
+    }
+    DxfKatalogProjektu::NastavSeznamProjektu(std::move(puvodni));
 }

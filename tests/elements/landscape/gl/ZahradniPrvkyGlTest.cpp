@@ -1,19 +1,28 @@
 // Garden features in 3D on a real (Mesa) context, seen from the front in an orthographic view:
 // the lamp's foot only on tall lamps, a bench without legs, the parasol's canopy, the rock's
-// solid the same in every drawing, and the OpenGL matrices left as they were.
+// solid the same in every drawing, the climbing frame only on the terrain, the 3D picture with
+// its texture and its viewing limit, and the OpenGL state left as it was.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Barva.h"
+#include "canvas/obrazky/Obrazek.h"
 #include "elements/landscape/Kamen.h"
+#include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/VlozeneObrazkyDat.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "project/Par3D.h"
 
 namespace {
 
@@ -145,4 +154,205 @@ TEST(GardenFeaturesGl, StairsRiseTowardsTheirHigherEnd) {
     EXPECT_TRUE(JePaleta(tZepredu::Px(o, -1.4, 0.05), 241));
     EXPECT_EQ(tZepredu::Px(o, -1.4, 0.5), QColor(Qt::white));
     EXPECT_TRUE(JePaleta(tZepredu::Px(o, 1.4, 0.9), 241));
+}
+
+namespace {
+// A flat terrain of two triangles over a square at height 0.
+class tRovinaProPrvky : public tTerenD3 {
+public:
+    tRovinaProPrvky(double x1, double y1, double x2, double y2) {
+        const double r[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        const int t[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 3; ++k) {
+                fT[i].BodyCache[k][0] = r[t[i][k]][0];
+                fT[i].BodyCache[k][1] = r[t[i][k]][1];
+                fT[i].BodyCache[k][2] = 0;
+            }
+    }
+    double MinZ() const override { return 0; }
+    int PocetTrojuhelniku() const override { return 2; }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return fT[i]; }
+
+private:
+    tTrojuhelnikD3 fT[2];
+};
+
+struct tTerenProPrvky {
+    tTerenProPrvky(tPlatno &kde, const tTerenD3 *teren)
+        : fPuvodni(D3::VymenZdrojTerenu([teren](const void *) { return teren; })) {
+        kde.AktTeren = teren;
+    }
+    ~tTerenProPrvky() { D3::VymenZdrojTerenu(fPuvodni); }
+    std::function<const tTerenD3 *(const void *)> fPuvodni;
+};
+
+bool NecoNakresleno(const QImage &o) {
+    for (double x = -1.9; x <= 1.9; x += 0.05)
+        for (double h = -0.4; h <= 2.4; h += 0.05)
+            if (tZepredu::Px(o, x, h) != QColor(Qt::white)) return true;
+    return false;
+}
+
+// A picture in the 3D picture catalogue under id 900 for the test's lifetime: its left half
+// red, its right half blue, with a transparent top quarter.
+struct tObrazekVKatalogu {
+    explicit tObrazekVKatalogu(int sirka = 64, int vyska = 128) {
+        QImage i(sirka, vyska, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        for (int y = vyska / 4; y < vyska; ++y)
+            for (int x = 0; x < sirka; ++x) i.setPixelColor(x, y, x < sirka / 2 ? QColor(Qt::red) : QColor(Qt::blue));
+        soubor = dir.filePath(QStringLiteral("postava.png"));
+        EXPECT_TRUE(i.save(soubor));
+        VlozeneObrazkyDat::Katalog().PridejObrazek(900, QStringLiteral("Zkouška"), 17000, soubor, {});
+    }
+    ~tObrazekVKatalogu() { VlozeneObrazkyDat::Katalog().Clear(); }
+    QTemporaryDir dir;
+    QString soubor;
+};
+} // namespace
+
+TEST(GardenFeaturesGl, PictureStandsUprightWithItsTextureAndLeavesTheStateAsFound) {
+    const tObrazekVKatalogu k;
+    tZepredu v;
+    tVlozenyObrazek3D o(nullptr);
+    o.ObrazekInterniId = 900;
+    o.Sirka = 1;
+    o.Vyska = 2;
+    o.OtacetKPozorovateli = false;
+    const int hloubka = HloubkaMatice();
+    GLint textura = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &textura);
+    o.Zobraz_GL(&v.kde);
+    EXPECT_EQ(HloubkaMatice(), hloubka);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    GLint texturaPo = -2;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texturaPo);
+    EXPECT_EQ(texturaPo, textura);
+    const QImage obr = v.Obraz();
+    // The red half on the left, the blue on the right, from the ground up; the transparent top
+    // quarter and the sides stay background.
+    EXPECT_EQ(tZepredu::Px(obr, -0.25, 0.3), QColor(Qt::red));
+    EXPECT_EQ(tZepredu::Px(obr, 0.25, 1.2), QColor(Qt::blue));
+    EXPECT_EQ(tZepredu::Px(obr, -0.25, 1.8), QColor(Qt::white));
+    EXPECT_EQ(tZepredu::Px(obr, 0.75, 1.0), QColor(Qt::white));
+    EXPECT_EQ(tZepredu::Px(obr, 0, 2.2), QColor(Qt::white));
+}
+
+TEST(GardenFeaturesGl, LargePictureIsDrawnInTilesThatJoin) {
+    // A 1000 x 600 picture: columns of 512 and 488 pixels, each cut into rows of 512 and 88.
+    const std::vector<tObrazek::tDlazdiceGl> d = tObrazek::DlazdiceGl(1000, 600);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ((std::array<int, 4>{d[0].w, d[0].h, d[1].w, d[1].h}), (std::array<int, 4>{512, 512, 512, 88}));
+    EXPECT_EQ((std::array<int, 4>{d[2].w, d[2].h, d[3].w, d[3].h}), (std::array<int, 4>{488, 512, 488, 88}));
+    const tObrazekVKatalogu k(600, 1100);
+    tZepredu v;
+    tVlozenyObrazek3D o(nullptr);
+    o.ObrazekInterniId = 900;
+    o.Sirka = 1.2;
+    o.Vyska = 2.2;
+    o.OtacetKPozorovateli = false;
+    o.Zobraz_GL(&v.kde);
+    const QImage obr = v.Obraz();
+    // 600 x 1100 pixels over 1.2 x 2.2 m: either side of the seams 512 pixels from the left
+    // (x = 0.424) and 512 and 1024 pixels from the top (heights 1.176 and 0.152).
+    for (double h : {0.1, 0.2, 1.1, 1.25, 1.5}) {
+        EXPECT_EQ(tZepredu::Px(obr, -0.3, h), QColor(Qt::red)) << h;
+        EXPECT_EQ(tZepredu::Px(obr, 0.35, h), QColor(Qt::blue)) << h;
+        EXPECT_EQ(tZepredu::Px(obr, 0.45, h), QColor(Qt::blue)) << h;
+        EXPECT_EQ(tZepredu::Px(obr, 0.55, h), QColor(Qt::blue)) << h;
+    }
+}
+
+TEST(GardenFeaturesGl, PictureVanishesBeyondItsViewingLimit) {
+    const tObrazekVKatalogu k;
+    struct tPripad {
+        const char *nazev;
+        bool perspektiva;
+        double sklon, otoceni;  // axonometry: its turn; perspective: the camera's x at y = -10
+        bool kObserveru;
+        bool videt;
+    };
+    const tPripad pripady[] = {
+        {"perspective, level, in front", true, 0, 0, false, true},
+        {"perspective, looking down 60", true, 60, 0, false, false},
+        {"perspective, 63 degrees aside", true, 0, 20, false, false},
+        {"perspective, aside but turning", true, 0, 20, true, true},
+        {"perspective, down 60 and turning", true, 60, 0, true, false},
+        {"axonometry 30, turned 40", false, 30, 40, false, true},
+        {"axonometry 30, turned 70", false, 30, 70, false, false},
+        {"axonometry 30, turned -70 but turning", false, 30, -70, true, true},
+        {"axonometry from above", false, 80, 0, true, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZepredu v;
+        tParPerspektiva0Obj persp;
+        tParAxonometrie0Obj axo;
+        if (c.perspektiva) {
+            persp.fSklonPohledu = c.sklon;
+            persp.StredX = c.otoceni;
+            persp.StredY = -10;
+            v.kde.Par3D = &persp;
+        } else {
+            axo.fNadhled = c.sklon;
+            axo.Otoceni = c.otoceni;
+            v.kde.Par3D = &axo;
+        }
+        tVlozenyObrazek3D o(nullptr);
+        o.ObrazekInterniId = 900;
+        o.Sirka = 1;
+        o.Vyska = 2;
+        o.OtacetKPozorovateli = c.kObserveru;
+        EXPECT_EQ(o.JeVidet(&v.kde), c.videt);
+        o.Zobraz_GL(&v.kde);
+        EXPECT_EQ(NecoNakresleno(v.Obraz()), c.videt);
+    }
+}
+
+TEST(GardenFeaturesGl, PictureWithoutItsFileDrawsNothingAndIsNotTriedAgain) {
+    tObrazekVKatalogu k;
+    tZepredu v;
+    tVlozenyObrazek3D o(nullptr);
+    o.Sirka = 1;
+    o.Vyska = 2;
+    for (const int32_t id : {900, 5}) {
+        SCOPED_TRACE(id);
+        o.ObrazekInterniId = id;
+        o.UvolniObrazek();
+        if (id == 900) QFile::remove(k.soubor);
+        o.Zobraz_GL(&v.kde);
+        EXPECT_TRUE(o.ChybaPriNacitaniObrazku());
+        EXPECT_FALSE(NecoNakresleno(v.Obraz()));
+    }
+    // Once the file is back, the flag keeps it unloaded until the picture is released.
+    QImage i(8, 8, QImage::Format_ARGB32);
+    i.fill(Qt::red);
+    ASSERT_TRUE(i.save(k.soubor));
+    o.ObrazekInterniId = 900;
+    o.Zobraz_GL(&v.kde);
+    EXPECT_EQ(o.NactenyObrazek(), nullptr);
+    o.UvolniObrazek();
+    o.Zobraz_GL(&v.kde);
+    EXPECT_NE(o.NactenyObrazek(), nullptr);
+    EXPECT_EQ(tZepredu::Px(v.Obraz(), 0, 1.0), QColor(Qt::red));
+}
+
+TEST(GardenFeaturesGl, ClimbingFrameLeftOutWhenAFootLeavesTheTerrain) {
+    struct tPripad {
+        double pulka;  // the terrain square's half side
+        bool nakreslen;
+    };
+    for (const tPripad c : {tPripad{5, true}, tPripad{1.2, false}, tPripad{1.6, true}}) {
+        SCOPED_TRACE(c.pulka);
+        tZepredu v;
+        const tRovinaProPrvky teren(-c.pulka, -c.pulka, c.pulka, c.pulka);
+        const tTerenProPrvky t(v.kde, &teren);
+        tProlezacka p(nullptr);  // 3 m wide along x, 1.5 m deep: feet at x = ±1.5, y = ±0.75
+        const int hloubka = HloubkaMatice();
+        p.Zobraz_GL(&v.kde);
+        EXPECT_EQ(HloubkaMatice(), hloubka);
+        EXPECT_EQ(NecoNakresleno(v.Obraz()), c.nakreslen);
+    }
 }

@@ -1,0 +1,167 @@
+// The 3D picture's dialog and its catalogue picker: the category a picture opens in, the grid's
+// columns, the recommended size from the picture file, kept proportions, merged values of
+// several pictures and what OK writes.
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "dialogs/features/ui/VlozenyObrazek3DForm.h"
+#include "core/UNIZpravy.h"
+#include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/VlozeneObrazkyDat.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+struct tVybraneObrazky3D {
+    tProjekt projekt;
+    std::vector<std::unique_ptr<tVlozenyObrazek3D>> p;
+    tVyber v;
+    explicit tVybraneObrazky3D(int pocet) : v(&projekt) {
+        for (int i = 0; i < pocet; ++i) {
+            p.push_back(std::make_unique<tVlozenyObrazek3D>(&projekt));
+            v.Add(p.back().get(), false);
+        }
+    }
+};
+
+// The built-in catalogue over a temporary data folder; picture 10 is a 300 x 900 file there.
+struct tKatalogVeSlozce {
+    tKatalogVeSlozce() {
+        QDir(dir.path()).mkpath(QStringLiteral("Obrazky"));
+        QImage i(300, 900, QImage::Format_ARGB32);
+        i.fill(Qt::darkGreen);
+        EXPECT_TRUE(i.save(dir.filePath(QStringLiteral("Obrazky/AC_004.png"))));
+        VlozeneObrazkyDat::NaplnVestavene(dir.path());
+    }
+    ~tKatalogVeSlozce() { VlozeneObrazkyDat::Katalog().Clear(); }
+    QTemporaryDir dir;
+};
+} // namespace
+
+TEST(VlozeneObrazkyForm, OpensOnThePicturesOwnCategory) {
+    const tKatalogVeSlozce k;
+    TVlozeneObrazkyForm f;
+    ASSERT_EQ(f.eKategorie->topLevelItemCount(), 4);
+    EXPECT_EQ(f.eKategorie->topLevelItem(0)->text(0), QStringLiteral("- vše -"));
+    EXPECT_EQ(f.eKategorie->topLevelItem(1)->text(0), QStringLiteral("Lidé - sedící"));
+    EXPECT_EQ(f.eKategorie->topLevelItem(3)->text(0), QStringLiteral("Zvířata"));
+    EXPECT_EQ(f.ObrazkyVKategoriich[0]->Count(), 55);
+    EXPECT_EQ(f.ObrazkyVKategoriich[3]->Count(), 9);
+    struct tPripad {
+        int16_t id;
+        int uzel;
+    };
+    for (const tPripad c : {tPripad{29, 3}, tPripad{10, 2}, tPripad{1, 1}, tPripad{-1, 0}, tPripad{77, 0}}) {
+        SCOPED_TRACE(c.id);
+        f.eKategorie->clearSelection();
+        f.OznacitID = c.id;
+        f.PoZobrazeni();
+        ASSERT_EQ(f.eKategorie->selectedItems().size(), 1);
+        EXPECT_EQ(f.eKategorie->indexOfTopLevelItem(f.eKategorie->selectedItems().first()), c.uzel);
+        EXPECT_EQ(f.OznacitID, -1);
+        if (c.id > 0 && c.id <= 55) {
+            ASSERT_NE(f.VybranyObrazek(), nullptr);
+            EXPECT_EQ(f.VybranyObrazek()->fID, c.id);
+            EXPECT_TRUE(f.aOK->isEnabled());
+            f.aOK->click();
+            EXPECT_EQ(f.vyb_ID, c.id);
+        }
+    }
+}
+
+TEST(VlozeneObrazkyForm, GridColumnsFitBesideTheScrollBar) {
+    struct tPripad {
+        int sirka, cara, posuvnik, sloupec, sloupcu;
+    };
+    for (const tPripad c : {tPripad{300, 1, 17, 100, 2}, tPripad{323, 1, 17, 100, 3}, tPripad{322, 1, 17, 100, 2},
+                            tPripad{50, 1, 17, 100, 1}, tPripad{0, 0, 0, 0, 1}}) {
+        SCOPED_TRACE(c.sirka);
+        EXPECT_EQ(VlozeneObrazky::PocetSloupcu(c.sirka, c.cara, c.posuvnik, c.sloupec), c.sloupcu);
+    }
+}
+
+TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
+    const tKatalogVeSlozce k;
+    tVybraneObrazky3D d(1);
+    TVlozenyObrazek3DForm f;
+    f.Nastav(&d.v, nullptr, true);
+    // A new picture has no size: the edits are empty until a picture is picked.
+    EXPECT_TRUE(f.eSirka->text().isEmpty());
+    f.frObrazek->Vybrano(10);
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("0.600"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("1.800"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.600"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("1.800"));
+    f.eZachovatProporce->setChecked(true);
+    f.eVyska->setText(QStringLiteral("3.6"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.200"));
+    f.eSirka->setText(QStringLiteral("0,2"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.600"));
+    f.eSirka->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.900"));
+    // Half-typed or wrong text changes nothing and raises nothing.
+    for (const char *t : {"-", "abc", "1e999", " "}) {
+        f.eVyska->setText(QString::fromLatin1(t));
+        EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3")) << t;
+    }
+    f.eZachovatProporce->setChecked(false);
+    f.eVyska->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3"));
+    f.OK->click();
+    EXPECT_DOUBLE_EQ(d.p[0]->Vyska, 2);
+    EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 0.3);
+    EXPECT_EQ(d.p[0]->ObrazekInterniId, 10);
+    EXPECT_FALSE(d.p[0]->ZachovatProporce);
+}
+
+TEST(VlozenyObrazek3DForm, PictureWithoutAFileIsTakenAsSquare) {
+    const tKatalogVeSlozce k;
+    tVybraneObrazky3D d(1);
+    TVlozenyObrazek3DForm f;
+    f.Nastav(&d.v, nullptr, true);
+    f.frObrazek->Vybrano(29);  // ZB_001.png is not in the folder
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("2.200"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("2.200"));
+    // An id the catalogue does not know shows nothing and leaves the sizes empty.
+    f.frObrazek->Vybrano(56);
+    EXPECT_TRUE(f.ePuvodniSirka->text().isEmpty());
+    EXPECT_EQ(f.OrigVyskaM, 0);
+}
+
+TEST(VlozenyObrazek3DForm, SeveralPicturesKeepWhatDiffers) {
+    const tKatalogVeSlozce k;
+    tVybraneObrazky3D d(3);
+    for (int i = 0; i < 3; ++i) {
+        d.p[size_t(i)]->ObrazekInterniId = 27 + i;
+        d.p[size_t(i)]->Sirka = 1 + i;
+        d.p[size_t(i)]->Vyska = 1.5;
+        d.p[size_t(i)]->ZachovatProporce = i != 2;
+        d.p[size_t(i)]->NadZemi = 0.25;
+    }
+    d.p[0]->NactiObrazek();
+    EXPECT_TRUE(d.p[0]->ChybaPriNacitaniObrazku());
+    TVlozenyObrazek3DForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_EQ(f.frObrazek->VybraneID(), 0);
+    EXPECT_TRUE(f.eSirka->text().isEmpty());
+    EXPECT_EQ(f.eVyska->text(), UNI::KratkyTvarCisla(1.5));
+    EXPECT_EQ(f.eZachovatProporce->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(f.eOtacetKPozorovateli->checkState(), Qt::Checked);
+    f.eNadZemi->setText(QStringLiteral("0.5"));
+    f.OK->click();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.p[size_t(i)]->ObrazekInterniId, 27 + i);
+        EXPECT_DOUBLE_EQ(d.p[size_t(i)]->Sirka, 1 + i);
+        EXPECT_EQ(d.p[size_t(i)]->ZachovatProporce, i != 2);
+        EXPECT_DOUBLE_EQ(d.p[size_t(i)]->NadZemi, 0.5);
+    }
+    // OK released the picture that had failed, so the next drawing tries again.
+    EXPECT_FALSE(d.p[0]->ChybaPriNacitaniObrazku());
+}
