@@ -29,6 +29,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIDatum.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/BunkyMrizky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/VlastniUdaje.h"
@@ -101,6 +102,16 @@ const QPixmap &ZnakDb(tZnakDb z) {
     return p;
 }
 
+// The marks as the image list the shared cell helpers take, in the order of tZnakDb.
+const UNI::tObrazkyBunek &ZnakyDb() {
+    static const UNI::tObrazkyBunek obrazky = [] {
+        UNI::tObrazkyBunek o;
+        for (int i = 0; i <= int(tZnakDb::Trvalka); ++i) o.push_back(ZnakDb(tZnakDb(i)).toImage());
+        return o;
+    }();
+    return obrazky;
+}
+
 // Paints the marks of the "Poznámky" column on four slots around the cell's centre and the
 // kind mark of the "Typ" column centred.
 class tDelegatDatabanky : public QStyledItemDelegate {
@@ -118,14 +129,11 @@ public:
             // slot stays empty until the tree models are there.
             const tZnakDb znaky[4] = {tZnakDb::Fotka, tZnakDb::Poznamka, tZnakDb::NovaKresba, tZnakDb::NovaKresba};
             const bool ukazat[4] = {(z & 1) != 0, (z & 2) != 0, false, (z & 4) != 0};
-            for (int i = 0; i < 4; ++i) {
-                if (!ukazat[i]) continue;
-                const int stred = r.center().x() + int((i - 1.5) * (w + 3));
-                p->drawPixmap(stred - w / 2, r.center().y() - w / 2 + 1, ZnakDb(znaky[i]));
-            }
+            for (int i = 0; i < 4; ++i)
+                UNI::KresliIkonuVeStredu(*p, r, &ZnakyDb(), int(znaky[i]), ukazat[i], int((i - 1.5) * (w + 3)));
         } else if (index.column() == 6) {
             const tZnakDb z = (m->Znacky(index.row()) & 8) ? tZnakDb::Trvalka : tZnakDb::Drevina;
-            p->drawPixmap(r.center().x() - 8 + 1, r.center().y() - 8 + 1, ZnakDb(z));
+            UNI::KresliIkonuVeStredu(*p, r, &ZnakyDb(), int(z), true, 0);
         }
     }
 };

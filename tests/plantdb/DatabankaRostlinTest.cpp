@@ -1303,6 +1303,51 @@ TEST(KliceFotekTest, PhotoMarksFollowTheAlbum) {
     EXPECT_TRUE(klice().isEmpty());
 }
 
+// The marks go through the shared cell helpers: the note's mark in its slot of "Poznámky"
+// for the plant that has a note (none where the photo's slot is), the kind's mark in "Typ".
+TEST_F(DatabankaRostlinTest, CellMarksStandInTheirSlots) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        const auto radek = [&](const QString &nazev) {
+            for (int r = 0; r < okno->Model->rowCount(); ++r)
+                for (int c = 0; c < okno->Model->columnCount(); ++c)
+                    if (Bunka(r, c) == nazev) return r;
+            return -1;
+        };
+        const int hosta = radek(u"Hosta sieboldiana"_s), tilia = radek(u"Tilia cordata"_s);
+        ASSERT_GE(hosta, 0);
+        ASSERT_GE(tilia, 0);
+        okno->NastavAktRadek(tilia + 1);
+        ASSERT_EQ(AktNazev(), u"Tilia cordata"_s);
+        auto u = std::make_unique<tVlastniUdajORostline>(tVlastniUdajORostline::KlicRostliny(*db->RStrom_P(okno->AktTaxon())));
+        u->Popis = u"poznámka"_s;
+        poznamky.WriteItem(std::move(u));
+        okno->NastavGrid(true);
+        const int sPoznamkou = radek(u"Tilia cordata"_s);
+        ASSERT_NE(okno->Model->Znacky(sPoznamkou) & 2, 0);
+        okno->DrGrid->viewport()->repaint();
+        const QImage obraz = okno->DrGrid->viewport()->grab().toImage();
+        // Whether a colour stands in the 16-pixel square that the helper centres in the cell,
+        // shifted by the slot's offset.
+        const auto barvaVeCtverci = [&](int r, int sloupec, int posun, QRgb barva) {
+            const QRect b = okno->DrGrid->visualRect(okno->Model->index(r, sloupec));
+            const int x0 = posun + (b.left() + b.left() + b.width() - 16) / 2, y0 = (b.top() + b.top() + b.height() - 16) / 2;
+            for (int y = y0; y < y0 + 16; ++y)
+                for (int x = x0; x < x0 + 16; ++x)
+                    if (obraz.valid(x, y) && (obraz.pixel(x, y) & 0xFFFFFF) == (barva & 0xFFFFFF)) return true;
+            return false;
+        };
+        const QRgb poznamka = qRgb(255, 240, 150), fotka = qRgb(120, 160, 220);
+        const QRgb strom = qRgb(50, 140, 50), kvet = qRgb(220, 60, 120);
+        EXPECT_TRUE(barvaVeCtverci(sPoznamkou, 3, int(-0.5 * 19), poznamka));
+        EXPECT_FALSE(barvaVeCtverci(sPoznamkou, 3, int(-1.5 * 19), fotka));
+        EXPECT_FALSE(barvaVeCtverci(hosta, 3, int(-0.5 * 19), poznamka));
+        EXPECT_TRUE(barvaVeCtverci(sPoznamkou, 6, 0, strom));
+        EXPECT_FALSE(barvaVeCtverci(sPoznamkou, 6, 0, kvet));
+        EXPECT_TRUE(barvaVeCtverci(hosta, 6, 0, kvet));
+    });
+}
+
 TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
     Otevri(RostlinyProhlizece());
     VOkne([&] {
