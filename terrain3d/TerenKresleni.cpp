@@ -518,6 +518,16 @@ private:
     bool *fPrerusil;
 };
 
+// The part of the plan the picture shows, as the element boxes are compared with it.
+tBoundingBox OrezKontextuTerenu(const tKontextCasti &k) {
+    tBoundingBox orez;
+    orez.x1 = float(k.OrezX1);
+    orez.y1 = float(k.OrezY1);
+    orez.x2 = float(k.OrezX2);
+    orez.y2 = float(k.OrezY2);
+    return orez;
+}
+
 tTeren *AktivniTerenProjektu(tProjekt &projekt) {
     const int i = projekt.Vykres.AktTerenIndex;
     if (i < 0 || i >= projekt.Teren.Count()) return nullptr;
@@ -546,11 +556,7 @@ void KresliPrvkyPodTerenem(tKontextCasti &k, const tTeren &teren) {
         tPrvky &prvky = k.Projekt->VsechnyPrvky;
         const int n = prvky.Count();
         tKontrolaVstupuTerenu kontrola(n, k);
-        tBoundingBox orez;
-        orez.x1 = float(k.OrezX1);
-        orez.y1 = float(k.OrezY1);
-        orez.x2 = float(k.OrezX2);
-        orez.y2 = float(k.OrezY2);
+        const tBoundingBox orez = OrezKontextuTerenu(k);
         for (int i = 0; i < n; ++i) {
             if (kontrola.Zastavit(i)) break;
             tObjektHT *p = prvky.GetItem(i);
@@ -634,11 +640,7 @@ void KresliPrvkyOknaTerenu(tKontextCasti &k) {
     const auto &ostatni = teren->KresleniCache->Ostatni();
     const int n = int(ostatni.size());
     tKontrolaVstupuTerenu kontrola(n, k);
-    tBoundingBox orez;
-    orez.x1 = float(k.OrezX1);
-    orez.y1 = float(k.OrezY1);
-    orez.x2 = float(k.OrezX2);
-    orez.y2 = float(k.OrezY2);
+    const tBoundingBox orez = OrezKontextuTerenu(k);
     for (int i = 0; i < n; ++i) {
         if (kontrola.Zastavit(i)) return;
         // Points and edges switched off draw nothing in this window.
