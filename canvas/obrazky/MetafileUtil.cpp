@@ -21,7 +21,13 @@ int32_t Int32Emf(const QByteArray &b, int i) {
     return v;
 }
 
-int ZaokrouhliEmf(double v) { return int(std::nearbyint(v)); }  // ties to even
+// Ties to even; sizes beyond a thousand million pixels (or not numbers) are held at that bound,
+// as the header's own sizes are, so that no size wraps the int.
+int ZaokrouhliEmf(double v) {
+    if (!(v > -1e9)) return v != v ? 0 : -1000000000;
+    if (v > 1e9) return 1000000000;
+    return int(std::nearbyint(v));
+}
 
 // A write-only device that counts what an encoder writes into a stream.
 class tZarizeniDoStreamu : public QIODevice {
@@ -80,8 +86,8 @@ void OmezVelikost(int &sirka, int &vyska, int strana) {
 }
 
 void VelikostMetafilePx(const tHlavickaEmf &h, int dpi, int strana, int &sirka, int &vyska) {
-    sirka = h.SirkaMm100 > 0 && h.Sirka > 0 ? ZaokrouhliEmf(dpi * h.SirkaMm100 / 100.0 / 25.4) : h.Sirka;
-    vyska = h.VyskaMm100 > 0 && h.Vyska > 0 ? ZaokrouhliEmf(dpi * h.VyskaMm100 / 100.0 / 25.4) : h.Vyska;
+    sirka = h.SirkaMm100 > 0 && h.Sirka > 0 ? ZaokrouhliEmf(double(dpi) * h.SirkaMm100 / 100.0 / 25.4) : h.Sirka;
+    vyska = h.VyskaMm100 > 0 && h.Vyska > 0 ? ZaokrouhliEmf(double(dpi) * h.VyskaMm100 / 100.0 / 25.4) : h.Vyska;
     OmezVelikost(sirka, vyska, strana);
 }
 

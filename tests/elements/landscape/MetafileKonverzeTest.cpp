@@ -25,6 +25,11 @@ TEST(MetafileUtil, PixelSizes) {
         {{20000, 5000, 0, 0}, 600, 10000, -1, -1, 10000, 2500},      // bounded by the side
         {{800, 600, 5000, 2000}, 300, 8000, 100, 0, 1181, 600},      // a given width only
         {{800, 600, 5000, 2000}, 300, 1000, 254, 25.4, 1000, 100},    // given, then bounded
+        // A damaged header's physical size at its bound: 10 km at 300 dpi, without wrapping.
+        {{800, 600, 1000000000, 1000000000}, 300, 0, -1, -1, 118110236, 118110236},
+        {{800, 600, 1000000000, 2000}, 300, 10000, -1, -1, 10000, 0},
+        // An absurd given size stops at a thousand million pixels.
+        {{800, 600, 5000, 2000}, 300, 0, 1e300, 25.4, 1000000000, 300},
     };
     for (const tPripad &p : pripady) {
         int w = 0, h = 0;
