@@ -733,9 +733,11 @@ void OdeberNovy(tOkno &okno, tObjektHT *prvek) {
         const int i = okno.Prvky->IndexOf(prvek);
         if (i >= 0) okno.Prvky->Delete(i);
     }
+    // The project's list finds an element by its id: a layout item's id may be a plan
+    // element's too, and only the very element may go.
     if (okno.Prvky != &p.VsechnyPrvky) {
         const int i = p.VsechnyPrvky.IndexOf(prvek);
-        if (i >= 0) p.VsechnyPrvky.Delete(i);
+        if (i >= 0 && p.VsechnyPrvky.GetItem(i) == prvek) p.VsechnyPrvky.Delete(i);
     }
     delete prvek;
     p.BACKUP_CANCEL();

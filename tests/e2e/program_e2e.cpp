@@ -22,6 +22,12 @@
 //            section given a colour ("Označení závlah..."), the bill of materials (its menu
 //            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
 //            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
+//   nabidky  the menu sweep: the first sample opened; in its plan window, a print layout's
+//            window, an axonometric and a perspective window in turn, every action of the main
+//            window's table is run; every window it opens is answered with Esc (its Cancel)
+//            and every window it leaves is closed; an action that changed the element list
+//            is undone, which must restore it byte for byte. What each action showed, the
+//            disabled actions and the failures go to nabidky.log
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
@@ -47,6 +53,9 @@
 #include <QToolBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <set>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -98,6 +107,9 @@
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/Akce.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "project/KodyPrvku.h"
 
 int HortanaMain(int argc, char **argv);
 
@@ -143,6 +155,14 @@ const QString gModelZavlahy = QStringLiteral("Xrainy 5");
 const QString gSekceZavlah = QStringLiteral("Sever");
 // The first file dialog is not filled in: the program gets SIGTERM while it is open.
 bool gSigtermVDialogu = false;
+// The menu sweep: every window an action opens is cancelled and noted under the action.
+bool gPruchod = false;
+QString gPruchodAkce;
+QStringList gPruchodHlaseni;
+// When the running action began: one that waits on its own for the user (a tool that picks a
+// point) gets Esc, as the user presses it when nothing seems to happen.
+QElapsedTimer gPruchodZacatek;
+int gPruchodEsc = 0;
 // The next file dialog is cancelled (the user only looks).
 bool gZrusitSouborovyDialog = false;
 // "Not saved, save it?" is answered No.
@@ -163,6 +183,40 @@ void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
+        if (gPruchod) {
+            // A menu dropped down is closed; a modal window is cancelled as a user presses Esc.
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popup->close();
+                return;
+            }
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m && gPruchodZacatek.isValid() && gPruchodZacatek.elapsed() > 2000 * (gPruchodEsc + 1)) {
+                ++gPruchodEsc;
+                gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | still running after %1 s: Esc").arg(2 * gPruchodEsc);
+                if (QWidget *f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Escape);
+                else if (QWidget *a = QApplication::activeWindow()) QTest::keyClick(a, Qt::Key_Escape);
+                return;
+            }
+            if (!m || m->property("e2eZrusen").toBool()) return;
+            m->setProperty("e2eZrusen", true);
+            QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
+            if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
+            gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | ") + text;
+            if (auto *d = qobject_cast<QDialog *>(m)) {
+                // Windows the program keeps and shows again are answered again.
+                QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("e2eZrusen", false); },
+                                 Qt::SingleShotConnection);
+                QPointer<QDialog> dd(d);
+                QTest::keyClick(d, Qt::Key_Escape);
+                // A dialog that does not take Esc is closed as its close box closes it.
+                QTimer::singleShot(200, [dd] {
+                    if (dd && dd->isVisible()) dd->reject();
+                });
+            } else {
+                m->close();
+            }
+            return;
+        }
         QWidget *m = QApplication::activeModalWidget();
         if (!m) return;
         if (auto *fd = qobject_cast<QFileDialog *>(m)) {
@@ -1079,6 +1133,126 @@ void Ukazka(THlavniOkno &w) {
     std::_Exit(0);
 }
 
+// The menu sweep. Actions that would end the session or swap the project are left out: the
+// program's end, closing the project, a new project and the sample window (they are what the
+// other scenarios drive), and closing the 3D window the sweep works in.
+void Nabidky(THlavniOkno &w) {
+    const QStringList vynechat{QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("aNovyProjekt"),
+                               QStringLiteral("aOtevritUkazku"), QStringLiteral("a3DOff")};
+    const int pred = w.PocetProjektu();
+    VyberZMenu(w, "aOtevritUkazku");
+    for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
+    tProjekt *p = w.AktivniProjekt();
+    OVER(p && p->VsechnyPrvky.Count() > 0 && !p->Okna().empty(), QStringLiteral("no sample project was opened"));
+    TZobrazeniForm *plan = Plan(w);
+
+    // The windows the actions run in: the sample's plan, a print layout's window, and the
+    // two 3D windows the plan opens.
+    struct tOknoPruchodu {
+        QString nazev;
+        IFormularOkna *okno;
+    };
+    std::vector<tOknoPruchodu> okna{{QStringLiteral("půdorys"), plan}};
+    {
+        auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+        OVER(rt, QStringLiteral("no print layout could be made"));
+        rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+        p->Rozvrzeni.Add(rt);
+        TRozvrzeniForm::OtevritOkno(p, rt);
+        okna.push_back({QStringLiteral("rozvržení"), w.AktivniOkno()});
+    }
+    for (const char *akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
+        w.NastavAktivniOkno(plan);
+        plan->Ukaz(false);
+        const size_t pocet = p->Okna().size();
+        w.ProvedAkci(QString::fromLatin1(akce));
+        QTest::qWait(100);
+        OVER(p->Okna().size() == pocet + 1, QStringLiteral("no new window from ") + QString::fromLatin1(akce));
+        okna.push_back({QString::fromLatin1(akce), p->Okna().back()});
+    }
+    std::set<IFormularOkna *> nasiOkna;
+    for (const auto &o : okna) nasiOkna.insert(o.okno);
+
+    const QStringList jen = qEnvironmentVariable("HORTANA_E2E_AKCE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    gPruchod = true;
+    QStringList zakazane, chyby;
+    int spusteno = 0;
+    QElapsedTimer cas;
+    cas.start();
+    for (const tOknoPruchodu &o : okna) {
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString nazev = QString::fromLatin1(popis.Nazev);
+            QAction *a = w.Akce(nazev);
+            if (!a || vynechat.contains(nazev)) continue;
+            // To run a few actions alone while looking into one of them.
+            if (!jen.isEmpty() && !jen.contains(nazev)) continue;
+            // The window is brought to the front as a user clicks into it.
+            w.NastavAktivniOkno(o.okno);
+            o.okno->Ukaz(false);
+            if (w.AktivniOkno() != o.okno) {
+                chyby << o.nazev + QStringLiteral(": the window cannot be made active before ") + nazev;
+                break;
+            }
+            if (!a->isEnabled()) {
+                zakazane << o.nazev + QStringLiteral(" | ") + nazev;
+                continue;
+            }
+            std::set<QWidget *> predTim;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible()) predTim.insert(t);
+            const QByteArray seznam = Seznam(*p);
+            gPruchodAkce = o.nazev + QStringLiteral(" | ") + nazev;
+            // Where a run that hangs stopped.
+            Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
+            gPruchodEsc = 0;
+            gPruchodZacatek.start();
+            a->trigger();
+            // A toggle goes back to where it was.
+            if (a->isCheckable()) a->trigger();
+            gPruchodZacatek.invalidate();
+            ++spusteno;
+            QTest::qWait(10);
+            // An operation the action began in the window (a tool waiting for clicks) ends.
+            if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
+                QTest::keyClick(ow, Qt::Key_Escape);
+            // Windows it left open are closed; new windows of the project too.
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !predTim.count(t) && t != &w) t->close();
+            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                if (!nasiOkna.count(n))
+                    if (auto *nw = dynamic_cast<QWidget *>(n)) nw->close();
+            QTest::qWait(10);
+            bool otevren = false;
+            for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
+            OVER(otevren, QStringLiteral("the sample project is gone after ") + gPruchodAkce);
+            if (Seznam(*p) != seznam) {
+                const QByteArray po = Seznam(*p);
+                w.NastavAktivniOkno(o.okno);
+                w.ProvedAkci(QStringLiteral("aUndo"));
+                QTest::qWait(10);
+                const QByteArray vraceno = Seznam(*p);
+                if (vraceno != seznam)
+                    chyby << gPruchodAkce + QStringLiteral(": undo does not restore the element list (%1 bytes before, %2 after the action, %3 after undo)")
+                                                .arg(seznam.size()).arg(po.size()).arg(vraceno.size());
+            }
+        }
+    }
+    gPruchod = false;
+    for (const QString &h : gPruchodHlaseni)
+        if (h.contains(QStringLiteral("Neznámý prvek"))) chyby << QStringLiteral("shown: ") + h;
+    QStringList log;
+    log << QStringLiteral("spuštěno %1 akcí v %2 oknech za %3 ms").arg(spusteno).arg(okna.size()).arg(cas.elapsed());
+    for (const QString &h : gPruchodHlaseni) log << QStringLiteral("okno: ") + h;
+    for (const QString &z : zakazane) log << QStringLiteral("zakázáno: ") + z;
+    for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
+    Zapis(QStringLiteral("nabidky.log"), (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    std::printf("menu sweep: %d actions run in %zu windows in %lld ms, %d windows answered, %d disabled, %d failures\n",
+                spusteno, okna.size(), static_cast<long long>(cas.elapsed()), int(gPruchodHlaseni.size()),
+                int(zakazane.size()), int(chyby.size()));
+    std::fflush(stdout);
+    std::_Exit(chyby.isEmpty() ? 0 : 3);
+}
+
 // Irrigation from the catalogue to the printed bill of materials. What the PDF must show is
 // counted here from the elements as they stand: one line of tab-separated texts for each row
 // the report must hold, its words in the order the page shows them.
@@ -1156,6 +1330,7 @@ void Spust() {
         else if (scenar == u"obnova_storno") ObnovaStorno(*w);
         else if (scenar == u"ukazka") Ukazka(*w);
         else if (scenar == u"zavlahy") Zavlahy(*w);
+        else if (scenar == u"nabidky") Nabidky(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

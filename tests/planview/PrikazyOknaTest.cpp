@@ -27,6 +27,8 @@
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "common/Registrovano.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "project/KodyPrvku.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Zavlahy.h"
 
@@ -472,6 +474,30 @@ TEST_F(PrikazyOkna, NewWindowCodes) {
     const size_t pred = p.Okna().size();
     PosliPrikaz(rozvrzeni, pkZapnout3D);
     EXPECT_EQ(p.Okna().size(), pred);
+    okna.clear();
+}
+
+// A new layout item whose dialog is cancelled goes, and only it: its id, counted in the
+// layout's own list, may be a plan element's id too, and that plan element stays.
+TEST_F(PrikazyOkna, CancelledNewLayoutItemLeavesThePlanAsItWas) {
+    class tZrusenyDialog : public TVecForm {
+    public:
+        int exec() override { return ModalniVysledek::mrCancel; }
+    };
+    const auto stary = KodyPrvku::RegistrujFormular(kpOblastTiskuVTisku, [] { return new tZrusenyDialog; });
+    tRozvrzeniTisku rt(&p);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    const QByteArray plan = Proud();
+    const int kroky = p.UndoZaznamy.Count();
+    for (int i = 0; i < 3; ++i) {
+        auto *novy = new tTestBod(&p);
+        novy->kod = kpOblastTiskuVTisku;
+        EXPECT_EQ(ZobrazeniForm::PridejNovyPrvek(rozvrzeni->Okno(), novy, true, nullptr, true, true), nullptr);
+        EXPECT_EQ(rt.Prvky.Count(), 0);
+        EXPECT_EQ(Proud(), plan) << "cancel " << i;
+    }
+    EXPECT_EQ(p.UndoZaznamy.Count(), kroky);
+    KodyPrvku::RegistrujFormular(kpOblastTiskuVTisku, stary);
     okna.clear();
 }
 
