@@ -209,8 +209,10 @@ TEST(ZahonForm, DraggingAWeightRepaintsTheSamplesOncePerPeriod) {
     EXPECT_EQ(f.PocetKresleniVzorku, pred);
     EXPECT_TRUE(f.TimerKvety->isActive());
     EXPECT_TRUE(f.TimerListy->isActive());
-    QTest::qWait(120);
+    // Once both periods have run out (on a loaded machine later than the period itself).
+    for (int i = 0; i < 200 && (f.TimerKvety->isActive() || f.TimerListy->isActive()); ++i) QTest::qWait(10);
+    EXPECT_FALSE(f.TimerKvety->isActive());
+    EXPECT_FALSE(f.TimerListy->isActive());
     // Each group repainted its own sample and the combined one, once.
     EXPECT_EQ(f.PocetKresleniVzorku, pred + 4);
-    EXPECT_FALSE(f.TimerKvety->isActive());
 }
