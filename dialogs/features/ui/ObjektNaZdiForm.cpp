@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -770,6 +771,12 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
         });
     });
     connect(eObjektyJenTato, &QCheckBox::toggled, this, [this] { Akce([] {}); });
+    eObjekty->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(eObjekty, &QWidget::customContextMenuRequested, this, [this](const QPoint &kde) {
+        QMenu *m = NabidkaSeznamu();
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(eObjekty->viewport()->mapToGlobal(kde));
+    });
     connect(aPredchoziStrana, &QPushButton::clicked, this, [this] { Akce([this] { VyberStranu(Editor.VybranyBod - 1); }); });
     connect(aDalsiStrana, &QPushButton::clicked, this, [this] { Akce([this] { VyberStranu(Editor.VybranyBod + 1); }); });
     connect(aNoveOkno, &QPushButton::clicked, this, [this] { NovyObjekt([this] { Editor.PridejNovy(0); }); });
@@ -1260,4 +1267,33 @@ void TObjektNaZdiForm::OKClick() {
     Editor.Prac.Serad();
     if (fObjektyNaZdi) fObjektyNaZdi->KopirujOd(Editor.Prac);
     done(ModalniVysledek::mrOk);
+}
+
+QMenu *TObjektNaZdiForm::NabidkaSeznamu() {
+    auto *m = new QMenu(this);
+    const auto polozka = [m](QMenu *kam, QPushButton *b, const QString &text = {}) {
+        QAction *a = kam->addAction(text.isEmpty() ? b->text() : text);
+        a->setToolTip(b->toolTip());
+        a->setEnabled(b->isEnabled());
+        // The button may be gone with the dialog before the menu is.
+        QObject::connect(a, &QAction::triggered, b, [b] { b->click(); });
+        (void)m;
+    };
+    QMenu *nove = m->addMenu(QStringLiteral("Nový"));
+    for (QPushButton *b : {aNoveOkno, aNoveDvere, aNovyPruh}) polozka(nove, b);
+    polozka(m, aZArchivu);
+    m->addSeparator();
+    for (QPushButton *b : {aVyjmout, aKopirovat, aVlozit, aOdstranitObj}) polozka(m, b);
+    m->addSeparator();
+    QMenu *zmenit = m->addMenu(QStringLiteral("Změnit aktuální objekt na"));
+    for (QPushButton *b : {aOkno, aDvere, aPruh}) polozka(zmenit, b);
+    m->addSeparator();
+    for (QPushButton *b : aZarovnat) polozka(m, b);
+    for (QPushButton *b : {aZarovnatVodorovneStred, aZarovnatSvisleStred}) polozka(m, b);
+    m->addSeparator();
+    for (QPushButton *b : aRoztahnout) polozka(m, b);
+    m->addSeparator();
+    polozka(m, aPredchoziStrana, QStringLiteral("Předchozí strana"));
+    polozka(m, aDalsiStrana, QStringLiteral("Následující strana"));
+    return m;
 }

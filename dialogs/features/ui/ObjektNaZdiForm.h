@@ -105,6 +105,8 @@ private:
     void Pouzit();
 };
 
+class QMenu;
+
 class TObjektNaZdiForm : public TVzorBezPaneluForm {
     Q_OBJECT
 public:
@@ -157,6 +159,9 @@ public:
 
     // The elevation as drawn: the side's outline, ground, the objects of the side.
     void KresliStranu(tPlatno &p);
+    // The object list's popup menu: the editor's commands as its buttons stand (enabled or
+    // not); an item does what its button does. The caller owns the menu.
+    QMenu *NabidkaSeznamu();
 
 protected:
     void OKClick() override;

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <functional>
+
 #include "common/ZaznamDialogu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/ui/frMaterialUkazka.h"
@@ -493,6 +496,55 @@ TEST(WallObjectEditor, PresetsAskFirstAndRenameByKind) {
     EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0);
     EXPECT_EQ(t.o->PudorysZnazornit, zopNezobrazit);
     EXPECT_EQ(t.f.ePudorysZnazornit->checkedId(), zopNezobrazit);
+}
+
+// The list's popup menu offers the editor's commands in the state of their buttons, and an
+// item does what its button does.
+TEST(WallObjectEditor, TheListsPopupMenuMirrorsTheButtons) {
+    tOknoEditoru t;
+    std::unique_ptr<QMenu> m(t.f.NabidkaSeznamu());
+    std::vector<QAction *> polozky;
+    std::function<void(QMenu *)> projdi = [&](QMenu *n) {
+        for (QAction *a : n->actions()) {
+            if (a->menu()) projdi(a->menu());
+            else if (!a->isSeparator()) polozky.push_back(a);
+        }
+    };
+    projdi(m.get());
+    std::vector<QPushButton *> tlacitka{t.f.aNoveOkno, t.f.aNoveDvere, t.f.aNovyPruh, t.f.aZArchivu, t.f.aVyjmout,
+                                        t.f.aKopirovat, t.f.aVlozit, t.f.aOdstranitObj, t.f.aOkno, t.f.aDvere, t.f.aPruh};
+    tlacitka.insert(tlacitka.end(), t.f.aZarovnat.begin(), t.f.aZarovnat.end());
+    tlacitka.push_back(t.f.aZarovnatVodorovneStred);
+    tlacitka.push_back(t.f.aZarovnatSvisleStred);
+    tlacitka.insert(tlacitka.end(), t.f.aRoztahnout.begin(), t.f.aRoztahnout.end());
+    tlacitka.push_back(t.f.aPredchoziStrana);
+    tlacitka.push_back(t.f.aDalsiStrana);
+    ASSERT_EQ(polozky.size(), tlacitka.size());
+    int zakazanych = 0;
+    for (size_t i = 0; i < tlacitka.size(); ++i) {
+        EXPECT_EQ(polozky[i]->isEnabled(), tlacitka[i]->isEnabled()) << i;
+        EXPECT_EQ(polozky[i]->toolTip(), tlacitka[i]->toolTip()) << i;
+        zakazanych += !tlacitka[i]->isEnabled();
+    }
+    // "Dveře" of "Nový" adds a door, as its button does; "Odstranit" asks, and takes it away
+    // again on Yes.
+    const int pred = t.f.Editor.Prac.Count();
+    polozky[1]->trigger();
+    ASSERT_EQ(t.f.Editor.Prac.Count(), pred + 1);
+    EXPECT_EQ(t.f.Editor.Aktualni->Nazev, QStringLiteral("Dveře 1"));
+    std::unique_ptr<QMenu> znovu(t.f.NabidkaSeznamu());
+    polozky.clear();
+    projdi(znovu.get());
+    t.zaznam.odpovedi = {1};
+    polozky[7]->trigger();
+    EXPECT_EQ(t.zaznam.zaznamy.back().text, QStringLiteral("Opravdu chcete odstranit označený objekt?"));
+    EXPECT_EQ(t.f.Editor.Prac.Count(), pred);
+    // With no current object the commands that need one are off in the menu too.
+    std::unique_ptr<QMenu> bez(t.f.NabidkaSeznamu());
+    polozky.clear();
+    projdi(bez.get());
+    for (size_t i = 0; i < tlacitka.size(); ++i) EXPECT_EQ(polozky[i]->isEnabled(), tlacitka[i]->isEnabled()) << i;
+    EXPECT_GT(zakazanych, 0);
 }
 
 TEST(WallObjectEditor, UpDownStepsInWholeTenThousandths) {
