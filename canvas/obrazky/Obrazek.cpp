@@ -12,6 +12,7 @@
 
 #include "canvas/Grafika.h"
 #include "canvas/obrazky/ObrazkyZaklad.h"
+#include "canvas/obrazky/PngSupp.h"
 #include "core/AlphaColorUtils.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
@@ -270,6 +271,12 @@ void tObrazek::NactiPng(const QByteArray &data, int sirka, int vyska, bool pruhl
                         uint32_t bodyNaMetrY) {
     // The declared size is checked before the decoder allocates the pixels.
     ObrazkyZaklad::OverVelikost(sirka, vyska, QStringLiteral("obrázek má nepřípustnou velikost"));
+    // So is every chunk's length, before the decoder allocates a chunk's data.
+    try {
+        PngSupp::OverBlokyPng(data);
+    } catch (const ExObrazek &) {
+        throw ExObrazek(QStringLiteral("poškozený obrázek"));
+    }
     QBuffer buf;
     buf.setData(data);
     buf.open(QIODevice::ReadOnly);

@@ -28,21 +28,6 @@ QImage Precti(const QByteArray &data, const char *format, const char *nazev) {
     return img;
 }
 
-// Every chunk's declared length must fit in the bytes left: libpng would otherwise allocate
-// and clear whatever a damaged length asks for.
-void OverBlokyPng(const QByteArray &data) {
-    const auto *d = reinterpret_cast<const uchar *>(data.constData());
-    const qsizetype n = data.size();
-    qsizetype pos = 8;
-    while (pos + 8 <= n) {
-        const uint32_t delka = uint32_t(d[pos]) << 24 | uint32_t(d[pos + 1]) << 16 | uint32_t(d[pos + 2]) << 8 | d[pos + 3];
-        if (delka > uint32_t(0x7FFFFFFF) || qsizetype(delka) + 12 > n - pos)
-            throw ExObrazek(ObrazkyZaklad::ChybaFormatu("PNG"));
-        if (std::memcmp(d + pos + 4, "IEND", 4) == 0) return;
-        pos += 12 + qsizetype(delka);
-    }
-}
-
 QByteArray Zbytek(TStream &stream) {
     QByteArray b;
     b.resize(stream.Remaining());
@@ -57,6 +42,21 @@ QByteArray Soubor(const QString &soubor, const char *nazev) {
 }
 
 }  // namespace
+
+// Every chunk's declared length must fit in the bytes left: libpng would otherwise allocate
+// and clear whatever a damaged length asks for.
+void OverBlokyPng(const QByteArray &data) {
+    const auto *d = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype n = data.size();
+    qsizetype pos = 8;
+    while (pos + 8 <= n) {
+        const uint32_t delka = uint32_t(d[pos]) << 24 | uint32_t(d[pos + 1]) << 16 | uint32_t(d[pos + 2]) << 8 | d[pos + 3];
+        if (delka > uint32_t(0x7FFFFFFF) || qsizetype(delka) + 12 > n - pos)
+            throw ExObrazek(ObrazkyZaklad::ChybaFormatu("PNG"));
+        if (std::memcmp(d + pos + 4, "IEND", 4) == 0) return;
+        pos += 12 + qsizetype(delka);
+    }
+}
 
 QImage NactiPngZBajtu(const QByteArray &data) {
     OverBlokyPng(data);

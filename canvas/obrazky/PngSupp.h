@@ -14,6 +14,9 @@ QImage NactiPng(const QString &soubor);
 // From the stream's current position; the stream is left at its end.
 QImage NactiPngZeStreamu(TStream &stream);
 QImage NactiPngZBajtu(const QByteArray &data);
+// Raises ExObrazek when a chunk's declared length does not fit in the bytes left: libpng would
+// otherwise allocate whatever a damaged length asks for before it finds the data missing.
+void OverBlokyPng(const QByteArray &data);
 
 QImage NactiBmp(const QString &soubor);
 QImage NactiBmpZeStreamu(TStream &stream);

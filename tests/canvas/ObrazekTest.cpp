@@ -573,6 +573,12 @@ TEST(Obrazek, PngPoskozenyAUpravy) {
     PngU32(obri, 70000);
     obri.append(char(8)).append(char(2)).append(3, '\0');
     const QByteArray hlavicka("\x89PNG\r\n\x1a\n", 8);
+    // After the header chunk, a text chunk that declares almost 2 GB: the decoder would
+    // allocate them before finding the data missing.
+    QByteArray dlouhyText = dobry.left(33);
+    PngU32(dlouhyText, 0x7E000000u);
+    dlouhyText.append("tEXtTitle", 9).append('\0').append("x");
+    dlouhyText.append(dobry.mid(33));
     struct tPripad {
         const char *popis;
         QByteArray data;
@@ -585,6 +591,7 @@ TEST(Obrazek, PngPoskozenyAUpravy) {
         {"size beyond any picture", hlavicka + PngChunk("IHDR", obri) + PngChunk("IEND", {})},
         {"4-bit RGB does not exist", RucniPng(1, 1, 4, 2, {}, Bajty({0, 0x12}))},
         {"zero width", RucniPng(0, 1, 8, 2, {}, Bajty({0}))},
+        {"a chunk longer than the file", dlouhyText},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.popis);
