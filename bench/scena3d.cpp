@@ -60,18 +60,8 @@ public:
             glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
             if (Zaznam->Texturovana && !D3::TexturyPotlaceny) {
                 glBindTexture(GL_TEXTURE_2D, Textura);
-                const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f},
-                              t[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
-                glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-                glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-                glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
-                glTexGenfv(GL_T, GL_OBJECT_PLANE, t);
-                glEnable(GL_TEXTURE_GEN_S);
-                glEnable(GL_TEXTURE_GEN_T);
-                glAlphaFunc(GL_GREATER, 0.5f);
-                glEnable(GL_ALPHA_TEST);
-                glColor3f(1, 1, 1);
-                glEnable(GL_TEXTURE_2D);
+                // The same texture state as the crowns set, so that both sides draw alike.
+                DrevinyDat::NastavStavOlisteni();
             } else {
                 const TAlphaColor b = Zaznam->Barva;
                 glColor3ub(GLubyte((b >> 16) & 0xFF), GLubyte((b >> 8) & 0xFF), GLubyte(b & 0xFF));

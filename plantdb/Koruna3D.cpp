@@ -15,6 +15,23 @@
 #include "canvas/gl/D3.h"
 #include "plantdb/ProfilKoruny.h"
 
+namespace DrevinyDat {
+void NastavStavOlisteni() {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f}, tt[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, tt);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glEnable(GL_ALPHA_TEST);
+    glColor3f(1, 1, 1);
+    glEnable(GL_TEXTURE_2D);
+}
+} // namespace DrevinyDat
+
 namespace {
 
 constexpr uint32_t kSemenoOlisteni = 0x2F6B1C93u;
@@ -50,21 +67,6 @@ int64_t Odstin(int64_t a, const tOdstinyBarvy &o) {
 
 void BarvaBgraGl(const tPlatno *Kde, int64_t bgra) { D3::NastavBarvuBgra(Kde, TAlphaColor(uint32_t(bgra) | 0xFF000000u)); }
 
-// The texture state of a foliage texture whose texels are already in the bound texture.
-void NastavStavOlisteni() {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    const GLfloat s[4] = {4132.1567f, 179.9453f, 12.6579f, 650.0f}, tt[4] = {10.3654f, 1791.6451f, 3137.8789f, 107.8f};
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGenfv(GL_S, GL_OBJECT_PLANE, s);
-    glTexGenfv(GL_T, GL_OBJECT_PLANE, tt);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glEnable(GL_ALPHA_TEST);
-    glColor3f(1, 1, 1);
-    glEnable(GL_TEXTURE_2D);
-}
 
 void NahrajTexelyOlisteni(const DrevinyDat::tTexturaOlisteni &t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -205,7 +207,7 @@ void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
     if (t.Velikost < 1) return;
     glBindTexture(GL_TEXTURE_2D, 0);
     NahrajTexelyOlisteni(t);
-    NastavStavOlisteni();
+    DrevinyDat::NastavStavOlisteni();
 }
 
 void ZapniKesovaniKoruny() {
@@ -348,7 +350,7 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     if (texturovat) {
         if (cache) {
             glBindTexture(GL_TEXTURE_2D, nova.Textura);
-            NastavStavOlisteni();
+            DrevinyDat::NastavStavOlisteni();
         } else {
             GlNahrajTexturuOlisteni(Kde, t);
         }

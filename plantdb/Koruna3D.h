@@ -36,6 +36,9 @@ void PripravTexturuOlisteni(tTexturaOlisteni &t, int N, const tOdstinyBarvy &ods
                             bool zobrazitPlody, int plnost, int svetlost);
 // Uploads the texture as the current 2D texture with automatic object-linear coordinates.
 void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t);
+// The texture state of a foliage texture whose texels are already in the bound texture:
+// object-linear coordinates, alpha test, white colour.
+void NastavStavOlisteni();
 
 // What a crown is drawn with besides its record.
 struct tParametryKoruny {
