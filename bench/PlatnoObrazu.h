@@ -2,7 +2,10 @@
 // The drawing context of the plan benchmarks: a painter canvas over an image at a given scale
 // (pixels per metre, y up from the image's bottom edge, limits covering the whole image), the
 // element list drawn as the plan window draws it, and how much of the image was painted.
+#include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <cstdint>
 
@@ -41,4 +44,18 @@ inline double PodilNakreslenych(const QImage &obraz) {
         for (int x = 0; x < obraz.width(); ++x) n += (r[x] & 0xFFFFFF) != 0xFFFFFF;
     }
     return double(n) / (double(obraz.width()) * obraz.height());
+}
+
+// The QPainter baselines' crosshatch: one tile of black lines at 45 and 135 degrees, t pixels
+// square, as a brush that repeats it.
+inline QBrush SrafaKrizem(int t) {
+    QImage dlazdice(t, t, QImage::Format_ARGB32_Premultiplied);
+    dlazdice.fill(Qt::transparent);
+    {
+        QPainter p(&dlazdice);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(0, 0, t, t);
+        p.drawLine(0, t, t, 0);
+    }
+    return QBrush(dlazdice);
 }

@@ -137,15 +137,7 @@ void BM_StavbyPudorysQPainter(benchmark::State &state) {
     tScenaPlan &s = ScenaPlan();
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     const int t = int(std::lround(kRozestup * kMeritko * std::sqrt(2.0)));
-    QImage dlazdice(t, t, QImage::Format_ARGB32_Premultiplied);
-    dlazdice.fill(Qt::transparent);
-    {
-        QPainter p(&dlazdice);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(0, 0, t, t);
-        p.drawLine(0, t, t, 0);
-    }
-    const QBrush stetec(dlazdice);
+    const QBrush stetec = SrafaKrizem(t);
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter p(&obraz);

@@ -94,15 +94,7 @@ void BM_ZpevnenePlochyQPainter(benchmark::State &state) {
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
     // One tile of the crosshatch: lines at 45 and 135 degrees every 0.25 m = 5 px.
     const int t = int(std::lround(kRozestup * kMeritko * std::sqrt(2.0)));
-    QImage dlazdice(t, t, QImage::Format_ARGB32_Premultiplied);
-    dlazdice.fill(Qt::transparent);
-    {
-        QPainter p(&dlazdice);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(0, 0, t, t);
-        p.drawLine(0, t, t, 0);
-    }
-    const QBrush stetec(dlazdice);
+    const QBrush stetec = SrafaKrizem(t);
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter p(&obraz);
