@@ -57,6 +57,7 @@
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
@@ -1540,6 +1541,27 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     zaskrtni("aZobrazeniSrafovani", projekt && projekt->Vykres.ZobrazeneSrafovaniXXX >= 0);
     zaskrtni("aZobrazeniBezpecnostnichZon", projekt && projekt->Vykres.ZobrazitBezpecnostniZony);
     zaskrtni("aTerenUkazTeren", projekt && projekt->Vykres.Teren3D);
+    // The terrain's display switches, its entry modes and the layout's "show the drawing" send
+    // their code from the check as it was before the click: the check must show the window's
+    // own setting, or a click switches on what is already on and nothing ever switches off.
+    if (auto *teren = okno ? dynamic_cast<tTeren *>(okno->Okno().Info.fTer) : nullptr) {
+        const tTerenZobrazit &z = stav.Typ == 2 ? teren->Zobrazit2D : teren->Zobrazit3D;
+        zaskrtni("aTerenZobrazitPudorys", z.ZobrazitPrvkyVykresu);
+        zaskrtni("aTerenZobrazitBody", z.ZobrazitBody);
+        zaskrtni("aTerenZobrazitUsecky", z.ZobrazitUsecky);
+        zaskrtni("aTerenZobrazitPricky", z.ZobrazitPricky);
+        zaskrtni("aTerenZobrazitPrechody", z.ZobrazitPrechody);
+        zaskrtni("aTerenZobrazitVrstevnice", z.ZobrazitVrstevnice);
+        zaskrtni("aTerenZobrazitMrizku", z.ZobrazitMrizku);
+        zaskrtni("aTerenZobrazitVykopy", z.ZobrazitVykopy);
+        zaskrtni("aTerenZobrazitVyskuBodu", z.ZobrazitVyskuBodu);
+        zaskrtni("aTerenZobrazitPoznamkuBodu", z.ZobrazitPoznamkuBodu);
+        for (const char *n : {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk"})
+            if (const tPopisAkce *p = Akce::Najdi(QString::fromLatin1(n)))
+                zaskrtni(n, stav.Typ == 2 && teren->Zadavani == tZadavaniTerenu(p->Kod2 - pkZadavaniTerenuKonec));
+    }
+    if (auto *rt = okno ? dynamic_cast<tRozvrzeniTisku *>(okno->Okno().Info.fRozvrzeniTisku_RT) : nullptr)
+        zaskrtni("aRTZobrazitPrvkyPudorysu", rt->ZobrazitPrvkyVykresu);
 
     {
         const bool predtim = fVrstvaProgramove;

@@ -23,10 +23,12 @@
 //            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
 //            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
 //   nabidky  the menu sweep: the first sample opened; in its plan window, a print layout's
-//            window, an axonometric and a perspective window in turn, every action of the main
-//            window's table is run; every window it opens is answered with Esc (its Cancel)
-//            and every window it leaves is closed; an action that changed the element list
-//            is undone, which must restore it byte for byte. What each action showed, the
+//            window, a terrain window, an axonometric and a perspective window in turn, every
+//            action of the main window's table is run, then the actions still disabled with
+//            an element of each kind selected; every window it opens is answered with Esc (its
+//            Cancel) and every window it leaves is closed; an action that changed the elements,
+//            terrains or layouts is undone, which must restore them byte for byte; no action
+//            may stay disabled everywhere but those listed. What each action showed, the
 //            disabled actions and the failures go to nabidky.log
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
@@ -43,6 +45,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
@@ -55,7 +58,9 @@
 #include <QMimeData>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <map>
 #include <set>
+#include <typeinfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +115,7 @@
 #include "shell/Akce.h"
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/KodyPrvku.h"
+#include "terrain3d/Teren.h"
 
 int HortanaMain(int argc, char **argv);
 
@@ -1133,6 +1139,56 @@ void Ukazka(THlavniOkno &w) {
     std::_Exit(0);
 }
 
+// What an action may change and undo must give back: the plan's elements, the terrains and
+// the print layouts.
+QByteArray SeznamyProjektu(const tProjekt &p) {
+    TMemoryStream m;
+    p.VsechnyPrvky.Put(m);
+    p.Teren.Put(m);
+    p.Rozvrzeni.Put(m);
+    return QByteArray(m.Memory(), int(m.Size()));
+}
+
+// A terrain of four points and the edges between them, for a project that has none: the
+// terrain window's tools then have something to work on.
+void PridejMalyTeren(tProjekt *p) {
+    auto ter = std::make_unique<tTeren>(p);
+    ter->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+    ter->Nazev = QStringLiteral("Modelace terénu");
+    std::vector<tBodTerenu *> body;
+    const double xyz[4][3] = {{0, 0, 0}, {12, 0, 0.5}, {12, 9, 1.5}, {0, 9, 1}};
+    for (const auto &b : xyz) {
+        auto *bod = new tBodTerenu(p);
+        bod->X = b[0];
+        bod->Y = b[1];
+        bod->Z = b[2];
+        bod->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+        ter->Prvky.Add(bod);
+        body.push_back(bod);
+    }
+    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
+    for (const auto &h : hrany) {
+        auto *u = new tUseckaTerenu(p);
+        u->b1 = body[size_t(h[0])]->IdPrvku();
+        u->b2 = body[size_t(h[1])]->IdPrvku();
+        u->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+        ter->Prvky.Add(u);
+        u->Changed(chVlozil, 0, 0);
+        u->DoplnTrojuhelniky();
+    }
+    OVER(p->Teren.Add(ter.get()) >= 0, QStringLiteral("the terrain could not be added"));
+    ter.release();
+    p->EndOp();
+}
+
+// Actions no window enables, because what they need does not exist on this computer: the
+// help viewer, and a position from a GPS receiver. Any other action that stays disabled in
+// every window and with every kind of element selected is a fault.
+const QStringList kVzdyZakazane{
+    QStringLiteral("aNapovedaObsah"), QStringLiteral("aNapovedaRejstrik"), QStringLiteral("aNapovedaJakPouzivat"),
+    QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"),
+};
+
 // The menu sweep. Actions that would end the session or swap the project are left out: the
 // program's end, closing the project, a new project and the sample window (they are what the
 // other scenarios drive), and closing the 3D window the sweep works in.
@@ -1146,20 +1202,37 @@ void Nabidky(THlavniOkno &w) {
     OVER(p && p->VsechnyPrvky.Count() > 0 && !p->Okna().empty(), QStringLiteral("no sample project was opened"));
     TZobrazeniForm *plan = Plan(w);
 
-    // The windows the actions run in: the sample's plan, a print layout's window, and the
-    // two 3D windows the plan opens.
+    // The windows the actions run in: the sample's plan, a print layout's window, a terrain
+    // window and the two 3D windows the plan opens.
     struct tOknoPruchodu {
         QString nazev;
         IFormularOkna *okno;
     };
     std::vector<tOknoPruchodu> okna{{QStringLiteral("půdorys"), plan}};
     {
-        auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-        OVER(rt, QStringLiteral("no print layout could be made"));
-        rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-        p->Rozvrzeni.Add(rt);
+        // The project's own layout, or a new one with a title block and two texts to select.
+        auto *rt = p->Rozvrzeni.Count() ? dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.GetItem(0)) : nullptr;
+        if (!rt) {
+            rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+            OVER(rt, QStringLiteral("no print layout could be made"));
+            rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+            p->Rozvrzeni.Add(rt);
+            for (tKodPrvku kod : {kpPopisovePole, kpVolnyText, kpVolnyText}) {
+                tObjektHT *e = VytvorPrvekPodleKodu(kod, p);
+                OVER(e, QStringLiteral("no layout item of kind %1").arg(int(kod)));
+                e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+                rt->Prvky.Add(e);
+            }
+            p->EndOp();
+        }
         TRozvrzeniForm::OtevritOkno(p, rt);
         okna.push_back({QStringLiteral("rozvržení"), w.AktivniOkno()});
+    }
+    {
+        if (p->Teren.Count() == 0) PridejMalyTeren(p);
+        IFormularOkna *t = p->VytvorNoveOkno_Teren(0);
+        OVER(t, QStringLiteral("no terrain window could be opened"));
+        okna.push_back({QStringLiteral("terén"), t});
     }
     for (const char *akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
         w.NastavAktivniOkno(plan);
@@ -1176,9 +1249,65 @@ void Nabidky(THlavniOkno &w) {
     const QStringList jen = qEnvironmentVariable("HORTANA_E2E_AKCE").split(QLatin1Char(','), Qt::SkipEmptyParts);
     gPruchod = true;
     QStringList zakazane, chyby;
+    std::set<QString> povolene;
     int spusteno = 0;
     QElapsedTimer cas;
     cas.start();
+    // The window is brought to the front as a user clicks into it.
+    auto aktivuj = [&](const tOknoPruchodu &o) {
+        w.NastavAktivniOkno(o.okno);
+        o.okno->Ukaz(false);
+        return w.AktivniOkno() == o.okno;
+    };
+    const QHash<QString, QString> kDvojice{{QStringLiteral("aTerenZobrazitVykopy"), QStringLiteral("aTerenZobrazitPrechody")},
+                                           {QStringLiteral("aTerenZobrazitPrechody"), QStringLiteral("aTerenZobrazitVykopy")}};
+    auto spust = [&](const tOknoPruchodu &o, QAction *a, const QString &popis) {
+        std::set<QWidget *> predTim;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible()) predTim.insert(t);
+        const QByteArray seznam = SeznamyProjektu(*p);
+        gPruchodAkce = popis;
+        // Where a run that hangs stopped.
+        Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
+        gPruchodEsc = 0;
+        gPruchodZacatek.start();
+        a->trigger();
+        // A toggle goes back to where it was.
+        if (a->isCheckable()) a->trigger();
+        gPruchodZacatek.invalidate();
+        ++spusteno;
+        QTest::qWait(10);
+        // An operation the action began in the window (a tool waiting for clicks) ends.
+        if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
+            QTest::keyClick(ow, Qt::Key_Escape);
+        // Windows it left open are closed; new windows of the project too.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && !predTim.count(t) && t != &w) t->close();
+        for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+            if (!nasiOkna.count(n))
+                if (auto *nw = dynamic_cast<QWidget *>(n)) nw->close();
+        QTest::qWait(10);
+        bool otevren = false;
+        for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
+        OVER(otevren, QStringLiteral("the sample project is gone after ") + gPruchodAkce);
+        for (const auto &n : okna)
+            OVER(std::find(p->Okna().begin(), p->Okna().end(), n.okno) != p->Okna().end(),
+                 QStringLiteral("the window %1 is gone after %2").arg(n.nazev, gPruchodAkce));
+        // Cut and fill and the height colours colour the same triangles, so switching one on
+        // switches the other off: what the double click took away, its partner gives back.
+        if (const QString par = kDvojice.value(a->objectName()); !par.isEmpty() && SeznamyProjektu(*p) != seznam)
+            if (QAction *b = w.Akce(par); b && b->isEnabled()) b->trigger();
+        if (SeznamyProjektu(*p) != seznam) {
+            const QByteArray po = SeznamyProjektu(*p);
+            w.NastavAktivniOkno(o.okno);
+            w.ProvedAkci(QStringLiteral("aUndo"));
+            QTest::qWait(10);
+            const QByteArray vraceno = SeznamyProjektu(*p);
+            if (vraceno != seznam)
+                chyby << gPruchodAkce + QStringLiteral(": undo does not restore the project (%1 bytes before, %2 after the action, %3 after undo)")
+                                            .arg(seznam.size()).arg(po.size()).arg(vraceno.size());
+        }
+    };
     for (const tOknoPruchodu &o : okna) {
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString nazev = QString::fromLatin1(popis.Nazev);
@@ -1186,10 +1315,7 @@ void Nabidky(THlavniOkno &w) {
             if (!a || vynechat.contains(nazev)) continue;
             // To run a few actions alone while looking into one of them.
             if (!jen.isEmpty() && !jen.contains(nazev)) continue;
-            // The window is brought to the front as a user clicks into it.
-            w.NastavAktivniOkno(o.okno);
-            o.okno->Ukaz(false);
-            if (w.AktivniOkno() != o.okno) {
+            if (!aktivuj(o)) {
                 chyby << o.nazev + QStringLiteral(": the window cannot be made active before ") + nazev;
                 break;
             }
@@ -1197,58 +1323,105 @@ void Nabidky(THlavniOkno &w) {
                 zakazane << o.nazev + QStringLiteral(" | ") + nazev;
                 continue;
             }
-            std::set<QWidget *> predTim;
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible()) predTim.insert(t);
-            const QByteArray seznam = Seznam(*p);
-            gPruchodAkce = o.nazev + QStringLiteral(" | ") + nazev;
-            // Where a run that hangs stopped.
-            Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
-            gPruchodEsc = 0;
-            gPruchodZacatek.start();
-            a->trigger();
-            // A toggle goes back to where it was.
-            if (a->isCheckable()) a->trigger();
-            gPruchodZacatek.invalidate();
-            ++spusteno;
-            QTest::qWait(10);
-            // An operation the action began in the window (a tool waiting for clicks) ends.
-            if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
-                QTest::keyClick(ow, Qt::Key_Escape);
-            // Windows it left open are closed; new windows of the project too.
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible() && !predTim.count(t) && t != &w) t->close();
-            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
-                if (!nasiOkna.count(n))
-                    if (auto *nw = dynamic_cast<QWidget *>(n)) nw->close();
-            QTest::qWait(10);
-            bool otevren = false;
-            for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
-            OVER(otevren, QStringLiteral("the sample project is gone after ") + gPruchodAkce);
-            if (Seznam(*p) != seznam) {
-                const QByteArray po = Seznam(*p);
-                w.NastavAktivniOkno(o.okno);
-                w.ProvedAkci(QStringLiteral("aUndo"));
-                QTest::qWait(10);
-                const QByteArray vraceno = Seznam(*p);
-                if (vraceno != seznam)
-                    chyby << gPruchodAkce + QStringLiteral(": undo does not restore the element list (%1 bytes before, %2 after the action, %3 after undo)")
-                                                .arg(seznam.size()).arg(po.size()).arg(vraceno.size());
+            povolene.insert(nazev);
+            spust(o, a, o.nazev + QStringLiteral(" | ") + nazev);
+        }
+    }
+    // The actions that work on a selection: in each window, an element of each kind it shows
+    // is selected (and two of a kind, for those that join or align), and an action still not
+    // run is run under the first selection that enables it.
+    int sVyberem = 0;
+    const QHash<QString, QString> kPanely{{QStringLiteral("aCislovaniRostlinPanelZavrit"), QStringLiteral("aCislovaniRostlinPanel")},
+                                          {QStringLiteral("aGpsPanelZavrit"), QStringLiteral("aGpsPanel")}};
+    for (const tOknoPruchodu &o : okna) {
+        tPrvky *prvky = o.okno->Okno().Prvky;
+        if (!prvky) continue;
+        // Held by id: an undo puts new objects in place of the elements it gives back.
+        std::vector<std::pair<std::string, std::vector<int32_t>>> vybery;
+        {
+            std::map<std::string, std::vector<int32_t>> podleDruhu;
+            for (int i = 0; i < prvky->Count(); ++i)
+                if (tObjektHT *e = prvky->GetItem(i)) {
+                    auto &v = podleDruhu[typeid(*e).name()];
+                    if (v.size() < 2) v.push_back(e->IdPrvku());
+                }
+            for (auto &[druh, v] : podleDruhu) {
+                vybery.push_back({druh, {v.front()}});
+                if (v.size() > 1) vybery.push_back({druh, v});
             }
+        }
+        auto najdi = [&](int32_t id) -> tObjektHT * {
+            for (int i = 0; i < prvky->Count(); ++i)
+                if (tObjektHT *e = prvky->GetItem(i); e && e->IdPrvku() == id) return e;
+            return nullptr;
+        };
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString nazev = QString::fromLatin1(popis.Nazev);
+            QAction *a = w.Akce(nazev);
+            if (!a || vynechat.contains(nazev) || povolene.count(nazev)) continue;
+            if (!jen.isEmpty() && !jen.contains(nazev)) continue;
+            // A panel's close action needs its panel shown first.
+            if (const QString panel = kPanely.value(nazev); !panel.isEmpty() && aktivuj(o)) {
+                w.UpravMenu();
+                if (QAction *zobraz = w.Akce(panel); zobraz && zobraz->isEnabled() && !zobraz->isChecked()) zobraz->trigger();
+                w.UpravMenu();
+                if (a->isEnabled()) {
+                    povolene.insert(nazev);
+                    spust(o, a, o.nazev + QStringLiteral(" (panel) | ") + nazev);
+                }
+                if (QAction *zobraz = w.Akce(panel); zobraz && zobraz->isChecked()) zobraz->trigger();
+                continue;
+            }
+            for (const auto &[druh, ids] : vybery) {
+                if (!aktivuj(o)) break;
+                p->Deselect(o.okno);
+                int vybrano = 0;
+                for (int32_t id : ids)
+                    if (tObjektHT *e = najdi(id)) {
+                        p->Select(e, o.okno, true);
+                        ++vybrano;
+                    }
+                w.UpravMenu();
+                if (vybrano == 0 || !a->isEnabled()) continue;
+                povolene.insert(nazev);
+                ++sVyberem;
+                spust(o, a, o.nazev + QStringLiteral(" (výběr: %1×%2) | ").arg(vybrano).arg(QString::fromStdString(druh)) + nazev);
+                break;
+            }
+            // The selection may have gone with an undone element: it is made anew each time.
+            if (aktivuj(o)) p->Deselect(o.okno);
+            w.UpravMenu();
         }
     }
     gPruchod = false;
-    for (const QString &h : gPruchodHlaseni)
+    for (const QString &h : gPruchodHlaseni) {
         if (h.contains(QStringLiteral("Neznámý prvek"))) chyby << QStringLiteral("shown: ") + h;
+        // The program's own catch-all shows what escaped an action under this title.
+        if (h.contains(QStringLiteral("QMessageBox \"Chyba\""))) chyby << QStringLiteral("error shown: ") + h;
+    }
+    // No action stays disabled everywhere except those this computer cannot serve.
+    QStringList nikdy;
+    if (jen.isEmpty()) {
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString nazev = QString::fromLatin1(popis.Nazev);
+            if (!w.Akce(nazev) || vynechat.contains(nazev) || povolene.count(nazev)) continue;
+            nikdy << nazev;
+            if (!kVzdyZakazane.contains(nazev)) chyby << QStringLiteral("disabled in every window and with every selection: ") + nazev;
+        }
+        for (const QString &z : kVzdyZakazane)
+            if (povolene.count(z)) chyby << QStringLiteral("listed as never enabled, but enabled: ") + z;
+    }
     QStringList log;
-    log << QStringLiteral("spuštěno %1 akcí v %2 oknech za %3 ms").arg(spusteno).arg(okna.size()).arg(cas.elapsed());
+    log << QStringLiteral("spuštěno %1 akcí v %2 oknech (%3 s výběrem) za %4 ms")
+               .arg(spusteno).arg(okna.size()).arg(sVyberem).arg(cas.elapsed());
     for (const QString &h : gPruchodHlaseni) log << QStringLiteral("okno: ") + h;
     for (const QString &z : zakazane) log << QStringLiteral("zakázáno: ") + z;
+    for (const QString &z : nikdy) log << QStringLiteral("nikde nepovoleno: ") + z;
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
     Zapis(QStringLiteral("nabidky.log"), (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    std::printf("menu sweep: %d actions run in %zu windows in %lld ms, %d windows answered, %d disabled, %d failures\n",
-                spusteno, okna.size(), static_cast<long long>(cas.elapsed()), int(gPruchodHlaseni.size()),
-                int(zakazane.size()), int(chyby.size()));
+    std::printf("menu sweep: %d actions run in %zu windows (%d with a selection) in %lld ms, %d windows answered, %d never enabled, %d failures\n",
+                spusteno, okna.size(), sVyberem, static_cast<long long>(cas.elapsed()), int(gPruchodHlaseni.size()),
+                int(nikdy.size()), int(chyby.size()));
     std::fflush(stdout);
     std::_Exit(chyby.isEmpty() ? 0 : 3);
 }

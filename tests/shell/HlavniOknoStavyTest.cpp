@@ -9,7 +9,9 @@
 #include "FormularOknaZaznam.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Vrstvy.h"
+#include "terrain3d/Teren.h"
 #include "shell/Akce.h"
 #include "shell/StavAkci.h"
 #include "shell/ui/HlavniOkno.h"
@@ -127,6 +129,65 @@ TEST_F(HlavniOknoStavy, TerrainAndThreeDRules) {
     }
     s.Okno = false;
     EXPECT_TRUE(StavAkci::Spocitej(s).TlacitkoPohledy.isEmpty());
+}
+
+// A switch sends its code from its check as it stood before the click, so the check must show
+// the window's own setting: a terrain window's 2D display, a 3D window's 3D display, the
+// terrain's entry mode, the layout's "show the drawing". Otherwise a click switches on what is
+// already on and nothing ever switches off.
+TEST_F(HlavniOknoStavy, SwitchesSendTheCodeTheWindowsOwnSettingCalls) {
+    tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+    p->Vykres.Teren3D = true;
+    tTeren teren(p);
+    const struct {
+        const char *akce;
+        bool tTerenZobrazit::*priznak;
+        tKodPrikazu vypnout, zapnout;
+    } prepinace[] = {
+        {"aTerenZobrazitVrstevnice", &tTerenZobrazit::ZobrazitVrstevnice, pkTerenVrstevniceVypnout, pkTerenVrstevniceZapnout},
+        {"aTerenZobrazitUsecky", &tTerenZobrazit::ZobrazitUsecky, pkTerenUseckyVypnout, pkTerenUseckyZapnout},
+        {"aTerenZobrazitVykopy", &tTerenZobrazit::ZobrazitVykopy, pkTerenVykopyVypnout, pkTerenVykopyZapnout},
+    };
+    for (int typ : {2, 4}) {
+        tZaznamovyFormular *f = Okno(typ, 0, p);
+        f->Okno().Info.fTer = &teren;
+        tTerenZobrazit &z = typ == 2 ? teren.Zobrazit2D : teren.Zobrazit3D;
+        for (const auto &c : prepinace)
+            for (bool zapnuto : {true, false, true}) {
+                z.*c.priznak = zapnuto;
+                // The other display of the terrain says the opposite: the check must not follow it.
+                (typ == 2 ? teren.Zobrazit3D : teren.Zobrazit2D).*c.priznak = !zapnuto;
+                okno->UpravMenu();
+                f->prikazy.clear();
+                okno->ProvedAkci(QString::fromLatin1(c.akce));
+                ASSERT_EQ(f->prikazy.size(), 1u) << c.akce;
+                EXPECT_EQ(f->prikazy[0].first, zapnuto ? c.vypnout : c.zapnout) << c.akce << " typ " << typ << " zapnuto " << zapnuto;
+            }
+    }
+    // The entry mode in use ends; another one begins.
+    tZaznamovyFormular *f = Okno(2, 0, p);
+    f->Okno().Info.fTer = &teren;
+    for (auto [zadavani, kod] : {std::pair{ztBod, pkZadavaniTerenuKonec}, std::pair{ztUseckaHrana, pkZadavaniBodu}}) {
+        teren.Zadavani = zadavani;
+        okno->UpravMenu();
+        f->prikazy.clear();
+        okno->ProvedAkci(u"aTerenBod"_s);
+        ASSERT_EQ(f->prikazy.size(), 1u);
+        EXPECT_EQ(f->prikazy[0].first, kod) << int(zadavani);
+    }
+    // The layout's switch toggles its check first and sends the code of the new check.
+    tRozvrzeniTisku rt(p);
+    tZaznamovyFormular *l = Okno(1, 0, p);
+    l->Okno().Info.fRozvrzeniTisku_RT = &rt;
+    for (bool zobrazeno : {true, false}) {
+        rt.ZobrazitPrvkyVykresu = zobrazeno;
+        okno->UpravMenu();
+        l->prikazy.clear();
+        okno->ProvedAkci(u"aRTZobrazitPrvkyPudorysu"_s);
+        ASSERT_EQ(l->prikazy.size(), 1u);
+        EXPECT_EQ(l->prikazy[0].first, zobrazeno ? pkRozvrzeniPrvkyVykresuVypnout : pkRozvrzeniPrvkyVykresuZapnout);
+    }
+    okno->NastavAktivniOkno(nullptr);
 }
 
 TEST_F(HlavniOknoStavy, PanelsFollowTheirChecksAndTheKind) {
