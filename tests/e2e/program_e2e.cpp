@@ -2,8 +2,10 @@
 // mouse: once the main window made by the real start-up sequence is fully started, a scenario
 // chosen by HORTANA_E2E drives it through QTest events on its real widgets only.
 //   kresli   new project, working layer, a path, a paved area and a flower bed drawn vertex
-//            by vertex, one element dragged, undo, redo, saved as HORTANA_E2E_SOUBOR through
-//            the save dialog, the program closed
+//            by vertex, one element dragged, undo, redo; a fence, a building moved by the move
+//            dialog and given a window (right click, F8, "Okno"), a bench, a text with a leader,
+//            a dimension lengthened by its end; saved as HORTANA_E2E_SOUBOR through the save
+//            dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
 //   schranka  garbage of the program's own clipboard type pasted into the plan
@@ -57,6 +59,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <map>
 #include <set>
@@ -78,6 +81,15 @@
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "dialogs/features/ui/StavbyForm.h"
+#include "dialogs/features/ui/TextForm.h"
+#include "planview/ui/PosunPrvkuForm.h"
+#include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Oploceni.h"
+#include "elements/landscape/Stavby.h"
+#include "elements/landscape/VolnyText.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zavlahy.h"
 #include "printing/reports/ui/NahledSestavy.h"
 #include "printing/reports/ui/rZavlahy.h"
@@ -169,6 +181,13 @@ QStringList gPruchodHlaseni;
 // point) gets Esc, as the user presses it when nothing seems to happen.
 QElapsedTimer gPruchodZacatek;
 int gPruchodEsc = 0;
+// The building's dialog opened by a right click goes on with F8 to the wall-object editor,
+// where "Okno" adds a window.
+bool gOknoDoStavby = false;
+// The offsets typed into the next move dialog ("Posun prvků...").
+std::pair<QString, QString> gPosun;
+// The text typed into the next text dialog, its leader line switched on.
+QString gTextSOdkazem;
 // The next file dialog is cancelled (the user only looks).
 bool gZrusitSouborovyDialog = false;
 // "Not saved, save it?" is answered No.
@@ -289,6 +308,55 @@ void ObsluhujDialogy() {
             // goes to the dialog's default button.
             if (pokusu % 2) QTest::mouseClick(ok, Qt::LeftButton);
             else QTest::keyClick(jmeno, Qt::Key_Return);
+            return;
+        }
+        if (auto *stavba = dynamic_cast<TStavbaForm *>(m); stavba && gOknoDoStavby) {
+            // F8 opens the wall-object editor (answered below); once it has closed, OK.
+            const int krok = m->property("e2eStavba").toInt();
+            if (krok == 0) {
+                m->setProperty("e2eStavba", 1);
+                Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | F8"));
+                QTimer::singleShot(0, stavba, [stavba] {
+                    QTest::keyClick(stavba, Qt::Key_F8);
+                    stavba->setProperty("e2eStavba", 2);
+                });
+            } else if (krok == 2) {
+                m->setProperty("e2eStavba", 3);
+                gOknoDoStavby = false;
+                QTest::mouseClick(stavba->OK, Qt::LeftButton);
+            }
+            return;
+        }
+        if (auto *posun = dynamic_cast<TPosunPrvkuForm *>(m); posun && !gPosun.first.isEmpty()) {
+            m->setProperty("e2e", true);
+            for (auto [e, t] : {std::pair{posun->ePosunX, gPosun.first}, std::pair{posun->ePosunY, gPosun.second}}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, t);
+            }
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gPosun.first + QStringLiteral(", ") + gPosun.second);
+            gPosun = {};
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *objekty = dynamic_cast<TObjektNaZdiForm *>(m)) {
+            m->setProperty("e2e", true);
+            QTest::mouseClick(objekty->aNoveOkno, Qt::LeftButton);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | Okno, %1 objektů").arg(objekty->eObjekty->count()));
+            if (objekty->btnOk) QTest::mouseClick(objekty->btnOk, Qt::LeftButton);
+            else QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *text = dynamic_cast<TTextForm *>(m); text && !gTextSOdkazem.isEmpty()) {
+            // The text typed, its leader line ticked, OK clicked (Enter would break the line).
+            m->setProperty("e2e", true);
+            text->eText->setFocus();
+            text->eText->selectAll();
+            QTest::keyClicks(text->eText, gTextSOdkazem);
+            if (!text->eVynaseci->isChecked()) QTest::mouseClick(text->eVynaseci, Qt::LeftButton, {}, QPoint(4, text->eVynaseci->height() / 2));
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gTextSOdkazem);
+            gTextSOdkazem.clear();
+            QTest::mouseClick(text->OK, Qt::LeftButton);
             return;
         }
         if (m->property("e2e").toBool()) return;
@@ -785,7 +853,7 @@ tObjektHT *Vysad(THlavniOkno &w, const char *akce, const QString &rostlina, cons
 }
 
 // A print frame over the garden: inserted from its tool's menu where the view's centre is, then
-// dragged by one of its edges so that its middle lies on the middle of the garden. A layout
+// dragged by one of its edges so that its middle lies on the middle of the plantings. A layout
 // with a plan area showing the frame, exported to PDF through the export and file dialogs.
 void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
     tProjekt *p = w.AktivniProjekt();
@@ -793,8 +861,12 @@ void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
     const auto zahrn = [&](double x, double y) {
         x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
     };
+    // The frame is centred on the plants, whose labels the PDF must show.
     for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
         tObjektHT *e = p->VsechnyPrvky[i];
+        tRostlinaObj *r = nullptr;
+        int32_t kusu = 0;
+        if (e->DejRostlinu(r, kusu) < 0) continue;
         zahrn(e->GetX(), e->GetY());
         for (int j = 0; e->DejPocetCar() > 0 && j < e->DejPocetBodu(0); ++j) zahrn(e->DejAbsBodCary(0, j).xx, e->DejAbsBodCary(0, j).yy);
     }
@@ -874,6 +946,92 @@ void SeznamRostlin(THlavniOkno &w) {
     Zapis(QStringLiteral("pocty.txt"), t);
 }
 
+// The garden grows through the mouse and the dialogs: a fence along the plot, a building
+// with a window (its dialog by a right click, F8, "Okno"), a bench, a text with a leader and
+// a dimension, each checked in the element list as it comes.
+void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
+    tProjekt *p = w.AktivniProjekt();
+    auto posledni = [p] { return p->VsechnyPrvky[p->VsechnyPrvky.Count() - 1]; };
+    auto *plot = dynamic_cast<tPlot *>(Nakresli(w, [&] { VyberZNabidky(w, "aOploceni", QStringLiteral("Oplocení")); },
+                                                QStringLiteral("fence"), {{-5, -3.5}, {6, -3.5}}));
+    OVER(plot, QStringLiteral("the fence tool made no fence"));
+
+    int pred = p->VsechnyPrvky.Count();
+    KlikniNaIkonu(w, "aStavba");
+    auto *stavba = p->VsechnyPrvky.Count() == pred + 1 ? dynamic_cast<tStavba *>(posledni()) : nullptr;
+    OVER(stavba, QStringLiteral("the building tool made no building"));
+    OVER(stavba->ObjektyNaZdi.Count() == 0, QStringLiteral("a new building already has objects on its walls"));
+    {
+        // Placed at the view's centre over the garden, the building is moved by typed offsets
+        // to the right of everything drawn so far.
+        double xMax = -1e300, x0 = 1e300;
+        for (int j = 0; j < p->VsechnyPrvky.Count(); ++j) {
+            tObjektHT *e = p->VsechnyPrvky[j];
+            for (int i = 0; e->DejPocetCar() > 0 && i < e->DejPocetBodu(0); ++i)
+                (e == stavba ? x0 : xMax) = e == stavba ? std::min(x0, e->DejAbsBodCary(0, i).xx) : std::max(xMax, e->DejAbsBodCary(0, i).xx);
+            if (e != stavba) xMax = std::max(xMax, e->GetX() + 3);
+        }
+        p->Deselect(&f);
+        p->Select(stavba, &f, true);
+        const QByteArray predPosunem = Seznam(*p);
+        gPosun = {QString::number(std::ceil(xMax + 1 - x0)), QStringLiteral("0")};
+        VyberZMenu(w, "aPosunPrvku");
+        OVER(gPosun.first.isEmpty() && Seznam(*p) != predPosunem, QStringLiteral("the move dialog did not move the building"));
+        // A side whose middle no other element comes near: the click there is the building's.
+        const int bodu = stavba->DejPocetBodu(0);
+        double mx = 0, my = 0;
+        int strana = -1;
+        for (int i = 0; i < bodu && strana < 0; ++i) {
+            const tBod a = stavba->DejAbsBodCary(0, i), b = stavba->DejAbsBodCary(0, (i + 1) % bodu);
+            mx = (a.xx + b.xx) / 2, my = (a.yy + b.yy) / 2;
+            bool volno = f.PaintBox()->rect().contains(Pixel(f, mx, my));
+            for (int j = 0; j < p->VsechnyPrvky.Count(); ++j)
+                if (p->VsechnyPrvky[j] != stavba) volno = volno && p->VsechnyPrvky[j]->HowFar(mx, my) > 0.5;
+            if (volno) strana = i;
+        }
+        OVER(strana >= 0, QStringLiteral("no side of the new building is free of other elements"));
+        p->Deselect(&f);
+        p->Select(stavba, &f, true);
+        gOknoDoStavby = true;
+        QTest::mouseClick(f.PaintBox(), Qt::RightButton, {}, Pixel(f, mx, my));
+        for (int i = 0; i < 60 && gOknoDoStavby; ++i) QTest::qWait(50);
+        OVER(!gOknoDoStavby, QStringLiteral("the right click on the building opened no dialog with F8"));
+        OVER(stavba->ObjektyNaZdi.Count() == 1,
+             QStringLiteral("the building has %1 objects on its walls, not one window").arg(stavba->ObjektyNaZdi.Count()));
+    }
+    p->Deselect(&f);
+
+    pred = p->VsechnyPrvky.Count();
+    KlikniNaIkonu(w, "aLavicka");
+    OVER(p->VsechnyPrvky.Count() == pred + 1 && dynamic_cast<tLavicka *>(posledni()), QStringLiteral("the bench tool made no bench"));
+
+    pred = p->VsechnyPrvky.Count();
+    gTextSOdkazem = QStringLiteral("Posezeni pod lipou");
+    VyberZNabidky(w, "aKresleni", QStringLiteral("Text"));
+    for (int i = 0; i < 40 && !gTextSOdkazem.isEmpty(); ++i) QTest::qWait(50);
+    auto *text = p->VsechnyPrvky.Count() == pred + 1 ? dynamic_cast<tVolnyText *>(posledni()) : nullptr;
+    OVER(text && text->Vynaseci && text->Text.contains(QStringLiteral("Posezeni pod lipou")),
+         QStringLiteral("the text with its leader was not placed as typed"));
+
+    // The dimension comes with its two ends; its second end is dragged 2 m further, and the
+    // dimension measures the longer distance.
+    pred = p->VsechnyPrvky.Count();
+    VyberZNabidky(w, "aVlozitKoty", QStringLiteral("Kóta"));
+    auto *kota = p->VsechnyPrvky.Count() == pred + 1 ? dynamic_cast<tKotaVykresu *>(posledni()) : nullptr;
+    OVER(kota && kota->DejPocetBodu(0) >= 2, QStringLiteral("the dimension tool made no dimension"));
+    {
+        const tBod a = kota->DejAbsBodCary(0, 0), b = kota->DejAbsBodCary(0, 1);
+        const double delka = std::hypot(b.xx - a.xx, b.yy - a.yy);
+        const double ux = (b.xx - a.xx) / delka, uy = (b.yy - a.yy) / delka;
+        Pretahni(f, Pixel(f, b.xx, b.yy), Pixel(f, b.xx + 2 * ux, b.yy + 2 * uy));
+        const tBod a2 = kota->DejAbsBodCary(0, 0), b2 = kota->DejAbsBodCary(0, 1);
+        OVER(std::abs(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy) - delka - 2) < 0.2,
+             QStringLiteral("dragging the dimension's end did not lengthen it by 2 m (%1 to %2)").arg(delka).arg(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy)));
+    }
+    std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
+    std::fflush(stdout);
+}
+
 void Kresli(THlavniOkno &w) {
     // A new project; the untouched one of the start stays until a file replaces it.
     const int projektu = w.PocetProjektu();
@@ -939,6 +1097,8 @@ void Kresli(THlavniOkno &w) {
     OVER(Seznam(*p) == pred, QStringLiteral("undo did not give the element list before the drag back"));
     KlikniNaIkonu(w, "aRedo");
     OVER(Seznam(*p) == po, QStringLiteral("redo did not give the moved element list back"));
+
+    Rozsir(w, f);
 
     // The plant numbers shown in the plan, and the plant list, which numbers the plants afresh.
     KlikniNaIkonu(w, "aZobrazeniCiselRostlin");

@@ -2,7 +2,8 @@
 # A garden drawn, saved and reopened through the real program by a scripted user: the first
 # run plants (a tree and a row planting through their tools, dialogs and the plant picker),
 # draws (path, paved area with a hatching picked by name, flower bed vertex by vertex; a drag
-# undone and redone), lays the garden out on a print layout exported to PDF, saves the plant
+# undone and redone; a fence, a building with a window, a bench, a text with a leader and a
+# dimension through their tools and dialogs), lays the garden out on a print layout exported to PDF, saves the plant
 # list as a spreadsheet, saves "Zahrada.prj" through the save dialog and closes; the second
 # starts with the file on its command line. The reopened element list must equal the saved one byte for byte, and the
 # plant table, plant numbers and labels must be the ones saved.
