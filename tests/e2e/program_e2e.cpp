@@ -93,6 +93,8 @@
 #include "elements/landscape/Zavlahy.h"
 #include "printing/reports/ui/NahledSestavy.h"
 #include "printing/reports/ui/rZavlahy.h"
+#include "printing/reports/ui/PrehledKveteni.h"
+#include "printing/reports/ui/SeznamVsechPrvku.h"
 #include "core/ui/Barva.h"
 #include "shell/ui/nastaveni/ZavlahyOznaceni.h"
 #include "survey/ZavlahyDb.h"
@@ -640,6 +642,24 @@ void ObsluhujDialogy() {
             QTest::keyClick(m, Qt::Key_Escape);
             return;
         }
+        if (auto *kveteni = dynamic_cast<TPrehledKveteniForm *>(m)) {
+            // The flowering overview and the list of all elements go to spreadsheets from their
+            // buttons; then the windows close.
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            if (!kveteni->btnExcel || !kveteni->btnExcel->isEnabled()) Selhani(QStringLiteral("the flowering overview offers no spreadsheet"));
+            QTest::mouseClick(kveteni->btnExcel, Qt::LeftButton);
+            QTest::keyClick(m, Qt::Key_Escape);
+            return;
+        }
+        if (auto *vsechny = dynamic_cast<TSeznamVsechPrvkuForm *>(m)) {
+            m->setProperty("e2e", true);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            if (!vsechny->btnExcel || !vsechny->btnExcel->isEnabled()) Selhani(QStringLiteral("the list of all elements offers no spreadsheet"));
+            QTest::mouseClick(vsechny->btnExcel, Qt::LeftButton);
+            QTest::keyClick(m, Qt::Key_Escape);
+            return;
+        }
         if (auto *rostlina = qobject_cast<TRostlinaForm *>(m)) {
             // The picker opens over the dialog once it is shown; the dialog waits for it.
             if (rostlina->eLat->text().isEmpty()) return;
@@ -915,6 +935,13 @@ void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
     OVER(oblast && oblast->CisloRamce == ramec->IdPrvku() && oblast->DejRamec() == ramec,
          QStringLiteral("the plan area does not show the print frame"));
 
+    // A title block, the plant legend and a north arrow from the layout's tool buttons, each
+    // placed with its dialog confirmed as it comes.
+    for (const char *akce : {"aVlozitPopisovePole", "aVlozitLegendu", "aVlozitSeverku"}) {
+        const int polozek = rt->Prvky.Count();
+        KlikniNaIkonu(w, akce);
+        OVER(rt->Prvky.Count() == polozek + 1, QStringLiteral("%1 put nothing into the layout").arg(QString::fromLatin1(akce)));
+    }
     gJmenoProUlozeni = Vystup(QStringLiteral("Zahrada.pdf"));
     VyberZMenu(w, "aExportPdf");
     OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no PDF after the export"));
@@ -1104,6 +1131,9 @@ void Kresli(THlavniOkno &w) {
     KlikniNaIkonu(w, "aZobrazeniCiselRostlin");
     OVER(RostlinyVProjektu::Dej(p).Cislovani->JeCislovaniAktivni(), QStringLiteral("the plant numbers are not shown"));
     SeznamRostlin(w);
+    VyberZMenu(w, "aPrehledKveteni");
+    VyberZMenu(w, "aSeznamVsechPrvku");
+    Zapis(QStringLiteral("prvku.txt"), QByteArray::number(p->VsechnyPrvky.Count()) + '\n');
     Tisk(w, f);
 
     // Saved through the save dialog under the name the user types.

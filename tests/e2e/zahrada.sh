@@ -3,8 +3,9 @@
 # run plants (a tree and a row planting through their tools, dialogs and the plant picker),
 # draws (path, paved area with a hatching picked by name, flower bed vertex by vertex; a drag
 # undone and redone; a fence, a building with a window, a bench, a text with a leader and a
-# dimension through their tools and dialogs), lays the garden out on a print layout exported to PDF, saves the plant
-# list as a spreadsheet, saves "Zahrada.prj" through the save dialog and closes; the second
+# dimension through their tools and dialogs), lays the garden out on a print layout with a
+# title block, the plant legend and a north arrow exported to PDF, saves the plant list, the
+# flowering overview and the list of all elements as spreadsheets, saves "Zahrada.prj" through the save dialog and closes; the second
 # starts with the file on its command line. The reopened element list must equal the saved one byte for byte, and the
 # plant table, plant numbers and labels must be the ones saved.
 set -u
@@ -14,7 +15,7 @@ sample="$2"
 . "$(dirname "$0")/scenar.sh"
 mkdir -p "$home/bin" "$home/tmp"
 # The program hands exported files to the desktop's opener; this one notes what it was given.
-# The plant list's spreadsheet is written to the temporary folder and opened from there.
+# The spreadsheets are written to the temporary folder and opened from there.
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
@@ -38,25 +39,56 @@ popisek=$(head -1 "$home/out/popisky.txt")
 [ -n "$popisek" ] || fail "the tree has no label"
 grep -qwF -- "$popisek" <<<"$text" || fail "pdftotext does not find the tree's label \"$popisek\" in: $text"
 grep -q "^file://.*Zahrada.pdf$" "$home/out/otevreno.log" || fail "the PDF was not handed to the opener"
-echo "PDF: page $strana pt, the tree's label \"$popisek\" found in its text"
+# The layout's plant legend: each placed plant's name on a line with its count.
+while IFS=$'\t' read -r nazev pocet; do
+  grep -qE -- "$nazev .* $pocet ks" <<<"$text" || fail "the legend in the PDF has no line \"$nazev ... $pocet ks\" in: $text"
+done <"$home/out/pocty.txt"
+echo "PDF: page $strana pt, the tree's label \"$popisek\" and the legend's names and counts found in its text"
 
-# The plant list's spreadsheet: one row per placed plant with its count (new plus existing):
-# the tree, the row planting's box and the bed's perennial.
-xlsx=$(sed -n 's|^file://\(.*\.xlsx\)$|\1|p' "$home/out/otevreno.log" | head -1)
-[ -f "$xlsx" ] || fail "no spreadsheet was handed to the opener: $(cat "$home/out/otevreno.log")"
-/usr/bin/python3 - "$xlsx" "$home/out/pocty.txt" <<'PY' || fail "the spreadsheet's rows do not name the placed plants with their counts"
+# The spreadsheets handed to the opener, told apart by their headings: the plant list (one
+# row per placed plant with its count, new plus existing: the tree, the row planting's box and
+# the bed's perennial), the flowering overview (the bed's perennial with its months) and the
+# list of all elements (a row per element; the building with its window, the typed text).
+xlsx=$(sed -n 's|^file://\(.*\.xlsx\)$|\1|p' "$home/out/otevreno.log")
+[ -n "$xlsx" ] || fail "no spreadsheet was handed to the opener: $(cat "$home/out/otevreno.log")"
+/usr/bin/python3 - "$home/out/pocty.txt" "$home/out/prvku.txt" $xlsx <<'PY' || fail "the spreadsheets' rows do not show the garden"
 import sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).active
-radky = {}
-for r in ws.iter_rows(min_row=2, values_only=True):
-    if len(r) > 4 and r[1]:
-        radky[r[1]] = radky.get(r[1], 0) + (r[3] or 0) + (r[4] or 0)
 ocekavane = {}
-for l in open(sys.argv[2], encoding='utf-8'):
+for l in open(sys.argv[1], encoding='utf-8'):
     nazev, pocet = l.rstrip('\n').split('\t')
     ocekavane[nazev] = int(pocet)
-print('spreadsheet rows:', radky, 'placed:', ocekavane)
-sys.exit(0 if radky == ocekavane and len(ocekavane) == 3 and all(v > 0 for v in ocekavane.values()) else 1)
+prvku = int(open(sys.argv[2]).read())
+listy = {}
+for soubor in sys.argv[3:]:
+    ws = openpyxl.load_workbook(soubor).active
+    radky = list(ws.iter_rows(values_only=True))
+    hlavicka = radky[0]
+    druh = 'rostliny' if 'Vědecký název rostliny' in hlavicka else 'kveteni' if '12.' in hlavicka else 'prvky' if hlavicka[0] == 'Prvek' else None
+    assert druh and druh not in listy, f'unknown or repeated spreadsheet {soubor}: {hlavicka}'
+    listy[druh] = radky[1:]
+assert set(listy) == {'rostliny', 'kveteni', 'prvky'}, f'spreadsheets found: {sorted(listy)}'
+soucty = {}
+for r in listy['rostliny']:
+    if len(r) > 4 and r[1]:
+        soucty[r[1]] = soucty.get(r[1], 0) + (r[3] or 0) + (r[4] or 0)
+print('plant list:', soucty, 'placed:', ocekavane)
+assert soucty == ocekavane and len(ocekavane) == 3 and all(v > 0 for v in ocekavane.values())
+kvete = {r[1]: [m + 1 for m, x in enumerate(r[4:16]) if x] for r in listy['kveteni'] if r[1]}
+print('flowering:', kvete)
+assert 'Echinacea purpurea' in kvete and kvete['Echinacea purpurea'] and set(kvete) <= set(ocekavane)
+prvky = [r for r in listy['prvky'] if r[0]]
+print('all elements:', len(prvky), 'rows for', prvku, 'elements')
+assert len(prvky) == prvku
+def radek(nazev):
+    v = [r for r in prvky if r[0] == nazev]
+    assert len(v) == 1, f'{len(v)} rows of {nazev}'
+    return ' '.join(str(x) for x in v[0] if x is not None)
+assert 'Objekty na stěnách: 1' in radek('Stavba')
+assert 'Posezeni pod lipou' in radek('Text')
+for nazev in ('Oplocení', 'Lavička', 'Kóta'):
+    radek(nazev)
+for rostlina in ocekavane:
+    assert any(rostlina in ' '.join(str(x) for x in r if x is not None) for r in prvky), f'no row names {rostlina}'
 PY
 
 HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
