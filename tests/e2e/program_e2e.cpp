@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -85,6 +86,8 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
+#include "terrain3d/ui/BodTerenuForm.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
@@ -188,6 +191,10 @@ int gPruchodEsc = 0;
 bool gOknoDoStavby = false;
 // The offsets typed into the next move dialog ("Posun prvků...").
 std::pair<QString, QString> gPosun;
+// The terrain manager makes a new terrain ("Nový model terénu"); the heights typed into the
+// point dialogs, one for each new point.
+bool gNovyTeren = false;
+QStringList gVyskyBodu;
 // The text typed into the next text dialog, its leader line switched on.
 QString gTextSOdkazem;
 // The next file dialog is cancelled (the user only looks).
@@ -339,6 +346,35 @@ void ObsluhujDialogy() {
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gPosun.first + QStringLiteral(", ") + gPosun.second);
             gPosun = {};
             QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        if (auto *spravce = dynamic_cast<TTerenCfgForm *>(m); spravce && gNovyTeren) {
+            m->setProperty("e2e", true);
+            gNovyTeren = false;
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | Nový model terénu"));
+            QTimer::singleShot(0, spravce, [spravce] { QTest::mouseClick(spravce->aPridat, Qt::LeftButton); });
+            return;
+        }
+        if (auto *novy = dynamic_cast<TTerenNovyForm *>(m)) {
+            // The name as offered, the altitude of zero typed (a new project has none), OK.
+            m->setProperty("e2e", true);
+            if (novy->eNadmorskaVyskaNuly->text().isEmpty()) {
+                novy->eNadmorskaVyskaNuly->setFocus();
+                QTest::keyClicks(novy->eNadmorskaVyskaNuly, QStringLiteral("250"));
+            }
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + novy->eNazev->text() +
+                   QStringLiteral(" | ") + novy->eNadmorskaVyskaNuly->text());
+            QTest::mouseClick(novy->aOk, Qt::LeftButton);
+            return;
+        }
+        if (auto *bod = dynamic_cast<TBodTerenuForm *>(m); bod && !gVyskyBodu.isEmpty()) {
+            m->setProperty("e2e", true);
+            const QString vyska = gVyskyBodu.takeFirst();
+            bod->eVyska->setFocus();
+            bod->eVyska->selectAll();
+            QTest::keyClicks(bod->eVyska, vyska);
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | výška ") + vyska);
+            QTest::mouseClick(bod->OK, Qt::LeftButton);
             return;
         }
         if (auto *objekty = dynamic_cast<TObjektNaZdiForm *>(m)) {
@@ -911,7 +947,7 @@ void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
         chycen = true;
         break;
     }
-    OVER(chycen, QStringLiteral("no free point of the print frame's edges in the view"));
+    OVER(chycen, QStringLiteral("no free point of the print frame's edges in the view (%1x%2)").arg(f.PaintBox()->width()).arg(f.PaintBox()->height()));
     OVER(std::abs(ramec->X - cx) < 0.5 && std::abs(ramec->Y - cy) < 0.5,
          QStringLiteral("the print frame was not dragged over the garden: %1 %2 for %3 %4").arg(ramec->X).arg(ramec->Y).arg(cx).arg(cy));
     for (int i = 0; i < pred; ++i)
@@ -975,7 +1011,8 @@ void SeznamRostlin(THlavniOkno &w) {
 
 // The garden grows through the mouse and the dialogs: a fence along the plot, a building
 // with a window (its dialog by a right click, F8, "Okno"), a bench, a text with a leader and
-// a dimension, each checked in the element list as it comes.
+// a dimension, each checked in the element list as it comes; a terrain of four points whose
+// contours appear.
 void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
     tProjekt *p = w.AktivniProjekt();
     auto posledni = [p] { return p->VsechnyPrvky[p->VsechnyPrvky.Count() - 1]; };
@@ -1054,6 +1091,67 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         const tBod a2 = kota->DejAbsBodCary(0, 0), b2 = kota->DejAbsBodCary(0, 1);
         OVER(std::abs(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy) - delka - 2) < 0.2,
              QStringLiteral("dragging the dimension's end did not lengthen it by 2 m (%1 to %2)").arg(delka).arg(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy)));
+    }
+    // A terrain: the manager (F7) makes a new one and opens its window; four points clicked
+    // with the point tool, their heights typed into their dialogs; joined automatically; the
+    // contours switched on change the window's picture.
+    {
+        const int teren = p->Teren.Count();
+        gNovyTeren = true;
+        VyberZMenu(w, "aTeren");
+        OVER(!gNovyTeren && p->Teren.Count() == teren + 1, QStringLiteral("the terrain manager made no terrain (%1 before, %2 after)").arg(teren).arg(p->Teren.Count()));
+        auto *tf = dynamic_cast<TZobrazeniForm *>(w.AktivniOkno());
+        OVER(tf && tf->Okno().Info.fTypOkna == toTeren, QStringLiteral("the new terrain's window is not the active one"));
+        auto *t = dynamic_cast<tTeren *>(tf->Okno().Info.fTer);
+        OVER(t, QStringLiteral("the terrain window shows no terrain"));
+        KlikniNaIkonu(w, "aTerenBod");
+        gVyskyBodu = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")};
+        for (const auto &[x, y] : {std::pair{-4.0, -3.0}, {4.0, -3.0}, {4.0, 3.0}, {-4.0, 3.0}}) {
+            const QPoint b = Pixel(*tf, x, y);
+            QTest::mousePress(tf->PaintBox(), Qt::LeftButton, {}, b);
+            QTest::mouseRelease(tf->PaintBox(), Qt::LeftButton, {}, b, 30);
+            QTest::qWait(100);
+        }
+        OVER(gVyskyBodu.isEmpty(), QStringLiteral("%1 points were not asked for their height").arg(gVyskyBodu.size()));
+        int bodu = 0;
+        double zMax = -1e300;
+        for (int i = 0; i < t->Prvky.Count(); ++i)
+            if (auto *b = dynamic_cast<tBodTerenu *>(t->Prvky.GetItem(i))) ++bodu, zMax = std::max(zMax, b->Z);
+        OVER(bodu == 4 && std::abs(zMax - 3) < 1e-9, QStringLiteral("the terrain has %1 points up to %2 m").arg(bodu).arg(zMax));
+        KlikniNaIkonu(w, "aTerenBod");
+        // One edge dragged by hand from the first point to the third, then the rest joined
+        // automatically (its dialog confirmed as it comes).
+        KlikniNaIkonu(w, "aTerenUseckaHrana");
+        Pretahni(*tf, Pixel(*tf, -4, -3), Pixel(*tf, 4, 3));
+        KlikniNaIkonu(w, "aTerenUseckaHrana");
+        const auto pocet = [t](auto *vzor) {
+            int n = 0;
+            for (int i = 0; i < t->Prvky.Count(); ++i)
+                if (dynamic_cast<decltype(vzor)>(t->Prvky.GetItem(i))) ++n;
+            return n;
+        };
+        OVER(pocet(static_cast<tUseckaTerenu *>(nullptr)) == 1, QStringLiteral("the edge tool made %1 edges").arg(pocet(static_cast<tUseckaTerenu *>(nullptr))));
+        KlikniNaIkonu(w, "aTerenPropojitBody");
+        OVER(pocet(static_cast<tTrojuhelnikTerenu *>(nullptr)) == 2,
+             QStringLiteral("the joined terrain has %1 triangles").arg(pocet(static_cast<tTrojuhelnikTerenu *>(nullptr))));
+        const auto obraz = [tf] {
+            tf->PaintBox()->repaint();
+            return tf->PaintBox()->grab().toImage();
+        };
+        const QImage bez = obraz();
+        KlikniNaIkonu(w, "aTerenZobrazitVrstevnice");
+        OVER(t->Zobrazit2D.ZobrazitVrstevnice, QStringLiteral("the contours were not switched on"));
+        OVER(obraz() != bez, QStringLiteral("the contours switched on change nothing in the terrain window"));
+        // Back in the plan, its window maximized again as the user clicks its button.
+        dynamic_cast<QWidget *>(tf)->close();
+        QTest::qWait(50);
+        QWidget *sw = &f;
+        while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+        OVER(sw, QStringLiteral("the plan window is no subwindow"));
+        sw->showMaximized();
+        w.NastavAktivniOkno(&f);
+        QTest::qWait(100);
+        OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
     }
     std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
     std::fflush(stdout);
