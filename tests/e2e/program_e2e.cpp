@@ -4,8 +4,11 @@
 //   kresli   new project, working layer, a path, a paved area and a flower bed drawn vertex
 //            by vertex, one element dragged, undo, redo; a fence, a building moved by the move
 //            dialog and given a window (right click, F8, "Okno"), a bench, a text with a leader,
-//            a dimension lengthened by its end; saved as HORTANA_E2E_SOUBOR through the save
-//            dialog, the program closed
+//            a dimension lengthened by its end; a perspective window whose camera is typed in,
+//            the tree's pixels where the hand projection puts it; a terrain of four points with
+//            contours; the layout with a title block, legend and north arrow to PDF; the plant
+//            list, flowering overview and list of all elements to spreadsheets; saved as
+//            HORTANA_E2E_SOUBOR through the save dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
 //   schranka  garbage of the program's own clipboard type pasted into the plan
@@ -86,6 +89,9 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/TextForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
+#include "dialogs/features/ui/PohledKameryForm.h"
+#include <QOpenGLWidget>
 #include "terrain3d/ui/BodTerenuForm.h"
 #include "terrain3d/ui/SpravceTerenuForm.h"
 #include "elements/landscape/KotaVykresu.h"
@@ -195,6 +201,8 @@ std::pair<QString, QString> gPosun;
 // point dialogs, one for each new point.
 bool gNovyTeren = false;
 QStringList gVyskyBodu;
+// The camera typed into the next perspective settings: eye X, Y and the turn.
+QStringList gKamera;
 // The text typed into the next text dialog, its leader line switched on.
 QString gTextSOdkazem;
 // The next file dialog is cancelled (the user only looks).
@@ -375,6 +383,19 @@ void ObsluhujDialogy() {
             QTest::keyClicks(bod->eVyska, vyska);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | výška ") + vyska);
             QTest::mouseClick(bod->OK, Qt::LeftButton);
+            return;
+        }
+        if (auto *kamera = dynamic_cast<TPohledPerspektivaForm *>(m); kamera && gKamera.size() == 3) {
+            m->setProperty("e2e", true);
+            for (auto [e, t] : {std::pair{kamera->Frame->eStredX, gKamera[0]}, std::pair{kamera->Frame->eStredY, gKamera[1]},
+                                std::pair{kamera->Frame->eOtoceni, gKamera[2]}}) {
+                e->setFocus();
+                e->selectAll();
+                QTest::keyClicks(e, t);
+            }
+            Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gKamera.join(QStringLiteral(", ")));
+            gKamera.clear();
+            QTest::mouseClick(kamera->OK, Qt::LeftButton);
             return;
         }
         if (auto *objekty = dynamic_cast<TObjektNaZdiForm *>(m)) {
@@ -1092,6 +1113,88 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(std::abs(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy) - delka - 2) < 0.2,
              QStringLiteral("dragging the dimension's end did not lengthen it by 2 m (%1 to %2)").arg(delka).arg(std::hypot(b2.xx - a2.xx, b2.yy - a2.yy)));
     }
+    // The perspective: a new window from the plan, its camera typed into its settings: the
+    // eye 10 m north of the tree at 1.8 m, looking south. The tree's pixels are those that
+    // change when the tree is deleted (and undone at once); they must stand where the hand
+    // projection puts the tree and carry the crown's green.
+    {
+        tRostlina *strom = nullptr;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && !strom; ++i) strom = dynamic_cast<tRostlina *>(p->VsechnyPrvky[i]);
+        OVER(strom, QStringLiteral("no tree in the garden"));
+        const double sx = strom->GetX(), sy = strom->GetY();
+        w.NastavAktivniOkno(&f);
+        const size_t oken = p->Okna().size();
+        KlikniNaIkonu(w, "aNoveOknoPerspektiva");
+        OVER(p->Okna().size() == oken + 1, QStringLiteral("no perspective window"));
+        auto *pf = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
+        OVER(pf, QStringLiteral("the new window is no perspective"));
+        // A small window: the frames are drawn by the processor here.
+        {
+            QWidget *sw = dynamic_cast<QWidget *>(pf);
+            while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+            OVER(sw, QStringLiteral("the perspective window is no subwindow"));
+            sw->showNormal();
+            sw->setGeometry(0, 0, 520, 400);
+        }
+        gKamera = {QString::number(sx, 'f', 2), QString::number(sy + 10, 'f', 2), QStringLiteral("180")};
+        KlikniNaIkonu(w, "aNastaveni3D");
+        const tParPerspektivaObj *par = pf->Okno().Info.fPerspektiva_ParPerspObj.get();
+        OVER(gKamera.isEmpty() && par && std::abs(par->StredX - sx) < 0.01 && std::abs(par->StredY - (sy + 10)) < 0.01,
+             QStringLiteral("the perspective's camera was not set: %1 %2").arg(par ? par->StredX : -1).arg(par ? par->StredY : -1));
+        QOpenGLWidget *gl = ZobrazeniPerspForm::Plocha(pf);
+        // The perspective in front, as the user looks at it again after an edit in the plan.
+        const auto snimek = [&w, pf, gl] {
+            w.NastavAktivniOkno(pf);
+            pf->Ukaz(false);
+            gl->update();
+            QTest::qWait(300);
+            return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage se = snimek();
+        w.NastavAktivniOkno(&f);
+        p->Deselect(&f);
+        p->Select(strom, &f, true);
+        w.ProvedAkci(QStringLiteral("aOdstranit"));
+        QTest::qWait(100);
+        OVER(p->VsechnyPrvky.IndexOf(strom) < 0, QStringLiteral("the tree was not deleted"));
+        const QImage bez = snimek();
+        w.NastavAktivniOkno(&f);
+        KlikniNaIkonu(w, "aUndo");
+        OVER(se.size() == bez.size() && !se.isNull(), QStringLiteral("the perspective frames differ in size (%1x%2, %3x%4)")
+                                                          .arg(se.width()).arg(se.height()).arg(bez.width()).arg(bez.height()));
+        QRect zmena;
+        long long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 0; y < se.height(); ++y)
+            for (int x = 0; x < se.width(); ++x)
+                if (se.pixel(x, y) != bez.pixel(x, y)) {
+                    zmena |= QRect(x, y, 1, 1);
+                    const QRgb c = se.pixel(x, y);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+                }
+        se.save(Vystup(QStringLiteral("perspektiva.png")));
+        OVER(n > 50, QStringLiteral("the tree changes %1 pixels of the perspective").arg(n));
+        // By hand: the tree straight ahead, its foot 1.8 m below the eye at 10 m; the near
+        // plane at 0.8 with the frustum of the window's field of view and horizon.
+        const double W = se.width(), H = se.height();
+        const double W0 = 2 * 0.8 * std::tan(par->ZornyUhel() * M_PI / 360), H0 = W0 * H / W;
+        const double hor = par->Horizont() / 100;
+        const double paty = (H0 * hor + 0.8 * 1.8 / 10) / H0 * H;
+        Zapis(QStringLiteral("perspektiva.txt"), QStringLiteral("změna %1,%2 %3x%4, pata %5, barva %6 %7 %8\n")
+                                                       .arg(zmena.x()).arg(zmena.y()).arg(zmena.width()).arg(zmena.height())
+                                                       .arg(paty).arg(r / n).arg(g / n).arg(b / n).toUtf8());
+        OVER(std::abs(zmena.center().x() - W / 2) < W * 0.03 && std::abs(zmena.bottom() - paty) < H * 0.03,
+             QStringLiteral("the tree's pixels %1,%2 %3x%4 are not where its foot projects (%5, %6)")
+                 .arg(zmena.x()).arg(zmena.y()).arg(zmena.width()).arg(zmena.height()).arg(W / 2).arg(paty));
+        OVER(g > r && g > b, QStringLiteral("the tree's pixels are not green: %1 %2 %3").arg(r / n).arg(g / n).arg(b / n));
+        // Back to the garden's plan, as the user clicks into it.
+        dynamic_cast<QWidget *>(pf)->close();
+        QTest::qWait(300);
+        w.NastavAktivniOkno(&f);
+        f.Ukaz(false);
+        QTest::qWait(100);
+        OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
+    }
+
     // A terrain: the manager (F7) makes a new one and opens its window; four points clicked
     // with the point tool, their heights typed into their dialogs; joined automatically; the
     // contours switched on change the window's picture.
