@@ -657,15 +657,16 @@ TEST(WallObjectEditor, ObjectsAreDraggedOnATenthGridAndPickedWithTheRightButton)
                       Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pb, &volne);
     EXPECT_NEAR(t.o->LevyDolniX, 2.2, 1e-12);
-    // The right button on empty wall clears the selection, on the object picks it again.
-    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
+    // The right button on empty wall clears the selection, on the object picks it again. Each
+    // press is released, so that no later test starts with the button held.
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
     EXPECT_EQ(t.f.Editor.Aktualni, nullptr);
     EXPECT_FALSE(t.f.Pages->isEnabled());
-    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(2.8, 1.8));
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(2.8, 1.8));
     EXPECT_EQ(t.f.Editor.Aktualni, t.o);
     EXPECT_EQ(t.f.eNazev->text(), QStringLiteral("Okno 1"));
     // Without a current object the left button moves nothing.
-    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, t.Pixel(0.5, 2.4));
     const QByteArray pred = tEditorObjektuNaZdi::Zaznam(*t.o);
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, t.Pixel(2.8, 1.8));
     QTest::mouseMove(pb, t.Pixel(4, 2));

@@ -1,6 +1,7 @@
 // The dialogs of lamps, litter bins, benches and carousels: a bench placed through its command
 // with its length typed, blank entries that write 0, the round bin's length, and the
-// carousel's side count brought into range.
+// carousel's side count brought into range; every garden feature's command places its element
+// through its own dialog.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,11 +11,15 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "CestyBuildu.h"
+
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/ZahradniPrvkyForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "exchange/dxf/DxfKatalog.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
@@ -154,4 +159,90 @@ TEST(KolotocForm, SidesBroughtIntoRange) {
     EXPECT_EQ(d.p[0]->PocetStran, 6);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+}
+
+// The toolbar's and menus' commands of the garden features: each opens its element's own
+// dialog, and OK there places one element of its kind, which is stored and read back alike.
+TEST(DoplnkyZahradyPrikazy, EachCommandPlacesItsElementThroughItsDialog) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku, tKrokRegistrace::PodkladyDxf>>
+        registrace(std::in_place);
+    tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
+    katalog.Clear();
+    katalog.PridejVyrobce(QStringLiteral("Saternus"), QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Saternus"),
+                          DxfWebVyrobce_Saternus);
+    katalog.PridejVyrobce(QStringLiteral("Herold"), QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/Herold"),
+                          DxfWebVyrobce_Herold);
+    for (const char *vyrobce : {"Saternus", "Herold"})
+        katalog.NactiSeznam(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Katalog/") + QString::fromLatin1(vyrobce) +
+                                u'/' + QString::fromLatin1(vyrobce) + QStringLiteral("01.dat"),
+                            QString::fromLatin1(vyrobce));
+    struct tPripad {
+        tKodPrikazu prikaz;
+        int16_t druh;
+    };
+    const tPripad pripady[] = {
+        {pkPrvekKos, kpKos},
+        {pkPrvekLampa, kpLampa},
+        {pkPrvekLavicka, kpLavicka},
+        {pkPrvekKolotoc, kpKolotoc},
+        {pkPrvekHoupacka, kpHoupacka},
+        {pkPrvekProlezacka, kpProlezacka},
+        {pkPrvekKamen, kpKamen},
+        {pkPrvekMustek, kpMustek},
+        {pkPrvekSchody, kpSchody},
+        {pkPrvekSusak, kpSusak},
+        {pkPrvekSlunecnik, kpSlunecnik},
+        {pkPrvekPraporek, kpPraporek},
+        {pkPrvekVlozenyObrazek3D, kpVlozenyObrazek3D},
+        {pkPrvekVlozenyPrvekDxf_Saternus, kpVlozenyPrvekDxf_Saternus},
+        {pkPrvekVlozenyPrvekDxf_Herold, kpVlozenyPrvekDxf_Herold},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.prikaz);
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        // The user presses OK in whatever dialog comes; a dialog that refuses its OK is
+        // closed with Storno and counted.
+        int dialogu = 0, odmitnuto = 0;
+        TVecForm *posledni = nullptr;
+        QTimer uzivatel;
+        uzivatel.setInterval(10);
+        QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<TVecForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            if (f == posledni) {
+                ++odmitnuto;
+                f->reject();
+                return;
+            }
+            posledni = f;
+            ++dialogu;
+            f->OK->click();
+        });
+        uzivatel.start();
+        PosliPrikaz(&okno, c.prikaz);
+        uzivatel.stop();
+        EXPECT_EQ(dialogu, 1);
+        EXPECT_EQ(odmitnuto, 0);
+        for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        tObjektHT *p = projekt.VsechnyPrvky.GetItem(0);
+        EXPECT_EQ(p->WhoAmI(nullptr, &projekt), c.druh);
+        TMemoryStream m;
+        projekt.VsechnyPrvky.Put(m);
+        m.SetPosition(0);
+        tPrvky nactene;
+        nactene.Get(m);
+        TMemoryStream znovu;
+        nactene.Put(znovu);
+        EXPECT_EQ(znovu.Data(), m.Data());
+        nactene.FreeObjectsAndClear();
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    katalog.Clear();
 }

@@ -1,7 +1,8 @@
 // Garden features in 3D on a real (Mesa) context, seen from the front in an orthographic view:
 // the lamp's foot only on tall lamps, a bench without legs, the parasol's canopy, the rock's
 // solid the same in every drawing, the climbing frame only on the terrain, the 3D picture with
-// its texture and its viewing limit, and the OpenGL state left as it was.
+// its texture and its viewing limit, a catalogue item as its 3D drawing, the upright parasol
+// and the dryer's arms, and the OpenGL state left as it was.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "CestyBuildu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
@@ -22,6 +24,9 @@
 #include "elements/landscape/VlozeneObrazkyDat.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "common/ZaznamDialogu.h"
 #include "project/Par3D.h"
 
 namespace {
@@ -354,5 +359,122 @@ TEST(GardenFeaturesGl, ClimbingFrameLeftOutWhenAFootLeavesTheTerrain) {
         p.Zobraz_GL(&v.kde);
         EXPECT_EQ(HloubkaMatice(), hloubka);
         EXPECT_EQ(NecoNakresleno(v.Obraz()), c.nakreslen);
+    }
+}
+
+TEST(GardenFeaturesGl, CatalogueItemStandsAsItsThreeDimensionalDrawing) {
+    tZaznamDialogu dialogy;
+    tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
+    katalog.Clear();
+    // The catalogue reads the compact drawings the build writes into the sample data, not the
+    // readable sources they are made from.
+    const QString slozka = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Saternus");
+    katalog.PridejVyrobce(QStringLiteral("Saternus"), slozka, DxfWebVyrobce_Saternus);
+    katalog.NactiSeznam(slozka + QStringLiteral("/Saternus01.dat"), QStringLiteral("Saternus"));
+    // The swing's 3D drawing: two upright faces 3 m long and 2 m high, 1.5 m apart, its
+    // reference point in the middle of its footprint. An unknown product and an item switched
+    // off in 3D draw nothing.
+    struct tPripad {
+        const char *vyrobek;
+        bool zobrazit3D, nakreslen;
+        double x;  // where the item stands
+    };
+    for (const tPripad c : {tPripad{"HOUP-01", true, true, 0}, tPripad{"HOUP-01", true, true, 0.3},
+                            tPripad{"HOUP-01", false, false, 0}, tPripad{"NEZNAMY-1", true, false, 0}}) {
+        SCOPED_TRACE(std::string(c.vyrobek) + (c.zobrazit3D ? " at " + std::to_string(c.x) : " off"));
+        tZepredu v;
+        tVlozenyPrvekDxf_Saternus p(nullptr);
+        p.IdVyrobce = QStringLiteral("Saternus");
+        p.IdVyrobku = QString::fromLatin1(c.vyrobek);
+        p.Zobrazit3D = c.zobrazit3D;
+        p.X = c.x;
+        const int hloubka = HloubkaMatice();
+        p.Zobraz_GL(&v.kde);
+        EXPECT_EQ(HloubkaMatice(), hloubka);
+        const QImage o = v.Obraz();
+        EXPECT_EQ(NecoNakresleno(o), c.nakreslen);
+        if (!c.nakreslen) continue;
+        // Millimetres become metres about the reference point: the faces cover x from
+        // -1.5 to 1.5 and heights from 0 to 2 around the item, nothing above or beside them.
+        for (const double dx : {-1.4, 0.0, 1.4})
+            for (const double h : {0.1, 1.9}) EXPECT_NE(tZepredu::Px(o, c.x + dx, h), QColor(Qt::white)) << dx << " " << h;
+        EXPECT_EQ(tZepredu::Px(o, c.x, 2.2), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, c.x - 1.6, 1.0), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, c.x + 1.6, 1.0), QColor(Qt::white));
+    }
+    // Every drawing was read: a drawing that fails to load warns and draws nothing.
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    katalog.Clear();
+}
+
+TEST(GardenFeaturesGl, ParasolOpenedUprightIsDrawnAtItsSteepestAndNeedsThreeSides) {
+    struct tPripad {
+        const char *nazev;
+        double sklon;
+        int16_t stran;
+        bool strecha;
+    };
+    // A 3 m canopy with its rim at 2 m, no valance: at 85 degrees its apex is 17 m higher, so
+    // the canopy fills the view above the rim well out towards its edge.
+    const tPripad pripady[] = {
+        {"90 degrees", 90, 8, true},
+        {"85 degrees", 85, 8, true},
+        {"two sides", 20, 2, false},
+    };
+    QImage pri85, pri90;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZepredu v;
+        tSlunecnik s(nullptr);
+        s.Vyska = 2;
+        s.Prumer = 3;
+        s.VyskaVolanu = 0;
+        s.SklonStrechy = c.sklon;
+        s.PocetStran = c.stran;
+        const int hloubka = HloubkaMatice();
+        s.Zobraz_GL(&v.kde);
+        EXPECT_EQ(HloubkaMatice(), hloubka);
+        const QImage o = v.Obraz();
+        // The pole and the base are there whatever the canopy.
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0, 1.0), 246));
+        EXPECT_NE(tZepredu::Px(o, 0.25, 0.02), QColor(Qt::white));
+        for (const double x : {-1.1, 0.5, 1.1}) EXPECT_EQ(JePaleta(tZepredu::Px(o, x, 2.4), 180), c.strecha) << x;
+        // Nothing hangs below the rim beside the pole, nothing beyond the canopy's edge.
+        EXPECT_EQ(tZepredu::Px(o, 1.0, 1.5), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, 1.6, 2.4), QColor(Qt::white));
+        if (c.sklon == 90) pri90 = o;
+        if (c.sklon == 85) pri85 = o;
+    }
+    EXPECT_EQ(pri90, pri85);
+}
+
+TEST(GardenFeaturesGl, DryerArmsRiseOrDroopFromThePostTop) {
+    struct tPripad {
+        const char *nazev;
+        double vyska;  // the arms' ends; the post is 1.9 m
+    };
+    for (const tPripad c : {tPripad{"drooping", 1.5}, tPripad{"rising", 2.3}}) {
+        SCOPED_TRACE(c.nazev);
+        tZepredu v;
+        tSusak s(nullptr);  // 1.8 x 1.8 m: the arms run at 45 degrees to the view
+        s.VyskaSloupku = 1.9;
+        s.Vyska = c.vyska;
+        const int hloubka = HloubkaMatice();
+        s.Zobraz_GL(&v.kde);
+        EXPECT_EQ(HloubkaMatice(), hloubka);
+        const QImage o = v.Obraz();
+        // 0.8 m aside the arm is 8/9 of the way out: its top there is 8/9 of the rise from the
+        // post top (the outermost line, 0.98 of the way, lies within the tolerance).
+        double nahore = -1;
+        for (double h = 2.45; h > -0.45; h -= 0.01)
+            if (tZepredu::Px(o, 0.8, h) != QColor(Qt::white)) {
+                nahore = h;
+                break;
+            }
+        EXPECT_NEAR(nahore, 1.9 + (c.vyska - 1.9) * 8 / 9, 0.06);
+        // Drooping arms leave the view above the post top empty out there.
+        if (c.vyska < 1.9) EXPECT_EQ(tZepredu::Px(o, 0.8, 1.9), QColor(Qt::white));
+        // The post itself.
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0, 1.0), 246));
     }
 }

@@ -1,0 +1,423 @@
+// A garden holding every kind of plan element the program can make, timed two ways a user
+// meets it, each against its plain baseline in the same run:
+//  1. Opening a 100,000-element project of every kind through the main window up to the plan
+//     window's first complete paint, against reading the same file's bytes plainly and
+//     painting with a plain QPainter the very primitives (with their pens, brushes and
+//     anti-aliasing) the plan draws for that view, recorded once beforehand.
+//  2. A perspective frame of a garden of every kind (a few hundred elements in front of the
+//     eye), against the same frame's triangles and lines, captured once through OpenGL's
+//     feedback mode after lighting and projection, drawn from plain vertex and colour arrays.
+//     The baseline carries no textures and no lighting: it is the cheaper side.
+// A small timing program (medians of the runs); needs an X server for Mesa's GLX:
+//   xvfb-run -a build/bench/bench_cela_zahrada [runs]
+#include <GL/gl.h>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CestyBuildu.h"
+#include "PlatnoObrazu.h"
+#include "ZaznamMalovani.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNI.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
+#include "shell/ui/HlavniOkno.h"
+#include "shell/ui/Start.h"
+#include "tests/common/Registrovano.h"
+
+namespace {
+
+constexpr int kPocet = 100000;
+constexpr int kStrana = 317;  // elements per row: a square garden
+constexpr double kRozestup = 3.0;
+
+void Kopiruj(const QString &z, const QString &kam) {
+    QDir().mkpath(kam);
+    for (const QFileInfo &fi : QDir(z).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) Kopiruj(fi.filePath(), kam + "/" + fi.fileName());
+        else QFile::copy(fi.filePath(), kam + "/" + fi.fileName());
+    }
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A new element of the kind at (x, y); kinds drawn along lines get a small closed outline of
+// their own so that they show.
+tObjektHT *NovyPrvek(int16_t kod, tProjekt *p, double x, double y) {
+    tObjektHT *o = VytvorPrvekPodleKodu(kod, p);
+    if (auto *l = dynamic_cast<tLomenice *>(o); l && l->DejPocetCar() == 0) {
+        std::vector<tVrchol> v;
+        for (int k = 0; k < 6; ++k) {
+            const double a = -k * M_PI / 3;
+            v.push_back({0.9 * std::cos(a), 0.9 * std::sin(a), 0});
+        }
+        l->VytvorCaru(int32_t(v.size()), v.data(), 0xF009);
+    }
+    o->Move(x, y);
+    return o;
+}
+
+// The kinds of plan elements that can be made, saved and read back, and drawn in the plan;
+// print-layout items and the terrain's parts stand elsewhere.
+std::vector<int16_t> DruhyVZahrade(std::string &vynechane) {
+    std::vector<int16_t> druhy;
+    int pocet = 0;
+    const tDruhPrvku *t = KodyPrvku::Tabulka(pocet);
+    QImage obraz(64, 64, QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < pocet; ++i) {
+        const int16_t kod = t[i].Kod;
+        if (kod >= 893 || kod == kpVlozenaLegenda || kod == kpPrurezTerenemVTisku || !KodyPrvku::NajdiKonstruktor(kod))
+            continue;
+        try {
+            tProjekt p;
+            tObjektHT *o = NovyPrvek(kod, &p, 1, 1);
+            o->SetIdPrvku(1);
+            p.VsechnyPrvky.Add(o);
+            TMemoryStream m;
+            p.Put(m);
+            tProjekt znovu;
+            TMemoryStream cteni(m.Data());
+            znovu.Get(cteni, false);
+            tPlatno kde;
+            PlatnoNaObraz(kde, obraz, 10);
+            kde.Projekt = &znovu;
+            NakresliSeznam(kde, znovu.VsechnyPrvky);
+            if (znovu.VsechnyPrvky.Count() != 1) throw 1;
+            druhy.push_back(kod);
+        } catch (...) {
+            vynechane += " " + std::to_string(kod);
+        }
+    }
+    return druhy;
+}
+
+double X(int i) { return (i % kStrana) * kRozestup - kStrana * kRozestup / 2; }
+double Y(int i) { return (i / kStrana) * kRozestup - kStrana * kRozestup / 2; }
+
+bool UlozProjekt(const QString &soubor, const std::vector<int16_t> &druhy) {
+    auto p = std::make_unique<tProjekt>();
+    for (int i = 0; i < kPocet; ++i) {
+        tObjektHT *o = NovyPrvek(druhy[size_t(i) % druhy.size()], p.get(), X(i), Y(i));
+        o->SetIdPrvku(i + 1);
+        p->VsechnyPrvky.Add(o);
+    }
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    if (!p->VytvorNoveOkno_Pudorys()) return false;
+    p->Uloz(false);
+    p->Zavri();
+    return true;
+}
+
+// --- 1. opening ---------------------------------------------------------------------------
+
+int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar) {
+    const QString soubor = adresar + "/Zahrada.prj";
+    {
+        THlavniOkno w;  // the plan window of the saved project needs the main window
+        if (!UlozProjekt(soubor, druhy)) return 1;
+    }
+    std::vector<double> program, cteni, kresleni, primo;
+    int vykreslenoOknem = 0;
+    double pxNaMetr = 0;
+    QSize velikost;
+    std::unique_ptr<tZaznamMalovani> zaznam;
+    THlavniOkno w;
+    w.resize(1600, 1000);
+    w.show();
+    QCoreApplication::processEvents();
+    for (int beh = 0; beh < behu; ++beh) {
+        QElapsedTimer t;
+        t.start();
+        w.FileOpen0(soubor, false);
+        cteni.push_back(t.nsecsElapsed() / 1e6);
+        tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
+        auto *f = p->Okna().empty() ? nullptr : dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+        if (!f) {
+            std::fprintf(stderr, "the project opened without its plan window\n");
+            return 1;
+        }
+        for (int i = 0; i < 100000 && (f->PocetKresleni() == 0 || f->PocetPreruseni() >= f->PocetKresleni()); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        program.push_back(t.nsecsElapsed() / 1e6);
+        kresleni.push_back(program.back() - cteni.back());
+        vykreslenoOknem = f->PocetKresleni();
+        if (!zaznam) {
+            // What the plan draws for this view, element by element, in the window's own
+            // transform, limits and line widths.
+            velikost = f->PaintBox()->size();
+            zaznam = std::make_unique<tZaznamMalovani>(velikost.width(), velikost.height());
+            const tPlatno &o = f->Platno();
+            pxNaMetr = std::abs(o.fKX);
+            tPlatno kde;
+            kde.PripravProPainter(zaznam.get(), QRect(QPoint(0, 0), velikost), true, false);
+            kde.PosunX = o.PosunX;
+            kde.PosunY = o.PosunY;
+            kde.PlusX = o.PlusX;
+            kde.PlusY = o.PlusY;
+            kde.fKX = o.fKX;
+            kde.fKY = o.fKY;
+            kde.LimX1 = o.LimX1;
+            kde.LimY1 = o.LimY1;
+            kde.LimX2 = o.LimX2;
+            kde.LimY2 = o.LimY2;
+            kde.Meritko = o.Meritko;
+            kde.BezierNLQ0 = o.BezierNLQ0;
+            kde.BezierNLQ1 = o.BezierNLQ1;
+            kde.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
+            kde.AktWideTab = o.AktWideTab;
+            kde.Co = o.Co;
+            kde.Projekt = p;
+            NakresliSeznam(kde, p->VsechnyPrvky);
+        }
+        p->Zavri();
+        w.ZavriNepotrebneProjekty();
+        QCoreApplication::processEvents();
+
+        // The plain way: the bytes read, the recorded primitives painted.
+        QElapsedTimer tt;
+        tt.start();
+        QFile soub(soubor);
+        if (!soub.open(QIODevice::ReadOnly)) return 1;
+        const QByteArray bajty = soub.readAll();
+        QImage obraz(velikost, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(Qt::white);
+        QPainter q(&obraz);
+        zaznam->Prehraj(q);
+        q.end();
+        primo.push_back(tt.nsecsElapsed() / 1e6);
+        if (bajty.isEmpty()) return 1;
+    }
+    const double a = Median(program), b = Median(primo);
+    std::printf("1. open %d elements of %zu kinds (%.1f MB), view %dx%d px at %.2f px per metre, paints until complete: %d\n",
+                kPocet, druhy.size(), QFileInfo(soubor).size() / 1e6, velikost.width(), velikost.height(),
+                pxNaMetr, vykreslenoOknem);
+    std::printf("   recorded primitives of the view: %zu shapes in %zu states, %d calls not replayed (text, pictures)\n",
+                zaznam->Tvary.size(), zaznam->Stavy.size(), zaznam->Vynechano);
+    std::printf("   open through the main window to the first complete paint: %.1f ms (median of %d)\n", a, behu);
+    std::printf("     of which the opening itself (read, parse, windows):     %.1f ms\n", Median(cteni));
+    std::printf("     of which the first paint:                               %.1f ms\n", Median(kresleni));
+    std::printf("   plain read plus QPainter replay of the same primitives:   %.1f ms (ratio %.2fx)\n", b, a / b);
+    std::printf("   goal at most 3x -> %s\n", a <= 3 * b ? "met" : "NOT met");
+    return 0;
+}
+
+// --- 2. a perspective frame -----------------------------------------------------------------
+
+constexpr int kW = 1280, kH = 800;
+constexpr int kPocet3D = 400;  // 20 x 20 elements every 4 m in front of the eye
+
+struct tZahrada3D {
+    tZahrada3D(const std::vector<int16_t> &druhy, int w, int h) : gl(w, h, true, true, false), W(w), H(h) {
+        for (int i = 0; i < kPocet3D; ++i) {
+            tObjektHT *o = NovyPrvek(druhy[size_t(i) % druhy.size()], &p, (i % 20) * 4.0 - 38, (i / 20) * 4.0 + 4);
+            o->SetIdPrvku(i + 1);
+            p.VsechnyPrvky.Add(o);
+        }
+        par.VyskaDleTerenu = false;
+        par.StredX = 0;
+        par.StredY = 0;
+        par.StredZ = 1.8;
+        Kde.Projekt = &p;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+    }
+    ~tZahrada3D() { p.VsechnyPrvky.FreeObjectsAndClear(); }
+    void Snimek() {
+        bool prerusil = false;
+        const QRect r(0, 0, W, H);
+        p.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        glFinish();
+    }
+    tObjektOpengl gl;
+    int W, H;
+    tProjekt p;
+    tParPerspektivaObj par;
+    tPlatno Kde;
+};
+
+// One frame's triangles and lines in window coordinates with their lit colours: x, y, depth,
+// then red, green, blue and alpha, seven floats a vertex.
+struct tZachycenySnimek {
+    std::vector<GLfloat> Trojuhelniky, Cary;
+    size_t Vynechano = 0;  // points, bitmaps and pixel rectangles
+};
+
+tZachycenySnimek Zachyt(tZahrada3D &z) {
+    tZachycenySnimek s;
+    std::vector<GLfloat> buf(size_t(1) << 22);
+    for (;;) {
+        glFeedbackBuffer(GLsizei(buf.size()), GL_3D_COLOR, buf.data());
+        glRenderMode(GL_FEEDBACK);
+        z.Snimek();
+        const GLint n = glRenderMode(GL_RENDER);
+        if (n < 0) {
+            buf.resize(buf.size() * 2);
+            continue;
+        }
+        constexpr int v = 7;
+        const auto vrchol = [&](std::vector<GLfloat> &cil, GLint i) { cil.insert(cil.end(), &buf[size_t(i)], &buf[size_t(i)] + v); };
+        for (GLint i = 0; i < n;) {
+            const GLint token = GLint(buf[size_t(i++)]);
+            if (token == GL_POLYGON_TOKEN) {
+                const GLint k = GLint(buf[size_t(i++)]);
+                for (GLint j = 1; j + 1 < k; ++j) {
+                    vrchol(s.Trojuhelniky, i);
+                    vrchol(s.Trojuhelniky, i + j * v);
+                    vrchol(s.Trojuhelniky, i + (j + 1) * v);
+                }
+                i += k * v;
+            } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+                vrchol(s.Cary, i);
+                vrchol(s.Cary, i + v);
+                i += 2 * v;
+            } else if (token == GL_PASS_THROUGH_TOKEN) {
+                i += 1;
+            } else {
+                // Points, bitmaps and pixel copies: one vertex each.
+                ++s.Vynechano;
+                i += v;
+            }
+        }
+        return s;
+    }
+}
+
+void KresliPole(const tZachycenySnimek &s, int w, int h) {
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, 0, -1);  // window depth straight through
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glClearColor(0.6f, 0.8f, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    const auto kresli = [](const std::vector<GLfloat> &d, GLenum druh) {
+        if (d.empty()) return;
+        glVertexPointer(3, GL_FLOAT, 7 * sizeof(GLfloat), d.data());
+        glColorPointer(4, GL_FLOAT, 7 * sizeof(GLfloat), d.data() + 3);
+        glDrawArrays(druh, 0, GLsizei(d.size() / 7));
+    };
+    kresli(s.Trojuhelniky, GL_TRIANGLES);
+    kresli(s.Cary, GL_LINES);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glFinish();
+}
+
+template <typename F> double CasSnimku(int behu, F &&f) {
+    f();  // warm: textures, caches
+    std::vector<double> t;
+    for (int i = 0; i < behu; ++i) {
+        QElapsedTimer e;
+        e.start();
+        f();
+        t.push_back(e.nsecsElapsed() / 1e6);
+    }
+    return Median(t);
+}
+
+int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
+    const int snimku = std::max(5, behu * 2);
+    double scena = 0, pole = 0, okno = 0;
+    tZachycenySnimek s;
+    QSize plochaOkna;
+    {
+        tZahrada3D z(druhy, kW, kH);
+        scena = CasSnimku(snimku, [&] { z.Snimek(); });
+        s = Zachyt(z);
+        pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
+    }
+    {
+        // The same garden in a perspective window whose drawing surface is 1280 x 800.
+        tZahrada3D z(druhy, 64, 64);
+        TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&z.p);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->NastavOkno_Persp(&z.par);
+        QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+        f->show();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            f->resize(f->size() + QSize(kW, kH) - plocha->size());
+        }
+        for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        plochaOkna = plocha->size();
+        okno = CasSnimku(snimku, [&] {
+            plocha->repaint();
+            plocha->makeCurrent();
+            glFinish();
+            plocha->doneCurrent();
+        });
+        delete f;
+    }
+    std::printf("2. perspective frame of %d elements of %zu kinds at %dx%d px: %zu triangles, %zu lines (%zu points or pixel rectangles not replayed)\n",
+                kPocet3D, druhy.size(), kW, kH, s.Trojuhelniky.size() / 21, s.Cary.size() / 14, s.Vynechano);
+    std::printf("   the scene's frame off screen:            %.2f ms (median of %d)\n", scena, snimku);
+    std::printf("   the perspective window's frame (%dx%d):   %.2f ms\n", plochaOkna.width(), plochaOkna.height(), okno);
+    std::printf("   the same triangles from vertex arrays:   %.2f ms (ratio %.2fx off screen, %.2fx the window)\n", pole,
+                scena / pole, okno / pole);
+    std::printf("   goal at most 1.5x -> %s\n", okno <= 1.5 * pole ? "met" : "NOT met");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const int behu = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QString vzorek = QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data";
+    QTemporaryDir dir;
+    Kopiruj(vzorek, dir.path() + "/data");
+    SlozkaDat = dir.path() + "/data/";
+    SlozkaTextur = SlozkaDat + "Textury/";
+    SlozkaAutoSave = dir.path() + "/autosave/";
+    SlozkaProjektu = dir.path() + "/";
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::OknaPlanu>
+        predDaty;
+    if (!Start::NactiData()) return 1;
+    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
+    std::string vynechane;
+    const std::vector<int16_t> druhy = DruhyVZahrade(vynechane);
+    if (druhy.empty()) return 1;
+    std::printf("kinds in the garden: %zu; codes left out (cannot be made, saved or drawn alone):%s\n", druhy.size(),
+                vynechane.empty() ? " none" : vynechane.c_str());
+    const bool jenOtevreni = argc > 2 && QByteArray(argv[2]) == "otevreni";
+    const bool jen3D = argc > 2 && QByteArray(argv[2]) == "3d";
+    int r = 0;
+    if (!jen3D) r |= Otevreni(behu, druhy, dir.path());
+    if (!jenOtevreni) r |= Perspektiva(behu, druhy);
+    Start::Uvolni();
+    return r;
+}
