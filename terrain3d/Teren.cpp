@@ -1444,8 +1444,9 @@ void tTeren::SeradTrojuhelniky() {
             CelkovaObalkaTrojuhelniku.ZvetsiOObalku(t->Obalka);
         }
     }
-    TrojuhelnikySerazene.VytvorIndex();
+    // Sorting builds the id index for the sorted order itself: built once, not twice.
     if (TrojuhelnikySerazene.Count() >= 2) TrojuhelnikySerazene.Serad();
+    else TrojuhelnikySerazene.VytvorIndex();
     TrojuhelnikySerazene.PostavMrizku(CelkovaObalkaTrojuhelniku);
 
     std::vector<tTrojuhelnikD3> &d3 = fProD3->Trojuhelniky;
