@@ -210,19 +210,40 @@ std::unique_ptr<tTeren> TriangulovanyTeren(tProjekt &projekt, int n, uint32_t se
 }
 
 // Cut and fill of two terrains of n points each (different points, the second 0.3 m higher
-// on the whole), recomputed as after every operation while it is shown.
+// on the whole), recomputed as after every operation while it is shown. The second argument
+// says what the operation before changed: 0 neither terrain (an edit elsewhere), 1 one height
+// of the new terrain; 2 is the computation that sorted both terrains' triangles every time,
+// whatever changed, for comparison in the same run.
 void BM_VykopyDvouTerenu(benchmark::State &state) {
     const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
     const int n = int(state.range(0));
+    const int64_t zmena = state.range(1);
     auto a = TriangulovanyTeren(projekt, n, 11, 0);
     auto b = TriangulovanyTeren(projekt, n, 22, 0.3);
     tTerenVykopy model(b.get());
-    for (auto _ : state) model.Spocitej(a.get());
+    tBodTerenu *meneny = nullptr;
+    for (int i = 0; i < b->Prvky.Count() && !meneny; ++i) meneny = dynamic_cast<tBodTerenu *>(b->Prvky.GetItem(i));
+    model.Spocitej(a.get());
+    double posun = 0;
+    for (auto _ : state) {
+        if (zmena == 1) {
+            posun = posun == 0 ? 0.25 : 0;
+            meneny->Z = meneny->Z + (posun == 0 ? -0.25 : 0.25);
+        } else if (zmena == 2) {
+            a->SeradTrojuhelniky();
+            b->SeradTrojuhelniky();
+        }
+        model.Spocitej(a.get());
+    }
     state.counters["kliny"] = double(model.Kliny.size());
     state.counters["nasyp_m3"] = model.fVysledky_Nasyp;
 }
-BENCHMARK(BM_VykopyDvouTerenu)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VykopyDvouTerenu)
+    ->ArgsProduct({{5000, 50000}, {0, 1, 2}})
+    ->ArgNames({"body", "zmena"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "terrain3d/Teren.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <unordered_set>
 
@@ -275,11 +276,18 @@ void tPrvekTerenu::OdstranAZrus(tObjektHT *prvek) const {
 
 // ------------------------------------------------------------------------------ tBodTerenu
 
+tVyskaBodu &tVyskaBodu::operator=(double z) {
+    if (z == fZ && !std::isnan(z)) return *this;
+    fZ = z;
+    if (tPrvky *l = fBod->Rodic()) l->Zmeneno(fBod);
+    return *this;
+}
+
 tBodTerenu::tBodTerenu(tProjekt *projekt) : tPrvekTerenu(projekt) { SeznamHran.Vlastnik = this; }
 
 void tBodTerenu::Put(TStream &s) const {
     tObjektHT::Put(s);
-    WriteValues(s, CisloBodu, X, Y, Z);
+    WriteValues(s, CisloBodu, X, Y, Z.Hodnota());
     WriteValue<uint8_t>(s, Pomocny ? 1 : 0);
     SeznamHran.PUT(s);
     UNI::ZapisString(s, Poznamka);
@@ -289,7 +297,9 @@ void tBodTerenu::Get(TStream &s) {
     tObjektHT::Get(s);
     const int32_t v = ReadVersion();
     CisloBodu = v > 6142 ? ReadValueStrict<int32_t>(s) : 0;
-    ReadValuesStrict(s, X, Y, Z);
+    double z = 0;
+    ReadValuesStrict(s, X, Y, z);
+    Z = z;
     Pomocny = ReadValueStrict<bool>(s);
     SeznamHran.GET(s);
     Poznamka.clear();
@@ -1355,8 +1365,8 @@ void tTeren::ZjistiMezePodleBodu(double &minVyska, double &maxVyska) const {
             minVyska = maxVyska = b->Z;
             prvni = false;
         } else {
-            minVyska = std::min(minVyska, b->Z);
-            maxVyska = std::max(maxVyska, b->Z);
+            minVyska = std::min(minVyska, b->Z.Hodnota());
+            maxVyska = std::max(maxVyska, b->Z.Hodnota());
         }
     }
     if (prvni) {
@@ -1434,8 +1444,9 @@ void tTeren::SeradTrojuhelniky() {
             CelkovaObalkaTrojuhelniku.ZvetsiOObalku(t->Obalka);
         }
     }
-    TrojuhelnikySerazene.VytvorIndex();
+    // Sorting builds the id index for the sorted order itself: built once, not twice.
     if (TrojuhelnikySerazene.Count() >= 2) TrojuhelnikySerazene.Serad();
+    else TrojuhelnikySerazene.VytvorIndex();
     TrojuhelnikySerazene.PostavMrizku(CelkovaObalkaTrojuhelniku);
 
     std::vector<tTrojuhelnikD3> &d3 = fProD3->Trojuhelniky;
@@ -1451,6 +1462,18 @@ void tTeren::SeradTrojuhelniky() {
         }
         c.Rovina = p.t->Rovina;
     }
+    static std::atomic<uint64_t> serazeni{0};
+    fCisloSerazeni = ++serazeni;
+    // Asked after the loop: resolving the points may itself have been recorded.
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    fSerazenoCislo = z.Cislo();
+    fSerazenoOkamzik = z.Ted();
+}
+
+void tTeren::SeradTrojuhelnikyPriZmene() {
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    if (fSerazenoCislo == z.Cislo() && fSerazenoOkamzik == z.Ted()) return;
+    SeradTrojuhelniky();
 }
 
 const tTerenD3 *tTeren::ProD3() const { return fProD3.get(); }

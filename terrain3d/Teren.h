@@ -59,6 +59,26 @@ protected:
     void OdstranAZrus(tObjektHT *prvek) const;
 };
 
+// A terrain point's height. Whatever was worked out from the heights (the sorted triangles
+// with their planes, the drawing cache, cut and fill) is kept until the terrain's list records
+// a change, so a height cannot change without the list hearing of it: every assignment that
+// changes the value records the point as changed in place. Reads are a plain double.
+class tVyskaBodu {
+public:
+    explicit tVyskaBodu(tBodTerenu *bod) : fBod(bod) {}
+    tVyskaBodu(const tVyskaBodu &) = delete;
+    tVyskaBodu &operator=(const tVyskaBodu &jina) { return *this = jina.fZ; }
+    tVyskaBodu &operator=(double z);
+    tVyskaBodu &operator+=(double d) { return *this = fZ + d; }
+    tVyskaBodu &operator-=(double d) { return *this = fZ - d; }
+    operator double() const { return fZ; }
+    double Hodnota() const { return fZ; }
+
+private:
+    double fZ = 0;
+    tBodTerenu *fBod;
+};
+
 class tBodTerenu : public tPrvekTerenu {
 public:
     explicit tBodTerenu(tProjekt *projekt);
@@ -96,7 +116,8 @@ public:
 
     tSeznamIDs SeznamHran;
     int32_t CisloBodu = 0;
-    double X = 0, Y = 0, Z = 0;
+    double X = 0, Y = 0;
+    tVyskaBodu Z{this};
     bool Pomocny = false;
     QString Poznamka;
     bool JeOdstranovan = false;  // run time: the point is being deleted
@@ -362,6 +383,13 @@ public:
     // --- neighbours and the sorted triangles
     void SpocitejSousedy();
     void SeradTrojuhelniky();
+    // Sorts as above only when the list recorded a change since the last sorting (every edit
+    // of a point, edge or triangle is recorded, heights included): an analysis run after every
+    // operation need not sort terrains that the operation left alone.
+    void SeradTrojuhelnikyPriZmene();
+    // A number that no other sorting of any terrain had: what is worked out from the sorted
+    // triangles stays current while the number stays.
+    uint64_t CisloSerazeni() const { return fCisloSerazeni; }
     tTrojuhelnikTerenu *VeKteremTrojuhelnikuLezi(bool uzitSeznam, double x, double y) const;
     tTrojuhelnikTerenu *ZjistiTrojuhelnik(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
     double ZjistiVysku(int32_t *troj, bool uzitSeznam, bool &chyba, double x, double y) const;
@@ -459,6 +487,9 @@ private:
     // triangles than points. The heights themselves are read anew each time.
     mutable std::vector<const tBodTerenu *> fBodyProMeze;
     mutable uint64_t fBodyProMezeCislo = 0, fBodyProMezeOkamzik = 0;
+    // The list's change record as the last sorting of the triangles found it.
+    uint64_t fSerazenoCislo = 0, fSerazenoOkamzik = 0;
+    uint64_t fCisloSerazeni = 0;
     tProjekt *ProjektTerenu() const;
     std::vector<tBodTerenu *> VsechnyBody() const;
 };

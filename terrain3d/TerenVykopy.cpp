@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
@@ -130,6 +131,12 @@ public:
         if (fObalky.empty() || !(x2 >= fX) || !(y2 >= fY)) return;
         int ix1, iy1, ix2, iy2;
         Bunky(x1, y1, x2, y2, ix1, iy1, ix2, iy2);
+        // The grid serves computation after computation: the stamps start again before the
+        // query number would run out.
+        if (fDotaz == std::numeric_limits<int32_t>::max()) {
+            std::fill(fRazitka.begin(), fRazitka.end(), -1);
+            fDotaz = 0;
+        }
         ++fDotaz;
         for (int y = iy1; y <= iy2; ++y)
             for (int x = ix1; x <= ix2; ++x) {
@@ -398,6 +405,20 @@ void tTerenVykopyKlin::ZOBRAZ(tPlatno *Kde, const tTeren &ter, int faze) const {
 
 // --- the model ---------------------------------------------------------------------------------
 
+struct tPametVykopu {
+    std::vector<tTrojKlinu> TrojVychozi, TrojNovy;
+    tMrizkaKlinu Mrizka;  // over TrojNovy
+    // The sortings the two copies were made from (0: none).
+    uint64_t SerazeniVychozi = 0, SerazeniNovy = 0;
+    std::vector<int32_t> Kandidati;
+    std::vector<tBod> Body;
+    std::vector<std::pair<double, double>> Vysky;
+};
+
+tTerenVykopy::tTerenVykopy(tTeren *teren) : fTeren(teren), fPamet(std::make_unique<tPametVykopu>()) {}
+
+tTerenVykopy::~tTerenVykopy() = default;
+
 std::unique_ptr<tTerenVykopyKlin> tTerenVykopy::NovyKlin() {
     if (fZasoba.empty()) return std::make_unique<tTerenVykopyKlin>();
     std::unique_ptr<tTerenVykopyKlin> k = std::move(fZasoba.back());
@@ -433,21 +454,30 @@ void tTerenVykopy::Spocitej(tTeren *vychozi) {
     }
     tTeren &B = *fTeren;
     tTeren &A = *vychozi;
-    B.SeradTrojuhelniky();
-    if (&A != &B) A.SeradTrojuhelniky();
-    // The sorting has just resolved every triangle's points: nothing is looked up again.
+    // Sorted again only when changed since: the initial terrain mostly stays as it was while the
+    // other one is edited, and operations elsewhere in the project change neither.
+    B.SeradTrojuhelnikyPriZmene();
+    if (&A != &B) A.SeradTrojuhelnikyPriZmene();
+    // The sorting has resolved every triangle's points: nothing is looked up again.
     // The new terrain's triangles go into a uniform grid by their envelopes; a triangle of
     // the initial terrain then meets only the few triangles listed in the cells its own
     // envelope covers, and of those only the ones whose envelopes overlap its own are clipped.
-    std::vector<tTrojKlinu> trojA, trojB;
-    TrojuhelnikyKlinu(B, trojB);
-    if (&A != &B) TrojuhelnikyKlinu(A, trojA);
-    const std::vector<tTrojKlinu> &vychoziTroj = &A != &B ? trojA : trojB;
-    tMrizkaKlinu mrizka;
-    mrizka.Postav(trojB);
-    std::vector<int32_t> kandidati;
-    std::vector<tBod> body;
-    std::vector<std::pair<double, double>> vysky;
+    tPametVykopu &pamet = *fPamet;
+    if (pamet.SerazeniNovy != B.CisloSerazeni()) {
+        TrojuhelnikyKlinu(B, pamet.TrojNovy);
+        pamet.Mrizka.Postav(pamet.TrojNovy);
+        pamet.SerazeniNovy = B.CisloSerazeni();
+    }
+    if (&A != &B && pamet.SerazeniVychozi != A.CisloSerazeni()) {
+        TrojuhelnikyKlinu(A, pamet.TrojVychozi);
+        pamet.SerazeniVychozi = A.CisloSerazeni();
+    }
+    const std::vector<tTrojKlinu> &trojB = pamet.TrojNovy;
+    const std::vector<tTrojKlinu> &vychoziTroj = &A != &B ? pamet.TrojVychozi : trojB;
+    tMrizkaKlinu &mrizka = pamet.Mrizka;
+    std::vector<int32_t> &kandidati = pamet.Kandidati;
+    std::vector<tBod> &body = pamet.Body;
+    std::vector<std::pair<double, double>> &vysky = pamet.Vysky;
     std::unique_ptr<tTerenVykopyKlin> druhy;  // the second part of a split, when there is one
     for (const tTrojKlinu &ta : vychoziTroj) {
         mrizka.Dotaz(ta.X1, ta.Y1, ta.X2, ta.Y2, kandidati);

@@ -85,9 +85,14 @@ public:
     void ZOBRAZ_GL(tPlatno *Kde, const tTeren &ter) const;
 };
 
+struct tPametVykopu;
+
 class tTerenVykopy {
 public:
-    explicit tTerenVykopy(tTeren *teren) : fTeren(teren) {}
+    explicit tTerenVykopy(tTeren *teren);
+    ~tTerenVykopy();
+    tTerenVykopy(const tTerenVykopy &) = delete;
+    tTerenVykopy &operator=(const tTerenVykopy &) = delete;
     // Brings the result up to date: recomputed after any project operation or a change of
     // the initial terrain.
     void Priprav(tProjekt *projekt);
@@ -110,6 +115,11 @@ private:
     // more in the allocator than in the geometry.
     std::vector<std::unique_ptr<tTerenVykopyKlin>> fZasoba;
     std::unique_ptr<tTerenVykopyKlin> NovyKlin();
+    // Both terrains' triangles as the pair search reads them, the grid over the new one's and
+    // the working arrays, kept between computations: the triangles of a terrain that was not
+    // sorted again since are not copied out again, and tens of megabytes allocated anew each
+    // time cost page faults.
+    std::unique_ptr<tPametVykopu> fPamet;
 };
 
 namespace TerenVykopy {

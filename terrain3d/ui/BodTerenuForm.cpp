@@ -105,7 +105,7 @@ void TBodTerenuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     double d = 0;
     eX->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.X; }, d) ? TvarSouradniceBT(d) : QString());
     eY->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Y; }, d) ? TvarSouradniceBT(d) : QString());
-    eVyska->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Z; }, d) ? TvarSouradniceBT(d) : QString());
+    eVyska->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Z.Hodnota(); }, d) ? TvarSouradniceBT(d) : QString());
     int32_t cislo = 0;
     eCisloBodu->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.CisloBodu; }, cislo) && cislo != 0
                             ? QString::number(cislo)

@@ -242,8 +242,8 @@ TEST(TerenDotazy, ThreeWaysAgreeOnARandomNetwork) {
         if (t1) {
             ++nalezeno;
             // The height lies within the triangle's corner heights.
-            const double lo = std::min({t1->Bodyp[0]->Z, t1->Bodyp[1]->Z, t1->Bodyp[2]->Z});
-            const double hi = std::max({t1->Bodyp[0]->Z, t1->Bodyp[1]->Z, t1->Bodyp[2]->Z});
+            const double lo = std::min({t1->Bodyp[0]->Z.Hodnota(), t1->Bodyp[1]->Z.Hodnota(), t1->Bodyp[2]->Z.Hodnota()});
+            const double hi = std::max({t1->Bodyp[0]->Z.Hodnota(), t1->Bodyp[1]->Z.Hodnota(), t1->Bodyp[2]->Z.Hodnota()});
             ASSERT_GE(z1, lo - 1e-9);
             ASSERT_LE(z1, hi + 1e-9);
         }

@@ -251,7 +251,7 @@ TEST(TerenVrstevnice, JakoMatplotlib) {
     for (tBodTerenu *b : body) {
         xs.append(b->X);
         ys.append(b->Y);
-        zs.append(b->Z);
+        zs.append(b->Z.Hodnota());
     }
     std::vector<tTrojuhelnikTerenu *> troj;
     const auto pridej = [&](int a, int b, int c) {
@@ -508,6 +508,49 @@ TEST(TerenKresleni, RozsahVyskySlediSeznam) {
     EXPECT_EQ(rozsah(), std::make_pair(-3.0, 2.0));
 }
 
+// Whatever is worked out from the heights is kept until the list records a change: every
+// assignment that changes a height records the point as changed in place; one that leaves it
+// as it was records nothing.
+TEST(TerenKresleni, ZmenaVyskyJeZaznamenana) {
+    tTriTrojuhelniky F;
+    const tZmenySeznamu &z = F.T.teren->Prvky.Zmeny();
+    struct tPripad {
+        const char *nazev;
+        std::function<void()> proved;
+        tBodTerenu *zmeneny;  // nullptr: nothing recorded
+    };
+    const tPripad pripady[] = {
+        {"the same value", [&] { F.a->Z = F.a->Z.Hodnota(); }, nullptr},
+        {"a new value", [&] { F.a->Z = 4.5; }, F.a},
+        {"added to", [&] { F.a->Z += 1; }, F.a},
+        {"taken from", [&] { F.a->Z -= 0.25; }, F.a},
+        {"copied from another point", [&] { F.b->Z = F.a->Z; }, F.b},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const uint64_t pred = z.Ted();
+        c.proved();
+        std::vector<tZmenySeznamu::tZmena> zmeny;
+        bool posunuto = true;
+        ASSERT_TRUE(z.Od(pred, zmeny, posunuto));
+        EXPECT_FALSE(posunuto);
+        if (c.zmeneny) {
+            ASSERT_EQ(zmeny.size(), 1u);
+            EXPECT_EQ(zmeny[0], (tZmenySeznamu::tZmena{c.zmeneny, 0}));
+        } else {
+            EXPECT_TRUE(zmeny.empty());
+            EXPECT_EQ(z.Ted(), pred);
+        }
+    }
+    EXPECT_EQ(F.a->Z.Hodnota(), 5.25);
+    EXPECT_EQ(F.b->Z.Hodnota(), 5.25);
+    // A point in no list keeps its height and tells nobody.
+    tBodTerenu volny(F.T.teren->Prvky.Projekt());
+    volny.Z = 3;
+    volny.Z += 0.5;
+    EXPECT_EQ(volny.Z.Hodnota(), 3.5);
+}
+
 namespace {
 
 // A terrain window of the test terrain, for the project's undo and the window's picture.
@@ -583,6 +626,9 @@ TEST(TerenKresleni, OknoTerenuZCacheJakoZNovu) {
     tBodTerenu *novy = nullptr;
     const tUprava upravy[] = {
         {"height typed in place", [&] { F.s->Z = 1.9; F.s->Changed(chVlastnosti, 0, 0); }},
+        // A height set with no cascade after it (whole-terrain commands, an import) is still
+        // recorded by the assignment itself.
+        {"height assigned alone", [&] { F.s->Z = 0.4; }},
         {"point dragged", [&] { F.a->X = 75; F.a->Changed(chPresun, 15, 0); }},
         {"point added with a triangle",
          [&] {

@@ -294,7 +294,7 @@ TEST(TerenVykopy, JakoShapely) {
             if (!tr || !tr->DohledejBody()) continue;
             QJsonArray rohy;
             for (int j = 0; j < 3; ++j)
-                rohy.append(QJsonArray{tr->Bodyp[size_t(j)]->X, tr->Bodyp[size_t(j)]->Y, tr->Bodyp[size_t(j)]->Z});
+                rohy.append(QJsonArray{tr->Bodyp[size_t(j)]->X, tr->Bodyp[size_t(j)]->Y, tr->Bodyp[size_t(j)]->Z.Hodnota()});
             dvojice[k].append(rohy);
         }
         ASSERT_GT(dvojice[k].size(), 500);

@@ -1,0 +1,388 @@
+// A terrain as the user makes it in a real project: F7 opens the terrain manager, "Nový model
+// terénu" opens the terrain window, clicks there add points through "Bod terénu", the
+// triangulation command closes the triangles, the window shows colours and contours, the
+// terrain dialog and its band editor take new values, a changed copy reports cut and fill
+// against the initial terrain, a section through the terrain exports to PDF with its chart,
+// and the saved project reopens with the same terrains.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "../project/PrikazyPomocne.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
+#include "core/Currency.h"
+#include "core/Stream.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "printing/ExportPdf.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrikazu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+#include "project/Vykres.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/HlavniOkno.h"
+#include "terrain3d/PrurezTerenem.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/BodTerenuForm.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
+#include "terrain3d/ui/TerenDialogy.h"
+#include "terrain3d/ui/TerenForm.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The legend's and the guide lines' records come from subsystems this suite does not link; a
+// record of one number stands in for them so that the project file can be written and read.
+struct tZaznamCisloTerenu : tZaznamProjektu {
+    int32_t hodnota = 0;
+    void Put(TStream &s) const override { WriteValue<int32_t>(s, hodnota); }
+    void Get(TStream &s) override { hodnota = ReadValueStrict<int32_t>(s); }
+};
+
+// Runs the script on the modal dialog of type D that the next call opens; whatever is left
+// open then is cancelled, so a failed expectation cannot hang the test.
+template <typename D> void OvladejDialogTerenu(std::function<void(D *)> skript) {
+    QTimer::singleShot(0, [skript] {
+        auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
+        EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";
+        if (d) skript(d);
+        if (QWidget *zbyva = QApplication::activeModalWidget(); zbyva && zbyva == d) zbyva->close();
+    });
+}
+
+QPushButton *TlacitkoOk(QWidget *d) {
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->text() == u"&OK"_s) return b;
+    return nullptr;
+}
+
+// The export's questions answered: default settings, the given file.
+class tExportDoSouboru : public IExportPdfUi {
+public:
+    explicit tExportDoSouboru(QString soubor) : fSoubor(std::move(soubor)) {}
+    bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &) override {
+        return true;
+    }
+    bool UlozitJako(QString &soubor) override {
+        soubor = fSoubor;
+        return true;
+    }
+
+private:
+    QString fSoubor;
+};
+
+template <typename T> std::vector<T *> PrvkyTerenu(tTeren &t) {
+    std::vector<T *> v;
+    for (int i = 0; i < t.Prvky.Count(); ++i)
+        if (auto *p = dynamic_cast<T *>(t.Prvky.GetItem(i))) v.push_back(p);
+    return v;
+}
+
+class TerenVProjektu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+        for (tDruhZaznamuProjektu d : {tDruhZaznamuProjektu::Legenda, tDruhZaznamuProjektu::VodiciCary})
+            stare.push_back(
+                {d, SluzbyProjektu::RegistrujZaznam(d, [](tProjekt *) { return std::make_unique<tZaznamCisloTerenu>(); })});
+        // The left button of the plan windows selects (the settings' choice for it).
+        stareLeve = ConfigDat::Config().LevePudorys;
+        ConfigDat::Config().LevePudorys = 3;
+        stareOkno = ZobrazeniForm::HlavniOkno();
+        okno = std::make_unique<THlavniOkno>();
+        stareDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
+        stareTerenDialogy = TerenDialogy::Nastav(&terenDialogy);
+    }
+    void TearDown() override {
+        TerenDialogy::Nastav(stareTerenDialogy);
+        DialogyProjektu::Nastav(stareDialogy);
+        okno.reset();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (auto &[d, t] : stare) SluzbyProjektu::RegistrujZaznam(d, t);
+        ZobrazeniForm::NastavHlavniOkno(stareOkno);
+        ConfigDat::Config().LevePudorys = stareLeve;
+        for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(f, QSettings::UserScope,
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    // The project's terrain windows, in the order they opened.
+    static std::vector<TZobrazeniForm *> OknaTerenu(tProjekt *p) {
+        std::vector<TZobrazeniForm *> v;
+        for (IFormularOkna *o : p->Okna())
+            if (auto *f = dynamic_cast<TZobrazeniForm *>(o); f && f->TerenOkna()) v.push_back(f);
+        return v;
+    }
+    static void Maximalizuj(QWidget *w) {
+        while (w && !qobject_cast<QMdiSubWindow *>(w)) w = w->parentWidget();
+        if (w) w->showMaximized();
+        QApplication::processEvents();
+    }
+    static QImage Obraz(TZobrazeniForm *f) {
+        f->PaintBox()->repaint();
+        return f->PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
+        registrace;
+    QTemporaryDir nastaveni;
+    QTemporaryDir dir;
+    std::vector<std::pair<tDruhZaznamuProjektu, tTvurceZaznamu>> stare;
+    tZaznamDialogu dialogy;
+    tDialogyPlanu dialogyPlanu;
+    tQtTerenDialogy terenDialogy;
+    IDialogyProjektu *stareDialogy = nullptr;
+    ITerenDialogy *stareTerenDialogy = nullptr;
+    IHlavniOknoPlanu *stareOkno = nullptr;
+    int8_t stareLeve = 0;
+    std::unique_ptr<THlavniOkno> okno;
+};
+
+} // namespace
+
+TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+
+    // F7: the manager; "Nový model terénu" asks for the name and the altitude of "zero", then
+    // opens the new terrain's window.
+    QAction *f7 = okno->Akce(u"aTeren"_s);
+    ASSERT_NE(f7, nullptr);
+    EXPECT_EQ(f7->shortcut(), QKeySequence(Qt::Key_F7));
+    QString titulek;
+    OvladejDialogTerenu<TTerenCfgForm>([&](TTerenCfgForm *d) {
+        titulek = d->windowTitle();
+        OvladejDialogTerenu<TTerenNovyForm>([](TTerenNovyForm *n) {
+            n->eNazev->setText(u"Stávající"_s);
+            n->eNadmorskaVyskaNuly->setText(u"250"_s);
+            n->aOk->click();
+        });
+        d->aPridat->click();
+    });
+    f7->trigger();
+    EXPECT_EQ(titulek, u"Správce modelací terénu"_s);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(p->Teren.Count(), 1);
+    auto *puvodni = dynamic_cast<tTeren *>(p->Teren.GetItem(0));
+    ASSERT_NE(puvodni, nullptr);
+    EXPECT_EQ(puvodni->Nazev, u"Stávající"_s);
+    EXPECT_EQ(p->Vykres.NadmorskaVyskaNuly, 250);
+    ASSERT_EQ(OknaTerenu(p).size(), 1u);
+    TZobrazeniForm *w = OknaTerenu(p).front();
+    EXPECT_EQ(w->TerenOkna(), puvodni);
+    Maximalizuj(w);
+    ASSERT_GT(w->PaintBox()->height(), 300);
+
+    // Clicks add points: a rectangle and its middle, each height typed into "Bod terénu";
+    // the points join the one before, so that the triangulation has its first edge.
+    PosliPrikaz(w, pkZadavaniBodu);
+    const QPoint kliky[] = {{150, 100}, {550, 100}, {550, 400}, {150, 400}, {350, 250}};
+    const int vysky[] = {0, 1, 2, 1, 3};
+    for (int i = 0; i < 5; ++i) {
+        bool nabidnut = false;
+        OvladejDialogTerenu<TBodTerenuForm>([&, i](TBodTerenuForm *d) {
+            nabidnut = d->windowTitle().contains(u"Bod terénu"_s);
+            d->eVyska->setText(QString::number(vysky[i]));
+            d->eAutoPropojit->setChecked(true);
+            d->OK->click();
+        });
+        QTest::mouseClick(w->PaintBox(), Qt::LeftButton, Qt::NoModifier, kliky[i]);
+        EXPECT_TRUE(nabidnut) << i;
+    }
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    const auto body = PrvkyTerenu<tBodTerenu>(*puvodni);
+    ASSERT_EQ(body.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        double x = 0, y = 0;
+        w->Platno().TransPrjXyDouble(kliky[i].x(), kliky[i].y(), x, y);
+        EXPECT_NEAR(body[size_t(i)]->X, x, 0.05) << i;
+        EXPECT_NEAR(body[size_t(i)]->Y, y, 0.05) << i;
+        EXPECT_EQ(body[size_t(i)]->Z.Hodnota(), vysky[i]) << i;
+    }
+    EXPECT_EQ(PrvkyTerenu<tUseckaTerenu>(*puvodni).size(), 4u);
+    // With the entry ended, a click on a point selects it.
+    PosliPrikaz(w, pkZadavaniTerenuKonec);
+    p->Deselect(w);
+    QTest::mouseClick(w->PaintBox(), Qt::LeftButton, Qt::NoModifier, kliky[2]);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    EXPECT_EQ(p->Vyber.GetItem(0), body[2]);
+    p->Deselect(w);
+
+    // 1082: the triangulation's dialog, then four triangles round the middle point.
+    OvladejDialogTerenu<TPropojeniTerenuForm>([](TPropojeniTerenuForm *d) { d->aOk->click(); });
+    PosliPrikaz(w, pkPropojitBodyTerenu);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    const auto troj = PrvkyTerenu<tTrojuhelnikTerenu>(*puvodni);
+    ASSERT_EQ(troj.size(), 4u);
+
+    // Colours and contours: the transitions fill the triangles, the contours draw over them,
+    // and only inside the rectangle.
+    PosliPrikaz(w, pkTerenPrechodyZapnout);
+    PosliPrikaz(w, pkTerenVrstevniceZapnout);
+    const QImage sVrstevnicemi = Obraz(w);
+    PosliPrikaz(w, pkTerenVrstevniceVypnout);
+    const QImage bezVrstevnic = Obraz(w);
+    PosliPrikaz(w, pkTerenVrstevniceZapnout);
+    ASSERT_EQ(sVrstevnicemi.size(), bezVrstevnic.size());
+    QRect vrstevnice;
+    for (int y = 0; y < sVrstevnicemi.height(); ++y)
+        for (int x = 0; x < sVrstevnicemi.width(); ++x)
+            if (sVrstevnicemi.pixel(x, y) != bezVrstevnic.pixel(x, y)) vrstevnice |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(vrstevnice.isEmpty()) << "no contour is drawn";
+    EXPECT_TRUE(QRect(QPoint(150, 100), QPoint(550, 400)).adjusted(-3, -3, 3, 3).contains(vrstevnice));
+    // The centroid of the lower triangle (the middle and the two lower corners) is coloured.
+    const QPoint teziste((150 + 550 + 350) / 3, (400 + 400 + 250) / 3);
+    const QRgb barva = bezVrstevnic.pixel(teziste);
+    EXPECT_NE(barva, qRgb(255, 255, 255));
+    EXPECT_NE(barva, bezVrstevnic.pixel(20, 20)) << "the triangle has the background's colour";
+
+    // 1036: the terrain dialog with its band editor; a new contour step takes effect on OK.
+    QString titulekPasu;
+    bool pasy = false;
+    OvladejDialogTerenu<TTerenForm>([&](TTerenForm *d) {
+        titulek = d->windowTitle();
+        OvladejDialogTerenu<TNastaveniBarevTerenuForm>([&](TNastaveniBarevTerenuForm *e) {
+            titulekPasu = e->windowTitle();
+            pasy = e->ePasy && e->ePasy->isVisible();
+            if (QPushButton *ok = TlacitkoOk(e)) ok->click();
+        });
+        d->aBarvyVysek->click();
+        d->eKrokVrstevnic->setText(u"1"_s);
+        if (auto *ok = d->findChild<QPushButton *>(u"aOk"_s)) ok->click();
+    });
+    PosliPrikaz(w, pkVlastnostiTerenu);
+    EXPECT_EQ(titulek, u"Vlastnosti modelace terénu"_s);
+    EXPECT_EQ(titulekPasu, u"Nastavení barev pro znázornění terénu"_s);
+    EXPECT_TRUE(pasy);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(puvodni->KrokVrstevnic, 1.0);
+
+    // A copy of the terrain ("Vytvořit kopii"), the original chosen as the initial terrain.
+    OvladejDialogTerenu<TTerenCfgForm>([&](TTerenCfgForm *d) {
+        OvladejDialogTerenu<TTerenNovyForm>([](TTerenNovyForm *n) {
+            n->eNazev->setText(u"Návrh"_s);
+            n->aOk->click();
+        });
+        d->eSeznam->setCurrentRow(0);
+        d->eKopie->setChecked(true);
+        d->aPridat->click();
+    });
+    f7->trigger();
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(p->Teren.Count(), 2);
+    auto *kopie = dynamic_cast<tTeren *>(p->Teren.GetItem(1));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(PrvkyTerenu<tTrojuhelnikTerenu>(*kopie).size(), 4u);
+    OvladejDialogTerenu<TTerenCfgForm>([&](TTerenCfgForm *d) {
+        d->eVychozi->setCurrentIndex(0);
+        d->reject();
+    });
+    f7->trigger();
+    EXPECT_EQ(p->Vykres.VychoziTerenIndex, 0);
+    ASSERT_EQ(OknaTerenu(p).size(), 2u);
+    TZobrazeniForm *wk = OknaTerenu(p).back();
+    ASSERT_EQ(wk->TerenOkna(), kopie);
+    Maximalizuj(wk);
+
+    // The copy raised by 1 m on the whole: fill is its area times 1 m, no cut.
+    OvladejDialogTerenu<TTerenZmenaVyskyForm>([](TTerenZmenaVyskyForm *d) {
+        d->eZmena->setText(u"1"_s);
+        d->aOk->click();
+    });
+    PosliPrikaz(wk, pkHromadnaZmenaVysky);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    PosliPrikaz(wk, pkTerenVykopyZapnout);
+    QApplication::processEvents();
+    const QStringList radky = okno->RadkyInformaci();
+    double plocha = 0;
+    for (int i = 0; i < 4; ++i) {
+        const tBodTerenu *a = body[size_t(i)], *b = body[size_t((i + 1) % 4)];
+        plocha += a->X * b->Y - b->X * a->Y;
+    }
+    plocha = std::fabs(plocha) / 2;
+    ASSERT_GT(plocha, 10);
+    const auto objem = [&](const QString &zacatek) {
+        for (const QString &r : radky)
+            if (r.startsWith(zacatek) && r.endsWith(u" m3"_s))
+                return QLocale::system().toDouble(r.mid(zacatek.size(), r.size() - zacatek.size() - 3));
+        return -1.0;
+    };
+    EXPECT_NEAR(objem(u"Odkop: "_s), 0, 1e-3) << radky.join(u'|').toStdString();
+    EXPECT_NEAR(objem(u"Násyp: "_s), plocha, 1e-3) << radky.join(u'|').toStdString();
+
+    // A section line across the terrain in the plan and its chart in a layout, to PDF.
+    const double x0 = std::min(body[0]->X, body[1]->X), x1 = std::max(body[0]->X, body[1]->X);
+    const double ys = (body[0]->Y + body[2]->Y) / 2;
+    auto *cara = new tPrurezTerenem(p);
+    cara->OdstranCary();
+    const tVrchol v[2] = {{x0 + 0.1, ys, 1}, {x1 - 0.1, ys, 1}};
+    cara->VytvorCaru(2, v, 0xF001);
+    cara->Oznaceni = u"A"_s;
+    cara->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    p->VsechnyPrvky.Add(cara);
+    auto *rt = new tRozvrzeniTisku(p);
+    rt->Sirka = Currency::ZCelych(297);
+    rt->Vyska = Currency::ZCelych(210);
+    rt->Nazev = u"Řez"_s;
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    p->Rozvrzeni.Add(rt);
+    auto *prurez = new tPrurezTerenemVTisku(p);
+    prurez->X = 20;
+    prurez->Y = 100;
+    prurez->CisloPrurezuTerenem = cara->IdPrvku();
+    rt->Prvky.Add(prurez);
+    const QString pdf = dir.filePath(u"rez.pdf"_s);
+    tExportDoSouboru ui(pdf);
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(p, rt, ui).Provedeno);
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char *hledej : {"Průřez A-A'", "Staničení [m]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledej))) << hledej << "\n" << text.toStdString();
+    dialogy.zaznamy.clear();  // the export's closing message
+
+    // Saved and opened again: both terrains come back byte for byte.
+    const QString soubor = dir.filePath(u"Terén.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    const QByteArray tereny = ProudSeznamu(p->Teren);
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    ASSERT_FALSE(p->Zmeneno());
+    okno->FileOpen0(soubor, false);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    tProjekt *q = nullptr;
+    for (int i = 0; i < okno->PocetProjektu(); ++i)
+        if (okno->Projekt(i) != p && okno->Projekt(i)->NazevSouboru == soubor) q = okno->Projekt(i);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(ProudSeznamu(q->Teren), tereny);
+    EXPECT_EQ(q->Vykres.VychoziTerenIndex, 0);
+}
