@@ -110,7 +110,7 @@ public:
     void ZmenilaSeKonfigurace();
     void ZvetsiMeritko();
     void ZmensiMeritko();
-    void UkazVybranePrvky();
+    void UkazVybranePrvky() override;
     void SETSYNC();
     bool OUTOFSYNC() const;
     void NastavPosuvnikyPodlePosunuti();

@@ -1219,7 +1219,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         int bodu = 0;
         double zMax = -1e300;
         for (int i = 0; i < t->Prvky.Count(); ++i)
-            if (auto *b = dynamic_cast<tBodTerenu *>(t->Prvky.GetItem(i))) ++bodu, zMax = std::max(zMax, b->Z);
+            if (auto *b = dynamic_cast<tBodTerenu *>(t->Prvky.GetItem(i))) ++bodu, zMax = std::max(zMax, b->Z.Hodnota());
         OVER(bodu == 4 && std::abs(zMax - 3) < 1e-9, QStringLiteral("the terrain has %1 points up to %2 m").arg(bodu).arg(zMax));
         KlikniNaIkonu(w, "aTerenBod");
         // One edge dragged by hand from the first point to the third, then the rest joined
