@@ -1,6 +1,7 @@
 // A grown tree model on real pixels (Mesa), seen from the side: branches up to a size, leaves
 // only where the foliage reaches, the bark texture on the branch tubes, and the same pixels
 // from an individual read back.
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -295,6 +296,36 @@ TEST(ModelStromuGl, SnapshotBarkMaterial) {
     }
     D3::TexturaMeritko = 1;
     D3::TexturyZapnuty = false;
+}
+
+// Leaves take their material: a leaf texture whose left half is see-through leaves half of
+// each quad out of the picture (the alpha test comes before the stencil), where leaves in the
+// plain colour (a material whose texture is missing) fill their quads.
+TEST(ModelStromuGl, SnapshotLeavesInTheirMaterial) {
+    tPruhovanaKura kura;
+    QDir().mkpath(SlozkaTextur + "List");
+    QImage list(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) list.setPixel(x, y, x < 8 ? qRgba(0, 0, 0, 0) : qRgba(40, 160, 40, 255));
+    ASSERT_TRUE(list.save(SlozkaTextur + "List/Pulka.png"));
+    TexturyDat::Textury().PridejList600dpi(204, "Pulka.png", 16);
+    tStromGl s;
+    s.d.SetMiraOlisteni(0.3f);
+    s.d.SetVelikostListuMetry(0.5f);
+    const auto nepruhlednych = [&s](int16_t listMaterial, TColor barvaListu) {
+        s.d.MaterialListu.SetTextInt(listMaterial);
+        tModelStromuSnimek snimek;
+        EXPECT_TRUE(snimek.Vykresli(s.d, s.j, 100, 600, 83, 20, Barva::RGB(120, 60, 0), barvaListu, true));
+        int n = 0;
+        for (int y = 0; y < snimek.fObrazek.height(); ++y)
+            for (int x = 0; x < snimek.fObrazek.width(); ++x) n += qAlpha(snimek.fObrazek.pixel(x, y)) == 255;
+        return n;
+    };
+    const int holy = nepruhlednych(204, 0), plne = nepruhlednych(999, Barva::RGB(0, 200, 0)),
+              pulene = nepruhlednych(204, Barva::RGB(0, 200, 0));
+    EXPECT_GT(plne, holy + 500);
+    EXPECT_LT(pulene, plne - 300);
+    EXPECT_GT(pulene, holy + 200);
 }
 
 // The snapshot cache renders a class once, writes it, and a later run loads the file instead.
