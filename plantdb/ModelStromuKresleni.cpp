@@ -8,7 +8,9 @@
 #include "canvas/DynAxy.h"
 #include "core/Barva.h"
 #include "canvas/Grafika.h"
+#include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
+#include "canvas/textury/Material.h"
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
 
@@ -395,6 +397,46 @@ void ModelStromuKresleni::GlVykresliOlisteniStabilne(const tModelStromuJedinec &
     pole.Kresli();
 }
 
+void ModelStromuKresleni::GlVykresliMetrovouMrizku(double vyskaM, double sirkaM, double delitel) {
+    if (!(delitel > 0)) return;
+    // A damaged record's size must not ask for millions of lines.
+    constexpr double kNejvic = 1000;
+    const double pul = std::min(std::ceil(std::max(0.0, sirkaM) / 2), kNejvic);
+    const double vys = std::min(std::ceil(std::max(0.0, vyskaM)), kNejvic);
+    const double k = 1 / delitel;
+    glLineWidth(1);
+    glBegin(GL_LINES);
+    // Across the width: x to either side, y up.
+    glColor3ub(255, 200, 200);
+    for (double x = -pul; x <= pul; ++x) {
+        glVertex3d(x * k, 0, 0);
+        glVertex3d(x * k, vys * k, 0);
+    }
+    for (double y = 0; y <= vys; ++y) {
+        glVertex3d(-pul * k, y * k, 0);
+        glVertex3d(pul * k, y * k, 0);
+    }
+    // Along the depth.
+    glColor3ub(200, 200, 255);
+    for (double z = -pul; z <= pul; ++z) {
+        glVertex3d(0, 0, z * k);
+        glVertex3d(0, vys * k, z * k);
+    }
+    for (double y = 0; y <= vys; ++y) {
+        glVertex3d(0, y * k, -pul * k);
+        glVertex3d(0, y * k, pul * k);
+    }
+    // The ground.
+    glColor3ub(100, 200, 100);
+    for (double a = -pul; a <= pul; ++a) {
+        glVertex3d(a * k, 0, -pul * k);
+        glVertex3d(a * k, 0, pul * k);
+        glVertex3d(-pul * k, 0, a * k);
+        glVertex3d(pul * k, 0, a * k);
+    }
+    glEnd();
+}
+
 void ModelStromuKresleni::GlVykresliUzlyFast(const tModelStromuJedinec &j) {
     std::vector<const tModelStromuUzel *> zasobnik;
     for (const auto &k : j.Koren) zasobnik.push_back(k.get());
@@ -437,4 +479,85 @@ void ModelStromuKresleni::GlVykresliMrizku(const tModelStromuPripravaJedince &g,
         for (int i = 0; i <= pasu; ++i) bod(i, j);
         glEnd();
     }
+}
+
+tUschovaStavuTextur::tUschovaStavuTextur()
+    : fMeritko(D3::TexturaMeritko), fMeritkoSvisle(D3::TexturaMeritkoSvisle), fOtoceni(D3::TexturaOtoceni),
+      fZapnuty(D3::TexturyZapnuty), fPotlaceny(D3::TexturyPotlaceny) {}
+
+tUschovaStavuTextur::~tUschovaStavuTextur() {
+    D3::TexturaMeritko = fMeritko;
+    D3::TexturaMeritkoSvisle = fMeritkoSvisle;
+    D3::TexturaOtoceni = fOtoceni;
+    D3::TexturyZapnuty = fZapnuty;
+    D3::TexturyPotlaceny = fPotlaceny;
+}
+
+namespace {
+
+// A material that shows as itself: set, and a texture one only with its texture in the library
+// (a missing one would draw grey, which is neither the bark nor the leaves).
+bool LzeKreslitMaterial(const tMaterial *m) {
+    if (!m || m->Typ == tmNezadany) return false;
+    if (m->Typ == tmTextInt || m->Typ == tmTextExt) return m->DejTexturu() != nullptr;
+    return true;
+}
+
+void BarvaBezTextury(tPlatno *kde, TColor barva) {
+    D3::ZapniTextury(false);
+    D3::NastavBarvu(kde, barva);
+}
+
+// The quads and tubes give their own texture coordinates, straight from the picture.
+void TexturaZVlastnichSouradnic() {
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GLenum(rezim));
+}
+
+} // namespace
+
+int ModelStromuKresleni::OpakovaniKuryKolemKmene(double prumerM, double opakovaniNaMetr, int opakovatMax) {
+    const double n = std::round(M_PI * prumerM * opakovaniNaMetr);
+    // NaN (a missing scale) and anything below one repetition count as one.
+    if (!(n >= 1)) return 1;
+    return int(std::min(n, double(std::max(1, opakovatMax))));
+}
+
+bool ModelStromuKresleni::PripravKmen(tPlatno *kde, const tMaterial *material, TColor barva, float prumerKmeneM,
+                                      int opakovatMax, tGeneralizedCylinders3D &trubky) {
+    if (!LzeKreslitMaterial(material)) {
+        BarvaBezTextury(kde, barva);
+        trubky.SetTexturaMapovat(false);
+        return false;
+    }
+    material->mglPriprav(kde);
+    const bool textura = material->JeTextura() && D3::TexturyZapnuty;
+    trubky.SetTexturaMapovat(textura);
+    if (textura) {
+        TexturaZVlastnichSouradnic();
+        // After the material: its repetitions per metre and its picture's proportions are
+        // those just set.
+        trubky.SetTexturaSirka(float(OpakovaniKuryKolemKmene(prumerKmeneM, D3::TexturaMeritko, opakovatMax)));
+    }
+    return textura;
+}
+
+bool ModelStromuKresleni::PripravListy(tPlatno *kde, const tMaterial &material, TColor barva) {
+    // Only a texture turns to the leaf colour; a colour or hatch material would hide it.
+    const bool textura = material.Typ == tmTextInt || material.Typ == tmTextExt;
+    if (!textura || !LzeKreslitMaterial(&material)) {
+        BarvaBezTextury(kde, barva);
+        return false;
+    }
+    tMaterial kopie = material;
+    kopie.SpocitejNovyHsvPosun(kopie.NahradniBarva(), barva);
+    kopie.mglPriprav(kde);
+    if (!D3::TexturyZapnuty) return false;
+    TexturaZVlastnichSouradnic();
+    return true;
 }

@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Barva.h"
 #include "core/VectorTypes.h"
 
 class tGeneralizedCylinders3D;
+class tMaterial;
+class tPlatno;
 class tModelStromuJedinec;
 class tModelStromuDefinice;
 class tModelStromuPripravaJedince;
@@ -43,7 +46,38 @@ public:
     virtual void Skonci() {}
 };
 
+// The shared texture state of 3D drawing (scale, rotation, on or off) kept and put back:
+// a tree drawn into a picture of its own in the middle of a 3D view's pass must not leave
+// the view's current material changed.
+class tUschovaStavuTextur {
+public:
+    tUschovaStavuTextur();
+    ~tUschovaStavuTextur();
+    tUschovaStavuTextur(const tUschovaStavuTextur &) = delete;
+    tUschovaStavuTextur &operator=(const tUschovaStavuTextur &) = delete;
+
+private:
+    double fMeritko, fMeritkoSvisle;
+    int32_t fOtoceni;
+    bool fZapnuty, fPotlaceny;
+};
+
 namespace ModelStromuKresleni {
+
+// How many times the bark texture goes round a trunk of a diameter in metres:
+// round(pi x diameter x repetitions per metre), kept within 1..opakovatMax.
+int OpakovaniKuryKolemKmene(double prumerM, double opakovaniNaMetr, int opakovatMax);
+// The branch tubes' look. With a material that can be drawn (not unset, its texture in the
+// library), the material's OpenGL state and, for a texture, the tube's own texture
+// coordinates with the bark going round the trunk OpakovaniKuryKolemKmene times;
+// otherwise the plain colour (BGR) and no texture. True when a texture is on: switch it off
+// after the branches (D3::ZapniTextury(false)).
+bool PripravKmen(tPlatno *kde, const tMaterial *material, TColor barva, float prumerKmeneM, int opakovatMax,
+                 tGeneralizedCylinders3D &trubky);
+// The leaves' look: a copy of the leaf material turned from its substitute colour to the leaf
+// colour (BGR), its texture on the quads' own coordinates; the plain colour for a material
+// that is no texture or whose texture is missing. True when a texture is on.
+bool PripravListy(tPlatno *kde, const tMaterial &material, TColor barva);
 
 // The leaf parameters of a definition in model units (divisor: the individual's size
 // divisor; one of magnitude 1e-6 or less counts as 1). MaxVelikost must be set before.
@@ -58,6 +92,11 @@ void GlVykresliOlisteni(const tModelStromuJedinec &j, tModelStromuVykreslovani &
 // kept (with Pamatovat and no recorder, from the kept arrays).
 void GlVykresliOlisteniStabilne(const tModelStromuJedinec &j, tModelStromuVykreslovani &v,
                                 tVystupListu *vystup = nullptr);
+// A metre grid of a plant's size in model units (one unit is delitel metres): a vertical
+// plane across the width in RGB 255 200 200, one along the depth in 200 200 255 and the
+// ground in 100 200 100, lines a metre apart, reaching half the width rounded up to whole
+// metres to either side and the height rounded up to whole metres upward.
+void GlVykresliMetrovouMrizku(double vyskaM, double sirkaM, double delitel);
 // Every node as one vertex; the caller opens the point primitive.
 void GlVykresliUzlyFast(const tModelStromuJedinec &j);
 // The generator's attractors as points of the current point size: dead ones green, the others

@@ -64,6 +64,7 @@ QString ModelStromuSnimky::CestaSnimku(const QString &slozka, const QByteArray &
 #include <cmath>
 #include <cstring>
 
+#include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
@@ -189,6 +190,11 @@ bool tModelStromuSnimek::Vykresli(const tModelStromuDefinice &d, tModelStromuJed
 
     tObjektOpengl gl(kVelikost, kVelikost, true, true, false);
     if (!gl.Pripraveno()) return false;
+    // The picture has its own context, so its own texture names; the view that asked for it
+    // keeps its textures and its current material.
+    tVlastniMglTexturyCache textury;
+    tUschovaStavuTextur stavTextur;
+    D3::TexturyPotlaceny = false;
     glViewport(0, 0, kVelikost, kVelikost);
     glClearColor(0, 0, 0, 0);
     glClearDepth(1);
@@ -261,17 +267,20 @@ bool tModelStromuSnimek::Vykresli(const tModelStromuDefinice &d, tModelStromuJed
     glLoadIdentity();
     glRotated(ModelStromuSnimky::SjednotNadhled(nadhled), 1, 0, 0);
 
-    const QColor kura((barvaKury & 0xFF), (barvaKury >> 8) & 0xFF, (barvaKury >> 16) & 0xFF);
-    glColor3ub(GLubyte(kura.red()), GLubyte(kura.green()), GLubyte(kura.blue()));
     tGeneralizedCylinders3D trubky(true);
+    // The trunk in the definition's own material when it asks for it, else in the bark colour.
+    ModelStromuKresleni::PripravKmen(nullptr, d.PouzitMaterialKmene ? &d.MaterialKmene : nullptr, barvaKury,
+                                     prumer * d.KmenyTloustka(), d.TexturuKmeneOpakovatMax(), trubky);
     tModelStromuVykreslovani v;
     v.Cylindry = &trubky;
     v.MaxVelikost = float(m);
     ModelStromuKresleni::GlVykresli(j, v);
+    D3::ZapniTextury(false);
     if (listy && barvaListu != 0) {
         d.NastavVykreslovaniListu(v, delitel);
-        glColor3ub(GLubyte(barvaListu & 0xFF), GLubyte((barvaListu >> 8) & 0xFF), GLubyte((barvaListu >> 16) & 0xFF));
+        ModelStromuKresleni::PripravListy(nullptr, d.MaterialListu, barvaListu);
         ModelStromuKresleni::GlVykresliOlisteniStabilne(j, v);
+        D3::ZapniTextury(false);
     }
     // Where the trunk base, the top and the crown's side landed.
     tOpenglTransformace t;

@@ -77,7 +77,9 @@ public:
 
     // Renders the individual at a growth size (per cent), height (cm), aspect ratio (per
     // cent) and view angle (degrees down): alpha from the stencil, so only the tree is
-    // opaque. Leaves only with a leaf colour. False when no OpenGL surface could be had.
+    // opaque. The trunk in the definition's material when it asks for it (a texture going
+    // round the trunk), else in the bark colour; leaves only with a leaf colour, in the leaf
+    // material turned to that colour. False when no OpenGL surface could be had.
     bool Vykresli(const tModelStromuDefinice &d, tModelStromuJedinec &j, int velikostProcent, int vyskaCm, int pomer,
                   double nadhled, TColor barvaKury, TColor barvaListu, bool listy);
 

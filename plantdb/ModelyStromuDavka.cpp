@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QWriteLocker>
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,6 +28,22 @@ void PodrzUvolnenouPametProVlakna() {
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
     });
+#endif
+}
+
+// A worker's heap grown once to about what a tree needs. Grown as the tree's nodes are
+// allocated, it would be extended a page or a few at a time, and every extension changes
+// the protection of the thread's heap mapping under the process-wide address-space lock,
+// which stops every other worker's page faults meanwhile: with eight workers, tens of such
+// stops per tree. Freed at once, the block stays with the thread's heap (the trim threshold
+// above), and its pages are only faulted in as the trees use them.
+void RozsirHaldyVlakna() {
+#if defined(__GLIBC__)
+    // Below the mmap threshold set above, so that it comes from the thread's own heap.
+    constexpr size_t kRezerva = size_t(24) << 20;
+    // Through a volatile pointer: the compiler may drop an allocation nobody uses.
+    void *volatile blok = std::malloc(kRezerva);
+    std::free(blok);
 #endif
 }
 
@@ -160,6 +177,7 @@ bool tDavkaModeluStromu::DalsiUloha(tUloha &u) {
 
 void tDavkaModeluStromu::Pracuj(int slot) {
     const QString slozka = SlozkaModelu.isEmpty() ? ModelyStromu::SlozkaVypoctenychModelu() : SlozkaModelu;
+    RozsirHaldyVlakna();
     for (;;) {
         tUloha u;
         {

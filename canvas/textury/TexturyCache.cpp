@@ -353,9 +353,24 @@ void tUpraveneTextury::ClearAll() {
     fAktSize = 0;
 }
 
+namespace {
+tMglTexturyCache *gVlastniMglTexturyCache = nullptr;
+} // namespace
+
 tMglTexturyCache &MglTexturyCache() {
+    if (gVlastniMglTexturyCache) return *gVlastniMglTexturyCache;
     static tMglTexturyCache c(GL_TEXTURE_2D);
     return c;
+}
+
+tVlastniMglTexturyCache::tVlastniMglTexturyCache() : fCache(GL_TEXTURE_2D), fPredchozi(gVlastniMglTexturyCache) {
+    fCache.GenTextures();
+    gVlastniMglTexturyCache = &fCache;
+}
+
+tVlastniMglTexturyCache::~tVlastniMglTexturyCache() {
+    gVlastniMglTexturyCache = fPredchozi;
+    fCache.DeleteTextures();
 }
 
 tUpraveneTextury &UpraveneTextury() {

@@ -120,6 +120,24 @@ private:
     int64_t fMaxSize = 8000000, fAktSize = 0;
 };
 
-// The program's global caches.
+// The program's global caches. While a tVlastniMglTexturyCache lives, MglTexturyCache() is
+// that one instead.
 tMglTexturyCache &MglTexturyCache();
+
+// A texture cache of its own for a picture drawn in a context of its own (an off-screen
+// snapshot or preview, possibly in the middle of a 3D view's pass): texture names belong to
+// the context that made them, so the program's cache must neither be used nor disturbed
+// there. Made with its context current; takes the program's place until it is destroyed,
+// which must happen with the same context still current (declare it after the surface).
+class tVlastniMglTexturyCache {
+public:
+    tVlastniMglTexturyCache();
+    ~tVlastniMglTexturyCache();
+    tVlastniMglTexturyCache(const tVlastniMglTexturyCache &) = delete;
+    tVlastniMglTexturyCache &operator=(const tVlastniMglTexturyCache &) = delete;
+
+private:
+    tMglTexturyCache fCache;
+    tMglTexturyCache *fPredchozi = nullptr;
+};
 tUpraveneTextury &UpraveneTextury();

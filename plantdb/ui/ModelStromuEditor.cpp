@@ -29,8 +29,10 @@
 #include <cmath>
 
 #include "canvas/Grafika.h"
+#include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/textury/TexturyCache.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
@@ -417,6 +419,7 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     aZobrazitOlisteni = akce(u"aZobrazitOlisteni"_s, u"Zobrazit olistění"_s, {}, [this] { Prekresli(); });
     aZobrazitUzly = akce(u"aZobrazitUzly"_s, u"Zobrazit uzly"_s, {}, [this] { Prekresli(); });
     aZobrazitAtraktory = akce(u"aZobrazitAtraktory"_s, u"Zobrazit atraktory"_s, {}, [this] { Prekresli(); });
+    aZobrazitMrizku = akce(u"aZobrazitMrizku"_s, QString::fromUtf8("Zobrazit mřížku"), {}, [this] { Prekresli(); });
     aOtacetModel = akce(u"aOtacetModel"_s, u"Otáčet model v náhledu"_s, {}, [this] {
         if (aOtacetModel->isChecked()) tmOtocNahled->start();
         else tmOtocNahled->stop();
@@ -427,13 +430,15 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     };
     aZvetsit = akce(u"aZvetsit"_s, QString::fromUtf8("Zvětšit zobrazení"), {}, [zoom] { zoom(1.2); });
     aZmensit = akce(u"aZmensit"_s, QString::fromUtf8("Zmenšit zobrazení"), {}, [zoom] { zoom(1 / 1.2); });
-    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel}) a->setCheckable(true);
+    for (QAction *a : {aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aZobrazitMrizku, aOtacetModel})
+        a->setCheckable(true);
     aZobrazitOlisteni->setChecked(true);
     aOtacetModel->setChecked(true);
     auto *tlacitka = new QGridLayout;
     int i = 0;
     for (QAction *a : {aJinaRostlina, aJinyExemplar, aVynulovat, aUlozitDoDatabanky, aNacistZDatabanky, aUlozitDoPameti,
-                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aOtacetModel, aZvetsit, aZmensit}) {
+                       aNacistZPameti, aZobrazitKorunu, aZobrazitOlisteni, aZobrazitUzly, aZobrazitAtraktory, aZobrazitMrizku,
+                       aOtacetModel, aZvetsit, aZmensit}) {
         auto *b = new QToolButton(this);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -805,6 +810,7 @@ void TModelStromuForm::ObnovAkce() {
     tbZobrazitStari->setEnabled(rostlina);
     aUlozitDoDatabanky->setEnabled(rostlina);
     aNacistZDatabanky->setEnabled(rostlina);
+    aZobrazitMrizku->setEnabled(rostlina);
     aJinaRostlina->setEnabled(!NesmiZmenitRostlinu);
 }
 
@@ -902,6 +908,10 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     if (!AktModelJedinec.JeZadany()) return obraz;
     tObjektOpengl gl(obraz.width(), obraz.height(), true, true, false);
     if (!gl.Pripraveno()) return obraz;
+    // The preview's context has texture names of its own.
+    tVlastniMglTexturyCache textury;
+    tUschovaStavuTextur stavTextur;
+    D3::TexturyPotlaceny = false;
     QElapsedTimer cas;
     cas.start();
     tModelStromuDefinice d = AktModelDefinice;
@@ -943,6 +953,12 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
         }
         fMinulaVelikost = m;
     }
+    if (aZobrazitMrizku->isChecked() && Drevinap) {
+        // In the adult tree's units, so a grown tree stands in its metres.
+        const float delitel = AktModelJedinec.AktualniDelitelVelikosti;
+        ModelStromuKresleni::GlVykresliMetrovouMrizku(Drevinap->Cha.Vyska / 100.0, Drevinap->Cha.Sirka / 100.0,
+                                                      delitel > 1e-6f ? delitel : 1);
+    }
     glScaled(f, f, f);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -953,17 +969,27 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_NORMALIZE);
-    const QColor kura = BarvaZTColor(d.MaterialKmene.NahradniBarva()), list = BarvaZTColor(d.MaterialListu.NahradniBarva());
-    glColor3ub(GLubyte(kura.red()), GLubyte(kura.green()), GLubyte(kura.blue()));
     tGeneralizedCylinders3D trubky(true);
+    // The trunk in the edited material, unless a plant is chosen whose bark colour is to be used.
+    const bool material = d.PouzitMaterialKmene || !Drevinap;
+    TColor kura = d.MaterialKmene.NahradniBarva();
+    if (!material) {
+        const TAlphaColor bgra = DrevinyDat::DejBarvuPaletyBgra(Drevinap->Cha.Kura);
+        const TAlphaColor c = bgra ? bgra : Barva::PaletaBgra[4];
+        kura = Barva::RGB(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
+    }
+    ModelStromuKresleni::PripravKmen(nullptr, material ? &d.MaterialKmene : nullptr, kura,
+                                     ZakladniPrumerKmene * d.KmenyTloustka(), d.TexturuKmeneOpakovatMax(), trubky);
     tModelStromuVykreslovani v;
     v.Cylindry = &trubky;
     v.MaxVelikost = m;
     ModelStromuKresleni::GlVykresli(AktModelJedinec, v);
+    D3::ZapniTextury(false);
     if (aZobrazitOlisteni->isChecked()) {
         d.NastavVykreslovaniListu(v, AktModelJedinec.AktualniDelitelVelikosti);
-        glColor3ub(GLubyte(list.red()), GLubyte(list.green()), GLubyte(list.blue()));
+        ModelStromuKresleni::PripravListy(nullptr, d.MaterialListu, d.MaterialListu.NahradniBarva());
         ModelStromuKresleni::GlVykresliOlisteniStabilne(AktModelJedinec, v);
+        D3::ZapniTextury(false);
     }
     glDisable(GL_LIGHTING);
     if (aZobrazitUzly->isChecked()) {

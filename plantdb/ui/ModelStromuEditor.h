@@ -132,7 +132,7 @@ public:
     QTableWidget *ePamet;
     QAction *aUlozitDoPameti, *aNacistZPameti, *aUlozitDoDatabanky, *aNacistZDatabanky, *aVynulovat, *aZobrazitKorunu,
         *aZobrazitOlisteni, *aZobrazitUzly, *aOtacetModel, *aJinaRostlina, *aJinyExemplar, *aZvetsit, *aZmensit,
-        *aZobrazitAtraktory;
+        *aZobrazitAtraktory, *aZobrazitMrizku;
     // Working copies of the trunk and leaf materials, edited in their frames and taken into
     // the definition with the other controls.
     tMaterial mKmen, mList;

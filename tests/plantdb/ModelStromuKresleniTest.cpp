@@ -194,3 +194,25 @@ TEST(ModelStromuKresleni, ReadBackDrawsTheSame) {
     ASSERT_EQ(l1.listy.size(), l2.listy.size());
     for (size_t i = 0; i < l1.listy.size(); ++i) EXPECT_EQ(l1.listy[i].rohy, l2.listy[i].rohy);
 }
+
+// How often the bark goes round the trunk: the circumference in texture widths, rounded, never
+// below one (a sapling, a missing scale) nor above the definition's limit.
+TEST(ModelStromuKresleni, BarkRepetitionsAroundTheTrunk) {
+    struct {
+        double prumer, naMetr;
+        int max, ocekavano;
+    } const pripady[] = {
+        {0.3, 4, 4, 4},        // pi x 0.3 x 4 = 3.77 rounds up
+        {0.2, 4, 4, 3},        // 2.51 rounds up
+        {0.18, 4, 4, 2},       // 2.26 rounds down
+        {1.0, 4, 50, 13},      // a thick trunk under a high limit
+        {1.0, 4, 4, 4},        // the limit
+        {0.01, 4, 4, 1},       // 0.13 is still once round
+        {0, 4, 4, 1},          // no diameter
+        {0.3, NAN, 4, 1},      // no scale
+        {0.3, 4, 0, 1},        // a limit below one counts as one
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(ModelStromuKresleni::OpakovaniKuryKolemKmene(p.prumer, p.naMetr, p.max), p.ocekavano)
+            << p.prumer << " m, " << p.naMetr << " per metre, at most " << p.max;
+}

@@ -1,12 +1,17 @@
 // A grown tree model on real pixels (Mesa), seen from the side: branches up to a size, leaves
-// only where the foliage reaches, and the same pixels from an individual read back.
+// only where the foliage reaches, the bark texture on the branch tubes, and the same pixels
+// from an individual read back.
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "common/GlPlocha.h"
+#include "common/PruhovanaKura.h"
 #include "canvas/DynAxy.h"
+#include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
+#include "canvas/textury/TexturyCache.h"
 #include "core/Stream.h"
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
@@ -118,9 +123,9 @@ TEST(ModelStromuGl, LeavesOnlyWithFoliage) {
 namespace {
 
 // Drawn lit, branches with their texture coordinates, a square section as the 3D views use:
-// every lit shade depends on the normals.
+// every lit shade depends on the normals. With a bark material the trunk is textured.
 QImage KresliOsvetlenyStromGl(tGlPlocha &plocha, const tModelStromuJedinec &j, const tModelStromuDefinice &d,
-                             float velikost, bool pamatovat) {
+                             float velikost, bool pamatovat, const tMaterial *kura = nullptr) {
     plocha.Vymaz();
     tGlPlocha::ZBoku();
     glTranslatef(0, -100, 0);
@@ -141,7 +146,9 @@ QImage KresliOsvetlenyStromGl(tGlPlocha &plocha, const tModelStromuJedinec &j, c
     v.MaxVelikost = velikost;
     v.Pamatovat = pamatovat;
     glColor3ub(120, 60, 0);
+    if (kura) ModelStromuKresleni::PripravKmen(nullptr, kura, Barva::RGB(120, 60, 0), 0.6f, 2, trubky);
     ModelStromuKresleni::GlVykresli(j, v);
+    D3::ZapniTextury(false);
     d.NastavVykreslovaniListu(v, j.AktualniDelitelVelikosti);
     glColor3ub(0, 200, 0);
     ModelStromuKresleni::GlVykresliOlisteniStabilne(j, v);
@@ -190,6 +197,29 @@ TEST(ModelStromuGl, KeptArraysDrawTheSamePixels) {
     EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, true), KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, false));
 }
 
+// The bark texture on the branch tubes: both stripes show where the plain bark colour has no
+// blue at all, and the arrays kept with the individual carry the texture coordinates, so the
+// kept drawing is the fresh one pixel for pixel and not the plain one.
+TEST(ModelStromuGl, BarkTextureOnTheTubes) {
+    tPruhovanaKura kura;
+    tGlPlocha plocha(240, 240);
+    tVlastniMglTexturyCache textury;
+    tStromGl s;
+    s.d.SetMiraOlisteni(0);
+    s.j.NastavVelikost(100, s.d.SpojovaniVetviKoeficient(), 0.6f);
+    const QImage holy = KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, false);
+    EXPECT_EQ(tPruhovanaKura::Pruhy(holy).second, 0);
+    const QImage cerstvy = KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, false, &kura.material);
+    const auto [cervenych, modrych] = tPruhovanaKura::Pruhy(cerstvy);
+    EXPECT_GT(cervenych, 100);
+    EXPECT_GT(modrych, 100);
+    EXPECT_NE(cerstvy, holy);
+    EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, true, &kura.material), cerstvy);
+    EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, true, &kura.material), cerstvy);
+    // The plain drawing after the textured one is not taken from the textured arrays.
+    EXPECT_EQ(KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, true), KresliOsvetlenyStromGl(plocha, s.j, s.d, 100, false));
+}
+
 // A snapshot: opaque exactly where the tree was drawn (alpha from the stencil), the tree
 // fitted inside the picture, and the trunk base where the placement says.
 TEST(ModelStromuGl, SnapshotAlphaAndPlacement) {
@@ -231,6 +261,71 @@ TEST(ModelStromuGl, SnapshotAlphaAndPlacement) {
         for (int x = 0; x < 256; ++x) holych += qAlpha(holy.fObrazek.pixel(x, y)) == 255;
     EXPECT_LT(holych, nepruhlednych);
     EXPECT_GT(holych, 0);
+}
+
+// A snapshot draws the trunk in the definition's material when the definition asks for it,
+// else in the bark colour; rendered in its own context, it leaves the program's texture
+// cache and the shared texture state as they were.
+TEST(ModelStromuGl, SnapshotBarkMaterial) {
+    tPruhovanaKura kura;
+    tStromGl s;
+    s.d.MaterialKmene = kura.material;
+    const TColor hneda = Barva::RGB(120, 60, 0);
+    tMglTexturyCache *programova = &MglTexturyCache();
+    D3::TexturaMeritko = 7;
+    D3::TexturyZapnuty = true;
+    struct tPripad {
+        bool pouzitMaterial;
+        bool pruhy;
+    } const pripady[] = {{false, false}, {true, true}};
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.pouzitMaterial);
+        s.d.PouzitMaterialKmene = p.pouzitMaterial;
+        tModelStromuSnimek snimek;
+        ASSERT_TRUE(snimek.Vykresli(s.d, s.j, 100, 600, 83, 20, hneda, 0, false));
+        const auto [cervenych, modrych] = tPruhovanaKura::Pruhy(snimek.fObrazek);
+        if (p.pruhy) {
+            EXPECT_GT(cervenych, 20);
+            EXPECT_GT(modrych, 20);
+        } else {
+            EXPECT_EQ(modrych, 0);
+        }
+        EXPECT_EQ(&MglTexturyCache(), programova);
+        EXPECT_EQ(D3::TexturaMeritko, 7);
+        EXPECT_TRUE(D3::TexturyZapnuty);
+    }
+    D3::TexturaMeritko = 1;
+    D3::TexturyZapnuty = false;
+}
+
+// Leaves take their material: a leaf texture whose left half is see-through leaves half of
+// each quad out of the picture (the alpha test comes before the stencil), where leaves in the
+// plain colour (a material whose texture is missing) fill their quads.
+TEST(ModelStromuGl, SnapshotLeavesInTheirMaterial) {
+    tPruhovanaKura kura;
+    QDir().mkpath(SlozkaTextur + "List");
+    QImage list(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) list.setPixel(x, y, x < 8 ? qRgba(0, 0, 0, 0) : qRgba(40, 160, 40, 255));
+    ASSERT_TRUE(list.save(SlozkaTextur + "List/Pulka.png"));
+    TexturyDat::Textury().PridejList600dpi(204, "Pulka.png", 16);
+    tStromGl s;
+    s.d.SetMiraOlisteni(0.3f);
+    s.d.SetVelikostListuMetry(0.5f);
+    const auto nepruhlednych = [&s](int16_t listMaterial, TColor barvaListu) {
+        s.d.MaterialListu.SetTextInt(listMaterial);
+        tModelStromuSnimek snimek;
+        EXPECT_TRUE(snimek.Vykresli(s.d, s.j, 100, 600, 83, 20, Barva::RGB(120, 60, 0), barvaListu, true));
+        int n = 0;
+        for (int y = 0; y < snimek.fObrazek.height(); ++y)
+            for (int x = 0; x < snimek.fObrazek.width(); ++x) n += qAlpha(snimek.fObrazek.pixel(x, y)) == 255;
+        return n;
+    };
+    const int holy = nepruhlednych(204, 0), plne = nepruhlednych(999, Barva::RGB(0, 200, 0)),
+              pulene = nepruhlednych(204, Barva::RGB(0, 200, 0));
+    EXPECT_GT(plne, holy + 500);
+    EXPECT_LT(pulene, plne - 300);
+    EXPECT_GT(pulene, holy + 200);
 }
 
 // The snapshot cache renders a class once, writes it, and a later run loads the file instead.
