@@ -422,7 +422,9 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
         KresliModel3D(kde, !naTerenu, pruhledna);
         return;
     }
-    // The key: the record, and every drawing setting that changes the faces or their state.
+    // The key: the record, and every drawing setting that changes the faces or their state
+    // (the colour mode as this kind sets it, not as the element drawn before left it).
+    D3::NastavRezimBarev(kde, 2, false);
     TMemoryStream klic;
     Put(klic);
     WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
