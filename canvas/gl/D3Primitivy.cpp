@@ -2,7 +2,7 @@
 #include "canvas/gl/D3.h"
 
 #include "canvas/DynAxy.h"
-#include "canvas/gl/ZachytGeometrie.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/PlatnoDat.h"
 
 #include <GL/gl.h>
@@ -46,40 +46,40 @@ private:
     GLint fRezim = GL_MODELVIEW;
 };
 
-// The faces go to OpenGL, or to the active catch.
+// The faces go to OpenGL, or to the receiver set.
 void ZBegin(GLenum typ) {
-    if (D3::tZachyt *z = D3::AktZachyt())
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
         z->Begin(typ);
     else
         glBegin(typ);
 }
 void ZEnd() {
-    if (D3::tZachyt *z = D3::AktZachyt())
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
         z->End();
     else
         glEnd();
 }
 void ZNormal(float x, float y, float z) {
-    if (D3::tZachyt *c = D3::AktZachyt())
+    if (D3::tPrijemcePloch *c = D3::AktPrijemcePloch())
         c->Normal(x, y, z);
     else
         glNormal3f(x, y, z);
 }
 void ZVertexf(const float *p) {
-    if (D3::tZachyt *z = D3::AktZachyt())
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
         z->Vertex(p[0], p[1], p[2]);
     else
         glVertex3fv(p);
 }
 void ZVertexd(const double *p) {
-    if (D3::tZachyt *z = D3::AktZachyt())
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
         z->Vertex(p[0], p[1], p[2]);
     else
         glVertex3dv(p);
 }
-// Drawing that the arrays cannot hold fails the active catch (and is drawn all the same).
+// Drawing that a receiver cannot hold is reported to it (and not drawn while it is set).
 bool Nezachytitelne() {
-    if (D3::tZachyt *z = D3::AktZachyt()) {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
         z->Selhal();
         return true;
     }

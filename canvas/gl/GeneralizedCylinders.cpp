@@ -1,7 +1,7 @@
 #include "canvas/gl/GeneralizedCylinders.h"
 
 #include "canvas/gl/D3.h"
-#include "canvas/gl/ZachytGeometrie.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "core/Vzorce.h"
 
 #include <QOpenGLContext>
@@ -176,8 +176,8 @@ TVector3f tGeneralizedCylinders3D::Offset(int k, bool predni) const {
 
 void tGeneralizedCylinders3D::VykresliUsek() {
     if (fTvar->PocetBodu() == 0) return;
-    // Tubes are not kept as arrays: a catch around them fails and its owner draws directly.
-    if (D3::tZachyt *z = D3::AktZachyt()) {
+    // Tubes are not kept as arrays: a receiver of faces is told so and its owner draws directly.
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
         z->Selhal();
         return;
     }

@@ -1,7 +1,7 @@
 // The OpenGL halves of textures and materials: binding a library texture through the
 // caches, and preparing a material's colour, hatch tile or texture for 3D faces.
 #include "canvas/gl/D3.h"
-#include "canvas/gl/ZachytGeometrie.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/TexturyCache.h"

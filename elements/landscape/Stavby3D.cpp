@@ -9,7 +9,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
-#include "canvas/gl/ZachytGeometrie.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
 #include "elements/landscape/ObjektyNaZdi.h"

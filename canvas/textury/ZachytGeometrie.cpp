@@ -1,8 +1,9 @@
-#include "canvas/gl/ZachytGeometrie.h"
+#include "canvas/textury/ZachytGeometrie.h"
 
 #include <cmath>
 
 #include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ tZachyt *AktZachyt() { return gAktZachyt; }
 
 tZachyt::tZachyt(tZachycenaGeometrie &cil, bool seskupit) : fCil(cil), fSeskupit(seskupit) {
     fCil.Vyprazdni();
-    if (gAktZachyt) {
-        // Catches do not nest: the inner one draws directly.
+    if (gAktZachyt || AktPrijemcePloch()) {
+        // Catches do not nest: the inner one fails, so that its owner draws face by face.
         fSelhal = true;
         return;
     }
@@ -86,10 +87,14 @@ tZachyt::tZachyt(tZachycenaGeometrie &cil, bool seskupit) : fCil(cil), fSeskupit
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     if (!InverzeMatice(m, fZaklad)) fSelhal = true;
     gAktZachyt = this;
+    fPredchozi = NastavPrijemcePloch(this);
 }
 
 tZachyt::~tZachyt() {
-    if (gAktZachyt == this) gAktZachyt = nullptr;
+    if (gAktZachyt == this) {
+        gAktZachyt = nullptr;
+        NastavPrijemcePloch(fPredchozi);
+    }
     if (fSelhal) fCil.Vyprazdni();
 }
 

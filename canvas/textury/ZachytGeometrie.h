@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/textury/Material.h"
 
 class tPlatno;
@@ -50,25 +51,26 @@ private:
 
 // Collects the D3 faces drawn during its lifetime into a geometry instead of drawing them.
 // Catches do not nest; main thread only.
-class tZachyt {
+class tZachyt final : public tPrijemcePloch {
 public:
     // seskupit: faces of equal state are drawn together (opaque models); otherwise only
     // consecutive ones are, so that blended faces keep their order.
     tZachyt(tZachycenaGeometrie &cil, bool seskupit);
-    ~tZachyt();
+    ~tZachyt() override;
     tZachyt(const tZachyt &) = delete;
     tZachyt &operator=(const tZachyt &) = delete;
 
     // False once something was drawn that the arrays cannot hold.
     bool Uspel() const { return !fSelhal; }
 
-    // The hooks of the D3 faces.
-    void Selhal() { fSelhal = true; }
+    // The faces' hooks.
+    void Selhal() override { fSelhal = true; }
+    void Begin(GLenum typ) override;
+    void Normal(float x, float y, float z) override;
+    void Vertex(double x, double y, double z) override;
+    void End() override;
+    // The material prepared for the faces that follow.
     void Material(const tMaterial *m);
-    void Begin(GLenum typ);
-    void Normal(float x, float y, float z);
-    void Vertex(double x, double y, double z);
-    void End();
 
 private:
     void PridejVrchol(size_t i);
@@ -76,6 +78,7 @@ private:
     tZachycenaGeometrie::tDavka &Davka();
 
     tZachycenaGeometrie &fCil;
+    tPrijemcePloch *fPredchozi = nullptr;
     bool fSeskupit = true;
     bool fSelhal = false;
     GLenum fTyp = 0;
