@@ -425,7 +425,9 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     // The key: the record, and every drawing setting that changes the faces or their state
     // (the colour mode as this kind sets it, not as the element drawn before left it).
     D3::NastavRezimBarev(kde, 2, false);
-    TMemoryStream klic;
+    // One stream for every building's key: its buffer is not made anew in every frame.
+    static thread_local TMemoryStream klic;
+    klic.SetSize(0);
     Put(klic);
     WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
                 D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev));
