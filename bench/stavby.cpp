@@ -5,7 +5,8 @@
 // drawing the same opening lines and door arcs.
 // 3D: 1,000 of them (walls with their openings, roofs, frames and panes) into a 1920 x 1080
 // off-screen buffer, against plain OpenGL drawing the very triangles the first drawing made
-// (caught once through the feedback buffer) from one array.
+// (caught once through the feedback buffer) from one array. The buildings keep their
+// triangles between frames; the same drawing without keeping them runs in the same run.
 // The 3D part needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QPainterPath>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -179,24 +181,40 @@ void KresliStavby3D(tScena3DStaveb &s, tPlatno &kde) {
     for (int i = 0; i < s.l.Count(); ++i) s.l[i]->Zobraz_GL(&kde);
 }
 
-void BM_Stavby3D(benchmark::State &state) {
+// Kept: each building's triangles are made once (the untimed first drawing, whose time is
+// the counter "prvni_ms") and drawn from its arrays after. Without keeping: every face is
+// made anew in every frame, as before the models were kept.
+void Stavby3D(benchmark::State &state, bool uchovavat) {
     tGlPlochaBench plocha(kSirka, kVyska);
     tScena3DStaveb &s = Scena3DStaveb();
     const tConfig puvodni = ConfigDat::Config();
     ConfigDat::Config().OpenGL_TextureCacheCount = 16;
     MglTexturyCache().GenTextures();
+    tStavba::UchovavatModel3D = uchovavat;
     tPlatno kde;
     kde.Co = 1u << zc3D;
+    const auto zacatek = std::chrono::steady_clock::now();
+    tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
+    KresliStavby3D(s, kde);
+    glFinish();
+    const std::chrono::duration<double, std::milli> prvni = std::chrono::steady_clock::now() - zacatek;
     for (auto _ : state) {
         tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
         KresliStavby3D(s, kde);
         glFinish();
     }
+    tStavba::UchovavatModel3D = true;
     MglTexturyCache().DeleteTextures();
     ConfigDat::Config() = puvodni;
     state.SetItemsProcessed(state.iterations() * kPocet3D);
+    state.counters["prvni_ms"] = prvni.count();
 }
+
+void BM_Stavby3D(benchmark::State &state) { Stavby3D(state, true); }
 BENCHMARK(BM_Stavby3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Stavby3DBezUchovani(benchmark::State &state) { Stavby3D(state, false); }
+BENCHMARK(BM_Stavby3DBezUchovani)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
     tGlPlochaBench plocha(kSirka, kVyska);

@@ -45,6 +45,12 @@ void tRPen::SetDefaults() {
 
 void tRPen::Assign(const tRPen *source) {
     if (!source) return;
+    // Putting back an unchanged pen (a recall around a drawing that changed nothing, or that
+    // put everything back itself) must not make the back end rebuild its pen.
+    if (fColorBgra == source->fColorBgra && fWidth == source->fWidth &&
+        fLineJoinsRounded == source->fLineJoinsRounded && fDashCapsRounded == source->fDashCapsRounded &&
+        fStyle == source->fStyle && fUserDashes == source->fUserDashes && fMinWidth == source->fMinWidth)
+        return;
     fColorBgra = source->fColorBgra;
     fWidth = source->fWidth;
     fLineJoinsRounded = source->fLineJoinsRounded;

@@ -2,6 +2,7 @@
 #include "canvas/gl/D3.h"
 
 #include "canvas/DynAxy.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/PlatnoDat.h"
 
 #include <GL/gl.h>
@@ -45,17 +46,57 @@ private:
     GLint fRezim = GL_MODELVIEW;
 };
 
-void VychoziVrchol(void *data, void *) { glVertex3dv(static_cast<const GLdouble *>(data)); }
-void Zacatek(GLenum typ, void *) { glBegin(typ); }
-void Konec(void *) { glEnd(); }
+// The faces go to OpenGL, or to the receiver set.
+void ZBegin(GLenum typ) {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
+        z->Begin(typ);
+    else
+        glBegin(typ);
+}
+void ZEnd() {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
+        z->End();
+    else
+        glEnd();
+}
+void ZNormal(float x, float y, float z) {
+    if (D3::tPrijemcePloch *c = D3::AktPrijemcePloch())
+        c->Normal(x, y, z);
+    else
+        glNormal3f(x, y, z);
+}
+void ZVertexf(const float *p) {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
+        z->Vertex(p[0], p[1], p[2]);
+    else
+        glVertex3fv(p);
+}
+void ZVertexd(const double *p) {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
+        z->Vertex(p[0], p[1], p[2]);
+    else
+        glVertex3dv(p);
+}
+// Drawing that a receiver cannot hold is reported to it (and not drawn while it is set).
+bool Nezachytitelne() {
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
+        z->Selhal();
+        return true;
+    }
+    return false;
+}
+
+void VychoziVrchol(void *data, void *) { ZVertexd(static_cast<const GLdouble *>(data)); }
+void Zacatek(GLenum typ, void *) { ZBegin(typ); }
+void Konec(void *) { ZEnd(); }
 void HranaPriznak(GLboolean p, void *) { glEdgeFlag(p); }
 
 void Ctyruhelnik(const float v[4][3]) {
     const TVector3f n = D3::SpocitejNormalu(v[0], v[1], v[2]);
-    glBegin(GL_QUADS);
-    glNormal3f(n.X, n.Y, n.Z);
-    for (int i = 0; i < 4; ++i) glVertex3fv(v[i]);
-    glEnd();
+    ZBegin(GL_QUADS);
+    ZNormal(n.X, n.Y, n.Z);
+    for (int i = 0; i < 4; ++i) ZVertexf(v[i]);
+    ZEnd();
 }
 
 void Bod(float p[3], double x, double h, double y) {
@@ -124,10 +165,10 @@ void VykresliPolygon(const tPlatno *Kde, int pocet, const float *body, bool zach
         VyplnPolygonSingle(Kde, pocet, body, nn);
         return;
     }
-    glBegin(GL_TRIANGLE_FAN);
-    glNormal3f(n.X, n.Y, n.Z);
-    for (int i = pocet - 1; i >= 0; --i) glVertex3fv(body + 3 * i);
-    glEnd();
+    ZBegin(GL_TRIANGLE_FAN);
+    ZNormal(n.X, n.Y, n.Z);
+    for (int i = pocet - 1; i >= 0; --i) ZVertexf(body + 3 * i);
+    ZEnd();
 }
 
 void VykresliPolygonPole(const tPlatno *Kde, const std::vector<float> &body, bool zachovatCulling) {
@@ -145,6 +186,7 @@ void VykresliPolygonD(const tPlatno *Kde, int pocet, const double *body, const f
         n = SpocitejNormaluD(body + 6, body + 3, body);
     auto P = [&](int i) { return body + 3 * i; };
     if (Obrysy(Kde)) {
+        Nezachytitelne();
         // The fan as separate triangles, with edge flags so that only the polygon's own
         // edges draw and no diagonal.
         glBegin(GL_TRIANGLES);
@@ -161,10 +203,10 @@ void VykresliPolygonD(const tPlatno *Kde, int pocet, const double *body, const f
         glEdgeFlag(GL_TRUE);
         return;
     }
-    glBegin(GL_TRIANGLE_FAN);
-    glNormal3f(n.X, n.Y, n.Z);
-    for (int i = pocet - 1; i >= 0; --i) glVertex3dv(P(i));
-    glEnd();
+    ZBegin(GL_TRIANGLE_FAN);
+    ZNormal(n.X, n.Y, n.Z);
+    for (int i = pocet - 1; i >= 0; --i) ZVertexd(P(i));
+    ZEnd();
 }
 
 void VykresliPolygonOdkazy(const tPlatno *Kde, const std::vector<const double *> &body, const float *normala,
@@ -176,10 +218,10 @@ void VykresliPolygonOdkazy(const tPlatno *Kde, const std::vector<const double *>
         n = {normala[0], normala[1], normala[2]};
     else
         n = SpocitejNormaluD(body[2], body[1], body[0]);
-    glBegin(GL_TRIANGLE_FAN);
-    glNormal3f(n.X, n.Y, n.Z);
-    for (size_t i = body.size(); i-- > 0;) glVertex3dv(body[i]);
-    glEnd();
+    ZBegin(GL_TRIANGLE_FAN);
+    ZNormal(n.X, n.Y, n.Z);
+    for (size_t i = body.size(); i-- > 0;) ZVertexd(body[i]);
+    ZEnd();
 }
 
 void VykresliVejir(const tPlatno *Kde, const float vrchol[3], int pocet, const float *kruh, bool zachovatCulling) {
@@ -191,16 +233,16 @@ void VykresliVejir(const tPlatno *Kde, const float vrchol[3], int pocet, const f
         VyplnPolygonSingle(Kde, pocet, kruh, nn);
         return;
     }
-    glBegin(GL_TRIANGLE_FAN);
-    glNormal3f(n.X, n.Y, n.Z);
-    glVertex3fv(vrchol);
-    for (int i = pocet - 1; i >= 0; --i) glVertex3fv(kruh + 3 * i);
-    glVertex3fv(kruh + 3 * (pocet - 1));
-    glEnd();
+    ZBegin(GL_TRIANGLE_FAN);
+    ZNormal(n.X, n.Y, n.Z);
+    ZVertexf(vrchol);
+    for (int i = pocet - 1; i >= 0; --i) ZVertexf(kruh + 3 * i);
+    ZVertexf(kruh + 3 * (pocet - 1));
+    ZEnd();
 }
 
 void VykresliCaru(const tPlatno *, const tmglDynAxyz_D &body, bool uzavrena) {
-    if (body.PocetBodu() == 0) return;
+    if (body.PocetBodu() == 0 || Nezachytitelne()) return;
     glBegin(uzavrena ? GL_LINE_LOOP : GL_LINE_STRIP);
     for (int i = 0; i < body.PocetBodu(); ++i) glVertex3d(body[i].x, body[i].y, body[i].z);
     glEnd();
@@ -225,6 +267,8 @@ void VrcholZKombinace(double coords[3], void *[4], float[4], void **outData, voi
 static void Tesseluj(const tPlatno *Kde, const tmglDynAxyz_D &obrys, const float normala[3],
                      const std::vector<const tmglDynAxyz_D *> &diry, GLenum pravidlo, tGluVrcholProc vrcholProc,
                      tGluKombinaceProc kombinaceProc, void *data) {
+    // Vertices placed by the caller's own routine (draped on a terrain) go straight to OpenGL.
+    if (vrcholProc && Nezachytitelne()) return;
     UvolniPomocneVrcholy();
     GLUtesselator *t = gluNewTess();
     if (!t) return;
@@ -236,8 +280,11 @@ static void Tesseluj(const tPlatno *Kde, const tmglDynAxyz_D &obrys, const float
     gluTessCallback(t, GLU_TESS_COMBINE_DATA,
                     reinterpret_cast<_GLUfuncptr>(kombinaceProc ? kombinaceProc : &VrcholZKombinace));
     const bool obrysy = Obrysy(Kde);
-    if (obrysy) gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<_GLUfuncptr>(&HranaPriznak));
-    glNormal3fv(normala);
+    if (obrysy) {
+        Nezachytitelne();
+        gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<_GLUfuncptr>(&HranaPriznak));
+    }
+    ZNormal(normala[0], normala[1], normala[2]);
     gluTessBeginPolygon(t, data);
     auto kontura = [&](const tmglDynAxyz_D &k) {
         if (k.PocetBodu() == 0) return;
@@ -283,6 +330,7 @@ void VyplnPolygonSingle(const tPlatno *Kde, int pocet, const float *body, const 
 
 void VykresliValec(const tPlatno *Kde, bool otevreny, bool texturovany, double rDolni, double rHorni, double vyska,
                    int slices, int stacks) {
+    if (Nezachytitelne()) return;
     glPushAttrib(GL_POLYGON_BIT);
     const bool obrysy = Obrysy(Kde);
     if (!obrysy && otevreny && rHorni > 0) glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #include "canvas/gl/GeneralizedCylinders.h"
 
 #include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "core/Vzorce.h"
 
 #include <QOpenGLContext>
@@ -175,6 +176,11 @@ TVector3f tGeneralizedCylinders3D::Offset(int k, bool predni) const {
 
 void tGeneralizedCylinders3D::VykresliUsek() {
     if (fTvar->PocetBodu() == 0) return;
+    // Tubes are not kept as arrays: a receiver of faces is told so and its owner draws directly.
+    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
+        z->Selhal();
+        return;
+    }
     glBegin(GL_QUAD_STRIP);
     ProjdiUsek([](const TVector3f &n, const float *t, const TVector3f &p) {
         glNormal3f(n.X, n.Y, n.Z);

@@ -1,6 +1,7 @@
 // The OpenGL halves of textures and materials: binding a library texture through the
 // caches, and preparing a material's colour, hatch tile or texture for 3D faces.
 #include "canvas/gl/D3.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/TexturyCache.h"
@@ -39,6 +40,8 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
 }
 
 void tMaterial::mglPriprav(tPlatno *Kde) const {
+    // A catch keeps the material with the faces that follow, to prepare it when they are drawn.
+    if (D3::tZachyt *z = D3::AktZachyt()) z->Material(this);
     if (Kde && Kde->Dratene3D_obrysy) return;
     switch (Typ) {
     case tmBarva: {

@@ -183,7 +183,40 @@ std::vector<double> ObjektyNaZdi::PoziceProcek(int32_t n, double w, double F, co
     return p;
 }
 
+namespace {
+
+// Puts back the pen attributes a plan symbol changes, through the setters: they tell the
+// back end only of a real change, where restoring the whole pen would make it rebuild its
+// pen after every object.
+class tPeroSymbolu {
+public:
+    explicit tPeroSymbolu(tRPen &pero)
+        : fPero(pero), fStyl(pero.Style()), fSirka(pero.Width()), fKonce(pero.DashCapsRounded()) {}
+    ~tPeroSymbolu() {
+        fPero.SetStyle(fStyl);
+        fPero.SetWidth(fSirka);
+        fPero.SetDashCapsRounded(fKonce);
+    }
+    tPeroSymbolu(const tPeroSymbolu &) = delete;
+    tPeroSymbolu &operator=(const tPeroSymbolu &) = delete;
+
+private:
+    tRPen &fPero;
+    TPenStyle fStyl;
+    float fSirka;
+    bool fKonce;
+};
+
+} // namespace
+
 void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
+    if (!kde || !kde->UniCanvas) return;
+    const tPeroSymbolu pero(kde->UniCanvas->XXPen);
+    ZobrazBezObnovyPera(kde, vlastnik, vybrany, dolni, horni);
+}
+
+void tObjektNaZdi::ZobrazBezObnovyPera(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni,
+                                       double horni) const {
     if (!kde || !kde->UniCanvas || !vlastnik || PudorysZnazornit == zopNezobrazit) return;
     const int32_t radku = PocetYKresleni(), sloupcu = PocetXKresleni();
     if (PudorysZnazornit == zopAutomaticky) {
@@ -197,7 +230,6 @@ void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany,
     const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
     if (!(L > 0) || !std::isfinite(L)) return;
     tUniCanvas &c = *kde->UniCanvas;
-    TRPenRecall pero(c.XXPen);
     if (vybrany) c.XXPen.SetStyle(psDash);
     const double ux = dx / L, uy = dy / L;  // along the side toward vertex k
     // Left of the direction toward vertex k is the inside of a clockwise outline.
@@ -209,13 +241,15 @@ void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany,
         const tBod a1{pk1.xx + s1 * dx, pk1.yy + s1 * dy}, a2{pk1.xx + s2 * dx, pk1.yy + s2 * dy};
         c.XXPen.SetDashCapsRounded(false);
         c.Line(a1.xx, a1.yy, a2.xx, a2.yy);
-        c.XXPen.SetDashCapsRounded(true);
+        const uint8_t druh = PudorysZpusobOteviraniDveri;
+        const bool dvere = druh != zodZadne && druh <= zodPosuvneDoprava;
+        // Round caps only for what follows: a change the back end need not hear of otherwise.
+        if (vybrany || dvere) c.XXPen.SetDashCapsRounded(true);
         if (vybrany) {
             c.Line(a1.xx - 0.25 * lx, a1.yy - 0.25 * ly, a1.xx + 0.25 * lx, a1.yy + 0.25 * ly);
             c.Line(a2.xx - 0.25 * lx, a2.yy - 0.25 * ly, a2.xx + 0.25 * lx, a2.yy + 0.25 * ly);
         }
-        const uint8_t druh = PudorysZpusobOteviraniDveri;
-        if (druh == zodZadne || druh > zodPosuvneDoprava) continue;
+        if (!dvere) continue;
         const double W = (s2 - s1) * L;
         if (!(W > 0)) continue;
         const float sirkaPera = c.XXPen.Width();
@@ -253,7 +287,6 @@ void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany,
         }
         c.XXPen.SetWidth(sirkaPera);
     }
-    c.XXPen.SetStyle(psSolid);
 }
 
 void tObjektNaZdi::ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const {
@@ -349,7 +382,9 @@ void tObjektyNaZdi::DejExterniTextury(tExterniTextury *pouzite) const {
 }
 
 void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
-    for (const auto &o : fData) o->Zobraz(kde, vlastnik, vybrany, dolni, horni);
+    if (fData.empty() || !kde || !kde->UniCanvas) return;
+    const tPeroSymbolu pero(kde->UniCanvas->XXPen);
+    for (const auto &o : fData) o->ZobrazBezObnovyPera(kde, vlastnik, vybrany, dolni, horni);
 }
 
 // --- the archive ----------------------------------------------------------------------------

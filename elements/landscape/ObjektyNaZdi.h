@@ -48,6 +48,9 @@ public:
 
     // The plan symbol on the owner's side Bod; the heights pick the rows the plan cut meets.
     void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+    // The same, leaving the pen's style, width and caps as the symbol left them: for the list,
+    // which puts them back once after all its objects.
+    void ZobrazBezObnovyPera(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
     // The outline of the object (and of its panes) at an origin on the canvas, for previews.
     void ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const;
 

@@ -169,10 +169,23 @@ void tStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     UniBarvaBgra(kde, 16, nullptr, 0);
     kde->UniCanvas->Brush.SetStyle(bsClear);
-    if (Komunikace::BudeSrafovat(kde, Sel != 0, Srafovani))
-        Komunikace::Vysrafuj(kde, this, Sel != 0, Srafovani,
-                             Komunikace::BodyProKresleni(kde, ObrysStavby(*this, ax, ay, au), true));
-    KresliObrysStavby(kde, *this, ax, ay, au);
+    // An estate plan draws thousands of buildings: the hatch and an unselected outline share
+    // one set of fine points, made in buffers kept from one building to the next.
+    static thread_local tObrysPresny obrys;
+    static thread_local std::vector<tBod> body;
+    const bool srafovat = Komunikace::BudeSrafovat(kde, Sel != 0, Srafovani);
+    if (srafovat || Sel == 0) {
+        obrys.clear();
+        const tLomenaCara &l = Cara(0);
+        if (l.PocetVrcholu() >= 2)
+            PresneMereni::PridejCaru(obrys, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, Uhel + au, ax, ay);
+        Komunikace::BodyProKresleni(kde, obrys, true, body);
+    }
+    if (srafovat) Komunikace::Vysrafuj(kde, this, Sel != 0, Srafovani, body);
+    if (Sel == 0)
+        Komunikace::KresliBody(kde, body, UzavrenaCara(*this));
+    else
+        KresliObrysStavby(kde, *this, ax, ay, au);
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
     KresliObjektyNaZdech(kde, *this, 16, ObjektyNaZdi);
 }

@@ -2,6 +2,8 @@
 // Structures over a free ground outline that the user edits vertex by vertex: the building
 // with a roof, the gazebo and the pergola, and the rimmed pool, fountain and sandpit. Each
 // keeps its outline as its first line (a clockwise 3 x 3 m square to start with).
+#include <memory>
+
 #include "canvas/textury/Material.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "project/Lomenice.h"
@@ -31,6 +33,17 @@ public:
     double TloustkaStrechy = 0.05;
     tObjektyNaZdi ObjektyNaZdi;
     tSrafovaniVPudoryseObj Srafovani;
+
+    // Whether the 3D model is kept as triangle arrays between drawings (on by default; off
+    // draws every face anew, the reference the kept model is compared with).
+    static inline bool UchovavatModel3D = true;
+
+private:
+    // The 3D model kept since the last drawing, with the record and drawing settings it was
+    // made for: any edit of the building changes its record and so rebuilds the model.
+    struct tModel3D;
+    std::shared_ptr<tModel3D> fModel3D;
+    void KresliModel3D(tPlatno *kde, bool podlaha, bool pruhledna);
 };
 
 class tAltan : public tLomenice {

@@ -9,6 +9,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
 #include "elements/landscape/ObjektyNaZdi.h"
@@ -364,25 +365,25 @@ void ZapustenaPlocha_GL(tPlatno *kde, const tLomenice &prvek, double base, doubl
 
 } // namespace
 
-void tStavba::Zobraz_GL(tPlatno *kde) {
-    if (!kde || fCary.empty() || !std::isfinite(NadTerenem) || !std::isfinite(Base)) return;
+struct tStavba::tModel3D {
+    QByteArray Klic;
+    D3::tZachycenaGeometrie Geometrie;
+    bool Nezachytitelny = false;  // drawn face by face until the key changes
+};
+
+void tStavba::KresliModel3D(tPlatno *kde, bool podlaha, bool pruhledna) {
     const tTerenD3 *teren = D3::AktTeren(kde);
-    const bool naTerenu = teren && NadTerenem == 0;
-    // The floor: on the terrain in the surface pass, flat at the base otherwise.
-    if (naTerenu ? PruchodPovrchu(kde) : Pruchod3D(kde)) {
+    if (podlaha) {
         const tMaticeModelu matice;
         glTranslated(0, NadTerenem, 0);
         D3::NastavRezimBarev(kde, 2, false);
         PripravPlochu(kde, MaterialPodlahy);
-        const double h = teren ? Base : 0;
-        PlochaStavby(kde, AbsolutniObrys(*this), h, nullptr, 0, naTerenu);
+        PlochaStavby(kde, AbsolutniObrys(*this), teren ? Base : 0, nullptr, 0, false);
     }
-    if (!Pruchod3D(kde)) return;
     D3::NastavRezimBarev(kde, 2, false);
     const tMaticeModelu matice;
     glTranslated(X, 0, -Y);
     const double base = BaseSTerenem(kde, Base);
-    const bool pruhledna = MaterialSten.JePruhledny() || MaterialStrechy.JePruhledny() || ObjektyNaZdi.JePruhledny();
     Stavby3D::tParametryModelu p;
     p.X = X;
     p.Y = Y;
@@ -401,6 +402,51 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     p.PosunSvisle = NadTerenem;
     Stavby3D::VytvorModelZdiAStrechy_GL(kde, fCary[0], Uhel, p);
     ObjektyNaZdi.Zobraz_GL(kde, this, pruhledna, NadTerenem, Vyska, teren ? teren->MinZ() : 0, base, &MaterialSten);
+}
+
+void tStavba::Zobraz_GL(tPlatno *kde) {
+    if (!kde || fCary.empty() || !std::isfinite(NadTerenem) || !std::isfinite(Base)) return;
+    const tTerenD3 *teren = D3::AktTeren(kde);
+    const bool naTerenu = teren && NadTerenem == 0;
+    // The floor on a terrain is draped in the surface pass; off one it is part of the model.
+    if (naTerenu && PruchodPovrchu(kde)) {
+        const tMaticeModelu matice;
+        glTranslated(0, NadTerenem, 0);
+        D3::NastavRezimBarev(kde, 2, false);
+        PripravPlochu(kde, MaterialPodlahy);
+        PlochaStavby(kde, AbsolutniObrys(*this), Base, nullptr, 0, true);
+    }
+    if (!Pruchod3D(kde)) return;
+    const bool pruhledna = MaterialSten.JePruhledny() || MaterialStrechy.JePruhledny() || ObjektyNaZdi.JePruhledny();
+    if (!UchovavatModel3D || kde->Dratene3D_obrysy) {
+        KresliModel3D(kde, !naTerenu, pruhledna);
+        return;
+    }
+    // The key: the record, and every drawing setting that changes the faces or their state
+    // (the colour mode as this kind sets it, not as the element drawn before left it).
+    D3::NastavRezimBarev(kde, 2, false);
+    // One stream for every building's key: its buffer is not made anew in every frame.
+    static thread_local TMemoryStream klic;
+    klic.SetSize(0);
+    Put(klic);
+    WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
+                D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev));
+    if (!fModel3D || fModel3D->Klic != klic.Data()) {
+        auto model = std::make_shared<tModel3D>();
+        {
+            D3::tZachyt zachyt(model->Geometrie, !pruhledna);
+            KresliModel3D(kde, !naTerenu, pruhledna);
+            model->Nezachytitelny = !zachyt.Uspel();
+        }
+        model->Klic = klic.Data();
+        fModel3D = std::move(model);
+    }
+    if (fModel3D->Nezachytitelny) {
+        KresliModel3D(kde, !naTerenu, pruhledna);
+        return;
+    }
+    D3::NastavRezimBarev(kde, 2, false);
+    fModel3D->Geometrie.Vykresli(kde);
 }
 
 void tAltan::Zobraz_GL(tPlatno *kde) {

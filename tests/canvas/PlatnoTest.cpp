@@ -267,6 +267,23 @@ TEST(UniCanvas, PeroOznamujeJenZmenyAHlidaNejmensiSirku) {
     }
     EXPECT_EQ(pero.Style(), psSolid);
     EXPECT_FLOAT_EQ(pero.Width(), 2);
+    // Putting back tells of the change once; a recall around nothing changed tells nothing.
+    {
+        const int pred = zmen;
+        { TRPenRecall zpet(pero); }
+        EXPECT_EQ(zmen, pred);
+        {
+            TRPenRecall zpet(pero);
+            pero.SetDashCapsRounded(!pero.DashCapsRounded());
+        }
+        EXPECT_EQ(zmen, pred + 2);
+        {
+            TRPenRecall zpet(pero);
+            pero.SetUserDashes({3, 4});
+        }
+        EXPECT_EQ(zmen, pred + 4);
+        EXPECT_EQ(pero.UserDashes(), tDruhyCarCarky({1, 2}));
+    }
 }
 
 TEST(UniCanvas, ObdelnikAPolyPolyLineZakladu) {

@@ -31,6 +31,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "core/ConfigDat.h"
 #include "core/Chyby.h"
 #include "core/FormatySchranky.h"
 #include "core/Stream.h"
@@ -731,21 +732,9 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     aZarovnatSvisleStred = tlacitko(pHlavni, lRoztazeni, QStringLiteral("Zarovnat svisle na střed"),
                                     QStringLiteral("Posunout svisle na střed vzhledem ke krajům strany"));
 
-    // The frames hand over a context that has not begun drawing yet.
-    const auto kresleni = [](auto kresli) {
-        return [kresli](tPlatno &p) {
-            if (!p.UniCanvas) return;
-            p.UniCanvas->BeginDraw();
-            struct tKonecKresleni {
-                tUniCanvas &c;
-                ~tKonecKresleni() { c.EndDraw(); }
-            } konec{*p.UniCanvas};
-            kresli(p);
-        };
-    };
-    frNahledRodic->Kresli = kresleni([this](tPlatno &p) { KresliPudorys(p); });
-    frNahledStrana->Kresli = kresleni([this](tPlatno &p) { KresliStranu(p); });
-    frNahledObjekt->Kresli = kresleni([this](tPlatno &p) { KresliObjekt(p); });
+    frNahledRodic->Kresli = [this](tPlatno &p) { KresliPudorys(p); };
+    frNahledStrana->Kresli = [this](tPlatno &p) { KresliStranu(p); };
+    frNahledObjekt->Kresli = [this](tPlatno &p) { KresliObjekt(p); };
     frNahledRodic->PaintBox->installEventFilter(this);
     frNahledRodic->PaintBox->setMouseTracking(true);
     frNahledStrana->PaintBox->installEventFilter(this);
@@ -886,6 +875,8 @@ void TObjektNaZdiForm::Nastav2(const tObjektHT *prvek, double maxHloubka, double
         gNahledRodic->setTitle(QStringLiteral("Prvek v půdorysu (%1):").arg(typ));
     }
     tProjekt *projekt = prvek ? prvek->DejProjekt() : nullptr;
+    // The element is seen as in the plan window: on the plan's working-area colour.
+    frNahledRodic->PozadiBgra = ConfigDat::Config().DejBarevneSchema(toPudorys).BarvaPlochyBgra | 0xFF000000u;
     frNahledRodic->NastavPrvek(projekt, fPrvek, 1.0);
     Pages->setCurrentIndex(0);
     VyberStranu(0);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
 #include "project/ObjektHT.h"
 #include "project/Prvky.h"
 
@@ -192,7 +193,8 @@ bool TfrNahledFrame::eventFilter(QObject *o, QEvent *e) {
     if (o == PaintBox && e->type() == QEvent::Resize) PrepocitejPlatno();
     if (o == PaintBox && e->type() == QEvent::Paint) {
         QPainter bg(PaintBox);
-        bg.fillRect(PaintBox->rect(), Qt::white);
+        const TAlphaColor pozadi = PozadiBgra | 0xFF000000u;
+        bg.fillRect(PaintBox->rect(), QColor(int((pozadi >> 16) & 0xFF), int((pozadi >> 8) & 0xFF), int(pozadi & 0xFF)));
         bg.end();
         if (Kresli) {
             // The context draws on the area; the mapping stays the frame's.
@@ -203,8 +205,16 @@ bool TfrNahledFrame::eventFilter(QObject *o, QEvent *e) {
             Platno->PosunX = px;
             Platno->PosunY = py;
             PrepocitejPlatno();
+            // Every owner gets a canvas that has begun drawing; the end comes whatever happens.
+            struct tKonecKresleni {
+                tPlatno &p;
+                ~tKonecKresleni() {
+                    if (p.UniCanvas) p.UniCanvas->EndDraw();
+                    p.UvolniUniCanvas();
+                }
+            } konec{*Platno};
+            if (Platno->UniCanvas) Platno->UniCanvas->BeginDraw();
             Kresli(*Platno);
-            Platno->UvolniUniCanvas();
         }
         return true;
     }

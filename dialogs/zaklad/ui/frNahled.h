@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Barva.h"
 #include "core/Obalky.h"
 
 class QScrollBar;
@@ -39,8 +40,12 @@ public:
     void LupaAkorat();
     void Vycentruj();
 
-    // The owner's drawing, called from the area's paint event with the prepared context.
+    // The owner's drawing, called from the area's paint event with the prepared context, its
+    // canvas begun (and ended after the call, also when the drawing fails).
     std::function<void(tPlatno &platno)> Kresli;
+    // The area's background (opaque; white unless the owner sets another, as a plan preview
+    // takes the plan's working-area colour).
+    TAlphaColor PozadiBgra = 0xFFFFFFFFu;
 
     QWidget *PaintBox;
     QScrollBar *sbVertikalni, *sbHorizontalni;

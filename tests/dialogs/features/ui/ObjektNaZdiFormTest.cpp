@@ -28,6 +28,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/Chyby.h"
+#include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
 #include "dialogs/zaklad/ui/frNahled.h"
 #include "core/Stream.h"
@@ -723,6 +724,27 @@ TEST(WallObjectEditor, PreviewsShowTheSideItsObjectsAndPickASideByClick) {
     QTest::mouseClick(pudorys, Qt::LeftButton, Qt::NoModifier, QPoint(int(px), int(py)));
     EXPECT_EQ(t.f.Editor.VybranyBod, 2);
     EXPECT_TRUE(t.zaznam.zaznamy.empty());
+}
+
+TEST(WallObjectEditor, ThePlanPreviewLiesOnThePlansWorkingAreaColour) {
+    tConfigBarvy &schema = ConfigDat::Config().DejBarevneSchemaOdkaz(toPudorys);
+    const TAlphaColor puvodni = schema.BarvaPlochyBgra;
+    schema.BarvaPlochyBgra = 0xFF204060u;
+    {
+        tOknoEditoru t;
+        QWidget *pudorys = t.f.frNahledRodic->PaintBox;
+        const QImage img = pudorys->grab().toImage();
+        // A corner far from the building, and the building's outline still drawn on it.
+        EXPECT_EQ(img.pixelColor(2, 2), QColor(0x20, 0x40, 0x60));
+        double px = 0, py = 0;
+        t.f.frNahledRodic->Platno->TransMonXyDouble(-2.5, 0, px, py);
+        bool obrys = false;
+        for (int dx = -2; dx <= 2; ++dx) obrys = obrys || img.pixelColor(int(px) + dx, int(py)) != QColor(0x20, 0x40, 0x60);
+        EXPECT_TRUE(obrys);
+        // The side and object previews stay white.
+        EXPECT_EQ(t.f.frNahledObjekt->PaintBox->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+    }
+    schema.BarvaPlochyBgra = puvodni;
 }
 
 TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
 #include "dialogs/zaklad/ui/frNahled.h"
 
 namespace {
@@ -91,14 +92,42 @@ TEST_F(NahledFrame_, ScrollBarsMoveTheViewAndCentrBringsItBack) {
 TEST_F(NahledFrame_, TheOwnerDrawsThroughTheFramesMapping) {
     int volani = 0;
     QPointF stred;
+    bool zacato = false;
     f.Kresli = [&](tPlatno &p) {
         ++volani;
         double x = 0, y = 0;
         p.TransMonXyDouble(12, 21, x, y);
         stred = {x, y};
+        // The frame has begun the canvas: the owner does not wrap its drawing itself.
+        zacato = p.UniCanvas && p.UniCanvas->IsDrawing();
     };
     f.PaintBox->repaint();
     EXPECT_EQ(volani, 1);
+    EXPECT_TRUE(zacato);
+    // Ended and handed back after the drawing.
+    EXPECT_EQ(f.Platno->UniCanvas, nullptr);
     EXPECT_NEAR(stred.x(), f.PaintBox->width() / 2, 1);
     EXPECT_NEAR(stred.y(), f.PaintBox->height() / 2, 1);
+}
+
+TEST_F(NahledFrame_, TheAreaIsFilledWithItsBackgroundUnderTheOwnersDrawing) {
+    struct {
+        const char *nazev;
+        TAlphaColor pozadi;
+        QColor ocekavana;
+    } const pripady[] = {
+        {"white unless set", 0xFFFFFFFFu, QColor(255, 255, 255)},
+        {"the owner's colour", 0xFF204060u, QColor(0x20, 0x40, 0x60)},
+        {"always opaque", 0x00336699u, QColor(0x33, 0x66, 0x99)},
+    };
+    f.Kresli = [](tPlatno &p) { p.UniCanvas->Line(11, 21, 13, 21); };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        if (c.pozadi != 0xFFFFFFFFu) f.PozadiBgra = c.pozadi;
+        const QImage obraz = f.PaintBox->grab().toImage();
+        EXPECT_EQ(obraz.pixelColor(2, 2), c.ocekavana);
+        // The owner's line lies on it.
+        const QPointF a = Obraz(12, 21);
+        EXPECT_NE(obraz.pixelColor(int(a.x()), int(a.y())), c.ocekavana);
+    }
 }

@@ -198,6 +198,82 @@ TEST(StructuresGl, GlassIsSeenThroughTheOpeningCutIntoTheWall) {
     }
 }
 
+// Pixels whose colour differs by more than a rounding step.
+int RuznychPixelu(const QImage &a, const QImage &b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
+                std::abs(p.blue() - q.blue()) > 2)
+                ++n;
+        }
+    return n;
+}
+
+TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
+    // A building seen at an angle from the front and above, so that the front and right walls,
+    // the roof and the front window show. Each edit goes into a building whose model is kept
+    // from the drawing before: the kept drawing must show the edit (it differs from the one
+    // before) and match a drawing made face by face.
+    struct tPripad {
+        const char *nazev;
+        void (*uprava)(tStavba &);
+    };
+    const tPripad pripady[] = {
+        {"a window added", [](tStavba &s) { s.ObjektyNaZdi.Pridej(Okno(2), 0); }},
+        {"the window widened in place", [](tStavba &s) { s.ObjektyNaZdi[0].Sirka = 2.0; }},
+        {"glass material", [](tStavba &s) { s.ObjektyNaZdi[0].VyplnMaterial.SetBarva(40, 0, 0); }},
+        // Lower than the windows' tops: they are left out, their holes too.
+        {"wall height", [](tStavba &s) { s.Vyska = 1.6; }},
+        {"roof kind and overhang", [](tStavba &s) {
+             s.TypStrechy = 2;
+             s.PresahStrechy = 0.4;
+         }},
+        {"wall material", [](tStavba &s) { s.MaterialSten.SetBarva(3, 0, 0); }},
+        // A hatch tile takes its coordinates from each wall's own texture planes.
+        {"hatched walls and roof", [](tStavba &s) {
+             s.MaterialSten.SetBarva(3, 5, 0);
+             s.MaterialStrechy.SetBarva(4, 3, 0);
+         }},
+        {"moved", [](tStavba &s) { s.X += 0.5; }},
+        {"vertex dragged", [](tStavba &s) {
+             auto v = s.Cara(0).Vrcholy;
+             v[2].xx += 0.6;
+             s.OdstranCary();
+             s.VytvorCaru(4, v.data(), 0xF00B);
+         }},
+    };
+    tPohledStavby v(false);
+    glMatrixMode(GL_MODELVIEW);
+    glRotated(25, 1, 0, 0);
+    glRotated(-30, 0, 1, 0);
+    tStavba s(nullptr);
+    s.TypStrechy = 1;
+    s.ObjektyNaZdi.Pridej(Okno(3), 0);
+    const auto kresli = [&v, &s](bool uchovat) {
+        v.Vycisti();
+        tStavba::UchovavatModel3D = uchovat;
+        const tStavGl pred = tStavGl::Zjisti(v.kde);
+        s.Zobraz_GL(&v.kde);
+        tStavba::UchovavatModel3D = true;
+        EXPECT_TRUE(tStavGl::Zjisti(v.kde) == pred);
+        return v.Obraz();
+    };
+    const int pixelu = kStranaObrazuSt * kStranaObrazuSt;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QImage pred = kresli(true);
+        c.uprava(s);
+        const QImage uchovany = kresli(true), znovu = kresli(true), cerstvy = kresli(false);
+        EXPECT_GT(RuznychPixelu(uchovany, pred), 50);
+        // Points rounded to floats once more than OpenGL rounds them may move an edge pixel.
+        EXPECT_LT(RuznychPixelu(uchovany, cerstvy), pixelu / 500);
+        EXPECT_EQ(RuznychPixelu(znovu, uchovany), 0);
+    }
+}
+
 TEST(StructuresGl, HolesOnlyForCopiesOnTheWall) {
     // A side 3 m long, wall from 0 to 2.5; the window is 1.2 x 1.4 m without a frame, then
     // with frames that make it 1.3 m wide.

@@ -1,0 +1,308 @@
+#include "canvas/textury/ZachytGeometrie.h"
+
+#include <cmath>
+
+#include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
+
+namespace {
+
+D3::tZachyt *gAktZachyt = nullptr;
+
+// Column-major 4 x 4 matrices as OpenGL keeps them.
+void NasobMatice(const double a[16], const double b[16], double r[16]) {
+    for (int c = 0; c < 4; ++c)
+        for (int radek = 0; radek < 4; ++radek) {
+            double s = 0;
+            for (int k = 0; k < 4; ++k) s += a[k * 4 + radek] * b[c * 4 + k];
+            r[c * 4 + radek] = s;
+        }
+}
+
+bool InverzeMatice(const double m[16], double inv[16]) {
+    inv[0] = m[5] * m[10] * m[15] - m[5] * m[11] * m[14] - m[9] * m[6] * m[15] + m[9] * m[7] * m[14] +
+             m[13] * m[6] * m[11] - m[13] * m[7] * m[10];
+    inv[4] = -m[4] * m[10] * m[15] + m[4] * m[11] * m[14] + m[8] * m[6] * m[15] - m[8] * m[7] * m[14] -
+             m[12] * m[6] * m[11] + m[12] * m[7] * m[10];
+    inv[8] = m[4] * m[9] * m[15] - m[4] * m[11] * m[13] - m[8] * m[5] * m[15] + m[8] * m[7] * m[13] +
+             m[12] * m[5] * m[11] - m[12] * m[7] * m[9];
+    inv[12] = -m[4] * m[9] * m[14] + m[4] * m[10] * m[13] + m[8] * m[5] * m[14] - m[8] * m[6] * m[13] -
+              m[12] * m[5] * m[10] + m[12] * m[6] * m[9];
+    inv[1] = -m[1] * m[10] * m[15] + m[1] * m[11] * m[14] + m[9] * m[2] * m[15] - m[9] * m[3] * m[14] -
+             m[13] * m[2] * m[11] + m[13] * m[3] * m[10];
+    inv[5] = m[0] * m[10] * m[15] - m[0] * m[11] * m[14] - m[8] * m[2] * m[15] + m[8] * m[3] * m[14] +
+             m[12] * m[2] * m[11] - m[12] * m[3] * m[10];
+    inv[9] = -m[0] * m[9] * m[15] + m[0] * m[11] * m[13] + m[8] * m[1] * m[15] - m[8] * m[3] * m[13] -
+             m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
+    inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] + m[8] * m[2] * m[13] +
+              m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
+    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] +
+             m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
+    inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] - m[4] * m[3] * m[14] -
+             m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
+    inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] + m[4] * m[3] * m[13] +
+              m[12] * m[1] * m[7] - m[12] * m[3] * m[5];
+    inv[14] = -m[0] * m[5] * m[14] + m[0] * m[6] * m[13] + m[4] * m[1] * m[14] - m[4] * m[2] * m[13] -
+              m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
+    inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] - m[5] * m[3] * m[10] -
+             m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
+    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] +
+             m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
+    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
+              m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
+              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    const double det = m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
+    if (!(std::abs(det) > 1e-300) || !std::isfinite(det)) return false;
+    for (int i = 0; i < 16; ++i) inv[i] /= det;
+    return true;
+}
+
+// Whether the upper 3 x 3 of m turns without scaling or shearing: then it carries normals
+// as the model matrix does.
+bool JenOtoceni(const double m[16]) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double s = 0;
+            for (int k = 0; k < 3; ++k) s += m[i * 4 + k] * m[j * 4 + k];
+            if (std::abs(s - (i == j ? 1.0 : 0.0)) > 1e-9) return false;
+        }
+    return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1;
+}
+
+}  // namespace
+
+namespace D3 {
+
+tZachyt *AktZachyt() { return gAktZachyt; }
+
+tZachyt::tZachyt(tZachycenaGeometrie &cil, bool seskupit) : fCil(cil), fSeskupit(seskupit) {
+    fCil.Vyprazdni();
+    if (gAktZachyt || AktPrijemcePloch()) {
+        // Catches do not nest: the inner one fails, so that its owner draws face by face.
+        fSelhal = true;
+        return;
+    }
+    double m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    if (!InverzeMatice(m, fZaklad)) fSelhal = true;
+    gAktZachyt = this;
+    fPredchozi = NastavPrijemcePloch(this);
+}
+
+tZachyt::~tZachyt() {
+    if (gAktZachyt == this) {
+        gAktZachyt = nullptr;
+        NastavPrijemcePloch(fPredchozi);
+    }
+    if (fSelhal) fCil.Vyprazdni();
+}
+
+void tZachyt::Material(const tMaterial *m) {
+    if (!m) return;
+    fMaterial = *m;
+    fMaMaterial = true;
+}
+
+tZachycenaGeometrie::tDavka &tZachyt::Davka() {
+    const bool textura = glIsEnabled(GL_TEXTURE_2D), alfa = glIsEnabled(GL_ALPHA_TEST),
+               culling = glIsEnabled(GL_CULL_FACE);
+    const bool souradnice = textura && glIsEnabled(GL_TEXTURE_GEN_S);
+    auto &davky = fCil.fDavky;
+    const auto stejna = [&](const tZachycenaGeometrie::tDavka &d) {
+        return d.Textura == textura && d.AlfaTest == alfa && d.Culling == culling &&
+               d.SouradniceTextury == souradnice && d.MaMaterial == fMaMaterial &&
+               (!fMaMaterial || !d.Material.JeOdlisny(&fMaterial));
+    };
+    // Opaque faces of one state are drawn together whatever came between: the faces of a
+    // model do not overlap, so with the depth test their order does not change the picture.
+    // Blended faces keep their order.
+    fDavka = -1;
+    if (fSeskupit) {
+        for (size_t i = 0; i < davky.size() && fDavka < 0; ++i)
+            if (stejna(davky[i])) fDavka = int(i);
+    } else if (!davky.empty() && stejna(davky.back())) {
+        fDavka = int(davky.size() - 1);
+    }
+    if (fDavka < 0) {
+        tZachycenaGeometrie::tDavka d;
+        d.Material = fMaterial;
+        d.MaMaterial = fMaMaterial;
+        d.Textura = textura;
+        d.AlfaTest = alfa;
+        d.Culling = culling;
+        d.SouradniceTextury = souradnice;
+        davky.push_back(std::move(d));
+        fDavka = int(davky.size() - 1);
+    }
+    return davky[size_t(fDavka)];
+}
+
+void tZachyt::Begin(GLenum typ) {
+    if (fUvnitr) fSelhal = true;
+    fUvnitr = true;
+    fTyp = typ;
+    fVrcholy.clear();
+    if (fSelhal) return;
+    if (typ != GL_TRIANGLES && typ != GL_TRIANGLE_FAN && typ != GL_TRIANGLE_STRIP && typ != GL_QUADS &&
+        typ != GL_POLYGON) {
+        fSelhal = true;
+        return;
+    }
+    double m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    NasobMatice(fZaklad, m, fRelativni);
+    if (!JenOtoceni(fRelativni)) fSelhal = true;
+    if (glIsEnabled(GL_TEXTURE_2D) && glIsEnabled(GL_TEXTURE_GEN_S)) {
+        GLint rezimS = 0, rezimT = 0;
+        glGetTexGeniv(GL_S, GL_TEXTURE_GEN_MODE, &rezimS);
+        glGetTexGeniv(GL_T, GL_TEXTURE_GEN_MODE, &rezimT);
+        if (rezimS != GL_OBJECT_LINEAR || rezimT != GL_OBJECT_LINEAR || !glIsEnabled(GL_TEXTURE_GEN_T)) {
+            fSelhal = true;
+            return;
+        }
+        glGetTexGendv(GL_S, GL_OBJECT_PLANE, fRovinaS);
+        glGetTexGendv(GL_T, GL_OBJECT_PLANE, fRovinaT);
+        glGetDoublev(GL_TEXTURE_MATRIX, fMaticeTextury);
+    }
+}
+
+void tZachyt::Normal(float x, float y, float z) {
+    fNormala[0] = x;
+    fNormala[1] = y;
+    fNormala[2] = z;
+}
+
+void tZachyt::Vertex(double x, double y, double z) {
+    if (!fUvnitr || fSelhal) {
+        if (!fUvnitr) fSelhal = true;
+        return;
+    }
+    tVrcholZachytu v;
+    const double *r = fRelativni;
+    v.p[0] = r[0] * x + r[4] * y + r[8] * z + r[12];
+    v.p[1] = r[1] * x + r[5] * y + r[9] * z + r[13];
+    v.p[2] = r[2] * x + r[6] * y + r[10] * z + r[14];
+    const float *n = fNormala;
+    v.n[0] = float(r[0] * n[0] + r[4] * n[1] + r[8] * n[2]);
+    v.n[1] = float(r[1] * n[0] + r[5] * n[1] + r[9] * n[2]);
+    v.n[2] = float(r[2] * n[0] + r[6] * n[1] + r[10] * n[2]);
+    // Object-linear coordinates come from the point as given, before the model matrix.
+    const double s = fRovinaS[0] * x + fRovinaS[1] * y + fRovinaS[2] * z + fRovinaS[3];
+    const double t = fRovinaT[0] * x + fRovinaT[1] * y + fRovinaT[2] * z + fRovinaT[3];
+    const double *T = fMaticeTextury;
+    v.t[0] = float(T[0] * s + T[4] * t + T[12]);
+    v.t[1] = float(T[1] * s + T[5] * t + T[13]);
+    fVrcholy.push_back(v);
+}
+
+void tZachyt::PridejVrchol(size_t i) {
+    tZachycenaGeometrie::tDavka &d = fCil.fDavky[size_t(fDavka)];
+    const tVrcholZachytu &v = fVrcholy[i];
+    d.Body.insert(d.Body.end(), {float(v.p[0]), float(v.p[1]), float(v.p[2])});
+    d.Normaly.insert(d.Normaly.end(), {v.n[0], v.n[1], v.n[2]});
+    if (d.SouradniceTextury) d.Textury.insert(d.Textury.end(), {v.t[0], v.t[1]});
+}
+
+void tZachyt::Trojuhelnik(size_t a, size_t b, size_t c) {
+    PridejVrchol(a);
+    PridejVrchol(b);
+    PridejVrchol(c);
+}
+
+void tZachyt::End() {
+    if (!fUvnitr) fSelhal = true;
+    fUvnitr = false;
+    if (fSelhal) return;
+    const size_t n = fVrcholy.size();
+    if (n < 3) return;
+    Davka();
+    switch (fTyp) {
+    case GL_TRIANGLES:
+        for (size_t i = 0; i + 2 < n; i += 3) Trojuhelnik(i, i + 1, i + 2);
+        break;
+    case GL_TRIANGLE_FAN:
+    case GL_POLYGON:
+        for (size_t i = 1; i + 1 < n; ++i) Trojuhelnik(0, i, i + 1);
+        break;
+    case GL_TRIANGLE_STRIP:
+        // Every other triangle of a strip is turned round to keep the strip's facing.
+        for (size_t i = 0; i + 2 < n; ++i) {
+            if (i % 2 == 0)
+                Trojuhelnik(i, i + 1, i + 2);
+            else
+                Trojuhelnik(i + 1, i, i + 2);
+        }
+        break;
+    case GL_QUADS:
+        for (size_t i = 0; i + 3 < n; i += 4) {
+            Trojuhelnik(i, i + 1, i + 2);
+            Trojuhelnik(i, i + 2, i + 3);
+        }
+        break;
+    default:
+        fSelhal = true;
+    }
+}
+
+int tZachycenaGeometrie::PocetTrojuhelniku() const {
+    size_t n = 0;
+    for (const tDavka &d : fDavky) n += d.Body.size() / 9;
+    return int(n);
+}
+
+void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
+    if (fDavky.empty()) return;
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GLenum(rezim));
+    for (const tDavka &d : fDavky) {
+        if (d.Body.empty()) continue;
+        if (d.MaMaterial) d.Material.mglPriprav(kde);
+        if (d.Textura && !TexturyPotlaceny) {
+            glEnable(GL_TEXTURE_2D);
+            TexturyZapnuty = true;
+        } else {
+            glDisable(GL_TEXTURE_2D);
+            TexturyZapnuty = false;
+        }
+        // The kept coordinates replace the object planes.
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        if (d.AlfaTest)
+            glEnable(GL_ALPHA_TEST);
+        else
+            glDisable(GL_ALPHA_TEST);
+        if (d.Culling)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        if (d.SouradniceTextury && d.Textury.size() * 3 == d.Body.size() * 2) {
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glTexCoordPointer(2, GL_FLOAT, 0, d.Textury.data());
+        } else {
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+        glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
+        glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.Body.size() / 3));
+    }
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GLenum(rezim));
+    glPopClientAttrib();
+    ZapniTextury(false);
+    if (culling)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+}  // namespace D3
