@@ -5,6 +5,9 @@
 //   cesta <width> <x y>...    a path through the points (metres)
 //   plocha <x y>...           a paved area with these corners
 //   jezirko <x y>...          a pond with these corners
+//   prvek <kind code> <x y>... an element of any kind with its factory settings at the first
+//                             point; a kind drawn along a line gets the points as its vertices,
+//                             closed when the last point repeats the first
 // Exit code 0 on success, 1 on a bad source (the line is named), 2 when the file cannot be written.
 #include <QApplication>
 #include <QFile>
@@ -16,6 +19,8 @@
 
 #include "core/Chyby.h"
 #include "elements/landscape/Komunikace.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "shell/ui/StartRegistrace.h"
 
@@ -71,16 +76,40 @@ int main(int argc, char **argv) {
             ok = ok && jedno;
         }
         double sirka = 0;
-        if (ok && druh == QLatin1String("cesta") && !c.empty()) {
+        const bool sKodem = druh == QLatin1String("cesta") || druh == QLatin1String("prvek");
+        if (ok && sKodem && !c.empty()) {
             sirka = c.front();
             c.erase(c.begin());
         }
-        const size_t min = druh == QLatin1String("cesta") ? 4 : 6;
+        const size_t min = druh == QLatin1String("prvek") ? 2 : druh == QLatin1String("cesta") ? 4 : 6;
         if (!ok || c.size() < min || c.size() % 2) {
             std::fprintf(stderr, "%s:%d: bad line\n", qPrintable(a[1]), cislo);
             return 1;
         }
-        if (druh == QLatin1String("cesta")) Prvek<tCesta>(p.get(), c, 0xF003)->Sirka = sirka;
+        if (druh == QLatin1String("prvek")) {
+            if (!KodyPrvku::NajdiKonstruktor(int16_t(sirka))) {
+                std::fprintf(stderr, "%s:%d: no element of kind %g\n", qPrintable(a[1]), cislo, sirka);
+                return 1;
+            }
+            std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(int16_t(sirka), p.get()));
+            auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            if (!pp) {
+                std::fprintf(stderr, "%s:%d: kind %g is no plan element\n", qPrintable(a[1]), cislo, sirka);
+                return 1;
+            }
+            pp->X = c[0];
+            pp->Y = c[1];
+            if (auto *l = dynamic_cast<tLomenice *>(pp); l && c.size() >= 4) {
+                std::vector<tVrchol> v;
+                for (size_t i = 0; i + 1 < c.size(); i += 2) v.push_back({c[i] - c[0], c[i + 1] - c[1], 0});
+                const bool uzavrena = v.size() > 3 && v.back().xx == 0 && v.back().yy == 0;
+                if (uzavrena) v.pop_back();
+                l->OdstranCary();
+                l->VytvorCaru(int32_t(v.size()), v.data(), uzavrena ? 0xF00B : 0xF003);
+            }
+            e->SetIdPrvku(p->VsechnyPrvky.Count() + 1);
+            p->VsechnyPrvky.Add(e.release());
+        } else if (druh == QLatin1String("cesta")) Prvek<tCesta>(p.get(), c, 0xF003)->Sirka = sirka;
         else if (druh == QLatin1String("plocha")) Prvek<tZpevnenaPlocha>(p.get(), c, 0xF00B);
         else if (druh == QLatin1String("jezirko")) Prvek<tJezirko>(p.get(), c, 0xF00B);
         else {
