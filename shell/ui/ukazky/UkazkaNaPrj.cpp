@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "core/Chyby.h"
+#include "core/Stream.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/VolnyText.h"
@@ -416,6 +417,20 @@ int main(int argc, char **argv) {
         if (!p->VytvorNoveOkno_Pudorys()) return 2;
         p->Uloz(false);
         p->Zavri();
+        p.reset();
+        // Read back as the program opens a project and written again: what ships is what the
+        // program itself writes once it has opened the sample (its elements initialised and
+        // repaired as after every reading), so opening and saving it changes no byte.
+        QFile f(QFileInfo(a[2]).absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly)) return 2;
+        TMemoryStream s(f.readAll());
+        f.close();
+        auto q = std::make_unique<tProjekt>();
+        q->NazevSouboru = QFileInfo(a[2]).absoluteFilePath();
+        q->ZadalNazevSouboru = true;
+        q->Get(s, false);
+        q->Uloz(false);
+        q->Zavri();
     } catch (const ExHortana &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Zprava()));
         return 2;
