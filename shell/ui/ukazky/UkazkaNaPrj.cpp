@@ -15,7 +15,9 @@
 //                             and the file of a shapefile underlay (in the data folder).
 //                             A rectangle (a print frame, a picture, a layout's plan area, 3D
 //                             view or section chart) takes its second point as the opposite
-//                             corner; a camera looks towards its second point.
+//                             corner; a camera looks towards its second point; a dimension
+//                             measures from its first to its second point, its line through
+//                             the third.
 //   otoc <degrees>            turns the element of the line above
 //   teren                     a terrain; its "bod <x y z>" and "hrana <a> <b>" lines follow
 //                             (points counted from 1); the edges complete their triangles
@@ -35,6 +37,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -45,7 +48,9 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
@@ -59,7 +64,9 @@
 #include "printing/OblastTisku.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
+#include "project/KodyPrikazu.h"
 #include "project/KodyPrvku.h"
+#include "project/Okna.h"
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "shell/ui/StartRegistrace.h"
@@ -144,6 +151,13 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
     }
     if (auto *t = dynamic_cast<tVolnyText *>(pp)) {
         if (!text.isEmpty()) t->Text = text;
+    } else if (auto *k = dynamic_cast<tKotaVykresu *>(pp); k && dva) {
+        // The two ends measured, the dimension line through the third point.
+        k->X = (c[0] + c[2]) / 2;
+        k->Y = (c[1] + c[3]) / 2;
+        k->BodyKoty[1] = tBod{c[0] - k->X, c[1] - k->Y};
+        k->BodyKoty[2] = tBod{c[2] - k->X, c[3] - k->Y};
+        if (c.size() >= 6) k->BodyKoty[0] = tBod{c[4] - k->X, c[5] - k->Y};
     } else if (auto *k = dynamic_cast<tPohled *>(pp)) {
         k->Jmeno = text;
         if (dva) k->Uhel = std::atan2(dy, dx);
@@ -414,7 +428,25 @@ int main(int argc, char **argv) {
         }
         p->NazevSouboru = QFileInfo(a[2]).absoluteFilePath();
         p->ZadalNazevSouboru = true;
-        if (!p->VytvorNoveOkno_Pudorys()) return 2;
+        IFormularOkna *okno = p->VytvorNoveOkno_Pudorys();
+        if (!okno) return 2;
+        // The plan opens on the garden: the window at the size a plan window has on a common
+        // screen, the last print frame (else the plot's boundary) shown whole in its middle.
+        if (auto *w = dynamic_cast<QWidget *>(okno)) {
+            w->resize(1200, 760);
+            // Shown once (on no screen) so that its drawing area takes its size.
+            w->show();
+            QCoreApplication::processEvents();
+        }
+        tObjektHT *celek = Posledni<tRamec>(p->VsechnyPrvky);
+        if (!celek) celek = Posledni<tHranice>(p->VsechnyPrvky);
+        if (celek) {
+            p->Select(celek, okno, true);
+            PosliPrikaz(okno, pkUkazVybrane);
+            // One step further out, for the smaller plan window of a smaller screen.
+            PosliPrikaz(okno, pkZmensitZobrazeni);
+            p->Deselect(okno);
+        }
         p->Uloz(false);
         p->Zavri();
         p.reset();
