@@ -160,7 +160,12 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
         if (c.size() >= 6) k->BodyKoty[0] = tBod{c[4] - k->X, c[5] - k->Y};
     } else if (auto *k = dynamic_cast<tPohled *>(pp)) {
         k->Jmeno = text;
-        if (dva) k->Uhel = std::atan2(dy, dx);
+        // A camera looks along (-sin Uhel, cos Uhel); its view data follow its place and turn.
+        if (dva) k->Uhel = std::atan2(-dx, dy);
+        k->Changed(chRotace, 0, 0);
+        // The perspective window a user opens from the plan starts where this camera stands.
+        if (auto *kamera = dynamic_cast<tPohledPerspektiva *>(k); kamera && kamera->DataPohledu && p->LastPerspDataObj)
+            p->LastPerspDataObj->Assign(kamera->DataPohledu.get());
     } else if (auto *v = dynamic_cast<tVlozenyPrvekDxf *>(pp)) {
         v->IdVyrobku = text;
     } else if (auto *s = dynamic_cast<tVlozenyPodkladShp *>(pp)) {
