@@ -1148,8 +1148,8 @@ void DruhyVSeznamu(const tPrvky &l, std::set<int> &kody) {
     }
 }
 
-// The sample garden opened from the command line: no window was shown on the way (the script
-// reads the log), every kind the program keeps stands in it, its element list is written out
+// The sample garden opened from the command line and its plan painted: no window was shown on
+// the way (the script reads the log), every kind the program keeps stands in it, its element list is written out
 // (seznam.bin), and it is saved as HORTANA_E2E_ULOZIT through the program's own save. The kinds it keeps
 // are the rows of the kind table with a class, less those whose element the repair after
 // loading takes out of every project.
@@ -1158,6 +1158,10 @@ void UkazkovaZahrada(THlavniOkno &w) {
     OVER(w.PocetProjektu() == 1 && w.Projekt(0)->NazevSouboru == soubor,
          QStringLiteral("the sample garden on the command line was not opened alone"));
     tProjekt *p = w.Projekt(0);
+    // The plan painted as a user sees it first: what its underlays and catalogue items tell
+    // after a paint comes now.
+    Plan(w)->Ukaz(false);
+    QTest::qWait(500);
     std::set<int> kody;
     DruhyVSeznamu(p->VsechnyPrvky, kody);
     DruhyVSeznamu(p->Rozvrzeni, kody);

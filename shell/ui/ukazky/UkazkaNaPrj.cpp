@@ -23,8 +23,8 @@
 //                             (points counted from 1); the edges complete their triangles
 //   rozvrzeni <w> <h> <name>  a print layout of that many millimetres; the "prvek" lines up to
 //                             "konec" are its items, at layout millimetres. A plan area shows
-//                             the last print frame of the plan, a 3D view the last camera view
-//                             and a section chart the last section line.
+//                             the last print frame of the plan, a 3D view the last perspective
+//                             camera and a section chart the last section line.
 //   dxf <file>                a DXF drawing of the data folder (named relative to it) attached
 //                             as the plan's underlay
 //   sit <file> <x y>... | <what>  a line of a shapefile that the build writes into the data
