@@ -6,6 +6,7 @@
 #include "exchange/dxf/DxfKodoveStranky.h"
 #include "exchange/dxf/DxfReader.h"
 #include "exchange/dxf/DxfTables.h"
+#include "core/SouborVDatech.h"
 
 // ---------------------------------------------------------------------------------------
 // tDxfObject
@@ -465,7 +466,7 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
 void tDxf::NeedLoadedFile() {
     if (fLoaded || fErrorLoading) return;
     try {
-        LoadFromFile(pFile->Soubor, nullptr, true);
+        LoadFromFile(SouborVDatech(pFile->Soubor), nullptr, true);
     } catch (const ExHortana &e) {
         // The load is not tried again (fErrorLoading stays set): the error is told once.
         fErrorLoading = true;

@@ -257,7 +257,10 @@ tDxf *tDxfHotoveObjekty::DejDxfPro2D(const tDxfHotovyObjekt *o, bool aZobrazitDo
 }
 
 tDxf *tDxfHotoveObjekty::DejDxfPro3D(const tDxfHotovyObjekt *o) {
-    if (!o) return nullptr;
+    // A product the maker gives no 3D drawing for has nothing to show in 3D: its row names no
+    // file, and reading the folder's nameless ".dxfints" only failed with a message at every
+    // frame.
+    if (!o || o->Soubor3D.trimmed().isEmpty()) return nullptr;
     tDxfInterniPolozkyJedenVyrobce *v = NajdiVyrobce(o->IdVyrobce);
     if (!v) return nullptr;
     tDxfLimitsWithSum rozsah;

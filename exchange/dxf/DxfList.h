@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "exchange/dxf/Dxf.h"
+#include "project/CastiObrazu.h"
 #include "project/PodkladyDxf.h"
 
-class tDxfList : public tPodkladyDxf {
+// It is also what the plan picture draws its underlay passes through.
+class tDxfList : public tPodkladyDxf, public IKresleniDxfPodkladu {
 public:
     tDxfList() = default;
     ~tDxfList() override;
@@ -26,6 +28,11 @@ public:
     // An underlay that cannot be loaded is told once, in a warning shown when the painting
     // is over (never inside it); the other underlays are still drawn.
     void ZOBRAZ_SPEC(tPlatno *Kde, bool KreslitPrvkyVPopredi, QObject *aPreruseni, bool &Prerusil) override;
+    // The plan picture's pass: vrstva 1 the underlays in front of the elements, 0 those
+    // behind them; input to the window stops it when the picture may be interrupted.
+    void ZobrazSpec(tPlatno *Kde, int vrstva, bool SmiPrerusit, bool &Prerusil, QObject *okno) override {
+        ZOBRAZ_SPEC(Kde, vrstva == 1, SmiPrerusit ? okno : nullptr, Prerusil);
+    }
     // An underlay that cannot be loaded is told as in ZOBRAZ_SPEC; the others are still drawn.
     void Zobraz_GL(tPlatno *Kde, QObject *aPreruseni, bool &Prerusil) override;
     void Posun(double dx, double dy) override;

@@ -11,6 +11,7 @@
 #include "core/Verze.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "core/SouborVDatech.h"
 
 namespace {
 // Whether the project hides attached geodata (projects that keep no such switch show it).
@@ -107,7 +108,7 @@ bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
         auto shp = std::make_unique<tEsriShp>();
         QString poskozeni;
         try {
-            shp->NactiZeSouboru(Soubor);
+            shp->NactiZeSouboru(SouborVDatech(Soubor));
             poskozeni = shp->Neuplnost();
         } catch (const ExStream &) {
             // A missing file leaves the underlay empty; the next use does not retry.

@@ -22,6 +22,9 @@
 //   ukazka    the start's switch panel opens the quiz in learning mode, which is closed, and
 //            then designs; "Otevřít ukázkový projekt...": the first sample of the built
 //            archive opened
+//   zahrada_ukazka  the sample garden opened from the command line holds every kind the
+//            program keeps; its element list written out, it is saved as HORTANA_E2E_ULOZIT,
+//            the program closed
 //   zavlahy   new project; a sprinkler model added to the catalogue ("Zavlažovací systémy..."),
 //            a sprinkler taking it from the picker its dialog opens, a pipe drawn from it, the
 //            section given a colour ("Označení závlah..."), the bill of materials (its menu
@@ -78,6 +81,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <functional>
+#include <memory>
 
 #include "core/Stream.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
@@ -1580,6 +1584,60 @@ const QStringList kVzdyZakazane{
     QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"),
 };
 
+// Every kind code of a list and of the lists its elements hold (a terrain's points, a
+// layout's items).
+void DruhyVSeznamu(const tPrvky &l, std::set<int> &kody) {
+    for (int i = 0; i < l.Count(); ++i) {
+        tObjektHT *e = l.GetItem(i);
+        kody.insert(e->WhoAmI(nullptr, nullptr));
+        if (const tPrvky *s = e->JakoSeznamPrvku()) DruhyVSeznamu(*s, kody);
+        if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(e)) DruhyVSeznamu(rt->Prvky, kody);
+    }
+}
+
+// The sample garden opened from the command line and its plan painted: no window was shown on
+// the way (the script reads the log), every kind the program keeps stands in it, its element list is written out
+// (seznam.bin), and it is saved as HORTANA_E2E_ULOZIT through the program's own save. The kinds it keeps
+// are the rows of the kind table with a class, less those whose element the repair after
+// loading takes out of every project.
+void UkazkovaZahrada(THlavniOkno &w) {
+    const QString soubor = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
+    OVER(w.PocetProjektu() == 1 && w.Projekt(0)->NazevSouboru == soubor,
+         QStringLiteral("the sample garden on the command line was not opened alone"));
+    tProjekt *p = w.Projekt(0);
+    // The plan painted as a user sees it first: what its underlays and catalogue items tell
+    // after a paint comes now.
+    Plan(w)->Ukaz(false);
+    QTest::qWait(500);
+    std::set<int> kody;
+    DruhyVSeznamu(p->VsechnyPrvky, kody);
+    DruhyVSeznamu(p->Rozvrzeni, kody);
+    DruhyVSeznamu(p->Teren, kody);
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    QStringList chybi;
+    int druhu = 0;
+    for (int i = 0; i < pocet; ++i) {
+        const int16_t kod = tabulka[i].Kod;
+        if (!KodyPrvku::NajdiKonstruktor(kod)) continue;
+        std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(kod, p));
+        bool opraveno = false, odstranit = false;
+        e->Oprav(opraveno, odstranit);
+        if (odstranit) continue;
+        ++druhu;
+        if (!kody.count(kod)) chybi << QStringLiteral("%1 %2").arg(kod).arg(QString::fromUtf8(tabulka[i].Trida));
+    }
+    OVER(druhu > 0, QStringLiteral("the kind table offers no kind"));
+    OVER(chybi.isEmpty(), QStringLiteral("kinds missing from the sample garden: ") + chybi.join(QStringLiteral(", ")));
+    Zapis(QStringLiteral("seznam.bin"), Seznam(*p));
+    p->NazevSouboru = qEnvironmentVariable("HORTANA_E2E_ULOZIT");
+    p->Uloz(false);
+    OVER(!p->Zmeneno(), QStringLiteral("the sample garden was not saved"));
+    std::printf("sample garden: %d elements, all %d kinds the program keeps, saved\n", p->VsechnyPrvky.Count(), druhu);
+    std::fflush(stdout);
+    w.close();
+}
+
 // The menu sweep. Actions that would end the session or swap the project are left out: the
 // program's end, closing the project, a new project and the sample window (they are what the
 // other scenarios drive), and closing the 3D window the sweep works in.
@@ -1893,6 +1951,7 @@ void Spust() {
         else if (scenar == u"obnova") Obnova(*w);
         else if (scenar == u"obnova_storno") ObnovaStorno(*w);
         else if (scenar == u"ukazka") Ukazka(*w);
+        else if (scenar == u"zahrada_ukazka") UkazkovaZahrada(*w);
         else if (scenar == u"zavlahy") Zavlahy(*w);
         else if (scenar == u"nabidky") Nabidky(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);

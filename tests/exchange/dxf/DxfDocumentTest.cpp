@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Kodovani.h"
+#include "core/Slozky.h"
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfInsert.h"
 #include "exchange/dxf/DxfReader.h"
@@ -305,6 +308,49 @@ TEST(DxfDocument, BadGroupCodeReportsPositionAndLineAndKeepsWhatWasRead) {
     chybi.pFile->Soubor = dir.filePath("chybi.dxf");
     EXPECT_THROW(chybi.NeedLoadedFile(), ExHortana);
     EXPECT_NO_THROW(chybi.NeedLoadedFile());
+}
+
+// An attached drawing named relative to nothing (as the program's sample projects name theirs)
+// is found in the data folder wherever that is installed; a full path is taken as it is.
+TEST(DxfDocument, RelativeUnderlayIsTakenFromTheDataFolder) {
+    QTemporaryDir data, jinde;
+    ASSERT_TRUE(data.isValid() && jinde.isValid());
+    const QByteArray cara = Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", "  0", "ENDSEC", "  0", "EOF"});
+    const QByteArray kruh = Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "CIRCLE", "  0", "ENDSEC", "  0", "EOF"});
+    auto zapis = [](const QString &soubor, const QByteArray &obsah) {
+        QDir().mkpath(QFileInfo(soubor).path());
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    zapis(data.filePath("Podklady/okoli.dxf"), cara);
+    zapis(jinde.filePath("Podklady/okoli.dxf"), kruh);
+    const QString predtim = SlozkaDat;
+    struct tPripad {
+        const char *proc;
+        QString slozkaDat, soubor;
+        QStringList typy;  // empty: the file is not found
+    } const pripady[] = {
+        {"relative, in the data folder", data.path() + '/', "Podklady/okoli.dxf", {"LINE"}},
+        {"full path, another folder", data.path() + '/', jinde.filePath("Podklady/okoli.dxf"), {"CIRCLE"}},
+        {"relative, not in the data folder", jinde.path() + "/Podklady/", "okoli2.dxf", {}},
+        {"relative without a data folder", QString(), "Podklady/okoli.dxf", {}},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.proc);
+        SlozkaDat = p.slozkaDat;
+        tDxf d;
+        d.pFile->Soubor = p.soubor;
+        if (p.typy.isEmpty()) {
+            EXPECT_THROW(d.NeedLoadedFile(), ExHortana);
+        } else {
+            EXPECT_NO_THROW(d.NeedLoadedFile());
+            EXPECT_EQ(Typy(*d.Entities), p.typy);
+        }
+        // The project keeps the name as it was given.
+        EXPECT_EQ(d.pFile->Soubor, p.soubor);
+    }
+    SlozkaDat = predtim;
 }
 
 TEST(DxfDocument, CutFilesAreReportedOnceAndKeepWhatWasRead) {

@@ -80,6 +80,15 @@ TEST(DxfKatalogVzorek, TheSampleTheProgramCarries) {
     EXPECT_FALSE(d->Layers->GetItem(d->Layers->GetLayerNr("KOTY"))->Visible2D);
     EXPECT_FALSE(d->Layers->GetItem(d->Layers->GetLayerNr("DOPAD"))->Visible2D);
     EXPECT_NE(k.DejDxfPro3D(h), nullptr);
+    // The bench and the slide come with a plan drawing only: nothing to draw in 3D, and no
+    // message about a file the catalogue never named.
+    for (const auto &[vyrobce, vyrobek] : {std::pair<const char *, const char *>{"Herold", "LAV-10"}, {"Saternus", "SKLU-02"}}) {
+        SCOPED_TRACE(vyrobek);
+        const tDxfHotovyObjekt *bez3D = k.DejHotovyObjekt(QString::fromLatin1(vyrobce), QString::fromLatin1(vyrobek));
+        ASSERT_NE(bez3D, nullptr);
+        EXPECT_EQ(k.DejDxfPro3D(bez3D), nullptr);
+        EXPECT_NE(k.DejDxfPro2D(bez3D, false, lim), nullptr);
+    }
     EXPECT_TRUE(dialogy.zaznamy.empty());
 }
 
@@ -151,7 +160,8 @@ TEST_F(DxfKatalog, CacheSharesLoadsOnceAndFreesUnusedDrawings) {
     ZapisVykres(sat + "/VYKRES.DXFINTS");
     Zapis(sat + "/Saternus01.dat",
           (Radek({{0, "vykres"}, {3, "MM"}, {4, "koty"}, {5, "DOPAD"}, {11, "A"}, {23, "1"}, {24, "1000"}, {25, "2000"}}) + "\n" +
-           Radek({{0, "Vykres"}, {11, "B"}, {23, "1"}, {6, ""}}))
+           Radek({{0, "Vykres"}, {11, "B"}, {23, "1"}, {6, "CHYBI"}}) + "\n" +
+           Radek({{0, "Vykres"}, {11, "C"}, {23, "1"}, {6, ""}}))
               .toLatin1());
     k.PridejVyrobce(QStringLiteral("Saternus"), sat, DxfWebVyrobce_Saternus);
     k.NaplnDatabazi();
@@ -172,7 +182,11 @@ TEST_F(DxfKatalog, CacheSharesLoadsOnceAndFreesUnusedDrawings) {
     tDxfInterniPolozkyJedenVyrobce *v = k.NajdiVyrobce("saternus");
     EXPECT_EQ(v->PocetVCache(), 1);
 
-    // An empty 3D file fails once with a warning; the drawing stays marked.
+    // A product whose row names no 3D file has no 3D drawing: nothing is read, nothing told.
+    EXPECT_EQ(k.DejDxfPro3D(k.DejHotovyObjekt("Saternus", "C")), nullptr);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(v->PocetVCache(), 1);
+    // A 3D file that is missing fails once with a warning; the drawing stays marked.
     tDxf *d3 = k.DejDxfPro3D(k.DejHotovyObjekt("Saternus", "B"));
     ASSERT_NE(d3, nullptr);
     EXPECT_TRUE(d3->ErrorLoading());

@@ -205,6 +205,40 @@ TEST(DxfList, MissingFileWarnsOnceAfterThePaintAndOthersStillDraw) {
     EXPECT_EQ(c->Druhu("Line").size(), 1u) << "the pass in front draws only the front underlay";
 }
 
+// The plan picture reaches the project's record through its drawing interface: without it
+// no attached drawing was ever drawn in the plan.
+TEST(DxfList, ThePlanPictureDrawsItsPassesThroughTheRecord) {
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("podklad.dxf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(VykresSCarou(10));
+    }
+    tDxfList l;
+    for (bool vpredu : {false, true, true}) {
+        auto *d = new tDxf;
+        d->pFile->Soubor = soubor;
+        d->pZobrazeni->ZobrazitVPoprediVe2D = vpredu;
+        l.Add(d);
+    }
+    tPodkladyDxf &zaznam = l;
+    auto *kresleni = dynamic_cast<IKresleniDxfPodkladu *>(&zaznam);
+    ASSERT_NE(kresleni, nullptr);
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    for (auto [vrstva, car] : {std::pair<int, size_t>{0, 1}, {1, 2}}) {
+        SCOPED_TRACE(vrstva);
+        c->Vymaz();
+        bool prerusil = false;
+        kresleni->ZobrazSpec(&platno, vrstva, true, prerusil, nullptr);
+        EXPECT_EQ(c->Druhu("Line").size(), car);
+        EXPECT_FALSE(prerusil);
+    }
+    l.SetPovolitZobrazeni(false);
+    EXPECT_FALSE(kresleni->PovolitZobrazeni()) << "the project's switch is what the picture asks";
+}
+
 namespace {
 // A canvas that presses the mouse button once so many lines have been drawn.
 class tKlikajiciCanvas : public tZaznamovyCanvas {
