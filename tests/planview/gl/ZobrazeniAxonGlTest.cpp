@@ -36,6 +36,7 @@
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/features/ui/PohledVTiskuForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ExportPdfForm.h"
 #include "project/KodyPrvku.h"
@@ -570,24 +571,44 @@ TEST(AxonometrieGl, LayoutItemPrintsItsViewAndAMissingOneOnlyItsFrame) {
 }
 
 TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
-    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku> registrace;
     tOknoAxon o;
     ASSERT_NE(o.f, nullptr);
-    // 2036 and 2037 place a perspective and an axonometric view in the plan; a view element
-    // stands for its view, and F9 and 1606 with it selected open a new window of its kind.
+    // 2036 and 2037 place a perspective and an axonometric view in the plan through the view's
+    // dialog; a view element stands for its view, and F9 and 1606 with it selected open a new
+    // window of its kind.
     const struct {
         tKodPrikazu kod;
         bool axon;
-    } druhy[] = {{pkPrvekPohledAxonometrie, true}, {pkPrvekPohledPerspektiva, false}};
+        const char *titulek;
+    } druhy[] = {{pkPrvekPohledAxonometrie, true, "Pohled v axonometrii"},
+                 {pkPrvekPohledPerspektiva, false, "Pohled v perspektivě"}};
     for (const auto &d : druhy) {
         SCOPED_TRACE(d.kod);
         const int pred = o.p.VsechnyPrvky.Count();
+        QString titulek;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TVecForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            titulek = f->windowTitle();
+            if (auto *a = qobject_cast<TPohledAxonometrieForm *>(f)) {
+                a->eJmeno->setText(QStringLiteral("Od branky"));
+                a->OK->click();
+            } else if (auto *v = qobject_cast<TPohledPerspektivaForm *>(f)) {
+                v->eJmeno->setText(QStringLiteral("Od branky"));
+                v->OK->click();
+            } else {
+                f->reject();
+            }
+        });
         PosliPrikaz(o.plan, d.kod);
+        EXPECT_EQ(titulek, QString::fromUtf8(d.titulek));
         ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
         tObjektHT *prvek = o.p.VsechnyPrvky.GetItem(o.p.VsechnyPrvky.Count() - 1);
         auto *axon = dynamic_cast<tPohledAxonometrie *>(prvek);
         auto *persp = dynamic_cast<tPohledPerspektiva *>(prvek);
         ASSERT_TRUE(d.axon ? axon != nullptr : persp != nullptr);
+        EXPECT_EQ(static_cast<tPohled *>(prvek)->Jmeno, QStringLiteral("Od branky"));
         if (axon) {
             axon->DataPohledu->Otoceni = 250;
             axon->DataPohledu->SetNadhled(70);
