@@ -266,11 +266,12 @@ void tPohledPerspektiva::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
 }
 
 void tPohledPerspektiva::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool, double,
-                                  const tViditelnostVrstev *ViditelnostVrstev) {
+                                  const tViditelnostVrstev *ViditelnostVrstev,
+                                  const std::function<void(int, int)> &Prubeh) {
     if (!projekt || Kam.isNull()) return;
     tParPerspektivaObj par;
     par.Assign(DataPohledu.get());
-    Velke3D::Export_GL(*projekt, &par, Kam, BezPozadi, {}, ViditelnostVrstev);
+    Velke3D::Export_GL(*projekt, &par, Kam, BezPozadi, Prubeh, ViditelnostVrstev);
 }
 
 // --- axonometry ----------------------------------------------------------------------------
@@ -420,12 +421,13 @@ double tPohledAxonometrie::SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, do
 }
 
 void tPohledAxonometrie::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon,
-                                  double AbsSirkaMM, const tViditelnostVrstev *ViditelnostVrstev) {
+                                  double AbsSirkaMM, const tViditelnostVrstev *ViditelnostVrstev,
+                                  const std::function<void(int, int)> &Prubeh) {
     if (!projekt || Kam.isNull()) return;
     tParAxonometrieObj par;
     par.Assign(DataPohledu.get());
     Velke3D::Export_GL_Axon(*projekt, &par, Kam, SirkaZahrady(Kam.width(), DodrzetMeritkoAxon, AbsSirkaMM), BezPozadi,
-                            {}, ViditelnostVrstev);
+                            Prubeh, ViditelnostVrstev);
 }
 
 // --- the 3D view in a layout ---------------------------------------------------------------

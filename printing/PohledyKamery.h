@@ -5,6 +5,7 @@
 // found by its element id, in a rectangle of the sheet.
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "project/Par3D.h"
@@ -24,9 +25,11 @@ public:
     virtual QString DejTypPohledu() const = 0;
     // Renders the view into the whole picture. An axonometry spans as much garden as the
     // window would show in as many screen pixels, or with DodrzetMeritkoAxon as much as
-    // AbsSirkaMM of paper shows at the view's scale.
+    // AbsSirkaMM of paper shows at the view's scale. Prubeh hears (tiles done, tiles in all)
+    // as the picture is rendered tile by tile.
     virtual void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
-                          const tViditelnostVrstev *ViditelnostVrstev) = 0;
+                          const tViditelnostVrstev *ViditelnostVrstev,
+                          const std::function<void(int, int)> &Prubeh = {}) = 0;
 
     QString Jmeno;
     int32_t PoradiVSeznamu = 0;
@@ -46,7 +49,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     QString DejTypPohledu() const override { return QStringLiteral("Persp."); }
     void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
-                  const tViditelnostVrstev *ViditelnostVrstev) override;
+                  const tViditelnostVrstev *ViditelnostVrstev, const std::function<void(int, int)> &Prubeh = {}) override;
 
     // The handles: the arrow's tip (0) and the two edges of the field of view (1, 2), relative
     // to the insertion point before the element's turn.
@@ -74,7 +77,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     QString DejTypPohledu() const override { return QStringLiteral("Axon."); }
     void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
-                  const tViditelnostVrstev *ViditelnostVrstev) override;
+                  const tViditelnostVrstev *ViditelnostVrstev, const std::function<void(int, int)> &Prubeh = {}) override;
     // The garden metres the picture spans across Sirka pixels (see Exportuj).
     double SirkaZahrady(int SirkaPx, bool DodrzetMeritkoAxon, double AbsSirkaMM) const;
 

@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2
   libfontconfig-dev libxcb1-dev x11-utils xdotool
   proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib
+  libimage-exiftool-perl
   python3-matplotlib python3-shapely
   libcgal-dev libgmp-dev libmpfr-dev
   clang libclang-rt-14-dev

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -29,17 +31,52 @@ QString PohledyExport::NavrhNazvu(const tProjekt &p, const tPohled &v) {
     return p.NazevSouboru.isEmpty() ? nazev : projekt.absoluteDir().filePath(nazev);
 }
 
-void PohledyExport::Exportuj(tProjekt *p, tPohled *v, const QString &soubor, QSize velikost) {
+void PohledyExport::Exportuj(tProjekt *p, tPohled *v, const QString &soubor, QSize velikost,
+                             const std::function<void(int, int)> &Prubeh) {
     if (!p || !v || velikost.isEmpty()) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
     QImage obraz(velikost, QImage::Format_RGB888);
     if (obraz.isNull()) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
     obraz.fill(Qt::white);
-    v->Exportuj(p, obraz, false, false, 0, nullptr);
+    v->Exportuj(p, obraz, false, false, 0, nullptr, Prubeh);
     PohledyKamery::UlozObrazek(obraz, soubor);
 }
 
-bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v) {
+namespace {
+// The export's progress bar: at 0 while the export runs, hidden again on every way out (a
+// cancelled dialog, a wrong size, a failed render or write).
+class tPrubehExportu {
+public:
+    explicit tPrubehExportu(QProgressBar *bar) : fBar(bar) {
+        if (!fBar) return;
+        fBar->setRange(0, 1);
+        fBar->setValue(0);
+        fBar->show();
+    }
+    ~tPrubehExportu() {
+        if (fBar) fBar->hide();
+    }
+    tPrubehExportu(const tPrubehExportu &) = delete;
+    tPrubehExportu &operator=(const tPrubehExportu &) = delete;
+
+    std::function<void(int, int)> Funkce() const {
+        if (!fBar) return {};
+        QProgressBar *bar = fBar;
+        return [bar](int hotovo, int celkem) {
+            bar->setRange(0, std::max(1, celkem));
+            bar->setValue(std::clamp(hotovo, 0, std::max(1, celkem)));
+            // The render holds the event loop: the bar paints now or not at all.
+            bar->repaint();
+        };
+    }
+
+private:
+    QProgressBar *fBar;
+};
+} // namespace
+
+bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v, QProgressBar *prubeh) {
     if (!p || !v) return false;
+    const tPrubehExportu bar(prubeh);
     QString soubor = QFileDialog::getSaveFileName(rodic, QStringLiteral("Exportovat prostorové zobrazení"),
                                                   NavrhNazvu(*p, *v) + QStringLiteral(".png"),
                                                   QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
@@ -59,7 +96,7 @@ bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v) {
     }
     try {
         tPresypaciHodiny hodiny;
-        Exportuj(p, v, soubor, velikost);
+        Exportuj(p, v, soubor, velikost, bar.Funkce());
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return false;

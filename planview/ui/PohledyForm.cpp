@@ -1,6 +1,7 @@
 #include "planview/ui/PohledyForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
 #include <QEvent>
@@ -9,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +34,7 @@
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Undo.h"
 
 namespace {
 // The view each project had selected when its dialog last closed. Keyed by the project's
@@ -132,6 +136,8 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     for (QAction *a : {aZobrazit, aUpravit, aOdstranit, aExportovat, aPosunoutNahoru, aPosunoutDolu, aSeraditAbecedne})
         Grid->addAction(a);
     Grid->installEventFilter(this);
+    fGridPlocha = Grid->viewport();
+    fGridPlocha->installEventFilter(this);
     Grid->setMinimumWidth(420);
 
     eNahled = new QLabel(this);
@@ -146,10 +152,14 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
         QStringLiteral("Pokud je volba vypnutá, můžete náhled vyvolat poklepáním do prostoru vlevo. Výchozi hodnotu "
                        "můžete zvolit v nastavení programu."));
 
+    eExProgress = new QProgressBar(this);
+    eExProgress->hide();
+
     auto *l = new QHBoxLayout(this);
     auto *vlevo = new QVBoxLayout();
     vlevo->addWidget(eNahled, 1);
     vlevo->addWidget(eNahledPovolen);
+    vlevo->addWidget(eExProgress);
     l->addLayout(vlevo);
     auto *vpravo = new QVBoxLayout();
     vpravo->addWidget(new QLabel(QStringLiteral("Prosím vyberte, co chcete udělat:"), this));
@@ -180,7 +190,7 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     connect(aOdstranit, &QAction::triggered, this, [this] { Odstranit(); });
     connect(aUpravit, &QAction::triggered, this, [this] { Upravit(); });
     connect(aExportovat, &QAction::triggered, this, [this] {
-        if (tPohled *v = Vybrany()) PohledyExport::ExportujSDialogy(this, fProjekt, v);
+        if (tPohled *v = Vybrany()) PohledyExport::ExportujSDialogy(this, fProjekt, v, eExProgress);
     });
     connect(aZmenit, &QAction::triggered, this, [this] { Zmenit(); });
     connect(aZavrit, &QAction::triggered, this, [this] { done(Zmenil ? ModalniVysledek::mrOk : ModalniVysledek::mrCancel); });
@@ -192,11 +202,13 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     connect(aPosunoutDolu, &QAction::triggered, this, [this] { Posun(1); });
     connect(aSeraditAbecedne, &QAction::triggered, this, [this] {
         const tPohled *vybrany = Vybrany();
-        Precisluj();
         QCollator c;
         c.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(fSeznam.begin(), fSeznam.end(),
                          [&c](const tPohled *a, const tPohled *b) { return c.compare(a->Jmeno, b->Jmeno) < 0; });
+        // The sorted order is stored at once: left for a later move, it would be lost when the
+        // dialog closes without one.
+        Precisluj();
         NaplnGrid();
         VyberPohled(vybrany);
     });
@@ -257,14 +269,23 @@ void TPohledyForm::SetridSeznam() {
     });
 }
 
-// The list's own order becomes the stored one. The positions are saved with the project, so
-// a changed one marks it changed.
+// The list's own order becomes the stored one. The positions are saved with the project: a
+// change is one undo step of the calling window and marks the project changed.
 void TPohledyForm::Precisluj() {
+    std::vector<size_t> zmenene;
     for (size_t i = 0; i < fSeznam.size(); ++i)
-        if (fSeznam[i]->PoradiVSeznamu != int32_t(i)) {
-            fSeznam[i]->PoradiVSeznamu = int32_t(i);
-            if (fProjekt) fProjekt->SetZmeneno(true);
-        }
+        if (fSeznam[i]->PoradiVSeznamu != int32_t(i)) zmenene.push_back(i);
+    if (zmenene.empty()) return;
+    if (!fProjekt) {
+        for (const size_t i : zmenene) fSeznam[i]->PoradiVSeznamu = int32_t(i);
+        return;
+    }
+    tPrvky puvodni(fProjekt);
+    for (const size_t i : zmenene) puvodni.Add(fSeznam[i], false);
+    tTransakceUpravy uprava(*fProjekt, fOkno, &puvodni, true);
+    for (const size_t i : zmenene) fSeznam[i]->PoradiVSeznamu = int32_t(i);
+    uprava.Potvrd();
+    fProjekt->EndOp();
 }
 
 void TPohledyForm::NaplnGrid() {
@@ -352,12 +373,16 @@ void TPohledyForm::Posun(int aSmer) {
     tPohled *v = Vybrany();
     if (!v) return;
     const int radek = int(std::find(fSeznam.begin(), fSeznam.end(), v) - fSeznam.begin());
-    const int cil = radek + aSmer;
-    if (cil < 0 || cil >= int(fSeznam.size())) return;
+    PresunPohled(radek, radek + aSmer);
+}
+
+void TPohledyForm::PresunPohled(int aOdkud, int aKam) {
+    const int n = int(fSeznam.size());
+    if (aOdkud < 0 || aKam < 0 || aOdkud >= n || aKam >= n || aOdkud == aKam) return;
+    tPohled *v = fSeznam[size_t(aOdkud)];
+    fSeznam.erase(fSeznam.begin() + aOdkud);
+    fSeznam.insert(fSeznam.begin() + aKam, v);
     Precisluj();
-    std::swap(fSeznam[size_t(radek)]->PoradiVSeznamu, fSeznam[size_t(cil)]->PoradiVSeznamu);
-    if (fProjekt) fProjekt->SetZmeneno(true);
-    SetridSeznam();
     NaplnGrid();
     VyberPohled(v);
 }
@@ -472,6 +497,49 @@ void TPohledyForm::done(int r) {
 }
 
 bool TPohledyForm::eventFilter(QObject *o, QEvent *e) {
+    // A row dragged with the left button onto another row moves its view there; a press that
+    // does not go far enough is an ordinary click.
+    if (o == fGridPlocha) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            fTazeny = nullptr;
+            fTahne = false;
+            if (m->button() != Qt::LeftButton) break;
+            const int radek = Grid->indexAt(m->position().toPoint()).row();
+            if (radek >= 0 && radek < int(fSeznam.size())) {
+                fTazeny = fSeznam[size_t(radek)];
+                fTahStart = m->position().toPoint();
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (fTazeny && (m->buttons() & Qt::LeftButton) &&
+                (m->position().toPoint() - fTahStart).manhattanLength() >= QApplication::startDragDistance())
+                fTahne = true;
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() != Qt::LeftButton) break;
+            const tPohled *tazeny = fTazeny;
+            const bool tahl = fTahne;
+            fTazeny = nullptr;
+            fTahne = false;
+            if (!tahl || !tazeny) break;
+            // Below the last row the view goes to the end.
+            int kam = Grid->indexAt(m->position().toPoint()).row();
+            if (kam < 0 || kam >= int(fSeznam.size())) kam = int(fSeznam.size()) - 1;
+            const int odkud = int(std::find(fSeznam.begin(), fSeznam.end(), tazeny) - fSeznam.begin());
+            if (odkud < int(fSeznam.size()) && odkud != kam) PresunPohled(odkud, kam);
+            else VyberPohled(tazeny);
+            // The grid still sees the release, so that its own press and drag state ends.
+            break;
+        }
+        default: break;
+        }
+    }
     if (o == eNahled && e->type() == QEvent::MouseButtonDblClick) {
         AktualizujNahled(true);
         return true;

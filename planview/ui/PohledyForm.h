@@ -1,9 +1,11 @@
 #pragma once
 // "Pohledy": the project's saved camera views in their list order. From here the user opens a
-// view in a new 3D window, deletes it, reorders the list, stores the calling 3D window's view
-// as a new view or into a chosen one, and starts a new view element in a plan. A preview shows
-// the selected view rendered as its window would show it.
+// view in a new 3D window, deletes it, reorders the list (by its buttons, by sorting or by
+// dragging a row, each change one undo step), stores the calling 3D window's view as a new
+// view or into a chosen one, and starts a new view element in a plan. A preview shows the
+// selected view rendered as its window would show it.
 #include <QDialog>
+#include <QPoint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -48,6 +51,8 @@ public:
     QTableWidget *Grid;
     QLabel *eNahled;
     QCheckBox *eNahledPovolen;
+    // Shown only while a view is exported.
+    QProgressBar *eExProgress;
     QToolButton *bNovyAktualni;
     QAction *aZobrazit, *aUpravit, *aOdstranit, *aExportovat, *aZavrit, *aZmenit, *aNovyPerspektiva, *aNovyAxonometrie,
         *aNovyAktualniPerspektiva, *aNovyAktualniAxonometrie, *aSeraditAbecedne, *aPosunoutNahoru, *aPosunoutDolu;
@@ -63,6 +68,8 @@ private:
     void SetridSeznam();
     void Precisluj();
     void Posun(int aSmer);
+    // Moves the view of one row to another, the rows between shifting by one.
+    void PresunPohled(int aOdkud, int aKam);
     void Zobrazit();
     void Odstranit();
     void Upravit();
@@ -83,6 +90,12 @@ private:
     bool fProgramove = false;
     bool fMaDialogAxon = false, fMaDialogPersp = false;
     QString fOrgNahledHint;
+    // A row dragged with the left button: the view pressed, where, and whether the pointer has
+    // gone far enough for a drag.
+    QWidget *fGridPlocha = nullptr;  // the grid's viewport, compared only
+    const tPohled *fTazeny = nullptr;
+    QPoint fTahStart;
+    bool fTahne = false;
     QTimer *fTimer;
 };
 

@@ -1,6 +1,6 @@
 // The mouse on the drawing window, through real mouse events on the offscreen paint box:
 // what a press would do, selecting with the right button and by a rectangle, moving the
-// selection and one vertex as one undo step each.
+// selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,14 +14,17 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/PohledyKamery.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Scena3D.h"
 #include "project/Tazeni.h"
 
 namespace {
@@ -411,5 +414,103 @@ TEST_F(ZobrazeniFormMys_, VychoziNastrojPodleNastaveni) {
         TZobrazeniForm f;
         f.VytvorObsluhu();
         EXPECT_EQ(dynamic_cast<tObsluhaObdelnikovyVyber *>(f.Obsluha()) != nullptr, c.obdelnik) << int(c.leve);
+    }
+}
+
+TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
+    // Undo brings the views back from their records by kind.
+    const tRegistrovano<tKrokRegistrace::Tisk> registrace;
+    constexpr double st = M_PI / 180;
+    // Each view stands at (0, -1) unturned, so that a handle's place relative to it is its
+    // place in the plan less (0, -1); one pixel is 1/40 m.
+    struct tPripad {
+        const char *popis;
+        bool axon, rez;
+        int16_t cara;
+        int32_t bod;
+        tVrchol kam;  // relative to the view
+        std::function<void(tPohled *)> kontrola;
+    };
+    const tPripad pripady[] = {
+        {"the perspective's tip turns and lengthens the arrow", false, false, 0, 0, {-4, 0},
+         [](tPohled *v) {
+             auto *p = static_cast<tPohledPerspektiva *>(v);
+             EXPECT_NEAR(p->DelkaSipky, 4, 0.02);
+             EXPECT_NEAR(p->DataPohledu->Otoceni, 270, 0.5);
+             EXPECT_NEAR(p->Uhel, M_PI / 2, 0.5 * st);
+             // It turned about its own place, which stays the observer's.
+             EXPECT_DOUBLE_EQ(p->DataPohledu->StredX, 0);
+             EXPECT_DOUBLE_EQ(p->DataPohledu->StredY, -1);
+             EXPECT_EQ(p->Pomocneu1, 0);
+         }},
+        {"an edge of the perspective's field of view widens it", false, false, 0, 1,
+         {-2 * std::sin(40 * st), 2 * std::cos(40 * st)},
+         [](tPohled *v) {
+             auto *p = static_cast<tPohledPerspektiva *>(v);
+             EXPECT_NEAR(p->DataPohledu->fZornyUhel, 80, 1.5);
+             EXPECT_DOUBLE_EQ(p->DelkaSipky, 3);
+             EXPECT_NEAR(p->DataPohledu->Otoceni, 0, 1e-9);
+         }},
+        {"the axonometry's tail turns it about its garden point", true, false, 0, 0, {3, 0},
+         [](tPohled *v) {
+             auto *a = static_cast<tPohledAxonometrie *>(v);
+             EXPECT_NEAR(a->DelkaSipky, 3, 0.02);
+             EXPECT_NEAR(a->DataPohledu->Otoceni, 90, 0.5);
+             double sx = 0, sy = 0;
+             Scena3D::PrumetAxon(*a->DataPohledu, 0, -1, 0, sx, sy);
+             EXPECT_NEAR(sx, a->DataPohledu->StredX, 1e-9);
+             EXPECT_NEAR(sy, a->DataPohledu->StredY, 1e-9);
+             EXPECT_EQ(a->u1, 0);
+         }},
+        {"a section's end follows the pointer, the view stays", true, true, 1, 1, {2.5, 2.5},
+         [](tPohled *v) {
+             auto *a = static_cast<tPohledAxonometrie *>(v);
+             EXPECT_NEAR(a->DataPohledu->Rez[1].xx, 2.5, 0.02);
+             EXPECT_NEAR(a->DataPohledu->Rez[1].yy, 2.5, 0.02);
+             EXPECT_DOUBLE_EQ(a->DataPohledu->Rez[0].xx, -2);
+             EXPECT_NEAR(a->DataPohledu->Otoceni, 0, 1e-9);
+         }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tPohled *v = nullptr;
+        if (c.axon) {
+            auto *a = new tPohledAxonometrie(fProjekt.get());
+            a->DataPohledu->Otoceni = 0;
+            a->DataPohledu->SetNadhled(60);
+            a->DataPohledu->RezZapnout = c.rez;
+            a->DataPohledu->Rez[0] = {-2, 1};
+            a->DataPohledu->Rez[1] = {2, 1};
+            a->DelkaSipky = 2;
+            v = a;
+        } else {
+            auto *p = new tPohledPerspektiva(fProjekt.get());
+            p->DataPohledu->Otoceni = 0;
+            p->DataPohledu->SetZornyUhel(60);
+            v = p;
+        }
+        v->X = 0;
+        v->Y = -1;
+        v->Changed(chNovy, 0, 0);
+        v->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+        fProjekt->VsechnyPrvky.Add(v);
+        const int32_t id = v->IdPrvku();
+        fProjekt->Deselect(fOkno.get());
+        fProjekt->Select(v, fOkno.get(), true);
+        const QByteArray pred = StreamPrvku();
+        const int kroku = fProjekt->UndoZaznamy.AktPozice;
+        const tBod uchyt = v->DejAbsBodCary(c.cara, c.bod);
+        Tahni(Px(uchyt.xx, uchyt.yy), Px(c.kam.xx, c.kam.yy - 1));
+        c.kontrola(v);
+        // One undo step brings the view back as it was.
+        EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, kroku + 1);
+        fProjekt->Undo(fOkno.get());
+        EXPECT_EQ(StreamPrvku(), pred);
+        fProjekt->Deselect(fOkno.get());
+        // Undo put a copy in the view's place.
+        const int misto = fProjekt->VsechnyPrvky.IndexOf(fProjekt->VsechnyPrvky.NajdiPrvek(id));
+        ASSERT_GE(misto, 0);
+        delete fProjekt->VsechnyPrvky[misto];
+        fProjekt->VsechnyPrvky.Delete(misto);
     }
 }

@@ -356,7 +356,8 @@ TEST_F(PohledyKameryPrvky, LayoutItemFindsOnlyCameraViews) {
 class tPohledZaznamVrstev : public tPohledAxonometrie {
 public:
     using tPohledAxonometrie::tPohledAxonometrie;
-    void Exportuj(tProjekt *, QImage &Kam, bool, bool, double, const tViditelnostVrstev *vrstvy) override {
+    void Exportuj(tProjekt *, QImage &Kam, bool, bool, double, const tViditelnostVrstev *vrstvy,
+                  const std::function<void(int, int)> &) override {
         Vrstvy.push_back(vrstvy);
         Kam.fill(Qt::green);
     }

@@ -1,15 +1,21 @@
 // The axonometric window and the project's axonometric picture on real pixels (Mesa): a DXF
 // mesh cube attached to the project against its corners projected by hand, the section, the
-// tiles, and the window driven by its commands, keys and three mouse tools.
+// tiles, and the window driven by its commands, keys and three mouse tools; the saved views
+// dialog driven by its actions, rows dragged with the mouse and the picture export.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QOpenGLWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +35,11 @@
 #include "core/Chyby.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
+#include "dialogs/features/ui/PohledVTiskuForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/ExportPdfForm.h"
+#include "project/KodyPrvku.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "project/DialogyProjektu.h"
 #include <QCheckBox>
@@ -41,6 +52,7 @@
 #include "printing/PohledyKamery.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/KodyPrikazu.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -559,31 +571,74 @@ TEST(AxonometrieGl, LayoutItemPrintsItsViewAndAMissingOneOnlyItsFrame) {
 }
 
 TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
-    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku> registrace;
     tOknoAxon o;
     ASSERT_NE(o.f, nullptr);
-    // 2037 places an axonometric view in the plan; a view element stands for its view.
-    const int pred = o.p.VsechnyPrvky.Count();
-    PosliPrikaz(o.plan, pkPrvekPohledAxonometrie);
-    ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
-    auto *pohled = dynamic_cast<tPohledAxonometrie *>(o.p.VsechnyPrvky.GetItem(o.p.VsechnyPrvky.Count() - 1));
-    ASSERT_NE(pohled, nullptr);
-    pohled->DataPohledu->Otoceni = 250;
-    pohled->DataPohledu->SetNadhled(70);
-    pohled->DataPohledu->StredX = 1.25;
-    // F9 and 1606 with the view selected open a new window with its view.
-    for (const tKodPrikazu kod : {pkZapnout3D, pkFotoNeboPohled}) {
-        SCOPED_TRACE(kod);
-        o.p.Deselect(o.plan);
-        o.p.Select(pohled, o.plan, true);
-        const size_t oken = o.p.Okna().size();
-        PosliPrikaz(o.plan, kod);
-        ASSERT_EQ(o.p.Okna().size(), oken + 1);
-        auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
-        ASSERT_NE(nove, nullptr);
-        EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 250);
-        EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 70);
-        EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 1.25);
+    // 2036 and 2037 place a perspective and an axonometric view in the plan through the view's
+    // dialog; a view element stands for its view, and F9 and 1606 with it selected open a new
+    // window of its kind.
+    const struct {
+        tKodPrikazu kod;
+        bool axon;
+        const char *titulek;
+    } druhy[] = {{pkPrvekPohledAxonometrie, true, "Pohled v axonometrii"},
+                 {pkPrvekPohledPerspektiva, false, "Pohled v perspektivě"}};
+    for (const auto &d : druhy) {
+        SCOPED_TRACE(d.kod);
+        const int pred = o.p.VsechnyPrvky.Count();
+        QString titulek;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TVecForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            titulek = f->windowTitle();
+            if (auto *a = qobject_cast<TPohledAxonometrieForm *>(f)) {
+                a->eJmeno->setText(QStringLiteral("Od branky"));
+                a->OK->click();
+            } else if (auto *v = qobject_cast<TPohledPerspektivaForm *>(f)) {
+                v->eJmeno->setText(QStringLiteral("Od branky"));
+                v->OK->click();
+            } else {
+                f->reject();
+            }
+        });
+        PosliPrikaz(o.plan, d.kod);
+        EXPECT_EQ(titulek, QString::fromUtf8(d.titulek));
+        ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
+        tObjektHT *prvek = o.p.VsechnyPrvky.GetItem(o.p.VsechnyPrvky.Count() - 1);
+        auto *axon = dynamic_cast<tPohledAxonometrie *>(prvek);
+        auto *persp = dynamic_cast<tPohledPerspektiva *>(prvek);
+        ASSERT_TRUE(d.axon ? axon != nullptr : persp != nullptr);
+        EXPECT_EQ(static_cast<tPohled *>(prvek)->Jmeno, QStringLiteral("Od branky"));
+        if (axon) {
+            axon->DataPohledu->Otoceni = 250;
+            axon->DataPohledu->SetNadhled(70);
+            axon->DataPohledu->StredX = 1.25;
+        } else {
+            persp->DataPohledu->Otoceni = 250;
+            persp->DataPohledu->SetZornyUhel(70);
+            persp->DataPohledu->StredX = 1.25;
+        }
+        for (const tKodPrikazu kod : {pkZapnout3D, pkFotoNeboPohled}) {
+            SCOPED_TRACE(kod);
+            o.p.Deselect(o.plan);
+            o.p.Select(prvek, o.plan, true);
+            const size_t oken = o.p.Okna().size();
+            PosliPrikaz(o.plan, kod);
+            ASSERT_EQ(o.p.Okna().size(), oken + 1);
+            if (d.axon) {
+                auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
+                ASSERT_NE(nove, nullptr);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 250);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 70);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 1.25);
+            } else {
+                auto *nove = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+                ASSERT_NE(nove, nullptr);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 250);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->fZornyUhel, 70);
+                EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 1.25);
+            }
+        }
     }
     // Without a view selected 1606 opens nothing.
     o.p.Deselect(o.plan);
@@ -875,4 +930,288 @@ TEST(PohledyOknoGl, EditOpensTheViewsDialogAndItsWindowShowsTheEdit) {
     auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
     ASSERT_NE(nove, nullptr);
     EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 80);
+}
+
+namespace {
+// The project's views as the dialog would list them: by position, then by id.
+QStringList PoradiVProjektu(const tProjekt &p) {
+    std::vector<const tPohled *> v;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (const auto *e = dynamic_cast<const tPohled *>(p.VsechnyPrvky.GetItem(i))) v.push_back(e);
+    std::stable_sort(v.begin(), v.end(), [](const tPohled *a, const tPohled *b) {
+        return a->PoradiVSeznamu != b->PoradiVSeznamu ? a->PoradiVSeznamu < b->PoradiVSeznamu
+                                                      : a->IdPrvku() < b->IdPrvku();
+    });
+    QStringList l;
+    for (const tPohled *e : v) l << e->Jmeno;
+    return l;
+}
+
+// A left-button drag on the grid from one point to another through real mouse events.
+void TahniRadek(QTableWidget *g, QPoint od, QPoint kam) {
+    QWidget *plocha = g->viewport();
+    QTest::mousePress(plocha, Qt::LeftButton, {}, od);
+    for (const QPoint bod : {od + (kam - od) / 2, kam}) {
+        QMouseEvent pohyb(QEvent::MouseMove, QPointF(bod), plocha->mapToGlobal(QPointF(bod)), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(plocha, &pohyb);
+    }
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, kam);
+}
+} // namespace
+
+TEST(PohledyOknoGl, DraggedRowsAndSortingReorderTheViewsOneUndoStepEach) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    for (const char *jmeno : {"delta", "Alfa", "cesta", "Buk"})
+        PridejPohled(o.p, true, QString::fromLatin1(jmeno), int32_t(o.p.VsechnyPrvky.Count()));
+    const QStringList vychozi = PoradiVProjektu(o.p);
+    ASSERT_EQ(vychozi, (QStringList{"delta", "Alfa", "cesta", "Buk"}));
+    o.p.SetZmeneno(false);
+    const int krokuPred = o.p.UndoZaznamy.AktPozice;
+    // What each step left, to be walked back by undo.
+    std::vector<QStringList> poKroku;
+    VPohledech(o.plan, [&](TPohledyForm &d) {
+        d.Grid->setFocus();
+        const auto bunka = [&](int radek) { return d.Grid->visualRect(d.Grid->model()->index(radek, 2)).center(); };
+        const QPoint podPosledni(bunka(3).x(), d.Grid->visualRect(d.Grid->model()->index(3, 2)).bottom() + 20);
+        ASSERT_LT(podPosledni.y(), d.Grid->viewport()->height()) << "no free space under the rows";
+        struct {
+            const char *popis;
+            QPoint od, kam;
+            QStringList poradi;
+            const char *tazeny;
+        } tahy[] = {
+            {"first row down onto the third", bunka(0), bunka(2), {"Alfa", "cesta", "delta", "Buk"}, "delta"},
+            {"last row up onto the first", bunka(3), bunka(0), {"Buk", "Alfa", "cesta", "delta"}, "Buk"},
+            {"below the last row: to the end", bunka(1), podPosledni, {"Buk", "cesta", "delta", "Alfa"}, "Alfa"},
+        };
+        for (const auto &t : tahy) {
+            SCOPED_TRACE(t.popis);
+            TahniRadek(d.Grid, t.od, t.kam);
+            EXPECT_EQ(JmenaPohledu(d), t.poradi);
+            // The grid shows the list, the moved view stays selected, the positions are stored.
+            for (int r = 0; r < 4; ++r) EXPECT_EQ(d.Grid->item(r, 2)->text(), t.poradi[r]);
+            ASSERT_NE(d.Vybrany(), nullptr);
+            EXPECT_EQ(d.Vybrany()->Jmeno, QString::fromLatin1(t.tazeny));
+            EXPECT_EQ(PoradiVProjektu(o.p), t.poradi);
+            poKroku.push_back(t.poradi);
+        }
+        // A press that does not go beyond the drag distance is a click: it selects the row only.
+        const int kroku = o.p.UndoZaznamy.AktPozice;
+        QTest::mousePress(d.Grid->viewport(), Qt::LeftButton, {}, bunka(3));
+        QTest::mouseRelease(d.Grid->viewport(), Qt::LeftButton, {}, bunka(3));
+        EXPECT_EQ(JmenaPohledu(d), poKroku.back());
+        EXPECT_EQ(d.Vybrany()->Jmeno, QStringLiteral("Alfa"));
+        EXPECT_EQ(o.p.UndoZaznamy.AktPozice, kroku);
+        // Sorting is stored at once, not only with a later move.
+        d.aSeraditAbecedne->trigger();
+        const QStringList abecedne{"Alfa", "Buk", "cesta", "delta"};
+        EXPECT_EQ(JmenaPohledu(d), abecedne);
+        EXPECT_EQ(PoradiVProjektu(o.p), abecedne);
+        poKroku.push_back(abecedne);
+        // Sorting what is sorted already changes nothing and takes no step.
+        d.aSeraditAbecedne->trigger();
+        EXPECT_EQ(o.p.UndoZaznamy.AktPozice, kroku + 1);
+        // Reordering alone leaves the dialog's result as it was.
+        d.aZavrit->trigger();
+        EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+    });
+    EXPECT_TRUE(o.p.Zmeneno());
+    ASSERT_EQ(o.p.UndoZaznamy.AktPozice, krokuPred + int(poKroku.size()));
+    // Undone in the plan window newest first, each step brings back the order before it.
+    for (int i = int(poKroku.size()) - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PoradiVProjektu(o.p), poKroku[size_t(i)]);
+        o.p.Undo(o.plan);
+    }
+    EXPECT_EQ(PoradiVProjektu(o.p), vychozi);
+    // The dialog opened again lists the order undo left.
+    VPohledech(o.plan, [&](TPohledyForm &d) { EXPECT_EQ(JmenaPohledu(d), vychozi); });
+}
+
+TEST(PohledyExportGl, TheProgressBarShowsOnlyWhileAViewIsExported) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    auto *axon = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Shora"), 0));
+    axon->DataPohledu->SetNadhled(90);
+    axon->DataPohledu->Otoceni = 0;
+    struct {
+        const char *popis;
+        const char *soubor;    // none: the file dialog is cancelled
+        const char *velikost;  // none: the size question is cancelled
+        bool vykresleno, zapsano;
+        const char *zprava;    // the warning shown, if any
+    } pripady[] = {
+        {"written", "pohled.png", "96 x 64", true, true, nullptr},
+        {"file dialog cancelled", nullptr, nullptr, false, false, nullptr},
+        {"size question cancelled", "zruseno.png", nullptr, false, false, nullptr},
+        {"wrong size", "spatne.png", "96 x 0", false, false, "Velikost obrázku je chybně zadána"},
+        {"a format no writer takes", "pohled.bmp", "96 x 64", true, false, "Obrázek lze uložit jen jako PNG nebo JPEG."},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        dialogy.zaznamy.clear();
+        dialogy.zadaneTexty.clear();
+        if (c.velikost) dialogy.zadaneTexty.push_back(QString::fromLatin1(c.velikost));
+        const QString soubor = c.soubor ? adresar.filePath(QString::fromLatin1(c.soubor)) : QString();
+        bool videlDialog = false;
+        std::vector<std::pair<int, int>> hodnoty;  // value and maximum at every change
+        VPohledech(o.plan, [&](TPohledyForm &d) {
+            EXPECT_FALSE(d.eExProgress->isVisibleTo(&d));
+            d.VyberPohled(axon);
+            QObject::connect(d.eExProgress, &QProgressBar::valueChanged,
+                             [&](int v) { hodnoty.emplace_back(v, d.eExProgress->maximum()); });
+            QTimer::singleShot(0, [&] {
+                auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!fd) return;
+                videlDialog = true;
+                // The bar stands at 0 from the moment the export starts.
+                EXPECT_TRUE(d.eExProgress->isVisible());
+                EXPECT_EQ(d.eExProgress->value(), 0);
+                if (c.soubor) {
+                    fd->selectFile(soubor);
+                    static_cast<QDialog *>(fd)->accept();
+                } else {
+                    fd->reject();
+                }
+            });
+            d.aExportovat->trigger();
+            EXPECT_FALSE(d.eExProgress->isVisibleTo(&d)) << "hidden again after the export";
+        });
+        ASSERT_TRUE(videlDialog) << "no file dialog";
+        if (c.soubor) EXPECT_EQ(QFileInfo::exists(soubor), c.zapsano);
+        bool varovani = false;
+        for (const auto &z : dialogy.zaznamy) varovani |= c.zprava && z.text.startsWith(QString::fromUtf8(c.zprava));
+        EXPECT_EQ(varovani, c.zprava != nullptr);
+        ASSERT_FALSE(hodnoty.empty());
+        EXPECT_EQ(hodnoty.front().first, 0);
+        if (c.vykresleno) {
+            // Rendered: the bar went on to its end, never back.
+            EXPECT_EQ(hodnoty.back().first, hodnoty.back().second);
+            EXPECT_GE(hodnoty.back().second, 1);
+            for (size_t i = 1; i < hodnoty.size(); ++i) EXPECT_GE(hodnoty[i].first, hodnoty[i - 1].first);
+        } else {
+            EXPECT_EQ(hodnoty.size(), 1u) << "nothing rendered, nothing advanced";
+        }
+        if (c.zapsano) EXPECT_EQ(QImage(soubor).size(), QSize(96, 64));
+    }
+}
+
+namespace {
+// The PDF export's own dialog, with the file it writes given and nothing opened afterwards.
+class tPdfDoSouboru : public tExportPdfUiQt {
+public:
+    explicit tPdfDoSouboru(QString soubor) : fSoubor(std::move(soubor)) {}
+    bool UlozitJako(QString &soubor) override {
+        soubor = fSoubor;
+        return true;
+    }
+    void Otevri(const QString &) override {}
+
+private:
+    QString fSoubor;
+};
+
+QString SpustProgramPdf(const QString &program, const QStringList &argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+TEST(PohledyVRozvrzeniGl, ALayoutGetsA3DViewThroughItsDialogAndItsPdfHoldsThePicture) {
+    tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku> registrace;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    auto *axon = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Krychle"), 0));
+    axon->DataPohledu->SetNadhled(60);
+    axon->DataPohledu->Otoceni = 30;
+    PridejPohled(o.p, false, QStringLiteral("Od vrat"), 1);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, &o.p));
+    ASSERT_NE(rt, nullptr);
+    rt->Sirka = Currency::ZCelych(100);
+    rt->Vyska = Currency::ZCelych(80);
+    rt->SetIdPrvku(o.p.Rozvrzeni.DejVolneIdPrvku());
+    o.p.Rozvrzeni.Add(rt);
+    IFormularOkna *okno = o.p.OtevriNoveOkno_RT(rt);
+    ASSERT_NE(okno, nullptr);
+    ASSERT_EQ(okno->Okno().Info.fTypOkna, toRozvrzeniTisku);
+
+    // F4 in a layout window places a 3D view of the sheet: its dialog picks the view and a size.
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TPohledVTiskuForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videl = true;
+        const int i = d->ePohled->findText(QStringLiteral("Axon. - Krychle"));
+        EXPECT_GE(i, 0);
+        d->ePohled->setCurrentIndex(i);
+        d->findChild<QPushButton *>(QStringLiteral("aVelikost60x40"))->click();
+        d->OK->click();
+    });
+    PosliPrikaz(okno, pkPohledy);
+    ASSERT_TRUE(videl) << "no 3D view dialog";
+    tPohledVTisku *polozka = nullptr;
+    for (int i = 0; i < rt->Prvky.Count(); ++i)
+        if (auto *v = dynamic_cast<tPohledVTisku *>(rt->Prvky.GetItem(i))) polozka = v;
+    ASSERT_NE(polozka, nullptr);
+    EXPECT_EQ(polozka->Pohled, axon);
+    EXPECT_DOUBLE_EQ(polozka->Sirka, 60);
+    EXPECT_DOUBLE_EQ(polozka->Vyska, 40);
+
+    // Exported through the PDF dialog at 150 dpi: the sheet holds one picture, 60 x 40 mm at
+    // that resolution.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("rozvrzeni.pdf"));
+    bool videlPdf = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = dynamic_cast<TExportPdfForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videlPdf = true;
+        d->ePouzitRozliseni->setEditText(QStringLiteral("150"));
+        d->ePdfA->setChecked(false);
+        d->btnExport->click();
+    });
+    tPdfDoSouboru ui(pdf);
+    ExportPdf::Export_Pdf1(&o.p, rt, ui);
+    ASSERT_TRUE(videlPdf) << "no PDF dialog";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    // "page num type width height ..." after two heading lines.
+    const QStringList radky =
+        SpustProgramPdf(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3) << radky.join(u'\n').toStdString();
+    const QStringList pole = radky[2].simplified().split(u' ');
+    ASSERT_GE(pole.size(), 5);
+    const int w = pole[3].toInt(), h = pole[4].toInt();
+    EXPECT_NEAR(w, 354, 1);
+    EXPECT_NEAR(h, 236, 1);
+    // Its pixels are the view's own, rendered as the item renders it.
+    SpustProgramPdf(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("obr"))});
+    const QImage zPdf = QImage(dir.filePath(QStringLiteral("obr-000.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(zPdf.size(), QSize(w, h));
+    QImage primo(w, h, QImage::Format_RGB32);
+    primo.fill(Qt::white);
+    axon->Exportuj(&o.p, primo, polozka->TisknoutBezPozadi, polozka->DodrzetMeritkoAxon, polozka->Sirka, nullptr);
+    int krychle = 0;
+    double soucet = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor a = zPdf.pixelColor(x, y), b = primo.pixelColor(x, y);
+            krychle += JeKrychle(b) ? 1 : 0;
+            soucet += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    EXPECT_GT(krychle, 100) << "the cube is in the picture";
+    EXPECT_LE(soucet / (3.0 * w * h), 2.0);
+    o.p.OdeberOkno(okno);
+    delete dynamic_cast<QWidget *>(okno);
 }

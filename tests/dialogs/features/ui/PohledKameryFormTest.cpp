@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -377,6 +379,72 @@ TEST(PohledKameryForm, FotografieSGpsASmerem) {
     EXPECT_NEAR(plan.pohledy[0]->DataPohledu->StredX, vychod, vychod * 0.01);
     // The element follows its view data.
     EXPECT_NEAR(plan.pohledy[0]->GetY(), sever, sever * 0.01);
+}
+
+// The same summary from photos whose tags exiftool wrote, as a camera's software would lay
+// them out, beside the hand-built blocks above.
+TEST(PohledKameryForm, FotografieOznacenaExiftoolem) {
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty()) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "exiftool missing: scripts/install-deps.sh installs it";
+        GTEST_SKIP() << "exiftool is not installed here (Debian package libimage-exiftool-perl)";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *popis;
+        QStringList znacky;
+        const char *uhel;
+        bool gps;
+    } pripady[] = {
+        {"35 mm focal length 28", {QStringLiteral("-FocalLengthIn35mmFormat=28")}, "65.47", false},
+        {"digital zoom 2, a GPS position and a direction",
+         {QStringLiteral("-FocalLengthIn35mmFormat=28"), QStringLiteral("-DigitalZoomRatio=2"),
+          QStringLiteral("-GPSLatitudeRef=N"), QStringLiteral("-GPSLatitude=50 0 0.6"),
+          QStringLiteral("-GPSLongitudeRef=E"), QStringLiteral("-GPSLongitude=15 0 1.2"),
+          QStringLiteral("-GPSImgDirectionRef=T"), QStringLiteral("-GPSImgDirection=120")},
+         "35.64", true},
+    };
+    // Every photo tagged by one run of the tool: it takes a second to start.
+    QStringList argumenty;
+    QStringList soubory;
+    for (const auto &c : pripady) {
+        soubory << UlozSoubor(dir, QStringLiteral("tag%1.jpg").arg(soubory.size()), JpegSExif({}));
+        argumenty << QStringLiteral("-overwrite_original") << c.znacky << soubory.back() << QStringLiteral("-execute");
+    }
+    QProcess proces;
+    proces.start(exiftool, argumenty);
+    ASSERT_TRUE(proces.waitForFinished(30000));
+    ASSERT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        const QString soubor = soubory[int(&c - pripady)];
+        tZaznamDialogu zaznam;
+        tPohledyVPlanu<tPohledPerspektiva> plan(1);
+        plan.projekt.Vykres.GpsPoziceSirka = 50;
+        plan.projekt.Vykres.GpsPoziceDelka = 15;
+        TPohledPerspektivaForm f;
+        OtevriKameru(f, plan);
+        const QString x = f.Frame->eStredX->text(), y = f.Frame->eStredY->text();
+        f.Frame->PripojFotografii(soubor);
+        EXPECT_EQ(f.Frame->eFotografieZornyUhel->text(), QString::fromLatin1(c.uhel));
+        EXPECT_EQ(f.Frame->eFotografieZapnuta->checkState(), Qt::Checked);
+        ASSERT_EQ(zaznam.zaznamy.size(), c.gps ? 2u : 1u);
+        EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QStringLiteral("EXIF informace (v. 0")));
+        EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("Ohnisková vzdálenost pro 35 mm film: 28 mm\r\n")));
+        if (c.gps) {
+            EXPECT_EQ(zaznam.zaznamy[1].text,
+                      QStringLiteral("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
+            // 0.6" north and 1.2" east of the plot's position.
+            const double sever = 0.6 / 3600 * 111200, vychod = 1.2 / 3600 * 111200 * std::cos(50 * M_PI / 180);
+            EXPECT_NEAR(UNI::DesetinneCisloZTextu(f.Frame->eStredX->text()), vychod, vychod * 0.01);
+            EXPECT_NEAR(UNI::DesetinneCisloZTextu(f.Frame->eStredY->text()), sever, sever * 0.01);
+            EXPECT_EQ(f.Frame->eOtoceni->text(), QStringLiteral("120"));
+        } else {
+            EXPECT_EQ(f.Frame->eStredX->text(), x);
+            EXPECT_EQ(f.Frame->eStredY->text(), y);
+        }
+    }
 }
 
 TEST(PohledKameryForm, FotografieBezExifNicNezmeni) {
