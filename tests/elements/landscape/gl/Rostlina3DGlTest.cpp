@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -271,6 +272,47 @@ TEST(Rostlina3DGl, TreeModelInItsDefinitionsMaterials) {
     MglTexturyCache().DeleteTextures();
     ConfigDat::Config() = puvodni;
     SlozkaTextur = puvodniTextury;
+}
+
+// How steeply a plant is seen, for its snapshot: the eye's elevation above the plant's base
+// in a perspective (from wherever the current matrices put the plant), the view's own
+// elevation in an axonometry, the sun's in the shadow pass; whole degrees within 0 to 90.
+TEST(Rostlina3DGl, ElevationOfTheViewOnAPlant) {
+    tGlPlocha plocha(40, 40);
+    tParPerspektivaObj persp;
+    tParAxonometrieObj axon;
+    axon.SetNadhled(30.4);
+    persp.Slunce.VerUhel = 40.2 * M_PI / 180;
+    struct {
+        const char *co;
+        const tPar3D0Obj *par;
+        bool stiny;
+        double oko[3];  // the eye relative to the plant's base (OpenGL axes), for the perspective
+        double cekany;
+    } pripady[] = {
+        {"eye as high above the plant as it is away", &persp, false, {6, 10, -8}, 45},
+        {"eye level with the base", &persp, false, {0, 0, 12}, 0},
+        {"eye below the base", &persp, false, {3, -5, 4}, 0},
+        {"eye straight above", &persp, false, {0, 7, 0}, 90},
+        {"eye at the plant", &persp, false, {0, 0, 0}, 0},
+        {"axonometry", &axon, false, {0, 0, 0}, 30},
+        {"shadow pass", &persp, true, {6, 10, -8}, 40},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        // A turned, scaled camera, and the plant moved to somewhere of the scene.
+        glRotated(25, 0, 1, 0);
+        glRotated(-12, 1, 0, 0);
+        glScaled(3, 3, 3);
+        glTranslated(-c.oko[0] + 4, -c.oko[1] - 2, -c.oko[2] + 1);
+        glTranslated(-4, 2, -1);
+        tPlatno Kde;
+        Kde.Par3D = const_cast<tPar3D0Obj *>(c.par);
+        Kde.Co = c.stiny ? (1u << zcStin) : (1u << zc3D);
+        EXPECT_EQ(Rostlina3D::DejNadhled(&Kde), c.cekany);
+    }
 }
 
 // A perennial with a vector picture stands in the perspective as that picture, recoloured to
