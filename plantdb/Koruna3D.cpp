@@ -346,7 +346,9 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     }
     if (cache) glNewList(nova.Seznam, GL_COMPILE);
 
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
+    // With the lighting bit: the colour material follows the colours set here, and popping
+    // the current colour alone would leave the material at the foliage's white.
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT);
     if (texturovat) {
         if (cache) {
             glBindTexture(GL_TEXTURE_2D, nova.Textura);
@@ -361,6 +363,7 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         glDisable(GL_TEXTURE_2D);
         BarvaBgraGl(Kde, odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
     }
+    D3::SladMaterialSBarvou();
 
     const int seg = detail.Segmentu;
     const size_t n = profil.size();
@@ -428,9 +431,10 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     if (yPosledni > 0 && y1 < 100) {
         const double delka = H * (100 - yPosledni) / (100.0 - y1);
         if (delka > 0) {
-            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
             glDisable(GL_TEXTURE_2D);
             if (!obrysy) BarvaBgraGl(Kde, barvaKury);
+            D3::SladMaterialSBarvou();
             D3::VykresliValec(Kde, true, false, std::sqrt(H * H + W * W) / 90, std::sqrt(H * H + W * W) / 90, delka,
                               seg, 1);
             glPopAttrib();
@@ -446,9 +450,10 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
 void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par) {
     int svetlost = 0;
     const tOdstinyBarvy o = PripravOdstinyBarvy(barva ? barva : Barva::PaletaBgra[2], par.Zima, svetlost);
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
     glDisable(GL_TEXTURE_2D);
     BarvaBgraGl(Kde, Odstin(o.Zakladni, o));
+    D3::SladMaterialSBarvou();
     D3::VykresliValec(Kde, false, false, 0.5, -1, 1, 20, 10);
     glPopAttrib();
 }

@@ -107,7 +107,7 @@ public:
         int32_t VyskaCm = 0;
     };
     // The snapshot of the request, loaded or rendered (and written); nullptr when it cannot be
-    // had, and the view then draws the full model.
+    // had, and the view then falls back to the drawing's other plant style.
     const tModelStromuSnimek *DejSnimek(const tPozadavek &p);
     int Pocet() const { return int(fPolozky.size()); }
     void Vyprazdni() { fPolozky.clear(); }

@@ -315,6 +315,13 @@ void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva) {
     glColor4ub(r, g, b, uint8_t(barva >> 24));
 }
 
+void SladMaterialSBarvou() {
+    if (!glIsEnabled(GL_COLOR_MATERIAL)) return;
+    // Switching the colour material on copies the current colour into the material.
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
 void ZapniTextury(bool zapnout) {
     if (zapnout && !TexturyPotlaceny) {
         glEnable(GL_TEXTURE_2D);

@@ -169,6 +169,10 @@ void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva);
 
 // ---- Textures
 void ZapniTextury(bool zapnout);
+// The lit material takes the current colour at once. Drivers move the colour material only
+// when a colour call changes the colour, so a colour set again after someone popped it would
+// leave lit faces in whatever material came before.
+void SladMaterialSBarvou();
 void NastavTexturuSvisle(double otoceni, double dx, double dy, double meritko);
 void NastavTexturuVodorovne(double otoceni, double dx, double dy, double meritko);
 void NastavTexturuObecne(const float P0[3], const float P1[3], const float P2[3], double meritko);

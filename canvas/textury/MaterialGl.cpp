@@ -3,6 +3,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
+#include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/TexturyCache.h"
 #include "canvas/textury/TexturyDat.h"
@@ -25,7 +26,15 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
                                                   Kde ? Kde->D3_OpenGlColorScale : 256, int16_t(odstin),
                                                   int16_t(jas), int16_t(sytost), int16_t(upraveny->width()),
                                                   int16_t(upraveny->height()));
-        MglTexturyCache().PouzijTexturu(Kde, klic, upraveny);
+        if (MglTexturyCache().TexturaPripravena(klic)) {
+            // Kept already: only whether it has alpha is read.
+            MglTexturyCache().PouzijTexturu(Kde, klic, upraveny);
+        } else {
+            // The library holds its pictures blue first; OpenGL takes them red first.
+            QImage cervenaNapred = upraveny->copy();
+            Grafika::ProhodCervenouAModrou(cervenaNapred);
+            MglTexturyCache().PouzijTexturu(Kde, klic, &cervenaNapred);
+        }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     }

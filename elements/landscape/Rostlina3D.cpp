@@ -3,11 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
+#include "canvas/textury/Material.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -21,6 +23,7 @@
 #include "plantdb/ModelStromu.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelStromuKresleni.h"
+#include "plantdb/ModelStromuSnimky.h"
 #include "plantdb/ModelyStromuCache.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Rostlina.h"
@@ -45,29 +48,126 @@ uint8_t BarvaMesice(const tMesice &m, int mesic) { return m[std::clamp(mesic, 1,
 // What came of drawing a plant as its generated model.
 enum class tVysledekModelu { Nakreslen, Stinovane, Nahradni };
 
-// A planted tree as its generated model: branches as square tubes in the bark colour, leaves
-// in the month's foliage colour, grown to the plant's share of the record's adult size and
-// turned by its position so that every tree shows its own side. The plain crown replaces a
-// tree too small on the screen; a record without a model takes the drawing's fallback style.
+TColor BarvaPaletyModelu(uint8_t index) { return Barva::BgraNaColor(DrevinyDat::DejBarvuPaletyBgra(index)); }
+
+// The trunk in the definition's own material where it asks for it, else in the record's bark
+// colour. A textured material goes round the trunk as many times as its texture fits round
+// the adult trunk's estimated circumference, kept within the definition's limit.
+void PripravMaterialKmene(tPlatno *Kde, const tModelStromuDefinice &d, const tDrevina &drevina, uint8_t kura,
+                          tGeneralizedCylinders3D &trubky) {
+    D3::ZapniTextury(false);
+    const tMaterial &m = d.MaterialKmene;
+    if (d.PouzitMaterialKmene && (m.Typ == tmBarva || (m.JeTextura() && m.DejTexturu()))) {
+        m.mglPriprav(Kde);
+        if (D3::TexturyZapnuty) {
+            // The tubes give their own texture coordinates, around and along.
+            trubky.PripravVykresleni();
+            const double obvod = M_PI * DrevinyDat::OdhadniPrumerKmene(drevina.Cha.Vyska, drevina.Cha.Sirka);
+            const double kolikrat = std::nearbyint(obvod * D3::TexturaMeritko);
+            trubky.SetTexturaSirka(float(std::clamp(std::isfinite(kolikrat) ? kolikrat : 1.0, 1.0,
+                                                    double(std::max<int16_t>(1, d.TexturuKmeneOpakovatMax())))));
+        } else if (m.Typ == tmBarva) {
+            // Textures switched off: the material's own colour.
+            D3::NastavBarvuBgra(Kde, m.Barva1Bgra);
+        }
+        // A texture shown by its colour has set that colour.
+        D3::SladMaterialSBarvou();
+        return;
+    }
+    const TAlphaColor kuraBgra = DrevinyDat::DejBarvuPaletyBgra(kura);
+    D3::NastavBarvuBgra(Kde, kuraBgra ? kuraBgra : Barva::PaletaBgra[4]);
+    D3::SladMaterialSBarvou();
+}
+
+// The leaves in the definition's leaf texture turned from its own colour to the month's
+// foliage colour, so one leaf picture serves every season; a leaf material without a texture
+// (or whose texture is missing) leaves the plain foliage colour.
+void PripravMaterialListu(tPlatno *Kde, const tModelStromuDefinice &d, uint8_t listy) {
+    const TAlphaColor listyBgra = DrevinyDat::DejBarvuPaletyBgra(listy);
+    const TAlphaColor barva = listyBgra ? listyBgra : Barva::PaletaBgra[2];
+    D3::ZapniTextury(false);
+    if (d.MaterialListu.JeTextura() && d.MaterialListu.DejTexturu()) {
+        tMaterial m = d.MaterialListu;
+        m.SpocitejNovyHsvPosun(m.NahradniBarva(), Barva::BgraNaColor(barva));
+        m.mglPriprav(Kde);
+        if (D3::TexturyZapnuty) {
+            // A leaf quad carries its own texture coordinates.
+            glDisable(GL_TEXTURE_GEN_S);
+            glDisable(GL_TEXTURE_GEN_T);
+        }
+        // A texture shown by its colour has set that colour, shifted as the texture would be.
+        D3::SladMaterialSBarvou();
+        return;
+    }
+    D3::NastavBarvuBgra(Kde, barva);
+    D3::SladMaterialSBarvou();
+}
+
+// A distant tree as the snapshot of its model: a picture facing the viewer, seen from the
+// view's elevation. False when no snapshot can be had.
+bool NakresliSnimekStromu(tPlatno *Kde, const tDrevina &drevina, const tModelyStromuDefiniceCachePolozka &def,
+                          const tTvar &tvar, double w, double h, double g, uint8_t listy, uint8_t kura, double x,
+                          double y) {
+    const tModelStromuDefinice &d = *def.Definice();
+    tModelStromuSnimkyCache::tPozadavek q;
+    q.Definice = &d;
+    q.HashDefinice = &def.DefiniceHash();
+    q.Seminko = int32_t(ConfigDat::Config().usernr);
+    q.BarvaKury = BarvaPaletyModelu(kura);
+    q.IndexKury = kura;
+    const bool olisteni = listy != 0 && listy != 255;
+    q.BarvaListu = olisteni ? BarvaPaletyModelu(listy) : 0;
+    q.IndexListu = olisteni ? listy : 0;
+    q.StandardniPomer = ModelyStromu::SpocitejPomerStran(float(drevina.Cha.Sirka / 100.0), float(drevina.Cha.Vyska / 100.0));
+    q.Pomer = ModelyStromu::SpocitejPomerStran(float(w), float(h));
+    q.VelikostProcent = int32_t(std::lround(g));
+    q.Nadhled = Rostlina3D::DejNadhled(Kde);
+    q.Tvar = tvar;
+    q.VyskaCm = drevina.Cha.Vyska;
+    const tModelStromuSnimek *s = ModelStromuSnimky::SnimkyCache().DejSnimek(q);
+    if (!s) return false;
+    tUlozMatici matice;
+    glRotated(Rostlina3D::UhelKPozorovateli(Kde, x, y), 0, 1, 0);
+    s->GlZobraz(Kde, q.Pomer, q.Nadhled, h);
+    return true;
+}
+
+// A planted tree as its generated model: branches as square tubes in the trunk material or
+// the bark colour, leaves in the leaf texture or the month's foliage colour, grown to the
+// plant's share of the record's adult size and turned by its position so that every tree
+// shows its own side. Small on the screen it becomes the model's snapshot, smaller still the
+// plain crown; a record without a model (or a snapshot that cannot be had) takes the
+// drawing's fallback style.
 tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const tTvar &tvar, double w, double h,
                                     double w0, uint8_t listy, uint8_t kura, double x, double y) {
     const tConfig &cfg = ConfigDat::Config();
-    const int32_t stinovaneDo = cfg.StinovaneMistoModeluOdVelikosti;
-    if (stinovaneDo > 0 && Rostlina3D::VelikostVPixelech(w, h) <= stinovaneDo) return tVysledekModelu::Stinovane;
+    const int32_t snimkyDo = cfg.SnimkyMistoModeluOdVelikosti, stinovaneDo = cfg.StinovaneMistoModeluOdVelikosti;
+    // Measured once per plant and frame.
+    const double velikost = snimkyDo > 0 || stinovaneDo > 0 ? Rostlina3D::VelikostVPixelech(w, h) : 0;
+    if (stinovaneDo > 0 && velikost <= stinovaneDo) return tVysledekModelu::Stinovane;
+    const bool snimek = snimkyDo > 0 && velikost <= snimkyDo;
     if (Kde && Kde->Dratene3D_obrysy) return tVysledekModelu::Nakreslen;
-    const ModelyStromu::tModelRostliny m =
-        ModelyStromu::DejModelRostliny(drevina.Zadal & 0x7FFF, drevina.Cislo & 0x7FFF, Kde ? Kde->Projekt : nullptr,
-                                       int32_t(cfg.usernr), float(w), float(h), tvar);
-    if (!m.Definice || !m.Jedinec || !m.Jedinec->JeZadany()) return tVysledekModelu::Nahradni;
-    const tModelStromuDefinice &d = *m.Definice;
-    // The cache's individual carries the branch diameters of the stage it was last drawn at.
-    auto &j = const_cast<tModelStromuJedinec &>(*m.Jedinec);
+    tModelyStromuDefiniceCachePolozka *def =
+        ModelyStromu::DefiniceCache().DejPolozku(drevina.Zadal & 0x7FFF, drevina.Cislo & 0x7FFF, true,
+                                                  Kde ? Kde->Projekt : nullptr);
+    if (!def || !def->Definice()) return tVysledekModelu::Nahradni;
+    const tModelStromuDefinice &d = *def->Definice();
     const double dospelaVyska = drevina.Cha.Vyska, dospelaSirka = drevina.Cha.Sirka;  // centimetres
     double g = 100;
     if (dospelaSirka > dospelaVyska) g = dospelaSirka < 1 ? 100 : 10000 * w0 / dospelaSirka;
     else if (dospelaVyska > 0) g = 10000 * h / dospelaVyska;
     g = std::min(g, 100.0);
     if (!(g > 0)) return tVysledekModelu::Nahradni;
+    if (snimek)
+        return NakresliSnimekStromu(Kde, drevina, *def, tvar, w, h, g, listy, kura, x, y) ? tVysledekModelu::Nakreslen
+                                                                                         : tVysledekModelu::Nahradni;
+    const tModelStromuJedinec *jedinec =
+        ModelyStromu::JedinecCache().DejPolozku(d, def->DefiniceHash(), true, tvar,
+                                                ModelyStromu::SpocitejPomerStran(float(w), float(h)),
+                                                int32_t(cfg.usernr));
+    if (!jedinec || !jedinec->JeZadany()) return tVysledekModelu::Nahradni;
+    // The cache's individual carries the branch diameters of the stage it was last drawn at.
+    auto &j = const_cast<tModelStromuJedinec &>(*jedinec);
     double stadium = g, faktor = 1;
     if (d.OpravdovyRust() > g) {
         stadium = (d.OpravdovyRust() + g) / 2;
@@ -78,27 +178,47 @@ tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const
     const double meritko = (dospelaVyska > 0 ? dospelaVyska / 100 : h) * faktor;
     if (!(meritko > 0) || !std::isfinite(meritko)) return tVysledekModelu::Nahradni;
     j.AktualniDelitelVelikosti = float(meritko);
-    if (j.MinulaVelikost != float(stadium))
-        j.NastavVelikost(float(stadium), d.SpojovaniVetviKoeficient(),
-                         DrevinyDat::OdhadniPrumerKmene(int(std::lround(h * 100)), int(std::lround(w * 100))) *
-                             d.KmenyTloustka());
+    // The individual is shared with every tree of its key and with the snapshot renderer:
+    // its diameters are set again whenever they were last set for anything else.
+    const float kmen =
+        DrevinyDat::OdhadniPrumerKmene(int(std::lround(h * 100)), int(std::lround(w * 100))) * d.KmenyTloustka();
+    const std::array<float, 4> prumery{float(stadium), d.SpojovaniVetviKoeficient(), kmen, float(meritko)};
+    if (!j.PrumeryZnamy || j.PrumeryPro != prumery) j.NastavVelikost(float(stadium), d.SpojovaniVetviKoeficient(), kmen);
     glPushMatrix();
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
+    // The lighting bit too: popping the current colour alone leaves the material at the last
+    // colour drawn, and the next element setting that same colour would not update it.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_LIGHTING_BIT);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    // The materials change the shared texture settings; the next element finds them as they were.
+    const bool texturyZapnuty = D3::TexturyZapnuty;
+    const int32_t texturaOtoceni = D3::TexturaOtoceni;
+    const double texturaMeritko = D3::TexturaMeritko, texturaMeritkoSvisle = D3::TexturaMeritkoSvisle;
+    const auto vrat = [&] {
+        glMatrixMode(GL_TEXTURE);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+        glPopMatrix();
+        D3::TexturyZapnuty = texturyZapnuty;
+        D3::TexturaOtoceni = texturaOtoceni;
+        D3::TexturaMeritko = texturaMeritko;
+        D3::TexturaMeritkoSvisle = texturaMeritkoSvisle;
+    };
     try {
         const double otoceni = (y * 0.175 + x) / 3.238721;
         glRotated((otoceni - std::floor(otoceni)) * 360, 0, 1, 0);
         glScaled(meritko, meritko, meritko);
         // The uniform scale must not change how the branches are lit.
         glEnable(GL_NORMALIZE);
-        glDisable(GL_TEXTURE_2D);
-        glDisable(GL_TEXTURE_GEN_S);
-        glDisable(GL_TEXTURE_GEN_T);
-        const TAlphaColor kuraBgra = DrevinyDat::DejBarvuPaletyBgra(kura);
-        D3::NastavBarvuBgra(Kde, kuraBgra ? kuraBgra : Barva::PaletaBgra[4]);
         tGeneralizedCylinders3D trubky(true);
         tDynAxyFlt ctverec;
         ctverec.PripravKruznici(0.0f, 0.0f, 0.5f, 4);
         trubky.PouzijTvar(ctverec);
+        PripravMaterialKmene(Kde, d, drevina, kura, trubky);
+        trubky.SetTexturaMapovat(D3::TexturyZapnuty);
         tModelStromuVykreslovani v;
         v.Cylindry = &trubky;
         v.MaxVelikost = float(stadium);
@@ -107,17 +227,14 @@ tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const
         if (listy != 0 && listy != 255) {
             ModelStromuKresleni::NastavVykreslovaniListu(d, v, j.AktualniDelitelVelikosti);
             glDisable(GL_CULL_FACE);
-            const TAlphaColor listyBgra = DrevinyDat::DejBarvuPaletyBgra(listy);
-            D3::NastavBarvuBgra(Kde, listyBgra ? listyBgra : Barva::PaletaBgra[2]);
+            PripravMaterialListu(Kde, d, listy);
             ModelStromuKresleni::GlVykresliOlisteniStabilne(j, v);
         }
     } catch (...) {
-        glPopAttrib();
-        glPopMatrix();
+        vrat();
         throw;
     }
-    glPopAttrib();
-    glPopMatrix();
+    vrat();
     return tVysledekModelu::Nakreslen;
 }
 
@@ -183,6 +300,31 @@ double UhelKPozorovateli(const tPlatno *Kde, double x, double y) {
         return std::atan2(dx, -dy) * 180 / M_PI;
     }
     if (const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(Kde->Par3D)) return a->Otoceni;
+    return 0;
+}
+
+double DejNadhled(const tPlatno *Kde) {
+    if (!Kde) return 0;
+    const auto zaokrouhli = [](double stupne) { return std::isfinite(stupne) ? std::clamp(std::round(stupne), 0.0, 90.0) : 0.0; };
+    if (KresliStiny(Kde)) {
+        if (const auto *pp = dynamic_cast<const tParPerspektivaObj *>(Kde->Par3D))
+            return zaokrouhli(pp->Slunce.VerUhel * 180 / M_PI);
+        if (const auto *a = dynamic_cast<const tParAxonometrieObj *>(Kde->Par3D))
+            return zaokrouhli(a->Slunce.VerUhel * 180 / M_PI);
+        return 0;
+    }
+    if (dynamic_cast<const tParPerspektiva0Obj *>(Kde->Par3D)) {
+        // The eye in the plant's own space (its base at the origin) from the current
+        // modelview: whatever terrain or base height lifted the plant is in it already.
+        GLdouble mv[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+        double oko[3];
+        for (int i = 0; i < 3; ++i) oko[i] = -(mv[4 * i] * mv[12] + mv[4 * i + 1] * mv[13] + mv[4 * i + 2] * mv[14]);
+        const double vzdalenost = std::sqrt(oko[0] * oko[0] + oko[1] * oko[1] + oko[2] * oko[2]);
+        if (!(vzdalenost > 0)) return 0;
+        return zaokrouhli(std::asin(std::clamp(oko[1] / vzdalenost, -1.0, 1.0)) * 180 / M_PI);
+    }
+    if (const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(Kde->Par3D)) return zaokrouhli(a->Nadhled());
     return 0;
 }
 

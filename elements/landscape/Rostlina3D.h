@@ -29,6 +29,11 @@ double VelikostVPixelech(double w, double h);
 // The turn (degrees about the vertical) that shows a flat picture at (x, y) to the viewer.
 double UhelKPozorovateli(const tPlatno *Kde, double x, double y);
 
+// How steeply (whole degrees, 0 to 90) the view looks down on a plant whose base lies at
+// the current model origin: the sun's elevation in the shadow pass, the eye's elevation
+// above the plant in a perspective, the view's own elevation in an axonometry.
+double DejNadhled(const tPlatno *Kde);
+
 // Draws one plant whose base lies at the current model origin: the width limit in
 // centimetres (0 none), the month (0: the drawing's), the base height above the origin and
 // the plan position. Nothing for a perennial or a size that is not positive.

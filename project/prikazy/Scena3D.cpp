@@ -115,6 +115,8 @@ void tProjekt::GL_ZakladniNastaveni(tPlatno *Kde, tSlunce &Slunce, uint8_t ClipP
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_COLOR_MATERIAL);
+    // The frame starts with the material of the colour it starts with.
+    D3::SladMaterialSBarvou();
     // Cut bodies show their inside.
     if (ClipPlanes != 0) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);

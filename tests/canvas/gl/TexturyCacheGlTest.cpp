@@ -6,6 +6,11 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
+#include "canvas/textury/TexturyDat.h"
+#include "core/HsvUtil.h"
+#include "core/Slozky.h"
+
+#include <QTemporaryDir>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -216,4 +221,44 @@ TEST(TexturyCacheGl, MaterialBarvaSeSrafou) {
         glDisable(GL_ALPHA_TEST);
     }
     MglTexturyCache().DeleteTextures();
+}
+
+// A library texture shows in its own colours, and a hue shift turns it the same way as the
+// material's substitute colour: a red picture is red, and turned by 120 degrees green, on
+// the first upload and from the cache alike.
+TEST(TexturyCacheGl, LibraryTextureInItsOwnColours) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString puvodni = SlozkaTextur;
+    SlozkaTextur = dir.path() + QStringLiteral("/");
+    tTextury &lib = TexturyDat::Textury();
+    lib.Clear();
+    QImage obr(8, 8, QImage::Format_RGB32);
+    obr.fill(QColor(220, 30, 30));
+    ASSERT_TRUE(obr.save(SlozkaTextur + QStringLiteral("Cervena.png")));
+    lib.Pridej3(7, QStringLiteral("Cervena.png"), QString(), QString(), 0.1, 0.1);
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    tPlocha p(8, 8);
+    MglTexturyCache().GenTextures();
+    for (const int odstin : {0, 120, 0, 120}) {
+        tMaterial m;
+        m.SetTextInt(7);
+        m.Odstin = int16_t(odstin);
+        tPlatno Kde;
+        m.mglPriprav(&Kde);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        Obdelnik(8, 8);
+        const QColor c = p.Obraz().pixelColor(4, 4);
+        const TColor cekana = HsvUtil::PosunHsvBarvy(Barva::RGB(220, 30, 30), odstin, 0, 0);
+        EXPECT_NEAR(c.red(), Barva::Cervena(cekana), 2) << odstin;
+        EXPECT_NEAR(c.green(), Barva::Zelena(cekana), 2) << odstin;
+        EXPECT_NEAR(c.blue(), Barva::Modra(cekana), 2) << odstin;
+        EXPECT_EQ(m.NahradniBarva(), cekana);
+    }
+    MglTexturyCache().DeleteTextures();
+    lib.Clear();
+    SlozkaTextur = puvodni;
 }

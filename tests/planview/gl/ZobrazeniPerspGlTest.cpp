@@ -37,6 +37,15 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "plantdb/Koruna3D.h"
+#include "core/ConfigDat.h"
+#include "elements/landscape/Rostlina3D.h"
+#include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelStromuSnimky.h"
+#include "plantdb/ModelyStromuCache.h"
+#include "plantdb/Rostlina.h"
+#include <QDirIterator>
+#include <QSet>
+#include "elements/landscape/Komunikace.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
@@ -349,6 +358,221 @@ TEST(Scena3DGl, FailingElementLeavesCleanState) {
     EXPECT_EQ(s.Kde.D3_OpenGlRezimBarev, trbStandardni);
     EXPECT_EQ(MglTexturyCache().PocetSlotu(), 0);
     EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+}
+
+namespace {
+
+// A planted tree drawn the way the program draws a solitary plant, in a style of the test.
+class tModelovyStromTest : public tTestovaciPrvek {
+public:
+    explicit tModelovyStromTest(tProjekt *p) : tTestovaciPrvek(p) {}
+    void Zobraz_GL(tPlatno *Kde) override {
+        if (!(Kde->Co & (1u << zc3D))) return;
+        glPushMatrix();
+        glTranslated(X, 0, -Y);
+        Rostlina3D::GlNakresliRostlinu(Kde, r, *d, 0, zpusob, 0, 0, X, Y);
+        glPopMatrix();
+    }
+    const tDrevina *d = nullptr;
+    tRostlinaObj r;
+    tKresleniRostlin zpusob = kr_3dModely;
+};
+
+// The tree-model caches and the snapshot cache in folders of the test, and put back after.
+struct tModelyASnimkyTestu {
+    explicit tModelyASnimkyTestu(const QString &slozka)
+        : puvodniSlozky(ModelyStromu::DefiniceCache().Slozky), puvodniSlozka(ModelyStromu::JedinecCache().Slozka),
+          puvodniSnimky(ModelStromuSnimky::SnimkyCache().Slozka), puvodniConfig(ConfigDat::Config()) {
+        Vyprazdni();
+        ModelyStromu::DefiniceCache().Slozky = {slozka};
+        ModelyStromu::JedinecCache().Slozka = slozka + QStringLiteral("Modely-c/");
+        ModelStromuSnimky::SnimkyCache().Slozka = slozka + QStringLiteral("Snimky-c/");
+    }
+    ~tModelyASnimkyTestu() {
+        Vyprazdni();
+        ModelyStromu::DefiniceCache().Slozky = puvodniSlozky;
+        ModelyStromu::JedinecCache().Slozka = puvodniSlozka;
+        ModelStromuSnimky::SnimkyCache().Slozka = puvodniSnimky;
+        ModelStromuSnimky::SnimkyCache().Jedinec = nullptr;
+        ConfigDat::Config() = puvodniConfig;
+    }
+    static void Vyprazdni() {
+        ModelyStromu::DefiniceCache().Vyprazdni();
+        ModelyStromu::JedinecCache().Vyprazdni();
+        ModelStromuSnimky::SnimkyCache().Vyprazdni();
+    }
+    QStringList puvodniSlozky;
+    QString puvodniSlozka, puvodniSnimky;
+    tConfig puvodniConfig;
+};
+
+// An 8 m tree, 5 m wide, with a tree model (a small one, quick to grow), green all year.
+tDrevina DrevinaSModelem(const QString &slozka) {
+    tModelStromuDefinice def;
+    def.SetAtraktoryPocet(300);
+    def.SetPrirustek(0.05f);
+    def.SetMiraOlisteni(0.3f);
+    def.UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(1, 2));
+    tDrevina d{};
+    d.TypPolozky = 0;
+    d.Zadal = 1;
+    d.Cislo = 2;
+    d.Cha.Vzrust = 1;
+    d.Cha.Vek = 1;
+    for (uint8_t &r : d.Cha.Rust) r = 100;
+    d.Cha.Vyska = 800;
+    d.Cha.Sirka = 500;
+    d.Cha.Plnost = 100;
+    for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = 57;
+    d.Cha.Kura = 40;
+    d.Cha.Koruna.Pocet = 2;
+    d.Cha.Koruna.x[0] = 60, d.Cha.Koruna.y[0] = 5, d.Cha.Koruna.x[1] = 100, d.Cha.Koruna.y[1] = 50;
+    return d;
+}
+
+} // namespace
+
+// Tree models far away stand as their snapshots (a picture of the model facing the eye), near
+// ones as the full model; the plain crown wins below its own limit, and a snapshot that cannot
+// be had gives the drawing's fallback (the plain crown here), never the full model.
+TEST(Scena3DGl, DistantTreeModelsAsTheirSnapshots) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString slozka = dir.path() + QStringLiteral("/");
+    tModelyASnimkyTestu cache(slozka);
+    const tDrevina d = DrevinaSModelem(slozka);
+    tConfig &cfg = ConfigDat::Config();
+
+    // The eye 20 m south of the near tree and 80 m south of the far one: about 140 and 35
+    // pixels on the screen.
+    tScena s;
+    s.par.StredY = -20;
+    tModelovyStromTest *stromy[2] = {new tModelovyStromTest(&s.p), new tModelovyStromTest(&s.p)};
+    stromy[0]->X = -4, stromy[0]->Y = 0;
+    stromy[1]->X = 12, stromy[1]->Y = 60;
+    for (tModelovyStromTest *t : stromy) {
+        t->d = &d;
+        s.p.VsechnyPrvky.Add(t);
+    }
+    // Where each tree stands on the picture: its base to its top, its width to either side.
+    const auto oblast = [&](const tModelovyStromTest *t) {
+        const QPointF a = RucniPrumet(s.par, t->X - 2.6, t->Y, -0.2), b = RucniPrumet(s.par, t->X + 2.6, t->Y, 8.4);
+        return QRect(QPoint(int(a.x()), int(a.y())), QPoint(int(b.x()) + 1, int(b.y()) + 1));
+    };
+    const QRect blizko = oblast(stromy[0]), daleko = oblast(stromy[1]);
+    ASSERT_FALSE(blizko.intersects(daleko));
+    const auto stejne = [](const QImage &a, const QImage &b, const QRect &r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) return false;
+        return true;
+    };
+    const auto kresli = [&](int32_t snimkyDo, int32_t stinovaneDo, tKresleniRostlin zpusob = kr_3dModely) {
+        cfg.SnimkyMistoModeluOdVelikosti = snimkyDo;
+        cfg.StinovaneMistoModeluOdVelikosti = stinovaneDo;
+        for (tModelovyStromTest *t : stromy) t->zpusob = zpusob;
+        return s.Kresli();
+    };
+    // The three ways a tree can show: its model, its snapshot, the plain crown.
+    const QImage model = kresli(0, 0), koruna = kresli(0, 0, kr_Stinovane), snimek = kresli(100000, 0);
+    for (const QRect &r : {blizko, daleko}) {
+        EXPECT_FALSE(stejne(model, snimek, r));
+        EXPECT_FALSE(stejne(model, koruna, r));
+        EXPECT_FALSE(stejne(snimek, koruna, r));
+    }
+    // The snapshot is the picture kept in its file, and the billboard shows its pixels.
+    QStringList soubory;
+    for (QDirIterator it(slozka + QStringLiteral("Snimky-c/"), {QStringLiteral("*.dat")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        soubory << it.next();
+    ASSERT_GE(soubory.size(), 1);
+    QSet<QRgb> barvySnimku;
+    for (const QString &f : soubory) {
+        tModelStromuSnimek sn;
+        ASSERT_TRUE(sn.NactiZeSouboru(f));
+        for (int y = 0; y < sn.fObrazek.height(); ++y)
+            for (int x = 0; x < sn.fObrazek.width(); ++x)
+                if (qAlpha(sn.fObrazek.pixel(x, y)) > 128) barvySnimku.insert(sn.fObrazek.pixel(x, y) & 0xFFFFFF);
+    }
+    int strom = 0, zeSnimku = 0;
+    for (int y = daleko.top(); y <= daleko.bottom(); ++y)
+        for (int x = daleko.left(); x <= daleko.right(); ++x) {
+            const QColor c = snimek.pixelColor(x, y);
+            if (Blizka(c, s.Nebe()) || Blizka(c, s.Zeme())) continue;
+            ++strom;
+            zeSnimku += barvySnimku.contains(c.rgb() & 0xFFFFFF);
+        }
+    EXPECT_GT(strom, 30);
+    EXPECT_GE(zeSnimku * 10, strom * 9) << zeSnimku << " of " << strom;
+
+    struct {
+        const char *co;
+        int32_t snimkyDo, stinovaneDo;
+        bool snimkyJdou;
+        const QImage *blizky, *daleky;
+    } pripady[] = {
+        {"the far tree below the snapshot limit", 80, 0, true, &model, &snimek},
+        {"both trees below it", 100000, 0, true, &snimek, &snimek},
+        {"the plain crown's limit wins over the snapshot's", 100000, 80, true, &snimek, &koruna},
+        {"no snapshot to be had", 80, 0, false, &model, &koruna},
+        {"snapshots switched off", 0, 80, true, &model, &koruna},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        ModelStromuSnimky::SnimkyCache().Vyprazdni();
+        if (!c.snimkyJdou) {
+            ModelStromuSnimky::SnimkyCache().Jedinec = [](const tModelStromuSnimkyCache::tPozadavek &, int32_t) {
+                return static_cast<tModelStromuJedinec *>(nullptr);
+            };
+            // Nothing kept on the disk either.
+            QDir(slozka + QStringLiteral("Snimky-c/")).removeRecursively();
+        }
+        const QImage o = kresli(c.snimkyDo, c.stinovaneDo);
+        ModelStromuSnimky::SnimkyCache().Jedinec = nullptr;
+        EXPECT_TRUE(stejne(o, *c.blizky, blizko));
+        EXPECT_TRUE(stejne(o, *c.daleky, daleko));
+    }
+}
+
+// A paved area's texture lies on the ground where the camera puts the area: both colours of
+// its two-coloured pattern show inside the projected outline, the plain ground outside it.
+TEST(Scena3DGl, PavedAreaTextureAtItsProjectedPlace) {
+    tScena s;
+    s.par.StredY = -8;
+    s.par.SetSklonPohledu(20);
+    // A 4 m square 6 to 10 m ahead of the eye, 2 m to either side; its pattern a
+    // red and blue hatch large enough to span many pixels.
+    auto *p = new tZpevnenaPlocha(&s.p);
+    const std::vector<tVrchol> obrys{{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+    p->VytvorCaru(int32_t(obrys.size()), obrys.data(), 0xF00B);
+    p->X = 0;
+    p->Y = 0;
+    p->Material->SetBarvaBgra(0xFFE02020u, 3, 90);
+    p->Material->Barva2Bgra = 0xFF2020E0u;
+    s.p.VsechnyPrvky.Add(p);
+    const QImage o = s.Kresli();
+    const auto cervena = [](const QColor &c) { return c.red() > c.blue() + 60 && c.red() > c.green() + 60; };
+    const auto modra = [](const QColor &c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; };
+    // Inside: the square shrunk by a quarter metre, sampled on a grid through the projection.
+    int cervenych = 0, modrych = 0, jinych = 0;
+    for (double x = -1.75; x <= 1.75; x += 0.125)
+        for (double y = -1.75; y <= 1.75; y += 0.125) {
+            const QPointF b = RucniPrumet(s.par, x, y, 0);
+            const QColor c = o.pixelColor(int(b.x()), int(b.y()));
+            cervenych += cervena(c);
+            modrych += modra(c);
+            jinych += !cervena(c) && !modra(c);
+        }
+    EXPECT_GT(cervenych, 50);
+    EXPECT_GT(modrych, 50);
+    // A pixel's rounding at a texel border aside, nothing else shows on the area.
+    EXPECT_LT(jinych * 5, cervenych + modrych);
+    // Half a metre beyond each side: the ground.
+    for (const QPointF &m : {QPointF(-2.5, 0), QPointF(2.5, 0), QPointF(0, -2.5), QPointF(0, 2.5)}) {
+        const QPointF b = RucniPrumet(s.par, m.x(), m.y(), 0);
+        EXPECT_TRUE(Blizka(o.pixelColor(int(b.x()), int(b.y())), s.Zeme(), 2)) << m.x() << "," << m.y();
+    }
 }
 
 // ---- the window -----------------------------------------------------------------------------

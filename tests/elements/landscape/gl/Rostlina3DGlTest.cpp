@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "common/GlPlocha.h"
@@ -28,6 +30,9 @@
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelyStromuCache.h"
 #include "plantdb/Rostlina.h"
+#include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/TexturyDat.h"
+#include "core/Slozky.h"
 
 namespace {
 
@@ -96,6 +101,10 @@ TEST(Rostlina3DGl, TreeModelsAndWhenThePlainCrownStandsIn) {
     d.Cha.Koruna.Pocet = 2;
     d.Cha.Koruna.x[0] = 60, d.Cha.Koruna.y[0] = 5, d.Cha.Koruna.x[1] = 100, d.Cha.Koruna.y[1] = 50;
     tRostlinaObj r;
+    // Near enough never to be a snapshot.
+    tConfig &cfg = ConfigDat::Config();
+    const int32_t snimky = cfg.SnimkyMistoModeluOdVelikosti;
+    cfg.SnimkyMistoModeluOdVelikosti = 0;
 
     tGlPlocha plocha(240, 240);
     const auto kresli = [&](tKresleniRostlin zpusob, bool obrysy) {
@@ -128,12 +137,182 @@ TEST(Rostlina3DGl, TreeModelsAndWhenThePlainCrownStandsIn) {
     d.Cislo = 3;
     EXPECT_EQ(kresli(kr_3dModely, false), koruna);
     d.Cislo = 2;
-    tConfig &cfg = ConfigDat::Config();
     const int32_t limit = cfg.StinovaneMistoModeluOdVelikosti;
     cfg.StinovaneMistoModeluOdVelikosti = 100000;
     EXPECT_EQ(kresli(kr_3dModely, false), koruna);
     cfg.StinovaneMistoModeluOdVelikosti = limit;
     EXPECT_EQ(kresli(kr_3dModely, false), model);
+    cfg.SnimkyMistoModeluOdVelikosti = snimky;
+}
+
+// A tree model in its definition's own materials: the trunk in the trunk material when the
+// definition asks for it (a red and blue hatch here: both show, the bark colour does not),
+// the leaves in the leaf texture turned to the month's foliage colour, so a green month
+// gives green leaves and a red month red ones from the same picture.
+TEST(Rostlina3DGl, TreeModelInItsDefinitionsMaterials) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString slozka = dir.path() + QStringLiteral("/");
+    tModelyVeSlozce modely(slozka);
+    const QString puvodniTextury = SlozkaTextur;
+    SlozkaTextur = slozka;
+    tTextury &lib = TexturyDat::Textury();
+    lib.Clear();
+    // A leaf picture in two greens.
+    QImage list(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) list.setPixel(x, y, x < 4 ? qRgb(40, 140, 40) : qRgb(110, 190, 70));
+    ASSERT_TRUE(list.save(slozka + QStringLiteral("List.png")));
+    lib.Pridej3(7, QStringLiteral("List.png"), QString(), QString(), 0.1, 0.1);
+
+    const TAlphaColor cervena = 0xFFE01010u, modra = 0xFF1010E0u;
+    tModelStromuDefinice def;
+    def.SetAtraktoryPocet(300);
+    def.SetPrirustek(0.05f);
+    def.SetMiraOlisteni(0.3f);
+    def.SetVelikostListuMetry(0.6f);
+    def.PouzitMaterialKmene = true;
+    def.MaterialKmene.SetBarvaBgra(cervena, 3, 90);
+    def.MaterialKmene.Barva2Bgra = modra;
+    def.MaterialListu.SetTextInt(7);
+    def.UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(1, 2));
+    tModelStromuDefinice prosta = def;
+    prosta.PouzitMaterialKmene = false;
+    prosta.MaterialListu.SetBarvaBgra(Barva::PaletaBgra[57], 0, 0);
+    prosta.UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(1, 3));
+
+    // Green foliage in June, a red one in October: palette colours of the two hues.
+    int zelena = -1, ruda = -1;
+    for (int i = 1; i < 255 && (zelena < 0 || ruda < 0); ++i) {
+        const TColor c = Barva::Paleta[size_t(i)];
+        const int r = Barva::Cervena(c), g = Barva::Zelena(c), b = Barva::Modra(c);
+        if (zelena < 0 && g > r + 80 && g > b + 80) zelena = i;
+        if (ruda < 0 && r > g + 80 && r > b + 80) ruda = i;
+    }
+    ASSERT_GT(zelena, 0);
+    ASSERT_GT(ruda, 0);
+    tDrevina d{};
+    d.TypPolozky = 0;
+    d.Zadal = 1;
+    d.Cislo = 2;
+    d.Cha.Vzrust = 1;
+    d.Cha.Vek = 1;
+    for (uint8_t &r : d.Cha.Rust) r = 100;
+    d.Cha.Vyska = 800;
+    d.Cha.Sirka = 500;
+    d.Cha.Plnost = 100;
+    for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = uint8_t(m == 9 ? ruda : zelena);
+    d.Cha.Kura = 40;
+    d.Cha.Koruna.Pocet = 2;
+    d.Cha.Koruna.x[0] = 60, d.Cha.Koruna.y[0] = 5, d.Cha.Koruna.x[1] = 100, d.Cha.Koruna.y[1] = 50;
+    tRostlinaObj r;
+
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().StinovaneMistoModeluOdVelikosti = 0;
+    ConfigDat::Config().SnimkyMistoModeluOdVelikosti = 0;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 8;
+    tGlPlocha plocha(240, 240);
+    MglTexturyCache().GenTextures();
+    const auto kresli = [&](int mesic) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -110, 0);
+        glScaled(25, 25, 25);
+        tPlatno Kde;
+        Rostlina3D::GlNakresliRostlinu(&Kde, r, d, 0, kr_3dModely, mesic, 0, 3, 4);
+        return plocha.Obraz();
+    };
+    const auto pocet = [](const QImage &o, const std::function<bool(const QColor &)> &co) {
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) n += co(o.pixelColor(x, y));
+        return n;
+    };
+    const auto barvou = [](TAlphaColor bgra) {
+        const QColor c(int((bgra >> 16) & 0xFF), int((bgra >> 8) & 0xFF), int(bgra & 0xFF));
+        return [c](const QColor &p) { return tGlPlocha::Stejna(p, c); };
+    };
+    const auto prevazuje = [](int kanal) {
+        return [kanal](const QColor &p) {
+            const int v[3] = {p.red(), p.green(), p.blue()};
+            return v[kanal] > v[(kanal + 1) % 3] + 40 && v[kanal] > v[(kanal + 2) % 3] + 40;
+        };
+    };
+
+    // The plain definition: bark and foliage in the record's colours.
+    d.Cislo = 3;
+    const QImage prosty = kresli(6);
+    EXPECT_GT(pocet(prosty, barvou(Barva::PaletaBgra[40])), 20);
+    EXPECT_GT(pocet(prosty, barvou(Barva::PaletaBgra[size_t(zelena)])), 100);
+    EXPECT_EQ(pocet(prosty, barvou(cervena)), 0);
+
+    d.Cislo = 2;
+    const QImage cerven = kresli(6), rijen = kresli(10);
+    EXPECT_TRUE(modely.hlaseni.isEmpty()) << modely.hlaseni.join(QStringLiteral("; ")).toStdString();
+    // The trunk: both colours of its material, no bark colour anywhere.
+    for (const QImage *o : {&cerven, &rijen}) {
+        EXPECT_GT(pocet(*o, prevazuje(0)) + pocet(*o, barvou(cervena)), 10);
+        EXPECT_GT(pocet(*o, prevazuje(2)), 10);
+        EXPECT_EQ(pocet(*o, barvou(Barva::PaletaBgra[40])), 0);
+    }
+    // The leaves: the texture, not the plain foliage colour, in the month's hue.
+    EXPECT_LT(pocet(cerven, barvou(Barva::PaletaBgra[size_t(zelena)])) * 4,
+              pocet(prosty, barvou(Barva::PaletaBgra[size_t(zelena)])));
+    EXPECT_GT(pocet(cerven, prevazuje(1)), 100);
+    EXPECT_GT(pocet(rijen, prevazuje(0)), pocet(cerven, prevazuje(0)) + 100);
+    EXPECT_LT(pocet(rijen, prevazuje(1)) * 4, pocet(cerven, prevazuje(1)));
+    // Drawn again the same: the texture settings do not drift between trees.
+    EXPECT_EQ(kresli(6), cerven);
+
+    // A leaf texture missing from the library leaves the plain foliage colour.
+    lib.Clear();
+    const QImage bezTextury = kresli(6);
+    EXPECT_GT(pocet(bezTextury, barvou(Barva::PaletaBgra[size_t(zelena)])), 100);
+
+    MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
+    SlozkaTextur = puvodniTextury;
+}
+
+// How steeply a plant is seen, for its snapshot: the eye's elevation above the plant's base
+// in a perspective (from wherever the current matrices put the plant), the view's own
+// elevation in an axonometry, the sun's in the shadow pass; whole degrees within 0 to 90.
+TEST(Rostlina3DGl, ElevationOfTheViewOnAPlant) {
+    tGlPlocha plocha(40, 40);
+    tParPerspektivaObj persp;
+    tParAxonometrieObj axon;
+    axon.SetNadhled(30.4);
+    persp.Slunce.VerUhel = 40.2 * M_PI / 180;
+    struct {
+        const char *co;
+        const tPar3D0Obj *par;
+        bool stiny;
+        double oko[3];  // the eye relative to the plant's base (OpenGL axes), for the perspective
+        double cekany;
+    } pripady[] = {
+        {"eye as high above the plant as it is away", &persp, false, {6, 10, -8}, 45},
+        {"eye level with the base", &persp, false, {0, 0, 12}, 0},
+        {"eye below the base", &persp, false, {3, -5, 4}, 0},
+        {"eye straight above", &persp, false, {0, 7, 0}, 90},
+        {"eye at the plant", &persp, false, {0, 0, 0}, 0},
+        {"axonometry", &axon, false, {0, 0, 0}, 30},
+        {"shadow pass", &persp, true, {6, 10, -8}, 40},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        // A turned, scaled camera, and the plant moved to somewhere of the scene.
+        glRotated(25, 0, 1, 0);
+        glRotated(-12, 1, 0, 0);
+        glScaled(3, 3, 3);
+        glTranslated(-c.oko[0] + 4, -c.oko[1] - 2, -c.oko[2] + 1);
+        glTranslated(-4, 2, -1);
+        tPlatno Kde;
+        Kde.Par3D = const_cast<tPar3D0Obj *>(c.par);
+        Kde.Co = c.stiny ? (1u << zcStin) : (1u << zc3D);
+        EXPECT_EQ(Rostlina3D::DejNadhled(&Kde), c.cekany);
+    }
 }
 
 // A perennial with a vector picture stands in the perspective as that picture, recoloured to
