@@ -237,7 +237,7 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
     eHlavniCaraBarvaBgra = BarvaPrurezuVTisku(Obsah, "eHlavniCaraBarvaBgra", QStringLiteral("Barva hlavní čáry"), false);
     eOstatniCaryBarvaBgra =
         BarvaPrurezuVTisku(Obsah, "eOstatniCaryBarvaBgra", QStringLiteral("Barva ostatních čar"), false);
-    pravy->addWidget(PomuckyFormulare::Radek(Obsah, {eHlavniCaraBarvaBgra, eOstatniCaryBarvaBgra}));
+    pravy->addWidget(PomuckyFormulare::RadekPresSirku(Obsah, {eHlavniCaraBarvaBgra, eOstatniCaryBarvaBgra}));
     pravy->addStretch(1);
 }
 

@@ -50,7 +50,8 @@ void NapisPTVT(QWidget *w, const QString &text) {
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    if (!text.isEmpty()) QTest::keyClicks(e, text);
+    // Typed as the keyboard would put it in; key clicks know only ASCII.
+    e->insert(text);
 }
 
 QByteArray ProudPrvkuPTVT(const tPrvky &l) {
@@ -579,7 +580,7 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
                 plan.p, okno,
                 [](tPTVTForm &f) {
                     NapisPTVT(f.eNadpis, QStringLiteral("Nikdy"));
-                    NapisPTVT(f.eVelikostPisma, QStringLiteral("x"));
+                    NapisPTVT(f.eVelikostPisma, QStringLiteral("2*(3"));
                     f.OK->click();
                     EXPECT_TRUE(f.isVisible());
                     f.Storno->click();
