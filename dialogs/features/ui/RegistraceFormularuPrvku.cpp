@@ -12,6 +12,7 @@
 #include "dialogs/features/ui/OploceniForm.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/features/ui/PohledVTiskuForm.h"
+#include "dialogs/features/ui/PrurezTerenemVTiskuForm.h"
 #include "dialogs/features/ui/RamecForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/SchodyMustekForm.h"
@@ -128,6 +129,8 @@ void RegistrujFormularePrvku() {
     r.Formular(kpPohledPerspektiva, [] { return new TPohledPerspektivaForm(); });
     r.Formular(kpPohledAxonometrie, [] { return new TPohledAxonometrieForm(); });
     r.Formular(kpPohledVTisku, [] { return new TPohledVTiskuForm(); });
+    // The terrain section drawn as a chart on a print layout.
+    r.Formular(kpPrurezTerenemVTisku, [] { return new tPrurezTerenemVTiskuForm(); });
     // Pictures of the 3D picture catalogue standing in the 3D views.
     r.Formular(kpVlozenyObrazek3D, [] { return new TVlozenyObrazek3DForm(); });
     // Makers' catalogue items.
