@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu sweep through the real program: every action of the main window in a plan, a
-# layout and the two 3D windows of a sample project; see the scenario "nabidky".
+# layout, a terrain and the two 3D windows of a sample project; see the scenario "nabidky".
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
@@ -11,7 +11,8 @@ mkdir -p "$home/bin" "$home/tmp"
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
-HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-300} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/"
+# NABIDKY_PROJEKT names a project to sweep instead of the archive's first sample.
+HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-300} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${NABIDKY_PROJEKT:+"$NABIDKY_PROJEKT"}
 rc=$?
 [ -f "$home/out/nabidky.log" ] && cat "$home/out/nabidky.log"
 [ $rc = 0 ] || [ ! -f "$home/out/nabidky_posledni.txt" ] || echo "last action: $(cat "$home/out/nabidky_posledni.txt")"

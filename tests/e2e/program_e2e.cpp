@@ -30,7 +30,8 @@
 //            section given a colour ("Označení závlah..."), the bill of materials (its menu
 //            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
 //            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
-//   nabidky  the menu sweep: the first sample opened; in its plan window, a print layout's
+//   nabidky  the menu sweep: the sample garden named on the command line (else the archive's
+//            first sample) opened; in its plan window, a print layout's
 //            window, a terrain window, an axonometric and a perspective window in turn, every
 //            action of the main window's table is run, then the actions still disabled with
 //            an element of each kind selected; every window it opens is answered with Esc (its
@@ -1644,10 +1645,16 @@ void UkazkovaZahrada(THlavniOkno &w) {
 void Nabidky(THlavniOkno &w) {
     const QStringList vynechat{QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("aNovyProjekt"),
                                QStringLiteral("aOtevritUkazku"), QStringLiteral("a3DOff")};
-    const int pred = w.PocetProjektu();
-    VyberZMenu(w, "aOtevritUkazku");
-    for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
-    tProjekt *p = w.AktivniProjekt();
+    // The sample garden named on the command line; without one, the archive's first sample.
+    tProjekt *p = nullptr;
+    if (w.PocetProjektu() == 1 && w.Projekt(0)->ZadalNazevSouboru) {
+        p = w.Projekt(0);
+    } else {
+        const int pred = w.PocetProjektu();
+        VyberZMenu(w, "aOtevritUkazku");
+        for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
+        p = w.AktivniProjekt();
+    }
     OVER(p && p->VsechnyPrvky.Count() > 0 && !p->Okna().empty(), QStringLiteral("no sample project was opened"));
     TZobrazeniForm *plan = Plan(w);
 
