@@ -15,12 +15,11 @@ tGlCanvas::tGlCanvas(const QRect &aKam, int aStencilBits) : PozadovaneStencilBit
 
 tGlCanvas::~tGlCanvas() {
     if (fKontext && PBuffer) {
-        QOpenGLContext *stary = QOpenGLContext::currentContext();
-        QSurface *staryPovrch = stary ? stary->surface() : nullptr;
+        const tPredchoziKontextGl stary = ZapamatujKontextGl();
         if (AktivujKontextGl(fPovrch.get(), fKontext.get())) {
             PBuffer.reset();
-            if (stary && stary != fKontext.get())
-                stary->makeCurrent(staryPovrch);
+            if (stary.Kontext && stary.Kontext != fKontext.get())
+                ObnovKontextGl(stary);
             else
                 DeaktivujKontextGl();
         }

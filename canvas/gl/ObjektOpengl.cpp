@@ -24,8 +24,7 @@ QSize MaximumGl() {
 
 tObjektOpengl::tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska, bool aPozadujeStiny,
                              bool aPouzitSoftwaroveOpenGl, bool aSmiPBuffer) {
-    Old_RC = QOpenGLContext::currentContext();
-    Old_DC = Old_RC ? Old_RC->surface() : nullptr;
+    Old_RC = ZapamatujKontextGl();
     const QSurfaceFormat f = D3::FormatPovrchu(false);
     fPovrch = std::make_unique<QOffscreenSurface>();
     fPovrch->setFormat(f);
@@ -59,12 +58,7 @@ tObjektOpengl::tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska, bool aP
     fPripraveno = true;
 }
 
-void tObjektOpengl::ObnovPredchozi() {
-    if (Old_RC && Old_DC)
-        Old_RC->makeCurrent(Old_DC);
-    else
-        DeaktivujKontextGl();
-}
+void tObjektOpengl::ObnovPredchozi() { ObnovKontextGl(Old_RC); }
 
 tObjektOpengl::~tObjektOpengl() {
     if (GL_RC) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "canvas/gl/PBuffer.h"
 // A private off-screen OpenGL surface of a requested size for a piece of code that renders
 // and reads the picture back, and a captured camera for projecting points later without a
 // current context. The surface is a framebuffer object on an off-screen surface of its own
@@ -40,8 +41,8 @@ private:
     void ObnovPredchozi();
 
     bool fPripraveno = false;
-    QOpenGLContext *Old_RC = nullptr;
-    QSurface *Old_DC = nullptr;
+    // The caller's context, surface and framebuffer (a widget's own one inside its paint).
+    tPredchoziKontextGl Old_RC;
     std::unique_ptr<QOffscreenSurface> fPovrch;
     std::unique_ptr<QOpenGLContext> GL_RC;
     std::unique_ptr<TPixelBuffer> PBuffer;

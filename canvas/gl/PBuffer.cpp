@@ -2,6 +2,7 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QOpenGLFunctions>
 #include <QOpenGLFramebufferObject>
 #include <QStringList>
 
@@ -9,6 +10,28 @@ bool AktivujKontextGl(QSurface *dc, QOpenGLContext *rc) { return rc && dc && rc-
 
 void DeaktivujKontextGl() {
     if (QOpenGLContext *c = QOpenGLContext::currentContext()) c->doneCurrent();
+}
+
+tPredchoziKontextGl ZapamatujKontextGl() {
+    tPredchoziKontextGl k;
+    k.Kontext = QOpenGLContext::currentContext();
+    k.Povrch = k.Kontext ? k.Kontext->surface() : nullptr;
+    if (k.Kontext) {
+        GLint fbo = 0;
+        k.Kontext->functions()->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+        k.Framebuffer = unsigned(fbo);
+    }
+    return k;
+}
+
+void ObnovKontextGl(const tPredchoziKontextGl &k) {
+    if (!k.Kontext || !k.Povrch) {
+        DeaktivujKontextGl();
+        return;
+    }
+    if (!k.Kontext->makeCurrent(k.Povrch)) return;
+    if (k.Framebuffer != k.Kontext->defaultFramebufferObject())
+        k.Kontext->functions()->glBindFramebuffer(GL_FRAMEBUFFER, k.Framebuffer);
 }
 
 void ZrusKontextGl(QOpenGLContext *rc) {

@@ -14,6 +14,17 @@ class QSurface;
 bool AktivujKontextGl(QSurface *dc, QOpenGLContext *rc);
 // Makes no context current.
 void DeaktivujKontextGl();
+// The current context with its surface and the framebuffer it draws into, to give back after
+// drawing in a context of one's own. Making a context current binds its surface's default
+// framebuffer, so a widget painting into its own framebuffer would go on drawing elsewhere.
+struct tPredchoziKontextGl {
+    QOpenGLContext *Kontext = nullptr;
+    QSurface *Povrch = nullptr;
+    unsigned Framebuffer = 0;
+};
+tPredchoziKontextGl ZapamatujKontextGl();
+// Makes the remembered context current with its framebuffer; none remembered: no context.
+void ObnovKontextGl(const tPredchoziKontextGl &k);
 // Deletes a context (nullptr is ignored); it must not be current on another thread.
 void ZrusKontextGl(QOpenGLContext *rc);
 bool InicializujOpenGl();
