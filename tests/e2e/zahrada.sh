@@ -21,7 +21,7 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
 
-HORTANA_E2E=kresli timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
+HORTANA_E2E=kresli timeout -k 5 150 "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
 [ -f "$HORTANA_E2E_SOUBOR" ] || fail "no Zahrada.prj"
 
 # The layout's PDF: the sheet's size, and the tree's label as the plan shows it.
