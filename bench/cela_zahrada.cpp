@@ -42,6 +42,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "shell/ui/HlavniOkno.h"
+#include "OtevreniProjektu.h"
 #include "shell/ui/Start.h"
 #include "tests/common/Registrovano.h"
 
@@ -150,19 +151,15 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
     w.show();
     QCoreApplication::processEvents();
     for (int beh = 0; beh < behu; ++beh) {
-        QElapsedTimer t;
-        t.start();
-        w.FileOpen0(soubor, false);
-        cteni.push_back(t.nsecsElapsed() / 1e6);
+        const tOtevreniProjektu o = OtevriAPockejNaKresleni(w, soubor);
         tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
-        auto *f = p->Okna().empty() ? nullptr : dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+        TZobrazeniForm *f = o.Plan;
         if (!f) {
             std::fprintf(stderr, "the project opened without its plan window\n");
             return 1;
         }
-        for (int i = 0; i < 100000 && (f->PocetKresleni() == 0 || f->PocetPreruseni() >= f->PocetKresleni()); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        program.push_back(t.nsecsElapsed() / 1e6);
+        cteni.push_back(o.CteniMs);
+        program.push_back(o.CelkemMs);
         kresleni.push_back(program.back() - cteni.back());
         vykreslenoOknem = f->PocetKresleni();
         if (!zaznam) {
