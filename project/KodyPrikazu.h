@@ -157,6 +157,7 @@ enum tKodPrikazu : int32_t {
     pkKopirovatSouradniceHranic = 1161,
     pkKopirovatSouradnicePrvku = 1162,
     pkExportPdf = 1163,
+    pkExportObrazku3D = 1164,         // what a 3D window shows, as a PNG or JPEG picture
     // Plant number labels of the selected plants.
     pkKotaAutomaticka = 1167,
     pkKotaVynesenaSCarami = 1168,

@@ -94,6 +94,7 @@ const tPopisAkce kAkce[] = {
     {"aNoveOknoPudorys", "alHlavniMenu", u"Zobrazení"_s, u"&Nové okno s půdorysem"_s, u""_s, u"Ctrl+Shift+N"_s, tPopisAkce::kKod, pkNoveOknoPudorys, pkZadny, 0, ""},
     {"aNoveOknoAxonometrie", "alHlavniMenu", u"Zobrazení"_s, u"Nové okno s &axonometrií"_s, u""_s, u"Ctrl+A"_s, tPopisAkce::kKod, pkNoveOknoAxonometrie, pkZadny, 0, ""},
     {"aNoveOknoPerspektiva", "alHlavniMenu", u"Zobrazení"_s, u"Nové okno s &perspektivou"_s, u""_s, u"Ctrl+P"_s, tPopisAkce::kKod, pkNoveOknoPerspektiva, pkZadny, 0, ""},
+    {"aExportovatObrazek3D", "alHlavniMenu", u"Zobrazení"_s, u"E&xportovat obrázek..."_s, u"Exportovat prostorové zobrazení do souboru"_s, u""_s, tPopisAkce::kKod, pkExportObrazku3D, pkZadny, 0, ""},
     {"aPozadiSvetle", "alHlavniMenu", u"Zobrazení"_s, u"Světlé pozadí pracovní plochy"_s, u""_s, u""_s, tPopisAkce::kKod, pkPozadiSvetle, pkZadny, 0, ""},
     {"aPozadiTmave", "alHlavniMenu", u"Zobrazení"_s, u"Tmavé pozadí pracovní plochy"_s, u""_s, u""_s, tPopisAkce::kKod, pkPozadiTmave, pkZadny, 0, ""},
     {"aZobrazeniSrafovani", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení šrafování"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniSrafovani, pkZadny, 0, ""},

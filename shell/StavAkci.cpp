@@ -33,6 +33,7 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     Nastav(v, {"aNahled", "aExportPdf", "aRTUpravitParametry", "aRTPrizpusobitRozmery", "aRTPridatOblastTisku",
                "aRTPridat3DPohled", "aRTZobrazitPrvkyPudorysu", "aRTAktualizovat3DPohledy"},
            W && T == 1);
+    Nastav(v, {"aExportovatObrazek3D"}, W && typ({3, 4}));
     Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
     Nastav(v, {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"},
            S && typ({0, 1, 2}));
@@ -101,6 +102,7 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     v.Viditelne.insert(u"aNoveOknoPerspektiva"_s, typ({0, 2}));
     v.Viditelne.insert(u"a3DOff"_s, typ({3, 4}));
     v.Viditelne.insert(u"aNastaveni3D"_s, W && typ({3, 4}));
+    v.Viditelne.insert(u"aExportovatObrazek3D"_s, typ({3, 4}));
 
     v.Panely.insert(u"Ikony4"_s, W && typ({2, 3, 4}) && s.MaTeren);
     v.Panely.insert(u"Ikony1"_s, W && T == 0);

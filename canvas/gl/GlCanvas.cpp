@@ -87,7 +87,8 @@ void tGlCanvas::Vykresli(QPainter *Cil, int aOffsetX, int aOffsetY, double aFakt
     const int w = GlRect.width(), h = GlRect.height();
     if (BitmapaProPrenos.size() != GlRect.size())
         BitmapaProPrenos = QImage(w, h, QImage::Format_RGBA8888_Premultiplied);
-    if (!PBuffer) {
+    // A surface kept from an earlier picture keeps its buffer while the tiles fit in it.
+    if (!PBuffer || PBuffer->Width < w || PBuffer->Height < h) {
         PBuffer = std::make_unique<TPixelBuffer>();
         PBuffer->Init(w, h, 32, 24, PozadovaneStencilBits, false);
     }

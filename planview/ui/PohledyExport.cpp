@@ -1,5 +1,6 @@
 #include "planview/ui/PohledyExport.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,8 +14,12 @@
 #include "core/Dialogy.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/PohledyKamery.h"
+#include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "project/Velke3D.h"
 
 QSize PohledyExport::CtiVelikost(const QString &text) {
     static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,9})\\s*[xX*]\\s*(\\d{1,9})\\s*$"));
@@ -25,9 +30,11 @@ QSize PohledyExport::CtiVelikost(const QString &text) {
     return {sirka, vyska};
 }
 
-QString PohledyExport::NavrhNazvu(const tProjekt &p, const tPohled &v) {
+QString PohledyExport::NavrhNazvu(const tProjekt &p, const tPohled &v) { return NavrhNazvu(p, v.Jmeno); }
+
+QString PohledyExport::NavrhNazvu(const tProjekt &p, const QString &popis) {
     const QFileInfo projekt(p.NazevSouboru);
-    const QString nazev = UNI::OpravNazevSouboru(projekt.completeBaseName() + QStringLiteral(" - ") + v.Jmeno);
+    const QString nazev = UNI::OpravNazevSouboru(projekt.completeBaseName() + QStringLiteral(" - ") + popis);
     return p.NazevSouboru.isEmpty() ? nazev : projekt.absoluteDir().filePath(nazev);
 }
 
@@ -74,19 +81,39 @@ private:
 };
 } // namespace
 
-bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v, QProgressBar *prubeh) {
-    if (!p || !v) return false;
+PohledyExport::tDialogSouboru &PohledyExport::DialogSouboru() {
+    static tDialogSouboru dialog;
+    return dialog;
+}
+
+bool PohledyExport::ExportujObrazekSDialogy(QWidget *rodic, const QString &navrhNazvu, QSize navrhVelikosti,
+                                            const tKresleniObrazku &kresli, QProgressBar *prubeh) {
+    if (!kresli) return false;
     const tPrubehExportu bar(prubeh);
-    QString soubor = QFileDialog::getSaveFileName(rodic, QStringLiteral("Exportovat prostorové zobrazení"),
-                                                  NavrhNazvu(*p, *v) + QStringLiteral(".png"),
-                                                  QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
-    if (soubor.isEmpty()) return false;
-    if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".png");
-    QSize obrazovka(1920, 1080);
-    if (const QScreen *s = QGuiApplication::primaryScreen()) obrazovka = s->geometry().size();
-    QString text = QStringLiteral("%1 x %2").arg(obrazovka.width()).arg(obrazovka.height());
-    if (!Dialogy::Aktualni().ZadejText(QStringLiteral("Exportovat prostorové zobrazení"),
-                                        QStringLiteral("Velikost obrázku v bodech (šířka x výška):"), text))
+    const QString titulek = QStringLiteral("Exportovat prostorové zobrazení");
+    QString soubor = navrhNazvu + QStringLiteral(".png");
+    // The replace question is ours (the file dialog would ask in a box of its own): No picks
+    // another name, Cancel ends the export.
+    for (;;) {
+        if (const tDialogSouboru &dialog = DialogSouboru()) soubor = dialog(rodic, titulek, soubor);
+        else
+            soubor = QFileDialog::getSaveFileName(rodic, titulek, soubor,
+                                                  QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"), nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);
+        if (soubor.isEmpty()) return false;
+        if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".png");
+        if (!QFileInfo::exists(soubor)) break;
+        const int odpoved = UNI::DotazAnoNeStorno(
+            QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(soubor)));
+        if (odpoved == 1) break;
+        if (odpoved != 0) return false;
+    }
+    if (navrhVelikosti.isEmpty()) {
+        navrhVelikosti = QSize(1920, 1080);
+        if (const QScreen *s = QGuiApplication::primaryScreen()) navrhVelikosti = s->geometry().size();
+    }
+    QString text = QStringLiteral("%1 x %2").arg(navrhVelikosti.width()).arg(navrhVelikosti.height());
+    if (!Dialogy::Aktualni().ZadejText(titulek, QStringLiteral("Velikost obrázku v bodech (šířka x výška):"), text))
         return false;
     const QSize velikost = CtiVelikost(text);
     if (velikost.isEmpty()) {
@@ -96,10 +123,56 @@ bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v, QP
     }
     try {
         tPresypaciHodiny hodiny;
-        Exportuj(p, v, soubor, velikost, bar.Funkce());
+        QImage obraz(velikost, QImage::Format_RGB888);
+        if (obraz.isNull()) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
+        obraz.fill(Qt::white);
+        kresli(obraz, bar.Funkce());
+        PohledyKamery::UlozObrazek(obraz, soubor);
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return false;
     }
     return true;
+}
+
+bool PohledyExport::ExportujSDialogy(QWidget *rodic, tProjekt *p, tPohled *v, QProgressBar *prubeh) {
+    if (!p || !v) return false;
+    return ExportujObrazekSDialogy(
+        rodic, NavrhNazvu(*p, *v), {},
+        [p, v](QImage &obraz, const std::function<void(int, int)> &Prubeh) {
+            v->Exportuj(p, obraz, false, false, 0, nullptr, Prubeh);
+        },
+        prubeh);
+}
+
+void PohledyExport::KresliOkno3D(TZobrazeniForm &okno, QImage &obraz, const std::function<void(int, int)> &Prubeh) {
+    tProjekt *p = okno.Okno().Projekt;
+    if (!p || obraz.isNull()) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
+    // A copy: the render must not touch the view the window goes on showing.
+    if (auto *persp = dynamic_cast<TZobrazeniPerspForm *>(&okno)) {
+        tParPerspektivaObj par;
+        par.Assign(persp->Parametry());
+        Velke3D::Export_GL(*p, &par, obraz, false, Prubeh, nullptr);
+    } else if (auto *axon = dynamic_cast<TZobrazeniAxonForm *>(&okno)) {
+        const double naPixel = axon->MetruNaPixel();
+        const int sirka = axon->VelikostPlochy().width();
+        if (!(naPixel > 0) || sirka < 1) throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
+        tParAxonometrieObj par;
+        par.Assign(axon->Parametry());
+        Velke3D::Export_GL_Axon(*p, &par, obraz, naPixel * sirka, false, Prubeh, nullptr);
+    } else {
+        throw ExHortana(QStringLiteral("Obrázek pohledu se nepodařilo vytvořit."));
+    }
+}
+
+bool PohledyExport::ExportujOkno3D(TZobrazeniForm &okno) {
+    tProjekt *p = okno.Okno().Projekt;
+    QSize plocha;
+    if (auto *persp = dynamic_cast<TZobrazeniPerspForm *>(&okno)) plocha = ZobrazeniPerspForm::Plocha(persp)->size();
+    else if (auto *axon = dynamic_cast<TZobrazeniAxonForm *>(&okno)) plocha = axon->VelikostPlochy();
+    if (!p || plocha.isEmpty()) return false;
+    return ExportujObrazekSDialogy(&okno, NavrhNazvu(*p, okno.Okno().Info.DejTypOknaSlovne()), plocha,
+                                   [&okno](QImage &obraz, const std::function<void(int, int)> &Prubeh) {
+                                       KresliOkno3D(okno, obraz, Prubeh);
+                                   });
 }

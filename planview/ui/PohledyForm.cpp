@@ -390,11 +390,11 @@ void TPohledyForm::PresunPohled(int aOdkud, int aKam) {
 void TPohledyForm::Zobrazit() {
     tPohled *v = Vybrany();
     if (!v || !fProjekt) return;
-    // The view opens first; only then is the calling 3D window closed, when it is not the
-    // project's last window.
-    TZobrazeniForm *volajici = fExAkt != 0 && fProjekt->Okna().size() > 1 ? fOkno : nullptr;
+    // The view opens first; the calling 3D window, when it is not the project's last window,
+    // closes after the dialog: closed now, it would be deleted while its child dialog still
+    // runs its loop.
+    fOknoKZavreni = fExAkt != 0 && fProjekt->Okna().size() > 1 ? fOkno : nullptr;
     PohledyForm::UkazPohled(fProjekt, v);
-    if (volajici) PosliPrikaz(volajici, pkZavritOkno);
     done(Zmenil ? ModalniVysledek::mrOk : ModalniVysledek::mrCancel);
 }
 
@@ -569,8 +569,14 @@ void PohledyForm::ZmenPohledy(const tPrikazOkna &k) {
     } else if (k.Typ == toPerspektiva) {
         if (auto *v = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) f.NastavAktPersp(v->Parametry());
     }
-    if (f.exec() == ModalniVysledek::mrOk) {
+    const int vysledek = f.exec();
+    if (vysledek == ModalniVysledek::mrOk) {
         p->PrekresliVsechny(false);
         p->SetZmeneno(true);
+    }
+    if (TZobrazeniForm *zavrit = f.OknoKZavreni()) {
+        // No longer the window's child: the window may go before this dialog does.
+        f.setParent(nullptr);
+        PosliPrikaz(zavrit, pkZavritOkno);
     }
 }

@@ -47,6 +47,9 @@ public:
     bool Zmenil = false;
     // Escape and "Zavřít": OK when something changed, otherwise Cancel.
     void reject() override;
+    // The calling 3D window that "Zobrazit" replaced with the view's own: it is closed once
+    // the dialog, its child, is gone.
+    TZobrazeniForm *OknoKZavreni() const { return fOknoKZavreni; }
 
     QTableWidget *Grid;
     QLabel *eNahled;
@@ -80,6 +83,7 @@ private:
 
     tProjekt *fProjekt = nullptr;
     TZobrazeniForm *fOkno = nullptr;
+    TZobrazeniForm *fOknoKZavreni = nullptr;
     bool fSmiPridat = false;
     std::vector<tPohled *> fSeznam;
     std::unique_ptr<tParAxonometrie0Obj> fAktAxon;

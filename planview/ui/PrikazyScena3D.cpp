@@ -1,10 +1,11 @@
-// The 3D scene's commands: the shadow settings, the OpenGL information of a window and the
-// perspective window's turning tool; and the coordinates of the selected elements copied as
-// text.
+// The 3D scene's commands: the shadow settings, the OpenGL information of a window, its
+// picture exported and the perspective window's turning tool; and the coordinates of the
+// selected elements copied as text.
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include "planview/ui/OpenGLInfoForm.h"
+#include "planview/ui/PohledyExport.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
@@ -97,11 +98,17 @@ void NastaveniPohleduOkna(const tPrikazOkna &k) {
     k.Form.Prekresli();
 }
 
+// The picture of what a 3D window shows; a plan window has no 3D picture of its own.
+void ExportObrazku3D(const tPrikazOkna &k) {
+    if (k.Typ == toAxonometrie || k.Typ == toPerspektiva) PohledyExport::ExportujOkno3D(k.Form);
+}
+
 const tRadekPrikazu kPrikazySceny3D[] = {
     {pkStiny, Stiny, true},
     {pkNastaveni3D, NastaveniPohleduOkna, true},
     {pkNastrojOtaceniPerspektivy, NastrojOtaceniPerspektivy, false},
     {pkInfoOpenGL, InfoOpenGl, false},
+    {pkExportObrazku3D, ExportObrazku3D, true},
     {pkKopirovatSouradniceHranic, KopirovatSouradniceHranic, true},
     {pkKopirovatSouradnicePrvku, KopirovatSouradnicePrvku, true},
 };

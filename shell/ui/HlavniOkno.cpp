@@ -355,7 +355,7 @@ void THlavniOkno::VytvorNabidky() {
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
                "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "", "aPrekreslit", "", "aNoveOknoPudorys",
-               "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", ""});
+               "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aExportovatObrazek3D", ""});
     for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
                              u"Zobrazení 2"_s}) {
         QAction *a = m->addAction(n.startsWith(u'&') || n.startsWith(u"Panel"_s) ? n : u"Panel "_s + n);

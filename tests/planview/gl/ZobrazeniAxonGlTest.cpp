@@ -1,7 +1,8 @@
 // The axonometric window and the project's axonometric picture on real pixels (Mesa): a DXF
 // mesh cube attached to the project against its corners projected by hand, the section, the
 // tiles, and the window driven by its commands, keys and three mouse tools; the saved views
-// dialog driven by its actions, rows dragged with the mouse and the picture export.
+// dialog driven by its actions, rows dragged with the mouse and the picture export, and the
+// picture of a 3D window exported through its command.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -22,6 +25,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 #include "canvas/PlatnoDat.h"
@@ -327,6 +331,60 @@ TEST(AxonometrieOknoGl, KeysTurnAndTilt) {
         // A step that changes nothing neither repaints nor switches the section off.
         EXPECT_EQ(par.RezZapnout, !c.kresli);
         EXPECT_EQ(o.f->PocetPozadavku() > pozadavky, c.kresli);
+    }
+}
+
+TEST(AxonometrieOknoGl, NearlyEdgeOnTheKeysTurnOnlyTheCentresX) {
+    // At 1 degree the centre's height says next to nothing of a ground point: dividing it by
+    // the sine before turning would throw the view metres away. It stays as it is and only
+    // its X turns with the view; at 30 degrees the ground point at the centre stays there.
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    tParAxonometrieObj &par = *o.f->Parametry();
+    o.f->Okno().Meritko = 200;
+    const struct {
+        double nadhled;
+        int klavesa;
+        Qt::KeyboardModifiers m;
+        double krok;
+    } pripady[] = {
+        {1, Qt::Key_Right, Qt::ControlModifier, 10},
+        {1, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {30, Qt::Key_Right, Qt::ControlModifier, 10},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.nadhled << " degrees up, turned by " << c.krok);
+        par.Otoceni = 30;
+        par.SetNadhled(c.nadhled);
+        par.StredX = 1.5;
+        par.StredY = 0.75;
+        Klavesa(o.f, c.klavesa, c.m);
+        EXPECT_NEAR(par.Otoceni, 30 + c.krok, 1e-9);
+        const double d = -c.krok * M_PI / 180, e = std::sin(c.nadhled * M_PI / 180);
+        if (c.nadhled < 2) {
+            // The centre vector turned as it is, its height kept.
+            EXPECT_DOUBLE_EQ(par.StredY, 0.75);
+            EXPECT_NEAR(par.StredX, 1.5 * std::cos(d) - 0.75 * std::sin(d), 1e-9);
+        } else {
+            // The ground point under the centre is the same before and after.
+            const auto bod = [&](double otoceni, double sx, double sy) {
+                const double r = otoceni * M_PI / 180, v = sy / e;
+                return QPointF(sx * std::cos(r) - v * std::sin(r), sx * std::sin(r) + v * std::cos(r));
+            };
+            const QPointF pred = bod(30, 1.5, 0.75), po = bod(par.Otoceni, par.StredX, par.StredY);
+            EXPECT_NEAR(po.x(), pred.x(), 1e-9);
+            EXPECT_NEAR(po.y(), pred.y(), 1e-9);
+        }
+        // The window drew the turned view: the cube's box is that of the hand projection.
+        const QImage snimek = o.Snimek();
+        int pocet = 0;
+        const tMezeAxon m = MezeKrychle(snimek.mirrored(), pocet);
+        ASSERT_GT(pocet, 100);
+        const tMezeAxon r = RucniMeze(par, snimek.width(), snimek.height(), 1 / o.f->MetruNaPixel());
+        EXPECT_NEAR(m.x1, r.x1, 1.5);
+        EXPECT_NEAR(m.x2, r.x2, 1.5);
+        EXPECT_NEAR(m.y1, r.y1, 1.5);
+        EXPECT_NEAR(m.y2, r.y2, 1.5);
     }
 }
 
@@ -815,6 +873,86 @@ TEST(PohledyOknoGl, FromAnAxonometricWindowStoreChangeDeleteAndShow) {
     EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 77);
 }
 
+TEST(PohledyOknoGl, FromAPerspectiveWindowOnlyPerspectiveViewsAreStoredAndChanged) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    PosliPrikaz(o.plan, pkNoveOknoPerspektiva);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+    ASSERT_NE(persp, nullptr);
+    persp->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+    persp->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(persp));
+    tParPerspektivaObj &okno = *persp->Parametry();
+    okno.StredX = 6.5;
+    okno.StredY = -4;
+    okno.StredZ = 2.5;
+    okno.Otoceni = 140;
+    okno.SetZornyUhel(45);
+    auto *odDomu = static_cast<tPohledPerspektiva *>(PridejPohled(o.p, false, QStringLiteral("Od domu"), 0));
+    auto *shora = static_cast<tPohledAxonometrie *>(PridejPohled(o.p, true, QStringLiteral("Shora"), 1));
+    const double shoraOtoceni = shora->DataPohledu->Otoceni;
+    o.p.SetZmeneno(false);
+    VPohledech(persp, [&](TPohledyForm &d) {
+        // The window's own kind is offered for storing; nothing is started in a plan.
+        EXPECT_TRUE(d.aNovyAktualniPerspektiva->isVisible() && d.aNovyAktualniPerspektiva->isEnabled());
+        EXPECT_FALSE(d.aNovyAktualniAxonometrie->isVisible());
+        EXPECT_TRUE(d.bNovyAktualni->isVisible());
+        EXPECT_EQ(d.bNovyAktualni->defaultAction(), d.aNovyAktualniPerspektiva);
+        EXPECT_FALSE(d.aNovyPerspektiva->isVisible() || d.aNovyAxonometrie->isVisible());
+        // "Změnit" for a perspective view only; an axonometric one stays as it was even when
+        // the action is triggered.
+        d.VyberPohled(shora);
+        EXPECT_TRUE(d.aZmenit->isVisible());
+        EXPECT_FALSE(d.aZmenit->isEnabled());
+        dialogy.odpovedi = {1};
+        d.aZmenit->trigger();
+        EXPECT_DOUBLE_EQ(shora->DataPohledu->Otoceni, shoraOtoceni);
+        EXPECT_FALSE(o.p.Zmeneno());
+        d.VyberPohled(odDomu);
+        ASSERT_TRUE(d.aZmenit->isEnabled());
+        dialogy.odpovedi = {1};
+        d.aZmenit->trigger();
+        EXPECT_EQ(dialogy.zaznamy.back().text,
+                  QStringLiteral("Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního "
+                                 "zobrazení?"));
+        EXPECT_DOUBLE_EQ(odDomu->DataPohledu->StredX, 6.5);
+        EXPECT_DOUBLE_EQ(odDomu->DataPohledu->StredY, -4);
+        EXPECT_DOUBLE_EQ(odDomu->DataPohledu->StredZ, 2.5);
+        EXPECT_DOUBLE_EQ(odDomu->DataPohledu->Otoceni, 140);
+        EXPECT_DOUBLE_EQ(odDomu->DataPohledu->ZornyUhel(), 45);
+        EXPECT_TRUE(o.p.Zmeneno());
+        // The element moved to the eye it now stands for.
+        EXPECT_DOUBLE_EQ(odDomu->X, 6.5);
+        EXPECT_DOUBLE_EQ(odDomu->Y, -4);
+        // Stored as a new perspective view with the window's eye.
+        const int pred = o.p.VsechnyPrvky.Count();
+        d.bNovyAktualni->click();
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+        ASSERT_EQ(o.p.VsechnyPrvky.Count(), pred + 1);
+        auto *nova = dynamic_cast<tPohledPerspektiva *>(o.p.VsechnyPrvky.GetItem(pred));
+        ASSERT_NE(nova, nullptr);
+        EXPECT_DOUBLE_EQ(nova->DataPohledu->Otoceni, 140);
+        EXPECT_DOUBLE_EQ(nova->DataPohledu->StredZ, 2.5);
+        EXPECT_DOUBLE_EQ(nova->X, 6.5);
+    });
+
+    // "Zobrazit" of the axonometric view from the perspective window: the view opens in an
+    // axonometric window, then the calling window closes.
+    VPohledech(persp, [&](TPohledyForm &d) {
+        d.VyberPohled(shora);
+        d.aZobrazit->trigger();
+    });
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto &okna = o.p.Okna();
+    EXPECT_EQ(std::count(okna.begin(), okna.end(), static_cast<IFormularOkna *>(persp)), 0);
+    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(okna.back());
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, shoraOtoceni);
+}
+
 TEST(PohledyExportGl, SizeTextsNamesAndThePictureWrittenOrAnOldOneKept) {
     const struct {
         const char *text;
@@ -1214,4 +1352,183 @@ TEST(PohledyVRozvrzeniGl, ALayoutGetsA3DViewThroughItsDialogAndItsPdfHoldsThePic
     EXPECT_LE(soucet / (3.0 * w * h), 2.0);
     o.p.OdeberOkno(okno);
     delete dynamic_cast<QWidget *>(okno);
+}
+
+// ---- a 3D window's own picture --------------------------------------------------------------
+
+namespace {
+// Runs the command with its file dialogs answered in turn: a path picks that file, an empty
+// one cancels. Gives the file each dialog proposed.
+template <class F>
+QStringList SouborovymiDialogy(std::deque<QString> volby, F spust) {
+    QStringList navrhy;
+    PohledyExport::tDialogSouboru &dialog = PohledyExport::DialogSouboru();
+    const PohledyExport::tDialogSouboru predchozi = dialog;
+    dialog = [&](QWidget *, const QString &titulek, const QString &navrh) {
+        EXPECT_EQ(titulek, QStringLiteral("Exportovat prostorové zobrazení"));
+        navrhy << navrh;
+        const QString volba = volby.empty() ? QString() : volby.front();
+        if (!volby.empty()) volby.pop_front();
+        return volba;
+    };
+    spust();
+    dialog = predchozi;
+    return navrhy;
+}
+
+// The eye of a perspective window looking at the cube from the south.
+void PohledNaKrychli(tParPerspektivaObj &par) {
+    par.StredX = 0;
+    par.StredY = -14;
+    par.StredZ = 2;
+    par.VyskaDleTerenu = false;
+}
+
+// Mean difference of the colour channels of two pictures of one size.
+double PrumernyRozdil(const QImage &a, const QImage &b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB888), y = b.convertToFormat(QImage::Format_RGB888);
+    double soucet = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const uchar *p = x.constScanLine(r), *q = y.constScanLine(r);
+        for (int i = 0; i < x.width() * 3; ++i) soucet += std::abs(int(p[i]) - int(q[i]));
+    }
+    return soucet / (double(x.width()) * x.height() * 3);
+}
+} // namespace
+
+TEST(Export3DOknaGl, ThePictureIsWhatTheWindowShowsAtTheAskedSize) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    o.p.NazevSouboru = adresar.filePath(QStringLiteral("Zahrada.prj"));
+    PosliPrikaz(o.plan, pkNoveOknoPerspektiva);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+    ASSERT_NE(persp, nullptr);
+    PohledNaKrychli(*persp->Parametry());
+    persp->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+    persp->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(persp));
+    const struct {
+        const char *popis;
+        TZobrazeniForm *okno;
+        QOpenGLWidget *plocha;
+        const char *soubor, *druh;
+    } okna[] = {
+        {"axonometric", o.f, ZobrazeniAxonForm::Plocha(o.f), "axon.png", "png"},
+        {"perspective", persp, ZobrazeniPerspForm::Plocha(persp), "persp.jpg", "jpeg"},
+    };
+    for (const auto &c : okna) {
+        SCOPED_TRACE(c.popis);
+        c.okno->Prekresli();
+        QApplication::processEvents();
+        const QImage naObrazovce = c.plocha->grabFramebuffer();
+        ASSERT_FALSE(naObrazovce.isNull());
+        int krychle = 0;
+        MezeKrychle(naObrazovce, krychle);
+        ASSERT_GT(krychle, 200) << "the window shows the cube";
+        const QString soubor = adresar.filePath(QString::fromLatin1(c.soubor));
+        dialogy.zaznamy.clear();
+        dialogy.zadaneTexty = {QStringLiteral("%1 x %2").arg(naObrazovce.width()).arg(naObrazovce.height())};
+        const QStringList navrhy = SouborovymiDialogy({soubor}, [&] { PosliPrikaz(c.okno, pkExportObrazku3D); });
+        ASSERT_EQ(navrhy.size(), 1);
+        EXPECT_EQ(QFileInfo(navrhy[0]).fileName(),
+                  QStringLiteral("Zahrada - %1.png").arg(c.okno->Okno().Info.DejTypOknaSlovne()));
+        // The size question proposes the window's own surface.
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
+        EXPECT_EQ(dialogy.zaznamy[0].predvyplneno,
+                  QStringLiteral("%1 x %2").arg(c.plocha->width()).arg(c.plocha->height()));
+        QImageReader ctecka(soubor);
+        EXPECT_EQ(ctecka.format(), QByteArray(c.druh));
+        const QImage obraz = ctecka.read();
+        ASSERT_EQ(obraz.size(), naObrazovce.size());
+        // The same scene rendered off the screen: equal but for the JPEG's losses and the
+        // rounding of the edges.
+        EXPECT_LT(PrumernyRozdil(obraz, naObrazovce), c.druh == QByteArray("png") ? 1.0 : 3.0);
+    }
+
+    // Twice the size: the axonometric picture spans the same garden, its cube twice as large.
+    const QImage naObrazovce = ZobrazeniAxonForm::Plocha(o.f)->grabFramebuffer();
+    const QString dvakrat = adresar.filePath(QStringLiteral("axon2.png"));
+    dialogy.zadaneTexty = {QStringLiteral("%1 x %2").arg(naObrazovce.width() * 2).arg(naObrazovce.height() * 2)};
+    SouborovymiDialogy({dvakrat}, [&] { PosliPrikaz(o.f, pkExportObrazku3D); });
+    const QImage velky(dvakrat);
+    ASSERT_EQ(velky.size(), naObrazovce.size() * 2);
+    int a = 0, b = 0;
+    const tMezeAxon m1 = MezeKrychle(naObrazovce, a), m2 = MezeKrychle(velky, b);
+    EXPECT_NEAR(m2.x1, 2 * m1.x1, 2.5);
+    EXPECT_NEAR(m2.x2, 2 * m1.x2, 2.5);
+    EXPECT_NEAR(m2.y1, 2 * m1.y1, 2.5);
+    EXPECT_NEAR(m2.y2, 2 * m1.y2, 2.5);
+    // The command asks nothing in a plan window.
+    dialogy.zaznamy.clear();
+    const QStringList navrhy = SouborovymiDialogy({}, [&] { PosliPrikaz(o.plan, pkExportObrazku3D); });
+    EXPECT_TRUE(navrhy.isEmpty());
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+TEST(Export3DOknaGl, CancelWritesNothingAndAnExistingPictureIsReplacedOnlyWhenConfirmed) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    const QString stary = adresar.filePath(QStringLiteral("stary.png"));
+    const QString jiny = adresar.filePath(QStringLiteral("jiny.png"));
+    const QString novy = adresar.filePath(QStringLiteral("novy"));
+    const QByteArray bajty = "not a picture, kept whole";
+    const QString otazka = QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(stary));
+    const struct {
+        const char *popis;
+        std::deque<QString> soubory;  // what each file dialog picks; empty: Cancel
+        std::deque<int> odpovedi;     // to the replace question
+        int dialogu, otazek;          // file dialogs and replace questions seen
+        const char *velikost;         // the size typed; none cancels the question
+        QString zapsany;              // the file written, if any
+        QSize rozmer;                 // of the picture written
+    } pripady[] = {
+        {"file dialog cancelled", {{}}, {}, 1, 0, "40 x 30", {}, {}},
+        {"size question cancelled", {novy}, {}, 1, 0, nullptr, {}, {}},
+        {"replacing declined: cancel", {stary}, {-1}, 1, 1, "40 x 30", {}, {}},
+        {"replacing declined: No, then the other name", {stary, jiny}, {0}, 2, 1, "40 x 30", jiny, {40, 30}},
+        {"replacing declined: No, then the dialog cancelled", {stary, {}}, {0}, 2, 1, "40 x 30", {}, {}},
+        {"replacing confirmed", {stary}, {1}, 1, 1, "40 x 30", stary, {40, 30}},
+        {"no suffix: PNG", {novy}, {}, 1, 0, "32 x 24", novy + QStringLiteral(".png"), {32, 24}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        for (const QString &f : {stary, jiny, novy + QStringLiteral(".png")}) QFile::remove(f);
+        {
+            QFile f(stary);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bajty);
+        }
+        dialogy.zaznamy.clear();
+        dialogy.odpovedi = c.odpovedi;
+        dialogy.zadaneTexty.clear();
+        if (c.velikost) dialogy.zadaneTexty.push_back(QString::fromLatin1(c.velikost));
+        const QStringList navrhy = SouborovymiDialogy(c.soubory, [&] { PosliPrikaz(o.f, pkExportObrazku3D); });
+        EXPECT_EQ(navrhy.size(), c.dialogu);
+        EXPECT_EQ(dialogy.Texty().count(otazka), c.otazek) << dialogy.Texty().join(QLatin1Char('|')).toStdString();
+        // Only the confirmed file changed; every other one is as it was or not there.
+        QFile f(stary);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (c.zapsany != stary) EXPECT_EQ(f.readAll(), bajty);
+        EXPECT_EQ(QFileInfo::exists(jiny), c.zapsany == jiny);
+        EXPECT_EQ(QFileInfo::exists(novy + QStringLiteral(".png")), c.zapsany == novy + QStringLiteral(".png"));
+        EXPECT_FALSE(QFileInfo::exists(novy));
+        if (!c.zapsany.isEmpty()) {
+            const QImage obraz(c.zapsany);
+            EXPECT_EQ(obraz.size(), c.rozmer);
+            int krychle = 0;
+            MezeKrychle(obraz, krychle);
+            EXPECT_GT(krychle, 0) << "the cube is in the picture";
+        }
+        // Nothing is left behind from the safe replace.
+        EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).filter(QStringLiteral("~tmp")).size(), 0);
+    }
 }

@@ -92,15 +92,28 @@ TEST(Velke3DGl, TilesMakeTheSamePictureAsOnePiece) {
         gl.StahniVysledekRgba(o, false);
         cely = o.mirrored().convertToFormat(QImage::Format_RGB32);
     }
-    QImage dlazdice(W, H, QImage::Format_RGB32);
-    dlazdice.fill(Qt::magenta);
-    int posledni = -1, celkem = -1;
-    Velke3D::Export_GL(s.p, &s.par, dlazdice, false, [&](int a, int b) { posledni = a, celkem = b; }, nullptr,
-                       QSize(64, 48));
-    // 4 x 4 tiles of 64 x 48, the last ones cut; every tile counted.
-    EXPECT_EQ(celkem, 16);
-    EXPECT_EQ(posledni, 16);
-    EXPECT_LE(Rozdil(cely, dlazdice), 3);
+    // The fewest tiles the largest one allows, shared out evenly; every tile counted, no seam
+    // left unpainted (magenta) or drawn out of place.
+    const struct {
+        QSize nejvic;
+        int dlazdic;
+    } pripady[] = {
+        {{64, 48}, 16},   // 4 x 4 of 60 x 40
+        {{100, 100}, 6},  // 3 x 2 of 80 x 80
+        {{239, 160}, 2},  // two of 120 rather than 239 and 1
+        {{240, 160}, 1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.nejvic.width() << " x " << c.nejvic.height());
+        QImage dlazdice(W, H, QImage::Format_RGB32);
+        dlazdice.fill(Qt::magenta);
+        int posledni = -1, celkem = -1;
+        Velke3D::Export_GL(s.p, &s.par, dlazdice, false, [&](int a, int b) { posledni = a, celkem = b; }, nullptr,
+                           c.nejvic);
+        EXPECT_EQ(celkem, c.dlazdic);
+        EXPECT_EQ(posledni, c.dlazdic);
+        EXPECT_LE(Rozdil(cely, dlazdice), 3);
+    }
 }
 
 TEST(Velke3DGl, HugeAndFlatBitmapsStillGetAPicture) {
