@@ -1447,7 +1447,7 @@ TEST(Export3DOknaGl, ThePictureIsWhatTheWindowShowsAtTheAskedSize) {
         ASSERT_EQ(obraz.size(), naObrazovce.size());
         // The same scene rendered off the screen: equal but for the JPEG's losses and the
         // rounding of the edges.
-        EXPECT_LT(PrumernyRozdil(obraz, naObrazovce), c.druh == QByteArray("png") ? 1.0 : 3.0);
+        EXPECT_LT(PrumernyRozdil(obraz, naObrazovce), c.druh == QByteArray("png") ? 0.5 : 2.0);
     }
 
     // Twice the size: the axonometric picture spans the same garden, its cube twice as large.
