@@ -5,7 +5,8 @@
 // through the same scene passes and state. Reports frame times and both triangle counts.
 // The same garden seen axonometrically (30 degrees round, 30 up, 200 m across) is timed the
 // same two ways, and one axonometric view printed 180 x 120 mm at 300 dpi (2126 x 1417
-// pixels, in tiles of at most 2048) against one render of that size into one framebuffer.
+// pixels, in even tiles of at most 2048: two of 1063) against one render of that size into one
+// framebuffer.
 // The perspective window over the same garden: a whole frame, the turning tool's marks over
 // the last frame at each move (against that frame), and how soon a key pressed during a frame
 // ends it.
