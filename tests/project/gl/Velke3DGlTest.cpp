@@ -102,6 +102,8 @@ TEST(Velke3DGl, TilesMakeTheSamePictureAsOnePiece) {
         {{100, 100}, 6},  // 3 x 2 of 80 x 80
         {{239, 160}, 2},  // two of 120 rather than 239 and 1
         {{240, 160}, 1},
+        // Small tiles again: the surface kept from the last picture is larger than they are.
+        {{64, 48}, 16},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(testing::Message() << c.nejvic.width() << " x " << c.nejvic.height());
