@@ -9,9 +9,9 @@
 //   moved in 64 steps of 6 m by 3 m across it, every step redrawn from the background as the
 //   window does after a pan; against QPainter drawing, step by step, the primitives the canvas
 //   was given at that step, recorded beforehand. A stall is a step far slower than its
-//   baseline: the counters give the median and the worst step of each side and the worst
-//   ratio of a step to its own baseline (run the canvas side first: the baseline side reads
-//   its times).
+//   baseline: the counters give the median and the worst step of each side (the thread's own
+//   processor time, best of the iterations) and the worst ratio of a step to its own baseline
+//   (run the canvas side first: the baseline side reads its times).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -19,7 +19,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -337,6 +337,14 @@ tPosunPlanu &PosunPlanu() {
     return p;
 }
 
+// The thread's own processor time in ms: a step's work, not the time another program on the
+// shared machine took the core away.
+double CasVlakna() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -352,10 +360,10 @@ void BM_ZahradniPrvkyPosunCanvas(benchmark::State &state) {
     std::vector<double> nejlepsi(kPosunKroku, 1e30);
     for (auto _ : state)
         for (int k = 0; k < kPosunKroku; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = CasVlakna();
             s.Krok(kde, k);
             benchmark::DoNotOptimize(obraz.constBits());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double ms = CasVlakna() - t0;
             nejlepsi[size_t(k)] = std::min(nejlepsi[size_t(k)], ms);
         }
     // Each step's best time over the iterations: a step that is slow every time is a stall,
@@ -376,7 +384,7 @@ void BM_ZahradniPrvkyPosunQPainter(benchmark::State &state) {
     for (const auto &k : s.kroky) primitiv += k.Pocet();
     for (auto _ : state)
         for (int k = 0; k < kPosunKroku; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = CasVlakna();
             const tKrokZakladu &z = s.kroky[size_t(k)];
             obraz.fill(Qt::white);
             QPainter q(&obraz);
@@ -390,7 +398,7 @@ void BM_ZahradniPrvkyPosunQPainter(benchmark::State &state) {
             for (const QRectF &r : z.plneElipsy) q.drawEllipse(r);
             q.end();
             benchmark::DoNotOptimize(obraz.constBits());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double ms = CasVlakna() - t0;
             nejlepsi[size_t(k)] = std::min(nejlepsi[size_t(k)], ms);
         }
     state.counters["krok_median_ms"] = Median(nejlepsi);
@@ -401,6 +409,11 @@ void BM_ZahradniPrvkyPosunQPainter(benchmark::State &state) {
         double nejhorsi = 0;
         for (size_t k = 0; k < nejlepsi.size(); ++k) nejhorsi = std::max(nejhorsi, s.casyCanvas[k] / nejlepsi[k]);
         state.counters["nejhorsi_pomer_kroku"] = nejhorsi;
+        // Less noisy on a shared machine than a single step's ratio: the worst step of each
+        // side, and the medians.
+        state.counters["pomer_nejhorsich_kroku"] = *std::max_element(s.casyCanvas.begin(), s.casyCanvas.end()) /
+                                                   *std::max_element(nejlepsi.begin(), nejlepsi.end());
+        state.counters["pomer_medianu"] = Median(s.casyCanvas) / Median(nejlepsi);
     }
     state.SetItemsProcessed(state.iterations() * kPosunKroku);
 }
