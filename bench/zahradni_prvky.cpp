@@ -179,7 +179,6 @@ void BM_KamenMrizka129(benchmark::State &state) {
 }
 BENCHMARK(BM_KamenMrizka129)->Unit(benchmark::kMillisecond);
 
-
 // ---- panning ------------------------------------------------------------------------------
 
 constexpr double kPosunMeritko = 20;  // px per metre: 1:200 on a common monitor
