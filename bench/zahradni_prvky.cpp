@@ -3,21 +3,42 @@
 // 1 m = 4 px on a 1920 x 1080 picture.
 // - drawing through the canvas against QPainter drawing the same segments, prepared in
 //   advance from the elements' own layouts, in the same run;
-// - generating the grids of a rock seen 129 cells large.
+// - generating the grids of a rock seen 129 cells large;
+// - panning: the same kinds and rocks, parasols, dryers, flags, 3D pictures and catalogue
+//   items scattered over 480 x 270 m, a 1920 x 1080 plan window at 1:200 (20 px per metre)
+//   moved in 64 steps of 6 m by 3 m across it, every step redrawn from the background as the
+//   window does after a pan; against QPainter drawing, step by step, the primitives the canvas
+//   was given at that step, recorded beforehand. A stall is a step far slower than its
+//   baseline: the counters give the median and the worst step of each side (the thread's own
+//   processor time, best of the iterations) and the worst ratio of a step to its own baseline
+//   (run the canvas side first: the baseline side reads its times).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <algorithm>
+#include <ctime>
 #include <cmath>
+#include <memory>
+#include <random>
 #include <vector>
 
+#include "CestyBuildu.h"
+
 #include "bench/PlatnoObrazu.h"
+#include "canvas/NulovyCanvas.h"
 #include "canvas/PlatnoDat.h"
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/landscape/Obrazek3D.h"
+#include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "project/CastiObrazu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace {
@@ -157,6 +178,245 @@ void BM_KamenMrizka129(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_KamenMrizka129)->Unit(benchmark::kMillisecond);
+
+// ---- panning ------------------------------------------------------------------------------
+
+constexpr double kPosunMeritko = 20;  // px per metre: 1:200 on a common monitor
+constexpr int kPosunKroku = 64;
+
+// What the canvas is given at one step, in device pixels, sorted by kind as a program drawing
+// them with QPainter directly would keep them: every line and polyline as segments for one
+// drawLines call, outlines, filled shapes and ellipses.
+struct tKrokZakladu {
+    std::vector<QLineF> cary;
+    std::vector<QPolygonF> obrysy, plne;
+    std::vector<QRectF> elipsy, plneElipsy;
+    size_t Pocet() const { return cary.size() + obrysy.size() + plne.size() + elipsy.size() + plneElipsy.size(); }
+};
+
+class tZaznamPrimitiv : public tNulovyCanvas {
+public:
+    using tNulovyCanvas::tNulovyCanvas;
+    tKrokZakladu *cil = nullptr;
+    void Line(double x1, double y1, double x2, double y2) override {
+        if (cil) cil->cary.emplace_back(Bod(x1, y1), Bod(x2, y2));
+    }
+    void PolyLine(const tBod *b, int n) override {
+        if (!cil || !b) return;
+        for (int i = 1; i < n; ++i) cil->cary.emplace_back(Bod(b[i - 1].xx, b[i - 1].yy), Bod(b[i].xx, b[i].yy));
+    }
+    void Polygon(const tBod *b, int n) override {
+        if (!cil || !b || n <= 0) return;
+        QPolygonF p;
+        p.reserve(n);
+        for (int i = 0; i < n; ++i) p << Bod(b[i].xx, b[i].yy);
+        (Brush.Style() != bsClear ? cil->plne : cil->obrysy).push_back(std::move(p));
+    }
+    void PolygonWithHoles(const std::vector<const tBod *> &b, const std::vector<int> &n) override {
+        for (size_t i = 0; i < b.size() && i < n.size(); ++i) Polygon(b[i], n[i]);
+    }
+    void Ellipse(double x1, double y1, double x2, double y2) override {
+        if (cil) (Brush.Style() != bsClear ? cil->plneElipsy : cil->elipsy).push_back(QRectF(Bod(x1, y1), Bod(x2, y2)).normalized());
+    }
+
+private:
+    QPointF Bod(double x, double y) const {
+        double a, b;
+        Platno()->TransMonXyDouble(x, y, a, b);
+        return {a, b};
+    }
+};
+
+struct tPosunPlanu {
+    tProjekt projekt;
+    tOkno okno;
+    std::vector<tKrokZakladu> kroky;              // the baseline's primitives, step by step
+    std::vector<double> casyCanvas;               // the canvas side's step times, ms
+
+    tPosunPlanu() {
+        tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
+        katalog.Clear();
+        const QString slozka = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Saternus");
+        katalog.PridejVyrobce(QStringLiteral("Saternus"), slozka, DxfWebVyrobce_Saternus);
+        katalog.NactiSeznam(slozka + QStringLiteral("/Saternus01.dat"), QStringLiteral("Saternus"));
+        std::mt19937 g(2049);
+        std::uniform_real_distribution<double> x(0, 480), y(0, 270), u(0, 2 * M_PI);
+        int32_t id = 0;
+        const auto pridej = [&](tPrvekPudorysu *p) {
+            p->SetIdPrvku(++id);
+            p->X = x(g);
+            p->Y = y(g);
+            p->Uhel = u(g);
+            projekt.VsechnyPrvky.Add(p, false);
+        };
+        for (int i = 0; i < 1000; ++i) {
+            auto *s = Osa(new tSchody(nullptr), 10);
+            s->PodestaPo = 4;
+            s->NadZemiKonec = 2;
+            pridej(s);
+            pridej(Osa(new tMustek(nullptr), 20));
+        }
+        for (int i = 0; i < 14000; ++i) {
+            tPrvekPudorysu *p = nullptr;
+            switch (i % 14) {
+            case 0: case 1: p = new tKos(nullptr); break;
+            case 2: case 3: p = new tLampa(nullptr); break;
+            case 4: case 5: p = new tLavicka(nullptr); break;
+            case 6: case 7: p = new tKolotoc(nullptr); break;
+            case 8: case 9: p = new tHoupacka(nullptr); break;
+            case 10: p = new tProlezacka(nullptr); break;
+            case 11: p = new tKamen(nullptr); break;
+            case 12: p = (i / 14) % 2 ? static_cast<tPrvekPudorysu *>(new tSlunecnik(nullptr))
+                                      : static_cast<tPrvekPudorysu *>(new tSusak(nullptr)); break;
+            default:
+                switch ((i / 14) % 3) {
+                case 0: p = new tPraporek(nullptr); break;
+                case 1: {
+                    auto *o = new tVlozenyObrazek3D(nullptr);
+                    o->Sirka = 0.8;
+                    o->Vyska = 1.8;
+                    p = o;
+                    break;
+                }
+                default: {
+                    auto *d = new tVlozenyPrvekDxf_Saternus(nullptr);
+                    d->IdVyrobku = QStringLiteral("HOUP-01");
+                    p = d;
+                    break;
+                }
+                }
+            }
+            pridej(p);
+        }
+        okno.Projekt = &projekt;
+        okno.Prvky = &projekt.VsechnyPrvky;
+        // The baseline's primitives of every step, recorded as the canvas gets them.
+        QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+        tPlatno kde;
+        Priprav(kde, obraz);
+        auto zaznam = std::make_unique<tZaznamPrimitiv>(&kde);
+        tZaznamPrimitiv *z = zaznam.get();
+        kde.NastavUniCanvas(std::move(zaznam));
+        kroky.resize(kPosunKroku);
+        for (int k = 0; k < kPosunKroku; ++k) {
+            z->cil = &kroky[size_t(k)];
+            Krok(kde, k);
+        }
+    }
+    ~tPosunPlanu() { DxfHotoveObjekty().Clear(); }
+
+    void Priprav(tPlatno &kde, QImage &obraz) {
+        kde.PripravProPainter(&obraz, QRect(0, 0, kSirka, kVyska), true, false);
+        kde.fKX = kPosunMeritko;
+        kde.fKY = -kPosunMeritko;
+        kde.MatOkno = &okno;
+    }
+    // Step k: the view's lower left corner moved 6 m right and 3 m up per step; the whole
+    // window redrawn from the background as after a pan.
+    void Krok(tPlatno &kde, int k) {
+        kde.PosunX = 6.0 * k;
+        kde.PosunY = 3.0 * k;
+        kde.PlusX = 0;
+        kde.PlusY = kVyska;
+        kde.TransPrjXy(0, kVyska, kde.LimX1, kde.LimY1);
+        kde.TransPrjXy(kSirka, 0, kde.LimX2, kde.LimY2);
+        tUniCanvas &c = *kde.UniCanvas;
+        bool prerusil = false;
+        c.BeginDraw();
+        c.VyhlazovaniNastavit(true);
+        c.Clear(0xFFFFFFFFu);
+        CastiObrazu::PrekresliNove(projekt, &kde, coPozadi, QRect(0, 0, kSirka, kVyska), false, prerusil, nullptr,
+                                   false, false, 100, false, true);
+        c.EndDraw();
+    }
+};
+
+tPosunPlanu &PosunPlanu() {
+    static tPosunPlanu p;
+    return p;
+}
+
+// The thread's own processor time in ms: a step's work, not the time another program on the
+// shared machine took the core away.
+double CasVlakna() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Each iteration is one whole pan across the plan; the counters are per step, in ms.
+void BM_ZahradniPrvkyPosunCanvas(benchmark::State &state) {
+    tPosunPlanu &s = PosunPlanu();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    s.Priprav(kde, obraz);
+    std::vector<double> nejlepsi(kPosunKroku, 1e30);
+    for (auto _ : state)
+        for (int k = 0; k < kPosunKroku; ++k) {
+            const double t0 = CasVlakna();
+            s.Krok(kde, k);
+            benchmark::DoNotOptimize(obraz.constBits());
+            const double ms = CasVlakna() - t0;
+            nejlepsi[size_t(k)] = std::min(nejlepsi[size_t(k)], ms);
+        }
+    // Each step's best time over the iterations: a step that is slow every time is a stall,
+    // one disturbed once by the machine is not.
+    s.casyCanvas = nejlepsi;
+    state.counters["krok_median_ms"] = Median(nejlepsi);
+    state.counters["krok_max_ms"] = *std::max_element(nejlepsi.begin(), nejlepsi.end());
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+    state.SetItemsProcessed(state.iterations() * kPosunKroku);
+}
+BENCHMARK(BM_ZahradniPrvkyPosunCanvas)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ZahradniPrvkyPosunQPainter(benchmark::State &state) {
+    tPosunPlanu &s = PosunPlanu();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> nejlepsi(kPosunKroku, 1e30);
+    size_t primitiv = 0;
+    for (const auto &k : s.kroky) primitiv += k.Pocet();
+    for (auto _ : state)
+        for (int k = 0; k < kPosunKroku; ++k) {
+            const double t0 = CasVlakna();
+            const tKrokZakladu &z = s.kroky[size_t(k)];
+            obraz.fill(Qt::white);
+            QPainter q(&obraz);
+            q.setRenderHint(QPainter::Antialiasing, true);
+            q.setPen(QPen(Qt::black, 1));
+            q.drawLines(z.cary.data(), int(z.cary.size()));
+            for (const QPolygonF &p : z.obrysy) q.drawPolygon(p);
+            for (const QRectF &r : z.elipsy) q.drawEllipse(r);
+            q.setBrush(Qt::black);
+            for (const QPolygonF &p : z.plne) q.drawPolygon(p);
+            for (const QRectF &r : z.plneElipsy) q.drawEllipse(r);
+            q.end();
+            benchmark::DoNotOptimize(obraz.constBits());
+            const double ms = CasVlakna() - t0;
+            nejlepsi[size_t(k)] = std::min(nejlepsi[size_t(k)], ms);
+        }
+    state.counters["krok_median_ms"] = Median(nejlepsi);
+    state.counters["krok_max_ms"] = *std::max_element(nejlepsi.begin(), nejlepsi.end());
+    state.counters["primitiv_na_krok"] = double(primitiv) / kPosunKroku;
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+    if (s.casyCanvas.size() == nejlepsi.size()) {
+        double nejhorsi = 0;
+        for (size_t k = 0; k < nejlepsi.size(); ++k) nejhorsi = std::max(nejhorsi, s.casyCanvas[k] / nejlepsi[k]);
+        state.counters["nejhorsi_pomer_kroku"] = nejhorsi;
+        // Less noisy on a shared machine than a single step's ratio: the worst step of each
+        // side, and the medians.
+        state.counters["pomer_nejhorsich_kroku"] = *std::max_element(s.casyCanvas.begin(), s.casyCanvas.end()) /
+                                                   *std::max_element(nejlepsi.begin(), nejlepsi.end());
+        state.counters["pomer_medianu"] = Median(s.casyCanvas) / Median(nejlepsi);
+    }
+    state.SetItemsProcessed(state.iterations() * kPosunKroku);
+}
+BENCHMARK(BM_ZahradniPrvkyPosunQPainter)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

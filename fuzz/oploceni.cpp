@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the readers of fences, palisades, low walls, fences on a wall base,
 // plant arches, the walled structures (buildings with their windows and doors, gazebos,
-// pergolas, other buildings, pools, fountains and sandpits) and the garden features (bins, lamps,
-// benches, the playground, parasols, dryers, flags, rocks, stairs, footbridges and 3D pictures): the first
-// byte picks the read version, the second whether an element list of these kinds is read or one
-// of them in the old project format. Whatever is read is measured, laid out, walked and written
-// back.
+// pergolas, other buildings, pools, fountains and sandpits), the garden features (bins, lamps,
+// benches, the playground, parasols, dryers, flags, rocks, stairs, footbridges and 3D pictures)
+// and the makers' catalogue items: the first byte picks the read version, the second whether an
+// element list of these kinds is read or one of them in the old project format. Whatever is read
+// is measured, laid out, boxed, walked and written back.
 #include <cstdint>
 #include <memory>
 
@@ -19,12 +19,14 @@
 #include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zidky.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/Prvky.h"
 #include "tests/common/Registrovano.h"
 
 namespace {
 
-const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
+// The catalogue items come with the DXF underlays.
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::PodkladyDxf> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;
@@ -63,6 +65,14 @@ void Projdi(tObjektHT *o) {
     if (auto *m = dynamic_cast<tMustek *>(o)) m->Prkna(m->X, m->Y, 0);
     if (auto *k = dynamic_cast<tKamen *>(o)) k->PripravVysky(64, true);
     if (auto *b = dynamic_cast<tVlozenyObrazek3D *>(o)) b->NactiObrazek();
+    // Stored widths decide the box a plan window culls by.
+    o->PripravBBox2D();
+    if (auto *d = dynamic_cast<tVlozenyPrvekDxf *>(o)) {
+        QStringList pouzite;
+        d->DejPouziteVlozeneDxf(pouzite);
+        tWhoAmi w;
+        d->WhoAmI(&w, nullptr);
+    }
 }
 
 } // namespace

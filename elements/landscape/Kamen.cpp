@@ -139,6 +139,28 @@ void tKamen::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
 
+void tKamen::PripravBBox2D() {
+    // Only the first line is drawn unselected, and a selected rock is never culled.
+    BBox2DState = bbsUnableToCompute;
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
+    const tLomenaCara &l = fCary[0];
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, Uhel, X, Y);
+    // A quadratic arc stays within the triangle of its ends and its control point.
+    std::vector<tBod> body;
+    body.reserve(o.size() * 3);
+    for (const tDilObrysu &d : o) {
+        body.push_back(d.a);
+        body.push_back(d.b);
+        if (d.krivka) body.push_back(d.c);
+    }
+    if (body.empty()) return;
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+    BBox2D.SetPoints2D(body.data(), int(body.size()));
+    BBox2DState = bbsReady;
+}
+
 // --- the solid ------------------------------------------------------------------------------
 
 void tKamen::VymazPredpocitaneHodnoty() {

@@ -618,6 +618,28 @@ std::vector<tDilekOsy> tMustek::Prkna(double ax, double ay, double au) const {
     return r;
 }
 
+namespace {
+// The box of the axis grown by a margin; a margin that is no number leaves the element without
+// a box, so that it is always drawn rather than wrongly culled.
+void SmBoxOsy(tObjektHT &p, double okraj) {
+    p.PripravBBoxZCar2D(true);
+    if (p.BBox2DState != bbsReady) return;
+    if (!std::isfinite(okraj)) {
+        p.BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    p.BBox2D.Enlarge(float(std::fabs(okraj)));
+}
+} // namespace
+
+void tSchody::PripravBBox2D() {
+    const double z = std::fabs(SirkaSchoduNaZacatku), k = std::fabs(SirkaSchoduNaKonci);
+    // std::max would pass over a width that is no number.
+    SmBoxOsy(*this, std::isfinite(z) && std::isfinite(k) ? 2 * std::max(z, k) : std::nan(""));
+}
+
+void tMustek::PripravBBox2D() { SmBoxOsy(*this, 2 * SirkaMustku); }
+
 void tMustek::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;

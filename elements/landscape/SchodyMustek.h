@@ -69,6 +69,9 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    // The axis's box grown by twice the wider end on every side, so that a plan window culls
+    // stairs it cannot show instead of laying out their dense axis on every repaint.
+    void PripravBBox2D() override;
 
     // The layout of steps and landings along the axis placed at (ax, ay) and turned by au
     // more, between the end heights z0 and z1 (raises included by the caller).
@@ -91,6 +94,8 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    // The axis's box grown by twice the deck's width on every side.
+    void PripravBBox2D() override;
 
     // The planks along the axis placed at (ax, ay) and turned by au more.
     std::vector<tDilekOsy> Prkna(double ax, double ay, double au) const;

@@ -3,6 +3,8 @@
 // sequence left as it was, and the closed solid.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PomocneZahradnichPrvku.h"
 #include "canvas/Grafika.h"
 #include "core/Chyby.h"
@@ -149,4 +151,58 @@ TEST(Rock, SmallRockDrawsNoNumbers) {
     plochy.VytvorCaru(2, v, 0xF00B);
     plochy.PripravVysky(300, false);
     EXPECT_TRUE(plochy.Maska.empty());
+}
+
+// A plan window skips a rock whose box misses the view: the box must hold every point its plan
+// drawing reaches, also where the curve through its vertices bulges beyond them. A vertex that
+// is no number leaves the rock without a box (always drawn); a change drops the box.
+TEST(Rock, BoxHoldsItsWholeOutline) {
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> obrys;
+        double x, y, uhel;
+    };
+    const tPripad pripady[] = {
+        {"default outline", {{-0.5, -0.5, 1}, {-0.5, 0.5, 1}, {0.5, 1.0, 1}, {0.5, -0.5, 1}}, 0, 0, 0},
+        {"curved and plain vertices, turned, far away",
+         {{0, 0, 1}, {3, 0.2, 0}, {3.2, 2, 1}, {0.5, 2.5, 1}, {-1, 1, 0}},
+         -250.5,
+         1200.25,
+         2.2},
+        {"long and narrow", {{-4, -0.1, 1}, {4, -0.1, 1}, {4, 0.1, 1}, {-4, 0.1, 1}}, 30, -7, 0.35},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tKamen k(nullptr);
+        k.OdstranCary();
+        k.VytvorCaru(int32_t(c.obrys.size()), c.obrys.data(), 0xF00B);
+        k.X = c.x;
+        k.Y = c.y;
+        k.Uhel = c.uhel;
+        k.PripravBBox2D();
+        ASSERT_EQ(k.BBox2DState, bbsReady);
+        const tBoundingBox box = k.BBox2D;
+        tKontext kx(50);
+        kx.kde.BezierNLQ0 = kx.kde.BezierNLQ1 = 1e-4;
+        k.Zobraz(&kx.kde, k.X, k.Y, 0);
+        const auto zaznamy = kx.canvas->Zaznamy();
+        ASSERT_FALSE(zaznamy.empty());
+        // The box is kept in floats: a few millionths of a metre at these coordinates.
+        const double tol = 1e-3;
+        for (const auto &z : zaznamy)
+            for (const QPointF &d : z.Body) {
+                const tBod b = kx.Plan(d);
+                EXPECT_TRUE(b.xx >= box.x1 - tol && b.xx <= box.x2 + tol && b.yy >= box.y1 - tol &&
+                            b.yy <= box.y2 + tol)
+                    << b.xx << " " << b.yy;
+            }
+        k.Changed(chPresun, 1, 0);
+        EXPECT_EQ(k.BBox2DState, bbsNull);
+    }
+    tKamen k(nullptr);
+    const tVrchol vadny[3] = {{0, 0, 0}, {std::nan(""), 1, 1}, {1, 0, 0}};
+    k.OdstranCary();
+    k.VytvorCaru(3, vadny, 0xF00B);
+    k.PripravBBox2D();
+    EXPECT_EQ(k.BBox2DState, bbsUnableToCompute);
 }

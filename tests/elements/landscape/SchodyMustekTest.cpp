@@ -303,3 +303,68 @@ TEST(StairsAndFootbridge, RecordsAtTheirGates) {
     EXPECT_EQ(kopie.ZabradliVlevo, 2);
     EXPECT_EQ(kopie.Cara(0).Vrcholy[1].yy, 7);
 }
+
+// A plan window skips an element whose box misses the view, so the box of stairs and of a
+// footbridge must hold every point they draw: straight, bent at a right angle, widening, turned
+// and placed away from the origin. A width that is no number leaves them without a box (always
+// drawn) rather than culled. Changing the element drops the box.
+TEST(StairsAndFootbridge, BoxHoldsEverythingTheyDraw) {
+    struct tPripad {
+        const char *nazev;
+        bool schody;
+        std::vector<tVrchol> osa;
+        double sirkaZ, sirkaK;  // stairs: start and end widths; footbridge: deck width and side boards
+    };
+    const std::vector<tVrchol> rovna = Vrcholy({{0, 0}, {0, 6}}, 0);
+    const std::vector<tVrchol> lomena = Vrcholy({{0, 0}, {0, 4}, {4, 4}}, 0);
+    const std::vector<tVrchol> ostra = Vrcholy({{0, 0}, {0, 4}, {1.5, 0.5}}, 0);
+    const tPripad pripady[] = {
+        {"stairs, straight", true, rovna, 1.0, 1.0},
+        {"stairs, right angle, widening", true, lomena, 1.0, 2.5},
+        {"stairs, sharp bend", true, ostra, 1.2, 1.2},
+        {"footbridge, straight", false, rovna, 1.5, 0.1},
+        {"footbridge, right angle", false, lomena, 2.0, 0.2},
+        {"footbridge, sharp bend", false, ostra, 1.0, 0.1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::unique_ptr<tLomeniceSeZabradlim> p;
+        if (c.schody) {
+            auto *s = new tSchody(nullptr);
+            s->SirkaSchoduNaZacatku = c.sirkaZ;
+            s->SirkaSchoduNaKonci = c.sirkaK;
+            s->NadZemiKonec = 1.5;
+            p.reset(s);
+        } else {
+            auto *m = new tMustek(nullptr);
+            m->SirkaMustku = c.sirkaZ;
+            m->SirkaPostranic = c.sirkaK;
+            p.reset(m);
+        }
+        p->OdstranCary();
+        p->VytvorCaru(int32_t(c.osa.size()), c.osa.data(), 0xF003);
+        p->X = 120;
+        p->Y = -35;
+        p->Uhel = 0.7;
+        p->PripravBBox2D();
+        ASSERT_EQ(p->BBox2DState, bbsReady);
+        const tBoundingBox box = p->BBox2D;
+        tKontext k(10);
+        p->Zobraz(&k.kde, p->X, p->Y, 0);
+        const auto zaznamy = k.canvas->Zaznamy();
+        ASSERT_FALSE(zaznamy.empty());
+        for (const auto &z : zaznamy)
+            for (const QPointF &d : z.Body) {
+                const tBod b = k.Plan(d);
+                EXPECT_TRUE(b.xx >= box.x1 && b.xx <= box.x2 && b.yy >= box.y1 && b.yy <= box.y2)
+                    << z.Radek.toStdString();
+            }
+        // A change drops the box; a width that is no number leaves none to cull by.
+        p->Changed(chVlastnosti, 0, 0);
+        EXPECT_EQ(p->BBox2DState, bbsNull);
+        if (auto *s = dynamic_cast<tSchody *>(p.get())) s->SirkaSchoduNaKonci = std::nan("");
+        if (auto *m = dynamic_cast<tMustek *>(p.get())) m->SirkaMustku = std::nan("");
+        p->PripravBBox2D();
+        EXPECT_EQ(p->BBox2DState, bbsUnableToCompute);
+    }
+}

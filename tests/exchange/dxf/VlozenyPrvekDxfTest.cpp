@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "canvas/PlatnoDat.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Chyby.h"
@@ -102,6 +104,9 @@ TEST(VlozenyPrvekDxf, UnknownProductKeepsItsIdsAndShowsACross) {
     EXPECT_NEAR(cary[1].Body[0].y() / -10, 8, 1e-9);
     p.PripravBBox2D();
     EXPECT_EQ(p.BBox2DState, bbsReady);
+    // Its box is 2 x 2 m about the position, not turned with the item.
+    EXPECT_EQ((std::array<float, 4>{p.BBox2D.x1, p.BBox2D.y1, p.BBox2D.x2, p.BBox2D.y2}),
+              (std::array<float, 4>{4, 6, 6, 8}));
     // Printing leaves out an item that is not to be printed; the screen still shows it.
     c->Vymaz();
     p.TisknoutVPudorysu = false;

@@ -18,7 +18,9 @@
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "dialogs/features/ui/DoplnkyZahradyForm.h"
 #include "dialogs/features/ui/SchodyMustekForm.h"
+#include "elements/landscape/Kamen.h"
 #include "elements/landscape/SchodyMustek.h"
 #include "planview/PohledOkna.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -242,10 +244,23 @@ TEST(SchodyForm, StairsPlacedByTheirCommand) {
     KodyPrvku::RegistrujFormular(kpSchody, predchozi);
 }
 
-TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
+// Stairs, footbridges and rocks are placed by their commands through their dialogs; each press
+// in the plan away from the selected element then adds a vertex there, taken along by the drag,
+// as one undo step, and the grown element is stored and read back to the same bytes.
+TEST(SchodyForm, StairsFootbridgesAndRocksGrowByClicksInThePlan) {
     std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
     prvky.emplace();
-    const auto predchozi = KodyPrvku::RegistrujFormular(kpSchody, [] { return new TSchodyForm(); });
+    struct tPripad {
+        const char *nazev;
+        tKodPrikazu prikaz;
+        int16_t druh;
+        KodyPrvku::tTvorbaFormulare formular;
+    };
+    const tPripad pripady[] = {
+        {"stairs", pkPrvekSchody, kpSchody, [] { return static_cast<TVecForm *>(new TSchodyForm()); }},
+        {"footbridge", pkPrvekMustek, kpMustek, [] { return static_cast<TVecForm *>(new TMustekForm()); }},
+        {"rock", pkPrvekKamen, kpKamen, [] { return static_cast<TVecForm *>(new TKamenForm()); }},
+    };
     tConfig &cfg = ConfigDat::Config();
     const tConfig puvodni = cfg;
     cfg.SirkaMonitoru = 480;  // 40 px per metre at 1:100
@@ -255,7 +270,9 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
     cfg.LevePudorys = 3;
     cfg.VodiciCaryVzdalenostPrichyceniPx = 0;
     const auto obrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
-    {
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const KodyPrvku::tTvorbaFormulare predchozi = KodyPrvku::RegistrujFormular(c.druh, c.formular);
         tZaznamDialogu zaznam;
         tProjekt projekt;
         TZobrazeniForm okno;
@@ -270,7 +287,7 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
         pb->repaint();
         QCoreApplication::processEvents();
         std::function<void()> odpovez = [&] {
-            auto *f = dynamic_cast<TSchodyForm *>(QApplication::activeModalWidget());
+            auto *f = dynamic_cast<TVecForm *>(QApplication::activeModalWidget());
             if (!f) {
                 QTimer::singleShot(0, odpovez);
                 return;
@@ -278,18 +295,19 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
             f->OK->click();
         };
         QTimer::singleShot(0, odpovez);
-        PosliPrikaz(&okno, pkPrvekSchody);
+        PosliPrikaz(&okno, c.prikaz);
         ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
-        auto *s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
-        ASSERT_TRUE(s);
-        ASSERT_EQ(s->DejPocetBodu(0), 2);
-        const tBod konec = s->DejAbsBodCary(0, 1);
+        tObjektHT *p = projekt.VsechnyPrvky.GetItem(0);
+        ASSERT_EQ(p->WhoAmI(nullptr, nullptr), uint16_t(c.druh));
+        const int32_t bodu = p->DejPocetBodu(0);
+        ASSERT_GE(bodu, 2);
+        const tBod konec = p->DejAbsBodCary(0, bodu - 1);
         const auto px = [&](double x, double y) {
             double a, b;
             okno.Platno().TransMonXyDouble(x, y, a, b);
             return QPoint(int(std::lround(a)), int(std::lround(b)));
         };
-        // Each press away from the axis adds a vertex there, taken along by the drag.
+        // Each press away from the element adds a vertex there, taken along by the drag.
         const tBod body[2] = {{konec.xx + 2, konec.yy + 1}, {konec.xx + 2, konec.yy - 2}};
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
@@ -298,12 +316,12 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
             QTest::mouseMove(pb, od + QPoint(10, 0));
             QTest::mouseMove(pb, kam);
             QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
-            s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
-            ASSERT_TRUE(s);
-            ASSERT_EQ(s->DejPocetBodu(0), 3 + i);
+            p = projekt.VsechnyPrvky.GetItem(0);
+            ASSERT_EQ(p->WhoAmI(nullptr, nullptr), uint16_t(c.druh));
+            ASSERT_EQ(p->DejPocetBodu(0), bodu + 1 + i);
             bool nasel = false;
-            for (int32_t b = 0; b < s->DejPocetBodu(0); ++b) {
-                const tBod v = s->DejAbsBodCary(0, b);
+            for (int32_t b = 0; b < p->DejPocetBodu(0); ++b) {
+                const tBod v = p->DejAbsBodCary(0, b);
                 // Within a pixel (0.025 m) of the pressed point, half a metre on.
                 if (std::fabs(v.xx - body[i].xx - 0.5) < 0.03 && std::fabs(v.yy - body[i].yy) < 0.03) nasel = true;
             }
@@ -316,22 +334,23 @@ TEST(SchodyForm, StairsDrawnByClicksInThePlan) {
         tPrvky nactene;
         nactene.Get(m);
         ASSERT_EQ(nactene.Count(), 1);
-        EXPECT_EQ(static_cast<tSchody *>(nactene.GetItem(0))->DejPocetBodu(0), 4);
+        EXPECT_EQ(nactene.GetItem(0)->DejPocetBodu(0), bodu + 2);
         TMemoryStream znovu;
         nactene.Put(znovu);
         EXPECT_EQ(znovu.Data(), m.Data());
         nactene.FreeObjectsAndClear();
         // Each click was one undo step.
         projekt.Undo(&okno);
-        s = dynamic_cast<tSchody *>(projekt.VsechnyPrvky.GetItem(0));
-        ASSERT_TRUE(s);
-        EXPECT_EQ(s->DejPocetBodu(0), 3);
+        p = projekt.VsechnyPrvky.GetItem(0);
+        ASSERT_EQ(p->WhoAmI(nullptr, nullptr), uint16_t(c.druh));
+        EXPECT_EQ(p->DejPocetBodu(0), bodu + 1);
+        for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();
         TazeniGlobal().Tahne = taNic;
         projekt.Vyber.Clear();
         projekt.OdeberOkno(&okno);
         projekt.VsechnyPrvky.FreeObjectsAndClear();
+        KodyPrvku::RegistrujFormular(c.druh, predchozi);
     }
     PohledOkna::NastavZdrojObrazovky(obrazovka);
     cfg = puvodni;
-    KodyPrvku::RegistrujFormular(kpSchody, predchozi);
 }

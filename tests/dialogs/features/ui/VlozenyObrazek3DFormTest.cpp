@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/features/ui/VlozenyObrazek3DForm.h"
+#include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
@@ -105,10 +106,14 @@ TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.600"));
     f.eSirka->setText(QStringLiteral("0.3"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.900"));
-    // Half-typed or wrong text changes nothing and raises nothing.
-    for (const char *t : {"-", "abc", "1e999", " "}) {
-        f.eVyska->setText(QString::fromLatin1(t));
-        EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3")) << t;
+    // Half-typed or wrong text changes nothing and raises nothing: no message per keystroke.
+    {
+        tZaznamDialogu zaznam;
+        for (const char *t : {"-", "abc", "1e999", " ", ","}) {
+            f.eVyska->setText(QString::fromLatin1(t));
+            EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3")) << t;
+        }
+        EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join('|').toStdString();
     }
     f.eZachovatProporce->setChecked(false);
     f.eVyska->setText(QStringLiteral("2"));

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "CestyBuildu.h"
 #include "canvas/PlatnoDat.h"
@@ -18,6 +20,7 @@
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Barva.h"
+#include "core/Stream.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/Obrazek3D.h"
@@ -26,7 +29,10 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 #include "project/Par3D.h"
 
 namespace {
@@ -477,4 +483,168 @@ TEST(GardenFeaturesGl, DryerArmsRiseOrDroopFromThePostTop) {
         // The post itself.
         EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0, 1.0), 246));
     }
+}
+
+namespace {
+// Anything but the white background anywhere in the picture: thin decks and side boards a
+// few pixels high are not missed between sample points.
+bool ZpKresbaVObraze(const QImage &obraz) {
+    const QImage o = obraz.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < o.height(); ++y) {
+        const QRgb *r = reinterpret_cast<const QRgb *>(o.constScanLine(y));
+        for (int x = 0; x < o.width(); ++x)
+            if ((r[x] & 0xFFFFFF) != 0xFFFFFF) return true;
+    }
+    return false;
+}
+
+struct tZpMimoTeren {
+    const char *nazev;
+    std::function<std::unique_ptr<tObjektHT>()> vytvor;
+    // Where the terrain lies when the element should be off it: a rectangle in plan metres.
+    double x1, y1, x2, y2;
+    bool kresliMimo;  // what happens there
+};
+} // namespace
+
+// Every garden feature looks up the terrain under itself before it draws: where its insertion
+// point (the climbing frame: a corner; the footbridge: an end of its axis) lies off the
+// terrain model it leaves no pixel, in the 3D views and in the shadow pass alike, and it leaves
+// the matrix and attribute stacks and texturing as it found them. The same element on the
+// terrain is drawn, so an element that never draws cannot pass.
+TEST(GardenFeaturesGl, NothingIsDrawnOffTheTerrain) {
+    const tObrazekVKatalogu obrazek;
+    tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
+    katalog.Clear();
+    const QString slozka = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Saternus");
+    katalog.PridejVyrobce(QStringLiteral("Saternus"), slozka, DxfWebVyrobce_Saternus);
+    katalog.NactiSeznam(slozka + QStringLiteral("/Saternus01.dat"), QStringLiteral("Saternus"));
+    const auto prvek = [](auto *p) { return std::unique_ptr<tObjektHT>(p); };
+    // East of the element: its insertion point at the origin is off; the north half-plane
+    // beyond y = 0 is missing: the default axes from (0, -1.5) to (0, 1.5) end off it.
+    constexpr double vx1 = 3, vy1 = -10, vx2 = 13, vy2 = 10;
+    constexpr double jx1 = -10, jy1 = -10, jx2 = 10, jy2 = 0;
+    const tZpMimoTeren pripady[] = {
+        {"bin", [&] { return prvek(new tKos(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"square bin", [&] {
+             auto *k = new tKos(nullptr);
+             k->Kulaty = false;
+             return prvek(k);
+         }, vx1, vy1, vx2, vy2, false},
+        {"lamp", [&] { return prvek(new tLampa(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"bench", [&] { return prvek(new tLavicka(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"carousel", [&] { return prvek(new tKolotoc(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"seesaw", [&] { return prvek(new tHoupacka(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"climbing frame", [&] { return prvek(new tProlezacka(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"rock", [&] {
+             auto *k = new tKamen(nullptr);
+             k->RndSeed = 777;
+             return prvek(k);
+         }, vx1, vy1, vx2, vy2, false},
+        {"parasol", [&] { return prvek(new tSlunecnik(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"dryer", [&] { return prvek(new tSusak(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"flag", [&] { return prvek(new tPraporek(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"3D picture", [&] {
+             auto *o = new tVlozenyObrazek3D(nullptr);
+             o->ObrazekInterniId = 900;
+             o->Sirka = 1;
+             o->Vyska = 2;
+             o->OtacetKPozorovateli = false;
+             return prvek(o);
+         }, vx1, vy1, vx2, vy2, false},
+        {"catalogue item", [&] {
+             auto *p = new tVlozenyPrvekDxf_Saternus(nullptr);
+             p->IdVyrobku = QStringLiteral("HOUP-01");
+             return prvek(p);
+         }, vx1, vy1, vx2, vy2, false},
+        {"footbridge with its far end off", [&] {
+             auto *m = new tMustek(nullptr);
+             m->NadZemiZacatek = m->NadZemiKonec = 0.5;
+             return prvek(m);
+         }, jx1, jy1, jx2, jy2, false},
+        // The stairs keep their steps: an end off the terrain takes the terrain's answer there.
+        {"stairs with the upper end off", [&] {
+             auto *s = new tSchody(nullptr);
+             s->NadZemiKonec = 1;
+             return prvek(s);
+         }, jx1, jy1, jx2, jy2, true},
+    };
+    for (const tZpMimoTeren &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZepredu v;
+        const std::unique_ptr<tObjektHT> p = c.vytvor();
+        for (const uint32_t pruchod : {uint32_t(zc3D), uint32_t(zcStin)})
+            for (const bool naTerenu : {true, false}) {
+                SCOPED_TRACE(std::string(pruchod == zc3D ? "3D" : "shadow") + (naTerenu ? ", on" : ", off"));
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                v.kde.Co = 1u << pruchod;
+                const tRovinaProPrvky teren = naTerenu ? tRovinaProPrvky(-10, -10, 10, 10)
+                                                       : tRovinaProPrvky(c.x1, c.y1, c.x2, c.y2);
+                const tTerenProPrvky t(v.kde, &teren);
+                const int hloubka = HloubkaMatice();
+                GLint atributy = -1, atributyPo = -2;
+                glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &atributy);
+                p->Zobraz_GL(&v.kde);
+                glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &atributyPo);
+                EXPECT_EQ(HloubkaMatice(), hloubka);
+                EXPECT_EQ(atributyPo, atributy);
+                EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+                EXPECT_EQ(ZpKresbaVObraze(v.Obraz()), naTerenu || c.kresliMimo);
+            }
+    }
+    katalog.Clear();
+}
+
+namespace {
+// The rock lit from the upper left and seen from 30 degrees above, so that its shading shows
+// the whole upper surface and not only its outline.
+QImage ZpOsvetlenyKamen(tKamen &k) {
+    tZepredu v;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    const GLfloat smer[4] = {-1, 1, 1, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, smer);
+    glRotated(30, 1, 0, 0);
+    k.Zobraz_GL(&v.kde);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    return v.Obraz();
+}
+} // namespace
+
+// A rock saved with its project and opened again grows the very same solid from its seed: the
+// reopened rock's lit drawing matches the original pixel for pixel, while another seed does not.
+TEST(GardenFeaturesGl, RockSavedWithTheProjectAndReopenedDrawsTheSamePixels) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tProjekt projekt;
+    auto *k = static_cast<tKamen *>(VytvorPrvekPodleKodu(kpKamen, &projekt));
+    ASSERT_NE(k, nullptr);
+    k->RndSeed = 4321;
+    k->Vyska = 1.2;
+    k->Uhel = 0.4;
+    k->Move(0.2, 0);
+    projekt.VsechnyPrvky.Add(k);
+    k->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+    const QImage puvodni = ZpOsvetlenyKamen(*k);
+    ASSERT_TRUE(ZpKresbaVObraze(puvodni));
+
+    TMemoryStream m;
+    projekt.Put(m);
+    tZaznamDialogu dialogy;
+    tProjekt znovu;
+    TMemoryStream cteni(m.Data());
+    znovu.Get(cteni, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    ASSERT_EQ(znovu.VsechnyPrvky.Count(), 1);
+    auto *nacteny = dynamic_cast<tKamen *>(znovu.VsechnyPrvky.GetItem(0));
+    ASSERT_NE(nacteny, nullptr);
+    EXPECT_EQ(ZpOsvetlenyKamen(*nacteny), puvodni);
+
+    nacteny->RndSeed = 4322;
+    nacteny->VymazPredpocitaneHodnoty();
+    EXPECT_NE(ZpOsvetlenyKamen(*nacteny), puvodni);
 }
