@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QOpenGLWidget>
+#include <QPainter>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "PlatnoObrazu.h"
 #include "plantdb/Koruna3D.h"
@@ -285,6 +287,33 @@ void OknoOtaceni(benchmark::State &state) {
     RozmeryOkna(state, o);
 }
 
+// The same moves with the marks drawn over a kept copy of the frame straight into the
+// surface's framebuffer and finished there: what the turning tool itself costs, without the
+// window system's part (composing the surface into its window and showing that).
+void OknoOtaceniBezSlozeni(benchmark::State &state) {
+    tOknoZahrady o;
+    const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
+    o.f->PerspMouseDown(Qt::LeftButton, stred, {});
+    tSnimekPodZnackami snimek;
+    if (!snimek.Zachyt(o.plocha)) {
+        state.SkipWithError("no frame to keep");
+        return;
+    }
+    const tOtaceniPerspektiva *obsluha = o.f->ObsluhaPersp();
+    int i = 0;
+    for (auto _ : state) {
+        o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
+        o.plocha->makeCurrent();
+        snimek.Kresli(o.plocha, [obsluha](QPainter &p) { obsluha->Zobraz(p); });
+        glFinish();
+        o.plocha->doneCurrent();
+    }
+    o.plocha->makeCurrent();
+    snimek.Zahod(o.plocha);
+    o.f->PerspMouseUp(Qt::LeftButton, stred);
+    RozmeryOkna(state, o);
+}
+
 // A key (a plain one: modifiers alone do not interrupt) pressed a few milliseconds into a
 // frame, posted from another thread as the window system would queue it: the time from the
 // press to the end of the frame.
@@ -318,6 +347,7 @@ void OknoPreruseni(benchmark::State &state) {
 
 BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoOtaceniBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoPreruseni)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 // A layout with four 3D views of the garden drawn onto a 400 x 267 mm image at 3 pixels per mm:
 // the first paint renders each view's 512-pixel preview (dropped before every frame), a
