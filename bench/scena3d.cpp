@@ -7,8 +7,9 @@
 // same two ways, and one axonometric view printed 180 x 120 mm at 300 dpi (2126 x 1417
 // pixels, in tiles of at most 2048) against one render of that size into one framebuffer.
 // The perspective window over the same garden: a whole frame, the turning tool's marks over
-// the last frame at each move (against that frame), and how soon a key pressed during a frame
-// ends it.
+// the last frame at each move until the screen shows them (in the window laid over the surface,
+// and on the surface itself composed by Qt, against the marks alone drawn into the surface),
+// and how soon a key pressed during a frame ends it.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <GL/gl.h>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QThread>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -38,6 +40,14 @@
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
 #include "project/Velke3D.h"
+
+// Last: its macros (None, Status, Bool, KeyPress) would clash with the names above.
+#include <X11/Xlib.h>
+#undef None
+#undef Status
+#undef Bool
+#undef KeyPress
+#undef KeyRelease
 
 namespace {
 
@@ -269,9 +279,42 @@ void OknoSnimek(benchmark::State &state) {
     RozmeryOkna(state, o);
 }
 
+// Waits until the X server has done all it was asked (the pictures swapped into windows
+// included), so that a time covers what the screen shows.
+void CekejNaServer() {
+    QCoreApplication::processEvents();
+    if (auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>()) XSync(x->display(), False);
+}
+
 // A drag of the turning tool: each move turns the camera and shows the tool's marks over the
-// frame of the press.
+// frame of the press, as the window does it (in the window laid over the surface where the
+// window system gives one), until the screen shows them.
 void OknoOtaceni(benchmark::State &state) {
+    tOknoZahrady o;
+    const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
+    o.f->PerspMouseDown(Qt::LeftButton, stred, {});
+    // The window over the surface is on the screen before the first move.
+    for (int i = 0; i < 50 && o.f->PocetKresleniNad() == 0; ++i) {
+        CekejNaServer();
+        QThread::msleep(2);
+    }
+    const int snimku = o.f->PocetSnimku(), nad = o.f->PocetKresleniNad();
+    int i = 0;
+    for (auto _ : state) {
+        o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
+        CekejNaServer();
+    }
+    // Only marks were drawn during the drag: a scene frame would make this the frame's time.
+    state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
+    // The share of the moves shown by the window over the surface.
+    state.counters["nad_plochou"] = benchmark::Counter(double(o.f->PocetKresleniNad() - nad), benchmark::Counter::kAvgIterations);
+    o.f->PerspMouseUp(Qt::LeftButton, stred);
+    RozmeryOkna(state, o);
+}
+
+// The same moves with the marks drawn on the surface itself, which Qt then composes into its
+// window: the way without a window over the surface.
+void OknoOtaceniPresPlochu(benchmark::State &state) {
     tOknoZahrady o;
     const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
     o.f->PerspMouseDown(Qt::LeftButton, stred, {});
@@ -280,8 +323,8 @@ void OknoOtaceni(benchmark::State &state) {
     for (auto _ : state) {
         o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
         o.Snimek();
+        CekejNaServer();
     }
-    // Only marks were drawn during the drag: a scene frame would make this the frame's time.
     state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
     o.f->PerspMouseUp(Qt::LeftButton, stred);
     RozmeryOkna(state, o);
@@ -347,6 +390,7 @@ void OknoPreruseni(benchmark::State &state) {
 
 BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoOtaceniPresPlochu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceniBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoPreruseni)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 // A layout with four 3D views of the garden drawn onto a 400 x 267 mm image at 3 pixels per mm:

@@ -853,6 +853,62 @@ TEST(PerspektivaGl, TurningMarksInvertTheKeptFrameAndVanishAtRelease) {
     EXPECT_EQ(po, pred);
 }
 
+// While a gesture runs its marks stand in a window laid over the surface, which shows them
+// without Qt composing the surface into its window: a move draws that window only, and it
+// shows what the surface itself would (the frame of the press with the marks inverted). It
+// goes once the surface shows the scene of the release.
+TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const int w = plocha->width(), h = plocha->height(), sx = w / 2, sy = h / 2;
+    int slozeni = 0;
+    QObject::connect(plocha, &QOpenGLWidget::frameSwapped, plocha, [&slozeni] { ++slozeni; });
+    const QImage pred = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(o.f->StojiOknoNad());
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    ASSERT_TRUE(o.f->StojiOknoNad());
+    EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
+    // Shown by the window system, the window draws itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetKresleniNad() > 0; }, 2000));
+    QCoreApplication::processEvents();
+    const int snimky = o.f->PocetSnimku(), nad = o.f->PocetKresleniNad(), prekryti = o.f->PocetPrekryti();
+    const int slozeniPred = slozeni;
+    QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
+    ASSERT_GT(o.f->ObsluhaPersp()->ZmenaOtoceni, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o.f->PocetKresleniNad(), nad + 1);
+    EXPECT_EQ(o.f->PocetPrekryti(), prekryti);
+    EXPECT_EQ(slozeni, slozeniPred);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
+    const QImage vOkne = o.f->ObrazOknaNad().convertToFormat(QImage::Format_RGB32);
+    const QImage naPlose = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vOkne.size(), pred.size());
+    int obracenych = 0, cizich = 0, jinak = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = pred.pixel(x, y) & 0xFFFFFF, b = vOkne.pixel(x, y) & 0xFFFFFF;
+            if (b == (a ^ 0xFFFFFF)) ++obracenych;
+            else if (b != a) ++cizich;
+            jinak += b != (naPlose.pixel(x, y) & 0xFFFFFF);
+        }
+    EXPECT_GT(obracenych, 200);
+    EXPECT_EQ(cizich, 0);
+    // The surface takes the marks of the last paint off before it puts the new ones on; where
+    // a dotted stroke meets another, a few of its dots may fall out the other way.
+    EXPECT_LE(jinak, 8);
+    // The release draws the scene on the surface; the window goes once that is shown.
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    EXPECT_GT(o.f->PocetSnimku(), snimky);
+    EXPECT_GT(slozeni, slozeniPred);
+    // A second gesture stands in the same window again.
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_TRUE(o.f->StojiOknoNad());
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+}
+
 // The marks are taken from the tools' painter routines as strokes: a line, a polygon's
 // closed outline, an ellipse and an arc flattened to polylines, each with its pen.
 TEST(PerspektivaGl, MarksRecordedAsStrokes) {
