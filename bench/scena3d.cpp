@@ -279,6 +279,21 @@ void OknoSnimek(benchmark::State &state) {
     RozmeryOkna(state, o);
 }
 
+// The window's own drawing of the scene into its surface, finished there, without Qt's
+// composition: what the window adds to the scene's frame above (Scena) is its per-frame setup.
+void OknoSnimekBezSlozeni(benchmark::State &state) {
+    tOknoZahrady o;
+    const int w = int(o.plocha->width() * o.plocha->devicePixelRatioF()),
+              h = int(o.plocha->height() * o.plocha->devicePixelRatioF());
+    for (auto _ : state) {
+        o.plocha->makeCurrent();
+        o.f->KresliGl(w, h);
+        glFinish();
+        o.plocha->doneCurrent();
+    }
+    RozmeryOkna(state, o);
+}
+
 // Waits until the X server has done all it was asked (the pictures swapped into windows
 // included), so that a time covers what the screen shows.
 void CekejNaServer() {
@@ -389,6 +404,7 @@ void OknoPreruseni(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoSnimekBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceniPresPlochu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceniBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
