@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "core/Slozky.h"
 #include "terrain3d/Obloha.h"
