@@ -11,6 +11,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -180,6 +182,28 @@ void KresliSnimekZTextury(GLuint textura, int w, int h) {
     glDisable(GL_TEXTURE_2D);
 }
 
+// Whether all of the widget can be seen in its window: no ancestor cuts it off and no widget
+// stacked above it or above one of its ancestors overlaps it.
+bool CelaPlochaNaOcich(const QWidget *plocha) {
+    if (plocha->visibleRegion().boundingRect() != plocha->rect()) return false;
+    for (const QWidget *w = plocha; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *rodic = w->parentWidget();
+        if (!rodic) break;
+        const QRect oblast(plocha->mapTo(rodic, QPoint(0, 0)), plocha->size());
+        // Children later in the list stand above the earlier ones.
+        bool nad = false;
+        for (const QObject *o : rodic->children()) {
+            if (o == w) {
+                nad = true;
+                continue;
+            }
+            const auto *s = qobject_cast<const QWidget *>(o);
+            if (nad && s && s->isVisible() && !s->isWindow() && s->geometry().intersects(oblast)) return false;
+        }
+    }
+    return true;
+}
+
 QSize VelikostVPixelech(const QOpenGLWidget *plocha) {
     const double dpr = plocha->devicePixelRatioF();
     return {std::max(1, int(std::lround(plocha->width() * dpr))), std::max(1, int(std::lround(plocha->height() * dpr)))};
@@ -222,6 +246,9 @@ bool tSnimekPodZnackami::ZobrazNad(QOpenGLWidget *plocha, std::function<void(QPa
     // under Wayland, where the compositor places windows).
     const QString platforma = QGuiApplication::platformName();
     if (platforma != QLatin1String("xcb") && platforma != QLatin1String("offscreen")) return false;
+    // The window would stand over whatever covers part of the surface (another subwindow,
+    // the edge of the area it is scrolled in): then the surface shows the marks itself.
+    if (!CelaPlochaNaOcich(plocha)) return false;
     QOpenGLContext *sdileny = plocha->context();
     if (!fKontextNad || !QOpenGLContext::areSharing(fKontextNad.get(), sdileny)) {
         fKontextNad.reset();

@@ -907,6 +907,19 @@ TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
     EXPECT_TRUE(o.f->StojiOknoNad());
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    // Part of the surface covered (here a widget over its corner): a window over it would
+    // hide what covers it, so the surface shows the marks itself.
+    QWidget kryt(plocha->parentWidget());
+    kryt.setGeometry(0, 0, 40, 40);
+    kryt.show();
+    kryt.raise();
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_FALSE(o.f->StojiOknoNad());
+    const int naPlochu = o.f->PocetPrekryti(), doOkna = o.f->PocetKresleniNad();
+    QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetPrekryti() > naPlochu; }, 2000));
+    EXPECT_EQ(o.f->PocetKresleniNad(), doOkna);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
 }
 
 // The marks are taken from the tools' painter routines as strokes: a line, a polygon's
