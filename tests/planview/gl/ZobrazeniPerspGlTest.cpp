@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
@@ -920,6 +922,50 @@ TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetPrekryti() > naPlochu; }, 2000));
     EXPECT_EQ(o.f->PocetKresleniNad(), doOkna);
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
+}
+
+// In the main window the 3D windows are subwindows of an area, tabbed or not: the window of
+// the marks stands over the surface of the subwindow in front (the one clicked into), and not
+// over one partly covered by another subwindow.
+TEST(PerspektivaGl, TurningMarksWindowInAnAreaOfSubwindows) {
+    for (const auto rezim : {QMdiArea::TabbedView, QMdiArea::SubWindowView}) {
+        SCOPED_TRACE(rezim == QMdiArea::TabbedView ? "tabs" : "subwindows");
+        tOknoPersp o;
+        ASSERT_NE(o.f, nullptr);
+        QMdiArea mdi;
+        mdi.setViewMode(rezim);
+        mdi.resize(kW + 80, kH + 120);
+        auto *druhe = new QWidget;
+        QMdiSubWindow *swDruhe = mdi.addSubWindow(druhe);
+        auto *sw = new QMdiSubWindow;
+        sw->setWidget(o.f);
+        mdi.addSubWindow(sw);
+        mdi.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mdi));
+        sw->setGeometry(0, 0, kW / 2, kH / 2);
+        swDruhe->setGeometry(kW / 4, kH / 4, kW / 2, kH / 2);
+        mdi.setActiveSubWindow(sw);
+        QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plocha->isValid(); }, 2000));
+        QCoreApplication::processEvents();
+        const QPoint stred(plocha->width() / 4, plocha->height() / 4);
+        QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+        EXPECT_TRUE(o.f->StojiOknoNad());
+        EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
+        QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+        if (rezim == QMdiArea::SubWindowView) {
+            // The other subwindow brought to the front over part of it.
+            mdi.setActiveSubWindow(swDruhe);
+            QCoreApplication::processEvents();
+            QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+            EXPECT_FALSE(o.f->StojiOknoNad());
+            QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred);
+        }
+        // The form goes with its fixture, not with the area.
+        sw->setWidget(nullptr);
+        o.f->setParent(nullptr);
+    }
 }
 
 // The marks are taken from the tools' painter routines as strokes: a line, a polygon's
