@@ -22,9 +22,10 @@ namespace {
 struct tSlozkaOblohy {
     tSlozkaOblohy(int w, int h, const std::vector<int> &chybi, int poskozeny) : puvodni(SlozkaDat) {
         SlozkaDat = dir.path() + QLatin1Char('/');
-        QImage o(w, h, QImage::Format_RGB888);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) o.setPixelColor(x, y, QColor(x * 255 / w, 90, 200));
+        // A red ramp from left to right: one row, stretched down.
+        QImage radek(w, 1, QImage::Format_RGB888);
+        for (int x = 0; x < w; ++x) radek.setPixelColor(x, 0, QColor(x * 255 / w, 90, 200));
+        const QImage o = radek.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) {
             const QString cesta = SlozkaDat + tObloha::DejJmenoSouboru(i);
             if (std::find(chybi.begin(), chybi.end(), i) != chybi.end()) continue;
