@@ -43,6 +43,7 @@
 
 // Last: its macros (None, Status, Bool, KeyPress) would clash with the names above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #undef None
 #undef Status
 #undef Bool
@@ -301,6 +302,24 @@ void CekejNaServer() {
     if (auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>()) XSync(x->display(), False);
 }
 
+// The pixels of the screen in a rectangle (read from the X server's root window) that differ
+// from a picture; -1 when they cannot be read.
+double JineNaObrazovce(const QRect &r, const QImage &obraz) {
+    auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x || r.isEmpty() || obraz.size() != r.size()) return -1;
+    Display *d = x->display();
+    XImage *i = XGetImage(d, DefaultRootWindow(d), r.x(), r.y(), unsigned(r.width()), unsigned(r.height()), AllPlanes, ZPixmap);
+    if (!i) return -1;
+    int jine = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int xx = 0; xx < r.width(); ++xx) {
+            const unsigned long p = XGetPixel(i, xx, y);
+            jine += (p & 0xFFFFFF) != (obraz.pixel(xx, y) & 0xFFFFFF);
+        }
+    XDestroyImage(i);
+    return jine;
+}
+
 // A drag of the turning tool: each move turns the camera and shows the tool's marks over the
 // frame of the press, as the window does it (in the window laid over the surface where the
 // window system gives one), until the screen shows them.
@@ -323,6 +342,8 @@ void OknoOtaceni(benchmark::State &state) {
     state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
     // The share of the moves shown by the window over the surface.
     state.counters["nad_plochou"] = benchmark::Counter(double(o.f->PocetKresleniNad() - nad), benchmark::Counter::kAvgIterations);
+    // What the screen shows there is what the window drew: pixels that differ.
+    state.counters["jine_na_obrazovce"] = JineNaObrazovce(o.f->OblastOknaNad(), o.f->ObrazOknaNad());
     o.f->PerspMouseUp(Qt::LeftButton, stred);
     RozmeryOkna(state, o);
 }

@@ -253,25 +253,33 @@ bool tSnimekPodZnackami::ZobrazNad(QOpenGLWidget *plocha, std::function<void(QPa
     if (!fKontextNad || !QOpenGLContext::areSharing(fKontextNad.get(), sdileny)) {
         fKontextNad.reset();
         fOkno.reset();
+        // One buffer, drawn straight into: the window keeps what it shows, so a move only
+        // inverts the old marks back and the new ones on, as the surface does.
+        QSurfaceFormat format = sdileny->format();
+        format.setSwapBehavior(QSurfaceFormat::SingleBuffer);
         auto okno = std::make_unique<tOknoNad>();
         okno->setSurfaceType(QSurface::OpenGLSurface);
-        okno->setFormat(sdileny->format());
+        okno->setFormat(format);
         // Past the window manager (which would frame, place or animate it), and no tooltip
         // either, which compositors fade in.
         okno->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                        Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
         okno->create();
         auto k = std::make_unique<QOpenGLContext>();
-        k->setFormat(sdileny->format());
+        k->setFormat(format);
         k->setShareContext(sdileny);
         k->setScreen(okno->screen());
         // Without a context that sees the kept frame's texture the surface shows the marks.
         if (!k->create() || !QOpenGLContext::areSharing(k.get(), sdileny)) return false;
-        okno->PriOdkryti = [this] { KresliDoOknaNad(true, nullptr); };
+        okno->PriOdkryti = [this] {
+            fOknoDrzi = false;
+            KresliDoOknaNad(true, nullptr);
+        };
         fOkno = std::move(okno);
         fKontextNad = std::move(k);
     }
     fZnackyNad = std::move(kresli);
+    fOknoDrzi = false;
     fOkno->setTransientParent(plocha->window()->windowHandle());
     fOkno->setGeometry(QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
     fOkno->show();
@@ -286,6 +294,7 @@ bool tSnimekPodZnackami::KresliNad() { return StojiNad() && fOkno->isExposed() &
 
 void tSnimekPodZnackami::SkryjNad() {
     if (fOkno) fOkno->hide();
+    fOknoDrzi = false;
     fZnackyNad = nullptr;
 }
 
@@ -307,10 +316,20 @@ bool tSnimekPodZnackami::KresliDoOknaNad(bool prohodit, QImage *obraz) {
     RovinnyPohled(w, h, v);
     // The back buffer need not keep anything between frames: the whole frame each time, the
     // kept frame stretched over the window should it differ in size from the surface.
-    KresliSnimekZTextury(fTextura, w, h);
-    if (fZnackyNad) XorTahy(SnimekPodZnackami::ZaznamenejTahy(fZnackyNad, w, h), dpr);
+    std::vector<SnimekPodZnackami::tTah> tahy;
+    if (fZnackyNad) tahy = SnimekPodZnackami::ZaznamenejTahy(fZnackyNad, w, h);
+    const bool drzi = fOknoDrzi && fOkno->format().swapBehavior() == QSurfaceFormat::SingleBuffer && v == fVelikostNad;
+    if (drzi) {
+        XorTahy(fVOkne, dpr);
+    } else {
+        KresliSnimekZTextury(fTextura, w, h);
+    }
+    XorTahy(tahy, dpr);
     KonecRovinnehoPohledu();
     glPopAttrib();
+    fVOkne = std::move(tahy);
+    fVelikostNad = v;
+    fOknoDrzi = true;
     if (obraz) {
         QImage i(v, QImage::Format_RGBA8888);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -318,7 +337,8 @@ bool tSnimekPodZnackami::KresliDoOknaNad(bool prohodit, QImage *obraz) {
         *obraz = i.mirrored();
     }
     if (prohodit) {
-        fKontextNad->swapBuffers(fOkno.get());
+        if (fOkno->format().swapBehavior() == QSurfaceFormat::SingleBuffer) glFlush();
+        else fKontextNad->swapBuffers(fOkno.get());
         ++fPocetNad;
     }
     fKontextNad->doneCurrent();

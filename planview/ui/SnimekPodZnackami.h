@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPolygonF>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,6 +82,10 @@ private:
     std::unique_ptr<QOpenGLContext> fKontextNad;
     std::function<void(QPainter &)> fZnackyNad;
     int fPocetNad = 0;
+    // The window shows the kept frame with these marks inverted over it.
+    bool fOknoDrzi = false;
+    std::vector<SnimekPodZnackami::tTah> fVOkne;
+    QSize fVelikostNad;
     bool KresliDoOknaNad(bool prohodit, QImage *obraz);
 
     unsigned fTextura = 0;
