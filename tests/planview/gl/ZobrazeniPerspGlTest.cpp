@@ -1075,6 +1075,47 @@ TEST(PerspektivaGl, OpenGlInformation) {
 // A perspective window goes into the project file with the whole camera (fog and background
 // photograph too) and comes back as a perspective window whose record is the same bytes, on
 // its own and inside the project.
+// The commands reach their dialogs: 1091 describes a 3D window's context and in a plan window
+// only says that there is none; 1053 opens the shadow settings from either.
+TEST(PerspektivaGl, ShadowsAndOpenGlInformationCommands) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
+    struct {
+        const char *co;
+        bool persp;
+        tKodPrikazu kod;
+        QString titulek;
+        int popis;  // 1091: 1 the context described, 0 the "not available" text
+    } pripady[] = {
+        {"1091 in the perspective", true, pkInfoOpenGL, QStringLiteral("Informace o OpenGL zobrazení"), 1},
+        {"1091 in a plan", false, pkInfoOpenGL, QStringLiteral("Informace o OpenGL zobrazení"), 0},
+        {"1053 in the perspective", true, pkStiny, QStringLiteral("Nastavení stínů"), -1},
+        {"1053 in a plan", false, pkStiny, QStringLiteral("Nastavení stínů"), -1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        QString titulek;
+        int popis = -1;
+        QString renderer;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d) return;
+            titulek = d->windowTitle();
+            if (auto *i = dynamic_cast<TOpenGLInfoForm *>(d)) {
+                popis = i->GroupBox1->isHidden() ? 0 : 1;
+                if (popis == 0) EXPECT_TRUE(i->ChybaGL->text().startsWith(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici")));
+                renderer = i->eRenderer->text();
+            }
+            if (auto *q = qobject_cast<QDialog *>(d)) q->reject();
+        });
+        PosliPrikaz(c.persp ? static_cast<IFormularOkna *>(o.f) : o.plan, c.kod);
+        EXPECT_EQ(titulek, c.titulek);
+        EXPECT_EQ(popis, c.popis);
+        if (c.popis == 1) EXPECT_EQ(renderer, o.f->OpenGlInfo().Renderer);
+    }
+}
+
 TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
     // The project's own records, made with the project.
     tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
