@@ -620,6 +620,27 @@ TEST(MulchGl, DiscUnderAPlantStripAlongARowAndTheGroupsArea) {
     }
 }
 
+// Without a material of its own the mulch takes the built-in bark-mulch texture, the same
+// as a plant's new mulch has from the start.
+TEST(MulchGl, WithoutAMaterialTheBarkMulchTexture) {
+    const auto obraz = [](bool bezMaterialu) {
+        tScenaPloch s(true);
+        s.kde.Co = 1u << zc3D;
+        tRostlina p(nullptr);
+        p.r.MulcovaniPolomer = 1;
+        p.r.MulcovaniTloustka = 50;
+        EXPECT_EQ(p.r.MulcovaniMaterial.Typ, tmTextInt);
+        if (bezMaterialu) p.r.MulcovaniMaterial = tMaterial();
+        EXPECT_EQ(p.r.MulcovaniMaterial.Typ, bezMaterialu ? tmNezadany : tmTextInt);
+        p.Zobraz_GL(&s.kde);
+        return s.Obraz();
+    };
+    const QImage novy = obraz(false), bez = obraz(true);
+    EXPECT_EQ(bez, novy);
+    EXPECT_NE(tScenaPloch::Shora(bez, 0, 0), QColor(Qt::white));
+    EXPECT_EQ(tScenaPloch::Shora(bez, 1.1, 0), QColor(Qt::white));
+}
+
 // A layer of its thickness: seen from the front its side stands from the ground up to the
 // thickness, on flat ground and on a terrain 1 m up.
 TEST(MulchGl, LayerOfItsThicknessOnTheGroundOrTheTerrain) {
