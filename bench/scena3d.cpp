@@ -8,14 +8,17 @@
 // pixels, in even tiles of at most 2048: two of 1063) against one render of that size into one
 // framebuffer.
 // The perspective window over the same garden: a whole frame, the turning tool's marks over
-// the last frame at each move (against that frame), and how soon a key pressed during a frame
-// ends it.
+// the last frame at each move until the screen shows them (in the window laid over the surface,
+// and on the surface itself composed by Qt, against the marks alone drawn into the surface),
+// and how soon a key pressed during a frame ends it.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <GL/gl.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QOpenGLWidget>
+#include <QPainter>
+#include <QThread>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -27,6 +30,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "PlatnoObrazu.h"
 #include "plantdb/Koruna3D.h"
@@ -37,6 +41,15 @@
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
 #include "project/Velke3D.h"
+
+// Last: its macros (None, Status, Bool, KeyPress) would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef None
+#undef Status
+#undef Bool
+#undef KeyPress
+#undef KeyRelease
 
 namespace {
 
@@ -268,9 +281,77 @@ void OknoSnimek(benchmark::State &state) {
     RozmeryOkna(state, o);
 }
 
+// The window's own drawing of the scene into its surface, finished there, without Qt's
+// composition: what the window adds to the scene's frame above (Scena) is its per-frame setup.
+void OknoSnimekBezSlozeni(benchmark::State &state) {
+    tOknoZahrady o;
+    const int w = int(o.plocha->width() * o.plocha->devicePixelRatioF()),
+              h = int(o.plocha->height() * o.plocha->devicePixelRatioF());
+    for (auto _ : state) {
+        o.plocha->makeCurrent();
+        o.f->KresliGl(w, h);
+        glFinish();
+        o.plocha->doneCurrent();
+    }
+    RozmeryOkna(state, o);
+}
+
+// Waits until the X server has done all it was asked (the pictures swapped into windows
+// included), so that a time covers what the screen shows.
+void CekejNaServer() {
+    QCoreApplication::processEvents();
+    if (auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>()) XSync(x->display(), False);
+}
+
+// The pixels of the screen in a rectangle (read from the X server's root window) that differ
+// from a picture; -1 when they cannot be read.
+double JineNaObrazovce(const QRect &r, const QImage &obraz) {
+    auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x || r.isEmpty() || obraz.size() != r.size()) return -1;
+    Display *d = x->display();
+    XImage *i = XGetImage(d, DefaultRootWindow(d), r.x(), r.y(), unsigned(r.width()), unsigned(r.height()), AllPlanes, ZPixmap);
+    if (!i) return -1;
+    int jine = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int xx = 0; xx < r.width(); ++xx) {
+            const unsigned long p = XGetPixel(i, xx, y);
+            jine += (p & 0xFFFFFF) != (obraz.pixel(xx, y) & 0xFFFFFF);
+        }
+    XDestroyImage(i);
+    return jine;
+}
+
 // A drag of the turning tool: each move turns the camera and shows the tool's marks over the
-// frame of the press.
+// frame of the press, as the window does it (in the window laid over the surface where the
+// window system gives one), until the screen shows them.
 void OknoOtaceni(benchmark::State &state) {
+    tOknoZahrady o;
+    const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
+    o.f->PerspMouseDown(Qt::LeftButton, stred, {});
+    // The window over the surface is on the screen before the first move.
+    for (int i = 0; i < 50 && o.f->PocetKresleniNad() == 0; ++i) {
+        CekejNaServer();
+        QThread::msleep(2);
+    }
+    const int snimku = o.f->PocetSnimku(), nad = o.f->PocetKresleniNad();
+    int i = 0;
+    for (auto _ : state) {
+        o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
+        CekejNaServer();
+    }
+    // Only marks were drawn during the drag: a scene frame would make this the frame's time.
+    state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
+    // The share of the moves shown by the window over the surface.
+    state.counters["nad_plochou"] = benchmark::Counter(double(o.f->PocetKresleniNad() - nad), benchmark::Counter::kAvgIterations);
+    // What the screen shows there is what the window drew: pixels that differ.
+    state.counters["jine_na_obrazovce"] = JineNaObrazovce(o.f->OblastOknaNad(), o.f->ObrazOknaNad());
+    o.f->PerspMouseUp(Qt::LeftButton, stred);
+    RozmeryOkna(state, o);
+}
+
+// The same moves with the marks drawn on the surface itself, which Qt then composes into its
+// window: the way without a window over the surface.
+void OknoOtaceniPresPlochu(benchmark::State &state) {
     tOknoZahrady o;
     const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
     o.f->PerspMouseDown(Qt::LeftButton, stred, {});
@@ -279,9 +360,36 @@ void OknoOtaceni(benchmark::State &state) {
     for (auto _ : state) {
         o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
         o.Snimek();
+        CekejNaServer();
     }
-    // Only marks were drawn during the drag: a scene frame would make this the frame's time.
     state.counters["snimku_sceny"] = o.f->PocetSnimku() - snimku;
+    o.f->PerspMouseUp(Qt::LeftButton, stred);
+    RozmeryOkna(state, o);
+}
+
+// The same moves with the marks drawn over a kept copy of the frame straight into the
+// surface's framebuffer and finished there: what the turning tool itself costs, without the
+// window system's part (composing the surface into its window and showing that).
+void OknoOtaceniBezSlozeni(benchmark::State &state) {
+    tOknoZahrady o;
+    const QPointF stred(o.plocha->width() / 2.0, o.plocha->height() / 2.0);
+    o.f->PerspMouseDown(Qt::LeftButton, stred, {});
+    tSnimekPodZnackami snimek;
+    if (!snimek.Zachyt(o.plocha)) {
+        state.SkipWithError("no frame to keep");
+        return;
+    }
+    const tOtaceniPerspektiva *obsluha = o.f->ObsluhaPersp();
+    int i = 0;
+    for (auto _ : state) {
+        o.f->PerspMouseMove(stred + QPointF(double(++i % 400) - 200, 0));
+        o.plocha->makeCurrent();
+        snimek.Kresli(o.plocha, [obsluha](QPainter &p) { obsluha->Zobraz(p); });
+        glFinish();
+        o.plocha->doneCurrent();
+    }
+    o.plocha->makeCurrent();
+    snimek.Zahod(o.plocha);
     o.f->PerspMouseUp(Qt::LeftButton, stred);
     RozmeryOkna(state, o);
 }
@@ -318,7 +426,10 @@ void OknoPreruseni(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(OknoSnimek)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoSnimekBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoOtaceni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoOtaceniPresPlochu)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OknoOtaceniBezSlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OknoPreruseni)->Arg(5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 // A layout with four 3D views of the garden drawn onto a 400 x 267 mm image at 3 pixels per mm:
 // the first paint renders each view's 512-pixel preview (dropped before every frame), a

@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 
+#include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
 #include "canvas/textury/Material.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/Plochy3D.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -34,6 +36,22 @@
 #include "project/VyskaTerenu.h"
 
 namespace {
+
+// Texturing ends with the mulch, also when its drawing fails.
+struct tKonecTexturMulce {
+    tKonecTexturMulce() = default;
+    ~tKonecTexturMulce() { D3::ZapniTextury(false); }
+    tKonecTexturMulce(const tKonecTexturMulce &) = delete;
+    tKonecTexturMulce &operator=(const tKonecTexturMulce &) = delete;
+};
+
+// The mulch disc of a single plant at (x, y) in its material.
+void MulcRostliny(tPlatno *kde, const tRostlinaObj &r, double x, double y) {
+    if (r.MulcovaniTloustka <= 0) return;
+    const tKonecTexturMulce konec;
+    Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, x, y);
+    Rostlina3D::GlNakresliMulc(kde, std::abs(r.MulcovaniPolomer), r.MulcovaniTloustka / 1000.0, x, y);
+}
 
 // The model matrix comes back on every way out, exceptions included.
 struct tUlozMatici {
@@ -389,16 +407,107 @@ void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevi
     DrevinyDat::GlKresliKorunu(Kde, tvar, &drevina, par, h, w / 2);
 }
 
+std::vector<tBod> KruhMulce(double polomer, double x, double y) {
+    std::vector<tBod> b;
+    if (!(polomer > 0) || !std::isfinite(polomer) || !std::isfinite(x) || !std::isfinite(y)) return b;
+    const int n = polomer > 0.5 ? 32 : 16;
+    b.reserve(size_t(n));
+    for (int k = n - 1; k >= 0; --k) {
+        const double u = 2 * M_PI * k / n;
+        b.push_back({x + polomer * std::cos(u), y + polomer * std::sin(u)});
+    }
+    return b;
+}
+
+std::vector<tBod> PasMulce(const std::vector<tBod> &cesta, double polomer) {
+    std::vector<tBod> body;
+    for (const tBod &b : cesta)
+        if (std::isfinite(b.xx) && std::isfinite(b.yy) && (body.empty() || !(body.back() == b))) body.push_back(b);
+    if (body.size() < 2 || !(polomer > 0) || !std::isfinite(polomer)) return {};
+    const size_t n = body.size();
+    // The unit direction of each segment.
+    std::vector<tBod> smer(n - 1);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double dx = body[i + 1].xx - body[i].xx, dy = body[i + 1].yy - body[i].yy, l = std::hypot(dx, dy);
+        smer[i] = {dx / l, dy / l};
+    }
+    // One side at the offset d (left of the direction for d > 0): the ends pushed out along
+    // their segments, the corners where the two offset segments meet (a mitre no longer than
+    // four times the offset, so that a hairpin turn does not shoot far out).
+    const auto strana = [&](double d, std::vector<tBod> &ven) {
+        for (size_t i = 0; i < n; ++i) {
+            double nx, ny;
+            if (i == 0 || i == n - 1) {
+                const tBod &s = smer[i == 0 ? 0 : n - 2];
+                nx = -s.yy * d;
+                ny = s.xx * d;
+                const double k = i == 0 ? -polomer : polomer;
+                ven.push_back({body[i].xx + s.xx * k + nx, body[i].yy + s.yy * k + ny});
+                continue;
+            }
+            const tBod &a = smer[i - 1], &b = smer[i];
+            double bx = -(a.yy + b.yy), by = a.xx + b.xx;
+            const double l = std::hypot(bx, by);
+            if (l < 1e-9) {
+                bx = -a.yy;
+                by = a.xx;
+            } else {
+                bx /= l;
+                by /= l;
+            }
+            // The mitre grows as the corner sharpens: d / cos of half the turn.
+            const double c = std::max(0.25, bx * -a.yy + by * a.xx);
+            ven.push_back({body[i].xx + bx * d / c, body[i].yy + by * d / c});
+        }
+    };
+    std::vector<tBod> obrys;
+    obrys.reserve(2 * n);
+    strana(polomer, obrys);
+    std::vector<tBod> druha;
+    strana(-polomer, druha);
+    obrys.insert(obrys.end(), druha.rbegin(), druha.rend());
+    return obrys;
+}
+
+void GlPripravMaterialMulce(tPlatno *Kde, const tMaterial &material, double x, double y) {
+    if (!Kde) return;
+    D3::NastavRezimBarev(Kde, 0, false);
+    if (Kde->Dratene3D_obrysy) return;
+    if (material.Typ != tmNezadany) {
+        material.mglPriprav(Kde);
+    } else {
+        tMaterial kura;
+        kura.SetTextInt(74);
+        kura.mglPriprav(Kde);
+    }
+    Plochy3D::TexturaVodorovne(1, 0, x, y);
+}
+
+void GlNakresliVrstvuMulce(tPlatno *Kde, const std::vector<tBod> &obrys, double tloustka) {
+    if (!Kde || !(tloustka > 0) || !std::isfinite(tloustka) || obrys.size() < 3) return;
+    tmglDynAxyz_D o;
+    Plochy3D::Prstenec(obrys, 0, o);
+    Plochy3D::VrstvaNaTerenu(Kde, o, 0, tloustka);
+}
+
+void GlNakresliMulc(tPlatno *Kde, double polomer, double tloustka, double x, double y) {
+    if (!(tloustka > 0)) return;
+    GlNakresliVrstvuMulce(Kde, KruhMulce(polomer, x, y), tloustka);
+}
+
 } // namespace Rostlina3D
 
 void tRostlina::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
-    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return;
+    if (Prvky1::JeVykacena(p, r) || !std::isfinite(X) || !std::isfinite(Y)) return;
+    // The mulch lies under the plant also where its record is missing.
+    MulcRostliny(kde, r, X, Y);
+    if (r.Rost < 0) return;
     const tDreviny *db = RostlinyVProjektu::Databanka(p);
     const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
-    if (!d || !std::isfinite(X) || !std::isfinite(Y)) return;
+    if (!d) return;
     double zaklad = 0;
     if (kde->AktTeren && projekt) {
         bool zjistil = false;
@@ -455,11 +564,39 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
 } // namespace
 
 
+namespace {
+// Whether a planting draws its mulch in this pass.
+bool KresliMulcVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || r.MulcovaniTloustka <= 0) return false;
+    const tProjekt *projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
+    return !Prvky1::JeVykacena(RostlinyVProjektu::Dej(projekt), r);
+}
+} // namespace
+
 void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
-    NakresliVysadbu(kde, *this, r, Kreslit, DejPoziceRostlin(X, Y, Uhel), Spon);
+    const std::vector<tBod> pozice = DejPoziceRostlin(X, Y, Uhel);
+    if (KresliMulcVysadby(kde, *this, r)) {
+        const tKonecTexturMulce konec;
+        const double rr = std::abs(r.MulcovaniPolomer), t = r.MulcovaniTloustka / 1000.0;
+        Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, X, Y);
+        // An avenue whose discs keep apart gets a disc at each tree; anything else one strip.
+        if (Typ == 1 && 2 * rr <= Spon / 100.0) {
+            for (const tBod &b : pozice) Rostlina3D::GlNakresliMulc(kde, rr, t, b.xx, b.yy);
+        } else {
+            Rostlina3D::GlNakresliVrstvuMulce(kde, Rostlina3D::PasMulce(DejCestu(X, Y, Uhel), rr), t);
+        }
+    }
+    NakresliVysadbu(kde, *this, r, Kreslit, pozice, Spon);
 }
 
-void tSkupina::Zobraz_GL(tPlatno *kde) { NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), Spon); }
+void tSkupina::Zobraz_GL(tPlatno *kde) {
+    if (KresliMulcVysadby(kde, *this, r)) {
+        const tKonecTexturMulce konec;
+        Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, X, Y);
+        Rostlina3D::GlNakresliVrstvuMulce(kde, DejObrys(X, Y, Uhel), r.MulcovaniTloustka / 1000.0);
+    }
+    NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), Spon);
+}
 
 double Rostlina3D::FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny) {
     if (stalezeleny || mesic < 1 || mesic > 12 || !d) return 1;
@@ -489,11 +626,7 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
-    if ((p.Realna && Prvky1::JeVykacena(p, r)) || r.Rost < 0) return;
-    if (!Stalezeleny && projekt && projekt->JeZima()) return;
-    const tDreviny *db = RostlinyVProjektu::Databanka(p);
-    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
-    if (!d || !std::isfinite(X) || !std::isfinite(Y)) return;
+    if ((p.Realna && Prvky1::JeVykacena(p, r)) || !std::isfinite(X) || !std::isfinite(Y)) return;
     double zaklad = 0;
     if (kde->AktTeren && projekt) {
         bool zjistil = false;
@@ -501,6 +634,13 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
         if (!zjistil) return;
         zaklad += 0.01;
     }
+    // The mulch stays in winter and without a record.
+    MulcRostliny(kde, r, X, Y);
+    if (r.Rost < 0) return;
+    if (!Stalezeleny && projekt && projekt->JeZima()) return;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
     const int mesic = projekt ? projekt->Vykres.AktMesic : 6;
     const double H = r.Vyska / 100.0 * Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
     const double D = DejPrumer(d);

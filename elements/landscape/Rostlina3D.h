@@ -3,9 +3,11 @@
 // plant of a row or a group): the drawing style, its fallback, the turn toward the viewer
 // and the drawing itself at the current model origin.
 #include <cstdint>
+#include <vector>
 
 #include "core/SpolecneTypy.h"
 
+class tMaterial;
 class tPlatno;
 class tProjekt;
 class tRostlinaObj;
@@ -49,5 +51,20 @@ double FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny);
 // shows flowers and fruit), else the foliage, and nothing of a deciduous plant in winter.
 // Months wrap round the year; no record shows nothing.
 tSvgSlozeneCasti DejZpusobKresleniTrvalek(const tProjekt *projekt, const tDrevina *d, bool stalezeleny);
+
+// The mulch under a plant. Its ring about (x, y): 32 points for a radius above half a
+// metre, else 16, running clockwise; nothing for a radius that is not positive.
+std::vector<tBod> KruhMulce(double polomer, double x, double y);
+// The strip of mulch along a row whose discs would overlap: the row offset by r to one side
+// and then back along the other, each side lengthened by r at both ends, as one outline.
+std::vector<tBod> PasMulce(const std::vector<tBod> &cesta, double polomer);
+// Before the mulch of an element: the plants' colour mode and the element's mulch material
+// (a material of its own, else the built-in bark-mulch texture), its texture lying flat
+// from the plan point (x, y). The wire-outline pass takes no material.
+void GlPripravMaterialMulce(tPlatno *Kde, const tMaterial &material, double x, double y);
+// A layer of mulch t metres thick on the terrain (or the flat ground) over a closed outline;
+// a disc of radius r at (x, y). Nothing for a thickness that is not positive.
+void GlNakresliVrstvuMulce(tPlatno *Kde, const std::vector<tBod> &obrys, double tloustka);
+void GlNakresliMulc(tPlatno *Kde, double polomer, double tloustka, double x, double y);
 
 } // namespace Rostlina3D

@@ -8,13 +8,18 @@
 // strokes (lines, polygons, arcs, ellipses with their pen width and style) and they are drawn
 // as OpenGL lines with an XOR logic operation, each stroke inverting a pixel at most once as
 // the raster painter's XOR would.
+#include <QImage>
 #include <QPolygonF>
+#include <QRect>
+#include <QSize>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QOpenGLContext;
 class QOpenGLWidget;
 class QPainter;
+class QWindow;
 
 namespace SnimekPodZnackami {
 
@@ -32,7 +37,7 @@ std::vector<tTah> ZaznamenejTahy(const std::function<void(QPainter &)> &kresli, 
 
 class tSnimekPodZnackami {
 public:
-    tSnimekPodZnackami() = default;
+    tSnimekPodZnackami();
     tSnimekPodZnackami(const tSnimekPodZnackami &) = delete;
     tSnimekPodZnackami &operator=(const tSnimekPodZnackami &) = delete;
     ~tSnimekPodZnackami();
@@ -51,7 +56,38 @@ public:
     // Something else was drawn on the surface: it no longer holds the kept frame.
     void Zneplatni() { fPlochaDrzi = false; }
 
+    // A window of the widget hierarchy shows its OpenGL surface only after Qt has composed
+    // the surface into the whole window, and on a software renderer that composition costs
+    // far more than the marks. So while a tool is held the kept frame and its marks may stand
+    // in a borderless window of their own, laid over the surface, which shows its back buffer
+    // directly; the surface is left alone until the release.
+    // Shows that window over the surface with the marks kresli paints; false when it cannot
+    // (no context that shares the kept frame), and the surface carries the marks itself.
+    bool ZobrazNad(QOpenGLWidget *plocha, std::function<void(QPainter &)> kresli);
+    // Draws the window anew with the marks of now; false when it does not stand or is not
+    // on the screen yet (the surface must then show them).
+    bool KresliNad();
+    // Hides the window (once the surface shows the scene of the release).
+    void SkryjNad();
+    bool StojiNad() const;
+    // Where the window stands, in global coordinates, and how often it was drawn.
+    QRect OblastNad() const;
+    int PocetKresleniNad() const { return fPocetNad; }
+    // What the window shows now, drawn once more into its back buffer and read from there.
+    QImage ObrazNad();
+
 private:
+    class tOknoNad;
+    std::unique_ptr<tOknoNad> fOkno;
+    std::unique_ptr<QOpenGLContext> fKontextNad;
+    std::function<void(QPainter &)> fZnackyNad;
+    int fPocetNad = 0;
+    // The window shows the kept frame with these marks inverted over it.
+    bool fOknoDrzi = false;
+    std::vector<SnimekPodZnackami::tTah> fVOkne;
+    QSize fVelikostNad;
+    bool KresliDoOknaNad(bool prohodit, QImage *obraz);
+
     unsigned fTextura = 0;
     int fSirka = 0, fVyska = 0;
     const QOpenGLContext *fKontext = nullptr;

@@ -33,6 +33,10 @@ public:
         setFormat(D3::FormatPovrchu(true));
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
+        // The window over the surface goes once the surface shows the scene of the release.
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+            if (fForm->fSkrytNad) fForm->SkryjNad();
+        });
     }
     ~tPlocha() override { fSnimek.Zahod(this); }
     // The frame under a held tool's marks, kept in this surface's context.
@@ -153,8 +157,18 @@ void TZobrazeniAxonForm::VyvolejPrekresleni(tCastiObrazu) {
 }
 
 void TZobrazeniAxonForm::ObnovPrekryti() {
-    if (fPlocha) fPlocha->update();
+    // The marks go to the window over the surface where it stands, else onto the surface.
+    if (fPlocha && !(fMaSnimek && fPlocha->fSnimek.KresliNad())) fPlocha->update();
 }
+
+void TZobrazeniAxonForm::SkryjNad() {
+    fSkrytNad = false;
+    if (fPlocha) fPlocha->fSnimek.SkryjNad();
+}
+
+bool TZobrazeniAxonForm::StojiOknoNad() const { return fPlocha && fPlocha->fSnimek.StojiNad(); }
+
+int TZobrazeniAxonForm::PocetKresleniNad() const { return fPlocha ? fPlocha->fSnimek.PocetKresleniNad() : 0; }
 
 void TZobrazeniAxonForm::PosunZobrazeni(double dx, double dy) {
     if (!std::isfinite(dx) || !std::isfinite(dy)) return;
@@ -184,6 +198,11 @@ void TZobrazeniAxonForm::AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod) {
     // The frame of the press carries the marks of the whole gesture.
     // It stays on the graphics card: a move neither reads it back nor uploads it again.
     fMaSnimek = fPlocha && !fChybaPriKresleni && fPlocha->fSnimek.Zachyt(fPlocha);
+    fSkrytNad = false;
+    if (fMaSnimek)
+        fPlocha->fSnimek.ZobrazNad(fPlocha, [this](QPainter &p) {
+            if (fObsluhaAxon && fObsluhaAxon->Aktivni) fObsluhaAxon->Zobraz(p);
+        });
     fObsluhaAxon->MouseDown(tlacitko, bod);
 }
 
@@ -196,6 +215,15 @@ void TZobrazeniAxonForm::AxonMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
     fObsluhaAxon->MouseUp(tlacitko, bod);
     if (!fObsluhaAxon->Aktivni) {
         fMaSnimek = false;
+        if (fPlocha && fPlocha->fSnimek.StojiNad()) {
+            // The frame of the press, without marks, until the surface shows the new scene
+            // (at most a second, should that never come).
+            fSkrytNad = true;
+            fPlocha->fSnimek.KresliNad();
+            QTimer::singleShot(1000, this, [this] {
+                if (fSkrytNad) SkryjNad();
+            });
+        }
         if (fPlocha) fPlocha->update();
     }
 }

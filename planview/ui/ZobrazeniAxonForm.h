@@ -63,6 +63,10 @@ public:
     tObsluhaAxon *ObsluhaAxon() const { return fObsluhaAxon.get(); }
     // The tools ask for their marks to be shown again over the frame of the press.
     void ObnovPrekryti();
+    // The borderless window that shows the frame and the marks over the surface while a tool
+    // is held (where the window system allows one): whether it stands, how often it was drawn.
+    bool StojiOknoNad() const;
+    int PocetKresleniNad() const;
     QSize VelikostPlochy() const;
     // Draws the scene into the surface's current context (the surface calls it).
     void KresliGl(int sirka, int vyska);
@@ -81,6 +85,9 @@ private:
     std::unique_ptr<tObsluhaAxon> fObsluhaAxon;
     // Whether the frame of the press was kept for the gesture under way.
     bool fMaSnimek = false;
+    // The gesture ended: the window over the surface goes with the surface's next frame.
+    bool fSkrytNad = false;
+    void SkryjNad();
     QString fTextStavu;
     int fPocetSnimku = 0;
     int fPocetPrekryti = 0;

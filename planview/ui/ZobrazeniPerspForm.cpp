@@ -34,6 +34,10 @@ public:
         setUpdateBehavior(QOpenGLWidget::PartialUpdate);
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
+        // The window over the surface goes once the surface shows the scene of the release.
+        connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
+            if (fForm->fSkrytNad) fForm->SkryjNad();
+        });
     }
     ~tPlocha() override { fSnimek.Zahod(this); }
     // The frame under the turning tool's marks, kept in this surface's context.
@@ -177,6 +181,11 @@ void TZobrazeniPerspForm::PerspMouseDown(Qt::MouseButton tlacitko, QPointF bod, 
     // The frame of the press carries the marks of the whole gesture; it stays on the
     // graphics card, so a move neither reads it back nor uploads it again.
     fMaSnimek = fPlocha && !fChybaPriKresleni && fPlocha->fSnimek.Zachyt(fPlocha);
+    fSkrytNad = false;
+    if (fMaSnimek)
+        fPlocha->fSnimek.ZobrazNad(fPlocha, [this](QPainter &p) {
+            if (fObsluhaPersp && fObsluhaPersp->Aktivni) fObsluhaPersp->Zobraz(p);
+        });
     fObsluhaPersp->MouseDown(tlacitko, bod, shift);
 }
 
@@ -191,15 +200,39 @@ void TZobrazeniPerspForm::PerspMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
 QSize TZobrazeniPerspForm::VelikostPlochy() const { return fPlocha ? fPlocha->size() : QSize(); }
 
 void TZobrazeniPerspForm::ObnovPrekryti() {
-    // Without a frame to draw over (a failed paint, no context) the scene itself follows.
+    // Without a frame to draw over (a failed paint, no context) the scene itself follows;
+    // the marks go to the window over the surface where it stands, else onto the surface.
     if (!fMaSnimek) Prekresli();
-    else if (fPlocha) fPlocha->update();
+    else if (fPlocha && !fPlocha->fSnimek.KresliNad()) fPlocha->update();
 }
 
 void TZobrazeniPerspForm::OtaceniSkonceno() {
     fMaSnimek = false;
+    if (fPlocha && fPlocha->fSnimek.StojiNad()) {
+        // The window over the surface keeps the frame of the press (without marks) until the
+        // surface has shown the scene of the release, and at most a second should that
+        // never come (a hidden window).
+        fSkrytNad = true;
+        fPlocha->fSnimek.KresliNad();
+        QTimer::singleShot(1000, this, [this] {
+            if (fSkrytNad) SkryjNad();
+        });
+    }
     Prekresli();
 }
+
+void TZobrazeniPerspForm::SkryjNad() {
+    fSkrytNad = false;
+    if (fPlocha) fPlocha->fSnimek.SkryjNad();
+}
+
+bool TZobrazeniPerspForm::StojiOknoNad() const { return fPlocha && fPlocha->fSnimek.StojiNad(); }
+
+QRect TZobrazeniPerspForm::OblastOknaNad() const { return fPlocha ? fPlocha->fSnimek.OblastNad() : QRect(); }
+
+int TZobrazeniPerspForm::PocetKresleniNad() const { return fPlocha ? fPlocha->fSnimek.PocetKresleniNad() : 0; }
+
+QImage TZobrazeniPerspForm::ObrazOknaNad() { return fPlocha ? fPlocha->fSnimek.ObrazNad() : QImage(); }
 
 void TZobrazeniPerspForm::NastavKurzor(Qt::CursorShape tvar) {
     if (fPlocha) fPlocha->setCursor(tvar);

@@ -62,6 +62,13 @@ public:
     const tOtaceniPerspektiva *ObsluhaPersp() const { return fObsluhaPersp.get(); }
     // Paints of the surface that only drew the tool's feedback over the last frame.
     int PocetPrekryti() const { return fPocetPrekryti; }
+    // The borderless window that shows the frame and the marks over the surface while a
+    // gesture runs (where the window system allows one): whether it stands, where, how often
+    // it was drawn, and what it shows.
+    bool StojiOknoNad() const;
+    QRect OblastOknaNad() const;
+    int PocetKresleniNad() const;
+    QImage ObrazOknaNad();
     // Draws the scene into the surface's current context (the surface calls it).
     void KresliGl(int sirka, int vyska);
 
@@ -79,6 +86,9 @@ private:
     std::unique_ptr<tOtaceniPerspektiva> fObsluhaPersp;
     // Whether the frame of the press was kept for the gesture under way.
     bool fMaSnimek = false;
+    // The gesture ended: the window over the surface goes with the surface's next frame.
+    bool fSkrytNad = false;
+    void SkryjNad();
     int fPocetPrekryti = 0;
     bool OtaceniBezi() const { return fObsluhaPersp && fObsluhaPersp->Aktivni; }
     // What the tool asks of the window.

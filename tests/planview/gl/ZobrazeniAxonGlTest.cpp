@@ -400,11 +400,16 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     const QPoint stred(plocha->width() / 2, plocha->height() / 2);
     QTest::mousePress(plocha, Qt::RightButton, {}, stred);
     ASSERT_NE(dynamic_cast<tOtaceniAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
+    // The marks stand in a window of their own over the surface: a move draws that window.
+    EXPECT_TRUE(o.f->StojiOknoNad());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetKresleniNad() > 0; }, 2000));
+    const int nad = o.f->PocetKresleniNad();
     const int snimky = o.f->PocetSnimku(), prekryti = o.f->PocetPrekryti();
     // A quarter of the width to the right turns by 117 degrees; a tenth of the height up
     // raises the view by 18.
     const QPoint cil = stred + QPoint(plocha->width() / 4, -plocha->height() / 10);
     QTest::mouseMove(plocha, cil);
+    EXPECT_EQ(o.f->PocetKresleniNad(), nad + 1);
     const QImage behem = o.Snimek();
     const double ocekavaneOtoceni = 30 + (cil.x() - stred.x()) * 234.0 / (plocha->width() / 2);
     const double ocekavanyNadhled = 30 + (stred.y() - cil.y()) * 90.0 / (plocha->height() / 2);
@@ -437,6 +442,8 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     EXPECT_NEAR(m.x1, r.x1, 1.5);
     EXPECT_NEAR(m.x2, r.x2, 1.5);
     EXPECT_NEAR(m.y2, r.y2, 1.5) << o.f->Okno().Meritko << " " << 1 / o.f->MetruNaPixel();
+    // Once the surface has shown that scene the window over it goes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
 }
 
 TEST(AxonometrieOknoGl, PanAndZoomTools) {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
@@ -853,6 +855,119 @@ TEST(PerspektivaGl, TurningMarksInvertTheKeptFrameAndVanishAtRelease) {
     EXPECT_EQ(po, pred);
 }
 
+// While a gesture runs its marks stand in a window laid over the surface, which shows them
+// without Qt composing the surface into its window: a move draws that window only, and it
+// shows what the surface itself would (the frame of the press with the marks inverted). It
+// goes once the surface shows the scene of the release.
+TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    const int w = plocha->width(), h = plocha->height(), sx = w / 2, sy = h / 2;
+    int slozeni = 0;
+    QObject::connect(plocha, &QOpenGLWidget::frameSwapped, plocha, [&slozeni] { ++slozeni; });
+    const QImage pred = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(o.f->StojiOknoNad());
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    ASSERT_TRUE(o.f->StojiOknoNad());
+    EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
+    // Shown by the window system, the window draws itself.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetKresleniNad() > 0; }, 2000));
+    QCoreApplication::processEvents();
+    const int snimky = o.f->PocetSnimku(), nad = o.f->PocetKresleniNad(), prekryti = o.f->PocetPrekryti();
+    const int slozeniPred = slozeni;
+    QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
+    ASSERT_GT(o.f->ObsluhaPersp()->ZmenaOtoceni, 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o.f->PocetKresleniNad(), nad + 1);
+    EXPECT_EQ(o.f->PocetPrekryti(), prekryti);
+    EXPECT_EQ(slozeni, slozeniPred);
+    EXPECT_EQ(o.f->PocetSnimku(), snimky);
+    const QImage vOkne = o.f->ObrazOknaNad().convertToFormat(QImage::Format_RGB32);
+    const QImage naPlose = plocha->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(vOkne.size(), pred.size());
+    int obracenych = 0, cizich = 0, jinak = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = pred.pixel(x, y) & 0xFFFFFF, b = vOkne.pixel(x, y) & 0xFFFFFF;
+            if (b == (a ^ 0xFFFFFF)) ++obracenych;
+            else if (b != a) ++cizich;
+            jinak += b != (naPlose.pixel(x, y) & 0xFFFFFF);
+        }
+    EXPECT_GT(obracenych, 200);
+    EXPECT_EQ(cizich, 0);
+    // The surface takes the marks of the last paint off before it puts the new ones on; where
+    // a dotted stroke meets another, a few of its dots may fall out the other way.
+    EXPECT_LE(jinak, 8);
+    // The release draws the scene on the surface; the window goes once that is shown.
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    EXPECT_GT(o.f->PocetSnimku(), snimky);
+    EXPECT_GT(slozeni, slozeniPred);
+    // A second gesture stands in the same window again.
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_TRUE(o.f->StojiOknoNad());
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    // Part of the surface covered (here a widget over its corner): a window over it would
+    // hide what covers it, so the surface shows the marks itself.
+    QWidget kryt(plocha->parentWidget());
+    kryt.setGeometry(0, 0, 40, 40);
+    kryt.show();
+    kryt.raise();
+    QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
+    EXPECT_FALSE(o.f->StojiOknoNad());
+    const int naPlochu = o.f->PocetPrekryti(), doOkna = o.f->PocetKresleniNad();
+    QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetPrekryti() > naPlochu; }, 2000));
+    EXPECT_EQ(o.f->PocetKresleniNad(), doOkna);
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
+}
+
+// In the main window the 3D windows are subwindows of an area, tabbed or not: the window of
+// the marks stands over the surface of the subwindow in front (the one clicked into), and not
+// over one partly covered by another subwindow.
+TEST(PerspektivaGl, TurningMarksWindowInAnAreaOfSubwindows) {
+    for (const auto rezim : {QMdiArea::TabbedView, QMdiArea::SubWindowView}) {
+        SCOPED_TRACE(rezim == QMdiArea::TabbedView ? "tabs" : "subwindows");
+        tOknoPersp o;
+        ASSERT_NE(o.f, nullptr);
+        QMdiArea mdi;
+        mdi.setViewMode(rezim);
+        mdi.resize(kW + 80, kH + 120);
+        auto *druhe = new QWidget;
+        QMdiSubWindow *swDruhe = mdi.addSubWindow(druhe);
+        auto *sw = new QMdiSubWindow;
+        sw->setWidget(o.f);
+        mdi.addSubWindow(sw);
+        mdi.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mdi));
+        sw->setGeometry(0, 0, kW / 2, kH / 2);
+        swDruhe->setGeometry(kW / 4, kH / 4, kW / 2, kH / 2);
+        mdi.setActiveSubWindow(sw);
+        QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return plocha->isValid(); }, 2000));
+        QCoreApplication::processEvents();
+        const QPoint stred(plocha->width() / 4, plocha->height() / 4);
+        QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+        EXPECT_TRUE(o.f->StojiOknoNad());
+        EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
+        QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+        if (rezim == QMdiArea::SubWindowView) {
+            // The other subwindow brought to the front over part of it.
+            mdi.setActiveSubWindow(swDruhe);
+            QCoreApplication::processEvents();
+            QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+            EXPECT_FALSE(o.f->StojiOknoNad());
+            QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred);
+        }
+        // The form goes with its fixture, not with the area.
+        sw->setWidget(nullptr);
+        o.f->setParent(nullptr);
+    }
+}
+
 // The marks are taken from the tools' painter routines as strokes: a line, a polygon's
 // closed outline, an ellipse and an arc flattened to polylines, each with its pen.
 TEST(PerspektivaGl, MarksRecordedAsStrokes) {
@@ -960,6 +1075,47 @@ TEST(PerspektivaGl, OpenGlInformation) {
 // A perspective window goes into the project file with the whole camera (fog and background
 // photograph too) and comes back as a perspective window whose record is the same bytes, on
 // its own and inside the project.
+// The commands reach their dialogs: 1091 describes a 3D window's context and in a plan window
+// only says that there is none; 1053 opens the shadow settings from either.
+TEST(PerspektivaGl, ShadowsAndOpenGlInformationCommands) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
+    struct {
+        const char *co;
+        bool persp;
+        tKodPrikazu kod;
+        QString titulek;
+        int popis;  // 1091: 1 the context described, 0 the "not available" text
+    } pripady[] = {
+        {"1091 in the perspective", true, pkInfoOpenGL, QStringLiteral("Informace o OpenGL zobrazení"), 1},
+        {"1091 in a plan", false, pkInfoOpenGL, QStringLiteral("Informace o OpenGL zobrazení"), 0},
+        {"1053 in the perspective", true, pkStiny, QStringLiteral("Nastavení stínů"), -1},
+        {"1053 in a plan", false, pkStiny, QStringLiteral("Nastavení stínů"), -1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        QString titulek;
+        int popis = -1;
+        QString renderer;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d) return;
+            titulek = d->windowTitle();
+            if (auto *i = dynamic_cast<TOpenGLInfoForm *>(d)) {
+                popis = i->GroupBox1->isHidden() ? 0 : 1;
+                if (popis == 0) EXPECT_TRUE(i->ChybaGL->text().startsWith(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici")));
+                renderer = i->eRenderer->text();
+            }
+            if (auto *q = qobject_cast<QDialog *>(d)) q->reject();
+        });
+        PosliPrikaz(c.persp ? static_cast<IFormularOkna *>(o.f) : o.plan, c.kod);
+        EXPECT_EQ(titulek, c.titulek);
+        EXPECT_EQ(popis, c.popis);
+        if (c.popis == 1) EXPECT_EQ(renderer, o.f->OpenGlInfo().Renderer);
+    }
+}
+
 TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
     // The project's own records, made with the project.
     tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,

@@ -18,6 +18,10 @@
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Rostlina3D.h"
+#include "elements/landscape/Vysadby.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "project/Projekt.h"
@@ -493,4 +497,172 @@ TEST(FlowerBedGl, GroundCoverLayerTheSameAtEveryDrawing) {
     plochy.Zobraz_GL(&s.kde);
     const QImage o = s.Obraz();
     EXPECT_EQ(tScenaPloch::Shora(o, 0, 0), QColor(Qt::white));
+}
+
+// The mulch ring: 32 points above half a metre, 16 up to it, clockwise about its centre.
+TEST(MulchGl, RingOfTheDisc) {
+    const struct {
+        double r;
+        size_t n;
+    } pripady[] = {{0.5, 16}, {0.51, 32}, {0.1, 16}, {2, 32}, {0, 0}, {-1, 0}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.r);
+        const std::vector<tBod> b = Rostlina3D::KruhMulce(c.r, 3, -2);
+        ASSERT_EQ(b.size(), c.n);
+        double plocha2 = 0;
+        for (size_t i = 0; i < b.size(); ++i) {
+            EXPECT_NEAR(std::hypot(b[i].xx - 3, b[i].yy + 2), c.r, 1e-12);
+            const tBod &a = b[i], &d = b[(i + 1) % b.size()];
+            plocha2 += (a.xx - 3) * (d.yy + 2) - (d.xx - 3) * (a.yy + 2);
+        }
+        // A negative signed area: clockwise in the plan.
+        if (c.n) EXPECT_LT(plocha2, 0);
+    }
+}
+
+// Under a plant, a disc of the mulch material covers the mulch radius about the plant and
+// nothing beyond it; a row whose discs would touch gets one strip instead, a group its whole
+// outline. Seen from above, 100 px per metre; the plants have no record, so only the mulch
+// shows.
+TEST(MulchGl, DiscUnderAPlantStripAlongARowAndTheGroupsArea) {
+    const TAlphaColor barva = Barva::PaletaBgra[4];
+    const auto mulc = [](tRostlinaObj &r, double polomer, int16_t mm) {
+        r.MulcovaniPolomer = polomer;
+        r.MulcovaniTloustka = mm;
+        r.MulcovaniMaterial.SetBarva(4, 0, 0);
+    };
+    const auto rada = [&](uint8_t typ, int16_t spon, double polomer) {
+        return [=] {
+            auto p = std::make_unique<tRadovaVysadba>(nullptr);
+            p->OdstranCary();
+            const std::vector<tVrchol> v = VrcholyPloch({{-1.5, 0}, {1.5, 0}});
+            p->VytvorCaru(2, v.data(), 0xF003);
+            p->Typ = typ;
+            p->Spon = spon;
+            mulc(p->r, polomer, 50);
+            return std::unique_ptr<tObjektHT>(std::move(p));
+        };
+    };
+    struct tPripad {
+        const char *nazev;
+        std::function<std::unique_ptr<tObjektHT>()> prvek;
+        std::vector<std::pair<double, double>> mulc, bez;  // plan points with and without mulch
+    };
+    const tPripad pripady[] = {
+        {"tree: a disc of 1 m",
+         [&] {
+             auto p = std::make_unique<tRostlina>(nullptr);
+             p->X = 0.3;
+             p->Y = -0.2;
+             mulc(p->r, 1, 50);
+             return std::unique_ptr<tObjektHT>(std::move(p));
+         },
+         {{0.3, -0.2}, {1.25, -0.2}, {-0.65, -0.2}, {0.3, 0.75}, {0.3, -1.15}, {0.95, 0.45}},
+         {{1.36, -0.2}, {-0.76, -0.2}, {0.3, 0.86}, {0.3, -1.26}, {1.1, 0.6}}},
+        {"tree: a negative radius is its size",
+         [&] {
+             auto p = std::make_unique<tRostlina>(nullptr);
+             mulc(p->r, -0.5, 50);
+             return std::unique_ptr<tObjektHT>(std::move(p));
+         },
+         {{0, 0}, {0.45, 0}}, {{0.56, 0}, {0, -0.56}}},
+        {"tree without mulch thickness: nothing",
+         [&] {
+             auto p = std::make_unique<tRostlina>(nullptr);
+             mulc(p->r, 1, 0);
+             return std::unique_ptr<tObjektHT>(std::move(p));
+         },
+         {}, {{0, 0}, {0.5, 0}}},
+        {"flower: a disc of 0.4 m",
+         [&] {
+             auto p = std::make_unique<tKvetina>(nullptr);
+             p->X = -1;
+             p->Y = 1;
+             mulc(p->r, 0.4, 30);
+             return std::unique_ptr<tObjektHT>(std::move(p));
+         },
+         {{-1, 1}, {-0.64, 1}, {-1, 0.64}}, {{-0.55, 1}, {-1, 1.45}, {0, 0}}},
+        // Trees every 1.5 m from -1.5 to 1.5: discs of 0.5 m keep apart.
+        {"avenue: a disc at each tree", rada(1, 150, 0.5), {{-1.5, 0}, {0, 0.45}, {1.5, -0.45}},
+         {{-0.75, 0}, {0.75, 0}, {-1.5, 0.56}, {0, 0.56}}},
+        // At a spacing of 0.5 m discs of 0.3 m would overlap: one strip, lengthened by r.
+        {"avenue: a strip where discs would overlap", rada(1, 50, 0.3), {{-0.25, 0}, {0.3, 0.25}, {-1.75, 0}, {1.75, -0.25}},
+         {{0, 0.36}, {-1.86, 0}, {1.86, 0}}},
+        {"hedge: always a strip", rada(2, 200, 0.3), {{0, 0}, {-1.75, 0.25}, {1, -0.25}}, {{0, 0.36}, {-1.86, 0}}},
+        {"group: its outline",
+         [&] {
+             auto p = std::make_unique<tSkupina>(nullptr);
+             Ctverec(*p);
+             mulc(p->r, 0, 50);
+             return std::unique_ptr<tObjektHT>(std::move(p));
+         },
+         {{0, 0}, {0.95, 0.95}, {-0.95, -0.95}}, {{1.06, 0}, {0, -1.06}}},
+    };
+    tScenaPloch s(true);
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (const unsigned pruchod : {unsigned(zc3D), unsigned(zcStin), unsigned(zcPovrch)}) {
+            SCOPED_TRACE(pruchod);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            s.kde.Co = 1u << pruchod;
+            auto p = c.prvek();
+            p->Zobraz_GL(&s.kde);
+            const QImage o = s.Obraz();
+            // The surface pass has none of it: the mulch stands with the plants.
+            const bool ceka = pruchod != zcPovrch;
+            for (const auto &b : c.mulc) {
+                const QColor k = tScenaPloch::Shora(o, b.first, b.second);
+                EXPECT_EQ(JeBarvaPlochy(k, barva), ceka) << b.first << ", " << b.second << ": " << k.name().toStdString();
+            }
+            for (const auto &b : c.bez) EXPECT_EQ(tScenaPloch::Shora(o, b.first, b.second), QColor(Qt::white)) << b.first << ", " << b.second;
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        }
+    }
+}
+
+// Without a material of its own the mulch takes the built-in bark-mulch texture, the same
+// as a plant's new mulch has from the start.
+TEST(MulchGl, WithoutAMaterialTheBarkMulchTexture) {
+    const auto obraz = [](bool bezMaterialu) {
+        tScenaPloch s(true);
+        s.kde.Co = 1u << zc3D;
+        tRostlina p(nullptr);
+        p.r.MulcovaniPolomer = 1;
+        p.r.MulcovaniTloustka = 50;
+        EXPECT_EQ(p.r.MulcovaniMaterial.Typ, tmTextInt);
+        if (bezMaterialu) p.r.MulcovaniMaterial = tMaterial();
+        EXPECT_EQ(p.r.MulcovaniMaterial.Typ, bezMaterialu ? tmNezadany : tmTextInt);
+        p.Zobraz_GL(&s.kde);
+        return s.Obraz();
+    };
+    const QImage novy = obraz(false), bez = obraz(true);
+    EXPECT_EQ(bez, novy);
+    EXPECT_NE(tScenaPloch::Shora(bez, 0, 0), QColor(Qt::white));
+    EXPECT_EQ(tScenaPloch::Shora(bez, 1.1, 0), QColor(Qt::white));
+}
+
+// A layer of its thickness: seen from the front its side stands from the ground up to the
+// thickness, on flat ground and on a terrain 1 m up.
+TEST(MulchGl, LayerOfItsThicknessOnTheGroundOrTheTerrain) {
+    for (const bool terenem : {false, true}) {
+        SCOPED_TRACE(terenem ? "terrain at 1 m" : "no terrain");
+        tScenaPloch s(false);
+        const tRovinnyTeren teren(-3, -3, 3, 3, 1);
+        std::unique_ptr<tTerenPlochy> t;
+        if (terenem) t = std::make_unique<tTerenPlochy>(s.kde, &teren);
+        s.kde.Co = 1u << zc3D;
+        tRostlina p(nullptr);
+        p.r.MulcovaniPolomer = 1;
+        p.r.MulcovaniTloustka = 200;
+        p.r.MulcovaniMaterial.SetBarva(4, 0, 0);
+        p.Zobraz_GL(&s.kde);
+        const QImage o = s.Obraz();
+        const double z = terenem ? 1 : 0;
+        for (const double x : {-0.9, 0.0, 0.9}) {
+            EXPECT_TRUE(JeBarvaPlochy(tScenaPloch::Zepredu(o, x, z + 0.1), Barva::PaletaBgra[4])) << x;
+            EXPECT_EQ(tScenaPloch::Zepredu(o, x, z + 0.25), QColor(Qt::white)) << x;
+        }
+        EXPECT_EQ(tScenaPloch::Zepredu(o, 1.1, z + 0.1), QColor(Qt::white));
+        if (terenem) EXPECT_EQ(tScenaPloch::Zepredu(o, 0, 0.1), QColor(Qt::white));
+    }
 }

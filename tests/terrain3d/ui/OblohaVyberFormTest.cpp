@@ -1,0 +1,115 @@
+// The sky picker: thumbnails loaded in the background (the preferred picture first), missing
+// and damaged pictures without one, the choice it answers, and a close that leaves no task
+// behind.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/Slozky.h"
+#include "terrain3d/Obloha.h"
+#include "terrain3d/ui/OblohaVyberForm.h"
+
+namespace {
+// A data folder of the test's own with sky pictures of a size (some numbers left out, one
+// damaged), pointed at for the test's life.
+struct tSlozkaOblohy {
+    tSlozkaOblohy(int w, int h, const std::vector<int> &chybi, int poskozeny) : puvodni(SlozkaDat) {
+        SlozkaDat = dir.path() + QLatin1Char('/');
+        // A red ramp from left to right: one row, stretched down.
+        QImage radek(w, 1, QImage::Format_RGB888);
+        for (int x = 0; x < w; ++x) radek.setPixelColor(x, 0, QColor(x * 255 / w, 90, 200));
+        const QImage o = radek.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) {
+            const QString cesta = SlozkaDat + tObloha::DejJmenoSouboru(i);
+            if (std::find(chybi.begin(), chybi.end(), i) != chybi.end()) continue;
+            if (i == poskozeny) {
+                QFile f(cesta);
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("\xFF\xD8\xFF\xE0 not really a picture");
+                continue;
+            }
+            EXPECT_TRUE(o.save(cesta, "JPG", 90));
+        }
+    }
+    ~tSlozkaOblohy() { SlozkaDat = puvodni; }
+    QTemporaryDir dir;
+    QString puvodni;
+};
+} // namespace
+
+TEST(OblohaVyberForm, ThumbnailsTheChoiceAndWhatCannotBeRead) {
+    tSlozkaOblohy slozka(1024, 256, {3, 29}, 12);
+    TOblohaVyberForm f;
+    f.VychoziCisloOblohy = 16;
+    f.show();
+    f.PockejNaNacteni();
+    // The preferred picture's cell is selected; every readable picture has a thumbnail of the
+    // cell's size, a missing or damaged one none.
+    EXPECT_EQ(f.grObloha->Vybrana(), 16);
+    EXPECT_EQ(f.PocetNactenych(), tObloha::PocetSnimkuOblohy - 3);
+    for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) {
+        const QImage n = f.Nahled(i);
+        if (i == 3 || i == 29 || i == 12) {
+            EXPECT_TRUE(n.isNull()) << i;
+            continue;
+        }
+        ASSERT_FALSE(n.isNull()) << i;
+        EXPECT_EQ(n.size(), QSize(TOblohaVyberForm::kSirkaNahledu, TOblohaVyberForm::kVyskaNahledu)) << i;
+        // Stretched, not cut: the picture's red ramp runs across the whole thumbnail.
+        EXPECT_LT(n.pixelColor(2, 30).red(), 40) << i;
+        EXPECT_GT(n.pixelColor(n.width() - 3, 30).red(), 215) << i;
+    }
+    EXPECT_TRUE(f.Nahled(30).isNull());
+    // The keys move the selection within the grid; OK answers the cell's picture.
+    struct {
+        Qt::Key klavesa;
+        int vybrana;
+    } kroky[] = {{Qt::Key_Right, 17}, {Qt::Key_Right, 17}, {Qt::Key_Down, 20}, {Qt::Key_Left, 19}, {Qt::Key_Up, 16}};
+    for (const auto &k : kroky) {
+        QTest::keyClick(f.grObloha, k.klavesa);
+        EXPECT_EQ(f.grObloha->Vybrana(), k.vybrana) << k.klavesa;
+    }
+    // Below the last row the selection stays in it: the picker never answers a number past
+    // the last picture.
+    for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Down);
+    EXPECT_EQ(f.grObloha->Vybrana(), 28);
+    QTest::keyClick(f.grObloha, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_CisloOblohy, 28);
+    // Shown again it keeps what it has loaded.
+    QFile::remove(SlozkaDat + tObloha::DejJmenoSouboru(16));
+    f.show();
+    f.PockejNaNacteni();
+    EXPECT_FALSE(f.Nahled(16).isNull());
+    f.reject();
+}
+
+TEST(OblohaVyberForm, ClosingLeavesNoTaskLoading) {
+    // Large pictures, so that loading is still under way when the picker closes.
+    tSlozkaOblohy slozka(4096, 1024, {}, -1);
+    for (const bool znicit : {false, true}) {
+        SCOPED_TRACE(znicit ? "destroyed at once" : "cancelled");
+        auto f = std::make_unique<TOblohaVyberForm>();
+        f->show();
+        if (znicit) {
+            f.reset();
+        } else {
+            f->reject();
+            // Nothing is added to the cache once the picker has closed.
+            const int n = f->PocetNactenych();
+            QThread::msleep(200);
+            EXPECT_EQ(f->PocetNactenych(), n);
+            EXPECT_LE(n, tObloha::PocetSnimkuOblohy);
+            f.reset();
+        }
+        // The cells' updates a task queued before the end go nowhere.
+        QCoreApplication::processEvents();
+    }
+}
