@@ -69,6 +69,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
 
     // The layout of steps and landings along the axis placed at (ax, ay) and turned by au
     // more, between the end heights z0 and z1 (raises included by the caller).
@@ -91,6 +92,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
 
     // The planks along the axis placed at (ax, ay) and turned by au more.
     std::vector<tDilekOsy> Prkna(double ax, double ay, double au) const;
