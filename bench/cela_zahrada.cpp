@@ -44,6 +44,7 @@
 #include "project/Lomenice.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "plantdb/Koruna3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/PohledyKamery.h"
@@ -276,7 +277,11 @@ tZachycenySnimek Zachyt(const std::function<void()> &snimek) {
     for (;;) {
         glFeedbackBuffer(GLsizei(buf.size()), GL_3D_COLOR, buf.data());
         glRenderMode(GL_FEEDBACK);
+        // Crowns drawn from display lists crash Mesa's software feedback: the captured frame
+        // draws them itself.
+        DrevinyDat::VypniKesovaniKoruny();
         snimek();
+        DrevinyDat::ZapniKesovaniKoruny();
         const GLint n = glRenderMode(GL_RENDER);
         if (n < 0) {
             buf.resize(buf.size() * 2);
@@ -424,6 +429,8 @@ int Ukazka(int behu, const QString &soubor) {
         return 0;
     }
     const int snimku = std::max(5, behu * 2);
+    // The sample holds a cadastral parcel, a kind the generated garden leaves out.
+    const tRegistrovano<tKrokRegistrace::Geodezie> geodezie;
     THlavniOkno w;
     w.resize(1600, 1000);
     w.show();
@@ -465,6 +472,20 @@ int Ukazka(int behu, const QString &soubor) {
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }
     CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
+    // What the scene keeps of the garden's elements after its frames.
+    int vPolich = 0, poPlochach = 0, nic = 0;
+    std::string poPlochachKody, nicKody;
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        const tObjektHT *o = p->VsechnyPrvky.GetItem(i);
+        const std::string kod = " " + std::to_string(o->WhoAmI(nullptr, p));
+        switch (Scena3D::UlozenyModel(o)) {
+        case Scena3D::tUlozenyModel::Pole: ++vPolich; break;
+        case Scena3D::tUlozenyModel::PoPlochach: ++poPlochach; poPlochachKody += kod; break;
+        default: ++nic; if (nicKody.find(kod + " ") == std::string::npos && !(nicKody.size() >= kod.size() && nicKody.compare(nicKody.size() - kod.size(), kod.size(), kod) == 0)) nicKody += kod;
+        }
+    }
+    std::printf("   elements kept in arrays %d, drawn face by face %d (kinds%s), not kept %d (kinds%s)\n", vPolich,
+                poPlochach, poPlochachKody.c_str(), nic, nicKody.c_str());
     char co[200];
     std::snprintf(co, sizeof co, "3. the sample garden (%d elements) through its first perspective camera view",
                   p->VsechnyPrvky.Count());
@@ -504,7 +525,7 @@ int main(int argc, char **argv) {
     int r = 0;
     if (!jen3D && !jenUkazka) r |= Otevreni(behu, druhy, dir.path());
     if (!jenOtevreni && !jenUkazka) r |= Perspektiva(behu, druhy);
-    if (!jenOtevreni) r |= Ukazka(behu, dir.path() + "/data/Ukazka.prj");
+    if (!jenOtevreni && !jen3D) r |= Ukazka(behu, dir.path() + "/data/Ukazka.prj");
     Start::Uvolni();
     return r;
 }
