@@ -384,6 +384,27 @@ void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &ke
     delete f;
 }
 
+// What the scene keeps of the elements after its frames, with the kinds of those it does not.
+void VypisUlozene(const tProjekt &p) {
+    int vPolich = 0, poPlochach = 0, nic = 0;
+    std::string poPlochachKody, nicKody;
+    const auto pridej = [](std::string &kody, int kod) {
+        const std::string k = " " + std::to_string(kod) + " ";
+        if ((kody + " ").find(k) == std::string::npos) kody += " " + std::to_string(kod);
+    };
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+        const tObjektHT *o = p.VsechnyPrvky.GetItem(i);
+        const int kod = o->WhoAmI(nullptr, &p);
+        switch (Scena3D::UlozenyModel(o)) {
+        case Scena3D::tUlozenyModel::Pole: ++vPolich; break;
+        case Scena3D::tUlozenyModel::PoPlochach: ++poPlochach; pridej(poPlochachKody, kod); break;
+        default: ++nic; pridej(nicKody, kod);
+        }
+    }
+    std::printf("   elements kept in arrays %d, drawn face by face %d (kinds%s), not kept %d (kinds%s)\n", vPolich,
+                poPlochach, poPlochachKody.c_str(), nic, nicKody.c_str());
+}
+
 void VypisSnimek(const char *co, const tZachycenySnimek &s, int snimku, double scena, double scenaPoPlochach,
                  double okno, double oknoPoPlochach, const QSize &plochaOkna, double pole) {
     std::printf("%s at %dx%d px: %zu triangles, %zu lines (%zu points or pixel rectangles not replayed)\n", co, kW, kH,
@@ -408,6 +429,7 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
         Scena3D::UchovavatModelyPrvku = false;
         scenaPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
         Scena3D::UchovavatModelyPrvku = true;
+        VypisUlozene(z.p);
         s = Zachyt([&] { z.Snimek(); });
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }
@@ -472,20 +494,7 @@ int Ukazka(int behu, const QString &soubor) {
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }
     CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
-    // What the scene keeps of the garden's elements after its frames.
-    int vPolich = 0, poPlochach = 0, nic = 0;
-    std::string poPlochachKody, nicKody;
-    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
-        const tObjektHT *o = p->VsechnyPrvky.GetItem(i);
-        const std::string kod = " " + std::to_string(o->WhoAmI(nullptr, p));
-        switch (Scena3D::UlozenyModel(o)) {
-        case Scena3D::tUlozenyModel::Pole: ++vPolich; break;
-        case Scena3D::tUlozenyModel::PoPlochach: ++poPlochach; poPlochachKody += kod; break;
-        default: ++nic; if (nicKody.find(kod + " ") == std::string::npos && !(nicKody.size() >= kod.size() && nicKody.compare(nicKody.size() - kod.size(), kod.size(), kod) == 0)) nicKody += kod;
-        }
-    }
-    std::printf("   elements kept in arrays %d, drawn face by face %d (kinds%s), not kept %d (kinds%s)\n", vPolich,
-                poPlochach, poPlochachKody.c_str(), nic, nicKody.c_str());
+    VypisUlozene(*p);
     char co[200];
     std::snprintf(co, sizeof co, "3. the sample garden (%d elements) through its first perspective camera view",
                   p->VsechnyPrvky.Count());
