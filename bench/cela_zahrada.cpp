@@ -8,8 +8,12 @@
 //     eye), against the same frame's triangles and lines, captured once through OpenGL's
 //     feedback mode after lighting and projection, drawn from plain vertex and colour arrays.
 //     The baseline carries no textures and no lighting: it is the cheaper side.
+//  3. The same for the sample garden (sample-data/Ukazka.prj, opened through the main window)
+//     seen through its first perspective camera view.
+// Each frame is timed with the elements' faces kept in arrays (as the program draws) and, for
+// comparison, drawn face by face.
 // A small timing program (medians of the runs); needs an X server for Mesa's GLX:
-//   xvfb-run -a build/bench/bench_cela_zahrada [runs]
+//   xvfb-run -a build/bench/bench_cela_zahrada [runs] [otevreni | 3d | ukazka]
 #include <GL/gl.h>
 #include <QApplication>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +44,11 @@
 #include "project/Lomenice.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "plantdb/Koruna3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
+#include "printing/PohledyKamery.h"
+#include "project/Scena3D.h"
 #include "shell/ui/HlavniOkno.h"
 #include "OtevreniProjektu.h"
 #include "shell/ui/Start.h"
@@ -263,13 +271,17 @@ struct tZachycenySnimek {
     size_t Vynechano = 0;  // points, bitmaps and pixel rectangles
 };
 
-tZachycenySnimek Zachyt(tZahrada3D &z) {
+tZachycenySnimek Zachyt(const std::function<void()> &snimek) {
     tZachycenySnimek s;
     std::vector<GLfloat> buf(size_t(1) << 22);
     for (;;) {
         glFeedbackBuffer(GLsizei(buf.size()), GL_3D_COLOR, buf.data());
         glRenderMode(GL_FEEDBACK);
-        z.Snimek();
+        // Crowns drawn from display lists crash Mesa's software feedback: the captured frame
+        // draws them itself.
+        DrevinyDat::VypniKesovaniKoruny();
+        snimek();
+        DrevinyDat::ZapniKesovaniKoruny();
         const GLint n = glRenderMode(GL_RENDER);
         if (n < 0) {
             buf.resize(buf.size() * 2);
@@ -344,46 +356,152 @@ template <typename F> double CasSnimku(int behu, F &&f) {
     return Median(t);
 }
 
+// The frame of a perspective window of the project, its drawing surface kW x kH, for the view;
+// kept: the elements' faces kept in arrays (as the program draws) or drawn face by face.
+void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &kept, double &poPlochach,
+              QSize &plochaOkna) {
+    TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&p);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->NastavOkno_Persp(&par);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+    f->show();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        f->resize(f->size() + QSize(kW, kH) - plocha->size());
+    }
+    for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    plochaOkna = plocha->size();
+    const auto snimek = [&] {
+        plocha->repaint();
+        plocha->makeCurrent();
+        glFinish();
+        plocha->doneCurrent();
+    };
+    kept = CasSnimku(snimku, snimek);
+    Scena3D::UchovavatModelyPrvku = false;
+    poPlochach = CasSnimku(snimku, snimek);
+    Scena3D::UchovavatModelyPrvku = true;
+    delete f;
+}
+
+// What the scene keeps of the elements after its frames, with the kinds of those it does not.
+void VypisUlozene(const tProjekt &p) {
+    int vPolich = 0, poPlochach = 0, nic = 0;
+    std::string poPlochachKody, nicKody;
+    const auto pridej = [](std::string &kody, int kod) {
+        const std::string k = " " + std::to_string(kod) + " ";
+        if ((kody + " ").find(k) == std::string::npos) kody += " " + std::to_string(kod);
+    };
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+        const tObjektHT *o = p.VsechnyPrvky.GetItem(i);
+        const int kod = o->WhoAmI(nullptr, &p);
+        switch (Scena3D::UlozenyModel(o)) {
+        case Scena3D::tUlozenyModel::Pole: ++vPolich; break;
+        case Scena3D::tUlozenyModel::PoPlochach: ++poPlochach; pridej(poPlochachKody, kod); break;
+        default: ++nic; pridej(nicKody, kod);
+        }
+    }
+    std::printf("   elements kept in arrays %d, drawn face by face %d (kinds%s), not kept %d (kinds%s)\n", vPolich,
+                poPlochach, poPlochachKody.c_str(), nic, nicKody.c_str());
+}
+
+void VypisSnimek(const char *co, const tZachycenySnimek &s, int snimku, double scena, double scenaPoPlochach,
+                 double okno, double oknoPoPlochach, const QSize &plochaOkna, double pole) {
+    std::printf("%s at %dx%d px: %zu triangles, %zu lines (%zu points or pixel rectangles not replayed)\n", co, kW, kH,
+                s.Trojuhelniky.size() / 21, s.Cary.size() / 14, s.Vynechano);
+    std::printf("   the scene's frame off screen:            %.2f ms (median of %d); face by face %.2f ms\n", scena,
+                snimku, scenaPoPlochach);
+    std::printf("   the perspective window's frame (%dx%d):   %.2f ms; face by face %.2f ms\n", plochaOkna.width(),
+                plochaOkna.height(), okno, oknoPoPlochach);
+    std::printf("   the same triangles from vertex arrays:   %.2f ms (ratio %.2fx off screen, %.2fx the window)\n", pole,
+                scena / pole, okno / pole);
+    std::printf("   goal at most 1.5x -> %s\n", okno <= 1.5 * pole ? "met" : "NOT met");
+}
+
 int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
     const int snimku = std::max(5, behu * 2);
-    double scena = 0, pole = 0, okno = 0;
+    double scena = 0, scenaPoPlochach = 0, pole = 0, okno = 0, oknoPoPlochach = 0;
     tZachycenySnimek s;
     QSize plochaOkna;
     {
         tZahrada3D z(druhy, kW, kH);
         scena = CasSnimku(snimku, [&] { z.Snimek(); });
-        s = Zachyt(z);
+        Scena3D::UchovavatModelyPrvku = false;
+        scenaPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
+        Scena3D::UchovavatModelyPrvku = true;
+        VypisUlozene(z.p);
+        s = Zachyt([&] { z.Snimek(); });
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }
     {
         // The same garden in a perspective window whose drawing surface is 1280 x 800.
         tZahrada3D z(druhy, 64, 64);
-        TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&z.p);
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->NastavOkno_Persp(&z.par);
-        QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
-        f->show();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            f->resize(f->size() + QSize(kW, kH) - plocha->size());
-        }
-        for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        plochaOkna = plocha->size();
-        okno = CasSnimku(snimku, [&] {
-            plocha->repaint();
-            plocha->makeCurrent();
-            glFinish();
-            plocha->doneCurrent();
-        });
-        delete f;
+        CasyOkna(z.p, z.par, snimku, okno, oknoPoPlochach, plochaOkna);
     }
-    std::printf("2. perspective frame of %d elements of %zu kinds at %dx%d px: %zu triangles, %zu lines (%zu points or pixel rectangles not replayed)\n",
-                kPocet3D, druhy.size(), kW, kH, s.Trojuhelniky.size() / 21, s.Cary.size() / 14, s.Vynechano);
-    std::printf("   the scene's frame off screen:            %.2f ms (median of %d)\n", scena, snimku);
-    std::printf("   the perspective window's frame (%dx%d):   %.2f ms\n", plochaOkna.width(), plochaOkna.height(), okno);
-    std::printf("   the same triangles from vertex arrays:   %.2f ms (ratio %.2fx off screen, %.2fx the window)\n", pole,
-                scena / pole, okno / pole);
-    std::printf("   goal at most 1.5x -> %s\n", okno <= 1.5 * pole ? "met" : "NOT met");
+    char co[160];
+    std::snprintf(co, sizeof co, "2. perspective frame of %d elements of %zu kinds", kPocet3D, druhy.size());
+    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, oknoPoPlochach, plochaOkna, pole);
+    return 0;
+}
+
+// The sample garden through its first perspective camera view.
+int Ukazka(int behu, const QString &soubor) {
+    if (!QFileInfo::exists(soubor)) {
+        std::printf("3. sample garden: %s not built, left out\n", qPrintable(soubor));
+        return 0;
+    }
+    const int snimku = std::max(5, behu * 2);
+    // The sample holds a cadastral parcel, a kind the generated garden leaves out.
+    const tRegistrovano<tKrokRegistrace::Geodezie> geodezie;
+    THlavniOkno w;
+    w.resize(1600, 1000);
+    w.show();
+    QCoreApplication::processEvents();
+    w.FileOpen0(soubor, false);
+    if (w.PocetProjektu() < 1) return 1;
+    tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
+    tParPerspektivaObj par;
+    bool kamera = false;
+    for (int i = 0; i < p->VsechnyPrvky.Count() && !kamera; ++i)
+        if (auto *k = dynamic_cast<tPohledPerspektiva *>(p->VsechnyPrvky.GetItem(i)); k && k->DataPohledu) {
+            par.Assign(k->DataPohledu.get());
+            kamera = true;
+        }
+    if (!kamera) {
+        std::fprintf(stderr, "the sample garden has no perspective camera view\n");
+        return 1;
+    }
+    double scena = 0, scenaPoPlochach = 0, pole = 0, okno = 0, oknoPoPlochach = 0;
+    tZachycenySnimek s;
+    QSize plochaOkna;
+    {
+        tObjektOpengl gl(kW, kH, true, true, false);
+        tPlatno kde;
+        kde.Projekt = p;
+        kde.Perspektiva = true;
+        kde.Par3D = &par;
+        const auto snimek = [&] {
+            bool prerusil = false;
+            const QRect r(0, 0, kW, kH);
+            p->Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+            glFinish();
+        };
+        scena = CasSnimku(snimku, snimek);
+        Scena3D::UchovavatModelyPrvku = false;
+        scenaPoPlochach = CasSnimku(snimku, snimek);
+        Scena3D::UchovavatModelyPrvku = true;
+        s = Zachyt(snimek);
+        pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
+    }
+    CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
+    VypisUlozene(*p);
+    char co[200];
+    std::snprintf(co, sizeof co, "3. the sample garden (%d elements) through its first perspective camera view",
+                  p->VsechnyPrvky.Count());
+    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, oknoPoPlochach, plochaOkna, pole);
+    p->Zavri();
+    w.ZavriNepotrebneProjekty();
+    QCoreApplication::processEvents();
     return 0;
 }
 
@@ -412,9 +530,11 @@ int main(int argc, char **argv) {
                 vynechane.empty() ? " none" : vynechane.c_str());
     const bool jenOtevreni = argc > 2 && QByteArray(argv[2]) == "otevreni";
     const bool jen3D = argc > 2 && QByteArray(argv[2]) == "3d";
+    const bool jenUkazka = argc > 2 && QByteArray(argv[2]) == "ukazka";
     int r = 0;
-    if (!jen3D) r |= Otevreni(behu, druhy, dir.path());
-    if (!jenOtevreni) r |= Perspektiva(behu, druhy);
+    if (!jen3D && !jenUkazka) r |= Otevreni(behu, druhy, dir.path());
+    if (!jenOtevreni && !jenUkazka) r |= Perspektiva(behu, druhy);
+    if (!jenOtevreni && !jen3D) r |= Ukazka(behu, dir.path() + "/data/Ukazka.prj");
     Start::Uvolni();
     return r;
 }

@@ -252,6 +252,12 @@ public:
     // true: the walk then passes it by. Doing it twice must change nothing either.
     virtual bool DokonciPriCteni(tProjekt *) { return false; }
 
+    // Whether the element's 3D picture follows from its own record and the drawing settings
+    // alone (not from the camera, from other elements or from plant data), so that the 3D
+    // scene may catch its faces once and draw them from arrays until one of these changes.
+    // What the arrays cannot hold (lines, draping on the terrain) it still draws face by face.
+    virtual bool Model3DZeZaznamu() const { return false; }
+
     // --- own operations ---------------------------------------------------------------
     int32_t IdPrvku() const { return fIdPrvku; }
     // Stores the id; the owning list learns of the change so that its id index follows.

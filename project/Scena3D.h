@@ -75,3 +75,15 @@ void Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, const QRe
                        const QRect &AktRect, tParAxonometrieObj *Axon, bool SmiPrerusit, bool &Prerusil,
                        int HloubkaBitu, const tViditelnostVrstev *ViditelnostVrstev, bool BilePozadi);
 } // namespace Scena3D
+
+namespace Scena3D {
+// Elements whose 3D picture follows from their record alone (tObjektHT::Model3DZeZaznamu)
+// are caught once into arrays and drawn from them until their record or a drawing setting
+// that shapes them changes. Off: every element draws face by face (for comparisons).
+inline bool UchovavatModelyPrvku = true;
+// What the scene keeps of an element for the drawing settings last used with it: nothing yet,
+// its faces in arrays, or a note that the element is drawn face by face (it draws something
+// the arrays cannot hold).
+enum class tUlozenyModel { Zadny, Pole, PoPlochach };
+tUlozenyModel UlozenyModel(const tObjektHT *prvek);
+} // namespace Scena3D

@@ -2,6 +2,7 @@
 #include "canvas/gl/D3.h"
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "core/ConfigDat.h"
 
 #include <QOpenGLContext>
@@ -233,6 +234,8 @@ bool JeVerzeOpenGlAlespon(int major, int minor) {
 }
 
 void NastavRezimBarevZNastaveni(tPlatno *Kde, const tRezimBarevD3 &nastaveni, bool standard, bool sedy) {
+    // Faces kept for later are coloured under the mode in force when they were caught.
+    if (tPrijemcePloch *z = AktPrijemcePloch()) z->RezimBarev(nastaveni, standard, sedy);
     double ptBias = 0, ptScale = 1;
     if (standard || sedy) {
         Kde->D3_OpenGlColorBias = 0;
@@ -424,6 +427,8 @@ void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko) {
 }
 
 void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
+    // A picture made for this drawing is not kept with faces that would need it again.
+    Nezachytitelne();
     if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
     TexturaMeritko = meritko;
     TexturaMeritkoSvisle = 1;
@@ -490,6 +495,7 @@ bool PixelPlotu(int druh, int x, int y) {
 
 void PripravVestavenouTexturu(tPlatno *Kde, int druh, double meritko) {
     if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
+    if (tPrijemcePloch *z = AktPrijemcePloch()) z->VestavenaTextura(druh);
     TexturaMeritko = meritko;
     TexturaMeritkoSvisle = 1;
     TexturaOtoceni = 0;

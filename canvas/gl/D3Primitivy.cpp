@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,44 +48,12 @@ private:
 };
 
 // The faces go to OpenGL, or to the receiver set.
-void ZBegin(GLenum typ) {
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
-        z->Begin(typ);
-    else
-        glBegin(typ);
-}
-void ZEnd() {
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
-        z->End();
-    else
-        glEnd();
-}
-void ZNormal(float x, float y, float z) {
-    if (D3::tPrijemcePloch *c = D3::AktPrijemcePloch())
-        c->Normal(x, y, z);
-    else
-        glNormal3f(x, y, z);
-}
-void ZVertexf(const float *p) {
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
-        z->Vertex(p[0], p[1], p[2]);
-    else
-        glVertex3fv(p);
-}
-void ZVertexd(const double *p) {
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch())
-        z->Vertex(p[0], p[1], p[2]);
-    else
-        glVertex3dv(p);
-}
-// Drawing that a receiver cannot hold is reported to it (and not drawn while it is set).
-bool Nezachytitelne() {
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
-        z->Selhal();
-        return true;
-    }
-    return false;
-}
+using D3::Nezachytitelne;
+using D3::ZBegin;
+using D3::ZEnd;
+using D3::ZNormal;
+void ZVertexf(const float *p) { D3::ZVertex(p[0], p[1], p[2]); }
+void ZVertexd(const double *p) { D3::ZVertex(p[0], p[1], p[2]); }
 
 void VychoziVrchol(void *data, void *) { ZVertexd(static_cast<const GLdouble *>(data)); }
 void Zacatek(GLenum typ, void *) { ZBegin(typ); }
@@ -328,50 +297,112 @@ void VyplnPolygonSingle(const tPlatno *Kde, int pocet, const float *body, const 
     VyplnPolygonGlu(Kde, t, normala, {}, false, nullptr, nullptr, nullptr);
 }
 
+// A cone or cylinder of the radii along +z from 0 to its height, its outside facing out: the
+// texture's s goes once round and t once up.
+static void PlastValceD3(double rDolni, double rHorni, double vyska, int slices, int stacks) {
+    slices = std::max(3, slices);
+    stacks = std::max(1, stacks);
+    double nz = vyska != 0 ? (rDolni - rHorni) / vyska : 0;
+    const double delka = std::sqrt(1 + nz * nz);
+    const double nr = 1 / delka;
+    nz /= delka;
+    ZBegin(GL_QUADS);
+    for (int j = 0; j < stacks; ++j) {
+        const double t0 = double(j) / stacks, t1 = double(j + 1) / stacks;
+        const double r0 = rDolni + (rHorni - rDolni) * t0, r1 = rDolni + (rHorni - rDolni) * t1;
+        for (int i = 0; i < slices; ++i) {
+            const double a0 = 2 * M_PI * i / slices, a1 = 2 * M_PI * (i + 1) / slices;
+            const double s0 = double(i) / slices, s1 = double(i + 1) / slices;
+            const auto vrchol = [&](double a, double s, double r, double t) {
+                ZNormal(float(std::sin(a) * nr), float(std::cos(a) * nr), float(nz));
+                D3::ZTexCoord(float(s), float(t));
+                D3::ZVertex(r * std::sin(a), r * std::cos(a), t * vyska);
+            };
+            vrchol(a0, s0, r0, t0);
+            vrchol(a0, s0, r1, t1);
+            vrchol(a1, s1, r1, t1);
+            vrchol(a1, s1, r0, t0);
+        }
+    }
+    ZEnd();
+}
+
+// A disc of the radius at z = 0 facing +z; the texture spans its diameter once.
+static void KotoucD3(double r, int slices) {
+    slices = std::max(3, slices);
+    ZBegin(GL_TRIANGLE_FAN);
+    ZNormal(0, 0, 1);
+    D3::ZTexCoord(0.5f, 0.5f);
+    D3::ZVertex(0, 0, 0);
+    for (int i = 0; i <= slices; ++i) {
+        // Counter-clockwise seen from +z.
+        const double a = 2 * M_PI * (slices - i) / slices, x = std::sin(a), y = std::cos(a);
+        D3::ZTexCoord(float(0.5 + x / 2), float(0.5 + y / 2));
+        D3::ZVertex(r * x, r * y, 0);
+    }
+    ZEnd();
+}
+
+// A sphere of the radius round the origin, the poles on the z axis.
+static void KouleD3(double r, int slices, int stacks) {
+    slices = std::max(3, slices);
+    stacks = std::max(2, stacks);
+    ZBegin(GL_QUADS);
+    for (int j = 0; j < stacks; ++j) {
+        const double f0 = M_PI * j / stacks, f1 = M_PI * (j + 1) / stacks;
+        for (int i = 0; i < slices; ++i) {
+            const double a0 = 2 * M_PI * i / slices, a1 = 2 * M_PI * (i + 1) / slices;
+            const auto vrchol = [&](double a, double f, int ii, int jj) {
+                const double x = std::sin(f) * std::sin(a), y = std::sin(f) * std::cos(a), z = std::cos(f);
+                ZNormal(float(x), float(y), float(z));
+                D3::ZTexCoord(float(double(ii) / slices), float(1 - double(jj) / stacks));
+                D3::ZVertex(r * x, r * y, r * z);
+            };
+            vrchol(a0, f0, i, j);
+            vrchol(a1, f0, i + 1, j);
+            vrchol(a1, f1, i + 1, j + 1);
+            vrchol(a0, f1, i, j + 1);
+        }
+    }
+    ZEnd();
+}
+
 void VykresliValec(const tPlatno *Kde, bool otevreny, bool texturovany, double rDolni, double rHorni, double vyska,
                    int slices, int stacks) {
-    if (Nezachytitelne()) return;
     glPushAttrib(GL_POLYGON_BIT);
     const bool obrysy = Obrysy(Kde);
     if (!obrysy && otevreny && rHorni > 0) glDisable(GL_CULL_FACE);
-    GLUquadric *q = gluNewQuadric();
-    if (q) {
-        gluQuadricDrawStyle(q, GLU_FILL);
-        gluQuadricNormals(q, GLU_SMOOTH);
-        if (texturovany) {
-            glDisable(GL_TEXTURE_GEN_S);
-            glDisable(GL_TEXTURE_GEN_T);
-            gluQuadricTexture(q, GL_TRUE);
-            NastavMaticiTexturyValce(0, 2 * std::max(rHorni, rDolni), rHorni < 0 ? 2 * rDolni : vyska, 1);
-        }
-        {
-            tUlozModelView mv;
-            if (rHorni < 0) {
-                glTranslated(0, rDolni, 0);
-                glRotated(-90, 1, 0, 0);
-                gluSphere(q, rDolni, slices, slices / 2);
-            } else {
-                glRotated(-90, 1, 0, 0);
-                gluCylinder(q, rDolni, rHorni, vyska, slices, stacks);
-                if (!otevreny) {
-                    if (rHorni > 0) {
-                        glPushMatrix();
-                        glTranslated(0, 0, vyska);
-                        if (texturovany) NastavMaticiTexturyKruhu(0, 2 * rHorni, 1);
-                        gluDisk(q, 0, rHorni, 20, 1);
-                        glPopMatrix();
-                    }
-                    if (rDolni > 0) {
-                        glPushMatrix();
-                        glRotated(180, 0, 1, 0);
-                        if (texturovany) NastavMaticiTexturyKruhu(0, 2 * rDolni, 1);
-                        gluDisk(q, 0, rDolni, 20, 1);
-                        glPopMatrix();
-                    }
+    if (texturovany) {
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        NastavMaticiTexturyValce(0, 2 * std::max(rHorni, rDolni), rHorni < 0 ? 2 * rDolni : vyska, 1);
+    }
+    {
+        tUlozModelView mv;
+        if (rHorni < 0) {
+            glTranslated(0, rDolni, 0);
+            glRotated(-90, 1, 0, 0);
+            KouleD3(rDolni, slices, slices / 2);
+        } else {
+            glRotated(-90, 1, 0, 0);
+            PlastValceD3(rDolni, rHorni, vyska, slices, stacks);
+            if (!otevreny) {
+                if (rHorni > 0) {
+                    glPushMatrix();
+                    glTranslated(0, 0, vyska);
+                    if (texturovany) NastavMaticiTexturyKruhu(0, 2 * rHorni, 1);
+                    KotoucD3(rHorni, 20);
+                    glPopMatrix();
+                }
+                if (rDolni > 0) {
+                    glPushMatrix();
+                    glRotated(180, 0, 1, 0);
+                    if (texturovany) NastavMaticiTexturyKruhu(0, 2 * rDolni, 1);
+                    KotoucD3(rDolni, 20);
+                    glPopMatrix();
                 }
             }
         }
-        gluDeleteQuadric(q);
     }
     glPopAttrib();
 }

@@ -176,18 +176,13 @@ TVector3f tGeneralizedCylinders3D::Offset(int k, bool predni) const {
 
 void tGeneralizedCylinders3D::VykresliUsek() {
     if (fTvar->PocetBodu() == 0) return;
-    // Tubes are not kept as arrays: a receiver of faces is told so and its owner draws directly.
-    if (D3::tPrijemcePloch *z = D3::AktPrijemcePloch()) {
-        z->Selhal();
-        return;
-    }
-    glBegin(GL_QUAD_STRIP);
+    D3::ZBegin(GL_QUAD_STRIP);
     ProjdiUsek([](const TVector3f &n, const float *t, const TVector3f &p) {
-        glNormal3f(n.X, n.Y, n.Z);
-        if (t) glTexCoord2f(t[0], t[1]);
-        glVertex3f(p.X, p.Y, p.Z);
+        D3::ZNormal(n.X, n.Y, n.Z);
+        if (t) D3::ZTexCoord(t[0], t[1]);
+        D3::ZVertex(p.X, p.Y, p.Z);
     });
-    glEnd();
+    D3::ZEnd();
 }
 
 tGeneralizedCylinders3DMereni::tGeneralizedCylinders3DMereni(bool aZjednodusenyPocatek)

@@ -59,20 +59,45 @@ bool InverzeMatice(const double m[16], double inv[16]) {
 }
 
 // Whether the upper 3 x 3 of m turns without scaling or shearing: then it carries normals
-// as the model matrix does.
+// as the model matrix does. Drivers keep their matrices in single precision, so a turn read
+// back is orthonormal only to about 1e-7.
 bool JenOtoceni(const double m[16]) {
+    constexpr double kTolerance = 1e-5;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             double s = 0;
             for (int k = 0; k < 3; ++k) s += m[i * 4 + k] * m[j * 4 + k];
-            if (std::abs(s - (i == j ? 1.0 : 0.0)) > 1e-9) return false;
+            if (!(std::abs(s - (i == j ? 1.0 : 0.0)) <= kTolerance)) return false;
         }
-    return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1;
+    return std::abs(m[3]) <= kTolerance && std::abs(m[7]) <= kTolerance && std::abs(m[11]) <= kTolerance &&
+           std::abs(m[15] - 1) <= kTolerance;
 }
 
 }  // namespace
 
 namespace D3 {
+
+tStavTextur tStavTextur::Zjisti() {
+    tStavTextur s;
+    s.Meritko = TexturaMeritko;
+    s.MeritkoSvisle = TexturaMeritkoSvisle;
+    s.Otoceni = TexturaOtoceni;
+    glGetDoublev(GL_TEXTURE_MATRIX, s.Matice);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, s.Souradnice);
+    return s;
+}
+
+void tStavTextur::Obnov() const {
+    TexturaMeritko = Meritko;
+    TexturaMeritkoSvisle = MeritkoSvisle;
+    TexturaOtoceni = Otoceni;
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    glLoadMatrixd(Matice);
+    glMatrixMode(GLenum(rezim));
+    glTexCoord4fv(Souradnice);
+}
 
 tZachyt *AktZachyt() { return gAktZachyt; }
 
@@ -86,6 +111,11 @@ tZachyt::tZachyt(tZachycenaGeometrie &cil, bool seskupit) : fCil(cil), fSeskupit
     double m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     if (!InverzeMatice(m, fZaklad)) fSelhal = true;
+    // Faces without texture planes take the coordinates given last, also by an earlier face.
+    GLfloat c[4] = {0, 0, 0, 1};
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, c);
+    fSouradnice[0] = c[0];
+    fSouradnice[1] = c[1];
     gAktZachyt = this;
     fPredchozi = NastavPrijemcePloch(this);
 }
@@ -94,6 +124,18 @@ tZachyt::~tZachyt() {
     if (gAktZachyt == this) {
         gAktZachyt = nullptr;
         NastavPrijemcePloch(fPredchozi);
+        // The coordinates the faces gave, as drawing them directly would have left them.
+        glTexCoord2f(fSouradnice[0], fSouradnice[1]);
+        if (!fSelhal) {
+            // What the drawing left for whatever is drawn after it.
+            glGetFloatv(GL_CURRENT_COLOR, fCil.fBarvaNaKonci);
+            fCil.fMaBarvuNaKonci = true;
+            fCil.fTexturyNaKonci = tStavTextur::Zjisti();
+            fCil.fMaRezimNaKonci = fMaRezim;
+            fCil.fRezimNaKonci = fRezim;
+            fCil.fRezimNaKonciStandard = fRezimStandard;
+            fCil.fRezimNaKonciSedy = fRezimSedy;
+        }
     }
     if (fSelhal) fCil.Vyprazdni();
 }
@@ -102,17 +144,40 @@ void tZachyt::Material(const tMaterial *m) {
     if (!m) return;
     fMaterial = *m;
     fMaMaterial = true;
+    fVestavena = -1;
+}
+
+void tZachyt::VestavenaTextura(int druh) {
+    // The pattern replaces whatever texture the material bound.
+    fVestavena = druh;
+    fMaMaterial = false;
+}
+
+void tZachyt::RezimBarev(const tRezimBarevD3 &nastaveni, bool standard, bool sedy) {
+    fMaRezim = true;
+    fRezim = nastaveni;
+    fRezimStandard = standard;
+    fRezimSedy = sedy;
 }
 
 tZachycenaGeometrie::tDavka &tZachyt::Davka() {
-    const bool textura = glIsEnabled(GL_TEXTURE_2D), alfa = glIsEnabled(GL_ALPHA_TEST),
-               culling = glIsEnabled(GL_CULL_FACE);
-    const bool souradnice = textura && glIsEnabled(GL_TEXTURE_GEN_S);
+    const bool textura = fTexturaZap, alfa = glIsEnabled(GL_ALPHA_TEST), culling = glIsEnabled(GL_CULL_FACE);
+    const bool osvetleni = glIsEnabled(GL_LIGHTING);
+    GLint dveStrany = GL_FALSE;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
+    const bool souradnice = textura;
     auto &davky = fCil.fDavky;
+    const auto stejnyRezim = [&](const tZachycenaGeometrie::tDavka &d) {
+        return d.MaRezimBarev == fMaRezim &&
+               (!fMaRezim || (d.RezimBarev.Rezim == fRezim.Rezim && d.RezimBarev.Min == fRezim.Min &&
+                              d.RezimBarev.Max == fRezim.Max && d.RezimStandard == fRezimStandard &&
+                              d.RezimSedy == fRezimSedy));
+    };
     const auto stejna = [&](const tZachycenaGeometrie::tDavka &d) {
-        return d.Textura == textura && d.AlfaTest == alfa && d.Culling == culling &&
-               d.SouradniceTextury == souradnice && d.MaMaterial == fMaMaterial &&
-               (!fMaMaterial || !d.Material.JeOdlisny(&fMaterial));
+        return d.Textura == textura && d.AlfaTest == alfa && d.Culling == culling && d.Osvetleni == osvetleni &&
+               d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && d.SouradniceTextury == souradnice &&
+               d.MaMaterial == fMaMaterial && (!fMaMaterial || !d.Material.JeOdlisny(&fMaterial)) &&
+               d.VestavenaTextura == fVestavena && stejnyRezim(d);
     };
     // Opaque faces of one state are drawn together whatever came between: the faces of a
     // model do not overlap, so with the depth test their order does not change the picture.
@@ -128,9 +193,16 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
         tZachycenaGeometrie::tDavka d;
         d.Material = fMaterial;
         d.MaMaterial = fMaMaterial;
+        d.VestavenaTextura = fVestavena;
+        d.MaRezimBarev = fMaRezim;
+        d.RezimBarev = fRezim;
+        d.RezimStandard = fRezimStandard;
+        d.RezimSedy = fRezimSedy;
         d.Textura = textura;
         d.AlfaTest = alfa;
         d.Culling = culling;
+        d.Osvetleni = osvetleni;
+        d.DveStranyOsvetleni = dveStrany != GL_FALSE;
         d.SouradniceTextury = souradnice;
         davky.push_back(std::move(d));
         fDavka = int(davky.size() - 1);
@@ -145,7 +217,7 @@ void tZachyt::Begin(GLenum typ) {
     fVrcholy.clear();
     if (fSelhal) return;
     if (typ != GL_TRIANGLES && typ != GL_TRIANGLE_FAN && typ != GL_TRIANGLE_STRIP && typ != GL_QUADS &&
-        typ != GL_POLYGON) {
+        typ != GL_QUAD_STRIP && typ != GL_POLYGON) {
         fSelhal = true;
         return;
     }
@@ -153,7 +225,17 @@ void tZachyt::Begin(GLenum typ) {
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     NasobMatice(fZaklad, m, fRelativni);
     if (!JenOtoceni(fRelativni)) fSelhal = true;
-    if (glIsEnabled(GL_TEXTURE_2D) && glIsEnabled(GL_TEXTURE_GEN_S)) {
+    glGetFloatv(GL_CURRENT_COLOR, fBarva);
+    fTexturaZap = glIsEnabled(GL_TEXTURE_2D);
+    fGenerovat = fTexturaZap && glIsEnabled(GL_TEXTURE_GEN_S);
+    if (!fTexturaZap) return;
+    if (!fMaMaterial && fVestavena < 0) {
+        // A texture that nothing kept can bind again.
+        fSelhal = true;
+        return;
+    }
+    glGetDoublev(GL_TEXTURE_MATRIX, fMaticeTextury);
+    if (fGenerovat) {
         GLint rezimS = 0, rezimT = 0;
         glGetTexGeniv(GL_S, GL_TEXTURE_GEN_MODE, &rezimS);
         glGetTexGeniv(GL_T, GL_TEXTURE_GEN_MODE, &rezimT);
@@ -163,8 +245,14 @@ void tZachyt::Begin(GLenum typ) {
         }
         glGetTexGendv(GL_S, GL_OBJECT_PLANE, fRovinaS);
         glGetTexGendv(GL_T, GL_OBJECT_PLANE, fRovinaT);
-        glGetDoublev(GL_TEXTURE_MATRIX, fMaticeTextury);
+    } else if (glIsEnabled(GL_TEXTURE_GEN_T)) {
+        fSelhal = true;
     }
+}
+
+void tZachyt::TexCoord(float s, float t) {
+    fSouradnice[0] = s;
+    fSouradnice[1] = t;
 }
 
 void tZachyt::Normal(float x, float y, float z) {
@@ -187,12 +275,18 @@ void tZachyt::Vertex(double x, double y, double z) {
     v.n[0] = float(r[0] * n[0] + r[4] * n[1] + r[8] * n[2]);
     v.n[1] = float(r[1] * n[0] + r[5] * n[1] + r[9] * n[2]);
     v.n[2] = float(r[2] * n[0] + r[6] * n[1] + r[10] * n[2]);
-    // Object-linear coordinates come from the point as given, before the model matrix.
-    const double s = fRovinaS[0] * x + fRovinaS[1] * y + fRovinaS[2] * z + fRovinaS[3];
-    const double t = fRovinaT[0] * x + fRovinaT[1] * y + fRovinaT[2] * z + fRovinaT[3];
-    const double *T = fMaticeTextury;
-    v.t[0] = float(T[0] * s + T[4] * t + T[12]);
-    v.t[1] = float(T[1] * s + T[5] * t + T[13]);
+    v.t[0] = v.t[1] = 0;
+    if (fTexturaZap) {
+        // Object-linear coordinates come from the point as given, before the model matrix.
+        double s = fSouradnice[0], t = fSouradnice[1];
+        if (fGenerovat) {
+            s = fRovinaS[0] * x + fRovinaS[1] * y + fRovinaS[2] * z + fRovinaS[3];
+            t = fRovinaT[0] * x + fRovinaT[1] * y + fRovinaT[2] * z + fRovinaT[3];
+        }
+        const double *T = fMaticeTextury;
+        v.t[0] = float(T[0] * s + T[4] * t + T[12]);
+        v.t[1] = float(T[1] * s + T[5] * t + T[13]);
+    }
     fVrcholy.push_back(v);
 }
 
@@ -201,6 +295,7 @@ void tZachyt::PridejVrchol(size_t i) {
     const tVrcholZachytu &v = fVrcholy[i];
     d.Body.insert(d.Body.end(), {float(v.p[0]), float(v.p[1]), float(v.p[2])});
     d.Normaly.insert(d.Normaly.end(), {v.n[0], v.n[1], v.n[2]});
+    d.Barvy.insert(d.Barvy.end(), fBarva, fBarva + 4);
     if (d.SouradniceTextury) d.Textury.insert(d.Textury.end(), {v.t[0], v.t[1]});
 }
 
@@ -240,6 +335,13 @@ void tZachyt::End() {
             Trojuhelnik(i, i + 2, i + 3);
         }
         break;
+    case GL_QUAD_STRIP:
+        // Each quad of a strip runs 2i, 2i + 1, 2i + 3, 2i + 2.
+        for (size_t i = 0; i + 3 < n; i += 2) {
+            Trojuhelnik(i, i + 1, i + 3);
+            Trojuhelnik(i, i + 3, i + 2);
+        }
+        break;
     default:
         fSelhal = true;
     }
@@ -252,20 +354,44 @@ int tZachycenaGeometrie::PocetTrojuhelniku() const {
 }
 
 void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
-    if (fDavky.empty()) return;
-    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    // Arrays drawn now would miss a catch that is collecting this drawing.
+    if (Nezachytitelne()) return;
+    if (fDavky.empty()) {
+        if (fMaRezimNaKonci && kde)
+            NastavRezimBarevZNastaveni(kde, fRezimNaKonci, fRezimNaKonciStandard, fRezimNaKonciSedy);
+        if (fMaBarvuNaKonci) {
+            glColor4fv(fBarvaNaKonci);
+            fTexturyNaKonci.Obnov();
+        }
+        return;
+    }
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE), osvetleni = glIsEnabled(GL_LIGHTING);
+    GLint dveStrany = GL_FALSE;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
     GLint rezim = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &rezim);
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadIdentity();
     glMatrixMode(GLenum(rezim));
+    const tDavka *predchozi = nullptr;
     for (const tDavka &d : fDavky) {
         if (d.Body.empty()) continue;
-        if (d.MaMaterial) d.Material.mglPriprav(kde);
+        // The colour mode before the material: a texture is looked up under the mode's colours.
+        if (d.MaRezimBarev && kde &&
+            (!predchozi || !predchozi->MaRezimBarev || predchozi->RezimBarev.Rezim != d.RezimBarev.Rezim ||
+             predchozi->RezimBarev.Min != d.RezimBarev.Min || predchozi->RezimBarev.Max != d.RezimBarev.Max ||
+             predchozi->RezimStandard != d.RezimStandard || predchozi->RezimSedy != d.RezimSedy))
+            NastavRezimBarevZNastaveni(kde, d.RezimBarev, d.RezimStandard, d.RezimSedy);
+        predchozi = &d;
+        if (d.MaMaterial)
+            d.Material.mglPriprav(kde);
+        else if (d.VestavenaTextura >= 0 && d.Textura)
+            PripravVestavenouTexturu(kde, d.VestavenaTextura, 1);
         if (d.Textura && !TexturyPotlaceny) {
             glEnable(GL_TEXTURE_2D);
             TexturyZapnuty = true;
@@ -284,6 +410,11 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
+        if (d.Osvetleni)
+            glEnable(GL_LIGHTING);
+        else
+            glDisable(GL_LIGHTING);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
         if (d.SouradniceTextury && d.Textury.size() * 3 == d.Body.size() * 2) {
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             glTexCoordPointer(2, GL_FLOAT, 0, d.Textury.data());
@@ -292,6 +423,7 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
         }
         glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
         glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
+        glColorPointer(4, GL_FLOAT, 0, d.Barvy.data());
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.Body.size() / 3));
     }
     glMatrixMode(GL_TEXTURE);
@@ -303,6 +435,18 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
+    if (osvetleni)
+        glEnable(GL_LIGHTING);
+    else
+        glDisable(GL_LIGHTING);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, dveStrany);
+    if (fMaRezimNaKonci && kde)
+        NastavRezimBarevZNastaveni(kde, fRezimNaKonci, fRezimNaKonciStandard, fRezimNaKonciSedy);
+    // Colours from an array leave the current colour undefined; the drawing left its own.
+    if (fMaBarvuNaKonci) {
+        glColor4fv(fBarvaNaKonci);
+        fTexturyNaKonci.Obnov();
+    }
 }
 
 }  // namespace D3

@@ -5,18 +5,21 @@
 // call per material.
 //
 // While a catch is active the D3 faces are not drawn but collected: each triangle with the
-// material last prepared (tMaterial::mglPriprav), whether the texture, the alpha test and
-// face culling were on, its normal and its texture coordinates as the object planes gave
-// them. The points are taken into the model matrix of the catch's start, so that the kept
-// arrays drawn under the same matrix land where the faces would have.
+// material or built-in pattern last prepared, the colour mode it was prepared under, whether
+// the texture, the alpha test, face culling and lighting were on, its colour, its normal and
+// its texture coordinates as the object planes or the given coordinates (through the texture
+// matrix) made them. The points are taken into the model matrix of the catch's start, so that
+// the kept arrays drawn under the same matrix land where the faces would have.
 //
-// What cannot be caught (GLU quadrics, lines, faces draped on a terrain, the wireframe
-// outlines' edge flags) marks the catch as failed; its owner then draws the model directly.
+// What cannot be caught (lines, faces draped on a terrain, the wireframe outlines' edge flags,
+// a texture without a material or pattern that makes it again) marks the catch as failed; its
+// owner then draws the model directly.
 #include <GL/gl.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "canvas/gl/D3.h"
 #include "canvas/gl/PrijemcePloch.h"
 #include "canvas/textury/Material.h"
 
@@ -24,22 +27,45 @@ class tPlatno;
 
 namespace D3 {
 
+// The texture state that faces take their coordinates from and that drawings leave to the
+// ones after them: the shared scales and turn, the texture matrix and the current coordinates.
+struct tStavTextur {
+    double Meritko = 1, MeritkoSvisle = 1;
+    int32_t Otoceni = 0;
+    double Matice[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    float Souradnice[4] = {0, 0, 0, 1};  // the current texture coordinates
+    static tStavTextur Zjisti();
+    void Obnov() const;
+};
+
 class tZachycenaGeometrie {
 public:
     struct tDavka {
         tMaterial Material;
         bool MaMaterial = false;  // false: drawn in the colour the drawing found
+        int VestavenaTextura = -1;  // the built-in pattern bound instead of a material's, or -1
+        bool MaRezimBarev = false;
+        tRezimBarevD3 RezimBarev;
+        bool RezimStandard = false, RezimSedy = false;
         bool Textura = false;
         bool AlfaTest = false;
         bool Culling = false;
+        bool Osvetleni = true;
+        bool DveStranyOsvetleni = true;
         bool SouradniceTextury = false;  // the texture coordinates below are used
-        std::vector<float> Body, Normaly, Textury;  // 3, 3 and 2 per vertex
+        std::vector<float> Body, Normaly, Barvy, Textury;  // 3, 3, 4 and 2 per vertex
     };
 
-    // Draws every batch: prepares its material, sets its texture, alpha test and culling,
-    // and leaves textures off, the alpha test off and culling as it found it.
+    // Draws every batch: sets its colour mode, prepares its material, sets its texture, alpha
+    // test, culling and lighting, and leaves textures off, the alpha test off, culling and
+    // lighting as it found them, and the colour, colour mode and texture state as the caught
+    // drawing left them.
+    // Under a receiver of faces it draws nothing and tells the receiver so.
     void Vykresli(tPlatno *kde) const;
-    void Vyprazdni() { fDavky.clear(); }
+    void Vyprazdni() {
+        fDavky.clear();
+        fMaBarvuNaKonci = fMaRezimNaKonci = false;
+    }
     bool Prazdna() const { return fDavky.empty(); }
     int PocetTrojuhelniku() const;
     const std::vector<tDavka> &Davky() const { return fDavky; }
@@ -47,6 +73,12 @@ public:
 private:
     friend class tZachyt;
     std::vector<tDavka> fDavky;
+    bool fMaBarvuNaKonci = false;
+    float fBarvaNaKonci[4] = {1, 1, 1, 1};
+    tStavTextur fTexturyNaKonci;
+    bool fMaRezimNaKonci = false;
+    tRezimBarevD3 fRezimNaKonci;
+    bool fRezimNaKonciStandard = false, fRezimNaKonciSedy = false;
 };
 
 // Collects the D3 faces drawn during its lifetime into a geometry instead of drawing them.
@@ -67,8 +99,11 @@ public:
     void Selhal() override { fSelhal = true; }
     void Begin(GLenum typ) override;
     void Normal(float x, float y, float z) override;
+    void TexCoord(float s, float t) override;
     void Vertex(double x, double y, double z) override;
     void End() override;
+    void VestavenaTextura(int druh) override;
+    void RezimBarev(const tRezimBarevD3 &nastaveni, bool standard, bool sedy) override;
     // The material prepared for the faces that follow.
     void Material(const tMaterial *m);
 
@@ -87,9 +122,16 @@ private:
     double fRelativni[16] = {};    // the current model matrix relative to the start
     double fRovinaS[4] = {}, fRovinaT[4] = {};
     double fMaticeTextury[16] = {};
+    bool fTexturaZap = false, fGenerovat = false;
+    float fSouradnice[2] = {0, 0};  // the coordinates given last (OpenGL's until the first)
+    float fBarva[4] = {1, 1, 1, 1};
     float fNormala[3] = {0, 0, 1};
     tMaterial fMaterial;
     bool fMaMaterial = false;
+    int fVestavena = -1;
+    bool fMaRezim = false;
+    tRezimBarevD3 fRezim;
+    bool fRezimStandard = false, fRezimSedy = false;
     int fDavka = -1;
     struct tVrcholZachytu {
         double p[3];    // in the start's frame

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -46,7 +47,7 @@ std::vector<tBod> ObrysKamene(const tLomenice &k, double uhel, double ax, double
 
 void NormalaTrojuhelniku(const double *a, const double *b, const double *c, bool obracene) {
     const TVector3f n = obracene ? D3::SpocitejNormaluD(c, b, a) : D3::SpocitejNormaluD(a, b, c);
-    glNormal3f(n.X, n.Y, n.Z);
+    D3::ZNormal(n.X, n.Y, n.Z);
 }
 } // namespace
 
@@ -389,18 +390,19 @@ void tKamen::Zobraz_GL(tPlatno *kde) {
             vrchol(c3, r3, horni, c);
             // The upper surface faces up with its corners in reverse order.
             NormalaTrojuhelniku(a, b, c, horni);
+            const auto vrchol = [](const double *p) { D3::ZVertex(p[0], p[1], p[2]); };
             if (horni) {
-                glVertex3dv(c);
-                glVertex3dv(b);
-                glVertex3dv(a);
+                vrchol(c);
+                vrchol(b);
+                vrchol(a);
             } else {
-                glVertex3dv(a);
-                glVertex3dv(b);
-                glVertex3dv(c);
+                vrchol(a);
+                vrchol(b);
+                vrchol(c);
             }
         }
     };
-    glBegin(GL_TRIANGLES);
+    D3::ZBegin(GL_TRIANGLES);
     for (int r = 0; r + 1 < N; ++r)
         for (int c = 0; c + 1 < N; ++c) {
             const bool A = Uvnitr(c, r), B = Uvnitr(c + 1, r), C = Uvnitr(c, r + 1), Dd = Uvnitr(c + 1, r + 1);
@@ -417,5 +419,5 @@ void tKamen::Zobraz_GL(tPlatno *kde) {
                 trojuhelnik(c + 1, r, c + 1, r + 1, c, r + 1);
             }
         }
-    glEnd();
+    D3::ZEnd();
 }

@@ -24,6 +24,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
 

@@ -121,6 +121,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -167,6 +168,7 @@ public:
     void Get(TStream &s) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     int16_t Srafy_ProdluzujiciPrvek() const override { return 9; }
@@ -237,6 +239,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override;
@@ -254,6 +257,7 @@ public:
 
     void Get(TStream &s) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     int16_t DejKategorii() const override { return 19; }
@@ -270,6 +274,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;

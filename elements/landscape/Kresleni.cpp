@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -79,7 +80,7 @@ void Pripravit3DCaru(tPlatno *kde, TAlphaColor barva) {
 }
 
 void VykresliBody3D(const std::vector<double> &xyz, GLenum druh) {
-    if (xyz.size() < 6) return;
+    if (xyz.size() < 6 || D3::Nezachytitelne()) return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_DOUBLE, 0, xyz.data());

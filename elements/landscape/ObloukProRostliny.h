@@ -21,6 +21,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     void PripravObalku() override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
 
     // One tube of the model: which material (0 outer arches, 1 inner arches, 2 bars), its
     // diameter and its path (plan x, plan y, height) in element coordinates, angle applied.

@@ -15,6 +15,7 @@ public:
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
 
     // Infill kinds of a field.
@@ -42,6 +43,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;

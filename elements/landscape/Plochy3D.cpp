@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/DynAxy.h"
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
@@ -125,6 +126,7 @@ void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, do
         return;
     }
     // The closing segment first, as the outline is walked from its last point.
+    if (D3::Nezachytitelne()) return;
     std::vector<tBod> cesta;
     if (uzavrena) cesta.push_back(body.back());
     cesta.insert(cesta.end(), body.begin(), body.end());

@@ -72,6 +72,7 @@ public:
     // The axis's box grown by twice the wider end on every side, so that a plan window culls
     // stairs it cannot show instead of laying out their dense axis on every repaint.
     void PripravBBox2D() override;
+    bool Model3DZeZaznamu() const override { return true; }
 
     // The layout of steps and landings along the axis placed at (ax, ay) and turned by au
     // more, between the end heights z0 and z1 (raises included by the caller).
@@ -96,6 +97,7 @@ public:
     void Zobraz_GL(tPlatno *kde) override;
     // The axis's box grown by twice the deck's width on every side.
     void PripravBBox2D() override;
+    bool Model3DZeZaznamu() const override { return true; }
 
     // The planks along the axis placed at (ax, ay) and turned by au more.
     std::vector<tDilekOsy> Prkna(double ax, double ay, double au) const;

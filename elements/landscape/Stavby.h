@@ -18,6 +18,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -55,6 +56,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -76,6 +78,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -94,6 +97,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -113,6 +117,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
@@ -133,6 +138,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
@@ -156,6 +162,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return Typ == 2 ? 1 : 2; }
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }

@@ -418,7 +418,8 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     }
     if (!Pruchod3D(kde)) return;
     const bool pruhledna = MaterialSten.JePruhledny() || MaterialStrechy.JePruhledny() || ObjektyNaZdi.JePruhledny();
-    if (!UchovavatModel3D || kde->Dratene3D_obrysy) {
+    // Under a catch of the whole scene the faces go into that catch.
+    if (!UchovavatModel3D || kde->Dratene3D_obrysy || D3::AktPrijemcePloch()) {
         KresliModel3D(kde, !naTerenu, pruhledna);
         return;
     }
@@ -430,7 +431,8 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     klic.SetSize(0);
     Put(klic);
     WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
-                D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev));
+                D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev), kde->D3_OpenGlColorBias,
+                kde->D3_OpenGlColorScale);
     if (!fModel3D || fModel3D->Klic != klic.Data()) {
         auto model = std::make_shared<tModel3D>();
         {

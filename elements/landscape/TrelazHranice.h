@@ -14,6 +14,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
@@ -591,14 +592,14 @@ void tKolotoc::Zobraz_GL(tPlatno *kde) {
     glDisable(GL_CULL_FACE);
     const double h = vyska + 0.07;
     const int m = n ? n : 36;
-    glNormal3f(0, 1, 0);
-    glBegin(GL_TRIANGLE_STRIP);
+    D3::ZBegin(GL_TRIANGLE_STRIP);
+    D3::ZNormal(0, 1, 0);
     for (int i = 0; i <= m; ++i) {
         const double a = -2 * M_PI * i / m;
-        glVertex3d(0.41 * Prumer * std::cos(a), h, 0.41 * Prumer * std::sin(a));
-        glVertex3d(0.5 * Prumer * std::cos(a), h, 0.5 * Prumer * std::sin(a));
+        D3::ZVertex(0.41 * Prumer * std::cos(a), h, 0.41 * Prumer * std::sin(a));
+        D3::ZVertex(0.5 * Prumer * std::cos(a), h, 0.5 * Prumer * std::sin(a));
     }
-    glEnd();
+    D3::ZEnd();
     glPopAttrib();
 }
 

@@ -53,6 +53,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
@@ -74,6 +75,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
     // The cones of the model: the foot (only on lamps of 2 m and more), the pole, the head.
@@ -94,6 +96,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
@@ -129,6 +132,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     // The sides actually drawn: 0 for a round carousel, else at most 100 (a stored count
     // beyond what the dialog allows must not stall a redraw).
@@ -149,6 +153,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
 
     double Delka = 3.0;
@@ -166,6 +171,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     // Rungs of the plan symbol: one per whole half metre of width, at most 1000.
     int PocetPricek() const;
@@ -185,6 +191,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void PripravObalku() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     // The canopy's corners about (ax, ay), turned by pi/n plus u; none below three sides,
@@ -214,6 +221,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void PripravObalku() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     // The arm's rise over its length: d = Vyska - VyskaSloupku, the arm length L and the
@@ -239,6 +247,7 @@ public:
     double HowFar(double ax, double ay) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    bool Model3DZeZaznamu() const override { return true; }
     void PripravObalku() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     int16_t DejPocetCar() const override { return 1; }

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/UniCanvas.h"
@@ -627,13 +628,13 @@ public:
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         D3::NastavMaticiTextury(true, D3::TexturaOtoceni);
-        glBegin(GL_QUADS);
+        D3::ZBegin(GL_QUADS);
         for (size_t i = 0; i < fData.size(); i += 8) {
-            glNormal3f(fData[i + 5], fData[i + 6], fData[i + 7]);
-            glTexCoord2f(fData[i + 3], fData[i + 4]);
-            glVertex3f(fData[i], fData[i + 1], fData[i + 2]);
+            D3::ZNormal(fData[i + 5], fData[i + 6], fData[i + 7]);
+            D3::ZTexCoord(fData[i + 3], fData[i + 4]);
+            D3::ZVertex(fData[i], fData[i + 1], fData[i + 2]);
         }
-        glEnd();
+        D3::ZEnd();
         glPopAttrib();
         fData.clear();
     }

@@ -6,7 +6,12 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -14,10 +19,13 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/textury/Material.h"
 #include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
+#include "core/Stream.h"
 #include "project/ObjektHT.h"
 #include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
@@ -154,6 +162,112 @@ void tProjekt::GL_ZakladniNastaveni(tPlatno *Kde, tSlunce &Slunce, uint8_t ClipP
 
 namespace {
 
+// An element's faces kept for one set of drawing settings.
+struct tModelPrvku {
+    std::type_index Druh = typeid(void);
+    QByteArray Nastaveni;  // the pass's drawing settings
+    QByteArray Zaznam;     // the element's record when it was caught
+    D3::tZachycenaGeometrie Geometrie;
+    bool PoPlochach = false;
+    uint64_t Pouzit = 0;   // the pass that used it last
+};
+
+// Per element a few sets of settings: the passes of one frame (surfaces, solids, shadows) each
+// draw it their own way. The addresses are only a way in: kind and record decide.
+struct tModelyPrvku {
+    std::unordered_map<const tObjektHT *, std::vector<tModelPrvku>> Prvky;
+    uint64_t Pruchod = 0;
+};
+
+tModelyPrvku &ModelyPrvku() {
+    static tModelyPrvku m;
+    return m;
+}
+
+constexpr size_t kModeluNaPrvek = 3;
+// Models not used for this many passes go: their elements were deleted, hidden, or their
+// window closed.
+constexpr uint64_t kStariModelu = 256;
+
+// Everything of the pass that shapes an element's faces besides its record: the parts drawn,
+// the projection and clipping, textures, curve tolerance, the drawing's settings (month,
+// colour modes, flowers) and the terrain the elements stand on.
+QByteArray NastaveniPruchodu(const tProjekt &p, const tPlatno *Kde) {
+    TMemoryStream s;
+    WriteValues(s, uint32_t(Kde->Co), Kde->Perspektiva, Kde->D3_ClipPlanesCount > 0, D3::TexturyPotlaceny,
+                Kde->TexturyBarvou, Kde->Tisk, Kde->BezierNLQ0, Kde->BezierNLQ1);
+    p.Vykres.Put(s);
+    const tTerenD3 *t = D3::AktTeren(Kde);
+    WriteValues(s, t != nullptr);
+    if (t) {
+        // The triangles' corners summed up: a terrain that was edited differs in them.
+        double soucet[3] = {0, 0, 0};
+        const int n = t->PocetTrojuhelniku();
+        for (int i = 0; i < n; ++i) {
+            const tTrojuhelnikD3 &tr = t->Trojuhelnik(i);
+            for (int k = 0; k < 3; ++k)
+                for (int j = 0; j < 3; ++j) soucet[j] += tr.BodyCache[k][j] * (k + 1);
+        }
+        WriteValues(s, reinterpret_cast<uint64_t>(Kde->AktTeren), t->MinZ(), n, soucet[0], soucet[1], soucet[2]);
+    }
+    return s.Data();
+}
+
+// Draws the element from its kept faces, catching them first when there are none for its
+// record and these settings.
+void ZobrazUlozeny(tObjektHT &o, tPlatno *Kde, const QByteArray &nastaveni) {
+    tModelyPrvku &modely = ModelyPrvku();
+    std::vector<tModelPrvku> &seznam = modely.Prvky[&o];
+    const std::type_index druh(typeid(o));
+    tModelPrvku *m = nullptr;
+    for (tModelPrvku &k : seznam)
+        if (k.Druh == druh && k.Nastaveni == nastaveni) m = &k;
+    if (!m) {
+        if (seznam.size() >= kModeluNaPrvek)
+            seznam.erase(std::min_element(seznam.begin(), seznam.end(),
+                                          [](const tModelPrvku &a, const tModelPrvku &b) { return a.Pouzit < b.Pouzit; }));
+        seznam.emplace_back();
+        m = &seznam.back();
+        m->Druh = druh;
+        m->Nastaveni = nastaveni;
+    }
+    m->Pouzit = modely.Pruchod;
+    // One stream for every element's record: its buffer is not made anew for each.
+    static TMemoryStream zaznam;
+    zaznam.SetSize(0);
+    o.Put(zaznam);
+    if (m->Zaznam.isEmpty() || m->Zaznam != zaznam.Data()) {
+        m->Zaznam.clear();
+        // A drawing that cannot be caught is drawn again directly, from the same state.
+        const D3::tStavTextur textury = D3::tStavTextur::Zjisti();
+        bool uspel = false;
+        {
+            D3::tZachyt zachyt(m->Geometrie, false);
+            o.Zobraz_GL(Kde);
+            uspel = zachyt.Uspel();
+        }
+        if (!uspel) textury.Obnov();
+        m->PoPlochach = !uspel;
+        m->Zaznam = zaznam.Data();
+    }
+    if (m->PoPlochach)
+        o.Zobraz_GL(Kde);
+    else
+        m->Geometrie.Vykresli(Kde);
+}
+
+void ZahodStareModely() {
+    tModelyPrvku &modely = ModelyPrvku();
+    if (modely.Pruchod % kStariModelu != 0) return;
+    for (auto i = modely.Prvky.begin(); i != modely.Prvky.end();) {
+        auto &s = i->second;
+        s.erase(std::remove_if(s.begin(), s.end(),
+                               [&](const tModelPrvku &m) { return m.Pouzit + kStariModelu < modely.Pruchod; }),
+                s.end());
+        i = s.empty() ? modely.Prvky.erase(i) : std::next(i);
+    }
+}
+
 // One pass over the elements (with the outline flag: their edges in the outline colour).
 void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QObject *okno, bool &Prerusil,
                   const tViditelnostVrstev *vid, bool cullingZakladni) {
@@ -194,10 +308,21 @@ void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QOb
         const tPrvky &prvky = p.VsechnyPrvky;
         const int maska = Grafika::ZjistiMaskuKontrolyVstupu(prvky.Count());
         int nakresleno = 0;
+        // Outlines are lines and are not kept; a scene drawn inside a catch goes into it.
+        const bool uchovat = Scena3D::UchovavatModelyPrvku && !obrysy && !D3::AktPrijemcePloch();
+        QByteArray nastaveni;
+        if (uchovat) {
+            nastaveni = NastaveniPruchodu(p, Kde);
+            ++ModelyPrvku().Pruchod;
+            ZahodStareModely();
+        }
         for (int i = 0; i < prvky.Count(); ++i) {
             tObjektHT *o = prvky.GetItem(i);
             if (!o || !o->JeViditelny(&p, vid)) continue;
-            o->Zobraz_GL(Kde);
+            if (uchovat && o->Model3DZeZaznamu())
+                ZobrazUlozeny(*o, Kde, nastaveni);
+            else
+                o->Zobraz_GL(Kde);
             ++nakresleno;
             if ((nakresleno & maska) == 0 && okno && Grafika::InputPending(okno, Prerusil)) break;
         }
@@ -514,3 +639,16 @@ QObject *Scena3D::OknoProPreruseni(const tPlatno *Kde) {
     const auto *okno = Kde ? static_cast<const tOkno *>(Kde->MatOkno) : nullptr;
     return okno && okno->Okno ? dynamic_cast<QObject *>(okno->Okno) : nullptr;
 }
+
+namespace Scena3D {
+tUlozenyModel UlozenyModel(const tObjektHT *prvek) {
+    const auto &prvky = ModelyPrvku().Prvky;
+    const auto i = prvky.find(prvek);
+    if (i == prvky.end() || i->second.empty()) return tUlozenyModel::Zadny;
+    const tModelPrvku *posledni = &i->second.front();
+    for (const tModelPrvku &m : i->second)
+        if (m.Pouzit > posledni->Pouzit) posledni = &m;
+    if (posledni->Zaznam.isEmpty()) return tUlozenyModel::Zadny;
+    return posledni->PoPlochach ? tUlozenyModel::PoPlochach : tUlozenyModel::Pole;
+}
+} // namespace Scena3D

@@ -17,6 +17,9 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "common/Registrovano.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "project/Par3D.h"
 #include "project/Scena3D.h"
 #include "terrain3d/TerenKresleniGL.h"
@@ -387,5 +390,73 @@ TEST(TerenGl, ThePerspectiveSceneShowsTheActiveTerrain) {
     EXPECT_NE(sTerenem.pixelColor(80, 60), bezTerenu.pixelColor(80, 60));
     // Switched off in the drawing's settings, the terrain is gone again.
     EXPECT_EQ(obraz(false), bezTerenu);
+    t.projekt.Teren.Remove(t.teren.get());
+}
+
+TEST(TerenGl, ElementsKeptOnTheTerrainFollowAnEditOfIt) {
+    // A trellis across the square stands on the terrain: its posts and panels take the ground's
+    // heights. Raising the centre point moves them; the faces the scene keeps must follow.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    tCtyriTrojuhelniky t;
+    t.teren->SetIdPrvku(5);
+    t.projekt.Teren.Add(t.teren.get(), false);
+    t.projekt.Vykres.AktTerenIndex = 0;
+    t.projekt.Vykres.Teren3D = true;
+    t.teren->Zobrazit3D.ZobrazitPrvkyVykresu = true;
+    tObjektHT *trelaz = VytvorPrvekPodleKodu(kpTrelaz, &t.projekt);
+    ASSERT_NE(trelaz, nullptr);
+    auto *l = dynamic_cast<tLomenice *>(trelaz);
+    ASSERT_NE(l, nullptr);
+    const tVrchol v[3] = {{1, 5, 0}, {5, 5, 0}, {9, 5, 0}};
+    l->OdstranCary();
+    l->VytvorCaru(3, v, 0xF009);
+    trelaz->SetIdPrvku(1);
+    t.projekt.VsechnyPrvky.Add(trelaz);
+    tObjektOpengl gl(160, 120, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 5;
+    par.StredY = -6;
+    par.StredZ = 6;
+    par.SetSklonPohledu(20);
+    tPlatno Kde;
+    Kde.Projekt = &t.projekt;
+    Kde.Par3D = &par;
+    const QRect r(0, 0, 160, 120);
+    const auto obraz = [&](bool uchovat) {
+        Scena3D::UchovavatModelyPrvku = uchovat;
+        bool prerusil = false;
+        t.projekt.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        Scena3D::UchovavatModelyPrvku = true;
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        return o;
+    };
+    const auto ruznych = [](const QImage &a, const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
+                    std::abs(p.blue() - q.blue()) > 2)
+                    ++n;
+            }
+        return n;
+    };
+    obraz(true);
+    const QImage pred = obraz(true);
+    EXPECT_EQ(Scena3D::UlozenyModel(trelaz), Scena3D::tUlozenyModel::Pole);
+    EXPECT_LT(ruznych(pred, obraz(false)), 160 * 120 / 500);
+
+    t.E->Z = 6;
+    t.E->Changed(chZmenaBodu, 0, 0);
+    t.teren->SpocitejSousedy();
+    t.teren->SeradTrojuhelniky();
+    obraz(true);
+    const QImage po = obraz(true), poCerstvy = obraz(false);
+    EXPECT_GT(ruznych(poCerstvy, pred), 30);
+    EXPECT_LT(ruznych(po, poCerstvy), 160 * 120 / 500);
+    t.projekt.VsechnyPrvky.FreeObjectsAndClear();
     t.projekt.Teren.Remove(t.teren.get());
 }

@@ -1,0 +1,345 @@
+// Faces kept in arrays on a real (Mesa) context: elements of every kind family drawn in a
+// perspective scene from their kept faces look as when drawn face by face and follow an edit
+// and a drawing setting that shapes them; solids, given texture coordinates, built-in patterns
+// and colours are caught as drawn, drawing the kept faces leaves the OpenGL state as it found
+// it, and what the arrays cannot hold fails the catch.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <vector>
+
+#include "canvas/DynAxy.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "canvas/gl/PrijemcePloch.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/ZachytGeometrie.h"
+#include "common/Registrovano.h"
+#include "elements/landscape/Stavby.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+
+namespace {
+
+constexpr int kSirkaUm = 240, kVyskaUm = 160;
+
+// Pixels whose colour differs by more than a rounding step.
+int RuznychPixeluUm(const QImage &a, const QImage &b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
+                std::abs(p.blue() - q.blue()) > 2)
+                ++n;
+        }
+    return n;
+}
+
+// One element of a kind in front of the eye; kinds drawn along lines get a small closed
+// outline so that they show.
+struct tScenaUm {
+    explicit tScenaUm(int16_t kod) : gl(kSirkaUm, kVyskaUm, true, true, false) {
+        EXPECT_TRUE(gl.Pripraveno());
+        prvek = VytvorPrvekPodleKodu(kod, &p);
+        if (!prvek) return;
+        if (auto *l = dynamic_cast<tLomenice *>(prvek); l && l->DejPocetCar() == 0) {
+            std::vector<tVrchol> v;
+            for (int k = 0; k < 6; ++k) {
+                const double a = -k * M_PI / 3;
+                v.push_back({1.2 * std::cos(a), 1.2 * std::sin(a), 0});
+            }
+            l->VytvorCaru(int32_t(v.size()), v.data(), 0xF009);
+        }
+        prvek->Move(0, 6);
+        prvek->SetIdPrvku(1);
+        p.VsechnyPrvky.Add(prvek);
+        par.VyskaDleTerenu = false;
+        par.StredX = 0;
+        par.StredY = 0;
+        par.StredZ = 1.8;
+        par.SetSklonPohledu(12);
+        kde.Projekt = &p;
+        kde.Perspektiva = true;
+        kde.Par3D = &par;
+    }
+    ~tScenaUm() {
+        p.VsechnyPrvky.FreeObjectsAndClear();
+        Scena3D::UchovavatModelyPrvku = true;
+    }
+    QImage Snimek(bool uchovat) {
+        Scena3D::UchovavatModelyPrvku = uchovat;
+        bool prerusil = false;
+        const QRect r(0, 0, kSirkaUm, kVyskaUm);
+        p.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+        Scena3D::UchovavatModelyPrvku = true;
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    }
+    tObjektOpengl gl;
+    tProjekt p;
+    tParPerspektivaObj par;
+    tPlatno kde;
+    tObjektHT *prvek = nullptr;
+};
+
+} // namespace
+
+TEST(KeptFacesGl, EveryKindFamilyDrawsFromItsKeptFacesAsFaceByFaceAndFollowsEdits) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt> registrace;
+    struct tPripad {
+        int16_t kod;
+        const char *nazev;
+        void (*priprav)(tObjektHT &) = nullptr;
+    };
+    const tPripad pripady[] = {
+        {kpCesta, "path"},
+        {kpZpevnenaPlocha, "paved area"},
+        {kpJezirko, "pond"},
+        {kpPlot, "fence"},
+        {kpPalisada, "palisade"},
+        {kpZidka, "wall"},
+        {kpPodezdenyPlot, "fence on a wall"},
+        {kpStavba, "building"},
+        // Without its see-through low walls: a hatch minified that much shows moiré, which any
+        // rounding of its texture coordinates moves.
+        {kpAltan, "gazebo", [](tObjektHT &o) { dynamic_cast<tAltan &>(o).VyskaSten = 0; }},
+        {kpPergola, "pergola"},
+        {kpBazen, "pool"},
+        {kpKasna, "fountain"},
+        {kpJinaStavba, "other building"},
+        {kpLavicka, "bench"},
+        {kpLampa, "lamp"},
+        {kpHoupacka, "swing"},
+        {kpSlunecnik, "parasol"},
+        {kpMustek, "footbridge"},
+        {kpSchody, "stairs"},
+        {kpKamen, "rock"},
+        {kpTrelaz, "trellis"},
+    };
+    const int pixelu = kSirkaUm * kVyskaUm;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tScenaUm s(c.kod);
+        ASSERT_NE(s.prvek, nullptr);
+        if (c.priprav) c.priprav(*s.prvek);
+        MglTexturyCache().GenTextures();
+        const QImage cerstvy = s.Snimek(false);
+        const QImage zachyceny = s.Snimek(true), uchovany = s.Snimek(true);
+        // Every one of these is held by the arrays whole.
+        EXPECT_EQ(Scena3D::UlozenyModel(s.prvek), Scena3D::tUlozenyModel::Pole);
+        // The element shows at all, so that equal pictures say something.
+        QImage prazdna;
+        {
+            tObjektHT *o = s.p.VsechnyPrvky.GetItem(0);
+            s.p.VsechnyPrvky.Remove(o);
+            prazdna = s.Snimek(false);
+            s.p.VsechnyPrvky.Add(o);
+        }
+        EXPECT_GT(RuznychPixeluUm(cerstvy, prazdna), 30);
+        // Points rounded to floats once more than OpenGL rounds them may move an edge pixel.
+        // The frame that catches the faces may differ a little more (a pergola's by under 1% of
+        // its pixels); the frames after it draw what drawing face by face does.
+        const auto porovnej = [&](const QImage &zachycujici, const QImage &uchovany, const QImage &cerstvy) {
+            EXPECT_LT(RuznychPixeluUm(zachycujici, cerstvy), pixelu / 100);
+            EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), pixelu / 500);
+        };
+        porovnej(zachyceny, uchovany, cerstvy);
+        EXPECT_EQ(RuznychPixeluUm(s.Snimek(true), uchovany), 0);
+
+        // A move and a setting of the drawing that changes how the faces look: the kept faces
+        // follow both.
+        s.prvek->Move(0.6, 6.4);
+        const QImage posunuty = s.Snimek(true), posunutyUchovany = s.Snimek(true), posunutyCerstvy = s.Snimek(false);
+        EXPECT_GT(RuznychPixeluUm(posunutyUchovany, uchovany), 30);
+        porovnej(posunuty, posunutyUchovany, posunutyCerstvy);
+        s.p.Vykres.BarvyOstatni.Min = 120;  // paler colours, textures included
+        const QImage bledy = s.Snimek(true), bledyUchovany = s.Snimek(true), bledyCerstvy = s.Snimek(false);
+        EXPECT_GT(RuznychPixeluUm(bledyUchovany, posunutyUchovany), 30);
+        porovnej(bledy, bledyUchovany, bledyCerstvy);
+        MglTexturyCache().DeleteTextures();
+    }
+}
+
+TEST(KeptFacesGl, SolidsCoordinatesPatternsAndColoursAreCaughtAsDrawnAndStateIsRestored) {
+    // Straight on from the front, 50 px per metre: a cone with its lids and a sphere under a
+    // built-in pattern, a quad strip with given coordinates under a hatch material, and an
+    // unlit red triangle.
+    tObjektOpengl gl(kSirkaUm, kVyskaUm, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    MglTexturyCache().GenTextures();
+    tPlatno kde;
+    kde.Co = 1u << zc3D;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2.4, 2.4, -0.4, 2.8, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(20, 1, 0, 0);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    tMaterial sraf;
+    sraf.SetBarva(9, 5, 0);  // a hatch tile: texture coordinates matter
+    const auto kresli = [&] {
+        // The built-in fence pattern, coarse enough not to alias, round a cone with its lids
+        // and a sphere.
+        glPushMatrix();
+        glTranslated(-1.2, 0, 0);
+        D3::NastavRezimBarev(&kde, 2, false);
+        D3::PripravVestavenouTexturu(&kde, 1, 1);
+        glEnable(GL_TEXTURE_2D);
+        D3::VykresliValec(&kde, false, true, 0.5, 0.3, 1.5, 16, 2);
+        glTranslated(0, 2.0, 0);
+        D3::VykresliValec(&kde, false, true, 0.4, -1, 0, 12, 1);
+        glPopMatrix();
+        D3::ZapniTextury(false);
+        // The hatch on a quad strip with coordinates given, no texture planes.
+        sraf.mglPriprav(&kde);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        D3::ZBegin(GL_QUAD_STRIP);
+        D3::ZNormal(0, 0, 1);
+        for (int i = 0; i <= 4; ++i) {
+            D3::ZTexCoord(float(i) * 0.5f, 0);
+            D3::ZVertex(0.2 + i * 0.3, 0, 0);
+            D3::ZTexCoord(float(i) * 0.5f, 1.5f);
+            D3::ZVertex(0.2 + i * 0.3, 1.5, 0);
+        }
+        D3::ZEnd();
+        D3::ZapniTextury(false);
+        glDisable(GL_LIGHTING);
+        D3::NastavBarvuRGB(&kde, 200, 30, 30);
+        const float trojuhelnik[9] = {1.6f, 1.8f, 0, 2.2f, 1.8f, 0, 1.9f, 2.6f, 0};
+        D3::VykresliPolygon(&kde, 3, trojuhelnik, false);
+        glEnable(GL_LIGHTING);
+        D3::NastavBarvuRGB(&kde, 10, 120, 40);  // the colour left for what comes after
+    };
+    const auto obraz = [&] {
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    };
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kresli();
+    const QImage cerstvy = obraz();
+    GLfloat barvaPoKresleni[4];
+    glGetFloatv(GL_CURRENT_COLOR, barvaPoKresleni);
+
+    D3::tZachycenaGeometrie g;
+    {
+        D3::tZachyt z(g, false);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kresli();
+        ASSERT_TRUE(z.Uspel());
+    }
+    // Nothing was drawn while the faces were caught.
+    QImage bila(cerstvy.size(), cerstvy.format());
+    bila.fill(QColor(128, 128, 128));
+    EXPECT_EQ(RuznychPixeluUm(obraz(), bila), 0);
+    EXPECT_GT(RuznychPixeluUm(cerstvy, bila), 1000);
+    EXPECT_GT(g.PocetTrojuhelniku(), 16 * 2 * 2 + 12 * 6 * 2);
+
+    // Drawn in a state of its own, the kept faces set and then restore what they need.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor3ub(1, 2, 3);
+    glDisable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glMatrixMode(GL_PROJECTION);
+    g.Vykresli(&kde);
+    GLint rezim = 0, dveStrany = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
+    EXPECT_EQ(rezim, GL_PROJECTION);
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_EQ(dveStrany, GL_FALSE);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    GLfloat barva[4];
+    glGetFloatv(GL_CURRENT_COLOR, barva);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(barva[i], barvaPoKresleni[i]);
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g.Vykresli(&kde);
+    const QImage uchovany = obraz();
+    EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), kSirkaUm * kVyskaUm / 500);
+    // The red fan kept its own colour and the unlit state it was drawn in.
+    const QColor fan = uchovany.pixelColor(int((1.9 + 2.4) * 50), int((0.4 + 2.0) * 50));
+    EXPECT_NEAR(fan.red(), 200, 3);
+    EXPECT_NEAR(fan.green(), 30, 3);
+    MglTexturyCache().DeleteTextures();
+}
+
+TEST(KeptFacesGl, WhatTheArraysCannotHoldFailsTheCatch) {
+    tObjektOpengl gl(64, 64, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    tPlatno kde;
+    struct tPripad {
+        const char *nazev;
+        void (*kresli)(tPlatno &);
+    };
+    const tPripad pripady[] = {
+        {"a line", [](tPlatno &k) {
+             tmglDynAxyz_D c;
+             c.LineToXYZ(0, 0, 0);
+             c.LineToXYZ(1, 1, 0);
+             D3::VykresliCaru(&k, c, false);
+         }},
+        {"a texture made for the drawing", [](tPlatno &k) {
+             const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+             D3::NahrajTexturuKresby(&k, 2, 2, px, 1);
+             D3::ZapniTextury(true);
+             const float t[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+             D3::VykresliPolygon(&k, 3, t, false);
+             D3::ZapniTextury(false);
+         }},
+        {"a texture no material binds", [](tPlatno &k) {
+             glEnable(GL_TEXTURE_2D);
+             const float t[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+             D3::VykresliPolygon(&k, 3, t, false);
+             glDisable(GL_TEXTURE_2D);
+         }},
+        {"a scaled model", [](tPlatno &k) {
+             glPushMatrix();
+             glScaled(2, 1, 1);
+             const float t[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+             D3::VykresliPolygon(&k, 3, t, false);
+             glPopMatrix();
+         }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        D3::tZachycenaGeometrie g;
+        {
+            D3::tZachyt z(g, false);
+            const float t[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+            D3::VykresliPolygon(&kde, 3, t, false);
+            EXPECT_TRUE(z.Uspel());
+            c.kresli(kde);
+            EXPECT_FALSE(z.Uspel());
+        }
+        // A failed catch keeps nothing and no receiver stays behind it.
+        EXPECT_TRUE(g.Prazdna());
+        EXPECT_EQ(D3::AktPrijemcePloch(), nullptr);
+    }
+}
+
+
