@@ -660,6 +660,29 @@ void tMustek::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     }
 }
 
+void tMustek::PripravBBox2D() {
+    // The plan draws the deck from the planks at the element's own place and the side boards
+    // cut from them (a selected footbridge, drawn as its outline, is never culled): the box
+    // of their corners holds every line of it, sharp bends of the axis included.
+    const std::vector<tDilekOsy> prkna = Prkna(X, Y, 0);
+    const double f = SirkaMustku != 0 ? 2 * SirkaPostranic / SirkaMustku : 0;
+    bool prvni = true;
+    const auto pridej = [&](const tBod &b) {
+        if (prvni) BBox2D.SetPoint(float(b.xx), float(b.yy));
+        else BBox2D.AddPoint(float(b.xx), float(b.yy));
+        prvni = false;
+    };
+    for (const tDilekOsy &d : prkna) {
+        for (const tBod &b : {d.a, d.b, d.c, d.d, d.pa, d.pb, d.pc, d.pd}) pridej(b);
+        if (SirkaPostranic > 0)
+            for (const tPostranice &p : {SmPostranice(d.a, d.b, f, d.d, d.c, f), SmPostranice(d.b, d.a, f, d.c, d.d, f)})
+                for (const tBod &b : {p.vnejsiZ, p.vnejsiK, p.vnitrniZ, p.vnitrniK}) pridej(b);
+    }
+    const bool konecne = std::isfinite(BBox2D.x1) && std::isfinite(BBox2D.x2) && std::isfinite(BBox2D.y1) &&
+                         std::isfinite(BBox2D.y2);
+    BBox2DState = prvni || !konecne ? bbsUnableToCompute : bbsReady;
+}
+
 void tMustek::Zobraz_GL(tPlatno *kde) {
     if (!SmJe3D(kde)) return;
     const std::vector<tDilekOsy> prkna = Prkna(X, Y, 0);

@@ -91,6 +91,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
+    void PripravBBox2D() override;
 
     // The planks along the axis placed at (ax, ay) and turned by au more.
     std::vector<tDilekOsy> Prkna(double ax, double ay, double au) const;
