@@ -434,7 +434,9 @@ void tHtwPainterCanvas::PolygonWithHoles(const std::vector<const tBod *> &body, 
 }
 
 void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    if (!Kresli() || !PripravPlochu()) return;
+    // Wholly outside the limits, as lines are: the painter would stroke the whole outline
+    // only to clip it away, and a plan holds many small circles outside the view.
+    if (!Kresli() || fPlatno->ObdelnikJeMimoLimity(x1, y1, x2, y2) || !PripravPlochu()) return;
     double cx, cy;
     fPlatno->TransMonXyDouble((x1 + x2) / 2, (y1 + y2) / 2, cx, cy);
     const double rx = std::fabs(fPlatno->TransMonXSingle((x2 - x1) / 2));
@@ -444,6 +446,9 @@ void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
 
 void tHtwPainterCanvas::Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) {
     if (!Kresli() || XXPen.Style() == psClear) return;
+    // The whole ellipse outside the limits: no part of the arc shows.
+    if (fPlatno->ObdelnikJeMimoLimity(cx - std::fabs(rx), cy - std::fabs(ry), cx + std::fabs(rx), cy + std::fabs(ry)))
+        return;
     double sweep = endAngle - startAngle;
     if (sweep < 0) sweep += 2 * M_PI;
     double dx, dy;

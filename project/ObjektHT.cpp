@@ -66,6 +66,8 @@ void tObjektHT::Assign(const tObjektHT *zdroj) {
     SetIdPrvku(zdroj->fIdPrvku);
     Vrstva = zdroj->Vrstva;
     Sel = zdroj->Sel;
+    // The box of what the element was before no longer bounds what it draws now.
+    VymazBBox2D();
 }
 
 int16_t tObjektHT::PlatnaVrstva(const tProjekt *projekt) const {

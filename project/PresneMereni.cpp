@@ -236,9 +236,12 @@ bool Protina(const tBod &a, const tBod &b, const tBod &c, const tBod &d) {
     return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
-// True when the closed polygon turns the same way, never straight, at every vertex and goes
-// round once: a strictly convex polygon, whose edges cannot cross. Most outlines are of this
-// kind (circles, rectangles, rounded shapes), and the test costs one pass without sorting.
+// True when the closed polygon turns the same way at every vertex where it turns, goes
+// straight on at the others, and goes round once: a convex polygon, whose edges cannot cross.
+// Most outlines are of this kind (circles, rectangles, rounded shapes, whose arcs' control
+// points lie on the straight sides between the arcs' ends), and the test costs one pass
+// without sorting. A vertex where the polygon turns back on itself, or a repeated point,
+// is not straight on.
 bool JeOstreKonvexni(const std::vector<tBod> &b) {
     const size_t n = b.size();
     if (n < 3) return false;
@@ -249,7 +252,12 @@ bool JeOstreKonvexni(const std::vector<tBod> &b) {
         const double ux = q.xx - p.xx, uy = q.yy - p.yy, vx = r.xx - q.xx, vy = r.yy - q.yy;
         const double k = ux * vy - uy * vx;
         const int s = k > 0 ? 1 : k < 0 ? -1 : 0;
-        if (s == 0 || (smer != 0 && s != smer)) return false;
+        if (s == 0) {
+            // Straight on: the direction stays, nothing turns past +x.
+            if (ux * vx + uy * vy > 0) continue;
+            return false;
+        }
+        if (smer != 0 && s != smer) return false;
         smer = s;
         // Turning by less than half a circle from a downward direction to one that is not
         // (left turns) or back (right turns) passes the +x direction exactly once.

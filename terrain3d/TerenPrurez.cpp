@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -112,9 +113,14 @@ QString VychoziPismoPrurezu() {
     const QString p = ConfigDat::Config().PismoPrurezTerenem;
     if (p.isEmpty()) return QStringLiteral("Arial");
     // Without a GUI (file tools) nothing can be checked and the configured name stands.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && !QFontDatabase::hasFamily(p))
-        return QStringLiteral("Arial");
-    return p;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return p;
+    // The font database resolves the name through the system's aliases, which costs more than
+    // the rest of a cross-section's construction, and a project being read makes one
+    // cross-section per record: each name is asked once per thread.
+    static thread_local QHash<QString, bool> nainstalovane;
+    auto it = nainstalovane.constFind(p);
+    if (it == nainstalovane.constEnd()) it = nainstalovane.insert(p, QFontDatabase::hasFamily(p));
+    return *it ? p : QStringLiteral("Arial");
 }
 
 void tTerenPrurezParametryZobrazeni::VychoziHodnoty() {

@@ -554,6 +554,18 @@ void tKresleniKruhovyOblouk::Zobraz(tPlatno *kde, double ax, double ay, double a
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
 
+void tKresleniKruhovyOblouk::PripravBBox2D() {
+    // The whole circle: the arc lies on it whichever way its ends are taken.
+    if (!std::isfinite(Polomer) || !std::isfinite(X) || !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    const double r = std::abs(Polomer);
+    BBox2D.SetPoint(float(X - r), float(Y - r));
+    BBox2D.AddPoint(float(X + r), float(Y + r));
+    BBox2DState = bbsReady;
+}
+
 void tKresleniKruhovyOblouk::Zobraz_GL(tPlatno *kde) {
     if (!Kreslit3DCaru(kde, ZobrazitVe3D, Barva3DBgra)) return;
     Pripravit3DCaru(kde, Barva3DBgra);

@@ -113,6 +113,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Zobraz_GL(tPlatno *kde) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
 
     double Polomer = 1.5;
     double PocatecniUhelDeg = 45;

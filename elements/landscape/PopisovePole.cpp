@@ -446,6 +446,29 @@ void tPopisovePole::PripravObalku() {
     Obalka.ZvetsiOBod(b.xx, b.yy);
 }
 
+void tPopisovePole::PripravBBox2D() {
+    // Everything the block draws lies in its turned rectangle and the outer frame around it:
+    // cell texts are clipped to their cells and the logo is fitted into its area. Without a
+    // box a plan of many blocks would lay out every cell text of every block on each paint.
+    const bool ramecek = (VnejsiOkrajBarvaBgra >> 24) != 0 && VnejsiOkrajSirka > 0;
+    const double w = ramecek ? VnejsiOkrajSirka : 0;
+    if (!std::isfinite(Sirka) || !std::isfinite(Vyska) || !std::isfinite(w) || !std::isfinite(X) ||
+        !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    const double r = DejUhelNatoceni() * M_PI / 180.0;
+    const double lx[2] = {std::min(0.0, Sirka) - w, std::max(0.0, Sirka) + w};
+    const double ly[2] = {std::min(0.0, -Vyska) - w, std::max(0.0, -Vyska) + w};
+    tBod rohy[4];
+    for (int i = 0; i < 4; ++i) {
+        const tBod o = OtocPP(lx[i & 1], ly[i >> 1], r);
+        rohy[i] = {X + o.xx, Y + o.yy};
+    }
+    BBox2D.SetPoints2D(rohy, 4);
+    BBox2DState = bbsReady;
+}
+
 void tPopisovePole::NakresliLogo(tPlatno *kde, double x, double y, double r, double l, double t, double rr,
                                  double b, uint8_t alignX, uint8_t alignY) {
     // l, t, rr, b: the area in the block's frame (y up, t above b).

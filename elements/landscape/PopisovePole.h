@@ -60,6 +60,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
 
     int DejUhelNatoceni() const { return Natoceni * 90; }
     int DejPocetSloupcu() const { return Typ <= 3 ? kPocetSloupcu : 0; }

@@ -321,6 +321,32 @@ void tMeritko::Zobraz(tPlatno *kde, double x, double y, double du) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, x, y, du);
 }
 
+void tMeritko::PripravBBox2D() {
+    // The bar and its ticks lie within its length and the tallest tick; the numbers stand
+    // on one side at a distance that does not depend on the scale. What the numbers say does:
+    // on a layout it follows the scale of the layout's largest area, which may change without
+    // the bar hearing of it, so their width is bounded by the longest number the bar can
+    // write (15 digits, a sign, a point and an exponent) rather than measured.
+    const double V = VelikostPisma;
+    if (!std::isfinite(Sirka) || !std::isfinite(V) || !std::isfinite(Uhel) || !std::isfinite(X) ||
+        !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    const double v = std::abs(V), hB = v * 0.375;
+    const double yL = Umisteni == 0 ? 1.2 * hB : -1.2 * hB - v;
+    constexpr double kPulkaCisla = 12, kJednotka = 3;  // in font sizes
+    const double lx[2] = {std::min(0.0, Sirka) - kPulkaCisla * v, std::max(0.0, Sirka) + (kPulkaCisla + kJednotka) * v};
+    const double ly[2] = {std::min(-hB, yL - 2 * v), std::max(hB, yL + 2 * v)};
+    tBod rohy[4];
+    for (int i = 0; i < 4; ++i) {
+        const tBod b = Otoc(lx[i & 1], ly[i >> 1], Uhel);
+        rohy[i] = {X + b.xx, Y + b.yy};
+    }
+    BBox2D.SetPoints2D(rohy, 4);
+    BBox2DState = bbsReady;
+}
+
 double tMeritko::HowFar(double ax, double ay) {
     const tBod P = BodDoSouradnicPrvku({ax, ay});
     double d2 = 1e20;

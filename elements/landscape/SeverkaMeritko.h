@@ -54,6 +54,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
     void Oprav(bool &opraveno, bool &odstranit) override;
 
     // Metres of the plan per unit of the bar: 1 in the plan, M / 1000 on a layout.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -54,10 +55,15 @@ const tVolnyText *MinulyText() { return Sablona().get(); }
 void ZrusMinulyText() { Sablona().reset(); }
 
 QString VychoziPismo(const QString &nastavene) {
-    if (!nastavene.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
-        QFontDatabase::families().contains(nastavene, Qt::CaseInsensitive))
-        return nastavene;
-    return QStringLiteral("Arial");
+    if (nastavene.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QStringLiteral("Arial");
+    // Listing the font families copies the whole list each time, and reading a project makes
+    // one text, dimension or title block per record: each name is asked once per thread.
+    static thread_local QHash<QString, bool> nainstalovane;
+    auto it = nainstalovane.constFind(nastavene);
+    if (it == nainstalovane.constEnd())
+        it = nainstalovane.insert(nastavene, QFontDatabase::families().contains(nastavene, Qt::CaseInsensitive));
+    return *it ? nastavene : QStringLiteral("Arial");
 }
 } // namespace VolnyText
 

@@ -468,7 +468,12 @@ void tRadovaVysadba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
 
 tSkupina::tSkupina(tProjekt *projekt) : tLomenice(projekt) {
     VratitVychoziTvar();
-    SpocitejPlochuAPocet();
+    // Every group starts from the same rounded outline, whose exact area takes a flattening
+    // and a crossing test; reading a project makes one group per record only to overwrite
+    // it. The area is measured on the first group and taken from there.
+    static const double kPlochaVychozihoTvaru = tLomenice::SpocitejPlochu();
+    PlochaSkupiny = kPlochaVychozihoTvaru;
+    SpocitejPocet();
 }
 
 void tSkupina::VratitVychoziTvar() {
@@ -548,6 +553,10 @@ std::vector<tBod> tSkupina::Rozmisti(double ax, double ay, double uhel) const {
 
 void tSkupina::SpocitejPlochuAPocet() {
     PlochaSkupiny = SpocitejPlochu();
+    SpocitejPocet();
+}
+
+void tSkupina::SpocitejPocet() {
     const double s = Spon / 100.0;
     const double bunka = TrojSpon ? s * std::sqrt(0.75 * s * s) : s * s;
     const double n = Vysadby::ZaokrouhliPocet(std::trunc(PlochaSkupiny / bunka), DejProjekt());

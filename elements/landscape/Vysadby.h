@@ -128,6 +128,8 @@ public:
     // The plants of the grid for a drawn position and angle.
     std::vector<tBod> Rozmisti(double ax, double ay, double uhel) const;
     void SpocitejPlochuAPocet();
+    // The plant count for the area in PlochaSkupiny.
+    void SpocitejPocet();
 
     tRostlinaObj r;
     int16_t Spon = 100;

@@ -107,12 +107,28 @@ TEST(PainterCanvas, OrezavaniMimoLimity) {
     const tBod vlevo[3] = {{0, 10}, {10, 90}, {20, 10}};
     k.c->PolyLine(vlevo, 3);
     k.c->Polygon(vlevo, 3);
+    k.Vypln(Modra);
+    k.c->Ellipse(5, 20, 45, 60);
+    k.c->Arc(25, 50, 20, 20, 0, M_PI);
     EXPECT_EQ(k.Pocet(Bila), 200 * 100);
     Kresba m;
     m.platno.LimX1 = 50;
     m.c->XXPen.SetColor(Cervena);
     m.c->Line(0, 50.5, 100, 50.5);  // crosses the limit: drawn whole
     EXPECT_EQ(m.Pixel(10, 50), qRgb(255, 0, 0));
+    // Circles and arcs that reach over the limit are drawn whole, also the part outside it.
+    Kresba e;
+    e.platno.LimX1 = 50;
+    e.Vypln(Modra);
+    e.c->XXPen.SetStyle(psClear);
+    e.c->Ellipse(30, 30, 70, 70);
+    EXPECT_EQ(e.Pixel(40, 50), qRgb(0, 0, 255));
+    Kresba o;
+    o.platno.LimX1 = 50;
+    o.c->XXPen.SetColor(Cervena);
+    o.c->XXPen.SetWidth(3);
+    o.c->Arc(60, 30, 20, 20, M_PI / 2, M_PI);  // from the top to the left, right of x = 40
+    EXPECT_NE(o.Pixel(40, 30), Bila);
 }
 
 TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {

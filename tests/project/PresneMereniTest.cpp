@@ -52,6 +52,10 @@ TEST(SelfCrossing, ShapesOnEitherSideOfTheConvexShortcut) {
     const auto druhe = Hvezda(7, 1, 1.0001, 0, 0, false);
     dvakrat.insert(dvakrat.end(), druhe.begin(), druhe.end());  // goes round twice
     std::vector<tBod> rovna = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}};  // a straight vertex
+    // Round twice with a point on a side each time: straight vertices do not hide the second
+    // round.
+    std::vector<tBod> dvakratRovne = {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0.1, 0.1}, {1, 0.1},
+                                      {1.9, 0.1}, {1.9, 1.9}, {0.1, 1.9}};
     const std::vector<tPripad> pripady = {
         {"hexagon, anticlockwise", Hvezda(6, 1, 0.08, 5, -3, false), false},
         {"hexagon, clockwise", Hvezda(6, 1, 0.08, 5, -3, true), false},
@@ -60,6 +64,8 @@ TEST(SelfCrossing, ShapesOnEitherSideOfTheConvexShortcut) {
         {"seven-point star, clockwise", Hvezda(7, 3, 1, 0, 0, true), true},
         {"convex outline wound twice", dvakrat, true},
         {"rectangle with a straight vertex", rovna, false},
+        {"rectangle with straight vertices wound twice", dvakratRovne, true},
+        {"doubling back along a side", {{0, 0}, {2, 0}, {1, 0}, {1.5, 1}, {1.5, -1}, {0, -1}}, true},
         {"L shape (simple, not convex)", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, false},
         {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, true},
         {"square, edges along the axes", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, false},
@@ -85,6 +91,14 @@ TEST(SelfCrossing, AgreesWithEveryPairOnRandomPolygons) {
             if (t % 2 == 0) std::sort(uhly.begin(), uhly.end());
             for (double a : uhly) b.push_back({std::cos(a), std::sin(a)});
             if (t % 4 == 0) std::reverse(b.begin(), b.end());
+            // Points on the sides, where the outline goes straight on (or, out of order,
+            // doubles back along a side).
+            if (t % 5 == 0)
+                for (size_t i = b.size(); i-- > 0;)
+                    if (i % 2 == 0) {
+                        const tBod &p = b[i], &q = b[(i + 1) % b.size()];
+                        b.insert(b.begin() + long(i) + 1, tBod{(p.xx + q.xx) / 2, (p.yy + q.yy) / 2});
+                    }
         } else {
             for (int i = 0; i < n; ++i) b.push_back({u(g), u(g)});
         }
@@ -135,6 +149,9 @@ TEST(SelfCrossing, AreaOfCurvedOutlinesIsTheirEvenOddArea) {
         {"curved hexagon", kruh(6, 1, 0.08, 5), false},
         {"curved decagon, far away", kruh(10, 1, 3, 1e5), false},
         {"curved ten-point star wound twice", kruh(10, 3, 1, 0), true},
+        {"rounded square, control points on its sides",
+         {{-1.5, -1.5, 1}, {-1.5, 1.5, 1}, {1.5, 1.5, 1}, {1.5, -1.5, 1}},
+         false},
         {"curved L shape", {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 1}, {0, 2, 0}}, false},
         {"curved bow tie", {{0, 0, 0}, {1, 1, 0}, {1.2, 0.5, 1}, {1, 0, 0}, {0, 1, 0}, {-0.2, 0.5, 1}}, true},
     };
@@ -147,5 +164,8 @@ TEST(SelfCrossing, AreaOfCurvedOutlinesIsTheirEvenOddArea) {
         EXPECT_EQ(PresneMereni::JeSamoprotinajici(jemne), p.krizi);
         const double plocha = std::fabs(PresneMereni::Plocha(o));
         EXPECT_NEAR(plocha, PresneMereni::PlochaSudaLicha(jemne), 1e-4 * std::max(1.0, plocha));
+        // The square less a third of each corner's triangle (its parabolic cut keeps 2/3 of
+        // the triangle between the chord and the corner): 9 - 4 * 0.375.
+        if (p.v.size() == 4) EXPECT_NEAR(plocha, 7.5, 1e-12);
     }
 }

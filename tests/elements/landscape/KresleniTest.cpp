@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "KresbaNaObraz.h"
 #include "PomocneKomunikaci.h"
 #include "common/Registrovano.h"
 #include "core/Barva.h"
@@ -212,6 +214,33 @@ TEST(DrawnSegment, DragRecentresAndLengthKeepsTheMiddle) {
     EXPECT_EQ(d.WhoAmI(&w, nullptr), 56);
     EXPECT_EQ(w.KKat, 76);
     EXPECT_TRUE(w.Info1.startsWith(QStringLiteral("Délka úsečky: 4")));
+}
+
+TEST(DrawnArc, BoxHoldsTheArcWhateverItsEndsAndTurn) {
+    // The plan skips an element whose box misses the view: every part of the arc, in any
+    // quadrant and across 0 degrees, must lie in the box.
+    struct tPripad {
+        double polomer, od, po, uhel;
+    };
+    const tPripad pripady[] = {
+        {2, 45, 135, 0}, {3, 300, 60, 0}, {1.5, 170, 190, 0.8}, {4, 0, 359, 0}, {2.5, 200, 340, -2},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.od << " " << p.po << " " << p.uhel);
+        tKresleniKruhovyOblouk a(nullptr);
+        a.Polomer = p.polomer;
+        a.PocatecniUhelDeg = p.od;
+        a.KoncovyUhelDeg = p.po;
+        a.Uhel = p.uhel;
+        a.Move(1, -2);
+        const tKresbaNaObraz k = NakresliNaObraz(a, 60);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        EXPECT_TRUE(BoxDrziKresbu(k, 2));
+    }
+    tKresleniKruhovyOblouk a(nullptr);
+    a.Polomer = std::numeric_limits<double>::infinity();
+    a.PripravBBox2D();
+    EXPECT_EQ(a.BBox2DState, bbsUnableToCompute);
 }
 
 TEST(DrawnArc, HandlesPickingAndThreePointEdit) {

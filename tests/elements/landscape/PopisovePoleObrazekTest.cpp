@@ -10,8 +10,11 @@
 #include <cmath>
 #include <map>
 
+#include "KresbaNaObraz.h"
 #include "PomocneKomunikaci.h"
 #include "canvas/MetafileRucne.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
@@ -305,6 +308,73 @@ TEST(TitleBlock, LogoPlacedByAlignmentAndLayout) {
             EXPECT_NEAR((a.y() + b.y()) / 20, 18, 1e-9);
         }
     }
+}
+
+TEST(TitleBlock, BoxHoldsEverythingDrawnWhateverTheTurnAndFrame) {
+    // The plan skips an element whose box misses the view: a box short of the drawing cuts
+    // it off at the view's edge. Each block is painted at 4 pixels per unit, long texts in
+    // every cell; the painted pixels must lie within the box, and the box must not reach much
+    // beyond them either.
+    struct tPripad {
+        int typ, natoceni;
+        bool ramecek;
+        double sirka, vyska;
+    };
+    const tPripad pripady[] = {
+        {0, 0, false, 60, 36}, {1, 1, true, 60, 36}, {2, 2, true, 50, 20},
+        {3, 3, false, 40, 60}, {0, 1, true, 80, 24}, {3, 2, true, 60, 36},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.typ << " " << p.natoceni << " " << p.ramecek);
+        tPopisovePole pole(nullptr);
+        pole.NastavVychoziParametry(p.typ, true);
+        pole.Typ = uint8_t(p.typ);
+        pole.Natoceni = uint8_t(p.natoceni);
+        pole.Sirka = p.sirka;
+        pole.Vyska = p.vyska;
+        pole.StdVelikost = 6;
+        pole.VnejsiOkrajSirka = 4;
+        pole.VnejsiOkrajBarvaBgra = p.ramecek ? 0xFF2040C0u : 0;
+        for (auto &b : pole.Bunky)
+            for (auto &t : b) t.Text = QStringLiteral("Zahrada rodinného domu se skalkou a jezírkem");
+        pole.Move(-7, 11);
+        const tKresbaNaObraz k = NakresliNaObraz(pole, 4);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_FALSE(k.Box.isEmpty());
+        constexpr double pero = 4;
+        EXPECT_TRUE(BoxDrziKresbu(k, pero)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                            << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LE(k.Nakresleno.left(), k.Box.left() + pero);
+        EXPECT_GE(k.Nakresleno.right(), k.Box.right() - pero);
+        EXPECT_LE(k.Nakresleno.top(), k.Box.top() + pero);
+        EXPECT_GE(k.Nakresleno.bottom(), k.Box.bottom() - pero);
+    }
+}
+
+TEST(TitleBlock, BoxFollowsChangesAndCopies) {
+    // A box kept from before a change or a copy would cull the block where it no longer is.
+    tPopisovePole pole(nullptr), jine(nullptr);
+    pole.Sirka = 20;
+    pole.Vyska = 10;
+    pole.PripravBBox2D();
+    ASSERT_EQ(pole.BBox2DState, bbsReady);
+    EXPECT_FLOAT_EQ(pole.BBox2D.x2, 20);
+    EXPECT_FLOAT_EQ(pole.BBox2D.y1, -10);
+    pole.Sirka = 50;
+    pole.Changed(chVlastnosti, 0, 0);
+    EXPECT_EQ(pole.BBox2DState, bbsNull);
+    pole.PripravBBox2D();
+    EXPECT_FLOAT_EQ(pole.BBox2D.x2, 50);
+    jine.Move(100, 100);
+    jine.PripravBBox2D();
+    ASSERT_EQ(jine.BBox2DState, bbsReady);
+    jine.Assign(&pole);
+    EXPECT_EQ(pole.BBox2DState, bbsReady);
+    EXPECT_EQ(jine.BBox2DState, bbsNull);
+    // Sizes that cannot be drawn give no box: the block is then never culled.
+    pole.Vyska = std::nan("");
+    pole.PripravBBox2D();
+    EXPECT_EQ(pole.BBox2DState, bbsUnableToCompute);
 }
 
 TEST(TitleBlock, HandlesPushNeighboursAndKeepTheMinimum) {

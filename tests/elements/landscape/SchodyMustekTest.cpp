@@ -3,6 +3,7 @@
 // gates against hand-built bytes.
 #include <gtest/gtest.h>
 
+#include "KresbaNaObraz.h"
 #include "PomocneZahradnichPrvku.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
@@ -183,6 +184,43 @@ TEST(Footbridge, PlanksGapsAndOutline) {
     // The short closing plank (0.05 m) has no room for its gap.
     EXPECT_TRUE(p.back().bezMezery);
     EXPECT_FALSE(p.front().bezMezery);
+}
+
+TEST(Footbridge, BoxHoldsTheDeckOnBentAxes) {
+    // The plan skips an element whose box misses the view. The deck's corners at a bend of
+    // the axis reach out along the joint, beyond half the width, and wide side boards
+    // reach past the axis: all of it must lie in the box.
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> osa;
+        double sirka, postranice, uhel;
+    };
+    const tPripad pripady[] = {
+        {"straight", {{0, 0, 0}, {0, 4, 0}}, 1.0, 0.08, 0},
+        {"sharp bend", {{-2, -2, 0}, {0, 2, 0}, {2, -2, 0}}, 1.5, 0.1, 0},
+        {"zigzag, turned", {{-3, 0, 0}, {-1, 1.5, 0}, {1, -1.5, 0}, {3, 0, 0}}, 1.2, 0.7, 0.6},
+        {"curved", {{-3, -1, 0}, {-1, 3, 1}, {2, 3, 1}, {3, -2, 0}}, 2.0, 0.3, -1.1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMustek m(nullptr);
+        m.OdstranCary();
+        m.VytvorCaru(int32_t(c.osa.size()), c.osa.data(), 0xF003);
+        m.SirkaMustku = c.sirka;
+        m.SirkaPostranic = c.postranice;
+        m.SirkaMezery = 0.05;
+        m.Uhel = c.uhel;
+        m.Move(0.5, -0.5);
+        const tKresbaNaObraz k = NakresliNaObraz(m, 40);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+    }
+    // No axis: nothing drawn and no box, so it is never culled on a box it does not have.
+    tMustek m(nullptr);
+    m.OdstranCary();
+    m.PripravBBox2D();
+    EXPECT_EQ(m.BBox2DState, bbsUnableToCompute);
 }
 
 TEST(Footbridge, ArchPostsAndDegenerateSizes) {

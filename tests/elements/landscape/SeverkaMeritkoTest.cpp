@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KresbaNaObraz.h"
 #include "PomocneAnotaci.h"
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
@@ -314,6 +315,46 @@ TEST(ScaleBar, OnALayoutAtItsScale) {
         for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].text, p.cisla[i]) << p.pouzit << " " << i;
         EXPECT_NEAR(c[2].x, 50, 1e-9);  // the middle number at 50 mm of paper
     }
+}
+
+TEST(ScaleBar, BoxHoldsTheBarAndItsNumbers) {
+    // The plan skips an element whose box misses the view; the numbers stand beside the bar
+    // and the unit after the last one, and they must lie in the box too, whatever the side,
+    // the turn and the division.
+    struct tPripad {
+        double sirka, dilek, pismo, uhel;
+        uint8_t umisteni;
+        bool dvojita;
+    };
+    const tPripad pripady[] = {
+        {10, 1, 0.8, 0, 0, true},     {10, 1, 0.8, 0.7, 1, true},   {25, 0.5, 2, 2.5, 0, false},
+        {3, 1, 1.5, -1.2, 1, false},  {9.5, 0.25, 1, M_PI, 0, true}, {40, 10, 3, -M_PI / 2, 1, true},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.sirka << " " << p.uhel << " " << int(p.umisteni));
+        tMeritko m(nullptr);
+        m.Sirka = p.sirka;
+        m.NejmensiDilek = p.dilek;
+        m.VelikostPisma = p.pismo;
+        m.Uhel = p.uhel;
+        m.Umisteni = p.umisteni;
+        m.DvojitaCara = p.dvojita;
+        m.Move(-1, 2);
+        // The bar about 300 pixels long, its numbers some 15 pixels or more high.
+        const double k = 300 / p.sirka;
+        const tKresbaNaObraz kresba = NakresliNaObraz(m, k);
+        ASSERT_FALSE(kresba.Nakresleno.isEmpty());
+        EXPECT_TRUE(BoxDrziKresbu(kresba, 3)) << kresba.Nakresleno.x() << " " << kresba.Nakresleno.y() << " "
+                                              << kresba.Nakresleno.width() << " " << kresba.Nakresleno.height();
+        // Not much more than the bar and a few numbers' widths on its sides.
+        EXPECT_LT(kresba.Box.width() * kresba.Box.height(),
+                  std::pow(k * (p.sirka + 35 * p.pismo), 2));
+    }
+    // Sizes that cannot be drawn give no box: the bar is then never culled.
+    tMeritko m(nullptr);
+    m.VelikostPisma = std::numeric_limits<double>::quiet_NaN();
+    m.PripravBBox2D();
+    EXPECT_EQ(m.BBox2DState, bbsUnableToCompute);
 }
 
 TEST(ScaleBar, BoundsHandleAndBadSizes) {

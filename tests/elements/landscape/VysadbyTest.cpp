@@ -125,6 +125,19 @@ TEST(RowPlanting, RecordGates) {
 }
 
 TEST(GroupPlanting, CountAndGrid) {
+    // A new group's area and count are those of its rounded default outline, the second
+    // group's as the first one's (the outline's area is measured once).
+    for (int i = 0; i < 2; ++i) {
+        tSkupina nova(nullptr);
+        const double plocha = nova.PlochaSkupiny;
+        const uint32_t pocet = nova.PocetRostlin;
+        EXPECT_GT(plocha, 6);  // between the inscribed circle's and the 3 x 3 m square's
+        EXPECT_LT(plocha, 9);
+        nova.SpocitejPlochuAPocet();
+        EXPECT_EQ(nova.PlochaSkupiny, plocha);
+        EXPECT_EQ(nova.PocetRostlin, pocet);
+        EXPECT_GT(pocet, 0u);
+    }
     // 10 x 10 m at 100 cm: 100 plants on the square grid, 115 on the triangular one.
     auto ctv = Ctverec(10, 100, false);
     EXPECT_NEAR(ctv->PlochaSkupiny, 100, 1e-9);
