@@ -4,6 +4,7 @@
 // large batches rather than one call per dash. The class belongs with the drawing context it
 // draws into, but lives beside the patterns whose families it draws.
 #include <array>
+#include <memory>
 
 #include "canvas/Grafika.h"
 #include "canvas/patterns/SrafovaniDat.h"
@@ -44,7 +45,8 @@ public:
     static constexpr int kBodyUsecek = 800;
     static constexpr int kBody = 400;
 
-    explicit tDataSrafovaniObj(tPlatno *aKde) : fKde(aKde) {}
+    explicit tDataSrafovaniObj(tPlatno *aKde);
+    ~tDataSrafovaniObj();
     tDataSrafovaniObj(const tDataSrafovaniObj &) = delete;
     tDataSrafovaniObj &operator=(const tDataSrafovaniObj &) = delete;
 
@@ -65,6 +67,13 @@ public:
     void VykresliBuffery();
 
     int BufferUsecekPocetBodu() const { return fBufferUsecekPocetBodu; }
+    // The buffers come from a pool of the drawing thread and go back to it: a plan hatches
+    // thousands of areas, each in a pass of its own, and clearing 19 kB for every one of them
+    // cost more than many of their hatches.
+    struct tBuffery {
+        std::array<tBod, kBodyUsecek> Usecky;
+        std::array<tBod, kBody> Body;
+    };
     int BufferBoduPocetBodu() const { return fBufferBoduPocetBodu; }
 
 private:
@@ -74,8 +83,7 @@ private:
     tPlatno *fKde;
     tSrafovaniCarky fCarky;
     double fDelkaCarek = 0;
-    std::array<tBod, kBodyUsecek> fBufferUsecek{};
+    std::unique_ptr<tBuffery> fBuffery;
     int fBufferUsecekPocetBodu = 0;
-    std::array<tBod, kBody> fBufferBodu{};
     int fBufferBoduPocetBodu = 0;
 };

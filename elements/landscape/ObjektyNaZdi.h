@@ -78,9 +78,13 @@ public:
     static QString PoziceNaText(const std::vector<double> &pozice);
     static std::vector<double> TextNaPozice(const QString &text);
 
+    // What the plan symbol reads comes first: a plan of thousands of buildings then touches
+    // one or two cache lines of each object rather than five of its near kilobyte.
     int32_t Bod = 0;
     uint8_t Tvar = 0;
-    QString Nazev;
+    uint8_t PudorysZnazornit = zopAutomaticky;
+    uint8_t PudorysSmerOteviraniDveri = sodDovnitr;
+    uint8_t PudorysZpusobOteviraniDveri = zodZadne;
     double Sirka = 1.2;
     double Vyska = 1.4;
     double LevyDolniX = 1.0;
@@ -89,8 +93,9 @@ public:
     double KrokY = 2.5;
     int32_t PocetX = 1;
     int32_t PocetY = 1;
-    tMaterial VyplnMaterial;
     double RamSirkaVlevo = 0;
+    QString Nazev;
+    tMaterial VyplnMaterial;
     double RamSirkaVpravo = 0;
     double RamSirkaNahore = 0;
     double RamSirkaDole = 0;
@@ -112,9 +117,6 @@ public:
     tMaterial PrickyMaterialVnitrni;
     std::vector<double> PrickyPoziceSvisle;
     std::vector<double> PrickyPoziceVodorovne;
-    uint8_t PudorysZnazornit = zopAutomaticky;
-    uint8_t PudorysSmerOteviraniDveri = sodDovnitr;
-    uint8_t PudorysZpusobOteviraniDveri = zodZadne;
 };
 
 namespace ObjektyNaZdi {

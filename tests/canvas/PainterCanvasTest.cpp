@@ -115,6 +115,64 @@ TEST(PainterCanvas, OrezavaniMimoLimity) {
     EXPECT_EQ(m.Pixel(10, 50), qRgb(255, 0, 0));
 }
 
+// Lines handed over in one call paint exactly what the same lines paint one call each: thin
+// pens go to the painter in one batch, wider ones line by line (a wide stroke of many lines
+// would blend their crossings once). Crossing and touching lines, lines beyond the limits,
+// dashes and a translucent colour show any difference.
+TEST(PainterCanvas, PolyPolyLineKresliJakoJednotliveCary) {
+    struct tPripad {
+        const char *nazev;
+        float sirka;
+        TPenStyle styl;
+        bool vyhlazovani, zakulacene;
+        float kryti;
+    };
+    const tPripad pripady[] = {
+        {"thin solid", 1, psSolid, false, true, 1},
+        {"thin solid, anti-aliased", 1, psSolid, true, true, 1},
+        {"thin dashed, flat caps", 1, psDash, true, false, 1},
+        {"thinner than a pixel, translucent", 0.3f, psSolid, true, true, 0.5f},
+        {"wide, anti-aliased, translucent", 3, psSolid, true, true, 0.5f},
+        {"wide dashed", 2.5f, psDash, false, false, 1},
+    };
+    // Two families of crossing lines (as a hatch), a polyline of three points and lines
+    // touching end to end; the last pair lies left of the limit.
+    const tBod body[] = {{10, 10}, {90, 80}, {10, 80}, {90, 10}, {20, 10}, {60, 50},
+                         {100, 90}, {30, 20}, {130, 20}, {130, 20}, {180, 70},
+                         {2, 40}, {4, 60}};
+    const int pocty[] = {2, 2, 2, 3, 2, 2, 2};
+    const auto kresli = [&](const tPripad &c, bool najednou) {
+        Kresba k(200, 100, c.vyhlazovani);
+        k.platno.LimX1 = 5;
+        k.c->XXPen.SetColor(Modra);
+        k.c->XXPen.SetWidth(c.sirka);
+        k.c->XXPen.SetStyle(c.styl);
+        k.c->XXPen.SetDashCapsRounded(c.zakulacene);
+        k.c->SetOpacity(c.kryti);
+        if (najednou) {
+            k.c->PolyPolyLine(body, pocty, 7);
+        } else {
+            int z = 0;
+            for (const int n : pocty) {
+                for (int i = 1; i < n; ++i) k.c->Line(body[z + i - 1].xx, body[z + i - 1].yy, body[z + i].xx, body[z + i].yy);
+                z += n;
+            }
+        }
+        k.Konec();
+        return k.obraz;
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QImage jednotlive = kresli(c, false), najednou = kresli(c, true);
+        int nakresleno = 0;
+        for (int y = 0; y < jednotlive.height(); ++y)
+            for (int x = 0; x < jednotlive.width(); ++x) nakresleno += jednotlive.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(nakresleno, 300);
+        EXPECT_EQ(jednotlive.pixel(3, 49), qRgb(255, 255, 255));  // the pair beyond the limit was left out
+        EXPECT_TRUE(najednou == jednotlive);
+    }
+}
+
 TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {
     QImage obraz(100, 100, QImage::Format_ARGB32_Premultiplied);
     tPlatno platno;

@@ -116,6 +116,37 @@ TEST(DataSrafovani, DavkyUsecekABodu) {
     EXPECT_TRUE(p.canvas->Zaznamy().empty());
 }
 
+// Passes take their buffers from a pool of the thread: two passes alive at once (a hatch
+// drawn while another is collecting) keep their own dashes and dots, and a pass made after
+// one has ended starts empty however much the old buffers held.
+TEST(DataSrafovani, SoucasnePruchodyMajiVlastniBuffery) {
+    tPlatnoSDavkami p;
+    {
+        tDataSrafovaniObj stary(&p.platno);
+        for (int i = 0; i < 300; ++i) stary.PridejUseckuDoBufferu(i, 7, i, 8);
+        stary.PridejBodDoBufferu(7, 7);
+        // Ends unflushed on purpose: what it held must not reach the next pass.
+    }
+    p.canvas->Vymaz();
+    tDataSrafovaniObj a(&p.platno);
+    a.PridejUseckuDoBufferu(1, 0, 1, 1);
+    a.PridejBodDoBufferu(1, 5);
+    {
+        tDataSrafovaniObj b(&p.platno);
+        EXPECT_EQ(b.BufferUsecekPocetBodu(), 0);
+        b.PridejUseckuDoBufferu(2, 0, 2, 1);
+        b.PridejBodDoBufferu(2, 5);
+        b.VykresliBuffery();
+    }
+    a.VykresliBuffery();
+    const auto &z = p.canvas->Zaznamy();
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0].Body, (std::vector<QPointF>{{2, 0}, {2, 1}}));
+    EXPECT_EQ(z[1].Body.at(0), QPointF(2, 5));
+    EXPECT_EQ(z[2].Body, (std::vector<QPointF>{{1, 0}, {1, 1}}));
+    EXPECT_EQ(z[3].Body.at(0), QPointF(1, 5));
+}
+
 TEST(DataSrafovani, SrafovanyCtverec) {
     // A 2 x 2 square hatched with the family "45, 0,0, 0,0.5": the hatch lines are found in
     // the frame turned back by the angle and turned forward by the buffer on the way out.
