@@ -595,6 +595,48 @@ TEST(PainterZdroje, TahPeraACarky) {
     EXPECT_FALSE(p3.StrokeStyle().has_value());
 }
 
+// A pen switched back and forth between more states than it remembers gives, in every
+// state, the very QPen a new pen set to that state gives.
+TEST(PainterZdroje, PeroMeziStavyDavaStejnyQPen) {
+    struct tStav {
+        TAlphaColor barva;
+        float sirka;
+        TPenStyle styl;
+        bool spoje, konce;
+        std::vector<float> carky;
+    };
+    const tStav stavy[] = {
+        {0xFF000000u, 1, psSolid, true, true, {}},
+        {0xFF808080u, 1, psSolid, true, true, {}},       // colour alone differs
+        {0xFF808080u, 0.3f, psSolid, true, true, {}},    // width alone
+        {0xFF808080u, 0.3f, psSolid, true, false, {}},   // caps alone
+        {0xFF808080u, 0.3f, psSolid, false, false, {}},  // joins alone
+        {0xFF808080u, 2, psUserStyle, true, true, {6, 3}},
+        {0xFF808080u, 2, psUserStyle, true, true, {4, 3}},  // dashes alone
+        {0xFF808080u, 2, psDash, true, true, {4, 3}},
+        {0xFF808080u, 2, psClear, true, true, {}},
+    };
+    QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&obraz);
+    const auto nastav = [](TRPainterPen &p, const tStav &s) {
+        p.SetColorBgra(s.barva);
+        p.SetWidth(s.sirka);
+        p.SetStyle(s.styl);
+        p.SetLineJoinsRounded(s.spoje);
+        p.SetDashCapsRounded(s.konce);
+        p.SetUserDashes(s.carky);
+    };
+    TRPainterPen pero(&painter);
+    const int poradi[] = {0, 1, 2, 0, 3, 4, 5, 6, 7, 8, 0, 2, 6, 5, 1, 0, 8, 7, 3, 4};
+    for (const int i : poradi) {
+        SCOPED_TRACE(i);
+        nastav(pero, stavy[i]);
+        TRPainterPen novy(&painter);
+        nastav(novy, stavy[i]);
+        EXPECT_EQ(pero.QtPen(), novy.QtPen());
+    }
+}
+
 TEST(PainterZdroje, Stetec) {
     QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&obraz), jiny(&obraz);
