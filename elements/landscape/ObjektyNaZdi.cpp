@@ -457,7 +457,7 @@ void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany
     if (!vlastnik) return;
     // Every object is a separate allocation far from its owner: asked for all at once, their
     // cache misses overlap instead of coming one after another.
-    for (const auto &o : fData) __builtin_prefetch(o.get());
+    PrednactiObjekty();
     tSymbolyVPudorysu &s = SymbolyVPudorysu();
     for (const auto &o : fData) s.Pridej(*o, *vlastnik, vybrany, dolni, horni);
     s.Nakresli(*kde->UniCanvas, vybrany);

@@ -148,6 +148,15 @@ public:
     bool JePruhledny() const;
     void DejExterniTextury(tExterniTextury *pouzite) const;
     void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+    // Ask the memory ahead for what Zobraz will read: first the list, then (once the list has
+    // come) its objects. An owner calls them before its own drawing, so that a plan of
+    // thousands of buildings does not wait for both at every building.
+    void PrednactiSeznam() const {
+        if (!fData.empty()) __builtin_prefetch(fData.data());
+    }
+    void PrednactiObjekty() const {
+        for (const auto &o : fData) __builtin_prefetch(o.get());
+    }
     // The holes of the objects on side strana, in list order.
     void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
                        const tBod &zacatek, const tBod &konec) const;
