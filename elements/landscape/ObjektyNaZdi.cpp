@@ -209,15 +209,24 @@ private:
 
 // The plan symbols of one or more objects, gathered in one pass over the objects and drawn
 // pen by pen: all opening lines, then the ticks of a selected owner, then the door leaves,
-// arcs and arrows in the thin pen. An estate plan draws thousands of buildings, and drawn
-// object by object every symbol changed the pen three or four times, each change costing
-// the painter more than the lines themselves. All pieces share the pen's colour, so the
-// order of the pens shows nowhere.
+// arcs and arrows in the thin pen. An estate plan draws thousands of buildings: drawn
+// object by object, every door would change the pen three or four times, and each change
+// costs the painter more than the lines themselves. All pieces share the pen's colour, so
+// the order of the pens shows nowhere.
 class tSymbolyVPudorysu {
 public:
     void Pridej(const tObjektNaZdi &o, const tObjektHT &vlastnik, bool vybrany, double dolni, double horni);
     void Nakresli(tUniCanvas &c, bool vybrany);
     bool Prazdne() const { return fOtvory.empty() && fCarySlabe.empty() && fDvere.empty(); }
+    // Empties the buffers: at every start, so that a drawing cut short by a failure leaves
+    // nothing behind for the next owner.
+    void Vymaz() {
+        fOtvory.clear();
+        fZnacky.clear();
+        fCarySlabe.clear();
+        fDvere.clear();
+        fPoctyDveri.clear();
+    }
 
 private:
     std::vector<tBod> fOtvory;  // pairs: the openings along the side
@@ -330,11 +339,7 @@ void tSymbolyVPudorysu::Nakresli(tUniCanvas &c, bool vybrany) {
         }
         c.XXPen.SetWidth(sirkaPera);
     }
-    fOtvory.clear();
-    fZnacky.clear();
-    fCarySlabe.clear();
-    fDvere.clear();
-    fPoctyDveri.clear();
+    Vymaz();
 }
 
 // One set of buffers per drawing thread, kept from one owner to the next.
@@ -355,6 +360,7 @@ void tObjektNaZdi::ZobrazBezObnovyPera(tPlatno *kde, const tObjektHT *vlastnik, 
                                        double horni) const {
     if (!kde || !kde->UniCanvas || !vlastnik) return;
     tSymbolyVPudorysu &s = SymbolyVPudorysu();
+    s.Vymaz();
     s.Pridej(*this, *vlastnik, vybrany, dolni, horni);
     s.Nakresli(*kde->UniCanvas, vybrany);
 }
@@ -459,6 +465,7 @@ void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany
     // cache misses overlap instead of coming one after another.
     PrednactiObjekty();
     tSymbolyVPudorysu &s = SymbolyVPudorysu();
+    s.Vymaz();
     for (const auto &o : fData) s.Pridej(*o, *vlastnik, vybrany, dolni, horni);
     s.Nakresli(*kde->UniCanvas, vybrany);
 }
