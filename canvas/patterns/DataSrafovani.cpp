@@ -1,10 +1,30 @@
 #include "canvas/patterns/DataSrafovani.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+
+void SrafovaniDat::SinCos(double uhel, double &sinus, double &kosinus) {
+    struct tUhel {
+        double Uhel, Sinus, Kosinus;
+    };
+    static thread_local std::array<tUhel, 8> posledni;
+    static thread_local size_t pocet = 0, dalsi = 0;
+    for (size_t i = 0; i < pocet; ++i)
+        if (posledni[i].Uhel == uhel) {
+            sinus = posledni[i].Sinus;
+            kosinus = posledni[i].Kosinus;
+            return;
+        }
+    sinus = std::sin(uhel);
+    kosinus = std::cos(uhel);
+    posledni[dalsi] = {uhel, sinus, kosinus};
+    dalsi = (dalsi + 1) % posledni.size();
+    pocet = std::min(pocet + 1, posledni.size());
+}
 
 namespace {
 // Buffers of finished passes, for the next pass on the same thread.
@@ -33,8 +53,7 @@ tDataSrafovaniObj::~tDataSrafovaniObj() {
 void tDataSrafovaniZakladniObj::SetUhel(double aUhel) {
     if (aUhel == fUhel) return;
     fUhel = aUhel;
-    fSi = std::sin(aUhel);
-    fCo = std::cos(aUhel);
+    SrafovaniDat::SinCos(aUhel, fSi, fCo);
     fUhelJeZadany = aUhel != 0;
 }
 

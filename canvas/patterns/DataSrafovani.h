@@ -12,6 +12,13 @@
 
 class tPlatno;
 
+namespace SrafovaniDat {
+// The sine and cosine of a hatch angle in radians. Every area of a plan hatched with one
+// pattern turns by the same few angles, so the last few are remembered per thread; the
+// values are those of std::sin and std::cos.
+void SinCos(double uhel, double &sinus, double &kosinus);
+} // namespace SrafovaniDat
+
 class tDataSrafovaniZakladniObj : public Grafika::tSrafovaciData {
 public:
     double Uhel() const { return fUhel; }

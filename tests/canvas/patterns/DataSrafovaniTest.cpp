@@ -65,6 +65,23 @@ TEST(DataSrafovani, UhelAOtoceni) {
     EXPECT_DOUBLE_EQ(d.AktOriginX(), 0.75);
 }
 
+// The remembered sines and cosines are std::sin's and std::cos's for every angle, also when
+// more angles come than are remembered and old ones come back.
+TEST(DataSrafovani, SinCosPametujePosledniUhly) {
+    const double uhly[] = {0, M_PI / 4, -M_PI / 4, 3 * M_PI / 4, 1, -2, 0.5, 7, 1e-9, -M_PI, 2.5, 0.1};
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (size_t i = 0; i < std::size(uhly); ++i) {
+            const double u = uhly[(i * (kolo + 1)) % std::size(uhly)];
+            double s = -5, c = -5;
+            SrafovaniDat::SinCos(u, s, c);
+            EXPECT_EQ(s, std::sin(u)) << u;
+            EXPECT_EQ(c, std::cos(u)) << u;
+        }
+    double s = 0, c = 0;
+    SrafovaniDat::SinCos(std::nan(""), s, c);
+    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
 TEST(DataSrafovani, NastavCarky) {
     tPlatno p;
     tDataSrafovaniObj d(&p);
