@@ -155,7 +155,12 @@ public:
         if (!fData.empty()) __builtin_prefetch(fData.data());
     }
     void PrednactiObjekty() const {
-        for (const auto &o : fData) __builtin_prefetch(o.get());
+        for (const auto &o : fData) {
+            // The plan fields fill the first 80 bytes: two cache lines at most.
+            const char *p = reinterpret_cast<const char *>(o.get());
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 79);
+        }
     }
     // The holes of the objects on side strana, in list order.
     void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
