@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #if defined(HORTANA_MA_XCB) && QT_CONFIG(xcb)
 #include <QWindow>
@@ -487,21 +489,57 @@ void KresliKrivkuTremiBody(tPlatno *kde, const tSegmentKrivky &segment, const tB
     }
 }
 
-void SrafujPolygon(tPlatno *kde, int pocetBodu, const tBod *body, double pocatekX, double pocatekY, double posunX,
-                   double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
-    SrafujPolygony(kde, {{body, pocetBodu}}, pocatekX, pocatekY, posunX, rozestup, usek, data);
-}
+namespace {
 
-void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>> &kruhy, double pocatekX,
-                    double pocatekY, double posunX, double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
+struct tHranaSrafy {
+    double hx, hy, dx, dy;  // upper end first
+};
+
+// The working memory of a hatch scan, kept per thread: a plan hatches thousands of small
+// areas, and allocating it for each of them cost more than many of their scans. A scan
+// started from another's segment callback works in memory of its own.
+struct tPametSrafovani {
+    std::vector<tHranaSrafy> hrany;
+    std::vector<double> pruseciky;
+    bool obsazena = false;
+};
+
+class tZapujcenaPametSrafovani {
+public:
+    tZapujcenaPametSrafovani() {
+        static thread_local tPametSrafovani sdilena;
+        if (!sdilena.obsazena) {
+            fPamet = &sdilena;
+            sdilena.obsazena = true;
+        } else {
+            fVlastni = std::make_unique<tPametSrafovani>();
+            fPamet = fVlastni.get();
+        }
+        fPamet->hrany.clear();
+        fPamet->pruseciky.clear();
+    }
+    ~tZapujcenaPametSrafovani() {
+        if (!fVlastni) fPamet->obsazena = false;
+    }
+    tZapujcenaPametSrafovani(const tZapujcenaPametSrafovani &) = delete;
+    tZapujcenaPametSrafovani &operator=(const tZapujcenaPametSrafovani &) = delete;
+    tPametSrafovani &operator*() { return *fPamet; }
+
+private:
+    tPametSrafovani *fPamet = nullptr;
+    std::unique_ptr<tPametSrafovani> fVlastni;
+};
+
+void SrafujKruhy(tPlatno *kde, const std::pair<const tBod *, int> *kruhy, size_t pocetKruhu, double pocatekX,
+                 double pocatekY, double posunX, double rozestup, const Grafika::tUsekSrafy &usek,
+                 Grafika::tSrafovaciData *data) {
     if (!(rozestup > 0) || !usek) return;
-    struct tHrana {
-        double hx, hy, dx, dy;  // upper end first
-    };
-    std::vector<tHrana> hrany;
+    tZapujcenaPametSrafovani pamet;
+    std::vector<tHranaSrafy> &hrany = (*pamet).hrany;
     double nejnizsi = 0;
     bool prvniBod = true;
-    for (const auto &[body, pocetBodu] : kruhy) {
+    for (size_t kruh = 0; kruh < pocetKruhu; ++kruh) {
+        const auto &[body, pocetBodu] = kruhy[kruh];
         if (pocetBodu < 3 || !body) continue;
         hrany.reserve(hrany.size() + size_t(pocetBodu));
         for (int i = 0; i < pocetBodu; ++i) {
@@ -516,7 +554,7 @@ void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>
         }
     }
     if (hrany.size() <= 2) return;
-    std::sort(hrany.begin(), hrany.end(), [](const tHrana &a, const tHrana &b) { return a.hy > b.hy; });
+    std::sort(hrany.begin(), hrany.end(), [](const tHranaSrafy &a, const tHranaSrafy &b) { return a.hy > b.hy; });
     const double vrch = hrany.front().hy;
     const double rel = (vrch - pocatekY) / rozestup;
     int64_t k = int64_t(rel);  // truncated toward zero
@@ -525,12 +563,11 @@ void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>
     // A hatch of very many lines is thinned rather than dropped: every n-th line is drawn.
     const double pocetCar = (y - nejnizsi) / rozestup + 1;
     int64_t krok = 1;
-    if (pocetCar > kNejvicCarSrafy) krok = int64_t(std::ceil(pocetCar / kNejvicCarSrafy));
-    std::vector<double> pruseciky;
-    pruseciky.reserve(40);
+    if (pocetCar > Grafika::kNejvicCarSrafy) krok = int64_t(std::ceil(pocetCar / Grafika::kNejvicCarSrafy));
+    std::vector<double> &pruseciky = (*pamet).pruseciky;
     while (y > nejnizsi) {
         pruseciky.clear();
-        for (const tHrana &h : hrany) {
+        for (const tHranaSrafy &h : hrany) {
             if (h.hy < y) break;  // sorted: no later edge reaches this line
             if (h.hy >= y && y > h.dy) pruseciky.push_back(h.dx + (h.hx - h.dx) * (y - h.dy) / (h.hy - h.dy));
         }
@@ -541,6 +578,19 @@ void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>
         k -= krok;
         y = pocatekY + double(k) * rozestup;
     }
+}
+
+} // namespace
+
+void SrafujPolygon(tPlatno *kde, int pocetBodu, const tBod *body, double pocatekX, double pocatekY, double posunX,
+                   double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
+    const std::pair<const tBod *, int> kruh{body, pocetBodu};
+    SrafujKruhy(kde, &kruh, 1, pocatekX, pocatekY, posunX, rozestup, usek, data);
+}
+
+void SrafujPolygony(tPlatno *kde, const std::vector<std::pair<const tBod *, int>> &kruhy, double pocatekX,
+                    double pocatekY, double posunX, double rozestup, const tUsekSrafy &usek, tSrafovaciData *data) {
+    SrafujKruhy(kde, kruhy.data(), kruhy.size(), pocatekX, pocatekY, posunX, rozestup, usek, data);
 }
 
 namespace {

@@ -504,10 +504,22 @@ const std::optional<TRPainterPen::tStrokeStyle> &TRPainterPen::StrokeStyle() {
 
 const QPen &TRPainterPen::QtPen() {
     if (FQPen) return *FQPen;
-    if (FStyle == psClear) {
-        FQPen = QPen(Qt::NoPen);
-        return *FQPen;
-    }
+    const TAlphaColor barva = FBrush.ColorBgra();
+    for (const auto &u : FUlozena)
+        if (u && u->Barva == barva && u->Sirka == FWidth && u->Styl == FStyle && u->Spoje == FLineJoinsRounded &&
+            u->Konce == FDashCapsRounded && u->Absolutni == FUserDashesAbsolute && u->Carky == FUserDashes) {
+            FQPen = u->Pero;
+            return *FQPen;
+        }
+    FUlozena[FDalsiUlozene] = tUlozenePero{barva,         FWidth, FStyle, FLineJoinsRounded, FDashCapsRounded,
+                                           FUserDashesAbsolute, FUserDashes, VytvorQtPen()};
+    FQPen = FUlozena[FDalsiUlozene]->Pero;
+    FDalsiUlozene = (FDalsiUlozene + 1) % FUlozena.size();
+    return *FQPen;
+}
+
+QPen TRPainterPen::VytvorQtPen() {
+    if (FStyle == psClear) return QPen(Qt::NoPen);
     QPen p(RPainter::BgraToQColor(FBrush.ColorBgra()));
     p.setWidthF(FWidth);
     p.setMiterLimit(10);
@@ -529,8 +541,7 @@ const QPen &TRPainterPen::QtPen() {
         p.setCapStyle(Qt::FlatCap);
         p.setJoinStyle(Qt::MiterJoin);
     }
-    FQPen = p;
-    return *FQPen;
+    return p;
 }
 
 // ---- font ----

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -229,6 +230,7 @@ public:
     const QPen &QtPen();
 
 private:
+    QPen VytvorQtPen();
     void ZahodStyl() {
         FStrokeStyle.reset();
         FPostaven = false;
@@ -250,6 +252,19 @@ private:
     std::optional<tStrokeStyle> FStrokeStyle;
     bool FPostaven = false;
     std::optional<QPen> FQPen;
+    // The last few pens made, by everything they are made from: a plan switches between the
+    // same three or four pens for each of thousands of elements, and making a QPen anew
+    // each time cost more than drawing with it.
+    struct tUlozenePero {
+        TAlphaColor Barva;
+        float Sirka;
+        TPenStyle Styl;
+        bool Spoje, Konce, Absolutni;
+        std::vector<float> Carky;
+        QPen Pero;
+    };
+    std::array<std::optional<tUlozenePero>, 4> FUlozena;
+    size_t FDalsiUlozene = 0;
 };
 
 // A font description with a lazily made text format: Height is the whole line height in

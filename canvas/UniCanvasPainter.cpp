@@ -406,6 +406,40 @@ void tHtwPainterCanvas::PolyLine(const tBod *body, int pocetBodu) {
     fRenderTarget->drawPolyline(fBody.constData(), pocetBodu);
 }
 
+bool tHtwPainterCanvas::CaryJednotliveVJednomVolani() const {
+    const QPen &pero = fRenderTarget->pen();
+    if (pero.style() == Qt::NoPen || pero.widthF() > 1) return false;
+    return pero.isCosmetic() || fRenderTarget->deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+// Hatches come here with hundreds of lines: drawn through one painter call when that draws
+// the very same pixels, instead of paying the painter's set-up for every short line.
+void tHtwPainterCanvas::PolyPolyLine(const tBod *body, const int *pocty, unsigned pocetSegmentu) {
+    if (!body || !pocty || !Kresli() || XXPen.Style() == psClear) return;
+    PripravPero();
+    if (!CaryJednotliveVJednomVolani()) {
+        tUniCanvas::PolyPolyLine(body, pocty, pocetSegmentu);
+        return;
+    }
+    const tPlatno &p = *fPlatno;
+    fUsecky.clear();
+    int zacatek = 0;
+    for (unsigned s = 0; s < pocetSegmentu; ++s) {
+        const int n = pocty[s];
+        for (int i = 1; i < n; ++i) {
+            const tBod &a = body[zacatek + i - 1], &b = body[zacatek + i];
+            // Each line is left out on its own, as Line leaves it out.
+            if (p.ObdelnikJeMimoLimity(a.xx, a.yy, b.xx, b.yy)) continue;
+            double ax, ay, bx, by;
+            p.TransMonXyDouble(a.xx, a.yy, ax, ay);
+            p.TransMonXyDouble(b.xx, b.yy, bx, by);
+            fUsecky.emplace_back(ax, ay, bx, by);
+        }
+        zacatek += std::max(n, 0);
+    }
+    if (!fUsecky.empty()) fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
+}
+
 void tHtwPainterCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (!Kresli() || !body || pocetBodu < 3) return;
     if (fPlatno->KlasifikujBody(body, pocetBodu).Celkova() != 0) return;

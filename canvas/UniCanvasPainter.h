@@ -120,6 +120,7 @@ public:
     void PolyLine(const tBod *body, int pocetBodu) override;
     void Polygon(const tBod *body, int pocetBodu) override;
     void PolygonWithHoles(const std::vector<const tBod *> &body, const std::vector<int> &pocetBodu) override;
+    void PolyPolyLine(const tBod *body, const int *poctyBoduVSegmentech, unsigned pocetSegmentu) override;
     void PolyPoints(const tBod *body, unsigned pocetBodu) override;
     void FillRectangle(double x1, double y1, double x2, double y2) override;
     void PointBuffered_Start(TColor aBarva, bool aVyhlazovani) override;
@@ -170,6 +171,10 @@ private:
     bool PripravPlochu();
     // A single pixel in the pen's colour at a project point; PripravPeroBodu sets its pen.
     void PripravPeroBodu();
+    // True when the painter draws each line of one call on its own, exactly as if each came
+    // in a call of its own: a pen of at most one device pixel. A wider pen strokes the lines
+    // of one call as one outline, which blends their crossings once instead of twice.
+    bool CaryJednotliveVJednomVolani() const;
     void KresliBod(double x, double y);
     void TransformujBody(const tBod *body, int pocet);
     struct tUmisteni {

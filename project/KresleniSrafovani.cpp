@@ -151,7 +151,8 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
         data.NastavCarky(rodina.fCarky, Meritko, rodina.fDelkaCarek);
         if (prvni || uhel != predchoziUhel) {
             // The outline is turned so that the hatch lines of this family run along x.
-            const double u = -uhel * M_PI / 180, s = std::sin(u), co = std::cos(u);
+            double s, co;
+            SrafovaniDat::SinCos(-uhel * M_PI / 180, s, co);
             for (int k = 0; k < pocetBodu; ++k)
                 otoceny[size_t(k)] = {body[k].xx * co - body[k].yy * s, body[k].xx * s + body[k].yy * co};
             prvni = false;
@@ -159,7 +160,8 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno *kde, int pocetBodu, 
         }
         // The pattern turns as a whole about the plan origin, so the family's origin is
         // turned by its own angle only.
-        const double ur = -rodina.UhelStupnu * M_PI / 180, us = std::sin(ur), uc = std::cos(ur);
+        double us, uc;
+        SrafovaniDat::SinCos(-rodina.UhelStupnu * M_PI / 180, us, uc);
         const double ox = rodina.OriginX * Meritko, oy = rodina.OriginY * Meritko;
         Grafika::SrafujPolygon(
             kde, pocetBodu, otoceny.data(), ox * uc - oy * us, ox * us + oy * uc, rodina.DeltaX * Meritko,

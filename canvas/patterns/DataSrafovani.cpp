@@ -1,15 +1,59 @@
 #include "canvas/patterns/DataSrafovani.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 
+void SrafovaniDat::SinCos(double uhel, double &sinus, double &kosinus) {
+    struct tUhel {
+        double Uhel, Sinus, Kosinus;
+    };
+    static thread_local std::array<tUhel, 8> posledni;
+    static thread_local size_t pocet = 0, dalsi = 0;
+    for (size_t i = 0; i < pocet; ++i)
+        if (posledni[i].Uhel == uhel) {
+            sinus = posledni[i].Sinus;
+            kosinus = posledni[i].Kosinus;
+            return;
+        }
+    sinus = std::sin(uhel);
+    kosinus = std::cos(uhel);
+    posledni[dalsi] = {uhel, sinus, kosinus};
+    dalsi = (dalsi + 1) % posledni.size();
+    pocet = std::min(pocet + 1, posledni.size());
+}
+
+namespace {
+// Buffers of finished passes, for the next pass on the same thread.
+std::vector<std::unique_ptr<tDataSrafovaniObj::tBuffery>> &VolneBufferySrafovani() {
+    static thread_local std::vector<std::unique_ptr<tDataSrafovaniObj::tBuffery>> volne;
+    return volne;
+}
+} // namespace
+
+tDataSrafovaniObj::tDataSrafovaniObj(tPlatno *aKde) : fKde(aKde) {
+    auto &volne = VolneBufferySrafovani();
+    if (volne.empty()) {
+        fBuffery = std::make_unique<tBuffery>();
+    } else {
+        fBuffery = std::move(volne.back());
+        volne.pop_back();
+    }
+}
+
+tDataSrafovaniObj::~tDataSrafovaniObj() {
+    auto &volne = VolneBufferySrafovani();
+    // A few are enough: passes nest only as deep as one hatch draws inside another.
+    if (volne.size() < 4) volne.push_back(std::move(fBuffery));
+}
+
 void tDataSrafovaniZakladniObj::SetUhel(double aUhel) {
     if (aUhel == fUhel) return;
     fUhel = aUhel;
-    fSi = std::sin(aUhel);
-    fCo = std::cos(aUhel);
+    SrafovaniDat::SinCos(aUhel, fSi, fCo);
     fUhelJeZadany = aUhel != 0;
 }
 
@@ -37,14 +81,14 @@ void tDataSrafovaniObj::PridejUseckuDoBufferu(double x1, double y1, double x2, d
         Otoc(x2, y2);
     }
     if (fBufferUsecekPocetBodu > kBodyUsecek - 4) VykresliBufferUsecek();
-    fBufferUsecek[size_t(fBufferUsecekPocetBodu++)] = {x1, y1};
-    fBufferUsecek[size_t(fBufferUsecekPocetBodu++)] = {x2, y2};
+    fBuffery->Usecky[size_t(fBufferUsecekPocetBodu++)] = {x1, y1};
+    fBuffery->Usecky[size_t(fBufferUsecekPocetBodu++)] = {x2, y2};
 }
 
 void tDataSrafovaniObj::PridejBodDoBufferu(double x, double y) {
     if (fUhelJeZadany) Otoc(x, y);
     if (fBufferBoduPocetBodu > kBody - 3) VykresliBufferBodu();
-    fBufferBodu[size_t(fBufferBoduPocetBodu++)] = {x, y};
+    fBuffery->Body[size_t(fBufferBoduPocetBodu++)] = {x, y};
 }
 
 void tDataSrafovaniObj::VykresliBuffery() {
@@ -55,13 +99,13 @@ void tDataSrafovaniObj::VykresliBuffery() {
 void tDataSrafovaniObj::VykresliBufferUsecek() {
     if (fBufferUsecekPocetBodu < 2) return;
     if (fKde && fKde->UniCanvas)
-        fKde->UniCanvas->PolyPolyLine(fBufferUsecek.data(), SrafovaniDat::PoctyBoduUsecek(),
+        fKde->UniCanvas->PolyPolyLine(fBuffery->Usecky.data(), SrafovaniDat::PoctyBoduUsecek(),
                                       unsigned(fBufferUsecekPocetBodu / 2));
     fBufferUsecekPocetBodu = 0;
 }
 
 void tDataSrafovaniObj::VykresliBufferBodu() {
     if (fBufferBoduPocetBodu == 0) return;
-    if (fKde && fKde->UniCanvas) fKde->UniCanvas->PolyPoints(fBufferBodu.data(), unsigned(fBufferBoduPocetBodu));
+    if (fKde && fKde->UniCanvas) fKde->UniCanvas->PolyPoints(fBuffery->Body.data(), unsigned(fBufferBoduPocetBodu));
     fBufferBoduPocetBodu = 0;
 }

@@ -4,12 +4,20 @@
 // large batches rather than one call per dash. The class belongs with the drawing context it
 // draws into, but lives beside the patterns whose families it draws.
 #include <array>
+#include <memory>
 
 #include "canvas/Grafika.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "core/SpolecneTypy.h"
 
 class tPlatno;
+
+namespace SrafovaniDat {
+// The sine and cosine of a hatch angle in radians. Every area of a plan hatched with one
+// pattern turns by the same few angles, so the last few are remembered per thread; the
+// values are those of std::sin and std::cos.
+void SinCos(double uhel, double &sinus, double &kosinus);
+} // namespace SrafovaniDat
 
 class tDataSrafovaniZakladniObj : public Grafika::tSrafovaciData {
 public:
@@ -44,7 +52,8 @@ public:
     static constexpr int kBodyUsecek = 800;
     static constexpr int kBody = 400;
 
-    explicit tDataSrafovaniObj(tPlatno *aKde) : fKde(aKde) {}
+    explicit tDataSrafovaniObj(tPlatno *aKde);
+    ~tDataSrafovaniObj();
     tDataSrafovaniObj(const tDataSrafovaniObj &) = delete;
     tDataSrafovaniObj &operator=(const tDataSrafovaniObj &) = delete;
 
@@ -65,6 +74,13 @@ public:
     void VykresliBuffery();
 
     int BufferUsecekPocetBodu() const { return fBufferUsecekPocetBodu; }
+    // The buffers come from a pool of the drawing thread and go back to it: a plan hatches
+    // thousands of areas, each in a pass of its own, and clearing 19 kB for every one of them
+    // cost more than many of their hatches.
+    struct tBuffery {
+        std::array<tBod, kBodyUsecek> Usecky;
+        std::array<tBod, kBody> Body;
+    };
     int BufferBoduPocetBodu() const { return fBufferBoduPocetBodu; }
 
 private:
@@ -74,8 +90,7 @@ private:
     tPlatno *fKde;
     tSrafovaniCarky fCarky;
     double fDelkaCarek = 0;
-    std::array<tBod, kBodyUsecek> fBufferUsecek{};
+    std::unique_ptr<tBuffery> fBuffery;
     int fBufferUsecekPocetBodu = 0;
-    std::array<tBod, kBody> fBufferBodu{};
     int fBufferBoduPocetBodu = 0;
 };

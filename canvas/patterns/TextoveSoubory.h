@@ -44,8 +44,28 @@ int PorovnejJmena(const QString &a, const QString &b);
 
 // The index of an entry named jmeno (any letter case) in a list sorted by PorovnejJmena on
 // fJmeno, found by bisection; -1 when there is none.
+// The upper-case form of a name as the sorted lists compare it. A plan looks the same
+// pattern up for every area it hatches, so the last name asked for on the thread (and the
+// locale it was turned in) is remembered.
+inline QString JmenoProHledani(const QString &jmeno) {
+    struct tPosledni {
+        QString jmeno, velke;
+        QLocale jazyk;
+        bool platne = false;
+    };
+    static thread_local tPosledni posledni;
+    const QLocale jazyk;
+    if (!posledni.platne || jmeno != posledni.jmeno || jazyk != posledni.jazyk) {
+        posledni.velke = jazyk.toUpper(jmeno);
+        posledni.jmeno = jmeno;
+        posledni.jazyk = jazyk;
+        posledni.platne = true;
+    }
+    return posledni.velke;
+}
+
 template <typename T> int32_t NajdiVSerazenych(const std::vector<std::unique_ptr<T>> &seznam, const QString &jmeno) {
-    const QString hledane = QLocale().toUpper(jmeno);
+    const QString hledane = JmenoProHledani(jmeno);
     int32_t lo = 0, hi = int32_t(seznam.size()) - 1;
     while (lo <= hi) {
         const int32_t stred = lo + (hi - lo) / 2;

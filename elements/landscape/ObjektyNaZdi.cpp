@@ -207,6 +207,147 @@ private:
     bool fKonce;
 };
 
+// The plan symbols of one or more objects, gathered in one pass over the objects and drawn
+// pen by pen: all opening lines, then the ticks of a selected owner, then the door leaves,
+// arcs and arrows in the thin pen. An estate plan draws thousands of buildings: drawn
+// object by object, every door would change the pen three or four times, and each change
+// costs the painter more than the lines themselves. All pieces share the pen's colour, so
+// the order of the pens shows nowhere.
+class tSymbolyVPudorysu {
+public:
+    void Pridej(const tObjektNaZdi &o, const tObjektHT &vlastnik, bool vybrany, double dolni, double horni);
+    void Nakresli(tUniCanvas &c, bool vybrany);
+    bool Prazdne() const { return fOtvory.empty() && fCarySlabe.empty() && fDvere.empty(); }
+    // Empties the buffers: at every start, so that a drawing cut short by a failure leaves
+    // nothing behind for the next owner.
+    void Vymaz() {
+        fOtvory.clear();
+        fZnacky.clear();
+        fCarySlabe.clear();
+        fDvere.clear();
+        fPoctyDveri.clear();
+    }
+
+private:
+    std::vector<tBod> fOtvory;  // pairs: the openings along the side
+    std::vector<tBod> fZnacky;  // pairs: the ticks across the side at the openings' ends
+    std::vector<tBod> fCarySlabe;  // pairs: the door leaves
+    std::vector<tBod> fDvere;      // the arcs and arrows of the doors
+    std::vector<int> fPoctyDveri;  // points of each in fDvere
+    std::vector<int> fPoctyCar;    // all 2: the point counts of the lines of one call
+};
+
+// A quarter circle in 16 steps: the turns of the leaf are the same for every door, so the
+// arc costs no sine or cosine of its own.
+struct tCtvrtkruh {
+    static constexpr int kKroku = 16;
+    double c[kKroku + 1], s[kKroku + 1];
+    tCtvrtkruh() {
+        for (int i = 0; i <= kKroku; ++i) {
+            c[i] = std::cos(M_PI / 2 * i / kKroku);
+            s[i] = std::sin(M_PI / 2 * i / kKroku);
+        }
+        c[kKroku] = 0;  // the arc ends exactly on the side
+        s[kKroku] = 1;
+    }
+};
+const tCtvrtkruh kCtvrtkruh;
+
+void tSymbolyVPudorysu::Pridej(const tObjektNaZdi &o, const tObjektHT &vlastnik, bool vybrany, double dolni,
+                               double horni) {
+    if (o.PudorysZnazornit == zopNezobrazit) return;
+    const int32_t radku = o.PocetYKresleni(), sloupcu = o.PocetXKresleni();
+    if (o.PudorysZnazornit == zopAutomaticky) {
+        bool protina = false;
+        for (int32_t r = 0; r < radku && !protina; ++r)
+            protina = dolni <= o.LevyDolniY + o.Vyska + r * o.KrokY && horni >= o.LevyDolniY + r * o.KrokY;
+        if (!protina) return;
+    }
+    tBod pk, pk1;
+    if (!ObjektyNaZdi::StranaVlastnika(vlastnik, o.Bod, pk, pk1)) return;
+    const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
+    if (!(L > 0) || !std::isfinite(L)) return;
+    const double ux = dx / L, uy = dy / L;  // along the side toward vertex k
+    // Left of the direction toward vertex k is the inside of a clockwise outline.
+    const double lx = -uy, ly = ux;
+    const uint8_t druh = o.PudorysZpusobOteviraniDveri;
+    const bool dvere = druh != zodZadne && druh <= zodPosuvneDoprava;
+    const bool ven = o.PudorysSmerOteviraniDveri == sodVen;
+    const double nx = ven ? -lx : lx, ny = ven ? -ly : ly;  // toward the door's side
+    for (int32_t col = 0; col < sloupcu; ++col) {
+        const double zac = o.LevyDolniX + o.RamSirkaVlevo + col * o.KrokX;
+        const double s1 = std::clamp(zac / L, 0.0, 1.0), s2 = std::clamp((zac + o.Sirka) / L, 0.0, 1.0);
+        if (!std::isfinite(s1) || !std::isfinite(s2)) continue;
+        const tBod a1{pk1.xx + s1 * dx, pk1.yy + s1 * dy}, a2{pk1.xx + s2 * dx, pk1.yy + s2 * dy};
+        fOtvory.push_back(a1);
+        fOtvory.push_back(a2);
+        if (vybrany) {
+            fZnacky.insert(fZnacky.end(), {{a1.xx - 0.25 * lx, a1.yy - 0.25 * ly}, {a1.xx + 0.25 * lx, a1.yy + 0.25 * ly},
+                                           {a2.xx - 0.25 * lx, a2.yy - 0.25 * ly}, {a2.xx + 0.25 * lx, a2.yy + 0.25 * ly}});
+        }
+        if (!dvere) continue;
+        const double W = (s2 - s1) * L;
+        if (!(W > 0)) continue;
+        if (druh == zodOtocneDvereLeve || druh == zodOtocneDverePrave) {
+            const bool uA2 = (druh == zodOtocneDvereLeve) != ven;
+            const tBod zaves = uA2 ? a2 : a1, druhy = uA2 ? a1 : a2;
+            fCarySlabe.insert(fCarySlabe.end(), {zaves, {zaves.xx + W * nx, zaves.yy + W * ny}});
+            // The quarter circle from the leaf's end to the other end of the opening, turning
+            // from the leaf toward the opening.
+            const double ox = (druhy.xx - zaves.xx) / W, oy = (druhy.yy - zaves.yy) / W;
+            const double smer = nx * oy - ny * ox >= 0 ? 1 : -1;
+            for (int i = 0; i <= tCtvrtkruh::kKroku; ++i) {
+                const double c = kCtvrtkruh.c[i], s = smer * kCtvrtkruh.s[i];
+                fDvere.push_back({zaves.xx + W * (nx * c - ny * s), zaves.yy + W * (ny * c + nx * s)});
+            }
+            fPoctyDveri.push_back(tCtvrtkruh::kKroku + 1);
+        } else {
+            const bool kA2 = (druh == zodPosuvneDoleva) != ven;
+            const tBod od = kA2 ? a1 : a2;
+            const double sx = (kA2 ? 1 : -1) * (a2.xx - a1.xx) / W, sy = (kA2 ? 1 : -1) * (a2.yy - a1.yy) / W;
+            const auto bod = [&](double podel, double bok) {
+                return tBod{od.xx + podel * W * sx + bok * W * nx, od.yy + podel * W * sy + bok * W * ny};
+            };
+            fDvere.insert(fDvere.end(), {bod(0.2, 0), bod(0.2, 0.15), bod(0.8, 0.15), bod(0.65, 0.2), bod(0.8, 0.15),
+                                         bod(0.65, 0.1), bod(0.8, 0.15)});
+            fPoctyDveri.push_back(7);
+        }
+    }
+}
+
+void tSymbolyVPudorysu::Nakresli(tUniCanvas &c, bool vybrany) {
+    if (Prazdne()) return;
+    // Lines of one pen go to the canvas in one call.
+    const auto cary = [&](const std::vector<tBod> &dvojice) {
+        if (dvojice.size() < 2) return;
+        fPoctyCar.resize(dvojice.size() / 2, 2);
+        c.PolyPolyLine(dvojice.data(), fPoctyCar.data(), unsigned(dvojice.size() / 2));
+    };
+    if (vybrany) c.XXPen.SetStyle(psDash);
+    c.XXPen.SetDashCapsRounded(false);
+    cary(fOtvory);
+    c.XXPen.SetDashCapsRounded(true);
+    cary(fZnacky);
+    if (!fCarySlabe.empty() || !fPoctyDveri.empty()) {
+        const float sirkaPera = c.XXPen.Width();
+        c.XXPen.SetWidth(sirkaPera * 0.3f);
+        cary(fCarySlabe);
+        const tBod *b = fDvere.data();
+        for (const int n : fPoctyDveri) {
+            c.PolyLine(b, n);
+            b += n;
+        }
+        c.XXPen.SetWidth(sirkaPera);
+    }
+    Vymaz();
+}
+
+// One set of buffers per drawing thread, kept from one owner to the next.
+tSymbolyVPudorysu &SymbolyVPudorysu() {
+    static thread_local tSymbolyVPudorysu s;
+    return s;
+}
+
 } // namespace
 
 void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
@@ -217,76 +358,11 @@ void tObjektNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany,
 
 void tObjektNaZdi::ZobrazBezObnovyPera(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni,
                                        double horni) const {
-    if (!kde || !kde->UniCanvas || !vlastnik || PudorysZnazornit == zopNezobrazit) return;
-    const int32_t radku = PocetYKresleni(), sloupcu = PocetXKresleni();
-    if (PudorysZnazornit == zopAutomaticky) {
-        bool protina = false;
-        for (int32_t r = 0; r < radku && !protina; ++r)
-            protina = dolni <= LevyDolniY + Vyska + r * KrokY && horni >= LevyDolniY + r * KrokY;
-        if (!protina) return;
-    }
-    tBod pk, pk1;
-    if (!ObjektyNaZdi::StranaVlastnika(*vlastnik, Bod, pk, pk1)) return;
-    const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
-    if (!(L > 0) || !std::isfinite(L)) return;
-    tUniCanvas &c = *kde->UniCanvas;
-    if (vybrany) c.XXPen.SetStyle(psDash);
-    const double ux = dx / L, uy = dy / L;  // along the side toward vertex k
-    // Left of the direction toward vertex k is the inside of a clockwise outline.
-    const double lx = -uy, ly = ux;
-    for (int32_t col = 0; col < sloupcu; ++col) {
-        const double zac = LevyDolniX + RamSirkaVlevo + col * KrokX;
-        const double s1 = std::clamp(zac / L, 0.0, 1.0), s2 = std::clamp((zac + Sirka) / L, 0.0, 1.0);
-        if (!std::isfinite(s1) || !std::isfinite(s2)) continue;
-        const tBod a1{pk1.xx + s1 * dx, pk1.yy + s1 * dy}, a2{pk1.xx + s2 * dx, pk1.yy + s2 * dy};
-        c.XXPen.SetDashCapsRounded(false);
-        c.Line(a1.xx, a1.yy, a2.xx, a2.yy);
-        const uint8_t druh = PudorysZpusobOteviraniDveri;
-        const bool dvere = druh != zodZadne && druh <= zodPosuvneDoprava;
-        // Round caps only for what follows: a change the back end need not hear of otherwise.
-        if (vybrany || dvere) c.XXPen.SetDashCapsRounded(true);
-        if (vybrany) {
-            c.Line(a1.xx - 0.25 * lx, a1.yy - 0.25 * ly, a1.xx + 0.25 * lx, a1.yy + 0.25 * ly);
-            c.Line(a2.xx - 0.25 * lx, a2.yy - 0.25 * ly, a2.xx + 0.25 * lx, a2.yy + 0.25 * ly);
-        }
-        if (!dvere) continue;
-        const double W = (s2 - s1) * L;
-        if (!(W > 0)) continue;
-        const float sirkaPera = c.XXPen.Width();
-        c.XXPen.SetWidth(sirkaPera * 0.3f);
-        const bool ven = PudorysSmerOteviraniDveri == sodVen;
-        const double nx = ven ? -lx : lx, ny = ven ? -ly : ly;  // toward the door's side
-        if (druh == zodOtocneDvereLeve || druh == zodOtocneDverePrave) {
-            const bool uA2 = (druh == zodOtocneDvereLeve) != ven;
-            const tBod zaves = uA2 ? a2 : a1, druhy = uA2 ? a1 : a2;
-            const tBod konec{zaves.xx + W * nx, zaves.yy + W * ny};
-            c.Line(zaves.xx, zaves.yy, konec.xx, konec.yy);
-            // The quarter circle from the leaf's end to the other end of the opening.
-            const double u1 = std::atan2(konec.yy - zaves.yy, konec.xx - zaves.xx);
-            const double u2 = std::atan2(druhy.yy - zaves.yy, druhy.xx - zaves.xx);
-            double du = u2 - u1;
-            while (du > M_PI) du -= 2 * M_PI;
-            while (du < -M_PI) du += 2 * M_PI;
-            constexpr int kKroku = 16;
-            tBod oblouk[kKroku + 1];
-            for (int i = 0; i <= kKroku; ++i) {
-                const double u = u1 + du * i / kKroku;
-                oblouk[i] = {zaves.xx + W * std::cos(u), zaves.yy + W * std::sin(u)};
-            }
-            c.PolyLine(oblouk, kKroku + 1);
-        } else {
-            const bool kA2 = (druh == zodPosuvneDoleva) != ven;
-            const tBod od = kA2 ? a1 : a2;
-            const double sx = (kA2 ? 1 : -1) * (a2.xx - a1.xx) / W, sy = (kA2 ? 1 : -1) * (a2.yy - a1.yy) / W;
-            const auto bod = [&](double podel, double bok) {
-                return tBod{od.xx + podel * W * sx + bok * W * nx, od.yy + podel * W * sy + bok * W * ny};
-            };
-            const tBod sipka[7] = {bod(0.2, 0),  bod(0.2, 0.15), bod(0.8, 0.15), bod(0.65, 0.2),
-                                   bod(0.8, 0.15), bod(0.65, 0.1), bod(0.8, 0.15)};
-            c.PolyLine(sipka, 7);
-        }
-        c.XXPen.SetWidth(sirkaPera);
-    }
+    if (!kde || !kde->UniCanvas || !vlastnik) return;
+    tSymbolyVPudorysu &s = SymbolyVPudorysu();
+    s.Vymaz();
+    s.Pridej(*this, *vlastnik, vybrany, dolni, horni);
+    s.Nakresli(*kde->UniCanvas, vybrany);
 }
 
 void tObjektNaZdi::ZobrazNahled(tPlatno *kde, double x, double y, bool vsechnyKopie) const {
@@ -384,7 +460,14 @@ void tObjektyNaZdi::DejExterniTextury(tExterniTextury *pouzite) const {
 void tObjektyNaZdi::Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const {
     if (fData.empty() || !kde || !kde->UniCanvas) return;
     const tPeroSymbolu pero(kde->UniCanvas->XXPen);
-    for (const auto &o : fData) o->ZobrazBezObnovyPera(kde, vlastnik, vybrany, dolni, horni);
+    if (!vlastnik) return;
+    // Every object is a separate allocation far from its owner: asked for all at once, their
+    // cache misses overlap instead of coming one after another.
+    PrednactiObjekty();
+    tSymbolyVPudorysu &s = SymbolyVPudorysu();
+    s.Vymaz();
+    for (const auto &o : fData) s.Pridej(*o, *vlastnik, vybrany, dolni, horni);
+    s.Nakresli(*kde->UniCanvas, vybrany);
 }
 
 // --- the archive ----------------------------------------------------------------------------

@@ -78,9 +78,13 @@ public:
     static QString PoziceNaText(const std::vector<double> &pozice);
     static std::vector<double> TextNaPozice(const QString &text);
 
+    // What the plan symbol reads comes first: a plan of thousands of buildings then touches
+    // one or two cache lines of each object rather than five of its near kilobyte.
     int32_t Bod = 0;
     uint8_t Tvar = 0;
-    QString Nazev;
+    uint8_t PudorysZnazornit = zopAutomaticky;
+    uint8_t PudorysSmerOteviraniDveri = sodDovnitr;
+    uint8_t PudorysZpusobOteviraniDveri = zodZadne;
     double Sirka = 1.2;
     double Vyska = 1.4;
     double LevyDolniX = 1.0;
@@ -89,8 +93,9 @@ public:
     double KrokY = 2.5;
     int32_t PocetX = 1;
     int32_t PocetY = 1;
-    tMaterial VyplnMaterial;
     double RamSirkaVlevo = 0;
+    QString Nazev;
+    tMaterial VyplnMaterial;
     double RamSirkaVpravo = 0;
     double RamSirkaNahore = 0;
     double RamSirkaDole = 0;
@@ -112,9 +117,6 @@ public:
     tMaterial PrickyMaterialVnitrni;
     std::vector<double> PrickyPoziceSvisle;
     std::vector<double> PrickyPoziceVodorovne;
-    uint8_t PudorysZnazornit = zopAutomaticky;
-    uint8_t PudorysSmerOteviraniDveri = sodDovnitr;
-    uint8_t PudorysZpusobOteviraniDveri = zodZadne;
 };
 
 namespace ObjektyNaZdi {
@@ -146,6 +148,20 @@ public:
     bool JePruhledny() const;
     void DejExterniTextury(tExterniTextury *pouzite) const;
     void Zobraz(tPlatno *kde, const tObjektHT *vlastnik, bool vybrany, double dolni, double horni) const;
+    // Ask the memory ahead for what Zobraz will read: first the list, then (once the list has
+    // come) its objects. An owner calls them before its own drawing, so that a plan of
+    // thousands of buildings does not wait for both at every building.
+    void PrednactiSeznam() const {
+        if (!fData.empty()) __builtin_prefetch(fData.data());
+    }
+    void PrednactiObjekty() const {
+        for (const auto &o : fData) {
+            // The plan fields fill the first 80 bytes: two cache lines at most.
+            const char *p = reinterpret_cast<const char *>(o.get());
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 79);
+        }
+    }
     // The holes of the objects on side strana, in list order.
     void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
                        const tBod &zacatek, const tBod &konec) const;

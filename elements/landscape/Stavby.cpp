@@ -167,6 +167,8 @@ void tStavba::DejExterniTextury(tExterniTextury *pouzite) {
 
 void tStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
+    // The wall objects are drawn last; their memory is asked for now and comes meanwhile.
+    ObjektyNaZdi.PrednactiSeznam();
     UniBarvaBgra(kde, 16, nullptr, 0);
     kde->UniCanvas->Brush.SetStyle(bsClear);
     // An estate plan draws thousands of buildings: the hatch and an unselected outline share
@@ -181,6 +183,7 @@ void tStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             PresneMereni::PridejCaru(obrys, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, Uhel + au, ax, ay);
         Komunikace::BodyProKresleni(kde, obrys, true, body);
     }
+    ObjektyNaZdi.PrednactiObjekty();
     if (srafovat) Komunikace::Vysrafuj(kde, this, Sel != 0, Srafovani, body);
     if (Sel == 0)
         Komunikace::KresliBody(kde, body, UzavrenaCara(*this));

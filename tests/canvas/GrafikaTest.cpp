@@ -96,6 +96,32 @@ TEST(Grafika, SrafovaniCtverce) {
     EXPECT_EQ(dvojice, 2);
 }
 
+// Scans share working memory on a thread; a scan started from another's segment callback
+// (an area hatched while another is being hatched) must leave the outer scan's edges and
+// crossings alone, and a scan after them starts from nothing of theirs.
+TEST(Grafika, VnorenaSrafaNerusiVnejsi) {
+    const std::vector<tBod> vnejsi = {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const std::vector<tBod> vnitrni = {{10, 10}, {13, 10}, {11, 15}};
+    const auto samotna = Srafuj(vnejsi, 0.25);
+    const auto samotnaVnitrni = Srafuj(vnitrni, 0.5);
+    std::vector<Usek> useky;
+    size_t vnorenych = 0;
+    Grafika::SrafujPolygon(nullptr, int(vnejsi.size()), vnejsi.data(), 0, 0, 0, 0.25,
+                           [&](tPlatno *, Grafika::tSrafovaciData *, int k, double x1, double y1, double x2, double) {
+                               useky.push_back({k, x1, y1, x2});
+                               vnorenych += Srafuj(vnitrni, 0.5).size();
+                           },
+                           nullptr);
+    ASSERT_EQ(useky.size(), samotna.size());
+    for (size_t i = 0; i < useky.size(); ++i) {
+        EXPECT_EQ(useky[i].y, samotna[i].y) << i;
+        EXPECT_EQ(useky[i].x1, samotna[i].x1) << i;
+        EXPECT_EQ(useky[i].x2, samotna[i].x2) << i;
+    }
+    EXPECT_EQ(vnorenych, useky.size() * samotnaVnitrni.size());
+    EXPECT_EQ(Srafuj(vnitrni, 0.5).size(), samotnaVnitrni.size());
+}
+
 TEST(Grafika, HustaSrafaSeNeztrati) {
     const std::vector<tBod> ctverec = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     // 5,000 lines: all of them are drawn.

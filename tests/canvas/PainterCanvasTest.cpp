@@ -131,6 +131,64 @@ TEST(PainterCanvas, OrezavaniMimoLimity) {
     EXPECT_NE(o.Pixel(40, 30), Bila);
 }
 
+// Lines handed over in one call paint exactly what the same lines paint one call each: thin
+// pens go to the painter in one batch, wider ones line by line (a wide stroke of many lines
+// would blend their crossings once). Crossing and touching lines, lines beyond the limits,
+// dashes and a translucent colour show any difference.
+TEST(PainterCanvas, PolyPolyLineKresliJakoJednotliveCary) {
+    struct tPripad {
+        const char *nazev;
+        float sirka;
+        TPenStyle styl;
+        bool vyhlazovani, zakulacene;
+        float kryti;
+    };
+    const tPripad pripady[] = {
+        {"thin solid", 1, psSolid, false, true, 1},
+        {"thin solid, anti-aliased", 1, psSolid, true, true, 1},
+        {"thin dashed, flat caps", 1, psDash, true, false, 1},
+        {"thinner than a pixel, translucent", 0.3f, psSolid, true, true, 0.5f},
+        {"wide, anti-aliased, translucent", 3, psSolid, true, true, 0.5f},
+        {"wide dashed", 2.5f, psDash, false, false, 1},
+    };
+    // Two families of crossing lines (as a hatch), a polyline of three points and lines
+    // touching end to end; the last pair lies left of the limit.
+    const tBod body[] = {{10, 10}, {90, 80}, {10, 80}, {90, 10}, {20, 10}, {60, 50},
+                         {100, 90}, {30, 20}, {130, 20}, {130, 20}, {180, 70},
+                         {2, 40}, {4, 60}};
+    const int pocty[] = {2, 2, 2, 3, 2, 2, 2};
+    const auto kresli = [&](const tPripad &c, bool najednou) {
+        Kresba k(200, 100, c.vyhlazovani);
+        k.platno.LimX1 = 5;
+        k.c->XXPen.SetColor(Modra);
+        k.c->XXPen.SetWidth(c.sirka);
+        k.c->XXPen.SetStyle(c.styl);
+        k.c->XXPen.SetDashCapsRounded(c.zakulacene);
+        k.c->SetOpacity(c.kryti);
+        if (najednou) {
+            k.c->PolyPolyLine(body, pocty, 7);
+        } else {
+            int z = 0;
+            for (const int n : pocty) {
+                for (int i = 1; i < n; ++i) k.c->Line(body[z + i - 1].xx, body[z + i - 1].yy, body[z + i].xx, body[z + i].yy);
+                z += n;
+            }
+        }
+        k.Konec();
+        return k.obraz;
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QImage jednotlive = kresli(c, false), najednou = kresli(c, true);
+        int nakresleno = 0;
+        for (int y = 0; y < jednotlive.height(); ++y)
+            for (int x = 0; x < jednotlive.width(); ++x) nakresleno += jednotlive.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(nakresleno, 300);
+        EXPECT_EQ(jednotlive.pixel(3, 49), qRgb(255, 255, 255));  // the pair beyond the limit was left out
+        EXPECT_TRUE(najednou == jednotlive);
+    }
+}
+
 TEST(PainterCanvas, MezipametObrazuNeseSpodniCasti) {
     QImage obraz(100, 100, QImage::Format_ARGB32_Premultiplied);
     tPlatno platno;
@@ -551,6 +609,48 @@ TEST(PainterZdroje, TahPeraACarky) {
     EXPECT_FALSE(p3.MaStrokeStyle());  // 1 -> 2 drops it
     p3.SetStyle(psAlternate);
     EXPECT_FALSE(p3.StrokeStyle().has_value());
+}
+
+// A pen switched back and forth between more states than it remembers gives, in every
+// state, the very QPen a new pen set to that state gives.
+TEST(PainterZdroje, PeroMeziStavyDavaStejnyQPen) {
+    struct tStav {
+        TAlphaColor barva;
+        float sirka;
+        TPenStyle styl;
+        bool spoje, konce;
+        std::vector<float> carky;
+    };
+    const tStav stavy[] = {
+        {0xFF000000u, 1, psSolid, true, true, {}},
+        {0xFF808080u, 1, psSolid, true, true, {}},       // colour alone differs
+        {0xFF808080u, 0.3f, psSolid, true, true, {}},    // width alone
+        {0xFF808080u, 0.3f, psSolid, true, false, {}},   // caps alone
+        {0xFF808080u, 0.3f, psSolid, false, false, {}},  // joins alone
+        {0xFF808080u, 2, psUserStyle, true, true, {6, 3}},
+        {0xFF808080u, 2, psUserStyle, true, true, {4, 3}},  // dashes alone
+        {0xFF808080u, 2, psDash, true, true, {4, 3}},
+        {0xFF808080u, 2, psClear, true, true, {}},
+    };
+    QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&obraz);
+    const auto nastav = [](TRPainterPen &p, const tStav &s) {
+        p.SetColorBgra(s.barva);
+        p.SetWidth(s.sirka);
+        p.SetStyle(s.styl);
+        p.SetLineJoinsRounded(s.spoje);
+        p.SetDashCapsRounded(s.konce);
+        p.SetUserDashes(s.carky);
+    };
+    TRPainterPen pero(&painter);
+    const int poradi[] = {0, 1, 2, 0, 3, 4, 5, 6, 7, 8, 0, 2, 6, 5, 1, 0, 8, 7, 3, 4};
+    for (const int i : poradi) {
+        SCOPED_TRACE(i);
+        nastav(pero, stavy[i]);
+        TRPainterPen novy(&painter);
+        nastav(novy, stavy[i]);
+        EXPECT_EQ(pero.QtPen(), novy.QtPen());
+    }
 }
 
 TEST(PainterZdroje, Stetec) {

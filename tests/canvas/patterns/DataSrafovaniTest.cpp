@@ -65,6 +65,23 @@ TEST(DataSrafovani, UhelAOtoceni) {
     EXPECT_DOUBLE_EQ(d.AktOriginX(), 0.75);
 }
 
+// The remembered sines and cosines are std::sin's and std::cos's for every angle, also when
+// more angles come than are remembered and old ones come back.
+TEST(DataSrafovani, SinCosPametujePosledniUhly) {
+    const double uhly[] = {0, M_PI / 4, -M_PI / 4, 3 * M_PI / 4, 1, -2, 0.5, 7, 1e-9, -M_PI, 2.5, 0.1};
+    for (int kolo = 0; kolo < 3; ++kolo)
+        for (size_t i = 0; i < std::size(uhly); ++i) {
+            const double u = uhly[(i * (kolo + 1)) % std::size(uhly)];
+            double s = -5, c = -5;
+            SrafovaniDat::SinCos(u, s, c);
+            EXPECT_EQ(s, std::sin(u)) << u;
+            EXPECT_EQ(c, std::cos(u)) << u;
+        }
+    double s = 0, c = 0;
+    SrafovaniDat::SinCos(std::nan(""), s, c);
+    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
 TEST(DataSrafovani, NastavCarky) {
     tPlatno p;
     tDataSrafovaniObj d(&p);
@@ -114,6 +131,37 @@ TEST(DataSrafovani, DavkyUsecekABodu) {
     p.canvas->Vymaz();
     d.VykresliBuffery();
     EXPECT_TRUE(p.canvas->Zaznamy().empty());
+}
+
+// Passes take their buffers from a pool of the thread: two passes alive at once (a hatch
+// drawn while another is collecting) keep their own dashes and dots, and a pass made after
+// one has ended starts empty however much the old buffers held.
+TEST(DataSrafovani, SoucasnePruchodyMajiVlastniBuffery) {
+    tPlatnoSDavkami p;
+    {
+        tDataSrafovaniObj stary(&p.platno);
+        for (int i = 0; i < 300; ++i) stary.PridejUseckuDoBufferu(i, 7, i, 8);
+        stary.PridejBodDoBufferu(7, 7);
+        // Ends unflushed on purpose: what it held must not reach the next pass.
+    }
+    p.canvas->Vymaz();
+    tDataSrafovaniObj a(&p.platno);
+    a.PridejUseckuDoBufferu(1, 0, 1, 1);
+    a.PridejBodDoBufferu(1, 5);
+    {
+        tDataSrafovaniObj b(&p.platno);
+        EXPECT_EQ(b.BufferUsecekPocetBodu(), 0);
+        b.PridejUseckuDoBufferu(2, 0, 2, 1);
+        b.PridejBodDoBufferu(2, 5);
+        b.VykresliBuffery();
+    }
+    a.VykresliBuffery();
+    const auto &z = p.canvas->Zaznamy();
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0].Body, (std::vector<QPointF>{{2, 0}, {2, 1}}));
+    EXPECT_EQ(z[1].Body.at(0), QPointF(2, 5));
+    EXPECT_EQ(z[2].Body, (std::vector<QPointF>{{1, 0}, {1, 1}}));
+    EXPECT_EQ(z[3].Body.at(0), QPointF(1, 5));
 }
 
 TEST(DataSrafovani, SrafovanyCtverec) {

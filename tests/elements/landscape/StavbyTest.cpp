@@ -5,11 +5,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "PomocneKomunikaci.h"
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/patterns/SrafovaniDat.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
@@ -303,6 +307,162 @@ TEST(WallObject, DoorSymbolsOpenToTheirSide) {
         const tBod hrot = k.Plan(sipky[0].Body[2]);
         EXPECT_NEAR(hrot.yy, c.hrotY, 1e-9);
         EXPECT_NEAR(hrot.xx, 0.15 * c.stranaX, 1e-9);
+    }
+}
+
+namespace {
+
+// The symbols of an owner's objects drawn the plain way: object by object and copy by copy,
+// every line and arc in a call of its own with the pen set for it, the arc's points each
+// from its own sine and cosine.
+void SymbolyPoJednom(tPlatno &kde, const tLomenice &vlastnik, const tObjektyNaZdi &objekty, bool vybrany) {
+    tUniCanvas &c = *kde.UniCanvas;
+    const float sirka = c.XXPen.Width();
+    for (int i = 0; i < objekty.Count(); ++i) {
+        const tObjektNaZdi &o = objekty[i];
+        tBod pk, pk1;
+        if (o.PudorysZnazornit == zopNezobrazit || !ObjektyNaZdi::StranaVlastnika(vlastnik, o.Bod, pk, pk1)) continue;
+        const double dx = pk.xx - pk1.xx, dy = pk.yy - pk1.yy, L = std::hypot(dx, dy);
+        const double lx = -dy / L, ly = dx / L;
+        if (vybrany) c.XXPen.SetStyle(psDash);
+        for (int32_t col = 0; col < o.PocetX; ++col) {
+            const double zac = o.LevyDolniX + o.RamSirkaVlevo + col * o.KrokX;
+            const double s1 = std::clamp(zac / L, 0.0, 1.0), s2 = std::clamp((zac + o.Sirka) / L, 0.0, 1.0);
+            const tBod a1{pk1.xx + s1 * dx, pk1.yy + s1 * dy}, a2{pk1.xx + s2 * dx, pk1.yy + s2 * dy};
+            c.XXPen.SetDashCapsRounded(false);
+            c.Line(a1.xx, a1.yy, a2.xx, a2.yy);
+            c.XXPen.SetDashCapsRounded(true);
+            if (vybrany)
+                for (const tBod &a : {a1, a2}) c.Line(a.xx - 0.25 * lx, a.yy - 0.25 * ly, a.xx + 0.25 * lx, a.yy + 0.25 * ly);
+            const uint8_t druh = o.PudorysZpusobOteviraniDveri;
+            const double W = (s2 - s1) * L;
+            if (druh == zodZadne || !(W > 0)) continue;
+            c.XXPen.SetWidth(sirka * 0.3f);
+            const bool ven = o.PudorysSmerOteviraniDveri == sodVen;
+            const double nx = ven ? -lx : lx, ny = ven ? -ly : ly;
+            if (druh == zodOtocneDvereLeve || druh == zodOtocneDverePrave) {
+                const bool uA2 = (druh == zodOtocneDvereLeve) != ven;
+                const tBod zaves = uA2 ? a2 : a1, druhy = uA2 ? a1 : a2;
+                c.Line(zaves.xx, zaves.yy, zaves.xx + W * nx, zaves.yy + W * ny);
+                const double u1 = std::atan2(ny, nx), u2 = std::atan2(druhy.yy - zaves.yy, druhy.xx - zaves.xx);
+                double du = u2 - u1;
+                if (du > M_PI) du -= 2 * M_PI;
+                if (du < -M_PI) du += 2 * M_PI;
+                tBod oblouk[17];
+                for (int k = 0; k <= 16; ++k)
+                    oblouk[k] = {zaves.xx + W * std::cos(u1 + du * k / 16), zaves.yy + W * std::sin(u1 + du * k / 16)};
+                c.PolyLine(oblouk, 17);
+            } else {
+                const bool kA2 = (druh == zodPosuvneDoleva) != ven;
+                const tBod od = kA2 ? a1 : a2, na = kA2 ? a2 : a1;
+                const auto bod = [&](double podel, double bok) {
+                    return tBod{od.xx + podel * (na.xx - od.xx) + bok * W * nx, od.yy + podel * (na.yy - od.yy) + bok * W * ny};
+                };
+                const tBod sipka[7] = {bod(0.2, 0), bod(0.2, 0.15), bod(0.8, 0.15), bod(0.65, 0.2),
+                                       bod(0.8, 0.15), bod(0.65, 0.1), bod(0.8, 0.15)};
+                c.PolyLine(sipka, 7);
+            }
+            c.XXPen.SetWidth(sirka);
+        }
+    }
+}
+
+// A hatched 6 x 4 m building with every kind of plan symbol: a row of three windows, doors
+// of both hinges and both slides opening in and out, a door running past its side's end, an
+// object on a side the outline does not have and one hidden in the plan.
+tStavba *StavbaSeSymboly() {
+    auto *s = new tStavba(nullptr);
+    s->X = 4;
+    s->Y = 3;
+    s->OdstranCary();
+    const tVrchol v[5] = {{-3, -2, 0}, {-3, 2, 0}, {1, 2, 0}, {3, 0, 0}, {3, -2, 0}};
+    s->VytvorCaru(5, v, 0xF00B);
+    s->Srafovani.Typ = tSrafovaniVPudoryseObj::tsVzor;
+    s->Srafovani.NazevSrafy = QStringLiteral("STAVBA_ZKOUSKA");
+    struct tObjekt {
+        int32_t bod;
+        double x, sirka;
+        int32_t pocet;
+        uint8_t druh, smer, znazornit;
+    };
+    const tObjekt objekty[] = {
+        {0, 0.4, 0.8, 3, zodZadne, sodDovnitr, zopZobrazit},
+        {1, 0.3, 1.0, 1, zodOtocneDvereLeve, sodDovnitr, zopZobrazit},
+        {1, 2.2, 0.9, 1, zodOtocneDverePrave, sodVen, zopZobrazit},
+        {2, 0.2, 1.2, 1, zodPosuvneDoleva, sodVen, zopZobrazit},
+        {3, 0.3, 1.0, 1, zodPosuvneDoprava, sodDovnitr, zopZobrazit},
+        {4, 5.2, 1.5, 1, zodOtocneDverePrave, sodDovnitr, zopZobrazit},
+        {4, 1.0, 1.0, 1, zodOtocneDvereLeve, sodVen, zopAutomaticky},
+        {9, 0.5, 1.0, 1, zodOtocneDvereLeve, sodDovnitr, zopZobrazit},
+        {4, 2.5, 1.0, 1, zodOtocneDvereLeve, sodDovnitr, zopNezobrazit},
+    };
+    for (const tObjekt &o : objekty) {
+        auto n = Otvor(o.bod, o.x, o.sirka);
+        n->PocetX = o.pocet;
+        n->KrokX = 1.1;
+        n->PudorysZpusobOteviraniDveri = o.druh;
+        n->PudorysSmerOteviraniDveri = o.smer;
+        n->PudorysZnazornit = o.znazornit;
+        n->LevyDolniY = 0;
+        n->Vyska = 2.0;
+        s->ObjektyNaZdi.Pridej(std::move(n), 1);
+    }
+    return s;
+}
+
+// The building on a painter canvas over a picture, 40 px to the metre; symboly draws the
+// wall objects after it when given.
+QImage NakreslenaStavba(tStavba &s, const std::function<void(tPlatno &)> &symboly = {}) {
+    QImage obraz(360, 260, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    kde.PripravProPainter(&obraz, QRect(0, 0, 360, 260), true, false);
+    kde.fKX = 40;
+    kde.fKY = -40;
+    kde.PlusX = 0;
+    kde.PlusY = 260;
+    kde.LimX1 = kde.LimY1 = 0;
+    kde.LimX2 = 9;
+    kde.LimY2 = 6.5;
+    kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+    kde.UniCanvas->BeginDraw();
+    kde.UniCanvas->Clear(0xFFFFFFFFu);
+    s.Zobraz(&kde, s.X, s.Y, 0);
+    if (symboly) symboly(kde);
+    kde.UniCanvas->EndDraw();
+    return obraz;
+}
+
+int RozdilnychPixelu(const QImage &a, const QImage &b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+// The symbols of all objects of a building are gathered and drawn pen by pen; the picture
+// must be the very one that drawing them one by one gives, over the same hatch and outline.
+TEST(WallObject, PlanSymbolsPaintAsDrawnOneByOne) {
+    SrafovaniSeznam().NactiDefinice({QStringLiteral("*STAVBA_ZKOUSKA,kříž"), QStringLiteral("45, 0,0, 0,0.3"),
+                                     QStringLiteral("135, 0,0, 0,0.3")},
+                                    QStringLiteral("Test"), false, 1);
+    for (const uint8_t vybrany : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(vybrany ? "selected" : "not selected");
+        std::unique_ptr<tStavba> s(StavbaSeSymboly());
+        s->Sel = vybrany;
+        const QImage spolu = NakreslenaStavba(*s);
+        std::unique_ptr<tStavba> holy(StavbaSeSymboly());
+        holy->Sel = vybrany;
+        holy->ObjektyNaZdi.Clear();
+        const QImage bezSymbolu = NakreslenaStavba(*holy);
+        const QImage poJednom = NakreslenaStavba(*holy, [&](tPlatno &kde) {
+            holy->UniBarvaBgra(&kde, 16, nullptr, 50);
+            SymbolyPoJednom(kde, *holy, s->ObjektyNaZdi, vybrany != 0);
+        });
+        // The symbols show, and show as drawn one by one.
+        EXPECT_GT(RozdilnychPixelu(spolu, bezSymbolu), 400);
+        EXPECT_EQ(RozdilnychPixelu(spolu, poJednom), 0);
     }
 }
 
