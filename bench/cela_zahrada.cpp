@@ -361,7 +361,7 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
         TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&z.p);
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         f->NastavOkno_Persp(&z.par);
-        QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+        Snimek3D::tPlocha *plocha = ZobrazeniPerspForm::Plocha(f);
         f->show();
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::processEvents();
@@ -370,6 +370,7 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
         for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         plochaOkna = plocha->size();
         okno = CasSnimku(snimku, [&] {
+            plocha->Prekresli();
             plocha->repaint();
             plocha->makeCurrent();
             glFinish();

@@ -25,9 +25,9 @@
 #include "project/Projekt.h"
 
 // The OpenGL surface over the paint box: it draws the scene and turns the view on a drag.
-class TZobrazeniPerspForm::tPlocha : public QOpenGLWidget {
+class TZobrazeniPerspForm::tPlocha : public Snimek3D::tPlocha {
 public:
-    tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
+    tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : Snimek3D::tPlocha(rodic), fForm(form) {
         setFormat(D3::FormatPovrchu(true));
         // The framebuffer keeps its content between paints: a move of the turning tool only
         // swaps its marks over the frame (the scene clears all it draws on itself).
@@ -49,6 +49,7 @@ protected:
             ++fForm->fPocetPrekryti;
             return;
         }
+        if (!MusiKreslit()) return;
         fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
@@ -70,7 +71,7 @@ private:
     TZobrazeniPerspForm *fForm;
 };
 
-QOpenGLWidget *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f) { return f ? f->fPlocha : nullptr; }
+Snimek3D::tPlocha *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f) { return f ? f->fPlocha : nullptr; }
 
 namespace {
 // Follows the paint box's size with the surface.
@@ -144,12 +145,12 @@ bool TZobrazeniPerspForm::Krok(tAkce akce, double krok) {
 }
 
 void TZobrazeniPerspForm::Vykresli() {
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 // The whole scene is drawn anew each time: there are no cached parts to start from.
 void TZobrazeniPerspForm::VyvolejPrekresleni(tCastiObrazu) {
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 void TZobrazeniPerspForm::PosunZobrazeni(double dx, double dy) {
@@ -193,7 +194,7 @@ QSize TZobrazeniPerspForm::VelikostPlochy() const { return fPlocha ? fPlocha->si
 void TZobrazeniPerspForm::ObnovPrekryti() {
     // Without a frame to draw over (a failed paint, no context) the scene itself follows.
     if (!fMaSnimek) Prekresli();
-    else if (fPlocha) fPlocha->update();
+    else if (fPlocha) fPlocha->Prekresli();
 }
 
 void TZobrazeniPerspForm::OtaceniSkonceno() {
