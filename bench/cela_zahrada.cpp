@@ -363,7 +363,7 @@ void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &ke
     TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&p);
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->NastavOkno_Persp(&par);
-    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+    Snimek3D::tPlocha *plocha = ZobrazeniPerspForm::Plocha(f);
     f->show();
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
@@ -372,6 +372,8 @@ void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &ke
     for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     plochaOkna = plocha->size();
     const auto snimek = [&] {
+        // A paint the window did not ask for shows its kept frame: ask for a new one.
+        plocha->Prekresli();
         plocha->repaint();
         plocha->makeCurrent();
         glFinish();

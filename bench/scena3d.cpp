@@ -256,6 +256,7 @@ struct tOknoZahrady {
     ~tOknoZahrady() { delete f; }
     // One paint of the surface, finished on the GPU.
     void Snimek() {
+        plocha->Prekresli();
         plocha->repaint();
         plocha->makeCurrent();
         glFinish();
@@ -263,7 +264,7 @@ struct tOknoZahrady {
     }
     tZahrada z;
     TZobrazeniPerspForm *f = nullptr;
-    QOpenGLWidget *plocha = nullptr;
+    Snimek3D::tPlocha *plocha = nullptr;
 };
 
 void RozmeryOkna(benchmark::State &state, const tOknoZahrady &o) {
@@ -403,7 +404,7 @@ void OknoPreruseni(benchmark::State &state) {
     for (auto _ : state) {
         QElapsedTimer t;
         std::atomic<qint64> poslano{-1};
-        o.plocha->update();
+        o.plocha->Prekresli();
         t.start();
         std::thread vlakno([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));

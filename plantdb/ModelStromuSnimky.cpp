@@ -361,8 +361,8 @@ void tModelStromuSnimek::GlZobraz(tPlatno *kde, int pomer, double uhel, double v
 #include "core/Slozky.h"
 #include "plantdb/ModelyStromuCache.h"
 
-const tModelStromuSnimek *tModelStromuSnimkyCache::DejSnimek(const tPozadavek &p) {
-    if (!p.Definice) return nullptr;
+namespace {
+QByteArray KlicPozadavkuSnimku(const tModelStromuSnimkyCache::tPozadavek &p) {
     ModelStromuSnimky::tKlicSnimku k;
     k.HashDefinice = p.HashDefinice;
     k.Seminko = p.Seminko;
@@ -373,34 +373,98 @@ const tModelStromuSnimek *tModelStromuSnimkyCache::DejSnimek(const tPozadavek &p
     k.StandardniPomer = p.StandardniPomer;
     k.BarvaListu = p.IndexListu;
     k.BarvaKury = p.IndexKury;
-    const QByteArray klic = ModelStromuSnimky::Klic(k);
-    if (auto it = fPolozky.find(klic); it != fPolozky.end()) return it->second->fObrazek.isNull() ? nullptr : it->second.get();
-    auto s = std::make_unique<tModelStromuSnimek>();
-    s->fHash = klic;
-    const QString cesta = ModelStromuSnimky::CestaSnimku(Slozka.isEmpty() ? SlozkaDat + QStringLiteral("Snimky-c/") : Slozka, klic);
+    return ModelStromuSnimky::Klic(k);
+}
+} // namespace
+
+QString tModelStromuSnimkyCache::CestaKlice(const QByteArray &klic) const {
+    return ModelStromuSnimky::CestaSnimku(Slozka.isEmpty() ? SlozkaDat + QStringLiteral("Snimky-c/") : Slozka, klic);
+}
+
+tModelStromuJedinec *tModelStromuSnimkyCache::DejJedince(const tPozadavek &p, bool bezCekani, bool &pripravuje) {
+    pripravuje = false;
     // The picture is drawn for the class, so every element of the class gets the same one.
     const int32_t pomer = ModelStromuSnimky::SjednotPomerStran(p.Pomer, p.StandardniPomer);
-    if (!s->NactiZeSouboru(cesta) || s->fHash != klic) {
-        s->fObrazek = QImage();
-        tModelStromuJedinec *j = nullptr;
-        try {
-            if (Jedinec) j = Jedinec(p, pomer);
-            else if (p.HashDefinice)
-                j = const_cast<tModelStromuJedinec *>(
-                    ModelyStromu::JedinecCache().DejPolozku(*p.Definice, *p.HashDefinice, true, p.Tvar, pomer, p.Seminko));
-        } catch (const ExHortana &) {
-            j = nullptr;
-        }
-        s->fHash = klic;
-        if (j && s->Vykresli(*p.Definice, *j, ModelStromuSnimky::SjednotVelikostProcent(p.VelikostProcent),
-                             ModelStromuSnimky::SjednotVysku(p.VyskaCm), pomer, p.Nadhled, p.BarvaKury, p.BarvaListu,
-                             p.IndexListu != 0))
-            s->ZapisDoSouboru(cesta);
+    try {
+        if (Jedinec) return Jedinec(p, pomer);
+        if (!p.HashDefinice) return nullptr;
+        auto &c = ModelyStromu::JedinecCache();
+        return const_cast<tModelStromuJedinec *>(
+            bezCekani ? c.DejPolozkuBezCekani(*p.Definice, *p.HashDefinice, p.Tvar, pomer, p.Seminko, pripravuje)
+                      : c.DejPolozku(*p.Definice, *p.HashDefinice, true, p.Tvar, pomer, p.Seminko));
+    } catch (const ExHortana &) {
+        return nullptr;
     }
+}
+
+const tModelStromuSnimek *tModelStromuSnimkyCache::Uloz(const QByteArray &klic, std::unique_ptr<tModelStromuSnimek> s) {
     const tModelStromuSnimek *v = s->fObrazek.isNull() ? nullptr : s.get();
     // A failed snapshot stays, so the same request does not render again on every frame.
     fPolozky[klic] = std::move(s);
     return v;
+}
+
+const tModelStromuSnimek *tModelStromuSnimkyCache::Vyrob(const tPozadavek &p, const QByteArray &klic, tModelStromuJedinec *j) {
+    auto s = std::make_unique<tModelStromuSnimek>();
+    s->fHash = klic;
+    const QString cesta = CestaKlice(klic);
+    s->fObrazek = QImage();
+    const int32_t pomer = ModelStromuSnimky::SjednotPomerStran(p.Pomer, p.StandardniPomer);
+    if (j && s->Vykresli(*p.Definice, *j, ModelStromuSnimky::SjednotVelikostProcent(p.VelikostProcent),
+                         ModelStromuSnimky::SjednotVysku(p.VyskaCm), pomer, p.Nadhled, p.BarvaKury, p.BarvaListu,
+                         p.IndexListu != 0))
+        s->ZapisDoSouboru(cesta);
+    return Uloz(klic, std::move(s));
+}
+
+const tModelStromuSnimek *tModelStromuSnimkyCache::DejSnimek(const tPozadavek &p) {
+    if (!p.Definice) return nullptr;
+    const QByteArray klic = KlicPozadavkuSnimku(p);
+    if (auto it = fPolozky.find(klic); it != fPolozky.end()) return it->second->fObrazek.isNull() ? nullptr : it->second.get();
+    const bool bezCekani = ModelyStromu::KresliBezCekani();
+    if (bezCekani && fVeFronte.contains(klic)) {
+        ModelyStromu::CekejNaPripravu();
+        return nullptr;
+    }
+    // A snapshot rendered before is only loaded, even inside a frame.
+    {
+        auto s = std::make_unique<tModelStromuSnimek>();
+        if (s->NactiZeSouboru(CestaKlice(klic)) && s->fHash == klic) return Uloz(klic, std::move(s));
+    }
+    bool pripravuje = false;
+    tModelStromuJedinec *j = DejJedince(p, bezCekani, pripravuje);
+    if (pripravuje) return nullptr;
+    if (!bezCekani || !j) return Vyrob(p, klic, j);
+    // Rendered after the frame, in its own context, from copies: the definition cache may load
+    // a new definition before then.
+    fVeFronte.insert(klic);
+    ModelyStromu::CekejNaPripravu();
+    auto definice = std::make_shared<const tModelStromuDefinice>(*p.Definice);
+    auto hash = std::make_shared<const QByteArray>(p.HashDefinice ? *p.HashDefinice : QByteArray());
+    const bool sHashem = p.HashDefinice != nullptr;
+    const uint64_t generace = fGenerace;
+    ModelyStromu::PoKresleni([this, p, klic, definice, hash, sHashem, generace] {
+        if (generace != fGenerace) {
+            ModelyStromu::OznamPripraveno();
+            return;
+        }
+        fVeFronte.remove(klic);
+        tPozadavek q = p;
+        q.Definice = definice.get();
+        q.HashDefinice = sHashem ? hash.get() : nullptr;
+        bool ceka = false;
+        // The individual was in when the frame asked; should the cache have been emptied since,
+        // it is made here, outside any frame.
+        Vyrob(q, klic, DejJedince(q, false, ceka));
+        ModelyStromu::OznamPripraveno();
+    });
+    return nullptr;
+}
+
+void tModelStromuSnimkyCache::Vyprazdni() {
+    fPolozky.clear();
+    fVeFronte.clear();
+    ++fGenerace;
 }
 
 tModelStromuSnimkyCache &ModelStromuSnimky::SnimkyCache() {

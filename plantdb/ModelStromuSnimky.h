@@ -37,6 +37,7 @@ QString CestaSnimku(const QString &slozka, const QByteArray &klic);
 } // namespace ModelStromuSnimky
 
 #include <QImage>
+#include <QSet>
 #include <array>
 #include <functional>
 #include <map>
@@ -107,17 +108,27 @@ public:
         int32_t VyskaCm = 0;
     };
     // The snapshot of the request, loaded or rendered (and written); nullptr when it cannot be
-    // had, and the view then falls back to the drawing's other plant style.
+    // had, and the view then falls back to the drawing's other plant style. In a frame that
+    // must not wait (ModelyStromu::tKresleniBezCekani) a snapshot not yet rendered is rendered
+    // after the frame (its individual grown on a worker first) and nullptr comes back meanwhile.
     const tModelStromuSnimek *DejSnimek(const tPozadavek &p);
     int Pocet() const { return int(fPolozky.size()); }
-    void Vyprazdni() { fPolozky.clear(); }
+    // Renderings still queued are dropped.
+    void Vyprazdni();
 
     QString Slozka;  // empty: "<data folder>Snimky-c/"
     // The individual of a request; empty: the program's individual cache.
     std::function<tModelStromuJedinec *(const tPozadavek &p, int32_t pomer)> Jedinec;
 
 private:
+    QString CestaKlice(const QByteArray &klic) const;
+    tModelStromuJedinec *DejJedince(const tPozadavek &p, bool bezCekani, bool &pripravuje);
+    const tModelStromuSnimek *Vyrob(const tPozadavek &p, const QByteArray &klic, tModelStromuJedinec *j);
+    const tModelStromuSnimek *Uloz(const QByteArray &klic, std::unique_ptr<tModelStromuSnimek> s);
+
     std::map<QByteArray, std::unique_ptr<tModelStromuSnimek>> fPolozky;
+    QSet<QByteArray> fVeFronte;
+    uint64_t fGenerace = 0;
 };
 
 namespace ModelStromuSnimky {

@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 #include <QMutexLocker>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -11,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <tuple>
 
 #include "core/Chyby.h"
@@ -214,6 +220,140 @@ void tModelyStromuDefiniceCache::ObnovPoUlozeni(uint16_t zadal, uint16_t cislo) 
         }
 }
 
+// ---- made away from the frame ----
+
+// The state of the frames that must not wait and of the jobs they started (main thread only,
+// but for the pool, which takes jobs from any thread).
+struct ModelyStromu::tPripravaModelu {
+    struct tCekatel {
+        QPointer<QObject> Prijemce;
+        std::function<void()> Hotovo;
+    };
+    // The main thread's context of the finished jobs; it lives as long as the application and
+    // waits for the workers before it goes, so a worker never posts to a dead object.
+    class tKontext : public QObject {
+    public:
+        explicit tKontext(QObject *rodic) : QObject(rodic) {
+            // A tree's growth asks this at every step: the end of the program stops it soon.
+            const int jader = std::max(1, QThread::idealThreadCount());
+            Pool.setMaxThreadCount(jader);
+        }
+        ~tKontext() override {
+            Konec = true;
+            Zrusena() = true;
+            Pool.clear();
+            Pool.waitForDone();
+        }
+        QThreadPool Pool;
+        std::atomic<bool> Konec{false};
+    };
+
+    // Asked by the workers at every growth step (from any thread).
+    static std::atomic<bool> &Zrusena() {
+        static std::atomic<bool> z{false};
+        return z;
+    }
+    static tPripravaModelu &Stav() {
+        static tPripravaModelu s;
+        return s;
+    }
+    // Made at the first job, with the running application as its parent; none without one.
+    tKontext *Kontext() {
+        if (!fKontext && QCoreApplication::instance()) fKontext = new tKontext(QCoreApplication::instance());
+        return fKontext.data();
+    }
+
+    tKresleniBezCekani *Aktualni = nullptr;
+    std::vector<tCekatel> Cekatele;
+    int Bezi = 0;  // jobs started and not yet finished on the main thread
+
+private:
+    QPointer<tKontext> fKontext;
+};
+
+ModelyStromu::tKresleniBezCekani::tKresleniBezCekani(QObject *prijemce, std::function<void()> hotovo)
+    : fPredchozi(tPripravaModelu::Stav().Aktualni), fPrijemce(prijemce), fHotovo(std::move(hotovo)) {
+    tPripravaModelu::Stav().Aktualni = this;
+}
+
+ModelyStromu::tKresleniBezCekani::~tKresleniBezCekani() { tPripravaModelu::Stav().Aktualni = fPredchozi; }
+
+bool ModelyStromu::KresliBezCekani() {
+    tPripravaModelu &s = tPripravaModelu::Stav();
+    return s.Aktualni && s.Kontext();
+}
+
+void ModelyStromu::CekejNaPripravu() {
+    tPripravaModelu &s = tPripravaModelu::Stav();
+    const tKresleniBezCekani *a = s.Aktualni;
+    if (!a || !a->Hotovo()) return;
+    for (const auto &c : s.Cekatele)
+        if (c.Prijemce == a->Prijemce()) return;
+    s.Cekatele.push_back({QPointer<QObject>(a->Prijemce()), a->Hotovo()});
+}
+
+void ModelyStromu::OznamPripraveno() {
+    // Taken first: a surface told repaints later, and its frame asks again for what it still lacks.
+    std::vector<tPripravaModelu::tCekatel> cekatele;
+    cekatele.swap(tPripravaModelu::Stav().Cekatele);
+    for (const auto &c : cekatele)
+        if (c.Prijemce && c.Hotovo) c.Hotovo();
+}
+
+void ModelyStromu::PoKresleni(std::function<void()> prace) {
+    tPripravaModelu &s = tPripravaModelu::Stav();
+    tPripravaModelu::tKontext *k = s.Kontext();
+    if (!k) {
+        prace();
+        return;
+    }
+    ++s.Bezi;
+    QMetaObject::invokeMethod(
+        k,
+        [prace = std::move(prace)] {
+            --tPripravaModelu::Stav().Bezi;
+            prace();
+        },
+        Qt::QueuedConnection);
+}
+
+void ModelyStromu::NaPozadi(std::function<std::function<void()>()> prace) {
+    tPripravaModelu &s = tPripravaModelu::Stav();
+    tPripravaModelu::tKontext *k = s.Kontext();
+    if (!k) {
+        if (auto hotovo = prace()) hotovo();
+        return;
+    }
+    ++s.Bezi;
+    k->Pool.start([k, prace = std::move(prace)] {
+        std::function<void()> hotovo;
+        if (!k->Konec) hotovo = prace();
+        // The context waits for this job before it goes, so it is still there.
+        QMetaObject::invokeMethod(
+            k,
+            [hotovo = std::move(hotovo)] {
+                --tPripravaModelu::Stav().Bezi;
+                if (hotovo) hotovo();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+int ModelyStromu::PocetPripravovanych() { return tPripravaModelu::Stav().Bezi; }
+
+bool ModelyStromu::PripravaZrusena() { return tPripravaModelu::Zrusena(); }
+
+bool ModelyStromu::PockejNaPripravu(int ms) {
+    QElapsedTimer cas;
+    cas.start();
+    while (tPripravaModelu::Stav().Bezi > 0) {
+        if (cas.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (tPripravaModelu::Stav().Bezi > 0) QThread::msleep(2);
+    }
+    return true;
+}
+
 // ---- individuals ----
 
 const tModelStromuJedinec *tModelyStromuJedinecCache::DejPolozku(const tModelStromuDefinice &d, const QByteArray &hashDefinice,
@@ -232,6 +372,59 @@ const tModelStromuJedinec *tModelyStromuJedinecCache::DejPolozku(const tModelStr
     }
     if (!j) return nullptr;
     return fPolozky.emplace(klic, std::move(j)).first->second.get();
+}
+
+const tModelStromuJedinec *tModelyStromuJedinecCache::DejPolozkuBezCekani(const tModelStromuDefinice &d,
+                                                                          const QByteArray &hashDefinice, const tTvar &tvar,
+                                                                          int32_t pomer, int32_t seminko, bool &pripravuje) {
+    pripravuje = false;
+    if (!ModelyStromu::KresliBezCekani()) return DejPolozku(d, hashDefinice, true, tvar, pomer, seminko);
+    const QByteArray klic = KlicJedince(hashDefinice, seminko, pomer, tvar);
+    if (auto it = fPolozky.find(klic); it != fPolozky.end()) return it->second.get();
+    if (fNezdarene.contains(klic)) return nullptr;
+    pripravuje = true;
+    ModelyStromu::CekejNaPripravu();
+    if (fRostou.contains(klic)) return nullptr;
+    fRostou.insert(klic);
+    // The worker has its own copy of the definition: the editor may load a new one meanwhile.
+    auto definice = std::make_shared<const tModelStromuDefinice>(d);
+    const QString slozka = Slozka.isEmpty() ? ModelyStromu::SlozkaVypoctenychModelu() : Slozka;
+    const uint64_t generace = fGenerace;
+    ModelyStromu::NaPozadi([this, definice, hashDefinice, tvar, pomer, seminko, slozka, klic, generace]() -> std::function<void()> {
+        QStringList hlaseni;
+        std::shared_ptr<tModelStromuJedinec> j;
+        try {
+            j = ModelyStromu::NactiNeboSpocitejJedince(*definice, hashDefinice, tvar, pomer, seminko, slozka,
+                                                       [] { return ModelyStromu::PripravaZrusena(); }, nullptr,
+                                                       [&hlaseni](const QString &t) { hlaseni << t; });
+        } catch (const ExHortana &) {
+            j.reset();
+        } catch (const std::bad_alloc &) {
+            j.reset();
+        }
+        return [this, klic, generace, j, hlaseni] { Prijmi(klic, generace, j, hlaseni); };
+    });
+    return nullptr;
+}
+
+void tModelyStromuJedinecCache::Prijmi(const QByteArray &klic, uint64_t generace, std::shared_ptr<tModelStromuJedinec> j,
+                                       const QStringList &hlaseni) {
+    if (generace != fGenerace) {
+        ModelyStromu::OznamPripraveno();
+        return;
+    }
+    fRostou.remove(klic);
+    for (const QString &t : hlaseni) HlasModelStromu(Hlaseni, t);
+    if (j) fPolozky.emplace(klic, std::make_unique<tModelStromuJedinec>(std::move(*j)));
+    else fNezdarene.insert(klic);
+    ModelyStromu::OznamPripraveno();
+}
+
+void tModelyStromuJedinecCache::Vyprazdni() {
+    fPolozky.clear();
+    fRostou.clear();
+    fNezdarene.clear();
+    ++fGenerace;
 }
 
 tModelyStromuDefiniceCache &ModelyStromu::DefiniceCache() {

@@ -4,6 +4,7 @@
 // crown outline, kept in memory and as "MC0" files under the data folder's "Modely-c", so
 // later runs need not grow them again.
 #include <QByteArray>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -117,20 +118,75 @@ public:
     // Any failure gives nullptr and the element is drawn without its model.
     const tModelStromuJedinec *DejPolozku(const tModelStromuDefinice &d, const QByteArray &hashDefinice, bool vytvorit,
                                           const tTvar &tvar, int32_t pomer, int32_t seminko);
-    void Vyprazdni() { fPolozky.clear(); }
+    // The same for a frame that must not wait (see ModelyStromu::tKresleniBezCekani): a
+    // missing individual is read or grown on a worker, and meanwhile nullptr comes back with
+    // pripravuje set; the frame's surface is told when it is in. Without such a frame it is
+    // DejPolozku. A key that failed on a worker stays failed (nullptr, pripravuje false) until
+    // the cache is emptied, so a tree without a crown does not start a worker every frame.
+    const tModelStromuJedinec *DejPolozkuBezCekani(const tModelStromuDefinice &d, const QByteArray &hashDefinice,
+                                                   const tTvar &tvar, int32_t pomer, int32_t seminko, bool &pripravuje);
+    // Results of workers started before are dropped when they come in.
+    void Vyprazdni();
     int Pocet() const { return int(fPolozky.size()); }
+    // Individuals on their way from a worker.
+    int PocetPripravovanych() const { return int(fRostou.size()); }
 
     QString Slozka;  // empty: ModelyStromu::SlozkaVypoctenychModelu()
     tHlaseniModelu Hlaseni;  // empty: the warning box
 
 private:
+    void Prijmi(const QByteArray &klic, uint64_t generace, std::shared_ptr<tModelStromuJedinec> j, const QStringList &hlaseni);
+
     std::map<QByteArray, std::unique_ptr<tModelStromuJedinec>> fPolozky;
+    QSet<QByteArray> fRostou, fNezdarene;
+    uint64_t fGenerace = 0;
 };
 
 namespace ModelyStromu {
 // The program's two caches (main thread only).
 tModelyStromuDefiniceCache &DefiniceCache();
 tModelyStromuJedinecCache &JedinecCache();
+
+// While one lives (on the main thread, around a 3D window's frame), tree models missing from
+// the caches are not made inside the frame: growing an individual takes seconds and rendering
+// a snapshot switches OpenGL contexts in the middle of the window's paint. Individuals grow on
+// workers (each with its own random state; they never show anything), snapshots are rendered
+// on the main thread after the frame, the frame draws the fallback meanwhile, and hotovo runs
+// on the main thread, with prijemce as its context, once something the frame waited for is in.
+// Without a running application everything is made in place.
+class tKresleniBezCekani {
+public:
+    tKresleniBezCekani(QObject *prijemce, std::function<void()> hotovo);
+    ~tKresleniBezCekani();
+    tKresleniBezCekani(const tKresleniBezCekani &) = delete;
+    tKresleniBezCekani &operator=(const tKresleniBezCekani &) = delete;
+    QObject *Prijemce() const { return fPrijemce; }
+    const std::function<void()> &Hotovo() const { return fHotovo; }
+
+private:
+    tKresleniBezCekani *fPredchozi;
+    QObject *fPrijemce;
+    std::function<void()> fHotovo;
+};
+struct tPripravaModelu;
+// Whether the current frame must not wait.
+bool KresliBezCekani();
+// Called where a frame that must not wait has drawn a fallback for something under way: its
+// surface is told once anything under way is in.
+void CekejNaPripravu();
+// Called on the main thread when something under way is in: every surface waiting is told.
+void OznamPripraveno();
+// Runs a job on the main thread once the current events are through (after the frame).
+void PoKresleni(std::function<void()> prace);
+// Runs a job on a worker of the model pool; hotovo then runs on the main thread with its result.
+void NaPozadi(std::function<std::function<void()>()> prace);
+// Set when the application ends: a worker's growth stops at its next step.
+bool PripravaZrusena();
+// Jobs started and not yet finished on the main thread.
+int PocetPripravovanych();
+// For the tests and the end of the program: waits until no worker job and no queued job is
+// left (the events of the main thread are processed meanwhile); false after ms milliseconds.
+bool PockejNaPripravu(int ms);
 
 // What a 3D view calls to draw a planted tree as its model: the plant's definition and the
 // individual for the element's seed, size and outline; both nullptr when the plant has no

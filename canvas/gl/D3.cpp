@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -493,24 +494,52 @@ bool PixelPlotu(int druh, int x, int y) {
     }
 }
 
+// The built-in patterns as texture objects of the current context, made at their first use.
+// Specifying the default texture anew for every fence made the software driver wait for all
+// the frame drew so far each time, and at times never come back (a further 3D window opened
+// beside others hung in its first frame).
+static GLuint VestavenaTexturaKontextu(int druh) {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    if (!k || druh < 0 || druh > 2) return 0;
+    static std::vector<std::pair<QOpenGLContext *, std::array<GLuint, 3>>> jmena;
+    for (const auto &[kontext, n] : jmena)
+        if (kontext == k) return n[size_t(druh)];
+    std::array<GLuint, 3> n{};
+    glGenTextures(3, n.data());
+    GLint zarovnani = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int d = 0; d < 3; ++d) {
+        std::array<uint8_t, 16 * 16 * 4> px{};
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (PixelPlotu(d, x, y))
+                    for (int c = 0; c < 4; ++c) px[size_t((y * 16 + x) * 4 + c)] = 255;
+        glBindTexture(GL_TEXTURE_2D, n[size_t(d)]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    jmena.emplace_back(k, n);
+    // The names go with their context; a later context at the same address makes its own.
+    QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k] {
+        for (auto it = jmena.begin(); it != jmena.end(); ++it)
+            if (it->first == k) {
+                jmena.erase(it);
+                break;
+            }
+    });
+    return n[size_t(druh)];
+}
+
 void PripravVestavenouTexturu(tPlatno *Kde, int druh, double meritko) {
     if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
     if (tPrijemcePloch *z = AktPrijemcePloch()) z->VestavenaTextura(druh);
     TexturaMeritko = meritko;
     TexturaMeritkoSvisle = 1;
     TexturaOtoceni = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_2D, VestavenaTexturaKontextu(druh));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (druh >= 0 && druh <= 2) {
-        std::array<uint8_t, 16 * 16 * 4> px{};
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if (PixelPlotu(druh, x, y))
-                    for (int k = 0; k < 4; ++k) px[size_t((y * 16 + x) * 4 + k)] = 255;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glEnable(GL_ALPHA_TEST);

@@ -179,10 +179,11 @@ tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const
     if (snimek)
         return NakresliSnimekStromu(Kde, drevina, *def, tvar, w, h, g, listy, kura, x, y) ? tVysledekModelu::Nakreslen
                                                                                          : tVysledekModelu::Nahradni;
-    const tModelStromuJedinec *jedinec =
-        ModelyStromu::JedinecCache().DejPolozku(d, def->DefiniceHash(), true, tvar,
-                                                ModelyStromu::SpocitejPomerStran(float(w), float(h)),
-                                                int32_t(cfg.usernr));
+    // A 3D window's frame does not wait for an individual still to be grown: it draws the
+    // fallback and is drawn again once the individual is in.
+    bool pripravuje = false;
+    const tModelStromuJedinec *jedinec = ModelyStromu::JedinecCache().DejPolozkuBezCekani(
+        d, def->DefiniceHash(), tvar, ModelyStromu::SpocitejPomerStran(float(w), float(h)), int32_t(cfg.usernr), pripravuje);
     if (!jedinec || !jedinec->JeZadany()) return tVysledekModelu::Nahradni;
     // The cache's individual carries the branch diameters of the stage it was last drawn at.
     auto &j = const_cast<tModelStromuJedinec &>(*jedinec);

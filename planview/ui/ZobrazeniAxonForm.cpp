@@ -27,9 +27,9 @@
 
 // The OpenGL surface over the paint box: it draws the scene, or while a tool is held the
 // frame of the press with the tool's marks inverted over it.
-class TZobrazeniAxonForm::tPlocha : public QOpenGLWidget {
+class TZobrazeniAxonForm::tPlocha : public Snimek3D::tPlocha {
 public:
-    tPlocha(TZobrazeniAxonForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
+    tPlocha(TZobrazeniAxonForm *form, QWidget *rodic) : Snimek3D::tPlocha(rodic), fForm(form) {
         setFormat(D3::FormatPovrchu(true));
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
@@ -50,6 +50,7 @@ protected:
             ++fForm->fPocetPrekryti;
             return;
         }
+        if (!MusiKreslit()) return;
         fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
@@ -71,7 +72,7 @@ private:
     TZobrazeniAxonForm *fForm;
 };
 
-QOpenGLWidget *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f) { return f ? f->fPlocha : nullptr; }
+Snimek3D::tPlocha *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f) { return f ? f->fPlocha : nullptr; }
 
 namespace {
 class tSledovaniVelikostiAxon : public QObject {
@@ -147,18 +148,18 @@ QSize TZobrazeniAxonForm::VelikostPlochy() const { return fPlocha ? fPlocha->siz
 
 void TZobrazeniAxonForm::Vykresli() {
     ++fPocetPozadavku;
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 // The whole scene is drawn anew each time: there are no cached parts to start from.
 void TZobrazeniAxonForm::VyvolejPrekresleni(tCastiObrazu) {
     ++fPocetPozadavku;
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 void TZobrazeniAxonForm::ObnovPrekryti() {
     // The marks go to the window over the surface where it stands, else onto the surface.
-    if (fPlocha && !(fMaSnimek && fPlocha->fSnimek.KresliNad())) fPlocha->update();
+    if (fPlocha && !(fMaSnimek && fPlocha->fSnimek.KresliNad())) fPlocha->Prekresli();
 }
 
 void TZobrazeniAxonForm::SkryjNad() {
@@ -224,7 +225,7 @@ void TZobrazeniAxonForm::AxonMouseUp(Qt::MouseButton tlacitko, QPointF bod) {
                 if (fSkrytNad) SkryjNad();
             });
         }
-        if (fPlocha) fPlocha->update();
+        if (fPlocha) fPlocha->Prekresli();
     }
 }
 

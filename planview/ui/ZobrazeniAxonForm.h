@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "canvas/gl/D3.h"
+#include "planview/ui/Snimek3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 
 class QPainter;
@@ -18,7 +19,7 @@ class TZobrazeniAxonForm;
 
 namespace ZobrazeniAxonForm {
 // The drawing surface of the window (for tests that read its pixels).
-QOpenGLWidget *Plocha(TZobrazeniAxonForm *f);
+Snimek3D::tPlocha *Plocha(TZobrazeniAxonForm *f);
 // A new axonometric window for the project (on its window list, deleted on close).
 TZobrazeniAxonForm *VytvorOkno(tProjekt *projekt);
 } // namespace ZobrazeniAxonForm
@@ -78,7 +79,7 @@ protected:
 
 private:
     class tPlocha;
-    friend QOpenGLWidget *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f);
+    friend Snimek3D::tPlocha *ZobrazeniAxonForm::Plocha(TZobrazeniAxonForm *f);
     tPlocha *fPlocha = nullptr;
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;

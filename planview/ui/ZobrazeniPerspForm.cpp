@@ -25,9 +25,9 @@
 #include "project/Projekt.h"
 
 // The OpenGL surface over the paint box: it draws the scene and turns the view on a drag.
-class TZobrazeniPerspForm::tPlocha : public QOpenGLWidget {
+class TZobrazeniPerspForm::tPlocha : public Snimek3D::tPlocha {
 public:
-    tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : QOpenGLWidget(rodic), fForm(form) {
+    tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : Snimek3D::tPlocha(rodic), fForm(form) {
         setFormat(D3::FormatPovrchu(true));
         // The framebuffer keeps its content between paints: a move of the turning tool only
         // swaps its marks over the frame (the scene clears all it draws on itself).
@@ -53,6 +53,7 @@ protected:
             ++fForm->fPocetPrekryti;
             return;
         }
+        if (!MusiKreslit()) return;
         fSnimek.Zneplatni();
         fForm->KresliGl(int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
     }
@@ -74,7 +75,7 @@ private:
     TZobrazeniPerspForm *fForm;
 };
 
-QOpenGLWidget *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f) { return f ? f->fPlocha : nullptr; }
+Snimek3D::tPlocha *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f) { return f ? f->fPlocha : nullptr; }
 
 namespace {
 // Follows the paint box's size with the surface.
@@ -148,12 +149,12 @@ bool TZobrazeniPerspForm::Krok(tAkce akce, double krok) {
 }
 
 void TZobrazeniPerspForm::Vykresli() {
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 // The whole scene is drawn anew each time: there are no cached parts to start from.
 void TZobrazeniPerspForm::VyvolejPrekresleni(tCastiObrazu) {
-    if (fPlocha) fPlocha->update();
+    if (fPlocha) fPlocha->Prekresli();
 }
 
 void TZobrazeniPerspForm::PosunZobrazeni(double dx, double dy) {
@@ -203,7 +204,7 @@ void TZobrazeniPerspForm::ObnovPrekryti() {
     // Without a frame to draw over (a failed paint, no context) the scene itself follows;
     // the marks go to the window over the surface where it stands, else onto the surface.
     if (!fMaSnimek) Prekresli();
-    else if (fPlocha && !fPlocha->fSnimek.KresliNad()) fPlocha->update();
+    else if (fPlocha && !fPlocha->fSnimek.KresliNad()) fPlocha->Prekresli();
 }
 
 void TZobrazeniPerspForm::OtaceniSkonceno() {

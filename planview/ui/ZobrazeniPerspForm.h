@@ -10,6 +10,7 @@
 
 #include "canvas/gl/D3.h"
 #include "planview/ui/ObsluhaPerspektivy.h"
+#include "planview/ui/Snimek3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 
 class QPainter;
@@ -18,7 +19,7 @@ class TZobrazeniPerspForm;
 
 namespace ZobrazeniPerspForm {
 // The drawing surface of the window (for tests that read its pixels).
-QOpenGLWidget *Plocha(TZobrazeniPerspForm *f);
+Snimek3D::tPlocha *Plocha(TZobrazeniPerspForm *f);
 // A new perspective window for the project (on its window list, deleted on close).
 TZobrazeniPerspForm *VytvorOkno(tProjekt *projekt);
 }
@@ -79,7 +80,7 @@ protected:
 
 private:
     class tPlocha;
-    friend QOpenGLWidget *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f);
+    friend Snimek3D::tPlocha *ZobrazeniPerspForm::Plocha(TZobrazeniPerspForm *f);
     tPlocha *fPlocha = nullptr;
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;

@@ -113,6 +113,9 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
     auto *sw = new QMdiSubWindow;
     sw->setWidget(okno);
     sw->setAttribute(Qt::WA_DeleteOnClose, true);
+    // Opaque, so that Qt paints nothing of the windows it covers: a 3D window under the plan
+    // would otherwise draw its whole scene at every change the plan shows.
+    sw->setAutoFillBackground(true);
     sw->setWindowIcon(ikona);
     mdi->addSubWindow(sw);
     return sw;

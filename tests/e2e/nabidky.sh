@@ -11,8 +11,11 @@ mkdir -p "$home/bin" "$home/tmp"
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
-# NABIDKY_PROJEKT names a project to sweep instead of the archive's first sample.
-HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-300} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${NABIDKY_PROJEKT:+"$NABIDKY_PROJEKT"}
+# The sample garden the build writes, holding every kind of element, from the private copy
+# (the sweep saves it); NABIDKY_PROJEKT names another project, an empty one the archive's
+# first sample.
+projekt=${NABIDKY_PROJEKT-"$home/sample-data/Ukazka.prj"}
+HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-300} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
 rc=$?
 [ -f "$home/out/nabidky.log" ] && cat "$home/out/nabidky.log"
 [ $rc = 0 ] || [ ! -f "$home/out/nabidky_posledni.txt" ] || echo "last action: $(cat "$home/out/nabidky_posledni.txt")"

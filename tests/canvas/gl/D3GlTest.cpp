@@ -158,10 +158,18 @@ TEST(D3Gl, SrafyAPloty) {
     }
     EXPECT_EQ(D3::RadekSrafy(9, 3), 0xFFFF);  // above 7: solid
     // Fence textures: opaque white or cut away by the alpha test (the red background shows).
-    for (int druh = 0; druh < 3; ++druh) {
+    // Each pattern is a texture object of its own, the same one at every use: the default
+    // texture specified anew for every fence made the driver wait for the frame each time.
+    GLint jmena[3] = {0, 0, 0};
+    for (int druh : {0, 1, 2, 0, 2}) {
         SCOPED_TRACE(druh);
         D3::ZapniTextury(true);
         D3::PripravVestavenouTexturu(&kde, druh, 1);
+        GLint jmeno = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &jmeno);
+        EXPECT_NE(jmeno, 0);
+        if (jmena[druh] == 0) jmena[druh] = jmeno;
+        EXPECT_EQ(jmeno, jmena[druh]);
         EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         const GLdouble s[4] = {1.0 / 16, 0, 0, 0}, t[4] = {0, 1.0 / 16, 0, 0};
@@ -183,6 +191,8 @@ TEST(D3Gl, SrafyAPloty) {
         EXPECT_EQ(chyb, 0);
         EXPECT_GT(bilych, 0);
     }
+    EXPECT_NE(jmena[0], jmena[1]);
+    EXPECT_NE(jmena[1], jmena[2]);
 }
 
 TEST(D3Gl, TeselaceDiraAObrysBezUhlopricky) {

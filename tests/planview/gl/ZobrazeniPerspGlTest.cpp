@@ -1216,3 +1216,149 @@ TEST(PerspektivaGl, F8EditsTheWindowsViewWithinItsLimits) {
     EXPECT_DOUBLE_EQ(o.f->Parametry()->ZornyUhel(), 120);
     EXPECT_DOUBLE_EQ(o.f->Parametry()->Otoceni, 270);
 }
+
+// A tree model not yet grown does not hold up the window's frame: the frame shows the drawing's
+// fallback (the plain crown here) at once, the individual grows on a worker and a far tree's
+// snapshot is rendered after the frame, and the window paints itself again with the model once
+// it is in. Frames painted meanwhile start no second growth.
+TEST(PerspektivaGl, TreeModelGrownAfterTheFrameThatAskedForIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString slozka = dir.path() + QStringLiteral("/");
+    tModelyASnimkyTestu cache(slozka);
+    const tDrevina d = DrevinaSModelem(slozka);
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    ASSERT_NE(plocha, nullptr);
+    o.p.Vykres.PodkladTyp = 0;
+    o.p.Stiny.Akt = false;
+    o.p.Vykres.KreslitSolitery = kr_Stinovane;
+    tParPerspektivaObj &par = *o.f->Parametry();
+    par.VyskaDleTerenu = false;
+    par.StredX = 0, par.StredY = -20, par.Otoceni = 0;
+    auto *strom = new tModelovyStromTest(&o.p);
+    strom->d = &d;
+    o.p.VsechnyPrvky.Add(strom);
+    // Whatever the frame could not wait for is in and the window has painted with it.
+    const auto pockej = [&] {
+        for (int i = 0; i < 6; ++i) {
+            if (!ModelyStromu::PockejNaPripravu(60000)) return false;
+            QTest::qWait(50);
+            if (ModelyStromu::PocetPripravovanych() == 0) return true;
+        }
+        return false;
+    };
+    const auto barvy = [](const QImage &obr, const QColor &c) {
+        int n = 0;
+        for (int y = 0; y < obr.height(); ++y)
+            for (int x = 0; x < obr.width(); ++x) n += Blizka(obr.pixelColor(x, y), c, 2);
+        return n;
+    };
+    const QColor kura = NaQColor(Barva::Paleta[40]);
+
+    strom->zpusob = kr_Stinovane;
+    const QImage koruna = plocha->grabFramebuffer();
+    strom->zpusob = kr_3dModely;
+    const struct {
+        const char *co;
+        int32_t snimkyDo;
+    } pripady[] = {{"near: the full model", 0}, {"far: the model's snapshot", 100000}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        tModelyASnimkyTestu::Vyprazdni();
+        QDir(slozka + QStringLiteral("Modely-c/")).removeRecursively();
+        QDir(slozka + QStringLiteral("Snimky-c/")).removeRecursively();
+        ConfigDat::Config().SnimkyMistoModeluOdVelikosti = c.snimkyDo;
+        ConfigDat::Config().StinovaneMistoModeluOdVelikosti = 0;
+        const int pred = o.f->PocetSnimku();
+        EXPECT_EQ(plocha->grabFramebuffer(), koruna);
+        EXPECT_EQ(plocha->grabFramebuffer(), koruna);
+        EXPECT_EQ(ModelyStromu::JedinecCache().Pocet(), 0);
+        EXPECT_EQ(ModelyStromu::JedinecCache().PocetPripravovanych(), 1);
+        EXPECT_EQ(ModelStromuSnimky::SnimkyCache().Pocet(), 0);
+        const int poDvou = o.f->PocetSnimku();
+        EXPECT_EQ(poDvou, pred + 2);
+        ASSERT_TRUE(pockej());
+        // Painted again by itself, with the model: its branches in the bark colour.
+        EXPECT_GT(o.f->PocetSnimku(), poDvou);
+        EXPECT_EQ(ModelyStromu::JedinecCache().Pocet(), 1);
+        EXPECT_EQ(ModelStromuSnimky::SnimkyCache().Pocet(), c.snimkyDo > 0 ? 1 : 0);
+        const QImage model = plocha->grabFramebuffer();
+        EXPECT_NE(model, koruna);
+        EXPECT_EQ(barvy(koruna, kura), 0);
+        if (c.snimkyDo == 0) {
+            EXPECT_GT(barvy(model, kura), 5);
+            continue;
+        }
+        // The snapshot's picture, kept in its file, is what the billboard shows.
+        QSet<QRgb> barvySnimku;
+        for (QDirIterator it(slozka + QStringLiteral("Snimky-c/"), {QStringLiteral("*.dat")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            tModelStromuSnimek sn;
+            ASSERT_TRUE(sn.NactiZeSouboru(it.next()));
+            for (int y = 0; y < sn.fObrazek.height(); ++y)
+                for (int x = 0; x < sn.fObrazek.width(); ++x)
+                    if (qAlpha(sn.fObrazek.pixel(x, y)) > 128) barvySnimku.insert(sn.fObrazek.pixel(x, y) & 0xFFFFFF);
+        }
+        int zeSnimku = 0;
+        for (int y = 0; y < model.height(); ++y)
+            for (int x = 0; x < model.width(); ++x)
+                zeSnimku += model.pixel(x, y) != koruna.pixel(x, y) && barvySnimku.contains(model.pixel(x, y) & 0xFFFFFF);
+        EXPECT_GT(zeSnimku, 30);
+    }
+
+    // A crown outline that gives no model fails once on its worker; the frames after it draw the
+    // fallback without waiting for anything.
+    tModelyASnimkyTestu::Vyprazdni();
+    ConfigDat::Config().SnimkyMistoModeluOdVelikosti = 0;
+    tDrevina bezKoruny = d;
+    bezKoruny.Cha.Koruna = tTvar{};
+    strom->d = &bezKoruny;
+    strom->zpusob = kr_Stinovane;
+    const QImage nic = plocha->grabFramebuffer();
+    strom->zpusob = kr_3dModely;
+    EXPECT_EQ(plocha->grabFramebuffer(), nic);
+    ASSERT_TRUE(pockej());
+    EXPECT_EQ(ModelyStromu::JedinecCache().Pocet(), 0);
+    EXPECT_EQ(plocha->grabFramebuffer(), nic);
+    EXPECT_EQ(ModelyStromu::JedinecCache().PocetPripravovanych(), 0);
+    EXPECT_EQ(ModelyStromu::PocetPripravovanych(), 0);
+    strom->d = &d;
+}
+
+// A paint event the window did not ask for (Qt repaints what lies under a window that painted,
+// or beside a status line that changed) shows the kept frame; a change of the scene, a new size
+// and taking the frame draw the scene again.
+TEST(PerspektivaGl, PaintsNotAskedForShowTheKeptFrame) {
+    tOknoPersp o;
+    ASSERT_NE(o.f, nullptr);
+    Snimek3D::tPlocha *plocha = ZobrazeniPerspForm::Plocha(o.f);
+    ASSERT_NE(plocha, nullptr);
+    const QImage puvodni = plocha->grabFramebuffer();
+    QTest::qWait(20);
+    const struct {
+        const char *co;
+        std::function<void()> udelej;
+        bool kresli;
+    } pripady[] = {
+        {"a paint event from Qt", [&] { plocha->repaint(); }, false},
+        {"the window's own update", [&] { plocha->update(); }, false},
+        {"the scene changed", [&] { o.f->Prekresli(); }, true},
+        {"a new size", [&] { o.f->resize(o.f->size() + QSize(6, 4)); }, true},
+        {"the frame taken", [&] { (void)plocha->grabFramebuffer(); }, true},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        const int pred = o.f->PocetSnimku();
+        c.udelej();
+        QTest::qWait(50);
+        plocha->repaint();
+        if (c.kresli) EXPECT_GT(o.f->PocetSnimku(), pred);
+        else EXPECT_EQ(o.f->PocetSnimku(), pred);
+    }
+    // The kept frame is the scene's: sky above, ground below.
+    const QImage posledni = plocha->grabFramebuffer();
+    EXPECT_EQ(posledni.pixelColor(posledni.width() / 2, 5), puvodni.pixelColor(puvodni.width() / 2, 5));
+}
