@@ -123,6 +123,29 @@ function(hortana_test_flags target)
   endif()
 endfunction()
 
+# Extra compile flags for the form libraries: their code builds dialogs and moves values
+# between the fields and the model, so nothing in them computes much, while the optimiser was
+# more than half of compiling them. The test command gives -O0, as for the test programs; the
+# model libraries and the libraries that paint (plan, canvas, terrain and 3D windows, the main
+# window) keep the build type's optimisation. A library named here with flags given takes a
+# precompiled header made with the same flags (one made at -O2 does not serve an -O0 unit).
+set(HORTANA_FORM_CXX_FLAGS "" CACHE STRING "Extra compile flags of the form libraries")
+set(HORTANA_FORM_LIBRARIES
+  hortana_core_ui hortana_zaklad_ui hortana_annotations_ui hortana_features_ui hortana_plantdb_ui
+  hortana_printing_ui hortana_printing_reports_ui hortana_survey_ui hortana_zkouseni_ui
+  hortana_exchange_geodesy_ui hortana_exchange_shapefile_ui)
+function(hortana_form_pch)
+  if(TARGET hortana_form_pch)
+    return()
+  endif()
+  add_library(hortana_form_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp")
+  target_link_libraries(hortana_form_pch PUBLIC Qt6::Core Qt6::Gui)
+  target_precompile_headers(hortana_form_pch PUBLIC ${HORTANA_PCH_HEADERS})
+  set_target_properties(hortana_form_pch PROPERTIES AUTOMOC OFF)
+  separate_arguments(flags UNIX_COMMAND "${HORTANA_FORM_CXX_FLAGS}")
+  target_compile_options(hortana_form_pch PRIVATE ${flags})
+endfunction()
+
 # The test programs and benchmarks share a precompiled header of their own: theirs is made
 # with their flags (a header precompiled at -O2 cannot serve a unit compiled at -O0), and it
 # holds what nearly every test unit includes besides.
@@ -170,7 +193,14 @@ function(hortana_library name)
   hortana_automoc_if_needed(${name} ${srcs})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_precompile_headers(${name} REUSE_FROM hortana_pch)
+  if(HORTANA_FORM_CXX_FLAGS AND name IN_LIST HORTANA_FORM_LIBRARIES)
+    separate_arguments(flags UNIX_COMMAND "${HORTANA_FORM_CXX_FLAGS}")
+    target_compile_options(${name} PRIVATE ${flags})
+    hortana_form_pch()
+    target_precompile_headers(${name} REUSE_FROM hortana_form_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM hortana_pch)
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   set(HORTANA_ALL_LIBRARIES ${HORTANA_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the fuzz targets too, when clang can build them).
 # The tests build into their own folder (build-test/) with clang, without debug information,
-# with unity builds and with the test programs' own code at -O0 (the libraries keep -O2): full debug
-# information and one unit per file were most of the time and the disk a build took. The
-# developer's build/ stays as scripts/build.sh makes it. At the end it prints the wall time of
-# each phase.
+# with unity builds, and with the test programs' own code and the form libraries at -O0 (the
+# model libraries and those that paint keep -O2): full debug information and one unit per file
+# were most of the time and the disk a build took. The developer's build/ stays as
+# scripts/build.sh makes it. At the end it prints the wall time of each phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BUILD_DIR:-build-test}
@@ -63,7 +63,7 @@ if [ -f fuzz/CMakeLists.txt ]; then
   fuzz_pid=$!
 fi
 phase "configure and build" env DEBUG_INFO=none UNITY=ON bash scripts/build.sh \
-  -DHORTANA_UNITY_BATCH=16 -DHORTANA_TEST_CXX_FLAGS=-O0 "${compiler[@]}"
+  -DHORTANA_UNITY_BATCH=16 -DHORTANA_TEST_CXX_FLAGS=-O0 -DHORTANA_FORM_CXX_FLAGS=-O0 "${compiler[@]}"
 # A failing test does not stop the fuzz targets: one run shows every failure and every phase.
 failed=0
 phase tests bash -c 'cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" -LE fuzz' || failed=1
