@@ -107,6 +107,27 @@ double OmezPodleLimitu(double hodnota, double od, double doHodnoty) {
 
 bool JeUzel(uint16_t kod) { return kod == kpZavlahaPostrikovac || kod == kpZavlahaSpojka; }
 
+tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, qsizetype znaku, double uhel,
+                        const tBod &reference) {
+    const double V = projekt.OznaceniZavlah.VelikostPisma;
+    tBod body[3] = {reference, reference, reference};
+    if (vynesena) {
+        const tBod a = Anotace::Otoc(kota.x1, kota.y1, uhel), b = Anotace::Otoc(kota.x2, kota.y2, uhel);
+        body[1] = {reference.xx + a.xx, reference.yy + a.yy};
+        body[2] = {reference.xx + b.xx, reference.yy + b.yy};
+    }
+    tBoundingBox box;
+    box.SetPoints2D(body, 3);
+    // A plain label stands 0.6 of its size above the reference, a leader's text on its end.
+    box.Enlarge(float(Anotace::DosahTextu(znaku, V) + std::abs(V)));
+    return box;
+}
+
+void ZrusBoxyPopisku(tProjekt &projekt) {
+    for (int i = 0; i < projekt.VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *p = projekt.VsechnyPrvky.GetItem(i); p && p->JakoSekceZavlah()) p->VymazBBox2D();
+}
+
 void NakresliPopisek(tPlatno *kde, const tProjekt *projekt, const tKota &kota, bool vynesena, bool vybrany,
                      const QString &text, double uhel, const tBod &reference, const tBod &stredOtoceni) {
     if (!projekt || !kde || !kde->UniCanvas) return;
@@ -214,7 +235,10 @@ void tZavlahaNapojovanyPrvek0::PripojPotrubi(int32_t cislo, int konec, bool prop
     if (konec < 0 || konec > 1) return;
     if (!Potrubi.NajdiPotrubi(cislo, konec)) Potrubi.push_back({cislo, int8_t(konec)});
     if (propocitat) Propocti();
-    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) t->Propojeni[konec] = IdPrvku();
+    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) {
+        t->Propojeni[konec] = IdPrvku();
+        t->VymazBBox2D();
+    }
 }
 
 void tZavlahaNapojovanyPrvek0::OdpojPotrubi(int32_t cislo, int konec, bool propocitat, tObjektHT *potrubi) {
@@ -223,7 +247,10 @@ void tZavlahaNapojovanyPrvek0::OdpojPotrubi(int32_t cislo, int konec, bool propo
         Potrubi.erase(Potrubi.begin() + (p - Potrubi.data()));
         if (propocitat) Propocti();
     }
-    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) t->Propojeni[konec] = 0;
+    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) {
+        t->Propojeni[konec] = 0;
+        t->VymazBBox2D();
+    }
 }
 
 void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny zmena, double dx, double dy) {
@@ -645,6 +672,7 @@ void tZavlahaPotrubi0::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, co
         tLomenice::ZmenBodCary(cara, bod, shift, v);
         return;
     }
+    VymazBBox2D();
     const tBod v0 = DejRelSouradniceKonce(0);
     const double x = v.xx - v0.xx, y = v.yy - v0.yy;
     double &ox = bod == 0 ? Kota.x2 : Kota.x1, &oy = bod == 0 ? Kota.y2 : Kota.y1;
@@ -733,6 +761,49 @@ QString tZavlahaPotrubi0::TextPopisku(const tProjekt *projekt) {
     QString text = casti.join(QStringLiteral(", "));
     if (o.PotrubiSekce) text = Sekce + QStringLiteral(": ") + text;
     return text;
+}
+
+void tZavlahaPotrubi0::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    // An end on a node is drawn where the node stands now, and nodes move without their pipes
+    // hearing of it; the label's size and parts are the project's.
+    const tProjekt *projekt = DejProjekt();
+    if (!projekt || Propojeni[0] > 0 || Propojeni[1] > 0) return;
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 1) return;
+    const tLomenaCara &l = fCary[0];
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary & ~tcUzavrena, Uhel, X, Y);
+    // A quadratic arc stays within the triangle of its ends and its control point.
+    const tBod zacatek = DejAbsSouradniceKonce(0);
+    std::vector<tBod> body{zacatek};
+    body.reserve(o.size() * 3 + 1);
+    for (const tDilObrysu &d : o) {
+        body.push_back(d.a);
+        body.push_back(d.b);
+        if (d.krivka) body.push_back(d.c);
+    }
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+    BBox2D.SetPoints2D(body.data(), int(body.size()));
+    if (!PotlacitKotu && projekt->OznaceniZavlah.PotrubiPopisky()) {
+        // Every part the settings may ask for, whichever they ask for now: the section, the
+        // diameter (15 significant digits, a sign, a point and an exponent at most) and the
+        // length, which is no longer than the outline's pieces through their control points.
+        double delka = 0;
+        for (const tDilObrysu &d : o)
+            delka += d.krivka ? std::hypot(d.c.xx - d.a.xx, d.c.yy - d.a.yy) + std::hypot(d.b.xx - d.c.xx, d.b.yy - d.c.yy)
+                              : std::hypot(d.b.xx - d.a.xx, d.b.yy - d.a.yy);
+        if (!std::isfinite(delka)) return;
+        const double cifer = delka < 1 ? 1 : std::floor(std::log10(delka)) + 1;
+        const qsizetype znaku = Sekce.size() + 2 + 24 + 3 + qsizetype(2 * cifer + 2) + 2;
+        const tBoundingBox popisek = Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, znaku, Uhel, zacatek);
+        const float meze[] = {popisek.x1, popisek.y1, popisek.x2, popisek.y2};
+        for (float m : meze)
+            if (!std::isfinite(m)) return;
+        BBox2D.AddBoundingBox(popisek);
+    }
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
 }
 
 void tZavlahaPotrubi0::Zobraz(tPlatno *kde, double ax, double ay, double au) {
