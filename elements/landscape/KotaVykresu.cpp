@@ -436,16 +436,18 @@ void tKotaVykresu::PripravBBox2D() {
     // The other kinds' text follows from the element alone. Its length is bounded from the
     // values' sizes rather than written out: every dimension's box is prepared before the
     // first paint, most of them for dimensions far outside the view.
-    qsizetype delkaTextu = PredponaTextu.size() + PriponaTextu.size() + 4;  // "; " and the unit
+    qsizetype cislic = 4;  // "; " between values, the unit
     for (int i = 0; i < DejPocetHodnot(); ++i) {
         const double h = std::abs(HodnotaKoty(i, true));
         if (!std::isfinite(h)) return;
         const double cifer = h < 1 ? 1 : std::floor(std::log10(h)) + 1;
         // A sign, the digits with a group separator after each, the point and the decimals.
-        delkaTextu += qsizetype(1 + 2 * cifer + 1 + std::clamp<int>(PocetDesetinnychMist, 0, kMaxDesetinnychMist)) + 2;
+        cislic += qsizetype(1 + 2 * cifer + 1 + std::clamp<int>(PocetDesetinnychMist, 0, kMaxDesetinnychMist)) + 2;
     }
+    const double sirkaTextu =
+        Anotace::SirkaTextu(PredponaTextu) + Anotace::SirkaTextu(PriponaTextu) + Anotace::SirkaCislic(cislic);
     const double okraj = std::abs(PresahVynaseciCary) + std::abs(OdsazeniVynaseciCary) + 2 * std::abs(VelikostSipky) +
-                         2 * std::abs(OdsazeniTextu) + Anotace::DosahTextu(delkaTextu, VelikostPisma);
+                         2 * std::abs(OdsazeniTextu) + Anotace::DosahTextu(sirkaTextu, VelikostPisma);
     if (!std::isfinite(okraj)) return;
     BBox2D.SetPoints2D(plan.data(), int(plan.size()));
     BBox2D.Enlarge(float(okraj));

@@ -464,18 +464,17 @@ void tVolnyText::PripravBBox2D() {
     // height run out above or below it by the alignment. Wrapping breaks inside words too, so
     // a wrapped text has at most one line per character.
     const QString text = VsechnaVelka ? Text.toUpper() : Text;
-    qsizetype radku = 1, nejdelsi = 0, delka = 0;
-    for (QChar z : text) {
-        if (z == QLatin1Char('\n') || z == QLatin1Char('\r')) {
-            ++radku;
-            delka = 0;
-        } else {
-            nejdelsi = std::max(nejdelsi, ++delka);
+    qsizetype radku = 1;
+    double nejsirsi = 0;
+    for (qsizetype i = 0, zacatek = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+            nejsirsi = std::max(nejsirsi, Anotace::SirkaTextu(text.mid(zacatek, i - zacatek)));
+            zacatek = i + 1;
+            if (i < text.size()) ++radku;
         }
-    }
     if (Zalomit) radku = text.size() + 1;
     const double V = std::abs(Velikost);
-    const double doStran = Anotace::DosahTextu(nejdelsi, V) + std::abs(Odsazeni());
+    const double doStran = Anotace::DosahTextu(nejsirsi, V) + std::abs(Odsazeni());
     const double nahoruDolu = (double(radku) * std::max(1.0, std::abs(Radkovani) / 100.0) + 2) * V + std::abs(Odsazeni());
     const double x1 = std::min(0.0, MaxSirka) - doStran, x2 = std::max(0.0, MaxSirka) + doStran;
     const double y1 = -std::max(0.0, MaxVyska) - nahoruDolu, y2 = std::max(0.0, -MaxVyska) + nahoruDolu;

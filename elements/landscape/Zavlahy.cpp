@@ -34,6 +34,13 @@ QString CisloZavlahyG(double x) {
     return l.toString(x, 'g', 15);
 }
 
+// The most characters CisloZavlahyG writes for x: 15 significant digits, a sign and a
+// point, and an exponent of five more outside the range written without one.
+qsizetype CislicG(double x) {
+    const double a = std::abs(x);
+    return a >= 1e-4 && a < 1e15 ? 17 : 22;
+}
+
 // Draws at 25 % opacity, putting the opacity back also when drawing fails.
 template <typename F> void PriCtvrtinovemKryti(tUniCanvas &c, F kresli) {
     const float puvodni = c.Opacity();
@@ -107,7 +114,7 @@ double OmezPodleLimitu(double hodnota, double od, double doHodnoty) {
 
 bool JeUzel(uint16_t kod) { return kod == kpZavlahaPostrikovac || kod == kpZavlahaSpojka; }
 
-tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, qsizetype znaku, double uhel,
+tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, double sirka, double uhel,
                         const tBod &reference) {
     const double V = projekt.OznaceniZavlah.VelikostPisma;
     tBod body[3] = {reference, reference, reference};
@@ -119,7 +126,7 @@ tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesen
     tBoundingBox box;
     box.SetPoints2D(body, 3);
     // A plain label stands 0.6 of its size above the reference, a leader's text on its end.
-    box.Enlarge(float(Anotace::DosahTextu(znaku, V) + std::abs(V)));
+    box.Enlarge(float(Anotace::DosahTextu(sirka, V) + std::abs(V)));
     return box;
 }
 
@@ -349,6 +356,7 @@ void tZavlahaPostrikovac::Assign(const tObjektHT *zdroj) {
 }
 
 void tZavlahaPostrikovac::ZkontrolujDataPodleLimitu() {
+    VymazBBox2D();
     // A value that is no number would defeat every comparison below: it takes the default.
     if (!std::isfinite(Polomer)) Polomer = 4.0;
     if (!std::isfinite(UhelPostrikovace)) UhelPostrikovace = 360;
@@ -384,6 +392,7 @@ tBodCary tZavlahaPostrikovac::DejBodCary(int16_t cara, int32_t bod) const {
 }
 
 void tZavlahaPostrikovac::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
+    VymazBBox2D();
     if (cara == 0) {
         if (Typ == tpPostrikovacObdelnik) {
             Sirka = Zavlahy::ZaokrouhliNaSetiny(2 * std::fabs(v.xx));
@@ -444,6 +453,35 @@ QString tZavlahaPostrikovac::TextPopisku(const tProjekt *projekt) const {
     QString text = casti.join(QStringLiteral(", "));
     if (o.PostrikovacSekce) text = Sekce + QStringLiteral(": ") + text;
     return text;
+}
+
+void tZavlahaPostrikovac::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    const tProjekt *projekt = DejProjekt();
+    const double hodnoty[] = {X, Y, Uhel, Polomer, Sirka, Delka, VelikostVPudoryse, UhelPostrikovace};
+    if (!projekt) return;
+    for (double h : hodnoty)
+        if (!std::isfinite(h)) return;
+    // Unselected, a sprinkler draws its symbol and its spray (circle, sector or rectangle)
+    // about its position, and its label.
+    const double R = std::max({Typ == tpPostrikovacObdelnik ? std::hypot(Sirka, Delka) / 2 : std::abs(Polomer),
+                               std::abs(VelikostVPudoryse)});
+    BBox2D.SetPoint(float(X), float(Y));
+    BBox2D.Enlarge(float(R));
+    if (!PotlacitKotu && projekt->OznaceniZavlah.PostrikovacPopisky()) {
+        // Every part the settings may ask for: the section, the model, the angle and the flow.
+        const double u = std::abs(UhelPostrikovace);
+        const double cifer = u < 1 ? 1 : std::floor(std::log10(u)) + 1;
+        const qsizetype cislic = 2 + 2 + (Typ == tpPostrikovacKruh ? qsizetype(2 * cifer + 1) + 2 : 0) +
+                                 (Prutok >= 0 ? CislicG(Prutok) + 5 : 0);
+        const double sirka = Anotace::SirkaTextu(Sekce) + Anotace::SirkaTextu(Model) + Anotace::SirkaCislic(cislic);
+        BBox2D.AddBoundingBox(Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, sirka, Uhel, {X, Y}));
+        const float meze[] = {BBox2D.x1, BBox2D.y1, BBox2D.x2, BBox2D.y2};
+        for (float m : meze)
+            if (!std::isfinite(m)) return;
+    }
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
 }
 
 void tZavlahaPostrikovac::Zobraz(tPlatno *kde, double ax, double ay, double au) {
@@ -787,16 +825,18 @@ void tZavlahaPotrubi0::PripravBBox2D() {
     BBox2D.SetPoints2D(body.data(), int(body.size()));
     if (!PotlacitKotu && projekt->OznaceniZavlah.PotrubiPopisky()) {
         // Every part the settings may ask for, whichever they ask for now: the section, the
-        // diameter (15 significant digits, a sign, a point and an exponent at most) and the
-        // length, which is no longer than the outline's pieces through their control points.
+        // diameter (15 significant digits, a sign and a point, or with an exponent five more)
+        // and the length, which is no longer than the outline's pieces through their control
+        // points.
         double delka = 0;
         for (const tDilObrysu &d : o)
             delka += d.krivka ? std::hypot(d.c.xx - d.a.xx, d.c.yy - d.a.yy) + std::hypot(d.b.xx - d.c.xx, d.b.yy - d.c.yy)
                               : std::hypot(d.b.xx - d.a.xx, d.b.yy - d.a.yy);
         if (!std::isfinite(delka)) return;
         const double cifer = delka < 1 ? 1 : std::floor(std::log10(delka)) + 1;
-        const qsizetype znaku = Sekce.size() + 2 + 24 + 3 + qsizetype(2 * cifer + 2) + 2;
-        const tBoundingBox popisek = Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, znaku, Uhel, zacatek);
+        const qsizetype cislic = 2 + (PrumerPotrubi > 0 ? CislicG(PrumerPotrubi) + 3 : 0) + qsizetype(2 * cifer + 2) + 2;
+        const double sirka = Anotace::SirkaTextu(Sekce) + Anotace::SirkaCislic(cislic);
+        const tBoundingBox popisek = Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, sirka, Uhel, zacatek);
         const float meze[] = {popisek.x1, popisek.y1, popisek.x2, popisek.y2};
         for (float m : meze)
             if (!std::isfinite(m)) return;

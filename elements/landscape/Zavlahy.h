@@ -65,10 +65,10 @@ public:
 // The irrigation label of sprinklers and pipes: plain above the reference point, or on a
 // leader with an underline.
 namespace Zavlahy {
-// How far a label of that many characters, drawn at the project's label size with its leader
+// How far a label of that width (in font sizes, see Anotace::SirkaTextu), drawn at the project's label size with its leader
 // from reference + (x1, y1) to reference + (x2, y2) turned by uhel, can reach: the box of the
 // reference and the leader grown by the text's reach.
-tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, qsizetype znaku, double uhel,
+tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, double sirka, double uhel,
                         const tBod &reference);
 // Drops the plan boxes of every irrigation part of the project: their labels follow the
 // project's labelling settings.
@@ -99,6 +99,7 @@ public:
     bool PovolenoOrto(int16_t, int32_t) const override { return false; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return parMaCary | parNelzePreklopit; }
+    void PripravBBox2D() override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }
     QString DejNazevSekce() const override { return Sekce; }
 

@@ -510,6 +510,7 @@ TEST(FreeText, PlanBoxHoldsEveryPixelDrawn) {
         uint8_t zarovnaniX, zarovnaniY;
         bool zalomit, velka, ramecek, tesny, vynaseci;
         int32_t radkovani;
+        bool tucnaKurziva = false;
     };
     const QString dlouhy = QStringLiteral("Záhon trvalek u jižní zdi, zalévat kapkově");
     const QString radky = QStringLiteral("Acer\r\nBetula\r\nCornus\r\nDeutzia\r\nEuonymus\r\nFagus");
@@ -525,6 +526,11 @@ TEST(FreeText, PlanBoxHoldsEveryPixelDrawn) {
         {"leader with its mark", QStringLiteral("Text"), 6, 2, 1, 0.3, 0, 0, 0, 0, true, false, true, true, true, 110},
         {"far from the origin", radky, 5, 2, 0.5, 1.2, -3.5e5, 1.75e5, 2, 2, false, false, true, false, true, 110},
         {"empty box", QStringLiteral("Text"), 0, 0, 1, 0, 0, 0, 0, 0, true, false, true, true, false, 110},
+        // The widest letters, bold and slanted, and long arrows that are wider still, each
+        // running out of a narrow box by their whole length.
+        {"wide bold italic letters", QStringLiteral("WMWMWMWM@@ŒÆ—WMW"), 0.5, 1, 0.8, 0, 0, 0, 0, 0, false, false, false, true, false, 110, true},
+        {"long arrows", QStringLiteral("⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿"), 0.5, 1, 0.6, 0, 0, 0, 0, 0, false, false, false, true, false, 110},
+        {"East Asian and Arabic, boxes where no font has them", QStringLiteral("東京庭園の池 ﷽ ⸻"), 0.5, 1, 1, 0.2, 0, 0, 2, 0, false, false, false, true, false, 110},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -543,6 +549,7 @@ TEST(FreeText, PlanBoxHoldsEveryPixelDrawn) {
         t.RamecekTesneKolemTextu = p.tesny;
         t.PozadiBarvaBgra = p.tesny ? 0xFFC0FFC0u : 0;
         t.Radkovani = p.radkovani;
+        t.Tucne = t.Kurziva = p.tucnaKurziva;
         t.Vynaseci = p.vynaseci;
         t.ZnackaNaKonciCary = skSipkaStredniPlna;
         t.VelikostZnacky = 1.5;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <limits>
 
 #include "KresbaNaObraz.h"
 #include "PomocneKomunikaci.h"
@@ -753,4 +754,76 @@ TEST(IrrigationPipe, PlanBoxOnlyWhileItsEndsAreFree) {
     t->VytvorCaru(2, vadny, 0xF003);
     t->PripravBBox2D();
     EXPECT_EQ(t->BBox2DState, bbsUnableToCompute);
+}
+
+TEST(IrrigationSprinkler, PlanBoxHoldsTheSprayAndTheLabel) {
+    // Circles, sectors and rectangles, turned, far out, hatched, with plain and leader labels;
+    // 20 px per metre about the sprinkler.
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;
+        double polomer, uhelPostriku, sirka, delka, symbol, uhel, x, y;
+        bool vynesena, srafovat;
+        tKota kota;
+        QString model;
+    };
+    const QString dlouhy = QStringLiteral("Rotační výsuvný postřikovač řady 5000");
+    const tPripad pripady[] = {
+        {"full circle, plain label", tpPostrikovacKruh, 4, 360, 0, 0, 0.6, 0, 0, 0, false, false, {}, QStringLiteral("R")},
+        {"sector turned, hatched, leader", tpPostrikovacKruh, 6, 120, 0, 0, 0.6, 2.5, 0, 0, true, true, {0.5, 0.5, -4, 6, 0, 3}, dlouhy},
+        {"rectangle turned, long model", tpPostrikovacObdelnik, 0, 360, 12, 3, 0.6, 0.7, 0, 0, false, true, {}, dlouhy},
+        {"large symbol, small spray", tpPostrikovacKruh, 0.2, 90, 0, 0, 3, -1, 0, 0, true, false, {0, -0.5, 2, -3, 0, 1}, {}},
+        {"far from the origin", tpPostrikovacObdelnik, 0, 360, 5, 8, 0.6, -0.4, 5.5e5, -2.5e5, true, false, {1, 1, 3, 3, 0, 2}, dlouhy},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tProjekt projekt;
+        auto &o = projekt.OznaceniZavlah;
+        o.PostrikovacSekce = o.PostrikovacModel = o.PostrikovacUhel = o.PostrikovacPrutok = true;
+        o.PostrikovacDosah = true;
+        o.PostrikovacVysrafovat = p.srafovat;
+        o.Pismo = QStringLiteral("DejaVu Sans");
+        auto *s = new tZavlahaPostrikovac(&projekt);
+        s->SetIdPrvku(1);
+        projekt.VsechnyPrvky.Add(s);
+        s->Typ = p.typ;
+        s->Polomer = p.polomer;
+        s->UhelPostrikovace = p.uhelPostriku;
+        s->Sirka = p.sirka;
+        s->Delka = p.delka;
+        s->VelikostVPudoryse = p.symbol;
+        s->Uhel = p.uhel;
+        s->VynesenaKota = p.vynesena;
+        s->Kota = p.kota;
+        s->Model = p.model;
+        s->Sekce = QStringLiteral("Trávník");
+        s->Prutok = 1.25;
+        s->Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(*s, 20, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 20 * 250.0);
+    }
+    // Handles and the limits check drop the box; without a project or with a size that is no
+    // number there is none.
+    tProjekt projekt;
+    auto *s = new tZavlahaPostrikovac(&projekt);
+    s->SetIdPrvku(1);
+    projekt.VsechnyPrvky.Add(s);
+    s->PripravBBox2D();
+    ASSERT_EQ(s->BBox2DState, bbsReady);
+    s->ZmenBodCary(0, 0, 0, {20, 0, 0});
+    EXPECT_EQ(s->BBox2DState, bbsNull);
+    s->PripravBBox2D();
+    EXPECT_GE(s->BBox2D.x2, s->X + s->Polomer);
+    s->Polomer = std::numeric_limits<double>::quiet_NaN();
+    s->PripravBBox2D();
+    EXPECT_EQ(s->BBox2DState, bbsUnableToCompute);
+    s->ZkontrolujDataPodleLimitu();
+    EXPECT_EQ(s->BBox2DState, bbsNull);
+    tZavlahaPostrikovac sam(nullptr);
+    sam.PripravBBox2D();
+    EXPECT_EQ(sam.BBox2DState, bbsUnableToCompute);
 }
