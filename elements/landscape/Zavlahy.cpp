@@ -455,6 +455,15 @@ QString tZavlahaPostrikovac::TextPopisku(const tProjekt *projekt) const {
     return text;
 }
 
+double tZavlahaPostrikovac::NejvetsiSirkaPopisku() const {
+    // Every part the settings may ask for: the section, the model, the angle and the flow.
+    const double u = std::abs(UhelPostrikovace);
+    const double cifer = u < 1 || !std::isfinite(u) ? 1 : std::floor(std::log10(u)) + 1;
+    const qsizetype cislic = 2 + 2 + (Typ == tpPostrikovacKruh ? qsizetype(2 * cifer + 1) + 2 : 0) +
+                             (Prutok >= 0 ? CislicG(Prutok) + 5 : 0);
+    return Anotace::SirkaTextu(Sekce) + Anotace::SirkaTextu(Model) + Anotace::SirkaCislic(cislic);
+}
+
 void tZavlahaPostrikovac::PripravBBox2D() {
     BBox2DState = bbsUnableToCompute;
     const tProjekt *projekt = DejProjekt();
@@ -469,13 +478,7 @@ void tZavlahaPostrikovac::PripravBBox2D() {
     BBox2D.SetPoint(float(X), float(Y));
     BBox2D.Enlarge(float(R));
     if (!PotlacitKotu && projekt->OznaceniZavlah.PostrikovacPopisky()) {
-        // Every part the settings may ask for: the section, the model, the angle and the flow.
-        const double u = std::abs(UhelPostrikovace);
-        const double cifer = u < 1 ? 1 : std::floor(std::log10(u)) + 1;
-        const qsizetype cislic = 2 + 2 + (Typ == tpPostrikovacKruh ? qsizetype(2 * cifer + 1) + 2 : 0) +
-                                 (Prutok >= 0 ? CislicG(Prutok) + 5 : 0);
-        const double sirka = Anotace::SirkaTextu(Sekce) + Anotace::SirkaTextu(Model) + Anotace::SirkaCislic(cislic);
-        BBox2D.AddBoundingBox(Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, sirka, Uhel, {X, Y}));
+        BBox2D.AddBoundingBox(Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, NejvetsiSirkaPopisku(), Uhel, {X, Y}));
         const float meze[] = {BBox2D.x1, BBox2D.y1, BBox2D.x2, BBox2D.y2};
         for (float m : meze)
             if (!std::isfinite(m)) return;
@@ -526,7 +529,17 @@ void tZavlahaPostrikovac::Zobraz(tPlatno *kde, double ax, double ay, double au) 
         c.PolyLine(q.data(), int(q.size()));
     } else {
         const double r = Polomer, k = 1.2 * std::fabs(Polomer);
-        if (!std::isfinite(k) || kde->ObdelnikMinMaxJeMimoLimity(ax - k, ay - k, ax + k, ay + k)) return;
+        if (!std::isfinite(k) || kde->ObdelnikMinMaxJeMimoLimity(ax - k, ay - k, ax + k, ay + k)) {
+            // The spray is out of sight, but a label on a leader may reach into it.
+            if (projekt && !PotlacitKotu && VynesenaKota && projekt->OznaceniZavlah.PostrikovacPopisky()) {
+                const tBoundingBox b =
+                    Zavlahy::BoxPopisku(*projekt, Kota, true, NejvetsiSirkaPopisku(), uhel, {ax, ay});
+                if (!kde->ObdelnikMinMaxJeMimoLimity(b.x1, b.y1, b.x2, b.y2))
+                    Zavlahy::NakresliPopisek(kde, projekt, Kota, true, Sel, TextPopisku(projekt), uhel, {ax, ay},
+                                             {ax, ay});
+            }
+            return;
+        }
         const bool plny = UhelPostrikovace == 360;
         const double oblouk = std::isfinite(UhelPostrikovace) ? UhelPostrikovace * kStupen : 2 * M_PI;
         auto naKruhu = [&](double u, double polomer) {

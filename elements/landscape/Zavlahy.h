@@ -106,6 +106,8 @@ public:
     void ZkontrolujDataPodleLimitu();
     // The label text by the project's labelling settings.
     QString TextPopisku(const tProjekt *projekt) const;
+    // How wide the label can be whatever parts the settings ask for, in font sizes.
+    double NejvetsiSirkaPopisku() const;
 
     uint8_t Typ = tpPostrikovacKruh;
     QString Vyrobce, Model, Popis;

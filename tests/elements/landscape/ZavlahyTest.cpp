@@ -578,6 +578,25 @@ TEST(IrrigationDrawing, NothingOutsideOrBelowOnePixel) {
     EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("Line")).empty());
 }
 
+TEST(IrrigationDrawing, LeaderLabelInSightOfASprayOutOfIt) {
+    // The spray lies 30 m left of the view; its label, on a leader 30 m long, within it.
+    tKresleniZavlah d;
+    d.k.kde.LimX1 = d.k.kde.LimY1 = -10;
+    d.k.kde.LimX2 = d.k.kde.LimY2 = 10;
+    tZavlahaPostrikovac p(nullptr);
+    p.Model = QStringLiteral("Xrainy");
+    p.VynesenaKota = true;
+    p.Kota = {0.5, 0.5, 30, 1, 0, 1};
+    p.Zobraz(&d.k.kde, -30, 0, 0);
+    EXPECT_EQ(d.Texty().size(), 1u);
+    EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("PolyLine")).empty());  // no spray drawn
+    // A leader that stays far out of sight with its spray draws nothing.
+    d.k.canvas->Vymaz();
+    p.Kota = {0.5, 0.5, 2, 2, 0, 1};
+    p.Zobraz(&d.k.kde, -60, 0, 0);
+    EXPECT_TRUE(d.k.canvas->Zaznamy().empty());
+}
+
 TEST(IrrigationDrawing, CouplingPlusSignByItsRule) {
     struct tPripad {
         int potrubi;
