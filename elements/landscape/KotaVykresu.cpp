@@ -252,6 +252,7 @@ void tKotaVykresu::NastavKotuNaHodnotu(double aHodnota) {
         else
             Y = aHodnota;
         BodyKoty[1] = {0, 0};
+        VymazBBox2D();
         return;
     }
     if (Druh < 0 || Druh > 3) return;
@@ -264,6 +265,7 @@ void tKotaVykresu::NastavKotuNaHodnotu(double aHodnota) {
     const double s = aHodnota / k * L / 2;
     P1 = Plus(M, Krat(u, s));
     P2 = Minus(M, Krat(u, s));
+    VymazBBox2D();
 }
 
 void tKotaVykresu::Zobraz(tPlatno *kde, double x, double y, double du) {
@@ -407,6 +409,50 @@ tBodCary tKotaVykresu::DejBodCary(int16_t, int32_t bod) const {
 
 void tKotaVykresu::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVrchol &novy) {
     if (cara == 0 && bod >= 0 && bod < 4) BodyKoty[size_t(bod)] = {novy.xx, novy.yy};
+    VymazBBox2D();
+}
+
+void tKotaVykresu::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    // Heights, slopes and national grid coordinates are read from the terrain and the
+    // project's position, which change without the dimension hearing of it; their text has
+    // no length known beforehand, so they are always drawn.
+    if (Druh >= 7 && Druh <= 10) return;
+    const double hodnoty[] = {X, Y, Uhel, VelikostPisma, VelikostSipky, PresahVynaseciCary, OdsazeniVynaseciCary,
+                              OdsazeniTextu};
+    for (double h : hodnoty)
+        if (!std::isfinite(h)) return;
+    for (const tBod &b : BodyKoty)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+    tBod K1, K2;
+    DejKotovaciCaru(K1, K2);
+    // Everything drawn lies near the measured points and the dimension line: extension lines
+    // run past the line by their overhang and start off their point by the offset, marks
+    // reach their size from the line's ends, and the text stands off the line by its offset
+    // and, aligned along the line, moves along it by at most a mark and the offset.
+    const tBod body[] = {BodyKoty[0], BodyKoty[1], BodyKoty[2], K1, K2};
+    std::array<tBod, 5> plan;
+    for (size_t i = 0; i < plan.size(); ++i) plan[i] = Plus(Otoc(body[i], Uhel), {X, Y});
+    // The other kinds' text follows from the element alone. Its length is bounded from the
+    // values' sizes rather than written out: every dimension's box is prepared before the
+    // first paint, most of them for dimensions far outside the view.
+    qsizetype cislic = 4;  // "; " between values, the unit
+    for (int i = 0; i < DejPocetHodnot(); ++i) {
+        const double h = std::abs(HodnotaKoty(i, true));
+        if (!std::isfinite(h)) return;
+        const double cifer = h < 1 ? 1 : std::floor(std::log10(h)) + 1;
+        // A sign, the digits with a group separator after each, the point and the decimals.
+        cislic += qsizetype(1 + 2 * cifer + 1 + std::clamp<int>(PocetDesetinnychMist, 0, kMaxDesetinnychMist)) + 2;
+    }
+    const double sirkaTextu =
+        Anotace::SirkaTextu(PredponaTextu) + Anotace::SirkaTextu(PriponaTextu) + Anotace::SirkaCislic(cislic);
+    const double okraj = std::abs(PresahVynaseciCary) + std::abs(OdsazeniVynaseciCary) + 2 * std::abs(VelikostSipky) +
+                         2 * std::abs(OdsazeniTextu) + Anotace::DosahTextu(sirkaTextu, VelikostPisma);
+    if (!std::isfinite(okraj)) return;
+    BBox2D.SetPoints2D(plan.data(), int(plan.size()));
+    BBox2D.Enlarge(float(okraj));
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
 }
 
 bool tKotaVykresu::ZmenilBod(tPlatno *, int16_t cara, int32_t) {
@@ -417,6 +463,7 @@ bool tKotaVykresu::ZmenilBod(tPlatno *, int16_t cara, int32_t) {
     const tBod o = Otoc(C, Uhel);
     X += o.xx;
     Y += o.yy;
+    VymazBBox2D();
     return false;
 }
 

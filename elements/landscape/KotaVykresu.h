@@ -26,6 +26,7 @@ public:
     bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return parMaCary; }
+    void PripravBBox2D() override;
 
     // Kinds 4 to 10 label one point; their dimension line follows the text.
     bool JeBodova() const { return Druh >= 4 && Druh <= 10; }

@@ -93,6 +93,34 @@ void tSrafovaniSvahu::Changed(tTypZmeny zmena, double dx, double dy) {
 void tSrafovaniSvahu::VymazCache() {
     CacheSrafy.clear();
     CacheSrafyPripravena = false;
+    VymazBBox2D();
+}
+
+void tSrafovaniSvahu::PripravBBox2D() {
+    // Unselected, only the two edges and the hatches are drawn. A hatch runs from a point of
+    // the upper edge towards one of the lower edge and ends at most there, so everything lies
+    // within the edges' pieces, and an arc within the triangle of its ends and control point.
+    BBox2DState = bbsUnableToCompute;
+    std::vector<tBod> body;
+    for (int16_t cara = 0; cara < std::min<int16_t>(2, PocetVlastnichCar()); ++cara) {
+        const tLomenaCara &l = fCary[size_t(cara)];
+        tObrysPresny o;
+        PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, Uhel, X, Y);
+        for (const tDilObrysu &d : o) {
+            body.push_back(d.a);
+            body.push_back(d.b);
+            if (d.krivka) body.push_back(d.c);
+        }
+        // An edge of one point is drawn from and to that point.
+        for (int32_t i = 0; i < l.PocetVrcholu(); ++i) body.push_back(DejAbsSouradnice(l.Vrcholy[size_t(i)].xx, l.Vrcholy[size_t(i)].yy));
+    }
+    if (body.empty()) return;
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+    BBox2D.SetPoints2D(body.data(), int(body.size()));
+    const float m = std::max({std::abs(BBox2D.x1), std::abs(BBox2D.x2), std::abs(BBox2D.y1), std::abs(BBox2D.y2)});
+    BBox2D.Enlarge(m * 2.5e-7f);  // the floats' rounding far from the origin
+    BBox2DState = bbsReady;
 }
 
 uint16_t tSrafovaniSvahu::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
@@ -121,7 +149,8 @@ std::vector<tBod> tSrafovaniSvahu::BodyHrany(int16_t cara, double du, double dx,
 }
 
 void tSrafovaniSvahu::PripravCache(double du, double dx, double dy) {
-    VymazCache();
+    // Computing the hatches for another placement changes nothing of the element: its box stays.
+    CacheSrafy.clear();
     const double c = PodilProcent(DlouheSrafyProcent), e = PodilProcent(KratkeSrafyProcent);
     const std::vector<tBod> horni = BodyHrany(0, du, dx, dy), dolni = BodyHrany(1, du, dx, dy);
     CacheSrafyPripravena = true;

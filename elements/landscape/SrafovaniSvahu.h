@@ -28,6 +28,7 @@ public:
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
+    void PripravBBox2D() override;
 
     // Computes the hatches for the element drawn at angle Uhel + du and position (dx, dy).
     void PripravCache(double du, double dx, double dy);

@@ -379,6 +379,7 @@ void tVolnyText::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tV
         }
     }
     HraniceTextuPripravena = false;
+    VymazBBox2D();
 }
 
 int32_t tVolnyText::DejTypCary(int16_t cara) const {
@@ -452,6 +453,50 @@ void tVolnyText::PripravObalku() {
         }
 }
 
+void tVolnyText::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    const double hodnoty[] = {X,       Y,       Uhel,    MaxSirka, MaxVyska,       Velikost,
+                              SipkaX1, SipkaY1, SipkaX2, SipkaY2,  VelikostZnacky, Odsazeni()};
+    for (double h : hodnoty)
+        if (!std::isfinite(h)) return;
+    // The text is laid out in the box, but it may run out of it: a line that is not wrapped
+    // runs out sideways by its own length whatever the alignment, and lines beyond the box's
+    // height run out above or below it by the alignment. Wrapping breaks inside words too, so
+    // a wrapped text has at most one line per character.
+    const QString text = VsechnaVelka ? Text.toUpper() : Text;
+    qsizetype radku = 1;
+    double nejsirsi = 0;
+    for (qsizetype i = 0, zacatek = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+            nejsirsi = std::max(nejsirsi, Anotace::SirkaTextu(text.mid(zacatek, i - zacatek)));
+            zacatek = i + 1;
+            if (i < text.size()) ++radku;
+        }
+    if (Zalomit) radku = text.size() + 1;
+    const double V = std::abs(Velikost);
+    const double doStran = Anotace::DosahTextu(nejsirsi, V) + std::abs(Odsazeni());
+    const double nahoruDolu = (double(radku) * std::max(1.0, std::abs(Radkovani) / 100.0) + 2) * V + std::abs(Odsazeni());
+    const double x1 = std::min(0.0, MaxSirka) - doStran, x2 = std::max(0.0, MaxSirka) + doStran;
+    const double y1 = -std::max(0.0, MaxVyska) - nahoruDolu, y2 = std::max(0.0, -MaxVyska) + nahoruDolu;
+    tBod body[6];
+    for (int i = 0; i < 4; ++i) body[i] = DejAbsSouradnice(i & 1 ? x2 : x1, i & 2 ? y2 : y1);
+    int n = 4;
+    if (Vynaseci) {
+        body[n++] = DejAbsSouradnice(SipkaX1, SipkaY1);
+        body[n++] = DejAbsSouradnice(SipkaX2, SipkaY2);
+    }
+    BBox2D.SetPoints2D(body, n);
+    // The leader's end mark reaches its size around the leader's end.
+    if (Vynaseci) {
+        tBoundingBox znacka;
+        znacka.SetPoint(float(body[5].xx), float(body[5].yy));
+        znacka.Enlarge(float(2 * std::abs(VelikostZnacky)));
+        BBox2D.AddBoundingBox(znacka);
+    }
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
+}
+
 bool tVolnyText::VyhovujeHledani(const tNajitTextData &hledani) const {
     if (tPrvekPudorysu::VyhovujeHledani(hledani)) return true;
     return hledani.HledatText && hledani.VyhovujeHledani(Text);
@@ -470,6 +515,7 @@ void tVolnyText::NastavVolnyText(const tVolnyTextData &d) {
     RamecekTesneKolemTextu = d.RamecekTesneKolemTextu;
     Vynaseci = d.Vynaseci != 0;
     HraniceTextuPripravena = false;
+    VymazBBox2D();
 }
 
 void tVolnyText::UlozMinulyText() const {
@@ -481,6 +527,7 @@ void tVolnyText::UlozMinulyText() const {
 void tVolnyText::PripravTextProRostliny(const tVyber *aVyber) {
     Text.clear();
     HraniceTextuPripravena = false;
+    VymazBBox2D();
     if (!aVyber || aVyber->Count() == 0) return;
     const tProjekt *projekt = aVyber->Projekt();
     if (!projekt) return;

@@ -34,6 +34,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
     bool VyhovujeHledani(const tNajitTextData &hledani) const override;
 
     // IVolnyText

@@ -895,6 +895,22 @@ void tSlunecnik::Assign(const tObjektHT *zdroj) {
     MaterialPodstavce.Assign(&z->MaterialPodstavce);
 }
 
+namespace {
+// A plan box for an element drawn within the circle of radius r about its position; none for
+// sizes that are not numbers, so that such an element is always drawn.
+void BoxKruhu(tObjektHT &prvek, double r) {
+    const double x = prvek.GetX(), y = prvek.GetY();
+    if (!std::isfinite(r) || !std::isfinite(x) || !std::isfinite(y)) {
+        prvek.BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    prvek.BBox2D.SetCircle(float(x), float(y), float(r));
+    const float m = std::max(std::abs(prvek.BBox2D.x1), std::abs(prvek.BBox2D.y1)) + std::abs(float(r));
+    prvek.BBox2D.Enlarge(m * 2.5e-7f);  // the floats' rounding far from the origin
+    prvek.BBox2DState = bbsReady;
+}
+} // namespace
+
 std::vector<tBod> tSlunecnik::Rohy(double ax, double ay, double u) const {
     std::vector<tBod> r;
     const int n = std::min<int>(PocetStran, 100);
@@ -938,7 +954,10 @@ double tSlunecnik::HowFar(double ax, double ay) {
 void tSlunecnik::ZmenVelikost(double faktor, bool iPosunout) {
     tObjektHT::ZmenVelikost(faktor, iPosunout);
     Prumer *= faktor;
+    VymazBBox2D();
 }
+
+void tSlunecnik::PripravBBox2D() { BoxKruhu(*this, Prumer / 2); }
 
 uint16_t tSlunecnik::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
@@ -1087,7 +1106,11 @@ void tSusak::ZmenVelikost(double faktor, bool iPosunout) {
     tObjektHT::ZmenVelikost(faktor, iPosunout);
     Sirka *= faktor;
     Delka *= faktor;
+    VymazBBox2D();
 }
+
+// Its crossed arms and lines lie in the rectangle of its width and length.
+void tSusak::PripravBBox2D() { BoxKruhu(*this, std::hypot(Sirka, Delka) / 2); }
 
 uint16_t tSusak::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {

@@ -189,6 +189,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     double HowFar(double ax, double ay) override;
     void ZmenVelikost(double faktor, bool iPosunout) override;
+    void PripravBBox2D() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
@@ -219,6 +220,7 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void ZmenVelikost(double faktor, bool iPosunout) override;
+    void PripravBBox2D() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }

@@ -34,6 +34,13 @@ QString CisloZavlahyG(double x) {
     return l.toString(x, 'g', 15);
 }
 
+// The most characters CisloZavlahyG writes for x: 15 significant digits, a sign and a
+// point, and an exponent of five more outside the range written without one.
+qsizetype CislicG(double x) {
+    const double a = std::abs(x);
+    return a >= 1e-4 && a < 1e15 ? 17 : 22;
+}
+
 // Draws at 25 % opacity, putting the opacity back also when drawing fails.
 template <typename F> void PriCtvrtinovemKryti(tUniCanvas &c, F kresli) {
     const float puvodni = c.Opacity();
@@ -106,6 +113,27 @@ double OmezPodleLimitu(double hodnota, double od, double doHodnoty) {
 }
 
 bool JeUzel(uint16_t kod) { return kod == kpZavlahaPostrikovac || kod == kpZavlahaSpojka; }
+
+tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, double sirka, double uhel,
+                        const tBod &reference) {
+    const double V = projekt.OznaceniZavlah.VelikostPisma;
+    tBod body[3] = {reference, reference, reference};
+    if (vynesena) {
+        const tBod a = Anotace::Otoc(kota.x1, kota.y1, uhel), b = Anotace::Otoc(kota.x2, kota.y2, uhel);
+        body[1] = {reference.xx + a.xx, reference.yy + a.yy};
+        body[2] = {reference.xx + b.xx, reference.yy + b.yy};
+    }
+    tBoundingBox box;
+    box.SetPoints2D(body, 3);
+    // A plain label stands 0.6 of its size above the reference, a leader's text on its end.
+    box.Enlarge(float(Anotace::DosahTextu(sirka, V) + std::abs(V)));
+    return box;
+}
+
+void ZrusBoxyPopisku(tProjekt &projekt) {
+    for (int i = 0; i < projekt.VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *p = projekt.VsechnyPrvky.GetItem(i); p && p->JakoSekceZavlah()) p->VymazBBox2D();
+}
 
 void NakresliPopisek(tPlatno *kde, const tProjekt *projekt, const tKota &kota, bool vynesena, bool vybrany,
                      const QString &text, double uhel, const tBod &reference, const tBod &stredOtoceni) {
@@ -214,7 +242,10 @@ void tZavlahaNapojovanyPrvek0::PripojPotrubi(int32_t cislo, int konec, bool prop
     if (konec < 0 || konec > 1) return;
     if (!Potrubi.NajdiPotrubi(cislo, konec)) Potrubi.push_back({cislo, int8_t(konec)});
     if (propocitat) Propocti();
-    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) t->Propojeni[konec] = IdPrvku();
+    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) {
+        t->Propojeni[konec] = IdPrvku();
+        t->VymazBBox2D();
+    }
 }
 
 void tZavlahaNapojovanyPrvek0::OdpojPotrubi(int32_t cislo, int konec, bool propocitat, tObjektHT *potrubi) {
@@ -223,7 +254,10 @@ void tZavlahaNapojovanyPrvek0::OdpojPotrubi(int32_t cislo, int konec, bool propo
         Potrubi.erase(Potrubi.begin() + (p - Potrubi.data()));
         if (propocitat) Propocti();
     }
-    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) t->Propojeni[konec] = 0;
+    if (auto *t = dynamic_cast<tZavlahaPotrubi0 *>(potrubi)) {
+        t->Propojeni[konec] = 0;
+        t->VymazBBox2D();
+    }
 }
 
 void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny zmena, double dx, double dy) {
@@ -322,6 +356,7 @@ void tZavlahaPostrikovac::Assign(const tObjektHT *zdroj) {
 }
 
 void tZavlahaPostrikovac::ZkontrolujDataPodleLimitu() {
+    VymazBBox2D();
     // A value that is no number would defeat every comparison below: it takes the default.
     if (!std::isfinite(Polomer)) Polomer = 4.0;
     if (!std::isfinite(UhelPostrikovace)) UhelPostrikovace = 360;
@@ -357,6 +392,7 @@ tBodCary tZavlahaPostrikovac::DejBodCary(int16_t cara, int32_t bod) const {
 }
 
 void tZavlahaPostrikovac::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
+    VymazBBox2D();
     if (cara == 0) {
         if (Typ == tpPostrikovacObdelnik) {
             Sirka = Zavlahy::ZaokrouhliNaSetiny(2 * std::fabs(v.xx));
@@ -419,6 +455,38 @@ QString tZavlahaPostrikovac::TextPopisku(const tProjekt *projekt) const {
     return text;
 }
 
+double tZavlahaPostrikovac::NejvetsiSirkaPopisku() const {
+    // Every part the settings may ask for: the section, the model, the angle and the flow.
+    const double u = std::abs(UhelPostrikovace);
+    const double cifer = u < 1 || !std::isfinite(u) ? 1 : std::floor(std::log10(u)) + 1;
+    const qsizetype cislic = 2 + 2 + (Typ == tpPostrikovacKruh ? qsizetype(2 * cifer + 1) + 2 : 0) +
+                             (Prutok >= 0 ? CislicG(Prutok) + 5 : 0);
+    return Anotace::SirkaTextu(Sekce) + Anotace::SirkaTextu(Model) + Anotace::SirkaCislic(cislic);
+}
+
+void tZavlahaPostrikovac::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    const tProjekt *projekt = DejProjekt();
+    const double hodnoty[] = {X, Y, Uhel, Polomer, Sirka, Delka, VelikostVPudoryse, UhelPostrikovace};
+    if (!projekt) return;
+    for (double h : hodnoty)
+        if (!std::isfinite(h)) return;
+    // Unselected, a sprinkler draws its symbol and its spray (circle, sector or rectangle)
+    // about its position, and its label.
+    const double R = std::max({Typ == tpPostrikovacObdelnik ? std::hypot(Sirka, Delka) / 2 : std::abs(Polomer),
+                               std::abs(VelikostVPudoryse)});
+    BBox2D.SetPoint(float(X), float(Y));
+    BBox2D.Enlarge(float(R));
+    if (!PotlacitKotu && projekt->OznaceniZavlah.PostrikovacPopisky()) {
+        BBox2D.AddBoundingBox(Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, NejvetsiSirkaPopisku(), Uhel, {X, Y}));
+        const float meze[] = {BBox2D.x1, BBox2D.y1, BBox2D.x2, BBox2D.y2};
+        for (float m : meze)
+            if (!std::isfinite(m)) return;
+    }
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
+}
+
 void tZavlahaPostrikovac::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -461,7 +529,17 @@ void tZavlahaPostrikovac::Zobraz(tPlatno *kde, double ax, double ay, double au) 
         c.PolyLine(q.data(), int(q.size()));
     } else {
         const double r = Polomer, k = 1.2 * std::fabs(Polomer);
-        if (!std::isfinite(k) || kde->ObdelnikMinMaxJeMimoLimity(ax - k, ay - k, ax + k, ay + k)) return;
+        if (!std::isfinite(k) || kde->ObdelnikMinMaxJeMimoLimity(ax - k, ay - k, ax + k, ay + k)) {
+            // The spray is out of sight, but a label on a leader may reach into it.
+            if (projekt && !PotlacitKotu && VynesenaKota && projekt->OznaceniZavlah.PostrikovacPopisky()) {
+                const tBoundingBox b =
+                    Zavlahy::BoxPopisku(*projekt, Kota, true, NejvetsiSirkaPopisku(), uhel, {ax, ay});
+                if (!kde->ObdelnikMinMaxJeMimoLimity(b.x1, b.y1, b.x2, b.y2))
+                    Zavlahy::NakresliPopisek(kde, projekt, Kota, true, Sel, TextPopisku(projekt), uhel, {ax, ay},
+                                             {ax, ay});
+            }
+            return;
+        }
         const bool plny = UhelPostrikovace == 360;
         const double oblouk = std::isfinite(UhelPostrikovace) ? UhelPostrikovace * kStupen : 2 * M_PI;
         auto naKruhu = [&](double u, double polomer) {
@@ -645,6 +723,7 @@ void tZavlahaPotrubi0::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, co
         tLomenice::ZmenBodCary(cara, bod, shift, v);
         return;
     }
+    VymazBBox2D();
     const tBod v0 = DejRelSouradniceKonce(0);
     const double x = v.xx - v0.xx, y = v.yy - v0.yy;
     double &ox = bod == 0 ? Kota.x2 : Kota.x1, &oy = bod == 0 ? Kota.y2 : Kota.y1;
@@ -733,6 +812,51 @@ QString tZavlahaPotrubi0::TextPopisku(const tProjekt *projekt) {
     QString text = casti.join(QStringLiteral(", "));
     if (o.PotrubiSekce) text = Sekce + QStringLiteral(": ") + text;
     return text;
+}
+
+void tZavlahaPotrubi0::PripravBBox2D() {
+    BBox2DState = bbsUnableToCompute;
+    // An end on a node is drawn where the node stands now, and nodes move without their pipes
+    // hearing of it; the label's size and parts are the project's.
+    const tProjekt *projekt = DejProjekt();
+    if (!projekt || Propojeni[0] > 0 || Propojeni[1] > 0) return;
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 1) return;
+    const tLomenaCara &l = fCary[0];
+    tObrysPresny o;
+    PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary & ~tcUzavrena, Uhel, X, Y);
+    // A quadratic arc stays within the triangle of its ends and its control point.
+    const tBod zacatek = DejAbsSouradniceKonce(0);
+    std::vector<tBod> body{zacatek};
+    body.reserve(o.size() * 3 + 1);
+    for (const tDilObrysu &d : o) {
+        body.push_back(d.a);
+        body.push_back(d.b);
+        if (d.krivka) body.push_back(d.c);
+    }
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
+    BBox2D.SetPoints2D(body.data(), int(body.size()));
+    if (!PotlacitKotu && projekt->OznaceniZavlah.PotrubiPopisky()) {
+        // Every part the settings may ask for, whichever they ask for now: the section, the
+        // diameter (15 significant digits, a sign and a point, or with an exponent five more)
+        // and the length, which is no longer than the outline's pieces through their control
+        // points.
+        double delka = 0;
+        for (const tDilObrysu &d : o)
+            delka += d.krivka ? std::hypot(d.c.xx - d.a.xx, d.c.yy - d.a.yy) + std::hypot(d.b.xx - d.c.xx, d.b.yy - d.c.yy)
+                              : std::hypot(d.b.xx - d.a.xx, d.b.yy - d.a.yy);
+        if (!std::isfinite(delka)) return;
+        const double cifer = delka < 1 ? 1 : std::floor(std::log10(delka)) + 1;
+        const qsizetype cislic = 2 + (PrumerPotrubi > 0 ? CislicG(PrumerPotrubi) + 3 : 0) + qsizetype(2 * cifer + 2) + 2;
+        const double sirka = Anotace::SirkaTextu(Sekce) + Anotace::SirkaCislic(cislic);
+        const tBoundingBox popisek = Zavlahy::BoxPopisku(*projekt, Kota, VynesenaKota, sirka, Uhel, zacatek);
+        const float meze[] = {popisek.x1, popisek.y1, popisek.x2, popisek.y2};
+        for (float m : meze)
+            if (!std::isfinite(m)) return;
+        BBox2D.AddBoundingBox(popisek);
+    }
+    Anotace::RozsirOZaokrouhleni(BBox2D);
+    BBox2DState = bbsReady;
 }
 
 void tZavlahaPotrubi0::Zobraz(tPlatno *kde, double ax, double ay, double au) {

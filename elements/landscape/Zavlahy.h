@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/BoundingBox.h"
 #include "plantdb/Rostlina.h"
 #include "project/Lomenice.h"
 
@@ -64,6 +65,14 @@ public:
 // The irrigation label of sprinklers and pipes: plain above the reference point, or on a
 // leader with an underline.
 namespace Zavlahy {
+// How far a label of that width (in font sizes, see Anotace::SirkaTextu), drawn at the project's label size with its leader
+// from reference + (x1, y1) to reference + (x2, y2) turned by uhel, can reach: the box of the
+// reference and the leader grown by the text's reach.
+tBoundingBox BoxPopisku(const tProjekt &projekt, const tKota &kota, bool vynesena, double sirka, double uhel,
+                        const tBod &reference);
+// Drops the plan boxes of every irrigation part of the project: their labels follow the
+// project's labelling settings.
+void ZrusBoxyPopisku(tProjekt &projekt);
 void NakresliPopisek(tPlatno *kde, const tProjekt *projekt, const tKota &kota, bool vynesena, bool vybrany,
                      const QString &text, double uhel, const tBod &reference, const tBod &stredOtoceni);
 // Rounds to hundredths, halves to the even hundredth.
@@ -90,12 +99,15 @@ public:
     bool PovolenoOrto(int16_t, int32_t) const override { return false; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return parMaCary | parNelzePreklopit; }
+    void PripravBBox2D() override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }
     QString DejNazevSekce() const override { return Sekce; }
 
     void ZkontrolujDataPodleLimitu();
     // The label text by the project's labelling settings.
     QString TextPopisku(const tProjekt *projekt) const;
+    // How wide the label can be whatever parts the settings ask for, in font sizes.
+    double NejvetsiSirkaPopisku() const;
 
     uint8_t Typ = tpPostrikovacKruh;
     QString Vyrobce, Model, Popis;
@@ -152,6 +164,7 @@ public:
     double SpocitejDelku(bool jenDelka) override;
     void Precisluj(int32_t stare, int32_t nove) override;
     void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa) override;
+    void PripravBBox2D() override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }
     QString DejNazevSekce() const override { return Sekce; }
 

@@ -26,6 +26,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "elements/landscape/Zavlahy.h"
 #include "project/OznaceniZavlah.h"
 #include "project/Projekt.h"
 
@@ -319,6 +320,10 @@ void TZavlahyOznaceniForm::OKClick() {
     frPostrikovacSrafovani->ZapisNastaveniDoPrvku(&o.PostrikovacSrafovani);
     o.ZobrazitBarvySekci = eZobrazitBarvySekci->isChecked();
     for (const tSekceSBarvou &s : SekceSBarvou) o.PridejBarvuSekce(s.Nazev, s.Barva);
-    if (fProjekt) fProjekt->OznaceniZavlah.Assign(&o);
+    if (fProjekt) {
+        fProjekt->OznaceniZavlah.Assign(&o);
+        // The labels' size and parts are the plan boxes' business too.
+        Zavlahy::ZrusBoxyPopisku(*fProjekt);
+    }
     done(ModalniVysledek::mrOk);
 }

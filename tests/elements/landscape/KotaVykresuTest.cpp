@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KresbaNaObraz.h"
 #include "PomocneAnotaci.h"
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
@@ -340,4 +341,93 @@ TEST(Dimension, HandlesMoveTheInsertionPointNotTheDrawing) {
     d.Druh = 8;
     EXPECT_EQ(d.DejPocetBodu(0), 2);
     EXPECT_NEAR(d.HowFar(d.DejAbsBodCary(0, 1).xx, d.DejAbsBodCary(0, 1).yy), 0, 1e-12);
+}
+
+TEST(Dimension, PlanBoxHoldsEveryPixelDrawn) {
+    // Each kind that labels from its own points, turned, far out, with long texts and large
+    // marks and overhangs; the drawing is centred on the element at 30 px per metre.
+    struct tPripad {
+        const char *nazev;
+        int16_t druh;
+        double uhel, x, y;
+        QString predpona;
+        uint8_t zarovnani;
+        double pismo, sipka, presah;
+        tBod P0, P1, P2;
+    };
+    const QString dlouha = QStringLiteral("Vzdálenost od hrany terasy ke zdi: ");
+    const tPripad pripady[] = {
+        {"aligned", 0, 0, 0, 0, {}, 2, 0.75, 0.5, 0.25, {0, 1}, {-2, 0}, {2, 0}},
+        {"aligned turned", 0, 2.2, 0, 0, {}, 2, 0.75, 0.5, 0.25, {0, -1.5}, {-3, 0.5}, {2, -1}},
+        {"long text wider than the line, left", 0, 0.4, 0, 0, dlouha, 1, 0.5, 0.4, 0.25, {0, 1}, {-1, 0}, {1, 0}},
+        {"long text, right", 0, -0.3, 0, 0, dlouha, 3, 0.5, 0.4, 0.25, {0, -1}, {-1, 0}, {1, 0}},
+        {"manual text place", 1, 0, 0, 0, dlouha, 0, 0.6, 0.4, 0.25, {-4, 2}, {-1, 0}, {2, 1}},
+        {"vertical, big marks and overhang", 2, 0.7, 0, 0, {}, 2, 1, 1.5, 2, {2, 0}, {0, -3}, {1, 3}},
+        {"simple", 3, 1, 0, 0, {}, 2, 0.75, 0.5, 0.25, {0.5, 2}, {-2, 0}, {2, 1}},
+        {"far from the origin", 0, 0.5, 2.5e5, -1.3e5, dlouha, 2, 0.5, 0.5, 0.25, {0, 1}, {-2, 0}, {2, 0}},
+        {"x coordinate", 4, 0.3, 12.5, -7, {}, 0, 0.75, 0.5, 0.25, {2, 1}, {0, 0}, {0, 0}},
+        {"both coordinates to the left", 6, -0.5, -3e4, 2e4, QStringLiteral("bod "), 0, 0.6, 0.5, 0.25, {-3, 1}, {0, 0}, {0, 0}},
+        {"zero length", 0, 0, 0, 0, {}, 2, 0.75, 0.5, 0.25, {0, 1}, {1, 1}, {1, 1}},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tKotaVykresu d(nullptr);
+        d.Druh = p.druh;
+        d.Uhel = p.uhel;
+        d.BodyKoty[0] = p.P0;
+        d.BodyKoty[1] = p.P1;
+        d.BodyKoty[2] = p.P2;
+        d.PredponaTextu = p.predpona;
+        d.PriponaTextu = QStringLiteral(" m");
+        d.ZarovnaniHorizontalni = p.zarovnani;
+        d.VelikostPisma = p.pismo;
+        d.VelikostSipky = p.sipka;
+        d.PresahVynaseciCary = p.presah;
+        d.PocetDesetinnychMist = 3;
+        d.PonechatKoncoveNuly = true;
+        d.Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(d, 30, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        // Nothing reaches the image's edge: what was painted was seen whole.
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        // Still a box about the element, not the whole plan.
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 30 * 200.0);
+    }
+}
+
+TEST(Dimension, PlanBoxOnlyForWhatTheElementAloneDecides) {
+    // Heights, slopes and national grid coordinates come from elsewhere: always drawn.
+    for (const int16_t druh : {7, 8, 9, 10}) {
+        tKotaVykresu d(nullptr);
+        d.Druh = druh;
+        d.PripravBBox2D();
+        EXPECT_EQ(d.BBox2DState, bbsUnableToCompute) << druh;
+    }
+    // Values that are not numbers give no box either.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 4; ++i) {
+        tKotaVykresu d(nullptr);
+        if (i == 0) d.BodyKoty[1].yy = nan;
+        if (i == 1) d.VelikostPisma = nan;
+        if (i == 2) d.PresahVynaseciCary = HUGE_VAL;
+        if (i == 3) d.Uhel = nan;
+        d.PripravBBox2D();
+        EXPECT_EQ(d.BBox2DState, bbsUnableToCompute) << i;
+    }
+    // A handle drag and a typed value drop the box, and the new one holds the new points.
+    tKotaVykresu d(nullptr);
+    d.PripravBBox2D();
+    ASSERT_EQ(d.BBox2DState, bbsReady);
+    d.ZmenBodCary(0, 2, 0, {40, 0, 0});
+    EXPECT_EQ(d.BBox2DState, bbsNull);
+    d.PripravBBox2D();
+    EXPECT_GE(d.BBox2D.x2, 40);
+    d.NastavKotuNaHodnotu(100);
+    EXPECT_EQ(d.BBox2DState, bbsNull);
+    d.PripravBBox2D();
+    EXPECT_GE(d.BBox2D.x2 - d.BBox2D.x1, 100);
+    d.ZmenilBod(nullptr, 0, 2);
+    EXPECT_EQ(d.BBox2DState, bbsNull);
 }

@@ -16,8 +16,8 @@ struct tKresbaNaObraz {
     QRectF Box;        // the element's box; empty when it has none
 };
 
-// k pixels per plan unit, the plan origin in the middle of the image, y up.
-inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 800) {
+// k pixels per plan unit, the plan point (sx, sy) in the middle of the image, y up.
+inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 800, double sx = 0, double sy = 0) {
     QImage obraz(strana, strana, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::white);
     tPlatno kde;
@@ -26,6 +26,8 @@ inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 8
     kde.fKY = -k;
     kde.PlusX = strana / 2;
     kde.PlusY = strana / 2;
+    kde.PosunX = sx;
+    kde.PosunY = sy;
     kde.LimX1 = kde.LimY1 = -1e6;
     kde.LimX2 = kde.LimY2 = 1e6;
     kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
@@ -50,8 +52,8 @@ inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 8
     prvek.PripravBBox2D();
     if (prvek.BBox2DState == bbsReady) {
         const tBoundingBox &b = prvek.BBox2D;
-        v.Box = QRectF(QPointF(strana / 2 + k * b.x1, strana / 2 - k * b.y2),
-                       QPointF(strana / 2 + k * b.x2, strana / 2 - k * b.y1));
+        v.Box = QRectF(QPointF(strana / 2 + k * (b.x1 - sx), strana / 2 - k * (b.y2 - sy)),
+                       QPointF(strana / 2 + k * (b.x2 - sx), strana / 2 - k * (b.y1 - sy)));
     }
     return v;
 }

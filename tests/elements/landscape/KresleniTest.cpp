@@ -569,3 +569,53 @@ TEST(DrawnKinds, ElementListRoundTripOfEveryKind) {
         EXPECT_LE(kus.Position(), delka);
     }
 }
+
+TEST(SlopeHatching, PlanBoxHoldsEdgesAndHatches) {
+    // Straight and curved edges, fanning and crossing hatches, hatches longer than the gap,
+    // turned and far out; 40 px per metre about the element.
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> horni, dolni;
+        double procent, uhel, x, y;
+        bool hrany;
+    };
+    const tPripad pripady[] = {
+        {"default", {{-2, 1, 0}, {2, 1, 0}}, {{-2, -1, 0}, {2, -1, 0}}, 100, 0, 0, 0, true},
+        {"curved edges", {{-3, 1, 0}, {-2, 3, 1}, {2, 3, 1}, {3, 1, 0}}, {{-3, -1, 1}, {-2, -4, 1}, {2, -4, 1}, {3, -1, 1}}, 100, 0.4, 0, 0, true},
+        {"hatches only, over a hundred percent, far out", {{-2, 1, 0}, {2, 2, 0}}, {{-4, -3, 0}, {5, -1, 0}}, 250, -0.8, 7.5e5, -1.5e5, false},
+        {"one-point upper edge fans out", {{0, 2, 0}}, {{-4, -2, 0}, {0, -3, 0}, {4, -2, 0}}, 100, 1.9, 0, 0, false},
+        {"edges crossing", {{-3, -2, 0}, {3, 2, 0}}, {{-3, 2, 0}, {3, -2, 0}}, 100, 0, -2e4, 3e4, true},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tSrafovaniSvahu s(nullptr);
+        s.OdstranCary();
+        s.VytvorCaru(int32_t(p.horni.size()), p.horni.data(), 0xF003);
+        s.VytvorCaru(int32_t(p.dolni.size()), p.dolni.data(), 0xF003);
+        s.DlouheSrafyProcent = p.procent;
+        s.RozestupDlouhychSraf = 0.5;
+        s.ZobrazitHorniKrivku = s.ZobrazitDolniKrivku = p.hrany;
+        s.Uhel = p.uhel;
+        s.Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(s, 40, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 40 * 12.0);
+    }
+    // Drawing elsewhere keeps the box; an edit, a reset or a vertex that is no number do not.
+    tSrafovaniSvahu s(nullptr);
+    s.PripravBBox2D();
+    ASSERT_EQ(s.BBox2DState, bbsReady);
+    s.PripravCache(0.5, 3, 4);
+    EXPECT_EQ(s.BBox2DState, bbsReady);
+    s.Changed(chPresunBodu, 0, 0);
+    EXPECT_EQ(s.BBox2DState, bbsNull);
+    s.PripravBBox2D();
+    s.VratitVychoziTvar();
+    EXPECT_EQ(s.BBox2DState, bbsNull);
+    s.DejUkazatelNaVrcholy(1)[0].yy = std::numeric_limits<double>::quiet_NaN();
+    s.PripravBBox2D();
+    EXPECT_EQ(s.BBox2DState, bbsUnableToCompute);
+}

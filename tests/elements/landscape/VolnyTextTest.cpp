@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "KresbaNaObraz.h"
 #include "PomocneAnotaci.h"
 #include "core/Chyby.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -497,4 +498,112 @@ TEST(FreeText, PainterPixelsOfTheBackgroundTheTextAndTheArrow) {
     EXPECT_EQ(px(-6.7, -4).rgb(), QColor(Qt::white).rgb());
     // Outside the box, above it: nothing drawn.
     EXPECT_EQ(px(5, 3).rgb(), QColor(Qt::white).rgb());
+}
+
+TEST(FreeText, PlanBoxHoldsEveryPixelDrawn) {
+    // Texts that stay in their box and texts that run out of it on every side, turned, far
+    // from the origin, with frames, backgrounds and leaders; 25 px per metre about the text.
+    struct tPripad {
+        const char *nazev;
+        QString text;
+        double sirka, vyska, velikost, uhel, x, y;
+        uint8_t zarovnaniX, zarovnaniY;
+        bool zalomit, velka, ramecek, tesny, vynaseci;
+        int32_t radkovani;
+        bool tucnaKurziva = false;
+    };
+    const QString dlouhy = QStringLiteral("Záhon trvalek u jižní zdi, zalévat kapkově");
+    const QString radky = QStringLiteral("Acer\r\nBetula\r\nCornus\r\nDeutzia\r\nEuonymus\r\nFagus");
+    const tPripad pripady[] = {
+        {"plain", QStringLiteral("Text"), 20, 5, 1, 0, 0, 0, 0, 0, true, false, false, true, false, 110},
+        {"turned with a box frame", QStringLiteral("Text"), 8, 3, 1, 0.6, 0, 0, 0, 0, true, false, true, false, false, 110},
+        {"unwrapped long line runs out on the right", dlouhy, 4, 2, 0.6, 0, 0, 0, 0, 0, false, false, true, true, false, 110},
+        {"unwrapped long line runs out on the left", dlouhy, 4, 2, 0.6, -0.4, 0, 0, 2, 0, false, false, false, true, false, 110},
+        {"centred both ways", dlouhy, 3, 1, 0.5, 2.5, 0, 0, 1, 2, false, false, true, true, false, 110},
+        {"wrapped in a narrow box runs out below", dlouhy, 1, 1, 0.4, 0.2, 0, 0, 0, 0, true, false, true, true, false, 110},
+        {"lines aligned to the bottom run out above", radky, 6, 1, 0.8, 0, 0, 0, 0, 1, false, false, true, true, false, 150},
+        {"upper case of a sharp s grows", QStringLiteral("Straße ßßßß"), 2, 1, 0.8, 0, 0, 0, 0, 0, false, true, false, true, false, 110},
+        {"leader with its mark", QStringLiteral("Text"), 6, 2, 1, 0.3, 0, 0, 0, 0, true, false, true, true, true, 110},
+        {"far from the origin", radky, 5, 2, 0.5, 1.2, -3.5e5, 1.75e5, 2, 2, false, false, true, false, true, 110},
+        {"empty box", QStringLiteral("Text"), 0, 0, 1, 0, 0, 0, 0, 0, true, false, true, true, false, 110},
+        // The widest letters, bold and slanted, and long arrows that are wider still, each
+        // running out of a narrow box by their whole length.
+        {"wide bold italic letters", QStringLiteral("WMWMWMWM@@ŒÆ—WMW"), 0.5, 1, 0.8, 0, 0, 0, 0, 0, false, false, false, true, false, 110, true},
+        {"long arrows", QStringLiteral("⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿⟿"), 0.5, 1, 0.6, 0, 0, 0, 0, 0, false, false, false, true, false, 110},
+        {"East Asian and Arabic, boxes where no font has them", QStringLiteral("東京庭園の池 ﷽ ⸻"), 0.5, 1, 1, 0.2, 0, 0, 2, 0, false, false, false, true, false, 110},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tVolnyText t(nullptr);
+        t.Pismo = QStringLiteral("DejaVu Sans");
+        t.Text = p.text;
+        t.MaxSirka = p.sirka;
+        t.MaxVyska = p.vyska;
+        t.Velikost = p.velikost;
+        t.Uhel = p.uhel;
+        t.ZarovnaniX = p.zarovnaniX;
+        t.ZarovnaniY = p.zarovnaniY;
+        t.Zalomit = p.zalomit;
+        t.VsechnaVelka = p.velka;
+        t.Ramecek = p.ramecek;
+        t.RamecekTesneKolemTextu = p.tesny;
+        t.PozadiBarvaBgra = p.tesny ? 0xFFC0FFC0u : 0;
+        t.Radkovani = p.radkovani;
+        t.Tucne = t.Kurziva = p.tucnaKurziva;
+        t.Vynaseci = p.vynaseci;
+        t.ZnackaNaKonciCary = skSipkaStredniPlna;
+        t.VelikostZnacky = 1.5;
+        t.SipkaX2 = -4;
+        t.SipkaY2 = 3;
+        t.Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(t, 25, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 25 * 300.0);
+    }
+}
+
+TEST(FreeText, PlanBoxDroppedByEditsAndRefusedForBadSizes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 4; ++i) {
+        tVolnyText t(nullptr);
+        if (i == 0) t.MaxSirka = nan;
+        if (i == 1) t.Velikost = HUGE_VAL;
+        if (i == 2) t.SipkaX2 = nan;
+        if (i == 3) t.Uhel = nan;
+        t.PripravBBox2D();
+        EXPECT_EQ(t.BBox2DState, bbsUnableToCompute) << i;
+    }
+    // Every edit that changes what is drawn drops the box; the next one holds the change.
+    tVolnyText t(nullptr);
+    const auto pripraveny = [&] {
+        t.PripravBBox2D();
+        return t.BBox2DState == bbsReady;
+    };
+    ASSERT_TRUE(pripraveny());
+    t.ZmenBodCary(0, 2, 0, {60, -5, 0});
+    EXPECT_EQ(t.BBox2DState, bbsNull);
+    ASSERT_TRUE(pripraveny());
+    EXPECT_GE(t.BBox2D.x2, 60);
+    t.Vynaseci = true;
+    ASSERT_TRUE(pripraveny());
+    t.ZmenBodCary(1, 1, 0, {-90, 0, 0});
+    EXPECT_EQ(t.BBox2DState, bbsNull);
+    ASSERT_TRUE(pripraveny());
+    EXPECT_LE(t.BBox2D.x1, -90);
+    tVolnyTextData d;
+    d.X = 500;
+    d.Y = 0;
+    d.MaxSirka = 10;
+    d.MaxVyska = 2;
+    d.Text = QStringLiteral("Text");
+    d.Velikost = 1;
+    t.NastavVolnyText(d);
+    EXPECT_EQ(t.BBox2DState, bbsNull);
+    ASSERT_TRUE(pripraveny());
+    EXPECT_GE(t.BBox2D.x1, 400);
+    t.PripravTextProRostliny(nullptr);
+    EXPECT_EQ(t.BBox2DState, bbsNull);
 }

@@ -3,6 +3,9 @@
 // and the status texts.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "KresbaNaObraz.h"
 #include "PomocneZahradnichPrvku.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
@@ -760,4 +763,63 @@ TEST(GardenFeatures, WholeProjectSavedAndReopened) {
     while (rozdil < std::min(druhy.size(), ulozeno.size()) && druhy[rozdil] == ulozeno[rozdil]) ++rozdil;
     EXPECT_EQ(druhy.size(), ulozeno.size());
     EXPECT_EQ(rozdil, ulozeno.size()) << "the bytes differ from offset " << rozdil;
+}
+
+TEST(ParasolAndDryer, PlanBoxHoldsTheSymbol) {
+    // Canopies of few and many sides and dryers of every proportion, turned and far out;
+    // 40 px per metre about the element.
+    struct tPripad {
+        const char *nazev;
+        bool slunecnik;
+        double a, b;  // diameter and sides, or width and length
+        double uhel, x, y;
+    };
+    const tPripad pripady[] = {
+        {"triangle canopy", true, 6, 3, 0.3, 0, 0},
+        {"octagon, far out", true, 3, 8, 1.1, -6.5e5, 2.1e5},
+        {"sides beyond the drawn hundred", true, 4, 400, 0, 0, 0},
+        {"square dryer", false, 1.8, 1.8, 0, 0, 0},
+        {"long dryer, turned", false, 8, 0.5, 0.6, 0, 0},
+        {"dryer of negative width, far out", false, -5, 2, -2.2, 3.3e5, 4.4e5},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::unique_ptr<tObjektHT> prvek;
+        if (p.slunecnik) {
+            auto *s = new tSlunecnik(nullptr);
+            s->Prumer = p.a;
+            s->PocetStran = int16_t(p.b);
+            prvek.reset(s);
+        } else {
+            auto *s = new tSusak(nullptr);
+            s->Sirka = p.a;
+            s->Delka = p.b;
+            prvek.reset(s);
+        }
+        static_cast<tPrvekPudorysu *>(prvek.get())->Uhel = p.uhel;
+        prvek->Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(*prvek, 40, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        // No more than the symbol's circle and, far out, a few of the floats' steps.
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 40 * (std::hypot(p.a, p.slunecnik ? 0 : p.b) + 0.5));
+    }
+    // A resize drops the box and the next one holds the new size; sizes that are no number
+    // give none.
+    tSlunecnik s(nullptr);
+    s.PripravBBox2D();
+    ASSERT_EQ(s.BBox2DState, bbsReady);
+    s.ZmenVelikost(4, false);
+    EXPECT_EQ(s.BBox2DState, bbsNull);
+    s.PripravBBox2D();
+    EXPECT_GE(s.BBox2D.x2, s.Prumer / 2 - 1e-6);
+    tSusak d(nullptr);
+    d.ZmenVelikost(2, false);
+    d.PripravBBox2D();
+    EXPECT_GE(d.BBox2D.y2, std::hypot(d.Sirka, d.Delka) / 2 - 1e-6);
+    d.Sirka = std::numeric_limits<double>::quiet_NaN();
+    d.PripravBBox2D();
+    EXPECT_EQ(d.BBox2DState, bbsUnableToCompute);
 }

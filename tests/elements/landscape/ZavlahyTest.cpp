@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <cmath>
+#include <limits>
 
+#include "KresbaNaObraz.h"
 #include "PomocneKomunikaci.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/IngSite.h"
@@ -576,6 +578,25 @@ TEST(IrrigationDrawing, NothingOutsideOrBelowOnePixel) {
     EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("Line")).empty());
 }
 
+TEST(IrrigationDrawing, LeaderLabelInSightOfASprayOutOfIt) {
+    // The spray lies 30 m left of the view; its label, on a leader 30 m long, within it.
+    tKresleniZavlah d;
+    d.k.kde.LimX1 = d.k.kde.LimY1 = -10;
+    d.k.kde.LimX2 = d.k.kde.LimY2 = 10;
+    tZavlahaPostrikovac p(nullptr);
+    p.Model = QStringLiteral("Xrainy");
+    p.VynesenaKota = true;
+    p.Kota = {0.5, 0.5, 30, 1, 0, 1};
+    p.Zobraz(&d.k.kde, -30, 0, 0);
+    EXPECT_EQ(d.Texty().size(), 1u);
+    EXPECT_TRUE(d.k.canvas->Druhu(QStringLiteral("PolyLine")).empty());  // no spray drawn
+    // A leader that stays far out of sight with its spray draws nothing.
+    d.k.canvas->Vymaz();
+    p.Kota = {0.5, 0.5, 2, 2, 0, 1};
+    p.Zobraz(&d.k.kde, -60, 0, 0);
+    EXPECT_TRUE(d.k.canvas->Zaznamy().empty());
+}
+
 TEST(IrrigationDrawing, CouplingPlusSignByItsRule) {
     struct tPripad {
         int potrubi;
@@ -654,4 +675,174 @@ TEST(IrrigationDrawing, SprinklerPixelsThroughThePainterCanvas) {
     EXPECT_TRUE(tmavy(0, 2));                                          // the second radius
     EXPECT_FALSE(tmavy(-4 * std::cos(M_PI / 4), -4 * std::sin(M_PI / 4)));  // no arc outside the sector
     EXPECT_FALSE(tmavy(2, 2));                                         // inside, not hatched
+}
+
+TEST(IrrigationPipe, PlanBoxHoldsThePipeAndItsLabel) {
+    // Pipes with curves, their labels plain or on a leader at every alignment, turned, far
+    // from the origin, with a long section name; 20 px per metre about the pipe.
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> cara;
+        double uhel, x, y;
+        bool vynesena, potlacit;
+        tKota kota;
+        QString sekce;
+        double pismo;
+    };
+    const std::vector<tVrchol> rovna{{-3, 0, 0}, {3, 1, 0}};
+    const std::vector<tVrchol> oblouk{{-4, -2, 0}, {-1, 3, 1}, {2, 3, 1}, {4, -2, 0}};
+    const QString dlouha = QStringLiteral("Okruh trávníku za domem u plotu");
+    const tPripad pripady[] = {
+        {"plain label", rovna, 0, 0, 0, false, false, {}, QStringLiteral("A"), 0.7},
+        {"label hidden", oblouk, 0.3, 0, 0, false, true, {}, dlouha, 0.7},
+        {"leader to the right", rovna, 0.5, 0, 0, true, false, {0.5, 0.5, 3, 4, 0, 0}, dlouha, 0.6},
+        {"leader to the left, right aligned", oblouk, -0.7, 0, 0, true, false, {-0.5, 0.5, -2, 5, 0, 3}, dlouha, 0.6},
+        {"leader down, centred, large letters", rovna, 2, 0, 0, true, false, {0, -0.5, 1, -4, 0, 2}, QStringLiteral("B"), 1.5},
+        {"far from the origin", oblouk, 1.1, -4.2e5, 3.3e5, true, false, {0.5, 0.5, 2, 2, 0, 1}, dlouha, 0.6},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tProjekt projekt;
+        auto &o = projekt.OznaceniZavlah;
+        o.PotrubiSekce = o.PotrubiPrumer = o.PotrubiDelka = true;
+        o.VelikostPisma = p.pismo;
+        o.Pismo = QStringLiteral("DejaVu Sans");
+        auto *t = new tZavlahaPotrubi(&projekt);
+        t->SetIdPrvku(1);
+        projekt.VsechnyPrvky.Add(t);
+        t->OdstranCary();
+        t->VytvorCaru(int32_t(p.cara.size()), p.cara.data(), 0xF003);
+        t->Uhel = p.uhel;
+        t->VynesenaKota = p.vynesena;
+        t->PotlacitKotu = p.potlacit;
+        t->Kota = p.kota;
+        t->Sekce = p.sekce;
+        t->PrumerPotrubi = 0.75;
+        t->Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(*t, 20, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 20 * 250.0);
+    }
+}
+
+TEST(IrrigationPipe, PlanBoxOnlyWhileItsEndsAreFree) {
+    tProjekt projekt;
+    projekt.OznaceniZavlah.PotrubiPrumer = true;
+    auto *t = new tZavlahaPotrubi(&projekt);
+    t->SetIdPrvku(1);
+    projekt.VsechnyPrvky.Add(t);
+    t->OdstranCary();
+    const auto v = Vrcholy({{0, 0}, {4, 0}});
+    t->VytvorCaru(2, v.data(), 0xF003);
+    t->PripravBBox2D();
+    ASSERT_EQ(t->BBox2DState, bbsReady);
+    // An end on a node is drawn where the node stands, which moves on its own: no box.
+    auto *u = new tZavlahaSpojka(&projekt);
+    u->SetIdPrvku(2);
+    u->X = 4;
+    projekt.VsechnyPrvky.Add(u);
+    u->PripravBBox2D();
+    u->PripojPotrubi(1, 1, false, t);
+    EXPECT_EQ(t->BBox2DState, bbsNull);
+    t->PripravBBox2D();
+    EXPECT_EQ(t->BBox2DState, bbsUnableToCompute);
+    u->OdpojPotrubi(1, 1, false, t);
+    EXPECT_EQ(t->BBox2DState, bbsNull);
+    t->PripravBBox2D();
+    EXPECT_EQ(t->BBox2DState, bbsReady);
+    // The label's leader moved by its handle.
+    t->ZmenBodCary(t->CaraKoty(), 1, 0, {0, 30, 0});
+    EXPECT_EQ(t->BBox2DState, bbsNull);
+    t->PripravBBox2D();
+    EXPECT_GE(t->BBox2D.y2, 30);
+    // Larger labels by the project's settings: the settings drop the boxes of every part.
+    projekt.OznaceniZavlah.VelikostPisma = 5;
+    Zavlahy::ZrusBoxyPopisku(projekt);
+    EXPECT_EQ(t->BBox2DState, bbsNull);
+    EXPECT_EQ(u->BBox2DState, bbsNull);  // it had been found to have none
+    // Without its project the label's size is unknown.
+    tZavlahaPotrubi sama(nullptr);
+    sama.PripravBBox2D();
+    EXPECT_EQ(sama.BBox2DState, bbsUnableToCompute);
+    // A vertex that is no number.
+    const tVrchol vadny[2] = {{0, 0, 0}, {std::nan(""), 1, 0}};
+    t->OdstranCary();
+    t->VytvorCaru(2, vadny, 0xF003);
+    t->PripravBBox2D();
+    EXPECT_EQ(t->BBox2DState, bbsUnableToCompute);
+}
+
+TEST(IrrigationSprinkler, PlanBoxHoldsTheSprayAndTheLabel) {
+    // Circles, sectors and rectangles, turned, far out, hatched, with plain and leader labels;
+    // 20 px per metre about the sprinkler.
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;
+        double polomer, uhelPostriku, sirka, delka, symbol, uhel, x, y;
+        bool vynesena, srafovat;
+        tKota kota;
+        QString model;
+    };
+    const QString dlouhy = QStringLiteral("Rotační výsuvný postřikovač řady 5000");
+    const tPripad pripady[] = {
+        {"full circle, plain label", tpPostrikovacKruh, 4, 360, 0, 0, 0.6, 0, 0, 0, false, false, {}, QStringLiteral("R")},
+        {"sector turned, hatched, leader", tpPostrikovacKruh, 6, 120, 0, 0, 0.6, 2.5, 0, 0, true, true, {0.5, 0.5, -4, 6, 0, 3}, dlouhy},
+        {"rectangle turned, long model", tpPostrikovacObdelnik, 0, 360, 12, 3, 0.6, 0.7, 0, 0, false, true, {}, dlouhy},
+        {"large symbol, small spray", tpPostrikovacKruh, 0.2, 90, 0, 0, 3, -1, 0, 0, true, false, {0, -0.5, 2, -3, 0, 1}, {}},
+        {"far from the origin", tpPostrikovacObdelnik, 0, 360, 5, 8, 0.6, -0.4, 5.5e5, -2.5e5, true, false, {1, 1, 3, 3, 0, 2}, dlouhy},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tProjekt projekt;
+        auto &o = projekt.OznaceniZavlah;
+        o.PostrikovacSekce = o.PostrikovacModel = o.PostrikovacUhel = o.PostrikovacPrutok = true;
+        o.PostrikovacDosah = true;
+        o.PostrikovacVysrafovat = p.srafovat;
+        o.Pismo = QStringLiteral("DejaVu Sans");
+        auto *s = new tZavlahaPostrikovac(&projekt);
+        s->SetIdPrvku(1);
+        projekt.VsechnyPrvky.Add(s);
+        s->Typ = p.typ;
+        s->Polomer = p.polomer;
+        s->UhelPostrikovace = p.uhelPostriku;
+        s->Sirka = p.sirka;
+        s->Delka = p.delka;
+        s->VelikostVPudoryse = p.symbol;
+        s->Uhel = p.uhel;
+        s->VynesenaKota = p.vynesena;
+        s->Kota = p.kota;
+        s->Model = p.model;
+        s->Sekce = QStringLiteral("Trávník");
+        s->Prutok = 1.25;
+        s->Move(p.x, p.y);
+        const tKresbaNaObraz k = NakresliNaObraz(*s, 20, 800, p.x, p.y);
+        ASSERT_FALSE(k.Nakresleno.isEmpty());
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+        EXPECT_TRUE(BoxDrziKresbu(k, 2)) << k.Nakresleno.x() << " " << k.Nakresleno.y() << " "
+                                         << k.Nakresleno.width() << " " << k.Nakresleno.height();
+        EXPECT_LT(std::max(k.Box.width(), k.Box.height()), 20 * 250.0);
+    }
+    // Handles and the limits check drop the box; without a project or with a size that is no
+    // number there is none.
+    tProjekt projekt;
+    auto *s = new tZavlahaPostrikovac(&projekt);
+    s->SetIdPrvku(1);
+    projekt.VsechnyPrvky.Add(s);
+    s->PripravBBox2D();
+    ASSERT_EQ(s->BBox2DState, bbsReady);
+    s->ZmenBodCary(0, 0, 0, {20, 0, 0});
+    EXPECT_EQ(s->BBox2DState, bbsNull);
+    s->PripravBBox2D();
+    EXPECT_GE(s->BBox2D.x2, s->X + s->Polomer);
+    s->Polomer = std::numeric_limits<double>::quiet_NaN();
+    s->PripravBBox2D();
+    EXPECT_EQ(s->BBox2DState, bbsUnableToCompute);
+    s->ZkontrolujDataPodleLimitu();
+    EXPECT_EQ(s->BBox2DState, bbsNull);
+    tZavlahaPostrikovac sam(nullptr);
+    sam.PripravBBox2D();
+    EXPECT_EQ(sam.BBox2DState, bbsUnableToCompute);
 }

@@ -117,6 +117,15 @@ TEST(IrrigationLabelling, OkWritesTheRecordAndSizeHasAFloor) {
     EXPECT_EQ(o.PocetBarevSekci(), 3);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Delta")), 0xFF112233u);
 
+    // The labels' size and parts bound every irrigation part's plan box: OK drops the boxes.
+    tOznaceniZavlahTest v;
+    tObjektHT *prvni = v.projekt.VsechnyPrvky.GetItem(0);
+    prvni->PripravBBox2D();
+    ASSERT_EQ(prvni->BBox2DState, bbsReady);
+    v.f.eVelikostPisma->setText(QStringLiteral("5"));
+    v.f.btnOk->click();
+    EXPECT_EQ(prvni->BBox2DState, bbsNull);
+
     // A wrong size keeps the dialog open and the record as it was.
     tOznaceniZavlahTest u;
     tZaznamDialogu dialogy;
