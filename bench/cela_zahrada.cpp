@@ -492,6 +492,52 @@ int Ukazka(int behu, const QString &soubor) {
         Scena3D::UchovavatModelyPrvku = true;
         s = Zachyt(snimek);
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
+        // Where the frame goes: the same frame without one part of the scene at a time.
+        const bool stiny = p->Stiny.Akt;
+        const uint8_t obloha = p->Vykres.OblohaTyp, podklad = p->Vykres.PodkladTyp;
+        std::printf("   shadows %s, sky %d, ground %d; the frame without:", stiny ? "on" : "off", obloha, podklad);
+        p->Stiny.Akt = false;
+        std::printf(" shadows %.2f ms,", CasSnimku(snimku, snimek));
+        p->Stiny.Akt = stiny;
+        p->Vykres.OblohaTyp = 0;
+        std::printf(" sky %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.OblohaTyp = obloha;
+        p->Vykres.PodkladTyp = 0;
+        std::printf(" textured ground %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.PodkladTyp = podklad;
+        const bool teren = p->Vykres.Teren3D;
+        p->Vykres.Teren3D = false;
+        std::printf(" terrain %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.Teren3D = teren;
+        const int pocet = p->VsechnyPrvky.Count();
+        std::vector<tObjektHT *> prvky;
+        for (int i = 0; i < pocet; ++i) prvky.push_back(p->VsechnyPrvky.GetItem(i));
+        p->VsechnyPrvky.Clear();
+        std::printf(" elements %.2f ms\n", CasSnimku(snimku, snimek));
+        for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
+        // The kinds whose leaving out saves the most.
+        std::vector<std::pair<double, int>> usetri;
+        std::vector<int> kody;
+        for (tObjektHT *o : prvky) {
+            const int k = o->WhoAmI(nullptr, p);
+            if (std::find(kody.begin(), kody.end(), k) == kody.end()) kody.push_back(k);
+        }
+        const double cela = CasSnimku(snimku, snimek);
+        for (int k : kody) {
+            p->VsechnyPrvky.Clear();
+            int n = 0;
+            for (tObjektHT *o : prvky)
+                if (o->WhoAmI(nullptr, p) != k) p->VsechnyPrvky.Add(o, false);
+                else ++n;
+            usetri.push_back({cela - CasSnimku(snimku, snimek), k * 1000 + n});
+        }
+        p->VsechnyPrvky.Clear();
+        for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
+        std::sort(usetri.rbegin(), usetri.rend());
+        std::printf("   the kinds that cost the most (code x count: ms):");
+        for (size_t i = 0; i < usetri.size() && i < 8; ++i)
+            std::printf(" %d x %d: %.2f,", usetri[i].second / 1000, usetri[i].second % 1000, usetri[i].first);
+        std::printf("\n");
     }
     CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
     VypisUlozene(*p);
