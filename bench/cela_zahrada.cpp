@@ -495,7 +495,8 @@ int Ukazka(int behu, const QString &soubor) {
         // Where the frame goes: the same frame without one part of the scene at a time.
         const bool stiny = p->Stiny.Akt;
         const uint8_t obloha = p->Vykres.OblohaTyp, podklad = p->Vykres.PodkladTyp;
-        std::printf("   shadows %s, sky %d, ground %d; the frame without:", stiny ? "on" : "off", obloha, podklad);
+        std::printf("   shadows %s, sky %d, ground %d; the whole frame again %.2f ms; without:", stiny ? "on" : "off",
+                    obloha, podklad, CasSnimku(snimku, snimek));
         p->Stiny.Akt = false;
         std::printf(" shadows %.2f ms,", CasSnimku(snimku, snimek));
         p->Stiny.Akt = stiny;
@@ -514,30 +515,25 @@ int Ukazka(int behu, const QString &soubor) {
         for (int i = 0; i < pocet; ++i) prvky.push_back(p->VsechnyPrvky.GetItem(i));
         p->VsechnyPrvky.Clear();
         std::printf(" elements %.2f ms\n", CasSnimku(snimku, snimek));
-        for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
-        // The kinds whose leaving out saves the most.
-        std::vector<std::pair<double, int>> usetri;
-        std::vector<int> kody;
-        for (tObjektHT *o : prvky) {
+        // The elements the scene keeps in arrays apart from the plants and the rest it draws anew
+        // every frame (texts, underlays, beds, irrigation, drawn primitives...).
+        const auto rostlina = [&](tObjektHT *o) {
             const int k = o->WhoAmI(nullptr, p);
-            if (std::find(kody.begin(), kody.end(), k) == kody.end()) kody.push_back(k);
-        }
-        const double cela = CasSnimku(snimku, snimek);
-        for (int k : kody) {
+            return k == kpRostlina || k == kpSkupina || k == kpRadovaVysadba || k == kpKvetina;
+        };
+        const char *const skupiny[] = {"kept in arrays", "plants", "the rest drawn anew"};
+        for (int sk = 0; sk < 3; ++sk) {
             p->VsechnyPrvky.Clear();
             int n = 0;
-            for (tObjektHT *o : prvky)
-                if (o->WhoAmI(nullptr, p) != k) p->VsechnyPrvky.Add(o, false);
-                else ++n;
-            usetri.push_back({cela - CasSnimku(snimku, snimek), k * 1000 + n});
+            for (tObjektHT *o : prvky) {
+                const int jeho = o->Model3DZeZaznamu() ? 0 : rostlina(o) ? 1 : 2;
+                if (jeho == sk) p->VsechnyPrvky.Add(o, false), ++n;
+            }
+            std::printf("   the frame with only the %d elements %s: %.2f ms\n", n, skupiny[sk],
+                        CasSnimku(snimku, snimek));
         }
         p->VsechnyPrvky.Clear();
         for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
-        std::sort(usetri.rbegin(), usetri.rend());
-        std::printf("   the kinds that cost the most (code x count: ms):");
-        for (size_t i = 0; i < usetri.size() && i < 8; ++i)
-            std::printf(" %d x %d: %.2f,", usetri[i].second / 1000, usetri[i].second % 1000, usetri[i].first);
-        std::printf("\n");
     }
     CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
     VypisUlozene(*p);
