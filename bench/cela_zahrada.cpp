@@ -430,6 +430,27 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
         scenaPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
         Scena3D::UchovavatModelyPrvku = true;
         VypisUlozene(z.p);
+        {
+            // With the sun's shadows: one more pass over the elements, flattened onto the ground.
+            const tStiny stare = z.p.Stiny;
+            z.p.Stiny.Akt = true;
+            z.p.Stiny.ZSirka = {50, 0};
+            z.p.Stiny.Cas = {15, 0};
+            const double stiny = CasSnimku(snimku, [&] { z.Snimek(); });
+            int stinuVPolich = 0, stinuPoPlochach = 0;
+            for (int i = 0; i < z.p.VsechnyPrvky.Count(); ++i) {
+                const auto m = Scena3D::UlozenyModel(z.p.VsechnyPrvky.GetItem(i), uint8_t(1u << zcStin));
+                stinuVPolich += m == Scena3D::tUlozenyModel::Pole;
+                stinuPoPlochach += m == Scena3D::tUlozenyModel::PoPlochach;
+            }
+            Scena3D::UchovavatModelyPrvku = false;
+            const double stinyPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
+            Scena3D::UchovavatModelyPrvku = true;
+            z.p.Stiny = stare;
+            std::printf("   with the sun's shadows off screen: %.2f ms; face by face %.2f ms (shadows of %d elements from "
+                        "arrays, of %d face by face)\n",
+                        stiny, stinyPoPlochach, stinuVPolich, stinuPoPlochach);
+        }
         s = Zachyt([&] { z.Snimek(); });
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }

@@ -2,7 +2,7 @@
 // perspective scene from their kept faces look as when drawn face by face and follow an edit
 // and a drawing setting that shapes them; solids, given texture coordinates, built-in patterns
 // and colours are caught as drawn, drawing the kept faces leaves the OpenGL state as it found
-// it, and what the arrays cannot hold fails the catch.
+// it, shadows fall from kept faces, and what the arrays cannot hold fails the catch.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -344,8 +344,9 @@ TEST(KeptFacesGl, WhatTheArraysCannotHoldFailsTheCatch) {
 
 
 TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
-    // The shadow pass flattens the scene onto the ground with a matrix that cannot be inverted;
-    // its faces are kept all the same and their shadow lands where drawing face by face puts it.
+    // The shadow pass flattens the scene onto the ground with a matrix that cannot be inverted
+    // (seen level, not even nearly: the catch cannot start under it); its faces are kept all the
+    // same and their shadow lands where drawing face by face puts it.
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt> registrace;
     const struct {
         int16_t kod;
@@ -357,7 +358,7 @@ TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
         SCOPED_TRACE(c.nazev);
         tScenaUm s(c.kod);
         ASSERT_NE(s.prvek, nullptr);
-        s.par.SetSklonPohledu(25);
+        s.par.SetSklonPohledu(0);
         s.p.Stiny.ZSirka = {50, 0};
         s.p.Stiny.Cas = {15, 0};
         MglTexturyCache().GenTextures();
