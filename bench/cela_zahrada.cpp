@@ -432,6 +432,27 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
         scenaPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
         Scena3D::UchovavatModelyPrvku = true;
         VypisUlozene(z.p);
+        {
+            // With the sun's shadows: one more pass over the elements, flattened onto the ground.
+            const tStiny stare = z.p.Stiny;
+            z.p.Stiny.Akt = true;
+            z.p.Stiny.ZSirka = {50, 0};
+            z.p.Stiny.Cas = {15, 0};
+            const double stiny = CasSnimku(snimku, [&] { z.Snimek(); });
+            int stinuVPolich = 0, stinuPoPlochach = 0;
+            for (int i = 0; i < z.p.VsechnyPrvky.Count(); ++i) {
+                const auto m = Scena3D::UlozenyModel(z.p.VsechnyPrvky.GetItem(i), uint8_t(1u << zcStin));
+                stinuVPolich += m == Scena3D::tUlozenyModel::Pole;
+                stinuPoPlochach += m == Scena3D::tUlozenyModel::PoPlochach;
+            }
+            Scena3D::UchovavatModelyPrvku = false;
+            const double stinyPoPlochach = CasSnimku(snimku, [&] { z.Snimek(); });
+            Scena3D::UchovavatModelyPrvku = true;
+            z.p.Stiny = stare;
+            std::printf("   with the sun's shadows off screen: %.2f ms; face by face %.2f ms (shadows of %d elements from "
+                        "arrays, of %d face by face)\n",
+                        stiny, stinyPoPlochach, stinuVPolich, stinuPoPlochach);
+        }
         s = Zachyt([&] { z.Snimek(); });
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
     }
@@ -494,6 +515,48 @@ int Ukazka(int behu, const QString &soubor) {
         Scena3D::UchovavatModelyPrvku = true;
         s = Zachyt(snimek);
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
+        // Where the frame goes: the same frame without one part of the scene at a time.
+        const bool stiny = p->Stiny.Akt;
+        const uint8_t obloha = p->Vykres.OblohaTyp, podklad = p->Vykres.PodkladTyp;
+        std::printf("   shadows %s, sky %d, ground %d; the whole frame again %.2f ms; without:", stiny ? "on" : "off",
+                    obloha, podklad, CasSnimku(snimku, snimek));
+        p->Stiny.Akt = false;
+        std::printf(" shadows %.2f ms,", CasSnimku(snimku, snimek));
+        p->Stiny.Akt = stiny;
+        p->Vykres.OblohaTyp = 0;
+        std::printf(" sky %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.OblohaTyp = obloha;
+        p->Vykres.PodkladTyp = 0;
+        std::printf(" textured ground %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.PodkladTyp = podklad;
+        const bool teren = p->Vykres.Teren3D;
+        p->Vykres.Teren3D = false;
+        std::printf(" terrain %.2f ms,", CasSnimku(snimku, snimek));
+        p->Vykres.Teren3D = teren;
+        const int pocet = p->VsechnyPrvky.Count();
+        std::vector<tObjektHT *> prvky;
+        for (int i = 0; i < pocet; ++i) prvky.push_back(p->VsechnyPrvky.GetItem(i));
+        p->VsechnyPrvky.Clear();
+        std::printf(" elements %.2f ms\n", CasSnimku(snimku, snimek));
+        // The elements the scene keeps in arrays apart from the plants and the rest it draws anew
+        // every frame (texts, underlays, beds, irrigation, drawn primitives...).
+        const auto rostlina = [&](tObjektHT *o) {
+            const int k = o->WhoAmI(nullptr, p);
+            return k == kpRostlina || k == kpSkupina || k == kpRadovaVysadba || k == kpKvetina;
+        };
+        const char *const skupiny[] = {"kept in arrays", "plants", "the rest drawn anew"};
+        for (int sk = 0; sk < 3; ++sk) {
+            p->VsechnyPrvky.Clear();
+            int n = 0;
+            for (tObjektHT *o : prvky) {
+                const int jeho = o->Model3DZeZaznamu() ? 0 : rostlina(o) ? 1 : 2;
+                if (jeho == sk) p->VsechnyPrvky.Add(o, false), ++n;
+            }
+            std::printf("   the frame with only the %d elements %s: %.2f ms\n", n, skupiny[sk],
+                        CasSnimku(snimku, snimek));
+        }
+        p->VsechnyPrvky.Clear();
+        for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
     }
     CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
     VypisUlozene(*p);

@@ -1,6 +1,7 @@
 #pragma once
 // What the project's 3D scene needs from the folders above it, as hooks they fill at
 // start-up, and the camera arithmetic the scene shares with its tests and the large pictures.
+#include <cstdint>
 #include <functional>
 
 class QObject;
@@ -83,7 +84,8 @@ namespace Scena3D {
 inline bool UchovavatModelyPrvku = true;
 // What the scene keeps of an element for the drawing settings last used with it: nothing yet,
 // its faces in arrays, or a note that the element is drawn face by face (it draws something
-// the arrays cannot hold).
+// the arrays cannot hold). co: only for passes that drew exactly these parts (a tZobrazitCasti
+// mask; 0: any pass).
 enum class tUlozenyModel { Zadny, Pole, PoPlochach };
-tUlozenyModel UlozenyModel(const tObjektHT *prvek);
+tUlozenyModel UlozenyModel(const tObjektHT *prvek, uint8_t co = 0);
 } // namespace Scena3D

@@ -166,6 +166,7 @@ namespace {
 struct tModelPrvku {
     std::type_index Druh = typeid(void);
     QByteArray Nastaveni;  // the pass's drawing settings
+    tZobrazitCasti Co = 0;  // the parts the pass drew
     QByteArray Zaznam;     // the element's record when it was caught
     D3::tZachycenaGeometrie Geometrie;
     bool PoPlochach = false;
@@ -214,8 +215,11 @@ QByteArray NastaveniPruchodu(const tProjekt &p, const tPlatno *Kde) {
 }
 
 // Draws the element from its kept faces, catching them first when there are none for its
-// record and these settings.
-void ZobrazUlozeny(tObjektHT &o, tPlatno *Kde, const QByteArray &nastaveni) {
+// record and these settings. bezPrumetu: the model matrix of the pass without a flattening
+// projection the pass multiplied in (the shadows' onto the ground). Such a matrix cannot be
+// inverted, so the faces are caught under this one: they are kept in the garden's frame and
+// land flattened when drawn under the pass's own matrix.
+void ZobrazUlozeny(tObjektHT &o, tPlatno *Kde, const QByteArray &nastaveni, const double *bezPrumetu) {
     tModelyPrvku &modely = ModelyPrvku();
     std::vector<tModelPrvku> &seznam = modely.Prvky[&o];
     const std::type_index druh(typeid(o));
@@ -230,6 +234,7 @@ void ZobrazUlozeny(tObjektHT &o, tPlatno *Kde, const QByteArray &nastaveni) {
         m = &seznam.back();
         m->Druh = druh;
         m->Nastaveni = nastaveni;
+        m->Co = Kde->Co;
     }
     m->Pouzit = modely.Pruchod;
     // One stream for every element's record: its buffer is not made anew for each.
@@ -241,11 +246,21 @@ void ZobrazUlozeny(tObjektHT &o, tPlatno *Kde, const QByteArray &nastaveni) {
         // A drawing that cannot be caught is drawn again directly, from the same state.
         const D3::tStavTextur textury = D3::tStavTextur::Zjisti();
         bool uspel = false;
+        if (bezPrumetu) {
+            glPushMatrix();
+            glLoadMatrixd(bezPrumetu);
+        }
         {
             D3::tZachyt zachyt(m->Geometrie, false);
-            o.Zobraz_GL(Kde);
+            try {
+                o.Zobraz_GL(Kde);
+            } catch (...) {
+                if (bezPrumetu) glPopMatrix();
+                throw;
+            }
             uspel = zachyt.Uspel();
         }
+        if (bezPrumetu) glPopMatrix();
         if (!uspel) textury.Obnov();
         m->PoPlochach = !uspel;
         m->Zaznam = zaznam.Data();
@@ -270,7 +285,7 @@ void ZahodStareModely() {
 
 // One pass over the elements (with the outline flag: their edges in the outline colour).
 void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QObject *okno, bool &Prerusil,
-                  const tViditelnostVrstev *vid, bool cullingZakladni) {
+                  const tViditelnostVrstev *vid, bool cullingZakladni, const double *bezPrumetu = nullptr) {
     if (obrysy) {
         const double w = std::max(2.0, Kde->dpiX / 25.4 * p.Vykres.TloustkaObrysu3D);
         glLineWidth(float(w));
@@ -320,7 +335,7 @@ void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QOb
             tObjektHT *o = prvky.GetItem(i);
             if (!o || !o->JeViditelny(&p, vid)) continue;
             if (uchovat && o->Model3DZeZaznamu())
-                ZobrazUlozeny(*o, Kde, nastaveni);
+                ZobrazUlozeny(*o, Kde, nastaveni, bezPrumetu);
             else
                 o->Zobraz_GL(Kde);
             ++nakresleno;
@@ -403,10 +418,12 @@ void tProjekt::PREKRESLI_GL_UNI(tPlatno *Kde, tSlunce &Slunce, const tMlhaObj *M
     };
     float m[16];
     StinovaMatice(Slunce.SluncePos, m);
+    double bezStinu[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, bezStinu);
     glMultMatrixf(m);
     D3::TexturyPotlaceny = true;
     try {
-        PruchodPrvku(*this, Kde, false, CastSceny(zcStin), okno, Prerusil, ViditelnostVrstev, culling);
+        PruchodPrvku(*this, Kde, false, CastSceny(zcStin), okno, Prerusil, ViditelnostVrstev, culling, bezStinu);
     } catch (...) {
         obnovStin();
         throw;
@@ -641,14 +658,14 @@ QObject *Scena3D::OknoProPreruseni(const tPlatno *Kde) {
 }
 
 namespace Scena3D {
-tUlozenyModel UlozenyModel(const tObjektHT *prvek) {
+tUlozenyModel UlozenyModel(const tObjektHT *prvek, uint8_t co) {
     const auto &prvky = ModelyPrvku().Prvky;
     const auto i = prvky.find(prvek);
     if (i == prvky.end() || i->second.empty()) return tUlozenyModel::Zadny;
-    const tModelPrvku *posledni = &i->second.front();
+    const tModelPrvku *posledni = nullptr;
     for (const tModelPrvku &m : i->second)
-        if (m.Pouzit > posledni->Pouzit) posledni = &m;
-    if (posledni->Zaznam.isEmpty()) return tUlozenyModel::Zadny;
+        if ((co == 0 || m.Co == co) && (!posledni || m.Pouzit > posledni->Pouzit)) posledni = &m;
+    if (!posledni || posledni->Zaznam.isEmpty()) return tUlozenyModel::Zadny;
     return posledni->PoPlochach ? tUlozenyModel::PoPlochach : tUlozenyModel::Pole;
 }
 } // namespace Scena3D

@@ -2,7 +2,7 @@
 // perspective scene from their kept faces look as when drawn face by face and follow an edit
 // and a drawing setting that shapes them; solids, given texture coordinates, built-in patterns
 // and colours are caught as drawn, drawing the kept faces leaves the OpenGL state as it found
-// it, and what the arrays cannot hold fails the catch.
+// it, shadows fall from kept faces, and what the arrays cannot hold fails the catch.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -343,3 +343,44 @@ TEST(KeptFacesGl, WhatTheArraysCannotHoldFailsTheCatch) {
 }
 
 
+TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
+    // The shadow pass flattens the scene onto the ground with a matrix that cannot be inverted
+    // (seen level, not even nearly: the catch cannot start under it); its faces are kept all the
+    // same and their shadow lands where drawing face by face puts it.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt> registrace;
+    const struct {
+        int16_t kod;
+        const char *nazev;
+    } pripady[] = {{kpZidka, "wall"}, {kpStavba, "building"}, {kpLavicka, "bench"}, {kpKamen, "rock"}};
+    const int pixelu = kSirkaUm * kVyskaUm;
+    constexpr uint8_t kStin = 1u << zcStin;
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tScenaUm s(c.kod);
+        ASSERT_NE(s.prvek, nullptr);
+        s.par.SetSklonPohledu(0);
+        s.p.Stiny.ZSirka = {50, 0};
+        s.p.Stiny.Cas = {15, 0};
+        MglTexturyCache().GenTextures();
+        s.p.Stiny.Akt = false;
+        const QImage bezStinu = s.Snimek(false);
+        s.p.Stiny.Akt = true;
+        GLint hloubka = 0, hloubkaPo = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &hloubka);
+        const QImage cerstvy = s.Snimek(false);
+        const QImage zachyceny = s.Snimek(true), uchovany = s.Snimek(true);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &hloubkaPo);
+        EXPECT_EQ(hloubkaPo, hloubka);
+        // The shadow shows, and the shadow pass drew from arrays.
+        EXPECT_GT(RuznychPixeluUm(cerstvy, bezStinu), 100);
+        EXPECT_EQ(Scena3D::UlozenyModel(s.prvek, kStin), Scena3D::tUlozenyModel::Pole);
+        EXPECT_LT(RuznychPixeluUm(zachyceny, cerstvy), pixelu / 100);
+        EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), pixelu / 500);
+        // A move takes the kept shadow along.
+        s.prvek->Move(0.8, 6.2);
+        const QImage posunuty = s.Snimek(true), posunutyCerstvy = s.Snimek(false);
+        EXPECT_GT(RuznychPixeluUm(posunuty, uchovany), 30);
+        EXPECT_LT(RuznychPixeluUm(s.Snimek(true), posunutyCerstvy), pixelu / 500);
+        MglTexturyCache().DeleteTextures();
+    }
+}
