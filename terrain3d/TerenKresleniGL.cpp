@@ -12,6 +12,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "core/UNICisla.h"
 #include "core/UNIPixely.h"
 #include "project/Projekt.h"
@@ -63,6 +64,8 @@ public:
 };
 
 void VrcholGL(double x, double y, double z) { glVertex3d(x, z, -y); }
+// A vertex of a face.
+void VrcholPlochy(double x, double y, double z) { D3::ZVertex(x, z, -y); }
 
 // Grid lines at multiples of the step, cut to the triangle, at the heights of the surface.
 void MrizkaTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, const tTeren &t) {
@@ -215,13 +218,14 @@ void tTrojuhelnikTerenu::Zobraz_GL(tPlatno *Kde) {
             D3::NastavBarvu(Kde, Kde->Pozadi3D);
             glDisable(GL_TEXTURE_1D);
         }
-        glBegin(GL_TRIANGLES);
+        // Through the face calls, so that a receiver of faces can take the terrain.
+        D3::ZBegin(GL_TRIANGLES);
         for (size_t k = 0; k < 3; ++k) {
-            glNormal3fv(normaly[k].data());
-            glTexCoord1f(t->Vyska2Textura(rohy[k].zz));
-            VrcholGL(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
+            D3::ZNormal(normaly[k][0], normaly[k][1], normaly[k][2]);
+            D3::ZTexCoord(t->Vyska2Textura(rohy[k].zz), 0);
+            VrcholPlochy(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
         }
-        glEnd();
+        D3::ZEnd();
         glPopAttrib();
     }
     if (z.ZobrazitMrizku) MrizkaTrojuhelniku_GL(Kde, rohy, *t);
@@ -255,13 +259,13 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     BarvaSten(Kde);
     const double dx = q->X - p->X, dy = q->Y - p->Y, d = std::hypot(dx, dy);
     // Outward in the plan is (dy, -dx); in OpenGL axes (dy, 0, dx).
-    if (d > 0) glNormal3d(dy / d, 0, dx / d);
-    glBegin(GL_QUADS);
-    VrcholGL(p->X, p->Y, dno);
-    VrcholGL(q->X, q->Y, dno);
-    VrcholGL(q->X, q->Y, q->Z);
-    VrcholGL(p->X, p->Y, p->Z);
-    glEnd();
+    if (d > 0) D3::ZNormal(float(dy / d), 0, float(dx / d));
+    D3::ZBegin(GL_QUADS);
+    VrcholPlochy(p->X, p->Y, dno);
+    VrcholPlochy(q->X, q->Y, dno);
+    VrcholPlochy(q->X, q->Y, q->Z);
+    VrcholPlochy(p->X, p->Y, p->Z);
+    D3::ZEnd();
     glPopAttrib();
 }
 
