@@ -217,6 +217,9 @@ public:
     // The corners' normals in OpenGL axes: the triangle's own, or at a corner with smooth
     // edges the angle-weighted mean of the triangles around it up to the first sharp edge.
     void NormalyRohu(std::array<std::array<float, 3>, 3> &normaly);
+    // The face's three vertices (normals, height coordinates, points) inside a GL_TRIANGLES
+    // primitive the caller began in the faces' state; false without corners.
+    bool VrcholyPlochy_GL();
     double HowFar(double, double) override { return 1e20; }
     void Move(double, double) override {}
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;

@@ -12,6 +12,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "core/UNICisla.h"
 #include "core/UNIPixely.h"
 #include "project/Projekt.h"
@@ -37,6 +38,8 @@ class tKontrolaPreruseni {
 public:
     tKontrolaPreruseni(const tTeren &t, int pocet)
         : fOkno(t.HandlePreruseni), fMaska(Grafika::ZjistiMaskuKontrolyVstupu(pocet)) {}
+    // Whether Po checks after item i.
+    bool JeKontrola(int i) const { return fOkno && (i & fMaska) == 0; }
     void Po(int i) {
         if (!fOkno || (i & fMaska) != 0) return;
         bool prerusil = false;
@@ -63,6 +66,8 @@ public:
 };
 
 void VrcholGL(double x, double y, double z) { glVertex3d(x, z, -y); }
+// A vertex of a face.
+void VrcholPlochy(double x, double y, double z) { D3::ZVertex(x, z, -y); }
 
 // Grid lines at multiples of the step, cut to the triangle, at the heights of the surface.
 void MrizkaTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, const tTeren &t) {
@@ -153,6 +158,28 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
     glPopAttrib();
 }
 
+// The state every face is drawn in: culled from behind, coloured through the height scale or
+// in the background colour. Restored when it ends.
+class tStavPloch {
+public:
+    tStavPloch(const tPlatno *Kde, const tTerenZobrazit &z) {
+        glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_TEXTURE_2D);
+        if (z.ZobrazitPrechody) {
+            D3::NastavBarvuRGB(Kde, 255, 255, 255);
+            glEnable(GL_TEXTURE_1D);
+        } else {
+            D3::NastavBarvu(Kde, Kde->Pozadi3D);
+            glDisable(GL_TEXTURE_1D);
+        }
+    }
+    ~tStavPloch() { glPopAttrib(); }
+    tStavPloch(const tStavPloch &) = delete;
+    tStavPloch &operator=(const tStavPloch &) = delete;
+};
+
 } // namespace
 
 // ------------------------------------------------------------------------- one triangle
@@ -196,33 +223,31 @@ void tTrojuhelnikTerenu::NormalyRohu(std::array<std::array<float, 3>, 3> &normal
     }
 }
 
+bool tTrojuhelnikTerenu::VrcholyPlochy_GL() {
+    const tTeren *t = DejTeren();
+    std::array<tBod3, 3> rohy;
+    if (!t || !DejRohy(rohy)) return false;
+    std::array<std::array<float, 3>, 3> normaly;
+    NormalyRohu(normaly);
+    // Through the face calls, so that a receiver of faces can take the terrain.
+    for (size_t k = 0; k < 3; ++k) {
+        D3::ZNormal(normaly[k][0], normaly[k][1], normaly[k][2]);
+        D3::ZTexCoord(t->Vyska2Textura(rohy[k].zz), 0);
+        VrcholPlochy(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
+    }
+    return true;
+}
+
 void tTrojuhelnikTerenu::Zobraz_GL(tPlatno *Kde) {
     const tTeren *t = DejTeren();
     std::array<tBod3, 3> rohy;
     if (!Kde || !t || !DejRohy(rohy)) return;
     const tTerenZobrazit &z = t->Zobrazit3D;
     if (!z.ZobrazitVykopy) {
-        std::array<std::array<float, 3>, 3> normaly;
-        NormalyRohu(normaly);
-        glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glDisable(GL_TEXTURE_2D);
-        if (z.ZobrazitPrechody) {
-            D3::NastavBarvuRGB(Kde, 255, 255, 255);
-            glEnable(GL_TEXTURE_1D);
-        } else {
-            D3::NastavBarvu(Kde, Kde->Pozadi3D);
-            glDisable(GL_TEXTURE_1D);
-        }
-        glBegin(GL_TRIANGLES);
-        for (size_t k = 0; k < 3; ++k) {
-            glNormal3fv(normaly[k].data());
-            glTexCoord1f(t->Vyska2Textura(rohy[k].zz));
-            VrcholGL(rohy[k].xx, rohy[k].yy, rohy[k].zz - kPodPovrchem);
-        }
-        glEnd();
-        glPopAttrib();
+        const tStavPloch stav(Kde, z);
+        D3::ZBegin(GL_TRIANGLES);
+        VrcholyPlochy_GL();
+        D3::ZEnd();
     }
     if (z.ZobrazitMrizku) MrizkaTrojuhelniku_GL(Kde, rohy, *t);
     if (z.ZobrazitVrstevnice) VrstevniceTrojuhelniku_GL(Kde, rohy, *t);
@@ -255,13 +280,13 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     BarvaSten(Kde);
     const double dx = q->X - p->X, dy = q->Y - p->Y, d = std::hypot(dx, dy);
     // Outward in the plan is (dy, -dx); in OpenGL axes (dy, 0, dx).
-    if (d > 0) glNormal3d(dy / d, 0, dx / d);
-    glBegin(GL_QUADS);
-    VrcholGL(p->X, p->Y, dno);
-    VrcholGL(q->X, q->Y, dno);
-    VrcholGL(q->X, q->Y, q->Z);
-    VrcholGL(p->X, p->Y, p->Z);
-    glEnd();
+    if (d > 0) D3::ZNormal(float(dy / d), 0, float(dx / d));
+    D3::ZBegin(GL_QUADS);
+    VrcholPlochy(p->X, p->Y, dno);
+    VrcholPlochy(q->X, q->Y, dno);
+    VrcholPlochy(q->X, q->Y, q->Z);
+    VrcholPlochy(p->X, p->Y, p->Z);
+    D3::ZEnd();
     glPopAttrib();
 }
 
@@ -330,8 +355,33 @@ void tTeren::Zobraz_GL(tPlatno *Kde) {
     }
     pripravTexturu(TexturaTerenu);
     tKontrolaPreruseni kontrola(*this, Prvky.Count());
+    // Faces alone (nothing drawn over each): all in the one state, a primitive per run of
+    // triangles between the checks for input, rather than the state set and restored and a
+    // primitive begun for every triangle. The faces are opaque: drawing them before the walls
+    // changes nothing in the picture.
+    const bool plochyNajednou = !Zobrazit3D.ZobrazitVykopy && !Zobrazit3D.ZobrazitMrizku &&
+                                !Zobrazit3D.ZobrazitVrstevnice && !Zobrazit3D.ZobrazitUsecky &&
+                                Kde->D3_ClipPlanesCount == 0;
+    if (plochyNajednou) {
+        const tStavPloch stav(Kde, Zobrazit3D);
+        bool otevreno = false;
+        for (int i = 0; i < Prvky.Count(); ++i) {
+            if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(Prvky.GetItem(i))) {
+                if (!otevreno) D3::ZBegin(GL_TRIANGLES);
+                otevreno = true;
+                t->VrcholyPlochy_GL();
+            }
+            if (otevreno && kontrola.JeKontrola(i)) {
+                D3::ZEnd();
+                otevreno = false;
+                kontrola.Po(i);
+            }
+        }
+        if (otevreno) D3::ZEnd();
+    }
     for (int i = 0; i < Prvky.Count(); ++i) {
-        if (tObjektHT *p = Prvky.GetItem(i)) p->Zobraz_GL(Kde);
+        tObjektHT *p = Prvky.GetItem(i);
+        if (p && !(plochyNajednou && dynamic_cast<tTrojuhelnikTerenu *>(p))) p->Zobraz_GL(Kde);
         kontrola.Po(i);
     }
 }

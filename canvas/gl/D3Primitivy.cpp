@@ -236,8 +236,9 @@ void VrcholZKombinace(double coords[3], void *[4], float[4], void **outData, voi
 static void Tesseluj(const tPlatno *Kde, const tmglDynAxyz_D &obrys, const float normala[3],
                      const std::vector<const tmglDynAxyz_D *> &diry, GLenum pravidlo, tGluVrcholProc vrcholProc,
                      tGluKombinaceProc kombinaceProc, void *data) {
-    // Vertices placed by the caller's own routine (draped on a terrain) go straight to OpenGL.
-    if (vrcholProc && Nezachytitelne()) return;
+    // Vertices placed by the caller's own routine (draped on a terrain) go to a receiver only
+    // when it takes them.
+    if (vrcholProc && !(AktPrijemcePloch() && AktPrijemcePloch()->BerePolozeneVrcholy()) && Nezachytitelne()) return;
     UvolniPomocneVrcholy();
     GLUtesselator *t = gluNewTess();
     if (!t) return;

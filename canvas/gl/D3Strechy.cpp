@@ -2,6 +2,7 @@
 // lines laid over the terrain triangle by triangle.
 #include "canvas/ABN.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 
@@ -28,7 +29,7 @@ struct tRovinaSPosunem {
 void VrcholNaRovine(void *vrchol, void *data) {
     const double *p = static_cast<const double *>(vrchol);
     const auto *r = static_cast<const tRovinaSPosunem *>(data);
-    glVertex3d(p[0], r->Vyska(p[0], p[2]), p[2]);
+    D3::ZVertex(p[0], r->Vyska(p[0], p[2]), p[2]);
 }
 
 void KombinaceNaRovine(double coords[3], void *[4], float[4], void **outData, void *data) {

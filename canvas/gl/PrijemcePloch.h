@@ -23,6 +23,10 @@ public:
     virtual void VestavenaTextura(int /*druh*/) {}
     // The colour mode was set: the faces that follow are coloured and textured under it.
     virtual void RezimBarev(const tRezimBarevD3 & /*nastaveni*/, bool /*standard*/, bool /*sedy*/) {}
+    // Whether it also takes the faces whose vertices a caller's routine places (areas draped
+    // on a terrain: their heights follow the terrain's triangles). Kept models say no, as
+    // what they keep must not depend on the terrain they were caught over.
+    virtual bool BerePolozeneVrcholy() const { return false; }
 };
 
 // The receiver set, or null (faces go to OpenGL).

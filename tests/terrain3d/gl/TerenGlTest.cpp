@@ -17,6 +17,8 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/gl/PrijemcePloch.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "common/Registrovano.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
@@ -289,6 +291,89 @@ TEST(TerenGl, AreasDrapeOntoTheTriangles) {
     tObraz::Vymaz();
     EXPECT_FALSE(D3::PridejPlochuNaTeren_GL(&o.kde, *t.teren->ProD3(), Obrys({{1, 1}, {1, 9}}), {}, 0));
     EXPECT_TRUE(std::isnan(tObraz::Hloubka(10, 50)));
+}
+
+namespace {
+// A receiver of faces collecting every vertex with its primitive kind and texture coordinate;
+// polozene: it also takes faces whose vertices a caller's routine places.
+class tSberPlochTeren final : public D3::tPrijemcePloch {
+public:
+    struct tVrchol {
+        GLenum typ;
+        double x, y, z, s;
+    };
+    explicit tSberPlochTeren(bool polozene) : fPolozene(polozene) { fPredchozi = D3::NastavPrijemcePloch(this); }
+    ~tSberPlochTeren() override { D3::NastavPrijemcePloch(fPredchozi); }
+    bool BerePolozeneVrcholy() const override { return fPolozene; }
+    void Selhal() override { selhal = true; }
+    void Begin(GLenum t) override { fTyp = t; }
+    void Normal(float, float, float) override {}
+    void TexCoord(float s, float) override { fS = s; }
+    void Vertex(double x, double y, double z) override { vrcholy.push_back({fTyp, x, y, z, fS}); }
+    void End() override {}
+    std::vector<tVrchol> vrcholy;
+    bool selhal = false;
+
+private:
+    bool fPolozene;
+    D3::tPrijemcePloch *fPredchozi = nullptr;
+    GLenum fTyp = 0;
+    float fS = 0;
+};
+} // namespace
+
+// The terrain's faces and walls and the areas draped on it reach a receiver of faces instead of
+// OpenGL (so that they can be compared or kept); draped faces only one that takes placed
+// vertices, as kept models must not hold heights of a terrain that may change.
+TEST(TerenGl, FacesGoToAReceiverAndDrapedOnesOnlyWhereItTakesThem) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    tObraz::ShoraDolu();
+    {
+        tSberPlochTeren sber(false);
+        t.teren->Zobraz_GL(&o.kde);
+        EXPECT_FALSE(sber.selhal);
+        int faces = 0, walls = 0;
+        for (const auto &v : sber.vrcholy) {
+            // OpenGL points are (x, height, -y).
+            if (v.typ == GL_TRIANGLES) {
+                ++faces;
+                EXPECT_NEAR(v.y, t.Vyska(v.x, -v.z) - 0.02, 1e-9);
+                EXPECT_NEAR(v.s, t.teren->Vyska2Textura(v.y + 0.02), 1e-6);
+            }
+            walls += v.typ == GL_QUADS;
+        }
+        EXPECT_EQ(faces, 4 * 3);
+        EXPECT_EQ(walls, 4 * 4);
+    }
+    // Nothing reached the picture.
+    EXPECT_TRUE(JePozadi(o.Pixely().pixelColor(50, 30)));
+
+    const tmglDynAxyz_D obrys = Obrys({{1, 1}, {1, 9}, {9, 9}, {9, 1}});
+    struct tPripad {
+        const char *nazev;
+        bool polozene;
+        bool bere;
+    };
+    for (const tPripad &c : {tPripad{"takes placed vertices", true, true}, tPripad{"takes no placed vertices", false, false}}) {
+        SCOPED_TRACE(c.nazev);
+        tSberPlochTeren sber(c.polozene);
+        t.teren->PridejPlochuNaTeren_GL(&o.kde, obrys, {}, 1, nullptr);
+        EXPECT_EQ(sber.selhal, !c.bere);
+        EXPECT_EQ(!sber.vrcholy.empty(), c.bere);
+        // Each piece lies on the surface under it, lifted by the shift.
+        for (const auto &v : sber.vrcholy) EXPECT_NEAR(v.y, t.Vyska(v.x, -v.z) + 1, 1e-9);
+    }
+    EXPECT_TRUE(JePozadi(o.Pixely().pixelColor(50, 30)));
+    // A kept model's catch still fails on them, and the area is drawn directly afterwards.
+    D3::tZachycenaGeometrie g;
+    {
+        D3::tZachyt z(g, false);
+        t.teren->PridejPlochuNaTeren_GL(&o.kde, obrys, {}, 1, nullptr);
+        EXPECT_FALSE(z.Uspel());
+    }
+    EXPECT_TRUE(g.Prazdna());
+    EXPECT_EQ(D3::AktPrijemcePloch(), nullptr);
 }
 
 TEST(TerenGl, TheScenePassPreparesDrawsAndAnswersForTheElements) {
