@@ -183,8 +183,9 @@ void KresliStavby3D(tScena3DStaveb &s, tPlatno &kde) {
 
 // Kept: each building's triangles are made once (the untimed first drawing, whose time is
 // the counter "prvni_ms") and drawn from its arrays after. Without keeping: every face is
-// made anew in every frame, as before the models were kept.
-void Stavby3D(benchmark::State &state, bool uchovavat) {
+// made anew in every frame, as before the models were kept. Lit: under the sun the 3D window
+// lights its scene with, where plain colour tiles still have to be sampled.
+void Stavby3D(benchmark::State &state, bool uchovavat, bool osvetleni = false) {
     tGlPlochaBench plocha(kSirka, kVyska);
     tScena3DStaveb &s = Scena3DStaveb();
     const tConfig puvodni = ConfigDat::Config();
@@ -193,6 +194,16 @@ void Stavby3D(benchmark::State &state, bool uchovavat) {
     tStavba::UchovavatModel3D = uchovavat;
     tPlatno kde;
     kde.Co = 1u << zc3D;
+    if (osvetleni) {
+        const float smer[4] = {0.3f, 1, 0.4f, 0}, difuzni[4] = {0.6f, 0.6f, 0.6f, 1}, okolni[4] = {0.4f, 0.4f, 0.4f, 1};
+        glLightfv(GL_LIGHT0, GL_POSITION, smer);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, difuzni);
+        glLightfv(GL_LIGHT0, GL_AMBIENT, okolni);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LIGHTING);
+    }
     const auto zacatek = std::chrono::steady_clock::now();
     tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
     KresliStavby3D(s, kde);
@@ -204,6 +215,8 @@ void Stavby3D(benchmark::State &state, bool uchovavat) {
         glFinish();
     }
     tStavba::UchovavatModel3D = true;
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
     MglTexturyCache().DeleteTextures();
     ConfigDat::Config() = puvodni;
     state.SetItemsProcessed(state.iterations() * kPocet3D);
@@ -215,6 +228,9 @@ BENCHMARK(BM_Stavby3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DBezUchovani(benchmark::State &state) { Stavby3D(state, false); }
 BENCHMARK(BM_Stavby3DBezUchovani)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Stavby3DOsvetlene(benchmark::State &state) { Stavby3D(state, true, true); }
+BENCHMARK(BM_Stavby3DOsvetlene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
     tGlPlochaBench plocha(kSirka, kVyska);

@@ -220,7 +220,7 @@ void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const 
     const bool s32 = bitmapa && bitmapa->hasAlphaChannel();
     const bool mipmapy = ConfigDat::Config().OpenGL_Mipmap &&
                          (klic.Typ == 1 || klic.Srafy == 0 || klic.Barva2Bgra != 0) && bitmapa && !s32;
-    bool mipmapovano = false;
+    bool mipmapovano = false, nejblizsi = false;
     const int i = Najdi(klic);
     if (i >= 0) {
         tSlot *s = fSloty[size_t(i)].get();
@@ -230,6 +230,9 @@ void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const 
         GLint min = GL_LINEAR;
         glGetTexParameteriv(Target, GL_TEXTURE_MIN_FILTER, &min);
         mipmapovano = min == GL_LINEAR_MIPMAP_LINEAR;
+        // Used again without its picture, it keeps the filtering of its upload: a see-through
+        // tile would otherwise show nearest in its first frame and blurred in every later one.
+        nejblizsi = s->SAlfou;
     } else if (bitmapa && !Vyuziti.empty()) {
         ++fPocetNahrati;
         tSlot *s = Vyuziti.front();
@@ -237,14 +240,17 @@ void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const 
         Nahraj(Kde, *bitmapa, mipmapy, s32);
         mipmapovano = fPosledniSMipmapami;
         s->mmId = std::make_unique<tMipMapId>(klic);
+        s->SAlfou = s32;
+        nejblizsi = s32;
         Seradit();
         NaKonecVyuziti(s);
     }
     glColor3ub(255, 255, 255);
     glTexParameteri(Target, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(Target, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(Target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(Target, GL_TEXTURE_MIN_FILTER, mipmapovano ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(Target, GL_TEXTURE_MAG_FILTER, nejblizsi ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(Target, GL_TEXTURE_MIN_FILTER,
+                    nejblizsi ? GL_NEAREST : (mipmapovano ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
@@ -252,8 +258,6 @@ void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const 
         if (s32) {
             glEnable(GL_ALPHA_TEST);
             glAlphaFunc(GL_GREATER, 0.5f);
-            glTexParameteri(Target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glTexParameteri(Target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         } else {
             glDisable(GL_ALPHA_TEST);
         }

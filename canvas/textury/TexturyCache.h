@@ -79,6 +79,7 @@ private:
     struct tSlot {
         std::unique_ptr<tMipMapId> mmId;
         unsigned Name = 0;
+        bool SAlfou = false;  // uploaded with its alpha: filtered nearest, whenever it is used
     };
     int Najdi(const tMipMapId &klic) const;
     void Seradit();

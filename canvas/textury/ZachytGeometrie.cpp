@@ -73,6 +73,29 @@ bool JenOtoceni(const double m[16]) {
            std::abs(m[15] - 1) <= kTolerance;
 }
 
+// The colour of the bound 2D texture when its base level is one opaque colour all over
+// (a plain colour material's tile); false for anything else or anything large.
+bool JednaBarvaTexturyZachytu(float barva[4]) {
+    GLint sirka = 0, vyska = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sirka);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &vyska);
+    if (sirka < 1 || vyska < 1 || sirka > 64 || vyska > 64) return false;
+    std::vector<GLubyte> texely(size_t(sirka) * size_t(vyska) * 4);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texely.data());
+    glPopClientAttrib();
+    if (texely[3] != 255) return false;
+    for (size_t i = 4; i < texely.size(); i += 4)
+        if (texely[i] != texely[0] || texely[i + 1] != texely[1] || texely[i + 2] != texely[2] || texely[i + 3] != 255)
+            return false;
+    for (int k = 0; k < 4; ++k) barva[k] = float(texely[size_t(k)]) / 255.0f;
+    return true;
+}
+
 }  // namespace
 
 namespace D3 {
@@ -145,6 +168,7 @@ void tZachyt::Material(const tMaterial *m) {
     fMaterial = *m;
     fMaMaterial = true;
     fVestavena = -1;
+    fTexturaMaterialu = tTexturaMaterialu::Neznama;
 }
 
 void tZachyt::VestavenaTextura(int druh) {
@@ -166,6 +190,19 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
     GLint dveStrany = GL_FALSE;
     glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
     const bool souradnice = textura;
+    // Only a plain colour tile modulating white, unlit, with nothing cut away by the alpha
+    // test, gives its own colour unchanged.
+    bool jednobarevna = textura && !alfa && !osvetleni && fMaMaterial && fMaterial.Typ == tmBarva;
+    for (int k = 0; k < 4 && jednobarevna; ++k) jednobarevna = fBarva[k] == 1.0f;
+    if (jednobarevna) {
+        GLint prostredi = 0;
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &prostredi);
+        jednobarevna = prostredi == GL_MODULATE;
+    }
+    if (jednobarevna && fTexturaMaterialu == tTexturaMaterialu::Neznama)
+        fTexturaMaterialu =
+            JednaBarvaTexturyZachytu(fBarvaTextury) ? tTexturaMaterialu::Jednobarevna : tTexturaMaterialu::Jina;
+    jednobarevna = jednobarevna && fTexturaMaterialu == tTexturaMaterialu::Jednobarevna;
     auto &davky = fCil.fDavky;
     const auto stejnyRezim = [&](const tZachycenaGeometrie::tDavka &d) {
         return d.MaRezimBarev == fMaRezim &&
@@ -174,6 +211,10 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
                               d.RezimSedy == fRezimSedy));
     };
     const auto stejna = [&](const tZachycenaGeometrie::tDavka &d) {
+        // One-colour faces need no material: they differ only in their colours.
+        if (d.Jednobarevna || jednobarevna)
+            return d.Jednobarevna == jednobarevna && d.Culling == culling &&
+                   d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && stejnyRezim(d);
         return d.Textura == textura && d.AlfaTest == alfa && d.Culling == culling && d.Osvetleni == osvetleni &&
                d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && d.SouradniceTextury == souradnice &&
                d.MaMaterial == fMaMaterial && (!fMaMaterial || !d.Material.JeOdlisny(&fMaterial)) &&
@@ -204,6 +245,11 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
         d.Osvetleni = osvetleni;
         d.DveStranyOsvetleni = dveStrany != GL_FALSE;
         d.SouradniceTextury = souradnice;
+        if (jednobarevna) {
+            d.Jednobarevna = true;
+            d.MaMaterial = false;
+            d.SouradniceTextury = false;
+        }
         davky.push_back(std::move(d));
         fDavka = int(davky.size() - 1);
     }
@@ -295,7 +341,8 @@ void tZachyt::PridejVrchol(size_t i) {
     const tVrcholZachytu &v = fVrcholy[i];
     d.Body.insert(d.Body.end(), {float(v.p[0]), float(v.p[1]), float(v.p[2])});
     d.Normaly.insert(d.Normaly.end(), {v.n[0], v.n[1], v.n[2]});
-    d.Barvy.insert(d.Barvy.end(), fBarva, fBarva + 4);
+    const float *barva = d.Jednobarevna ? fBarvaTextury : fBarva;
+    d.Barvy.insert(d.Barvy.end(), barva, barva + 4);
     if (d.SouradniceTextury) d.Textury.insert(d.Textury.end(), {v.t[0], v.t[1]});
 }
 
@@ -388,6 +435,30 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
              predchozi->RezimStandard != d.RezimStandard || predchozi->RezimSedy != d.RezimSedy))
             NastavRezimBarevZNastaveni(kde, d.RezimBarev, d.RezimStandard, d.RezimSedy);
         predchozi = &d;
+        if (d.Jednobarevna) {
+            // With textures turned off the tiles' faces are white, as they would be drawn.
+            glDisable(GL_TEXTURE_2D);
+            TexturyZapnuty = false;
+            glDisable(GL_ALPHA_TEST);
+            if (d.Culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+            glDisable(GL_LIGHTING);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
+            glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
+            if (TexturyPotlaceny) {
+                glDisableClientState(GL_COLOR_ARRAY);
+                glColor4f(1, 1, 1, 1);
+            } else {
+                glColorPointer(4, GL_FLOAT, 0, d.Barvy.data());
+            }
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.Body.size() / 3));
+            glEnableClientState(GL_COLOR_ARRAY);
+            continue;
+        }
         if (d.MaMaterial)
             d.Material.mglPriprav(kde);
         else if (d.VestavenaTextura >= 0 && d.Textura)

@@ -53,6 +53,11 @@ public:
         bool Osvetleni = true;
         bool DveStranyOsvetleni = true;
         bool SouradniceTextury = false;  // the texture coordinates below are used
+        // White unlit faces under plain colour tiles that are one opaque colour all over:
+        // their pixels are the tiles' colours, so they are kept in those colours and drawn
+        // without a texture, the faces of every such tile together. This spares a texture's
+        // binding, a drawing call per material and every pixel's lookup.
+        bool Jednobarevna = false;
         std::vector<float> Body, Normaly, Barvy, Textury;  // 3, 3, 4 and 2 per vertex
     };
 
@@ -133,6 +138,10 @@ private:
     tRezimBarevD3 fRezim;
     bool fRezimStandard = false, fRezimSedy = false;
     int fDavka = -1;
+    // The colour of the tile bound for the material prepared last, read once per material.
+    enum class tTexturaMaterialu : uint8_t { Neznama, Jednobarevna, Jina };
+    tTexturaMaterialu fTexturaMaterialu = tTexturaMaterialu::Neznama;
+    float fBarvaTextury[4] = {1, 1, 1, 1};
     struct tVrcholZachytu {
         double p[3];    // in the start's frame
         float n[3];

@@ -430,9 +430,10 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     static thread_local TMemoryStream klic;
     klic.SetSize(0);
     Put(klic);
+    // The lighting and the culling the drawing finds are caught with the faces as well.
     WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
                 D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev), kde->D3_OpenGlColorBias,
-                kde->D3_OpenGlColorScale);
+                kde->D3_OpenGlColorScale, glIsEnabled(GL_LIGHTING) != GL_FALSE, glIsEnabled(GL_CULL_FACE) != GL_FALSE);
     if (!fModel3D || fModel3D->Klic != klic.Data()) {
         auto model = std::make_shared<tModel3D>();
         {

@@ -262,3 +262,49 @@ TEST(TexturyCacheGl, LibraryTextureInItsOwnColours) {
     lib.Clear();
     SlozkaTextur = puvodni;
 }
+
+// A material's tile prepared again from the cache is drawn as on its upload: a see-through
+// hatch stays filtered nearest (crisp, its cut-away background cut alike) instead of turning
+// blurred from its second frame on.
+TEST(TexturyCacheGl, TileFromTheCacheDrawsAsOnItsUpload) {
+    tPlocha p(48, 48);
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    struct tPripad {
+        const char *nazev;
+        uint8_t srafy;
+        TAlphaColor pozadi;
+        bool nejblizsi;
+    };
+    const tPripad pripady[] = {
+        {"see-through hatch", 3, 0, true},
+        {"hatch on a background", 3, 0xFF00FF00u, false},
+        {"plain colour", 0, 0, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        MglTexturyCache().GenTextures();
+        tMaterial m;
+        m.SetBarvaBgra(0xFFFF0000u, c.srafy, 0);
+        m.Barva2Bgra = c.pozadi;
+        QImage obrazy[2];
+        for (QImage &o : obrazy) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            m.mglPriprav(&kde);
+            GLint mag = 0, min = 0;
+            glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+            glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+            EXPECT_EQ(mag == GL_NEAREST, c.nejblizsi);
+            EXPECT_EQ(min == GL_NEAREST, c.nejblizsi);
+            // Three pixels per texel: nearest and linear filtering differ at every line's edge.
+            Obdelnik(48, 48);
+            D3::ZapniTextury(false);
+            glDisable(GL_ALPHA_TEST);
+            o = p.Obraz();
+        }
+        EXPECT_EQ(obrazy[0], obrazy[1]);
+        MglTexturyCache().DeleteTextures();
+    }
+}

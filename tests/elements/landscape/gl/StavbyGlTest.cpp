@@ -244,6 +244,12 @@ TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
              s.OdstranCary();
              s.VytvorCaru(4, v.data(), 0xF00B);
          }},
+        // Not an edit but the light the next drawing finds: faces kept unlit must not stay so.
+        {"lighting turned on", [](tStavba &) {
+             glEnable(GL_LIGHT0);
+             glEnable(GL_COLOR_MATERIAL);
+             glEnable(GL_LIGHTING);
+         }},
     };
     tPohledStavby v(false);
     glMatrixMode(GL_MODELVIEW);
@@ -272,6 +278,9 @@ TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
         EXPECT_LT(RuznychPixelu(uchovany, cerstvy), pixelu / 500);
         EXPECT_EQ(RuznychPixelu(znovu, uchovany), 0);
     }
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHT0);
 }
 
 TEST(StructuresGl, HolesOnlyForCopiesOnTheWall) {

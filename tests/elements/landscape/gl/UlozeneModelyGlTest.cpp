@@ -384,3 +384,121 @@ TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
         MglTexturyCache().DeleteTextures();
     }
 }
+
+TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutATexture) {
+    // Two quads side by side straight on, each under its own material. Faces whose tile is one
+    // colour and which are white and unlit are kept in the tile's colour without a texture,
+    // all such faces in one batch; anything the tile, the lighting or the colour would change
+    // keeps its texture. Each way the kept faces must give the pixels the faces gave.
+    tObjektOpengl gl(kSirkaUm, kVyskaUm, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    MglTexturyCache().GenTextures();
+    tPlatno kde;
+    kde.Co = 1u << zc3D;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 4.8, 0, 3.2, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    struct tPripad {
+        const char *nazev;
+        uint8_t srafyLeva;      // hatch of the left quad's material (0: plain colour)
+        bool osvetleni;
+        bool tonovana;          // the faces are drawn grey, not white
+        uint8_t minimum;        // of the colour mode: above 0 the tiles go up paler
+        int jednobarevnych;     // quads kept in their colour without a texture
+    };
+    const tPripad pripady[] = {
+        {"two plain colours", 0, false, false, 0, 2},
+        {"paler colours", 0, false, false, 120, 2},
+        {"a hatch on a background beside a plain colour", 5, false, false, 0, 1},
+        {"lit", 0, true, false, 0, 0},
+        {"grey faces", 0, false, true, 0, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMaterial leva, prava;
+        leva.SetBarva(9, c.srafyLeva, 0);
+        if (c.srafyLeva != 0) leva.Barva2Bgra = 0xFFE0E0A0u;  // lines on a background: opaque, two colours
+        prava.SetBarva(40, 0, 0);
+        const auto kresli = [&] {
+            tRezimBarevD3 r;
+            r.Min = c.minimum;
+            D3::NastavRezimBarevZNastaveni(&kde, r, c.minimum == 0, false);
+            if (c.osvetleni)
+                glEnable(GL_LIGHTING);
+            else
+                glDisable(GL_LIGHTING);
+            const tMaterial *m[2] = {&leva, &prava};
+            for (int i = 0; i < 2; ++i) {
+                m[i]->mglPriprav(&kde);
+                // The quads stand as a wall along plan x does.
+                D3::NastavTexturuSvisle(0, 1, 0, 1);
+                if (c.tonovana) glColor3ub(160, 160, 160);
+                const float x = 0.4f + 2.2f * float(i);
+                const float q[12] = {x, 0.4f, 0, x + 1.8f, 0.4f, 0, x + 1.8f, 2.8f, 0, x, 2.8f, 0};
+                glNormal3f(0, 0, 1);
+                D3::VykresliPolygon(&kde, 4, q, false);
+                D3::ZapniTextury(false);
+            }
+            glDisable(GL_LIGHTING);
+        };
+        const auto obraz = [&] {
+            QImage i;
+            gl.StahniVysledekRgba(i, false);
+            return i;
+        };
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        kresli();
+        const QImage cerstvy = obraz();
+        D3::tZachycenaGeometrie g;
+        {
+            D3::tZachyt z(g, true);
+            kresli();
+            ASSERT_TRUE(z.Uspel());
+        }
+        int jednobarevne = 0, sTexturou = 0;
+        for (const auto &d : g.Davky()) {
+            if (d.Jednobarevna) {
+                jednobarevne += int(d.Body.size() / 9 / 2);
+                EXPECT_FALSE(d.MaMaterial);
+            } else if (d.Textura) {
+                ++sTexturou;
+            }
+        }
+        EXPECT_EQ(jednobarevne, c.jednobarevnych);
+        // The plain faces share one batch; every other quad keeps its material's batch.
+        EXPECT_EQ(int(g.Davky().size()), (c.jednobarevnych > 0 ? 1 : 0) + 2 - c.jednobarevnych);
+        EXPECT_EQ(sTexturou, 2 - c.jednobarevnych);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        g.Vykresli(&kde);
+        const QImage uchovany = obraz();
+        EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), kSirkaUm * kVyskaUm / 500);
+        // Inside each quad the very colour, not one rounded differently.
+        EXPECT_EQ(uchovany.pixelColor(175, 80), cerstvy.pixelColor(175, 80));
+        EXPECT_NE(cerstvy.pixelColor(175, 80), QColor(128, 128, 128));
+        if (c.srafyLeva == 0) {
+            EXPECT_EQ(uchovany.pixelColor(65, 80), cerstvy.pixelColor(65, 80));
+            EXPECT_NE(cerstvy.pixelColor(65, 80), cerstvy.pixelColor(175, 80));
+        }
+        // With textures turned off the kept faces look as the faces drawn so: white.
+        if (c.jednobarevnych > 0) {
+            D3::TexturyPotlaceny = true;
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            kresli();
+            const QColor bezTextur = obraz().pixelColor(175, 80);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            g.Vykresli(&kde);
+            D3::TexturyPotlaceny = false;
+            EXPECT_EQ(bezTextur, QColor(255, 255, 255));
+            EXPECT_EQ(obraz().pixelColor(175, 80), bezTextur);
+        }
+    }
+    D3::NastavRezimBarevZNastaveni(&kde, tRezimBarevD3{}, true, false);
+    MglTexturyCache().DeleteTextures();
+}
