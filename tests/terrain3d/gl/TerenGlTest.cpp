@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/DynAxy.h"
+#include "common/RozdilObrazu.h"
 #include "canvas/Grafika.h"
 #include "core/Barva.h"
 #include "canvas/PlatnoDat.h"
@@ -518,17 +519,7 @@ TEST(TerenGl, ElementsKeptOnTheTerrainFollowAnEditOfIt) {
         gl.StahniVysledekRgba(o, false);
         return o;
     };
-    const auto ruznych = [](const QImage &a, const QImage &b) {
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-                if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
-                    std::abs(p.blue() - q.blue()) > 2)
-                    ++n;
-            }
-        return n;
-    };
+    const auto ruznych = [](const QImage &a, const QImage &b) { return RozdilObrazu::RuznychPixelu(a, b); };
     obraz(true);
     const QImage pred = obraz(true);
     EXPECT_EQ(Scena3D::UlozenyModel(trelaz), Scena3D::tUlozenyModel::Pole);

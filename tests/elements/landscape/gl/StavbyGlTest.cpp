@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "canvas/DynAxy.h"
+#include "common/RozdilObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
@@ -198,19 +199,7 @@ TEST(StructuresGl, GlassIsSeenThroughTheOpeningCutIntoTheWall) {
     }
 }
 
-// Pixels whose colour differs by more than a rounding step.
-int RuznychPixelu(const QImage &a, const QImage &b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
-                std::abs(p.blue() - q.blue()) > 2)
-                ++n;
-        }
-    return n;
-}
+int RuznychPixelu(const QImage &a, const QImage &b) { return RozdilObrazu::RuznychPixelu(a, b); }
 
 TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
     // A building seen at an angle from the front and above, so that the front and right walls,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas/DynAxy.h"
+#include "common/RozdilObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
@@ -30,19 +31,7 @@ namespace {
 
 constexpr int kSirkaUm = 240, kVyskaUm = 160;
 
-// Pixels whose colour differs by more than a rounding step.
-int RuznychPixeluUm(const QImage &a, const QImage &b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 ||
-                std::abs(p.blue() - q.blue()) > 2)
-                ++n;
-        }
-    return n;
-}
+int RuznychPixeluUm(const QImage &a, const QImage &b) { return RozdilObrazu::RuznychPixelu(a, b); }
 
 // One element of a kind in front of the eye; kinds drawn along lines get a small closed
 // outline so that they show.
