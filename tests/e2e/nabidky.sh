@@ -11,13 +11,13 @@ mkdir -p "$home/bin" "$home/tmp"
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
-# The archive's first sample; NABIDKY_PROJEKT names another project, for instance the sample
-# garden the build writes, holding every kind of element (NABIDKY_PROJEKT=Ukazka.prj takes it
-# from the private copy, which the sweep may save). Over that garden the sweep takes several
-# minutes on two cores, more than the test command can give it.
-projekt=${NABIDKY_PROJEKT-}
-case "$projekt" in */*|"") ;; *) projekt="$home/sample-data/$projekt" ;; esac
-HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-300} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
+# The sample garden the build writes, holding every kind of element, from the private copy
+# (the sweep saves it); NABIDKY_PROJEKT names another project, an empty one the archive's
+# first sample.
+projekt=${NABIDKY_PROJEKT-"$home/sample-data/Ukazka.prj"}
+# About four minutes on two quiet cores; the limit leaves room for a slower machine and for
+# the tests that run beside it.
+HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-600} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
 rc=$?
 [ -f "$home/out/nabidky.log" ] && cat "$home/out/nabidky.log"
 [ $rc = 0 ] || [ ! -f "$home/out/nabidky_posledni.txt" ] || echo "last action: $(cat "$home/out/nabidky_posledni.txt")"
