@@ -27,6 +27,7 @@
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "plantdb/DrevinyDat.h"
+#include "common/DrevinaSModelem.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelyStromuCache.h"
 #include "plantdb/Rostlina.h"
@@ -79,27 +80,8 @@ TEST(Rostlina3DGl, TreeModelsAndWhenThePlainCrownStandsIn) {
     ASSERT_TRUE(dir.isValid());
     const QString slozka = dir.path() + QStringLiteral("/");
     tModelyVeSlozce modely(slozka);
-    tModelStromuDefinice def;
-    def.SetAtraktoryPocet(300);
-    def.SetPrirustek(0.05f);
-    def.SetMiraOlisteni(0.3f);
-    def.UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(1, 2));
-
-    // An 8 m tree, 5 m wide, at its full size (no realistic ages), green in June.
-    tDrevina d{};
-    d.TypPolozky = 0;
-    d.Zadal = 1;
-    d.Cislo = 2;
-    d.Cha.Vzrust = 1;
-    d.Cha.Vek = 1;
-    for (uint8_t &r : d.Cha.Rust) r = 100;
-    d.Cha.Vyska = 800;
-    d.Cha.Sirka = 500;
-    d.Cha.Plnost = 100;
-    for (int m = 0; m < 12; ++m) d.Cha.kListy[m] = 57;
-    d.Cha.Kura = 40;
-    d.Cha.Koruna.Pocet = 2;
-    d.Cha.Koruna.x[0] = 60, d.Cha.Koruna.y[0] = 5, d.Cha.Koruna.x[1] = 100, d.Cha.Koruna.y[1] = 50;
+    // At its full size (no realistic ages), green in June.
+    tDrevina d = DrevinaSModelem(slozka);
     tRostlinaObj r;
     // Near enough never to be a snapshot.
     tConfig &cfg = ConfigDat::Config();
