@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/obrazky/PngSupp.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
@@ -28,6 +29,12 @@ void tNovaKresba::Nacti(const QString &aVstupniSoubor, int) {
     QByteArray obsah;
     if (!KresbySoubory::NactiCely(aVstupniSoubor, obsah, kMaxVelikostPng))
         throw ExHortana(QStringLiteral("Nemohu otevřít soubor %1").arg(aVstupniSoubor));
+    // A damaged chunk length would have the decoder allocate what it asks for.
+    try {
+        PngSupp::OverBlokyPng(obsah);
+    } catch (const ExHortana &) {
+        throw ExHortana(QStringLiteral("Nemohu načíst obrázek %1").arg(aVstupniSoubor));
+    }
     QBuffer buf(&obsah);
     buf.open(QIODevice::ReadOnly);
     QImageReader cteni(&buf, "png");

@@ -251,6 +251,17 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
     try {
         tZpravaKnihovny.clear();
         if (data.isEmpty()) throw ExObrazek(QStringLiteral("prázdný soubor"));
+        // Every PNG chunk's length is checked before either decoder sees the data: libpng,
+        // under Qt's reader and under FreeImage alike, allocates whatever a damaged length asks
+        // for before it finds the bytes missing.
+        static const char podpisPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
+        if (data.startsWith(QByteArrayView(podpisPng, 8))) {
+            try {
+                PngSupp::OverBlokyPng(data);
+            } catch (const ExObrazek &) {
+                throw ExObrazek(QStringLiteral("poškozený obrázek"));
+            }
+        }
         tPngHlavicka png;
         if (CtiPngHlavicku(data, png) && PngProQt(png)) {
             NactiPng(data, png.sirka, png.vyska, png.typBarev == 4 || png.typBarev == 6 || png.tabulkaPruhlednosti,
@@ -271,12 +282,6 @@ void tObrazek::NactiPng(const QByteArray &data, int sirka, int vyska, bool pruhl
                         uint32_t bodyNaMetrY) {
     // The declared size is checked before the decoder allocates the pixels.
     ObrazkyZaklad::OverVelikost(sirka, vyska, QStringLiteral("obrázek má nepřípustnou velikost"));
-    // So is every chunk's length, before the decoder allocates a chunk's data.
-    try {
-        PngSupp::OverBlokyPng(data);
-    } catch (const ExObrazek &) {
-        throw ExObrazek(QStringLiteral("poškozený obrázek"));
-    }
     QBuffer buf;
     buf.setData(data);
     buf.open(QIODevice::ReadOnly);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/obrazky/PngSupp.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -478,7 +479,13 @@ void tObrazkovaZnacka::NactiObrazek() {
     QFile f(UzivatelskeZnackyDat::SlozkaObrazku() + fSoubor);
     if (!f.open(QIODevice::ReadOnly)) return;
     fData = f.readAll();
-    if (!fObrazek.loadFromData(fData, "PNG")) {
+    bool celistvy = true;  // a damaged chunk length would have the decoder allocate what it asks for
+    try {
+        PngSupp::OverBlokyPng(fData);
+    } catch (const ExHortana &) {
+        celistvy = false;
+    }
+    if (!celistvy || !fObrazek.loadFromData(fData, "PNG")) {
         fObrazek = QImage();
         fData.clear();
     }

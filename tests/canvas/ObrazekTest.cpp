@@ -579,9 +579,16 @@ TEST(Obrazek, PngPoskozenyAUpravy) {
     PngU32(dlouhyText, 0x7E000000u);
     dlouhyText.append("tEXtTitle", 9).append('\0').append("x");
     dlouhyText.append(dobry.mid(33));
+    // The same after the image data of a 16-bit grey picture, which FreeImage decodes: its
+    // libpng allocated the 2 GB when it read the end of the file.
+    QByteArray sedy16 = RucniPng(1, 1, 16, 0, {}, Bajty({0, 0x12, 0x34}));
+    sedy16.chop(12);  // the end chunk
+    PngU32(sedy16, 0x7E000026u);
+    sedy16.append("tEXtdate:create", 15).append('\0').append("2026");
     struct tPripad {
         const char *popis;
         QByteArray data;
+        const char *duvod = nullptr;  // the reason in the message, where it is the program's own
     };
     const tPripad pripady[] = {
         {"cut inside the data", dobry.left(idat + 20)},
@@ -591,7 +598,8 @@ TEST(Obrazek, PngPoskozenyAUpravy) {
         {"size beyond any picture", hlavicka + PngChunk("IHDR", obri) + PngChunk("IEND", {})},
         {"4-bit RGB does not exist", RucniPng(1, 1, 4, 2, {}, Bajty({0, 0x12}))},
         {"zero width", RucniPng(0, 1, 8, 2, {}, Bajty({0}))},
-        {"a chunk longer than the file", dlouhyText},
+        {"a chunk longer than the file", dlouhyText, "poškozený obrázek"},
+        {"a chunk longer than the file after the data, FreeImage's PNG", sedy16, "poškozený obrázek"},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -602,5 +610,7 @@ TEST(Obrazek, PngPoskozenyAUpravy) {
         EXPECT_EQ(o.Width(), 0);
         EXPECT_TRUE(o.ChybaText().startsWith(QStringLiteral("Při otevírání připojeného obrázku () došlo k chybě (")))
             << o.ChybaText().toStdString();
+        if (p.duvod)
+            EXPECT_EQ(o.ChybaText(), tObrazek::TextChyby(QString(), QString::fromUtf8(p.duvod)));
     }
 }
