@@ -270,7 +270,9 @@ void tPopisovePole::Get(TStream &s) {
         if (typu < 0 || delicu < 0) throw ExStream(QStringLiteral("Poškozená data popisového pole."));
         // The product is checked against the bytes left before anything is read.
         CheckCount(s, int64_t(typu) * int64_t(delicu), 8);
-        for (int32_t t = 0; t < typu; ++t)
+        // Without dividers there is nothing to read, however many kinds a damaged count claims:
+        // walking two billion empty rows would stall the load for seconds.
+        for (int32_t t = 0; t < (delicu > 0 ? typu : 0); ++t)
             for (int32_t j = 0; j < delicu; ++j) {
                 const double p = ReadValueStrict<double>(s);
                 if (t < kPocetTypu && j < kMaxRadku) PoziceRadku[size_t(t)][size_t(j)] = p;
