@@ -489,6 +489,11 @@ TEST(KeptFacesGl, PlainColourTilesAreKeptAsTheirColoursWithoutATextureOrInTheCol
             glGetIntegerv(GL_TEXTURE_BINDING_2D, &navazana);
             EXPECT_EQ(GLuint(navazana), jinaTextura);
         }
+        // The lighting as found (off), textures and their coordinates off.
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
         const QImage uchovany = obraz();
         EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), kSirkaUm * kVyskaUm / 500);
         // Inside each quad the very colour, not one rounded differently.
