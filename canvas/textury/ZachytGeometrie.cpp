@@ -140,8 +140,6 @@ int Texel(const uint8_t rgba[4]) {
     return i;
 }
 
-int PocetBarev() { return RegistrAtlasu().pocet; }
-
 bool Navaz() {
     QOpenGLContext *k = QOpenGLContext::currentContext();
     if (!k) return false;

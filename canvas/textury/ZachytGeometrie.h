@@ -2,7 +2,7 @@
 // Faces kept as triangle arrays per material, for models that are the same from frame to
 // frame (a building, until it is edited). Building a model through the D3 faces costs
 // tessellation, straight skeletons and one call per vertex; the kept arrays draw with one
-// call per material.
+// call per material, and faces under plain colours with one call for all of them.
 //
 // While a catch is active the D3 faces are not drawn but collected: each triangle with the
 // material or built-in pattern last prepared, the colour mode it was prepared under, whether
@@ -168,7 +168,6 @@ constexpr int kStrana = 64;  // texels a side: room for 4,096 colours
 int Texel(const uint8_t rgba[4]);
 // Binds the current context's copy, filtered nearest; false without a Qt context.
 bool Navaz();
-int PocetBarev();
 }  // namespace AtlasBarev
 
 }  // namespace D3
