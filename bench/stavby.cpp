@@ -7,6 +7,9 @@
 // off-screen buffer, against plain OpenGL drawing the very triangles the first drawing made
 // (caught once through the feedback buffer) from one array. The buildings keep their
 // triangles between frames; the same drawing without keeping them runs in the same run.
+// Moving about the estate: the plan panned frame by frame against QPainter moved alike, and
+// the 3D view turned frame by frame against the same triangles from one array under the same
+// turning view; each reports its slowest frame beside the mean.
 // The 3D part needs an X server for Mesa's GLX (run under xvfb-run -a).
 #include <benchmark/benchmark.h>
 
@@ -29,6 +32,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/patterns/SrafovaniDat.h"
 #include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Stavby.h"
 #include "project/Prvky.h"
@@ -162,6 +166,76 @@ void BM_StavbyPudorysQPainter(benchmark::State &state) {
 }
 BENCHMARK(BM_StavbyPudorysQPainter)->Unit(benchmark::kMillisecond);
 
+// Panning the estate's plan: each frame the plan moves on along a circle of 300 by 150 px
+// (60 frames a round), the canvas limits following what is seen, as the plan window pans.
+// The baseline moves the painter the same way. The counter "nejdelsi_ms" is the slowest frame.
+constexpr int kSnimkuNaKolo = 60;
+
+QPointF PosunPudorysu(int64_t snimek) {
+    const double f = 2 * M_PI * double(snimek % kSnimkuNaKolo) / kSnimkuNaKolo;
+    return {300 * std::cos(f), 150 * std::sin(f)};
+}
+
+void BM_StavbyPosunPudorysu(benchmark::State &state) {
+    tScenaPlan &s = ScenaPlan();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    PlatnoNaObraz(kde, obraz, kMeritko);
+    int64_t snimek = 0;
+    double nejdelsi = 0;
+    for (auto _ : state) {
+        const auto zacatek = std::chrono::steady_clock::now();
+        const QPointF d = PosunPudorysu(snimek++);
+        kde.PlusX = d.x();
+        kde.PlusY = kVyska + d.y();
+        kde.LimX1 = -d.x() / kMeritko;
+        kde.LimX2 = (kSirka - d.x()) / kMeritko;
+        kde.LimY1 = d.y() / kMeritko;
+        kde.LimY2 = (kVyska + d.y()) / kMeritko;
+        NakresliSeznam(kde, s.l);
+        benchmark::DoNotOptimize(obraz.constBits());
+        nejdelsi = std::max(nejdelsi, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocetPlan);
+    state.counters["nejdelsi_ms"] = nejdelsi;
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+}
+BENCHMARK(BM_StavbyPosunPudorysu)->Unit(benchmark::kMillisecond);
+
+void BM_StavbyPosunPudorysuQPainter(benchmark::State &state) {
+    tScenaPlan &s = ScenaPlan();
+    QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+    const int t = int(std::lround(kRozestup * kMeritko * std::sqrt(2.0)));
+    const QBrush stetec = SrafaKrizem(t);
+    int64_t snimek = 0;
+    double nejdelsi = 0;
+    for (auto _ : state) {
+        const auto zacatek = std::chrono::steady_clock::now();
+        const QPointF d = PosunPudorysu(snimek++);
+        obraz.fill(Qt::white);
+        QPainter p(&obraz);
+        p.translate(d);
+        p.setPen(QPen(Qt::black, 1));
+        for (const QPolygonF &o : s.obrysy) {
+            QPainterPath cesta;
+            cesta.addPolygon(o);
+            cesta.closeSubpath();
+            p.fillPath(cesta, stetec);
+            p.drawPolygon(o);
+        }
+        p.setPen(QPen(Qt::gray, 1));
+        p.drawLines(s.cary.data(), int(s.cary.size()));
+        for (const QPolygonF &o : s.oblouky) p.drawPolyline(o);
+        p.end();
+        benchmark::DoNotOptimize(obraz.constBits());
+        nejdelsi = std::max(nejdelsi, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocetPlan);
+    state.counters["nejdelsi_ms"] = nejdelsi;
+    state.counters["pokryti"] = PodilNakreslenych(obraz);
+}
+BENCHMARK(BM_StavbyPosunPudorysuQPainter)->Unit(benchmark::kMillisecond);
+
 // --- 3D ---------------------------------------------------------------------------------------
 
 struct tScena3DStaveb {
@@ -181,11 +255,28 @@ void KresliStavby3D(tScena3DStaveb &s, tPlatno &kde) {
     for (int i = 0; i < s.l.Count(); ++i) s.l[i]->Zobraz_GL(&kde);
 }
 
+// Turning the estate: the view from 50 degrees above turns about the estate's middle by 6
+// degrees a frame (a full turn in 60 frames) while the middle moves round a circle of 20 m,
+// the whole estate in the picture at every angle.
+void PohledOtacenySidliste(int64_t snimek) {
+    const double f = 2 * M_PI * double(snimek % kSnimkuNaKolo) / kSnimkuNaKolo;
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-210, 210, -118, 118, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(50, 1, 0, 0);
+    glRotated(f * 180 / M_PI, 0, 1, 0);
+    glTranslated(-156 + 20 * std::cos(f), 0, 96 + 20 * std::sin(f));
+}
+
 // Kept: each building's triangles are made once (the untimed first drawing, whose time is
 // the counter "prvni_ms") and drawn from its arrays after. Without keeping: every face is
 // made anew in every frame, as before the models were kept. Lit: under the sun the 3D window
 // lights its scene with, where plain colour tiles still have to be sampled.
-void Stavby3D(benchmark::State &state, bool uchovavat, bool osvetleni = false) {
+void Stavby3D(benchmark::State &state, bool uchovavat, bool osvetleni = false, bool otacet = false) {
     tGlPlochaBench plocha(kSirka, kVyska);
     tScena3DStaveb &s = Scena3DStaveb();
     const tConfig puvodni = ConfigDat::Config();
@@ -204,15 +295,26 @@ void Stavby3D(benchmark::State &state, bool uchovavat, bool osvetleni = false) {
         glEnable(GL_COLOR_MATERIAL);
         glEnable(GL_LIGHTING);
     }
+    int64_t snimek = 0;
+    const auto pohled = [&] {
+        if (otacet)
+            PohledOtacenySidliste(snimek++);
+        else
+            tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
+    };
     const auto zacatek = std::chrono::steady_clock::now();
-    tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
+    pohled();
     KresliStavby3D(s, kde);
     glFinish();
     const std::chrono::duration<double, std::milli> prvni = std::chrono::steady_clock::now() - zacatek;
+    double nejdelsi = 0;
     for (auto _ : state) {
-        tGlPlochaBench::Pohled(-10, 330, -100, 100, 120);
+        const auto zacatekSnimku = std::chrono::steady_clock::now();
+        pohled();
         KresliStavby3D(s, kde);
         glFinish();
+        nejdelsi = std::max(
+            nejdelsi, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatekSnimku).count());
     }
     tStavba::UchovavatModel3D = true;
     glDisable(GL_LIGHTING);
@@ -221,6 +323,7 @@ void Stavby3D(benchmark::State &state, bool uchovavat, bool osvetleni = false) {
     ConfigDat::Config() = puvodni;
     state.SetItemsProcessed(state.iterations() * kPocet3D);
     state.counters["prvni_ms"] = prvni.count();
+    state.counters["nejdelsi_ms"] = nejdelsi;
 }
 
 void BM_Stavby3D(benchmark::State &state) { Stavby3D(state, true); }
@@ -231,6 +334,53 @@ BENCHMARK(BM_Stavby3DBezUchovani)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DOsvetlene(benchmark::State &state) { Stavby3D(state, true, true); }
 BENCHMARK(BM_Stavby3DOsvetlene)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Stavby3DOtaceni(benchmark::State &state) { Stavby3D(state, true, state.range(0) != 0, true); }
+BENCHMARK(BM_Stavby3DOtaceni)->Arg(0)->Arg(1)->ArgName("osvetlene")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline of the turning estate: the triangles of one drawing in plan coordinates (caught
+// once from the faces), from one array under the same turning view.
+void BM_Stavby3DOtaceniPoleTrojuhelniku(benchmark::State &state) {
+    tGlPlochaBench plocha(kSirka, kVyska);
+    tScena3DStaveb &s = Scena3DStaveb();
+    const tConfig puvodni = ConfigDat::Config();
+    ConfigDat::Config().OpenGL_TextureCacheCount = 16;
+    MglTexturyCache().GenTextures();
+    std::vector<float> troj;
+    {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        tPlatno kde;
+        kde.Co = 1u << zc3D;
+        D3::tZachycenaGeometrie g;
+        {
+            // Under a catch of their own every building gives its faces to it.
+            D3::tZachyt zachyt(g, true);
+            KresliStavby3D(s, kde);
+            if (!zachyt.Uspel()) state.SkipWithError("the faces could not be caught");
+        }
+        for (const auto &d : g.Davky()) troj.insert(troj.end(), d.Body.begin(), d.Body.end());
+    }
+    MglTexturyCache().DeleteTextures();
+    ConfigDat::Config() = puvodni;
+    int64_t snimek = 0;
+    double nejdelsi = 0;
+    for (auto _ : state) {
+        const auto zacatek = std::chrono::steady_clock::now();
+        PohledOtacenySidliste(snimek++);
+        glColor3ub(200, 80, 40);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, troj.data());
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(troj.size() / 3));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glFinish();
+        nejdelsi = std::max(nejdelsi, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());
+    }
+    state.SetItemsProcessed(state.iterations() * kPocet3D);
+    state.counters["trojuhelniku"] = double(troj.size() / 9);
+    state.counters["nejdelsi_ms"] = nejdelsi;
+}
+BENCHMARK(BM_Stavby3DOtaceniPoleTrojuhelniku)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Stavby3DPoleTrojuhelniku(benchmark::State &state) {
     tGlPlochaBench plocha(kSirka, kVyska);

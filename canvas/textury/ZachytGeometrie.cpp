@@ -1,6 +1,9 @@
 #include "canvas/textury/ZachytGeometrie.h"
 
+#include <QObject>
+#include <QOpenGLContext>
 #include <cmath>
+#include <unordered_map>
 
 #include "canvas/gl/D3.h"
 #include "canvas/gl/PrijemcePloch.h"
@@ -96,9 +99,98 @@ bool JednaBarvaTexturyZachytu(float barva[4]) {
     return true;
 }
 
+// The colours of the atlas in the order of their texels, for every context alike.
+struct tRegistrAtlasu {
+    std::vector<uint8_t> texely;  // RGBA, kStrana * kStrana of them, the unused ones zero
+    std::unordered_map<uint32_t, int> index;
+    int pocet = 0;
+    tRegistrAtlasu() : texely(size_t(D3::AtlasBarev::kStrana) * D3::AtlasBarev::kStrana * 4, 0) {}
+};
+
+tRegistrAtlasu &RegistrAtlasu() {
+    static tRegistrAtlasu r;
+    return r;
+}
+
+struct tAtlasKontextu {
+    QOpenGLContext *kontext = nullptr;
+    GLuint jmeno = 0;
+    int nahrano = 0;  // colours uploaded so far
+};
+
+std::vector<tAtlasKontextu> &AtlasyKontextu() {
+    static std::vector<tAtlasKontextu> a;
+    return a;
+}
+
 }  // namespace
 
 namespace D3 {
+
+namespace AtlasBarev {
+
+int Texel(const uint8_t rgba[4]) {
+    tRegistrAtlasu &r = RegistrAtlasu();
+    const uint32_t klic = uint32_t(rgba[0]) | uint32_t(rgba[1]) << 8 | uint32_t(rgba[2]) << 16 | uint32_t(rgba[3]) << 24;
+    if (const auto it = r.index.find(klic); it != r.index.end()) return it->second;
+    if (r.pocet >= kStrana * kStrana) return -1;
+    const int i = r.pocet++;
+    std::copy(rgba, rgba + 4, r.texely.begin() + ptrdiff_t(i) * 4);
+    r.index.emplace(klic, i);
+    return i;
+}
+
+bool Navaz() {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    if (!k) return false;
+    auto &atlasy = AtlasyKontextu();
+    tAtlasKontextu *a = nullptr;
+    for (tAtlasKontextu &x : atlasy)
+        if (x.kontext == k) a = &x;
+    if (!a) {
+        tAtlasKontextu novy;
+        novy.kontext = k;
+        glGenTextures(1, &novy.jmeno);
+        glBindTexture(GL_TEXTURE_2D, novy.jmeno);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        novy.nahrano = -1;
+        atlasy.push_back(novy);
+        a = &atlasy.back();
+        // The name goes with its context; a later context at the same address makes its own.
+        QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k] {
+            auto &v = AtlasyKontextu();
+            for (auto it = v.begin(); it != v.end(); ++it)
+                if (it->kontext == k) {
+                    v.erase(it);
+                    break;
+                }
+        });
+    } else {
+        glBindTexture(GL_TEXTURE_2D, a->jmeno);
+    }
+    const tRegistrAtlasu &r = RegistrAtlasu();
+    if (a->nahrano != r.pocet) {
+        // The texels are the tiles' colours as they were uploaded: the colour mode's pixel
+        // transfer must not change them a second time.
+        glPushAttrib(GL_PIXEL_MODE_BIT);
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        NeutralniPrenosPixelu();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kStrana, kStrana, 0, GL_RGBA, GL_UNSIGNED_BYTE, r.texely.data());
+        glPopClientAttrib();
+        glPopAttrib();
+        a->nahrano = r.pocet;
+    }
+    return true;
+}
+
+}  // namespace AtlasBarev
 
 tStavTextur tStavTextur::Zjisti() {
     tStavTextur s;
@@ -169,6 +261,7 @@ void tZachyt::Material(const tMaterial *m) {
     fMaMaterial = true;
     fVestavena = -1;
     fTexturaMaterialu = tTexturaMaterialu::Neznama;
+    fTexelAtlasu = -1;
 }
 
 void tZachyt::VestavenaTextura(int druh) {
@@ -190,19 +283,32 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
     GLint dveStrany = GL_FALSE;
     glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
     const bool souradnice = textura;
-    // Only a plain colour tile modulating white, unlit, with nothing cut away by the alpha
-    // test, gives its own colour unchanged.
-    bool jednobarevna = textura && !alfa && !osvetleni && fMaMaterial && fMaterial.Typ == tmBarva;
-    for (int k = 0; k < 4 && jednobarevna; ++k) jednobarevna = fBarva[k] == 1.0f;
-    if (jednobarevna) {
+    // A plain colour tile modulating the faces' colour, with nothing cut away by the alpha
+    // test, multiplies every pixel by its one colour. Under white unlit faces that colour is
+    // the pixel itself; otherwise the colour texture applies it as the tile did.
+    bool plnaDlazdice = textura && !alfa && fMaMaterial && fMaterial.Typ == tmBarva;
+    if (plnaDlazdice) {
         GLint prostredi = 0;
         glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &prostredi);
-        jednobarevna = prostredi == GL_MODULATE;
+        plnaDlazdice = prostredi == GL_MODULATE;
     }
-    if (jednobarevna && fTexturaMaterialu == tTexturaMaterialu::Neznama)
+    if (plnaDlazdice && fTexturaMaterialu == tTexturaMaterialu::Neznama)
         fTexturaMaterialu =
             JednaBarvaTexturyZachytu(fBarvaTextury) ? tTexturaMaterialu::Jednobarevna : tTexturaMaterialu::Jina;
-    jednobarevna = jednobarevna && fTexturaMaterialu == tTexturaMaterialu::Jednobarevna;
+    plnaDlazdice = plnaDlazdice && fTexturaMaterialu == tTexturaMaterialu::Jednobarevna;
+    bool jednobarevna = plnaDlazdice && !osvetleni;
+    for (int k = 0; k < 4 && jednobarevna; ++k) jednobarevna = fBarva[k] == 1.0f;
+    bool atlas = plnaDlazdice && !jednobarevna && QOpenGLContext::currentContext();
+    if (atlas && fTexelAtlasu < 0) {
+        uint8_t rgba[4];
+        for (int k = 0; k < 4; ++k) rgba[k] = uint8_t(std::lround(fBarvaTextury[k] * 255.0f));
+        fTexelAtlasu = AtlasBarev::Texel(rgba);
+        if (fTexelAtlasu >= 0) {
+            fSouradniceAtlasu[0] = (float(fTexelAtlasu % AtlasBarev::kStrana) + 0.5f) / AtlasBarev::kStrana;
+            fSouradniceAtlasu[1] = (float(fTexelAtlasu / AtlasBarev::kStrana) + 0.5f) / AtlasBarev::kStrana;
+        }
+    }
+    atlas = atlas && fTexelAtlasu >= 0;
     auto &davky = fCil.fDavky;
     const auto stejnyRezim = [&](const tZachycenaGeometrie::tDavka &d) {
         return d.MaRezimBarev == fMaRezim &&
@@ -214,6 +320,10 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
         // One-colour faces need no material: they differ only in their colours.
         if (d.Jednobarevna || jednobarevna)
             return d.Jednobarevna == jednobarevna && d.Culling == culling &&
+                   d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && stejnyRezim(d);
+        // Nor do faces under the colour texture: they differ in their texels.
+        if (d.Atlas || atlas)
+            return d.Atlas == atlas && d.Culling == culling && d.Osvetleni == osvetleni &&
                    d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && stejnyRezim(d);
         return d.Textura == textura && d.AlfaTest == alfa && d.Culling == culling && d.Osvetleni == osvetleni &&
                d.DveStranyOsvetleni == (dveStrany != GL_FALSE) && d.SouradniceTextury == souradnice &&
@@ -249,6 +359,9 @@ tZachycenaGeometrie::tDavka &tZachyt::Davka() {
             d.Jednobarevna = true;
             d.MaMaterial = false;
             d.SouradniceTextury = false;
+        } else if (atlas) {
+            d.Atlas = true;
+            d.MaMaterial = false;
         }
         davky.push_back(std::move(d));
         fDavka = int(davky.size() - 1);
@@ -343,7 +456,10 @@ void tZachyt::PridejVrchol(size_t i) {
     d.Normaly.insert(d.Normaly.end(), {v.n[0], v.n[1], v.n[2]});
     const float *barva = d.Jednobarevna ? fBarvaTextury : fBarva;
     d.Barvy.insert(d.Barvy.end(), barva, barva + 4);
-    if (d.SouradniceTextury) d.Textury.insert(d.Textury.end(), {v.t[0], v.t[1]});
+    if (d.Atlas)
+        d.Textury.insert(d.Textury.end(), fSouradniceAtlasu, fSouradniceAtlasu + 2);
+    else if (d.SouradniceTextury)
+        d.Textury.insert(d.Textury.end(), {v.t[0], v.t[1]});
 }
 
 void tZachyt::Trojuhelnik(size_t a, size_t b, size_t c) {
@@ -457,6 +573,41 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
             }
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.Body.size() / 3));
             glEnableClientState(GL_COLOR_ARRAY);
+            continue;
+        }
+        if (d.Atlas) {
+            // With textures turned off the faces keep their own colours, as they would be drawn.
+            GLint navazana = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &navazana);
+            const bool sTexturou = !TexturyPotlaceny && AtlasBarev::Navaz();
+            if (sTexturou) {
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+                glEnable(GL_TEXTURE_2D);
+                glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+                glTexCoordPointer(2, GL_FLOAT, 0, d.Textury.data());
+            } else {
+                glDisable(GL_TEXTURE_2D);
+                glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+            }
+            TexturyZapnuty = sTexturou;
+            glDisable(GL_TEXTURE_GEN_S);
+            glDisable(GL_TEXTURE_GEN_T);
+            glDisable(GL_ALPHA_TEST);
+            if (d.Culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+            if (d.Osvetleni)
+                glEnable(GL_LIGHTING);
+            else
+                glDisable(GL_LIGHTING);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+            glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
+            glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
+            glColorPointer(4, GL_FLOAT, 0, d.Barvy.data());
+            glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.Body.size() / 3));
+            // The texture bound before stays bound: nothing after expects the colour texture.
+            if (sTexturou) glBindTexture(GL_TEXTURE_2D, GLuint(navazana));
             continue;
         }
         if (d.MaMaterial)

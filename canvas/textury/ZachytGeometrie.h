@@ -2,7 +2,7 @@
 // Faces kept as triangle arrays per material, for models that are the same from frame to
 // frame (a building, until it is edited). Building a model through the D3 faces costs
 // tessellation, straight skeletons and one call per vertex; the kept arrays draw with one
-// call per material.
+// call per material, and faces under plain colours with one call for all of them.
 //
 // While a catch is active the D3 faces are not drawn but collected: each triangle with the
 // material or built-in pattern last prepared, the colour mode it was prepared under, whether
@@ -58,6 +58,11 @@ public:
         // without a texture, the faces of every such tile together. This spares a texture's
         // binding, a drawing call per material and every pixel's lookup.
         bool Jednobarevna = false;
+        // Other faces under such tiles (lit, or in a colour of their own, which the tile
+        // modulates after the lighting): kept with coordinates into one texture of the tiles'
+        // colours, so that faces of many plain materials take one binding and one drawing
+        // call. Each colour is one texel of it, read nearest, as the tile gave it everywhere.
+        bool Atlas = false;
         std::vector<float> Body, Normaly, Barvy, Textury;  // 3, 3, 4 and 2 per vertex
     };
 
@@ -142,6 +147,8 @@ private:
     enum class tTexturaMaterialu : uint8_t { Neznama, Jednobarevna, Jina };
     tTexturaMaterialu fTexturaMaterialu = tTexturaMaterialu::Neznama;
     float fBarvaTextury[4] = {1, 1, 1, 1};
+    int fTexelAtlasu = -1;  // that colour's texel in the colour texture, -1 until needed or when full
+    float fSouradniceAtlasu[2] = {0, 0};
     struct tVrcholZachytu {
         double p[3];    // in the start's frame
         float n[3];
@@ -152,5 +159,15 @@ private:
 
 // The active catch, or null.
 tZachyt *AktZachyt();
+
+// The texture of plain tile colours kept faces refer to: one texel per colour, the same texel
+// in every context; the current context's copy is made or topped up when it is bound.
+namespace AtlasBarev {
+constexpr int kStrana = 64;  // texels a side: room for 4,096 colours
+// The texel of an RGBA colour (each channel 0..255), registered at its first use; -1 when full.
+int Texel(const uint8_t rgba[4]);
+// Binds the current context's copy, filtered nearest; false without a Qt context.
+bool Navaz();
+}  // namespace AtlasBarev
 
 }  // namespace D3

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
@@ -363,6 +364,53 @@ void ZapustenaPlocha_GL(tPlatno *kde, const tLomenice &prvek, double base, doubl
     Stavby3D::VytvorModelZdiAStrechy_GL(kde, prvek.Cara(0), prvek.Uhel, p);
 }
 
+// Writes a building's key over the key of its kept model: bytes equal to the kept ones are
+// only compared, and the new key is collected from the first difference on. Every building
+// writes its key in every frame, and an unchanged one then neither copies nor grows anything.
+class tPorovnaniKlice final : public TStream {
+public:
+    explicit tPorovnaniKlice(const QByteArray *stary) : fStary(stary) {}
+    int64_t Read(void *, int64_t) override { return 0; }
+    int64_t Write(const void *buffer, int64_t count) override {
+        if (count <= 0) return 0;
+        if (!fJiny) {
+            if (fStary && fPos + count <= fStary->size() &&
+                std::memcmp(fStary->constData() + fPos, buffer, size_t(count)) == 0) {
+                fPos += count;
+                return count;
+            }
+            fJiny = true;
+            if (fStary) fNovy = fStary->left(fPos);
+        }
+        fNovy.append(static_cast<const char *>(buffer), count);
+        fPos += count;
+        return count;
+    }
+    // Records are written straight through; a writer that went back would leave bytes this
+    // comparison never saw, so the key then counts as changed.
+    int64_t Seek(int64_t offset, tSeekOrigin origin) override {
+        const int64_t p = origin == tSeekOrigin::soBeginning ? offset : fPos + offset;
+        if (p != fPos) fZpet = true;
+        return fPos;
+    }
+    int64_t Size() const override { return fPos; }
+    int64_t Position() const override { return fPos; }
+
+    bool Stejny() const { return !fJiny && !fZpet && fStary && fPos == fStary->size(); }
+    // The key written, when it could be followed.
+    bool Uplny() const { return !fZpet; }
+    QByteArray Novy() const {
+        if (fJiny) return fNovy;
+        return fStary ? fStary->left(fPos) : QByteArray();
+    }
+
+private:
+    const QByteArray *fStary;
+    QByteArray fNovy;
+    int64_t fPos = 0;
+    bool fJiny = false, fZpet = false;
+};
+
 } // namespace
 
 struct tStavba::tModel3D {
@@ -426,22 +474,34 @@ void tStavba::Zobraz_GL(tPlatno *kde) {
     // The key: the record, and every drawing setting that changes the faces or their state
     // (the colour mode as this kind sets it, not as the element drawn before left it).
     D3::NastavRezimBarev(kde, 2, false);
-    // One stream for every building's key: its buffer is not made anew in every frame.
-    static thread_local TMemoryStream klic;
-    klic.SetSize(0);
-    Put(klic);
-    // The lighting and the culling the drawing finds are caught with the faces as well.
-    WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva, kde->D3_ClipPlanesCount > 0,
-                D3::TexturyPotlaceny, kde->TexturyBarvou, uint8_t(kde->D3_OpenGlRezimBarev), kde->D3_OpenGlColorBias,
-                kde->D3_OpenGlColorScale, glIsEnabled(GL_LIGHTING) != GL_FALSE, glIsEnabled(GL_CULL_FACE) != GL_FALSE);
-    if (!fModel3D || fModel3D->Klic != klic.Data()) {
+    const auto zapisKlic = [&](TStream &klic) {
+        Put(klic);
+        // The lighting and the culling the drawing finds are caught with the faces as well.
+        WriteValues(klic, teren ? teren->MinZ() : 0.0, teren != nullptr, kde->Perspektiva,
+                    kde->D3_ClipPlanesCount > 0, D3::TexturyPotlaceny, kde->TexturyBarvou,
+                    uint8_t(kde->D3_OpenGlRezimBarev), kde->D3_OpenGlColorBias, kde->D3_OpenGlColorScale,
+                    glIsEnabled(GL_LIGHTING) != GL_FALSE, glIsEnabled(GL_CULL_FACE) != GL_FALSE);
+    };
+    tPorovnaniKlice porovnani(fModel3D ? &fModel3D->Klic : nullptr);
+    zapisKlic(porovnani);
+    bool stejny = porovnani.Stejny();
+    QByteArray novyKlic;
+    if (!porovnani.Uplny()) {
+        TMemoryStream klic;
+        zapisKlic(klic);
+        novyKlic = klic.Data();
+        stejny = fModel3D && fModel3D->Klic == novyKlic;
+    } else if (!stejny) {
+        novyKlic = porovnani.Novy();
+    }
+    if (!stejny) {
         auto model = std::make_shared<tModel3D>();
         {
             D3::tZachyt zachyt(model->Geometrie, !pruhledna);
             KresliModel3D(kde, !naTerenu, pruhledna);
             model->Nezachytitelny = !zachyt.Uspel();
         }
-        model->Klic = klic.Data();
+        model->Klic = std::move(novyKlic);
         fModel3D = std::move(model);
     }
     if (fModel3D->Nezachytitelny) {

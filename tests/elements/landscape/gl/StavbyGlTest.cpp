@@ -205,7 +205,8 @@ TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
     // A building seen at an angle from the front and above, so that the front and right walls,
     // the roof and the front window show. Each edit goes into a building whose model is kept
     // from the drawing before: the kept drawing must show the edit (it differs from the one
-    // before) and match a drawing made face by face.
+    // before) and match a drawing made face by face. Unlit and under a light, where the plain
+    // colours are kept in different ways.
     struct tPripad {
         const char *nazev;
         void (*uprava)(tStavba &);
@@ -214,6 +215,11 @@ TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
         {"a window added", [](tStavba &s) { s.ObjektyNaZdi.Pridej(Okno(2), 0); }},
         {"the window widened in place", [](tStavba &s) { s.ObjektyNaZdi[0].Sirka = 2.0; }},
         {"glass material", [](tStavba &s) { s.ObjektyNaZdi[0].VyplnMaterial.SetBarva(40, 0, 0); }},
+        // The record grows shorter; the bytes before the change stay the same.
+        {"the windows removed", [](tStavba &s) {
+             while (s.ObjektyNaZdi.Count() > 0) s.ObjektyNaZdi.Smaz(0);
+         }},
+        {"a window put back", [](tStavba &s) { s.ObjektyNaZdi.Pridej(Okno(3), 0); }},
         // Lower than the windows' tops: they are left out, their holes too.
         {"wall height", [](tStavba &s) { s.Vyska = 1.6; }},
         {"roof kind and overhang", [](tStavba &s) {
@@ -233,43 +239,55 @@ TEST(StructuresGl, KeptModelDrawsAsAFreshOneAfterEveryEdit) {
              s.OdstranCary();
              s.VytvorCaru(4, v.data(), 0xF00B);
          }},
-        // Not an edit but the light the next drawing finds: faces kept unlit must not stay so.
-        {"lighting turned on", [](tStavba &) {
-             glEnable(GL_LIGHT0);
-             glEnable(GL_COLOR_MATERIAL);
-             glEnable(GL_LIGHTING);
+        {"roof colour", [](tStavba &s) { s.MaterialStrechy.SetBarva(40, 0, 0); }},
+        // Not an edit but the light the next drawing finds: faces kept unlit must not stay so,
+        // nor must lit ones stay lit.
+        {"lighting turned over", [](tStavba &) {
+             if (glIsEnabled(GL_LIGHTING))
+                 glDisable(GL_LIGHTING);
+             else
+                 glEnable(GL_LIGHTING);
          }},
     };
-    tPohledStavby v(false);
-    glMatrixMode(GL_MODELVIEW);
-    glRotated(25, 1, 0, 0);
-    glRotated(-30, 0, 1, 0);
-    tStavba s(nullptr);
-    s.TypStrechy = 1;
-    s.ObjektyNaZdi.Pridej(Okno(3), 0);
-    const auto kresli = [&v, &s](bool uchovat) {
-        v.Vycisti();
-        tStavba::UchovavatModel3D = uchovat;
-        const tStavGl pred = tStavGl::Zjisti(v.kde);
-        s.Zobraz_GL(&v.kde);
-        tStavba::UchovavatModel3D = true;
-        EXPECT_TRUE(tStavGl::Zjisti(v.kde) == pred);
-        return v.Obraz();
-    };
     const int pixelu = kStranaObrazuSt * kStranaObrazuSt;
-    for (const tPripad &c : pripady) {
-        SCOPED_TRACE(c.nazev);
-        const QImage pred = kresli(true);
-        c.uprava(s);
-        const QImage uchovany = kresli(true), znovu = kresli(true), cerstvy = kresli(false);
-        EXPECT_GT(RuznychPixelu(uchovany, pred), 50);
-        // Points rounded to floats once more than OpenGL rounds them may move an edge pixel.
-        EXPECT_LT(RuznychPixelu(uchovany, cerstvy), pixelu / 500);
-        EXPECT_EQ(RuznychPixelu(znovu, uchovany), 0);
+    for (const bool osvetleni : {false, true}) {
+        SCOPED_TRACE(osvetleni ? "lit" : "unlit");
+        tPohledStavby v(false);
+        glMatrixMode(GL_MODELVIEW);
+        glRotated(25, 1, 0, 0);
+        glRotated(-30, 0, 1, 0);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        if (osvetleni) glEnable(GL_LIGHTING);
+        tStavba s(nullptr);
+        s.TypStrechy = 1;
+        s.ObjektyNaZdi.Pridej(Okno(3), 0);
+        const auto kresli = [&v, &s](bool uchovat) {
+            v.Vycisti();
+            tStavba::UchovavatModel3D = uchovat;
+            const tStavGl pred = tStavGl::Zjisti(v.kde);
+            const GLboolean svetlo = glIsEnabled(GL_LIGHTING);
+            s.Zobraz_GL(&v.kde);
+            tStavba::UchovavatModel3D = true;
+            EXPECT_TRUE(tStavGl::Zjisti(v.kde) == pred);
+            EXPECT_EQ(glIsEnabled(GL_LIGHTING), svetlo);
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+            return v.Obraz();
+        };
+        for (const tPripad &c : pripady) {
+            SCOPED_TRACE(c.nazev);
+            const QImage pred = kresli(true);
+            c.uprava(s);
+            const QImage uchovany = kresli(true), znovu = kresli(true), cerstvy = kresli(false);
+            EXPECT_GT(RuznychPixelu(uchovany, pred), 50);
+            // Points rounded to floats once more than OpenGL rounds them may move an edge pixel.
+            EXPECT_LT(RuznychPixelu(uchovany, cerstvy), pixelu / 500);
+            EXPECT_EQ(RuznychPixelu(znovu, uchovany), 0);
+        }
+        glDisable(GL_LIGHTING);
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_LIGHT0);
     }
-    glDisable(GL_LIGHTING);
-    glDisable(GL_COLOR_MATERIAL);
-    glDisable(GL_LIGHT0);
 }
 
 TEST(StructuresGl, HolesOnlyForCopiesOnTheWall) {

@@ -374,11 +374,12 @@ TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
     }
 }
 
-TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutATexture) {
+TEST(KeptFacesGl, PlainColourTilesAreKeptAsTheirColoursWithoutATextureOrInTheColourTexture) {
     // Two quads side by side straight on, each under its own material. Faces whose tile is one
     // colour and which are white and unlit are kept in the tile's colour without a texture,
-    // all such faces in one batch; anything the tile, the lighting or the colour would change
-    // keeps its texture. Each way the kept faces must give the pixels the faces gave.
+    // all such faces in one batch; lit or coloured faces under such tiles are kept with texels
+    // of the colour texture, all of them in one batch; a hatch keeps its own texture. Each way
+    // the kept faces must give the pixels the faces gave.
     tObjektOpengl gl(kSirkaUm, kVyskaUm, true, true, false);
     ASSERT_TRUE(gl.Pripraveno());
     MglTexturyCache().GenTextures();
@@ -401,14 +402,22 @@ TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutA
         bool tonovana;          // the faces are drawn grey, not white
         uint8_t minimum;        // of the colour mode: above 0 the tiles go up paler
         int jednobarevnych;     // quads kept in their colour without a texture
+        int vAtlasu;            // quads kept with texels of the colour texture
     };
     const tPripad pripady[] = {
-        {"two plain colours", 0, false, false, 0, 2},
-        {"paler colours", 0, false, false, 120, 2},
-        {"a hatch on a background beside a plain colour", 5, false, false, 0, 1},
-        {"lit", 0, true, false, 0, 0},
-        {"grey faces", 0, false, true, 0, 0},
+        {"two plain colours", 0, false, false, 0, 2, 0},
+        {"paler colours", 0, false, false, 120, 2, 0},
+        {"a hatch on a background beside a plain colour", 5, false, false, 0, 1, 0},
+        {"lit", 0, true, false, 0, 0, 2},
+        // The texels are the tiles as uploaded: the mode's transfer must not pale them twice.
+        {"lit, paler colours", 0, true, false, 120, 0, 2},
+        {"lit, a hatch beside a plain colour", 5, true, false, 0, 0, 1},
+        {"grey faces", 0, false, true, 0, 0, 2},
+        {"grey lit faces", 0, true, true, 0, 0, 2},
     };
+    GLuint jinaTextura = 0;
+    glGenTextures(1, &jinaTextura);
+    D3::tZachycenaGeometrie posledni;
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
         tMaterial leva, prava;
@@ -451,21 +460,40 @@ TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutA
             kresli();
             ASSERT_TRUE(z.Uspel());
         }
-        int jednobarevne = 0, sTexturou = 0;
+        int jednobarevne = 0, vAtlasu = 0, sTexturou = 0;
         for (const auto &d : g.Davky()) {
             if (d.Jednobarevna) {
                 jednobarevne += int(d.Body.size() / 9 / 2);
                 EXPECT_FALSE(d.MaMaterial);
+            } else if (d.Atlas) {
+                vAtlasu += int(d.Body.size() / 9 / 2);
+                EXPECT_FALSE(d.MaMaterial);
+                EXPECT_EQ(d.Textury.size() * 3, d.Body.size() * 2);
             } else if (d.Textura) {
                 ++sTexturou;
             }
         }
         EXPECT_EQ(jednobarevne, c.jednobarevnych);
-        // The plain faces share one batch; every other quad keeps its material's batch.
-        EXPECT_EQ(int(g.Davky().size()), (c.jednobarevnych > 0 ? 1 : 0) + 2 - c.jednobarevnych);
-        EXPECT_EQ(sTexturou, 2 - c.jednobarevnych);
+        EXPECT_EQ(vAtlasu, c.vAtlasu);
+        // The plain faces share one batch, so do those in the colour texture; every other quad
+        // keeps its material's batch.
+        const int sdilenych = c.jednobarevnych + c.vAtlasu;
+        EXPECT_EQ(int(g.Davky().size()), (c.jednobarevnych > 0 ? 1 : 0) + (c.vAtlasu > 0 ? 1 : 0) + 2 - sdilenych);
+        EXPECT_EQ(sTexturou, 2 - sdilenych);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // The texture bound before stays bound after the kept faces.
+        glBindTexture(GL_TEXTURE_2D, jinaTextura);
         g.Vykresli(&kde);
+        if (c.srafyLeva == 0) {
+            GLint navazana = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &navazana);
+            EXPECT_EQ(GLuint(navazana), jinaTextura);
+        }
+        // The lighting as found (off), textures and their coordinates off.
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
         const QImage uchovany = obraz();
         EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), kSirkaUm * kVyskaUm / 500);
         // Inside each quad the very colour, not one rounded differently.
@@ -475,8 +503,9 @@ TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutA
             EXPECT_EQ(uchovany.pixelColor(65, 80), cerstvy.pixelColor(65, 80));
             EXPECT_NE(cerstvy.pixelColor(65, 80), cerstvy.pixelColor(175, 80));
         }
-        // With textures turned off the kept faces look as the faces drawn so: white.
-        if (c.jednobarevnych > 0) {
+        // With textures turned off the kept faces look as the faces drawn so: white, or their
+        // own colour lit.
+        if (sdilenych > 0) {
             D3::TexturyPotlaceny = true;
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             kresli();
@@ -484,10 +513,46 @@ TEST(KeptFacesGl, PlainColourTilesOnWhiteUnlitFacesAreKeptAsTheirColoursWithoutA
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             g.Vykresli(&kde);
             D3::TexturyPotlaceny = false;
-            EXPECT_EQ(bezTextur, QColor(255, 255, 255));
+            if (c.jednobarevnych > 0) EXPECT_EQ(bezTextur, QColor(255, 255, 255));
+            EXPECT_NE(bezTextur, cerstvy.pixelColor(175, 80));
             EXPECT_EQ(obraz().pixelColor(175, 80), bezTextur);
         }
+        if (c.vAtlasu == 2) posledni = g;
     }
+    glDeleteTextures(1, &jinaTextura);
     D3::NastavRezimBarevZNastaveni(&kde, tRezimBarevD3{}, true, false);
     MglTexturyCache().DeleteTextures();
+
+    // Faces kept in one context and drawn in another find their colours in that context's own
+    // colour texture, made at its first use there.
+    ASSERT_FALSE(posledni.Prazdna());
+    QImage vPrvnim;
+    {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_LIGHTING);
+        posledni.Vykresli(&kde);
+        glDisable(GL_LIGHTING);
+        gl.StahniVysledekRgba(vPrvnim, false);
+    }
+    tObjektOpengl druhy(kSirkaUm, kVyskaUm, true, true, false);
+    ASSERT_TRUE(druhy.Pripraveno());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 4.8, 0, 3.2, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_LIGHTING);
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    posledni.Vykresli(&kde);
+    QImage vDruhem;
+    druhy.StahniVysledekRgba(vDruhem, false);
+    for (const int x : {65, 175}) {
+        EXPECT_EQ(vDruhem.pixelColor(x, 80), vPrvnim.pixelColor(x, 80));
+        EXPECT_NE(vDruhem.pixelColor(x, 80), QColor(128, 128, 128));
+    }
+    D3::NastavRezimBarevZNastaveni(&kde, tRezimBarevD3{}, true, false);
 }
