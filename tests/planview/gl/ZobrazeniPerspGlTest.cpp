@@ -1340,3 +1340,87 @@ TEST(PerspektivaGl, PaintsNotAskedForShowTheKeptFrame) {
     const QImage posledni = plocha->grabFramebuffer();
     EXPECT_EQ(posledni.pixelColor(posledni.width() / 2, 5), puvodni.pixelColor(puvodni.width() / 2, 5));
 }
+
+namespace {
+
+// A surface that in the middle of its paint renders a picture on an off-screen object of its
+// own (as a tree's snapshot is rendered inside a 3D window's frame) and then paints its right
+// half green, which must land in the surface's own framebuffer beside the blue left half.
+class tPlochaSVnorenymObrazkem : public QOpenGLWidget {
+public:
+    std::function<void()> Vnorene;
+    GLint FramebufferPo = -1;
+    GLuint VlastniFramebuffer = 0;
+    QOpenGLContext *KontextPo = nullptr;
+
+protected:
+    void paintGL() override {
+        const int w = int(width() * devicePixelRatioF()), h = int(height() * devicePixelRatioF());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Vnorene) Vnorene();
+        KontextPo = QOpenGLContext::currentContext();
+        glGetIntegerv(0x8CA6 /* GL_FRAMEBUFFER_BINDING */, &FramebufferPo);
+        VlastniFramebuffer = defaultFramebufferObject();
+        glViewport(0, 0, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(w / 2, 0, w - w / 2, h);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+// Red drawn on an off-screen object of its own, read back and checked.
+void CervenyObrazekMimoPlochu() {
+    tObjektOpengl o(8, 8, false, true, false);
+    ASSERT_TRUE(o.Pripraveno());
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    QImage i;
+    o.StahniVysledekRgba(i, false);
+    EXPECT_EQ(i.pixelColor(4, 4), QColor(255, 0, 0));
+}
+
+} // namespace
+
+// An off-screen picture made and released during a surface's paint gives the surface its
+// context back bound to the surface's own framebuffer: what it draws afterwards is in its
+// frame, not in the default framebuffer of the context's surface, which nobody shows.
+TEST(PerspektivaGl, OffScreenPictureInsideAPaintGivesTheSurfaceItsFramebufferBack) {
+    const struct {
+        const char *co;
+        std::function<void()> vnorene;
+    } pripady[] = {
+        {"one object", [] { CervenyObrazekMimoPlochu(); }},
+        {"an object inside another",
+         [] {
+             tObjektOpengl vnejsi(8, 8, false, true, false);
+             CervenyObrazekMimoPlochu();
+             // The outer object draws on into its own buffer.
+             glClearColor(1, 1, 0, 1);
+             glClear(GL_COLOR_BUFFER_BIT);
+             QImage i;
+             vnejsi.StahniVysledekRgba(i, false);
+             EXPECT_EQ(i.pixelColor(4, 4), QColor(255, 255, 0));
+         }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        tPlochaSVnorenymObrazkem w;
+        w.setFormat(D3::FormatPovrchu(true));
+        w.resize(40, 20);
+        w.show();
+        for (int i = 0; i < 100 && !w.isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(w.isValid());
+        w.Vnorene = c.vnorene;
+        const QImage o = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(o.isNull());
+        EXPECT_EQ(w.KontextPo, w.context());
+        EXPECT_EQ(GLuint(w.FramebufferPo), w.VlastniFramebuffer);
+        const int y = o.height() / 2;
+        EXPECT_EQ(o.pixelColor(o.width() / 4, y), QColor(0, 0, 255));
+        EXPECT_EQ(o.pixelColor(o.width() * 3 / 4, y), QColor(0, 255, 0));
+    }
+}
