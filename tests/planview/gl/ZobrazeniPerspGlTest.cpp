@@ -37,6 +37,7 @@
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "plantdb/Koruna3D.h"
 #include "core/ConfigDat.h"
@@ -1422,5 +1423,91 @@ TEST(PerspektivaGl, OffScreenPictureInsideAPaintGivesTheSurfaceItsFramebufferBac
         const int y = o.height() / 2;
         EXPECT_EQ(o.pixelColor(o.width() / 4, y), QColor(0, 0, 255));
         EXPECT_EQ(o.pixelColor(o.width() * 3 / 4, y), QColor(0, 255, 0));
+    }
+}
+
+namespace {
+
+// The main window's status line as a label whose text changes with every frame (as the frame
+// time does); the test lays it over the top of the drawing area, in the window whose surface
+// Qt composes.
+class tHlavniOknoSeStavem : public IHlavniOknoPlanu {
+public:
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    void UkazSouradnice(const QString &text) override {
+        Posledni = text;
+        if (Stav) Stav->setText(QStringLiteral("%1 #%2").arg(text).arg(++fPocet));
+    }
+    QString Posledni;
+    QLabel *Stav = nullptr;
+
+private:
+    int fPocet = 0;
+};
+
+} // namespace
+
+// A change of the scene costs Qt one composition of the whole window, the frame and the status
+// line that shows its time together; at a second one a software renderer spent as long again.
+// A widget repainted over the drawing area draws no new scene (it made Qt paint the paint box
+// under the surface, which asked for the scene again: frames without end). A hidden window
+// draws nothing until it is shown.
+TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
+    const struct {
+        const char *co;
+        decltype(pkNoveOknoPerspektiva) prikaz;
+    } okna[] = {{"perspective", pkNoveOknoPerspektiva}, {"axonometry", pkNoveOknoAxonometrie}};
+    for (const auto &c : okna) {
+        SCOPED_TRACE(c.co);
+        tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+        tHlavniOknoSeStavem hlavni;
+        IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavni);
+        {
+            tProjekt p;
+            std::unique_ptr<TZobrazeniForm> plan(ZobrazeniForm::VytvorOkno(&p));
+            PosliPrikaz(plan.get(), c.prikaz);
+            std::unique_ptr<TZobrazeniForm> f(dynamic_cast<TZobrazeniForm *>(p.Okna().back()));
+            ASSERT_TRUE(f && f.get() != plan.get());
+            auto *persp = dynamic_cast<TZobrazeniPerspForm *>(f.get());
+            auto *axon = dynamic_cast<TZobrazeniAxonForm *>(f.get());
+            Snimek3D::tPlocha *plocha = persp ? ZobrazeniPerspForm::Plocha(persp) : ZobrazeniAxonForm::Plocha(axon);
+            ASSERT_NE(plocha, nullptr);
+            const auto snimku = [&] { return persp ? persp->PocetSnimku() : axon->PocetSnimku(); };
+            const auto textStavu = [&] { return persp ? persp->TextStavu() : axon->TextStavu(); };
+            f->resize(kW + 19, kH + 18);
+            QLabel stav(f.get());
+            stav.setGeometry(0, 0, 300, 16);
+            hlavni.Stav = &stav;
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            QTest::qWait(100);
+            int slozeni = 0;
+            QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] { ++slozeni; });
+            for (int krok = 0; krok < 2; ++krok) {
+                SCOPED_TRACE(krok);
+                slozeni = 0;
+                const int pred = snimku();
+                f->Prekresli();
+                QTest::qWait(200);
+                EXPECT_EQ(snimku(), pred + 1);
+                EXPECT_EQ(slozeni, 1);
+                EXPECT_EQ(hlavni.Posledni, textStavu());
+                EXPECT_TRUE(stav.text().startsWith(textStavu())) << stav.text().toStdString();
+            }
+            // A hidden window draws nothing, and the change shows when the window does.
+            f->hide();
+            QTest::qWait(50);
+            const int pred = snimku();
+            f->Prekresli();
+            QTest::qWait(100);
+            EXPECT_EQ(snimku(), pred);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            QTest::qWait(200);
+            EXPECT_EQ(snimku(), pred + 1);
+            hlavni.Stav = nullptr;
+        }
+        ZobrazeniForm::NastavHlavniOkno(stare);
     }
 }
