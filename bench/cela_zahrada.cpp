@@ -356,10 +356,28 @@ template <typename F> double CasSnimku(int behu, F &&f) {
     return Median(t);
 }
 
+// Where the window's frame goes: from the change through the event loop and the surface's paint
+// up to Qt's composition of the window, the composition with the swap of the window's
+// buffers, and the wait for the surface's drawing afterwards.
+// And a camera step as the user makes it (a key through the window's event loop): the time
+// until the window has shown its last frame, and how often Qt composed the window for it (the
+// status line that shows the frame's time is one more composition of the whole window).
+struct tRozpadOkna {
+    std::vector<double> Kresleni, Skladani, Zbytek, Krok, SlozeniNaKrok;
+    void Vypis() const {
+        std::printf("   the window's frame split: to the composition (event loop, the surface's paint) %.2f ms, Qt's composition of the window and swap "
+                    "%.2f ms, the rest %.2f ms (medians)\n",
+                    Median(Kresleni), Median(Skladani), Median(Zbytek));
+        std::printf("   a camera step through the event loop: %.2f ms to its last shown frame, %.0f compositions of "
+                    "the window (medians)\n",
+                    Median(Krok), Median(SlozeniNaKrok));
+    }
+};
+
 // The frame of a perspective window of the project, its drawing surface kW x kH, for the view;
 // kept: the elements' faces kept in arrays (as the program draws) or drawn face by face.
 void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &kept, double &poPlochach,
-              QSize &plochaOkna) {
+              QSize &plochaOkna, tRozpadOkna *rozpad = nullptr) {
     TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&p);
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->NastavOkno_Persp(&par);
@@ -371,18 +389,73 @@ void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &ke
     }
     for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     plochaOkna = plocha->size();
-    const auto snimek = [&] {
-        // A paint the window did not ask for shows its kept frame: ask for a new one.
-        plocha->Prekresli();
-        plocha->repaint();
-        plocha->makeCurrent();
-        glFinish();
-        plocha->doneCurrent();
+    // Events for a while, until the window has been idle, outside the times.
+    const auto klid = [](int ms) {
+        QElapsedTimer e;
+        e.start();
+        while (e.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     };
-    kept = CasSnimku(snimku, snimek);
+    QElapsedTimer hodiny;
+    qint64 skladani = -1, prohozeno = -1;
+    int slozeni = 0;
+    QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] {
+        if (skladani < 0) skladani = hodiny.nsecsElapsed();
+        ++slozeni;
+    });
+    QObject::connect(plocha, &QOpenGLWidget::frameSwapped, plocha, [&] { prohozeno = hodiny.nsecsElapsed(); });
+    // A frame as the window shows it: the scene changed, through the event loop to the swap of
+    // the window's buffers that shows the new frame. One that draws no frame (a window Qt
+    // does not paint) is counted as failed, and the figure left out.
+    int nezdaru = 0;
+    const auto casOkna = [&](bool rozkladat) {
+        std::vector<double> t;
+        for (int i = 0; i <= snimku; ++i) {
+            klid(60);
+            const int pred = f->PocetSnimku();
+            skladani = prohozeno = -1;
+            hodiny.start();
+            plocha->Prekresli();
+            while (prohozeno < 0 && hodiny.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            plocha->makeCurrent();
+            glFinish();
+            plocha->doneCurrent();
+            const qint64 konec = hodiny.nsecsElapsed();
+            if (f->PocetSnimku() == pred || prohozeno < 0 || skladani < 0) {
+                ++nezdaru;
+                continue;
+            }
+            if (i == 0) continue;  // warm: textures, caches
+            t.push_back(konec / 1e6);
+            if (rozkladat && rozpad) {
+                rozpad->Kresleni.push_back(skladani / 1e6);
+                rozpad->Skladani.push_back((prohozeno - skladani) / 1e6);
+                rozpad->Zbytek.push_back((konec - prohozeno) / 1e6);
+            }
+        }
+        return t.empty() ? 0.0 : Median(t);
+    };
+    kept = casOkna(true);
     Scena3D::UchovavatModelyPrvku = false;
-    poPlochach = CasSnimku(snimku, snimek);
+    poPlochach = casOkna(false);
     Scena3D::UchovavatModelyPrvku = true;
+    if (nezdaru) {
+        std::printf("   the window drew no frame %d times: its figures are not measured\n", nezdaru);
+        kept = poPlochach = 0;
+    }
+    if (rozpad) {
+        klid(300);
+        for (int i = 0; i < snimku; ++i) {
+            slozeni = 0;
+            skladani = prohozeno = -1;
+            hodiny.start();
+            // Turning there and back keeps the view within a degree of the measured one.
+            f->Krok(TZobrazeniPerspForm::aOtoc, i % 2 ? -1 : 1);
+            klid(300);
+            if (prohozeno < 0) continue;
+            rozpad->Krok.push_back(prohozeno / 1e6);
+            rozpad->SlozeniNaKrok.push_back(slozeni);
+        }
+    }
     delete f;
 }
 
@@ -417,7 +490,7 @@ void VypisSnimek(const char *co, const tZachycenySnimek &s, int snimku, double s
                 plochaOkna.height(), okno, oknoPoPlochach);
     std::printf("   the same triangles from vertex arrays:   %.2f ms (ratio %.2fx off screen, %.2fx the window)\n", pole,
                 scena / pole, okno / pole);
-    std::printf("   goal at most 1.5x -> %s\n", okno <= 1.5 * pole ? "met" : "NOT met");
+    std::printf("   goal at most 1.5x -> %s\n", okno <= 0 ? "not measured" : okno <= 1.5 * pole ? "met" : "NOT met");
 }
 
 int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
@@ -558,12 +631,14 @@ int Ukazka(int behu, const QString &soubor) {
         p->VsechnyPrvky.Clear();
         for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
     }
-    CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna);
+    tRozpadOkna rozpad;
+    CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna, &rozpad);
     VypisUlozene(*p);
     char co[200];
     std::snprintf(co, sizeof co, "3. the sample garden (%d elements) through its first perspective camera view",
                   p->VsechnyPrvky.Count());
     VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, oknoPoPlochach, plochaOkna, pole);
+    rozpad.Vypis();
     p->Zavri();
     w.ZavriNepotrebneProjekty();
     QCoreApplication::processEvents();

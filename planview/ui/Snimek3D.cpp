@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "canvas/gl/PBuffer.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
@@ -21,6 +22,27 @@ tPlocha::tPlocha(QWidget *rodic) : QOpenGLWidget(rodic) {
 
 void tPlocha::Prekresli() {
     fZmeneno = true;
+    update();
+    // Qt posts its paint of the window at low priority: the frame drawn from this call comes
+    // before it, and so do the layout and the repaints of the status line it changes.
+    if (!fPredemNaplanovano) {
+        fPredemNaplanovano = true;
+        QMetaObject::invokeMethod(this, [this] { KresliPredem(); }, Qt::QueuedConnection);
+    }
+}
+
+void tPlocha::KresliPredem() {
+    fPredemNaplanovano = false;
+    // A hidden surface, or one wholly covered in its window, is left to Qt's own paint.
+    if (!fZmeneno || JenZnacky() || !isValid() || !isVisible() || visibleRegion().isEmpty()) return;
+    // Whatever context was current (a picture drawn off screen that lets events through)
+    // gets it back with its framebuffer.
+    const tPredchoziKontextGl predtim = ZapamatujKontextGl();
+    makeCurrent();
+    paintGL();
+    doneCurrent();
+    ObnovKontextGl(predtim);
+    // The paint that composes the window shows the frame just drawn.
     update();
 }
 

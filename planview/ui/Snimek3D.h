@@ -16,10 +16,17 @@ namespace Snimek3D {
 // hidden under the plan busy for seconds after every change. The scene is drawn again only
 // after Prekresli, at a new size or framebuffer, and whenever the frame is taken
 // (grabFramebuffer draws outside a paint event).
+//
+// Qt shows the surface by composing the whole top-level window anew, and every change of an
+// ordinary widget of that window (the status line with the frame's time) costs one more such
+// composition: on a software renderer each is tens of milliseconds. So a surface on the screen
+// draws a changed scene just before Qt's next paint of the window rather than inside it; the
+// status line set by that frame then goes out in the same composition as the frame itself.
 class tPlocha : public QOpenGLWidget {
 public:
     explicit tPlocha(QWidget *rodic);
-    // The scene changed: the next paint draws it.
+    // The scene changed: it is drawn before the window's next paint (or in it, where the
+    // surface cannot be seen).
     void Prekresli();
 
 protected:
@@ -27,9 +34,13 @@ protected:
     // Asked in paintGL: whether the scene must be drawn, or the kept frame still stands. A
     // true answer counts as drawn.
     bool MusiKreslit();
+    // Whether the next paint only lays a held tool's marks over the kept frame: that paint
+    // is left to Qt.
+    virtual bool JenZnacky() const { return false; }
 
 private:
-    bool fZmeneno = true, fVUdalosti = false;
+    void KresliPredem();
+    bool fZmeneno = true, fVUdalosti = false, fPredemNaplanovano = false;
     QSize fVelikost;
     unsigned fFramebuffer = 0;
 };

@@ -43,9 +43,13 @@ public:
     tSnimekPodZnackami fSnimek;
 
 protected:
+    bool JenZnacky() const override {
+        const auto *o = fForm->fObsluhaAxon.get();
+        return o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this);
+    }
     void paintGL() override {
-        tObsluhaAxon *o = fForm->fObsluhaAxon.get();
-        if (o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this)) {
+        if (JenZnacky()) {
+            tObsluhaAxon *o = fForm->fObsluhaAxon.get();
             fSnimek.Kresli(this, [o](QPainter &p) { o->Zobraz(p); });
             ++fForm->fPocetPrekryti;
             return;
@@ -146,10 +150,10 @@ double TZobrazeniAxonForm::MetruNaPixel() {
 
 QSize TZobrazeniAxonForm::VelikostPlochy() const { return fPlocha ? fPlocha->size() : QSize(1, 1); }
 
-void TZobrazeniAxonForm::Vykresli() {
-    ++fPocetPozadavku;
-    if (fPlocha) fPlocha->Prekresli();
-}
+// The paint box lies under the surface, and Qt paints it whenever it paints that part of the
+// window together with other widgets (the status line, say): the surface keeps its own frame,
+// and a scene asked for from here would ask for the next paint, and so on without end.
+void TZobrazeniAxonForm::Vykresli() {}
 
 // The whole scene is drawn anew each time: there are no cached parts to start from.
 void TZobrazeniAxonForm::VyvolejPrekresleni(tCastiObrazu) {

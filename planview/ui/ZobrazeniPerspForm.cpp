@@ -44,11 +44,15 @@ public:
     tSnimekPodZnackami fSnimek;
 
 protected:
+    bool JenZnacky() const override {
+        const auto *o = fForm->fObsluhaPersp.get();
+        return o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this);
+    }
     void paintGL() override {
         // While a gesture runs, its marks stand over the last frame; the scene itself is
         // drawn once more at the release.
-        const tOtaceniPerspektiva *o = fForm->fObsluhaPersp.get();
-        if (o && o->Aktivni && fForm->fMaSnimek && fSnimek.Platny(this)) {
+        if (JenZnacky()) {
+            const tOtaceniPerspektiva *o = fForm->fObsluhaPersp.get();
             fSnimek.Kresli(this, [o](QPainter &p) { o->Zobraz(p); });
             ++fForm->fPocetPrekryti;
             return;
@@ -148,9 +152,10 @@ bool TZobrazeniPerspForm::Krok(tAkce akce, double krok) {
     return true;
 }
 
-void TZobrazeniPerspForm::Vykresli() {
-    if (fPlocha) fPlocha->Prekresli();
-}
+// The paint box lies under the surface, and Qt paints it whenever it paints that part of the
+// window together with other widgets (the status line, say): the surface keeps its own frame,
+// and a scene asked for from here would ask for the next paint, and so on without end.
+void TZobrazeniPerspForm::Vykresli() {}
 
 // The whole scene is drawn anew each time: there are no cached parts to start from.
 void TZobrazeniPerspForm::VyvolejPrekresleni(tCastiObrazu) {

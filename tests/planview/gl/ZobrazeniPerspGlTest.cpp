@@ -37,6 +37,7 @@
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/SnimekPodZnackami.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "plantdb/Koruna3D.h"
 #include "core/ConfigDat.h"
@@ -1339,4 +1340,174 @@ TEST(PerspektivaGl, PaintsNotAskedForShowTheKeptFrame) {
     // The kept frame is the scene's: sky above, ground below.
     const QImage posledni = plocha->grabFramebuffer();
     EXPECT_EQ(posledni.pixelColor(posledni.width() / 2, 5), puvodni.pixelColor(puvodni.width() / 2, 5));
+}
+
+namespace {
+
+// A surface that in the middle of its paint renders a picture on an off-screen object of its
+// own (as a tree's snapshot is rendered inside a 3D window's frame) and then paints its right
+// half green, which must land in the surface's own framebuffer beside the blue left half.
+class tPlochaSVnorenymObrazkem : public QOpenGLWidget {
+public:
+    std::function<void()> Vnorene;
+    GLint FramebufferPo = -1;
+    GLuint VlastniFramebuffer = 0;
+    QOpenGLContext *KontextPo = nullptr;
+
+protected:
+    void paintGL() override {
+        const int w = int(width() * devicePixelRatioF()), h = int(height() * devicePixelRatioF());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Vnorene) Vnorene();
+        KontextPo = QOpenGLContext::currentContext();
+        glGetIntegerv(0x8CA6 /* GL_FRAMEBUFFER_BINDING */, &FramebufferPo);
+        VlastniFramebuffer = defaultFramebufferObject();
+        glViewport(0, 0, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(w / 2, 0, w - w / 2, h);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+// Red drawn on an off-screen object of its own, read back and checked.
+void CervenyObrazekMimoPlochu() {
+    tObjektOpengl o(8, 8, false, true, false);
+    ASSERT_TRUE(o.Pripraveno());
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    QImage i;
+    o.StahniVysledekRgba(i, false);
+    EXPECT_EQ(i.pixelColor(4, 4), QColor(255, 0, 0));
+}
+
+} // namespace
+
+// An off-screen picture made and released during a surface's paint gives the surface its
+// context back bound to the surface's own framebuffer: what it draws afterwards is in its
+// frame, not in the default framebuffer of the context's surface, which nobody shows.
+TEST(PerspektivaGl, OffScreenPictureInsideAPaintGivesTheSurfaceItsFramebufferBack) {
+    const struct {
+        const char *co;
+        std::function<void()> vnorene;
+    } pripady[] = {
+        {"one object", [] { CervenyObrazekMimoPlochu(); }},
+        {"an object inside another",
+         [] {
+             tObjektOpengl vnejsi(8, 8, false, true, false);
+             CervenyObrazekMimoPlochu();
+             // The outer object draws on into its own buffer.
+             glClearColor(1, 1, 0, 1);
+             glClear(GL_COLOR_BUFFER_BIT);
+             QImage i;
+             vnejsi.StahniVysledekRgba(i, false);
+             EXPECT_EQ(i.pixelColor(4, 4), QColor(255, 255, 0));
+         }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        tPlochaSVnorenymObrazkem w;
+        w.setFormat(D3::FormatPovrchu(true));
+        w.resize(40, 20);
+        w.show();
+        for (int i = 0; i < 100 && !w.isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(w.isValid());
+        w.Vnorene = c.vnorene;
+        const QImage o = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(o.isNull());
+        EXPECT_EQ(w.KontextPo, w.context());
+        EXPECT_EQ(GLuint(w.FramebufferPo), w.VlastniFramebuffer);
+        const int y = o.height() / 2;
+        EXPECT_EQ(o.pixelColor(o.width() / 4, y), QColor(0, 0, 255));
+        EXPECT_EQ(o.pixelColor(o.width() * 3 / 4, y), QColor(0, 255, 0));
+    }
+}
+
+namespace {
+
+// The main window's status line as a label whose text changes with every frame (as the frame
+// time does); the test lays it over the top of the drawing area, in the window whose surface
+// Qt composes.
+class tHlavniOknoSeStavem : public IHlavniOknoPlanu {
+public:
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    void UkazSouradnice(const QString &text) override {
+        Posledni = text;
+        if (Stav) Stav->setText(QStringLiteral("%1 #%2").arg(text).arg(++fPocet));
+    }
+    QString Posledni;
+    QLabel *Stav = nullptr;
+
+private:
+    int fPocet = 0;
+};
+
+} // namespace
+
+// A change of the scene costs Qt one composition of the whole window, the frame and the status
+// line that shows its time together; at a second one a software renderer spent as long again.
+// A widget repainted over the drawing area draws no new scene (it made Qt paint the paint box
+// under the surface, which asked for the scene again: frames without end). A hidden window
+// draws nothing until it is shown.
+TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
+    const struct {
+        const char *co;
+        decltype(pkNoveOknoPerspektiva) prikaz;
+    } okna[] = {{"perspective", pkNoveOknoPerspektiva}, {"axonometry", pkNoveOknoAxonometrie}};
+    for (const auto &c : okna) {
+        SCOPED_TRACE(c.co);
+        tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+        tHlavniOknoSeStavem hlavni;
+        IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavni);
+        {
+            tProjekt p;
+            std::unique_ptr<TZobrazeniForm> plan(ZobrazeniForm::VytvorOkno(&p));
+            PosliPrikaz(plan.get(), c.prikaz);
+            std::unique_ptr<TZobrazeniForm> f(dynamic_cast<TZobrazeniForm *>(p.Okna().back()));
+            ASSERT_TRUE(f && f.get() != plan.get());
+            auto *persp = dynamic_cast<TZobrazeniPerspForm *>(f.get());
+            auto *axon = dynamic_cast<TZobrazeniAxonForm *>(f.get());
+            Snimek3D::tPlocha *plocha = persp ? ZobrazeniPerspForm::Plocha(persp) : ZobrazeniAxonForm::Plocha(axon);
+            ASSERT_NE(plocha, nullptr);
+            const auto snimku = [&] { return persp ? persp->PocetSnimku() : axon->PocetSnimku(); };
+            const auto textStavu = [&] { return persp ? persp->TextStavu() : axon->TextStavu(); };
+            f->resize(kW + 19, kH + 18);
+            QLabel stav(f.get());
+            stav.setGeometry(0, 0, 300, 16);
+            hlavni.Stav = &stav;
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            QTest::qWait(100);
+            int slozeni = 0;
+            QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] { ++slozeni; });
+            for (int krok = 0; krok < 2; ++krok) {
+                SCOPED_TRACE(krok);
+                slozeni = 0;
+                const int pred = snimku();
+                f->Prekresli();
+                QTest::qWait(200);
+                EXPECT_EQ(snimku(), pred + 1);
+                EXPECT_EQ(slozeni, 1);
+                EXPECT_EQ(hlavni.Posledni, textStavu());
+                EXPECT_TRUE(stav.text().startsWith(textStavu())) << stav.text().toStdString();
+            }
+            // A hidden window draws nothing, and the change shows when the window does.
+            f->hide();
+            QTest::qWait(50);
+            const int pred = snimku();
+            f->Prekresli();
+            QTest::qWait(100);
+            EXPECT_EQ(snimku(), pred);
+            f->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            QTest::qWait(200);
+            EXPECT_EQ(snimku(), pred + 1);
+            hlavni.Stav = nullptr;
+        }
+        ZobrazeniForm::NastavHlavniOkno(stare);
+    }
 }
