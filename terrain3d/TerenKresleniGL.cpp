@@ -51,8 +51,28 @@ private:
     int fMaska;
 };
 
+// Every colour the terrain sets is taken over by the material while the colour material is on,
+// and popping the current colour (or the lighting with it) leaves the material as the last colour
+// set it: the faces drawn after the terrain, the areas laid on it among them, would be tinted by
+// the colour of its walls. Switching the colour material on again sets the material to the
+// current colour, the one the pop gave back. Made before the attributes are pushed, so that it
+// ends after their pop.
+class tVratBarvu {
+public:
+    tVratBarvu() = default;
+    ~tVratBarvu() {
+        if (!glIsEnabled(GL_COLOR_MATERIAL)) return;
+        glDisable(GL_COLOR_MATERIAL);
+        glEnable(GL_COLOR_MATERIAL);
+    }
+    tVratBarvu(const tVratBarvu &) = delete;
+    tVratBarvu &operator=(const tVratBarvu &) = delete;
+};
+
 // Lines drawn over the faces: no lighting, no texture.
 class tCaryBezSvetla {
+    tVratBarvu fBarva;
+
 public:
     tCaryBezSvetla() {
         glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
@@ -140,6 +160,7 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
     }
     if (prusecik.size() != 2) return;
     const double dno = t.MinZ - kPodDnem;
+    const tVratBarvu barva;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
     glDisable(GL_CLIP_PLANE0);
     glDisable(GL_CULL_FACE);
@@ -161,6 +182,8 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
 // The state every face is drawn in: culled from behind, coloured through the height scale or
 // in the background colour. Restored when it ends.
 class tStavPloch {
+    tVratBarvu fBarva;
+
 public:
     tStavPloch(const tPlatno *Kde, const tTerenZobrazit &z) {
         glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
@@ -365,6 +388,7 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     const tBodTerenu *p = Bod1, *q = Bod2;
     if (Sousedi & 4) std::swap(p, q);
     const double dno = t->MinZ - kPodDnem;
+    const tVratBarvu barva;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_TEXTURE_1D);
     glDisable(GL_TEXTURE_2D);
@@ -392,6 +416,7 @@ void tTerenVykopyKlin::ZOBRAZ_GL(tPlatno *Kde, const tTeren &ter) const {
         f[3 * i + 2] = float(-Body[i].yy);
     }
     const TVector3f n = D3::SpocitejNormalu(&f[0], &f[3], &f[6]);
+    const tVratBarvu barva;
     glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

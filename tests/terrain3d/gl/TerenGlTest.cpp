@@ -979,7 +979,68 @@ TEST(TerenGl, APavedAreaOnTheTerrainFollowsEditsOfItselfAndOfTheTerrain) {
         }
         EXPECT_GT(RozdilObrazu::RuznychPixelu(pred, po), 100);
         EXPECT_EQ(RozdilObrazu::RuznychPixelu(po, cerstvy, 0), 0);
+        // The blue area shows blue on the terrain, not tinted by the terrain's wall colour.
+        int modrych = 0;
+        for (int y = 0; y < po.height(); ++y)
+            for (int x = 0; x < po.width(); ++x) {
+                const QColor p = po.pixelColor(x, y);
+                modrych += p.blue() > p.red() + 40 && p.blue() > p.green() + 40;
+            }
+        EXPECT_GT(modrych, 200);
         // As the area is drawn when nothing is kept.
         EXPECT_EQ(RozdilObrazu::RuznychPixelu(po, poBezUchovani), 0);
+    }
+}
+
+// What the terrain draws in its own colours (faces, walls, lines, cut faces) leaves the current
+// colour and, with the colour material on, the material as it found them: elements drawn after
+// it, textured ones relying on the material, keep their colours.
+TEST(TerenGl, TheTerrainLeavesTheColourAndMaterialAsItFoundThem) {
+    struct tPripad {
+        const char *nazev;
+        std::function<void(tCtyriTrojuhelniky &, tObraz &)> nastav;
+    };
+    const std::vector<tPripad> pripady = {
+        {"faces and side walls", [](tCtyriTrojuhelniky &, tObraz &) {}},
+        {"grid, contours and edges",
+         [](tCtyriTrojuhelniky &t, tObraz &) {
+             t.teren->Zobrazit3D.ZobrazitMrizku = t.teren->Zobrazit3D.ZobrazitVrstevnice = true;
+             t.teren->Zobrazit3D.ZobrazitUsecky = true;
+         }},
+        {"a section's cut face",
+         [](tCtyriTrojuhelniky &, tObraz &o) {
+             o.kde.D3_ClipPlanesCount = 1;
+             o.kde.D3_ClipPlanes[0] = {-1, 0, 0, 5};
+         }},
+        {"cut and fill", [](tCtyriTrojuhelniky &t, tObraz &) { t.teren->Zobrazit3D.ZobrazitVykopy = true; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tCtyriTrojuhelniky t;
+        tObraz o(&t.projekt);
+        c.nastav(t, o);
+        glLoadIdentity();
+        glRotated(-45, 1, 0, 0);
+        glRotated(90, 1, 0, 0);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor4f(0.2f, 0.6f, 0.9f, 1);
+        t.teren->Zobraz_GL(&o.kde);
+        // Something was drawn.
+        const QImage px = o.Pixely();
+        int nakresleno = 0;
+        for (int y = 0; y < kPx; ++y)
+            for (int x = 0; x < kPx; ++x) nakresleno += !JePozadi(px.pixelColor(x, y));
+        EXPECT_GT(nakresleno, 100);
+        GLfloat barva[4], material[4];
+        glGetFloatv(GL_CURRENT_COLOR, barva);
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+        const GLfloat ocek[3] = {0.2f, 0.6f, 0.9f};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(barva[k], ocek[k], 1e-3) << k;
+            EXPECT_NEAR(material[k], ocek[k], 1e-3) << k;
+        }
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_LIGHTING);
     }
 }
