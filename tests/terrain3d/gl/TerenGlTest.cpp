@@ -329,7 +329,7 @@ private:
 
 // The terrain's faces and walls and the areas draped on it reach a receiver of faces instead of
 // OpenGL (so that they can be compared or kept); draped faces only one that takes placed
-// vertices, as kept models must not hold heights of a terrain that may change.
+// vertices, as kept models do (the scene keeps them per version of the terrain).
 TEST(TerenGl, FacesGoToAReceiverAndDrapedOnesOnlyWhereItTakesThem) {
     tCtyriTrojuhelniky t;
     tObraz o(&t.projekt);
@@ -370,15 +370,19 @@ TEST(TerenGl, FacesGoToAReceiverAndDrapedOnesOnlyWhereItTakesThem) {
         for (const auto &v : sber.vrcholy) EXPECT_NEAR(v.y, t.Vyska(v.x, -v.z) + 1, 1e-9);
     }
     EXPECT_TRUE(JePozadi(o.Pixely().pixelColor(50, 30)));
-    // A kept model's catch still fails on them, and the area is drawn directly afterwards.
+    // A kept model's catch takes them as they lie, and leaves no receiver behind.
     D3::tZachycenaGeometrie g;
     {
         D3::tZachyt z(g, false);
         t.teren->PridejPlochuNaTeren_GL(&o.kde, obrys, {}, 1, nullptr);
-        EXPECT_FALSE(z.Uspel());
+        EXPECT_TRUE(z.Uspel());
     }
-    EXPECT_TRUE(g.Prazdna());
     EXPECT_EQ(D3::AktPrijemcePloch(), nullptr);
+    int vrcholu = 0;
+    for (const auto &d : g.Davky())
+        for (size_t i = 0; i + 2 < d.Body.size(); i += 3, ++vrcholu)
+            EXPECT_NEAR(d.Body[i + 1], t.Vyska(d.Body[i], -d.Body[i + 2]) + 1, 1e-4);
+    EXPECT_GE(vrcholu, 4 * 3);
 }
 
 TEST(TerenGl, TheScenePassPreparesDrawsAndAnswersForTheElements) {
@@ -881,10 +885,9 @@ TEST(TerenGl, AnEditShowsInTheNextFrame) {
     }
 }
 
-// In the perspective scene, where the terrain's faces are kept, a paved area on the terrain shows
-// an edit of itself or of the terrain under it in the next frame, as a scene that keeps nothing
-// draws it.
-TEST(TerenGl, APavedAreaOnTheTerrainFollowsEditsOfItselfAndOfTheTerrain) {
+// In the perspective scene a paved area on the terrain, kept with its draped faces, shows an edit
+// of itself or of the terrain under it in the next frame, as a scene that keeps nothing draws it.
+TEST(TerenGl, AKeptPavedAreaFollowsEditsOfItselfAndOfTheTerrain) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     struct tPripad {
         const char *nazev;
@@ -964,8 +967,7 @@ TEST(TerenGl, APavedAreaOnTheTerrainFollowsEditsOfItselfAndOfTheTerrain) {
             tScena s;
             s.Obraz(true);
             pred = s.Obraz(true);
-            // Draped faces follow the terrain: the scene draws them anew in every frame.
-            EXPECT_EQ(Scena3D::UlozenyModel(s.a), Scena3D::tUlozenyModel::PoPlochach);
+            EXPECT_EQ(Scena3D::UlozenyModel(s.a), Scena3D::tUlozenyModel::Pole);
             c.uprava(s.t, *s.a);
             po = s.Obraz(true);
             poBezUchovani = s.Obraz(false);
