@@ -212,10 +212,24 @@ public:
     double MinZ() const override { return fTeren.MinZ; }
     int PocetTrojuhelniku() const override { return int(Trojuhelniky.size()); }
     const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return Trojuhelniky[size_t(i)]; }
+    // Every area draped on the terrain asks this in each frame: the index is built on the
+    // first question after the triangles were sorted anew.
+    void TrojuhelnikyVObdelniku(double x1, double y1, double x2, double y2, std::vector<int> &kam) const override {
+        if (!fMrizkaPlatna) {
+            fMrizka.Postav(*this);
+            fMrizkaPlatna = true;
+        }
+        fMrizka.Najdi(*this, x1, y1, x2, y2, kam);
+    }
+    uint64_t Verze() const override { return fTeren.CisloSerazeni(); }
+    // The sorting replaced the triangles.
+    void Zmeneny() { fMrizkaPlatna = false; }
     std::vector<tTrojuhelnikD3> Trojuhelniky;
 
 private:
     const tTeren &fTeren;
+    mutable tMrizkaTrojuhelnikuD3 fMrizka;
+    mutable bool fMrizkaPlatna = false;
 };
 
 // ---------------------------------------------------------------------------- tPrvekTerenu
@@ -1424,6 +1438,17 @@ void tTeren::SpocitejSousedy() {
             u->Sousedi = uint8_t(n);
             if (n == 1 && ProtiSmeru(it->second.t[0], u->b1, u->b2)) u->Sousedi |= 4;
         }
+    static std::atomic<uint64_t> pocitani{0};
+    fCisloSousedu = ++pocitani;
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    fSousedeCislo = z.Cislo();
+    fSousedeOkamzik = z.Ted();
+}
+
+void tTeren::SpocitejSousedyPriZmene() {
+    const tZmenySeznamu &z = Prvky.Zmeny();
+    if (fCisloSousedu != 0 && fSousedeCislo == z.Cislo() && fSousedeOkamzik == z.Ted()) return;
+    SpocitejSousedy();
 }
 
 void tTeren::SeradTrojuhelniky() {
@@ -1462,6 +1487,7 @@ void tTeren::SeradTrojuhelniky() {
         }
         c.Rovina = p.t->Rovina;
     }
+    fProD3->Zmeneny();
     static std::atomic<uint64_t> serazeni{0};
     fCisloSerazeni = ++serazeni;
     // Asked after the loop: resolving the points may itself have been recorded.
@@ -1472,7 +1498,11 @@ void tTeren::SeradTrojuhelniky() {
 
 void tTeren::SeradTrojuhelnikyPriZmene() {
     const tZmenySeznamu &z = Prvky.Zmeny();
-    if (fSerazenoCislo == z.Cislo() && fSerazenoOkamzik == z.Ted()) return;
+    // The sorted list and the copy for the 3D drawing are made together: when someone emptied
+    // the list, both are made again.
+    if (fSerazenoCislo == z.Cislo() && fSerazenoOkamzik == z.Ted() &&
+        size_t(TrojuhelnikySerazene.Count()) == fProD3->Trojuhelniky.size())
+        return;
     SeradTrojuhelniky();
 }
 

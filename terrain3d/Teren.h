@@ -30,6 +30,7 @@ class tOkno;
 class tIndexTrojuhelniku;
 class tTerenVykopy;
 class tTerenKresleniCache;
+class tPlochyTerenuGL;
 class tmglDynAxyz_D;
 class QObject;
 
@@ -385,10 +386,16 @@ public:
 
     // --- neighbours and the sorted triangles
     void SpocitejSousedy();
+    // As above only when the list recorded a change since the last count: the 3D drawing asks
+    // before every frame.
+    void SpocitejSousedyPriZmene();
+    // Moves on with every count of the neighbours: the smooth corners' normals follow them.
+    uint64_t CisloSousedu() const { return fCisloSousedu; }
     void SeradTrojuhelniky();
     // Sorts as above only when the list recorded a change since the last sorting (every edit
-    // of a point, edge or triangle is recorded, heights included): an analysis run after every
-    // operation need not sort terrains that the operation left alone.
+    // of a point, edge or triangle is recorded, heights included), or the sorted list was
+    // emptied: an analysis run after every operation, and every 3D frame, need not sort
+    // terrains that were left alone.
     void SeradTrojuhelnikyPriZmene();
     // A number that no other sorting of any terrain had: what is worked out from the sorted
     // triangles stays current while the number stays.
@@ -482,6 +489,8 @@ public:
     std::shared_ptr<tTerenVykopy> Vykopy;
     // The triangles worked out for drawing in the terrain window (made on first use there).
     std::shared_ptr<tTerenKresleniCache> KresleniCache;
+    // The faces as vertex arrays for the 3D views (made there on first use).
+    std::shared_ptr<tPlochyTerenuGL> PlochyGL;
 
 private:
     std::unique_ptr<tTerenProD3> fProD3;
@@ -493,6 +502,9 @@ private:
     // The list's change record as the last sorting of the triangles found it.
     uint64_t fSerazenoCislo = 0, fSerazenoOkamzik = 0;
     uint64_t fCisloSerazeni = 0;
+    // The list's change record as the last count of the neighbours found it, and that count.
+    uint64_t fSousedeCislo = 0, fSousedeOkamzik = 0;
+    uint64_t fCisloSousedu = 0;
     tProjekt *ProjektTerenu() const;
     std::vector<tBodTerenu *> VsechnyBody() const;
 };

@@ -51,8 +51,28 @@ private:
     int fMaska;
 };
 
+// Every colour the terrain sets is taken over by the material while the colour material is on,
+// and popping the current colour (or the lighting with it) leaves the material as the last colour
+// set it: the faces drawn after the terrain, the areas laid on it among them, would be tinted by
+// the colour of its walls. Switching the colour material on again sets the material to the
+// current colour, the one the pop gave back. Made before the attributes are pushed, so that it
+// ends after their pop.
+class tVratBarvu {
+public:
+    tVratBarvu() = default;
+    ~tVratBarvu() {
+        if (!glIsEnabled(GL_COLOR_MATERIAL)) return;
+        glDisable(GL_COLOR_MATERIAL);
+        glEnable(GL_COLOR_MATERIAL);
+    }
+    tVratBarvu(const tVratBarvu &) = delete;
+    tVratBarvu &operator=(const tVratBarvu &) = delete;
+};
+
 // Lines drawn over the faces: no lighting, no texture.
 class tCaryBezSvetla {
+    tVratBarvu fBarva;
+
 public:
     tCaryBezSvetla() {
         glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
@@ -140,6 +160,7 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
     }
     if (prusecik.size() != 2) return;
     const double dno = t.MinZ - kPodDnem;
+    const tVratBarvu barva;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT);
     glDisable(GL_CLIP_PLANE0);
     glDisable(GL_CULL_FACE);
@@ -161,6 +182,8 @@ void RezTrojuhelniku_GL(const tPlatno *Kde, const std::array<tBod3, 3> &rohy, co
 // The state every face is drawn in: culled from behind, coloured through the height scale or
 // in the background colour. Restored when it ends.
 class tStavPloch {
+    tVratBarvu fBarva;
+
 public:
     tStavPloch(const tPlatno *Kde, const tTerenZobrazit &z) {
         glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
@@ -181,6 +204,97 @@ public:
 };
 
 } // namespace
+
+// The faces of a terrain as vertex arrays, in list order, with the places where the drawing
+// looks for input between them. They follow from the list (points, edges and their smoothing,
+// triangles), the neighbours counted from it and the height range alone: a frame that finds
+// all of them as they were draws the arrays instead of working out every corner again.
+class tPlochyTerenuGL {
+public:
+    // Whether the arrays still show the terrain as it is.
+    bool Plati(const tTeren &t) const {
+        const tZmenySeznamu &z = t.Prvky.Zmeny();
+        return fPlatne && fCislo == z.Cislo() && fOkamzik == z.Ted() && fSousede == t.CisloSousedu() &&
+               fMinZ == t.MinZ && fMaxZ == t.MaxZ && fPrvku == t.Prvky.Count();
+    }
+    void Postav(tTeren &t) {
+        fBody.clear();
+        fNormaly.clear();
+        fTextury.clear();
+        fKontroly.clear();
+        fPrvku = t.Prvky.Count();
+        const int maska = Grafika::ZjistiMaskuKontrolyVstupu(fPrvku);
+        bool otevreno = false;
+        for (int i = 0; i < fPrvku; ++i) {
+            if (auto *tr = dynamic_cast<tTrojuhelnikTerenu *>(t.Prvky.GetItem(i))) {
+                std::array<tBod3, 3> rohy;
+                if (tr->DejRohy(rohy)) {
+                    std::array<std::array<float, 3>, 3> normaly;
+                    tr->NormalyRohu(normaly);
+                    for (size_t k = 0; k < 3; ++k) {
+                        fNormaly.insert(fNormaly.end(), normaly[k].begin(), normaly[k].end());
+                        fTextury.push_back(t.Vyska2Textura(rohy[k].zz));
+                        fTextury.push_back(0);
+                        // As the faces are drawn one by one: plan (x, y) at height z is (x, z, -y).
+                        fBody.push_back(float(rohy[k].xx));
+                        fBody.push_back(float(rohy[k].zz - kPodPovrchem));
+                        fBody.push_back(float(-rohy[k].yy));
+                    }
+                }
+                otevreno = true;
+            }
+            if (otevreno && (i & maska) == 0) {
+                fKontroly.push_back({i, int(fBody.size() / 3)});
+                otevreno = false;
+            }
+        }
+        // Asked after the loop: resolving the corners may itself have been recorded.
+        const tZmenySeznamu &z = t.Prvky.Zmeny();
+        fCislo = z.Cislo();
+        fOkamzik = z.Ted();
+        fSousede = t.CisloSousedu();
+        fMinZ = t.MinZ;
+        fMaxZ = t.MaxZ;
+        fPlatne = true;
+    }
+    // Draws the faces in the state set by the caller; with kontrola, it looks for input after
+    // the same items as the drawing face by face does.
+    template <class tKontrola>
+    void Vykresli(tKontrola &kontrola) const {
+        const int vrcholu = int(fBody.size() / 3);
+        if (vrcholu == 0) return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, fBody.data());
+        glNormalPointer(GL_FLOAT, 0, fNormaly.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, fTextury.data());
+        struct tKonec {
+            ~tKonec() { glPopClientAttrib(); }
+        } konec;
+        int od = 0;
+        for (const tKontrolaVstupu &k : fKontroly) {
+            if (!kontrola.JeKontrola(k.Prvek)) continue;
+            if (k.Vrcholu > od) glDrawArrays(GL_TRIANGLES, od, k.Vrcholu - od);
+            od = k.Vrcholu;
+            kontrola.Po(k.Prvek);
+        }
+        if (vrcholu > od) glDrawArrays(GL_TRIANGLES, od, vrcholu - od);
+    }
+private:
+    struct tKontrolaVstupu {
+        int Prvek;    // the list index after which input is looked for
+        int Vrcholu;  // the vertices drawn by then
+    };
+    std::vector<float> fBody, fNormaly, fTextury;
+    std::vector<tKontrolaVstupu> fKontroly;
+    bool fPlatne = false;
+    uint64_t fCislo = 0, fOkamzik = 0, fSousede = 0;
+    double fMinZ = 0, fMaxZ = 0;
+    int fPrvku = 0;
+};
 
 // ------------------------------------------------------------------------- one triangle
 
@@ -274,6 +388,7 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     const tBodTerenu *p = Bod1, *q = Bod2;
     if (Sousedi & 4) std::swap(p, q);
     const double dno = t->MinZ - kPodDnem;
+    const tVratBarvu barva;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_TEXTURE_1D);
     glDisable(GL_TEXTURE_2D);
@@ -301,6 +416,7 @@ void tTerenVykopyKlin::ZOBRAZ_GL(tPlatno *Kde, const tTeren &ter) const {
         f[3 * i + 2] = float(-Body[i].yy);
     }
     const TVector3f n = D3::SpocitejNormalu(&f[0], &f[3], &f[6]);
+    const tVratBarvu barva;
     glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -362,7 +478,14 @@ void tTeren::Zobraz_GL(tPlatno *Kde) {
     const bool plochyNajednou = !Zobrazit3D.ZobrazitVykopy && !Zobrazit3D.ZobrazitMrizku &&
                                 !Zobrazit3D.ZobrazitVrstevnice && !Zobrazit3D.ZobrazitUsecky &&
                                 Kde->D3_ClipPlanesCount == 0;
-    if (plochyNajednou) {
+    if (plochyNajednou && !D3::AktPrijemcePloch()) {
+        // Kept as arrays while the terrain stays as it was.
+        if (!PlochyGL) PlochyGL = std::make_shared<tPlochyTerenuGL>();
+        if (!PlochyGL->Plati(*this)) PlochyGL->Postav(*this);
+        const tStavPloch stav(Kde, Zobrazit3D);
+        PlochyGL->Vykresli(kontrola);
+    } else if (plochyNajednou) {
+        // A receiver of faces takes them one by one, as they are worked out.
         const tStavPloch stav(Kde, Zobrazit3D);
         bool otevreno = false;
         for (int i = 0; i < Prvky.Count(); ++i) {
@@ -433,8 +556,9 @@ bool KresliVeScene(tPlatno *Kde, tObjektHT *teren, QObject *preruseni, bool &) {
     if (!Kde || !t) return true;
     t->ZjistiMeze();
     t->PripravPaletuTerenu(t->BarvyListy, nullptr, &t->GradientVykopu, &t->GradientVysek, t->TexturaTerenu);
-    t->SpocitejSousedy();
-    t->SeradTrojuhelniky();
+    // Both only after an edit of the terrain: nothing else changes what they work out.
+    t->SpocitejSousedyPriZmene();
+    t->SeradTrojuhelnikyPriZmene();
     t->HandlePreruseni = preruseni;
     const tZobrazitCasti stare = Kde->Co;
     Kde->Co = tZobrazitCasti(1u << zc3D);

@@ -73,6 +73,37 @@ public:
     // The sorted triangle list.
     virtual int PocetTrojuhelniku() const = 0;
     virtual const tTrojuhelnikD3 &Trojuhelnik(int i) const = 0;
+    // Replaces kam by the indices, ascending, of the triangles whose plan boxes reach the box
+    // x1..x2, y1..y2 (touching counts; a box with a NaN side reaches every triangle). This
+    // tests every triangle; a terrain of many triangles answers from an index.
+    virtual void TrojuhelnikyVObdelniku(double x1, double y1, double x2, double y2, std::vector<int> &kam) const;
+    // A number that changes whenever the triangles do, so that what is worked out from them
+    // can be kept while it stays; 0 when the terrain gives none.
+    virtual uint64_t Verze() const { return 0; }
+};
+
+// Whether the plan box of the triangle reaches the box x1..x2, y1..y2 (touching counts: a piece
+// along a shared edge must not be lost).
+bool TrojuhelnikZasahujeD3(const tTrojuhelnikD3 &t, double x1, double y1, double x2, double y2);
+
+// An index of a terrain's triangles by their plan boxes in a grid of cells, each listing the
+// triangles whose boxes reach into it. Built from the triangles as they are; whoever owns it
+// builds it again when they change.
+class tMrizkaTrojuhelnikuD3 {
+public:
+    void Postav(const tTerenD3 &teren);
+    // As tTerenD3::TrojuhelnikyVObdelniku for the terrain it was built from.
+    void Najdi(const tTerenD3 &teren, double x1, double y1, double x2, double y2, std::vector<int> &kam) const;
+
+private:
+    double fX = 0, fY = 0, fKrokX = 1, fKrokY = 1;
+    int fNx = 0, fNy = 0;
+    std::vector<int> fZacatky;  // cell c lists fPolozky[fZacatky[c] .. fZacatky[c + 1])
+    std::vector<int> fPolozky;
+    // Triangles every search tests: boxes that are not finite or that would fill too many
+    // cells.
+    std::vector<int> fVzdy;
+    int fPocet = 0;
 };
 
 struct tZdrojProjektuD3 {

@@ -3,6 +3,10 @@
 #include "canvas/gl/D3Teren.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "canvas/DynAxy.h"
 #include "canvas/gl/D3.h"
@@ -19,7 +23,127 @@ double OrientaceObrysuD3(const tmglDynAxyz_D &o) {
     }
     return s;
 }
+// The cell of coordinate v in a row of n cells of size krok from v0, clamped to the row. Equal
+// coordinates land in equal cells and a larger one never in an earlier cell, so boxes that
+// reach each other share a cell.
+int BunkaMrizkyD3(double v, double v0, double krok, int n) {
+    const double b = std::floor((v - v0) / krok);
+    if (!(b > 0)) return 0;
+    if (b >= n - 1) return n - 1;
+    return int(b);
+}
+
+void BoxTrojuhelnikuD3(const tTrojuhelnikD3 &t, double &x1, double &y1, double &x2, double &y2) {
+    x1 = std::min({t.BodyCache[0][0], t.BodyCache[1][0], t.BodyCache[2][0]});
+    x2 = std::max({t.BodyCache[0][0], t.BodyCache[1][0], t.BodyCache[2][0]});
+    y1 = std::min({t.BodyCache[0][1], t.BodyCache[1][1], t.BodyCache[2][1]});
+    y2 = std::max({t.BodyCache[0][1], t.BodyCache[1][1], t.BodyCache[2][1]});
+}
+
+// A triangle's box may fill at most this many cells; larger ones are tested by every search.
+constexpr int64_t kNejviceBunekTrojuhelnikuD3 = 64;
 } // namespace
+
+bool TrojuhelnikZasahujeD3(const tTrojuhelnikD3 &t, double x1, double y1, double x2, double y2) {
+    double tx1, ty1, tx2, ty2;
+    BoxTrojuhelnikuD3(t, tx1, ty1, tx2, ty2);
+    return !(tx1 > x2 || x1 > tx2 || ty1 > y2 || y1 > ty2);
+}
+
+void tTerenD3::TrojuhelnikyVObdelniku(double x1, double y1, double x2, double y2, std::vector<int> &kam) const {
+    kam.clear();
+    const int n = PocetTrojuhelniku();
+    for (int i = 0; i < n; ++i)
+        if (TrojuhelnikZasahujeD3(Trojuhelnik(i), x1, y1, x2, y2)) kam.push_back(i);
+}
+
+void tMrizkaTrojuhelnikuD3::Postav(const tTerenD3 &teren) {
+    fPocet = teren.PocetTrojuhelniku();
+    fZacatky.clear();
+    fPolozky.clear();
+    fVzdy.clear();
+    fNx = fNy = 0;
+    // The box of every finite triangle box.
+    std::vector<std::array<double, 4>> boxy(static_cast<size_t>(fPocet));
+    bool prvni = true;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    for (int i = 0; i < fPocet; ++i) {
+        auto &b = boxy[size_t(i)];
+        BoxTrojuhelnikuD3(teren.Trojuhelnik(i), b[0], b[1], b[2], b[3]);
+        if (!std::isfinite(b[0]) || !std::isfinite(b[1]) || !std::isfinite(b[2]) || !std::isfinite(b[3])) continue;
+        if (prvni) {
+            X1 = b[0], Y1 = b[1], X2 = b[2], Y2 = b[3];
+            prvni = false;
+        } else {
+            X1 = std::min(X1, b[0]), Y1 = std::min(Y1, b[1]), X2 = std::max(X2, b[2]), Y2 = std::max(Y2, b[3]);
+        }
+    }
+    // About one cell per triangle, square where the extent allows.
+    const double w = X2 - X1, h = Y2 - Y1;
+    double krok = std::sqrt(std::max(w, 1e-9) * std::max(h, 1e-9) / std::max(fPocet, 1));
+    if (!(krok > 0) || !std::isfinite(krok)) krok = 1;
+    fNx = int(std::clamp(std::ceil(w / krok), 1.0, 1024.0));
+    fNy = int(std::clamp(std::ceil(h / krok), 1.0, 1024.0));
+    fX = X1;
+    fY = Y1;
+    fKrokX = w > 0 && std::isfinite(w) ? w / fNx : 1;
+    fKrokY = h > 0 && std::isfinite(h) ? h / fNy : 1;
+    // Two passes: the counts per cell, then the lists in ascending triangle order.
+    std::vector<std::array<int, 4>> bunky(static_cast<size_t>(fPocet));
+    std::vector<int> pocty(size_t(fNx) * size_t(fNy) + 1, 0);
+    for (int i = 0; i < fPocet; ++i) {
+        const auto &b = boxy[size_t(i)];
+        auto &c = bunky[size_t(i)];
+        if (!std::isfinite(b[0]) || !std::isfinite(b[1]) || !std::isfinite(b[2]) || !std::isfinite(b[3])) {
+            c = {-1, -1, -1, -1};
+            fVzdy.push_back(i);
+            continue;
+        }
+        c = {BunkaMrizkyD3(b[0], fX, fKrokX, fNx), BunkaMrizkyD3(b[1], fY, fKrokY, fNy),
+             BunkaMrizkyD3(b[2], fX, fKrokX, fNx), BunkaMrizkyD3(b[3], fY, fKrokY, fNy)};
+        if (int64_t(c[2] - c[0] + 1) * (c[3] - c[1] + 1) > kNejviceBunekTrojuhelnikuD3) {
+            c = {-1, -1, -1, -1};
+            fVzdy.push_back(i);
+            continue;
+        }
+        for (int y = c[1]; y <= c[3]; ++y)
+            for (int x = c[0]; x <= c[2]; ++x) ++pocty[size_t(y) * size_t(fNx) + size_t(x) + 1];
+    }
+    for (size_t k = 1; k < pocty.size(); ++k) pocty[k] += pocty[k - 1];
+    fZacatky = pocty;
+    fPolozky.resize(size_t(pocty.back()));
+    for (int i = 0; i < fPocet; ++i) {
+        const auto &c = bunky[size_t(i)];
+        if (c[0] < 0) continue;
+        for (int y = c[1]; y <= c[3]; ++y)
+            for (int x = c[0]; x <= c[2]; ++x) fPolozky[size_t(pocty[size_t(y) * size_t(fNx) + size_t(x)]++)] = i;
+    }
+}
+
+void tMrizkaTrojuhelnikuD3::Najdi(const tTerenD3 &teren, double x1, double y1, double x2, double y2,
+                                  std::vector<int> &kam) const {
+    kam.clear();
+    // A box with a NaN side: every triangle, as the plain test answers.
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2) || fPocet != teren.PocetTrojuhelniku() ||
+        fNx == 0) {
+        teren.tTerenD3::TrojuhelnikyVObdelniku(x1, y1, x2, y2, kam);
+        return;
+    }
+    kam = fVzdy;
+    // An inverted box still reaches the triangles whose boxes span it from x2 to x1.
+    const int cx1 = BunkaMrizkyD3(std::min(x1, x2), fX, fKrokX, fNx), cx2 = BunkaMrizkyD3(std::max(x1, x2), fX, fKrokX, fNx);
+    const int cy1 = BunkaMrizkyD3(std::min(y1, y2), fY, fKrokY, fNy), cy2 = BunkaMrizkyD3(std::max(y1, y2), fY, fKrokY, fNy);
+    for (int y = cy1; y <= cy2; ++y)
+        for (int x = cx1; x <= cx2; ++x) {
+            const size_t c = size_t(y) * size_t(fNx) + size_t(x);
+            kam.insert(kam.end(), fPolozky.begin() + fZacatky[c], fPolozky.begin() + fZacatky[c + 1]);
+        }
+    std::sort(kam.begin(), kam.end());
+    kam.erase(std::unique(kam.begin(), kam.end()), kam.end());
+    kam.erase(std::remove_if(kam.begin(), kam.end(),
+                             [&](int i) { return !TrojuhelnikZasahujeD3(teren.Trojuhelnik(i), x1, y1, x2, y2); }),
+              kam.end());
+}
 
 namespace D3 {
 
@@ -33,15 +157,12 @@ bool PridejPlochuNaTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmg
     const tDoubleRect r = Co.DejObalkuXZ();
     const double x1 = r.Left, x2 = r.Right, y1 = -r.Bottom, y2 = -r.Top;
     const float normala[3] = {0, 1, 0};
-    const int n = teren.PocetTrojuhelniku();
-    for (int i = 0; i < n; ++i) {
+    // Only the triangles under the area's box, in the order of the list as before: where
+    // pieces meet at a shared edge, the one drawn first keeps the pixels.
+    std::vector<int> pod;
+    teren.TrojuhelnikyVObdelniku(x1, y1, x2, y2, pod);
+    for (int i : pod) {
         const tTrojuhelnikD3 &t = teren.Trojuhelnik(i);
-        const double tx1 = std::min({t.BodyCache[0][0], t.BodyCache[1][0], t.BodyCache[2][0]});
-        const double tx2 = std::max({t.BodyCache[0][0], t.BodyCache[1][0], t.BodyCache[2][0]});
-        const double ty1 = std::min({t.BodyCache[0][1], t.BodyCache[1][1], t.BodyCache[2][1]});
-        const double ty2 = std::max({t.BodyCache[0][1], t.BodyCache[1][1], t.BodyCache[2][1]});
-        // Touching boxes count: a piece along a shared edge must not be lost.
-        if (tx1 > x2 || x1 > tx2 || ty1 > y2 || y1 > ty2) continue;
         // A triangle stored counter-clockwise is handed over the contour's way round.
         const double smysl = (t.BodyCache[1][0] - t.BodyCache[2][0]) * (t.BodyCache[0][1] - t.BodyCache[2][1]) -
                              (t.BodyCache[0][0] - t.BodyCache[2][0]) * (t.BodyCache[1][1] - t.BodyCache[2][1]);

@@ -24,8 +24,8 @@ public:
     // The colour mode was set: the faces that follow are coloured and textured under it.
     virtual void RezimBarev(const tRezimBarevD3 & /*nastaveni*/, bool /*standard*/, bool /*sedy*/) {}
     // Whether it also takes the faces whose vertices a caller's routine places (areas draped
-    // on a terrain: their heights follow the terrain's triangles). Kept models say no, as
-    // what they keep must not depend on the terrain they were caught over.
+    // on a terrain: their heights follow the terrain's triangles). Kept models take them: the
+    // scene keeps them for the terrain's version they were caught over.
     virtual bool BerePolozeneVrcholy() const { return false; }
 };
 

@@ -107,6 +107,8 @@ public:
 
     // The faces' hooks.
     void Selhal() override { fSelhal = true; }
+    // Faces draped on a terrain too: the scene keeps them per version of the terrain.
+    bool BerePolozeneVrcholy() const override { return true; }
     void Begin(GLenum typ) override;
     void Normal(float x, float y, float z) override;
     void TexCoord(float s, float t) override;

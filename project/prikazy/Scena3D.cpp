@@ -209,7 +209,10 @@ QByteArray NastaveniPruchodu(const tProjekt &p, const tPlatno *Kde) {
             for (int k = 0; k < 3; ++k)
                 for (int j = 0; j < 3; ++j) soucet[j] += tr.BodyCache[k][j] * (k + 1);
         }
-        WriteValues(s, reinterpret_cast<uint64_t>(Kde->AktTeren), t->MinZ(), n, soucet[0], soucet[1], soucet[2]);
+        // A sum can stay the same through an edit (two heights swapped); the terrain's version
+        // cannot, where it gives one.
+        WriteValues(s, reinterpret_cast<uint64_t>(Kde->AktTeren), t->MinZ(), n, soucet[0], soucet[1], soucet[2],
+                    t->Verze());
     }
     return s.Data();
 }

@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "canvas/DynAxy.h"
 #include "common/RozdilObrazu.h"
 #include "canvas/Grafika.h"
 #include "core/Barva.h"
+#include "elements/landscape/Komunikace.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
@@ -325,7 +329,7 @@ private:
 
 // The terrain's faces and walls and the areas draped on it reach a receiver of faces instead of
 // OpenGL (so that they can be compared or kept); draped faces only one that takes placed
-// vertices, as kept models must not hold heights of a terrain that may change.
+// vertices, as kept models do (the scene keeps them per version of the terrain).
 TEST(TerenGl, FacesGoToAReceiverAndDrapedOnesOnlyWhereItTakesThem) {
     tCtyriTrojuhelniky t;
     tObraz o(&t.projekt);
@@ -366,15 +370,19 @@ TEST(TerenGl, FacesGoToAReceiverAndDrapedOnesOnlyWhereItTakesThem) {
         for (const auto &v : sber.vrcholy) EXPECT_NEAR(v.y, t.Vyska(v.x, -v.z) + 1, 1e-9);
     }
     EXPECT_TRUE(JePozadi(o.Pixely().pixelColor(50, 30)));
-    // A kept model's catch still fails on them, and the area is drawn directly afterwards.
+    // A kept model's catch takes them as they lie, and leaves no receiver behind.
     D3::tZachycenaGeometrie g;
     {
         D3::tZachyt z(g, false);
         t.teren->PridejPlochuNaTeren_GL(&o.kde, obrys, {}, 1, nullptr);
-        EXPECT_FALSE(z.Uspel());
+        EXPECT_TRUE(z.Uspel());
     }
-    EXPECT_TRUE(g.Prazdna());
     EXPECT_EQ(D3::AktPrijemcePloch(), nullptr);
+    int vrcholu = 0;
+    for (const auto &d : g.Davky())
+        for (size_t i = 0; i + 2 < d.Body.size(); i += 3, ++vrcholu)
+            EXPECT_NEAR(d.Body[i + 1], t.Vyska(d.Body[i], -d.Body[i + 2]) + 1, 1e-4);
+    EXPECT_GE(vrcholu, 4 * 3);
 }
 
 TEST(TerenGl, TheScenePassPreparesDrawsAndAnswersForTheElements) {
@@ -535,4 +543,506 @@ TEST(TerenGl, ElementsKeptOnTheTerrainFollowAnEditOfIt) {
     EXPECT_LT(ruznych(po, poCerstvy), 160 * 120 / 500);
     t.projekt.VsechnyPrvky.FreeObjectsAndClear();
     t.projekt.Teren.Remove(t.teren.get());
+}
+
+namespace {
+// A network over random points in the square 0..10 m with rolling heights; two edges in three
+// smooth, so that corners take the mean normal of the triangles round them. Nothing but the
+// faces shown.
+struct tNahodnyTeren : tTestTeren {
+    std::vector<tBodTerenu *> body;
+    explicit tNahodnyTeren(int pocet = 150) {
+        for (const auto &p : NahodneBody(pocet, 10, 5)) body.push_back(Bod(p[0], p[1], 0.5 * p[2]));
+        Usecka(body[0], body[1]);
+        tNastaveniPropojeni n;
+        n.MinUhel = 0.1;
+        teren->PropojBody(n, nullptr);
+        int k = 0;
+        for (tUseckaTerenu *u : Vsechny<tUseckaTerenu>()) u->Vyhladit = k++ % 3 != 0;
+        tTerenZobrazit z;
+        z.ZobrazitPrvkyVykresu = false;
+        z.ZobrazitBody = z.ZobrazitUsecky = z.ZobrazitPricky = z.ZobrazitVrstevnice = z.ZobrazitMrizku = false;
+        z.ZobrazitPrechody = true;
+        teren->Zobrazit3D = z;
+    }
+    // The point nearest to (x, y).
+    tBodTerenu *BodU(double x, double y) {
+        tBodTerenu *b = body[0];
+        for (tBodTerenu *p : body)
+            if (std::hypot(p->X - x, p->Y - y) < std::hypot(b->X - x, b->Y - y)) b = p;
+        return b;
+    }
+    // An inner edge of the point (both ends off the square's border).
+    tUseckaTerenu *HranaBodu(const tBodTerenu *b) {
+        for (tUseckaTerenu *u : Vsechny<tUseckaTerenu>())
+            if (u->ObsahujeBod(b->IdPrvku()) && (u->Sousedi & 3) == 2) return u;
+        return nullptr;
+    }
+};
+
+// Lit from above and aside, a white material: the normals show in the picture.
+void SvetloShoraTeren() {
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat smer[4] = {0.4f, 0.3f, 1, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, smer);
+    glDisable(GL_COLOR_MATERIAL);
+    const GLfloat bila[4] = {1, 1, 1, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, bila);
+}
+
+// The terrain as an outside source of triangles: the same list, searched triangle by triangle.
+class tTerenBezIndexu final : public tTerenD3 {
+public:
+    explicit tTerenBezIndexu(const tTerenD3 &t) : fT(t) {}
+    double MinZ() const override { return fT.MinZ(); }
+    int PocetTrojuhelniku() const override { return fT.PocetTrojuhelniku(); }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return fT.Trojuhelnik(i); }
+
+private:
+    const tTerenD3 &fT;
+};
+
+// Triangles given by hand.
+class tTrojuhelnikyRukou final : public tTerenD3 {
+public:
+    double MinZ() const override { return 0; }
+    int PocetTrojuhelniku() const override { return int(t.size()); }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return t[size_t(i)]; }
+    void Pridej(double ax, double ay, double bx, double by, double cx, double cy) {
+        tTrojuhelnikD3 &n = t.emplace_back();
+        const double b[3][2] = {{ax, ay}, {bx, by}, {cx, cy}};
+        for (int k = 0; k < 3; ++k) n.BodyCache[k][0] = b[k][0], n.BodyCache[k][1] = b[k][1];
+    }
+    std::vector<tTrojuhelnikD3> t;
+};
+
+std::vector<int> VsechnyPodBoxem(const tTerenD3 &t, double x1, double y1, double x2, double y2) {
+    std::vector<int> v;
+    t.tTerenD3::TrojuhelnikyVObdelniku(x1, y1, x2, y2, v);
+    return v;
+}
+} // namespace
+
+// The grid of triangle boxes answers exactly what testing every triangle answers, in the same
+// ascending order, also for boxes that only touch, are inverted, NaN or endless, and for
+// triangles too large for the grid or with corners that are not finite.
+TEST(TerenGl, TheTriangleGridFindsWhatTheFullSearchFinds) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    tTrojuhelnikyRukou r;
+    std::mt19937 g(17);
+    std::uniform_real_distribution<double> u(0, 50), d(0.2, 3);
+    for (int i = 0; i < 400; ++i) {
+        const double x = u(g), y = u(g);
+        r.Pridej(x, y, x + d(g), y + d(g) / 2, x + d(g) / 3, y + d(g));
+    }
+    r.Pridej(-10, -10, 80, -10, -10, 80);   // over everything
+    r.Pridej(0, 25, 50, 25.01, 0, 25.02);   // a sliver across
+    r.Pridej(5, 5, nan, 6, 6, 7);           // a corner that is not a number
+    r.Pridej(5, 5, inf, 6, 6, 7);           // an endless one
+    r.Pridej(12, 12, 12, 12, 12, 12);       // a point
+    tMrizkaTrojuhelnikuD3 m;
+    m.Postav(r);
+    const tTrojuhelnikD3 &prvni = r.t[0];
+    const double prvniX2 = std::max({prvni.BodyCache[0][0], prvni.BodyCache[1][0], prvni.BodyCache[2][0]});
+    struct tBox {
+        const char *nazev;
+        double x1, y1, x2, y2;
+    };
+    std::vector<tBox> boxy = {
+        {"small, inside", 20, 20, 22, 21},
+        {"touching the first triangle's box from the east", prvniX2, prvni.BodyCache[0][1], prvniX2 + 1,
+         prvni.BodyCache[0][1]},
+        {"a point on a point triangle", 12, 12, 12, 12},
+        {"inverted", 30, 30, 28, 29},
+        {"a NaN side", 10, nan, 12, 14},
+        {"endless", -inf, -inf, inf, inf},
+        {"outside everything", 200, 200, 210, 210},
+        {"across the grid's border", -20, 40, 3, 60},
+        {"the whole extent", 0, 0, 53, 53},
+    };
+    std::uniform_real_distribution<double> v(-5, 55), s(0, 6);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = v(g), y = v(g);
+        boxy.push_back({"random", x, y, x + s(g), y + s(g)});
+    }
+    int sMalymi = 0;
+    for (const tBox &b : boxy) {
+        SCOPED_TRACE(testing::Message() << b.nazev << " " << b.x1 << ", " << b.y1 << " .. " << b.x2 << ", " << b.y2);
+        std::vector<int> zMrizky{-1};
+        m.Najdi(r, b.x1, b.y1, b.x2, b.y2, zMrizky);
+        EXPECT_EQ(zMrizky, VsechnyPodBoxem(r, b.x1, b.y1, b.x2, b.y2));
+        sMalymi += !zMrizky.empty() && zMrizky.front() < 400;
+    }
+    // Most boxes reach some of the small triangles, not only those every search meets.
+    EXPECT_GT(sMalymi, int(boxy.size()) / 2);
+
+    // Every triangle on one point and no triangles at all.
+    tTrojuhelnikyRukou bod, prazdne;
+    for (int i = 0; i < 5; ++i) bod.Pridej(3, 3, 3, 3, 3, 3);
+    m.Postav(bod);
+    std::vector<int> kam;
+    m.Najdi(bod, 3, 3, 3, 3, kam);
+    EXPECT_EQ(kam, (std::vector<int>{0, 1, 2, 3, 4}));
+    m.Najdi(bod, 3.5, 3, 4, 4, kam);
+    EXPECT_TRUE(kam.empty());
+    m.Postav(prazdne);
+    m.Najdi(prazdne, -inf, -inf, inf, inf, kam);
+    EXPECT_TRUE(kam.empty());
+}
+
+// A terrain answers from its index as long as its triangles stay; the sorting, the neighbours
+// and the version the drawing keeps things by move on with an edit and only then.
+TEST(TerenGl, TheTerrainsIndexAndVersionFollowItsEdits) {
+    tNahodnyTeren t;
+    tObraz o(&t.projekt);
+    bool prerusil = false;
+    TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+    const tTerenD3 &d3 = *t.teren->ProD3();
+    const auto shoda = [&] {
+        std::mt19937 g(3);
+        std::uniform_real_distribution<double> v(-1, 11), s(0, 2);
+        for (int i = 0; i < 300; ++i) {
+            const double x = v(g), y = v(g), x2 = x + s(g), y2 = y + s(g);
+            std::vector<int> kam;
+            d3.TrojuhelnikyVObdelniku(x, y, x2, y2, kam);
+            if (kam != VsechnyPodBoxem(d3, x, y, x2, y2)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(shoda());
+    const uint64_t verze = d3.Verze(), sousede = t.teren->CisloSousedu();
+    EXPECT_NE(verze, 0u);
+    // Frames without an edit keep everything.
+    for (int i = 0; i < 2; ++i) TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+    EXPECT_EQ(d3.Verze(), verze);
+    EXPECT_EQ(t.teren->CisloSousedu(), sousede);
+    // A point dragged aside: its triangles change their boxes.
+    tBodTerenu *b = t.BodU(5, 5);
+    const double x = b->X + 0.05, y = b->Y - 0.03;
+    b->Move(x, y);
+    b->Changed(chPresun, 0.05, -0.03);
+    TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+    EXPECT_NE(d3.Verze(), verze);
+    EXPECT_NE(t.teren->CisloSousedu(), sousede);
+    EXPECT_TRUE(shoda());
+    // Its triangles, found by testing every one, are found at its new place through the index.
+    std::vector<int> sRohem, pod;
+    for (int i = 0; i < d3.PocetTrojuhelniku(); ++i)
+        for (const auto &r : d3.Trojuhelnik(i).BodyCache)
+            if (r[0] == x && r[1] == y) sRohem.push_back(i);
+    ASSERT_FALSE(sRohem.empty());
+    d3.TrojuhelnikyVObdelniku(x, y, x, y, pod);
+    for (int i : sRohem) EXPECT_NE(std::find(pod.begin(), pod.end(), i), pod.end()) << i;
+}
+
+// The faces drawn from the kept arrays are the faces drawn one by one, lit by their corners'
+// normals and coloured by the height scale, pixel for pixel; and the draping through the index
+// is the draping that tests every triangle.
+TEST(TerenGl, KeptFacesAndIndexedDrapingDrawAsBefore) {
+    tNahodnyTeren t;
+    tObraz o(&t.projekt);
+    bool prerusil = false;
+    const auto obraz = [&](int rezy) {
+        tObraz::Vymaz();
+        SvetloShoraTeren();
+        tObraz::ShoraDolu();
+        glColor3ub(255, 255, 255);
+        // A section plane far off the terrain cuts nothing, but the faces are then drawn each
+        // with its own state, as before they were kept.
+        o.kde.D3_ClipPlanesCount = uint8_t(rezy);
+        o.kde.D3_ClipPlanes[0] = {-1, 0, 0, 1000};
+        TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+        o.kde.D3_ClipPlanesCount = 0;
+        glDisable(GL_LIGHTING);
+        return o.Pixely();
+    };
+    const QImage prvni = obraz(0);
+    ASSERT_TRUE(t.teren->PlochyGL);
+    const QImage znovu = obraz(0), poJedne = obraz(1);
+    EXPECT_EQ(RozdilObrazu::RuznychPixelu(prvni, poJedne, 0), 0);
+    EXPECT_EQ(RozdilObrazu::RuznychPixelu(znovu, poJedne, 0), 0);
+    EXPECT_FALSE(JePozadi(prvni.pixelColor(50, 50)));
+
+    // Areas of every size, one around a hole, draped with and without the index.
+    std::vector<tmglDynAxyz_D> plochy;
+    std::mt19937 g(23);
+    std::uniform_real_distribution<double> v(-1, 10), s(0.1, 4);
+    for (int i = 0; i < 30; ++i) {
+        const double x = v(g), y = v(g), w = s(g), h = s(g);
+        plochy.push_back(Obrys({{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}));
+    }
+    plochy.push_back(Obrys({{2, 2}, {2, 8}, {5, 3}, {8, 8}, {8, 2}}));
+    const tmglDynAxyz_D dira = Obrys({{3, 2.5}, {6, 2.5}, {6, 3.5}, {3, 3.5}});
+    const tTerenBezIndexu bezIndexu(*t.teren->ProD3());
+    const auto drapovane = [&](const tTerenD3 &teren) {
+        tObraz::Vymaz();
+        tObraz::ShoraDolu();
+        for (size_t i = 0; i < plochy.size(); ++i) {
+            glColor3ub(GLubyte(40 + 7 * i), GLubyte(255 - 5 * i), GLubyte(i * 11));
+            D3::PridejPlochuNaTeren_GL(&o.kde, teren, plochy[i], i + 1 == plochy.size() ? std::vector{&dira} : std::vector<const tmglDynAxyz_D *>{}, 0.01 * double(i));
+        }
+        std::vector<double> hloubky;
+        for (int j = 2; j < kPx; j += 7)
+            for (int k = 2; k < kPx; k += 7) hloubky.push_back(tObraz::Hloubka(k, j));
+        return std::pair{o.Pixely(), hloubky};
+    };
+    const auto [sIndexem, hloubkySIndexem] = drapovane(*t.teren->ProD3());
+    const auto [bez, hloubkyBez] = drapovane(bezIndexu);
+    EXPECT_EQ(RozdilObrazu::RuznychPixelu(sIndexem, bez, 0), 0);
+    ASSERT_EQ(hloubkySIndexem.size(), hloubkyBez.size());
+    int zakryto = 0;
+    for (size_t i = 0; i < hloubkyBez.size(); ++i) {
+        if (std::isnan(hloubkyBez[i])) {
+            EXPECT_TRUE(std::isnan(hloubkySIndexem[i])) << i;
+            continue;
+        }
+        ++zakryto;
+        EXPECT_EQ(hloubkySIndexem[i], hloubkyBez[i]) << i;
+    }
+    EXPECT_GT(zakryto, int(hloubkyBez.size()) / 3);
+}
+
+// Whatever the frames keep, an edit shows in the next frame: each edit, made on a terrain drawn
+// before, gives the picture of a terrain with the same edit drawn for the first time; an area
+// draped over it follows the new surface.
+TEST(TerenGl, AnEditShowsInTheNextFrame) {
+    struct tPripad {
+        const char *nazev;
+        std::function<void(tNahodnyTeren &, tPlatno &)> uprava;
+    };
+    const std::vector<tPripad> pripady = {
+        {"a point raised",
+         [](tNahodnyTeren &t, tPlatno &) {
+             tBodTerenu *b = t.BodU(5, 5);
+             b->Z = b->Z + 1.5;
+             b->Changed(chVlastnosti, 0, 0);
+         }},
+        {"a point moved",
+         [](tNahodnyTeren &t, tPlatno &) {
+             tBodTerenu *b = t.BodU(4.5, 6);
+             b->Move(b->X + 0.25, b->Y - 0.2);
+             b->Changed(chPresun, 0.25, -0.2);
+         }},
+        {"the edges made sharp",
+         [](tNahodnyTeren &t, tPlatno &) {
+             // As one operation ends: what it changed is recorded.
+             for (tUseckaTerenu *u : t.Vsechny<tUseckaTerenu>()) {
+                 u->Vyhladit = false;
+                 t.L().Zmeneno(u);
+             }
+         }},
+        {"the height range asked for", [](tNahodnyTeren &t, tPlatno &) { t.teren->ChceMaxZ = 6; }},
+        {"the colour bands",
+         [](tNahodnyTeren &t, tPlatno &) {
+             for (tBarvaListy &b : t.teren->BarvyListy) std::swap(b.R, b.B);
+         }},
+        {"the colour transition off",
+         [](tNahodnyTeren &t, tPlatno &kde) {
+             t.teren->Zobrazit3D.ZobrazitPrechody = false;
+             kde.Pozadi3D = Barva::RGB(10, 20, 200);
+         }},
+    };
+    // A strip across the middle, where the edits are: it leaves the faces beside it in view.
+    const tmglDynAxyz_D plocha = Obrys({{4.8, 2}, {4.8, 8}, {5.2, 8}, {5.2, 2}});
+    // A frame: the scene's terrain pass, lit, with the strip draped half a metre over it.
+    const auto snimek = [&](tNahodnyTeren &t, tObraz &o) {
+        tObraz::Vymaz();
+        SvetloShoraTeren();
+        tObraz::ShoraDolu();
+        glColor3ub(255, 255, 255);
+        bool prerusil = false;
+        TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+        glDisable(GL_LIGHTING);
+        glColor3ub(0, 0, 255);
+        D3::PridejPlochuNaTeren_GL(&o.kde, *t.teren->ProD3(), plocha, {}, 0.5);
+        std::vector<double> hloubky;
+        for (int j = 20; j < 80; j += 3) hloubky.push_back(tObraz::Hloubka(50, j));
+        return std::pair{o.Pixely(), hloubky};
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tNahodnyTeren kreslen, novy;
+        std::pair<QImage, std::vector<double>> pred, po, cerstvy;
+        {
+            tObraz o(&kreslen.projekt);
+            snimek(kreslen, o);
+            pred = snimek(kreslen, o);
+            c.uprava(kreslen, o.kde);
+            po = snimek(kreslen, o);
+        }
+        {
+            tObraz o(&novy.projekt);
+            c.uprava(novy, o.kde);
+            cerstvy = snimek(novy, o);
+        }
+        EXPECT_GT(RozdilObrazu::RuznychPixelu(pred.first, po.first), 30);
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(po.first, cerstvy.first, 0), 0);
+        EXPECT_EQ(po.second, cerstvy.second);
+        // The strip lies on the terrain all along.
+        EXPECT_EQ(std::count_if(po.second.begin(), po.second.end(), [](double h) { return std::isnan(h); }), 0);
+    }
+}
+
+// In the perspective scene a paved area on the terrain, kept with its draped faces, shows an edit
+// of itself or of the terrain under it in the next frame, as a scene that keeps nothing draws it.
+TEST(TerenGl, AKeptPavedAreaFollowsEditsOfItselfAndOfTheTerrain) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    struct tPripad {
+        const char *nazev;
+        std::function<void(tCtyriTrojuhelniky &, tZpevnenaPlocha &)> uprava;
+    };
+    const std::vector<tPripad> pripady = {
+        {"the area moved",
+         [](tCtyriTrojuhelniky &, tZpevnenaPlocha &a) {
+             a.X = 7;
+             a.Changed(chPresun, 4, 0);
+         }},
+        {"the terrain's centre raised under it",
+         [](tCtyriTrojuhelniky &t, tZpevnenaPlocha &) {
+             t.E->Z = 5;
+             t.E->Changed(chVlastnosti, 0, 0);
+         }},
+        {"two corner heights swapped",
+         [](tCtyriTrojuhelniky &t, tZpevnenaPlocha &) {
+             // The same heights in other places: a sum of the corners may not see it.
+             const double b = t.B->Z, d = t.D->Z;
+             t.B->Z = d;
+             t.D->Z = b;
+             t.B->Changed(chVlastnosti, 0, 0);
+             t.D->Changed(chVlastnosti, 0, 0);
+         }},
+    };
+    // The square with the area, seen from the south and above in its own context.
+    struct tScena {
+        tCtyriTrojuhelniky t;
+        tZpevnenaPlocha *a = new tZpevnenaPlocha(&t.projekt);
+        tObjektOpengl gl{160, 120, true, true, false};
+        tParPerspektivaObj par;
+        tPlatno Kde;
+        tScena() {
+            t.teren->SetIdPrvku(5);
+            t.projekt.Teren.Add(t.teren.get(), false);
+            t.projekt.Vykres.AktTerenIndex = 0;
+            t.projekt.Vykres.Teren3D = true;
+            t.teren->Zobrazit3D.ZobrazitPrvkyVykresu = true;
+            const tVrchol v[4] = {{-2, -2.5, 0}, {-2, 2.5, 0}, {2, 2.5, 0}, {2, -2.5, 0}};
+            a->VytvorCaru(4, v, 0xF00B);
+            a->X = 3;
+            a->Y = 5;
+            // Plain, not hatched: the area covers what lies under it.
+            a->Material->SetBarvaBgra(0xFF2040E0u, 0, 90);
+            a->SetIdPrvku(1);
+            t.projekt.VsechnyPrvky.Add(a);
+            par.VyskaDleTerenu = false;
+            par.StredX = 5;
+            par.StredY = -6;
+            par.StredZ = 9;
+            par.SetSklonPohledu(40);
+            Kde.Projekt = &t.projekt;
+            Kde.Par3D = &par;
+        }
+        ~tScena() {
+            t.projekt.VsechnyPrvky.FreeObjectsAndClear();
+            t.projekt.Teren.Remove(t.teren.get());
+        }
+        QImage Obraz(bool uchovat) {
+            EXPECT_TRUE(gl.Pripraveno());
+            Scena3D::UchovavatModelyPrvku = uchovat;
+            if (!uchovat) t.teren->PlochyGL.reset();
+            bool prerusil = false;
+            const QRect r(0, 0, 160, 120);
+            t.projekt.Prekresli_GL_Persp(&Kde, r, r, r, &par, false, prerusil, 24, nullptr, false);
+            Scena3D::UchovavatModelyPrvku = true;
+            QImage o;
+            gl.StahniVysledekRgba(o, false);
+            return o;
+        }
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QImage pred, po, poBezUchovani, cerstvy;
+        {
+            tScena s;
+            s.Obraz(true);
+            pred = s.Obraz(true);
+            EXPECT_EQ(Scena3D::UlozenyModel(s.a), Scena3D::tUlozenyModel::Pole);
+            c.uprava(s.t, *s.a);
+            po = s.Obraz(true);
+            poBezUchovani = s.Obraz(false);
+        }
+        {
+            // The same edit in a scene that never drew the area before.
+            tScena s;
+            c.uprava(s.t, *s.a);
+            s.Obraz(true);
+            cerstvy = s.Obraz(true);
+        }
+        EXPECT_GT(RozdilObrazu::RuznychPixelu(pred, po), 100);
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(po, cerstvy, 0), 0);
+        // The blue area shows blue on the terrain, not tinted by the terrain's wall colour.
+        int modrych = 0;
+        for (int y = 0; y < po.height(); ++y)
+            for (int x = 0; x < po.width(); ++x) {
+                const QColor p = po.pixelColor(x, y);
+                modrych += p.blue() > p.red() + 40 && p.blue() > p.green() + 40;
+            }
+        EXPECT_GT(modrych, 200);
+        // As the area is drawn when nothing is kept.
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(po, poBezUchovani), 0);
+    }
+}
+
+// What the terrain draws in its own colours (faces, walls, lines, cut faces) leaves the current
+// colour and, with the colour material on, the material as it found them: elements drawn after
+// it, textured ones relying on the material, keep their colours.
+TEST(TerenGl, TheTerrainLeavesTheColourAndMaterialAsItFoundThem) {
+    struct tPripad {
+        const char *nazev;
+        std::function<void(tCtyriTrojuhelniky &, tObraz &)> nastav;
+    };
+    const std::vector<tPripad> pripady = {
+        {"faces and side walls", [](tCtyriTrojuhelniky &, tObraz &) {}},
+        {"grid, contours and edges",
+         [](tCtyriTrojuhelniky &t, tObraz &) {
+             t.teren->Zobrazit3D.ZobrazitMrizku = t.teren->Zobrazit3D.ZobrazitVrstevnice = true;
+             t.teren->Zobrazit3D.ZobrazitUsecky = true;
+         }},
+        {"a section's cut face",
+         [](tCtyriTrojuhelniky &, tObraz &o) {
+             o.kde.D3_ClipPlanesCount = 1;
+             o.kde.D3_ClipPlanes[0] = {-1, 0, 0, 5};
+         }},
+        {"cut and fill", [](tCtyriTrojuhelniky &t, tObraz &) { t.teren->Zobrazit3D.ZobrazitVykopy = true; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tCtyriTrojuhelniky t;
+        tObraz o(&t.projekt);
+        c.nastav(t, o);
+        glLoadIdentity();
+        glRotated(-45, 1, 0, 0);
+        glRotated(90, 1, 0, 0);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor4f(0.2f, 0.6f, 0.9f, 1);
+        t.teren->Zobraz_GL(&o.kde);
+        // Something was drawn.
+        const QImage px = o.Pixely();
+        int nakresleno = 0;
+        for (int y = 0; y < kPx; ++y)
+            for (int x = 0; x < kPx; ++x) nakresleno += !JePozadi(px.pixelColor(x, y));
+        EXPECT_GT(nakresleno, 100);
+        GLfloat barva[4], material[4];
+        glGetFloatv(GL_CURRENT_COLOR, barva);
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+        const GLfloat ocek[3] = {0.2f, 0.6f, 0.9f};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(barva[k], ocek[k], 1e-3) << k;
+            EXPECT_NEAR(material[k], ocek[k], 1e-3) << k;
+        }
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_LIGHTING);
+    }
 }
