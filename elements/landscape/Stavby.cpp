@@ -75,6 +75,27 @@ void KresliObjektyNaZdech(tPlatno *kde, tLomenice &p, int kategorie, const tObje
     objekty.Zobraz(kde, &p, p.Sel != 0, 1.0, 1.0);
 }
 
+// How far the symbols of the objects on the walls reach from the wall line: a door's swing
+// reaches out as far as the door is wide.
+double PresahObjektuNaZdech(const tObjektyNaZdi &objekty) {
+    double m = 0;
+    for (int i = 0; i < objekty.Count(); ++i) m = std::max(m, std::fabs(objekty[i].SirkaObjektuCelkem()));
+    return m;
+}
+
+// The box of the outline and of its rim's inner edge, which lies outside an outline walked
+// the other way round and reaches further out at the turned corners' mitres.
+void BoxSOkrajem(tLomenice &p, double sirka) {
+    if (p.DejPocetCar() < 1 || p.Cara(0).PocetVrcholu() < 2 || sirka == 0) {
+        p.PripravBBoxZCar2DSPresahem(std::isfinite(sirka) ? 0 : sirka);
+        return;
+    }
+    const tLomenaCara &l = p.Cara(0);
+    const std::vector<tVrchol> okraj =
+        Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, false, -sirka);
+    p.PripravBBoxZCar2DSPresahem(0, okraj);
+}
+
 double Rozmer(int16_t hodnota, const tImportInfo &info) { return hodnota * info.mul / 10000; }
 
 } // namespace
@@ -88,6 +109,8 @@ tStavba::tStavba(tProjekt *projekt) : tLomenice(projekt) {
     MaterialPodlahy.SetBarva(7, 0, 0);
     VratitVychoziTvar();
 }
+
+void tStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
 
 void tStavba::VratitVychoziTvar() { VychoziCtverec(*this, kObrysStavby, 0); }
 
@@ -261,6 +284,8 @@ void tAltan::DejExterniTextury(tExterniTextury *pouzite) {
     ObjektyNaZdi.DejExterniTextury(pouzite);
 }
 
+void tAltan::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
+
 void tAltan::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     UniBarvaBgra(kde, 37, nullptr, 0);
@@ -307,6 +332,8 @@ void tPergola::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     BarvaStrechy = ReadValueStrict<uint8_t>(s);
     if (info.OpeningVer >= 130) Base = Rozmer(ReadValueStrict<int16_t>(s), info);
 }
+
+void tPergola::PripravBBox2D() { PripravBBoxZCar2DSPresahem(0); }
 
 void tPergola::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
@@ -373,6 +400,8 @@ void tBazen::DejExterniTextury(tExterniTextury *pouzite) {
     tLomenice::DejExterniTextury(pouzite);
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialOkraje, &MaterialPlochy}, *pouzite);
 }
+
+void tBazen::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
 
 void tBazen::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
@@ -442,6 +471,8 @@ void tKasna::DejExterniTextury(tExterniTextury *pouzite) {
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialSten, &MaterialHladiny}, *pouzite);
 }
 
+void tKasna::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
+
 void tKasna::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     UniBarvaBgra(kde, 20, nullptr, 0);
@@ -506,6 +537,8 @@ void tPiskoviste::DejExterniTextury(tExterniTextury *pouzite) {
     tLomenice::DejExterniTextury(pouzite);
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialOkraje, &MaterialPlochy}, *pouzite);
 }
+
+void tPiskoviste::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
 
 void tPiskoviste::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;

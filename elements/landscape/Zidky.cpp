@@ -182,6 +182,19 @@ void tZidka::VykresliSrafy(tPlatno *kde, int16_t, int16_t, const tSrafovaniVPudo
     if (obrys.size() >= 3) srafovani->VysrafujZadanouOblast(kde, int(obrys.size()), obrys.data(), this, 0);
 }
 
+void tZidka::PripravBBox2D() {
+    // The sides lie half the width off the axis on either side, further out at the mitred
+    // corners.
+    if (fCary.empty() || !std::isfinite(Sirka)) {
+        PripravBBoxZCar2DSPresahem(Sirka);
+        return;
+    }
+    std::vector<tVrchol> strany = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, Sirka / 2);
+    const std::vector<tVrchol> pravy = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, -Sirka / 2);
+    strany.insert(strany.end(), pravy.begin(), pravy.end());
+    PripravBBoxZCar2DSPresahem(0, strany);
+}
+
 void tZidka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;
