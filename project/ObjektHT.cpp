@@ -383,7 +383,8 @@ void tObjektHT::PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrcho
         return;
     }
     PripravBBoxZCar2D(true);
-    if (BBox2DState != bbsReady) return;
+    bool prvni = BBox2DState != bbsReady;
+    if (prvni && dalsiBody.empty()) return;
     if (!dalsiBody.empty()) {
         const double u = GetU(), c = std::cos(u), s = std::sin(u), x0 = GetX(), y0 = GetY();
         for (const tVrchol &v : dalsiBody) {
@@ -393,7 +394,9 @@ void tObjektHT::PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrcho
                 return;
             }
             const tBodFlt b{float(x), float(y)};
-            BBox2D.AddPoints2F(&b, 1);
+            if (prvni) BBox2D.SetPoints2F(&b, 1);
+            else BBox2D.AddPoints2F(&b, 1);
+            prvni = false;
         }
     }
     const float m = std::max({std::abs(BBox2D.x1), std::abs(BBox2D.y1), std::abs(BBox2D.x2), std::abs(BBox2D.y2)});
@@ -402,6 +405,7 @@ void tObjektHT::PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrcho
         return;
     }
     BBox2D.Enlarge(float(std::fabs(presah)) + m * 2.5e-7f);
+    BBox2DState = bbsReady;
 }
 
 QString tObjektHT::InformaceOMulci() const {
