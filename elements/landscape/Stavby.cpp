@@ -83,17 +83,28 @@ double PresahObjektuNaZdech(const tObjektyNaZdi &objekty) {
     return m;
 }
 
-// The box of the outline and of its rim's inner edge, which lies outside an outline walked
-// the other way round and reaches further out at the turned corners' mitres.
+// The box of the outline grown by its rim: the rim's inner edge lies outside an outline walked
+// the other way round, and at a corner it stands off by the width over the cosine of half the
+// turn (the mitre), or not at all where the turn is so sharp that the edge passes the vertex.
+// Every paint of a new plan asks for these: no trigonometry and no allocation.
 void BoxSOkrajem(tLomenice &p, double sirka) {
-    if (p.DejPocetCar() < 1 || p.Cara(0).PocetVrcholu() < 2 || sirka == 0) {
-        p.PripravBBoxZCar2DSPresahem(std::isfinite(sirka) ? 0 : sirka);
-        return;
+    double nasobek = 1;
+    if (p.DejPocetCar() > 0 && std::isfinite(sirka) && sirka != 0) {
+        const tLomenaCara &l = p.Cara(0);
+        const int32_t n = l.PocetVrcholu();
+        const bool uzavrena = n > 2 && (l.tCary & 0x0008);
+        for (int32_t i = 0; i < n && n > 1; ++i) {
+            if (!uzavrena && (i == 0 || i == n - 1)) continue;  // the end stands square to its segment
+            const tVrchol &a = l.Vrcholy[size_t((i + n - 1) % n)], &v = l.Vrcholy[size_t(i)],
+                          &b = l.Vrcholy[size_t((i + 1) % n)];
+            const double l1 = std::hypot(v.xx - a.xx, v.yy - a.yy), l2 = std::hypot(b.xx - v.xx, b.yy - v.yy);
+            if (!(l1 > 0) || !(l2 > 0)) continue;
+            const double sx = (v.xx - a.xx) / l1 + (b.xx - v.xx) / l2, sy = (v.yy - a.yy) / l1 + (b.yy - v.yy) / l2;
+            const double cosPul = std::hypot(sx, sy) / 2;
+            if (cosPul >= 0.049) nasobek = std::max(nasobek, 1 / cosPul);
+        }
     }
-    const tLomenaCara &l = p.Cara(0);
-    const std::vector<tVrchol> okraj =
-        Prom::VytvorRovnobeznouCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, false, -sirka);
-    p.PripravBBoxZCar2DSPresahem(0, okraj);
+    p.PripravBBoxZCar2DSPresahem(sirka * nasobek);
 }
 
 double Rozmer(int16_t hodnota, const tImportInfo &info) { return hodnota * info.mul / 10000; }
@@ -743,6 +754,10 @@ void tJinaStavba::DejExterniTextury(tExterniTextury *pouzite) {
     tMaterial::PridejPouziteExtTextury({&MaterialSten, &MaterialStrechy}, *pouzite);
     ObjektyNaZdi.DejExterniTextury(pouzite);
 }
+
+// The wall rectangle and the roof outline are its lines; the dashed overhang and the hatch lie
+// within them.
+void tJinaStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
 
 void tJinaStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KresbaNaObraz.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
 #include "elements/landscape/TrelazHranice.h"
@@ -82,6 +83,25 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"gazebo", [] { return BkNovy<tAltan>([](tAltan &) {}); }},
         {"pergola", [] { return BkNovy<tPergola>([](tPergola &p) { BkObrys(p, BkObdelnik(true)); }); }},
         {"building", [] { return BkNovy<tStavba>([](tStavba &) {}); }},
+        {"rectangular building with overhangs",
+         [] {
+             return BkNovy<tJinaStavba>([](tJinaStavba &j) {
+                 j.Sirka = 3;
+                 j.Delka = 5;
+                 j.Presah1 = 0.6;
+                 j.Presah2 = 0.3;
+                 j.PresahPodelny1 = 0.8;
+                 j.PresahPodelny2 = -0.4;
+             });
+         }},
+        {"rectangular building without a roof", [] { return BkNovy<tJinaStavba>([](tJinaStavba &j) { j.Typ = 2; }); }},
+        {"picture without its file",
+         [] {
+             return BkNovy<tObrazekVProjektu>([](tObrazekVProjektu &o) {
+                 o.Sirka = 5;
+                 o.Vyska = 2;
+             });
+         }},
         {"fence with thick posts",
          [] {
              return BkNovy<tPlot>([](tPlot &p) {
