@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KresbaNaObraz.h"
+#include "elements/landscape/Komunikace.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
@@ -131,6 +132,22 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
                  z.Sirka = 0.5;
              });
          }},
+        {"path", [] { return BkNovy<tCesta>([](tCesta &) {}); }},
+        {"wide path with a sharp bend",
+         [] {
+             return BkNovy<tCesta>([](tCesta &c) {
+                 BkObrys(c, {{-4, -1, 0}, {4, 0, 0}, {-4, 1.5, 0}}, false);
+                 c.Sirka = 1.2;
+             });
+         }},
+        {"stream", [] { return BkNovy<tPotok>([](tPotok &) {}); }},
+        {"path of two edges",
+         [] {
+             return BkNovy<tCesta>([](tCesta &c) {
+                 c.ZMENASTRAN(true);
+                 c.Sirka = 2;
+             });
+         }},
         {"trellis", [] { return BkNovy<tTrelaz>([](tTrelaz &t) { BkObrys(t, {{-3, 0, 0}, {3, 1, 0}}, false); }); }},
         {"plot boundary", [] { return BkNovy<tHranice>([](tHranice &) {}); }},
         {"bed with single plants marked",
@@ -172,7 +189,9 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
             ASSERT_FALSE(k.Nakresleno.isEmpty());
             ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
             ASSERT_FALSE(k.Box.isEmpty());
-            EXPECT_TRUE(BoxDrziKresbu(k, 2)) << "drawn " << k.Nakresleno.left() << ".." << k.Nakresleno.right() << " x "
+            // Pens a few pixels wide reach beyond the geometry at their joins; the plan's view
+            // reaches a whole plan unit beyond itself.
+            EXPECT_TRUE(BoxDrziKresbu(k, 3)) << "drawn " << k.Nakresleno.left() << ".." << k.Nakresleno.right() << " x "
                                              << k.Nakresleno.top() << ".." << k.Nakresleno.bottom() << ", box "
                                              << k.Box.left() << ".." << k.Box.right() << " x " << k.Box.top() << ".."
                                              << k.Box.bottom();
@@ -197,6 +216,19 @@ TEST(BoxyKresby, NeplatnaVelikostAZmena) {
     EXPECT_EQ(b.BBox2DState, bbsNull);
     b.PripravBBox2D();
     EXPECT_GT(b.BBox2D.x2, pred + 1);
+
+    // A path attached to an area or a junction is drawn on into it, and a path of stepping
+    // stones lays them in rows about its axis: neither is culled.
+    tCesta c(nullptr);
+    c.PripravBBox2D();
+    EXPECT_EQ(c.BBox2DState, bbsReady);
+    c.kr[1] = 7;
+    c.PripravBBox2D();
+    EXPECT_EQ(c.BBox2DState, bbsUnableToCompute);
+    c.kr[1] = 0;
+    c.Typ = 1;
+    c.PripravBBox2D();
+    EXPECT_EQ(c.BBox2DState, bbsUnableToCompute);
 
     tLampa l(nullptr);
     l.Prumer = std::numeric_limits<double>::infinity();
