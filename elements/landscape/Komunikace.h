@@ -275,6 +275,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;

@@ -141,6 +141,15 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
              });
          }},
         {"stream", [] { return BkNovy<tPotok>([](tPotok &) {}); }},
+        {"junction alone", [] { return BkNovy<tKrizovatka>([](tKrizovatka &) {}); }},
+        {"junction with its lines",
+         [] {
+             return BkNovy<tKrizovatka>([](tKrizovatka &k) {
+                 BkObrys(k, {{-3, -1, 0}, {0, 2, 0}, {3, -1, 0}}, false);
+                 std::vector<tVrchol> druha = {{-2, -3, 0}, {2, -3.5, 0}};
+                 k.VytvorCaru(int32_t(druha.size()), druha.data(), 0xF001);
+             });
+         }},
         {"path of two edges",
          [] {
              return BkNovy<tCesta>([](tCesta &c) {
