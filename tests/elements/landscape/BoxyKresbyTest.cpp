@@ -15,6 +15,7 @@
 
 #include "KresbaNaObraz.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Stavby.h"
@@ -165,6 +166,15 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
                  BkObrys(z, BkObdelnik(false));
                  z.JednotliveRostliny = 2;
                  z.KsNaM2 = 4;
+             });
+         }},
+        {"plant arch", [] { return BkNovy<tObloukProRostliny>([](tObloukProRostliny &) {}); }},
+        {"wide flat plant arch",
+         [] {
+             return BkNovy<tObloukProRostliny>([](tObloukProRostliny &o) {
+                 o.Sirka = 4;
+                 o.Hloubka = 1.5;
+                 o.VyskaOblouku = 0;
              });
          }},
         {"round litter bin", [] { return BkNovy<tKos>([](tKos &k) { k.Sirka = 1.2; }); }},
