@@ -158,6 +158,18 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
                  c.Sirka = 2;
              });
          }},
+        {"walled fence", [] { return BkNovy<tPodezdenyPlot>([](tPodezdenyPlot &) {}); }},
+        // Posts in acute corners stand out of the line by their extents.
+        {"walled fence with sharp corners and thick posts",
+         [] {
+             return BkNovy<tPodezdenyPlot>([](tPodezdenyPlot &p) {
+                 BkObrys(p, {{-4, -1, 0}, {3, 0, 0}, {-4, 1.2, 0}, {-1, 3, 0}}, false);
+                 p.SirkaSloupku = 0.5;
+                 p.SlVnejsi = 0.3;
+                 p.SlVnitrni = 0.2;
+                 p.SirkaPodezdivky = 0.35;
+             });
+         }},
         {"trellis", [] { return BkNovy<tTrelaz>([](tTrelaz &t) { BkObrys(t, {{-3, 0, 0}, {3, 1, 0}}, false); }); }},
         {"plot boundary", [] { return BkNovy<tHranice>([](tHranice &) {}); }},
         {"bed with single plants marked",
