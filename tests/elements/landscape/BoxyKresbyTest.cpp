@@ -15,6 +15,7 @@
 
 #include "KresbaNaObraz.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
@@ -85,6 +86,39 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"gazebo", [] { return BkNovy<tAltan>([](tAltan &) {}); }},
         {"pergola", [] { return BkNovy<tPergola>([](tPergola &p) { BkObrys(p, BkObdelnik(true)); }); }},
         {"building", [] { return BkNovy<tStavba>([](tStavba &) {}); }},
+        // A door opening outwards swings out of the wall as far as it is wide.
+        {"building with doors opening out",
+         [] {
+             return BkNovy<tStavba>([](tStavba &s) {
+                 for (const auto &[strana, smer] : {std::pair{0, sodVen}, std::pair{2, sodDovnitr}}) {
+                     auto o = std::make_unique<tObjektNaZdi>();
+                     o->Bod = strana;
+                     o->LevyDolniX = 0.4;
+                     o->Sirka = 1.4;
+                     o->Vyska = 2;
+                     o->PudorysZnazornit = zopZobrazit;
+                     o->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
+                     o->PudorysSmerOteviraniDveri = smer;
+                     s.ObjektyNaZdi.Pridej(std::move(o), 1);
+                 }
+             });
+         },
+         2},
+        {"gazebo with a door opening out",
+         [] {
+             return BkNovy<tAltan>([](tAltan &a) {
+                 auto o = std::make_unique<tObjektNaZdi>();
+                 o->Bod = 1;
+                 o->LevyDolniX = 1.2;
+                 o->Sirka = 1.6;
+                 o->Vyska = 2;
+                 o->PudorysZnazornit = zopZobrazit;
+                 o->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
+                 o->PudorysSmerOteviraniDveri = sodVen;
+                 a.ObjektyNaZdi.Pridej(std::move(o), 1);
+             });
+         },
+         2},
         {"rectangular building with overhangs",
          [] {
              return BkNovy<tJinaStavba>([](tJinaStavba &j) {
