@@ -15,6 +15,8 @@
 
 #include "KresbaNaObraz.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kresleni.h"
+#include "elements/landscape/ZnackyKonceCary.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -223,6 +225,7 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
                  o.VyskaOblouku = 0;
              });
          }},
+        {"drawn circle", [] { return BkNovy<tKresleniKruznice>([](tKresleniKruznice &k) { k.Polomer = 2.5; }); }},
         {"round litter bin", [] { return BkNovy<tKos>([](tKos &k) { k.Sirka = 1.2; }); }},
         {"square litter bin",
          [] {
@@ -264,6 +267,42 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
             EXPECT_LT(k.Box.width(), k.Nakresleno.width() + 2 * 40 * p.volnost + 4);
             EXPECT_LT(k.Box.height(), k.Nakresleno.height() + 2 * 40 * p.volnost + 4);
         }
+}
+
+// The marks at the ends of a drawn segment or an open curve reach beyond its end points, every
+// kind of them.
+TEST(BoxyKresby, ZnackyNaKoncichCar) {
+    for (int znacka = 1; znacka < kPocetZnacekKonceCary; ++znacka)
+        for (const bool krivka : {false, true})
+            for (const double uhel : {0.0, 0.45, 1.9}) {
+                SCOPED_TRACE(std::to_string(znacka) + (krivka ? " curve" : " segment") + " turned " +
+                             std::to_string(uhel));
+                std::unique_ptr<tPrvekPudorysu> prvek;
+                if (krivka) {
+                    auto k = std::make_unique<tKresleniKrivka>(nullptr);
+                    BkObrys(*k, {{-3, 0.5, 0}, {0, 1, 0}, {3, -0.5, 0}}, false);
+                    k->ZnackaNaKonciCary1 = k->ZnackaNaKonciCary2 = uint8_t(znacka);
+                    k->ZnackaNaKonciVelikost = 1.5;
+                    prvek = std::move(k);
+                } else {
+                    auto u = std::make_unique<tKresleniUsecka>(nullptr);
+                    u->ZacatekX = -3;
+                    u->ZacatekY = 0.5;
+                    u->KonecX = 3;
+                    u->KonecY = -0.5;
+                    u->ZnackaNaKonciCary1 = u->ZnackaNaKonciCary2 = uint8_t(znacka);
+                    u->ZnackaNaKonciVelikost = 1.5;
+                    prvek = std::move(u);
+                }
+                prvek->Uhel = uhel;
+                const tKresbaNaObraz k = NakresliNaObraz(*prvek, 40);
+                ASSERT_FALSE(k.Nakresleno.isEmpty());
+                ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+                EXPECT_TRUE(BoxDrziKresbu(k, 3)) << "drawn " << k.Nakresleno.left() << ".." << k.Nakresleno.right()
+                                                 << " x " << k.Nakresleno.top() << ".." << k.Nakresleno.bottom()
+                                                 << ", box " << k.Box.left() << ".." << k.Box.right() << " x "
+                                                 << k.Box.top() << ".." << k.Box.bottom();
+            }
 }
 
 // A size that is no number leaves the element without a box, drawn always; an edit drops the
