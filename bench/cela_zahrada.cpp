@@ -8,12 +8,14 @@
 //     eye), against the same frame's triangles and lines, captured once through OpenGL's
 //     feedback mode after lighting and projection, drawn from plain vertex and colour arrays.
 //     The baseline carries no textures and no lighting: it is the cheaper side.
+//     With "druhy" it also paints each kind's share of the garden alone in the same view, as a
+//     first paint does (the culling boxes prepared anew), and lists the kinds by their cost.
 //  3. The same for the sample garden (sample-data/Ukazka.prj, opened through the main window)
 //     seen through its first perspective camera view.
 // Each frame is timed with the elements' faces kept in arrays (as the program draws) and, for
 // comparison, drawn face by face.
 // A small timing program (medians of the runs); needs an X server for Mesa's GLX:
-//   xvfb-run -a build/bench/bench_cela_zahrada [runs] [otevreni | 3d | ukazka]
+//   xvfb-run -a build/bench/bench_cela_zahrada [runs] [otevreni | druhy | 3d | ukazka]
 #include <GL/gl.h>
 #include <QApplication>
 #include <QDir>
@@ -40,6 +42,7 @@
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "project/CastiObrazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Par3D.h"
@@ -143,7 +146,91 @@ bool UlozProjekt(const QString &soubor, const std::vector<int16_t> &druhy) {
 
 // --- 1. opening ---------------------------------------------------------------------------
 
-int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar) {
+// Each kind's share of the garden painted alone in the view of the plan window (its transform
+// copied from o) as the first paint does: the culling boxes are prepared anew every run.
+void CenyDruhu(int behu, const std::vector<int16_t> &druhy, const tPlatno &o, QSize velikost) {
+    struct tCena {
+        double Ms;
+        int16_t Kod;
+        int Kresleno, BezBoxu;
+    };
+    std::vector<tCena> ceny;
+    int pocet = 0;
+    const tDruhPrvku *t = KodyPrvku::Tabulka(pocet);
+    QImage obraz(velikost, QImage::Format_ARGB32_Premultiplied);
+    double celkem = 0;
+    for (size_t d = 0; d < druhy.size(); ++d) {
+        std::vector<double> casy;
+        tCena c{0, druhy[d], 0, 0};
+        for (int beh = 0; beh < behu; ++beh) {
+            tProjekt p;
+            for (int i = int(d); i < kPocet; i += int(druhy.size())) {
+                tObjektHT *e = NovyPrvek(druhy[d], &p, X(i), Y(i));
+                e->SetIdPrvku(i + 1);
+                p.VsechnyPrvky.Add(e);
+            }
+            obraz.fill(Qt::white);
+            tPlatno kde;
+            kde.PripravProPainter(&obraz, QRect(QPoint(0, 0), velikost), true, false);
+            kde.PosunX = o.PosunX;
+            kde.PosunY = o.PosunY;
+            kde.PlusX = o.PlusX;
+            kde.PlusY = o.PlusY;
+            kde.fKX = o.fKX;
+            kde.fKY = o.fKY;
+            kde.LimX1 = o.LimX1;
+            kde.LimY1 = o.LimY1;
+            kde.LimX2 = o.LimX2;
+            kde.LimY2 = o.LimY2;
+            kde.Meritko = o.Meritko;
+            kde.BezierNLQ0 = o.BezierNLQ0;
+            kde.BezierNLQ1 = o.BezierNLQ1;
+            kde.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
+            kde.AktWideTab = o.AktWideTab;
+            kde.Co = o.Co;
+            kde.Projekt = &p;
+            bool prerusil = false;
+            kde.UniCanvas->BeginDraw();
+            QElapsedTimer tt;
+            tt.start();
+            CastiObrazu::VykresliCast(p, &kde, coPrvkyNevybrane, zoPudorys, QRect(QPoint(0, 0), velikost), false,
+                                      prerusil, nullptr, true, true, 100, true);
+            casy.push_back(tt.nsecsElapsed() / 1e6);
+            kde.UniCanvas->EndDraw();
+            if (beh == 0) {
+                tBoundingBox orez;
+                double x1, y1, x2, y2;
+                kde.TransPrjXyDouble(0, 0, x1, y1);
+                kde.TransPrjXyDouble(velikost.width(), velikost.height(), x2, y2);
+                orez.x1 = float(std::min(x1, x2) - 1);
+                orez.x2 = float(std::max(x1, x2) + 1);
+                orez.y1 = float(std::min(y1, y2) - 1);
+                orez.y2 = float(std::max(y1, y2) + 1);
+                for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+                    const tObjektHT *e = p.VsechnyPrvky.GetItem(i);
+                    if (e->BBox2DState != bbsReady) ++c.BezBoxu, ++c.Kresleno;
+                    else if (e->BBox2D.HasIntersection(orez)) ++c.Kresleno;
+                }
+            }
+            p.VsechnyPrvky.FreeObjectsAndClear();
+        }
+        c.Ms = Median(casy);
+        celkem += c.Ms;
+        ceny.push_back(c);
+    }
+    std::sort(ceny.begin(), ceny.end(), [](const tCena &a, const tCena &b) { return a.Ms > b.Ms; });
+    std::printf("   each kind's share painted alone (%d elements a kind, median of %d): %.1f ms in all\n",
+                (kPocet + int(druhy.size()) - 1) / int(druhy.size()), behu, celkem);
+    for (const tCena &c : ceny) {
+        const char *trida = "?";
+        for (int i = 0; i < pocet; ++i)
+            if (t[i].Kod == c.Kod) trida = t[i].Trida;
+        std::printf("     %5d %-28s %7.2f ms  drawn %5d%s\n", c.Kod, trida, c.Ms, c.Kresleno,
+                    c.BezBoxu ? qPrintable(QStringLiteral(" (%1 without a box)").arg(c.BezBoxu)) : "");
+    }
+}
+
+int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar, bool poDruzich) {
     const QString soubor = adresar + "/Zahrada.prj";
     {
         THlavniOkno w;  // the plan window of the saved project needs the main window
@@ -154,6 +241,7 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
     double pxNaMetr = 0;
     QSize velikost;
     std::unique_ptr<tZaznamMalovani> zaznam;
+    tPlatno pohled;  // the plan window's view, for the kinds painted one by one
     THlavniOkno w;
     w.resize(1600, 1000);
     w.show();
@@ -177,6 +265,22 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
             zaznam = std::make_unique<tZaznamMalovani>(velikost.width(), velikost.height());
             const tPlatno &o = f->Platno();
             pxNaMetr = std::abs(o.fKX);
+            pohled.PosunX = o.PosunX;
+            pohled.PosunY = o.PosunY;
+            pohled.PlusX = o.PlusX;
+            pohled.PlusY = o.PlusY;
+            pohled.fKX = o.fKX;
+            pohled.fKY = o.fKY;
+            pohled.LimX1 = o.LimX1;
+            pohled.LimY1 = o.LimY1;
+            pohled.LimX2 = o.LimX2;
+            pohled.LimY2 = o.LimY2;
+            pohled.Meritko = o.Meritko;
+            pohled.BezierNLQ0 = o.BezierNLQ0;
+            pohled.BezierNLQ1 = o.BezierNLQ1;
+            pohled.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
+            pohled.AktWideTab = o.AktWideTab;
+            pohled.Co = o.Co;
             tPlatno kde;
             kde.PripravProPainter(zaznam.get(), QRect(QPoint(0, 0), velikost), true, false);
             kde.PosunX = o.PosunX;
@@ -227,6 +331,7 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
     std::printf("     of which the first paint:                               %.1f ms\n", Median(kresleni));
     std::printf("   plain read plus QPainter replay of the same primitives:   %.1f ms (ratio %.2fx)\n", b, a / b);
     std::printf("   goal at most 3x -> %s\n", a <= 3 * b ? "met" : "NOT met");
+    if (poDruzich) CenyDruhu(behu, druhy, pohled, velikost);
     return 0;
 }
 
@@ -668,11 +773,12 @@ int main(int argc, char **argv) {
     if (druhy.empty()) return 1;
     std::printf("kinds in the garden: %zu; codes left out (cannot be made, saved or drawn alone):%s\n", druhy.size(),
                 vynechane.empty() ? " none" : vynechane.c_str());
-    const bool jenOtevreni = argc > 2 && QByteArray(argv[2]) == "otevreni";
+    const bool poDruzich = argc > 2 && QByteArray(argv[2]) == "druhy";
+    const bool jenOtevreni = argc > 2 && (QByteArray(argv[2]) == "otevreni" || poDruzich);
     const bool jen3D = argc > 2 && QByteArray(argv[2]) == "3d";
     const bool jenUkazka = argc > 2 && QByteArray(argv[2]) == "ukazka";
     int r = 0;
-    if (!jen3D && !jenUkazka) r |= Otevreni(behu, druhy, dir.path());
+    if (!jen3D && !jenUkazka) r |= Otevreni(behu, druhy, dir.path(), poDruzich);
     if (!jenOtevreni && !jenUkazka) r |= Perspektiva(behu, druhy);
     if (!jenOtevreni && !jen3D) r |= Ukazka(behu, dir.path() + "/data/Ukazka.prj");
     Start::Uvolni();

@@ -154,6 +154,14 @@ void tPohledPerspektiva::Assign(const tObjektHT *zdroj) {
     DataPohledu->Assign(z->DataPohledu.get());
 }
 
+// The arrow and the handles at the line's points, which are drawn unselected too; the field of
+// view is drawn only for a selected view, which is never culled.
+void tPohledPerspektiva::PripravBBox2D() {
+    const tSipkaPersp s = SipkaPerspektivy(0, 0, Pomocneu1, DelkaSipky);
+    const tVrchol sipka[4] = {{s.P.xx, s.P.yy, 0}, {s.T.xx, s.T.yy, 0}, {s.K1.xx, s.K1.yy, 0}, {s.K2.xx, s.K2.yy, 0}};
+    PripravBBoxZCar2DSPresahem(0, sipka);
+}
+
 void tPohledPerspektiva::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     UniBarvaBgra(kde, 35, nullptr, 0);
@@ -299,6 +307,19 @@ void tPohledAxonometrie::Assign(const tObjektHT *zdroj) {
     if (!z) return;
     tPohled::Assign(zdroj);
     DataPohledu->Assign(z->DataPohledu.get());
+}
+
+// The circle at the centre, the arrow, the section and the handles at the line's points.
+void tPohledAxonometrie::PripravBBox2D() {
+    const double L = DelkaSipky;
+    const tSipkaAxon s = SipkaAxonometrie(0, 0, u1, L);
+    std::vector<tVrchol> body = {{s.P.xx, s.P.yy, 0}, {s.Q.xx, s.Q.yy, 0}, {s.K1.xx, s.K1.yy, 0}, {s.K2.xx, s.K2.yy, 0}};
+    if (DataPohledu->RezZapnout)
+        for (const auto &[a, b] : CastiRezu(*DataPohledu, 0, 0, u1)) {
+            body.push_back({a.xx, a.yy, 0});
+            body.push_back({b.xx, b.yy, 0});
+        }
+    PripravBBoxZCar2DSPresahem(std::min(1.0 / 3, L / 9), body);
 }
 
 void tPohledAxonometrie::Zobraz(tPlatno *kde, double ax, double ay, double au) {

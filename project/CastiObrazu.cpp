@@ -368,10 +368,13 @@ void VykresliCast(tProjekt &projekt, tPlatno *Kde, tCastiObrazu aCast, tZobrazov
     Kde->TransPrjXyDouble(Rect.right() + 1, Rect.bottom() + 1, k.OrezX2, k.OrezY2);
     ZkontrolujPosledniSmer(k.OrezX1, k.OrezX2);
     ZkontrolujPosledniSmer(k.OrezY1, k.OrezY2);
-    k.OrezX1 -= 1;
-    k.OrezY1 -= 1;
-    k.OrezX2 += 1;
-    k.OrezY2 += 1;
+    // Handles keep their size on screen whatever the scale: an element's box holds its
+    // geometry, so the view reaches out by a handle's size too.
+    const double symbol = std::isfinite(Kde->ZakladniVelikostSymbolu) ? std::fabs(Kde->ZakladniVelikostSymbolu) : 0;
+    k.OrezX1 -= 1 + symbol;
+    k.OrezY1 -= 1 + symbol;
+    k.OrezX2 += 1 + symbol;
+    k.OrezY2 += 1 + symbol;
 
     switch (aCast) {
     case coPozadiRozvrzeniTisku:

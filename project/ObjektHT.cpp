@@ -1,6 +1,7 @@
 #include "project/ObjektHT.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Stream.h"
@@ -373,6 +374,37 @@ void tObjektHT::PripravBBoxZCar2D(bool reset) {
             }
         }
     }
+    BBox2DState = bbsReady;
+}
+
+void tObjektHT::PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrchol> dalsiBody) {
+    if (!std::isfinite(presah)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    PripravBBoxZCar2D(true);
+    bool prvni = BBox2DState != bbsReady;
+    if (prvni && dalsiBody.empty()) return;
+    if (!dalsiBody.empty()) {
+        const double u = GetU(), c = std::cos(u), s = std::sin(u), x0 = GetX(), y0 = GetY();
+        for (const tVrchol &v : dalsiBody) {
+            const double x = v.xx * c - v.yy * s + x0, y = v.xx * s + v.yy * c + y0;
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                BBox2DState = bbsUnableToCompute;
+                return;
+            }
+            const tBodFlt b{float(x), float(y)};
+            if (prvni) BBox2D.SetPoints2F(&b, 1);
+            else BBox2D.AddPoints2F(&b, 1);
+            prvni = false;
+        }
+    }
+    const float m = std::max({std::abs(BBox2D.x1), std::abs(BBox2D.y1), std::abs(BBox2D.x2), std::abs(BBox2D.y2)});
+    if (!std::isfinite(m)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    BBox2D.Enlarge(float(std::fabs(presah)) + m * 2.5e-7f);
     BBox2DState = bbsReady;
 }
 

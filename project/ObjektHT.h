@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -282,6 +283,11 @@ public:
     // of drawing; selection not applied).
     tCaraBgra EfektivniCara(const tProjekt *projekt, int kategorie, const tCaraBgra *vynucena) const;
     void PripravBBoxZCar2D(bool reset);
+    // The box of the lines and of further points in the element's own frame (an offset edge
+    // the drawing adds), grown by how far the drawing reaches beyond them (posts, a rim) and
+    // by the floats' rounding far from the origin; a reach or a point that is no number leaves
+    // the element without a box, always drawn.
+    void PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrchol> dalsiBody = {});
     QString InformaceOMulci() const;
     void PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum, int32_t &druhCile) const;
     // The start that every element's snapping shares: the insertion point where the options ask

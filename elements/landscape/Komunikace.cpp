@@ -200,6 +200,24 @@ void tKomunikace0::Assign(const tObjektHT *zdroj) {
 
 void tKomunikace0::Zobraz(tPlatno *kde, double ax, double ay, double au) { Rukojeti(this, kde, ax, ay, au); }
 
+void tKomunikace0::PripravBBox2D() {
+    // An end attached to an area or a junction is drawn on into it: such a band has no box of
+    // its own and is always drawn.
+    if (kr[0] != 0 || kr[1] != 0 || !MaPlatnouCaru()) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    // Both edges are lines of their own, or the axis offset to each side with mitred corners.
+    if (DveStrany) {
+        PripravBBoxZCar2DSPresahem(0);
+        return;
+    }
+    std::vector<tVrchol> hrany = LevaHrana();
+    const std::vector<tVrchol> prava = PravaHrana();
+    hrany.insert(hrany.end(), prava.begin(), prava.end());
+    PripravBBoxZCar2DSPresahem(0, hrany);
+}
+
 void tKomunikace0::ZmenVelikost(double faktor, bool iPosunout) {
     tLomenice::ZmenVelikost(faktor, iPosunout);
     Sirka *= faktor;
@@ -648,6 +666,12 @@ int32_t tCesta::DejPocetSlapaku() const {
     RezejStredniCaru(fCary[0], X, Y, Uhel, SlapRoztec, &PocitejKus, &kusu);
     const int64_t n = kusu * std::clamp<int64_t>(SlapPocetRad, 0, kMaxPocetRad);
     return int32_t(std::min<int64_t>(n, INT32_MAX));
+}
+
+void tCesta::PripravBBox2D() {
+    // Stepping stones are laid in rows about the axis: a path of stones is always drawn.
+    if (Typ != 0) BBox2DState = bbsUnableToCompute;
+    else tKomunikace0::PripravBBox2D();
 }
 
 void tCesta::Zobraz(tPlatno *kde, double ax, double ay, double au) {

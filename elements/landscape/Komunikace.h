@@ -57,6 +57,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void VratitVychoziTvar() override;
     void ZmenVelikost(double faktor, bool iPosunout) override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
@@ -120,6 +121,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
@@ -273,6 +275,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;

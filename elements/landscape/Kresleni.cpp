@@ -215,6 +215,18 @@ uint16_t tKresleniUsecka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return kpKresleniUsecka;
 }
 
+namespace {
+// How far the marks at a line's ends reach from its end points: an arrow's wings stand off at
+// most half its length across, its back a length along the line.
+double DosahZnacekKonce(uint8_t znacka1, uint8_t znacka2, double velikost) {
+    return znacka1 || znacka2 ? 1.2 * std::fabs(velikost) : 0;
+}
+} // namespace
+
+void tKresleniUsecka::PripravBBox2D() {
+    PripravBBoxZCar2DSPresahem(DosahZnacekKonce(ZnackaNaKonciCary1, ZnackaNaKonciCary2, ZnackaNaKonciVelikost));
+}
+
 void tKresleniUsecka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -331,6 +343,17 @@ uint16_t tKresleniKruznice::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
                      UNI::FormatCisla(QStringLiteral("obvod %.2f m"), {2 * M_PI * std::fabs(Polomer)});
     }
     return kpKresleniKruznice;
+}
+
+void tKresleniKruznice::PripravBBox2D() {
+    if (!std::isfinite(Polomer) || !std::isfinite(X) || !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    const double r = std::fabs(Polomer);
+    BBox2D = {float(X - r), float(Y - r), float(X + r), float(Y + r)};
+    BBox2D.Enlarge((std::max(std::fabs(float(X)), std::fabs(float(Y))) + float(r)) * 2.5e-7f);
+    BBox2DState = bbsReady;
 }
 
 void tKresleniKruznice::Zobraz(tPlatno *kde, double ax, double ay, double au) {
@@ -727,7 +750,10 @@ void tKresleniKrivka::Zobraz_GL(tPlatno *kde) {
     D3::ZapniTextury(false);
 }
 
-void tKresleniKrivka::PripravBBox2D() { PripravBBoxZCar2D(true); }
+// The marks at the ends of an open curve reach beyond its vertices.
+void tKresleniKrivka::PripravBBox2D() {
+    PripravBBoxZCar2DSPresahem(DosahZnacekKonce(ZnackaNaKonciCary1, ZnackaNaKonciCary2, ZnackaNaKonciVelikost));
+}
 
 QString tKresleniKrivka::DejNazevProEsri() const {
     return JePlocha() ? QStringLiteral("Křivka (plocha)") : QStringLiteral("Křivka (hranice)");

@@ -233,6 +233,29 @@ void tKrizovatka::Changed(tTypZmeny zmena, double dx, double dy) {
     if (neco || zmena == chZacinaMenit) prekresli();
 }
 
+void tKrizovatka::PripravBBox2D() {
+    // The junction draws its lines unturned at its position, and the small triangle that
+    // marks it while it has fewer than two lines.
+    bool prvni = true;
+    const auto pridej = [&](double x, double y) {
+        const tBodFlt b{float(X + x), float(Y + y)};
+        if (prvni) BBox2D.SetPoints2F(&b, 1);
+        else BBox2D.AddPoints2F(&b, 1);
+        prvni = false;
+    };
+    for (const auto &l : fCary)
+        for (const tVrchol &v : l.Vrcholy) pridej(v.xx, v.yy);
+    pridej(-0.25, 0.072175);
+    pridej(0.25, -0.2887);
+    const float m = std::max({std::fabs(BBox2D.x1), std::fabs(BBox2D.y1), std::fabs(BBox2D.x2), std::fabs(BBox2D.y2)});
+    if (!std::isfinite(m)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    BBox2D.Enlarge(m * 2.5e-7f);
+    BBox2DState = bbsReady;
+}
+
 void tKrizovatka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;

@@ -95,6 +95,23 @@ void tObloukProRostliny::PripravObalku() {
         if (std::isfinite(b.xx) && std::isfinite(b.yy)) Obalka.ZvetsiOBod(b.xx, b.yy);
 }
 
+// Every line of the plan symbol, the rungs along the arch included, lies in its footprint.
+void tObloukProRostliny::PripravBBox2D() {
+    const auto P = Pudorys(X, Y, Uhel);
+    tBodFlt b[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(P[size_t(i)].xx) || !std::isfinite(P[size_t(i)].yy)) {
+            BBox2DState = bbsUnableToCompute;
+            return;
+        }
+        b[i] = {float(P[size_t(i)].xx), float(P[size_t(i)].yy)};
+    }
+    BBox2D.SetPoints2F(b, 4);
+    BBox2D.Enlarge(std::max({std::fabs(BBox2D.x1), std::fabs(BBox2D.y1), std::fabs(BBox2D.x2), std::fabs(BBox2D.y2)}) *
+                   2.5e-7f);
+    BBox2DState = bbsReady;
+}
+
 void tObloukProRostliny::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;

@@ -15,6 +15,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     double HowFar(double ax, double ay) override;
     void ZmenVelikost(double faktor, bool iPosunout) override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;

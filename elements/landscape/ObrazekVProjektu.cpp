@@ -229,6 +229,21 @@ double tObrazekVProjektu::HowFar(double ax, double ay) {
     return d;
 }
 
+// The picture is fitted into its turned rectangle, and the frame or the cross drawn without a
+// picture is that rectangle.
+void tObrazekVProjektu::PripravBBox2D() {
+    const double c = std::fabs(std::cos(Uhel)), s = std::fabs(std::sin(Uhel));
+    const double w = std::fabs(Sirka) / 2, h = std::fabs(Vyska) / 2;
+    const double hx = w * c + h * s, hy = w * s + h * c;
+    if (!std::isfinite(hx) || !std::isfinite(hy) || !std::isfinite(X) || !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    BBox2D = {float(X - hx), float(Y - hy), float(X + hx), float(Y + hy)};
+    BBox2D.Enlarge((std::max(std::fabs(float(X)), std::fabs(float(Y))) + float(std::max(hx, hy))) * 2.5e-7f);
+    BBox2DState = bbsReady;
+}
+
 void tObrazekVProjektu::Zobraz(tPlatno *kde, double x, double y, double du) {
     if (!kde || !kde->UniCanvas) return;
     if (!std::isfinite(Sirka) || !std::isfinite(Vyska)) return;

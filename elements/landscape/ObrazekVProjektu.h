@@ -14,6 +14,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return 3; }
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 2 ? 4 : cara == 1 ? 2 : -1; }

@@ -247,6 +247,9 @@ uint16_t tPlot::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return kpPlot;
 }
 
+// The posts stand on the line and the marks of the infill reach 0.1 m to each side of it.
+void tPlot::PripravBBox2D() { PripravBBoxZCar2DSPresahem(std::max(std::fabs(PrumerSloupku) / 2, 0.15)); }
+
 void tPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -397,6 +400,8 @@ uint16_t tPalisada::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     }
     return kpPalisada;
 }
+
+void tPalisada::PripravBBox2D() { PripravBBoxZCar2DSPresahem(std::fabs(Prumer) / 2); }
 
 void tPalisada::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;

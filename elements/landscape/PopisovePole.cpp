@@ -609,6 +609,12 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
         oblast(d, l, t, rr, b);
         const double w = (rr - l) - Sirka / 100, h = (t - b) - Vyska / 100;
         if (!(w > 0) || !(h > 0)) continue;
+        // A cell's text stays clipped to the cell: one lying wholly outside the view is not
+        // laid out at all, which is most of them when a large block is seen up close.
+        {
+            const tBod roh[4] = {naPlan(l, t), naPlan(rr, t), naPlan(rr, b), naPlan(l, b)};
+            if (kde->KlasifikujBody(roh, 4).Celkova() != 0) continue;
+        }
         std::unique_ptr<tUniCanvasTextLayout> layout = c.CreateTextLayout(
             0, 0, w, h, velikost, r, std::min<uint8_t>(zaznam.AlignX, 3), std::min<uint8_t>(zaznam.AlignY, 2), Pismo,
             zaznam.Tucne, zaznam.Kurziva, zaznam.Podtrzene, zaznam.Skrtnute, text, true, zlZalomit, 1.0);

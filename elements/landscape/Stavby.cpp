@@ -75,6 +75,38 @@ void KresliObjektyNaZdech(tPlatno *kde, tLomenice &p, int kategorie, const tObje
     objekty.Zobraz(kde, &p, p.Sel != 0, 1.0, 1.0);
 }
 
+// How far the symbols of the objects on the walls reach from the wall line: a door's swing
+// reaches out as far as the door is wide.
+double PresahObjektuNaZdech(const tObjektyNaZdi &objekty) {
+    double m = 0;
+    for (int i = 0; i < objekty.Count(); ++i) m = std::max(m, std::fabs(objekty[i].SirkaObjektuCelkem()));
+    return m;
+}
+
+// The box of the outline grown by its rim: the rim's inner edge lies outside an outline walked
+// the other way round, and at a corner it stands off by the width over the cosine of half the
+// turn (the mitre), or not at all where the turn is so sharp that the edge passes the vertex.
+// Every paint of a new plan asks for these: no trigonometry and no allocation.
+void BoxSOkrajem(tLomenice &p, double sirka) {
+    double nasobek = 1;
+    if (p.DejPocetCar() > 0 && std::isfinite(sirka) && sirka != 0) {
+        const tLomenaCara &l = p.Cara(0);
+        const int32_t n = l.PocetVrcholu();
+        const bool uzavrena = n > 2 && (l.tCary & 0x0008);
+        for (int32_t i = 0; i < n && n > 1; ++i) {
+            if (!uzavrena && (i == 0 || i == n - 1)) continue;  // the end stands square to its segment
+            const tVrchol &a = l.Vrcholy[size_t((i + n - 1) % n)], &v = l.Vrcholy[size_t(i)],
+                          &b = l.Vrcholy[size_t((i + 1) % n)];
+            const double l1 = std::hypot(v.xx - a.xx, v.yy - a.yy), l2 = std::hypot(b.xx - v.xx, b.yy - v.yy);
+            if (!(l1 > 0) || !(l2 > 0)) continue;
+            const double sx = (v.xx - a.xx) / l1 + (b.xx - v.xx) / l2, sy = (v.yy - a.yy) / l1 + (b.yy - v.yy) / l2;
+            const double cosPul = std::hypot(sx, sy) / 2;
+            if (cosPul >= 0.049) nasobek = std::max(nasobek, 1 / cosPul);
+        }
+    }
+    p.PripravBBoxZCar2DSPresahem(sirka * nasobek);
+}
+
 double Rozmer(int16_t hodnota, const tImportInfo &info) { return hodnota * info.mul / 10000; }
 
 } // namespace
@@ -88,6 +120,8 @@ tStavba::tStavba(tProjekt *projekt) : tLomenice(projekt) {
     MaterialPodlahy.SetBarva(7, 0, 0);
     VratitVychoziTvar();
 }
+
+void tStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
 
 void tStavba::VratitVychoziTvar() { VychoziCtverec(*this, kObrysStavby, 0); }
 
@@ -261,6 +295,8 @@ void tAltan::DejExterniTextury(tExterniTextury *pouzite) {
     ObjektyNaZdi.DejExterniTextury(pouzite);
 }
 
+void tAltan::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
+
 void tAltan::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     UniBarvaBgra(kde, 37, nullptr, 0);
@@ -307,6 +343,8 @@ void tPergola::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     BarvaStrechy = ReadValueStrict<uint8_t>(s);
     if (info.OpeningVer >= 130) Base = Rozmer(ReadValueStrict<int16_t>(s), info);
 }
+
+void tPergola::PripravBBox2D() { PripravBBoxZCar2DSPresahem(0); }
 
 void tPergola::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
@@ -373,6 +411,8 @@ void tBazen::DejExterniTextury(tExterniTextury *pouzite) {
     tLomenice::DejExterniTextury(pouzite);
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialOkraje, &MaterialPlochy}, *pouzite);
 }
+
+void tBazen::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
 
 void tBazen::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
@@ -442,6 +482,8 @@ void tKasna::DejExterniTextury(tExterniTextury *pouzite) {
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialSten, &MaterialHladiny}, *pouzite);
 }
 
+void tKasna::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
+
 void tKasna::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     UniBarvaBgra(kde, 20, nullptr, 0);
@@ -506,6 +548,8 @@ void tPiskoviste::DejExterniTextury(tExterniTextury *pouzite) {
     tLomenice::DejExterniTextury(pouzite);
     if (pouzite) tMaterial::PridejPouziteExtTextury({&MaterialOkraje, &MaterialPlochy}, *pouzite);
 }
+
+void tPiskoviste::PripravBBox2D() { BoxSOkrajem(*this, SirkaOkraje); }
 
 void tPiskoviste::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
@@ -710,6 +754,10 @@ void tJinaStavba::DejExterniTextury(tExterniTextury *pouzite) {
     tMaterial::PridejPouziteExtTextury({&MaterialSten, &MaterialStrechy}, *pouzite);
     ObjektyNaZdi.DejExterniTextury(pouzite);
 }
+
+// The wall rectangle and the roof outline are its lines; the dashed overhang and the hatch lie
+// within them.
+void tJinaStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
 
 void tJinaStavba::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;

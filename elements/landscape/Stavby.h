@@ -24,7 +24,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
-    void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    void PripravBBox2D() override;
 
     double Vyska = 2.5;
     double SklonStrechy = 35;
@@ -55,6 +55,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
@@ -77,6 +78,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
@@ -96,6 +98,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
@@ -116,6 +119,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
@@ -137,6 +141,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     void VratitVychoziTvar() override;
@@ -161,6 +166,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;

@@ -68,6 +68,9 @@ uint16_t tTrelaz::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return kpTrelaz;
 }
 
+// The posts at the vertices are 0.1 m across.
+void tTrelaz::PripravBBox2D() { PripravBBoxZCar2DSPresahem(0.05); }
+
 void tTrelaz::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -155,6 +158,8 @@ uint16_t tHranice::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
                      .arg(ja->SpocitejDelku(false), 0, 'f', 2);
     return kpHranice;
 }
+
+void tHranice::PripravBBox2D() { PripravBBoxZCar2DSPresahem(0); }
 
 void tHranice::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;

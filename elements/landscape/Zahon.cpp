@@ -339,6 +339,26 @@ bool tZahon::VyhovujeHledani(const tNajitTextData &hledani) const {
 
 // --- plan drawing --------------------------------------------------------------------------
 
+void tZahon::PripravBBox2D() {
+    // The marks of single plants stand inside the outline and reach a little beyond a point.
+    PripravBBoxZCar2DSPresahem(0.1);
+    if (BBox2DState != bbsReady || r.Rost < 0) return;
+    // The plant's number label stands at the position, or at the end of its leader, and
+    // reaches as far as a plant's label does.
+    double dosah = 50;
+    if (r.MaKotu()) dosah += std::max(std::hypot(r.Kota.x1, r.Kota.y1), std::hypot(r.Kota.x2, r.Kota.y2));
+    if (!std::isfinite(dosah) || !std::isfinite(X) || !std::isfinite(Y)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    tBoundingBox popis;
+    popis.SetCircle(float(X), float(Y), float(dosah));
+    BBox2D.x1 = std::min(BBox2D.x1, popis.x1);
+    BBox2D.y1 = std::min(BBox2D.y1, popis.y1);
+    BBox2D.x2 = std::max(BBox2D.x2, popis.x2);
+    BBox2D.y2 = std::max(BBox2D.y2, popis.y2);
+}
+
 void tZahon::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt() ? DejProjekt() : kde->Projekt);

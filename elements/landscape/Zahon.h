@@ -23,6 +23,7 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
     int16_t DejPocetCar() const override;
     int32_t DejPocetBodu(int16_t cara) const override;

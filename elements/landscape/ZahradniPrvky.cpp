@@ -909,7 +909,34 @@ void BoxKruhu(tObjektHT &prvek, double r) {
     prvek.BBox2D.Enlarge(m * 2.5e-7f);  // the floats' rounding far from the origin
     prvek.BBox2DState = bbsReady;
 }
+
+// A plan box for an element drawn within the rectangle of half sides a (across) and b (along)
+// about its position, turned by its angle.
+void BoxObdelniku(tPrvekPudorysu &prvek, double a, double b) {
+    const double c = std::fabs(std::cos(prvek.Uhel)), s = std::fabs(std::sin(prvek.Uhel));
+    const double x = prvek.GetX(), y = prvek.GetY(), hx = std::fabs(a) * c + std::fabs(b) * s,
+                 hy = std::fabs(a) * s + std::fabs(b) * c;
+    if (!std::isfinite(hx) || !std::isfinite(hy) || !std::isfinite(x) || !std::isfinite(y)) {
+        prvek.BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    prvek.BBox2D = {float(x - hx), float(y - hy), float(x + hx), float(y + hy)};
+    const float m = std::max(std::abs(prvek.BBox2D.x1), std::abs(prvek.BBox2D.y1)) + float(std::max(hx, hy));
+    prvek.BBox2D.Enlarge(m * 2.5e-7f);
+    prvek.BBox2DState = bbsReady;
+}
 } // namespace
+
+void tKos::PripravBBox2D() {
+    if (Kulaty) BoxKruhu(*this, std::fabs(Sirka) / 2);
+    else BoxObdelniku(*this, Sirka / 2, Delka / 2);
+}
+void tLampa::PripravBBox2D() { BoxKruhu(*this, std::fabs(Prumer) / 2); }
+void tLavicka::PripravBBox2D() { BoxObdelniku(*this, Delka / 2, Sirka / 2); }
+void tKolotoc::PripravBBox2D() { BoxKruhu(*this, std::fabs(Prumer) / 2); }
+// The two seats reach an eighth of the half length across.
+void tHoupacka::PripravBBox2D() { BoxObdelniku(*this, Delka / 16, Delka / 2); }
+void tProlezacka::PripravBBox2D() { BoxObdelniku(*this, Sirka / 2, Delka / 2); }
 
 std::vector<tBod> tSlunecnik::Rohy(double ax, double ay, double u) const {
     std::vector<tBod> r;

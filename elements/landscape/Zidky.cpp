@@ -182,6 +182,19 @@ void tZidka::VykresliSrafy(tPlatno *kde, int16_t, int16_t, const tSrafovaniVPudo
     if (obrys.size() >= 3) srafovani->VysrafujZadanouOblast(kde, int(obrys.size()), obrys.data(), this, 0);
 }
 
+void tZidka::PripravBBox2D() {
+    // The sides lie half the width off the axis on either side, further out at the mitred
+    // corners.
+    if (fCary.empty() || !std::isfinite(Sirka)) {
+        PripravBBoxZCar2DSPresahem(Sirka);
+        return;
+    }
+    std::vector<tVrchol> strany = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, Sirka / 2);
+    const std::vector<tVrchol> pravy = Komunikace::RovnobeznaCara(fCary[0].Vrcholy, false, -Sirka / 2);
+    strany.insert(strany.end(), pravy.begin(), pravy.end());
+    PripravBBoxZCar2DSPresahem(0, strany);
+}
+
 void tZidka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || fCary.empty()) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -531,6 +544,40 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno *kde, double ax, double ay, double au, 
         }
         predchozi = dalsi;
     }
+}
+
+void tPodezdenyPlot::PripravBBox2D() {
+    // The box of the very corners the drawing walks: the posts' footprints and the base walls
+    // (their axis when they have no width).
+    bool prvni = true;
+    const auto pridej = [&](const tBod &b) {
+        const tBodFlt f{float(b.xx), float(b.yy)};
+        if (prvni) BBox2D.SetPoints2F(&f, 1);
+        else BBox2D.AddPoints2F(&f, 1);
+        prvni = false;
+    };
+    ZobrazUseky(
+        nullptr, X, Y, 0,
+        [&](const tUsekPodezdivky &u) {
+            for (const tBod &b : u.Roh) pridej(b);
+            for (const tBod &b : u.Osa) pridej(b);
+        },
+        [&](const tSloupekPodezdivky &p) {
+            if (p.Existuje)
+                for (const tBod &b : p.Roh) pridej(b);
+        });
+    if (prvni) {
+        // Nothing to walk: the drawing shows nothing beyond the line.
+        PripravBBoxZCar2DSPresahem(0);
+        return;
+    }
+    const float m = std::max({std::fabs(BBox2D.x1), std::fabs(BBox2D.y1), std::fabs(BBox2D.x2), std::fabs(BBox2D.y2)});
+    if (!std::isfinite(m)) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    BBox2D.Enlarge(m * 2.5e-7f);
+    BBox2DState = bbsReady;
 }
 
 void tPodezdenyPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "PomocneTisku.h"
 #include "common/Registrovano.h"
@@ -15,6 +17,7 @@
 #include "core/Verze.h"
 #include "canvas/PlatnoDat.h"
 #include "common/ZaznamovyCanvas.h"
+#include "elements/landscape/KresbaNaObraz.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Vrstvy.h"
@@ -447,6 +450,58 @@ TEST_F(PohledyKameryPrvky, SelectedPerspectiveShowsItsFieldOfView) {
         ASSERT_EQ(oblouky.size(), vybrany ? 1u : 0u);
         if (vybrany) EXPECT_NEAR(std::abs(oblouky[0].Hodnota), 50 * M_PI / 180, 1e-6);
     }
+}
+
+// The plan culls an unselected view by its box: the arrow, the handles, the circle and the
+// section all lie in it, turned or not, far from the origin or not.
+TEST_F(PohledyKameryPrvky, BoxHoldsTheUnselectedDrawing) {
+    tProjekt pr;
+    struct tPripad {
+        const char *nazev;
+        bool axonometrie;
+        double delka, rezDelka;
+        bool rez;
+    };
+    const tPripad pripady[] = {
+        {"perspective", false, 6, 0, false},
+        {"short perspective", false, 1.2, 0, false},
+        {"axonometry", true, 4, 0, false},
+        {"axonometry with its section", true, 2, 0, true},
+        {"axonometry with the section's ends", true, 2, 1.5, true},
+    };
+    struct tMisto {
+        double uhel, x, y;
+    };
+    const tMisto mista[] = {{0, 0, 0}, {2.2, 0, 0}, {-0.9, 2.5e5, -3.5e5}};
+    for (const tPripad &c : pripady)
+        for (const tMisto &m : mista) {
+            SCOPED_TRACE(std::string(c.nazev) + " turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
+            std::unique_ptr<tPohled> v;
+            if (c.axonometrie) {
+                auto a = std::make_unique<tPohledAxonometrie>(&pr);
+                a->DataPohledu->RezZapnout = c.rez;
+                a->DataPohledu->Rez[0] = {-5, 3};
+                a->DataPohledu->Rez[1] = {4, -6};
+                a->DataPohledu->RezDelka = c.rezDelka;
+                v = std::move(a);
+            } else {
+                auto p = std::make_unique<tPohledPerspektiva>(&pr);
+                p->DataPohledu->SetZornyUhel(70);
+                v = std::move(p);
+            }
+            v->DelkaSipky = c.delka;
+            v->Uhel = m.uhel;
+            v->Move(m.x, m.y);
+            v->Sel = 0;
+            const tKresbaNaObraz k = NakresliNaObraz(*v, 30, 800, m.x, m.y);
+            ASSERT_FALSE(k.Nakresleno.isEmpty());
+            ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+            // The handles keep their size on screen: the plan grows its culling view by it.
+            EXPECT_TRUE(BoxDrziKresbu(k, 2 + k.SymbolPx)) << "drawn " << k.Nakresleno.left() << ".." << k.Nakresleno.right()
+                                             << " x " << k.Nakresleno.top() << ".." << k.Nakresleno.bottom() << ", box "
+                                             << k.Box.left() << ".." << k.Box.right() << " x " << k.Box.top() << ".."
+                                             << k.Box.bottom();
+        }
 }
 
 TEST_F(PohledyKameryPrvky, PictureExportWritesPngAndJpegAndKeepsAnOldPictureOnFailure) {

@@ -191,6 +191,20 @@ TEST_F(CastiObrazu_, NevybranePrvkyMimoOblastSeNekresli) {
     EXPECT_EQ(fCanvas->Denik, QStringList{"line 150"});
 }
 
+// The view reaches out by a handle's size as well as by a plan unit: an element whose box ends
+// within that reach may have a handle, which keeps its size on screen, showing at the edge.
+TEST_F(CastiObrazu_, OblastSahaOVelikostSymbolu) {
+    fPlatno.ZakladniVelikostSymbolu = 6;
+    for (const double x : {206.5, 207.5, -206.5, -207.5}) fProjekt->VsechnyPrvky.Add(new tCarovyPrvek(x), false);
+    Prekresli(coPozadi);
+    EXPECT_EQ(fCanvas->Denik, (QStringList{"line 206.5", "line -206.5"}));
+    // A size that is no number reaches nowhere.
+    fCanvas->Denik.clear();
+    fPlatno.ZakladniVelikostSymbolu = std::nan("");
+    Prekresli(coPozadi);
+    EXPECT_TRUE(fCanvas->Denik.isEmpty()) << fCanvas->Denik.join(", ").toStdString();
+}
+
 TEST_F(CastiObrazu_, VodiciCaryPulovouPruhlednosti) {
     auto *cary = VodiciCary::DejProjektu(fProjekt.get());
     auto h = std::make_unique<tVodiciCaraVodorovnaPrimka>();

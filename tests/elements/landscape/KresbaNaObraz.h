@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -14,6 +15,7 @@
 struct tKresbaNaObraz {
     QRect Nakresleno;  // empty when nothing was painted
     QRectF Box;        // the element's box; empty when it has none
+    double SymbolPx = 0;  // the radius of the handles in pixels, by which the plan grows its view
 };
 
 // k pixels per plan unit, the plan point (sx, sy) in the middle of the image, y up.
@@ -37,6 +39,7 @@ inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 8
     kde.UniCanvas->EndDraw();
 
     tKresbaNaObraz v;
+    v.SymbolPx = std::abs(kde.ZakladniVelikostSymbolu * k);
     int x1 = strana, y1 = strana, x2 = -1, y2 = -1;
     for (int y = 0; y < strana; ++y) {
         const QRgb *r = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));

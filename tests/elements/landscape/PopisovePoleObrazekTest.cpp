@@ -18,6 +18,7 @@
 #include "canvas/obrazky/Obrazek.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaznamovyCanvas.h"
 #include "core/Prubeh.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
@@ -375,6 +376,57 @@ TEST(TitleBlock, BoxFollowsChangesAndCopies) {
     pole.Vyska = std::nan("");
     pole.PripravBBox2D();
     EXPECT_EQ(pole.BBox2DState, bbsUnableToCompute);
+}
+
+// A large block seen up close lays out only the texts of the cells in view; what shows of it
+// is the same as when the whole block is in view.
+TEST(TitleBlock, OnlyCellsInViewAreLaidOut) {
+    tPopisovePole pole(nullptr);
+    pole.NastavVychoziParametry(1, true);
+    pole.Typ = 1;
+    pole.Sirka = 380;
+    pole.Vyska = 280;
+    pole.StdVelikost = 8;
+    int n = 0;
+    for (auto &b : pole.Bunky)
+        for (auto &t : b) t.Text = QStringLiteral("Buňka %1").arg(++n);
+    pole.Move(-190, 140);
+    // The pixels of a 160 x 120 px window of a 400 x 300 px picture; the limits are the view in
+    // plan units (1 px a unit, y up from the middle).
+    const QRect okno(40, 30, 160, 120);
+    const auto nakresli = [&](bool celeVidet, int *textu) {
+        QImage obraz(400, 300, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(Qt::white);
+        tPlatno kde;
+        kde.PripravProPainter(&obraz, QRect(0, 0, 400, 300), true, false);
+        kde.fKX = 1;
+        kde.fKY = -1;
+        kde.PlusX = 200;
+        kde.PlusY = 150;
+        kde.PosunX = kde.PosunY = 0;
+        kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+        kde.LimX1 = celeVidet ? -200 : okno.left() - 200;
+        kde.LimX2 = celeVidet ? 200 : okno.right() + 1 - 200;
+        kde.LimY1 = celeVidet ? -150 : 150 - (okno.bottom() + 1);
+        kde.LimY2 = celeVidet ? 150 : 150 - okno.top();
+        kde.UniCanvas->BeginDraw();
+        pole.Zobraz(&kde, pole.GetX(), pole.GetY(), 0);
+        kde.UniCanvas->EndDraw();
+        tPlatno zaznam;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(zaznam);
+        zaznam.LimX1 = kde.LimX1;
+        zaznam.LimX2 = kde.LimX2;
+        zaznam.LimY1 = kde.LimY1;
+        zaznam.LimY2 = kde.LimY2;
+        pole.Zobraz(&zaznam, pole.GetX(), pole.GetY(), 0);
+        *textu = int(c->Druhu(QStringLiteral("Text")).size());
+        return obraz.copy(okno);
+    };
+    int vse = 0, vOkne = 0;
+    const QImage cely = nakresli(true, &vse), vyrez = nakresli(false, &vOkne);
+    EXPECT_GT(vse, vOkne);
+    EXPECT_GT(vOkne, 0);
+    EXPECT_EQ(cely, vyrez);
 }
 
 TEST(TitleBlock, HandlesPushNeighboursAndKeepTheMinimum) {
