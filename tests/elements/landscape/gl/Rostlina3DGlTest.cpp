@@ -480,9 +480,14 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
     a.Cha.Koruna.x[0] = 60, a.Cha.Koruna.y[0] = 0, a.Cha.Koruna.x[1] = 100, a.Cha.Koruna.y[1] = 40;
     a.Cha.Koruna.x[2] = 60, a.Cha.Koruna.y[2] = 90;
     db.WStrom(0, a);
-    tRostlinyVProjektu &rp = RostlinyVProjektu::Vychozi();
-    const tDreviny *puvodniDb = rp.Databanka;
-    rp.Databanka = &db;
+    // The default plants of projects look the record up here, and go back on every way out.
+    struct tDatabankaTestu {
+        explicit tDatabankaTestu(const tDreviny *db) : puvodni(RostlinyVProjektu::Vychozi().Databanka) {
+            RostlinyVProjektu::Vychozi().Databanka = db;
+        }
+        ~tDatabankaTestu() { RostlinyVProjektu::Vychozi().Databanka = puvodni; }
+        const tDreviny *puvodni;
+    } databanka(&db);
 
     tGlPlocha plocha(200, 200);
     QOpenGLContext *kontext = QOpenGLContext::currentContext();
@@ -567,5 +572,4 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
         EXPECT_EQ(vRade, blizkePrvni);
         EXPECT_GT(vzdalenePrvni, 3 * blizkePrvni);
     }
-    rp.Databanka = puvodniDb;
 }
