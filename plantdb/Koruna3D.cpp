@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QOpenGLContext>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "plantdb/ProfilKoruny.h"
 
 namespace DrevinyDat {
@@ -135,6 +137,51 @@ struct tKlicKoruny {
     double H, W;
 };
 std::string KlicKoruny(const tKlicKoruny &k) { return std::string(reinterpret_cast<const char *>(&k), sizeof k); }
+
+// A perennial's ball as arrays: a bed draws dozens of them every frame, all of one shape, and
+// one array call costs far less than their vertices sent one by one. The faces are caught
+// once from the cylinder routine, so the ball is the one it draws; drawn as the same quads
+// they are the same pixels.
+struct tKouleRostliny {
+    std::vector<float> Vrcholy, Normaly, Textura;
+    bool Uplna = false;
+};
+class tZachytKoule : public D3::tPrijemcePloch {
+public:
+    explicit tZachytKoule(tKouleRostliny &k) : fK(k) {}
+    void Selhal() override { fChyba = true; }
+    void Begin(GLenum typ) override { fChyba |= typ != GL_QUADS; }
+    void Normal(float x, float y, float z) override { fNormala = {x, y, z}; }
+    void TexCoord(float s, float t) override { fTextura = {s, t}; }
+    void Vertex(double x, double y, double z) override {
+        fK.Vrcholy.insert(fK.Vrcholy.end(), {float(x), float(y), float(z)});
+        fK.Normaly.insert(fK.Normaly.end(), fNormala.begin(), fNormala.end());
+        fK.Textura.insert(fK.Textura.end(), fTextura.begin(), fTextura.end());
+    }
+    void End() override {}
+    bool Chyba() const { return fChyba; }
+
+private:
+    tKouleRostliny &fK;
+    std::array<float, 3> fNormala{0, 0, 1};
+    std::array<float, 2> fTextura{0, 0};
+    bool fChyba = false;
+};
+const tKouleRostliny &KouleRostliny() {
+    static const tKouleRostliny koule = [] {
+        tKouleRostliny k;
+        tZachytKoule zachyt(k);
+        D3::tPrijemcePloch *predtim = D3::NastavPrijemcePloch(&zachyt);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        D3::VykresliValec(nullptr, false, false, 0.5, -1, 1, 20, 10);
+        glPopMatrix();
+        D3::NastavPrijemcePloch(predtim);
+        k.Uplna = !zachyt.Chyba() && !k.Vrcholy.empty() && k.Vrcholy.size() % 12 == 0;
+        return k;
+    }();
+    return koule;
+}
 
 } // namespace
 
@@ -454,7 +501,26 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
     glDisable(GL_TEXTURE_2D);
     BarvaBgraGl(Kde, Odstin(o.Zakladni, o));
     D3::SladMaterialSBarvou();
-    D3::VykresliValec(Kde, false, false, 0.5, -1, 1, 20, 10);
+    const tKouleRostliny &k = KouleRostliny();
+    if (D3::AktPrijemcePloch() || !k.Uplna) {
+        // A catch of faces takes them one by one.
+        D3::VykresliValec(Kde, false, false, 0.5, -1, 1, 20, 10);
+    } else {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glPushMatrix();
+        // Where the cylinder routine puts a ball of radius 0.5 standing on the origin.
+        glTranslated(0, 0.5, 0);
+        glRotated(-90, 1, 0, 0);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, k.Vrcholy.data());
+        glNormalPointer(GL_FLOAT, 0, k.Normaly.data());
+        glTexCoordPointer(2, GL_FLOAT, 0, k.Textura.data());
+        glDrawArrays(GL_QUADS, 0, GLsizei(k.Vrcholy.size() / 3));
+        glPopMatrix();
+        glPopClientAttrib();
+    }
     glPopAttrib();
 }
 

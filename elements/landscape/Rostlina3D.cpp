@@ -263,6 +263,22 @@ namespace Rostlina3D {
 
 bool KresliStiny(const tPlatno *Kde) { return Kde && (Kde->Co & (1u << zcStin)); }
 
+std::vector<size_t> PoradiOdOka(const std::vector<std::array<double, 3>> &body) {
+    GLdouble mv[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    // The eye looks down its -z: the nearer a point, the greater its z in the eye's space.
+    std::vector<std::pair<double, size_t>> z(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        const auto &b = body[i];
+        const double h = mv[2] * b[0] + mv[6] * b[1] + mv[10] * b[2] + mv[14];
+        z[i] = {std::isfinite(h) ? -h : 0.0, i};
+    }
+    std::stable_sort(z.begin(), z.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<size_t> poradi(z.size());
+    for (size_t i = 0; i < z.size(); ++i) poradi[i] = z[i].second;
+    return poradi;
+}
+
 bool SmiKresleneTvary(const tPlatno *Kde) { return Kde && Kde->Perspektiva; }
 
 tKresleniRostlin DejZpusobKresleni3D(const tPlatno *Kde, bool nlqD3, tKresleniRostlin zpusobPrvku,
@@ -544,6 +560,8 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
     const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
     const tKresleniRostlin vykres = projekt ? projekt->Vykres.KreslitSkupiny : kr_Stinovane;
     const tKresleniRostlin zpusob = Rostlina3D::DejZpusobKresleni3D(kde, nlq, tKresleniRostlin(kreslit), vykres);
+    std::vector<std::array<double, 3>> paty;  // each plant's base in OpenGL axes
+    paty.reserve(pozice.size());
     for (const tBod &b : pozice) {
         if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) continue;
         double zaklad = 0;
@@ -551,10 +569,14 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
             bool zjistil = false;
             zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, b.yy, b.xx);
         }
+        paty.push_back({b.xx, zaklad, -b.yy});
+    }
+    for (const size_t i : Rostlina3D::PoradiOdOka(paty)) {
+        const double x = paty[i][0], y = -paty[i][2];
         glPushMatrix();
-        glTranslated(b.xx, zaklad, -b.yy);
+        glTranslated(paty[i][0], paty[i][1], paty[i][2]);
         try {
-            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, spon), zpusob, 0, 0, b.xx, b.yy);
+            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, spon), zpusob, 0, 0, x, y);
         } catch (...) {
             glPopMatrix();
             throw;

@@ -2,6 +2,8 @@
 // A tree or shrub in the 3D views, whichever element carries it (a solitary plant, each
 // plant of a row or a group): the drawing style, its fallback, the turn toward the viewer
 // and the drawing itself at the current model origin.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +32,11 @@ tKresleniRostlin DejNahradniZpusobKresleni3D(const tPlatno *Kde, tKresleniRostli
 double VelikostVPixelech(double w, double h);
 // The turn (degrees about the vertical) that shows a flat picture at (x, y) to the viewer.
 double UhelKPozorovateli(const tPlatno *Kde, double x, double y);
+// The order, nearest the eye first under the current modelview, in which to draw the plants
+// whose bases (OpenGL axes) are given; equally near ones keep their order. A planting draws
+// its plants so: the depth test then turns away the hidden parts of the plants behind before
+// they are shaded, and in a dense group most of each crown is hidden.
+std::vector<size_t> PoradiOdOka(const std::vector<std::array<double, 3>> &body);
 
 // How steeply (whole degrees, 0 to 90) the view looks down on a plant whose base lies at
 // the current model origin: the sun's elevation in the shadow pass, the eye's elevation

@@ -214,3 +214,56 @@ TEST(Koruna3DGl, CachedCrownsReplayAsDrawn) {
         EXPECT_EQ(DrevinyDat::PocetKorunVCache(), 1u);
     }
 }
+
+// A perennial's ball drawn from its kept arrays is, lit and in each plant's colour and scale,
+// the very picture of the same ball sent vertex by vertex through the cylinder routine.
+TEST(Koruna3DGl, PerennialBallFromArraysAsSentByVertex) {
+    const struct {
+        const char *co;
+        TAlphaColor barva;
+        double sirka, vyska;
+    } pripady[] = {
+        {"green", Barva::PaletaBgra[2], 120, 160},
+        {"red and wider", Barva::ColorNaBgra(Barva::RGB(200, 30, 30)), 180, 100},
+        {"green again, small", Barva::PaletaBgra[2], 40, 60},
+    };
+    tGlPlocha plocha(200, 240);
+    const auto kresli = [&](size_t i, bool poVrcholech) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_NORMALIZE);
+        const GLfloat smer[4] = {0.3f, 0.8f, 0.6f, 0};
+        glLightfv(GL_LIGHT0, GL_POSITION, smer);
+        tPlatno Kde;
+        glTranslated(0, -100, 0);
+        glScaled(pripady[i].sirka, pripady[i].vyska, pripady[i].sirka);
+        if (poVrcholech) {
+            int svetlost = 0;
+            const tOdstinyBarvy o = DrevinyDat::PripravOdstinyBarvy(pripady[i].barva, false, svetlost);
+            EXPECT_GE(o.Zakladni, 0);
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+            D3::NastavBarvuBgra(&Kde, TAlphaColor(uint32_t(o.Zakladni) | 0xFF000000u));
+            D3::SladMaterialSBarvou();
+            D3::VykresliValec(&Kde, false, false, 0.5, -1, 1, 20, 10);
+            glPopAttrib();
+        } else {
+            DrevinyDat::GlKresliKouliRostliny(&Kde, pripady[i].barva, DrevinyDat::tParametryKoruny{});
+        }
+        glDisable(GL_LIGHTING);
+        return plocha.Obraz();
+    };
+    std::vector<QImage> poVrcholech;
+    for (size_t i = 0; i < std::size(pripady); ++i) poVrcholech.push_back(kresli(i, true));
+    for (size_t i = 1; i < poVrcholech.size(); ++i) EXPECT_NE(poVrcholech[i], poVrcholech[i - 1]) << pripady[i].co;
+    // Lit: shaded, not one flat colour.
+    std::set<QRgb> odstiny;
+    for (int y = 0; y < poVrcholech[0].height(); y += 3)
+        for (int x = 0; x < poVrcholech[0].width(); x += 3) odstiny.insert(poVrcholech[0].pixel(x, y));
+    EXPECT_GT(odstiny.size(), 10u);
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (size_t i = 0; i < std::size(pripady); ++i)
+            EXPECT_EQ(kresli(i, false), poVrcholech[i]) << pripady[i].co << ", round " << kolo;
+}

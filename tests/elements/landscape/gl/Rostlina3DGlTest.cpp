@@ -5,20 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QOpenGLContext>
 #include <QStringList>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "common/GlPlocha.h"
+#include "common/RozdilObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/Rostlina3D.h"
 #include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
@@ -451,4 +455,121 @@ TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
     cache.Clear();
     cache.NastavDatabanku(nullptr);
     cache.NastavSlozku(puvodniSlozka);
+}
+
+// A planting draws its plants nearest the eye first, so the depth test turns away what the
+// front plants hide before it is shaded; the picture is the one of any order. A hedge of five
+// shaded crowns is seen straight along its line (through an orthographic camera every crown
+// covers the same pixels), laid out once from the near end and once from the far end. Counted
+// by an occlusion query, its fragments that passed the depth test are as few as with the
+// crowns drawn by hand nearest first, and far fewer than farthest first.
+TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    tDrevina a = Drevina(1, 0, QStringLiteral("Cornus alba"), QStringLiteral("svída bílá"));
+    a.Cha.Vzrust = 1;
+    a.Cha.Vek = 1;
+    for (uint8_t &r : a.Cha.Rust) r = 100;
+    a.Cha.Vyska = 200;
+    a.Cha.Sirka = 200;
+    a.Cha.Plnost = 100;
+    for (int m = 0; m < 12; ++m) a.Cha.kListy[m] = 57;
+    a.Cha.Kura = 40;
+    a.Cha.Koruna.Pocet = 3;
+    a.Cha.Koruna.x[0] = 60, a.Cha.Koruna.y[0] = 0, a.Cha.Koruna.x[1] = 100, a.Cha.Koruna.y[1] = 40;
+    a.Cha.Koruna.x[2] = 60, a.Cha.Koruna.y[2] = 90;
+    db.WStrom(0, a);
+    // The default plants of projects look the record up here, and go back on every way out.
+    struct tDatabankaTestu {
+        explicit tDatabankaTestu(const tDreviny *db) : puvodni(RostlinyVProjektu::Vychozi().Databanka) {
+            RostlinyVProjektu::Vychozi().Databanka = db;
+        }
+        ~tDatabankaTestu() { RostlinyVProjektu::Vychozi().Databanka = puvodni; }
+        const tDreviny *puvodni;
+    } databanka(&db);
+
+    tGlPlocha plocha(200, 200);
+    QOpenGLContext *kontext = QOpenGLContext::currentContext();
+    ASSERT_NE(kontext, nullptr);
+    using tGen = void (*)(GLsizei, GLuint *);
+    using tBegin = void (*)(GLenum, GLuint);
+    using tEnd = void (*)(GLenum);
+    using tVysledek = void (*)(GLuint, GLenum, GLuint *);
+    const auto genQueries = reinterpret_cast<tGen>(kontext->getProcAddress("glGenQueries"));
+    const auto deleteQueries = reinterpret_cast<tGen>(kontext->getProcAddress("glDeleteQueries"));
+    const auto beginQuery = reinterpret_cast<tBegin>(kontext->getProcAddress("glBeginQuery"));
+    const auto endQuery = reinterpret_cast<tEnd>(kontext->getProcAddress("glEndQuery"));
+    const auto vysledek = reinterpret_cast<tVysledek>(kontext->getProcAddress("glGetQueryObjectuiv"));
+    ASSERT_TRUE(genQueries && deleteQueries && beginQuery && endQuery && vysledek);
+
+    tProjekt projekt;
+    tParPerspektivaObj par;
+    // The scene's depth test and culling; the eye looks down OpenGL's -z, along the plan's y.
+    const auto kresli = [&](const std::function<void(tPlatno &)> &co, GLuint &vzorku) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glTranslated(0, -90, 0);
+        glScaled(40, 40, 40);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        GLuint q = 0;
+        genQueries(1, &q);
+        beginQuery(GL_SAMPLES_PASSED, q);
+        co(Kde);
+        endQuery(GL_SAMPLES_PASSED);
+        vysledek(q, GL_QUERY_RESULT, &vzorku);
+        deleteQueries(1, &q);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        return plocha.Obraz();
+    };
+    for (const bool odBlizkeho : {true, false}) {
+        SCOPED_TRACE(odBlizkeho ? "laid out from the near end" : "laid out from the far end");
+        tRadovaVysadba rada(&projekt);
+        rada.OdstranCary();
+        // Plan y grows away from the eye.
+        const std::vector<tVrchol> v = odBlizkeho ? std::vector<tVrchol>{{0, -2, 0}, {0, 2, 0}}
+                                                  : std::vector<tVrchol>{{0, 2, 0}, {0, -2, 0}};
+        rada.VytvorCaru(2, v.data(), 0xF003);
+        rada.Typ = 2;
+        rada.Spon = 100;
+        rada.r.Rost = 0;
+        const std::vector<tBod> pozice = rada.DejPoziceRostlin(rada.X, rada.Y, rada.Uhel);
+        ASSERT_EQ(pozice.size(), 5u);
+        GLuint vRade = 0, blizkePrvni = 0, vzdalenePrvni = 0;
+        const QImage obraz = kresli([&](tPlatno &Kde) { rada.Zobraz_GL(&Kde); }, vRade);
+        // The same plants by hand, in a given order of plan y.
+        const auto rucne = [&](bool blizkePrvni_, GLuint &vzorku) {
+            std::vector<tBod> p = pozice;
+            std::sort(p.begin(), p.end(), [&](const tBod &x, const tBod &y) {
+                return blizkePrvni_ ? x.yy < y.yy : x.yy > y.yy;
+            });
+            return kresli(
+                [&](tPlatno &Kde) {
+                    const tKresleniRostlin zpusob = Rostlina3D::DejZpusobKresleni3D(
+                        &Kde, projekt.Vykres.NLQ_D3, tKresleniRostlin(rada.Kreslit), projekt.Vykres.KreslitSkupiny);
+                    for (const tBod &b : p) {
+                        glPushMatrix();
+                        glTranslated(b.xx, 0, -b.yy);
+                        Rostlina3D::GlNakresliRostlinu(&Kde, rada.r, a, rada.Spon, zpusob, 0, 0, b.xx, b.yy);
+                        glPopMatrix();
+                    }
+                },
+                vzorku);
+        };
+        const QImage blizke = rucne(true, blizkePrvni), vzdalene = rucne(false, vzdalenePrvni);
+        plocha.Vymaz();
+        ASSERT_NE(obraz, plocha.Obraz());
+        EXPECT_EQ(obraz, blizke);
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(blizke, vzdalene), 0);
+        EXPECT_EQ(vRade, blizkePrvni);
+        EXPECT_GT(vzdalenePrvni, 3 * blizkePrvni);
+    }
 }
