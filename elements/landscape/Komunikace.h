@@ -66,6 +66,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void Oprav(bool &opraveno, bool &odstranit) override;
     void VykresliSrafy(tPlatno *kde, int16_t prvniCara, int16_t posledniCara,
@@ -203,6 +204,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void PripravBBox2D() override;
 
@@ -288,6 +290,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
 
     void PripojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool propocist);
