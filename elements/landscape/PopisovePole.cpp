@@ -285,19 +285,29 @@ void tPopisovePole::Get(TStream &s) {
             }
         }
     }
-    if (v >= 3521)
-        for (double &p : PoziceSloupcu) p = ReadValueStrict<double>(s);
+    if (v >= 3521) {
+        static_assert(sizeof PoziceSloupcu == (kPocetSloupcu - 1) * sizeof(double));
+        unsigned char b[sizeof PoziceSloupcu];
+        std::memcpy(PoziceSloupcu.data(), CtiBajty(s, b, sizeof b), sizeof b);
+    }
     if (v >= 6102) {
         const int32_t typu = ReadValueStrict<int32_t>(s);
         const int32_t delicu = ReadValueStrict<int32_t>(s);
         if (typu < 0 || delicu < 0) throw ExStream(QStringLiteral("Poškozená data popisového pole."));
         // The product is checked against the bytes left before anything is read.
         CheckCount(s, int64_t(typu) * int64_t(delicu), 8);
-        for (int32_t t = 0; t < typu; ++t)
-            for (int32_t j = 0; j < delicu; ++j) {
-                const double p = ReadValueStrict<double>(s);
-                if (t < kPocetTypu && j < kMaxRadku) PoziceRadku[size_t(t)][size_t(j)] = p;
-            }
+        if (typu == kPocetTypu && delicu == kMaxRadku) {
+            // The dividers of every layout as this program writes them: in one read.
+            static_assert(sizeof PoziceRadku == kPocetTypu * kMaxRadku * sizeof(double));
+            unsigned char b[sizeof PoziceRadku];
+            std::memcpy(PoziceRadku.data(), CtiBajty(s, b, sizeof b), sizeof b);
+        } else {
+            for (int32_t t = 0; t < typu; ++t)
+                for (int32_t j = 0; j < delicu; ++j) {
+                    const double p = ReadValueStrict<double>(s);
+                    if (t < kPocetTypu && j < kMaxRadku) PoziceRadku[size_t(t)][size_t(j)] = p;
+                }
+        }
     }
     if (v >= 3621) Logo.Get(s);
     if (v <= 6147 && Bunky[10][1].Text.trimmed().isEmpty()) Bunky[10][1].AlignX = 1;
