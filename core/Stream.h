@@ -90,7 +90,8 @@ template <typename T> inline T ReadValueStrict(TStream &s) { return StreamDetail
 
 // Records stored packed, field after field: every field in order, as its own type.
 template <typename... T> inline void WriteValues(TStream &s, const T &...v) { (WriteValue(s, v), ...); }
-template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v) { ((v = ReadValueStrict<T>(s)), ...); }
+// Reads them all or, when the stream ends first, none (the short-read error).
+template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v);
 
 class TMemoryStream final : public TStream {
 public:
@@ -194,6 +195,28 @@ const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n);
 inline const unsigned char *CtiBajty(TStream &s, void *buffer, int64_t n) {
     if (const unsigned char *p = s.PohledVPameti(n)) return p;
     return CtiBajtyPomalu(s, buffer, n);
+}
+
+namespace StreamDetail {
+template <typename T> inline void Vezmi(const unsigned char *&p, T &v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        static_assert(sizeof(bool) == 1, "a Boolean is stored as one byte");
+        v = *p != 0;
+        p += 1;
+    } else {
+        static_assert(std::is_trivially_copyable_v<T>);
+        std::memcpy(&v, p, sizeof(T));
+        p += sizeof(T);
+    }
+}
+} // namespace StreamDetail
+
+// The fields of one call are taken with one look at the stream: records of many small fields
+// are read for every element of a project.
+template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v) {
+    unsigned char buf[(sizeof(T) + ...)];
+    const unsigned char *p = CtiBajty(s, buf, sizeof buf);
+    (StreamDetail::Vezmi(p, v), ...);
 }
 
 const unsigned char *TStream::PohledVPameti(int64_t n) {

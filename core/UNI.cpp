@@ -49,6 +49,11 @@ void NactiString(TStream &s, bool ansi, QString &text) {
         text.resize(0);  // keeps the buffer for the next string read into the same variable
         return;
     }
+    const int64_t bajtu = int64_t(n) * 2;
+    // In memory the characters are taken where they lie; a text equal to the one there (the
+    // default an element was made with) is kept as it is, shared, without a new string.
+    const unsigned char *p = s.PohledVPameti(bajtu);
+    if (p && text.size() == n && std::memcmp(p, text.constData(), size_t(bajtu)) == 0) return;
     // The characters are copied once, straight into the string; a string of its own that is
     // large enough already (a reader reusing one variable) takes them without a new allocation.
     if (text.isDetached() && text.capacity() >= n) {
@@ -57,7 +62,8 @@ void NactiString(TStream &s, bool ansi, QString &text) {
         QString t(n, Qt::Uninitialized);
         text.swap(t);
     }
-    NactiDoplnNulami(s, text.data(), int64_t(n) * 2);
+    if (p) std::memcpy(text.data(), p, size_t(bajtu));
+    else NactiDoplnNulami(s, text.data(), bajtu);
 }
 
 QString NactiString(TStream &s, bool ansi) {

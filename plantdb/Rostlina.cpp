@@ -234,12 +234,12 @@ void tRostlinaObj::Get(TStream &s) {
     if (Par & rpVynesenaKota) Kota.Get(s);
     if (v > 5040) KotaUhel = ReadValueStrict<double>(s);
     if (v > 6145) KotaUpresneni.Get(s);
-    if (v > 6192) KotaPresKmen = ReadValueStrict<bool>(s);
-    if (v > 6193) KotaVzdyDovnitr = ReadValueStrict<bool>(s);
+    if (v > 6193) ReadValuesStrict(s, KotaPresKmen, KotaVzdyDovnitr);
+    else if (v > 6192) KotaPresKmen = ReadValueStrict<bool>(s);
     UNI::NactiString(s, ansi, PoznamkaKInventarizaci);
     if (Par & rpVlastniTvar) Tvar = ReadValueStrict<tTvar>(s);
-    if (v > 4702) NeuvadetMnozstvi = ReadValueStrict<bool>(s);
-    SadHodnota = ReadValueStrict<uint8_t>(s);
+    if (v > 4702) ReadValuesStrict(s, NeuvadetMnozstvi, SadHodnota);
+    else SadHodnota = ReadValueStrict<uint8_t>(s);
     if (v < 4803) UNI::NactiShortString(s, 10, InvKod);
     else UNI::NactiString(s, ansi, InvKod);
     ReadValuesStrict(s, Cenik, Spec);
@@ -258,9 +258,12 @@ void tRostlinaObj::Get(TStream &s) {
         ReadValuesStrict(s, FyziologickeStariKod, FunkcniVyznamKod, EstetickyVyznamKod, PoskozeniKorenu,
                          PoskozeniKmene, PoskozeniKoruny);
         UNI::NactiString(s, ansi, ProvozniBezpecnost);
-        ZdravotniStavKod = ReadValueStrict<uint8_t>(s);
-        if (v > 5253) GpsPoziceAutomaticky = ReadValueStrict<bool>(s);
-        ReadValuesStrict(s, GpsPoziceSirkaRucne, GpsPoziceDelkaRucne);
+        if (v > 5253) {
+            ReadValuesStrict(s, ZdravotniStavKod, GpsPoziceAutomaticky, GpsPoziceSirkaRucne, GpsPoziceDelkaRucne);
+        } else {
+            ZdravotniStavKod = ReadValueStrict<uint8_t>(s);
+            ReadValuesStrict(s, GpsPoziceSirkaRucne, GpsPoziceDelkaRucne);
+        }
         Zasahy.Get(s);
     }
     if (v > 6176) FotografieKPrvkuSeznam.Get(s);

@@ -152,7 +152,7 @@ bool tLomenice::DokonciPriCteni(tProjekt *projekt) {
     if (typeid(*this) != TridaSBeznymDokoncenim()) return false;
     // A closed outline that has to be turned round is left to the walk, which also has the
     // windows read after the elements redraw the selection.
-    if (!fCary.empty() && (fCary[0].tCary & tcUzavrena) && SpocitejPlochu() < 0) return false;
+    if (!fCary.empty() && (fCary[0].tCary & tcUzavrena) && PlochaJeZaporna()) return false;
     // What Inicializace does when the direction is right.
     tPrvekPudorysu::Inicializace(projekt);
     return true;
@@ -394,7 +394,7 @@ void tLomenice::OptimalizujStred() {
 
 void tLomenice::OpravSmer() {
     if (fCary.empty() || !(fCary[0].tCary & tcUzavrena)) return;
-    if (!(SpocitejPlochu() < 0)) return;
+    if (!PlochaJeZaporna()) return;
     tProjekt *p = DejProjekt();
     for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         auto &l = fCary[size_t(c)];
@@ -438,6 +438,18 @@ double tLomenice::SpocitejPlochu() {
     tObrysPresny o;
     for (const auto &l : fCary) PresneMereni::PridejCaru(o, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, 0, 0, 0);
     return PresneMereni::Plocha(o);
+}
+
+double tLomenice::SoucetPlochyCar() const {
+    PresneMereni::tSoucetPlochy soucet;
+    for (const auto &l : fCary) soucet.PridejCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary);
+    return soucet.Soucet();
+}
+
+bool tLomenice::PlochaJeZaporna() {
+    // Only a finite negative sum can end in a negative area; then it is measured in full.
+    const double p = SoucetPlochyCar();
+    return p < 0 && std::isfinite(p) && tLomenice::SpocitejPlochu() < 0;
 }
 
 double tLomenice::SpocitejDelku(bool) {

@@ -172,6 +172,11 @@ public:
     virtual void VykresliSrafy(tPlatno *kde, int16_t prvniCara, int16_t posledniCara,
                                const tSrafovaniVPudoryseObj *srafovani);
 
+    // Whether SpocitejPlochu() < 0, told without measuring the whole area where the outline
+    // turns the positive way: opening a project asks this of every closed outline. A kind
+    // that measures its area its own way answers this its own way too.
+    virtual bool PlochaJeZaporna();
+
     // Keeps a closed outline clockwise (y up).
     void OpravSmer();
 
@@ -181,6 +186,9 @@ protected:
     // itself here. The default names this class alone, so that a derived kind that changes
     // any of them is finished in the walk after reading as before without having to know.
     virtual const std::type_info &TridaSBeznymDokoncenim() const { return typeid(tLomenice); }
+
+    // The sum the area of all lines one after another starts from (PresneMereni::tSoucetPlochy).
+    double SoucetPlochyCar() const;
 
     // A plan point in element coordinates.
     tBod DoSouradnicPrvku(double x, double y) const;

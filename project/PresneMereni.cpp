@@ -16,13 +16,6 @@ constexpr double kMezPlochy = 1e-12;
 // cost too much on them.
 constexpr size_t kMaxBoduTestu = 50000;
 
-double Trapez(const tBod &a, const tBod &b) { return (b.xx - a.xx) * (a.yy + b.yy) / 2; }
-
-// The integral of y dx around the triangle a -> c -> b -> a.
-double TrojuhelnikYdx(const tBod &a, const tBod &c, const tBod &b) {
-    return Trapez(a, c) + Trapez(c, b) + Trapez(b, a);
-}
-
 double Vzdalenost(const tBod &a, const tBod &b) { return std::hypot(b.xx - a.xx, b.yy - a.yy); }
 
 bool Stejne(const tBod &a, const tBod &b) { return a.xx == b.xx && a.yy == b.yy; }
@@ -68,54 +61,9 @@ void PridejUsecku(tObrysPresny &cil, const tBod &a, const tBod &b) { cil.push_ba
 void PridejCaru(tObrysPresny &cil, const tVrchol *vrcholy, int32_t n, int32_t tCary, double uhel, double posunX,
                 double posunY) {
     if (n <= 0 || !vrcholy) return;
-    const bool uzavrena = n > 2 && (tCary & 0x0008);
-    // Unturned lines (most of them) need no sine and cosine; a line gives at most one piece
-    // per vertex, so one allocation serves it.
-    const double cs = uhel == 0 ? 1.0 : std::cos(uhel), sn = uhel == 0 ? 0.0 : std::sin(uhel);
+    // A line gives at most one piece per vertex, so one allocation serves it.
     if (cil.empty()) cil.reserve(size_t(n));
-    auto T = [&](double x, double y) -> tBod {
-        if (uhel == 0) return {x + posunX, y + posunY};
-        return {x * cs - y * sn + posunX, x * sn + y * cs + posunY};
-    };
-    const tVrchol &posledni = vrcholy[n - 1];
-    tBod start;
-    int32_t od;
-    if (uzavrena && posledni.zp != 1) {
-        start = T(posledni.xx, posledni.yy);
-        od = 0;
-    } else if (uzavrena && vrcholy[0].zp == 1) {
-        start = T((vrcholy[0].xx + posledni.xx) / 2, (vrcholy[0].yy + posledni.yy) / 2);
-        od = 0;
-    } else {
-        start = T(vrcholy[0].xx, vrcholy[0].yy);
-        od = 1;
-    }
-    tBod C = start;
-    for (int32_t i = od; i < n; ++i) {
-        const tBod P = T(vrcholy[i].xx, vrcholy[i].yy);
-        if (vrcholy[i].zp != 1 || (!uzavrena && i == n - 1)) {
-            cil.push_back({C, C, P, false});
-            C = P;
-            continue;
-        }
-        tBod E;
-        int32_t dalsiI = i;
-        if (i == n - 1) {
-            E = start;
-        } else {
-            const tVrchol &dalsi = vrcholy[i + 1];
-            const tBod Q = T(dalsi.xx, dalsi.yy);
-            if (dalsi.zp != 1 || (!uzavrena && i + 1 == n - 1)) {
-                E = Q;
-                dalsiI = i + 1;
-            } else {
-                E = {(P.xx + Q.xx) / 2, (P.yy + Q.yy) / 2};
-            }
-        }
-        cil.push_back({C, P, E, true});
-        C = E;
-        i = dalsiI;
-    }
+    ProjdiCaru(vrcholy, n, tCary, uhel, posunX, posunY, [&cil](const tDilObrysu &d) { cil.push_back(d); });
 }
 
 double DelkaKrivky(const tBod &a, const tBod &c, const tBod &b) {
@@ -137,11 +85,9 @@ bool JeOstreKonvexni(const std::vector<tBod> &b);
 }
 
 double Plocha(const tObrysPresny &obrys) {
-    double p = 0;
-    ProjdiRetez(obrys, true, [&p](const tDilObrysu &d) {
-        p += Trapez(d.a, d.b);
-        if (d.krivka) p += 2.0 / 3.0 * TrojuhelnikYdx(d.a, d.c, d.b);
-    });
+    tSoucetPlochy soucet;
+    for (const tDilObrysu &d : obrys) soucet.Pridej(d);
+    const double p = soucet.Soucet();
     if (!std::isfinite(p)) return 0;
     // A chain whose control polygon (the pieces' ends and curve points in order) is strictly
     // convex and goes round once is convex itself: a line crosses an arc no more often than
@@ -168,6 +114,12 @@ double Plocha(const tObrysPresny &obrys) {
     Zplostit(obrys, kMezPlochy, body);
     const double s = PlochaSudaLicha(body);
     return p < 0 ? -s : s;
+}
+
+bool PlochaZaporna(const tObrysPresny &obrys) {
+    tSoucetPlochy soucet;
+    for (const tDilObrysu &d : obrys) soucet.Pridej(d);
+    return soucet.MuzeBytZaporna() && Plocha(obrys) < 0;
 }
 
 double Delka(const tObrysPresny &obrys, bool neuzavirat) {

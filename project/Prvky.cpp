@@ -1,7 +1,9 @@
 #include "project/Prvky.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -318,15 +320,24 @@ void tPrvky::Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &
     if (projekt) dokoncene.reserve(size_t(pocet));
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;
-    // Lists hold long runs of one kind: the constructor is looked up once for each run.
-    int16_t kodKonstruktoru = 0;
-    const KodyPrvku::tKonstruktor *konstruktor = nullptr;
+    // The constructor of each kind is looked up once for the whole list: the kinds of a
+    // project follow one another in any order. Codes are small numbers (the table's highest
+    // is below 1024); any other goes to the lookup itself.
+    constexpr int kKodu = 1024;
+    std::array<const KodyPrvku::tKonstruktor *, kKodu> konstruktory{};
+    std::bitset<kKodu> hledano;
     for (int32_t i = 0; i < pocet; ++i) {
         const int16_t kod = ReadValueStrict<int16_t>(s);
         if (kod == 0) continue;
-        if (kod != kodKonstruktoru) {
+        const KodyPrvku::tKonstruktor *konstruktor;
+        if (kod > 0 && kod < kKodu) {
+            if (!hledano[size_t(kod)]) {
+                konstruktory[size_t(kod)] = KodyPrvku::NajdiKonstruktor(kod);
+                hledano[size_t(kod)] = true;
+            }
+            konstruktor = konstruktory[size_t(kod)];
+        } else {
             konstruktor = KodyPrvku::NajdiKonstruktor(kod);
-            kodKonstruktoru = kod;
         }
         // An unknown code raises before anything of its record is read: the stream cannot be
         // followed past a record whose length only its class knows.

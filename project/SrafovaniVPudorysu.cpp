@@ -115,6 +115,14 @@ void tSrafovaniVPudoryseObj::Put(TStream &s) const {
 
 void tSrafovaniVPudoryseObj::Get(TStream &s) {
     const int32_t v = ReadVersion();
+    if (v > 6172) {
+        // Today's record: the fields around the name in two reads, as every hatched element
+        // of a project is read.
+        ReadValuesStrict(s, Typ, UhelSrafDeg, Meritko, VlastniBarva, BarvaBgra, Cara);
+        UNI::NactiString(s, ReadsAnsiStrings(), NazevSrafy);
+        ReadValuesStrict(s, Kryti, PodlozeniPouzit, PodlozeniVlastniBarva, PodlozeniBarvaBgra, PodlozeniKryti);
+        return;
+    }
     Typ = ReadValueStrict<uint8_t>(s);
     UhelSrafDeg = v > 6042 ? ReadValueStrict<double>(s) : double(ReadValueStrict<int16_t>(s));
     Meritko = ReadValueStrict<double>(s);

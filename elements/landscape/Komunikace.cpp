@@ -360,6 +360,10 @@ double tKomunikace0::SpocitejPlochu() {
     return PresneMereni::Plocha(DejCelyObrysPresny(X, Y, Uhel, Srafy_ProdluzujiciPrvek() == 9 ? 9 : 29));
 }
 
+bool tKomunikace0::PlochaJeZaporna() {
+    return PresneMereni::PlochaZaporna(DejCelyObrysPresny(X, Y, Uhel, Srafy_ProdluzujiciPrvek() == 9 ? 9 : 29));
+}
+
 double tKomunikace0::SpocitejDelku(bool prostaDelka) {
     if (!MaPlatnouCaru()) return 0;
     if (prostaDelka) return tLomenice::SpocitejDelku(true);

@@ -67,6 +67,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void Oprav(bool &opraveno, bool &odstranit) override;
     void VykresliSrafy(tPlatno *kde, int16_t prvniCara, int16_t posledniCara,
@@ -205,6 +206,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void PripravBBox2D() override;
 
@@ -291,6 +293,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
 
     void PripojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool propocist);

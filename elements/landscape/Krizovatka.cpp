@@ -122,6 +122,13 @@ tObrysPresny tKrizovatka::DejObrysPresny() const {
 
 double tKrizovatka::SpocitejPlochu() { return -tLomenice::SpocitejPlochu(); }
 
+bool tKrizovatka::PlochaJeZaporna() {
+    // The junction's area is its lines' turned round: negative only where theirs is positive,
+    // which a finite sum that is negative rules out.
+    const double p = SoucetPlochyCar();
+    return !(p < 0) && std::isfinite(p) && tKrizovatka::SpocitejPlochu() < 0;
+}
+
 double tKrizovatka::SpocitejDelku(bool) { return PresneMereni::Delka(DejObrysPresny(), false); }
 
 void tKrizovatka::PripojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool propocist) {

@@ -135,6 +135,8 @@ tObrysPresny tPlocha0::DejPouziteCary(double ax, double ay, double uhel, bool je
 
 double tPlocha0::SpocitejPlochu() { return PresneMereni::Plocha(DejPouziteCary(0, 0, 0, false)); }
 
+bool tPlocha0::PlochaJeZaporna() { return PresneMereni::PlochaZaporna(DejPouziteCary(0, 0, 0, false)); }
+
 double tPlocha0::SpocitejDelku(bool) {
     if (!MaKusy()) return tLomenice::SpocitejDelku(false);
     return PresneMereni::Delka(DejPouziteCary(0, 0, 0, false), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "canvas/PlatnoDat.h"
@@ -100,16 +101,21 @@ constexpr int kRadkyTypu[4] = {9, 6, 6, 10};
 // Thickness codes of the outline, the thick and the thin lines.
 constexpr uint8_t kTloustkaObrysuPP = 6, kTloustkaSilnychPP = 5, kTloustkaTenkychPP = 2;
 
-const char16_t *const kNazvyCz[18] = {u"Autoriz. proj.", u"Projektoval",  u"Kreslil",     u"Kontroloval",
-                                      u"Okres",          u"Místo",        u"Investor",    u"Stavba",
-                                      u"Objekt",         u"Obsah",        u"Firma",       u"Datum",
-                                      u"Formát",         u"Stupeň",       u"Zakázkové č.", u"Archivní č.",
-                                      u"Měřítko",        u"Číslo přílohy"};
-const char16_t *const kNazvySk[18] = {u"Autoriz. proj.", u"Projektoval",  u"Kreslil",     u"Kontroloval",
-                                      u"Kraj",           u"Mesto",        u"Investor",    u"Stavba",
-                                      u"Objekt",         u"Obsah",        u"Firma",       u"Dátum",
-                                      u"Formát",         u"Stupeň",       u"Zákazkové č.", u"Archívne č.",
-                                      u"Mierka",         u"Číslo prílohy"};
+// Literals: every new block takes its 18 captions without allocating a string for each.
+const QString kNazvyCz[18] = {
+    QStringLiteral("Autoriz. proj."), QStringLiteral("Projektoval"), QStringLiteral("Kreslil"),
+    QStringLiteral("Kontroloval"),    QStringLiteral("Okres"),       QStringLiteral("Místo"),
+    QStringLiteral("Investor"),       QStringLiteral("Stavba"),      QStringLiteral("Objekt"),
+    QStringLiteral("Obsah"),          QStringLiteral("Firma"),       QStringLiteral("Datum"),
+    QStringLiteral("Formát"),         QStringLiteral("Stupeň"),      QStringLiteral("Zakázkové č."),
+    QStringLiteral("Archivní č."),    QStringLiteral("Měřítko"),     QStringLiteral("Číslo přílohy")};
+const QString kNazvySk[18] = {
+    QStringLiteral("Autoriz. proj."), QStringLiteral("Projektoval"), QStringLiteral("Kreslil"),
+    QStringLiteral("Kontroloval"),    QStringLiteral("Kraj"),        QStringLiteral("Mesto"),
+    QStringLiteral("Investor"),       QStringLiteral("Stavba"),      QStringLiteral("Objekt"),
+    QStringLiteral("Obsah"),          QStringLiteral("Firma"),       QStringLiteral("Dátum"),
+    QStringLiteral("Formát"),         QStringLiteral("Stupeň"),      QStringLiteral("Zákazkové č."),
+    QStringLiteral("Archívne č."),    QStringLiteral("Mierka"),      QStringLiteral("Číslo prílohy")};
 
 tBod OtocPP(double x, double y, double u) {
     const double c = std::cos(u), s = std::sin(u);
@@ -151,7 +157,22 @@ void tBunkaPopPole::Put(TStream &s) const {
 
 void tBunkaPopPole::Get(TStream &s) {
     const int32_t v = ReadVersion();
-    Text = UNI::NactiString(s, ReadsAnsiStrings());
+    UNI::NactiString(s, ReadsAnsiStrings(), Text);
+    if (v >= 6087) {
+        // The fields after the text in one read: a block has 36 cells, a project many blocks.
+        unsigned char b[8 + 5 + 4 + 2];
+        const unsigned char *p = CtiBajty(s, b, sizeof b);
+        std::memcpy(&Velikost, p, 8);
+        VelikostVProcentech = p[8] != 0;
+        Tucne = p[9] != 0;
+        Kurziva = p[10] != 0;
+        Podtrzene = p[11] != 0;
+        Skrtnute = p[12] != 0;
+        std::memcpy(&BarvaPozadiBgra, p + 13, 4);
+        AlignX = p[17];
+        AlignY = p[18];
+        return;
+    }
     Velikost = ReadValueStrict<double>(s);
     if (v >= 6087) VelikostVProcentech = ReadValueStrict<uint8_t>(s) != 0;
     Tucne = ReadValueStrict<uint8_t>(s) != 0;
@@ -179,7 +200,7 @@ int tPopisovePole::DejPocetRadku() const { return PocetRadkuTypu(Typ); }
 QString tPopisovePole::DejNazevBunky(int bunka) {
     if (bunka < 0 || bunka >= kPocetBunek) return {};
     const bool sk = ConfigDat::Config().JazykSestavy == 1;
-    return QString::fromUtf16(sk ? kNazvySk[bunka] : kNazvyCz[bunka]);
+    return sk ? kNazvySk[bunka] : kNazvyCz[bunka];
 }
 
 void tPopisovePole::NastavVychoziParametry(int typPole, bool nastavitNazvy) {
@@ -239,12 +260,14 @@ void tPopisovePole::Get(TStream &s) {
     // is read from its place.
     for (int32_t i = 0; i < std::max(pocet, 0); ++i) {
         if (v > 6002) {
-            tBunkaPopPole popis, hodnota;
-            popis.Get(s);
-            hodnota.Get(s);
             if (i < kPocetBunek) {
-                Bunky[size_t(i)][0] = popis;
-                Bunky[size_t(i)][1] = hodnota;
+                // Read in place: a text equal to the one there (a default caption) stays shared.
+                Bunky[size_t(i)][0].Get(s);
+                Bunky[size_t(i)][1].Get(s);
+            } else {
+                tBunkaPopPole popis, hodnota;
+                popis.Get(s);
+                hodnota.Get(s);
             }
         } else {
             const QString popis = UNI::NactiString(s, ReadsAnsiStrings());
@@ -262,21 +285,31 @@ void tPopisovePole::Get(TStream &s) {
             }
         }
     }
-    if (v >= 3521)
-        for (double &p : PoziceSloupcu) p = ReadValueStrict<double>(s);
+    if (v >= 3521) {
+        static_assert(sizeof PoziceSloupcu == (kPocetSloupcu - 1) * sizeof(double));
+        unsigned char b[sizeof PoziceSloupcu];
+        std::memcpy(PoziceSloupcu.data(), CtiBajty(s, b, sizeof b), sizeof b);
+    }
     if (v >= 6102) {
         const int32_t typu = ReadValueStrict<int32_t>(s);
         const int32_t delicu = ReadValueStrict<int32_t>(s);
         if (typu < 0 || delicu < 0) throw ExStream(QStringLiteral("Poškozená data popisového pole."));
         // The product is checked against the bytes left before anything is read.
         CheckCount(s, int64_t(typu) * int64_t(delicu), 8);
-        // Without dividers there is nothing to read, however many kinds a damaged count claims:
-        // walking two billion empty rows would stall the load for seconds.
-        for (int32_t t = 0; t < (delicu > 0 ? typu : 0); ++t)
-            for (int32_t j = 0; j < delicu; ++j) {
-                const double p = ReadValueStrict<double>(s);
-                if (t < kPocetTypu && j < kMaxRadku) PoziceRadku[size_t(t)][size_t(j)] = p;
-            }
+        if (typu == kPocetTypu && delicu == kMaxRadku) {
+            // The dividers of every layout as this program writes them: in one read.
+            static_assert(sizeof PoziceRadku == kPocetTypu * kMaxRadku * sizeof(double));
+            unsigned char b[sizeof PoziceRadku];
+            std::memcpy(PoziceRadku.data(), CtiBajty(s, b, sizeof b), sizeof b);
+        } else {
+            // Without dividers there is nothing to read, however many kinds a damaged count
+            // claims: walking two billion empty rows would stall the load for seconds.
+            for (int32_t t = 0; t < (delicu > 0 ? typu : 0); ++t)
+                for (int32_t j = 0; j < delicu; ++j) {
+                    const double p = ReadValueStrict<double>(s);
+                    if (t < kPocetTypu && j < kMaxRadku) PoziceRadku[size_t(t)][size_t(j)] = p;
+                }
+        }
     }
     if (v >= 3621) Logo.Get(s);
     if (v <= 6147 && Bunky[10][1].Text.trimmed().isEmpty()) Bunky[10][1].AlignX = 1;

@@ -254,7 +254,11 @@ bool KreslitPopis(const tPlatno *kde, const tRostlinaObj &r, const tRostlinyVPro
 
 tRadovaVysadba::tRadovaVysadba(tProjekt *projekt) : tLomenice(projekt) {
     VratitVychoziTvar();
-    SpocitejPocetRostlin();
+    // Every row starts as the same straight line at the same spacing; reading a project makes
+    // one row per record only to overwrite it. Its plants are placed on the first row, and
+    // each row rounds that count by its own project.
+    static const size_t kRostlinVychoziRady = DejPoziceRostlin(X, Y, Uhel).size();
+    NastavPocetRostlin(kRostlinVychoziRady);
 }
 
 void tRadovaVysadba::VratitVychoziTvar() {
@@ -335,8 +339,11 @@ void tRadovaVysadba::SpocitejPocetRostlin() {
     // The count is the number of plants the row places: on a bent row the chord across a
     // corner is shorter than the path, so trunc(length / spacing) + 1 would count plants that
     // are never drawn. A straight row gives the same figure as that formula.
-    const auto pozice = DejPoziceRostlin(X, Y, Uhel);
-    const double n = Vysadby::ZaokrouhliPocet(pozice.empty() ? 1 : double(pozice.size()), DejProjekt());
+    NastavPocetRostlin(DejPoziceRostlin(X, Y, Uhel).size());
+}
+
+void tRadovaVysadba::NastavPocetRostlin(size_t pozic) {
+    const double n = Vysadby::ZaokrouhliPocet(pozic == 0 ? 1 : double(pozic), DejProjekt());
     // A count no field holds takes the failure value.
     PocetRostlin = std::isfinite(n) && n >= 0 && n <= INT32_MAX ? int32_t(n) : 1;
 }

@@ -83,6 +83,8 @@ public:
     // Where the plants stand, and how many (spacing Spon).
     std::vector<tBod> DejPoziceRostlin(double ax, double ay, double uhel) const;
     void SpocitejPocetRostlin();
+    // The count of that many places, rounded as the project rounds plant counts.
+    void NastavPocetRostlin(size_t pozic);
 
     tRostlinaObj r;
     int16_t Spon = 100;

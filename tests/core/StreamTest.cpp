@@ -222,3 +222,49 @@ TEST(OknoSouboru, AFileCutWhileReadAndAMissingFile) {
         EXPECT_TRUE(e.Zprava().startsWith(QStringLiteral("Nelze otevřít soubor"))) << e.Zprava().toStdString();
     }
 }
+
+// The fields of one ReadValuesStrict are taken from the stream in one look, from memory, from a
+// file, and from a file window whose end the record crosses: the same values in their order,
+// a damaged Boolean byte read as true; a record cut short raises and sets none of them.
+TEST(ReadValuesStrict, AllFieldsOfACallOrNone) {
+    QTemporaryDir dir;
+    // 13 bytes of padding put the 21-byte record across the end of a 16-byte window.
+    const QByteArray data = QByteArray(13, char(0x55)) + Hex("F6 02 00 00 00 00 00 00 F8 3F 34 12 EF BE AD DE 00 00 80 BF 00");
+    const QString cesta = ZapisSoubor(dir, "zaznam.bin", data);
+    ASSERT_FALSE(cesta.isEmpty());
+    TMemoryStream pametova(data);
+    TFileStream soubor(cesta, tFileMode::fmOpenRead);
+    TOknoSouboru okno(cesta, 16);
+    struct {
+        const char *nazev;
+        TStream &s;
+    } pripady[] = {{"memory", pametova}, {"file", soubor}, {"file window", okno}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        p.s.SetPosition(13);
+        int8_t a = 0;
+        bool b = false, g = true;
+        double c = 0;
+        int16_t d = 0;
+        uint32_t e = 0;
+        float f = 0;
+        ReadValuesStrict(p.s, a, b, c, d, e, f, g);
+        EXPECT_EQ(a, -10);
+        EXPECT_EQ(int(b), 1);
+        EXPECT_EQ(c, 1.5);
+        EXPECT_EQ(d, 0x1234);
+        EXPECT_EQ(e, 0xDEADBEEFu);
+        EXPECT_EQ(f, -1.0f);
+        EXPECT_FALSE(g);
+        EXPECT_EQ(p.s.Position(), data.size());
+        // One byte short of the record: nothing is taken.
+        p.s.SetPosition(14);
+        a = 7;
+        c = 8;
+        g = true;
+        EXPECT_THROW(ReadValuesStrict(p.s, a, b, c, d, e, f, g), ExStream);
+        EXPECT_EQ(a, 7);
+        EXPECT_EQ(c, 8);
+        EXPECT_TRUE(g);
+    }
+}

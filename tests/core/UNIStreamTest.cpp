@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "common/Fixtures.h"
@@ -294,4 +295,46 @@ TEST(UNINumbers, BooleanIsOneByteAndAnyNonZeroByteIsTrue) {
     EXPECT_EQ(d, true);
     EXPECT_EQ(int(a) + int(c), 2);
     EXPECT_THROW(ReadValueStrict<bool>(r), ExStream);
+}
+
+// Reading a text into a variable that already holds one of the same length: an equal text is
+// kept, still shared with its copies (elements are made with default texts and read over);
+// a different one is written into the variable alone, never into the copies that share it.
+// From memory, from a file, and through a file window of 16 bytes.
+TEST(UNIString, ATextOfTheSameLengthIsKeptOrWrittenIntoTheVariableAlone) {
+    QTemporaryDir dir;
+    TMemoryStream w;
+    w.WriteBuffer("\xAA\xAA\xAA", 3);
+    UNI::ZapisString(w, QStringLiteral("Firma"));
+    UNI::ZapisString(w, QStringLiteral("Datum"));
+    const QString cesta = dir.filePath(QStringLiteral("texty.bin"));
+    {
+        TFileStream f(cesta, tFileMode::fmCreate);
+        f.WriteBuffer(w.Memory(), w.Size());
+    }
+    TMemoryStream pametova(w.Data());
+    TFileStream soubor(cesta, tFileMode::fmOpenRead);
+    TOknoSouboru okno(cesta, 16);
+    struct {
+        const char *nazev;
+        TStream &s;
+        bool vPameti;  // the whole stream lies in memory
+    } pripady[] = {{"memory", pametova, true}, {"file", soubor, false}, {"file window", okno, false}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        p.s.SetPosition(3);
+        // A literal as the elements' default captions are; the other text on the heap.
+        const QString vychozi = QStringLiteral("Firma"), jiny = QString::fromUtf8("Místo");
+        QString a = vychozi, b = jiny;
+        UNI::NactiString(p.s, false, a);
+        UNI::NactiString(p.s, false, b);
+        EXPECT_EQ(a, QStringLiteral("Firma"));
+        EXPECT_EQ(b, QStringLiteral("Datum"));
+        EXPECT_EQ(jiny, QStringLiteral("Místo"));
+        EXPECT_EQ(vychozi, QStringLiteral("Firma"));
+        // The same characters in memory: no string of its own was made.
+        if (p.vPameti) EXPECT_EQ(a.constData(), vychozi.constData());
+        EXPECT_NE(b.constData(), jiny.constData());
+        EXPECT_EQ(p.s.Position(), w.Size());
+    }
 }

@@ -1,8 +1,11 @@
 // The self-crossing test of closed outlines: its quick answer for convex outlines must agree
-// with a plain test of every pair of edges, on the shapes that sit on either side of it.
+// with a plain test of every pair of edges, on the shapes that sit on either side of it; and
+// the quick sign of an outline's area must be the full measure's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -167,5 +170,90 @@ TEST(SelfCrossing, AreaOfCurvedOutlinesIsTheirEvenOddArea) {
         // The square less a third of each corner's triangle (its parabolic cut keeps 2/3 of
         // the triangle between the chord and the corner): 9 - 4 * 0.375.
         if (p.v.size() == 4) EXPECT_NEAR(plocha, 7.5, 1e-12);
+    }
+}
+
+// Opening a project asks every closed outline only whether its area is negative, and answers
+// from the running sum without the crossing test where the outline turns the positive way.
+// The answer must be the full measure's on every kind of outline, the degenerate ones too, and
+// the running sum over several lines must be the very number the measure starts from.
+TEST(SignOfArea, QuickAnswerIsTheFullMeasuresOnEveryOutline) {
+    const auto obrys = [](const std::vector<std::vector<tVrchol>> &cary, int32_t tCary = 0xF00B) {
+        tObrysPresny o;
+        PresneMereni::tSoucetPlochy soucet;
+        for (const auto &c : cary) {
+            PresneMereni::PridejCaru(o, c.data(), int32_t(c.size()), tCary, 0, 0, 0);
+            soucet.PridejCaru(c.data(), int32_t(c.size()), tCary);
+        }
+        return std::pair{o, soucet};
+    };
+    const auto zBodu = [](const std::vector<tBod> &b) {
+        std::vector<tVrchol> v;
+        for (const tBod &p : b) v.push_back({p.xx, p.yy, 0});
+        return v;
+    };
+    const auto obracene = [](std::vector<tVrchol> v) {
+        std::reverse(v.begin(), v.end());
+        return v;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    // A bow tie with one lobe larger: it crosses itself, and its sum and its even-odd area
+    // have the larger lobe's sign.
+    const std::vector<tVrchol> motylek = {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 1, 0}};
+    // A figure eight of equal lobes: its sum is exactly 0, its even-odd area is not.
+    const std::vector<tVrchol> osmicka = {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}};
+    const std::vector<tVrchol> ctverec = zBodu(Hvezda(4, 1, 1, 3, -2, true));
+    struct tPripad {
+        const char *nazev;
+        std::vector<std::vector<tVrchol>> cary;
+    };
+    const std::vector<tPripad> pripady = {
+        {"square, clockwise", {ctverec}},
+        {"square, anticlockwise", {obracene(ctverec)}},
+        {"pentagram, both ways", {zBodu(Hvezda(5, 2, 1, 0, 0, false))}},
+        {"pentagram, clockwise", {zBodu(Hvezda(5, 2, 1, 0, 0, true))}},
+        {"uneven bow tie", {motylek}},
+        {"uneven bow tie, reversed", {obracene(motylek)}},
+        {"figure eight of equal lobes", {osmicka}},
+        {"figure eight, reversed", {obracene(osmicka)}},
+        {"points on one slanted line", {{{0, 0, 0}, {1, 0.1, 0}, {3, 0.3, 0}, {2, 0.2, 0}, {0.5, 0.05, 0}}}},
+        {"points on one horizontal line", {{{0, 1, 0}, {3, 1, 0}, {1, 1, 0}}}},
+        {"one point", {{{2, 2, 0}}}},
+        {"two points", {{{0, 0, 0}, {1, 1, 0}}}},
+        {"no lines", {}},
+        {"a point that is not a number", {{{0, 0, 0}, {nan, 1, 0}, {1, 0, 0}}}},
+        {"an infinite point", {{{0, 0, 0}, {0, inf, 0}, {1, 0, 0}}}},
+        {"curved star, both ways",
+         {{{1, 0, 1}, {-0.8, 0.6, 0}, {0.3, -0.95, 1}, {0.3, 0.95, 0}, {-0.8, -0.6, 1}}}},
+        {"rounded square, anticlockwise", {{{-1.5, -1.5, 1}, {1.5, -1.5, 1}, {1.5, 1.5, 1}, {-1.5, 1.5, 1}}}},
+        {"two lines joined by steps", {ctverec, zBodu(Hvezda(6, 1, 0.5, 10, 10, false))}},
+        {"two lines, the second reversed", {obracene(ctverec), zBodu(Hvezda(6, 1, 0.5, 3, -2, true))}},
+        {"outline and its own hole", {ctverec, obracene(zBodu(Hvezda(4, 1, 0.5, 3, -2, true)))}},
+    };
+    int zapornych = 0, kladnych = 0;
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const auto [o, soucet] = obrys(p.cary);
+        const double plocha = PresneMereni::Plocha(o);
+        EXPECT_EQ(PresneMereni::PlochaZaporna(o), plocha < 0);
+        // Where the measure does not look for crossings, it is the running sum itself.
+        std::vector<tBod> body;
+        PresneMereni::Zplostit(o, 1e-8, body);
+        if (std::isfinite(soucet.Soucet()) && !PresneMereni::JeSamoprotinajici(body)) EXPECT_EQ(soucet.Soucet(), plocha);
+        zapornych += plocha < 0;
+        kladnych += plocha > 0;
+    }
+    EXPECT_GE(zapornych, 5);
+    EXPECT_GE(kladnych, 5);
+
+    // Random outlines, convex, simple and crossing, both ways round.
+    std::mt19937 g(72);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int t = 0; t < 2000; ++t) {
+        std::vector<tVrchol> v;
+        const int n = 3 + int(g() % 8);
+        for (int i = 0; i < n; ++i) v.push_back({u(g), u(g), uint8_t(t % 3 == 0 ? g() % 2 : 0)});
+        const auto [o, soucet] = obrys({v});
+        ASSERT_EQ(PresneMereni::PlochaZaporna(o), PresneMereni::Plocha(o) < 0) << "case " << t;
     }
 }

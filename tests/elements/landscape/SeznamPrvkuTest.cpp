@@ -2,6 +2,11 @@
 // read back as the same classes with the same bytes; damaged lists fail cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "PomocneKrajiny.h"
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
@@ -9,6 +14,8 @@
 #include "elements/landscape/PrvekRostlina.h"
 #include "common/Registrovano.h"
 #include "elements/landscape/Vysadby.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "project/Prvky.h"
 
 TEST(LandscapeElementList, EveryKindRoundTripsAndDamageFailsCleanly) {
@@ -105,4 +112,52 @@ TEST(LandscapePicking, HowFarOfEachKind) {
     for (const auto &c : pripady) EXPECT_NEAR(c.prvek->HowFar(c.x, c.y), c.ocekavano, 1e-9) << c.ocekavano;
     // The group is picked near its outline, not far away from it.
     EXPECT_LT(skupina.HowFar(1.5, 0), skupina.HowFar(10, 0));
+}
+
+// Opening a project turns every closed outline whose area is negative, asking each kind only
+// for the sign; a kind that measures its area its own way (paths and areas by their drawn
+// bands, junctions turned round) must answer that sign as its area gives it. Every kind whose
+// shape is a polyline is given outlines both ways round and degenerate ones.
+TEST(LandscapeElementList, EveryPolylineKindTellsTheSignOfItsArea) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const int32_t uzavrena = tcUzavrena | tcObrys | tcOtacetSmer;
+    const std::vector<tVrchol> ctverec = {{0, 0, 0}, {0, 3, 0}, {2, 3, 0}, {2, 0, 0}};  // clockwise
+    std::vector<tVrchol> proti = ctverec;
+    std::reverse(proti.begin(), proti.end());
+    struct tObrys {
+        const char *nazev;
+        std::vector<std::vector<tVrchol>> cary;
+    };
+    const std::vector<tObrys> obrysy = {
+        {"clockwise", {ctverec}},
+        {"anticlockwise", {proti}},
+        {"rounded, anticlockwise", {{{-1.5, -1.5, 1}, {1.5, -1.5, 1}, {1.5, 1.5, 1}, {-1.5, 1.5, 1}}}},
+        {"uneven bow tie", {{{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 1, 0}}}},
+        {"figure eight of equal lobes", {{{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}}},
+        {"on one slanted line", {{{0, 0, 0}, {1, 0.1, 0}, {3, 0.3, 0}, {2, 0.2, 0}}}},
+        {"two outlines, the second a hole", {ctverec, {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {1.5, 2.5, 0}, {0.5, 2.5, 0}}}},
+    };
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    int druhu = 0, zapornych = 0, kladnych = 0;
+    for (int i = 0; i < pocet; ++i) {
+        if (!KodyPrvku::NajdiKonstruktor(tabulka[i].Kod)) continue;
+        std::unique_ptr<tObjektHT> o(VytvorPrvekPodleKodu(tabulka[i].Kod, nullptr));
+        auto *l = dynamic_cast<tLomenice *>(o.get());
+        if (!l) continue;
+        ++druhu;
+        for (const tObrys &ob : obrysy) {
+            SCOPED_TRACE(std::string(tabulka[i].Trida) + ", " + ob.nazev);
+            l->OdstranCary();
+            for (const auto &c : ob.cary) l->VytvorCaru(int32_t(c.size()), c.data(), uzavrena);
+            const double plocha = l->SpocitejPlochu();
+            EXPECT_EQ(l->PlochaJeZaporna(), plocha < 0);
+            zapornych += plocha < 0;
+            kladnych += plocha > 0;
+        }
+    }
+    // Paths, areas, junctions, plantings, buildings, fences...
+    EXPECT_GE(druhu, 25);
+    EXPECT_GT(zapornych, druhu);
+    EXPECT_GT(kladnych, druhu);
 }
