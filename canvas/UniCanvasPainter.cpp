@@ -2,6 +2,7 @@
 
 #include "canvas/PlatnoDat.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -621,25 +622,49 @@ std::unique_ptr<tUniCanvasTextLayout> tHtwPainterCanvas::CreateTextLayout(
                                                           text, aOriznout, aZalamovani, aRadkovaniKoeficient, dpi);
 }
 
+bool tHtwPainterCanvas::TextMijiObraz(tUniCanvasTextLayout_Painter &layout, const QTransform &t, bool orizni) const {
+    // Only a picture of pixels has bounds that every drawing stays in; a recording or a
+    // printer keeps all.
+    const QPaintDevice *zarizeni = fRenderTarget->device();
+    if (!zarizeni) return false;
+    const int typ = zarizeni->devType();
+    if (typ != QInternal::Image && typ != QInternal::Pixmap && typ != QInternal::Widget) return false;
+    // Letters reach beyond their lines' boxes by their overhangs, accents and underlines,
+    // well within two lines' height.
+    const qreal okraj = 2 * QFontMetricsF(layout.TextLayout().font()).height() + 2;
+    QRectF text = layout.ObsahZarizeni().adjusted(-okraj, -okraj, okraj, okraj);
+    if (orizni) text &= QRectF(QPointF(-1, -1), layout.PoleZarizeni() + QSizeF(2, 2));
+    if (text.isEmpty()) return false;
+    const QTransform celkova = t * fRenderTarget->combinedTransform();
+    QRectF obraz(0, 0, zarizeni->width(), zarizeni->height());
+    if (fRenderTarget->hasClipping())
+        obraz &= fRenderTarget->combinedTransform().mapRect(fRenderTarget->clipBoundingRect()).adjusted(-1, -1, 1, 1);
+    return !celkova.mapRect(text).intersects(obraz);
+}
+
 void tHtwPainterCanvas::DrawTextLayout(tUniCanvasTextLayout *aTextLayout, TColor barva, double aXScale) {
     auto *layout = dynamic_cast<tUniCanvasTextLayout_Painter *>(aTextLayout);
     if (!layout || !Kresli()) return;
     double ox, oy;
     fPlatno->TransMonXyDouble(layout->X1, layout->Y1, ox, oy);
-    fRenderTarget->setPen(RPainter::BgraToQColor(Barva::ColorNaBgra(barva)));
-    fPeroPouzite = false;
     const bool otocit = std::fabs(layout->UhelRad) > 1e-6;
     const bool natahnout = aXScale > 0 && aXScale != 1;
     const bool orizni = layout->Oriznout();
+    QTransform t;
+    t.translate(ox, oy);
+    if (otocit) t.rotate(-layout->UhelRad * kStupnu);
+    if (natahnout) t.scale(aXScale, 1);
+    // Large letters are filled as outlines, glyph by glyph, even where the picture does not
+    // reach: a text that lands wholly outside it is passed over (a large title block seen up
+    // close shows few of its cells' texts).
+    if (TextMijiObraz(*layout, t, orizni)) return;
+    fRenderTarget->setPen(RPainter::BgraToQColor(Barva::ColorNaBgra(barva)));
+    fPeroPouzite = false;
     if (!otocit && !natahnout && !orizni) {
         layout->TextLayout().draw(fRenderTarget, QPointF(ox, oy));
         return;
     }
     fRenderTarget->save();
-    QTransform t;
-    t.translate(ox, oy);
-    if (otocit) t.rotate(-layout->UhelRad * kStupnu);
-    if (natahnout) t.scale(aXScale, 1);
     fRenderTarget->setWorldTransform(t, true);
     if (orizni) fRenderTarget->setClipRect(QRectF(QPointF(0, 0), layout->PoleZarizeni()), Qt::IntersectClip);
     layout->TextLayout().draw(fRenderTarget, QPointF(0, 0));

@@ -24,6 +24,8 @@ public:
     bool Oriznout() const { return fOriznout; }
     // Size of the box in device units.
     QSizeF PoleZarizeni() const { return fPole; }
+    // The laid-out lines in device units relative to the box.
+    QRectF ObsahZarizeni() const { return fObsah; }
     QString Rodina() const { return fRodina; }
 
 private:
@@ -157,6 +159,9 @@ public:
     int PocetBoduVBufferu(int buffer) const { return int(fPointBuf[buffer].size()); }
 
 private:
+    // Whether the layout, drawn through t (from its box to the painter's frame), lands wholly
+    // outside the picture of pixels being painted: then nothing it draws would show.
+    bool TextMijiObraz(tUniCanvasTextLayout_Painter &layout, const QTransform &t, bool orizni) const;
     void CreateD2Objects();
     void ReleaseD2Objects();
     void PenChanged();

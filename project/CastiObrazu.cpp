@@ -109,8 +109,19 @@ void KresliPrvky(tProjekt &projekt, tKontextCasti &k, bool vybrane) {
     orez.y1 = float(k.OrezY1);
     orez.x2 = float(k.OrezX2);
     orez.y2 = float(k.OrezY2);
+    // Elements lie scattered over the heap, and most of them are only tested and passed over:
+    // the walk waits on memory, not on the tests. Asking for an element a few steps ahead
+    // lets its header (selection, layer, box) arrive while the ones before it are tested.
+    constexpr int kNapred = 8;
     for (int i = 0; i < n; ++i) {
         if (kontrola.Zastavit(i)) return;
+        if (i + kNapred < n)
+            if (const tObjektHT *dalsi = prvky->GetItem(i + kNapred)) {
+                __builtin_prefetch(dalsi);
+                __builtin_prefetch(&dalsi->Sel);
+                __builtin_prefetch(&dalsi->BBox2D);
+                __builtin_prefetch(&dalsi->BBox2DState);
+            }
         tObjektHT *p = prvky->GetItem(i);
         if (!p || (p->Sel != 0) != vybrane) continue;
         if (!p->JeViditelny(&projekt, k.ViditelnostVrstev)) continue;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// How far a section's direction arrow reaches out of its line, in metres.
+constexpr double kDelkaSipkyPrurezu = 1.2;
+
 tBod OtocBodPrurezu(double x, double y, double ax, double ay, double uhel) {
     const double c = std::cos(uhel), s = std::sin(uhel);
     return {ax + x * c - y * s, ay + x * s + y * c};
@@ -24,7 +27,7 @@ tBod OtocBodPrurezu(double x, double y, double ax, double ay, double uhel) {
 // The arrow of a section line's end: perpendicular to P1 -> P2, its tip on the line at `pata`
 // and its tail to the right of the direction, so that it points to its left.
 void SipkaPrurezu(tUniCanvas &c, const tBod &pata, double ux, double uy) {
-    constexpr double kDelka = 1.2;
+    constexpr double kDelka = kDelkaSipkyPrurezu;
     const double nx = -uy, ny = ux;  // left of the direction
     const tBod ocas{pata.xx - nx * kDelka, pata.yy - ny * kDelka};
     const double h = 0.45 * kDelka, b = 0.2 * kDelka / 2;
@@ -103,6 +106,23 @@ uint16_t tPrurezTerenem::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
 }
 
 QString tPrurezTerenem::DejCeleOznaceni(const QString &nadpis) const { return TitulekPrurezu(nadpis, Oznaceni); }
+
+void tPrurezTerenem::PripravBBox2D() {
+    // The line's marks and arrows stay within an arrow's length of its vertices. A label
+    // stands on the extension of an end segment, its middle at most half its diagonal from the
+    // end, so no part of it lies farther from the end than its width and height together. The
+    // width is bounded rather than measured, since a plan prepares every box before its first
+    // paint: Latin letters (all of Czech), digits and punctuation take at most 1.2 font sizes
+    // in ordinary fonts, any other character 4. A size that is no number draws no label.
+    double presah = kDelkaSipkyPrurezu;
+    if (!Oznaceni.isEmpty() && VelikostPisma > 0) {
+        double sirka = 1.2 * 3;  // the spaces about the label and the prime of the far end
+        for (QChar z : Oznaceni) sirka += z.unicode() < 0x180 ? 1.2 : 4.0;
+        // Two more font sizes hold the line's height and a slanted glyph's overhang.
+        presah = std::max(presah, (sirka + 2) * VelikostPisma);
+    }
+    PripravBBoxZCar2DSPresahem(presah);
+}
 
 std::vector<tBod> tPrurezTerenem::BodyCary(double ax, double ay, double uhel) const {
     std::vector<tBod> b;

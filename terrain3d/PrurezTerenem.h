@@ -21,6 +21,7 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
+    void PripravBBox2D() override;
 
     // The title with every "*" replaced by "A-A'" (label A); without a label the stars go.
     QString DejCeleOznaceni(const QString &nadpis) const;

@@ -165,6 +165,13 @@ void tVlozenyObrazek3D::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
 
+void tVlozenyObrazek3D::PripravBBox2D() {
+    // The plan symbol, its base line and its arrow all lie within half the width about the
+    // position, whichever way the picture faces.
+    const tVrchol stred{0, 0, 0};
+    PripravBBoxZCar2DSPresahem(std::fabs(Sirka) / 2, {&stred, 1});
+}
+
 void tVlozenyObrazek3D::ZmenVelikost(double faktor, bool iPosunout) {
     tObjektHT::ZmenVelikost(faktor, iPosunout);
     Sirka *= faktor;

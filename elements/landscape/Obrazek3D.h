@@ -21,6 +21,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Zobraz_GL(tPlatno *kde) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
 
     // Frees the loaded picture and allows another load (another picture was picked).
     void UvolniObrazek();

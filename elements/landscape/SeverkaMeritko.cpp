@@ -189,6 +189,22 @@ void tSeverka::PripravObalku() {
     Obalka.ZvetsiOBod(X + r, Y + r);
 }
 
+void tSeverka::PripravBBox2D() {
+    // The arrow points wherever the project's north lies, and on a layout its largest area's
+    // turn adds to that without the arrow hearing of it: the box is the disc of the farthest
+    // point the arrow reaches, a whole diameter out for the long kinds and half of it for the
+    // others. The letter of
+    // north stands beyond that tip at a width that depends on the font, so an arrow showing
+    // it has no box and is always drawn.
+    if (ZobrazitOznaceniSeveru && !OznaceniSeveru.isEmpty()) {
+        BBox2DState = bbsUnableToCompute;
+        return;
+    }
+    const tVrchol stred{0, 0, 0};
+    const double dosah = Typ == 0 || Typ == 1 ? std::fabs(Prumer) : std::fabs(Prumer) / 2;
+    PripravBBoxZCar2DSPresahem(dosah, {&stred, 1});
+}
+
 // --- scale bar ------------------------------------------------------------------------------
 
 tMeritko::tMeritko(tProjekt *projekt)

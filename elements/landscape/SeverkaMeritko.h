@@ -22,6 +22,7 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void PripravObalku() override;
+    void PripravBBox2D() override;
 
     // The direction the arrow points, radians from +x: the project's north (degrees, 0 up)
     // and on a layout the turn of its largest plan area.

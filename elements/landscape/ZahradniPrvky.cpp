@@ -1258,6 +1258,13 @@ tBod tPraporek::Konec(double ax, double ay, double au) const {
     return {ax + r * std::cos(u), ay + r * std::sin(u)};
 }
 
+void tPraporek::PripravBBox2D() {
+    // The pole's circle about the position and the flag out to its free end (the one point of
+    // the element's line): both within the box of the two grown by the pole's radius.
+    const tVrchol stred{0, 0, 0};
+    PripravBBoxZCar2DSPresahem(std::fabs(PrumerTyce) / 2, {&stred, 1});
+}
+
 void tPraporek::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;

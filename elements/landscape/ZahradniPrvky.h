@@ -267,6 +267,7 @@ public:
     int32_t Param() const override { return parMaCary | parBodVlozeni; }
     // The flag's free end in the plan, turned additionally by the view angle au.
     tBod Konec(double ax, double ay, double au) const;
+    void PripravBBox2D() override;
 
     double VyskaTyce = 2.0, PrumerTyce = 0.013, VyskaPraporku = 0.3, SirkaPraporku = 0.4;
     tMaterial MaterialTyce;

@@ -24,6 +24,8 @@ namespace {
 
 constexpr double kStupen = M_PI / 180;
 constexpr int kSegmentuKruhu = 128;
+// How far a coupling's plus sign reaches from its position, in metres.
+constexpr double kRamenoSpojky = 0.25;
 
 // The number as the user reads it, with the given decimals and thousands separators.
 QString CisloZavlahy(double x, int desetin) { return QLocale::system().toString(x, 'f', desetin); }
@@ -619,6 +621,13 @@ uint16_t tZavlahaSpojka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return kpZavlahaSpojka;
 }
 
+void tZavlahaSpojka::PripravBBox2D() {
+    // Unselected, a coupling draws at most its plus sign; the reach circle shows only while it
+    // is selected, and selected elements are never culled.
+    const tVrchol stred{0, 0, 0};
+    PripravBBoxZCar2DSPresahem(kRamenoSpojky, {&stred, 1});
+}
+
 void tZavlahaSpojka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas) return;
     tUniCanvas &c = *kde->UniCanvas;
@@ -626,7 +635,7 @@ void tZavlahaSpojka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     const size_t n = Potrubi.size();
     if (Sel || n < 2 || (n == 2 && Zvyraznit2Potrubi)) {
         // A plus sign with arms 0.1 m wide, reaching 0.25 m, clockwise from the top left.
-        const double a = 0.05, b = 0.25;
+        const double a = 0.05, b = kRamenoSpojky;
         const tBod p[13] = {{ax - a, ay + b}, {ax + a, ay + b}, {ax + a, ay + a}, {ax + b, ay + a}, {ax + b, ay - a},
                             {ax + a, ay - a}, {ax + a, ay - b}, {ax - a, ay - b}, {ax - a, ay - a}, {ax - b, ay - a},
                             {ax - b, ay + a}, {ax - a, ay + a}, {ax - a, ay + b}};

@@ -140,6 +140,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }
     QString DejNazevSekce() const override { return Sekce; }
+    void PripravBBox2D() override;
 
     bool Zvyraznit2Potrubi = true;
     QString Sekce;

@@ -1027,7 +1027,9 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
             UpravMenu();
             throw;
         }
-        UpravMenu();
+        // The menus and toolbars follow the project once its windows are arranged and one of
+        // them is active (below): setting them for the half-opened project first would switch
+        // hundreds of actions twice.
         // The name is where the file lies now (a moved file stores its old one), or the new
         // project's name for bytes; only an autosave copy keeps the name it stored.
         if (!obnova) projekt->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);

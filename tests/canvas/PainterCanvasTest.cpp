@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -390,6 +391,66 @@ TEST(PainterCanvas, OtocenyText) {
             }
     EXPECT_GT(nahore, 200);
     EXPECT_LT(vpravoDole, nahore / 20);
+}
+
+// A text slid out over an edge of the picture, turned, slanted, cut to its box, large (filled
+// as outlines) or small, is drawn at every step as in a picture three times as large that
+// holds it whole: also when only a sliver of a letter still reaches in. Moved by whole pixels
+// and unturned or turned a quarter, the pixels are the same; at other turns and slants the
+// rasteriser rounds the shifted outlines a little differently at the edges of letters.
+TEST(PainterCanvas, TextNaOkrajiObrazuJakoVCelem) {
+    struct tPripad {
+        const char *nazev;
+        double x, y, dx, dy, velikost, uhel;
+        bool kurziva, oriznout;
+        bool presne = true;
+    };
+    // The picture is 120 x 80 units; a box's top-left corner starts inside and moves by
+    // (dx, dy) a step until the text has left.
+    const tPripad pripady[] = {
+        {"large, out to the right", 0, 70, 9, 0, 60, 0, false, false},
+        {"large, out to the left", 0, 70, -23, 0, 60, 0, false, false},
+        {"large, out upwards", 0, 70, 0, 7, 60, 0, false, false},
+        {"large, out downwards", 0, 70, 0, -7, 60, 0, false, false},
+        {"large, slanted, out to the left", 0, 70, -23, 0, 60, 0, true, false, false},
+        {"large, turned a quarter, out downwards", 50, 70, 0, -19, 60, M_PI / 2, false, false},
+        {"large, turned, out to the right", 0, 40, 11, 0, 60, 0.6, false, false, false},
+        {"large, cut to its box, out to the left", 0, 70, -17, 0, 60, 0, false, true},
+        {"small, out to the right", 0, 40, 5, 0, 12, 0, false, false},
+    };
+    const QString text = QStringLiteral("ŽluťŠ ÅgjQ");
+    const auto nakresli = [&](const tPripad &p, int krok, Kresba &k, double posunX, double posunY) {
+        auto l = k.c->CreateTextLayout(p.x + krok * p.dx + posunX, p.y + krok * p.dy + posunY, 200, 70, p.velikost,
+                                       p.uhel, 0, 0, "Arial", false, p.kurziva, true, false, text, p.oriznout,
+                                       zlNezalamovat, 1);
+        ASSERT_TRUE(l);
+        k.c->DrawTextLayout(l.get(), Barva::RGB(0, 0, 0), 1);
+        k.Konec();
+    };
+    for (const tPripad &p : pripady) {
+        int sInkoustem = 0, prazdnych = 0;
+        for (int krok = 0; krok < 40 && prazdnych < 2; ++krok) {
+            SCOPED_TRACE(std::string(p.nazev) + ", step " + std::to_string(krok));
+            Kresba maly(120, 80, true), velky(360, 240, true);
+            nakresli(p, krok, maly, 0, 0);
+            nakresli(p, krok, velky, 120, 80);
+            const QImage stred = velky.obraz.copy(120, 80, 120, 80);
+            int ruznych = 0, tmavych = 0, tmavychVStredu = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 120; ++x) {
+                    ruznych += maly.obraz.pixel(x, y) != stred.pixel(x, y);
+                    tmavych += maly.obraz.pixel(x, y) != qRgb(255, 255, 255);
+                    tmavychVStredu += stred.pixel(x, y) != qRgb(255, 255, 255);
+                }
+            EXPECT_EQ(tmavych > 0, tmavychVStredu > 0) << tmavych << " against " << tmavychVStredu;
+            if (p.presne) EXPECT_EQ(ruznych, 0);
+            else EXPECT_LE(ruznych, tmavychVStredu / 10 + 4);
+            (tmavych > 0 ? sInkoustem : prazdnych) += 1;
+        }
+        // The slide starts with the text in the picture and ends with it gone.
+        EXPECT_GT(sInkoustem, 1) << p.nazev;
+        EXPECT_EQ(prazdnych, 2) << p.nazev;
+    }
 }
 
 TEST(PainterCanvas, VelkyObrazekPoDlazdicichBezMezer) {

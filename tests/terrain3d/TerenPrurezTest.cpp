@@ -7,9 +7,12 @@
 #include <QImage>
 #include <cmath>
 #include <numbers>
+#include <vector>
+#include <string>
 
 #include "canvas/PlatnoDat.h"
 #include "common/ZaznamovyCanvas.h"
+#include "elements/landscape/KresbaNaObraz.h"
 #include "project/Vykres.h"
 #include "terrain3d/PrurezTerenem.h"
 #include "terrain3d/TerenPrurez.h"
@@ -370,6 +373,53 @@ tRozsahCarPrurezu RozsahCar(const tZaznamovyCanvas &c, TAlphaColor pero) {
     return r;
 }
 } // namespace
+
+// The plan leaves out a section line whose box misses the view: every pixel of its marks,
+// arrows and end labels lies in the box, with or without a label, bent, turned and far from
+// the origin.
+TEST(TerenPrurez, BoxCaryDrziKresbu) {
+    struct tPripad {
+        const char *nazev;
+        QString oznaceni;
+        double velikost;
+        std::vector<tVrchol> body;
+    };
+    const std::vector<tPripad> pripady = {
+        {"no label", QString(), 1.2, {{-4, -1, 1}, {4, 1, 1}}},
+        {"one letter", QStringLiteral("A"), 1.2, {{-4, -1, 1}, {4, 1, 1}}},
+        {"long label of large letters", QStringLiteral("ŘEZ WM"), 1.5, {{-3, 0, 1}, {3, 0, 1}}},
+        {"bent, labelled", QStringLiteral("B"), 1, {{-4, -3, 1}, {0, 2, 1}, {4, -3, 1}}},
+    };
+    struct tMisto {
+        double uhel, x, y;
+    };
+    const tMisto mista[] = {{0, 0, 0}, {0.7, 0, 0}, {2.4, -3.1e5, 4.2e5}};
+    for (const tPripad &p : pripady)
+        for (const tMisto &m : mista) {
+            SCOPED_TRACE(std::string(p.nazev) + ", turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
+            tPrurezTerenem r(nullptr);
+            r.OdstranCary();
+            r.VytvorCaru(int32_t(p.body.size()), p.body.data(), 0xF001);
+            r.Oznaceni = p.oznaceni;
+            r.VelikostPisma = p.velikost;
+            r.Uhel = m.uhel;
+            r.Move(m.x, m.y);
+            // 30 px per metre: the labelled lines' drawing well inside the 800 px picture.
+            const tKresbaNaObraz k = NakresliNaObraz(r, 30, 800, m.x, m.y);
+            ASSERT_FALSE(k.Nakresleno.isEmpty());
+            ASSERT_TRUE(QRect(1, 1, 798, 798).contains(k.Nakresleno));
+            EXPECT_TRUE(BoxDrziKresbu(k, 3)) << "drawn " << k.Nakresleno.left() << ".." << k.Nakresleno.right()
+                                             << " x " << k.Nakresleno.top() << ".." << k.Nakresleno.bottom()
+                                             << ", box " << k.Box.left() << ".." << k.Box.right() << " x "
+                                             << k.Box.top() << ".." << k.Box.bottom();
+        }
+    // A label size that is no number draws no label; the line still has its box.
+    tPrurezTerenem r(nullptr);
+    r.Oznaceni = QStringLiteral("C");
+    r.VelikostPisma = std::nan("");
+    r.PripravBBox2D();
+    EXPECT_EQ(r.BBox2DState, bbsReady);
+}
 
 TEST(TerenPrurez, GrafVRozvrzeni) {
     // 50 m rising from 250 to 252 m at 1:200 and 1:50: a profile 250 mm wide and 40 mm high.

@@ -19,12 +19,15 @@
 #include "elements/landscape/ZnackyKonceCary.h"
 #include "elements/landscape/ObjektyNaZdi.h"
 #include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/Stavby.h"
 #include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/landscape/Zavlahy.h"
 #include "elements/landscape/Zidky.h"
 #include "project/Lomenice.h"
 
@@ -241,6 +244,29 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"round carousel", [] { return BkNovy<tKolotoc>([](tKolotoc &k) { k.PocetStran = 0; }); }},
         {"seesaw", [] { return BkNovy<tHoupacka>([](tHoupacka &) {}); }},
         {"climbing frame", [] { return BkNovy<tProlezacka>([](tProlezacka &) {}); }},
+        // The flag's free end lies a whole flag's width out from the pole.
+        {"flag on a thick pole",
+         [] {
+             return BkNovy<tPraporek>([](tPraporek &f) {
+                 f.PrumerTyce = 0.3;
+                 f.SirkaPraporku = 2;
+             });
+         }},
+        {"3D picture facing its own way",
+         [] {
+             return BkNovy<tVlozenyObrazek3D>([](tVlozenyObrazek3D &o) {
+                 o.Sirka = 3;
+                 o.OtacetKPozorovateli = false;
+             });
+         }},
+        {"3D picture turning to the viewer",
+         [] { return BkNovy<tVlozenyObrazek3D>([](tVlozenyObrazek3D &o) { o.Sirka = 3; }); }},
+        // The long arrow's tip reaches a whole diameter out, the others' half of it, wherever north lies.
+        {"north arrow, long", [] { return BkNovy<tSeverka>([](tSeverka &s) { s.Typ = 1; }); }},
+        {"north arrow, star", [] { return BkNovy<tSeverka>([](tSeverka &s) { s.Typ = 3; }); }},
+        // A narrow arrow: its box is the disc it may point across.
+        {"north arrow, small circle", [] { return BkNovy<tSeverka>([](tSeverka &s) { s.Typ = 5; }); }, 1.5},
+        {"irrigation coupling", [] { return BkNovy<tZavlahaSpojka>([](tZavlahaSpojka &) {}); }},
     };
     struct tMisto {
         double uhel, x, y;
@@ -338,4 +364,18 @@ TEST(BoxyKresby, NeplatnaVelikostAZmena) {
     l.Prumer = std::numeric_limits<double>::infinity();
     l.PripravBBox2D();
     EXPECT_EQ(l.BBox2DState, bbsUnableToCompute);
+
+    // The letter of north stands beyond the arrow at the font's width: with it the arrow is
+    // always drawn; without it, the arrow of any size has its box.
+    tSeverka s(nullptr);
+    s.ZobrazitOznaceniSeveru = true;
+    s.PripravBBox2D();
+    EXPECT_EQ(s.BBox2DState, bbsUnableToCompute);
+    s.ZobrazitOznaceniSeveru = false;
+    s.Prumer = std::nan("");
+    s.PripravBBox2D();
+    EXPECT_EQ(s.BBox2DState, bbsUnableToCompute);
+    s.Prumer = 2;
+    s.PripravBBox2D();
+    EXPECT_EQ(s.BBox2DState, bbsReady);
 }
