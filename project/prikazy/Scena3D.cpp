@@ -600,6 +600,9 @@ void FotografiePozadi(tPlatno *Kde, const tFotografieObj &foto, int sirka, int v
     }
     glPopMatrix();
     glPopAttrib();
+    // The photo's white went into the material under the colour material; the pop gives back
+    // only the colour.
+    D3::SladMaterialSBarvou();
 }
 } // namespace
 
