@@ -39,6 +39,7 @@
 #include "ZaznamMalovani.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "canvas/textury/TexturyCache.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -720,8 +721,10 @@ int Ukazka(int behu, const QString &soubor) {
         s = Zachyt(snimek);
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
         if (const qint64 vzorku = VzorkuSnimku(snimek); vzorku >= 0)
-            std::printf("   samples that passed the depth test in one frame: %lld (%.2f per pixel)\n",
-                        static_cast<long long>(vzorku), double(vzorku) / (kW * kH));
+            std::printf("   samples that passed the depth test in one frame: %lld (%.2f per pixel); textures "
+                        "uploaded in it %d, found in the cache %d\n",
+                        static_cast<long long>(vzorku), double(vzorku) / (kW * kH), MglTexturyCache().Stat_PocetNahrati(),
+                        MglTexturyCache().Stat_PocetZasahu());
         // Where the frame goes: the same frame without one part of the scene at a time.
         const bool stiny = p->Stiny.Akt;
         const uint8_t obloha = p->Vykres.OblohaTyp, podklad = p->Vykres.PodkladTyp;
