@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@
 #include "ZaznamMalovani.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "canvas/textury/TexturyCache.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -449,6 +451,31 @@ void KresliPole(const tZachycenySnimek &s, int w, int h) {
     glFinish();
 }
 
+// The samples of a frame that passed the depth test (an occlusion query): what the
+// rasteriser shaded and wrote; -1 where the context has no queries.
+template <typename F> qint64 VzorkuSnimku(F &&f) {
+    QOpenGLContext *kontext = QOpenGLContext::currentContext();
+    if (!kontext) return -1;
+    using tGen = void (*)(GLsizei, GLuint *);
+    using tBegin = void (*)(GLenum, GLuint);
+    using tEnd = void (*)(GLenum);
+    using tVysledek = void (*)(GLuint, GLenum, GLuint *);
+    const auto gen = reinterpret_cast<tGen>(kontext->getProcAddress("glGenQueries"));
+    const auto del = reinterpret_cast<tGen>(kontext->getProcAddress("glDeleteQueries"));
+    const auto begin = reinterpret_cast<tBegin>(kontext->getProcAddress("glBeginQuery"));
+    const auto end = reinterpret_cast<tEnd>(kontext->getProcAddress("glEndQuery"));
+    const auto vysledek = reinterpret_cast<tVysledek>(kontext->getProcAddress("glGetQueryObjectuiv"));
+    if (!gen || !del || !begin || !end || !vysledek) return -1;
+    GLuint q = 0, n = 0;
+    gen(1, &q);
+    begin(GL_SAMPLES_PASSED, q);
+    f();
+    end(GL_SAMPLES_PASSED);
+    vysledek(q, GL_QUERY_RESULT, &n);
+    del(1, &q);
+    return qint64(n);
+}
+
 template <typename F> double CasSnimku(int behu, F &&f) {
     f();  // warm: textures, caches
     std::vector<double> t;
@@ -693,6 +720,11 @@ int Ukazka(int behu, const QString &soubor) {
         Scena3D::UchovavatModelyPrvku = true;
         s = Zachyt(snimek);
         pole = CasSnimku(snimku, [&] { KresliPole(s, kW, kH); });
+        if (const qint64 vzorku = VzorkuSnimku(snimek); vzorku >= 0)
+            std::printf("   samples that passed the depth test in one frame: %lld (%.2f per pixel); textures "
+                        "uploaded in it %d, found in the cache %d\n",
+                        static_cast<long long>(vzorku), double(vzorku) / (kW * kH), MglTexturyCache().Stat_PocetNahrati(),
+                        MglTexturyCache().Stat_PocetZasahu());
         // Where the frame goes: the same frame without one part of the scene at a time.
         const bool stiny = p->Stiny.Akt;
         const uint8_t obloha = p->Vykres.OblohaTyp, podklad = p->Vykres.PodkladTyp;

@@ -186,6 +186,9 @@ void SkyDome::Draw(const tObloha *obloha, double H, double R) {
             glEnd();
         }
     glPopAttrib();
+    // The dome's white went into the material while the colour material was on, and the pop
+    // gives back only the colour: faces drawn after it from the material alone came out white.
+    D3::SladMaterialSBarvou();
     if (textura != 0) glDeleteTextures(1, &textura);
 }
 

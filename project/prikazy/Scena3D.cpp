@@ -26,6 +26,7 @@
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
@@ -286,6 +287,46 @@ void ZahodStareModely() {
     }
 }
 
+bool ScenaJeRostlina(const tObjektHT &o, const tProjekt &p) {
+    const uint16_t k = o.WhoAmI(nullptr, &p);
+    return k == kpRostlina || k == kpSkupina || k == kpRadovaVysadba || k == kpKvetina;
+}
+
+// The order in which a pass draws the elements: the plants all together where the first of
+// them stands in the list, nearest the eye first (by the middle of their plan box at the
+// ground, under the current modelview), everything else in the list's order. Crowns are
+// opaque and large: drawn front to back, the depth test turns away the hidden parts of the
+// ones behind before they are shaded, and plants of different elements overlap as much as
+// those of one planting. Equally near ones keep the list's order.
+std::vector<int> ScenaPoradiPrvku(const tPrvky &prvky, const tProjekt &p) {
+    const int n = prvky.Count();
+    std::vector<int> poradi;
+    poradi.reserve(size_t(n));
+    std::vector<std::pair<double, int>> rostliny;
+    size_t kamRostliny = 0;
+    GLdouble mv[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    for (int i = 0; i < n; ++i) {
+        tObjektHT *o = prvky.GetItem(i);
+        if (!o || !ScenaJeRostlina(*o, p)) {
+            poradi.push_back(i);
+            continue;
+        }
+        if (rostliny.empty()) kamRostliny = poradi.size();
+        // The box is made on demand, not kept through edits.
+        o->PripravObalku();
+        const double x = o->Obalka.StredX(), z = -o->Obalka.StredY();
+        const double h = mv[2] * x + mv[10] * z + mv[14];
+        rostliny.emplace_back(std::isfinite(h) ? -h : 0.0, i);
+    }
+    if (rostliny.empty()) return poradi;
+    std::stable_sort(rostliny.begin(), rostliny.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<int> blok(rostliny.size());
+    for (size_t i = 0; i < rostliny.size(); ++i) blok[i] = rostliny[i].second;
+    poradi.insert(poradi.begin() + std::ptrdiff_t(kamRostliny), blok.begin(), blok.end());
+    return poradi;
+}
+
 // One pass over the elements (with the outline flag: their edges in the outline colour).
 void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QObject *okno, bool &Prerusil,
                   const tViditelnostVrstev *vid, bool cullingZakladni, const double *bezPrumetu = nullptr) {
@@ -334,7 +375,7 @@ void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QOb
             ++ModelyPrvku().Pruchod;
             ZahodStareModely();
         }
-        for (int i = 0; i < prvky.Count(); ++i) {
+        for (const int i : ScenaPoradiPrvku(prvky, p)) {
             tObjektHT *o = prvky.GetItem(i);
             if (!o || !o->JeViditelny(&p, vid)) continue;
             if (uchovat && o->Model3DZeZaznamu())
@@ -559,6 +600,9 @@ void FotografiePozadi(tPlatno *Kde, const tFotografieObj &foto, int sirka, int v
     }
     glPopMatrix();
     glPopAttrib();
+    // The photo's white went into the material under the colour material; the pop gives back
+    // only the colour.
+    D3::SladMaterialSBarvou();
 }
 } // namespace
 

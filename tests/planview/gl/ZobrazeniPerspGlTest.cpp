@@ -256,6 +256,30 @@ TEST(Scena3DGl, BackgroundPhotoBehindTheScene) {
     }
 }
 
+// The photo is drawn in white while the colour material is on: the frame leaves the material
+// in the current colour, as faces drawn from the material alone (kept ones) expect it.
+TEST(Scena3DGl, BackgroundPhotoLeavesTheMaterialInTheCurrentColour) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage foto(64, 48, QImage::Format_RGB32);
+    foto.fill(QColor(220, 30, 30));
+    const QString soubor = dir.filePath(QStringLiteral("pozadi.jpg"));
+    ASSERT_TRUE(foto.save(soubor, "JPEG", 100));
+    tScena s;
+    s.par.Fotografie->Zapnuta = true;
+    s.par.Fotografie->Soubor = soubor;
+    s.par.Fotografie->ZornyUhel = s.par.ZornyUhel();
+    glColor4f(0.2f, 0.6f, 0.3f, 1);
+    const QImage o = s.Kresli();
+    // The photo was drawn.
+    EXPECT_TRUE(Blizka(o.pixelColor(kW / 2, kH / 2), QColor(220, 30, 30), 12));
+    GLfloat barva[4], material[4];
+    glGetFloatv(GL_CURRENT_COLOR, barva);
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(material[k], barva[k], 1e-3) << k;
+}
+
 TEST(Scena3DGl, CrownColourAtItsProjectedCentre) {
     tScena s;
     s.par.StredY = -20;

@@ -107,3 +107,54 @@ TEST(OblohaGl, LookingAtTheComputedSunShowsThePicturesSun) {
     Obloha().Clear();
     SlozkaDat = puvodni;
 }
+
+// The dome is drawn in white while the colour material is on: it leaves the current colour
+// and the material as it found them, so a lit face drawn after it from the material alone
+// (as kept faces are, with the colour material off) shows the colour it had before.
+TEST(OblohaGl, TheDomeLeavesTheColourAndMaterialAsItFoundThem) {
+    tObjektOpengl gl(kW, kH, false, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.4, 0.4, -0.3, 0.3, 0.8, 5000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat svetlo[4] = {0, 0, 1, 0}, bila[4] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, svetlo);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, bila);
+    glEnable(GL_LIGHT0);
+    const GLfloat ocek[3] = {0.2f, 0.6f, 0.3f};
+    // A lit square facing the eye below the horizon, coloured by the material only.
+    const auto ctverec = [&](bool obloha) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor3fv(ocek);
+        if (obloha) SkyDome::Draw(nullptr, 800, 800);
+        GLfloat barva[4], material[4];
+        glGetFloatv(GL_CURRENT_COLOR, barva);
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, material);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(barva[k], ocek[k], 1e-3) << k;
+            EXPECT_NEAR(material[k], ocek[k], 1e-3) << k;
+        }
+        glDisable(GL_COLOR_MATERIAL);
+        glBegin(GL_QUADS);
+        glNormal3f(0, 0, 1);
+        glVertex3f(-1, -2, -10), glVertex3f(1, -2, -10), glVertex3f(1, -1, -10), glVertex3f(-1, -1, -10);
+        glEnd();
+        glDisable(GL_LIGHTING);
+        QImage o;
+        gl.StahniVysledekRgba(o, false);
+        // Rows run up from the bottom: the square lies 48 rows below the middle.
+        return o.pixelColor(kW / 2, kH / 2 - 48);
+    };
+    const QColor bez = ctverec(false), po = ctverec(true);
+    EXPECT_NE(bez, QColor(Qt::black));
+    EXPECT_EQ(po, bez);
+    // The sky was drawn: white above the horizon.
+    QImage o;
+    gl.StahniVysledekRgba(o, false);
+    EXPECT_EQ(o.pixelColor(kW / 2, kH - 5), QColor(Qt::white));
+}

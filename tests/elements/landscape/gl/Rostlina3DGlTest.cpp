@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/GlPlocha.h"
 #include "common/RozdilObrazu.h"
@@ -21,6 +22,8 @@
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/Rostlina3D.h"
+#include "canvas/gl/ObjektOpengl.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
@@ -457,16 +460,9 @@ TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
     cache.NastavSlozku(puvodniSlozka);
 }
 
-// A planting draws its plants nearest the eye first, so the depth test turns away what the
-// front plants hide before it is shaded; the picture is the one of any order. A hedge of five
-// shaded crowns is seen straight along its line (through an orthographic camera every crown
-// covers the same pixels), laid out once from the near end and once from the far end. Counted
-// by an occlusion query, its fragments that passed the depth test are as few as with the
-// crowns drawn by hand nearest first, and far fewer than farthest first.
-TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
-    tSlozka slozka;
-    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
-    tDreviny db(slozka.Cesta(), slozka.Cesta());
+namespace {
+// A shrub 2 m tall and wide with a full shaded crown.
+tDrevina KerSKorunouPoradi() {
     tDrevina a = Drevina(1, 0, QStringLiteral("Cornus alba"), QStringLiteral("svída bílá"));
     a.Cha.Vzrust = 1;
     a.Cha.Vek = 1;
@@ -479,15 +475,66 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
     a.Cha.Koruna.Pocet = 3;
     a.Cha.Koruna.x[0] = 60, a.Cha.Koruna.y[0] = 0, a.Cha.Koruna.x[1] = 100, a.Cha.Koruna.y[1] = 40;
     a.Cha.Koruna.x[2] = 60, a.Cha.Koruna.y[2] = 90;
+    return a;
+}
+
+// The default plants of projects look their records up here, and go back on every way out.
+struct tDatabankaPoradi {
+    explicit tDatabankaPoradi(const tDreviny *db) : puvodni(RostlinyVProjektu::Vychozi().Databanka) {
+        RostlinyVProjektu::Vychozi().Databanka = db;
+    }
+    ~tDatabankaPoradi() { RostlinyVProjektu::Vychozi().Databanka = puvodni; }
+    tDatabankaPoradi(const tDatabankaPoradi &) = delete;
+    tDatabankaPoradi &operator=(const tDatabankaPoradi &) = delete;
+    const tDreviny *puvodni;
+};
+
+// Samples that pass the depth test while a drawing runs, counted by an occlusion query.
+struct tDotazVzorku {
+    tDotazVzorku() {
+        QOpenGLContext *kontext = QOpenGLContext::currentContext();
+        if (!kontext) return;
+        gen = reinterpret_cast<tGen>(kontext->getProcAddress("glGenQueries"));
+        del = reinterpret_cast<tGen>(kontext->getProcAddress("glDeleteQueries"));
+        begin = reinterpret_cast<tBegin>(kontext->getProcAddress("glBeginQuery"));
+        end = reinterpret_cast<tEnd>(kontext->getProcAddress("glEndQuery"));
+        vysledek = reinterpret_cast<tVysledek>(kontext->getProcAddress("glGetQueryObjectuiv"));
+    }
+    bool Pripraven() const { return gen && del && begin && end && vysledek; }
+    GLuint Spocti(const std::function<void()> &co) const {
+        GLuint q = 0, n = 0;
+        gen(1, &q);
+        begin(GL_SAMPLES_PASSED, q);
+        co();
+        end(GL_SAMPLES_PASSED);
+        vysledek(q, GL_QUERY_RESULT, &n);
+        del(1, &q);
+        return n;
+    }
+    using tGen = void (*)(GLsizei, GLuint *);
+    using tBegin = void (*)(GLenum, GLuint);
+    using tEnd = void (*)(GLenum);
+    using tVysledek = void (*)(GLuint, GLenum, GLuint *);
+    tGen gen = nullptr, del = nullptr;
+    tBegin begin = nullptr;
+    tEnd end = nullptr;
+    tVysledek vysledek = nullptr;
+};
+} // namespace
+
+// A planting draws its plants nearest the eye first, so the depth test turns away what the
+// front plants hide before it is shaded; the picture is the one of any order. A hedge of five
+// shaded crowns is seen straight along its line (through an orthographic camera every crown
+// covers the same pixels), laid out once from the near end and once from the far end. Counted
+// by an occlusion query, its fragments that passed the depth test are as few as with the
+// crowns drawn by hand nearest first, and far fewer than farthest first.
+TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    const tDrevina a = KerSKorunouPoradi();
     db.WStrom(0, a);
-    // The default plants of projects look the record up here, and go back on every way out.
-    struct tDatabankaTestu {
-        explicit tDatabankaTestu(const tDreviny *db) : puvodni(RostlinyVProjektu::Vychozi().Databanka) {
-            RostlinyVProjektu::Vychozi().Databanka = db;
-        }
-        ~tDatabankaTestu() { RostlinyVProjektu::Vychozi().Databanka = puvodni; }
-        const tDreviny *puvodni;
-    } databanka(&db);
+    const tDatabankaPoradi databanka(&db);
 
     tGlPlocha plocha(200, 200);
     QOpenGLContext *kontext = QOpenGLContext::currentContext();
@@ -572,4 +619,62 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
         EXPECT_EQ(vRade, blizkePrvni);
         EXPECT_GT(vzdalenePrvni, 3 * blizkePrvni);
     }
+}
+
+// The scene draws the plants of all its elements nearest the eye first, wherever they stand
+// in the element list: two solitary shrubs on the line of sight, listed either way round,
+// give the same picture and the same count of samples that passed the depth test, and the
+// far shrub, drawn after the near one, passes far fewer samples than it does alone.
+TEST(Rostlina3DGl, SceneDrawsPlantsOfAllElementsNearestFirst) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, KerSKorunouPoradi());
+    const tDatabankaPoradi databanka(&db);
+
+    constexpr int kW = 160, kH = 120;
+    tObjektOpengl gl(kW, kH, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    const tDotazVzorku dotaz;
+    ASSERT_TRUE(dotaz.Pripraven());
+    tProjekt projekt;
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 0;
+    par.StredY = 0;
+    par.StredZ = 1;
+    tPlatno kde;
+    kde.Projekt = &projekt;
+    kde.Perspektiva = true;
+    kde.Par3D = &par;
+    // Plan y runs away from the eye: the near shrub at 4 m, the far one at 7 m.
+    const auto ker = [&](double y) {
+        auto *k = new tRostlina(&projekt);
+        k->r.Rost = 0;
+        k->Move(0, y);
+        return k;
+    };
+    const auto snimek = [&](const std::vector<double> &poradi, GLuint &vzorku) {
+        for (const double y : poradi) projekt.VsechnyPrvky.Add(ker(y));
+        bool prerusil = false;
+        const QRect r(0, 0, kW, kH);
+        vzorku = dotaz.Spocti([&] { projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true); });
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    };
+    GLuint prazdnych = 0, blizky = 0, daleky = 0, blizkyPrvni = 0, dalekyPrvni = 0;
+    const QImage prazdno = snimek({}, prazdnych);
+    const QImage jenBlizky = snimek({4}, blizky), jenDaleky = snimek({7}, daleky);
+    const QImage a = snimek({4, 7}, blizkyPrvni), b = snimek({7, 4}, dalekyPrvni);
+    EXPECT_EQ(prazdnych, 0u);
+    ASSERT_GT(RozdilObrazu::RuznychPixelu(jenDaleky, prazdno), 100);
+    ASSERT_GT(daleky, 100u);
+    // The near shrub hides the far one wholly or nearly: the pair looks like the near one.
+    EXPECT_LT(RozdilObrazu::RuznychPixelu(a, jenBlizky), RozdilObrazu::RuznychPixelu(jenDaleky, prazdno) / 4);
+    EXPECT_EQ(RozdilObrazu::RuznychPixelu(a, b), 0);
+    EXPECT_EQ(blizkyPrvni, dalekyPrvni);
+    // Drawn after the near shrub, the far one passes under a quarter of its samples alone.
+    EXPECT_LT(dalekyPrvni - blizky, daleky / 4);
 }
