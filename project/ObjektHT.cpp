@@ -399,6 +399,10 @@ void tObjektHT::PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrcho
             prvni = false;
         }
     }
+    DokonciBBox2D(presah);
+}
+
+void tObjektHT::DokonciBBox2D(double presah) {
     const float m = std::max({std::abs(BBox2D.x1), std::abs(BBox2D.y1), std::abs(BBox2D.x2), std::abs(BBox2D.y2)});
     if (!std::isfinite(m)) {
         BBox2DState = bbsUnableToCompute;

@@ -288,6 +288,10 @@ public:
     // by the floats' rounding far from the origin; a reach or a point that is no number leaves
     // the element without a box, always drawn.
     void PripravBBoxZCar2DSPresahem(double presah, std::span<const tVrchol> dalsiBody = {});
+    // Ends a box gathered in BBox2D: grown by a reach and by a float's step at its largest
+    // coordinate (a box kept in floats far from the origin may round inwards), or left unmade,
+    // the element always drawn, when a coordinate is no finite number.
+    void DokonciBBox2D(double presah = 0);
     QString InformaceOMulci() const;
     void PrichytKPrvku_BodVlozeni(const tBod &bod, tBod &prichyceny, double &minimum, int32_t &druhCile) const;
     // The start that every element's snapping shares: the insertion point where the options ask

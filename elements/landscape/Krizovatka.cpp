@@ -254,13 +254,7 @@ void tKrizovatka::PripravBBox2D() {
         for (const tVrchol &v : l.Vrcholy) pridej(v.xx, v.yy);
     pridej(-0.25, 0.072175);
     pridej(0.25, -0.2887);
-    const float m = std::max({std::fabs(BBox2D.x1), std::fabs(BBox2D.y1), std::fabs(BBox2D.x2), std::fabs(BBox2D.y2)});
-    if (!std::isfinite(m)) {
-        BBox2DState = bbsUnableToCompute;
-        return;
-    }
-    BBox2D.Enlarge(m * 2.5e-7f);
-    BBox2DState = bbsReady;
+    DokonciBBox2D();
 }
 
 void tKrizovatka::Zobraz(tPlatno *kde, double ax, double ay, double au) {

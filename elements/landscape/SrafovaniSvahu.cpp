@@ -118,9 +118,7 @@ void tSrafovaniSvahu::PripravBBox2D() {
     for (const tBod &b : body)
         if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return;
     BBox2D.SetPoints2D(body.data(), int(body.size()));
-    const float m = std::max({std::abs(BBox2D.x1), std::abs(BBox2D.x2), std::abs(BBox2D.y1), std::abs(BBox2D.y2)});
-    BBox2D.Enlarge(m * 2.5e-7f);  // the floats' rounding far from the origin
-    BBox2DState = bbsReady;
+    DokonciBBox2D();
 }
 
 uint16_t tSrafovaniSvahu::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {

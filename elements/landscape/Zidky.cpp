@@ -571,13 +571,7 @@ void tPodezdenyPlot::PripravBBox2D() {
         PripravBBoxZCar2DSPresahem(0);
         return;
     }
-    const float m = std::max({std::fabs(BBox2D.x1), std::fabs(BBox2D.y1), std::fabs(BBox2D.x2), std::fabs(BBox2D.y2)});
-    if (!std::isfinite(m)) {
-        BBox2DState = bbsUnableToCompute;
-        return;
-    }
-    BBox2D.Enlarge(m * 2.5e-7f);
-    BBox2DState = bbsReady;
+    DokonciBBox2D();
 }
 
 void tPodezdenyPlot::Zobraz(tPlatno *kde, double ax, double ay, double au) {

@@ -390,12 +390,8 @@ TEST(TerenPrurez, BoxCaryDrziKresbu) {
         {"long label of large letters", QStringLiteral("ŘEZ WM"), 1.5, {{-3, 0, 1}, {3, 0, 1}}},
         {"bent, labelled", QStringLiteral("B"), 1, {{-4, -3, 1}, {0, 2, 1}, {4, -3, 1}}},
     };
-    struct tMisto {
-        double uhel, x, y;
-    };
-    const tMisto mista[] = {{0, 0, 0}, {0.7, 0, 0}, {2.4, -3.1e5, 4.2e5}};
     for (const tPripad &p : pripady)
-        for (const tMisto &m : mista) {
+        for (const tMistoKresby &m : kMistaKresby) {
             SCOPED_TRACE(std::string(p.nazev) + ", turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
             tPrurezTerenem r(nullptr);
             r.OdstranCary();

@@ -268,12 +268,8 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"north arrow, small circle", [] { return BkNovy<tSeverka>([](tSeverka &s) { s.Typ = 5; }); }, 1.5},
         {"irrigation coupling", [] { return BkNovy<tZavlahaSpojka>([](tZavlahaSpojka &) {}); }},
     };
-    struct tMisto {
-        double uhel, x, y;
-    };
-    const tMisto mista[] = {{0, 0, 0}, {0.7, 0, 0}, {2.4, -3.1e5, 4.2e5}};
     for (const tBkPripad &p : pripady)
-        for (const tMisto &m : mista) {
+        for (const tMistoKresby &m : kMistaKresby) {
             SCOPED_TRACE(std::string(p.nazev) + ", turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
             std::unique_ptr<tPrvekPudorysu> prvek = p.vytvor();
             prvek->Uhel = m.uhel;

@@ -18,6 +18,13 @@ struct tKresbaNaObraz {
     double SymbolPx = 0;  // the radius of the handles in pixels, by which the plan grows its view
 };
 
+// Where a box test places an element: straight at the origin, turned, and turned far from the
+// origin, where a box kept in floats rounds.
+struct tMistoKresby {
+    double uhel, x, y;
+};
+inline constexpr tMistoKresby kMistaKresby[] = {{0, 0, 0}, {0.7, 0, 0}, {2.4, -3.1e5, 4.2e5}};
+
 // k pixels per plan unit, the plan point (sx, sy) in the middle of the image, y up.
 inline tKresbaNaObraz NakresliNaObraz(tObjektHT &prvek, double k, int strana = 800, double sx = 0, double sy = 0) {
     QImage obraz(strana, strana, QImage::Format_ARGB32_Premultiplied);
