@@ -556,7 +556,15 @@ void SrafujKruhy(tPlatno *kde, const std::pair<const tBod *, int> *kruhy, size_t
     if (hrany.size() <= 2) return;
     std::sort(hrany.begin(), hrany.end(), [](const tHranaSrafy &a, const tHranaSrafy &b) { return a.hy > b.hy; });
     const double vrch = hrany.front().hy;
+    if (!std::isfinite(vrch) || !std::isfinite(nejnizsi)) return;
     const double rel = (vrch - pocatekY) / rozestup;
+    // Lines are numbered in 64-bit integers and placed in doubles: an origin more spacings away
+    // than a double counts exactly, or a spacing so small that even the thinning step would not
+    // fit, places no line soundly (a damaged file's hatch), so nothing is drawn.
+    constexpr double kNejvetsiPocet = 4.0e15;
+    if (!std::isfinite(rel) || std::fabs(rel) > kNejvetsiPocet ||
+        !((vrch - nejnizsi) / rozestup < kNejvetsiPocet))
+        return;
     int64_t k = int64_t(rel);  // truncated toward zero
     if (vrch - pocatekY < 0) --k;
     double y = pocatekY + double(k) * rozestup;

@@ -132,6 +132,48 @@ TEST(Grafika, HustaSrafaSeNeztrati) {
     EXPECT_LE(u.size(), size_t(Grafika::kNejvicCarSrafy));
 }
 
+// A damaged drawing's hatch whose origin lies absurdly many spacings away, whose spacing is
+// absurdly small, or whose numbers are not finite draws nothing (counting its lines overflowed
+// the integers that number them); an origin far away but countable draws the lines it always did.
+TEST(Grafika, SrafaSNesmyslnymPocatkemNeboRozestupem) {
+    const std::vector<tBod> ctverec = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct tPripad {
+        const char *popis;
+        double pocatekY, rozestup;
+        std::vector<tBod> body;
+    };
+    const tPripad pripady[] = {
+        {"origin 1e300 away", 1e300, 0.25, ctverec},
+        {"origin 1.4e98 spacings away", -1.39e98, 1, ctverec},
+        {"spacing 1e-300", 0, 1e-300, ctverec},
+        {"origin not a number", nan, 0.25, ctverec},
+        {"a corner not a number", 0, 0.25, {{0, 0}, {1, 0}, {1, nan}, {0, 1}}},
+        {"a corner endless", 0, 0.25, {{0, 0}, {1, 0}, {1, 1}, {0, -std::numeric_limits<double>::infinity()}}},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        size_t useku = 0;
+        Grafika::SrafujPolygon(nullptr, int(p.body.size()), p.body.data(), 0, p.pocatekY, 0, p.rozestup,
+                               [&](tPlatno *, Grafika::tSrafovaciData *, int, double, double, double, double) { ++useku; },
+                               nullptr);
+        EXPECT_EQ(useku, 0u);
+    }
+    // 1e12 is a whole number of quarter spacings: the same lines as from an origin 2 on the
+    // same side of the square.
+    for (const double znamenko : {1.0, -1.0}) {
+        std::vector<double> blizko, daleko;
+        for (const double pocatek : {2.0, 1e12})
+            Grafika::SrafujPolygon(nullptr, 4, ctverec.data(), 0, znamenko * pocatek, 0, 0.25,
+                                   [&](tPlatno *, Grafika::tSrafovaciData *, int, double, double y, double, double) {
+                                       (pocatek == 2.0 ? blizko : daleko).push_back(y);
+                                   },
+                                   nullptr);
+        EXPECT_GE(blizko.size(), 3u);
+        EXPECT_EQ(daleko, blizko) << znamenko;
+    }
+}
+
 TEST(Grafika, KrivkyADeleni) {
     std::vector<std::pair<tBod, tBod>> kusy;
     auto zapis = [&](tPlatno *, void *, int, const tBod &a, const tBod &b) { kusy.push_back({a, b}); };
