@@ -516,6 +516,21 @@ int tZachycenaGeometrie::PocetTrojuhelniku() const {
     return int(n);
 }
 
+namespace {
+// Face culling, lighting and two-sided lighting as one kept batch asks for them.
+template <class tDavka> void NastavStranyASvetloDavky(const tDavka &d, bool osvetleni) {
+    if (d.Culling)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    if (osvetleni)
+        glEnable(GL_LIGHTING);
+    else
+        glDisable(GL_LIGHTING);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+}
+}  // namespace
+
 void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
     // Arrays drawn now would miss a catch that is collecting this drawing.
     if (Nezachytitelne()) return;
@@ -556,12 +571,7 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
             glDisable(GL_TEXTURE_2D);
             TexturyZapnuty = false;
             glDisable(GL_ALPHA_TEST);
-            if (d.Culling)
-                glEnable(GL_CULL_FACE);
-            else
-                glDisable(GL_CULL_FACE);
-            glDisable(GL_LIGHTING);
-            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+            NastavStranyASvetloDavky(d, false);
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
             glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
             glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
@@ -593,15 +603,7 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
             glDisable(GL_TEXTURE_GEN_S);
             glDisable(GL_TEXTURE_GEN_T);
             glDisable(GL_ALPHA_TEST);
-            if (d.Culling)
-                glEnable(GL_CULL_FACE);
-            else
-                glDisable(GL_CULL_FACE);
-            if (d.Osvetleni)
-                glEnable(GL_LIGHTING);
-            else
-                glDisable(GL_LIGHTING);
-            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+            NastavStranyASvetloDavky(d, d.Osvetleni);
             glVertexPointer(3, GL_FLOAT, 0, d.Body.data());
             glNormalPointer(GL_FLOAT, 0, d.Normaly.data());
             glColorPointer(4, GL_FLOAT, 0, d.Barvy.data());
@@ -628,15 +630,7 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
             glEnable(GL_ALPHA_TEST);
         else
             glDisable(GL_ALPHA_TEST);
-        if (d.Culling)
-            glEnable(GL_CULL_FACE);
-        else
-            glDisable(GL_CULL_FACE);
-        if (d.Osvetleni)
-            glEnable(GL_LIGHTING);
-        else
-            glDisable(GL_LIGHTING);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+        NastavStranyASvetloDavky(d, d.Osvetleni);
         if (d.SouradniceTextury && d.Textury.size() * 3 == d.Body.size() * 2) {
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             glTexCoordPointer(2, GL_FLOAT, 0, d.Textury.data());
