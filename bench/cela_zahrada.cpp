@@ -500,11 +500,12 @@ template <typename F> double CasSnimku(int behu, F &&f) {
 }
 
 // Where a window's frame goes (the program's and the plain one's): from the change through the
-// event loop and the surface's paint up to Qt's composition of the window, the composition with the swap of the window's
-// buffers, and the wait for the surface's drawing afterwards.
+// event loop and the surface's paint up to Qt's composition of the window, the composition
+// with the swap of the window's buffers, and the wait for the surface's drawing afterwards.
 // And a camera step as the user makes it (a key through the window's event loop): the time
-// until the window has shown its last frame, and how often Qt composed the window for it (the
-// status line that shows the frame's time is one more composition of the whole window).
+// until the window has shown its last frame, and how often Qt composed the window for it (any
+// widget of the window that changes after the frame, such as a layout set off by the status
+// line's new text, is one more composition of the whole window).
 struct tRozpadOkna {
     struct tCasti {
         std::vector<double> Kresleni, Skladani, Zbytek;
@@ -731,8 +732,8 @@ void VypisSnimek(const char *co, const tZachycenySnimek &s, int snimku, double s
                 o.Okno.width(), o.Okno.height(),
                 o.VHlavnimOkne ? "the main window; the plain one is a plain window of its size" : "the window alone");
     std::printf("               the perspective window's frame %.2f ms; face by face %.2f ms\n", o.Kept, o.PoPlochach);
-    std::printf("               the same triangles from arrays in a plain QOpenGLWidget %.2f ms -> ratio %.2fx\n", o.Pole,
-                o.Pole > 0 ? o.Kept / o.Pole : 0.0);
+    std::printf("               the same triangles from arrays in a plain QOpenGLWidget %.2f ms -> ratio %.2fx\n",
+                o.Pole, o.Pole > 0 ? o.Kept / o.Pole : 0.0);
     std::printf("               (against the off-screen arrays: %.2fx)\n", o.Kept / pole);
     const bool zmereno = o.Kept > 0 && o.Pole > 0;
     std::printf("   goal at most 1.5x, the window's frame against the same triangles drawn in a plain window "

@@ -1552,7 +1552,8 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
                 // Only the status line is painted with the frame: the widgets under the surface
                 // are not painted again, nor uploaded to be composed with it.
                 for (const QRect &r : malby.Oblasti)
-                    EXPECT_TRUE(stav.geometry().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+                    EXPECT_TRUE(stav.geometry().contains(r))
+                        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
                 // The screen shows the new frame (the window's pixels as Qt composed them).
                 const QPoint bod = plocha->mapTo(f.get(), QPoint(plocha->width() / 2, plocha->height() / 3));
                 const QImage naObrazovce = f->screen()->grabWindow(f->winId()).toImage();
