@@ -14,6 +14,16 @@
 //     seen through its first perspective camera view.
 // Each frame is timed with the elements' faces kept in arrays (as the program draws) and, for
 // comparison, drawn face by face.
+// The perspective frames are compared two ways, each like for like:
+//  - off screen: the scene drawn into an off-screen context against the captured triangles
+//    drawn into one of the same size;
+//  - in a window, as the user sees them: the perspective window, standing where the program
+//    puts it (inside the main window when there is one, else alone), against the captured
+//    triangles drawn in the paint of a plain QOpenGLWidget of the same size, cut the same way,
+//    in a plain top-level window of the same size. Both are timed by the same code from the
+//    change through the event loop to the swap that shows the frame (Qt composing the whole
+//    top-level window on the way), then glFinish; one warm-up frame, medians, and a change
+//    that shows no frame makes the figure "not measured". The goal is judged on this pair.
 // A small timing program (medians of the runs); needs an X server for Mesa's GLX:
 //   xvfb-run -a build/bench/bench_cela_zahrada [runs] [otevreni | druhy | 3d | ukazka]
 #include <GL/gl.h>
@@ -40,6 +50,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/TexturyCache.h"
+#include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -488,28 +499,159 @@ template <typename F> double CasSnimku(int behu, F &&f) {
     return Median(t);
 }
 
-// Where the window's frame goes: from the change through the event loop and the surface's paint
-// up to Qt's composition of the window, the composition with the swap of the window's
-// buffers, and the wait for the surface's drawing afterwards.
+// Where a window's frame goes (the program's and the plain one's): from the change through the
+// event loop and the surface's paint up to Qt's composition of the window, the composition
+// with the swap of the window's buffers, and the wait for the surface's drawing afterwards.
 // And a camera step as the user makes it (a key through the window's event loop): the time
-// until the window has shown its last frame, and how often Qt composed the window for it (the
-// status line that shows the frame's time is one more composition of the whole window).
+// until the window has shown its last frame, and how often Qt composed the window for it (any
+// widget of the window that changes after the frame, such as a layout set off by the status
+// line's new text, is one more composition of the whole window).
 struct tRozpadOkna {
-    std::vector<double> Kresleni, Skladani, Zbytek, Krok, SlozeniNaKrok;
+    struct tCasti {
+        std::vector<double> Kresleni, Skladani, Zbytek;
+    };
+    tCasti Program, Pole;  // the program's window, the plain window
+    std::vector<double> Krok, SlozeniNaKrok;
     void Vypis() const {
-        std::printf("   the window's frame split: to the composition (event loop, the surface's paint) %.2f ms, Qt's composition of the window and swap "
-                    "%.2f ms, the rest %.2f ms (medians)\n",
-                    Median(Kresleni), Median(Skladani), Median(Zbytek));
+        const auto casti = [](const char *co, const tCasti &c) {
+            std::printf("   %s frame split: to the composition (event loop, the surface's paint) %.2f ms, Qt's "
+                        "composition of the window and swap %.2f ms, the rest %.2f ms (medians)\n",
+                        co, Median(c.Kresleni), Median(c.Skladani), Median(c.Zbytek));
+        };
+        casti("the window's", Program);
+        casti("the plain window's", Pole);
         std::printf("   a camera step through the event loop: %.2f ms to its last shown frame, %.0f compositions of "
                     "the window (medians)\n",
                     Median(Krok), Median(SlozeniNaKrok));
     }
 };
 
-// The frame of a perspective window of the project, its drawing surface kW x kH, for the view;
-// kept: the elements' faces kept in arrays (as the program draws) or drawn face by face.
-void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &kept, double &poPlochach,
-              QSize &plochaOkna, tRozpadOkna *rozpad = nullptr) {
+// Events for a while, until the windows have been idle, outside the times.
+void Klid(int ms) {
+    QElapsedTimer e;
+    e.start();
+    while (e.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Times the frames of an OpenGL surface as the user sees them: a change, through the event
+// loop, to the swap of the top-level window's buffers that shows the new frame, and then the
+// wait for the surface's own drawing. The program's window and the plain baseline window are
+// timed by this same code.
+class tHodinyOkna {
+public:
+    explicit tHodinyOkna(QOpenGLWidget *plocha) {
+        QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, &fSpojeni, [this] {
+            if (Skladani < 0) Skladani = Hodiny.nsecsElapsed();
+            ++Slozeni;
+        });
+        QObject::connect(plocha, &QOpenGLWidget::frameSwapped, &fSpojeni,
+                         [this] { Prohozeno = Hodiny.nsecsElapsed(); });
+        fPlocha = plocha;
+    }
+    // The median of snimku frames after one that warms the caches up. A change that draws no
+    // frame (pocetSnimku stays, or Qt does not compose and swap the window) counts in nezdaru
+    // and is left out.
+    double Snimky(int snimku, const std::function<void()> &zmena, const std::function<int()> &pocetSnimku,
+                  int &nezdaru, tRozpadOkna::tCasti *rozpad = nullptr) {
+        std::vector<double> t;
+        for (int i = 0; i <= snimku; ++i) {
+            Klid(60);
+            const int pred = pocetSnimku();
+            Skladani = Prohozeno = -1;
+            Hodiny.start();
+            zmena();
+            while (Prohozeno < 0 && Hodiny.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            fPlocha->makeCurrent();
+            glFinish();
+            fPlocha->doneCurrent();
+            const qint64 konec = Hodiny.nsecsElapsed();
+            if (pocetSnimku() == pred || Prohozeno < 0 || Skladani < 0) {
+                ++nezdaru;
+                continue;
+            }
+            if (i == 0) continue;  // warm: textures, caches
+            t.push_back(konec / 1e6);
+            if (rozpad) {
+                rozpad->Kresleni.push_back(Skladani / 1e6);
+                rozpad->Skladani.push_back((Prohozeno - Skladani) / 1e6);
+                rozpad->Zbytek.push_back((konec - Prohozeno) / 1e6);
+            }
+        }
+        return t.empty() ? 0.0 : Median(t);
+    }
+    QElapsedTimer Hodiny;
+    qint64 Skladani = -1, Prohozeno = -1;
+    int Slozeni = 0;
+
+private:
+    QOpenGLWidget *fPlocha = nullptr;
+    QObject fSpojeni;  // the connections end with it
+};
+
+// A window's frame figures (0 where not measured) and how the window stands: its surface's
+// size, where the surface lies in its top-level window, that window's size and what it is.
+struct tOkno {
+    double Kept = 0, PoPlochach = 0;
+    // The same captured triangles drawn in a plain QOpenGLWidget of the same size and place in
+    // a plain top-level window of the same size: it pays the same composition of the window.
+    double Pole = 0;
+    QSize Plocha, Okno;
+    QPoint Misto;
+    QRect Videt;  // the part of the surface that can be seen, in the surface
+    bool VHlavnimOkne = false;
+};
+
+// The captured frame drawn from its plain arrays in the paint of a plain QOpenGLWidget.
+class tPlochaPoli : public QOpenGLWidget {
+public:
+    tPlochaPoli(const tZachycenySnimek &s, QWidget *rodic) : QOpenGLWidget(rodic), fS(s) {
+        // The program's surface format (depth, stencil, alpha, compatibility profile).
+        setFormat(D3::FormatPovrchu(true));
+    }
+    int Snimku = 0;
+
+protected:
+    void paintGL() override {
+        KresliPole(fS, int(width() * devicePixelRatioF()), int(height() * devicePixelRatioF()));
+        ++Snimku;
+    }
+
+private:
+    const tZachycenySnimek &fS;
+};
+
+// The frame of the captured triangles in a plain window standing as the program's window
+// stood (o), timed as the program's window is; 0 where a change drew no frame.
+double CasOknaPoli(const tZachycenySnimek &s, const tOkno &o, int snimku, tRozpadOkna::tCasti *rozpad) {
+    QWidget okno;
+    okno.resize(o.Okno);
+    // Cut as the program's surface is cut by the frames around it (the main window's
+    // subwindow area): the same part of it is composed into the window.
+    auto *vyrez = new QWidget(&okno);
+    vyrez->setGeometry(QRect(o.Misto + o.Videt.topLeft(), o.Videt.size()));
+    auto *plocha = new tPlochaPoli(s, vyrez);
+    plocha->setGeometry(QRect(-o.Videt.topLeft(), o.Plocha));
+    okno.show();
+    for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Klid(300);
+    tHodinyOkna hodiny(plocha);
+    int nezdaru = 0;
+    const double t =
+        hodiny.Snimky(snimku, [plocha] { plocha->update(); }, [plocha] { return plocha->Snimku; }, nezdaru, rozpad);
+    if (nezdaru) {
+        std::printf("   the plain window drew no frame %d times: its figure is not measured\n", nezdaru);
+        return 0;
+    }
+    return t;
+}
+
+// The frame of a perspective window of the project, its drawing surface kW x kH, for the view:
+// with the elements' faces kept in arrays (as the program draws) and drawn face by face; then
+// the captured frame s in a plain window standing the same way.
+tOkno CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, const tZachycenySnimek &s,
+               tRozpadOkna *rozpad = nullptr) {
+    tOkno o;
     TZobrazeniPerspForm *f = ZobrazeniPerspForm::VytvorOkno(&p);
     f->setAttribute(Qt::WA_DeleteOnClose, false);
     f->NastavOkno_Persp(&par);
@@ -520,75 +662,41 @@ void CasyOkna(tProjekt &p, const tParPerspektivaObj &par, int snimku, double &ke
         f->resize(f->size() + QSize(kW, kH) - plocha->size());
     }
     for (int i = 0; i < 100 && !plocha->isValid(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    plochaOkna = plocha->size();
-    // Events for a while, until the window has been idle, outside the times.
-    const auto klid = [](int ms) {
-        QElapsedTimer e;
-        e.start();
-        while (e.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    QElapsedTimer hodiny;
-    qint64 skladani = -1, prohozeno = -1;
-    int slozeni = 0;
-    QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] {
-        if (skladani < 0) skladani = hodiny.nsecsElapsed();
-        ++slozeni;
-    });
-    QObject::connect(plocha, &QOpenGLWidget::frameSwapped, plocha, [&] { prohozeno = hodiny.nsecsElapsed(); });
-    // A frame as the window shows it: the scene changed, through the event loop to the swap of
-    // the window's buffers that shows the new frame. One that draws no frame (a window Qt
-    // does not paint) is counted as failed, and the figure left out.
+    o.Plocha = plocha->size();
+    o.Okno = plocha->window()->size();
+    o.Misto = plocha->mapTo(plocha->window(), QPoint(0, 0));
+    o.Videt = plocha->visibleRegion().boundingRect();
+    o.VHlavnimOkne = plocha->window() != f;
+    tHodinyOkna hodiny(plocha);
     int nezdaru = 0;
-    const auto casOkna = [&](bool rozkladat) {
-        std::vector<double> t;
-        for (int i = 0; i <= snimku; ++i) {
-            klid(60);
-            const int pred = f->PocetSnimku();
-            skladani = prohozeno = -1;
-            hodiny.start();
-            plocha->Prekresli();
-            while (prohozeno < 0 && hodiny.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            plocha->makeCurrent();
-            glFinish();
-            plocha->doneCurrent();
-            const qint64 konec = hodiny.nsecsElapsed();
-            if (f->PocetSnimku() == pred || prohozeno < 0 || skladani < 0) {
-                ++nezdaru;
-                continue;
-            }
-            if (i == 0) continue;  // warm: textures, caches
-            t.push_back(konec / 1e6);
-            if (rozkladat && rozpad) {
-                rozpad->Kresleni.push_back(skladani / 1e6);
-                rozpad->Skladani.push_back((prohozeno - skladani) / 1e6);
-                rozpad->Zbytek.push_back((konec - prohozeno) / 1e6);
-            }
-        }
-        return t.empty() ? 0.0 : Median(t);
-    };
-    kept = casOkna(true);
+    const auto zmena = [plocha] { plocha->Prekresli(); };
+    const auto snimky = [f] { return f->PocetSnimku(); };
+    o.Kept = hodiny.Snimky(snimku, zmena, snimky, nezdaru, rozpad ? &rozpad->Program : nullptr);
     Scena3D::UchovavatModelyPrvku = false;
-    poPlochach = casOkna(false);
+    o.PoPlochach = hodiny.Snimky(snimku, zmena, snimky, nezdaru);
     Scena3D::UchovavatModelyPrvku = true;
     if (nezdaru) {
         std::printf("   the window drew no frame %d times: its figures are not measured\n", nezdaru);
-        kept = poPlochach = 0;
+        o.Kept = o.PoPlochach = 0;
     }
     if (rozpad) {
-        klid(300);
+        Klid(300);
         for (int i = 0; i < snimku; ++i) {
-            slozeni = 0;
-            skladani = prohozeno = -1;
-            hodiny.start();
+            hodiny.Slozeni = 0;
+            hodiny.Skladani = hodiny.Prohozeno = -1;
+            hodiny.Hodiny.start();
             // Turning there and back keeps the view within a degree of the measured one.
             f->Krok(TZobrazeniPerspForm::aOtoc, i % 2 ? -1 : 1);
-            klid(300);
-            if (prohozeno < 0) continue;
-            rozpad->Krok.push_back(prohozeno / 1e6);
-            rozpad->SlozeniNaKrok.push_back(slozeni);
+            Klid(300);
+            if (hodiny.Prohozeno < 0) continue;
+            rozpad->Krok.push_back(hodiny.Prohozeno / 1e6);
+            rozpad->SlozeniNaKrok.push_back(hodiny.Slozeni);
         }
     }
     delete f;
+    QCoreApplication::processEvents();
+    o.Pole = CasOknaPoli(s, o, snimku, rozpad ? &rozpad->Pole : nullptr);
+    return o;
 }
 
 // What the scene keeps of the elements after its frames, with the kinds of those it does not.
@@ -613,23 +721,33 @@ void VypisUlozene(const tProjekt &p) {
 }
 
 void VypisSnimek(const char *co, const tZachycenySnimek &s, int snimku, double scena, double scenaPoPlochach,
-                 double okno, double oknoPoPlochach, const QSize &plochaOkna, double pole) {
+                 const tOkno &o, double pole) {
     std::printf("%s at %dx%d px: %zu triangles, %zu lines (%zu points or pixel rectangles not replayed)\n", co, kW, kH,
                 s.Trojuhelniky.size() / 21, s.Cary.size() / 14, s.Vynechano);
-    std::printf("   the scene's frame off screen:            %.2f ms (median of %d); face by face %.2f ms\n", scena,
+    std::printf("   off screen: the scene's frame            %.2f ms (median of %d); face by face %.2f ms\n", scena,
                 snimku, scenaPoPlochach);
-    std::printf("   the perspective window's frame (%dx%d):   %.2f ms; face by face %.2f ms\n", plochaOkna.width(),
-                plochaOkna.height(), okno, oknoPoPlochach);
-    std::printf("   the same triangles from vertex arrays:   %.2f ms (ratio %.2fx off screen, %.2fx the window)\n", pole,
-                scena / pole, okno / pole);
-    std::printf("   goal at most 1.5x -> %s\n", okno <= 0 ? "not measured" : okno <= 1.5 * pole ? "met" : "NOT met");
+    std::printf("               the same triangles from arrays %.2f ms -> ratio %.2fx\n", pole, scena / pole);
+    std::printf("   in a window: surface %dx%d at (%d, %d), %dx%d of it seen, in a %dx%d top-level window (%s)\n",
+                o.Plocha.width(), o.Plocha.height(), o.Misto.x(), o.Misto.y(), o.Videt.width(), o.Videt.height(),
+                o.Okno.width(), o.Okno.height(),
+                o.VHlavnimOkne ? "the main window; the plain one is a plain window of its size" : "the window alone");
+    std::printf("               the perspective window's frame %.2f ms; face by face %.2f ms\n", o.Kept, o.PoPlochach);
+    std::printf("               the same triangles from arrays in a plain QOpenGLWidget %.2f ms -> ratio %.2fx\n",
+                o.Pole, o.Pole > 0 ? o.Kept / o.Pole : 0.0);
+    std::printf("               (against the off-screen arrays: %.2fx)\n", o.Kept / pole);
+    const bool zmereno = o.Kept > 0 && o.Pole > 0;
+    std::printf("   goal at most 1.5x, the window's frame against the same triangles drawn in a plain window "
+                "-> %s\n",
+                !zmereno ? "not measured" : o.Kept <= 1.5 * o.Pole ? "met" : "NOT met");
+    std::printf("   off screen, the scene's frame against the same triangles drawn off screen -> %s\n",
+                scena <= 1.5 * pole ? "met" : "NOT met");
 }
 
 int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
     const int snimku = std::max(5, behu * 2);
-    double scena = 0, scenaPoPlochach = 0, pole = 0, okno = 0, oknoPoPlochach = 0;
+    double scena = 0, scenaPoPlochach = 0, pole = 0;
     tZachycenySnimek s;
-    QSize plochaOkna;
+    tOkno okno;
     {
         tZahrada3D z(druhy, kW, kH);
         scena = CasSnimku(snimku, [&] { z.Snimek(); });
@@ -664,11 +782,11 @@ int Perspektiva(int behu, const std::vector<int16_t> &druhy) {
     {
         // The same garden in a perspective window whose drawing surface is 1280 x 800.
         tZahrada3D z(druhy, 64, 64);
-        CasyOkna(z.p, z.par, snimku, okno, oknoPoPlochach, plochaOkna);
+        okno = CasyOkna(z.p, z.par, snimku, s);
     }
     char co[160];
     std::snprintf(co, sizeof co, "2. perspective frame of %d elements of %zu kinds", kPocet3D, druhy.size());
-    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, oknoPoPlochach, plochaOkna, pole);
+    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, pole);
     return 0;
 }
 
@@ -699,9 +817,9 @@ int Ukazka(int behu, const QString &soubor) {
         std::fprintf(stderr, "the sample garden has no perspective camera view\n");
         return 1;
     }
-    double scena = 0, scenaPoPlochach = 0, pole = 0, okno = 0, oknoPoPlochach = 0;
+    double scena = 0, scenaPoPlochach = 0, pole = 0;
     tZachycenySnimek s;
-    QSize plochaOkna;
+    tOkno okno;
     {
         tObjektOpengl gl(kW, kH, true, true, false);
         tPlatno kde;
@@ -769,12 +887,12 @@ int Ukazka(int behu, const QString &soubor) {
         for (tObjektHT *o : prvky) p->VsechnyPrvky.Add(o, false);
     }
     tRozpadOkna rozpad;
-    CasyOkna(*p, par, snimku, okno, oknoPoPlochach, plochaOkna, &rozpad);
+    okno = CasyOkna(*p, par, snimku, s, &rozpad);
     VypisUlozene(*p);
     char co[200];
     std::snprintf(co, sizeof co, "3. the sample garden (%d elements) through its first perspective camera view",
                   p->VsechnyPrvky.Count());
-    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, oknoPoPlochach, plochaOkna, pole);
+    VypisSnimek(co, s, snimku, scena, scenaPoPlochach, okno, pole);
     rozpad.Vypis();
     p->Zavri();
     w.ZavriNepotrebneProjekty();

@@ -1,7 +1,9 @@
 #include "planview/ui/Snimek3D.h"
 
 #include <GL/gl.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,13 +20,13 @@ namespace Snimek3D {
 tPlocha::tPlocha(QWidget *rodic) : QOpenGLWidget(rodic) {
     // The framebuffer keeps its content between paints, so a paint may leave it as it is.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    connect(this, &QOpenGLWidget::aboutToCompose, this, [this] { fNeukazano = false; });
 }
 
 void tPlocha::Prekresli() {
-    fZmeneno = true;
-    update();
-    // Qt posts its paint of the window at low priority: the frame drawn from this call comes
-    // before it, and so do the layout and the repaints of the status line it changes.
+    fZmeneno = fNeukazano = true;
+    // The frame is drawn from the event loop ahead of Qt's paint of the window (posted at low
+    // priority), and so are the layout and the repaints of the status line it changes.
     if (!fPredemNaplanovano) {
         fPredemNaplanovano = true;
         QMetaObject::invokeMethod(this, [this] { KresliPredem(); }, Qt::QueuedConnection);
@@ -33,8 +35,18 @@ void tPlocha::Prekresli() {
 
 void tPlocha::KresliPredem() {
     fPredemNaplanovano = false;
-    // A hidden surface, or one wholly covered in its window, is left to Qt's own paint.
-    if (!fZmeneno || JenZnacky() || !isValid() || !isVisible() || visibleRegion().isEmpty()) return;
+    if (!fZmeneno) {
+        // Drawn since (the frame was taken for a picture): it still has to be shown.
+        if (fNeukazano) update();
+        return;
+    }
+    // A hidden surface, or one wholly covered in its window, is left to Qt's own paint, and
+    // so is a paint that only lays the marks over the kept frame. A multisampled framebuffer
+    // is resolved for the window only in Qt's paint.
+    if (JenZnacky() || !isValid() || !isVisible() || visibleRegion().isEmpty() || format().samples() > 0) {
+        update();
+        return;
+    }
     // Whatever context was current (a picture drawn off screen that lets events through)
     // gets it back with its framebuffer.
     const tPredchoziKontextGl predtim = ZapamatujKontextGl();
@@ -42,8 +54,13 @@ void tPlocha::KresliPredem() {
     paintGL();
     doneCurrent();
     ObnovKontextGl(predtim);
-    // The paint that composes the window shows the frame just drawn.
-    update();
+    // The window is composed from the surface's framebuffer as it now stands: it only has to
+    // be composed, not painted. Were the surface marked for a paint, any other widget of the
+    // window changed with it (the status line with the frame's time) would make Qt paint
+    // everything under the surface's whole rectangle anew and upload it for the composition:
+    // the paint box, and the panes its hidden part overlaps. Qt merges this request with its
+    // own for the status line, so the frame and the line still go out in one composition.
+    QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void tPlocha::paintEvent(QPaintEvent *e) {

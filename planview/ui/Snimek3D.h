@@ -20,8 +20,9 @@ namespace Snimek3D {
 // Qt shows the surface by composing the whole top-level window anew, and every change of an
 // ordinary widget of that window (the status line with the frame's time) costs one more such
 // composition: on a software renderer each is tens of milliseconds. So a surface on the screen
-// draws a changed scene just before Qt's next paint of the window rather than inside it; the
-// status line set by that frame then goes out in the same composition as the frame itself.
+// draws a changed scene just before Qt's next paint of the window rather than inside it, and
+// has the window composed without a paint of its own; the status line set by that frame then
+// goes out in the same composition as the frame itself.
 class tPlocha : public QOpenGLWidget {
 public:
     explicit tPlocha(QWidget *rodic);
@@ -41,6 +42,8 @@ protected:
 private:
     void KresliPredem();
     bool fZmeneno = true, fVUdalosti = false, fPredemNaplanovano = false;
+    // A change asked for and not yet composed into the window.
+    bool fNeukazano = false;
     QSize fVelikost;
     unsigned fFramebuffer = 0;
 };

@@ -1596,7 +1596,19 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
 
 // --- status panes ---------------------------------------------------------------------------------
 
-void THlavniOkno::UkazSouradnice(const QString &text) { fStav.value(u"Souradnice"_s)->setText(text); }
+void THlavniOkno::UkazSouradnice(const QString &text) {
+    QLabel *l = fStav.value(u"Souradnice"_s);
+    l->setText(text);
+    // The text changes at every mouse move and every 3D frame. A label of a free size would lay
+    // the status line out anew each time and, through it, the whole main window, whose panes
+    // and their dividers Qt then paints and composes once more after the frame. Of a fixed
+    // size it does none of that: the panel grows when a text needs more room and does not
+    // shrink, so the panels beside it stay in place.
+    const QSize potreba = l->sizeHint();
+    const int sirka = std::max({potreba.width(), l->minimumWidth(), 60});
+    if (l->minimumWidth() != l->maximumWidth() || sirka > l->maximumWidth() || potreba.height() != l->maximumHeight())
+        l->setFixedSize(sirka, potreba.height());
+}
 void THlavniOkno::UkazMeritko(const QString &text) { fStav.value(u"Meritko"_s)->setText(text); }
 void THlavniOkno::UkazRastr(const QString &text) { fStav.value(u"Rastr"_s)->setText(text); }
 QString THlavniOkno::TextPanelu(const QString &nazev) const {

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include "FormularOknaZaznam.h"
@@ -294,6 +297,56 @@ TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {
     okno->NeukazujNic();
     for (const char *n : {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"})
         EXPECT_TRUE(okno->TextPanelu(QString::fromLatin1(n)).isEmpty()) << n;
+}
+
+// Layout requests that reach the main window or its status line.
+class tPocitadloRozvrzeni : public QObject {
+public:
+    explicit tPocitadloRozvrzeni(THlavniOkno *okno) {
+        okno->installEventFilter(this);
+        okno->statusBar()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::LayoutRequest) ++Pocet;
+        return false;
+    }
+    int Pocet = 0;
+};
+
+// The coordinates panel takes the texts of every mouse move and every 3D frame. One that fits
+// lays out neither the status line nor the main window (that layout cost a 3D window a second
+// composition of the whole window after each frame); a wider one grows the panel and is shown
+// whole, and the panel does not shrink after it.
+TEST_F(HlavniOknoStavy, CoordinatesPanelTakesTextsThatFitWithoutALayout) {
+    okno->resize(1200, 800);
+    okno->show();
+    QLabel *l = okno->findChild<QLabel *>(u"Souradnice"_s);
+    ASSERT_NE(l, nullptr);
+    okno->UkazSouradnice(u"0.888 s (přerušeno), tex: 100 %, 88@88"_s);
+    // The layouts of the first show and of that first text are done.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    tPocitadloRozvrzeni rozvrzeni(okno.get());
+    const int sirka = l->width();
+    for (const QString &t : {u"0.045 s (hotovo), tex: 100 %, 5@0"_s, u"1 234.56; 7 890.12 m"_s, QString(),
+                             u"Chyba - okno zavřete"_s}) {
+        okno->UkazSouradnice(t);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rozvrzeni.Pocet, 0) << t.toStdString();
+        EXPECT_EQ(okno->TextPanelu(u"Souradnice"_s), t);
+        EXPECT_EQ(l->width(), sirka) << t.toStdString();
+    }
+    const QString dlouhy = u"X: 123 456.789 m, Y: 987 654.321 m, Z: 12.345 m, úhel 123.4°, vzdálenost 1 234.56 m"_s;
+    okno->UkazSouradnice(dlouhy);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(okno->TextPanelu(u"Souradnice"_s), dlouhy);
+    EXPECT_GT(l->width(), sirka);
+    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(dlouhy));
+    const int siroky = l->width();
+    rozvrzeni.Pocet = 0;
+    okno->UkazSouradnice(u"0.045 s (hotovo)"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rozvrzeni.Pocet, 0);
+    EXPECT_EQ(l->width(), siroky);
 }
 
 } // namespace

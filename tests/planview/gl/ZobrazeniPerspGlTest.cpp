@@ -12,7 +12,9 @@
 #include <QMdiSubWindow>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1470,13 +1472,33 @@ private:
     int fPocet = 0;
 };
 
+// Records the parts of a window that its widgets other than the OpenGL surface paint.
+class tMalbyVOkne : public QObject {
+public:
+    tMalbyVOkne(QWidget *okno, QWidget *plocha) : fOkno(okno), fPlocha(plocha) { qApp->installEventFilter(this); }
+    ~tMalbyVOkne() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::Paint || !o->isWidgetType() || o == fPlocha) return false;
+        auto *w = static_cast<QWidget *>(o);
+        if (w == fOkno || fOkno->isAncestorOf(w))
+            Oblasti.push_back(static_cast<QPaintEvent *>(e)->rect().translated(w->mapTo(fOkno, QPoint(0, 0))));
+        return false;
+    }
+    std::vector<QRect> Oblasti;
+
+private:
+    QWidget *fOkno, *fPlocha;
+};
+
 } // namespace
 
 // A change of the scene costs Qt one composition of the whole window, the frame and the status
 // line that shows its time together; at a second one a software renderer spent as long again.
 // A widget repainted over the drawing area draws no new scene (it made Qt paint the paint box
-// under the surface, which asked for the scene again: frames without end). A hidden window
-// draws nothing until it is shown.
+// under the surface, which asked for the scene again: frames without end). Only the status
+// line is painted with the frame: when the surface was marked for a paint, Qt painted anew
+// all under its rectangle and uploaded it for the composition; the screen still shows each
+// new frame. A hidden window draws nothing until it is shown.
 TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
     const struct {
         const char *co;
@@ -1508,9 +1530,18 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
             QTest::qWait(100);
             int slozeni = 0;
             QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] { ++slozeni; });
-            for (int krok = 0; krok < 2; ++krok) {
+            // What the window's widgets other than the surface paint, in the window's coordinates.
+            tMalbyVOkne malby(f.get(), plocha);
+            QColor predchozi;
+            for (int krok = 0; krok < 3; ++krok) {
                 SCOPED_TRACE(krok);
+                // The sky's and the ground's colours change with every step, so a composition
+                // that showed the last frame again would be seen on the screen.
+                const TAlphaColor barva = krok % 2 ? 0xFF2040C0u : 0xFFC04020u;
+                p.Vykres.OblohaTyp = 0;
+                p.Vykres.OblohaBarvaBgra = p.Vykres.PodkladLetoBarvaBgra = p.Vykres.PodkladZimaBarvaBgra = barva;
                 slozeni = 0;
+                malby.Oblasti.clear();
                 const int pred = snimku();
                 f->Prekresli();
                 QTest::qWait(200);
@@ -1518,6 +1549,23 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
                 EXPECT_EQ(slozeni, 1);
                 EXPECT_EQ(hlavni.Posledni, textStavu());
                 EXPECT_TRUE(stav.text().startsWith(textStavu())) << stav.text().toStdString();
+                // Only the status line is painted with the frame: the widgets under the surface
+                // are not painted again, nor uploaded to be composed with it.
+                for (const QRect &r : malby.Oblasti)
+                    EXPECT_TRUE(stav.geometry().contains(r))
+                        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+                // The screen shows the new frame (the window's pixels as Qt composed them).
+                const QPoint bod = plocha->mapTo(f.get(), QPoint(plocha->width() / 2, plocha->height() / 3));
+                const QImage naObrazovce = f->screen()->grabWindow(f->winId()).toImage();
+                ASSERT_FALSE(naObrazovce.isNull());
+                const QColor ukazano = naObrazovce.pixelColor(bod);
+                const int poGrab = snimku();
+                const QColor snimek =
+                    plocha->grabFramebuffer().pixelColor(plocha->width() / 2, plocha->height() / 3);
+                EXPECT_EQ(snimku(), poGrab + 1) << "the frame is taken anew";
+                EXPECT_EQ(ukazano.rgb(), snimek.rgb());
+                if (krok) EXPECT_NE(snimek.rgb(), predchozi.rgb()) << "the background's colour shows in the frame";
+                predchozi = snimek;
             }
             // A hidden window draws nothing, and the change shows when the window does.
             f->hide();
