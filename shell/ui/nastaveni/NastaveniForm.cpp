@@ -34,7 +34,6 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
-#include "elements/landscape/IngSite.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "project/Projekt.h"
 
@@ -643,9 +642,7 @@ void TNastaveniForm::OKClick() {
     novy.Assign(&pr->Vykres);
     UlozDo(novy);
     AktualizovatPrvky = !pr->Vykres.ZaokrouhlovaniRostlin.JeStejny(&novy.ZaokrouhlovaniRostlin);
-    const bool pasma = !pr->Vykres.OchrannaPasma.JeStejny(&novy.OchrannaPasma);
     pr->Vykres.Assign(&novy);
-    if (pasma) tIngSite::ZrusBoxy(*pr);
     done(ModalniVysledek::mrOk);
 }
 
