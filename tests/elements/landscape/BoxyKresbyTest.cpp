@@ -284,8 +284,9 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
                                        s.Nadzemni = nadzemni;
                                    });
                                }});
-    // Symbols scaled up stand farther out. Far from the origin this drawing loses a piece of
-    // its line (a fault of the drawing, not of the box), so the box is let reach further there.
+    // Symbols scaled up stand farther out. Far from the origin the dashes of this buried line
+    // fall one piece later (rounding where a piece ends on a corner), so a corner's dash may be
+    // left out of the drawing while the box still holds it: the box is let reach further.
     pripady.push_back({"network 3 of large symbols",
                        [] {
                            return BkNovy<tIngSite>([](tIngSite &s) {
