@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <vector>
 
 QSize VelikostProPpi(QSize zaklad, int ppi) {
     auto muldiv = [ppi](int v) { return int((int64_t(v) * ppi + 48) / 96); };
@@ -82,6 +83,34 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        // A tool button asks again on every repaint, and each change of an action's state
+        // repaints it: an SVG picture would be read and drawn anew each time.
+        for (const tHotova &h : fHotove)
+            if (h.Velikost == size && h.Rezim == mode && h.Meritko == scale) return h.Pixmapa;
+        QPixmap p = Vytvor(size, mode, scale);
+        if (fHotove.size() >= kNejvicHotovych) fHotove.erase(fHotove.begin());
+        fHotove.push_back({size, mode, scale, p});
+        return p;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap p = scaledPixmap(rect.size() * dpr, mode, state, dpr);
+        painter->drawPixmap(rect, p);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    void virtual_hook(int id, void *data) override {
+        // QIcon asks for a scaled pixmap with the size already in device pixels; the default
+        // hook would scale it once more.
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto &arg = *static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+            arg.pixmap = scaledPixmap(arg.size, arg.mode, arg.state, arg.scale);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    QPixmap Vytvor(const QSize &size, QIcon::Mode mode, qreal scale) const {
         // The density the cell is asked at: the asked size (in device pixels, the scale is
         // already in it) against the list's 96-ppi size.
         const QSize z = fVelikost;
@@ -106,27 +135,20 @@ public:
         p.setDevicePixelRatio(scale);
         return p;
     }
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap p = scaledPixmap(rect.size() * dpr, mode, state, dpr);
-        painter->drawPixmap(rect, p);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    void virtual_hook(int id, void *data) override {
-        // QIcon asks for a scaled pixmap with the size already in device pixels; the default
-        // hook would scale it once more.
-        if (id == QIconEngine::ScaledPixmapHook) {
-            auto &arg = *static_cast<QIconEngine::ScaledPixmapArgument *>(data);
-            arg.pixmap = scaledPixmap(arg.size, arg.mode, arg.state, arg.scale);
-            return;
-        }
-        QIconEngine::virtual_hook(id, data);
-    }
 
-private:
+    // The pictures made for the sizes, modes and scales asked for lately: a screen asks for
+    // few of them.
+    struct tHotova {
+        QSize Velikost;
+        QIcon::Mode Rezim;
+        qreal Meritko;
+        QPixmap Pixmapa;
+    };
+    static constexpr size_t kNejvicHotovych = 8;
     tSeznamObrazku::tPolozka fPolozka;
     QSize fVelikost;
     bool fVynutit;
+    std::vector<tHotova> fHotove;
 };
 
 QIcon tSeznamObrazku::Ikona(int index) const {

@@ -12,6 +12,7 @@
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/LomenaCara.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/VlnLine.h"
 
@@ -97,6 +98,50 @@ void tIngSite::ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky) {
         bool pred = false, ted = false;
         o->Zkontroluj(projekt, &site, pred, ted);
     }
+}
+
+void tIngSite::ZrusBoxy(tProjekt &projekt) {
+    for (int i = 0; i < projekt.VsechnyPrvky.Count(); ++i)
+        if (auto *s = dynamic_cast<tIngSite *>(projekt.VsechnyPrvky.GetItem(i))) s->VymazBBox2D();
+}
+
+void tIngSite::PripravBBox2D() {
+    if (fCary.empty() || fCary[0].PocetVrcholu() < 2) {
+        PripravBBoxZCar2DSPresahem(0);
+        return;
+    }
+    const tLomenaCara &cara = fCary[0];
+    const int n = cara.PocetVrcholu();
+    // A segment is cut into the whole number of equal pieces nearest to the symbol length, so a
+    // piece is never longer than its segment nor than one and a half symbol lengths (pieces
+    // grow only on a segment of absurdly many). A symbol stands at most a third of its piece
+    // beside it or beyond its end.
+    double nejdelsi = 0;
+    for (int i = 1; i < n; ++i) {
+        const tVrchol &a = cara.Vrcholy[size_t(i - 1)], &b = cara.Vrcholy[size_t(i)];
+        nejdelsi = std::max(nejdelsi, std::hypot(b.xx - a.xx, b.yy - a.yy));
+    }
+    const double meritko = std::isfinite(MeritkoCar) ? std::clamp(MeritkoCar, 0.1, 1000.0) : 1.0;
+    const double L = 0.7 * meritko;
+    const double kus = std::min(nejdelsi, 1.5 * std::max(L, nejdelsi / 1e5));
+    const double presah = Typ >= 1 && Typ <= 6 ? 0.4 * kus : 0;
+    std::vector<tVrchol> pasmo;
+    const tProjekt *projekt = DejProjekt();
+    if (RostlinyVProjektu::Dej(projekt).ZobrazitOchrannaPasma) {
+        // The zone's lines are offsets with mitred corners: they reach out as far as they are
+        // drawn, not only by the zone's width.
+        const double w = OchrannePasmo(projekt);
+        try {
+            for (double o : {w, -w}) {
+                const auto r = Prom::VytvorRovnobeznouCaru(cara.Vrcholy.data(), n, cara.tCary & ~tcUzavrena, false, o);
+                pasmo.insert(pasmo.end(), r.begin(), r.end());
+            }
+        } catch (...) {
+            BBox2DState = bbsUnableToCompute;
+            return;
+        }
+    }
+    PripravBBoxZCar2DSPresahem(presah, pasmo);
 }
 
 std::vector<tBod> tIngSite::DejBodyVPudorysu() const {

@@ -16,6 +16,9 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    // The line, its symbols beside it, and the protection zone's lines when the project shows
+    // them.
+    void PripravBBox2D() override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
@@ -31,6 +34,9 @@ public:
     // Checks every planted element of the list against the networks of the list: the
     // networks are gathered once, so a change of one network costs one pass over the plants.
     static void ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky);
+    // The boxes of the project's networks hold their protection zones as the project shows
+    // them: a change of the zones' settings drops them.
+    static void ZrusBoxy(tProjekt &projekt);
 
     bool ProbihaSmazani = false;
     uint8_t Typ = 1;

@@ -2,6 +2,7 @@
 
 #include "canvas/patterns/DruhyCarDat.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
+#include "elements/landscape/IngSite.h"
 #include "plantdb/ui/CislovaniRostlinForm.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -40,7 +41,9 @@ bool Otevri(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data, b
     case tDialogNastaveni::OchrannaPasma: {
         TOchrannaPasmaForm f;
         f.Nastav(&projekt->Vykres.OchrannaPasma);
-        return f.exec() == ModalniVysledek::mrOk;
+        if (f.exec() != ModalniVysledek::mrOk) return false;
+        tIngSite::ZrusBoxy(*projekt);
+        return true;
     }
     case tDialogNastaveni::Nastaveni: {
         TNastaveniForm f;

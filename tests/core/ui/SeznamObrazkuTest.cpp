@@ -128,3 +128,32 @@ TEST(SeznamObrazku, SvgPicturesAreSharpAtEveryScale) {
     EXPECT_EQ(s.Obrazek(j, 96).size(), QSize(16, 16));
     EXPECT_EQ(qAlpha(s.Obrazek(j, 96).pixel(3, 3)), 0);
 }
+
+// A tool button asks its icon for the picture on every repaint: an SVG icon draws its file once
+// for each size, mode and scale, and answers again from what it drew.
+TEST(SeznamObrazku, SvgIconDrawsItsFileOncePerSize) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(u"pruh.svg"_s);
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)"
+            R"(<rect x="0" y="0" width="8" height="16" fill="#c00"/></svg>)");
+    f.close();
+    tSeznamObrazku s;
+    const QIcon ikona = s.Ikona(s.PridejSvg(svg));
+    auto obraz = [&ikona](int strana, QIcon::Mode rezim) {
+        return ikona.pixmap(QSize(strana, strana), rezim).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage normalni = obraz(24, QIcon::Normal), sedy = obraz(24, QIcon::Disabled);
+    ASSERT_EQ(normalni.size(), QSize(24, 24));
+    ASSERT_EQ(qAlpha(normalni.pixel(3, 12)), 255);
+    // The file is gone: what was drawn is answered again, pixel for pixel, in each mode.
+    ASSERT_TRUE(QFile::remove(svg));
+    EXPECT_EQ(obraz(24, QIcon::Normal), normalni);
+    EXPECT_EQ(obraz(24, QIcon::Disabled), sedy);
+    EXPECT_NE(sedy, normalni);
+    // A size not asked before is drawn from the file, which no longer exists: empty.
+    const QImage jina = obraz(32, QIcon::Normal);
+    ASSERT_EQ(jina.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(jina.pixel(3, 16)), 0);
+}

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KresbaNaObraz.h"
+#include "elements/landscape/IngSite.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZnackyKonceCary.h"
@@ -22,6 +23,7 @@
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/Oploceni.h"
+#include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/Stavby.h"
 #include "elements/landscape/TrelazHranice.h"
@@ -30,6 +32,7 @@
 #include "elements/landscape/Zavlahy.h"
 #include "elements/landscape/Zidky.h"
 #include "project/Lomenice.h"
+#include "project/Projekt.h"
 
 namespace {
 
@@ -63,7 +66,7 @@ template <typename T> std::unique_ptr<tPrvekPudorysu> BkNovy(const std::function
 }  // namespace
 
 TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
-    const std::vector<tBkPripad> pripady = {
+    std::vector<tBkPripad> pripady = {
         {"pool, clockwise", [] { return BkNovy<tBazen>([](tBazen &b) { BkObrys(b, BkObdelnik(true)); }); }},
         // The rim's inner edge is offset to the right of the walk: outside this outline.
         {"pool walked the other way, wide rim",
@@ -268,6 +271,31 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"north arrow, small circle", [] { return BkNovy<tSeverka>([](tSeverka &s) { s.Typ = 5; }); }, 1.5},
         {"irrigation coupling", [] { return BkNovy<tZavlahaSpojka>([](tZavlahaSpojka &) {}); }},
     };
+    // Utility networks of every kind: a sharp corner, a segment shorter than one symbol (its
+    // piece is the whole segment) and a long one; symbols stand beside the line and beyond it.
+    static const char *const kSite[] = {"", "network 1", "network 2", "network 3", "network 4",
+                                        "network 5", "network 6", "network 7"};
+    for (int typ = 1; typ <= 7; ++typ)
+        for (const bool nadzemni : {false, true})
+            pripady.push_back({kSite[typ], [typ, nadzemni] {
+                                   return BkNovy<tIngSite>([typ, nadzemni](tIngSite &s) {
+                                       BkObrys(s, {{-4, 0, 0}, {4, 0, 0}, {3.1, 0.5, 0}, {-4, 2, 0}}, false);
+                                       s.Typ = uint8_t(typ);
+                                       s.Nadzemni = nadzemni;
+                                   });
+                               }});
+    // Symbols scaled up stand farther out. Far from the origin the dashes of this buried line
+    // fall one piece later (rounding where a piece ends on a corner), so a corner's dash may be
+    // left out of the drawing while the box still holds it: the box is let reach further.
+    pripady.push_back({"network 3 of large symbols",
+                       [] {
+                           return BkNovy<tIngSite>([](tIngSite &s) {
+                               BkObrys(s, {{-4, -2, 0}, {1, 2.5, 0}, {4, -2, 0}}, false);
+                               s.Typ = 3;
+                               s.MeritkoCar = 2.5;
+                           });
+                       },
+                       2.5});
     for (const tBkPripad &p : pripady)
         for (const tMistoKresby &m : kMistaKresby) {
             SCOPED_TRACE(std::string(p.nazev) + ", turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
@@ -374,4 +402,46 @@ TEST(BoxyKresby, NeplatnaVelikostAZmena) {
     s.Prumer = 2;
     s.PripravBBox2D();
     EXPECT_EQ(s.BBox2DState, bbsReady);
+}
+
+// A network's protection zone is drawn as two offset lines whose mitred corners reach far out
+// at a sharp corner: the box holds them while the project shows zones, and a change of the
+// zones' settings drops the boxes that were made without them.
+TEST(BoxyKresby, OchrannePasmoSite) {
+    tRostlinyVProjektu &nastaveni = RostlinyVProjektu::Vychozi();
+    const tRostlinyVProjektu puvodni = nastaveni;
+    struct tObnovNastaveni {
+        tRostlinyVProjektu &kam;
+        const tRostlinyVProjektu &co;
+        ~tObnovNastaveni() { kam = co; }
+    } obnov{nastaveni, puvodni};
+    nastaveni.OchrannaPasma[4] = 1.2;
+    for (const tMistoKresby &m : kMistaKresby) {
+        SCOPED_TRACE("turned " + std::to_string(m.uhel) + " at " + std::to_string(m.x));
+        tIngSite s(nullptr);
+        BkObrys(s, {{-4, -3, 0}, {4, 0, 0}, {-4, 3, 0}}, false);
+        s.Typ = 4;
+        s.Uhel = m.uhel;
+        s.Move(m.x, m.y);
+        nastaveni.ZobrazitOchrannaPasma = false;
+        const tKresbaNaObraz bez = NakresliNaObraz(s, 40, 800, m.x, m.y);
+        ASSERT_TRUE(BoxDrziKresbu(bez, 3));
+        nastaveni.ZobrazitOchrannaPasma = true;
+        const tKresbaNaObraz s_pasmem = NakresliNaObraz(s, 40, 800, m.x, m.y);
+        ASSERT_TRUE(QRect(1, 1, 798, 798).contains(s_pasmem.Nakresleno));
+        // The zone's mitre reaches well beyond the line's own drawing.
+        EXPECT_GT(s_pasmem.Nakresleno.width(), bez.Nakresleno.width() + 40);
+        EXPECT_TRUE(BoxDrziKresbu(s_pasmem, 3))
+            << "drawn " << s_pasmem.Nakresleno.left() << ".." << s_pasmem.Nakresleno.right() << ", box "
+            << s_pasmem.Box.left() << ".." << s_pasmem.Box.right();
+    }
+
+    // A box made while zones were hidden is dropped when the project's zones change.
+    tProjekt projekt;
+    auto *s = new tIngSite(&projekt);
+    projekt.VsechnyPrvky.Add(s);
+    s->PripravBBox2D();
+    ASSERT_EQ(s->BBox2DState, bbsReady);
+    tIngSite::ZrusBoxy(projekt);
+    EXPECT_EQ(s->BBox2DState, bbsNull);
 }

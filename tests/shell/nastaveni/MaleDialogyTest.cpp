@@ -17,6 +17,7 @@
 #include "canvas/ui/frKryti.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
+#include "elements/landscape/IngSite.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/RastrForm.h"
@@ -348,5 +349,34 @@ TEST_F(MaleDialogy_, ProjectCommandsOpenTheirDialogs) {
     });
     p.InfoOProjektu();
     EXPECT_TRUE(videl);
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// A network's plan box holds its protection zone only while the project shows zones: a change
+// of the zones made in their dialog drops the boxes made before it, so the zone is not cut off
+// where the plan leaves out elements beyond the view.
+TEST_F(MaleDialogy_, ZoneChangeDropsNetworkBoxes) {
+    tDialogyPlanu dialogy;
+    const auto predchozi = DialogyProjektu::Nastav(&dialogy);
+    auto *s = new tIngSite(&p);
+    p.VsechnyPrvky.Add(s);
+    s->PripravBBox2D();
+    ASSERT_EQ(s->BBox2DState, bbsReady);
+    const float sirkaBez = s->BBox2D.x2 - s->BBox2D.x1;
+    // Cancelled: the box stands.
+    Ovladej<TOchrannaPasmaForm>([](TOchrannaPasmaForm *) {});
+    p.ZmenOchrannaPasma();
+    EXPECT_EQ(s->BBox2DState, bbsReady);
+    Ovladej<TOchrannaPasmaForm>([](TOchrannaPasmaForm *d) {
+        Klikni(d->eZobrazitOchrannaPasma);
+        Klikni(d->btnOk);
+    });
+    p.ZmenOchrannaPasma();
+    ASSERT_TRUE(p.Vykres.OchrannaPasma.ZobrazitOchrannaPasma);
+    EXPECT_EQ(s->BBox2DState, bbsNull);
+    // The new box reaches the zone's lines on both sides of the line.
+    s->PripravBBox2D();
+    ASSERT_EQ(s->BBox2DState, bbsReady);
+    EXPECT_GT(s->BBox2D.x2 - s->BBox2D.x1, sirkaBez + 2 * 0.75 * p.Vykres.OchrannaPasma.DejSirkuPasma(s->Typ));
     DialogyProjektu::Nastav(predchozi);
 }
