@@ -1,15 +1,19 @@
 #pragma once
 // A paint device that keeps what a painter draws on it, each call with the pen, brush,
 // antialiasing, opacity and transform that were in force, so that a plain QPainter can draw
-// the very same shapes in the very same state afterwards. The benchmarks compare the canvas
+// the very same shapes, texts and pictures in the very same state afterwards. The benchmarks compare the canvas
 // with that replay: the difference is what our own drawing code adds, not what the painter
 // spends on pens and smooth edges.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 #include <QPolygonF>
+#include <QString>
 #include <QTransform>
 #include <memory>
 #include <vector>
@@ -27,13 +31,22 @@ struct tStavMalovani {
 };
 
 struct tTvarMalovani {
-    enum tDruh { Polygon, Lomena, Usecky, Elipsa, Cesta } Druh = Polygon;
+    enum tDruh { Polygon, Lomena, Usecky, Elipsa, Cesta, Text, Obrazek, Pixmapa } Druh = Polygon;
     int Stav = 0;  // index into tZaznamMalovani::Stavy
     Qt::FillRule Vypln = Qt::OddEvenFill;
     QPolygonF Body;
     std::vector<QLineF> Cary;
-    QRectF Obdelnik;
+    QRectF Obdelnik;  // an ellipse's box; a picture's target
     QPainterPath Tvar;
+    // A text item: drawn again as text from its baseline point in its font, laid out anew as
+    // the painter laid out the original call.
+    QPointF Bod;
+    QString Retezec;
+    QFont Pismo;
+    // A picture with the part of it drawn (both shared with the painted one, not copied).
+    QRectF Zdroj;
+    QImage Obraz;
+    QPixmap Pixmap;
 };
 
 class tZaznamMalovani : public QPaintDevice {
@@ -43,9 +56,10 @@ public:
 
     std::vector<tStavMalovani> Stavy;
     std::vector<tTvarMalovani> Tvary;
-    // Calls the replay does not repeat (pictures, text, clipping); a non-zero count says the
-    // replay is not the whole picture.
+    // Calls the replay does not repeat (clipping); a non-zero count says the replay is not the
+    // whole picture.
     int Vynechano = 0;
+    int Textu = 0, Obrazku = 0;  // text items and pictures kept
 
     QPaintEngine *paintEngine() const override { return const_cast<tEngine *>(&fEngine); }
 
@@ -68,6 +82,12 @@ public:
             case tTvarMalovani::Usecky: q.drawLines(t.Cary.data(), int(t.Cary.size())); break;
             case tTvarMalovani::Elipsa: q.drawEllipse(t.Obdelnik); break;
             case tTvarMalovani::Cesta: q.drawPath(t.Tvar); break;
+            case tTvarMalovani::Text:
+                q.setFont(t.Pismo);
+                q.drawText(t.Bod, t.Retezec);
+                break;
+            case tTvarMalovani::Obrazek: q.drawImage(t.Obdelnik, t.Obraz, t.Zdroj); break;
+            case tTvarMalovani::Pixmapa: q.drawPixmap(t.Obdelnik, t.Pixmap, t.Zdroj); break;
             }
         }
     }
@@ -129,11 +149,27 @@ private:
                 t.Body.removeLast();  // QPolygonF(QRectF) closes the ring itself
             }
         }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++fZ->Vynechano; }
-        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {
-            ++fZ->Vynechano;
+        void drawPixmap(const QRectF &cil, const QPixmap &pm, const QRectF &zdroj) override {
+            tTvarMalovani &t = Novy(tTvarMalovani::Pixmapa);
+            t.Obdelnik = cil;
+            t.Pixmap = pm;
+            t.Zdroj = zdroj;
+            ++fZ->Obrazku;
         }
-        void drawTextItem(const QPointF &, const QTextItem &) override { ++fZ->Vynechano; }
+        void drawImage(const QRectF &cil, const QImage &obr, const QRectF &zdroj, Qt::ImageConversionFlags) override {
+            tTvarMalovani &t = Novy(tTvarMalovani::Obrazek);
+            t.Obdelnik = cil;
+            t.Obraz = obr;
+            t.Zdroj = zdroj;
+            ++fZ->Obrazku;
+        }
+        void drawTextItem(const QPointF &bod, const QTextItem &polozka) override {
+            tTvarMalovani &t = Novy(tTvarMalovani::Text);
+            t.Bod = bod;
+            t.Retezec = polozka.text();
+            t.Pismo = polozka.font();
+            ++fZ->Textu;
+        }
 
     private:
         tTvarMalovani &Novy(tTvarMalovani::tDruh druh) {

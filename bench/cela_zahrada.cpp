@@ -2,7 +2,7 @@
 // meets it, each against its plain baseline in the same run:
 //  1. Opening a 100,000-element project of every kind through the main window up to the plan
 //     window's first complete paint, against reading the same file's bytes plainly and
-//     painting with a plain QPainter the very primitives (with their pens, brushes and
+//     painting with a plain QPainter the very primitives, texts and pictures (with their pens, brushes and
 //     anti-aliasing) the plan draws for that view, recorded once beforehand.
 //  2. A perspective frame of a garden of every kind (a few hundred elements in front of the
 //     eye), against the same frame's triangles and lines, captured once through OpenGL's
@@ -337,8 +337,9 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
     std::printf("1. open %d elements of %zu kinds (%.1f MB), view %dx%d px at %.2f px per metre, paints until complete: %d\n",
                 kPocet, druhy.size(), QFileInfo(soubor).size() / 1e6, velikost.width(), velikost.height(),
                 pxNaMetr, vykreslenoOknem);
-    std::printf("   recorded primitives of the view: %zu shapes in %zu states, %d calls not replayed (text, pictures)\n",
-                zaznam->Tvary.size(), zaznam->Stavy.size(), zaznam->Vynechano);
+    std::printf("   recorded primitives of the view: %zu shapes (%d text items, %d pictures) in %zu states, %d clip "
+                "changes not replayed\n",
+                zaznam->Tvary.size(), zaznam->Textu, zaznam->Obrazku, zaznam->Stavy.size(), zaznam->Vynechano);
     std::printf("   open through the main window to the first complete paint: %.1f ms (median of %d)\n", a, behu);
     std::printf("     of which the opening itself (read, parse, windows):     %.1f ms\n", Median(cteni));
     std::printf("     of which the first paint:                               %.1f ms\n", Median(kresleni));
