@@ -416,6 +416,8 @@ tMglTexturyCache *gVlastniMglTexturyCache = nullptr;
 struct tCacheKontextu {
     QOpenGLContext *Kontext;
     std::unique_ptr<tMglTexturyCache> Cache;
+    // A context made anew (create() again) announces its end once more: one connection each.
+    QMetaObject::Connection Konec;
 };
 
 // Never destroyed: contexts may outlive the program's static objects.
@@ -432,6 +434,7 @@ void ZapomenCacheKontextu(QOpenGLContext *kontext) {
     const auto it = std::find_if(v.begin(), v.end(), [&](const tCacheKontextu &c) { return c.Kontext == kontext; });
     if (it == v.end()) return;
     std::unique_ptr<tMglTexturyCache> cache = std::move(it->Cache);
+    QObject::disconnect(it->Konec);
     v.erase(it);
     QOpenGLContext *akt = QOpenGLContext::currentContext();
     const bool sdilene = kontext->shareGroup() && kontext->shareGroup()->shares().size() > 1;
@@ -459,12 +462,12 @@ tMglTexturyCache &MglTexturyCache() {
     auto &v = CacheKontextu();
     for (const tCacheKontextu &c : v)
         if (c.Kontext == kontext) return *c.Cache;
-    v.push_back({kontext, std::make_unique<tMglTexturyCache>(GL_TEXTURE_2D)});
-    tMglTexturyCache &cache = *v.back().Cache;
-    cache.GenTextures();
-    QObject::connect(kontext, &QOpenGLContext::aboutToBeDestroyed, kontext,
-                     [kontext] { ZapomenCacheKontextu(kontext); }, Qt::DirectConnection);
-    return cache;
+    v.push_back({kontext, std::make_unique<tMglTexturyCache>(GL_TEXTURE_2D), {}});
+    tCacheKontextu &nova = v.back();
+    nova.Cache->GenTextures();
+    nova.Konec = QObject::connect(kontext, &QOpenGLContext::aboutToBeDestroyed, kontext,
+                                  [kontext] { ZapomenCacheKontextu(kontext); }, Qt::DirectConnection);
+    return *nova.Cache;
 }
 
 int PocetCachiKontextu() { return int(CacheKontextu().size()); }
