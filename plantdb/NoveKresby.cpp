@@ -320,6 +320,8 @@ void tNovaKresbaCache::NactiKresbu() {
         fKresba = std::move(k);
         fKresbaParametry = std::move(p);
         fOk = true;
+        static uint64_t posledniVerze = 0;
+        fVerzeKresby = ++posledniVerze;
     } catch (const ExHortana &) {
         fChyba = true;
     } catch (const std::bad_alloc &) {
@@ -329,7 +331,12 @@ void tNovaKresbaCache::NactiKresbu() {
 
 QString tNovaKresbaCache::KlicTextury(const tNovaKresbaPovoleneSlozky &povolene,
                                       const tNovaKresbaBarvySlozek &barvy) const {
-    QString klic = QStringLiteral("%1:%2x%3:").arg(fIdKresby).arg(fKresba ? fKresba->Vyska() : 0).arg(fKresba ? fKresba->Sirka() : 0);
+    // The load's version: a drawing read again (another size, a changed file) is another picture.
+    QString klic = QStringLiteral("%1:%2x%3:%4:")
+                       .arg(fIdKresby)
+                       .arg(fKresba ? fKresba->Vyska() : 0)
+                       .arg(fKresba ? fKresba->Sirka() : 0)
+                       .arg(fVerzeKresby);
     for (int i = 0; i < kPocetSlozekNoveKresby; ++i)
         klic += povolene[size_t(i)] ? QStringLiteral("%1,").arg(uint32_t(barvy[size_t(i)]) & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
                                     : QStringLiteral("-,");
@@ -342,7 +349,7 @@ bool tNovaKresbaCache::GlNahrajTexturu(tPlatno *Kde, const tNovaKresbaPovoleneSl
     if (!fOk) return false;
     const QString klic = KlicTextury(povolene, barvy);
     tMglTexturyCache &cache = MglTexturyCache();
-    if (cache.JeTexturaPripravena_NovaKresbaDrevin(klic) >= 0) {
+    if (cache.JeTexturaPripravena_NovaKresbaDrevin(Kde, klic) >= 0) {
         cache.PouzijTexturu_NovaKresbaDrevin2(Kde, klic, QImage(), -1);
         return true;
     }

@@ -111,6 +111,7 @@ public:
 private:
     int32_t fIdKresby;
     bool fOk = false, fChyba = false;
+    uint64_t fVerzeKresby = 0;
     std::unique_ptr<tNovaKresba> fKresba;
     std::unique_ptr<tNovaKresbaParametry> fKresbaParametry;
     QString fNacistSouborKresba, fNacistSouborParametry;

@@ -20,6 +20,7 @@ tPredchoziKontextGl ZapamatujKontextGl() {
         GLint fbo = 0;
         k.Kontext->functions()->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
         k.Framebuffer = unsigned(fbo);
+        k.Kontext->functions()->glGetIntegerv(GL_VIEWPORT, k.Viewport);
     }
     return k;
 }
@@ -30,8 +31,9 @@ void ObnovKontextGl(const tPredchoziKontextGl &k) {
         return;
     }
     if (!k.Kontext->makeCurrent(k.Povrch)) return;
-    if (k.Framebuffer != k.Kontext->defaultFramebufferObject())
-        k.Kontext->functions()->glBindFramebuffer(GL_FRAMEBUFFER, k.Framebuffer);
+    QOpenGLFunctions *f = k.Kontext->functions();
+    if (k.Framebuffer != k.Kontext->defaultFramebufferObject()) f->glBindFramebuffer(GL_FRAMEBUFFER, k.Framebuffer);
+    f->glViewport(k.Viewport[0], k.Viewport[1], k.Viewport[2], k.Viewport[3]);
 }
 
 void ZrusKontextGl(QOpenGLContext *rc) {

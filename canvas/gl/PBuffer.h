@@ -14,13 +14,16 @@ class QSurface;
 bool AktivujKontextGl(QSurface *dc, QOpenGLContext *rc);
 // Makes no context current.
 void DeaktivujKontextGl();
-// The current context with its surface and the framebuffer it draws into, to give back after
-// drawing in a context of one's own. Making a context current binds its surface's default
-// framebuffer, so a widget painting into its own framebuffer would go on drawing elsewhere.
+// The current context with its surface, the framebuffer it draws into and its viewport, to
+// give back after drawing in a context of one's own. Making a context current binds its
+// surface's default framebuffer, so a widget painting into its own framebuffer would go on
+// drawing elsewhere; and Mesa sets the viewport to the surface's size, which for an
+// off-screen surface or a widget's framebuffer is not the size drawn into.
 struct tPredchoziKontextGl {
     QOpenGLContext *Kontext = nullptr;
     QSurface *Povrch = nullptr;
     unsigned Framebuffer = 0;
+    int Viewport[4] = {0, 0, 0, 0};
 };
 tPredchoziKontextGl ZapamatujKontextGl();
 // Makes the remembered context current with its framebuffer; none remembered: no context.

@@ -13,7 +13,7 @@
 
 void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double faktor) {
     const QImage *img = ImageBmp();
-    const QImage *upraveny = UpraveneTextury().GetTextureBmp(ID(), img, odstin, sytost, jas);
+    const QImage *upraveny = UpraveneTextury().GetTextureBmp(ID(), img, odstin, sytost, jas, fVerzeImg);
     QImage nahradni;
     if (!upraveny) {
         nahradni = QImage(4, 4, QImage::Format_RGB888);
@@ -25,8 +25,8 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
         const tMipMapId klic = tMipMapId::Textura(ID(), Kde ? Kde->D3_OpenGlColorBias : 0,
                                                   Kde ? Kde->D3_OpenGlColorScale : 256, int16_t(odstin),
                                                   int16_t(jas), int16_t(sytost), int16_t(upraveny->width()),
-                                                  int16_t(upraveny->height()));
-        if (MglTexturyCache().TexturaPripravena(klic)) {
+                                                  int16_t(upraveny->height()), fVerzeImg);
+        if (MglTexturyCache().TexturaPripravena(Kde, klic)) {
             // Kept already: only whether it has alpha is read.
             MglTexturyCache().PouzijTexturu(Kde, klic, upraveny);
         } else {
@@ -36,6 +36,9 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
             MglTexturyCache().PouzijTexturu(Kde, klic, &cervenaNapred);
         }
     } else {
+        // White faces: an empty texture leaves them untextured. It goes into the default name,
+        // never into the one bound last, which may be a kept texture of the cache.
+        glBindTexture(GL_TEXTURE_2D, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     }
     const double w = faktor * SirkaM();
@@ -58,7 +61,7 @@ void tMaterial::mglPriprav(tPlatno *Kde) const {
         if (Kde && Kde->D3_OpenGlRezimBarev == trbBila) break;
         const tMipMapId klic = tMipMapId::Srafa(Kde ? Kde->D3_OpenGlColorBias : 0, Kde ? Kde->D3_OpenGlColorScale : 256,
                                                 Barva1Bgra, Barva2Bgra, Srafy);
-        if (!MglTexturyCache().TexturaPripravena(klic)) {
+        if (!MglTexturyCache().TexturaPripravena(Kde, klic)) {
             D3::PripravVzorekTextury(Srafy, Barva1Bgra, Barva2Bgra);
             // An opaque tile (solid, or with a background colour) goes up without alpha and
             // may be mipmapped; a see-through one keeps its alpha for the alpha test.

@@ -6,14 +6,18 @@
 #include "core/HsvUtil.h"
 #include "core/UNIPixely.h"
 
+#include "canvas/gl/PBuffer.h"
+
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
 
 tMipMapId tMipMapId::Textura(const tTexturaId &id, int16_t bias, int16_t scale, int16_t hShift, int16_t vShift,
-                             int16_t sShift, int16_t sirka, int16_t vyska) {
+                             int16_t sShift, int16_t sirka, int16_t vyska, uint64_t verze) {
     tMipMapId k;
+    k.Verze = verze;
     k.IdTextury = id;
     k.Bias = bias;
     k.Scale = scale;
@@ -43,16 +47,27 @@ int tMipMapId::Compare(const tMipMapId *j) const {
     if (int c = cmp(Typ, j->Typ)) return c;
     if (int c = cmp(Bias, j->Bias)) return c;
     if (int c = cmp(Scale, j->Scale)) return c;
+    if (int c = cmp(Prevod, j->Prevod)) return c;
     if (Typ == 1) {
         if (int c = IdTextury.Compare(j->IdTextury)) return c < 0 ? -1 : 1;
         for (auto [a, b] : {std::pair{HShift, j->HShift}, {VShift, j->VShift}, {SShift, j->SShift},
                             {Sirka, j->Sirka}, {Vyska, j->Vyska}})
             if (int c = cmp(a, b)) return c;
-        return 0;
+        return cmp(Verze, j->Verze);
     }
     if (int c = cmp(Barva1Bgra, j->Barva1Bgra)) return c;
     if (int c = cmp(Barva2Bgra, j->Barva2Bgra)) return c;
     return cmp(Srafy, j->Srafy);
+}
+
+uint8_t PrevodPixelu(const tPlatno *Kde) {
+    if (!Kde) return 0;
+    const bool rucne = Kde->D3_OpenGlPixelTransferWorkAround &&
+                       !(Kde->D3_OpenGlColorBias == 0 && Kde->D3_OpenGlColorScale == 256);
+    // The mode whole: the white one uploads every picture white through the pixel transfer,
+    // under the same bias and scale as the standard one.
+    return uint8_t((uint8_t(Kde->D3_OpenGlRezimBarev) & 0x0F) | (rucne ? 0x10 : 0) |
+                   (Kde->D3_HwGenerovaniNpotMipmap ? 0x20 : 0));
 }
 
 tDataTextury PripravDataTextury(const tPlatno *Kde, const QImage &obraz, bool sAlfou) {
@@ -102,10 +117,7 @@ tDataTextury PripravDataTextury(const tPlatno *Kde, const QImage &obraz, bool sA
 
 tMglTexturyCache::tMglTexturyCache(unsigned target) : Target(target) {}
 
-tMglTexturyCache::~tMglTexturyCache() {
-    // The names belong to a context that may be gone; they are deleted only with one current.
-    if (QOpenGLContext::currentContext()) DeleteTextures();
-}
+tMglTexturyCache::~tMglTexturyCache() { DeleteTextures(); }
 
 int tMglTexturyCache::PocetSlotuZNastaveni(int32_t nastaveno) { return std::clamp(nastaveno, 2, 1000); }
 
@@ -114,10 +126,32 @@ int tMglTexturyCache::Stat_Uspesnost() const {
     return fPocetZasahu * 100 / (fPocetZasahu + fPocetNahrati);
 }
 
+tMglTexturyCache::tNastaveniCache tMglTexturyCache::NastaveniZKonfigurace() {
+    const tConfig &k = ConfigDat::Config();
+    return {PocetSlotuZNastaveni(k.OpenGL_TextureCacheCount), k.OpenGL_Mipmap, k.OpenGL_HwPripravaNpotMipmap};
+}
+
+void tMglTexturyCache::ZacniSnimek() {
+    if (fSloty.empty() || fKontext != QOpenGLContext::currentContext() || !(fNastaveni == NastaveniZKonfigurace()))
+        GenTextures();
+    fPocetNahrati = fPocetZasahu = 0;
+}
+
+std::vector<unsigned> tMglTexturyCache::Jmena() const {
+    std::vector<unsigned> jmena;
+    for (const auto &s : fSloty) jmena.push_back(s->Name);
+    jmena.insert(jmena.end(), fModelStromuSnimek_Names.begin(), fModelStromuSnimek_Names.end());
+    jmena.insert(jmena.end(), fNovaKresbaDrevin_Names.begin(), fNovaKresbaDrevin_Names.end());
+    return jmena;
+}
+
 void tMglTexturyCache::GenTextures() {
     DeleteTextures();
     fPocetNahrati = fPocetZasahu = 0;
-    const int n = PocetSlotuZNastaveni(ConfigDat::Config().OpenGL_TextureCacheCount);
+    fNastaveni = NastaveniZKonfigurace();
+    fKontext = QOpenGLContext::currentContext();
+    if (!fKontext) return;
+    const int n = fNastaveni.PocetSlotu;
     std::vector<GLuint> jmena(size_t(n) * 3);
     glGenTextures(GLsizei(jmena.size()), jmena.data());
     for (int i = 0; i < n; ++i) {
@@ -132,14 +166,16 @@ void tMglTexturyCache::GenTextures() {
     fNovaKresbaDrevin_Hashes.assign(size_t(n), {});
     fModelStromuSnimek_Vyuziti.assign(size_t(n), 0);
     fNovaKresbaDrevin_Vyuziti.assign(size_t(n), 0);
+    fModelStromuSnimek_Prevod.assign(size_t(n), 0);
+    fNovaKresbaDrevin_Prevod.assign(size_t(n), 0);
 }
 
 void tMglTexturyCache::DeleteTextures() {
-    std::vector<GLuint> jmena;
-    for (const auto &s : fSloty) jmena.push_back(s->Name);
-    jmena.insert(jmena.end(), fModelStromuSnimek_Names.begin(), fModelStromuSnimek_Names.end());
-    jmena.insert(jmena.end(), fNovaKresbaDrevin_Names.begin(), fNovaKresbaDrevin_Names.end());
-    if (!jmena.empty() && QOpenGLContext::currentContext()) glDeleteTextures(GLsizei(jmena.size()), jmena.data());
+    const std::vector<GLuint> jmena = Jmena();
+    QOpenGLContext *akt = QOpenGLContext::currentContext();
+    if (!jmena.empty() && akt && fKontext && (akt == fKontext || QOpenGLContext::areSharing(akt, fKontext)))
+        glDeleteTextures(GLsizei(jmena.size()), jmena.data());
+    fKontext = nullptr;
     fSloty.clear();
     Vyuziti.clear();
     fModelStromuSnimek_Names.clear();
@@ -148,6 +184,8 @@ void tMglTexturyCache::DeleteTextures() {
     fNovaKresbaDrevin_Hashes.clear();
     fModelStromuSnimek_Vyuziti.clear();
     fNovaKresbaDrevin_Vyuziti.clear();
+    fModelStromuSnimek_Prevod.clear();
+    fNovaKresbaDrevin_Prevod.clear();
 }
 
 // Empty slots sort first; keyed ones by Compare.
@@ -182,7 +220,12 @@ void tMglTexturyCache::NaKonecVyuziti(tSlot *s) {
     Vyuziti.push_back(s);
 }
 
-bool tMglTexturyCache::TexturaPripravena(const tMipMapId &klic) const { return Najdi(klic) >= 0; }
+bool tMglTexturyCache::TexturaPripravena(const tPlatno *Kde, const tMipMapId &klic) const {
+    if (klic.Prevod == PrevodPixelu(Kde)) return Najdi(klic) >= 0;
+    tMipMapId k = klic;
+    k.Prevod = PrevodPixelu(Kde);
+    return Najdi(k) >= 0;
+}
 
 void tMglTexturyCache::Nahraj(tPlatno *Kde, const QImage &bitmapa, bool mipmapy, bool sAlfou) {
     const tDataTextury d = PripravDataTextury(Kde, bitmapa, sAlfou);
@@ -216,7 +259,9 @@ void tMglTexturyCache::Nahraj(tPlatno *Kde, const QImage &bitmapa, bool mipmapy,
     }
 }
 
-void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const QImage *bitmapa) {
+void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klicVolajiciho, const QImage *bitmapa) {
+    tMipMapId klic = klicVolajiciho;
+    klic.Prevod = PrevodPixelu(Kde);
     const bool s32 = bitmapa && bitmapa->hasAlphaChannel();
     const bool mipmapy = ConfigDat::Config().OpenGL_Mipmap &&
                          (klic.Typ == 1 || klic.Srafy == 0 || klic.Barva2Bgra != 0) && bitmapa && !s32;
@@ -266,9 +311,10 @@ void tMglTexturyCache::PouzijTexturu(tPlatno *Kde, const tMipMapId &klic, const 
 
 void tMglTexturyCache::PouzijTexturu_ModelStromuSnimky(tPlatno *Kde, const QByteArray &hash, const QImage &bitmapa) {
     if (fModelStromuSnimek_Names.empty()) return;
+    const uint8_t prevod = PrevodPixelu(Kde);
     size_t i = 0;
     for (; i < fModelStromuSnimek_Hashes.size(); ++i)
-        if (fModelStromuSnimek_Hashes[i] == hash && !hash.isEmpty()) break;
+        if (fModelStromuSnimek_Hashes[i] == hash && !hash.isEmpty() && fModelStromuSnimek_Prevod[i] == prevod) break;
     if (i < fModelStromuSnimek_Hashes.size()) {
         glBindTexture(Target, fModelStromuSnimek_Names[i]);
         ++fPocetZasahu;
@@ -278,25 +324,29 @@ void tMglTexturyCache::PouzijTexturu_ModelStromuSnimky(tPlatno *Kde, const QByte
         glBindTexture(Target, fModelStromuSnimek_Names[i]);
         Nahraj(Kde, bitmapa, false, true);
         fModelStromuSnimek_Hashes[i] = hash;
+        fModelStromuSnimek_Prevod[i] = prevod;
         ++fPocetNahrati;
     }
     fModelStromuSnimek_Vyuziti[i] = ++fCas;
 }
 
-int tMglTexturyCache::JeTexturaPripravena_NovaKresbaDrevin(const QString &hash) const {
+int tMglTexturyCache::JeTexturaPripravena_NovaKresbaDrevin(const tPlatno *Kde, const QString &hash) const {
+    const uint8_t prevod = PrevodPixelu(Kde);
     for (size_t i = 0; i < fNovaKresbaDrevin_Hashes.size(); ++i)
-        if (!hash.isEmpty() && fNovaKresbaDrevin_Hashes[i] == hash) return int(i);
+        if (!hash.isEmpty() && fNovaKresbaDrevin_Hashes[i] == hash && fNovaKresbaDrevin_Prevod[i] == prevod)
+            return int(i);
     return -1;
 }
 
 void tMglTexturyCache::PouzijTexturu_NovaKresbaDrevin2(tPlatno *Kde, const QString &hash, const QImage &bitmapa,
                                                        int indexNapoveda) {
     if (fNovaKresbaDrevin_Names.empty()) return;
+    const uint8_t prevod = PrevodPixelu(Kde);
     int i = -1;
     if (indexNapoveda >= 0 && indexNapoveda < int(fNovaKresbaDrevin_Hashes.size()) && !hash.isEmpty() &&
-        fNovaKresbaDrevin_Hashes[size_t(indexNapoveda)] == hash)
+        fNovaKresbaDrevin_Hashes[size_t(indexNapoveda)] == hash && fNovaKresbaDrevin_Prevod[size_t(indexNapoveda)] == prevod)
         i = indexNapoveda;
-    if (i < 0) i = JeTexturaPripravena_NovaKresbaDrevin(hash);
+    if (i < 0) i = JeTexturaPripravena_NovaKresbaDrevin(Kde, hash);
     if (i >= 0) {
         glBindTexture(Target, fNovaKresbaDrevin_Names[size_t(i)]);
         ++fPocetZasahu;
@@ -306,18 +356,20 @@ void tMglTexturyCache::PouzijTexturu_NovaKresbaDrevin2(tPlatno *Kde, const QStri
         glBindTexture(Target, fNovaKresbaDrevin_Names[size_t(i)]);
         Nahraj(Kde, bitmapa, false, true);
         fNovaKresbaDrevin_Hashes[size_t(i)] = hash;
+        fNovaKresbaDrevin_Prevod[size_t(i)] = prevod;
         ++fPocetNahrati;
     }
     fNovaKresbaDrevin_Vyuziti[size_t(i)] = ++fCas;
 }
 
 const QImage *tUpraveneTextury::GetTextureBmp(const tTexturaId &id, const QImage *obraz, int odstin, int sytost,
-                                              int jas) {
+                                              int jas, uint64_t verze) {
     if (odstin == 0 && sytost == 0 && jas == 0) return obraz;
     if (!obraz) return nullptr;
     for (size_t i = fPolozky.size(); i-- > 0;) {
         tPolozka &p = *fPolozky[i];
-        if (p.IdTextury.Compare(id) == 0 && p.HShift == odstin && p.SShift == sytost && p.VShift == jas) {
+        if (p.IdTextury.Compare(id) == 0 && p.Verze == verze && p.HShift == odstin && p.SShift == sytost &&
+            p.VShift == jas) {
             if (i + 1 != fPolozky.size()) {
                 auto kus = std::move(fPolozky[i]);
                 fPolozky.erase(fPolozky.begin() + std::ptrdiff_t(i));
@@ -328,6 +380,7 @@ const QImage *tUpraveneTextury::GetTextureBmp(const tTexturaId &id, const QImage
     }
     auto p = std::make_unique<tPolozka>();
     p->IdTextury = id;
+    p->Verze = verze;
     p->HShift = odstin;
     p->SShift = sytost;
     p->VShift = jas;
@@ -359,13 +412,65 @@ void tUpraveneTextury::ClearAll() {
 
 namespace {
 tMglTexturyCache *gVlastniMglTexturyCache = nullptr;
+
+struct tCacheKontextu {
+    QOpenGLContext *Kontext;
+    std::unique_ptr<tMglTexturyCache> Cache;
+    // A context made anew (create() again) announces its end once more: one connection each.
+    QMetaObject::Connection Konec;
+};
+
+// Never destroyed: contexts may outlive the program's static objects.
+std::vector<tCacheKontextu> &CacheKontextu() {
+    static auto *v = new std::vector<tCacheKontextu>;
+    return *v;
+}
+
+// The context is about to go: its cache goes with it. Its names die with the context unless
+// other contexts share them; then they are freed in it, made current on a surface of its own
+// for the moment when it is not current.
+void ZapomenCacheKontextu(QOpenGLContext *kontext) {
+    auto &v = CacheKontextu();
+    const auto it = std::find_if(v.begin(), v.end(), [&](const tCacheKontextu &c) { return c.Kontext == kontext; });
+    if (it == v.end()) return;
+    std::unique_ptr<tMglTexturyCache> cache = std::move(it->Cache);
+    QObject::disconnect(it->Konec);
+    v.erase(it);
+    QOpenGLContext *akt = QOpenGLContext::currentContext();
+    const bool sdilene = kontext->shareGroup() && kontext->shareGroup()->shares().size() > 1;
+    if (akt == kontext || (akt && QOpenGLContext::areSharing(akt, kontext)) || !sdilene) {
+        cache->DeleteTextures();
+        return;
+    }
+    const tPredchoziKontextGl predchozi = ZapamatujKontextGl();
+    QOffscreenSurface povrch;
+    povrch.setFormat(kontext->format());
+    povrch.create();
+    if (povrch.isValid() && kontext->makeCurrent(&povrch)) cache->DeleteTextures();
+    cache.reset();
+    ObnovKontextGl(predchozi);
+}
 } // namespace
 
 tMglTexturyCache &MglTexturyCache() {
     if (gVlastniMglTexturyCache) return *gVlastniMglTexturyCache;
-    static tMglTexturyCache c(GL_TEXTURE_2D);
-    return c;
+    QOpenGLContext *kontext = QOpenGLContext::currentContext();
+    if (!kontext) {
+        static tMglTexturyCache zadna(GL_TEXTURE_2D);
+        return zadna;
+    }
+    auto &v = CacheKontextu();
+    for (const tCacheKontextu &c : v)
+        if (c.Kontext == kontext) return *c.Cache;
+    v.push_back({kontext, std::make_unique<tMglTexturyCache>(GL_TEXTURE_2D), {}});
+    tCacheKontextu &nova = v.back();
+    nova.Cache->GenTextures();
+    nova.Konec = QObject::connect(kontext, &QOpenGLContext::aboutToBeDestroyed, kontext,
+                                  [kontext] { ZapomenCacheKontextu(kontext); }, Qt::DirectConnection);
+    return *nova.Cache;
 }
+
+int PocetCachiKontextu() { return int(CacheKontextu().size()); }
 
 tVlastniMglTexturyCache::tVlastniMglTexturyCache() : fCache(GL_TEXTURE_2D), fPredchozi(gVlastniMglTexturyCache) {
     fCache.GenTextures();

@@ -312,6 +312,8 @@ void tTextura::NactiObrazek(bool nahled) {
             fSirkaPx = img.width();
             fVyskaPx = img.height();
             fImg = std::move(img);
+            static uint64_t posledniVerze = 0;
+            fVerzeImg = ++posledniVerze;
             fImgDelitelnostX = dx;
             fImgDelitelnostY = dy;
         }

@@ -84,6 +84,8 @@ public:
     const QImage *ImageBmp();
     // The full image has an alpha channel.
     bool TexturaJePruhledna();
+    // Changes whenever the full image is loaded: no two loads of any texture share one.
+    uint64_t VerzeObrazku() const { return fVerzeImg; }
 
     // Binds the texture (recoloured by hue, saturation and brightness) for OpenGL faces and
     // sets the texture factors so that one repeat spans faktor x SirkaM metres.
@@ -126,6 +128,7 @@ private:
     TColor fNahradniBarva = 0;
     bool fNahradniBarvaSpocitana = false;
     bool fChyba = false;
+    uint64_t fVerzeImg = 0;
 };
 
 class tTextury {

@@ -147,13 +147,12 @@ void Scena3D::Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    MglTexturyCache().GenTextures();
+    MglTexturyCache().ZacniSnimek();
     struct tUklidAxon {
         tPlatno *Kde;
         ~tUklidAxon() {
             D3::NastavRezimBarev(Kde, 2, true);
             D3::TexturyPotlaceny = false;
-            MglTexturyCache().DeleteTextures();
             glDisable(GL_CLIP_PLANE0);
             glDisable(GL_CLIP_PLANE1);
             glDisable(GL_STENCIL_TEST);

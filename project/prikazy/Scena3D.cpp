@@ -668,15 +668,14 @@ void tProjekt::Prekresli_GL_Persp(tPlatno *Kde, const QRect &GlRect, const QRect
     }
     glDisable(GL_SCISSOR_TEST);
 
-    MglTexturyCache().GenTextures();
-    // Whatever happens in the elements, the next picture starts in the standard colours with
-    // no texture names left over.
+    // The context's textures stay from frame to frame.
+    MglTexturyCache().ZacniSnimek();
+    // Whatever happens in the elements, the next picture starts in the standard colours.
     struct tUklid {
         tPlatno *Kde;
         ~tUklid() {
             D3::NastavRezimBarev(Kde, 2, true);
             D3::TexturyPotlaceny = false;
-            MglTexturyCache().DeleteTextures();
             glDisable(GL_CLIP_PLANE1);
             glDisable(GL_STENCIL_TEST);
         }

@@ -3,6 +3,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/textury/Material.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "canvas/gl/PBuffer.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
@@ -10,6 +11,8 @@
 #include "core/HsvUtil.h"
 #include "core/Slozky.h"
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 #include <GL/gl.h>
@@ -79,9 +82,9 @@ TEST(TexturyCacheGl, SlotyANahravani) {
     EXPECT_EQ(c.Stat_PocetNahrati(), 9);
     EXPECT_EQ(c.Stat_PocetZasahu(), 0);
     // The two most recent stay; using them is a hit.
-    EXPECT_TRUE(c.TexturaPripravena(klice[2]));
-    EXPECT_TRUE(c.TexturaPripravena(klice[1]));
-    EXPECT_FALSE(c.TexturaPripravena(klice[0]));
+    EXPECT_TRUE(c.TexturaPripravena(&kde, klice[2]));
+    EXPECT_TRUE(c.TexturaPripravena(&kde, klice[1]));
+    EXPECT_FALSE(c.TexturaPripravena(&kde, klice[0]));
     c.GenTextures();
     c.PouzijTexturu(&kde, klice[0], &obr);
     for (int i = 0; i < 3; ++i) c.PouzijTexturu(&kde, klice[0], nullptr);
@@ -307,4 +310,303 @@ TEST(TexturyCacheGl, TileFromTheCacheDrawsAsOnItsUpload) {
         EXPECT_EQ(obrazy[0], obrazy[1]);
         MglTexturyCache().DeleteTextures();
     }
+}
+
+namespace {
+
+// A library of one texture (id 7) whose picture files the test writes itself.
+struct tKnihovnaJedneTextury {
+    tKnihovnaJedneTextury() : puvodniSlozka(SlozkaTextur) {
+        EXPECT_TRUE(dir.isValid());
+        SlozkaTextur = dir.path() + QStringLiteral("/");
+        TexturyDat::Textury().Clear();
+    }
+    ~tKnihovnaJedneTextury() {
+        TexturyDat::Textury().Clear();
+        SlozkaTextur = puvodniSlozka;
+    }
+    void Uloz(const QString &soubor, QColor barva) {
+        QImage obr(8, 8, QImage::Format_RGB32);
+        obr.fill(barva);
+        ASSERT_TRUE(obr.save(SlozkaTextur + soubor));
+    }
+    void Pridej(const QString &soubor) {
+        TexturyDat::Textury().Pridej3(7, soubor, QString(), QString(), 0.1, 0.1);
+    }
+    QTemporaryDir dir;
+    QString puvodniSlozka;
+};
+
+// Prepares the texture material as a frame of a 3D view does and draws it over the picture;
+// the colour of its middle.
+QColor SnimekSTexturou(tPlocha &p, tPlatno &kde, int odstin = 0) {
+    MglTexturyCache().ZacniSnimek();
+    tMaterial m;
+    m.SetTextInt(7);
+    m.Odstin = int16_t(odstin);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m.mglPriprav(&kde);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    Obdelnik(8, 8);
+    D3::ZapniTextury(false);
+    return p.Obraz().pixelColor(4, 4);
+}
+
+void OcekavejBarvu(const QColor &c, TColor cekana, int tolerance = 2) {
+    EXPECT_NEAR(c.red(), Barva::Cervena(cekana), tolerance);
+    EXPECT_NEAR(c.green(), Barva::Zelena(cekana), tolerance);
+    EXPECT_NEAR(c.blue(), Barva::Modra(cekana), tolerance);
+}
+
+}  // namespace
+
+// Textures stay uploaded from frame to frame, and a picture replaced under the same id shows in
+// the very next frame: another file taken into the library, or the same file changed and its
+// picture loaded again; plain and with a hue shift (whose recoloured copies are kept too).
+TEST(TexturyCacheGl, TextureReplacedUnderItsIdShowsInTheNextFrame) {
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    ConfigDat::Config().OpenGL_Mipmap = false;
+    struct tPripad {
+        const char *nazev;
+        bool stejnySoubor;
+        int odstin;
+    };
+    const tPripad pripady[] = {
+        {"another file", false, 0},
+        {"another file, hue shifted", false, 120},
+        {"same file loaded again", true, 0},
+        {"same file loaded again, hue shifted", true, 120},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tKnihovnaJedneTextury lib;
+        tPlocha p(8, 8);
+        tPlatno kde;
+        D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+        lib.Uloz(QStringLiteral("A.png"), QColor(220, 30, 30));
+        lib.Pridej(QStringLiteral("A.png"));
+        const auto barva = [&](int r, int g, int b) { return HsvUtil::PosunHsvBarvy(Barva::RGB(r, g, b), c.odstin, 0, 0); };
+        OcekavejBarvu(SnimekSTexturou(p, kde, c.odstin), barva(220, 30, 30));
+        EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 1);
+        // Unchanged, the next frame uploads nothing.
+        OcekavejBarvu(SnimekSTexturou(p, kde, c.odstin), barva(220, 30, 30));
+        EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 0);
+        EXPECT_EQ(MglTexturyCache().Stat_PocetZasahu(), 1);
+        if (c.stejnySoubor) {
+            lib.Uloz(QStringLiteral("A.png"), QColor(30, 40, 210));
+            TexturyDat::Textury().Dej(7)->UvolniImg();
+        } else {
+            lib.Uloz(QStringLiteral("B.png"), QColor(30, 40, 210));
+            TexturyDat::Textury().Clear();
+            lib.Pridej(QStringLiteral("B.png"));
+        }
+        OcekavejBarvu(SnimekSTexturou(p, kde, c.odstin), barva(30, 40, 210));
+        EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 1);
+    }
+}
+
+// Each context draws with texture names of its own: a second context gets a valid texture
+// (not a name of the first, which means nothing there), the first keeps its kept upload, and a
+// context that goes takes its cache with it, so a later one (perhaps at the same address)
+// starts empty instead of binding names of the dead one.
+TEST(TexturyCacheGl, EachContextHasItsOwnTextures) {
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    ConfigDat::Config().OpenGL_Mipmap = false;
+    tKnihovnaJedneTextury lib;
+    lib.Uloz(QStringLiteral("A.png"), QColor(220, 30, 30));
+    lib.Pridej(QStringLiteral("A.png"));
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    tPlocha a(8, 8);
+    const int cachi = PocetCachiKontextu();
+    OcekavejBarvu(SnimekSTexturou(a, kde), Barva::RGB(220, 30, 30));
+    EXPECT_EQ(PocetCachiKontextu(), cachi + 1);
+    const tMglTexturyCache *cacheA = &MglTexturyCache();
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        {
+            tPlocha b(8, 8);
+            EXPECT_NE(&MglTexturyCache(), cacheA);
+            OcekavejBarvu(SnimekSTexturou(b, kde), Barva::RGB(220, 30, 30));
+            EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 1);
+            for (unsigned jmeno : MglTexturyCache().Jmena()) EXPECT_TRUE(jmeno != 0);
+            EXPECT_EQ(PocetCachiKontextu(), cachi + 2);
+        }
+        // The second context is gone and the first is current again, its upload kept.
+        EXPECT_EQ(PocetCachiKontextu(), cachi + 1);
+        EXPECT_EQ(&MglTexturyCache(), cacheA);
+        OcekavejBarvu(SnimekSTexturou(a, kde), Barva::RGB(220, 30, 30));
+        EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 0);
+    }
+}
+
+// A context whose names other contexts share frees them as it goes, whether a context sharing
+// them is current then or none is; whatever was current before stays current, drawing into its
+// own picture.
+TEST(TexturyCacheGl, SharedContextFreesItsNamesAsItGoes) {
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 2;
+    for (const bool zadnyAktualni : {false, true}) {
+        SCOPED_TRACE(zadnyAktualni ? "no context current" : "a sharing context current");
+        tPlocha a(4, 4);
+        QOpenGLContext *kontextA = QOpenGLContext::currentContext();
+        ASSERT_TRUE(kontextA);
+        const int cachi = PocetCachiKontextu();
+        QOffscreenSurface povrch;
+        povrch.setFormat(kontextA->format());
+        povrch.create();
+        auto sdileny = std::make_unique<QOpenGLContext>();
+        sdileny->setFormat(kontextA->format());
+        sdileny->setShareContext(kontextA);
+        ASSERT_TRUE(sdileny->create());
+        ASSERT_TRUE(QOpenGLContext::areSharing(sdileny.get(), kontextA));
+        const tPredchoziKontextGl predchozi = ZapamatujKontextGl();
+        ASSERT_TRUE(sdileny->makeCurrent(&povrch));
+        tPlatno kde;
+        MglTexturyCache().ZacniSnimek();
+        QImage obr(2, 2, QImage::Format_RGB888);
+        obr.fill(Qt::red);
+        MglTexturyCache().PouzijTexturu(&kde, tMipMapId::Textura(tTexturaId(0, 3), 0, 256, 0, 0, 0, 2, 2), &obr);
+        GLint nahrane = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &nahrane);
+        ASSERT_NE(nahrane, 0);
+        EXPECT_EQ(PocetCachiKontextu(), cachi + 1);
+        // Back in the first context, which sees the shared texture.
+        ObnovKontextGl(predchozi);
+        ASSERT_EQ(QOpenGLContext::currentContext(), kontextA);
+        EXPECT_TRUE(glIsTexture(GLuint(nahrane)));
+        if (zadnyAktualni) DeaktivujKontextGl();
+        sdileny.reset();
+        EXPECT_EQ(PocetCachiKontextu(), cachi);
+        if (zadnyAktualni) {
+            EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+            ObnovKontextGl(predchozi);
+        }
+        ASSERT_EQ(QOpenGLContext::currentContext(), kontextA);
+        EXPECT_FALSE(glIsTexture(GLuint(nahrane)));
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_EQ(a.Obraz().pixelColor(1, 1), QColor(0, 255, 0));
+    }
+}
+
+// Kept uploads follow the colour mode: a picture uploaded in colour is not reused in grey, nor
+// a white one in colour (the white mode uploads under the standard bias and scale), for the
+// library's textures and for both kinds of hash-keyed slots alike.
+TEST(TexturyCacheGl, ColourModeSwitchShowsTheRightPixels) {
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    ConfigDat::Config().OpenGL_Mipmap = false;
+    ConfigDat::Config().OpenGL_WrongPixelTransferSw = ConfigDat::Config().OpenGL_WrongPixelTransferHw = false;
+    tKnihovnaJedneTextury lib;
+    // With alpha, so the white mode uploads it too.
+    QImage obr(8, 8, QImage::Format_RGBA8888);
+    obr.fill(QColor(220, 30, 30, 255));
+    ASSERT_TRUE(obr.save(SlozkaTextur + QStringLiteral("A.png")));
+    lib.Pridej(QStringLiteral("A.png"));
+    enum tSlot { sKnihovna, sSnimekModelu, sNovaKresba };
+    const std::pair<const char *, tSlot> sloty[] = {
+        {"library texture", sKnihovna}, {"tree-model snapshot", sSnimekModelu}, {"new plant drawing", sNovaKresba}};
+    struct tRezim {
+        const char *nazev;
+        tRezimBarevD3 r;
+        bool standard, sedy;
+        QColor cekana;
+    };
+    const int seda = (77 * 220 + 150 * 30 + 29 * 30) / 256;
+    const tRezim rezimy[] = {
+        {"colour", {}, true, false, QColor(220, 30, 30)},
+        {"grey", {}, false, true, QColor(seda, seda, seda)},
+        {"white", {trbBila, 0, 255}, false, false, QColor(255, 255, 255)},
+        {"colour again", {}, true, false, QColor(220, 30, 30)},
+    };
+    tPlocha p(8, 8);
+    for (const auto &[nazevSlotu, slot] : sloty) {
+        SCOPED_TRACE(nazevSlotu);
+        MglTexturyCache().GenTextures();
+        for (const tRezim &r : rezimy) {
+            SCOPED_TRACE(r.nazev);
+            tPlatno kde;
+            D3::NastavRezimBarevZNastaveni(&kde, r.r, r.standard, r.sedy);
+            tMglTexturyCache &c = MglTexturyCache();
+            c.ZacniSnimek();
+            glClear(GL_COLOR_BUFFER_BIT);
+            if (slot == sKnihovna) {
+                tMaterial m;
+                m.SetTextInt(7);
+                m.mglPriprav(&kde);
+                glMatrixMode(GL_TEXTURE);
+                glLoadIdentity();
+                glMatrixMode(GL_MODELVIEW);
+            } else {
+                if (slot == sSnimekModelu) {
+                    c.PouzijTexturu_ModelStromuSnimky(&kde, QByteArrayLiteral("model"), obr);
+                } else {
+                    const QString klic = QStringLiteral("kresba");
+                    c.PouzijTexturu_NovaKresbaDrevin2(&kde, klic, c.JeTexturaPripravena_NovaKresbaDrevin(&kde, klic) >= 0 ? QImage() : obr, -1);
+                }
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+                glColor3ub(255, 255, 255);
+            }
+            Obdelnik(8, 8);
+            D3::ZapniTextury(false);
+            glDisable(GL_ALPHA_TEST);
+            const QColor v = p.Obraz().pixelColor(4, 4);
+            EXPECT_NEAR(v.red(), r.cekana.red(), 2);
+            EXPECT_NEAR(v.green(), r.cekana.green(), 2);
+            EXPECT_NEAR(v.blue(), r.cekana.blue(), 2);
+        }
+    }
+    tPlatno neutralni;
+    D3::NastavRezimBarevZNastaveni(&neutralni, {}, true, false);
+}
+
+// In the white mode an opaque texture leaves its faces untextured; that must not empty the
+// texture bound before it, a kept see-through one, whose cut-away parts would then fill in.
+TEST(TexturyCacheGl, WhiteModeOpaqueTextureLeavesKeptTexturesAlone) {
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    ConfigDat::Config().OpenGL_Mipmap = false;
+    tKnihovnaJedneTextury lib;
+    QImage pruhledna(8, 8, QImage::Format_RGBA8888);
+    pruhledna.fill(QColor(220, 30, 30, 255));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) pruhledna.setPixelColor(x, y, QColor(0, 0, 0, 0));
+    ASSERT_TRUE(pruhledna.save(SlozkaTextur + QStringLiteral("A.png")));
+    lib.Pridej(QStringLiteral("A.png"));
+    // A JPEG loads without alpha: an opaque texture.
+    lib.Uloz(QStringLiteral("B.jpg"), QColor(30, 40, 210));
+    TexturyDat::Textury().Pridej3(8, QStringLiteral("B.jpg"), QString(), QString(), 0.1, 0.1);
+    ASSERT_FALSE(TexturyDat::Textury().Dej(8)->TexturaJePruhledna());
+    tPlocha p(8, 8);
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {trbBila, 0, 255}, false, false);
+    MglTexturyCache().ZacniSnimek();
+    const auto kresli = [&](int id) {
+        tMaterial m;
+        m.SetTextInt(id);
+        m.mglPriprav(&kde);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Obdelnik(8, 8);
+        D3::ZapniTextury(false);
+        return p.Obraz();
+    };
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        const QImage o = kresli(7);
+        EXPECT_EQ(o.pixelColor(1, 4), QColor(255, 255, 255));
+        EXPECT_EQ(o.pixelColor(6, 4), QColor(0, 0, 255));  // cut away: the background shows
+        EXPECT_EQ(kresli(8).pixelColor(6, 4), QColor(255, 255, 255));
+    }
+    tPlatno neutralni;
+    D3::NastavRezimBarevZNastaveni(&neutralni, {}, true, false);
 }

@@ -223,3 +223,49 @@ TEST(NovaKresbaGl, BillboardATexturySdilene) {
     EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), pred);
     MglTexturyCache().DeleteTextures();
 }
+
+// A drawing loaded again after its file changed is another picture: the next frame shows it,
+// not the texture kept from the old one under the same drawing, size, layers and colours.
+TEST(NovaKresbaGl, DrawingLoadedAgainShowsInTheNextFrame) {
+    QTemporaryDir dir;
+    const QString s = dir.path() + QLatin1Char('/');
+    QDir(s).mkpath("Vdn0256");
+    QDir(s).mkpath("Vdn");
+    QImage png(16, 80, QImage::Format_ARGB32);
+    png.fill(qRgba(255, 255, 255, 255));
+    ASSERT_TRUE(png.save(s + "Vdn0256/n07.png"));
+    tNovaKresbaParametry par;
+    par.KorunaVrsek = 0;
+    par.KorunaSpodek = 0.9f;
+    par.KmenY = 1;
+    par.Polomer = 0.4f;
+    par.PasyKoruny.fill(0.4f);
+    par.ZapisDoSouboru(s + "Vdn/n07.dat");
+    tNoveKresbyCache c;
+    c.NastavZakladniSlozku(s);
+    c.SetNacitatVelikost(256);
+    c.DefinujKresbu(7);
+    tNovaKresbaCache *k = c.DejKresbu(7, true);
+    ASSERT_NE(k, nullptr);
+    tGlPlocha p(300, 300, Qt::black);
+    tGlPlocha::ZBoku();
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    const tTvar obrys = Obrys({80, 100, 100}, {0, 50, 100});
+    const auto snimek = [&] {
+        MglTexturyCache().ZacniSnimek();
+        p.Vymaz();
+        EXPECT_TRUE(k->GlZobrazDrevinu(&kde, obrys, 100, 80, 2, 0, 0, 8, false));
+        return p.Px(p.Obraz(), 0, 60);
+    };
+    EXPECT_NE(snimek(), p.Pozadi());
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 1);
+    EXPECT_NE(snimek(), p.Pozadi());
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 0);
+    // The file now holds nothing to show.
+    png.fill(qRgba(0, 0, 0, 0));
+    ASSERT_TRUE(png.save(s + "Vdn0256/n07.png"));
+    k->Uvolni();
+    EXPECT_EQ(snimek(), p.Pozadi());
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 1);
+}

@@ -386,7 +386,9 @@ TEST(Scena3DGl, FailingElementLeavesCleanState) {
     EXPECT_THROW(s.p.Prekresli_GL_Persp(&s.Kde, r, r, r, &s.par, false, prerusil, 24, nullptr, false),
                  std::runtime_error);
     EXPECT_EQ(s.Kde.D3_OpenGlRezimBarev, trbStandardni);
-    EXPECT_EQ(MglTexturyCache().PocetSlotu(), 0);
+    // The context's textures stay for the next frame, after a failed one too.
+    EXPECT_EQ(MglTexturyCache().PocetSlotu(),
+              tMglTexturyCache::PocetSlotuZNastaveni(ConfigDat::Config().OpenGL_TextureCacheCount));
     EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
 }
 
