@@ -403,7 +403,10 @@ void tLomenice::OpravSmer() {
         if (p && p->BodPrvek == this && p->BodCara == c)
             p->BodBod = l.PocetVrcholu() - p->BodBod - 1;
     }
-    if (p) p->PrekresliVybranePrvky();
+    // A project being opened has nothing selected and its windows are first painted whole
+    // once it is open: asking every window to redraw for each outline turned round would
+    // only pile up requests.
+    if (p && !p->Loading) p->PrekresliVybranePrvky();
 }
 
 void tLomenice::PreklopPrvekVodorovne(double stredX, double stredY) {

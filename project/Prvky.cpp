@@ -317,6 +317,8 @@ void tPrvky::Get(TStream &s, tProjekt *projekt, std::vector<const tObjektHT *> &
     // Every entry takes at least its two-byte kind code.
     CheckCount(s, pocet, 2);
     Rezervuj(Count() + pocet);
+    // Each element takes a slot in its project's layer table as it is made.
+    if (fProjekt) fProjekt->TabulkaVrstev->Rezervuj(size_t(pocet));
     if (projekt) dokoncene.reserve(size_t(pocet));
     int32_t dalsiDocasne = kPrvniDocasneId;
     bool docasna = false;

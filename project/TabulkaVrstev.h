@@ -38,6 +38,12 @@ public:
         if (--fZivych == 0 && !fMaVlastnika) delete this;
     }
 
+    // Room for n more slots, for a list whose length is known (and checked) before its
+    // elements are made: the array then grows once instead of doubling its way up.
+    void Rezervuj(size_t n) {
+        if (n > fVolne.size()) fHodnoty.reserve(fHodnoty.size() + (n - fVolne.size()));
+    }
+
     int16_t Hodnota(int32_t misto) const { return fHodnoty[size_t(misto)]; }
     void Nastav(int32_t misto, int16_t hodnota) { fHodnoty[size_t(misto)] = hodnota; }
     size_t PocetZivych() const { return fZivych; }

@@ -4,12 +4,61 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The last write started on a worker thread; each new one waits for the one before it.
+struct tZapisyNaPozadi {
+    std::mutex zamek;
+    std::shared_future<void> posledni;
+};
+tZapisyNaPozadi &ZapisyNaPozadi() {
+    // Never destroyed: a list may still be waited for while the program ends.
+    static auto *z = new tZapisyNaPozadi;
+    return *z;
+}
+
+void ZapisSeznam(const QString &klic, const QStringList &soubory) {
+    QSettings s;
+    s.beginGroup(klic);
+    s.remove(u"Files"_s);
+    s.setValue(u"Count"_s, int(soubory.size()));
+    for (int i = 0; i < soubory.size(); ++i) s.setValue(u"File%1"_s.arg(i + 1), soubory.at(i));
+}
+} // namespace
 
 tRecentFiles::tRecentFiles(const QString &klicRegistru, QList<QAction *> menu, int maxPocet)
     : fKlicRegistru(klicRegistru), fMaxPocet(std::max(0, maxPocet)) {
     for (QAction *a : menu) fMenu << a;
+}
+
+tRecentFiles::~tRecentFiles() { Dokonci(); }
+
+void tRecentFiles::Dokonci() {
+    std::shared_future<void> posledni;
+    {
+        tZapisyNaPozadi &z = ZapisyNaPozadi();
+        std::lock_guard<std::mutex> l(z.zamek);
+        posledni = z.posledni;
+    }
+    if (posledni.valid()) posledni.wait();
+}
+
+void tRecentFiles::UlozNaPozadi() const {
+    tZapisyNaPozadi &z = ZapisyNaPozadi();
+    std::lock_guard<std::mutex> l(z.zamek);
+    z.posledni = std::async(std::launch::async,
+                            [predtim = z.posledni, klic = fKlicRegistru, soubory = fSoubory]() mutable {
+                                // The write before is let go once done, so that its thread is
+                                // joined now rather than the writes of a session held in a chain.
+                                if (predtim.valid()) predtim.wait();
+                                predtim = {};
+                                ZapisSeznam(klic, soubory);
+                            })
+                     .share();
 }
 
 QString tRecentFiles::PorovnavaciCesta(const QString &soubor) {
@@ -24,6 +73,7 @@ QString tRecentFiles::TextPolozky(int i, const QString &soubor) {
 }
 
 void tRecentFiles::Load() {
+    Dokonci();
     fSoubory.clear();
     QSettings s;
     s.beginGroup(fKlicRegistru);
@@ -44,11 +94,8 @@ void tRecentFiles::Load() {
 }
 
 void tRecentFiles::Save() const {
-    QSettings s;
-    s.beginGroup(fKlicRegistru);
-    s.remove(u"Files"_s);
-    s.setValue(u"Count"_s, int(fSoubory.size()));
-    for (int i = 0; i < fSoubory.size(); ++i) s.setValue(u"File%1"_s.arg(i + 1), fSoubory.at(i));
+    Dokonci();
+    ZapisSeznam(fKlicRegistru, fSoubory);
 }
 
 void tRecentFiles::InsertFile(const QString &soubor) {

@@ -20,6 +20,16 @@ public:
     void Load();
     // Writes "Count" and "File1".. (the key is created when missing).
     void Save() const;
+    // Writes the list as Save does, on a worker thread. The settings file is rewritten and
+    // flushed to the disk, which on a busy disk takes tens of milliseconds, and opening a
+    // project need not wait for it. The writes go out in the order they were asked for;
+    // Load, Save, Dokonci and the destructor wait for those still under way, so nothing read
+    // or written after them meets an older list, and the list is on the disk a moment after
+    // the call, as it would be after Save.
+    void UlozNaPozadi() const;
+    // Waits for every write UlozNaPozadi has started (of any list).
+    static void Dokonci();
+    ~tRecentFiles();
     // The name goes to the top; a later entry naming the same file goes; the list is cut to
     // its maximum; the menu follows.
     void InsertFile(const QString &soubor);

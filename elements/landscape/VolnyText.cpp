@@ -60,9 +60,18 @@ QString VychoziPismo(const QString &nastavene) {
     // Listing the font families copies the whole list each time, and reading a project makes
     // one text, dimension or title block per record: each name is asked once per thread.
     static thread_local QHash<QString, bool> nainstalovane;
+    // The elements of a project ask with the very same string, the setting's, one after
+    // another: the last answer is kept with a hold on that string's text, which therefore
+    // cannot change while it is held, so the same text in memory needs no hashing.
+    static thread_local QString posledni;
+    static thread_local bool posledniNainstalovano = false;
+    if (nastavene.constData() == posledni.constData() && nastavene.size() == posledni.size())
+        return posledniNainstalovano ? nastavene : QStringLiteral("Arial");
     auto it = nainstalovane.constFind(nastavene);
     if (it == nainstalovane.constEnd())
         it = nainstalovane.insert(nastavene, QFontDatabase::families().contains(nastavene, Qt::CaseInsensitive));
+    posledni = nastavene;
+    posledniNainstalovano = *it;
     return *it ? nastavene : QStringLiteral("Arial");
 }
 } // namespace VolnyText

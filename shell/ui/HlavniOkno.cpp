@@ -1380,8 +1380,9 @@ void THlavniOkno::closeEvent(QCloseEvent *e) {
 void THlavniOkno::PridejNedavnySoubor(const QString &soubor) {
     if (!fNedavne) return;
     fNedavne->InsertFile(soubor);
-    // Written at once: a run that ends badly keeps its list too.
-    fNedavne->Save();
+    // Written at once, so that a run that ends badly keeps its list too, but on a worker
+    // thread: the file's flush to the disk would hold up the project's first paint.
+    fNedavne->UlozNaPozadi();
 }
 
 // --- states -------------------------------------------------------------------------------------

@@ -120,6 +120,42 @@ TEST_F(NedavneSoubory, SettingsRoundTripAndDamagedValues) {
     EXPECT_FALSE(menu[0]->isEnabled());
 }
 
+// Lists written on a worker thread land in the order they were asked for, and whatever reads
+// or writes the list afterwards (Load, Save, the end of the list's owner) waits for them.
+TEST_F(NedavneSoubory, BackgroundWritesLandInOrderAndAreWaitedFor) {
+    const auto naDisku = [this] {
+        QSettings s;
+        QStringList l;
+        for (int i = 1; i <= s.value(klic + u"/Count"_s).toInt(); ++i) l << s.value(klic + u"/File%1"_s.arg(i)).toString();
+        return l;
+    };
+    QStringList posledni;
+    {
+        tRecentFiles r(klic, Polozky(), 9);
+        // Many writes in a row, each of a longer list: only the last may be what stays.
+        for (int i = 1; i <= 30; ++i) {
+            r.InsertFile(u"/z/%1.prj"_s.arg(i));
+            r.UlozNaPozadi();
+        }
+        posledni = r.Soubory();
+        tRecentFiles jiny(klic, {}, 9);
+        jiny.Load();
+        EXPECT_EQ(jiny.Soubory(), posledni);
+        // A list saved at once after one written in the background is the one that stays.
+        r.InsertFile(u"/z/pozadi.prj"_s);
+        r.UlozNaPozadi();
+        jiny.InsertFile(u"/z/hned.prj"_s);
+        jiny.Save();
+        EXPECT_EQ(naDisku(), jiny.Soubory());
+        // The owner going away waits for its last write.
+        r.InsertFile(u"/z/posledni.prj"_s);
+        r.UlozNaPozadi();
+        posledni = r.Soubory();
+    }
+    EXPECT_EQ(naDisku(), posledni);
+    EXPECT_EQ(posledni.front(), u"/z/posledni.prj"_s);
+}
+
 TEST_F(NedavneSoubory, OldSingleListIsReadOnceAndReplaced) {
     QSettings s;
     s.setValue(klic + u"/Files"_s, QStringList({u"/a.prj"_s, u"/b.prj"_s}));

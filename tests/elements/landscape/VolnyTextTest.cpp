@@ -3,6 +3,7 @@
 // layout defaults and the plant list text.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <cmath>
 #include <limits>
 
@@ -157,6 +158,38 @@ TEST(FreeText, DefaultsKindAndInformation) {
     EXPECT_TRUE(t.PovolenoOrto(1, 0));
     t.ZarovnaniX = 2;
     EXPECT_FALSE(t.PovolenoOrto(1, 0));
+}
+
+// The default font: a family this system has is kept, any other becomes Arial. Asked with the
+// same string again and again (as reading a project does), and with that string changed in
+// place between the asks, each answer is that of the text asked with at the time.
+TEST(FreeText, DefaultFontFollowsTheTextAskedWith) {
+    const QStringList rodiny = QFontDatabase::families();
+    ASSERT_FALSE(rodiny.isEmpty());
+    const QString je = rodiny.front();
+    const QString neni = QStringLiteral("Neexistující písmo 7f3c");
+    ASSERT_FALSE(rodiny.contains(neni, Qt::CaseInsensitive));
+    EXPECT_EQ(VolnyText::VychoziPismo(QString()), QStringLiteral("Arial"));
+    QString nastavene = neni;
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        EXPECT_EQ(VolnyText::VychoziPismo(nastavene), QStringLiteral("Arial"));
+        EXPECT_EQ(VolnyText::VychoziPismo(nastavene), QStringLiteral("Arial"));
+        // The same variable rewritten in place, to the same length: a family it has.
+        nastavene.resize(0);
+        nastavene.append(je);
+        EXPECT_EQ(VolnyText::VychoziPismo(nastavene), je);
+        EXPECT_EQ(VolnyText::VychoziPismo(nastavene), je);
+        // An equal text held elsewhere gives the same answer.
+        EXPECT_EQ(VolnyText::VychoziPismo(QString(je.data(), je.size())), je);
+        nastavene.resize(0);
+        nastavene.append(neni);
+    }
+    // A text of its own, asked with and then rewritten in place, its length unchanged.
+    QString jedno(je.data(), je.size());
+    EXPECT_EQ(VolnyText::VychoziPismo(jedno), je);
+    for (qsizetype i = 0; i < jedno.size(); ++i) jedno[i] = QLatin1Char('q');
+    EXPECT_EQ(VolnyText::VychoziPismo(jedno), rodiny.contains(jedno, Qt::CaseInsensitive) ? jedno : QStringLiteral("Arial"));
 }
 
 TEST(FreeText, LayoutDefaultsOnlyInALayout) {
