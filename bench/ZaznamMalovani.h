@@ -60,6 +60,7 @@ public:
     // whole picture.
     int Vynechano = 0;
     int Textu = 0, Obrazku = 0;  // text items and pictures kept
+    int TextuMimo = 0;           // text items wholly outside the device, not kept
 
     QPaintEngine *paintEngine() const override { return const_cast<tEngine *>(&fEngine); }
 
@@ -164,6 +165,15 @@ private:
             ++fZ->Obrazku;
         }
         void drawTextItem(const QPointF &bod, const QTextItem &polozka) override {
+            // A text wholly outside the device would be skipped by any plain painting too (its
+            // letters' reach beyond the line box is covered by a margin of one line height).
+            const qreal vyska = polozka.ascent() + polozka.descent();
+            const QRectF radek(bod.x() - vyska, bod.y() - polozka.ascent() - vyska, polozka.width() + 2 * vyska,
+                               3 * vyska);
+            if (!fStav.Transformace.mapRect(radek).intersects(QRectF(0, 0, fZ->fSirka, fZ->fVyska))) {
+                ++fZ->TextuMimo;
+                return;
+            }
             tTvarMalovani &t = Novy(tTvarMalovani::Text);
             t.Bod = bod;
             t.Retezec = polozka.text();

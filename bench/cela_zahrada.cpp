@@ -337,9 +337,10 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
     std::printf("1. open %d elements of %zu kinds (%.1f MB), view %dx%d px at %.2f px per metre, paints until complete: %d\n",
                 kPocet, druhy.size(), QFileInfo(soubor).size() / 1e6, velikost.width(), velikost.height(),
                 pxNaMetr, vykreslenoOknem);
-    std::printf("   recorded primitives of the view: %zu shapes (%d text items, %d pictures) in %zu states, %d clip "
-                "changes not replayed\n",
-                zaznam->Tvary.size(), zaznam->Textu, zaznam->Obrazku, zaznam->Stavy.size(), zaznam->Vynechano);
+    std::printf("   recorded primitives of the view: %zu shapes (%d text items, %d pictures) in %zu states; not "
+                "replayed: %d text items outside the view, %d clip changes\n",
+                zaznam->Tvary.size(), zaznam->Textu, zaznam->Obrazku, zaznam->Stavy.size(), zaznam->TextuMimo,
+                zaznam->Vynechano);
     std::printf("   open through the main window to the first complete paint: %.1f ms (median of %d)\n", a, behu);
     std::printf("     of which the opening itself (read, parse, windows):     %.1f ms\n", Median(cteni));
     std::printf("     of which the first paint:                               %.1f ms\n", Median(kresleni));
