@@ -25,6 +25,17 @@ bool JeVlozeny(const QImage &velky, const QImage &maly, QPoint kde) {
             if (velky.pixel(kde.x() + x, kde.y() + y) != maly.pixel(x, y)) return false;
     return true;
 }
+
+// A 16 x 16 SVG file whose left half is a filled rectangle of the colour; false when it could
+// not be written.
+bool ZapisPulSvg(const QString &cesta, const char *barva) {
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray text = QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" )"
+                                       R"(viewBox="0 0 16 16"><rect x="0" y="0" width="8" height="16" fill=")") +
+                            barva + R"("/></svg>)";
+    return f.write(text) == text.size();
+}
 } // namespace
 
 TEST(SeznamObrazku, PicturesForScreenDensities) {
@@ -108,11 +119,7 @@ TEST(SeznamObrazku, ListKeepsTheLoadedPicturesAcrossDensities) {
 TEST(SeznamObrazku, SvgPicturesAreSharpAtEveryScale) {
     QTemporaryDir dir;
     const QString svg = dir.filePath(u"ctverec.svg"_s);
-    QFile f(svg);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)"
-            R"(<rect x="0" y="0" width="8" height="16" fill="#000"/></svg>)");
-    f.close();
+    ASSERT_TRUE(ZapisPulSvg(svg, "#000"));
     tSeznamObrazku s;
     const int i = s.PridejSvg(svg);
     for (int ppi : {96, 192}) {
@@ -134,11 +141,7 @@ TEST(SeznamObrazku, SvgPicturesAreSharpAtEveryScale) {
 TEST(SeznamObrazku, SvgIconDrawsItsFileOncePerSize) {
     QTemporaryDir dir;
     const QString svg = dir.filePath(u"pruh.svg"_s);
-    QFile f(svg);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">)"
-            R"(<rect x="0" y="0" width="8" height="16" fill="#c00"/></svg>)");
-    f.close();
+    ASSERT_TRUE(ZapisPulSvg(svg, "#c00"));
     tSeznamObrazku s;
     const QIcon ikona = s.Ikona(s.PridejSvg(svg));
     auto obraz = [&ikona](int strana, QIcon::Mode rezim) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "common/GlPlocha.h"
@@ -146,25 +147,39 @@ TEST(Vd2Gl, CastiVBarvachRostliny) {
     EXPECT_THROW(zlomena.LoadFromBytes(b), eChybaVdf2);
 }
 
-TEST(NovaKresbaGl, BillboardATexturySdilene) {
+// A data folder holding drawing 7 at load size 256: a white 16 x 80 picture and parameters
+// whose crown runs from the top to 90 % with every band 0.4 wide.
+struct tKresba7VeSlozce {
     QTemporaryDir dir;
-    const QString s = dir.path() + QLatin1Char('/');
-    QDir(s).mkpath("Vdn0256");
-    QDir(s).mkpath("Vdn");
-    QImage png(16, 80, QImage::Format_ARGB32);
-    png.fill(qRgba(255, 255, 255, 255));
-    png.save(s + "Vdn0256/n07.png");
+    QString s = dir.path() + QLatin1Char('/');
+    QImage png{16, 80, QImage::Format_ARGB32};
     tNovaKresbaParametry par;
-    par.KorunaVrsek = 0;
-    par.KorunaSpodek = 0.9f;
-    par.KmenY = 1;
-    par.Polomer = 0.4f;
-    par.PasyKoruny.fill(0.4f);
-    par.ZapisDoSouboru(s + "Vdn/n07.dat");
     tNoveKresbyCache c;
-    c.NastavZakladniSlozku(s);
-    c.SetNacitatVelikost(256);
-    c.DefinujKresbu(7);
+    bool Ulozeno = false;  // the picture and the parameters were written
+    tKresba7VeSlozce() {
+        QDir(s).mkpath("Vdn0256");
+        QDir(s).mkpath("Vdn");
+        png.fill(qRgba(255, 255, 255, 255));
+        Ulozeno = png.save(s + "Vdn0256/n07.png");
+        par.KorunaVrsek = 0;
+        par.KorunaSpodek = 0.9f;
+        par.KmenY = 1;
+        par.Polomer = 0.4f;
+        par.PasyKoruny.fill(0.4f);
+        par.ZapisDoSouboru(s + "Vdn/n07.dat");
+        Ulozeno = Ulozeno && QFile::exists(s + "Vdn/n07.dat");
+        c.NastavZakladniSlozku(s);
+        c.SetNacitatVelikost(256);
+        c.DefinujKresbu(7);
+    }
+};
+
+TEST(NovaKresbaGl, BillboardATexturySdilene) {
+    tKresba7VeSlozce f;
+    ASSERT_TRUE(f.Ulozeno);
+    const QString &s = f.s;
+    tNovaKresbaParametry &par = f.par;
+    tNoveKresbyCache &c = f.c;
     tNovaKresbaCache *k = c.DejKresbu(7, true);
     ASSERT_NE(k, nullptr);
 
@@ -227,25 +242,11 @@ TEST(NovaKresbaGl, BillboardATexturySdilene) {
 // A drawing loaded again after its file changed is another picture: the next frame shows it,
 // not the texture kept from the old one under the same drawing, size, layers and colours.
 TEST(NovaKresbaGl, DrawingLoadedAgainShowsInTheNextFrame) {
-    QTemporaryDir dir;
-    const QString s = dir.path() + QLatin1Char('/');
-    QDir(s).mkpath("Vdn0256");
-    QDir(s).mkpath("Vdn");
-    QImage png(16, 80, QImage::Format_ARGB32);
-    png.fill(qRgba(255, 255, 255, 255));
-    ASSERT_TRUE(png.save(s + "Vdn0256/n07.png"));
-    tNovaKresbaParametry par;
-    par.KorunaVrsek = 0;
-    par.KorunaSpodek = 0.9f;
-    par.KmenY = 1;
-    par.Polomer = 0.4f;
-    par.PasyKoruny.fill(0.4f);
-    par.ZapisDoSouboru(s + "Vdn/n07.dat");
-    tNoveKresbyCache c;
-    c.NastavZakladniSlozku(s);
-    c.SetNacitatVelikost(256);
-    c.DefinujKresbu(7);
-    tNovaKresbaCache *k = c.DejKresbu(7, true);
+    tKresba7VeSlozce f;
+    ASSERT_TRUE(f.Ulozeno);
+    const QString &s = f.s;
+    QImage &png = f.png;
+    tNovaKresbaCache *k = f.c.DejKresbu(7, true);
     ASSERT_NE(k, nullptr);
     tGlPlocha p(300, 300, Qt::black);
     tGlPlocha::ZBoku();
