@@ -140,12 +140,53 @@ std::string KlicKoruny(const tKlicKoruny &k) { return std::string(reinterpret_ca
 
 // A perennial's ball as arrays: a bed draws dozens of them every frame, all of one shape, and
 // one array call costs far less than their vertices sent one by one. The faces are caught
-// once from the cylinder routine, so the ball is the one it draws; drawn as the same quads
-// they are the same pixels.
+// once from the cylinder routine, so the ball is the one it draws; drawn as the same
+// triangles they are the same pixels.
 struct tKouleRostliny {
     std::vector<float> Vrcholy, Normaly, Textura;
+    // The quads as triangles indexing the vertices, each distinct vertex kept once: a ball's
+    // neighbouring quads share their corners, so the vertex stage lights each corner once
+    // instead of up to four times. Quad a b c d becomes a b c and a c d, the diagonal Mesa
+    // takes for quads drawn from plain arrays; indexed quads it splits along b d, which moves
+    // the shading of the ball's edge pixels.
+    std::vector<GLushort> Indexy;
     bool Uplna = false;
 };
+// Keeps each distinct vertex (position, normal, texture coordinate, compared bit for bit)
+// once and lists the quads' triangles as indexes; false where the vertices are not whole
+// quads or do not fit the indexes' type.
+bool IndexujKouliRostliny(tKouleRostliny &k) {
+    const size_t n = k.Vrcholy.size() / 3;
+    if (n == 0 || n % 4 != 0 || k.Vrcholy.size() != n * 3 || k.Normaly.size() != n * 3 || k.Textura.size() != n * 2)
+        return false;
+    std::unordered_map<std::string, GLushort> nalezene;
+    std::vector<float> v, nn, t;
+    std::vector<GLushort> rohy;
+    rohy.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const float klic[8] = {k.Vrcholy[3 * i], k.Vrcholy[3 * i + 1], k.Vrcholy[3 * i + 2], k.Normaly[3 * i],
+                               k.Normaly[3 * i + 1], k.Normaly[3 * i + 2], k.Textura[2 * i], k.Textura[2 * i + 1]};
+        const size_t dalsi = v.size() / 3;
+        if (dalsi > 0xFFFF) return false;
+        const auto [it, novy] =
+            nalezene.try_emplace(std::string(reinterpret_cast<const char *>(klic), sizeof klic), GLushort(dalsi));
+        if (novy) {
+            v.insert(v.end(), klic, klic + 3);
+            nn.insert(nn.end(), klic + 3, klic + 6);
+            t.insert(t.end(), klic + 6, klic + 8);
+        }
+        rohy.push_back(it->second);
+    }
+    std::vector<GLushort> indexy;
+    indexy.reserve(n / 4 * 6);
+    for (size_t q = 0; q < n; q += 4)
+        indexy.insert(indexy.end(), {rohy[q], rohy[q + 1], rohy[q + 2], rohy[q], rohy[q + 2], rohy[q + 3]});
+    k.Vrcholy = std::move(v);
+    k.Normaly = std::move(nn);
+    k.Textura = std::move(t);
+    k.Indexy = std::move(indexy);
+    return true;
+}
 class tZachytKoule : public D3::tPrijemcePloch {
 public:
     explicit tZachytKoule(tKouleRostliny &k) : fK(k) {}
@@ -177,7 +218,7 @@ const tKouleRostliny &KouleRostliny() {
         D3::VykresliValec(nullptr, false, false, 0.5, -1, 1, 20, 10);
         glPopMatrix();
         D3::NastavPrijemcePloch(predtim);
-        k.Uplna = !zachyt.Chyba() && !k.Vrcholy.empty() && k.Vrcholy.size() % 12 == 0;
+        k.Uplna = !zachyt.Chyba() && !k.Vrcholy.empty() && IndexujKouliRostliny(k);
         return k;
     }();
     return koule;
@@ -517,7 +558,7 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
         glVertexPointer(3, GL_FLOAT, 0, k.Vrcholy.data());
         glNormalPointer(GL_FLOAT, 0, k.Normaly.data());
         glTexCoordPointer(2, GL_FLOAT, 0, k.Textura.data());
-        glDrawArrays(GL_QUADS, 0, GLsizei(k.Vrcholy.size() / 3));
+        glDrawElements(GL_TRIANGLES, GLsizei(k.Indexy.size()), GL_UNSIGNED_SHORT, k.Indexy.data());
         glPopMatrix();
         glPopClientAttrib();
     }
