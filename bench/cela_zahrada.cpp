@@ -159,6 +159,27 @@ bool UlozProjekt(const QString &soubor, const std::vector<int16_t> &druhy) {
 
 // --- 1. opening ---------------------------------------------------------------------------
 
+// The view of a window's canvas (its transform, limits, curve precision, symbol size, line
+// widths and what it draws) taken over by another canvas.
+void PrevezmiPohled(tPlatno &kde, const tPlatno &o) {
+    kde.PosunX = o.PosunX;
+    kde.PosunY = o.PosunY;
+    kde.PlusX = o.PlusX;
+    kde.PlusY = o.PlusY;
+    kde.fKX = o.fKX;
+    kde.fKY = o.fKY;
+    kde.LimX1 = o.LimX1;
+    kde.LimY1 = o.LimY1;
+    kde.LimX2 = o.LimX2;
+    kde.LimY2 = o.LimY2;
+    kde.Meritko = o.Meritko;
+    kde.BezierNLQ0 = o.BezierNLQ0;
+    kde.BezierNLQ1 = o.BezierNLQ1;
+    kde.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
+    kde.AktWideTab = o.AktWideTab;
+    kde.Co = o.Co;
+}
+
 // Each kind's share of the garden painted alone in the view of the plan window (its transform
 // copied from o) as the first paint does: the culling boxes are prepared anew every run.
 void CenyDruhu(int behu, const std::vector<int16_t> &druhy, const tPlatno &o, QSize velikost) {
@@ -185,22 +206,7 @@ void CenyDruhu(int behu, const std::vector<int16_t> &druhy, const tPlatno &o, QS
             obraz.fill(Qt::white);
             tPlatno kde;
             kde.PripravProPainter(&obraz, QRect(QPoint(0, 0), velikost), true, false);
-            kde.PosunX = o.PosunX;
-            kde.PosunY = o.PosunY;
-            kde.PlusX = o.PlusX;
-            kde.PlusY = o.PlusY;
-            kde.fKX = o.fKX;
-            kde.fKY = o.fKY;
-            kde.LimX1 = o.LimX1;
-            kde.LimY1 = o.LimY1;
-            kde.LimX2 = o.LimX2;
-            kde.LimY2 = o.LimY2;
-            kde.Meritko = o.Meritko;
-            kde.BezierNLQ0 = o.BezierNLQ0;
-            kde.BezierNLQ1 = o.BezierNLQ1;
-            kde.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
-            kde.AktWideTab = o.AktWideTab;
-            kde.Co = o.Co;
+            PrevezmiPohled(kde, o);
             kde.Projekt = &p;
             bool prerusil = false;
             kde.UniCanvas->BeginDraw();
@@ -278,40 +284,10 @@ int Otevreni(int behu, const std::vector<int16_t> &druhy, const QString &adresar
             zaznam = std::make_unique<tZaznamMalovani>(velikost.width(), velikost.height());
             const tPlatno &o = f->Platno();
             pxNaMetr = std::abs(o.fKX);
-            pohled.PosunX = o.PosunX;
-            pohled.PosunY = o.PosunY;
-            pohled.PlusX = o.PlusX;
-            pohled.PlusY = o.PlusY;
-            pohled.fKX = o.fKX;
-            pohled.fKY = o.fKY;
-            pohled.LimX1 = o.LimX1;
-            pohled.LimY1 = o.LimY1;
-            pohled.LimX2 = o.LimX2;
-            pohled.LimY2 = o.LimY2;
-            pohled.Meritko = o.Meritko;
-            pohled.BezierNLQ0 = o.BezierNLQ0;
-            pohled.BezierNLQ1 = o.BezierNLQ1;
-            pohled.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
-            pohled.AktWideTab = o.AktWideTab;
-            pohled.Co = o.Co;
+            PrevezmiPohled(pohled, o);
             tPlatno kde;
             kde.PripravProPainter(zaznam.get(), QRect(QPoint(0, 0), velikost), true, false);
-            kde.PosunX = o.PosunX;
-            kde.PosunY = o.PosunY;
-            kde.PlusX = o.PlusX;
-            kde.PlusY = o.PlusY;
-            kde.fKX = o.fKX;
-            kde.fKY = o.fKY;
-            kde.LimX1 = o.LimX1;
-            kde.LimY1 = o.LimY1;
-            kde.LimX2 = o.LimX2;
-            kde.LimY2 = o.LimY2;
-            kde.Meritko = o.Meritko;
-            kde.BezierNLQ0 = o.BezierNLQ0;
-            kde.BezierNLQ1 = o.BezierNLQ1;
-            kde.ZakladniVelikostSymbolu = o.ZakladniVelikostSymbolu;
-            kde.AktWideTab = o.AktWideTab;
-            kde.Co = o.Co;
+            PrevezmiPohled(kde, o);
             kde.Projekt = p;
             NakresliSeznam(kde, p->VsechnyPrvky);
         }

@@ -139,6 +139,21 @@ void BM_StavbyPudorys(benchmark::State &state) {
 }
 BENCHMARK(BM_StavbyPudorys)->Unit(benchmark::kMillisecond);
 
+// The plan scene's outlines (filled with the hatch brush), lines and arcs drawn plainly.
+void NakresliScenuQPainterem(QPainter &p, const tScenaPlan &s, const QBrush &stetec) {
+    p.setPen(QPen(Qt::black, 1));
+    for (const QPolygonF &o : s.obrysy) {
+        QPainterPath cesta;
+        cesta.addPolygon(o);
+        cesta.closeSubpath();
+        p.fillPath(cesta, stetec);
+        p.drawPolygon(o);
+    }
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawLines(s.cary.data(), int(s.cary.size()));
+    for (const QPolygonF &o : s.oblouky) p.drawPolyline(o);
+}
+
 void BM_StavbyPudorysQPainter(benchmark::State &state) {
     tScenaPlan &s = ScenaPlan();
     QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
@@ -147,17 +162,7 @@ void BM_StavbyPudorysQPainter(benchmark::State &state) {
     for (auto _ : state) {
         obraz.fill(Qt::white);
         QPainter p(&obraz);
-        p.setPen(QPen(Qt::black, 1));
-        for (const QPolygonF &o : s.obrysy) {
-            QPainterPath cesta;
-            cesta.addPolygon(o);
-            cesta.closeSubpath();
-            p.fillPath(cesta, stetec);
-            p.drawPolygon(o);
-        }
-        p.setPen(QPen(Qt::gray, 1));
-        p.drawLines(s.cary.data(), int(s.cary.size()));
-        for (const QPolygonF &o : s.oblouky) p.drawPolyline(o);
+        NakresliScenuQPainterem(p, s, stetec);
         p.end();
         benchmark::DoNotOptimize(obraz.constBits());
     }
@@ -215,17 +220,7 @@ void BM_StavbyPosunPudorysuQPainter(benchmark::State &state) {
         obraz.fill(Qt::white);
         QPainter p(&obraz);
         p.translate(d);
-        p.setPen(QPen(Qt::black, 1));
-        for (const QPolygonF &o : s.obrysy) {
-            QPainterPath cesta;
-            cesta.addPolygon(o);
-            cesta.closeSubpath();
-            p.fillPath(cesta, stetec);
-            p.drawPolygon(o);
-        }
-        p.setPen(QPen(Qt::gray, 1));
-        p.drawLines(s.cary.data(), int(s.cary.size()));
-        for (const QPolygonF &o : s.oblouky) p.drawPolyline(o);
+        NakresliScenuQPainterem(p, s, stetec);
         p.end();
         benchmark::DoNotOptimize(obraz.constBits());
         nejdelsi = std::max(nejdelsi, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - zacatek).count());

@@ -517,9 +517,9 @@ int tZachycenaGeometrie::PocetTrojuhelniku() const {
 }
 
 namespace {
-// Face culling, lighting and two-sided lighting as one kept batch asks for them.
-template <class tDavka> void NastavStranyASvetloDavky(const tDavka &d, bool osvetleni) {
-    if (d.Culling)
+// Face culling, lighting and two-sided lighting switched as asked.
+void NastavStranyASvetlo(bool culling, bool osvetleni, bool dveStrany) {
+    if (culling)
         glEnable(GL_CULL_FACE);
     else
         glDisable(GL_CULL_FACE);
@@ -527,7 +527,12 @@ template <class tDavka> void NastavStranyASvetloDavky(const tDavka &d, bool osve
         glEnable(GL_LIGHTING);
     else
         glDisable(GL_LIGHTING);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, d.DveStranyOsvetleni ? GL_TRUE : GL_FALSE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, dveStrany ? GL_TRUE : GL_FALSE);
+}
+
+// ... as one kept batch asks for them.
+template <class tDavka> void NastavStranyASvetloDavky(const tDavka &d, bool osvetleni) {
+    NastavStranyASvetlo(d.Culling, osvetleni, d.DveStranyOsvetleni);
 }
 }  // namespace
 
@@ -647,15 +652,7 @@ void tZachycenaGeometrie::Vykresli(tPlatno *kde) const {
     glMatrixMode(GLenum(rezim));
     glPopClientAttrib();
     ZapniTextury(false);
-    if (culling)
-        glEnable(GL_CULL_FACE);
-    else
-        glDisable(GL_CULL_FACE);
-    if (osvetleni)
-        glEnable(GL_LIGHTING);
-    else
-        glDisable(GL_LIGHTING);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, dveStrany);
+    NastavStranyASvetlo(culling, osvetleni, dveStrany != GL_FALSE);
     if (fMaRezimNaKonci && kde)
         NastavRezimBarevZNastaveni(kde, fRezimNaKonci, fRezimNaKonciStandard, fRezimNaKonciSedy);
     // Colours from an array leave the current colour undefined; the drawing left its own.

@@ -63,6 +63,18 @@ template <typename T> std::unique_ptr<tPrvekPudorysu> BkNovy(const std::function
     return p;
 }
 
+// A left-hinged door on a wall, shown in plan, opening the given way.
+std::unique_ptr<tObjektNaZdi> BkDvere(int strana, double levyDolniX, double sirka, tSmerOteviraniDveri smer) {
+    auto o = std::make_unique<tObjektNaZdi>();
+    o->Bod = strana;
+    o->LevyDolniX = levyDolniX;
+    o->Sirka = sirka;
+    o->Vyska = 2;
+    o->PudorysZnazornit = zopZobrazit;
+    o->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
+    o->PudorysSmerOteviraniDveri = smer;
+    return o;
+}
 }  // namespace
 
 TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
@@ -98,33 +110,14 @@ TEST(BoxyKresby, KazdyNakreslenyBodLeziVBoxu) {
         {"building with doors opening out",
          [] {
              return BkNovy<tStavba>([](tStavba &s) {
-                 for (const auto &[strana, smer] : {std::pair{0, sodVen}, std::pair{2, sodDovnitr}}) {
-                     auto o = std::make_unique<tObjektNaZdi>();
-                     o->Bod = strana;
-                     o->LevyDolniX = 0.4;
-                     o->Sirka = 1.4;
-                     o->Vyska = 2;
-                     o->PudorysZnazornit = zopZobrazit;
-                     o->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
-                     o->PudorysSmerOteviraniDveri = smer;
-                     s.ObjektyNaZdi.Pridej(std::move(o), 1);
-                 }
+                 for (const auto &[strana, smer] : {std::pair{0, sodVen}, std::pair{2, sodDovnitr}})
+                     s.ObjektyNaZdi.Pridej(BkDvere(strana, 0.4, 1.4, smer), 1);
              });
          },
          2},
         {"gazebo with a door opening out",
          [] {
-             return BkNovy<tAltan>([](tAltan &a) {
-                 auto o = std::make_unique<tObjektNaZdi>();
-                 o->Bod = 1;
-                 o->LevyDolniX = 1.2;
-                 o->Sirka = 1.6;
-                 o->Vyska = 2;
-                 o->PudorysZnazornit = zopZobrazit;
-                 o->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
-                 o->PudorysSmerOteviraniDveri = sodVen;
-                 a.ObjektyNaZdi.Pridej(std::move(o), 1);
-             });
+             return BkNovy<tAltan>([](tAltan &a) { a.ObjektyNaZdi.Pridej(BkDvere(1, 1.2, 1.6, sodVen), 1); });
          },
          2},
         {"rectangular building with overhangs",

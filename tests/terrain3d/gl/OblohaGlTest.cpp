@@ -29,16 +29,20 @@ void NapisNebe(const QString &slozka) {
             if (std::hypot(x - sx, y - sy) < 16) o.setPixelColor(x, y, Qt::white);
     ASSERT_TRUE(o.save(slozka + QStringLiteral("/Nebe01.jpg"), "JPG", 95));
 }
-} // namespace
-
-TEST(OblohaGl, DomeTilesAndCulling) {
-    tObjektOpengl gl(kW, kH, false, true, false);
-    ASSERT_TRUE(gl.Pripraveno());
+// The eye at the dome's centre looking along -z, a frustum reaching past the dome.
+void PohledZeStredu() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(-0.4, 0.4, -0.3, 0.3, 0.8, 5000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
+} // namespace
+
+TEST(OblohaGl, DomeTilesAndCulling) {
+    tObjektOpengl gl(kW, kH, false, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    PohledZeStredu();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Without a picture: a plain dome of 32 x 8 tiles, the half behind the eye left out.
@@ -114,11 +118,7 @@ TEST(OblohaGl, LookingAtTheComputedSunShowsThePicturesSun) {
 TEST(OblohaGl, TheDomeLeavesTheColourAndMaterialAsItFoundThem) {
     tObjektOpengl gl(kW, kH, false, true, false);
     ASSERT_TRUE(gl.Pripraveno());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glFrustum(-0.4, 0.4, -0.3, 0.3, 0.8, 5000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    PohledZeStredu();
     const GLfloat svetlo[4] = {0, 0, 1, 0}, bila[4] = {1, 1, 1, 1};
     glLightfv(GL_LIGHT0, GL_POSITION, svetlo);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, bila);

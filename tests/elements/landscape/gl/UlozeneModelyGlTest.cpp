@@ -33,6 +33,16 @@ constexpr int kSirkaUm = 240, kVyskaUm = 160;
 
 int RuznychPixeluUm(const QImage &a, const QImage &b) { return RozdilObrazu::RuznychPixelu(a, b); }
 
+// Straight down on the 4.8 x 3.2 m rectangle from the origin, with the depth test.
+void PohledNa48x32Um() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 4.8, 0, 3.2, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+}
+
 // One element of a kind in front of the eye; kinds drawn along lines get a small closed
 // outline so that they show.
 struct tScenaUm {
@@ -385,12 +395,7 @@ TEST(KeptFacesGl, PlainColourTilesAreKeptAsTheirColoursWithoutATextureOrInTheCol
     MglTexturyCache().GenTextures();
     tPlatno kde;
     kde.Co = 1u << zc3D;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 4.8, 0, 3.2, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
+    PohledNa48x32Um();
     glDisable(GL_CULL_FACE);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
@@ -536,12 +541,7 @@ TEST(KeptFacesGl, PlainColourTilesAreKeptAsTheirColoursWithoutATextureOrInTheCol
     }
     tObjektOpengl druhy(kSirkaUm, kVyskaUm, true, true, false);
     ASSERT_TRUE(druhy.Pripraveno());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 4.8, 0, 3.2, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
+    PohledNa48x32Um();
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
     glEnable(GL_LIGHTING);
