@@ -890,7 +890,7 @@ int main(int argc, char **argv) {
     SlozkaTextur = SlozkaDat + "Textury/";
     SlozkaAutoSave = dir.path() + "/autosave/";
     SlozkaProjektu = dir.path() + "/";
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                         tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::PodkladyDxf,
                         tKrokRegistrace::OknaPlanu>
         predDaty;

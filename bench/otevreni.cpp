@@ -103,7 +103,7 @@ int main(int argc, char **argv) {
     SlozkaAutoSave = dir.path() + "/autosave/";
     SlozkaProjektu = dir.path() + "/";
     // As the program registers them, up to the data files and after them.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
                         tKrokRegistrace::OknaPlanu>
         predDaty;
     if (!Start::NactiData()) return 1;

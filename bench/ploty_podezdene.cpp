@@ -13,7 +13,7 @@
 #include "bench/PlatnoObrazu.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Zidky.h"
 #include "project/Prvky.h"
 
 namespace {

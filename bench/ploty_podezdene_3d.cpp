@@ -17,7 +17,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Zidky.h"
 #include "project/Prvky.h"
 
 namespace {

@@ -244,7 +244,7 @@ int main(int argc, char **argv) {
     // As in the running program: the databank open, the element kinds and the project's plant
     // records registered, and the databank answering the plant numbering.
     OtevriDatabanku();
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu>
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu>
         registrace;
     tDrevinyProjektu dreviny;
     SluzbyProjektu::NastavDreviny(&dreviny);

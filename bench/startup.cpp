@@ -136,7 +136,7 @@ int main(int argc, char **argv) {
         // A crashed session's copy of 100,000 elements recovered, against the same bytes opened
         // as a file; the best of five each, alternating. The project file's elements, records
         // and plan windows come from the program's registrations.
-        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt,
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt,
                             tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
                             tKrokRegistrace::Sestavy>
             registrace;

@@ -34,7 +34,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "canvas/textury/ZachytGeometrie.h"
 #include "core/ConfigDat.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "project/Prvky.h"
 
 namespace {

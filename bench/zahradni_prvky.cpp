@@ -31,7 +31,7 @@
 #include "canvas/NulovyCanvas.h"
 #include "canvas/PlatnoDat.h"
 #include "elements/landscape/Kamen.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "exchange/dxf/DxfKatalog.h"

@@ -19,7 +19,7 @@
 
 namespace {
 
-const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

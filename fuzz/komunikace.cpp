@@ -17,7 +17,7 @@
 namespace {
 
 // The kinds the input may hold, registered as the program registers them.
-const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

@@ -6,7 +6,7 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     TReadOnlyMemoryStream s(data, int64_t(size));

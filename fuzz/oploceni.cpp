@@ -14,11 +14,11 @@
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/Obrazek3D.h"
-#include "elements/landscape/Oploceni.h"
-#include "elements/landscape/Stavby.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/Stavby.h"
+#include "elements/structures/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Zidky.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/Prvky.h"
 #include "tests/common/Registrovano.h"
@@ -26,7 +26,7 @@
 namespace {
 
 // The catalogue items come with the DXF underlays.
-const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::PodkladyDxf> kRegistrovano;
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::PodkladyDxf> kRegistrovano;
 
 struct tVerze {
     uint16_t verze;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> kRegistrovano;
+const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> kRegistrovano;
 
 struct tVerzeZavlah {
     uint16_t verze;

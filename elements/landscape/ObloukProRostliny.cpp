@@ -8,7 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/landscape/Plochy3D.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
@@ -270,7 +270,7 @@ void tObloukProRostliny::Zobraz_GL(tPlatno *kde) {
     double zem = 0;
     if (const tTerenD3 *teren = D3::AktTeren(kde)) {
         // Outside the terrain the arch has no model.
-        if (!Oploceni::VyskaTerenu(*teren, X, Y, zem)) return;
+        if (!Plochy3D::VyskaTerenu(*teren, X, Y, zem)) return;
     }
     const std::vector<tTrubka> trubky = Trubky();
     if (trubky.empty()) return;

@@ -12,10 +12,8 @@
 #include "canvas/gl/D3.h"
 #include "core/Barva.h"
 #include "elements/landscape/Komunikace.h"
-#include "elements/landscape/Oploceni.h"
 #include "elements/landscape/Rostlina3D.h"
 #include "elements/landscape/RostlinyVProjektu.h"
-#include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/Koruna3D.h"
@@ -27,30 +25,7 @@
 
 namespace {
 
-// Surfaces seen from above and below alike: no face is culled and both sides are lit as
-// their upper side, whichever way the tessellation turned the triangles. The wire outlines
-// keep their own culling.
-struct tOboustrannePlochy {
-    explicit tOboustrannePlochy(const tPlatno *kde) {
-        glPushAttrib(GL_POLYGON_BIT | GL_LIGHTING_BIT);
-        if (!(kde && kde->Dratene3D_obrysy)) glDisable(GL_CULL_FACE);
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    }
-    ~tOboustrannePlochy() { glPopAttrib(); }
-    tOboustrannePlochy(const tOboustrannePlochy &) = delete;
-    tOboustrannePlochy &operator=(const tOboustrannePlochy &) = delete;
-};
 
-// Texturing ends with the element, also when its drawing fails.
-struct tKonecTextur {
-    tKonecTextur() = default;
-    ~tKonecTextur() {
-        D3::ZapniTextury(false);
-        glDisable(GL_ALPHA_TEST);
-    }
-    tKonecTextur(const tKonecTextur &) = delete;
-    tKonecTextur &operator=(const tKonecTextur &) = delete;
-};
 
 // The program's generator comes back to where it was, also when the drawing fails.
 struct tUlozNahodu {
@@ -69,25 +44,12 @@ std::vector<tBod> BodyPrstence(const tmglDynAxyz_D &o) {
     return b;
 }
 
-bool JeKonecne(const std::vector<tBod> &body) {
-    for (const tBod &b : body)
-        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return false;
-    return true;
-}
 
 // The height of a triangle's plane at a plan point.
 double VyskaRoviny(const tTrojuhelnikD3 &t, double x, double y) {
     return -(t.Rovina.aa * x + t.Rovina.bb * y + t.Rovina.dd) / t.Rovina.cc;
 }
 
-// One vertical quadrilateral from the ground at a and b up by the given heights.
-void Stena(const tPlatno *kde, double ax, double ay, double za, double bx, double by, double zb, double nad) {
-    if (!(std::hypot(bx - ax, by - ay) > 0)) return;
-    D3::NastavTexturuSvisle(0, bx - ax, by - ay, 1);
-    const float b[12] = {float(ax), float(za), float(-ay), float(ax), float(za + nad), float(-ay),
-                         float(bx), float(zb + nad), float(-by), float(bx), float(zb), float(-by)};
-    D3::VykresliPolygon(kde, 4, b, true);
-}
 
 // The low 32 bits of a Double's bytes: a seed that follows the element's position.
 uint32_t SeminkoZ(double d) {
@@ -108,6 +70,43 @@ void SmerPrvnihoUseku(const tLomenice &prvek, double &dx, double &dy) {
         dx = px;
         dy = py;
     }
+}
+
+
+
+} // namespace
+
+namespace Plochy3D {
+
+bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
+    for (int i = 0; i < teren.PocetTrojuhelniku(); ++i) {
+        const auto &b = teren.Trojuhelnik(i).BodyCache;
+        const double d = (b[1][1] - b[2][1]) * (b[0][0] - b[2][0]) + (b[2][0] - b[1][0]) * (b[0][1] - b[2][1]);
+        if (d == 0) continue;
+        const double u = ((b[1][1] - b[2][1]) * (x - b[2][0]) + (b[2][0] - b[1][0]) * (y - b[2][1])) / d;
+        const double v = ((b[2][1] - b[0][1]) * (x - b[2][0]) + (b[0][0] - b[2][0]) * (y - b[2][1])) / d;
+        const double w = 1 - u - v;
+        if (u < -1e-12 || v < -1e-12 || w < -1e-12) continue;
+        z = u * b[0][2] + v * b[1][2] + w * b[2][2];
+        return true;
+    }
+    return false;
+}
+
+
+bool JeKonecne(const std::vector<tBod> &body) {
+    for (const tBod &b : body)
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return false;
+    return true;
+}
+
+// One vertical quadrilateral from the ground at a and b up by the given heights.
+void Stena(const tPlatno *kde, double ax, double ay, double za, double bx, double by, double zb, double nad) {
+    if (!(std::hypot(bx - ax, by - ay) > 0)) return;
+    D3::NastavTexturuSvisle(0, bx - ax, by - ay, 1);
+    const float b[12] = {float(ax), float(za), float(-ay), float(ax), float(za + nad), float(-ay),
+                         float(bx), float(zb + nad), float(-by), float(bx), float(zb), float(-by)};
+    D3::VykresliPolygon(kde, 4, b, true);
 }
 
 const tProjekt *ProjektPrvku(const tObjektHT &o, const tPlatno *kde) {
@@ -144,9 +143,6 @@ void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, do
     glEnd();
 }
 
-} // namespace
-
-namespace Plochy3D {
 
 bool VPruchodu(const tPlatno *kde, bool povrch) {
     if (!kde) return false;
@@ -220,6 +216,13 @@ void TexturaVodorovne(double dx, double dy, double ox, double oy) {
 }
 
 } // namespace Plochy3D
+
+using Plochy3D::CaraNaTerenu;
+using Plochy3D::JeKonecne;
+using Plochy3D::ProjektPrvku;
+using Plochy3D::Stena;
+using Plochy3D::tKonecTextur;
+using Plochy3D::tOboustrannePlochy;
 
 // --- paths and streams ----------------------------------------------------------------------
 
@@ -321,86 +324,6 @@ void tJezirko::Zobraz_GL(tPlatno *kde) {
     tmglDynAxyz_D o;
     Plochy3D::Prstenec(b, 0.002, o);
     Plochy3D::PlochaNaTerenuNeboRovna(kde, o, 0.002);
-}
-
-// --- trellis and plot boundary ----------------------------------------------------------------
-
-void tTrelaz::Zobraz_GL(tPlatno *kde) {
-    if (!Plochy3D::VPruchodu(kde, false) || fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
-    if (!std::isfinite(Vyska)) return;
-    std::vector<tBod> body;
-    for (int32_t i = 0; i < fCary[0].PocetVrcholu(); ++i) body.push_back(DejAbsBodCary(0, i));
-    if (!JeKonecne(body)) return;
-    D3::NastavRezimBarev(kde, 2, false);
-    const tKonecTextur konec;
-    const tTerenD3 *teren = D3::AktTeren(kde);
-    const auto zem = [teren](double x, double y, double &z) {
-        if (!teren) {
-            z = 0;
-            return true;
-        }
-        return Oploceni::VyskaTerenu(*teren, x, y, z);
-    };
-    const auto sloupek = [&](double x, double y) {
-        double z = 0;
-        if (!zem(x, y, z)) return;
-        D3::ZapniTextury(false);
-        if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[8]);
-        glPushMatrix();
-        glTranslated(x, z, -y);
-        D3::VykresliValec(kde, true, false, 0.03, 0.03, std::max(0.0, Vyska) + 0.05, 12, 1);
-        glPopMatrix();
-    };
-    const tOboustrannePlochy strany(kde);
-    for (size_t i = 1; i < body.size(); ++i) {
-        D3::RozdelCaruPodleTerenu(
-            kde, 2, &body[i - 1],
-            [&](const tUsekCary &u, void *) {
-                const double dx = u.x2 - u.x1, dy = u.y2 - u.y1, l = std::hypot(dx, dy);
-                // Each panel stops short of the posts at its ends.
-                if (Vyska > 0 && l > 2 * 0.031) {
-                    const double ux = dx / l * 0.031, uy = dy / l * 0.031;
-                    const double ax = u.x1 + ux, ay = u.y1 + uy, bx = u.x2 - ux, by = u.y2 - uy;
-                    double za = 0, zb = 0;
-                    if (zem(ax, ay, za) && zem(bx, by, zb)) {
-                        if (teren) {
-                            za += 0.01;
-                            zb += 0.01;
-                        }
-                        if (!kde->Dratene3D_obrysy) Material.mglPriprav(kde);
-                        Stena(kde, ax, ay, za, bx, by, zb, Vyska);
-                    }
-                }
-                sloupek(u.x1, u.y1);
-            },
-            nullptr);
-    }
-    sloupek(body.back().xx, body.back().yy);
-}
-
-void tHranice::Zobraz_GL(tPlatno *kde) {
-    if (!Plochy3D::VPruchodu(kde, true) || fCary.empty() || fCary[0].PocetVrcholu() < 2) return;
-    const TAlphaColor barva = kde->Tisk ? BarvaTiskarnaBgra : BarvaMonitorBgra;
-    if (barva == 0) return;
-    tObrysPresny op;
-    const tLomenaCara &l = fCary[0];
-    PresneMereni::PridejCaru(op, l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, Uhel, X, Y);
-    const std::vector<tBod> b = Komunikace::BodyProKresleni(kde, op, false);
-    if (b.size() < 2 || !JeKonecne(b)) return;
-    D3::NastavRezimBarev(kde, 2, false);
-    const tProjekt *projekt = ProjektPrvku(*this, kde);
-    if (projekt && projekt->Vykres.VybarvitHranicePozemku) {
-        if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, barva);
-        tmglDynAxyz_D o;
-        Plochy3D::Prstenec(b, 0.004, o);
-        Plochy3D::PlochaNaTerenuNeboRovna(kde, o, 0.004);
-        return;
-    }
-    glPushAttrib(GL_ENABLE_BIT);
-    glDisable(GL_LIGHTING);
-    if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[8]);
-    CaraNaTerenu(kde, b, true, 0.004);
-    glPopAttrib();
 }
 
 // --- flower bed ---------------------------------------------------------------------------------
@@ -522,7 +445,7 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
         b.xx += (Grafika::Nahodne() - 0.5) * 0.2 * h;
         b.yy += (Grafika::Nahodne() - 0.5) * 0.2 * h;
         double z = 0;
-        if (teren && !Oploceni::VyskaTerenu(*teren, b.xx, b.yy, z)) continue;
+        if (teren && !Plochy3D::VyskaTerenu(*teren, b.xx, b.yy, z)) continue;
         const TAlphaColor list = VylosujBarvuListuBgra(Grafika::Nahodne(vahyListy));
         const TAlphaColor kvet = VylosujBarvuKvetuBgra(Grafika::Nahodne(vahyKvety));
         const double s = (1 - 0.3 * Grafika::Nahodne()) * vyska;

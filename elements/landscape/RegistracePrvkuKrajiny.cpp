@@ -9,19 +9,14 @@
 #include "elements/landscape/ObloukProRostliny.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/ObrazekVProjektu.h"
-#include "elements/landscape/Oploceni.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
-#include "elements/landscape/SchodyMustek.h"
 #include "elements/landscape/SeverkaMeritko.h"
-#include "elements/landscape/Stavby.h"
 #include "elements/landscape/SrafovaniSvahu.h"
-#include "elements/landscape/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/ZahradniPrvky.h"
-#include "elements/landscape/Zidky.h"
 #include "elements/landscape/Zavlahy.h"
 #include "project/RegistraceDoProjektu.h"
 
@@ -38,27 +33,14 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpZpevnenaPlocha, [](tProjekt *p) { return new tZpevnenaPlocha(p); });
     r.Konstruktor(kpJezirko, [](tProjekt *p) { return new tJezirko(p); });
     r.Konstruktor(kpZahon, [](tProjekt *p) { return new tZahon(p); });
-    r.Konstruktor(kpTrelaz, [](tProjekt *p) { return new tTrelaz(p); });
-    r.Konstruktor(kpHranice, [](tProjekt *p) { return new tHranice(p); });
     r.Konstruktor(kpVolnyText, [](tProjekt *p) { return new tVolnyText(p); });
     r.Konstruktor(kpSeverka, [](tProjekt *p) { return new tSeverka(p); });
     r.Konstruktor(kpMeritko, [](tProjekt *p) { return new tMeritko(p); });
     r.Konstruktor(kpKotaVykresu, [](tProjekt *p) { return new tKotaVykresu(p); });
-    r.Konstruktor(kpPlot, [](tProjekt *p) { return new tPlot(p); });
-    r.Konstruktor(kpPalisada, [](tProjekt *p) { return new tPalisada(p); });
-    r.Konstruktor(kpZidka, [](tProjekt *p) { return new tZidka(p); });
-    r.Konstruktor(kpPodezdenyPlot, [](tProjekt *p) { return new tPodezdenyPlot(p); });
     r.Konstruktor(kpObloukProRostliny, [](tProjekt *p) { return new tObloukProRostliny(p); });
     r.Konstruktor(kpZavlahaPostrikovac, [](tProjekt *p) { return new tZavlahaPostrikovac(p); });
     r.Konstruktor(kpZavlahaPotrubi, [](tProjekt *p) { return new tZavlahaPotrubi(p); });
     r.Konstruktor(kpZavlahaSpojka, [](tProjekt *p) { return new tZavlahaSpojka(p); });
-    r.Konstruktor(kpStavba, [](tProjekt *p) { return new tStavba(p); });
-    r.Konstruktor(kpAltan, [](tProjekt *p) { return new tAltan(p); });
-    r.Konstruktor(kpPergola, [](tProjekt *p) { return new tPergola(p); });
-    r.Konstruktor(kpBazen, [](tProjekt *p) { return new tBazen(p); });
-    r.Konstruktor(kpKasna, [](tProjekt *p) { return new tKasna(p); });
-    r.Konstruktor(kpPiskoviste, [](tProjekt *p) { return new tPiskoviste(p); });
-    r.Konstruktor(kpJinaStavba, [](tProjekt *p) { return new tJinaStavba(p); });
     r.Konstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tKresleniUsecka(p); });
     r.Konstruktor(kpKresleniKruznice, [](tProjekt *p) { return new tKresleniKruznice(p); });
     r.Konstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tKresleniKrivka(p); });
@@ -75,8 +57,6 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpSlunecnik, [](tProjekt *p) { return new tSlunecnik(p); });
     r.Konstruktor(kpSusak, [](tProjekt *p) { return new tSusak(p); });
     r.Konstruktor(kpPraporek, [](tProjekt *p) { return new tPraporek(p); });
-    r.Konstruktor(kpSchody, [](tProjekt *p) { return new tSchody(p); });
-    r.Konstruktor(kpMustek, [](tProjekt *p) { return new tMustek(p); });
     r.Konstruktor(kpKamen, [](tProjekt *p) { return new tKamen(p); });
     r.Konstruktor(kpVlozenyObrazek3D, [](tProjekt *p) { return new tVlozenyObrazek3D(p); });
 }

@@ -16,7 +16,7 @@
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "core/Verze.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/landscape/Plochy3D.h"
 #include "project/KodyPrvku.h"
 
 namespace ZahradniPrvky {
@@ -24,7 +24,7 @@ bool VyskaVBode(const tPlatno *kde, double x, double y, double &z) {
     z = 0;
     const tTerenD3 *teren = D3::AktTeren(kde);
     if (!teren) return true;
-    if (!Oploceni::VyskaTerenu(*teren, x, y, z)) return false;
+    if (!Plochy3D::VyskaTerenu(*teren, x, y, z)) return false;
     z += 0.01;
     return true;
 }
@@ -762,7 +762,7 @@ void tProlezacka::Zobraz_GL(tPlatno *kde) {
         for (size_t i = 0; i < 4; ++i) {
             double z = 0;
             // A frame with a foot off the terrain is left out whole.
-            if (!Oploceni::VyskaTerenu(*teren, rohy[i].xx, rohy[i].yy, z)) return;
+            if (!Plochy3D::VyskaTerenu(*teren, rohy[i].xx, rohy[i].yy, z)) return;
             zaklad = std::min(zaklad, z);
         }
     }

@@ -20,7 +20,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
 #include "exchange/dxf/DxfKatalog.h"

@@ -12,6 +12,7 @@
 #include "canvas/ui/RegistraceInformaciOVyrobcich.h"
 #include "dialogs/features/ui/RegistraceFormularuPrvku.h"
 #include "elements/landscape/RegistracePrvkuKrajiny.h"
+#include "elements/structures/RegistraceStaveb.h"
 #include "exchange/dxf/RegistracePodkladuDxf.h"
 #include "exchange/geodesy/RegistraceGeodezie.h"
 #include "exchange/geodesy/ui/RegistraceFormularuGeodezie.h"
@@ -32,6 +33,7 @@
 enum class tKrokRegistrace : int {
     // Before the dialog services are installed.
     PrvkyKrajiny,
+    Stavby,
     Tisk,
     // Before the program's folders are prepared and another running instance is looked for
     // (a second start that hands its command line over has run these when it ends).
@@ -70,6 +72,7 @@ struct tKrok;
         static void Odregistruj() { Odregistruj##predmet(); }                                                   \
     };
 HORTANA_KROK(PrvkyKrajiny, PrvkyKrajiny)
+HORTANA_KROK(Stavby, Stavby)
 HORTANA_KROK(Tisk, Tisk)
 HORTANA_KROK(Teren, Teren)
 HORTANA_KROK(Projekt, Projekt)

@@ -3,7 +3,7 @@
 // order the program's start-up runs them, and on destruction puts back what the registries
 // held before (also a fake a test had put there first):
 //
-//     tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Sestavy> registrace;
+//     tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Sestavy> registrace;
 //
 // Used by tests, benchmarks and fuzz targets alike; only the listed steps' libraries are
 // needed to link.

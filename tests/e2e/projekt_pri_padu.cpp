@@ -81,7 +81,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<QCoreApplication> app(sOknem ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     // The elements and records a saved project holds, and in a plan window its window.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::RostlinyProjektu,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::RostlinyProjektu,
                         tKrokRegistrace::Sestavy>
         registrace;
     try {

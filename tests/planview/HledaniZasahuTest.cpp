@@ -11,7 +11,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "core/ConfigDat.h"

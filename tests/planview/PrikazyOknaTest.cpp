@@ -285,7 +285,7 @@ TEST(PrikazyOknaTabulka, DeletedNetworkPartsComeBackConnected) {
         {"path ending at a junction", [cesty](tProjekt &p) { return cesty(p, false); }},
     };
     // Undo reads the deleted element back from its record by its kind code.
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> prvky;
     for (const tPripadSite &c : pripady) {
         SCOPED_TRACE(c.nazev);
         tOknoSPrvky t;
@@ -549,7 +549,7 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
 }
 
 TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     tRozvrzeniTisku rt(&p);
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     okno->Platno().PosunX = 7;

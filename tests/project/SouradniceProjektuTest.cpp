@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/ConfigDat.h"
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "exchange/geodesy/UTM_WGS84.h"

@@ -97,7 +97,7 @@ protected:
         return m.Data();
     }
 
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::DatabankaRostlin>
         registrace;
     QTemporaryDir nastaveni;

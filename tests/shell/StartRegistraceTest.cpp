@@ -102,7 +102,7 @@ std::vector<tSlot> Sloty() {
     using D = tDruhZaznamuProjektu;
     return {
         Konstruktor(K::PrvkyKrajiny, kpCesta),
-        Konstruktor(K::PrvkyKrajiny, kpHranice),
+        Konstruktor(K::Stavby, kpHranice),
         Konstruktor(K::Tisk, kpRozvrzeniTisku),
         Konstruktor(K::Tisk, kpRamecNepravidelny),
         Konstruktor(K::Teren, kpTeren),
@@ -205,11 +205,11 @@ TEST(StartRegistrace, ThePhasesCoverTheWholeListOnceAndUndoToTheFakes) {
 TEST(StartRegistrace, TheHelperNestsAndRestoresWhatWasThere) {
     tPodvrhy podvrhy;
     {
-        const tRegistrovano<K::PrvkyKrajiny, K::Sestavy> vnejsi;
-        const auto jeho = [](K k) { return k == K::PrvkyKrajiny || k == K::Sestavy; };
+        const tRegistrovano<K::PrvkyKrajiny, K::Stavby, K::Sestavy> vnejsi;
+        const auto jeho = [](K k) { return k == K::PrvkyKrajiny || k == K::Stavby || k == K::Sestavy; };
         podvrhy.Over(jeho);
         {
-            const tRegistrovano<K::PrvkyKrajiny, K::FormularePrvku> vnitrni;
+            const tRegistrovano<K::PrvkyKrajiny, K::Stavby, K::FormularePrvku> vnitrni;
             podvrhy.Over([&](K k) { return jeho(k) || k == K::FormularePrvku; });
         }
         podvrhy.Over(jeho);

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
 #include "canvas/obrazky/Obrazek.h"

@@ -25,7 +25,7 @@
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
@@ -91,7 +91,7 @@ protected:
                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
         registrace;
     QTemporaryDir nastaveni;

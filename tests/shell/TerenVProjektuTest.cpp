@@ -144,7 +144,7 @@ protected:
         return f->PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                         tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
         registrace;
     QTemporaryDir nastaveni;

@@ -11,7 +11,7 @@
 
 #include "core/SpolecneTypy.h"
 #include "core/ui/VzorForm.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -24,9 +24,9 @@
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/IngSite.h"
-#include "elements/landscape/Oploceni.h"
-#include "elements/landscape/TrelazHranice.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/TrelazHranice.h"
+#include "elements/structures/Zidky.h"
 #include "project/Projekt.h"
 
 using PomuckyFormulare::Pojmenuj;

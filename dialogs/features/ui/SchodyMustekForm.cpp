@@ -16,7 +16,7 @@
 #include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 
 using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;

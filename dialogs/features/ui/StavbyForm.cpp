@@ -18,7 +18,7 @@
 #include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "core/VzorceVyraz.h"
 #include "project/Prvky.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/zaklad/ui/VecForm.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 
 class QCheckBox;
 class QPushButton;

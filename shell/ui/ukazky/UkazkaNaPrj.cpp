@@ -50,7 +50,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/ObrazekVProjektu.h"
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"

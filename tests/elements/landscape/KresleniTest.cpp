@@ -538,7 +538,7 @@ TEST(SlopeHatching, DrawingPickingCacheAndRecord) {
 }
 
 TEST(DrawnKinds, ElementListRoundTripOfEveryKind) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int16_t kody[] = {kpKresleniUsecka, kpKresleniKruznice, kpKresleniKrivka, kpKresleniKruhovyOblouk,
                             kpSrafovaniSvahu};
     tSeznam s;

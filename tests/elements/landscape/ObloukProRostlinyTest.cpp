@@ -7,8 +7,8 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "elements/landscape/ObloukProRostliny.h"
-#include "elements/landscape/Oploceni.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/Zidky.h"
 #include "project/KodyPrvku.h"
 
 namespace {
@@ -137,7 +137,7 @@ TEST(PlantArch, CountsAreBounded) {
 }
 
 TEST(FencesAndWalls, ElementListRoundTripAndDamage) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int16_t kody[] = {kpPlot, kpPalisada, kpPodezdenyPlot, kpZidka, kpObloukProRostliny};
     tSeznam s;
     for (const int16_t kod : kody) {

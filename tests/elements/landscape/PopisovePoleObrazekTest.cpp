@@ -928,7 +928,7 @@ TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
 TEST(TitleBlockAndPicture, FuzzSeedsReadWholeAndWriteBack) {
     // The element-list fuzz target starts from these: each must be a whole list (its first
     // byte picks the read version, 0 the current one) so that fuzzing begins inside the records.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     for (const char *jmeno : {"popisova_pole", "vlozene_obrazky"}) {
         SCOPED_TRACE(jmeno);
         QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../fuzz/seeds/elementy/") + QString::fromLatin1(jmeno));

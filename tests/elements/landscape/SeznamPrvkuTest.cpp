@@ -19,7 +19,7 @@
 #include "project/Prvky.h"
 
 TEST(LandscapeElementList, EveryKindRoundTripsAndDamageFailsCleanly) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     tPrvky l;
     auto *a = new tRostlina(nullptr);
     a->r.Rost = 2;
@@ -119,7 +119,7 @@ TEST(LandscapePicking, HowFarOfEachKind) {
 // bands, junctions turned round) must answer that sign as its area gives it. Every kind whose
 // shape is a polyline is given outlines both ways round and degenerate ones.
 TEST(LandscapeElementList, EveryPolylineKindTellsTheSignOfItsArea) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int32_t uzavrena = tcUzavrena | tcObrys | tcOtacetSmer;
     const std::vector<tVrchol> ctverec = {{0, 0, 0}, {0, 3, 0}, {2, 3, 0}, {2, 0, 0}};  // clockwise
     std::vector<tVrchol> proti = ctverec;

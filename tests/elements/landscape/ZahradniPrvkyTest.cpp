@@ -14,7 +14,7 @@
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/Obrazek3D.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/KodyPrvku.h"
@@ -690,7 +690,7 @@ TEST(Flag, DraggingItsEnd) {
 // seesaw's colour is not part of its record and comes back as the default dark red.
 TEST(GardenFeatures, WholeProjectSavedAndReopened) {
     // The project's own records (numbering, legend, guide lines, underlays) come from their steps.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
                         tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         registrace;
     const int16_t kody[] = {kpKos,     kpLampa,  kpLavicka,   kpKolotoc,  kpHoupacka,

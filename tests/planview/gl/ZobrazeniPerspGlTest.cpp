@@ -1125,7 +1125,7 @@ TEST(PerspektivaGl, ShadowsAndOpenGlInformationCommands) {
 
 TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
     // The project's own records, made with the project.
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                   tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         zaznamy;
     tOknoPersp o;

@@ -202,7 +202,7 @@ TEST(InventarizaceOkno, NastaveniOknaPrejdeUlozenimAOtevrenim) {
     p.Strom(2, QStringLiteral("A1"));
     p.Strom(3, QStringLiteral("N1"), true);
     for (int i = 0; i < p.projekt.VsechnyPrvky.Count(); ++i) p.projekt.VsechnyPrvky[i]->SetIdPrvku(i + 1);
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> druhy;
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
         // Start from the other choices, so that every case changes both controls.

@@ -490,7 +490,7 @@ TEST_F(PrehledKveteni_, OkUlozeneNastaveniSeOtevreStejne) {
     };
     // A project of its own, made after its plant records are registered, so that it can be saved.
     tRegistraceLegendy registrace;
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> druhy;
     tProjekt ulozeny;
     auto *strom = new tRostlina(&ulozeny);
     strom->r.Rost = 0;

@@ -250,7 +250,7 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
     {
         // The kept choice travels in the project file: saved and opened again, its record
         // reads back the same bytes.
-        tRegistrovano<tKrokRegistrace::PrvkyKrajiny> druhy;
+        tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> druhy;
         for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) p.VsechnyPrvky[i]->SetIdPrvku(i + 1);
         TMemoryStream soubor;
         p.Put(soubor);

@@ -389,7 +389,7 @@ TEST(IrrigationProject, ConnectedPartsSaveAndReopenWhole) {
     // A project holding a sprinkler, a coupling and the pipe between them, with a coloured
     // section: the file reads without a question, writes the same bytes again, and the pipe is
     // still joined to both nodes.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     tProjektSeznamu f;
     tZaznamDialogu dialogy;
     tProjekt &p = f.projekt;

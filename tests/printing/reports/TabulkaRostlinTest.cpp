@@ -18,7 +18,7 @@ QString Latinsky(const tProjekt &projekt, int16_t rost) {
 } // namespace
 
 TEST(ProjectPlantTable, PlantsAreFoundAgainAfterTheDatabankChanged) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     // Declared first, so that it outlives the databank opened from it.
     tSlozka jina;
     tProjektSeznamu p;

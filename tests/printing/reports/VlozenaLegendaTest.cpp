@@ -468,7 +468,7 @@ TEST(VlozenaLegendaPixely, PozadiCastiNaPixelech) {
 TEST(VlozenaLegendaPdf, RozvrzeniSLegendouDoPdfAZpet) {
     // The legend in two parts on a layout exported to PDF: its texts are text in the PDF; the
     // whole project saved and reopened writes the same bytes and keeps the legend on its layout.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk> tisk;
     tZaznamDialogu dialogy;
     tLegendaVRozvrzeni f;
     f.leg->X = -200;

@@ -490,7 +490,7 @@ TEST(TerenGl, ThePerspectiveSceneShowsTheActiveTerrain) {
 TEST(TerenGl, ElementsKeptOnTheTerrainFollowAnEditOfIt) {
     // A trellis across the square stands on the terrain: its posts and panels take the ground's
     // heights. Raising the centre point moves them; the faces the scene keeps must follow.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> prvky;
     tCtyriTrojuhelniky t;
     t.teren->SetIdPrvku(5);
     t.projekt.Teren.Add(t.teren.get(), false);
@@ -888,7 +888,7 @@ TEST(TerenGl, AnEditShowsInTheNextFrame) {
 // In the perspective scene a paved area on the terrain, kept with its draped faces, shows an edit
 // of itself or of the terrain under it in the next frame, as a scene that keeps nothing draws it.
 TEST(TerenGl, AKeptPavedAreaFollowsEditsOfItselfAndOfTheTerrain) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> prvky;
     struct tPripad {
         const char *nazev;
         std::function<void(tCtyriTrojuhelniky &, tZpevnenaPlocha &)> uprava;

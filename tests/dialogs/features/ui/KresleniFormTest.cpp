@@ -194,7 +194,7 @@ TEST(KresleniForms, EachKindMadeThroughItsCommand) {
         {pkPrvekKresleniKruhovyOblouk, kpKresleniKruhovyOblouk, "TKresleniKruhovyObloukForm"},
         {pkPrvekSrafovaniSvahu, kpSrafovaniSvahu, "TSrafovaniSvahuForm"},
     };
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.trida);
         tProjekt projekt;

@@ -34,7 +34,7 @@
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 

@@ -121,7 +121,7 @@ TEST(ObrazekVProjektuForm, BrightnessPastedPictureAndWrittenValues) {
 }
 
 TEST(ObrazekVProjektuForm, MadeThroughItsCommands) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
     for (const tKodPrikazu prikaz : {pkPrvekObrazekVProjektu, pkPrvekObrazekZeSchranky}) {
         SCOPED_TRACE(int(prikaz));
         tProjekt projekt;

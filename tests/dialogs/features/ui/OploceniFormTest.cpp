@@ -20,9 +20,9 @@
 #include "dialogs/features/ui/OploceniForm.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/ObloukProRostliny.h"
-#include "elements/landscape/Oploceni.h"
-#include "elements/landscape/TrelazHranice.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/TrelazHranice.h"
+#include "elements/structures/Zidky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
 #include "project/KodyPrvku.h"
@@ -138,7 +138,7 @@ TEST(ZidkaForm, SlopesCheckedAndCopyButtons) {
 }
 
 TEST(ZidkaForm, NewWallThroughItsCommandLeavesItsMaterialsToTheNext) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>> prvky;
     prvky.emplace();
     const auto predchozi = KodyPrvku::RegistrujFormular(kpZidka, [] { return new TZidkaForm(); });
     {

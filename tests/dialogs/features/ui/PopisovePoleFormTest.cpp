@@ -166,7 +166,7 @@ TEST(PopisovePoleForm, DefaultFormatAskedFirstAndMergedCellsKeepTheirTexts) {
 // The command makes a block in either kind of window: measured in paper millimetres on a layout,
 // in metres in the plan, the dialog showing the size the block will get.
 TEST(PopisovePoleForm, MadeThroughItsCommandInPlanAndLayoutWindows) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
     for (const bool naRozvrzeni : {false, true}) {
         SCOPED_TRACE(naRozvrzeni);
         tProjekt projekt;
@@ -363,7 +363,7 @@ TEST(PopisovePoleForm, PreviewClickMarksTheCellUnderThePointer) {
 // (the simple layout switches to the one with the logo), exported to PDF: the captions and the
 // text are in the file's text, the logo among its pictures.
 TEST(PopisovePoleForm, OnALayoutWithItsLogoExportedToPdf) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     QTemporaryDir adresar;
     ASSERT_TRUE(adresar.isValid());
     const QString logo = adresar.filePath(QStringLiteral("logo.png"));

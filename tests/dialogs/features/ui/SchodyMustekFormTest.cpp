@@ -21,7 +21,7 @@
 #include "dialogs/features/ui/DoplnkyZahradyForm.h"
 #include "dialogs/features/ui/SchodyMustekForm.h"
 #include "elements/landscape/Kamen.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 #include "planview/PohledOkna.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
@@ -189,7 +189,7 @@ TEST(SchodyForm, LandingIntervalShownWrittenAndKeptWhereStairsDiffer) {
 // refused with the dialog open, the typed values land in the placed stairs and survive the
 // element list's round trip.
 TEST(SchodyForm, StairsPlacedByTheirCommand) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>> prvky;
     prvky.emplace();
     const auto predchozi = KodyPrvku::RegistrujFormular(kpSchody, [] { return new TSchodyForm(); });
     {
@@ -248,7 +248,7 @@ TEST(SchodyForm, StairsPlacedByTheirCommand) {
 // in the plan away from the selected element then adds a vertex there, taken along by the drag,
 // as one undo step, and the grown element is stored and read back to the same bytes.
 TEST(SchodyForm, StairsFootbridgesAndRocksGrowByClicksInThePlan) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>> prvky;
     prvky.emplace();
     struct tPripad {
         const char *nazev;

@@ -10,7 +10,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
 #include "dialogs/features/ui/StavbyForm.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 

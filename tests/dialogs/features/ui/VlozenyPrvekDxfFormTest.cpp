@@ -180,7 +180,7 @@ TEST(VlozenyPrvekDxfForm, OnlyWebPagesAreOpened) {
 // picks the product the filter leaves and confirms; the item survives the element list's
 // round trip.
 TEST(VlozenyPrvekDxfForm, ProductPlacedByItsCommand) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::PodkladyDxf>> prvky;
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::PodkladyDxf>> prvky;
     prvky.emplace();
     const auto predchozi =
         KodyPrvku::RegistrujFormular(kpVlozenyPrvekDxf_Saternus, [] { return new TVlozenyPrvekDxf_SaternusForm(); });

@@ -45,7 +45,7 @@ struct tDatabankaZahonuVOknu {
 } // namespace
 
 TEST(ZahonVOknu, PlacedBedPicksItsPerennialInTheBrowserAndSurvivesARoundTrip) {
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> registrace;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
     tDatabankaZahonuVOknu db;
     tZaznamDialogu zpravy;
     tProjekt projekt;

@@ -43,7 +43,7 @@ template <class T> struct tVybraneZahradniPrvky {
 } // namespace
 
 TEST(LavickaForm, BenchPlacedByItsCommandTakesTheTypedLength) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny>> prvky;
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>> prvky;
     prvky.emplace();
     const auto predchozi = KodyPrvku::RegistrujFormular(kpLavicka, [] { return new TLavickaForm(); });
     {
@@ -164,7 +164,7 @@ TEST(KolotocForm, SidesBroughtIntoRange) {
 // The toolbar's and menus' commands of the garden features: each opens its element's own
 // dialog, and OK there places one element of its kind, which is stored and read back alike.
 TEST(DoplnkyZahradyPrikazy, EachCommandPlacesItsElementThroughItsDialog) {
-    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku, tKrokRegistrace::PodkladyDxf>>
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku, tKrokRegistrace::PodkladyDxf>>
         registrace(std::in_place);
     tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
     katalog.Clear();

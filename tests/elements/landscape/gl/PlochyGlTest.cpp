@@ -22,7 +22,7 @@
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Rostlina3D.h"
 #include "elements/landscape/Vysadby.h"
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"

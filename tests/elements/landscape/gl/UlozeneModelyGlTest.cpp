@@ -20,7 +20,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "canvas/textury/ZachytGeometrie.h"
 #include "common/Registrovano.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Par3D.h"
@@ -94,7 +94,7 @@ struct tScenaUm {
 } // namespace
 
 TEST(KeptFacesGl, EveryKindFamilyDrawsFromItsKeptFacesAsFaceByFaceAndFollowsEdits) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt> registrace;
     struct tPripad {
         int16_t kod;
         const char *nazev;
@@ -346,7 +346,7 @@ TEST(KeptFacesGl, ShadowsFallFromKeptFacesAsFromFaceByFace) {
     // The shadow pass flattens the scene onto the ground with a matrix that cannot be inverted
     // (seen level, not even nearly: the catch cannot start under it); its faces are kept all the
     // same and their shadow lands where drawing face by face puts it.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt> registrace;
     const struct {
         int16_t kod;
         const char *nazev;

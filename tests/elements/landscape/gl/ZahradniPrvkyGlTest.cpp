@@ -25,7 +25,7 @@
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
@@ -617,7 +617,7 @@ QImage ZpOsvetlenyKamen(tKamen &k) {
 // A rock saved with its project and opened again grows the very same solid from its seed: the
 // reopened rock's lit drawing matches the original pixel for pixel, while another seed does not.
 TEST(GardenFeaturesGl, RockSavedWithTheProjectAndReopenedDrawsTheSamePixels) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
                         tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         registrace;
     tProjekt projekt;

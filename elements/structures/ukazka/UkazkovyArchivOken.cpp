@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "core/Chyby.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

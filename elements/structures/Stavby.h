@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "canvas/textury/Material.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 #include "project/Lomenice.h"
 #include "project/SrafovaniVPudorysu.h"
 

@@ -1,4 +1,4 @@
-#include "elements/landscape/Oploceni.h"
+#include "elements/structures/Oploceni.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +16,7 @@
 #include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Plochy3D.h"
 #include "project/KodyPrvku.h"
 #include "project/LomenaCara.h"
 #include "project/PresneMereni.h"
@@ -93,7 +94,7 @@ bool PlotVyskaVBode(const tDataPlotuGL &d, double x, double y, double &z) {
         z = 0;
         return true;
     }
-    if (!Oploceni::VyskaTerenu(*d.teren, x, y, z)) return false;
+    if (!Plochy3D::VyskaTerenu(*d.teren, x, y, z)) return false;
     z += 0.01;
     return true;
 }
@@ -151,7 +152,7 @@ void KulPalisadyGL(tPlatno *kde, void *data, int32_t, double x1, double y1, doub
         // Absolute heights mean nothing without a terrain: the stakes stand low.
         if (!p.VyskyNadTerenem) h = std::clamp(h, 0.01, 0.2);
     } else if (p.VyskyNadTerenem) {
-        if (!Oploceni::VyskaTerenu(*d.teren, p.X + x1, p.Y + y1, zaklad)) return;
+        if (!Plochy3D::VyskaTerenu(*d.teren, p.X + x1, p.Y + y1, zaklad)) return;
         zaklad += 0.01;
     } else {
         zaklad = d.teren->MinZ();
@@ -166,21 +167,6 @@ void KulPalisadyGL(tPlatno *kde, void *data, int32_t, double x1, double y1, doub
 }
 
 } // namespace
-
-bool Oploceni::VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
-    for (int i = 0; i < teren.PocetTrojuhelniku(); ++i) {
-        const auto &b = teren.Trojuhelnik(i).BodyCache;
-        const double d = (b[1][1] - b[2][1]) * (b[0][0] - b[2][0]) + (b[2][0] - b[1][0]) * (b[0][1] - b[2][1]);
-        if (d == 0) continue;
-        const double u = ((b[1][1] - b[2][1]) * (x - b[2][0]) + (b[2][0] - b[1][0]) * (y - b[2][1])) / d;
-        const double v = ((b[2][1] - b[0][1]) * (x - b[2][0]) + (b[0][0] - b[2][0]) * (y - b[2][1])) / d;
-        const double w = 1 - u - v;
-        if (u < -1e-12 || v < -1e-12 || w < -1e-12) continue;
-        z = u * b[0][2] + v * b[1][2] + w * b[2][2];
-        return true;
-    }
-    return false;
-}
 
 int Oploceni::PocetDilkuPole(double delka) {
     if (!std::isfinite(delka)) return 2;

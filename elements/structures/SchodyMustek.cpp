@@ -1,4 +1,4 @@
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 
 #include <GL/gl.h>
 
@@ -13,7 +13,8 @@
 #include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/landscape/Plochy3D.h"
 #include "project/KodyPrvku.h"
 #include "project/PresneMereni.h"
 
@@ -91,7 +92,7 @@ void SmDejCaru(tUniCanvas &c, const tBod &a, const tBod &b) { c.Line(a.xx, a.yy,
 double SmVyskaTerenu(const tTerenD3 *teren, const tBod &p, bool &uvnitr) {
     double z = 0;
     uvnitr = true;
-    if (teren) uvnitr = Oploceni::VyskaTerenu(*teren, p.xx, p.yy, z);
+    if (teren) uvnitr = Plochy3D::VyskaTerenu(*teren, p.xx, p.yy, z);
     return z;
 }
 

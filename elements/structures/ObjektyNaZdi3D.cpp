@@ -8,7 +8,7 @@
 #include "canvas/DynAxy.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 #include "project/ObjektHT.h"
 #include "project/PrvekPudorysu.h"
 

@@ -66,6 +66,4 @@ class tTerenD3;
 namespace Oploceni {
 // How many infill signs divide a fence field of the given length (N − 1 signs at v / N).
 int PocetDilkuPole(double delka);
-// The terrain height at a plan point from the 3D terrain's triangles; false outside them.
-bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z);
 } // namespace Oploceni

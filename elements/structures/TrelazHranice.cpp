@@ -1,4 +1,4 @@
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "elements/landscape/ObjektyNaZdi.h"
+#include "elements/structures/ObjektyNaZdi.h"
 
 #include <QFileInfo>
 #include <QLocale>

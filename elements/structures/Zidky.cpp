@@ -1,4 +1,4 @@
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Zidky.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,8 @@
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/landscape/Plochy3D.h"
 #include "project/KodyPrvku.h"
 #include "project/LomenaCara.h"
 #include "project/PresneMereni.h"
@@ -709,7 +710,7 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
             z = 0;
             return true;
         }
-        if (!Oploceni::VyskaTerenu(*teren, x, y, z)) return false;
+        if (!Plochy3D::VyskaTerenu(*teren, x, y, z)) return false;
         z += 0.01;
         return true;
     };

@@ -1,4 +1,4 @@
-#include "elements/landscape/Stavby3D.h"
+#include "elements/structures/Stavby3D.h"
 
 #include <GL/gl.h>
 
@@ -13,10 +13,10 @@
 #include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
-#include "elements/landscape/ObjektyNaZdi.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/structures/ObjektyNaZdi.h"
+#include "elements/structures/Oploceni.h"
 #include "elements/landscape/Plochy3D.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 #include "project/LomenaCara.h"
 #include "project/Lomenice.h"
 
@@ -178,7 +178,7 @@ void VytvorModelZdiAStrechy_GL(tPlatno *kde, const tLomenaCara &cara, double uhe
         for (const tBodObrysu &b : body) {
             double h0 = 0;
             if (teren) {
-                if (!Oploceni::VyskaTerenu(*teren, b.x + p.X, b.y + p.Y, h0)) continue;
+                if (!Plochy3D::VyskaTerenu(*teren, b.x + p.X, b.y + p.Y, h0)) continue;
                 h0 += 0.01;
             }
             if (!(p.VyskaOkapu > h0)) continue;

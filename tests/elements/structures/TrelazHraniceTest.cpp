@@ -2,10 +2,10 @@
 // landscape kind through the element-list stream.
 #include <gtest/gtest.h>
 
-#include "PomocneKomunikaci.h"
+#include "elements/landscape/PomocneKomunikaci.h"
 #include "core/Chyby.h"
 #include "common/Registrovano.h"
-#include "elements/landscape/TrelazHranice.h"
+#include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/Zahon.h"
 #include "project/KodyPrvku.h"
 
@@ -114,7 +114,7 @@ TEST(PlotBoundary, DefaultsTextsAndRecord) {
 }
 
 TEST(LandscapeKinds, ElementListRoundTripOfEveryNewKind) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int16_t kody[] = {kpCesta, kpPotok, kpKrizovatka, kpZpevnenaPlocha, kpJezirko, kpZahon, kpTrelaz, kpHranice};
     tSeznam s;
     for (const int16_t kod : kody) {
@@ -143,7 +143,7 @@ TEST(LandscapeKinds, ElementListRoundTripOfEveryNewKind) {
 }
 
 TEST(LandscapeKinds, DamagedListsAreRefusedOrReadSafely) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int16_t kody[] = {kpCesta, kpPotok, kpKrizovatka, kpZpevnenaPlocha, kpJezirko, kpZahon, kpTrelaz, kpHranice};
     tSeznam s;
     for (const int16_t kod : kody) {

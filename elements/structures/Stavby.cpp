@@ -1,4 +1,4 @@
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/Stavby.h"
 
 #include <cmath>
 

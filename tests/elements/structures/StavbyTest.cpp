@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "PomocneKomunikaci.h"
+#include "elements/landscape/PomocneKomunikaci.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/patterns/SrafovaniDat.h"
@@ -19,8 +19,8 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
-#include "elements/landscape/ObjektyNaZdi.h"
-#include "elements/landscape/Stavby.h"
+#include "elements/structures/ObjektyNaZdi.h"
+#include "elements/structures/Stavby.h"
 #include "project/KodyPrvku.h"
 
 namespace {
@@ -755,7 +755,7 @@ TEST(Structures, PlanOutlineAndRimEdge) {
 }
 
 TEST(Structures, ElementListRoundTripAndDamage) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby> registrace;
     const int16_t kody[] = {kpStavba, kpAltan, kpPergola, kpBazen, kpKasna, kpPiskoviste, kpJinaStavba};
     tSeznam s;
     for (const int16_t kod : kody) {

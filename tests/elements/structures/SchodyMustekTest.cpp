@@ -3,11 +3,11 @@
 // gates against hand-built bytes.
 #include <gtest/gtest.h>
 
-#include "KresbaNaObraz.h"
-#include "PomocneZahradnichPrvku.h"
+#include "elements/landscape/KresbaNaObraz.h"
+#include "elements/landscape/PomocneZahradnichPrvku.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
-#include "elements/landscape/SchodyMustek.h"
+#include "elements/structures/SchodyMustek.h"
 #include "project/KodyPrvku.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // run of posts and stretches, and the plan drawing.
 #include <gtest/gtest.h>
 
-#include "PomocneKomunikaci.h"
+#include "elements/landscape/PomocneKomunikaci.h"
 #include "core/Chyby.h"
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Zidky.h"
 #include "project/KodyPrvku.h"
 
 namespace {

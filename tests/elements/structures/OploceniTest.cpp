@@ -2,11 +2,11 @@
 // of fields, infill signs, posts and stakes.
 #include <gtest/gtest.h>
 
-#include "PomocneKomunikaci.h"
+#include "elements/landscape/PomocneKomunikaci.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
-#include "elements/landscape/Oploceni.h"
+#include "elements/structures/Oploceni.h"
 #include "project/KodyPrvku.h"
 
 namespace {

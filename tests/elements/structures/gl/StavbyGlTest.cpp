@@ -14,8 +14,8 @@
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Barva.h"
-#include "elements/landscape/Stavby.h"
-#include "elements/landscape/Stavby3D.h"
+#include "elements/structures/Stavby.h"
+#include "elements/structures/Stavby3D.h"
 
 namespace {
 

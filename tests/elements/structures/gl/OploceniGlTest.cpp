@@ -13,8 +13,8 @@
 #include "core/ConfigDat.h"
 #include "core/Barva.h"
 #include "elements/landscape/ObloukProRostliny.h"
-#include "elements/landscape/Oploceni.h"
-#include "elements/landscape/Zidky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/Zidky.h"
 
 namespace {
 
