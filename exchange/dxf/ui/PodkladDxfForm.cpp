@@ -24,6 +24,7 @@ namespace {
 QLineEdit *Pole(QWidget *rodic, const char *jmeno) {
     auto *e = new QLineEdit(rodic);
     e->setObjectName(QLatin1String(jmeno));
+    e->setMinimumWidth(120);
     return e;
 }
 
@@ -142,11 +143,10 @@ void TPodkladDxfForm::Nastav(tDxf *aDxf, bool aNovy) {
     if (!fDxf) return;
     const tDxfZobrazeni &z = *fDxf->pZobrazeni;
     lSoubor->setText(QStringLiteral("Soubor: %1").arg(fDxf->pFile->Soubor));
-    UNI::ZobrazDesetinneCislo(ePosunX, z.PosunX);
-    UNI::ZobrazDesetinneCislo(ePosunY, z.PosunY);
-    UNI::ZobrazDesetinneCislo(ePosunZ, z.PosunZ);
-    UNI::ZobrazDesetinneCislo(eDelitel, z.Delitel);
-    UNI::ZobrazDesetinneCislo(eRotace, z.Rotace);
+    // Every number shown, zero too: an empty shift would look unset.
+    const std::pair<QLineEdit *, double> cisla[] = {
+        {ePosunX, z.PosunX}, {ePosunY, z.PosunY}, {ePosunZ, z.PosunZ}, {eDelitel, z.Delitel}, {eRotace, z.Rotace}};
+    for (const auto &[e, h] : cisla) e->setText(UNI::KratkyTvarCisla(h));
     eZobrazovat2D->setChecked(z.Zobrazovat2D);
     eZobrazovat3D->setChecked(z.Zobrazovat3D);
     ePotlacitBarvy2D->setChecked(z.PotlacitBarvy2D);

@@ -268,6 +268,7 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_TRUE(f.lSoubor->text().endsWith(QStringLiteral("d.dxf")));
     EXPECT_EQ(UNI::NactiDesetinneCislo(f.ePosunX), 1.5);
     EXPECT_EQ(UNI::NactiDesetinneCislo(f.eDelitel), 1000);
+    EXPECT_EQ(f.ePosunY->text(), QStringLiteral("0")) << "a zero shift is shown, not left empty";
     EXPECT_TRUE(f.eZobrazovat2D->isChecked());
     EXPECT_TRUE(f.eZobrazovat3D->isChecked());
     EXPECT_TRUE(f.eVzadu->isChecked());
