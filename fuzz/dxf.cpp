@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         e->IsVisible2D(nullptr);
     }
     d.Layers->GetVisibilityString();
+    (void)d.Varovani();
 
     tPlatno platno;
     platno.NastavUniCanvas(std::make_unique<tNulovyCanvas>(&platno));

@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             bod.NactiZXml(d);
         } catch (const ExHortana &) {
         }
+        // The program's own conversion: any numbers, in the area or far outside it.
+        QStringList odmitnute;
+        bod.PrevedNaLokalniSouradnice(GmlPrevodJtskNaPlan(50.08, 14.42, &odmitnute));
         QStringList l;
         XmlUtil2::DejHodnoty(d, QStringLiteral("pos"), &l);
         XmlUtil2::DejAtribut(d, QStringLiteral("Geometrie\\DefinicniBod"), QStringLiteral("id"), {});

@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     } catch (const ExHortana &) {
         // A damaged file reports its error; the shapes read before it stay usable.
     }
+    // What the reader tells of the file: the types it does not draw and a table cut short.
+    (void)shp.ZpravaONezobrazenychTypech(shpCesta);
+    (void)shp.NeuplnostDbf();
     const int32_t car = shp.DejPocetCar();
     QStringList radky;
     for (int32_t c = -1; c <= std::min(car, 40); ++c) {

@@ -6,6 +6,7 @@
 // out through the structures below. A dialog that the installed object does not offer
 // answers Cancel, and without an installed object every dialog answers Cancel.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -108,6 +109,12 @@ struct tNastaveniDialogu {
     tPar3D0Obj *Parametry3D = nullptr;  // the view of a 3D window, edited in place
 };
 
+// How the dialog of an attached DXF drawing ended.
+enum class tVysledekPodkladuDxf : uint8_t {
+    Zrusit,   // Cancel: nothing changed
+    Ok,       // OK: the dialog wrote its fields into the drawing
+    Odpojit,  // "Odpojit": the user detaches the drawing (the dialog changed nothing)
+};
 class IDialogyProjektu {
 public:
     virtual ~IDialogyProjektu() = default;
@@ -144,6 +151,16 @@ public:
     virtual bool SrafovaniPodleBarvyKvetu(float &kryti, float &pomerBile) { return false; }
     // A settings dialog of the project.
     virtual bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) { return false; }
+    // The DXF file the user picks to attach to the project; empty when cancelled.
+    virtual QString VyberSouborPodkladuDxf(tProjekt *projekt) { return {}; }
+    // Which of the attached drawings (named in order) the user means; -1 when cancelled.
+    virtual int VyberPodkladDxf(tProjekt *projekt, const QStringList &nazvy) { return -1; }
+    // The dialog of the project's attached drawing number index: its shift, divisor,
+    // rotation, 2D and 3D display, colours, front or back and its visible layers. A new
+    // drawing (just attached) offers no "Odpojit": cancelling it attaches nothing.
+    virtual tVysledekPodkladuDxf PodkladDxf(tProjekt *projekt, int index, bool novy) {
+        return tVysledekPodkladuDxf::Zrusit;
+    }
 };
 
 namespace DialogyProjektu {

@@ -206,6 +206,10 @@ enum tKodPrikazu : int32_t {
     pkZobrazeniDxf = 1214,
     pkZobrazeniWms = 1215,
     pkZobrazeniCiselRostlin = 1216,
+    // Attached DXF drawings: attach one; the dialog of one (the argument: its place in the
+    // list plus one, 0 to ask which).
+    pkPripojitPodkladDxf = 1240,
+    pkUpravitPodkladDxf = 1241,
 
     // --- the shape of the selected elements or of the active vertex: 1600-1612 ------------
     pkVymazatBod = 1600,

@@ -5,9 +5,19 @@
 // the project reaches it behind this interface. Without it the project keeps the empty record.
 #include "project/SluzbyProjektu.h"
 
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
 class TStream;
 class tPlatno;
 class QObject;
+
+// An underlay taken out of the list and kept (by an undo step) until it goes back.
+class tOdlozenyPodkladDxf {
+public:
+    virtual ~tOdlozenyPodkladDxf() = default;
+};
 
 class tPodkladyDxf : public tZaznamProjektu {
 public:
@@ -28,5 +38,20 @@ public:
     // Moving all underlays by (dx, dy) and resizing them by a factor.
     virtual void Posun(double dx, double dy) = 0;
     virtual void ZmenVelikost(double k) = 0;
+
+    // Attaches the drawing in the file as the last underlay with the display of a new one,
+    // reading it at once: what the reader has to tell of it (a damaged or cut file, a code
+    // page it cannot read) is returned, empty for a drawing read whole. The drawing is
+    // attached whatever the reading found, with what could be read. Never raises.
+    virtual QString Pripoj(const QString &aSoubor) { return {}; }
+    // What names underlay i to the user: its note and its file.
+    virtual QString NazevPodkladu(int i) const { return {}; }
+    // Underlay i taken out of the list, and one taken out put back at place i.
+    virtual std::unique_ptr<tOdlozenyPodkladDxf> Odeber(int i) { return nullptr; }
+    virtual void Vloz(int i, std::unique_ptr<tOdlozenyPodkladDxf> aPodklad) {}
+    // What the underlay dialog edits of underlay i (its display parameters and its visible
+    // layers) as bytes, and that state given back.
+    virtual QByteArray StavPodkladu(int i) const { return {}; }
+    virtual void NastavStavPodkladu(int i, const QByteArray &aStav) {}
 };
 

@@ -228,6 +228,12 @@ public:
     void ZobrazeniBezpecnostnichZonPrepni(IFormularOkna *okno);
     void ZobrazeniCiselRostlinPrepni(IFormularOkna *okno);
     void ZobrazeniDxfPrepni(IFormularOkna *okno);
+    // Attaches a DXF drawing the user picks and opens its dialog; OK makes it one undo step,
+    // Cancel attaches nothing. A damaged or cut file is attached with the reader's warning.
+    void PripojitPodkladDxf(IFormularOkna *okno);
+    // The dialog of attached drawing number index (outside the list: the only one, or the
+    // one the user picks); its changes, or detaching it, are one undo step.
+    void UpravitPodkladDxf(IFormularOkna *okno, int index = -1);
     void VynutTypAkce(IFormularOkna *Okno, tTypAkce aTypAkce);
     // Every window repaints from the part on.
     void VyvolejPrekresleniVsech(tCastiObrazu cast);

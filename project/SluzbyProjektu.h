@@ -93,8 +93,9 @@ public:
 class IPrevodSouradnic {
 public:
     virtual ~IPrevodSouradnic() = default;
-    // S-JTSK (Y, X as a tBod: xx = Y, yy = X) to WGS 84 degrees; false when it fails.
-    virtual bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const = 0;
+    // S-JTSK (Y, X as a tBod: xx = Y, yy = X) to WGS 84 degrees; false when it fails or the
+    // point lies outside the grid's area of use, with the message to show in chyba.
+    virtual bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka, QString *chyba = nullptr) const = 0;
     // An angle in degrees, minutes and seconds.
     virtual QString FormatujStupneMinutySekundy(double stupne) const = 0;
     // WGS 84 degrees to plan metres relative to the drawing's reference position; false

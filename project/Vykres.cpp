@@ -338,8 +338,9 @@ void tVykres::SaveToFile(const QString &soubor) const {
 bool tVykres::NabidniNastaveniPoziceJtsk(const QString &zacatekOtazky, double jtskX, double jtskY) {
     const IPrevodSouradnic *prevod = SluzbyProjektu::PrevodSouradnic();
     double sirka = 0, delka = 0;
-    if (!prevod || !prevod->JtskNaWgs84(tBod{-jtskX, -jtskY}, sirka, delka)) {
-        UNI::ZobrazUpozorneni(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
+    QString chyba;
+    if (!prevod || !prevod->JtskNaWgs84(tBod{-jtskX, -jtskY}, sirka, delka, &chyba)) {
+        UNI::ZobrazUpozorneni(chyba.isEmpty() ? QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil.") : chyba);
         return false;
     }
     const QString pozice = prevod->FormatujStupneMinutySekundy(sirka) + QStringLiteral("N, ") +

@@ -102,6 +102,8 @@ const tPopisAkce kAkce[] = {
     {"aZobrazeniDxf", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení podkladů ve formátu .DXF"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniDxf, pkZadny, 0, ""},
     {"aZobrazeniWms", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení podkladů WMS"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniWms, pkZadny, 0, ""},
     {"aZobrazeniCiselRostlin", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení čísel rostlin"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniCiselRostlin, pkZadny, 0, ""},
+    {"aPripojitPodkladDxf", "alHlavniMenu", u"Zobrazení"_s, u"Připojit podklad DXF..."_s, u"Připojit k projektu výkres ve formátu DXF jako podklad"_s, u""_s, tPopisAkce::kKod, pkPripojitPodkladDxf, pkZadny, 0, ""},
+    {"aUpravitPodkladDxf", "alHlavniMenu", u"Zobrazení"_s, u"Podklad DXF..."_s, u"Posun, měřítko, otočení, barvy a hladiny připojeného podkladu DXF; jeho odpojení"_s, u""_s, tPopisAkce::kKod, pkUpravitPodkladDxf, pkZadny, 0, ""},
     {"aMultimedialniAtlas", "alHlavniMenu", u"Data"_s, u"CD-ROM &Zadizirarezuv erezu rivoveduzera zevevu..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aAcer", "alHlavniMenu", u"Data"_s, u"CD-ROM &Acer..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aArborius", "alHlavniMenu", u"Data"_s, u"CD-ROM &Arborius..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},

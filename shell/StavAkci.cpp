@@ -48,7 +48,7 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
                "aSouradnySystemJtsk", "aSouradnySystemWgs84", "aSouradnySystemUtm", "aSouradniceKopirovat",
                "aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV", "aVodiciCaryNic",
                "aVodiciCaryPrichytavat", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniDxf",
-               "aZobrazeniWms", "aZobrazeniCiselRostlin"},
+               "aZobrazeniWms", "aZobrazeniCiselRostlin", "aPripojitPodkladDxf", "aUpravitPodkladDxf"},
            W && typ({0, 1, 2}));
     Nastav(v, {"aVybratPracovni", "aNajitText", "aVlozitObrazek", "aVlozitObrazek2"}, W && typ({0, 1}));
     Nastav(v, {"aKopirovatSouradniceHranicPrvku", "aKopirovatSouradnicePrvku"}, S && typ({0, 2}));

@@ -57,7 +57,11 @@ void tDxfHeader::ProcessValue(tDxfReader &r) {
     }
     tDxfObject::ProcessValue(r);
     if (ocekavany == 1) SetAcadVer(r.Value().AsString());
-    else if (ocekavany == 3) fKodovaStranka = DxfKodovaStranka(r.Value().AsString());
+    else if (ocekavany == 3) {
+        const QString stranka = r.Value().AsString();
+        fKodovaStranka = DxfKodovaStranka(stranka);
+        fNeznamaStranka = DxfCitelnaKodovaStranka(stranka) ? QString() : stranka.trimmed();
+    }
     else if (ocekavany == 70) AngDir = static_cast<int16_t>(r.Value().AsInteger());
     else AngBase = r.Value().AsDouble();
 }
@@ -423,6 +427,9 @@ void tDxf::LoadFromData(const QByteArray &aData, QStringList *aNeznameEntity, bo
 }
 
 void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev) {
+    // The code page is the new file's own: a drawing read before named its own.
+    Header->fKodovaStranka = 0;
+    Header->fNeznamaStranka.clear();
     Reader = tDxfReader::Vytvor(std::move(aZdroj), this);
     QString chyba;
     bool selhalo = false;
@@ -481,6 +488,21 @@ inline bool JeKonecSekce(const tDxfReader &r) { return r.GroupCode() == 0 && r.V
 QString tDxf::ZpravaONeuplnosti() const {
     return QStringLiteral("Výkres DXF je neúplný: soubor končí před svým koncem (řádek %1). Načtená část se zobrazí.")
         .arg(fRadekKonce);
+}
+
+QString tDxf::ZpravaOKodoveStrance() const {
+    if (!Header || Header->fUseUtf8 || Header->fNeznamaStranka.isEmpty()) return {};
+    return QStringLiteral("Výkres DXF má texty v kódové stránce %1, kterou program neumí přečíst; texty a názvy "
+                          "hladin se čtou v kódové stránce Windows-1250 a mohou být zkomolené.")
+        .arg(Header->fNeznamaStranka);
+}
+
+QString tDxf::Varovani() const {
+    QStringList v;
+    if (fNeuplny) v << ZpravaONeuplnosti();
+    const QString stranka = ZpravaOKodoveStrance();
+    if (!stranka.isEmpty()) v << stranka;
+    return v.join(u'\n');
 }
 
 void tDxf::CtiSoubor() {

@@ -71,6 +71,9 @@ public:
     bool fUseUtf8 = false;
     // The code page of 8-bit strings that $DWGCODEPAGE names when it is not 1250; 0 for 1250.
     int fKodovaStranka = 0;
+    // The $DWGCODEPAGE value when it names a page we cannot read (its strings are then read
+    // as Windows-1250); empty otherwise.
+    QString fNeznamaStranka;
     double AngBase = 0;
     int16_t AngDir = 0;
 };
@@ -306,7 +309,13 @@ public:
     // is kept and drawn, the user is told once.
     bool Neuplny() const { return fNeuplny; }
     QString ZpravaONeuplnosti() const;
-    // Tells the user once that the drawing was cut (after the picture is painted).
+    // The warning of a drawing whose 8-bit strings name a code page we cannot read; empty
+    // when its strings are read as the drawing means them.
+    QString ZpravaOKodoveStrance() const;
+    // Everything the last load has to tell the user (a cut file, an unreadable code page),
+    // one message a line; empty for a drawing read whole and as meant.
+    QString Varovani() const;
+    // Tells the user once what Varovani holds (after the picture is painted).
     void OhlasNeuplnost();
 
     bool fLoaded = false;

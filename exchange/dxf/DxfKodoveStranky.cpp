@@ -24,6 +24,11 @@ QString Z1252(const char *data, qsizetype n) {
 
 QByteArray JmenoStranky(int aStranka) { return "windows-" + QByteArray::number(aStranka); }
 
+bool JeZnamaStranka(int aStranka) {
+    return (aStranka >= 1251 && aStranka <= 1258) || aStranka == 874 || aStranka == 932 || aStranka == 936 ||
+           aStranka == 949 || aStranka == 950;
+}
+
 } // namespace
 
 int DxfKodovaStranka(const QString &aDwgCodePage) {
@@ -33,10 +38,18 @@ int DxfKodovaStranka(const QString &aDwgCodePage) {
     const int stranka = t.mid(5).toInt(&ok);
     if (!ok || stranka == 1250) return 0;
     if (stranka == 1252) return 1252;
-    // The other Windows code pages, where this Qt can decode them.
-    const bool windows = (stranka >= 1251 && stranka <= 1258) || stranka == 874;
-    if (windows && QStringDecoder(JmenoStranky(stranka).constData()).isValid()) return stranka;
+    // The other Windows code pages, where this Qt can decode them: the 8-bit ones and the
+    // double-byte pages of Japanese (932), simplified Chinese (936), Korean (949) and
+    // traditional Chinese (950). Qt decodes the latter through ICU, which Debian's Qt is
+    // built with; their trail bytes are never a line end or a zero, so the readers split
+    // lines and binary strings as for any 8-bit page and decode each value whole.
+    if (JeZnamaStranka(stranka) && QStringDecoder(JmenoStranky(stranka).constData()).isValid()) return stranka;
     return 0;
+}
+
+bool DxfCitelnaKodovaStranka(const QString &aDwgCodePage) {
+    const QString t = aDwgCodePage.trimmed().toUpper();
+    return t.isEmpty() || t == QLatin1String("ANSI_1250") || DxfKodovaStranka(t) != 0;
 }
 
 QString DxfZKodoveStranky(const char *data, qsizetype n, int aStranka) {

@@ -8,5 +8,9 @@
 // 1250; 0 otherwise (1250, none, or one we do not know: those decode as 1250).
 int DxfKodovaStranka(const QString &aDwgCodePage);
 
+// Whether a $DWGCODEPAGE value names a page we read: one DxfKodovaStranka decodes, 1250
+// itself, or nothing at all.
+bool DxfCitelnaKodovaStranka(const QString &aDwgCodePage);
+
 // Bytes in the given code page (one DxfKodovaStranka returned) as text.
 QString DxfZKodoveStranky(const char *data, qsizetype n, int aStranka);

@@ -1,8 +1,10 @@
 #include "exchange/dxf/DxfList.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/Grafika.h"
@@ -108,9 +110,11 @@ tDxfMatrix tDxf::CreateMatrix() const {
 }
 
 void tDxf::OhlasNeuplnost() {
-    if (!fNeuplny || fNeuplnostOhlasena) return;
+    if (fNeuplnostOhlasena) return;
+    const QString varovani = Varovani();
+    if (varovani.isEmpty()) return;
     fNeuplnostOhlasena = true;
-    UpozornitPoKresleni(ZpravaONeuplnosti());
+    UpozornitPoKresleni(varovani);
 }
 
 void tDxf::Zobraz(tPlatno *Kde, double ax, double ay, double au, QObject *HandlePreruseni, bool &Prerusil) {
@@ -234,3 +238,80 @@ void tDxfList::ZmenVelikost(double k) {
     }
 }
 
+
+// ---------------------------------------------------------------------------------------
+// Attaching, detaching and the state the underlay dialog edits
+
+namespace {
+class tOdlozenyDxf : public tOdlozenyPodkladDxf {
+public:
+    explicit tOdlozenyDxf(std::unique_ptr<tDxf> d) : Dxf(std::move(d)) {}
+    std::unique_ptr<tDxf> Dxf;
+};
+} // namespace
+
+QString tDxfList::Pripoj(const QString &aSoubor) {
+    auto d = std::make_unique<tDxf>();
+    d->pFile->Soubor = aSoubor;
+    QString varovani;
+    try {
+        d->LoadFromFile(aSoubor, nullptr, false);
+        varovani = d->Varovani();
+    } catch (const ExHortana &e) {
+        // A drawing that fails to load keeps what was read and is not read again.
+        d->fErrorLoading = true;
+        varovani = QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"), e.Zprava());
+    } catch (const std::exception &e) {
+        d->fErrorLoading = true;
+        varovani = QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"),
+                                               QString::fromLocal8Bit(e.what()));
+    }
+    // Told here, not once more when the plan first paints it.
+    d->fNeuplnostOhlasena = true;
+    fList.push_back(std::move(d));
+    return varovani;
+}
+
+QString tDxfList::NazevPodkladu(int i) const {
+    if (i < 0 || i >= Count()) return {};
+    const tDxfFile &f = *fList[size_t(i)]->pFile;
+    const QString soubor = QFileInfo(f.Soubor).fileName();
+    if (f.Komentar.isEmpty() || f.Komentar == tDxfFile().Komentar) return soubor;
+    return QStringLiteral("%1 (%2)").arg(f.Komentar, soubor);
+}
+
+std::unique_ptr<tOdlozenyPodkladDxf> tDxfList::Odeber(int i) {
+    if (i < 0 || i >= Count()) return nullptr;
+    auto d = std::move(fList[size_t(i)]);
+    fList.erase(fList.begin() + i);
+    return std::make_unique<tOdlozenyDxf>(std::move(d));
+}
+
+void tDxfList::Vloz(int i, std::unique_ptr<tOdlozenyPodkladDxf> aPodklad) {
+    auto *o = dynamic_cast<tOdlozenyDxf *>(aPodklad.get());
+    if (!o || !o->Dxf) return;
+    fList.insert(fList.begin() + std::clamp(i, 0, Count()), std::move(o->Dxf));
+}
+
+QByteArray tDxfList::StavPodkladu(int i) const {
+    if (i < 0 || i >= Count()) return {};
+    const tDxf &d = *fList[size_t(i)];
+    TMemoryStream s;
+    d.pZobrazeni->Put(s);
+    UNI::ZapisString(s, d.fLoaded ? d.Layers->GetVisibilityString() : d.pLastLayerVisibility);
+    return s.Data();
+}
+
+void tDxfList::NastavStavPodkladu(int i, const QByteArray &aStav) {
+    if (i < 0 || i >= Count() || aStav.isEmpty()) return;
+    tDxf &d = *fList[size_t(i)];
+    // The bytes are our own of this run, read at the program's own version like undo copies.
+    TMemoryStream s(aStav);
+    tDxfZobrazeni z;
+    z.Get(s);
+    QString viditelnost;
+    UNI::NactiString(s, false, viditelnost);
+    *d.pZobrazeni = z;
+    d.pLastLayerVisibility = viditelnost;
+    if (d.fLoaded) d.Layers->UseVisibilityString(viditelnost);
+}

@@ -37,6 +37,12 @@ public:
     void Zobraz_GL(tPlatno *Kde, QObject *aPreruseni, bool &Prerusil) override;
     void Posun(double dx, double dy) override;
     void ZmenVelikost(double k) override;
+    QString Pripoj(const QString &aSoubor) override;
+    QString NazevPodkladu(int i) const override;
+    std::unique_ptr<tOdlozenyPodkladDxf> Odeber(int i) override;
+    void Vloz(int i, std::unique_ptr<tOdlozenyPodkladDxf> aPodklad) override;
+    QByteArray StavPodkladu(int i) const override;
+    void NastavStavPodkladu(int i, const QByteArray &aStav) override;
 
 private:
     std::vector<std::unique_ptr<tDxf>> fList;

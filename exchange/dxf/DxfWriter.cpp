@@ -563,12 +563,17 @@ void tDxfMesh::Save(tDxfWriter &w) const {
     for (const tDxfVector &p : Vertices) w.WriteBod(10, p);
     w.WriteInteger(93, static_cast<int32_t>(FacesData.size()));
     for (int32_t i : FacesData) w.WriteInteger(90, i);
-    w.WriteInteger(94, static_cast<int32_t>(EdgesData.size() / 2));
+    const int32_t hran = static_cast<int32_t>(EdgesData.size() / 2);
+    w.WriteInteger(94, hran);
     for (size_t i = 0; i + 1 < EdgesData.size(); i += 2) {
         w.WriteInteger(90, EdgesData[i]);
         w.WriteInteger(90, EdgesData[i + 1]);
     }
-    w.WriteInteger(95, 0);
+    // Readers pair the crease values with the edges one to one: one value per edge, all 0
+    // (no crease), as we draw the base cage and keep no creases of a drawing read.
+    w.WriteInteger(95, hran);
+    for (int32_t i = 0; i < hran; ++i) w.WriteDouble(140, 0.0);
+    // No sub-entity overrides its properties.
     w.WriteInteger(90, 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Chyby.h"
 #include "core/XmlUtil2.h"
+#include "exchange/geodesy/Souradnice.h"
 
 double GmlCisloZTextu(const QString &text) {
     const QLocale loc;
@@ -137,4 +138,17 @@ bool tCuzkVfrParcela::PrevedNaLokalniSouradnice(const tPrevodSouradnicZJtskNaLok
     // Without a plan position the parcel has no definition point.
     DefinicniBod.reset();
     return false;
+}
+
+tPrevodSouradnicZJtskNaLokalni GmlPrevodJtskNaPlan(double refSirka, double refDelka, QStringList *odmitnute) {
+    return [refSirka, refDelka, odmitnute](double vodorovne, double svisle, double &x, double &y) {
+        const tBod jtsk{vodorovne, svisle};
+        double sirka = 0, delka = 0;
+        QString chyba;
+        if (!JtskNaWgs84VOblasti(jtsk, sirka, delka, &chyba)) {
+            if (odmitnute) *odmitnute << chyba;
+            return false;
+        }
+        return PosunWgs84NaMetry(x, y, refSirka, refDelka, sirka, delka);
+    };
 }

@@ -3,6 +3,7 @@
 // a GML point, and one cadastral parcel with its number, area and definition point.
 #include <QDomNode>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,6 +58,12 @@ public:
     double VymeraParcely = 0;
     std::unique_ptr<tGmlPoint> DefinicniBod;
 };
+
+// The conversion of cadastral points into plan metres east and north of the drawing's GPS
+// position (refSirka, refDelka): S-JTSK to WGS 84, refusing a point outside the grid's area
+// of use, then to the local offsets. The message of every point refused is appended to
+// odmitnute when given.
+tPrevodSouradnicZJtskNaLokalni GmlPrevodJtskNaPlan(double refSirka, double refDelka, QStringList *odmitnute = nullptr);
 
 // A number in the user's format; "." is read as the decimal separator too. Raises the
 // program's conversion error when the text is no number.

@@ -5,8 +5,8 @@
 #include "exchange/geodesy/Souradnice.h"
 #include "exchange/geodesy/UTM_WGS84.h"
 
-bool tPrevodSouradnicProjektu::JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const {
-    return ::JtskNaWgs84(jtsk, sirka, delka);
+bool tPrevodSouradnicProjektu::JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka, QString *chyba) const {
+    return JtskNaWgs84VOblasti(jtsk, sirka, delka, chyba);
 }
 
 QString tPrevodSouradnicProjektu::FormatujStupneMinutySekundy(double stupne) const { return FormatujStupne(3, stupne); }

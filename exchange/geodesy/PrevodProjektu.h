@@ -6,7 +6,8 @@
 
 class tPrevodSouradnicProjektu : public IPrevodSouradnic, public IPrevodPlanuNaJtsk, public IPrevodBoduSouradnic {
 public:
-    bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) const override;
+    // Refuses points outside the grid's area of use (JtskNaWgs84VOblasti).
+    bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka, QString *chyba = nullptr) const override;
     // Degrees, minutes and seconds.
     QString FormatujStupneMinutySekundy(double stupne) const override;
     // The inverse of the offsets the plan shows as WGS 84; without a reference position the

@@ -286,6 +286,41 @@ bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka) {
     return UlozKonecne(sirka, delka, lat, lon);
 }
 
+namespace {
+// The area of use of EPSG:5514 and the margin around it, in degrees: 10 km of latitude, and
+// 10 km of longitude at the area's northern edge, where a degree is shortest.
+constexpr double kOblastJih = 47.73, kOblastSever = 51.06, kOblastZapad = 12.09, kOblastVychod = 22.56;
+constexpr double kOkrajSirky = 10.0 / 111.32, kOkrajDelky = 10.0 / (111.32 * 0.6282);
+} // namespace
+
+bool JeVOblastiJtsk(double sirka, double delka) {
+    return sirka >= kOblastJih - kOkrajSirky && sirka <= kOblastSever + kOkrajSirky &&
+           delka >= kOblastZapad - kOkrajDelky && delka <= kOblastVychod + kOkrajDelky;
+}
+
+QString ZpravaJtskNelzePrevest(const tBod &jtsk) {
+    if ((jtsk.xx == 0 && jtsk.yy == 0) || !Konecne(jtsk.xx, jtsk.yy))
+        return QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil.");
+    QLocale loc;
+    return QStringLiteral("Bod S-JTSK Y = %1 m, X = %2 m leží mimo území, pro které je souřadnicový systém S-JTSK "
+                          "určen (Česko a Slovensko), a do WGS-84 jej nelze převést. Zkontrolujte souřadnice a "
+                          "jejich znaménka.")
+        .arg(loc.toString(jtsk.xx, 'f', 2), loc.toString(jtsk.yy, 'f', 2));
+}
+
+bool JtskNaWgs84VOblasti(const tBod &jtsk, double &sirka, double &delka, QString *chyba) {
+    double b = 0, l = 0;
+    if (JtskNaWgs84(jtsk, b, l) && JeVOblastiJtsk(b, l)) {
+        sirka = b;
+        delka = l;
+        return true;
+    }
+    sirka = 0;
+    delka = 0;
+    if (chyba) *chyba = ZpravaJtskNelzePrevest(jtsk);
+    return false;
+}
+
 bool PosunWgs84NaMetry(double &x, double &y, double refSirka, double refDelka, double sirka,
                        double delka) {
     const tParametryMetru p = ParametryMetru(refSirka);

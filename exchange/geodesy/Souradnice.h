@@ -22,6 +22,21 @@ bool JtskNaWgs84(const tBod &jtsk, double &sirka, double &delka);
 // reference the fast conversion is checked against.
 bool JtskNaWgs84Hledanim(const tBod &jtsk, double &sirka, double &delka);
 
+// Whether a WGS 84 position lies where S-JTSK is meant to be used: the area of use of the
+// national grid (Czechia and Slovakia, 47.73..51.06 N and 12.09..22.56 E) widened by about
+// 10 km on every side. The projection itself goes on far beyond it, but a grid position
+// that lands outside is a mistyped number, a wrong sign or another grid.
+bool JeVOblastiJtsk(double sirka, double delka);
+
+// S-JTSK to WGS 84 for positions from the user or from files (typed shifts, cadastral
+// parcels, shapefile underlays): JtskNaWgs84, refusing a result outside the area of use.
+// On failure sirka and delka are 0 and chyba (when given) gets the message to show, which
+// names the point.
+bool JtskNaWgs84VOblasti(const tBod &jtsk, double &sirka, double &delka, QString *chyba = nullptr);
+
+// The message of a point that JtskNaWgs84VOblasti refuses.
+QString ZpravaJtskNelzePrevest(const tBod &jtsk);
+
 // WGS 84 latitude, longitude and ellipsoid height in, Bessel 1841 (S-JTSK datum) out.
 bool Wgs84NaBessel(double &sirka, double &delka, double &vyska);
 bool Wgs84NaBessel(double &sirka, double &delka);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <shapefil.h>
 
 #include "core/Kodovani.h"
@@ -14,14 +15,45 @@ tEsriDbf::~tEsriDbf() {
     if (fHandle) DBFClose(H(fHandle));
 }
 
+namespace {
+// The table's header: records it counts, header and record lengths; false when the file
+// has no whole 32-byte header.
+struct tHlavickaDbf {
+    int64_t zaznamu = 0, delkaHlavicky = 0, delkaZaznamu = 0, velikost = 0;
+};
+bool CtiHlavickuDbf(const QString &soubor, tHlavickaDbf &h) {
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    h.velikost = f.size();
+    const QByteArray b = f.read(32);
+    if (b.size() < 32) return false;
+    const auto u = [&b](int i) { return int64_t(uchar(b[i])); };
+    h.zaznamu = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
+    h.delkaHlavicky = u(8) | u(9) << 8;
+    h.delkaZaznamu = u(10) | u(11) << 8;
+    return true;
+}
+
+// The records a table holds whole.
+int64_t CeleZaznamy(const tHlavickaDbf &h) {
+    if (h.delkaZaznamu <= 0) return h.zaznamu;
+    return std::clamp<int64_t>((h.velikost - h.delkaHlavicky) / h.delkaZaznamu, 0, h.zaznamu);
+}
+}  // namespace
+
 std::unique_ptr<tEsriDbf> tEsriDbf::Otevri(const QString &soubor) {
     if (soubor.isEmpty() || !QFileInfo(soubor).isFile()) return nullptr;
     DBFHandle h = DBFOpen(QFile::encodeName(soubor).constData(), "rb");
     if (!h) return nullptr;
-    return std::unique_ptr<tEsriDbf>(new tEsriDbf(h));
+    // Records past the end of a cut table are never asked for: the library would fail on
+    // each, and the attributes before the cut are good.
+    int zaznamu = DBFGetRecordCount(h);
+    tHlavickaDbf hlavicka;
+    if (CtiHlavickuDbf(soubor, hlavicka)) zaznamu = int(std::min<int64_t>(zaznamu, CeleZaznamy(hlavicka)));
+    return std::unique_ptr<tEsriDbf>(new tEsriDbf(h, std::max(zaznamu, 0)));
 }
 
-int tEsriDbf::PocetZaznamu() const { return DBFGetRecordCount(H(fHandle)); }
+int tEsriDbf::PocetZaznamu() const { return fZaznamu; }
 
 int tEsriDbf::PocetPoli() const { return DBFGetFieldCount(H(fHandle)); }
 
@@ -48,6 +80,24 @@ QString SouborSady(const QString &shpSoubor, const char *pripona) {
     return {};
 }
 }  // namespace
+
+QString EsriNeuplnostDbf(const QString &soubor) {
+    const QString dbf = soubor.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ? soubor : SouborSady(soubor, "dbf");
+    if (dbf.isEmpty() || !QFileInfo(dbf).isFile()) return {};
+    const QString jmeno = QFileInfo(dbf).fileName();
+    tHlavickaDbf h;
+    if (!CtiHlavickuDbf(dbf, h) || h.velikost < h.delkaHlavicky)
+        return QStringLiteral("Tabulka atributů \"%1\" je neúplná: soubor končí již v její hlavičce, atributy tvarů "
+                              "nejsou k dispozici.")
+            .arg(jmeno);
+    const int64_t cele = CeleZaznamy(h);
+    if (cele >= h.zaznamu) return {};
+    return QStringLiteral("Tabulka atributů \"%1\" je neúplná: hlavička udává %2 záznamů, soubor jich celých obsahuje "
+                          "jen %3. Tvary za nimi nemají atributy.")
+        .arg(jmeno)
+        .arg(h.zaznamu)
+        .arg(cele);
+}
 
 int EsriKodovaniSady(const QString &shpSoubor) {
     if (shpSoubor.isEmpty()) return -1;

@@ -13,6 +13,8 @@ public:
     // Opens a table read-only; nullptr when the file is missing or not a table.
     static std::unique_ptr<tEsriDbf> Otevri(const QString &soubor);
 
+    // The records the file holds whole: a table cut short keeps those before the cut
+    // (its header counts more; see EsriNeuplnostDbf).
     int PocetZaznamu() const;
     int PocetPoli() const;
     // The field name in the table's encoding (see EsriText::Dekoduj), as its values are.
@@ -22,9 +24,15 @@ public:
     QByteArray Hodnota(int zaznam, int pole) const;
 
 private:
-    explicit tEsriDbf(void *handle) : fHandle(handle) {}
+    tEsriDbf(void *handle, int zaznamu) : fHandle(handle), fZaznamu(zaznamu) {}
     void *fHandle;
+    int fZaznamu;
 };
+
+// Why the attribute table beside a ".shp" (or the ".dbf" itself) is cut short: its header
+// counts more records than the file holds, or the header itself is cut. Empty when the
+// table is whole or there is none.
+QString EsriNeuplnostDbf(const QString &soubor);
 
 // The encoding of a shapefile set's attribute texts as the set itself names it: its ".cpg"
 // file first, else the language byte of its ".dbf". kDbfKodovaniUtf8 or kDbfKodovani1250

@@ -50,7 +50,7 @@ struct tZaznamShp {
 // the message of the damage the walk stopped at (empty when it reached the end); the records
 // before the damage have been handed on.
 template <class F>
-QString ProjdiZaznamy(const unsigned char *d, int64_t n, F &&naZaznam) {
+QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &&naZaznam) {
     int64_t P = 100;
     int32_t poradi = 0;
     while (P < n) {
@@ -70,7 +70,6 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, F &&naZaznam) {
         z.obsah = obsah;
         z.typ = Le32(obsah);
         z.poradi = poradi;
-        bool znamy = true;
         switch (z.typ) {
         case kEsriPoint:
             // The fixed block of a record must be in the file; a record cut before it ends
@@ -132,9 +131,20 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, F &&naZaznam) {
             }
             break;
         }
-        default: znamy = false; break;
+        default: break;
         }
-        if (znamy) naZaznam(z);
+        // Records of other types are handed on too (with no counts): they make no shape, but
+        // the reader tells which types the file holds that it does not draw.
+        naZaznam(z);
+        // A record that claims more than the file holds, and more than the header says the
+        // file should hold, is damaged (a cut file is told by its header's length): what of
+        // it could be read stays, and the reading ends with the damage named.
+        if (delka > vProudu && P + 8 + delka > std::max(udanaDelka, n))
+            return QStringLiteral("Záznam č. %1 souboru ESRI je poškozený: udává délku %2 B, do konce souboru zbývá "
+                                  "jen %3 B. Čtení souboru bylo ukončeno.")
+                .arg(poradi + 1)
+                .arg(delka)
+                .arg(vProudu);
         P += 8 + delka;
         ++poradi;
     }
@@ -240,6 +250,34 @@ QString EsriTypTvaruText(int32_t typ) {
     default: nazev = QStringLiteral("neznámý typ - Unknown"); break;
     }
     return nazev + QStringLiteral(" (") + QString::number(typ) + u')';
+}
+
+QString EsriNazevNezobrazenehoTypu(int32_t typ) {
+    const char *nazev = nullptr;
+    switch (typ) {
+    case 8: nazev = "MultiPoint"; break;
+    case 11: nazev = "PointZ"; break;
+    case 15: nazev = "PolygonZ"; break;
+    case 21: nazev = "PointM"; break;
+    case 23: nazev = "PolyLineM"; break;
+    case 25: nazev = "PolygonM"; break;
+    case 28: nazev = "MultiPointM"; break;
+    case 31: nazev = "MultiPatch"; break;
+    default: return QStringLiteral("neznámý typ (%1)").arg(typ);
+    }
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(nazev)).arg(typ);
+}
+
+bool EsriTypSeZobrazuje(int32_t typ) {
+    switch (typ) {
+    case kEsriNull:
+    case kEsriPoint:
+    case kEsriPolyLine:
+    case kEsriPolygon:
+    case kEsriPolyLineZ:
+    case kEsriMultiPointZ: return true;
+    default: return false;
+    }
 }
 
 // ---- matrices -----------------------------------------------------------------------------
@@ -402,6 +440,8 @@ void tEsriShp::Get(TStream &s) {
 }
 
 void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
+    fNezobrazeneTypy.clear();
+    fNeuplnost.clear();
     fShapes.clear();
     fPridaneTvary.clear();
     fCteni.reset();
@@ -415,16 +455,30 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
     double *ext[8] = {&XMin, &YMin, &XMax, &YMax, &ZMin, &ZMax, &MMin, &MMax};
     for (int i = 0; i < 8; ++i) *ext[i] = LeD(d + 36 + 8 * i);
     ExtremyVyplneny = true;
-    fNeuplnost.clear();
     // The header gives the file's length in 16-bit words: a file shorter than that was cut,
     // even where it ends between two records.
     const int64_t udanaDelka = int64_t(uint32_t(Be32(d + 24))) * 2;
     if (udanaDelka > n) fNeuplnost = QStringLiteral("soubor má %1 B, jeho hlavička udává %2 B.").arg(n).arg(udanaDelka);
 
+    // The types that make no shape, counted by the first walk below.
+    const auto pocitejNezobrazeny = [this](int32_t typ) {
+        if (EsriTypSeZobrazuje(typ)) return;
+        for (auto &t : fNezobrazeneTypy)
+            if (t.first == typ) {
+                ++t.second;
+                return;
+            }
+        fNezobrazeneTypy.emplace_back(typ, 1);
+    };
+    // The header's type comes first, also when no record holds it.
+    if (!EsriTypSeZobrazuje(ShapeType)) fNezobrazeneTypy.emplace_back(ShapeType, 0);
+
     // First the counts of the checked records, so that every block is allocated once and
     // exactly; then the shapes themselves, built in their blocks with views into the arrays.
     size_t tvaru[5] = {}, zaznamu = 0, casti = 0, xy = 0, zm = 0, xyzm = 0;
-    ProjdiZaznamy(d, n, [&](const tZaznamShp &z) {
+    ProjdiZaznamy(d, n, udanaDelka, [&](const tZaznamShp &z) {
+        pocitejNezobrazeny(z.typ);
+        if (!EsriTypSeZobrazuje(z.typ) || z.typ == kEsriNull) return;
         ++zaznamu;
         switch (z.typ) {
         case kEsriPoint: ++tvaru[0]; break;
@@ -495,7 +549,7 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
         cil.NastavPohled(dalsiZM, size_t(bodu));
         dalsiZM += bodu;
     };
-    const QString chyba = ProjdiZaznamy(d, n, [&](const tZaznamShp &z) {
+    const QString chyba = ProjdiZaznamy(d, n, udanaDelka, [&](const tZaznamShp &z) {
         const unsigned char *o = z.obsah;
         tEsriObject *tvar = nullptr;
         switch (z.typ) {
@@ -558,6 +612,22 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
     fCteni = std::move(bloky);
     // The shapes before the damage stay, and the damage is reported.
     if (!chyba.isEmpty()) throw ExHortana(chyba);
+}
+
+QString tEsriShp::ZpravaONezobrazenychTypech(const QString &aSoubor) const {
+    if (fNezobrazeneTypy.empty()) return {};
+    QStringList typy;
+    for (const auto &t : fNezobrazeneTypy)
+        typy << (t.second > 0 ? QStringLiteral("%1, záznamů: %2").arg(EsriNazevNezobrazenehoTypu(t.first)).arg(t.second)
+                              : EsriNazevNezobrazenehoTypu(t.first));
+    return QStringLiteral("Soubor ESRI \"%1\" obsahuje tvary typu, který program nezobrazuje: %2. Tyto tvary se "
+                          "v podkladu neukážou.")
+        .arg(aSoubor, typy.join(QStringLiteral("; ")));
+}
+
+QString tEsriShp::NeuplnostDbf() const {
+    if (fNactenoZeSouboru.isEmpty()) return {};
+    return EsriNeuplnostDbf(fNactenoZeSouboru);
 }
 
 void tEsriShp::SetShapes(int i, std::unique_ptr<tEsriObject> tvar) {

@@ -257,6 +257,11 @@ void EsriVykresliPodklad3D(tPlatno *kde, tEsriShp &shp, tEsriZobrazeni *par, uin
 
 // The Czech name of a shape type with its number: "bod - Point (1)".
 QString EsriTypTvaruText(int32_t typ);
+// Whether the underlay draws shapes of the type (null shapes count as drawn: they hold nothing).
+bool EsriTypSeZobrazuje(int32_t typ);
+// The format's own name of a type the underlay does not draw, with its number:
+// "PolyLineM (23)"; "neznámý typ (n)" for a number the format does not define.
+QString EsriNazevNezobrazenehoTypu(int32_t typ);
 
 // The message of a record cut short by the end of the file.
 QString EsriChybaKonecSouboru();
@@ -322,6 +327,16 @@ public:
     // Why the last read file is shorter than its header says (empty when it is whole): all
     // its records were read, but the file was cut between two of them.
     QString Neuplnost() const { return fNeuplnost; }
+    // The shape types of the last read file that make no shapes (MultiPoint, PointZ,
+    // PolygonZ, the M types, ...), with the number of records of each, in the order first
+    // met; the header's type too when the underlay does not draw it.
+    const std::vector<std::pair<int32_t, int32_t>> &NezobrazeneTypy() const { return fNezobrazeneTypy; }
+    // What the user is told of them, naming the file as given (empty when every shape of
+    // the file is drawn).
+    QString ZpravaONezobrazenychTypech(const QString &aSoubor) const;
+    // Why the attribute table beside the last read file is cut short (empty when it is whole
+    // or missing); the records it holds are still read.
+    QString NeuplnostDbf() const;
     tEsriExport *EsriExport() const { return fEsriExport; }
 
     int32_t ShapeType = 0;
@@ -347,6 +362,7 @@ private:
     tEsriExport *fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     QString fNeuplnost;
+    std::vector<std::pair<int32_t, int32_t>> fNezobrazeneTypy;
     double fMatrixPosunX = 0, fMatrixPosunY = 0, fMatrixPosunZ = 0, fMatrixRotace = 0;
     tEsriMatrix fMatrix;
     int fPocetSestaveniMatice = 0;

@@ -121,13 +121,20 @@ bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
             fChybaPriNacitaniPodkladu = true;
             return false;
         }
-        if (!poskozeni.isEmpty()) {
-            fVarovani = QStringLiteral("Soubor ESRI \"%1\" je neúplný nebo poškozený: %2 Zobrazí se načtená část "
+        // Everything the file has to tell is told once per load: damage, shapes of a type
+        // the underlay does not draw, an attribute table cut short.
+        QStringList varovani;
+        if (!poskozeni.isEmpty())
+            varovani << QStringLiteral("Soubor ESRI \"%1\" je neúplný nebo poškozený: %2 Zobrazí se načtená část "
                                        "(tvarů: %3).")
                             .arg(Soubor, poskozeni)
                             .arg(shp->Count());
-            UpozornitPozdeji(fVarovani);
-        }
+        const QString typy = shp->ZpravaONezobrazenychTypech(Soubor);
+        if (!typy.isEmpty()) varovani << typy;
+        const QString dbf = shp->NeuplnostDbf();
+        if (!dbf.isEmpty()) varovani << dbf;
+        fVarovani = varovani.join(u'\n');
+        if (!fVarovani.isEmpty()) UpozornitPozdeji(fVarovani);
         if (shp->Count() == 0 && !poskozeni.isEmpty()) {
             fChybaPriNacitaniPodkladu = true;
             return false;

@@ -42,7 +42,8 @@ public:
     bool ChybaPriNacitaniPodkladu() const { return fChybaPriNacitaniPodkladu; }
     // How many times the file was read (a failing file is read once).
     int PocetNacteni() const { return fPocetNacteni; }
-    // The warning the last load gave (a cut or damaged file); empty for a whole file.
+    // The warning the last load gave (a cut or damaged file, shapes of a type the underlay
+    // does not draw, an attribute table cut short); empty for a whole file drawn whole.
     QString Varovani() const { return fVarovani; }
 
     QString Soubor;

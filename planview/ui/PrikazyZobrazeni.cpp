@@ -131,6 +131,10 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkZobrazeniDxf, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniDxfPrepni(&k.Form); }, true},
     {pkZobrazeniWms, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniWmsPrepni(&k.Form); }, true},
     {pkZobrazeniCiselRostlin, [](const tPrikazOkna &k) { k.Projekt->ZobrazeniCiselRostlinPrepni(&k.Form); }, true},
+    // Attached DXF drawings: attaching one, and the dialog of one (the argument: its place
+    // in the list plus one; 0 asks which).
+    {pkPripojitPodkladDxf, [](const tPrikazOkna &k) { k.Projekt->PripojitPodkladDxf(&k.Form); }, true},
+    {pkUpravitPodkladDxf, [](const tPrikazOkna &k) { k.Projekt->UpravitPodkladDxf(&k.Form, k.Argument - 1); }, true},
     // Guide lines, in the plan or in the layout the window shows.
     {pkVodiciVodorovna,
      [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraVodorovnaPrimka); },

@@ -12,6 +12,7 @@
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 
+class QMenu;
 class QScrollBar;
 class QTimer;
 class ISluzbyTerenu;
@@ -147,12 +148,16 @@ public:
     // Whether a drag of the project is in progress; the drag state registers the answer.
     static std::function<bool()> NastavDotazTazeni(std::function<bool()> dotaz);
     static bool TahneSe();
+    // The plan's own menu at a screen point: attaching a DXF drawing and the dialog of each
+    // attached one. It deletes itself when closed.
+    QMenu *UkazNabidkuPlanu(const QPoint &kde);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     void changeEvent(QEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 

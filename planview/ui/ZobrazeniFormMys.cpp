@@ -5,6 +5,8 @@
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCursor>
 #include <cmath>
 
@@ -14,6 +16,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
 #include "planview/ui/Obsluha.h"
+#include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
 #include "project/SouradniceProjektu.h"
 #include "project/Prvky.h"
@@ -252,7 +255,12 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
                 if (!(shift & ssShift)) p->Deselect(this);
                 p->Select(e, this, e->Sel == 0);
             } else if (!(shift & ssShift)) {
+                // The first click on empty space clears the selection; one with nothing
+                // selected opens the plan's own menu there.
+                const bool nicVybrano = p->Vyber.Count() == 0;
                 p->Deselect(this);
+                if (nicVybrano && fOkno.Info.fTypOkna == toPudorys)
+                    UkazNabidkuPlanu(fPaintBox->mapToGlobal(bod.toPoint()));
             }
         } else if (t.Tahne == taTahne && p->Vyber.Count() > 0) {
             // The right button turns a move into a rotation; a move already made is a step of
@@ -563,4 +571,29 @@ QString TZobrazeniForm::TextPolohy(double x, double y) {
         if (!chyba) text += QStringLiteral(" Z=") + UNI::FormatCisla(cislo, {QString::number(z, 'g', 12).toDouble()});
     }
     return text;
+}
+
+QMenu *TZobrazeniForm::UkazNabidkuPlanu(const QPoint &kde) {
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return nullptr;
+    // Built anew each time: the attached drawings change.
+    auto *m = new QMenu(this);
+    m->setObjectName(QStringLiteral("mNabidkaPlanu"));
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->addAction(QStringLiteral("Připojit podklad DXF..."), this, [this] { ProvedPrikaz(pkPripojitPodkladDxf, 0); });
+    if (auto *dxf = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get()); dxf && dxf->Count() > 0) {
+        m->addSeparator();
+        for (int i = 0; i < dxf->Count(); ++i)
+            m->addAction(QStringLiteral("Podklad DXF: %1...").arg(dxf->NazevPodkladu(i)), this,
+                         [this, i] { ProvedPrikaz(pkUpravitPodkladDxf, i + 1); });
+    }
+    m->popup(kde);
+    return m;
+}
+
+void TZobrazeniForm::contextMenuEvent(QContextMenuEvent *e) {
+    // The menu key and Shift+F10; the mouse opens the menu through its right button above.
+    if (e->reason() != QContextMenuEvent::Keyboard || fOkno.Info.fTypOkna != toPudorys) return;
+    UkazNabidkuPlanu(fPaintBox->mapToGlobal(fPaintBox->rect().center()));
+    e->accept();
 }

@@ -1,11 +1,17 @@
 #include "shell/ui/DialogyPlanu.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <memory>
 
 #include "canvas/patterns/DruhyCarDat.h"
+#include "core/Slozky.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
+#include "exchange/dxf/DxfList.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/VyberEditovanehoForm.h"
@@ -16,6 +22,7 @@
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "shell/ui/KategorieFrm.h"
 #include "shell/ui/nastaveni/DialogyNastaveni.h"
@@ -178,4 +185,30 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         return DialogyNastaveni::Otevri(druh, projekt, data, nabizi);
     }
     }
+}
+
+QString tDialogyPlanu::VyberSouborPodkladuDxf(tProjekt *projekt) {
+    // The project's own folder first: underlays usually lie beside it.
+    const QString start = projekt && !projekt->NazevSouboru.isEmpty() ? QFileInfo(projekt->NazevSouboru).absolutePath()
+                                                                       : SlozkaProjektu;
+    return QFileDialog::getOpenFileName(VzorForm::HlavniOkno(), QStringLiteral("Připojit podklad DXF"), start,
+                                        QStringLiteral("Výkresy DXF (*.dxf *.DXF);;Všechny soubory (*)"));
+}
+
+int tDialogyPlanu::VyberPodkladDxf(tProjekt *, const QStringList &nazvy) {
+    bool ok = false;
+    const QString vybrany = QInputDialog::getItem(VzorForm::HlavniOkno(), QStringLiteral("Podklad DXF"),
+                                                  QStringLiteral("Připojený podklad:"), nazvy, 0, false, &ok);
+    return ok ? int(nazvy.indexOf(vybrany)) : -1;
+}
+
+tVysledekPodkladuDxf tDialogyPlanu::PodkladDxf(tProjekt *projekt, int index, bool novy) {
+    auto *seznam = projekt ? dynamic_cast<tDxfList *>(projekt->PripojeneDXF.get()) : nullptr;
+    if (!seznam || index < 0 || index >= seznam->Count()) return tVysledekPodkladuDxf::Zrusit;
+    TPodkladDxfForm f;
+    f.Nastav(seznam->GetItem(index), novy);
+    const int vysledek = f.exec();
+    if (vysledek == ModalniVysledek::mrOk) return tVysledekPodkladuDxf::Ok;
+    if (vysledek == TPodkladDxfForm::mrOdpojit) return tVysledekPodkladuDxf::Odpojit;
+    return tVysledekPodkladuDxf::Zrusit;
 }

@@ -22,4 +22,7 @@ public:
     bool NajitText(tNajitTextData &data) override;
     bool TextKPrvkum(tTextKPrvkumData &data) override;
     bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) override;
+    QString VyberSouborPodkladuDxf(tProjekt *projekt) override;
+    int VyberPodkladDxf(tProjekt *projekt, const QStringList &nazvy) override;
+    tVysledekPodkladuDxf PodkladDxf(tProjekt *projekt, int index, bool novy) override;
 };

@@ -357,7 +357,8 @@ void THlavniOkno::VytvorNabidky() {
     m = mb->addMenu(u"&Zobrazení"_s);
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
-               "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "", "aPrekreslit", "", "aNoveOknoPudorys",
+               "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "",
+               "aPripojitPodkladDxf", "aUpravitPodkladDxf", "", "aPrekreslit", "", "aNoveOknoPudorys",
                "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aExportovatObrazek3D", ""});
     for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
                              u"Zobrazení 2"_s}) {

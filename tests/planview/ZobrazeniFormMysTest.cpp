@@ -3,6 +3,8 @@
 // selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -22,6 +24,8 @@
 #include "printing/PohledyKamery.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfList.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Scena3D.h"
@@ -50,6 +54,7 @@ class TZaznamovyForm : public TZobrazeniForm {
 public:
     void ProvedPrikaz(tKodPrikazu kod, intptr_t l) override {
         Kody.push_back(kod);
+        Argumenty.push_back(l);
         // The properties dialog would wait for the user; only its request is of interest,
         // unless a test puts a modal dialog of its own in its place.
         if (kod == pkVlastnostiPrvku) {
@@ -59,6 +64,7 @@ public:
         }
     }
     std::vector<int32_t> Kody;
+    std::vector<intptr_t> Argumenty;
     std::function<void()> Vlastnosti;
 };
 
@@ -184,6 +190,48 @@ TEST_F(ZobrazeniFormMys_, PravymTlacitkemVyberAPrepinani) {
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
     EXPECT_EQ(fOkno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
     EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
+}
+
+TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
+    // Two attached DXF drawings: the plan's own menu offers attaching one more and the
+    // dialog of each; it opens on empty space only when nothing is selected (a click that
+    // clears the selection does just that).
+    auto seznam = std::make_unique<tDxfList>();
+    for (const char *n : {"/podklady/a.dxf", "/podklady/b.dxf"}) {
+        auto *d = new tDxf();
+        d->pFile->Soubor = QString::fromLatin1(n);
+        seznam->Add(d);
+    }
+    fProjekt->PripojeneDXF = std::move(seznam);
+    const auto nabidka = [this]() -> QMenu * {
+        for (QMenu *m : fOkno->findChildren<QMenu *>(QStringLiteral("mNabidkaPlanu")))
+            if (m->isVisible()) return m;
+        return nullptr;
+    };
+    const QPoint prazdno = Px(-2, -3);
+    fProjekt->Select(A, fOkno.get(), true);
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, prazdno);
+    EXPECT_TRUE(Vybrane().empty());
+    EXPECT_EQ(nabidka(), nullptr) << "the click only cleared the selection";
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
+    EXPECT_EQ(nabidka(), nullptr) << "a click on an element selects it";
+    fProjekt->Deselect(fOkno.get());
+
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, prazdno);
+    QMenu *m = nabidka();
+    ASSERT_NE(m, nullptr);
+    QStringList texty;
+    for (QAction *a : m->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(texty, (QStringList{QStringLiteral("Připojit podklad DXF..."), QStringLiteral("-"),
+                                  QStringLiteral("Podklad DXF: a.dxf..."), QStringLiteral("Podklad DXF: b.dxf...")}));
+    fOkno->Kody.clear();
+    fOkno->Argumenty.clear();
+    m->actions()[3]->trigger();
+    ASSERT_FALSE(fOkno->Kody.empty());
+    EXPECT_EQ(fOkno->Kody.front(), pkUpravitPodkladDxf);
+    EXPECT_EQ(fOkno->Argumenty.front(), 2) << "the second drawing, counted from one";
+    m->close();
+    fProjekt->PripojeneDXF.reset();
 }
 
 TEST_F(ZobrazeniFormMys_, LevyKlikVybereAUkazatelOhlasiAkci) {

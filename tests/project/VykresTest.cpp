@@ -302,5 +302,11 @@ TEST(Vykres, OfferOfTheGpsPosition) {
     EXPECT_FALSE(v.NabidniNastaveniPoziceJtsk(QString(), 0, 0));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(dialogy.zaznamy[0].text, QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
+    // A shift whose X is a digit too long lies 1,000 km south: refused, naming the point.
+    dialogy.zaznamy.clear();
+    EXPECT_FALSE(v.NabidniNastaveniPoziceJtsk(QString(), -y, -(x + 1000000)));
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].text, ZpravaJtskNelzePrevest(tBod{y, x + 1000000}));
+    EXPECT_DOUBLE_EQ(v.GpsPoziceSirka, sirka) << "the position set before stays";
     SluzbyProjektu::NastavPrevodSouradnic(puvodni);
 }

@@ -375,9 +375,15 @@ void TVlozenyPodkladShpForm::ZobrazExtremy(const tEsriShp *esri) {
         nastav(maxs[i], plati ? Cislo2n(hi[i]) : kHvezdicka);
         nastav(stredy[i], Cislo2n((lo[i] + hi[i]) / 2));
     }
-    const QString typ = EsriTypTvaruText(esri->ShapeType);
+    // A file whose shapes the underlay cannot draw says so where its type is shown.
+    const QString nezobrazeno = esri->ZpravaONezobrazenychTypech(eSoubor->text().trimmed());
+    QString typ = EsriTypTvaruText(esri->ShapeType);
+    if (!EsriTypSeZobrazuje(esri->ShapeType))
+        typ = EsriNazevNezobrazenehoTypu(esri->ShapeType) + QStringLiteral(" – program tvary tohoto typu nezobrazuje");
+    else if (!nezobrazeno.isEmpty())
+        typ += QStringLiteral(" – některé tvary souboru program nezobrazuje");
     eShapeType->setText(typ);
-    eShapeType->setToolTip(typ);
+    eShapeType->setToolTip(nezobrazeno.isEmpty() ? typ : nezobrazeno);
 }
 
 void TVlozenyPodkladShpForm::aNajitSouborExecute() {
@@ -400,6 +406,13 @@ void TVlozenyPodkladShpForm::aNajitSouborExecute() {
     esri->NactiZeSouboru(zvoleny);
     TmpEsri = std::move(esri);
     ZobrazExtremy(TmpEsri.get());
+    // What the file holds but the underlay will not show is told once, when it is picked.
+    QStringList varovani;
+    const QString typy = TmpEsri->ZpravaONezobrazenychTypech(zvoleny);
+    if (!typy.isEmpty()) varovani << typy;
+    const QString dbf = TmpEsri->NeuplnostDbf();
+    if (!dbf.isEmpty()) varovani << dbf;
+    if (!varovani.isEmpty()) UNI::ZobrazUpozorneni(varovani.join(u'\n'));
     // A set that names its encoding starts the choice there; the user may still change it.
     const int kodovani = EsriKodovaniSady(zvoleny);
     if (kodovani >= 0) eKodovaniZnakuVDbf->setCurrentIndex(kodovani);
@@ -481,12 +494,16 @@ void TVlozenyPodkladShpForm::OKClick() {
         if (odpoved < 0) return;
         if (odpoved == 1) {
             double sirka = 0, delka = 0;
+            QString chyba;
             tProjekt *p = Projekt();
-            if (p && JtskNaWgs84(tBod{-PosunX, -PosunY}, sirka, delka)) {
+            if (p && JtskNaWgs84VOblasti(tBod{-PosunX, -PosunY}, sirka, delka, &chyba)) {
                 p->Vykres.GpsPoziceSirka = sirka;
                 p->Vykres.GpsPoziceDelka = delka;
             } else {
-                UNI::ZobrazUpozorneni(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
+                // A shift outside the grid's area places nothing: the drawing keeps no position.
+                UNI::ZobrazUpozorneni(chyba.isEmpty() ? QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil.")
+                                                      : chyba);
+                return;
             }
         }
     }

@@ -233,6 +233,81 @@ TEST(DxfDocument, EightBitStringsFollowTheNamedCodePage) {
     EXPECT_EQ(static_cast<const tDxfText *>(d.Entities->GetItem(0))->Text, QStringLiteral("Zeleň"));
 }
 
+TEST(DxfDocument, EastAsianCodePagesReadTextsAndLayers) {
+    // Double-byte pages: a lead byte 0x81..0xFE and a trail byte that may be a backslash
+    // (Shift-JIS 83 5C is katakana "so", Big5 A5 5C is "gong"), which must not end or split
+    // the value. The bytes were built from each page's code table.
+    struct tPripad {
+        const char *stranka;
+        QByteArray text, vrstva;
+        QString ocekavanyText, ocekavanaVrstva;
+    } const pripady[] = {
+        {"ANSI_932", QByteArray("\x93\xfa\x96\x7b\x92\xeb\x89\x80\x20\x83\x5c\x95\x5c"), QByteArray("\x8e\xf7\x96\xd8"),
+         QStringLiteral("日本庭園 ソ表"), QStringLiteral("樹木")},
+        {"ANSI_936", QByteArray("\xd6\xd0\xce\xc4\xbb\xa8\xd4\xb0"), QByteArray("\xca\xf7\xc4\xbe"),
+         QStringLiteral("中文花园"), QStringLiteral("树木")},
+        {"ANSI_949", QByteArray("\xc7\xd1\xb1\xb9\x20\xc1\xa4\xbf\xf8"), QByteArray("\xb3\xaa\xb9\xab"),
+         QStringLiteral("한국 정원"), QStringLiteral("나무")},
+        {"ansi_950", QByteArray("\xa4\xa4\xa4\xe5\xaa\xe1\xb6\xe9\x20\xa5\x5c"), QByteArray("\xbe\xf0\xa4\xec"),
+         QStringLiteral("中文花園 功"), QStringLiteral("樹木")},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.stranka);
+        const QByteArray data = QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\n") +
+                                p.stranka + "\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\n" +
+                                p.vrstva + "\n 62\n3\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n" +
+                                p.vrstva + "\n  1\n" + p.text + "\n  0\nENDSEC\n  0\nEOF\n";
+        tDxf d;
+        d.LoadFromData(data);
+        ASSERT_EQ(d.Entities->Count(), 1);
+        const auto *t = dynamic_cast<const tDxfText *>(d.Entities->GetItem(0));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Text, p.ocekavanyText);
+        ASSERT_NE(t->Layer, nullptr);
+        EXPECT_EQ(t->Layer->Name, p.ocekavanaVrstva);
+        // The entity's layer is the table's layer, not a second one made from other text.
+        EXPECT_EQ(d.Layers->Count(), 1);
+        EXPECT_EQ(t->Layer->Color, 3);
+        EXPECT_EQ(d.Varovani(), QString());
+    }
+}
+
+TEST(DxfDocument, CodePageWeCannotReadIsToldOnce) {
+    struct tPripad {
+        const char *stranka;
+        const char *verze;
+        bool varovani;
+    } const pripady[] = {
+        {"DOS852", "AC1015", true},   {"ANSI_9999", "AC1009", true}, {"ANSI_1250", "AC1015", false},
+        {"ANSI_932", "AC1015", false}, {"", "AC1015", false},
+        // A UTF-8 version does not read its strings in the named page at all.
+        {"DOS852", "AC1021", false},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.stranka << " " << p.verze);
+        tDxf d;
+        d.LoadFromData(QByteArray("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n") + p.verze +
+                       "\n  9\n$DWGCODEPAGE\n  3\n" + p.stranka +
+                       "\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\nA\n  0\nENDSEC\n  0\nEOF\n");
+        if (p.varovani) {
+            EXPECT_EQ(d.Varovani(), QStringLiteral("Výkres DXF má texty v kódové stránce %1, kterou program neumí "
+                                                   "přečíst; texty a názvy hladin se čtou v kódové stránce "
+                                                   "Windows-1250 a mohou být zkomolené.")
+                                        .arg(QString::fromLatin1(p.stranka)));
+        } else {
+            EXPECT_EQ(d.Varovani(), QString());
+        }
+    }
+    // The page is the file's own: loading a second file into the same drawing forgets the first.
+    tDxf d;
+    d.LoadFromData("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n"
+                   "  0\nENDSEC\n  0\nEOF\n");
+    d.LoadFromData("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                   "  0\nTEXT\n  1\n\xc8" "ast\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_EQ(d.Entities->Count(), 1);
+    EXPECT_EQ(static_cast<const tDxfText *>(d.Entities->GetItem(0))->Text, QStringLiteral("Čast"));
+}
+
 TEST(DxfDocument, HeaderVersionTable) {
     struct tPripad {
         const char *kod;

@@ -19,6 +19,7 @@
 #include "core/Kodovani.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfEntity.h"
+#include "exchange/dxf/DxfMesh.h"
 #include "exchange/dxf/DxfPolylines.h"
 #include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfTables.h"
@@ -212,6 +213,111 @@ TEST(DxfZapis, ArraysAndEllipticEdgesSurviveTheRoundTrip) {
         EXPECT_EQ(o.value("rows").toInt(), 2);
         EXPECT_EQ(o.value("dx").toDouble(), 5);
         EXPECT_EQ(o.value("dy").toDouble(), 3);
+    }
+}
+
+TEST(DxfZapis, MeshCreaseCountMatchesTheCreasesWritten) {
+    // A cube cage of 8 vertices, 6 faces and 12 edges, read with two creases of its own; we
+    // keep no creases, so every edge is written with the crease value 0.
+    QByteArray zdroj = "  0\nSECTION\n  2\nENTITIES\n  0\nMESH\n  8\n0\n 71\n2\n 72\n0\n 91\n0\n 92\n8\n";
+    for (int i = 0; i < 8; ++i)
+        zdroj += " 10\n" + QByteArray::number(i & 1) + "\n 20\n" + QByteArray::number((i >> 1) & 1) + "\n 30\n" +
+                 QByteArray::number(i >> 2) + "\n";
+    const int plochy[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    zdroj += " 93\n30\n";
+    for (const auto &f : plochy) {
+        zdroj += " 90\n4\n";
+        for (int v : f) zdroj += " 90\n" + QByteArray::number(v) + "\n";
+    }
+    const int hrany[12][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}, {4, 5}, {5, 7}, {7, 6}, {6, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    zdroj += " 94\n12\n";
+    for (const auto &h : hrany) zdroj += " 90\n" + QByteArray::number(h[0]) + "\n 90\n" + QByteArray::number(h[1]) + "\n";
+    zdroj += " 95\n2\n140\n1.5\n140\n3\n 90\n0\n  0\nENDSEC\n  0\nEOF\n";
+    tDxf d;
+    d.LoadFromData(zdroj);
+    ASSERT_EQ(d.Entities->Count(), 1);
+
+    QTemporaryDir dir;
+    QStringList soubory;
+    for (tDxfVersion v : {tDxfVersion::Dxf2000, tDxfVersion::Dxf2010, tDxfVersion::Dxf2018}) {
+        SCOPED_TRACE(int(v));
+        const QString cil = dir.filePath(QStringLiteral("sit_%1.dxf").arg(int(v)));
+        d.SaveToFile(cil, v);
+        soubory << cil;
+        // The mesh's own groups, checked by hand: the codes from the vertex count on, each
+        // with its value, up to the next entity.
+        const QList<QByteArray> r = Soubor(cil).split('\n');
+        qsizetype i = 0;
+        while (i + 1 < r.size() && !(r[i].trimmed() == "0" && r[i + 1].trimmed() == "MESH")) i += 2;
+        ASSERT_LT(i + 1, r.size()) << "no MESH written";
+        std::vector<std::pair<int, QByteArray>> skupiny;
+        bool vSiti = false;
+        for (i += 2; i + 1 < r.size() && r[i].trimmed() != "0"; i += 2) {
+            const int kod = r[i].trimmed().toInt();
+            if (kod == 92) vSiti = true;
+            if (vSiti) skupiny.emplace_back(kod, r[i + 1].trimmed());
+        }
+        // 92 and 8 points, 93 and 30 face items, 94 and 24 edge items, 95 and its values, 90.
+        ASSERT_EQ(skupiny.size(), 1 + 8 * 3 + 1 + 30 + 1 + 24 + 1 + 12 + 1);
+        size_t k = 0;
+        EXPECT_EQ(skupiny[k].first, 92);
+        EXPECT_EQ(skupiny[k].second, "8");
+        k += 1 + 8 * 3;
+        EXPECT_EQ(skupiny[k].first, 93);
+        EXPECT_EQ(skupiny[k].second, "30");
+        k += 1 + 30;
+        EXPECT_EQ(skupiny[k].first, 94);
+        EXPECT_EQ(skupiny[k].second, "12");
+        for (size_t j = k + 1; j < k + 25; ++j) EXPECT_EQ(skupiny[j].first, 90);
+        k += 1 + 24;
+        EXPECT_EQ(skupiny[k].first, 95);
+        EXPECT_EQ(skupiny[k].second, "12") << "one crease value per edge";
+        for (size_t j = k + 1; j < k + 13; ++j) {
+            EXPECT_EQ(skupiny[j].first, 140);
+            EXPECT_EQ(skupiny[j].second.toDouble(), 0.0);
+        }
+        k += 1 + 12;
+        EXPECT_EQ(skupiny[k].first, 90);
+        EXPECT_EQ(skupiny[k].second, "0") << "no overridden sub-entities";
+
+        // We read back the same cage.
+        tDxf z;
+        z.LoadFromFile(cil);
+        ASSERT_EQ(z.Entities->Count(), 1);
+        const auto *m = dynamic_cast<const tDxfMesh *>(z.Entities->GetItem(0));
+        const auto *puvodni = static_cast<const tDxfMesh *>(d.Entities->GetItem(0));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->FacesData, puvodni->FacesData);
+        EXPECT_EQ(m->EdgesData, puvodni->EdgesData);
+        ASSERT_EQ(m->Vertices.size(), 8u);
+        EXPECT_EQ(m->Vertices[7].x, 1.0);
+        EXPECT_EQ(m->Vertices[7].z, 1.0);
+    }
+    // ezdxf pairs the creases with the edges and its audit fixes nothing.
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             QStringList{"-c",
+                         "import sys, json, ezdxf\n"
+                         "out = {}\n"
+                         "for f in sys.argv[1:]:\n"
+                         "    doc = ezdxf.readfile(f)\n"
+                         "    m = doc.modelspace().query('MESH')[0]\n"
+                         "    creases, edges = len(m.creases), len(m.edges)\n"
+                         "    a = doc.audit()\n"
+                         "    out[f] = {'errors': [str(x.message) for x in a.errors],\n"
+                         "              'fixes': [str(x.message) for x in a.fixes], 'creases': creases, 'edges': edges}\n"
+                         "print(json.dumps(out))\n"} +
+                 soubory);
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    for (const QString &f : soubory) {
+        SCOPED_TRACE(f.toStdString());
+        const QJsonObject o = vysledek.value(f).toObject();
+        EXPECT_EQ(o.value("edges").toInt(-1), 12);
+        EXPECT_EQ(o.value("creases").toInt(-1), 12);
+        EXPECT_TRUE(o.value("errors").toArray().isEmpty()) << QJsonDocument(o.value("errors").toArray()).toJson().toStdString();
+        EXPECT_TRUE(o.value("fixes").toArray().isEmpty()) << QJsonDocument(o.value("fixes").toArray()).toJson().toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
 #include "exchange/geodesy/Gml.h"
+#include "exchange/geodesy/Souradnice.h"
 
 namespace {
 
@@ -204,5 +205,61 @@ TEST(Gml, NeprevedenyBodNeniVPlanu) {
         b.NactiZXml(Koren(d2, QStringLiteral("<gml:Point xmlns:gml=\"g\"><gml:pos>742100 1043200</gml:pos></gml:Point>")));
         EXPECT_FALSE(b.PrevedNaLokalniSouradnice(prevod));
         EXPECT_FALSE(std::isfinite(b.x) || std::isfinite(b.y));
+    }
+}
+
+TEST(Gml, ParcelaMimoUzemiJtskSeNeumisti) {
+    // Parcels placed through the drawing's GPS position (Prague): a definition point inside
+    // the grid's area lands at its metres from the position, in either sign convention; one
+    // far away (a mistyped digit, swapped axes) is refused with a message naming it, instead
+    // of lying hundreds of kilometres off in the plan.
+    tLokalizace cz(tLokalizace::Cesky());
+    const double refSirka = 50.08, refDelka = 14.42;
+    struct Pripad {
+        const char *nazev;
+        const char *pos;
+        bool umisten;
+    } const pripady[] = {
+        {"the grid's own positive pair", "743000 1043000", true},
+        {"EPSG:5514 east and north, both negative", "-743000 -1043000", true},
+        {"a kilometre further west", "744000 1043000", true},
+        {"X mistyped by a digit: 1,000 km south", "743000 2043000", false},
+        {"Y and X swapped", "1043000 743000", false},
+        {"a Slovak parcel far east", "250000 1250000", true},
+    };
+    // The plan's origin is the reference position.
+    tBod praha;
+    ASSERT_TRUE(Wgs84NaJtsk(praha, refSirka, refDelka));
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        const QString xml = QStringLiteral("<vf:Parcela xmlns:vf=\"urn:vf\" xmlns:gml=\"g\"><vf:Geometrie><vf:DefinicniBod>"
+                                           "<gml:Point><gml:pos>%1</gml:pos></gml:Point></vf:DefinicniBod></vf:Geometrie>"
+                                           "</vf:Parcela>")
+                                .arg(QString::fromLatin1(pr.pos));
+        QDomDocument doc;
+        tCuzkVfrParcela p;
+        p.NactiZXml(Koren(doc, xml));
+        ASSERT_TRUE(p.DefinicniBod);
+        const double puvodniX = p.DefinicniBod->x, puvodniY = p.DefinicniBod->y;
+        QStringList odmitnute;
+        EXPECT_EQ(p.PrevedNaLokalniSouradnice(GmlPrevodJtskNaPlan(refSirka, refDelka, &odmitnute)), pr.umisten);
+        if (!pr.umisten) {
+            EXPECT_FALSE(p.DefinicniBod);
+            ASSERT_EQ(odmitnute.size(), 1);
+            const tBod bod{std::fabs(puvodniX), std::fabs(puvodniY)};
+            EXPECT_EQ(odmitnute[0], ZpravaJtskNelzePrevest(bod));
+            EXPECT_TRUE(odmitnute[0].startsWith(QStringLiteral("Bod S-JTSK Y = "))) << odmitnute[0].toStdString();
+            continue;
+        }
+        ASSERT_TRUE(p.DefinicniBod);
+        EXPECT_TRUE(odmitnute.isEmpty());
+        // Offsets from Prague's own grid position: S-JTSK Y grows westward, X southward.
+        const double dx = -(std::fabs(puvodniX) - praha.xx), dy = -(std::fabs(puvodniY) - praha.yy);
+        // Near the reference the grid differs from the plan by its turn (about 8 degrees here).
+        if (std::hypot(dx, dy) < 2000) {
+            EXPECT_NEAR(p.DefinicniBod->x, dx, 5 + 0.15 * std::hypot(dx, dy));
+            EXPECT_NEAR(p.DefinicniBod->y, dy, 5 + 0.15 * std::hypot(dx, dy));
+        }
+        EXPECT_LT(std::hypot(p.DefinicniBod->x, p.DefinicniBod->y), 700000) << "still in the two countries";
     }
 }

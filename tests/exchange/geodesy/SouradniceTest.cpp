@@ -87,6 +87,67 @@ TEST(Jtsk, ZpetneHledaniHlasiNeuspech) {
     }
 }
 
+TEST(Jtsk, ZadanyBodMimoUzemiSystemuOdmitne) {
+    // Positions given in S-JTSK by the user or a file convert only inside the grid's area of
+    // use (47.73..51.06 N, 12.09..22.56 E) and about 10 km around it; the projection alone
+    // would place them anywhere between latitudes 40 and 60.
+    tLokalizace cesky(tLokalizace::Cesky());
+    struct Pripad {
+        const char *nazev;
+        double b, l;
+        bool ok;
+    } const pripady[] = {
+        {"Prague", 50.08, 14.42, true},
+        {"Aš, the western tip", 50.25, 12.10, true},
+        {"Uzhhorod border, the eastern tip of Slovakia", 48.90, 22.55, true},
+        {"3 km south of the area", 47.70, 17.50, true},
+        {"5 km west of the area", 50.20, 12.03, true},
+        {"25 km south, Hungary", 47.50, 17.50, false},
+        {"35 km north, Poland", 51.38, 15.00, false},
+        {"40 km east, Ukraine", 48.80, 23.10, false},
+        {"300 km away, Croatia", 45.50, 14.00, false},
+        {"1,000 km away, Italy", 41.90, 12.50, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tBod jtsk;
+        ASSERT_TRUE(Wgs84NaJtsk(jtsk, p.b, p.l));
+        // The projection converts every one of them back.
+        double b0, l0;
+        ASSERT_TRUE(JtskNaWgs84(jtsk, b0, l0));
+        EXPECT_EQ(JeVOblastiJtsk(p.b, p.l), p.ok);
+        double b = 7, l = 7;
+        QString chyba;
+        EXPECT_EQ(JtskNaWgs84VOblasti(jtsk, b, l, &chyba), p.ok);
+        if (p.ok) {
+            EXPECT_NEAR(b, p.b, 1e-7);
+            EXPECT_NEAR(l, p.l, 1e-7);
+            EXPECT_TRUE(chyba.isEmpty());
+        } else {
+            EXPECT_EQ(b, 0);
+            EXPECT_EQ(l, 0);
+            EXPECT_EQ(chyba, ZpravaJtskNelzePrevest(jtsk));
+        }
+    }
+    // The message names the point as the grid writes it, in the user's number format.
+    QString chyba;
+    double b, l;
+    EXPECT_FALSE(JtskNaWgs84VOblasti(tBod{1043000, 743000}, b, l, &chyba)) << "Y and X swapped";
+    const QLocale loc;
+    EXPECT_EQ(chyba, QStringLiteral("Bod S-JTSK Y = %1 m, X = %2 m leží mimo území, pro které je souřadnicový systém "
+                                    "S-JTSK určen (Česko a Slovensko), a do WGS-84 jej nelze převést. Zkontrolujte "
+                                    "souřadnice a jejich znaménka.")
+                         .arg(loc.toString(1043000.0, 'f', 2), loc.toString(743000.0, 'f', 2)));
+    EXPECT_TRUE(chyba.contains(QStringLiteral(",00 m"))) << "the Czech decimal comma";
+    // Nothing to convert and a point that is no number keep the plain message.
+    for (const tBod &p : {tBod{0, 0}, tBod{std::numeric_limits<double>::quiet_NaN(), 1e6}}) {
+        EXPECT_FALSE(JtskNaWgs84VOblasti(p, b, l, &chyba));
+        EXPECT_EQ(chyba, QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
+    }
+    // Without a message wanted, the refusal alone.
+    EXPECT_FALSE(JtskNaWgs84VOblasti(tBod{1043000, 743000}, b, l));
+}
+
 TEST(Jtsk, OblastPrevoduVcetneHranic) {
     struct Pripad {
         double b, l;

@@ -130,6 +130,53 @@ TEST(EsriAtributy, ChybejiciTabulkaSeNezkousiZnovu) {
     EXPECT_TRUE(radky.isEmpty());
 }
 
+TEST(EsriAtributy, UriznutaTabulkaDrziCeleZaznamyAHlasiSe) {
+    // A table counting 4 records of 6 bytes after its 65-byte header, cut at different
+    // places: the whole records before the cut keep their attributes, the reader says the
+    // table is cut, and nothing past the cut is asked of the table.
+    const QByteArray cela = Dbf({"A"}, {5}, {{"1"}, {"2"}, {"3"}, {"4"}});
+    ASSERT_EQ(cela.size(), 65 + 4 * 6 + 1);
+    struct Pripad {
+        const char *nazev;
+        QByteArray dbf;
+        QStringList radky[3];  // the attributes of the three shapes (table records 0, 2 and 3)
+        QString zprava;
+    };
+    const QString hlavicka = QStringLiteral("Tabulka atributů \"t.dbf\" je neúplná: hlavička udává 4 záznamů, soubor jich "
+                                            "celých obsahuje jen %1. Tvary za nimi nemají atributy.");
+    const Pripad pripady[] = {
+        {"whole", cela, {{"A\t1"}, {"A\t3"}, {"A\t4"}}, QString()},
+        {"without its end marker", cela.chopped(1), {{"A\t1"}, {"A\t3"}, {"A\t4"}}, QString()},
+        {"cut inside the last record", cela.chopped(3), {{"A\t1"}, {"A\t3"}, {}}, hlavicka.arg(3)},
+        {"cut after the second record", cela.left(65 + 12), {{"A\t1"}, {}, {}}, hlavicka.arg(2)},
+        {"cut inside its header", cela.left(40), {{}, {}, {}},
+         QStringLiteral("Tabulka atributů \"t.dbf\" je neúplná: soubor končí již v její hlavičce, atributy tvarů nejsou "
+                        "k dispozici.")},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir dir;
+        const QString shpCesta = dir.filePath(QStringLiteral("t.shp"));
+        Zapis(shpCesta, TriBody());
+        Zapis(dir.filePath(QStringLiteral("t.dbf")), p.dbf);
+        tEsriShp shp;
+        shp.NactiZeSouboru(shpCesta);
+        EXPECT_EQ(shp.NeuplnostDbf(), p.zprava);
+        EXPECT_EQ(EsriNeuplnostDbf(dir.filePath(QStringLiteral("t.dbf"))), p.zprava);
+        for (int cara = 0; cara < 3; ++cara) {
+            QStringList radky{"stary obsah"};
+            shp.DejDoplnujiciInformace(cara, 0, radky);
+            EXPECT_EQ(radky, p.radky[cara]) << cara;
+        }
+    }
+    // No table at all is nothing to tell.
+    QTemporaryDir dir;
+    Zapis(dir.filePath(QStringLiteral("bez.shp")), TriBody());
+    tEsriShp shp;
+    shp.NactiZeSouboru(dir.filePath(QStringLiteral("bez.shp")));
+    EXPECT_EQ(shp.NeuplnostDbf(), QString());
+}
+
 TEST(EsriAtributy, CeleZnakyUtf8) {
     struct Pripad {
         QByteArray vstup;

@@ -435,3 +435,107 @@ TEST(EsriCteni, PoleTvaruPohledAVlastni) {
         EXPECT_EQ(pole, dal);
     }
 }
+
+TEST(EsriCteni, TypyKtereSeNezobrazujiSeHlasi) {
+    // Records of a type the underlay does not draw make no shape, as before, but the reader
+    // names each such type with its record count, the header's type first.
+    const auto obsah = [](int32_t typ) {
+        QByteArray b;  // the type and a box, as every such record starts; its rest is never read
+        Le32(b, typ);
+        b.append(36, '\0');
+        return b;
+    };
+    struct Pripad {
+        const char *nazev;
+        int32_t typHlavicky;
+        std::vector<QByteArray> zaznamy;
+        int tvaru;
+        std::vector<std::pair<int32_t, int32_t>> nezobrazene;
+        const char *vZprave;
+    };
+    const Pripad pripady[] = {
+        {"MultiPoint", 8, {obsah(8), obsah(8)}, 0, {{8, 2}}, "MultiPoint (8), záznamů: 2"},
+        {"PointZ", 11, {obsah(11)}, 0, {{11, 1}}, "PointZ (11), záznamů: 1"},
+        {"PolygonZ", 15, {Casti(15, {0}, {{0, 0}, {1, 0}, {0, 1}, {0, 0}}), obsah(15), obsah(15)}, 0, {{15, 3}},
+         "PolygonZ (15), záznamů: 3"},
+        {"PolyLineM", 23, {obsah(23)}, 0, {{23, 1}}, "PolyLineM (23), záznamů: 1"},
+        {"MultiPatch without records", 31, {}, 0, {{31, 0}}, "MultiPatch (31). Tyto"},
+        {"points with one PolygonM among them", 1, {Bod(1, 1), obsah(25), Bod(2, 2)}, 2, {{25, 1}},
+         "PolygonM (25), záznamů: 1"},
+        {"a header of PointM over records of MultiPointM", 21, {obsah(28)}, 0, {{21, 0}, {28, 1}},
+         "PointM (21); MultiPointM (28), záznamů: 1"},
+        {"drawn types and null records only", 3, {Casti(3, {0}, {{0, 0}, {1, 1}}), Null()}, 1, {}, nullptr},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QByteArray d = Hlavicka(p.typHlavicky);
+        int n = 1;
+        for (const auto &z : p.zaznamy) d += Zaznam(n++, z);
+        tEsriShp shp;
+        EXPECT_EQ(Chyba(shp, d), QString()) << "not a damaged file";
+        EXPECT_EQ(shp.ShapeType, p.typHlavicky);
+        EXPECT_EQ(shp.Count(), p.tvaru);
+        EXPECT_EQ(shp.NezobrazeneTypy(), p.nezobrazene);
+        const QString zprava = shp.ZpravaONezobrazenychTypech(QStringLiteral("parcely.shp"));
+        if (!p.vZprave) {
+            EXPECT_TRUE(zprava.isEmpty()) << zprava.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(zprava.startsWith(QStringLiteral("Soubor ESRI \"parcely.shp\" obsahuje tvary typu, který program "
+                                                     "nezobrazuje: ")))
+            << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QString::fromUtf8(p.vZprave))) << zprava.toStdString();
+        EXPECT_TRUE(zprava.endsWith(QStringLiteral(" Tyto tvary se v podkladu neukážou.")));
+    }
+    // A second read forgets the first file's types.
+    tEsriShp shp;
+    Nacti(shp, Hlavicka(8) + Zaznam(1, obsah(8)));
+    Nacti(shp, Hlavicka(1) + Zaznam(1, Bod(1, 1)));
+    EXPECT_TRUE(shp.NezobrazeneTypy().empty());
+}
+
+TEST(EsriCteni, NesmyslnaDelkaZaznamuJePoskozeni) {
+    // A record whose content length reaches past the end of the file, and past the length the
+    // header gives, is damage: the reading ends with a message instead of quietly after it.
+    // A record that reaches past the end of a file shorter than its header says is a cut
+    // file, which the header's length already tells.
+    const auto obsah8 = [] {
+        QByteArray b;
+        Le32(b, 8);
+        b.append(36, '\0');
+        return b;
+    }();
+    const QByteArray dalsi = Zaznam(2, Bod(2, 2));
+    struct Pripad {
+        const char *nazev;
+        QByteArray data;
+        int tvaru;
+        const char *zprava;  // the start of the message; nullptr: none
+        bool neuplny;        // the header's length tells a cut file
+    };
+    const int32_t cely = (100 + 28 + 28) / 2;
+    const Pripad pripady[] = {
+        {"a first point claiming 0x7FFFFFFF words", Hlavicka(1, {}, cely) + Zaznam(1, Bod(1, 1), 0x7FFFFFFF) + dalsi, 1,
+         "Záznam č. 1 souboru ESRI je poškozený: udává délku 4294967294 B, do konce souboru zbývá jen 48 B.", false},
+        {"a first MultiPoint claiming 0x7FFFFFFF words", Hlavicka(8, {}, cely) + Zaznam(1, obsah8, 0x7FFFFFFF) + dalsi, 0,
+         "Záznam č. 1 souboru ESRI je poškozený: udává délku 4294967294 B", false},
+        {"the header's own length left at the header", Hlavicka(1) + Zaznam(1, Bod(1, 1), 0x7FFFFFFF) + dalsi, 1,
+         "Záznam č. 1 souboru ESRI je poškozený", false},
+        {"a second record a few bytes too long", Hlavicka(1, {}, cely) + Zaznam(1, Bod(1, 1)) + Zaznam(2, Bod(2, 2), 14), 2,
+         "Záznam č. 2 souboru ESRI je poškozený: udává délku 28 B, do konce souboru zbývá jen 20 B.", false},
+        {"the last record of a cut file", Hlavicka(1, {}, cely + 4) + Zaznam(1, Bod(1, 1)) + Zaznam(2, Bod(2, 2), 14), 2,
+         nullptr, true},
+        {"a whole file", Hlavicka(1, {}, cely) + Zaznam(1, Bod(1, 1)) + dalsi, 2, nullptr, false},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tEsriShp shp;
+        const QString zprava = Chyba(shp, p.data);
+        if (p.zprava)
+            EXPECT_TRUE(zprava.startsWith(QString::fromUtf8(p.zprava))) << zprava.toStdString();
+        else
+            EXPECT_EQ(zprava, QString());
+        EXPECT_EQ(shp.Count(), p.tvaru);
+        EXPECT_EQ(!shp.Neuplnost().isEmpty(), p.neuplny) << shp.Neuplnost().toStdString();
+    }
+}

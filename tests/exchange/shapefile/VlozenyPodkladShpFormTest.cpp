@@ -17,6 +17,7 @@
 #include "ShpBajty.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
+#include "exchange/geodesy/Souradnice.h"
 #include "exchange/shapefile/EsriShp.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
@@ -130,6 +131,52 @@ TEST(VlozenyPodkladShpForm, PosunPodleExtremu) {
     }
 }
 
+TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
+    // Picking a file whose shapes the underlay cannot draw tells it once, and the type field
+    // names the type and says it is not drawn; a file the underlay draws says nothing.
+    QByteArray m;
+    Le32(m, 28);
+    m.append(36, '\0');
+    struct Pripad {
+        const char *nazev;
+        QByteArray data;
+        QString typ;
+        const char *vZprave;
+    } const pripady[] = {
+        {"PolygonZ", Hlavicka(15) + Zaznam(1, Casti(15, {0}, {{0, 0}, {1, 0}, {0, 1}, {0, 0}})),
+         QStringLiteral("PolygonZ (15) – program tvary tohoto typu nezobrazuje"), "PolygonZ (15), záznamů: 1"},
+        {"points among MultiPointM", Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, m),
+         QStringLiteral("bod - Point (1) – některé tvary souboru program nezobrazuje"), "MultiPointM (28), záznamů: 1"},
+        {"points", Hlavicka(1) + Zaznam(1, Bod(1, 1)), QStringLiteral("bod - Point (1)"), nullptr},
+    };
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tZaznamDialogu zaznam;
+        const QString soubor = ZapisShp(dir, p.data, "t.shp");
+        tSestava s(1);
+        TVlozenyPodkladShpForm f;
+        f.Nastav(&s.v, &s.okno, false);
+        hledani.odpovedi = {soubor};
+        f.aNajitSouborExecute();
+        ASSERT_TRUE(f.TmpEsri);
+        EXPECT_EQ(f.eShapeType->text(), p.typ);
+        if (!p.vZprave) {
+            EXPECT_TRUE(zaznam.Texty().isEmpty()) << zaznam.Texty().join('|').toStdString();
+            EXPECT_EQ(f.eShapeType->toolTip(), p.typ);
+            continue;
+        }
+        ASSERT_EQ(zaznam.Texty().size(), 1);
+        const QString zprava = zaznam.Texty()[0];
+        EXPECT_TRUE(zprava.startsWith(QStringLiteral("Soubor ESRI \"%1\" obsahuje tvary typu, který program nezobrazuje: ")
+                                          .arg(soubor)))
+            << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QString::fromUtf8(p.vZprave))) << zprava.toStdString();
+        EXPECT_EQ(f.eShapeType->toolTip(), zprava);
+    }
+}
+
 TEST(VlozenyPodkladShpForm, ViceprvkuNechavaOdlisneHodnoty) {
     tZaznamDialogu zaznam;
     tSestava s(2);
@@ -229,6 +276,30 @@ TEST(VlozenyPodkladShpForm, OtazkyJtsk) {
             EXPECT_NEAR(s.projekt.Vykres.GpsPoziceDelka, 14.9, 1.0);
         }
     }
+}
+
+TEST(VlozenyPodkladShpForm, PosunMimoUzemiJtskPozemekNeumisti) {
+    // A shift of the S-JTSK look whose X lies 350 km south of the countries: the plot gets no
+    // position far away; the user is told which point and the dialog stays open to mend it.
+    tLokalizace cesky(tLokalizace::Cesky());
+    tZaznamDialogu zaznam;
+    zaznam.odpovedi = {1};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    f.ePosunX->setText(QStringLiteral("-742000"));
+    f.ePosunY->setText(QStringLiteral("-1390000"));
+    ASSERT_FALSE(f.eRotaceDoporucena->text().isEmpty()) << "taken for an S-JTSK shift";
+    f.eRotace->setText(f.eRotaceDoporucena->text());
+    f.show();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    const QStringList texty = zaznam.Texty();
+    ASSERT_EQ(texty.size(), 2) << texty.join('|').toStdString();
+    EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Pozemek dosud nemá vyplněnou GPS pozici.")));
+    EXPECT_EQ(texty[1], ZpravaJtskNelzePrevest(tBod{742000, 1390000}));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(s.projekt.Vykres.JeGpsPoziceZadana());
+    EXPECT_EQ(s.a.PosunY, 0) << "nothing applied half way";
 }
 
 TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {

@@ -192,6 +192,61 @@ TEST(VlozenyPodkladShp, NeuplnySouborKresliNactenouCastAVaruje) {
     }
 }
 
+TEST(VlozenyPodkladShp, NezobrazenyTypAUriznutaTabulkaSeRiknouJednou) {
+    // A file of PolyLineM shapes draws nothing, as it always did, but the plan now says once
+    // which type the file holds; an attribute table cut short is told in the same warning.
+    QByteArray m;
+    Le32(m, 23);
+    m.append(36, '\0');
+    const QByteArray linieM = Hlavicka(23) + Zaznam(1, m) + Zaznam(2, m);
+    const QByteArray tabulka = Dbf({"A"}, {5}, {{"1"}, {"2"}});
+    struct tPripad {
+        const char *proc;
+        QByteArray shp, dbf;
+        size_t bodu;
+        QStringList casti;  // the parts of the warning, in order
+    } const pripady[] = {
+        {"PolyLineM only", linieM, tabulka, 0, {QStringLiteral("PolyLineM (23), záznamů: 2")}},
+        {"PolyLineM with a table cut after one record", linieM, tabulka.left(65 + 6), 0,
+         {QStringLiteral("PolyLineM (23), záznamů: 2"), QStringLiteral("soubor jich celých obsahuje jen 1")}},
+        {"points with a table cut short", DvaBody(), tabulka.left(65 + 8), 2,
+         {QStringLiteral("soubor jich celých obsahuje jen 1")}},
+        {"points with a whole table", DvaBody(), tabulka, 2, {}},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.proc);
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        tZaznamDialogu dialogy;
+        tVlozenyPodkladShp p(nullptr);
+        p.Soubor = ZapisShp(dir, pr.shp);
+        QFile dbf(dir.filePath(QStringLiteral("p.dbf")));
+        ASSERT_TRUE(dbf.open(QIODevice::WriteOnly));
+        dbf.write(pr.dbf);
+        dbf.close();
+        p.SymbolBodu = 0;
+        tPlatno platno;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+        for (int i = 0; i < 3; ++i) {
+            p.Zobraz(&platno, 0, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(c->Druhu(QStringLiteral("Point")).size(), 3 * pr.bodu);
+        EXPECT_FALSE(p.ChybaPriNacitaniPodkladu()) << "an empty underlay of an undrawn type is no failure";
+        if (pr.casti.isEmpty()) {
+            EXPECT_TRUE(dialogy.Texty().isEmpty()) << dialogy.Texty().join('|').toStdString();
+            EXPECT_TRUE(p.Varovani().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogy.Texty().size(), 1) << "the warning comes once";
+        EXPECT_EQ(dialogy.Texty()[0], p.Varovani());
+        const QStringList radky = p.Varovani().split(u'\n');
+        ASSERT_EQ(radky.size(), pr.casti.size()) << p.Varovani().toStdString();
+        for (qsizetype i = 0; i < radky.size(); ++i) EXPECT_TRUE(radky[i].contains(pr.casti[i])) << radky[i].toStdString();
+        if (pr.bodu == 0) EXPECT_TRUE(radky[0].startsWith(QStringLiteral("Soubor ESRI \"%1\" obsahuje").arg(p.Soubor)));
+    }
+}
+
 TEST(VlozenyPodkladShp, KresleniBarvouAPrepinacem) {
     QTemporaryDir dir;
     tProjekt projekt;

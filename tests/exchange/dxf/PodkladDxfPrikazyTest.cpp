@@ -1,0 +1,364 @@
+// Attaching a DXF drawing to the project, its dialog and detaching it: each one undo step,
+// Cancel changes nothing, and a damaged or cut file is attached with the reader's warning.
+// The dialog itself (its fields written into the drawing) is tested below on its own.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "common/Lokalizace.h"
+#include "common/TicheOkno.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "core/ui/Barva.h"
+#include "core/ui/UNIVstup.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfList.h"
+#include "exchange/dxf/DxfTables.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
+#include "project/DialogyProjektu.h"
+#include "project/Projekt.h"
+#include "project/Undo.h"
+
+namespace {
+
+// Two layers, a line on one and a circle on the other.
+const QByteArray kVykres =
+    "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nZdi\n 62\n1\n"
+    "  0\nLAYER\n  2\nStromy\n 62\n3\n  0\nENDTAB\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nZdi\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+    "  0\nCIRCLE\n  8\nStromy\n 10\n500\n 20\n500\n 40\n100\n  0\nENDSEC\n  0\nEOF\n";
+
+// The dialogs the commands ask for, answered by the test.
+class tDialogyPodkladu : public IDialogyProjektu {
+public:
+    tDialogyPodkladu() { fPredchozi = DialogyProjektu::Nastav(this); }
+    ~tDialogyPodkladu() override { DialogyProjektu::Nastav(fPredchozi); }
+    QString VyberSouborPodkladuDxf(tProjekt *) override {
+        ++vyberSouboru;
+        return soubor;
+    }
+    int VyberPodkladDxf(tProjekt *, const QStringList &n) override {
+        nazvy = n;
+        return vybrany;
+    }
+    tVysledekPodkladuDxf PodkladDxf(tProjekt *p, int index, bool novy) override {
+        otevreno.push_back({index, novy});
+        auto *seznam = dynamic_cast<tDxfList *>(p->PripojeneDXF.get());
+        return dialog ? dialog(*seznam->GetItem(index)) : tVysledekPodkladuDxf::Zrusit;
+    }
+    QString soubor;
+    int vybrany = -1;
+    int vyberSouboru = 0;
+    QStringList nazvy;
+    std::vector<std::pair<int, bool>> otevreno;
+    std::function<tVysledekPodkladuDxf(tDxf &)> dialog;
+
+private:
+    IDialogyProjektu *fPredchozi = nullptr;
+};
+
+class PodkladDxf_ : public ::testing::Test {
+public:
+    PodkladDxf_() {
+        auto s = std::make_unique<tDxfList>();
+        seznam = s.get();
+        p.PripojeneDXF = std::move(s);
+    }
+    QString Zapis(const char *jmeno, const QByteArray &data) {
+        const QString cesta = dir.filePath(QString::fromLatin1(jmeno));
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return cesta;
+    }
+    // Attaches the file with a dialog that moves the drawing by 5 m and hides "Stromy".
+    void Pripoj(const QString &soubor) {
+        dialogy.soubor = soubor;
+        dialogy.dialog = [](tDxf &d) {
+            d.pZobrazeni->PosunX = 5;
+            d.Layers->SetVisibilityByName(QStringLiteral("Stromy"), false);
+            return tVysledekPodkladuDxf::Ok;
+        };
+        p.PripojitPodkladDxf(&okno);
+    }
+    QTemporaryDir dir;
+    tZaznamDialogu zpravy;
+    tDialogyPodkladu dialogy;
+    tProjekt p;
+    tTicheOkno okno{p};
+    tDxfList *seznam = nullptr;
+};
+
+} // namespace
+
+TEST_F(PodkladDxf_, AttachingIsOneUndoStepAndCancelAttachesNothing) {
+    const QString soubor = Zapis("zahrada.dxf", kVykres);
+    // The file search cancelled: no dialog, nothing attached.
+    p.PripojitPodkladDxf(&okno);
+    EXPECT_EQ(dialogy.vyberSouboru, 1);
+    EXPECT_TRUE(dialogy.otevreno.empty());
+    // The dialog of the new drawing cancelled: nothing attached, no step.
+    dialogy.soubor = soubor;
+    p.PripojitPodkladDxf(&okno);
+    ASSERT_EQ(dialogy.otevreno.size(), 1u);
+    EXPECT_EQ(dialogy.otevreno[0], std::make_pair(0, true)) << "the new drawing, without Odpojit";
+    EXPECT_EQ(seznam->Count(), 0);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 0);
+    EXPECT_FALSE(p.Zmeneno());
+
+    Pripoj(soubor);
+    ASSERT_EQ(seznam->Count(), 1);
+    tDxf *d = seznam->GetItem(0);
+    EXPECT_EQ(d->pFile->Soubor, soubor);
+    EXPECT_TRUE(d->Loaded());
+    EXPECT_EQ(d->pZobrazeni->PosunX, 5);
+    EXPECT_EQ(d->Layers->GetVisibilityString(), QStringLiteral("1Zdi\t0Stromy"));
+    EXPECT_EQ(p.UndoZaznamy.Count(), 1);
+    EXPECT_TRUE(p.Zmeneno());
+    EXPECT_TRUE(zpravy.Texty().isEmpty()) << "a whole drawing attaches without a word";
+
+    p.Undo(&okno);
+    EXPECT_EQ(seznam->Count(), 0);
+    p.Redo(&okno);
+    ASSERT_EQ(seznam->Count(), 1);
+    EXPECT_EQ(seznam->GetItem(0), d) << "the same drawing comes back, with what the dialog set";
+    EXPECT_EQ(d->pZobrazeni->PosunX, 5);
+    // The project file keeps it.
+    TMemoryStream s;
+    seznam->Put(s);
+    tDxfList zpet;
+    s.SetPosition(0);
+    zpet.Get(s);
+    ASSERT_EQ(zpet.Count(), 1);
+    EXPECT_EQ(zpet.GetItem(0)->pFile->Soubor, soubor);
+    EXPECT_EQ(zpet.GetItem(0)->pZobrazeni->PosunX, 5);
+    EXPECT_EQ(zpet.GetItem(0)->pLastLayerVisibility, QStringLiteral("1Zdi\t0Stromy"));
+}
+
+TEST_F(PodkladDxf_, DamagedOrCutFileAttachesWithTheReadersWarning) {
+    const int konec = int(kVykres.indexOf("  0\nENDSEC\n  0\nEOF"));
+    struct tPripad {
+        const char *nazev;
+        QByteArray data;
+        QString zacatekVarovani;
+        int entit;  // what was read and is drawn
+    } const pripady[] = {
+        {"cut before its end", kVykres.left(konec), QStringLiteral("Výkres DXF je neúplný: soubor končí před svým koncem"),
+         2},
+        {"a group code that is no number after the entities",
+         kVykres.left(kVykres.indexOf("  0\nEOF")) + "  0\nSECTION\n  2\nHEADER\nxx\n1\n  0\nENDSEC\n  0\nEOF\n",
+         QStringLiteral("Chyba při otevírání souboru ve formátu DXF: Při načítání DXF došlo k chybě"), 2},
+        {"a code page it cannot read",
+         QByteArray(kVykres).replace("AC1015\n", "AC1015\n  9\n$DWGCODEPAGE\n  3\nDOS852\n"),
+         QStringLiteral("Výkres DXF má texty v kódové stránce DOS852"), 2},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        zpravy.zaznamy.clear();
+        dialogy.otevreno.clear();
+        const int pred = seznam->Count();
+        Pripoj(Zapis("vadny.dxf", pr.data));
+        ASSERT_EQ(zpravy.Texty().size(), 1) << zpravy.Texty().join('|').toStdString();
+        EXPECT_TRUE(zpravy.Texty()[0].startsWith(pr.zacatekVarovani)) << zpravy.Texty()[0].toStdString();
+        EXPECT_EQ(dialogy.otevreno.size(), 1u) << "the dialog opens after the warning";
+        ASSERT_EQ(seznam->Count(), pred + 1);
+        EXPECT_EQ(seznam->GetItem(pred)->Entities->Count(), pr.entit);
+        // The plan does not say it once more when it first paints the drawing.
+        tDxf *d = seznam->GetItem(pred);
+        d->OhlasNeuplnost();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(zpravy.Texty().size(), 1);
+    }
+}
+
+TEST_F(PodkladDxf_, DialogChangesAndDetachingAreUndoSteps) {
+    const QString a = Zapis("a.dxf", kVykres), b = Zapis("b.dxf", kVykres);
+    Pripoj(a);
+    Pripoj(b);
+    ASSERT_EQ(seznam->Count(), 2);
+    tDxf *prvni = seznam->GetItem(0), *druhy = seznam->GetItem(1);
+    druhy->pFile->Komentar = QStringLiteral("Zaměření");
+    const int kroku = p.UndoZaznamy.Count();
+
+    // Several drawings: the user picks one; its changes are one step.
+    dialogy.vybrany = 1;
+    dialogy.dialog = [](tDxf &d) {
+        d.pZobrazeni->Rotace = 30;
+        d.pZobrazeni->ZobrazitVPoprediVe2D = true;
+        d.Layers->SetVisibilityByName(QStringLiteral("Zdi"), false);
+        return tVysledekPodkladuDxf::Ok;
+    };
+    p.UpravitPodkladDxf(&okno);
+    EXPECT_EQ(dialogy.nazvy, (QStringList{QStringLiteral("a.dxf"), QStringLiteral("Zaměření (b.dxf)")}));
+    EXPECT_EQ(dialogy.otevreno.back(), std::make_pair(1, false));
+    EXPECT_EQ(druhy->pZobrazeni->Rotace, 30);
+    EXPECT_EQ(p.UndoZaznamy.Count(), kroku + 1);
+    p.Undo(&okno);
+    EXPECT_EQ(druhy->pZobrazeni->Rotace, 0);
+    EXPECT_FALSE(druhy->pZobrazeni->ZobrazitVPoprediVe2D);
+    EXPECT_EQ(druhy->Layers->GetVisibilityString(), QStringLiteral("1Zdi\t0Stromy"));
+    EXPECT_EQ(prvni->pZobrazeni->PosunX, 5) << "the other drawing untouched";
+    p.Redo(&okno);
+    EXPECT_EQ(druhy->pZobrazeni->Rotace, 30);
+    EXPECT_EQ(druhy->Layers->GetVisibilityString(), QStringLiteral("0Zdi\t0Stromy"));
+
+    // OK without a change, and Cancel, leave no step; the plan's menu names the drawing.
+    dialogy.nazvy.clear();
+    dialogy.dialog = [](tDxf &) { return tVysledekPodkladuDxf::Ok; };
+    p.UpravitPodkladDxf(&okno, 0);
+    EXPECT_TRUE(dialogy.nazvy.isEmpty()) << "no question when the drawing is named";
+    EXPECT_EQ(dialogy.otevreno.back(), std::make_pair(0, false));
+    dialogy.dialog = [](tDxf &) { return tVysledekPodkladuDxf::Zrusit; };
+    p.UpravitPodkladDxf(&okno, 0);
+    EXPECT_EQ(p.UndoZaznamy.AktPozice, kroku + 1);
+
+    // "Odpojit" takes the drawing out; undo puts the same one back in its place.
+    dialogy.dialog = [](tDxf &) { return tVysledekPodkladuDxf::Odpojit; };
+    p.UpravitPodkladDxf(&okno, 0);
+    ASSERT_EQ(seznam->Count(), 1);
+    EXPECT_EQ(seznam->GetItem(0), druhy);
+    p.Undo(&okno);
+    ASSERT_EQ(seznam->Count(), 2);
+    EXPECT_EQ(seznam->GetItem(0), prvni);
+    EXPECT_EQ(seznam->GetItem(1), druhy);
+    p.Redo(&okno);
+    ASSERT_EQ(seznam->Count(), 1);
+    EXPECT_EQ(seznam->GetItem(0), druhy);
+
+    // The chooser cancelled: no dialog.
+    Pripoj(a);
+    const size_t otevreno = dialogy.otevreno.size();
+    dialogy.vybrany = -1;
+    p.UpravitPodkladDxf(&okno);
+    EXPECT_EQ(dialogy.otevreno.size(), otevreno);
+}
+
+TEST_F(PodkladDxf_, NothingAttachedIsTold) {
+    p.UpravitPodkladDxf(&okno);
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("K projektu není připojený žádný podklad ve formátu DXF.")});
+    EXPECT_TRUE(dialogy.otevreno.empty());
+}
+
+// ---------------------------------------------------------------------------------------
+// The dialog
+
+TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    tDxf d;
+    d.pFile->Soubor = Zapis("d.dxf", kVykres);
+    d.pZobrazeni->PosunX = 1.5;
+    d.pZobrazeni->Delitel = 1000;
+    d.pZobrazeni->Zobrazovat3D = true;
+    d.pLastLayerVisibility = QStringLiteral("0Stromy");
+    d.NeedLoadedFile();
+    d.Layers->UseVisibilityString(d.pLastLayerVisibility);
+
+    TPodkladDxfForm f;
+    f.Nastav(&d, false);
+    EXPECT_TRUE(f.lSoubor->text().endsWith(QStringLiteral("d.dxf")));
+    EXPECT_EQ(UNI::NactiDesetinneCislo(f.ePosunX), 1.5);
+    EXPECT_EQ(UNI::NactiDesetinneCislo(f.eDelitel), 1000);
+    EXPECT_EQ(f.ePosunY->text(), QStringLiteral("0")) << "a zero shift is shown, not left empty";
+    EXPECT_TRUE(f.eZobrazovat2D->isChecked());
+    EXPECT_TRUE(f.eZobrazovat3D->isChecked());
+    EXPECT_TRUE(f.eVzadu->isChecked());
+    ASSERT_EQ(f.lbVrstvy->count(), 2);
+    EXPECT_EQ(f.lbVrstvy->item(0)->text(), QStringLiteral("Zdi (1)"));
+    EXPECT_EQ(f.lbVrstvy->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.lbVrstvy->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(f.bOdpojit->isHidden());
+
+    // Every field the dialog has, changed and written on OK.
+    f.ePosunX->setText(QStringLiteral("10+2,5"));
+    f.ePosunY->setText(QStringLiteral("-3"));
+    f.ePosunZ->setText(QStringLiteral("0,25"));
+    f.eDelitel->setText(QStringLiteral("100"));
+    f.eRotace->setText(QStringLiteral("-12,5"));
+    f.eZobrazovat2D->setChecked(false);
+    f.eZobrazovat3D->setChecked(false);
+    f.ePotlacitBarvy2D->setChecked(true);
+    f.ePotlacitBarvy3D->setChecked(true);
+    f.xBarva2D->SetBarvaBgra(0xFF112233u);
+    f.xBarva3D->SetBarvaBgra(0xFF445566u);
+    f.eVpredu->setChecked(true);
+    QTest::mouseClick(f.bVsechnyVrstvy, Qt::LeftButton);
+    f.lbVrstvy->item(0)->setCheckState(Qt::Unchecked);
+    f.show();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    const tDxfZobrazeni &z = *d.pZobrazeni;
+    EXPECT_EQ(z.PosunX, 12.5);
+    EXPECT_EQ(z.PosunY, -3);
+    EXPECT_EQ(z.PosunZ, 0.25);
+    EXPECT_EQ(z.Delitel, 100);
+    EXPECT_EQ(z.Rotace, -12.5);
+    EXPECT_FALSE(z.Zobrazovat2D);
+    EXPECT_FALSE(z.Zobrazovat3D);
+    EXPECT_TRUE(z.PotlacitBarvy2D);
+    EXPECT_TRUE(z.PotlacitBarvy3D);
+    EXPECT_EQ(z.Barva2DBgra, 0xFF112233u);
+    EXPECT_EQ(z.Barva3DBgra, 0xFF445566u);
+    EXPECT_TRUE(z.ZobrazitVPoprediVe2D);
+    EXPECT_EQ(d.Layers->GetVisibilityString(), QStringLiteral("0Zdi\t1Stromy"));
+    EXPECT_EQ(d.pLastLayerVisibility, QStringLiteral("0Zdi\t1Stromy"));
+    EXPECT_TRUE(zpravy.Texty().isEmpty());
+}
+
+TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    tDxf d;
+    d.pFile->Soubor = Zapis("d.dxf", kVykres);
+    struct tPripad {
+        const char *nazev;
+        QLineEdit *TPodkladDxfForm::*pole;
+        const char *text;
+    } const pripady[] = {
+        {"a shift that is no number", &TPodkladDxfForm::ePosunY, "3x"},
+        {"a divisor of zero", &TPodkladDxfForm::eDelitel, "0"},
+        {"a rotation that is no number", &TPodkladDxfForm::eRotace, "1,2,3"},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        zpravy.zaznamy.clear();
+        TPodkladDxfForm f;
+        f.Nastav(&d, false);
+        f.ePosunX->setText(QStringLiteral("77"));
+        (f.*pr.pole)->setText(QString::fromLatin1(pr.text));
+        f.show();
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+        EXPECT_EQ(d.pZobrazeni->PosunX, 0) << "nothing written half way";
+    }
+    // "Odpojit" ends the dialog with its own result and writes nothing; a new drawing has none.
+    TPodkladDxfForm f;
+    f.Nastav(&d, false);
+    f.ePosunX->setText(QStringLiteral("77"));
+    f.show();
+    QTest::mouseClick(f.bOdpojit, Qt::LeftButton);
+    EXPECT_EQ(f.result(), TPodkladDxfForm::mrOdpojit);
+    EXPECT_EQ(d.pZobrazeni->PosunX, 0);
+    TPodkladDxfForm novy;
+    novy.Nastav(&d, true);
+    EXPECT_TRUE(novy.bOdpojit->isHidden());
+
+    // A drawing whose file is gone: no layers, and the list says why.
+    tDxf chybi;
+    chybi.pFile->Soubor = dir.filePath(QStringLiteral("neni.dxf"));
+    TPodkladDxfForm g;
+    g.Nastav(&chybi, false);
+    EXPECT_EQ(g.lbVrstvy->count(), 0);
+    EXPECT_TRUE(g.lVrstvyZprava->text().startsWith(QStringLiteral("Chyba při otevírání souboru ve formátu DXF")))
+        << g.lVrstvyZprava->text().toStdString();
+    EXPECT_FALSE(g.bVsechnyVrstvy->isEnabled());
+}
