@@ -215,8 +215,10 @@ void tPdfVystup::Zpracuj() {
             fZlomy.emplace_back(zacatek, fPosun);
             const QByteArray novy = hlava.mid(1) + fObr->Slovnik;
             Posli(novy);
-            fBuf.remove(0, e);
-            fPosun -= e;
+            // e counted from the buffer's start before the pass above.
+            const qsizetype konec = e - (k + 1);
+            fBuf.remove(0, konec);
+            fPosun -= konec;
             fZlomy.emplace_back(fPrijato - fBuf.size(), fPosun);
             fObr.reset();
             ++fPocetJpeg;

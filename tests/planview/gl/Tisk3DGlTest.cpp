@@ -169,8 +169,10 @@ TEST(Tisk3DGl, ThePrintedPageShowsTheWindowsPicture) {
         QTemporaryDir d;
         const QString pdf = d.filePath(QStringLiteral("pohled.pdf"));
         o.Vytiskni(pdf);
-        const QImage stranka = Stranka(pdf, d.filePath(QStringLiteral("stranka")));
-        ASSERT_EQ(stranka.size(), okno.size()) << c.jak;
+        QImage stranka = Stranka(pdf, d.filePath(QStringLiteral("stranka")));
+        // The page's points round up to a pixel more at most.
+        ASSERT_LE(std::abs(stranka.width() - okno.width()) + std::abs(stranka.height() - okno.height()), 2) << c.jak;
+        stranka = stranka.copy(QRect(QPoint(0, 0), okno.size()));
         int naStrance = 0;
         const QPointF stredStranky = StredCervene(stranka, naStrance);
         EXPECT_NEAR(naStrance, vOkne, vOkne / 5 + 20) << c.jak;
