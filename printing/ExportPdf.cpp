@@ -121,8 +121,9 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
             throw ExHortana(QStringLiteral("Rozvržení tisku \"%1\" nemá kladnou šířku a výšku, nelze je exportovat.")
                                 .arg(rt->Nazev));
     const int32_t rozliseni = RozvrzeniTisku::RozliseniVykresleni(n.PouzitRozliseni);
-    // Pictures reach the writer lossless; with JPEG asked for, the output re-encodes them at
-    // the chosen quality on their way into the file.
+    // Without JPEG the pictures stay lossless. With it the writer makes its own JPEG of a fixed
+    // quality (the fastest way it has) and the output stores each one again at the chosen
+    // quality on its way into the file.
     tPdfVystup vystup(cil, n.JpgPouzit ? std::clamp<int32_t>(n.JpgKvalita, 1, 100) : 0);
     vystup.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&vystup);
@@ -145,7 +146,7 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
         if (prvni) {
             if (!painter.begin(&pdf))
                 throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo vytvořit."));
-            painter.setRenderHint(QPainter::LosslessImageRendering, true);
+            painter.setRenderHint(QPainter::LosslessImageRendering, !n.JpgPouzit);
             prvni = false;
         } else if (!pdf.newPage()) {
             painter.end();

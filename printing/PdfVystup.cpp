@@ -28,6 +28,8 @@ struct tPdfVystup::tObrazek {
     QByteArray Slovnik;  // as the writer wrote it, up to and with "stream\n"
     QByteArray Puvodni;  // the compressed bytes received so far
     QByteArray Pixely;   // width x height x 3
+    bool Dct = false;    // the writer's own JPEG, to be stored again at the chosen quality
+    qsizetype Hledano = 0;  // how far the end of a JPEG's data was looked for
     z_stream z{};
     bool zPripraven = false;
     int W = 0, H = 0, ObjektDelky = 0;
@@ -83,14 +85,23 @@ void tPdfVystup::ZacniObrazek(qint64 konecSlovniku) {
     const QRegularExpression delka(QStringLiteral("/Length\\s+(\\d+)\\s+0\\s+R"));
     const auto m = delka.match(QString::fromLatin1(s));
     o->ObjektDelky = m.hasMatch() ? m.captured(1).toInt() : -1;
-    // Only the lossless colour pictures: masks, grey pictures and data already in another
-    // form keep what the writer made of them.
+    // Only colour pictures: masks and grey pictures keep what the writer made of them. The
+    // writer's lossless ones are unpacked and stored as JPEG, its own JPEGs (of its fixed
+    // quality) are stored again at the chosen one.
     const bool rgb = s.contains("/ColorSpace /DeviceRGB") && Cislo(s, "/BitsPerComponent") == 8 &&
-                     s.contains("/Filter /FlateDecode") && !s.contains("/DecodeParms") && o->W > 0 && o->H > 0 &&
-                     o->ObjektDelky > 0 && int64_t(o->W) * o->H <= int64_t(1) << 28;
-    if (!rgb) {
+                     !s.contains("/DecodeParms") && o->W > 0 && o->H > 0 && o->ObjektDelky > 0 &&
+                     int64_t(o->W) * o->H <= int64_t(1) << 28;
+    o->Dct = s.contains("/Filter /DCTDecode");
+    if (!rgb || (!o->Dct && !s.contains("/Filter /FlateDecode"))) {
         Propust(konecSlovniku);
         fStav = tStav::Bezny;
+        return;
+    }
+    if (o->Dct) {
+        fBuf.remove(0, konecSlovniku);
+        fPosun -= konecSlovniku;
+        fObr = std::move(o);
+        fStav = tStav::Data;
         return;
     }
     o->Pixely.resize(qsizetype(o->W) * o->H * 3);
@@ -110,8 +121,12 @@ void tPdfVystup::ZacniObrazek(qint64 konecSlovniku) {
 
 bool tPdfVystup::DokonciObrazek() {
     tObrazek &o = *fObr;
-    const QImage obr(reinterpret_cast<const uchar *>(o.Pixely.constData()), o.W, o.H, 3 * o.W,
-                     QImage::Format_RGB888);
+    QImage obr;
+    if (o.Dct) {
+        if (!obr.loadFromData(o.Puvodni, "JPEG") || obr.width() != o.W || obr.height() != o.H) return false;
+    } else {
+        obr = QImage(reinterpret_cast<const uchar *>(o.Pixely.constData()), o.W, o.H, 3 * o.W, QImage::Format_RGB888);
+    }
     QByteArray jpeg;
     {
         QBuffer b(&jpeg);
@@ -164,6 +179,50 @@ void tPdfVystup::Zpracuj() {
         }
         case tStav::Data: {
             tObrazek &o = *fObr;
+            if (o.Dct) {
+                // The data end where the writer's length object says: the first place where
+                // "endstream" follows and the length object holds the count of the bytes before.
+                o.Puvodni.append(fBuf);
+                fPosun -= fBuf.size();
+                fBuf.clear();
+                static const QByteArray kKonecDat = QByteArrayLiteral("\nendstream\nendobj\n");
+                const QByteArray hlava = QByteArray::number(o.ObjektDelky) + " 0 obj\n";
+                qsizetype t = o.Puvodni.indexOf(kKonecDat, std::max<qsizetype>(0, o.Hledano));
+                bool nalezeno = false, cekat = false;
+                while (t >= 0) {
+                    const qsizetype h = t + kKonecDat.size();
+                    const qsizetype e = o.Puvodni.indexOf("\nendobj", h + hlava.size());
+                    if (o.Puvodni.size() < h + hlava.size() || e < 0) {
+                        cekat = true;
+                        break;
+                    }
+                    bool ok = false;
+                    if (o.Puvodni.mid(h, hlava.size()) == hlava &&
+                        o.Puvodni.mid(h + hlava.size(), e - h - hlava.size()).toLongLong(&ok) == t && ok) {
+                        nalezeno = true;
+                        break;
+                    }
+                    t = o.Puvodni.indexOf(kKonecDat, t + 1);
+                }
+                if (!nalezeno) {
+                    o.Hledano = cekat ? t : std::max<qsizetype>(0, o.Puvodni.size() - kKonecDat.size());
+                    return;
+                }
+                // What follows the data goes back to the buffer, for the length object.
+                const QByteArray zbytek = o.Puvodni.mid(t);
+                o.Puvodni.truncate(t);
+                fBuf = zbytek;
+                fPosun += zbytek.size();
+                if (DokonciObrazek()) {
+                    fStav = tStav::Delka;
+                } else {
+                    Posli(o.Slovnik);
+                    Posli(o.Puvodni);
+                    fObr.reset();
+                    fStav = tStav::Bezny;
+                }
+                break;
+            }
             o.z.next_in = reinterpret_cast<Bytef *>(fBuf.data());
             o.z.avail_in = uInt(fBuf.size());
             const int r = inflate(&o.z, Z_NO_FLUSH);

@@ -1,9 +1,9 @@
 #pragma once
 // The bytes of Qt's PDF writer on their way into the file. The writer can only keep a picture
 // lossless (Flate) or encode it as JPEG at a quality of its own choosing; the export wants
-// JPEG at the user's quality. So the pages are drawn with lossless pictures, and this device
-// re-encodes each lossless RGB picture as it passes, at the quality asked for, and corrects
-// the cross-reference table for the bytes it changed. Everything else goes straight into the
+// JPEG at the user's quality. So this device stores each colour picture as it passes (the
+// writer's JPEG decoded, or its lossless pixels unpacked) again as JPEG at the quality asked
+// for, and corrects the cross-reference table for the bytes it changed. Everything else goes straight into the
 // target as it comes, so the file grows page by page and nothing waits in memory but the one
 // picture being re-encoded.
 #include <QByteArray>
