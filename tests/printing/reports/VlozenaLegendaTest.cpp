@@ -612,3 +612,52 @@ TEST(VlozenaLegendaPdf, ExportNumbersAPlantAddedSinceTheLastNumbering) {
     }
     EXPECT_EQ(cisla.size(), 3);
 }
+
+TEST(VlozenaLegendaPdf, PlantLabelsInThePlanAreaShowTheFreshNumbers) {
+    // A layout with only a plan area over three trees: its texts are the trees' labels, and
+    // the tree planted after the last numbering is labelled with its number, not "?".
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tLegendaVRozvrzeni f(false);
+    f.Cislovani().DruhCislovani = 1;
+    f.Cislovani().PovolitZobrazeni = true;
+    auto *ramec = new tRamec(&f.projekt);
+    ramec->X = 0;
+    ramec->Y = 10;
+    ramec->SetIdPrvku(f.projekt.VsechnyPrvky.DejVolneIdPrvku());
+    f.projekt.VsechnyPrvky.Add(ramec);
+    auto *rt = new tRozvrzeniTisku(&f.projekt);
+    rt->Sirka = Currency::ZCelych(200);
+    rt->Vyska = Currency::ZCelych(200);
+    rt->SetIdPrvku(f.projekt.Rozvrzeni.DejVolneIdPrvku());
+    f.projekt.Rozvrzeni.Add(rt);
+    auto *oblast = new tOblastTiskuVTisku(&f.projekt);
+    oblast->X = -50;
+    oblast->Y = 50;
+    oblast->CisloRamce = ramec->IdPrvku();
+    rt->Prvky.Add(oblast);
+    const auto strom = [&](int16_t rost, double x) {
+        tRostlina *s = f.Strom(rost, true);
+        s->X = x;
+        s->Y = 5;
+        s->SetIdPrvku(f.projekt.VsechnyPrvky.DejVolneIdPrvku());
+    };
+    strom(0, 2);  // Tilia cordata
+    strom(2, 5);  // Cornus alba
+    f.projekt.PrepocitejCislaRostlin();
+    strom(3, 8);  // Hedera helix, after the numbering
+    QTemporaryDir slozka;
+    tUiExportu ui;
+    ui.Cesta = slozka.filePath(QStringLiteral("popisky.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&f.projekt, rt, ui).Provedeno);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {ui.Cesta, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QStringList slova = QString::fromUtf8(p.readAllStandardOutput()).simplified().split(u' ', Qt::SkipEmptyParts);
+    QStringList ocekavana;
+    for (int16_t rost : {0, 2, 3}) ocekavana << QString::number(CisloRostliny(f.projekt, rost));
+    ocekavana.sort();
+    QStringList nalezena = slova;
+    nalezena.sort();
+    EXPECT_EQ(nalezena, ocekavana) << slova.join(u' ').toStdString();
+}
