@@ -94,8 +94,10 @@ void BM_Export20A1_DoSouboru(benchmark::State &state) {
     tUi ui;
     ui.Cil = QStringLiteral(HORTANA_BENCH_DIR "/bench_pdf_pamet.pdf");
     for (auto _ : state) {
+        // A file left by an earlier run would be a question nobody answers here.
+        QFile::remove(ui.Cil);
         const auto v = ExportPdf::Export_Pdf2(&p.pr, &p.seznam, false, ui);
-        benchmark::DoNotOptimize(v.PocetSouboru);
+        if (v.PocetRozvrzeni != kRozvrzeni) state.SkipWithError("the export did not write every layout");
     }
     Spicka(state, ui.Cil);
 }
