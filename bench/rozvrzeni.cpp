@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
+#include <QImage>
 #include <memory>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "printing/ExportPdf.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/VlozenaLegenda.h"
@@ -267,6 +270,86 @@ void BM_PrimoQPainterSLegendou(benchmark::State &state) {
     state.counters["bajtu"] = double(pdf.size());
 }
 BENCHMARK(BM_PrimoQPainterSLegendou)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// The A3 layout with its 20,000 symbols and a photo of 2000 x 1500 pixels (200 x 150 mm) as
+// the export writes it into a file (pictures lossless, or JPEG at quality 85 on their way into
+// the file), against the same page drawn by the layout straight onto a QPdfWriter on a file
+// (its pictures Flate-packed, or Qt's own JPEG). Argument: 0 JPEG off, 1 on.
+QString FotkaProBench() {
+    const QString cesta = Cesta("bench_rozvrzeni_fotka.png");
+    if (QFileInfo::exists(cesta)) return cesta;
+    QImage obr(2000, 1500, QImage::Format_RGB32);
+    uint32_t g = 12345;
+    for (int y = 0; y < obr.height(); ++y) {
+        auto *r = reinterpret_cast<QRgb *>(obr.scanLine(y));
+        for (int x = 0; x < obr.width(); ++x) {
+            g = g * 1103515245u + 12345u;
+            const int zrno = int((g >> 16) % 24) - 12;
+            const int pruhy = int(40 * std::sin(x * 0.21) * std::cos(y * 0.13));
+            r[x] = qRgb(std::clamp(x / 10 + pruhy + zrno, 0, 255), std::clamp(y / 7 + zrno, 0, 255),
+                        std::clamp(128 + pruhy / 2 - zrno, 0, 255));
+        }
+    }
+    obr.save(cesta);
+    return cesta;
+}
+
+struct tRozvrzeniSFotkou {
+    tProjekt pr;
+    tRozvrzeniTisku *rt;
+    tRozvrzeniSFotkou() {
+        rt = new tRozvrzeniTisku(&pr);
+        rt->Sirka = Currency::ZDouble(kSirka);
+        rt->Vyska = Currency::ZDouble(kVyska);
+        rt->TisknoutRamecek = rt->TisknoutHraniceA4 = rt->PresahZnacky = false;
+        pr.Rozvrzeni.Add(rt);
+        for (const tSymbol &s : Symboly()) rt->Prvky.Add(new tSymbolRostliny(&pr, s));
+        auto *obr = new tObrazekVProjektu(&pr);
+        obr->Sirka = 200;
+        obr->Vyska = 150;
+        obr->KreslitRamecek = false;
+        obr->VlozenyObrazek.NastavSoubor(FotkaProBench());
+        rt->Prvky.Add(obr);
+    }
+};
+
+void BM_ExportSFotkouDoSouboru(benchmark::State &state) {
+    tRozvrzeniSFotkou r;
+    tNastaveniExportuPdf n;
+    n.PouzitRozliseni = 300;
+    n.PdfA = false;
+    n.JpgPouzit = state.range(0) != 0;
+    n.JpgKvalita = 85;
+    const QString cesta = Cesta(n.JpgPouzit ? "bench_rozvrzeni_fotka_jpg.pdf" : "bench_rozvrzeni_fotka.pdf");
+    for (auto _ : state) {
+        QFile f(cesta);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ExportPdf::ZapisPdf(f, &r.pr, {r.rt}, n);
+    }
+    state.counters["bajtu"] = double(QFileInfo(cesta).size());
+}
+BENCHMARK(BM_ExportSFotkouDoSouboru)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrimoSFotkouNaQPdfWriter(benchmark::State &state) {
+    tRozvrzeniSFotkou r;
+    const bool jpg = state.range(0) != 0;
+    const QString cesta = Cesta(jpg ? "bench_rozvrzeni_fotka_primo_jpg.pdf" : "bench_rozvrzeni_fotka_primo.pdf");
+    for (auto _ : state) {
+        QPdfWriter w(cesta);
+        w.setResolution(300);
+        w.setPageLayout(QPageLayout(QPageSize(QSize(int(std::lround(kSirka / 25.4 * 72)), int(std::lround(kVyska / 25.4 * 72)))),
+                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter p(&w);
+        p.setRenderHint(QPainter::LosslessImageRendering, !jpg);
+        tInfoOStrance s;
+        s.PripravInfoOStranceProExport(kSirka, kVyska, 0, 0, 300);
+        r.rt->VytiskniJednuStrankuNaPainter(p, 1, s, &r.pr, false);
+        p.end();
+    }
+    state.counters["bajtu"] = double(QFileInfo(cesta).size());
+}
+BENCHMARK(BM_PrimoSFotkouNaQPdfWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

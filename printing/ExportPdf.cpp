@@ -4,12 +4,14 @@
 #include <memory>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Chyby.h"
@@ -17,8 +19,11 @@
 #include "core/Prubeh.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
+#include "core/NahradSouborZCesty.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "canvas/PlatnoDat.h"
+#include "printing/PdfVystup.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 
@@ -35,6 +40,10 @@ void RozmerStranky(const tRozvrzeniTisku &rt, const tNastaveniExportuPdf &n, dou
 QPageSize VelikostStrankyVBodech(double sirkaMm, double vyskaMm) {
     const QSize body(int(std::lround(sirkaMm / 25.4 * 72)), int(std::lround(vyskaMm / 25.4 * 72)));
     return QPageSize(body, QString(), QPageSize::ExactMatch);
+}
+
+QString TextPrubehu(size_t i, size_t pocet) {
+    return QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (%1 z %2)...").arg(i).arg(pocet);
 }
 
 // A file name not yet used by this export: " 2", " 3", ... before ".pdf".
@@ -104,34 +113,30 @@ QByteArray XmpMetadata(const tNastaveniExportuPdf &n, bool pdfA) {
     return x.toUtf8();
 }
 
-QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n) {
+void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni,
+              const tNastaveniExportuPdf &n, const std::function<void(size_t)> &predStrankou,
+              tPlatnoChybyPriVykreslovani *chyby) {
     for (const tRozvrzeniTisku *rt : rozvrzeni)
         if (rt->Sirka.Raw() <= 0 || rt->Vyska.Raw() <= 0)
             throw ExHortana(QStringLiteral("Rozvržení tisku \"%1\" nemá kladnou šířku a výšku, nelze je exportovat.")
                                 .arg(rt->Nazev));
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
     const int32_t rozliseni = RozvrzeniTisku::RozliseniVykresleni(n.PouzitRozliseni);
-    QPdfWriter pdf(&buffer);
+    // Without JPEG the pictures stay lossless. With it the writer makes its own JPEG of a fixed
+    // quality (the fastest way it has) and the output stores each one again at the chosen
+    // quality on its way into the file.
+    tPdfVystup vystup(cil, n.JpgPouzit ? std::clamp<int32_t>(n.JpgKvalita, 1, 100) : 0);
+    vystup.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&vystup);
     pdf.setResolution(rozliseni);
     pdf.setPdfVersion(n.PdfA ? QPagedPaintDevice::PdfVersion_A1b : QPagedPaintDevice::PdfVersion_1_4);
     pdf.setTitle(n.Titul);
     pdf.setCreator(QString::fromLatin1(kCreator));
     pdf.setDocumentXmpMetadata(XmpMetadata(n, n.PdfA));
-    // Qt always embeds the subsets of the fonts it uses and chooses the compression of
-    // pictures itself: the font and JPEG options are kept with the settings only.
     QPainter painter;
     bool prvni = true;
-    // A note says how far the export is; the user waits for it to end.
-    std::unique_ptr<tHlaseniOPrubehu> prubeh;
-    int poradi = 0;
-    for (const tRozvrzeniTisku *rt : rozvrzeni) {
-        const QString text = QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (%1 z %2)...")
-                                 .arg(++poradi)
-                                 .arg(rozvrzeni.size());
-        if (prubeh) prubeh->Text(text);
-        else prubeh = std::make_unique<tHlaseniOPrubehu>(text);
+    for (size_t i = 0; i < rozvrzeni.size(); ++i) {
+        const tRozvrzeniTisku *rt = rozvrzeni[i];
+        if (predStrankou) predStrankou(i);
         double sirkaMm, vyskaMm;
         RozmerStranky(*rt, n, sirkaMm, vyskaMm);
         // Size and zero margins must be set before the page begins (QPdfWriter's default
@@ -141,6 +146,7 @@ QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrze
         if (prvni) {
             if (!painter.begin(&pdf))
                 throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo vytvořit."));
+            painter.setRenderHint(QPainter::LosslessImageRendering, !n.JpgPouzit);
             prvni = false;
         } else if (!pdf.newPage()) {
             painter.end();
@@ -155,13 +161,34 @@ QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrze
         s.PouzitOkrajD1Mm = s.PouzitOkrajD3Mm = n.OkrajDolniMm;
         s.OkrajLevyMm = s.OkrajHorniMm = Currency();
         try {
-            rt->VytiskniJednuStrankuNaPainter(painter, 1, s, pr, false);
+            rt->VytiskniJednuStrankuNaPainter(painter, 1, s, pr, false, chyby);
         } catch (...) {
             painter.end();
             throw;
         }
+        // A full disk shows at once, not after the last page.
+        if (!vystup.Chyba().isEmpty()) {
+            painter.end();
+            break;
+        }
     }
-    if (!prvni && !painter.end()) throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo dokončit."));
+    if (!prvni && !painter.end() && vystup.Chyba().isEmpty())
+        throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo dokončit."));
+    if (!vystup.Dokonci())
+        throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo zapsat (%1).").arg(vystup.Chyba()));
+}
+
+QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    // A note says how far the export is; the user waits for it to end.
+    std::unique_ptr<tHlaseniOPrubehu> prubeh;
+    ZapisPdf(buffer, pr, rozvrzeni, n, [&](size_t i) {
+        const QString text = TextPrubehu(i + 1, rozvrzeni.size());
+        if (prubeh) prubeh->Text(text);
+        else prubeh = std::make_unique<tHlaseniOPrubehu>(text);
+    });
     return data;
 }
 
@@ -187,9 +214,17 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
     if (pr) pr->Slozky.SlozkaExportPdf = slozka;
 
     tPresypaciHodiny hodiny;
+    const size_t pocet = seznam->size();
+    tHlaseniOPrubehu prubeh(TextPrubehu(0, pocet));
+    // The legends and labels show the plant numbers of the project as it is now, as on paper.
+    if (pr) {
+        pr->PrepocitejCislaRostlin();
+        pr->PrekresliVsechny(false);
+        pr->AktualizovatSeznamRostlin();
+    }
     bool prepsatVse = false;
     QSet<QString> pouzite;
-    const size_t pocet = seznam->size();
+    tPlatnoChybyPriVykreslovani chyby;
     size_t i = 0;
     while (i < pocet) {
         std::vector<tRozvrzeniTisku *> stranky;
@@ -213,15 +248,46 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
             slozka = QFileInfo(cesta).absolutePath();
             if (pr) pr->Slozky.SlozkaExportPdf = slozka;
         }
-        const QByteArray data = VytvorPdf(pr, stranky, n);
-        // Written beside the target and renamed over it only when complete.
-        UNI::NahradSouborBezpecne(
-            cesta, [&data](TStream &s) { s.Write(data.constData(), data.size()); }, false);
+        const size_t prvniStrana = i;
+        // Written beside the target, page by page, and renamed over it only when complete;
+        // a failure or a cancel removes the unfinished file and leaves the old one as it was.
+        try {
+            UNI::NahradSouborBezpecneZCesty(
+                cesta,
+                [&](const QString &docasny) {
+                    QFile f(docasny);
+                    while (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                        const QString zprava =
+                            QStringLiteral("Soubor \"%1\" nelze vytvořit: %2")
+                                .arg(QDir::toNativeSeparators(cesta), f.errorString());
+                        if (UNI::DotazOpakovat(
+                                QStringLiteral("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r%1").arg(zprava)) !=
+                            1)
+                            throw ExAbort();
+                    }
+                    ZapisPdf(
+                        f, pr, stranky, n,
+                        [&](size_t j) { prubeh.Text(TextPrubehu(prvniStrana + j + 1, pocet)); }, &chyby);
+                    if (!f.flush())
+                        throw ExHortana(QStringLiteral("Soubor \"%1\" se nepodařilo zapsat (%2).")
+                                            .arg(QDir::toNativeSeparators(cesta), f.errorString()));
+                    f.close();
+                },
+                false);
+        } catch (const ExAbort &) {
+            // Cancelled: the files finished so far stay, nothing is reported.
+            return v;
+        }
         pouzite.insert(cesta);
         v.PocetRozvrzeni += int32_t(stranky.size());
         ++v.PocetSouboru;
         v.Soubory << cesta;
         i += stranky.size();
+    }
+    // What could not be drawn (a missing picture file) is said once for the whole export.
+    if (!chyby.isEmpty()) {
+        chyby.removeDuplicates();
+        UNI::ZobrazUpozorneni(chyby.TextProZobrazeni());
     }
     v.Provedeno = true;
     if (n.PoExportuOtevrit)

@@ -1,25 +1,31 @@
 #pragma once
 // Export of print layouts to PDF: one page per layout, each as large as its layout plus
 // the chosen margins, all into one file or one file per layout. Pages are drawn as
-// vectors through the painter canvas onto QPdfWriter. Every file is written beside its
-// target and replaces it only when complete, so a failed export never spoils a file that
-// was there before.
+// vectors through the painter canvas onto QPdfWriter, which writes each page into the file
+// as it is made. Every file is written beside its target and replaces it only when complete,
+// so a failed or cancelled export never spoils a file that was there before.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "core/Currency.h"
 #include "printing/RozvrzeniSerazene.h"
 
+class QIODevice;
+class tPlatnoChybyPriVykreslovani;
 class tProjekt;
 class tRozvrzeniTisku;
 
 // The options chosen in the export dialog.
 struct tNastaveniExportuPdf {
     Currency OkrajLevyMm, OkrajHorniMm, OkrajPravyMm, OkrajDolniMm;
+    // Pictures as JPEG at this quality (clamped to 1..100); without it they stay lossless.
     bool JpgPouzit = false;
     int32_t JpgKvalita = 85;
+    // Qt's writer always embeds the glyphs used of every font and nothing else; the two
+    // stay as that, for what the document holds.
     bool VlozitPisma = true;
     bool VlozitPismaJenPouzite = true;
     bool PdfA = true;
@@ -64,11 +70,18 @@ QString NazevSouboru(const tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny &se
 // identification when asked.
 QByteArray XmpMetadata(const tNastaveniExportuPdf &n, bool pdfA);
 
-// Writes the layouts as pages of one PDF into the bytes; raises ExHortana when the writer
-// cannot start or a layout has no size.
+// Writes the layouts as the pages of one PDF into an open device, each page as soon as it is
+// drawn. Before each page predStrankou is called with its index (when given); what could not
+// be drawn is added to chyby (when given). Raises ExHortana when the writer cannot start, a
+// layout has no size or the device refuses the bytes.
+void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni,
+              const tNastaveniExportuPdf &n, const std::function<void(size_t)> &predStrankou = {},
+              tPlatnoChybyPriVykreslovani *chyby = nullptr);
+// The same into bytes in memory, with the progress note.
 QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n);
 
-// The whole command: dialog, names, existing-file questions, writing, summary message.
+// The whole command: dialog, names, existing-file questions, fresh plant numbers, writing
+// (with a retry question when a file cannot be created), summary message.
 tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam, bool viceSouboru,
                       IExportPdfUi &ui);
 tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt, IExportPdfUi &ui);

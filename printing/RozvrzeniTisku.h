@@ -21,6 +21,7 @@ class QImage;
 class QPainter;
 class QPrinter;
 class tOblastTiskuVTisku;
+class tPlatnoChybyPriVykreslovani;
 
 // The state of one output run, zero at its start.
 struct tPodkladyKVystupu {
@@ -103,9 +104,11 @@ public:
                       QPrinter &tiskarna) const;
     // Draws page aCisloStranky on a painter that someone else began (a PDF page, a preview
     // page); the painter's device resolution may differ from the render resolution. False
-    // when there is no such page.
+    // when there is no such page. What could not be drawn (a missing picture file) is added
+    // to chyby when given.
     bool VytiskniJednuStrankuNaPainter(QPainter &painter, int32_t aCisloStranky, const tInfoOStrance &s,
-                                       tProjekt *pr, bool aJenNahled) const;
+                                       tProjekt *pr, bool aJenNahled,
+                                       tPlatnoChybyPriVykreslovani *chyby = nullptr) const;
     // Draws the whole sheet into the picture, scaled to its size, in tiles of at most
     // aMaxDilek pixels (0: 8192); a transparent background keeps untouched pixels at alpha 0.
     void ExportujNove(tProjekt *pr, QImage &aCil, bool aNastavitBilePozadi, int32_t aMaxDilek = 0) const;

@@ -93,7 +93,8 @@ void tRozvrzeniTisku::VytiskniNove(const tInfoOStrance &aS, tProjekt *pr, const 
 }
 
 bool tRozvrzeniTisku::VytiskniJednuStrankuNaPainter(QPainter &painter, int32_t aCisloStranky,
-                                                    const tInfoOStrance &aS, tProjekt *pr, bool aJenNahled) const {
+                                                    const tInfoOStrance &aS, tProjekt *pr, bool aJenNahled,
+                                                    tPlatnoChybyPriVykreslovani *chyby) const {
     if (Sirka.Raw() <= 0 || Vyska.Raw() <= 0) return false;
     tInfoOStrance s = aS;
     const int32_t rozliseni = RozvrzeniTisku::RozliseniVykresleni(s.PouzitRozliseni);
@@ -111,6 +112,7 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaPainter(QPainter &painter, int32_t a
         nakresleno = true;
         return false;
     });
+    if (chyby) chyby->append(platno.ChybyPriVykreslovani);
     return nakresleno;
 }
 

@@ -181,8 +181,10 @@ void tVlozenyObrazek::PripravObrazek(bool nepodstatne, tPlatnoChybyPriVykreslova
                 TMemoryStream m(d);
                 fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva);
             } else {
-                fObrazek = std::make_unique<tObrazek>(QString(), premultiply, invertovat, minJas, maxJas, prebarvit,
-                                                      novaBarva);
+                // The message names the file the user has to find again; a file that is there
+                // but refused by the checks is not read past them.
+                fObrazek = std::make_unique<tObrazek>(QFileInfo::exists(fSoubor) ? QString() : fSoubor, premultiply,
+                                                      invertovat, minJas, maxJas, prebarvit, novaBarva);
             }
         }
         if (fObrazek && chyby) chyby->PoznamenejChybu(fObrazek->ChybaText());

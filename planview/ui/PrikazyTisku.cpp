@@ -1,8 +1,16 @@
 // Print layouts and printing: new layouts and their parameters, print, preview and PDF of
 // the layout a window shows, alignment in a layout, and the plant list.
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "planview/ui/Prikazy.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
+#include "printing/Tisk3D.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
@@ -41,9 +49,36 @@ void SeznamRozvrzeni(const tPrikazOkna &k) {
     SpousteniTisku::PRACE_RT(k.Projekt);
 }
 
-// Only a layout prints; the plan and the terrain say how to get one.
+// A 3D window prints its view as one page, as large as the paper allows at the window's
+// proportions; the printer and its paper come from the print dialog.
+void Tisk3DOkna(const tPrikazOkna &k) {
+    if (!k.Projekt) return;
+    tParPerspektivaObj *persp = nullptr;
+    tParAxonometrieObj *axon = nullptr;
+    QSize okno;
+    double sirkaZahradyM = 0;
+    if (auto *f = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) {
+        persp = f->Parametry();
+        if (QWidget *w = ZobrazeniPerspForm::Plocha(f)) okno = w->size();
+    } else if (auto *f = dynamic_cast<TZobrazeniAxonForm *>(&k.Form)) {
+        axon = f->Parametry();
+        if (QWidget *w = ZobrazeniAxonForm::Plocha(f)) okno = w->size();
+        sirkaZahradyM = okno.width() * f->MetruNaPixel();
+    }
+    if ((!persp && !axon) || okno.isEmpty()) return;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setDocName(QFileInfo(k.Projekt->NazevSouboru).completeBaseName());
+    tiskarna.setPageOrientation(okno.width() >= okno.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog d(&tiskarna, &k.Form);
+    if (d.exec() != QDialog::Accepted) return;
+    tPresypaciHodiny hodiny;
+    Tisk3D::VytiskniOkno(*k.Projekt, tiskarna, persp, axon, okno, sirkaZahradyM);
+}
+
+// A layout and a 3D view print; the plan and the terrain say how to get a layout.
 void TiskOkna(const tPrikazOkna &k) {
     if (k.JeRozvrzeni) PosliPrikaz(&k.Form, pkTiskRozvrzeni, 0);
+    else if (k.Je3D) Tisk3DOkna(k);
     else if (k.Typ == toPudorys || k.Typ == toTeren) UNI::ZobrazUpozorneni(ZpravaTiskNelze());
 }
 

@@ -103,6 +103,12 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         c->setChecked(true);
         fn->addRow(c);
     }
+    // The PDF writer embeds the glyphs used of every font, always: it can neither leave a
+    // font out nor embed a whole font file. The two boxes show that and say why they are fixed.
+    for (QCheckBox *c : {eVlozitPisma, eVlozitPismaJenPouzite}) {
+        c->setEnabled(false);
+        c->setToolTip(TextPismaPevne());
+    }
     eTitul = new QLineEdit(gNastaveni);
     eAutor = new QLineEdit(gNastaveni);
     ePredmet = new QLineEdit(gNastaveni);
@@ -237,7 +243,7 @@ void TExportPdfForm::AktualizujStav() {
     ePredmet->setEnabled(pdfA && !fVice);
     ePredmet->setVisible(!fVice);
     lPredmet->setVisible(!fVice);
-    eVlozitPismaJenPouzite->setEnabled(eVlozitPisma->isChecked());
+    eJpgKvalita->setEnabled(eJpgPouzit->isChecked());
     btnExport->setEnabled(!fSeznam.empty());
     btnParametry->setEnabled(!fSeznam.empty());
     btnPredchozi->setEnabled(AktualniRozvrzeni > 0);
@@ -284,8 +290,9 @@ void TExportPdfForm::aExportExecute() {
     bool ok = false;
     const int kvalita = eJpgKvalita->text().trimmed().toInt(&ok);
     n.JpgKvalita = std::clamp(ok ? kvalita : 85, 1, 100);
-    n.VlozitPisma = eVlozitPisma->isChecked();
-    n.VlozitPismaJenPouzite = eVlozitPismaJenPouzite->isChecked() && eVlozitPisma->isChecked();
+    // What the writer does with fonts is fixed (see TextPismaPevne).
+    n.VlozitPisma = true;
+    n.VlozitPismaJenPouzite = true;
     n.PdfA = ePdfA->isChecked();
     n.Titul = eTitul->text().trimmed();
     n.Autor = eAutor->text().trimmed();

@@ -19,6 +19,12 @@ class TExportPdfForm : public TVzorBezPaneluForm {
 public:
     explicit TExportPdfForm(QWidget *parent = nullptr);
 
+    // Why the two font boxes cannot be changed (their tooltip).
+    static QString TextPismaPevne() {
+        return QStringLiteral("Zapisovač PDF tohoto programu vkládá vždy jen použité znaky každého písma; "
+                              "písma vynechat ani vložit celá neumí.");
+    }
+
     void Nastav(const tRozvrzeniTiskuSeznamSerazeny &aSeznamRozvrzeni, tProjekt *aProjekt,
                 bool aViceRozvrzeniJednotlive);
     // The result, written by the export button only.

@@ -10,10 +10,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <linux/capability.h>
+#include <map>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "PomocneTisku.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "printing/ExportPdf.h"
 #include "printing/TiskarnaQt.h"
 #include "terrain3d/PrurezTerenem.h"
@@ -247,7 +255,8 @@ TEST_F(TiskPdf, ProgressNoteCountsTheLayoutsAndEndsOnce) {
     ui.Cesty << Cesta(QStringLiteral("prubeh.pdf"));
     ASSERT_TRUE(ExportPdf::Export_Pdf2(&p.pr, &seznam, false, ui).Provedeno);
     EXPECT_EQ(zaznam.prubeh,
-              (QStringList{QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (1 z 2)..."),
+              (QStringList{QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (0 z 2)..."),
+                           QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (1 z 2)..."),
                            QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (2 z 2)...")}));
     EXPECT_EQ(zaznam.konce, 1);
 }
@@ -437,3 +446,283 @@ TEST(PocetStranek, MemoryEstimates) {
 }
 
 }  // namespace
+
+// ---- what the export's options do, and what it does on bad input ---------------------------
+
+namespace {
+
+QByteArray Obsah(const QString &soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every entry in use of the cross-reference table points at its object, and the table is where
+// startxref says: a reader that trusts the table finds every object.
+::testing::AssertionResult TabulkaOdkazuSedi(const QByteArray &pdf) {
+    const qsizetype s = pdf.lastIndexOf("startxref\n");
+    if (s < 0) return ::testing::AssertionFailure() << "no startxref";
+    const qint64 xref = pdf.mid(s + 10, 20).split('\n').value(0).toLongLong();
+    if (!pdf.mid(xref).startsWith("xref\n0 ")) return ::testing::AssertionFailure() << "startxref " << xref;
+    const QList<QByteArray> radky = pdf.mid(xref, pdf.size() - xref).split('\n');
+    const int pocet = radky.value(1).split(' ').value(1).toInt();
+    for (int i = 0; i < pocet; ++i) {
+        const QByteArray r = radky.value(2 + i);
+        if (r.size() < 18 || r[17] != 'n') continue;
+        const qint64 kde = r.left(10).toLongLong();
+        if (!pdf.mid(kde, 20).startsWith(QByteArray::number(i) + " 0 obj"))
+            return ::testing::AssertionFailure() << "object " << i << " not at " << kde;
+    }
+    return pocet > 1 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "empty table";
+}
+
+// A photo of 2000 x 1500 pixels: soft gradients, fine stripes and some grain, as a camera gives.
+QImage Fotka() {
+    QImage obr(2000, 1500, QImage::Format_RGB32);
+    uint32_t g = 12345;
+    for (int y = 0; y < obr.height(); ++y) {
+        auto *r = reinterpret_cast<QRgb *>(obr.scanLine(y));
+        for (int x = 0; x < obr.width(); ++x) {
+            g = g * 1103515245u + 12345u;
+            const int zrno = int((g >> 16) % 24) - 12;
+            const int pruhy = int(40 * std::sin(x * 0.21) * std::cos(y * 0.13));
+            r[x] = qRgb(std::clamp(x / 10 + pruhy + zrno, 0, 255), std::clamp(y / 7 + zrno, 0, 255),
+                        std::clamp(128 + pruhy / 2 - zrno, 0, 255));
+        }
+    }
+    return obr;
+}
+
+// The largest picture of a PDF as pdfimages lists it: its encoding and size in pixels.
+struct tObrazekPdf {
+    QString enc;
+    int w = 0, h = 0;
+};
+tObrazekPdf NejvetsiObrazek(const QString &soubor) {
+    tObrazekPdf o;
+    const QStringList radky = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), soubor}).split(u'\n');
+    for (const QString &r : radky.mid(2)) {
+        const QStringList c = r.simplified().split(u' ');
+        if (c.size() < 9 || c[2] != QStringLiteral("image")) continue;
+        if (c[3].toInt() * c[4].toInt() > o.w * o.h) o = {c[8], c[3].toInt(), c[4].toInt()};
+    }
+    return o;
+}
+
+// A layout item that breaks off the drawing of its page, as a cancel in the middle does.
+class tPreruseni : public tPrvekPudorysu {
+public:
+    explicit tPreruseni(tProjekt *pr) : tPrvekPudorysu(pr) {}
+    void Zobraz(tPlatno *, double, double, double) override { throw ExAbort(); }
+    double HowFar(double, double) override { return 1e30; }
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return 3; }
+};
+
+// Root may write into any folder: while the object lives the process gives that right up, so
+// that a folder without write permission refuses it as it refuses any user.
+class tBezPravaZapisovatVsude {
+public:
+    tBezPravaZapisovatVsude() {
+        if (syscall(SYS_capget, &fHlavicka, fPuvodni) != 0) return;
+        __user_cap_data_struct d[2] = {fPuvodni[0], fPuvodni[1]};
+        d[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        fZmeneno = syscall(SYS_capset, &fHlavicka, d) == 0;
+    }
+    ~tBezPravaZapisovatVsude() {
+        if (fZmeneno) syscall(SYS_capset, &fHlavicka, fPuvodni);
+    }
+
+private:
+    __user_cap_header_struct fHlavicka{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct fPuvodni[2]{};
+    bool fZmeneno = false;
+};
+
+// The retry question answered by a callback (it may mend the cause first).
+class tDialogySOpakovanim : public tZaznamDialogu {
+public:
+    std::function<int()> opakovat;
+    int Opakovat(const QString &text) override {
+        zaznamy.push_back({QStringLiteral("Opakovat"), {}, text});
+        return opakovat ? opakovat() : -1;
+    }
+};
+
+} // namespace
+
+TEST_F(TiskPdf, JpegAtTheChosenQualityOtherwiseLosslessAndTheFileStaysReadable) {
+    const QString fotka = Cesta(QStringLiteral("fotka.png"));
+    const QImage zdroj = Fotka();
+    ASSERT_TRUE(zdroj.save(fotka));
+    auto *obr = new tObrazekVProjektu(&p.pr);
+    obr->Sirka = 200;
+    obr->Vyska = 150;
+    obr->KreslitRamecek = false;
+    obr->VlozenyObrazek.NastavSoubor(fotka);
+    p.rt->Prvky.Add(obr);
+    struct {
+        const char *soubor;
+        bool jpg;
+        int kvalita;
+        const char *enc;
+    } pripady[] = {
+        {"bez.pdf", false, 85, "image"},  // lossless: Flate
+        {"q95.pdf", true, 95, "jpeg"},    {"q30.pdf", true, 30, "jpeg"},
+        {"q250.pdf", true, 250, "jpeg"},  // clamped to 100
+        {"q0.pdf", true, -7, "jpeg"},     // clamped to 1
+    };
+    std::map<std::string, qint64> velikost;
+    for (const auto &c : pripady) {
+        tTestoveUi ui;
+        ui.Nastaveni_ = Okraje10();
+        ui.Nastaveni_.PdfA = false;
+        ui.Nastaveni_.JpgPouzit = c.jpg;
+        ui.Nastaveni_.JpgKvalita = c.kvalita;
+        ui.Cesty << Cesta(QString::fromLatin1(c.soubor));
+        ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno) << c.soubor;
+        const QString soubor = Cesta(QString::fromLatin1(c.soubor));
+        const QByteArray pdf = Obsah(soubor);
+        EXPECT_TRUE(TabulkaOdkazuSedi(pdf)) << c.soubor;
+        const tObrazekPdf o = NejvetsiObrazek(soubor);
+        EXPECT_EQ(o.enc, QString::fromLatin1(c.enc)) << c.soubor;
+        EXPECT_GE(o.w, 1000) << c.soubor;
+        EXPECT_LE(std::abs(o.w * 3 - o.h * 4), 8) << c.soubor;
+        velikost[c.soubor] = pdf.size();
+        // The page's text is still there after the pictures were re-encoded.
+        EXPECT_TRUE(PdfText(soubor).contains(QStringLiteral("Legenda"))) << c.soubor;
+    }
+    EXPECT_LT(velikost["q30.pdf"] * 10, velikost["q95.pdf"] * 6);
+    EXPECT_LT(velikost["q95.pdf"], velikost["q250.pdf"]);
+    EXPECT_LT(velikost["q0.pdf"], velikost["q30.pdf"]);
+    EXPECT_LT(velikost["q95.pdf"], velikost["bez.pdf"]);
+
+    // The JPEG of quality 95 decodes to the photo; that of 30 only close to it.
+    const auto odchylka = [&](const char *soubor) {
+        const QString predpona = Cesta(QStringLiteral("x_") + QString::fromLatin1(soubor));
+        Spust(QStringLiteral("pdfimages"), {QStringLiteral("-j"), Cesta(QString::fromLatin1(soubor)), predpona});
+        const QImage v = QImage(predpona + QStringLiteral("-000.jpg")).convertToFormat(QImage::Format_RGB32);
+        if (v.isNull()) return 1e9;
+        const QImage z = zdroj.scaled(v.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double soucet = 0;
+        for (int y = 0; y < v.height(); y += 3)
+            for (int x = 0; x < v.width(); x += 3) soucet += std::abs(qGray(v.pixel(x, y)) - qGray(z.pixel(x, y)));
+        return soucet / ((v.height() / 3 + 1) * (v.width() / 3 + 1));
+    };
+    const double d95 = odchylka("q95.pdf"), d30 = odchylka("q30.pdf");
+    EXPECT_LT(d95, 6);
+    EXPECT_LT(d95, d30);
+}
+
+TEST_F(TiskPdf, FontsAreEmbeddedAsSubsetsAndTheDialogSaysWhyItCannotChangeThat) {
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("pisma.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    const QStringList radky =
+        Spust(QStringLiteral("pdffonts"), {Cesta(QStringLiteral("pisma.pdf"))}).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(radky.size(), 2) << radky.join(u'\n').toStdString();
+    for (const QString &r : radky.mid(2)) {
+        // name type encoding emb sub uni object ID: embedded is the fifth column from the end.
+        const QStringList c = r.simplified().split(u' ');
+        ASSERT_GE(c.size(), 7) << r.toStdString();
+        EXPECT_EQ(c[c.size() - 5], QStringLiteral("yes")) << r.toStdString();
+    }
+    // Only the glyphs used go in (the writer does not tag the subset's name, so pdffonts says
+    // "no" in its column): the whole file is far smaller than the font file alone.
+    const QFileInfo pismo(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    if (pismo.exists()) EXPECT_LT(QFileInfo(Cesta(QStringLiteral("pisma.pdf"))).size() * 4, pismo.size());
+}
+
+TEST_F(TiskPdf, MissingPictureFileIsLeftOutWithOneWarning) {
+    for (int i = 0; i < 2; ++i) {
+        auto *obr = new tObrazekVProjektu(&p.pr);
+        obr->VlozenyObrazek.NastavSoubor(Cesta(QStringLiteral("neni.jpg")));
+        obr->X = 40 * i;
+        p.rt->Prvky.Add(obr);
+    }
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("bez_obrazku.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    EXPECT_TRUE(PdfText(Cesta(QStringLiteral("bez_obrazku.pdf"))).contains(QStringLiteral("Legenda")));
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[0].titulek, QStringLiteral("Upozornění"));
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("neni.jpg"))) << dialogy.zaznamy[0].text.toStdString();
+    EXPECT_FALSE(dialogy.zaznamy[0].text.contains(QStringLiteral("\r\n"))) << "one picture, one line";
+    EXPECT_TRUE(dialogy.zaznamy[1].text.startsWith(QStringLiteral("Export do .PDF dokončen.")));
+}
+
+TEST_F(TiskPdf, CancelInTheMiddleLeavesTheOldFileAndNoOther) {
+    const QString cil = Cesta(QStringLiteral("stary.pdf"));
+    {
+        QFile f(cil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary obsah");
+    }
+    tRozvrzeniTisku a(&p.pr), b(&p.pr), c(&p.pr);
+    for (auto *r : {&a, &b, &c}) {
+        r->Sirka = Currency::ZCelych(210);
+        r->Vyska = Currency::ZCelych(297);
+        r->Prvky.Add(new tTestovaciBox(&p.pr, -5, -5, 5, 5, 0x888888, QStringLiteral("LIST"), 8));
+    }
+    b.Prvky.Add(new tPreruseni(&p.pr));
+    tRozvrzeniTiskuSeznamSerazeny seznam{{&a, &b, &c}};
+    tTestoveUi ui;
+    ui.Cesty << cil;
+    dialogy.odpovedi = {1};  // overwrite
+    EXPECT_FALSE(ExportPdf::Export_Pdf2(&p.pr, &seznam, false, ui).Provedeno);
+    EXPECT_EQ(Obsah(cil), QByteArray("stary obsah"));
+    EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stary.pdf")});
+    // Nothing is reported after a cancel.
+    for (const auto &z : dialogy.zaznamy) EXPECT_NE(z.druh, QStringLiteral("Zprava")) << z.text.toStdString();
+    for (auto *r : {&a, &b, &c}) r->Prvky.FreeObjectsAndClear();
+}
+
+TEST_F(TiskPdf, AFolderWithoutWritePermissionAsksToRetry) {
+    const QString slozka = Cesta(QStringLiteral("jen_ke_cteni"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const QString cil = slozka + QStringLiteral("/plan.pdf");
+    const auto zamkni = [&](bool jenCist) {
+        QFile::setPermissions(slozka, jenCist ? QFile::ReadOwner | QFile::ExeOwner
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const tBezPravaZapisovatVsude bezPrava;
+    const QString otazka = QStringLiteral("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r");
+    struct {
+        const char *jak;
+        int odpoved;  // 1 Retry after the folder was made writable, -1 Cancel
+        bool hotovo;
+    } pripady[] = {{"cancel", -1, false}, {"retry", 1, true}};
+    for (const auto &c : pripady) {
+        zamkni(true);
+        tDialogySOpakovanim dotazy;
+        dotazy.opakovat = [&] {
+            if (c.odpoved == 1) zamkni(false);
+            return c.odpoved;
+        };
+        tTestoveUi ui;
+        ui.Nastaveni_ = Okraje10();
+        ui.Cesty << cil;
+        const auto v = ExportPdf::Export_Pdf1(&p.pr, p.rt, ui);
+        zamkni(false);
+        EXPECT_EQ(v.Provedeno, c.hotovo) << c.jak;
+        ASSERT_FALSE(dotazy.zaznamy.empty()) << c.jak;
+        EXPECT_EQ(dotazy.zaznamy[0].druh, QStringLiteral("Opakovat")) << c.jak;
+        EXPECT_TRUE(dotazy.zaznamy[0].text.startsWith(otazka)) << dotazy.zaznamy[0].text.toStdString();
+        // The system's own words and the file the user chose.
+        EXPECT_TRUE(dotazy.zaznamy[0].text.contains(QStringLiteral("Permission denied")))
+            << dotazy.zaznamy[0].text.toStdString();
+        EXPECT_TRUE(dotazy.zaznamy[0].text.contains(cil)) << dotazy.zaznamy[0].text.toStdString();
+        int otazek = 0;
+        for (const auto &z : dotazy.zaznamy) otazek += z.druh == QStringLiteral("Opakovat");
+        EXPECT_EQ(otazek, 1) << c.jak;
+        const QStringList soubory = QDir(slozka).entryList(QDir::Files | QDir::Hidden);
+        if (c.hotovo) {
+            EXPECT_EQ(soubory, QStringList{QStringLiteral("plan.pdf")});
+            EXPECT_TRUE(Obsah(cil).startsWith("%PDF"));
+            EXPECT_TRUE(dotazy.zaznamy.back().text.startsWith(QStringLiteral("Export do .PDF dokončen.")));
+        } else {
+            EXPECT_TRUE(soubory.isEmpty()) << soubory.join(u',').toStdString();
+            EXPECT_EQ(dotazy.zaznamy.size(), 1u) << "no summary after a cancel";
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "PomocneSeznamu.h"
@@ -549,3 +551,113 @@ TEST(VlozenaLegendaPdf, RozvrzeniSLegendouDoPdfAZpet) {
 }
 
 }  // namespace
+
+namespace {
+// The export's dialogs answered: the settings given and one path.
+class tUiExportu : public IExportPdfUi {
+public:
+    QString Cesta;
+    bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &n) override {
+        n.PouzitRozliseni = 150;
+        n.PdfA = false;
+        return true;
+    }
+    bool UlozitJako(QString &soubor) override {
+        soubor = Cesta;
+        return true;
+    }
+};
+
+int32_t CisloRostliny(const tProjekt &p, int16_t rost) {
+    for (int i = 0; i < p.Cisla.Count(); ++i)
+        if (p.Cisla[i]->Rost == rost) return p.Cisla[i]->Cislo;
+    return 0;
+}
+} // namespace
+
+TEST(VlozenaLegendaPdf, ExportNumbersAPlantAddedSinceTheLastNumbering) {
+    // Two trees numbered, then a third species planted: the PDF lists every plant with the
+    // number the project gives it now, also those whose number the new one pushed on.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tLegendaVRozvrzeni f(false);
+    f.rt->Sirka = Currency::ZCelych(420);
+    f.rt->Vyska = Currency::ZCelych(297);
+    f.leg->X = -200;
+    f.leg->Y = 140;
+    f.Strom(0, true);  // Tilia cordata
+    f.Strom(2, true);  // Cornus alba
+    f.projekt.PrepocitejCislaRostlin();
+    ASSERT_EQ(CisloRostliny(f.projekt, 3), 0);
+    f.Strom(3, true);  // Hedera helix, after the numbering
+    QTemporaryDir slozka;
+    tUiExportu ui;
+    ui.Cesta = slozka.filePath(QStringLiteral("cisla.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&f.projekt, f.rt, ui).Provedeno);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ui.Cesta, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const struct {
+        int16_t rost;
+        const char *nazev;
+    } rostliny[] = {{0, "Tilia cordata"}, {2, "Cornus alba"}, {3, "Hedera helix"}};
+    QSet<int32_t> cisla;
+    for (const auto &r : rostliny) {
+        const int32_t cislo = CisloRostliny(f.projekt, r.rost);
+        EXPECT_GT(cislo, 0) << r.nazev;
+        cisla.insert(cislo);
+        const QRegularExpression radek(QStringLiteral("(^|\\n)\\s*%1\\s+%2").arg(cislo).arg(QString::fromUtf8(r.nazev)));
+        EXPECT_TRUE(text.contains(radek)) << r.nazev << " " << cislo << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(cisla.size(), 3);
+}
+
+TEST(VlozenaLegendaPdf, PlantLabelsInThePlanAreaShowTheFreshNumbers) {
+    // A layout with only a plan area over three trees: its texts are the trees' labels, and
+    // the tree planted after the last numbering is labelled with its number, not "?".
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tLegendaVRozvrzeni f(false);
+    f.Cislovani().DruhCislovani = 1;
+    f.Cislovani().PovolitZobrazeni = true;
+    auto *ramec = new tRamec(&f.projekt);
+    ramec->X = 0;
+    ramec->Y = 10;
+    ramec->SetIdPrvku(f.projekt.VsechnyPrvky.DejVolneIdPrvku());
+    f.projekt.VsechnyPrvky.Add(ramec);
+    auto *rt = new tRozvrzeniTisku(&f.projekt);
+    rt->Sirka = Currency::ZCelych(200);
+    rt->Vyska = Currency::ZCelych(200);
+    rt->SetIdPrvku(f.projekt.Rozvrzeni.DejVolneIdPrvku());
+    f.projekt.Rozvrzeni.Add(rt);
+    auto *oblast = new tOblastTiskuVTisku(&f.projekt);
+    oblast->X = -50;
+    oblast->Y = 50;
+    oblast->CisloRamce = ramec->IdPrvku();
+    rt->Prvky.Add(oblast);
+    const auto strom = [&](int16_t rost, double x) {
+        tRostlina *s = f.Strom(rost, true);
+        s->X = x;
+        s->Y = 5;
+        s->SetIdPrvku(f.projekt.VsechnyPrvky.DejVolneIdPrvku());
+    };
+    strom(0, 2);  // Tilia cordata
+    strom(2, 5);  // Cornus alba
+    f.projekt.PrepocitejCislaRostlin();
+    strom(3, 8);  // Hedera helix, after the numbering
+    QTemporaryDir slozka;
+    tUiExportu ui;
+    ui.Cesta = slozka.filePath(QStringLiteral("popisky.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&f.projekt, rt, ui).Provedeno);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {ui.Cesta, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QStringList slova = QString::fromUtf8(p.readAllStandardOutput()).simplified().split(u' ', Qt::SkipEmptyParts);
+    QStringList ocekavana;
+    for (int16_t rost : {0, 2, 3}) ocekavana << QString::number(CisloRostliny(f.projekt, rost));
+    ocekavana.sort();
+    QStringList nalezena = slova;
+    nalezena.sort();
+    EXPECT_EQ(nalezena, ocekavana) << slova.join(u' ').toStdString();
+}

@@ -464,3 +464,37 @@ TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
     EXPECT_FALSE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, adresar.filePath(QStringLiteral("c.png"))));
 }
 }  // namespace
+
+TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    {
+        TExportPdfForm f;
+        f.Nastav(seznam, nullptr, false);
+        for (QCheckBox *c : {f.eVlozitPisma, f.eVlozitPismaJenPouzite}) {
+            EXPECT_TRUE(c->isChecked());
+            EXPECT_FALSE(c->isEnabled());
+            EXPECT_EQ(c->toolTip(), TExportPdfForm::TextPismaPevne());
+        }
+        // The quality is asked only with JPEG on.
+        EXPECT_FALSE(f.eJpgKvalita->isEnabled());
+        f.eJpgPouzit->setChecked(true);
+        EXPECT_TRUE(f.eJpgKvalita->isEnabled());
+        f.eJpgPouzit->setChecked(false);
+        EXPECT_FALSE(f.eJpgKvalita->isEnabled());
+    }
+    struct {
+        const char *text;
+        int kvalita;
+    } pripady[] = {{"30", 30}, {" 95 ", 95}, {"250", 100}, {"0", 1}, {"-5", 1}, {"abc", 85}};
+    for (const auto &c : pripady) {
+        TExportPdfForm f;
+        f.Nastav(seznam, nullptr, false);
+        f.eJpgPouzit->setChecked(true);
+        f.eJpgKvalita->setText(QString::fromLatin1(c.text));
+        f.aExportExecute();
+        EXPECT_TRUE(f.Vysledek().JpgPouzit) << c.text;
+        EXPECT_EQ(f.Vysledek().JpgKvalita, c.kvalita) << c.text;
+        EXPECT_TRUE(f.Vysledek().VlozitPisma && f.Vysledek().VlozitPismaJenPouzite) << c.text;
+    }
+}
