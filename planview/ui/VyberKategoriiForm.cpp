@@ -113,6 +113,8 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget *parent) : QWidget(parent) {
     Strom->header()->setSectionResizeMode(kSloupecNazev, QHeaderView::Stretch);
     Strom->header()->setMinimumSectionSize(20);
     Strom->installEventFilter(this);
+    // Room for a layer name beside the three narrow columns.
+    Strom->setMinimumWidth(260);
     m->addWidget(Strom, 1);
     // The search typed into the list, shown while it runs.
     pHledani = new QWidget(this);

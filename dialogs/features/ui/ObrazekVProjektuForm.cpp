@@ -287,8 +287,14 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
             [this] { eZvetseni->setValue(eZvetseni->value() - kZvetseniKrok); });
     connect(aZobrazitCely, &QPushButton::clicked, this, [this] { ZobrazCely(); });
 
+    // The picture's own settings on the left, the scale and distance on the right, so that the
+    // dialog keeps within a screen of 800 pixels.
+    auto *dolni = new QHBoxLayout;
+    l->addLayout(dolni);
+    auto *levy = new QVBoxLayout;
+    dolni->addLayout(levy, 1);
     auto *f = new QFormLayout;
-    l->addLayout(f);
+    levy->addLayout(f);
     eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("Šířka:"));
     eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("Výška:"));
     eKryti = PoleVlastnosti::RadekEdit(Obsah, f, "eKryti", QStringLiteral("Krytí [%]:"));
@@ -307,7 +313,8 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eJasMax->setValue(100);
     fj->addRow(QStringLiteral("Nejtmavší barva:"), eJasMin);
     fj->addRow(QStringLiteral("Nejsvětlejší barva:"), eJasMax);
-    l->addWidget(gj);
+    levy->addWidget(gj);
+    levy->addStretch(1);
 
     gMeritko = Pojmenuj(new QGroupBox(QStringLiteral("Nastavení měřítka půdorysného podkladu:"), Obsah), "gMeritko");
     auto *lm = new QVBoxLayout(gMeritko);
@@ -391,8 +398,9 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     lVzdalenostBodu = new QLabel(pZadaniVzdalenosti);
     fv->addRow(lVzdalenostBodu, eVzdalenostBodu);
     lm->addWidget(pZadaniVzdalenosti);
+    lm->addStretch(1);
     pZadaniVzdalenosti->hide();
-    l->addWidget(gMeritko);
+    dolni->addWidget(gMeritko, 1);
     connect(aZadaniVzdalenostiPanel, &QPushButton::toggled, this, [this](bool zapnuto) {
         if (fNastavuje) return;
         NastavPanelVzdalenosti();
