@@ -803,7 +803,8 @@ void TDbfDrevinyForm::Pridat() {
     tDrevina zdrojovy;
     std::memset(&zdrojovy, 0, sizeof zdrojovy);
     if (zdroj >= 0) db->RStrom(zdroj, zdrojovy);
-    const int typ = TDrevinyVyberTypuPolozkyForm::Vyber(this, zdroj >= 0 ? DrevinyDat::DejLatinskyNazev(zdrojovy) : QString());
+    if (!fVyberTypu) fVyberTypu = new TDrevinyVyberTypuPolozkyForm(this);
+    const int typ = fVyberTypu->Vyber(zdroj >= 0 ? DrevinyDat::DejLatinskyNazev(zdrojovy) : QString());
     if (typ < 0) return;
     tDrevina novy;
     int zkopirovano = -1;

@@ -20,6 +20,7 @@ class QTableView;
 class QTimer;
 class QWidget;
 class TDreviny1Form;
+class TDrevinyVyberTypuPolozkyForm;
 class TDrevinyFiltrForm;
 class TfrFotografieRostlinyFrame;
 class tDreviny;
@@ -119,6 +120,7 @@ public:
     int IhnedNajit = -1;
     bool Programove = false;
     TDreviny1Form *fDr = nullptr;
+    TDrevinyVyberTypuPolozkyForm *fVyberTypu = nullptr;
     TDrevinyFiltrForm *FiltrForm = nullptr;
 
     // Opens the photo window of a plant; unset, "O&brázky" stays disabled.

@@ -462,6 +462,8 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     Stranky->addTab(pgPoznamky, u"Vlastní poznámky"_s);
     frVlastniFotka = new TfrVlastniFotkaFrame(Stranky);
     Stranky->addTab(frVlastniFotka, u"Vlastní fotografie"_s);
+    LastPageDr = pgZakladni;
+    LastPageTr = pgTrvZakladni;
 
     fHlavniLayout->addLayout(spolecne);
     fHlavniLayout->addWidget(Stranky, 1);
@@ -513,7 +515,7 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     for (QWidget *p : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
         Stranky->setTabVisible(Stranky->indexOf(p), JeDrevina);
     for (QWidget *p : {pgTrvZakladni, pgTrvStanoviste, pgTrvVzhled}) Stranky->setTabVisible(Stranky->indexOf(p), !JeDrevina);
-    Stranky->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
+    Stranky->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);
     bPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
     bNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
     Napln();
@@ -782,6 +784,7 @@ void TDreviny1Form::reject() {
 TDreviny1Form::~TDreviny1Form() = default;
 
 void TDreviny1Form::done(int r) {
+    if (QWidget *s = Stranky->currentWidget()) (JeDrevina ? LastPageDr : LastPageTr) = s;
     TVzorBezPaneluOkForm::done(r);
     GlPlatnoDreviny.reset();
     GlPlatnoTrvalky.reset();
@@ -964,25 +967,54 @@ void TDreviny1Form::VratitZmeny() {
 
 // --- the kind of a new record ------------------------------------------------------------------
 
-namespace TDrevinyVyberTypuPolozkyForm {
-int Vyber(QWidget *rodic, const QString &zdroj) {
-    TVzorBezPaneluOkForm f(rodic);
-    f.setObjectName(u"DrevinyVyberTypuPolozkyForm"_s);
-    f.setWindowTitle(u"Nová položka"_s);
-    auto *l = new QVBoxLayout;
-    QRadioButton *volby[3] = {
-        new QRadioButton(zdroj.isEmpty() ? u"Kopie vybrané rostliny"_s : u"Kopie rostliny %1"_s.arg(zdroj), f.pHlavni),
-        new QRadioButton(u"Nová dřevina"_s, f.pHlavni), new QRadioButton(u"Nová trvalka/tráva"_s, f.pHlavni)};
-    for (int i = 0; i < 3; ++i) {
-        volby[i]->setObjectName(u"rbTyp%1"_s.arg(i));
-        l->addWidget(volby[i]);
-    }
-    volby[0]->setEnabled(!zdroj.isEmpty());
-    volby[zdroj.isEmpty() ? 1 : 0]->setChecked(true);
-    qobject_cast<QVBoxLayout *>(f.pHlavni->layout())->addLayout(l);
-    if (f.exec() != ModalniVysledek::mrOk) return -1;
-    for (int i = 0; i < 3; ++i)
-        if (volby[i]->isChecked()) return i;
-    return -1;
+TDrevinyVyberTypuPolozkyForm::TDrevinyVyberTypuPolozkyForm(QWidget *parent) : TVzorBezPaneluForm(parent) {
+    setObjectName(u"DrevinyVyberTypuPolozkyForm"_s);
+    setWindowTitle(u"Přidání položky do databanky rostlin"_s);
+    lText = new QLabel(
+        u"Prosím zvolte, jakou položku chcete do databanky přidat. Ve většině případů je výhodné nejprve v databance "
+        "označit co nejpodobnější položku a poté zde nechat vytvořit její kopii; u kopie pak stačí přepsat název a "
+        "změnit vlastnosti, ve kterých se liší."_s,
+        pHlavni);
+    lText->setWordWrap(true);
+    lText->setObjectName(u"lText"_s);
+    fHlavniLayout->addWidget(lText);
+    auto tlacitko = [this](const QString &text, const char *jmeno, int vysledek) {
+        auto *b = new QPushButton(text, pHlavni);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setAutoDefault(false);
+        b->setMinimumHeight(2 * b->fontMetrics().height() + 12);
+        fHlavniLayout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, vysledek] { Zvol(vysledek); });
+        return b;
+    };
+    aKopie = tlacitko(kKopieText, "aKopie", 0);
+    aNovaDrevina = tlacitko(u"Novou &dřevinu - vše zadat ručně"_s, "aNovaDrevina", 1);
+    aNovaTrvalka = tlacitko(u"Novou &trvalku - vše zadat ručně"_s, "aNovaTrvalka", 2);
+    setMinimumWidth(420);
 }
-} // namespace TDrevinyVyberTypuPolozkyForm
+
+void TDrevinyVyberTypuPolozkyForm::Nastav(const QString &aPuvodniPolozka) {
+    PuvodniPolozka = aPuvodniPolozka;
+    Vysledek = -1;
+}
+
+void TDrevinyVyberTypuPolozkyForm::showEvent(QShowEvent *e) {
+    // The copy button names its source on a second line, and only a source makes it usable.
+    const bool kopie = !PuvodniPolozka.isEmpty();
+    aKopie->setText(kopie ? kKopieText + u" \n("_s + PuvodniPolozka + u')' : kKopieText);
+    aKopie->setEnabled(kopie);
+    TVzorBezPaneluForm::showEvent(e);
+    if (kopie) aKopie->setFocus();
+    else aNovaDrevina->setFocus();
+}
+
+void TDrevinyVyberTypuPolozkyForm::Zvol(int vysledek) {
+    Vysledek = vysledek;
+    done(ModalniVysledek::mrOk);
+}
+
+int TDrevinyVyberTypuPolozkyForm::Vyber(const QString &aPuvodniPolozka) {
+    Nastav(aPuvodniPolozka);
+    if (exec() != ModalniVysledek::mrOk) return -1;
+    return Vysledek;
+}

@@ -84,6 +84,9 @@ public:
     QTabWidget *Stranky;
     QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgTrvZakladni, *pgTrvStanoviste, *pgTrvVzhled,
         *pgPoznamky;
+    // The page that was active when the form last closed on a woody plant and on a perennial;
+    // the next record of that kind opens on it.
+    QWidget *LastPageDr = nullptr, *LastPageTr = nullptr;
     QLabel *lVzhled;
     QPushButton *bVybratVzhled, *bOdstranitVzhled;
     // The perennial's drawing in its four compositions; a click picks another look.
@@ -151,8 +154,27 @@ private:
     QSize GlPlatnoTrvalkyVelikost;
 };
 
-namespace TDrevinyVyberTypuPolozkyForm {
-// "Nová položka": 0 copy of the current plant (only with a source name), 1 a woody plant,
-// 2 a perennial; -1 when cancelled.
-int Vyber(QWidget *rodic, const QString &zdroj);
-} // namespace TDrevinyVyberTypuPolozkyForm
+// "Přidání položky do databanky rostlin": what a new record starts from, each choice one
+// button that closes the dialog at once.
+class TDrevinyVyberTypuPolozkyForm : public TVzorBezPaneluForm {
+    Q_OBJECT
+public:
+    explicit TDrevinyVyberTypuPolozkyForm(QWidget *parent = nullptr);
+    // The scientific name of the plant a copy would be made of; empty when none is selected.
+    void Nastav(const QString &aPuvodniPolozka);
+    // Shows the dialog for the name: 0 a copy, 1 a new woody plant, 2 a new perennial; -1
+    // when cancelled.
+    int Vyber(const QString &aPuvodniPolozka);
+
+    static inline const QString kKopieText = QStringLiteral("Kopii označené položky");
+    QString PuvodniPolozka;
+    int Vysledek = -1;
+    QLabel *lText;
+    QPushButton *aKopie, *aNovaDrevina, *aNovaTrvalka;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void Zvol(int vysledek);
+};

@@ -1,6 +1,13 @@
 #include "plantdb/ui/FotografieRostliny.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +17,9 @@
 #include <algorithm>
 
 #include "canvas/obrazky/ImgSupp.h"
+#include "canvas/obrazky/JpgSupp.h"
+#include "core/Chyby.h"
+#include "core/UNIZpravy.h"
 #include "core/ConfigDat.h"
 #include "plantdb/Dreviny.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -135,14 +145,64 @@ TfrFotografieRostlinyFrame::TfrFotografieRostlinyFrame(QWidget *parent) : QWidge
     l->addWidget(aFotkyDoprava);
     connect(aFotkyDoleva, &QToolButton::clicked, this, [this] { Posun(1); });
     connect(aFotkyDoprava, &QToolButton::clicked, this, [this] { Posun(-1); });
+    TimerFoto = new QTimer(this);
+    TimerFoto->setObjectName(u"TimerFoto"_s);
+    TimerFoto->setSingleShot(true);
+    TimerFoto->setInterval(500);
+    connect(TimerFoto, &QTimer::timeout, this, [this] { Shromazdi(); });
+    MenuFotky = new QMenu(this);
+    aKopirovat = MenuFotky->addAction(u"&Kopírovat do schránky"_s);
+    aKopirovat->setObjectName(u"aKopirovat"_s);
+    aKopirovat->setToolTip(u"Kopírovat do schránky"_s);
+    aKopirovat->setStatusTip(u"Kopírovat do schránky"_s);
+    MenuFotky->setToolTipsVisible(true);
+    connect(aKopirovat, &QAction::triggered, this, [this] {
+        if (fFotkaMenu) KopirujDoSchranky(fFotkaMenu);
+    });
     PovolSipky();
 }
 
 TfrFotografieRostlinyFrame::~TfrFotografieRostlinyFrame() { ZastavReader(); }
 
 void TfrFotografieRostlinyFrame::Nastav(std::function<void(tFotka *)> kliknuti, bool autoKliknoutNaPrvni) {
+    Nastav(std::move(kliknuti), {}, autoKliknoutNaPrvni);
+}
+
+void TfrFotografieRostlinyFrame::Nastav(std::function<void(tFotka *)> kliknuti,
+                                        std::function<void(tFotka *)> kliknutiPravym, bool autoKliknoutNaPrvni) {
     fKliknuti = std::move(kliknuti);
+    fKliknutiPravym = std::move(kliknutiPravym);
     fAutoKliknout = autoKliknoutNaPrvni;
+}
+
+QImage TfrFotografieRostlinyFrame::NactiKopii(const QString &soubor) {
+    if (!QFileInfo::exists(soubor)) throw ExHortana(u"Soubor %1 nebyl nalezen."_s.arg(soubor));
+    QImage o;
+    int sirka = 0, vyska = 0;
+    const QString pripona = QFileInfo(soubor).suffix().toUpper();
+    if (pripona == u"JPG"_s || pripona == u"JPEG"_s) {
+        // Decoded at a reduced scale where the photo is far larger than the copy may be.
+        o = JpgSupp::NactiJpg(soubor, kMaxKopie, kMaxKopie, sirka, vyska);
+    } else {
+        QString format;
+        o = ImgSupp::NactiObrazek(soubor, kMaxKopie, kMaxKopie, format, sirka, vyska);
+    }
+    if (o.isNull()) throw ExHortana(u"Soubor %1 nebyl nalezen."_s.arg(soubor));
+    // The scaled decoding stops at whole factors: what is still larger is shrunk to fit.
+    if (o.width() > kMaxKopie || o.height() > kMaxKopie) {
+        o = o.convertToFormat(QImage::Format_RGB32);
+        ImgSupp::ZmensiObrazek(o, std::min(double(kMaxKopie) / o.width(), double(kMaxKopie) / o.height()));
+    }
+    return o;
+}
+
+void TfrFotografieRostlinyFrame::KopirujDoSchranky(tFotka *fotka) {
+    if (!fotka) return;
+    try {
+        QApplication::clipboard()->setImage(NactiKopii(fotka->GetSoubor()));
+    } catch (const std::exception &e) {
+        UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
+    }
 }
 
 void TfrFotografieRostlinyFrame::NastavOverlay(std::function<void(QLabel *, tFotka *)> nastav) {
@@ -215,18 +275,21 @@ void TfrFotografieRostlinyFrame::NechNacistFotky(int rostlina, const std::vector
 }
 
 void TfrFotografieRostlinyFrame::ObnovFotky(bool nacistNove) {
+    TimerFoto->stop();
     ZastavReader();
     OdstranNahledy();
     fFotkyNactenyPro = -1;
-    const int r = fRostlina;
-    fRostlina = -1;
+    fFotkySeNacitajiPro = -1;
     if (nacistNove) {
-        fRostlina = r;
-        Shromazdi();
+        // The plant stays remembered for the gathering the timer starts.
+        TimerFoto->start();
+    } else {
+        fRostlina = -1;
     }
 }
 
 void TfrFotografieRostlinyFrame::Shromazdi() {
+    TimerFoto->stop();
     ZastavReader();
     OdstranNahledy();
     fFotkyNactenyPro = -1;
@@ -297,8 +360,11 @@ void TfrFotografieRostlinyFrame::FotkaNactena(int poradi, int id) {
         fNastavOverlay(ov, f);
     }
     fFotkyX = x + o.width();
-    if (fOblast->width() < fFotkyX || fOblast->height() != fOblastVnejsi->height())
-        fOblast->resize(std::max(fOblast->width(), fFotkyX + 200), fOblastVnejsi->height());
+    // The strip grows by whole screen widths, not for every thumbnail.
+    if (fOblast->width() < fFotkyX || fOblast->height() != fOblastVnejsi->height()) {
+        const int obrazovka = SirkaOblasti();
+        fOblast->resize(std::max(fOblast->width(), obrazovka * (fFotkyX / obrazovka + 1)), fOblastVnejsi->height());
+    }
     PovolSipky();
     if (fAutoKliknout && fNahledy.size() == 1 && fKliknuti) fKliknuti(f);
 }
@@ -324,7 +390,22 @@ void TfrFotografieRostlinyFrame::KlikniNaDalsiFotku(tFotka *aktualni, int posun)
         }
 }
 
+int TfrFotografieRostlinyFrame::SirkaOblasti() const {
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return std::max(1, s ? s->geometry().width() : 1024);
+}
+
 bool TfrFotografieRostlinyFrame::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::ContextMenu) {
+        auto it = std::find(fNahledy.begin(), fNahledy.end(), o);
+        if (it != fNahledy.end()) {
+            tFotka *f = FotkaNahledu(int(it - fNahledy.begin()));
+            if (fKliknutiPravym) fKliknutiPravym(f);
+            fFotkaMenu = f;
+            MenuFotky->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         auto it = std::find(fNahledy.begin(), fNahledy.end(), o);
         if (it != fNahledy.end() && fKliknuti) {

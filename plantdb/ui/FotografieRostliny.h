@@ -9,7 +9,10 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
+class QTimer;
 class QToolButton;
 class tDreviny;
 class tFotka;
@@ -63,6 +66,10 @@ public:
 
     // The owner's click handler and whether the first thumbnail is clicked by itself.
     void Nastav(std::function<void(tFotka *)> kliknuti, bool autoKliknoutNaPrvni = false);
+    // The same with a handler that a right click on a thumbnail calls before the copy menu
+    // opens.
+    void Nastav(std::function<void(tFotka *)> kliknuti, std::function<void(tFotka *)> kliknutiPravym,
+                bool autoKliknoutNaPrvni);
     // With a dresser set, every thumbnail gets a label of its own size on top (clicks pass
     // through to the thumbnail) that the owner dresses for the photo, e.g. with a mark that the
     // photo is left out of a print. It is called for each new thumbnail and by ObnovOverlay.
@@ -76,8 +83,15 @@ public:
                          bool povolitVlastni, bool povolitProgramu, bool povolitJehlicnany, uint16_t povoleneTypy = 0);
     // A given list of photos for a plant.
     void NechNacistFotky(int rostlina, const std::vector<tFotka *> &seznam);
-    // Forgets the shown plant and removes the thumbnails; with the flag gathers again later.
+    // Forgets the shown plant and removes the thumbnails; with the flag the photos are gathered
+    // again once TimerFoto runs out, so calls in quick succession gather only once.
     void ObnovFotky(bool nacistNove);
+    // Puts the photo on the clipboard, at most kMaxKopie pixels each way; a photo that cannot be
+    // read is reported in the warning box.
+    void KopirujDoSchranky(tFotka *fotka);
+    static constexpr int kMaxKopie = 4000;
+    // The photo read as the copy puts it on the clipboard.
+    static QImage NactiKopii(const QString &soubor);
     void UkonciNacitaniFotek();
     // Clicks the thumbnail `posun` places after that of the photo, wrapping around.
     void KlikniNaDalsiFotku(tFotka *aktualni, int posun);
@@ -95,6 +109,14 @@ public:
     int FotoReaderId() const { return fFotoReaderId; }
 
     QToolButton *aFotkyDoleva, *aFotkyDoprava;
+    // Defers gathering after ObnovFotky(true).
+    QTimer *TimerFoto;
+    // The thumbnails' pop-up menu and its one command.
+    QMenu *MenuFotky;
+    QAction *aKopirovat;
+    // The photo whose thumbnail opened the pop-up menu.
+    tFotka *FotkaMenu() const { return fFotkaMenu; }
+    int SirkaOblasti() const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -122,6 +144,7 @@ private:
     const tRostlinyProjektu *fProjekt = nullptr;
     bool fPovolitVlastni = true, fPovolitProgramu = true, fPovolitJehlicnany = true;
     uint16_t fPovoleneTypy = 0;
-    std::function<void(tFotka *)> fKliknuti;
+    std::function<void(tFotka *)> fKliknuti, fKliknutiPravym;
     bool fAutoKliknout = false;
+    tFotka *fFotkaMenu = nullptr;
 };

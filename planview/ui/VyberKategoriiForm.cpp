@@ -1,6 +1,13 @@
 #include "planview/ui/VyberKategoriiForm.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,20 +17,73 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QCursor>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "core/Barva.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
 
 namespace {
-constexpr int kSloupecZobrazit = 1;
-constexpr int kSloupecZamknout = 2;
-constexpr int kRoleVrstvy = Qt::UserRole;
+constexpr int kRoleVrstvy = Qt::UserRole;    // the node's index in the sorted view
 constexpr int kRoleMuze = Qt::UserRole + 1;  // the layer may be ticked
+constexpr int kRoleBarvy = Qt::UserRole + 3; // the highlight colour (none: no square)
+
+QColor BarvaZvyrazneniVrstvy(uint8_t index) {
+    const TAlphaColor c = Barva::PaletaBgra[index];
+    return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+// The four pictures of the shown and locked cells. Qt's SVG icon engine draws them at the size
+// and density each screen asks for. (This folder has a picture list of its own by the name of
+// the core one, so the core list cannot be used here.)
+const QIcon &ObrazekVrstvy(int i) {
+    static const QIcon obrazky[4] = {QIcon(QStringLiteral(":/ikony/vrstvy/zobrazena.svg")),
+                                     QIcon(QStringLiteral(":/ikony/vrstvy/skryta.svg")),
+                                     QIcon(QStringLiteral(":/ikony/vrstvy/zamcena.svg")),
+                                     QIcon(QStringLiteral(":/ikony/vrstvy/odemcena.svg"))};
+    return obrazky[std::clamp(i, 0, 3)];
+}
+
+int IndexObrazku(const QString &nazev) {
+    static const QStringList nazvy = {QStringLiteral("zobrazena"), QStringLiteral("skryta"), QStringLiteral("zamcena"),
+                                      QStringLiteral("odemcena")};
+    return int(nazvy.indexOf(nazev));
+}
+
+// Paints the highlight column as a square in the layer's colour and the shown and locked
+// columns as their pictures, each centred in its cell.
+class tDelegatVrstev : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const override {
+        QStyleOptionViewItem o = volby;
+        initStyleOption(&o, index);
+        o.text.clear();
+        o.icon = QIcon();
+        const QWidget *w = o.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const QRect r = volby.rect;
+        if (index.column() == TfrVrstvyFrame::kSloupecZvyrazneni) {
+            const QVariant b = index.data(kRoleBarvy);
+            if (!b.isValid()) return;
+            const int k = std::min(r.width(), r.height()) * 3 / 5;
+            p->fillRect(QRect(r.center().x() - k / 2, r.center().y() - k / 2, k, k), b.value<QColor>());
+            return;
+        }
+        const int i = IndexObrazku(index.data(TfrVrstvyFrame::kRoleObrazku).toString());
+        if (i < 0) return;
+        const QSize v(16, 16);
+        ObrazekVrstvy(i).paint(p, QRect(r.center() - QPoint(v.width() / 2 - 1, v.height() / 2 - 1), v));
+    }
+    QSize sizeHint(const QStyleOptionViewItem &volby, const QModelIndex &index) const override {
+        return QStyledItemDelegate::sizeHint(volby, index).expandedTo(QSize(22, 20));
+    }
+};
 } // namespace
 
 // --- layer chooser ------------------------------------------------------------------------
@@ -34,15 +94,52 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget *parent) : QWidget(parent) {
     Strom = new QTreeWidget(this);
     Strom->setObjectName("Strom");
     Strom->setRootIsDecorated(false);
-    Strom->setHeaderLabels({QStringLiteral("Název vrstvy"), QStringLiteral("Zobrazit"), QStringLiteral("Zamknout")});
-    Strom->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Strom->setUniformRowHeights(true);
+    Strom->setColumnCount(4);
+    Strom->setHeaderLabels({QStringLiteral("Název vrstvy"), QString(), QString(), QString()});
+    QTreeWidgetItem *h = Strom->headerItem();
+    h->setToolTip(kSloupecZvyrazneni, QStringLiteral("Zvýraznění"));
+    h->setToolTip(kSloupecZobrazit, QStringLiteral("Zobrazit"));
+    h->setToolTip(kSloupecZamknout, QStringLiteral("Zamknout"));
+    h->setIcon(kSloupecZobrazit, ObrazekVrstvy(0));
+    h->setIcon(kSloupecZamknout, ObrazekVrstvy(2));
+    auto *delegat = new tDelegatVrstev(Strom);
+    for (int c : {kSloupecZvyrazneni, kSloupecZobrazit, kSloupecZamknout}) {
+        Strom->setItemDelegateForColumn(c, delegat);
+        Strom->header()->setSectionResizeMode(c, QHeaderView::Fixed);
+        Strom->setColumnWidth(c, 28);
+    }
+    Strom->header()->setStretchLastSection(false);
+    Strom->header()->setSectionResizeMode(kSloupecNazev, QHeaderView::Stretch);
+    Strom->header()->setMinimumSectionSize(20);
+    Strom->installEventFilter(this);
+    // Room for a layer name beside the three narrow columns.
+    Strom->setMinimumWidth(260);
     m->addWidget(Strom, 1);
+    // The search typed into the list, shown while it runs.
+    pHledani = new QWidget(this);
+    pHledani->setObjectName("pHledani");
+    auto *lh = new QHBoxLayout(pHledani);
+    lh->setContentsMargins(0, 0, 0, 0);
+    lh->addWidget(new QLabel(QStringLiteral("Najít:"), pHledani));
+    eHledani = new QLabel(pHledani);
+    eHledani->setObjectName("eHledani");
+    eHledani->setFrameShape(QFrame::StyledPanel);
+    lh->addWidget(eHledani, 1);
+    pHledani->hide();
+    m->addWidget(pHledani);
+    fKonecHledani = new QTimer(this);
+    fKonecHledani->setSingleShot(true);
+    fKonecHledani->setInterval(2000);
+    connect(fKonecHledani, &QTimer::timeout, this, [this] { UkonciHledani(); });
     auto *tlacitka = new QHBoxLayout;
     auto *vse = new QPushButton(QStringLiteral("Vybrat vše"), this);
     vse->setObjectName("aVybratVse");
+    vse->setToolTip(QStringLiteral("Vybrat všechny vrstvy"));
     vse->setAutoDefault(false);
     auto *nic = new QPushButton(QStringLiteral("Zrušit výběr"), this);
     nic->setObjectName("aZrusitVyber");
+    nic->setToolTip(QStringLiteral("Zrušit výběr všech vrstev"));
     nic->setAutoDefault(false);
     tlacitka->addWidget(vse);
     tlacitka->addWidget(nic);
@@ -50,6 +147,14 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget *parent) : QWidget(parent) {
     m->addLayout(tlacitka);
     connect(vse, &QPushButton::clicked, this, [this] { VybratVse(); });
     connect(nic, &QPushButton::clicked, this, [this] { ZrusitVyber(); });
+    // The same two commands in the list's pop-up menu.
+    Strom->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QPushButton *b : {vse, nic}) {
+        auto *a = new QAction(b->text(), Strom);
+        a->setToolTip(b->toolTip());
+        connect(a, &QAction::triggered, b, &QPushButton::click);
+        Strom->addAction(a);
+    }
     connect(Strom, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *u, int s) { KliknutiNaBunku(u, s); });
 }
 
@@ -58,54 +163,69 @@ bool TfrVrstvyFrame::JeZobrazena(int vrstva) const {
     return fProjekt && vrstva < fProjekt->Vrstvy.Count() && fProjekt->Vrstvy[vrstva]->Vis;
 }
 
+int TfrVrstvyFrame::VrstvaUzlu(const QTreeWidgetItem *uzel) const {
+    const int i = uzel ? uzel->data(0, kRoleVrstvy).toInt() : -1;
+    return i >= 0 && i < SeznamVrstev.Count() ? SeznamVrstev[i].PuvodniCisloVrstvy : -1;
+}
+
 void TfrVrstvyFrame::ObnovUzel(QTreeWidgetItem *uzel, bool zaskrtnout) {
-    const int vrstva = uzel->data(0, kRoleVrstvy).toInt();
+    const int vrstva = VrstvaUzlu(uzel);
     const tVrstvaObj *v = fProjekt->Vrstvy[vrstva];
     const bool zobrazena = JeZobrazena(vrstva);
     const bool muze = zobrazena && !v->Zamcena;
-    uzel->setText(0, v->Nazev);
-    uzel->setText(kSloupecZobrazit, UNI::AnoNe(zobrazena));
-    uzel->setText(kSloupecZamknout, UNI::AnoNe(v->Zamcena));
+    uzel->setText(kSloupecNazev, v->Nazev);
+    uzel->setData(kSloupecZobrazit, kRoleObrazku, zobrazena ? QStringLiteral("zobrazena") : QStringLiteral("skryta"));
+    uzel->setData(kSloupecZamknout, kRoleObrazku, v->Zamcena ? QStringLiteral("zamcena") : QStringLiteral("odemcena"));
     uzel->setToolTip(kSloupecZobrazit, zobrazena ? QStringLiteral("zobrazená") : QStringLiteral("skrytá"));
     uzel->setToolTip(kSloupecZamknout, v->Zamcena ? QStringLiteral("zamčená") : QStringLiteral("odemčená"));
+    uzel->setData(kSloupecZvyrazneni, kRoleBarvy,
+                  v->BarevneOdliseni != 255 ? QVariant(BarvaZvyrazneniVrstvy(v->BarevneOdliseni)) : QVariant());
     // The node stays clickable (its shown and locked cells toggle); only its check box is
-    // locked, and its name greyed.
+    // locked.
     uzel->setData(0, kRoleMuze, muze);
     uzel->setFlags(muze ? (uzel->flags() | Qt::ItemIsUserCheckable) : (uzel->flags() & ~Qt::ItemIsUserCheckable));
     uzel->setCheckState(0, muze && zaskrtnout ? Qt::Checked : Qt::Unchecked);
-    uzel->setForeground(0, muze ? Strom->palette().brush(QPalette::Text)
-                                : Strom->palette().brush(QPalette::Disabled, QPalette::Text));
+    // Sleeping layers stand apart at the end of the list, their names grey.
+    uzel->setForeground(0, v->Uspana ? QBrush(kSedaUspane) : Strom->palette().brush(QPalette::Text));
 }
 
 void TfrVrstvyFrame::Nastav(tProjekt *aProjekt, const tViditelnostVrstev *aViditelnost) {
+    UkonciHledani();
     fProjekt = aProjekt;
     fViditelnost = aViditelnost;
     Strom->clear();
+    SeznamVrstev = tVrstvySeznamSerazeny();
     if (!fProjekt) return;
-    for (int i = 0; i < fProjekt->Vrstvy.Count(); ++i) {
+    SeznamVrstev.PripravSeznam(fProjekt->Vrstvy, false);
+    for (int i = 0; i < SeznamVrstev.Count(); ++i) {
         auto *u = new QTreeWidgetItem(Strom);
         u->setData(0, kRoleVrstvy, i);
         ObnovUzel(u, true);
     }
+    Strom->setColumnHidden(kSloupecZvyrazneni, !SeznamVrstev.ObsahujeBarevneOdliseni());
 }
 
 void TfrVrstvyFrame::KliknutiNaBunku(QTreeWidgetItem *uzel, int sloupec) {
+    UkonciHledani();
     // A layout's own visibility set is not the project's: it is not toggled here.
     if (!uzel || !fProjekt || fViditelnost) return;
     if (sloupec != kSloupecZobrazit && sloupec != kSloupecZamknout) return;
-    tVrstvaObj *v = fProjekt->Vrstvy[uzel->data(0, kRoleVrstvy).toInt()];
+    const int vrstva = VrstvaUzlu(uzel);
+    if (vrstva < 0) return;
+    tVrstvaObj *v = fProjekt->Vrstvy[vrstva];
     if (sloupec == kSloupecZobrazit) v->Vis = !v->Vis;
     else v->Zamcena = !v->Zamcena;
     // A layer unlocked or shown here stays unticked until the user ticks it.
     ObnovUzel(uzel, false);
     fProjekt->SetZmeneno(true);
+    QToolTip::showText(QCursor::pos(), uzel->toolTip(sloupec), Strom);
 }
 
 std::vector<int16_t> TfrVrstvyFrame::DejVybraneVrstvy() const {
     std::vector<int16_t> v;
     for (int i = 0; i < Strom->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *u = Strom->topLevelItem(i);
-        if (u->checkState(0) == Qt::Checked && u->data(0, kRoleMuze).toBool()) v.push_back(int16_t(u->data(0, kRoleVrstvy).toInt()));
+        if (u->checkState(0) == Qt::Checked && u->data(0, kRoleMuze).toBool()) v.push_back(int16_t(VrstvaUzlu(u)));
     }
     std::sort(v.begin(), v.end());
     return v;
@@ -123,6 +243,59 @@ void TfrVrstvyFrame::ZrusitVyber() {
         QTreeWidgetItem *u = Strom->topLevelItem(i);
         if (u->data(0, kRoleMuze).toBool()) u->setCheckState(0, Qt::Unchecked);
     }
+}
+
+void TfrVrstvyFrame::Hledej(const QString &text) {
+    fHledani = text;
+    if (fHledani.isEmpty()) {
+        UkonciHledani();
+        return;
+    }
+    eHledani->setText(fHledani);
+    pHledani->show();
+    fKonecHledani->start();
+    // Every node is searched from the top: the first whose name holds the text becomes current.
+    for (int i = 0; i < Strom->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *u = Strom->topLevelItem(i);
+        if (u->text(kSloupecNazev).contains(fHledani, Qt::CaseInsensitive)) {
+            Strom->setCurrentItem(u, kSloupecNazev, QItemSelectionModel::ClearAndSelect);
+            Strom->scrollToItem(u);
+            return;
+        }
+    }
+}
+
+void TfrVrstvyFrame::UkonciHledani() {
+    fKonecHledani->stop();
+    fHledani.clear();
+    eHledani->clear();
+    pHledani->hide();
+}
+
+bool TfrVrstvyFrame::eventFilter(QObject *o, QEvent *e) {
+    if (o == Strom && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool prikaz = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!prikaz) {
+            if (k->key() == Qt::Key_Escape && !fHledani.isEmpty()) {
+                UkonciHledani();
+                return true;
+            }
+            if (k->key() == Qt::Key_Backspace && !fHledani.isEmpty()) {
+                Hledej(fHledani.chopped(1));
+                return true;
+            }
+            const QString t = k->text();
+            // A space ticks the current node unless it continues a search.
+            const bool znak = !t.isEmpty() && t.at(0).isPrint() && (t.at(0) != u' ' || !fHledani.isEmpty());
+            if (znak) {
+                Hledej(fHledani + t);
+                return true;
+            }
+        }
+        if (k->key() != Qt::Key_Shift) UkonciHledani();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 // --- selection by kind ----------------------------------------------------------------------

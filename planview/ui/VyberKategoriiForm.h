@@ -2,23 +2,28 @@
 // Three small dialogs of the plan window's selection and text commands: the choice of
 // element kinds (and layers) to select, the text search settings, and the text that the
 // project attaches to every selected element. They collect the input only.
+#include <QColor>
 #include <QWidget>
 #include <vector>
 
 #include "core/SpolecneTypy.h"
+#include "project/Vrstvy.h"
 #include "core/ui/VzorForm.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class tProjekt;
 class tViditelnostVrstev;
 
-// The layer chooser: one ticked node per layer; a hidden or locked layer cannot be ticked.
+// The layer chooser: one ticked node per layer, in the order the layer list shows them
+// (display order, sleeping layers last and greyed); a hidden or locked layer cannot be ticked.
 // Without a visibility set the shown and locked columns toggle the project's layer at once.
+// Typing in the list finds the first layer whose name holds the typed text.
 class TfrVrstvyFrame : public QWidget {
     Q_OBJECT
 public:
@@ -28,15 +33,36 @@ public:
     std::vector<int16_t> DejVybraneVrstvy() const;
     void VybratVse();
     void ZrusitVyber();
+    // The layer number of a node.
+    int VrstvaUzlu(const QTreeWidgetItem *uzel) const;
+    // The search typed so far; empty when none runs.
+    QString Hledani() const { return fHledani; }
+    void UkonciHledani();
+
+    // Columns: the name, the highlight colour, shown and locked.
+    enum : int { kSloupecNazev = 0, kSloupecZvyrazneni = 1, kSloupecZobrazit = 2, kSloupecZamknout = 3 };
+    // Item data of the shown and locked cells: the name of the picture they show.
+    static constexpr int kRoleObrazku = Qt::UserRole + 2;
+    // The grey of a sleeping layer's name.
+    static inline const QColor kSedaUspane{0x80, 0x80, 0x80};
 
     QTreeWidget *Strom;
+    QWidget *pHledani;
+    QLabel *eHledani;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool JeZobrazena(int vrstva) const;
     void ObnovUzel(QTreeWidgetItem *uzel, bool zaskrtnout);
     void KliknutiNaBunku(QTreeWidgetItem *uzel, int sloupec);
+    void Hledej(const QString &text);
     tProjekt *fProjekt = nullptr;
     const tViditelnostVrstev *fViditelnost = nullptr;
+    tVrstvySeznamSerazeny SeznamVrstev;
+    QString fHledani;
+    QTimer *fKonecHledani;
 };
 
 class TVyberKategoriiPrvkuForm : public TVzorBezPaneluOkForm {

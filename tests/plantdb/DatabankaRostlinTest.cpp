@@ -1,5 +1,9 @@
 // The databank browser, its filter dialog and the record editor, driven through their widgets.
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include <QClipboard>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QCheckBox>
@@ -549,17 +553,133 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
     EXPECT_EQ(upraveno.back(), DrevinyDat::DejLatinskyNazev(*db->RStrom_P(db->Polozka(db->PocetPolozekAkt() - 1))));
 }
 
+// The type dialog: its texts, the copy button naming only the current source on its second
+// line, and what each button makes at one click.
+TEST_F(DatabankaRostlinTest, NewRecordTypeDialogTextsAndWhatEachButtonMakes) {
+    struct tPripad {
+        int zdroj;            // databank index selected in the browser
+        const char *tlacitko; // the button clicked; nullptr: Storno
+        int typPolozky;       // of the record made; -1: none made
+    };
+    const tPripad pripady[] = {
+        {2, "aKopie", 0},          // a copy of Tilia cordata
+        {5, "aKopie", 10},         // a copy of the perennial stays a perennial
+        {5, "aNovaDrevina", 0},
+        {2, "aNovaTrvalka", 10},
+        {2, nullptr, -1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.tlacitko ? c.tlacitko : "Storno");
+        Otevri(RostlinyProhlizece());
+        const QString zdroj = DrevinyDat::DejLatinskyNazev(*db->RStrom_P(c.zdroj));
+        QString titulek, text, kopie, dalsi[2];
+        bool kopiePovolena = false, aktivniKopie = false;
+        int otevrenEditor = 0;
+        VOkne([&] {
+            okno->NajdiTaxon(c.zdroj, false);
+            NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
+                titulek = typ->windowTitle();
+                text = typ->lText->text();
+                kopie = typ->aKopie->text();
+                dalsi[0] = typ->aNovaDrevina->text();
+                dalsi[1] = typ->aNovaTrvalka->text();
+                kopiePovolena = typ->aKopie->isEnabled();
+                aktivniKopie = typ->focusWidget() == typ->aKopie;
+                if (!c.tlacitko) {
+                    QTest::mouseClick(typ->btnStorno, Qt::LeftButton);
+                    return;
+                }
+                NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+                    ++otevrenEditor;
+                    e->dLat->setText(u"Nová položka"_s);
+                    QTest::mouseClick(e->btnOk, Qt::LeftButton);
+                });
+                QTest::mouseClick(typ->findChild<QPushButton *>(QString::fromLatin1(c.tlacitko)), Qt::LeftButton);
+            });
+            okno->Pridat();
+        });
+        EXPECT_EQ(titulek, u"Přidání položky do databanky rostlin"_s);
+        EXPECT_TRUE(text.startsWith(u"Prosím zvolte, jakou položku chcete do databanky přidat."_s)) << text.toStdString();
+        EXPECT_EQ(kopie, u"Kopii označené položky \n("_s + zdroj + u')');
+        EXPECT_EQ(dalsi[0], u"Novou &dřevinu - vše zadat ručně"_s);
+        EXPECT_EQ(dalsi[1], u"Novou &trvalku - vše zadat ručně"_s);
+        EXPECT_TRUE(kopiePovolena);
+        EXPECT_TRUE(aktivniKopie);
+        if (c.typPolozky < 0) {
+            EXPECT_EQ(otevrenEditor, 0);
+            EXPECT_EQ(db->PocetPolozekCelkem(), 7);
+            continue;
+        }
+        EXPECT_EQ(otevrenEditor, 1);
+        ASSERT_EQ(db->PocetPolozekCelkem(), 8);
+        const tDrevina &novy = *db->RStrom_P(7);
+        EXPECT_EQ(DrevinyDat::DejLatinskyNazev(novy), u"Nová položka"_s);
+        EXPECT_EQ(novy.TypPolozky, c.typPolozky);
+        if (std::string(c.tlacitko) == "aKopie")
+            EXPECT_EQ(DrevinyDat::DejNarodniNazev(novy), DrevinyDat::DejNarodniNazev(*db->RStrom_P(c.zdroj)));
+        else
+            EXPECT_TRUE(DrevinyDat::DejNarodniNazev(novy).isEmpty());
+    }
+}
+
+TEST(DrevinyVyberTypuPolozkyForm, CopyNeedsASourceAndNamesOnlyTheCurrentOne) {
+    TDrevinyVyberTypuPolozkyForm f;
+    const struct {
+        QString zdroj;
+        QString text;
+        bool povolena;
+    } pripady[] = {
+        {u"Acer campestre"_s, u"Kopii označené položky \n(Acer campestre)"_s, true},
+        {u"Tilia cordata"_s, u"Kopii označené položky \n(Tilia cordata)"_s, true},
+        {QString(), u"Kopii označené položky"_s, false},
+    };
+    for (const auto &c : pripady) {
+        f.Nastav(c.zdroj);
+        f.show();
+        EXPECT_EQ(f.aKopie->text(), c.text);
+        EXPECT_EQ(f.aKopie->isEnabled(), c.povolena);
+        EXPECT_EQ(f.Vysledek, -1);
+        f.hide();
+    }
+}
+
+// The editor opens on the page last used for the kind of plant, woody and perennial apart.
+TEST_F(DatabankaRostlinTest, RecordEditorReopensOnTheLastPageOfTheKind) {
+    Otevri(RostlinyProhlizece());
+    TDreviny1Form e(nullptr, db.get(), &poznamky);
+    tDrevina d{};
+    const auto otevri = [&](int index) {
+        db->RStrom(index, d);
+        e.Nastav(&d, index, -1, false);
+        e.show();
+        return e.Stranky->currentWidget();
+    };
+    EXPECT_EQ(otevri(0), e.pgZakladni);
+    e.Stranky->setCurrentWidget(e.pgPouziti);
+    e.reject();
+    EXPECT_EQ(otevri(5), e.pgTrvZakladni);  // a perennial keeps its own page
+    e.Stranky->setCurrentWidget(e.pgTrvStanoviste);
+    e.reject();
+    EXPECT_EQ(otevri(2), e.pgPouziti);
+    e.Stranky->setCurrentWidget(e.pgPoznamky);  // a page both kinds have
+    e.reject();
+    EXPECT_EQ(otevri(5), e.pgTrvStanoviste);
+    e.reject();
+    EXPECT_EQ(otevri(1), e.pgPoznamky);
+    e.reject();
+}
+
 TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
     Otevri(RostlinyProhlizece());
     VOkne([&] {
         // A copy of the perennial without a drawing of its own shows the source's drawing.
         okno->NajdiTaxon(5, false);
-        NaDialogu<TVzorBezPaneluOkForm>([this](TVzorBezPaneluOkForm *typ) {
+        NaDialogu<TDrevinyVyberTypuPolozkyForm>([this](TDrevinyVyberTypuPolozkyForm *typ) {
             NaDialogu<TDreviny1Form>([](TDreviny1Form *e) {
                 e->dLat->setText(u"Hosta kopie"_s);
                 QTest::mouseClick(e->btnOk, Qt::LeftButton);
             });
-            QTest::mouseClick(typ->btnOk, Qt::LeftButton);
+            QTest::mouseClick(typ->aKopie, Qt::LeftButton);
         });
         okno->Pridat();
     });
@@ -732,6 +852,135 @@ TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
     fr.NechNacistFotky(0, db.get(), nullptr, false, true, true, true);
     EXPECT_EQ(fr.Reader(), nullptr);
     EXPECT_EQ(fr.PocetNahledu(), 0);
+}
+
+namespace {
+QByteArray JpgObrazek(int w, int h) {
+    QImage o(w, h, QImage::Format_RGB32);
+    o.fill(QColor(200, 40, 90));
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    o.save(&buf, "JPG", 60);
+    return b;
+}
+} // namespace
+
+// A right click on a thumbnail calls the owner's handler and opens "&Kopírovat do schránky",
+// which puts the photo on the clipboard at most 4000 pixels each way; a photo gone since it was
+// shown is reported, and the clipboard keeps what it had.
+TEST_F(DatabankaRostlinTest, PhotoStripCopiesTheRightClickedPhoto) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    const QString velka = slozka.Soubor(u"velka.JPG"_s), mala = slozka.Soubor(u"mala.png"_s),
+                  zmizi = slozka.Soubor(u"zmizi.png"_s), siroka = slozka.Soubor(u"siroka.png"_s);
+    ZapisSoubor(velka, JpgObrazek(9000, 3000));
+    ZapisSoubor(mala, PngObrazek(300, 120));
+    ZapisSoubor(zmizi, PngObrazek(50, 50));
+    ZapisSoubor(siroka, PngObrazek(8100, 100));
+    tFotka *fotky[4] = {alba.Pridej(velka, 3, 3), alba.Pridej(mala, 3, 3), alba.Pridej(zmizi, 3, 3),
+                        alba.Pridej(siroka, 3, 3)};
+
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(600, 60);
+    fr.show();
+    std::vector<tFotka *> vlevo, vpravo;
+    fr.Nastav([&](tFotka *f) { vlevo.push_back(f); }, [&](tFotka *f) { vpravo.push_back(f); }, false);
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 4);
+    EXPECT_EQ(fr.aKopirovat->text(), u"&Kopírovat do schránky"_s);
+    EXPECT_EQ(fr.aKopirovat->toolTip(), u"Kopírovat do schránky"_s);
+
+    const struct {
+        int nahled;
+        QSize puvodni;  // the photo's own size; empty: gone, a warning instead
+    } pripady[] = {
+        {0, QSize(9000, 3000)},  // a large JPEG: shrunk to fit the bound
+        {1, QSize(300, 120)},    // a small photo as it is
+        {3, QSize(8100, 100)},   // any other format is held to the same bound
+        {2, QSize()},            // removed from the disk after it was shown
+    };
+    QFile::remove(zmizi);
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nahled);
+        dialogy.zaznamy.clear();
+        QApplication::clipboard()->setText(u"předtím"_s);
+        QLabel *n = fr.Nahled(c.nahled);
+        QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(5, 5), n->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(n, &klik);
+        ASSERT_FALSE(vpravo.empty());
+        EXPECT_EQ(vpravo.back(), fotky[c.nahled]);
+        EXPECT_TRUE(fr.MenuFotky->isVisible());
+        EXPECT_EQ(fr.FotkaMenu(), fotky[c.nahled]);
+        fr.aKopirovat->trigger();
+        fr.MenuFotky->hide();
+        const QImage schranka = QApplication::clipboard()->image();
+        if (c.puvodni.isEmpty()) {
+            EXPECT_TRUE(schranka.isNull());
+            EXPECT_EQ(QApplication::clipboard()->text(), u"předtím"_s);
+            EXPECT_EQ(dialogy.Texty().value(0), u"Soubor %1 nebyl nalezen."_s.arg(zmizi));
+            continue;
+        }
+        EXPECT_TRUE(dialogy.zaznamy.empty());
+        const int mez = TfrFotografieRostlinyFrame::kMaxKopie;
+        if (c.puvodni.width() <= mez && c.puvodni.height() <= mez) {
+            EXPECT_EQ(schranka.size(), c.puvodni);
+        } else {
+            EXPECT_LE(schranka.width(), mez);
+            EXPECT_LE(schranka.height(), mez);
+            EXPECT_GE(std::max(schranka.width(), schranka.height()), mez - 2);
+            EXPECT_NEAR(double(schranka.width()) / schranka.height(),
+                        double(c.puvodni.width()) / c.puvodni.height(), 0.03 * c.puvodni.width() / c.puvodni.height());
+        }
+    }
+    EXPECT_EQ(vpravo.size(), 4u);
+    EXPECT_TRUE(vlevo.empty());  // a right click is no click
+}
+
+// ObnovFotky(true) gathers the photos once TimerFoto runs out: ten calls in quick succession
+// start one reader. Thumbnails widen the strip by whole screen widths; a damaged or missing
+// photo adds no thumbnail and keeps the others in order.
+TEST_F(DatabankaRostlinTest, PhotoStripRefreshIsDeferredAndGrowsByScreens) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    std::vector<tFotka *> dobre;
+    for (int i = 0; i < 6; ++i) {
+        const QString s = slozka.Soubor(u"f%1.png"_s.arg(i));
+        if (i == 2) ZapisSoubor(s, PngObrazek(40, 40).left(30));  // cut short
+        else if (i != 4) ZapisSoubor(s, PngObrazek(200, 100));    // 4 never existed
+        tFotka *f = alba.Pridej(s, 3, 3);
+        if (i != 2 && i != 4) dobre.push_back(f);
+    }
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(300, 50);
+    fr.show();
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(fr.FotkaNahledu(i), dobre[size_t(i)]);
+    QWidget *oblast = fr.findChild<QWidget *>(u"FotoArea"_s);
+    ASSERT_NE(oblast, nullptr);
+    const int obrazovka = fr.SirkaOblasti();
+    EXPECT_EQ(oblast->width() % obrazovka, 0);
+    EXPECT_GE(oblast->width(), fr.Nahled(3)->geometry().right());
+
+    const int id = fr.FotoReaderId();
+    for (int i = 0; i < 10; ++i) fr.ObnovFotky(true);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    EXPECT_TRUE(fr.TimerFoto->isActive());
+    EXPECT_EQ(fr.TimerFoto->interval(), 500);
+    EXPECT_EQ(fr.Reader(), nullptr);  // nothing read yet
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    EXPECT_EQ(fr.FotoReaderId(), id + 1);  // one gathering for the ten calls
+    EXPECT_EQ(fr.PocetNahledu(), 4);
+
+    // Without the flag the strip forgets the plant and stays empty.
+    fr.ObnovFotky(false);
+    EXPECT_FALSE(fr.TimerFoto->isActive());
+    QTest::qWait(600);
+    EXPECT_EQ(fr.PocetNahledu(), 0);
+    EXPECT_EQ(fr.FotoReaderId(), id + 1);
 }
 
 TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {

@@ -13,11 +13,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QLabel>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "../project/PrikazyPomocne.h"
+#include "core/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/zaklad/ui/VecForm.h"
@@ -457,28 +459,192 @@ TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilityS
         const QPoint kde(s->columnViewportPosition(sloupec) + 5, s->visualItemRect(u).center().y());
         QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, kde);
     };
+    const int zobrazit = TfrVrstvyFrame::kSloupecZobrazit, zamknout = TfrVrstvyFrame::kSloupecZamknout;
+    const auto obrazek = [&](int sloupec) { return u->data(sloupec, TfrVrstvyFrame::kRoleObrazku).toString(); };
     EXPECT_EQ(u->checkState(0), Qt::Checked);
-    klikni(2);
+    klikni(zamknout);
     EXPECT_TRUE(p.Vrstvy[0]->Zamcena);
+    EXPECT_EQ(obrazek(zamknout), "zamcena");
     EXPECT_FALSE(u->flags() & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(f.DejVybraneVrstvy().empty());
-    klikni(2);
+    klikni(zamknout);
     EXPECT_FALSE(p.Vrstvy[0]->Zamcena);
+    EXPECT_EQ(obrazek(zamknout), "odemcena");
     // Unlocked here, it stays unticked until the user ticks it.
     EXPECT_EQ(u->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(u->flags() & Qt::ItemIsUserCheckable);
-    klikni(1);
+    klikni(zobrazit);
     EXPECT_FALSE(p.Vrstvy[0]->Vis);
-    klikni(1);
+    EXPECT_EQ(obrazek(zobrazit), "skryta");
+    klikni(zobrazit);
     EXPECT_TRUE(p.Vrstvy[0]->Vis);
 
     tViditelnostVrstev vid;  // the layer is not in the layout's set
     f.Nastav(&p, &vid);
     u = s->topLevelItem(0);
     EXPECT_FALSE(u->flags() & Qt::ItemIsUserCheckable);
-    klikni(1);
+    klikni(zobrazit);
     EXPECT_TRUE(p.Vrstvy[0]->Vis);
-    EXPECT_EQ(u->text(1), "Ne");
+    EXPECT_EQ(obrazek(zobrazit), "skryta");
+    EXPECT_EQ(u->toolTip(zobrazit), "skrytá");
+    p.Vrstvy.Clear();
+}
+
+// A layer set with every state: the chooser lists it in the layer list's order (display order,
+// sleeping layers last), greys only the sleeping names, draws shown and locked as pictures, the
+// highlight colour as a square (the column only when some layer has one), and lets only the
+// shown and unlocked layers be ticked.
+TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
+    struct tVrstva {
+        const char *nazev;
+        bool vis, zamcena, uspana;
+        int32_t poradi;
+        uint8_t barva;  // 255: none
+    };
+    const tVrstva vrstvy[] = {
+        {"Základní", true, false, false, 2, 255},       // 0
+        {"Zamčená", true, true, false, 1, 12},          // 1
+        {"Skrytá", false, false, false, 0, 255},        // 2
+        {"Spící", true, false, true, 5, 255},           // 3
+        {"Skrytá zamčená", false, true, false, 3, 40},  // 4
+        {"Spící skrytá", false, false, true, 4, 255},   // 5
+    };
+    struct tRadek {
+        int vrstva;
+        const char *zobrazena, *zamcena;
+        bool sede, muze, barva;
+    };
+    // Display order (the layer list keeps the sleeping ones last), not layer numbers.
+    const tRadek ocekavane[] = {
+        {2, "skryta", "odemcena", false, false, false},
+        {1, "zobrazena", "zamcena", false, false, true},
+        {0, "zobrazena", "odemcena", false, true, false},
+        {4, "skryta", "zamcena", false, false, true},
+        {5, "skryta", "odemcena", true, false, false},
+        {3, "zobrazena", "odemcena", true, true, false},
+    };
+    p.Vrstvy.Clear();
+    for (const tVrstva &t : vrstvy) {
+        auto v = std::make_unique<tVrstvaObj>();
+        v->Nazev = QString::fromUtf8(t.nazev);
+        v->Vis = t.vis;
+        v->Zamcena = t.zamcena;
+        v->Uspana = t.uspana;
+        v->Poradi = t.poradi;
+        v->BarevneOdliseni = t.barva;
+        p.Vrstvy.Add(std::move(v));
+    }
+    TfrVrstvyFrame f;
+    f.Nastav(&p, nullptr);
+    f.resize(400, 300);
+    f.show();
+    QTreeWidget *s = f.Strom;
+    ASSERT_EQ(s->topLevelItemCount(), 6);
+    EXPECT_FALSE(s->isColumnHidden(TfrVrstvyFrame::kSloupecZvyrazneni));
+    EXPECT_EQ(s->headerItem()->toolTip(TfrVrstvyFrame::kSloupecZvyrazneni), QStringLiteral("Zvýraznění"));
+    for (int i = 0; i < 6; ++i) {
+        const tRadek &r = ocekavane[i];
+        SCOPED_TRACE(vrstvy[r.vrstva].nazev);
+        const QTreeWidgetItem *u = s->topLevelItem(i);
+        EXPECT_EQ(f.VrstvaUzlu(u), r.vrstva);
+        EXPECT_EQ(u->text(0), QString::fromUtf8(vrstvy[r.vrstva].nazev));
+        EXPECT_EQ(u->data(TfrVrstvyFrame::kSloupecZobrazit, TfrVrstvyFrame::kRoleObrazku).toString(),
+                  QLatin1String(r.zobrazena));
+        EXPECT_EQ(u->data(TfrVrstvyFrame::kSloupecZamknout, TfrVrstvyFrame::kRoleObrazku).toString(),
+                  QLatin1String(r.zamcena));
+        // No yes/no words: the cells are pictures.
+        EXPECT_TRUE(u->text(TfrVrstvyFrame::kSloupecZobrazit).isEmpty());
+        EXPECT_TRUE(u->text(TfrVrstvyFrame::kSloupecZamknout).isEmpty());
+        EXPECT_EQ(u->foreground(0).color() == TfrVrstvyFrame::kSedaUspane, r.sede);
+        EXPECT_EQ(bool(u->flags() & Qt::ItemIsUserCheckable), r.muze);
+        EXPECT_EQ(u->checkState(0), r.muze ? Qt::Checked : Qt::Unchecked);
+    }
+    EXPECT_EQ(f.DejVybraneVrstvy(), (std::vector<int16_t>{0, 3}));
+
+    // The pictures and the colour squares as painted.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    s->setCurrentItem(nullptr);  // no row highlighted: cells compare by their pictures alone
+    s->clearSelection();
+    const QImage obraz = s->viewport()->grab().toImage();
+    const auto stred = [&](int radek, int sloupec) {
+        const QRect r = s->visualItemRect(s->topLevelItem(radek));
+        return QPoint(s->columnViewportPosition(sloupec) + s->columnWidth(sloupec) / 2, r.center().y());
+    };
+    const QColor barva12 = obraz.pixelColor(stred(1, TfrVrstvyFrame::kSloupecZvyrazneni));
+    const TAlphaColor c12 = Barva::PaletaBgra[12];
+    EXPECT_EQ(barva12, QColor::fromRgb((c12 >> 16) & 0xFF, (c12 >> 8) & 0xFF, c12 & 0xFF));
+    EXPECT_EQ(obraz.pixelColor(stred(0, TfrVrstvyFrame::kSloupecZvyrazneni)),
+              obraz.pixelColor(stred(0, TfrVrstvyFrame::kSloupecZvyrazneni) + QPoint(9, 0)));  // no square
+    // The shown layer's eye differs from the hidden one's, the padlocks likewise.
+    const auto bunka = [&](int radek, int sloupec) {
+        const QPoint c = stred(radek, sloupec);
+        return obraz.copy(QRect(c - QPoint(8, 8), QSize(16, 16)));
+    };
+    // Rows: 0 hidden, 1 locked, 2 shown and unlocked, 5 sleeping, shown and unlocked.
+    EXPECT_NE(bunka(0, TfrVrstvyFrame::kSloupecZobrazit), bunka(1, TfrVrstvyFrame::kSloupecZobrazit));
+    EXPECT_NE(bunka(1, TfrVrstvyFrame::kSloupecZamknout), bunka(2, TfrVrstvyFrame::kSloupecZamknout));
+    EXPECT_EQ(bunka(1, TfrVrstvyFrame::kSloupecZobrazit), bunka(5, TfrVrstvyFrame::kSloupecZobrazit));
+    EXPECT_EQ(bunka(0, TfrVrstvyFrame::kSloupecZamknout), bunka(5, TfrVrstvyFrame::kSloupecZamknout));
+    // A picture, not an empty cell: the eye has the dark of its pupil.
+    const QImage oko = bunka(1, TfrVrstvyFrame::kSloupecZobrazit);
+    bool tmave = false;
+    for (int y = 0; y < oko.height(); ++y)
+        for (int x = 0; x < oko.width(); ++x) tmave = tmave || qGray(oko.pixel(x, y)) < 60;
+    EXPECT_TRUE(tmave);
+
+    // Without any highlight colour the column is hidden.
+    for (int i = 0; i < p.Vrstvy.Count(); ++i) p.Vrstvy[i]->BarevneOdliseni = 255;
+    f.Nastav(&p, nullptr);
+    EXPECT_TRUE(s->isColumnHidden(TfrVrstvyFrame::kSloupecZvyrazneni));
+    p.Vrstvy.Clear();
+}
+
+// Typing in the list finds the first layer whose name holds the typed text, whatever its case,
+// and shows the text in the search panel; Esc ends the search and hides the panel.
+TEST_F(DialogyPlanu_, LayerChooserSearchesAsTheUserTypes) {
+    p.Vrstvy.Clear();
+    for (const char *n : {"Stromy", "Keře", "Trávník", "Záhon u domu", "Dům"}) {
+        auto v = std::make_unique<tVrstvaObj>();
+        v->Nazev = QString::fromUtf8(n);
+        p.Vrstvy.Add(std::move(v));
+    }
+    TfrVrstvyFrame f;
+    f.Nastav(&p, nullptr);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Strom->setFocus();
+    EXPECT_FALSE(f.pHledani->isVisible());
+    const struct {
+        const char *klavesy;  // typed on top of the search so far
+        const char *hledani;
+        int vrstva;  // the current node's layer
+    } kroky[] = {
+        {"d", "d", 3},      // "Záhon u domu" holds a "d" before "Dům" does
+        {"\b", "", 3},      // back to nothing ends the search, the node stays
+        {"DŮ", "DŮ", 4},    // without regard to case
+        {"m", "DŮm", 4},
+        {"x", "DŮmx", 4},   // no match: the node stays
+    };
+    for (const auto &k : kroky) {
+        SCOPED_TRACE(k.klavesy);
+        for (const QChar c : QString::fromUtf8(k.klavesy)) {
+            if (c == u'\b') QTest::keyClick(f.Strom, Qt::Key_Backspace);
+            else QTest::sendKeyEvent(QTest::Click, f.Strom, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        EXPECT_EQ(f.Hledani(), QString::fromUtf8(k.hledani));
+        EXPECT_EQ(f.pHledani->isVisible(), *k.hledani != 0);
+        EXPECT_EQ(f.eHledani->text(), QString::fromUtf8(k.hledani));
+        EXPECT_EQ(f.VrstvaUzlu(f.Strom->currentItem()), k.vrstva);
+    }
+    QTest::keyClick(f.Strom, Qt::Key_Escape);
+    EXPECT_FALSE(f.pHledani->isVisible());
+    EXPECT_TRUE(f.Hledani().isEmpty());
+    // A space without a search ticks the current node, as ever.
+    f.Strom->setCurrentItem(f.Strom->topLevelItem(0));
+    f.Strom->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QTest::keyClick(f.Strom, Qt::Key_Space);
+    EXPECT_EQ(f.Strom->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(f.Hledani().isEmpty());
     p.Vrstvy.Clear();
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -57,10 +58,14 @@ bool VelikostZeVzdalenosti(double w, double h, const tBod &b1, const tBod &b2, d
     return std::isfinite(sirka) && std::isfinite(vyska);
 }
 
+bool RozliseniPouzitelne(double pxNaCm) { return pxNaCm > 0 && pxNaCm * 2.54 <= kNejvyssiDpi; }
+
 bool VelikostZMeritka(double w, double h, double pxNaCmX, double pxNaCmY, double meritko, double uprava,
                       double &sirka, double &vyska) {
     const double u = uprava / 100;
-    if (!(meritko > 0) || !(u > 0) || !(w > 0) || !(h > 0) || !(pxNaCmX > 0) || !(pxNaCmY > 0)) return false;
+    if (!(meritko > 0) || !(u > 0) || !(w > 0) || !(h > 0) || !RozliseniPouzitelne(pxNaCmX) ||
+        !RozliseniPouzitelne(pxNaCmY))
+        return false;
     sirka = meritko * (w / pxNaCmX / 100) / u;
     vyska = meritko * (h / pxNaCmY / 100) / u;
     return true;
@@ -235,10 +240,17 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     frObrazek->NastavFormaty(true, true);
     l->addWidget(frObrazek);
     frObrazek->PoZmene = [this] { PoZmeneObrazku(); };
+    lTextBodu = Pojmenuj(new QLabel(QStringLiteral("Označte dva body v obrázku. Můžete pak zadat jejich vzdálenost nebo je "
+                                                   "použít na umístění obrázku v půdorysu."),
+                                    Obsah),
+                         "lTextBodu");
+    lTextBodu->setWordWrap(true);
+    l->addWidget(lTextBodu);
     eNahled = new tNahledBodu(Obsah, frObrazek->Obrazek(), fBod1, fBod2);
     eNahled->setObjectName(QStringLiteral("eNahled"));
     eNahled->PoPosunu = [this] {
-        if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
+        if (aZadaniVzdalenostiPanel->isChecked() && !eVzdalenostBodu->text().trimmed().isEmpty())
+            VelikostZeVzdalenosti();
     };
     eNahledPosuv = Pojmenuj(new QScrollArea(Obsah), "eNahledPosuv");
     eNahledPosuv->setAlignment(Qt::AlignCenter);
@@ -275,8 +287,14 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
             [this] { eZvetseni->setValue(eZvetseni->value() - kZvetseniKrok); });
     connect(aZobrazitCely, &QPushButton::clicked, this, [this] { ZobrazCely(); });
 
+    // The picture's own settings on the left, the scale and distance on the right, so that the
+    // dialog keeps within a screen of 800 pixels.
+    auto *dolni = new QHBoxLayout;
+    l->addLayout(dolni);
+    auto *levy = new QVBoxLayout;
+    dolni->addLayout(levy, 1);
     auto *f = new QFormLayout;
-    l->addLayout(f);
+    levy->addLayout(f);
     eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("Šířka:"));
     eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("Výška:"));
     eKryti = PoleVlastnosti::RadekEdit(Obsah, f, "eKryti", QStringLiteral("Krytí [%]:"));
@@ -295,20 +313,103 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eJasMax->setValue(100);
     fj->addRow(QStringLiteral("Nejtmavší barva:"), eJasMin);
     fj->addRow(QStringLiteral("Nejsvětlejší barva:"), eJasMax);
-    l->addWidget(gj);
+    levy->addWidget(gj);
+    levy->addStretch(1);
 
-    auto *gm = new QGroupBox(QStringLiteral("Nastavení měřítka půdorysného podkladu:"), Obsah);
-    auto *fm = new QFormLayout(gm);
-    eMeritkoProVypocet = PoleVlastnosti::RadekEdit(gm, fm, "eMeritkoProVypocet", QStringLiteral("Měřítko: 1:"));
+    gMeritko = Pojmenuj(new QGroupBox(QStringLiteral("Nastavení měřítka půdorysného podkladu:"), Obsah), "gMeritko");
+    auto *lm = new QVBoxLayout(gMeritko);
+    auto *textMeritka = new QLabel(QStringLiteral("Znáte-li původní měřítko obrázku, vyberte nebo zadejte měřítko a "
+                                                  "klikněte na tlačítko Nastavit velikost podle měřítka."),
+                                   gMeritko);
+    textMeritka->setWordWrap(true);
+    lm->addWidget(textMeritka);
+    auto *fm = new QFormLayout;
+    lm->addLayout(fm);
+    eMeritkoProVypocet = PoleVlastnosti::RadekEdit(gMeritko, fm, "eMeritkoProVypocet", QStringLiteral("Měřítko: 1:"));
     eMeritkoProVypocet->setToolTip(QStringLiteral("Původní měřítko obrázku"));
-    eUpravaProVypocet = PoleVlastnosti::RadekEdit(gm, fm, "eUpravaProVypocet", QStringLiteral("Úprava velikosti [%]:"));
-    aNastavitVelikostPodleMeritka =
-        Pojmenuj(new QPushButton(QStringLiteral("Nastavit velikost podle měřítka"), gm), "aNastavitVelikostPodleMeritka");
-    fm->addRow(aNastavitVelikostPodleMeritka);
-    eVzdalenostBodu = Pojmenuj(new QLineEdit(gm), "eVzdalenostBodu");
-    lVzdalenostBodu = new QLabel(gm);
-    fm->addRow(lVzdalenostBodu, eVzdalenostBodu);
-    l->addWidget(gm);
+    // The usual scales of drawings at one click.
+    auto *rychla = new QHBoxLayout;
+    for (size_t i = 0; i < kRychlaMeritka.size(); ++i) {
+        const int n = kRychlaMeritka[i];
+        auto *b = Pojmenuj(new QPushButton(QStringLiteral("1:%1").arg(n), gMeritko),
+                           QStringLiteral("aMeritko%1").arg(n).toLatin1().constData());
+        b->setAutoDefault(false);
+        rychla->addWidget(b);
+        aMeritko[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, n] {
+            eMeritkoProVypocet->setText(QString::number(n));
+            eMeritkoProVypocet->setFocus();
+            eMeritkoProVypocet->selectAll();
+        });
+    }
+    rychla->addStretch(1);
+    fm->addRow(rychla);
+    eUpravaProVypocet = PoleVlastnosti::RadekEdit(gMeritko, fm, "eUpravaProVypocet", QStringLiteral("Úprava [%]:"));
+    eUpravaProVypocet->setToolTip(
+        QStringLiteral("Úprava velikosti - např. v případě, že obrázek byl zmenšený před skenováním"));
+    // The picture's own resolution, in dots per inch and pixels per centimetre.
+    auto *gr = new QGridLayout;
+    const auto hodnota = [&](const char *jmeno) {
+        auto *h = Pojmenuj(new QLabel(QStringLiteral("-"), gMeritko), jmeno);
+        h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->setMinimumWidth(h->fontMetrics().horizontalAdvance(QStringLiteral("000 000,00")));
+        return h;
+    };
+    eDpiX = hodnota("eDpiX");
+    eDpiY = hodnota("eDpiY");
+    ePxCmX = hodnota("ePxCmX");
+    ePxCmY = hodnota("ePxCmY");
+    gr->addWidget(new QLabel(QStringLiteral("Původní rozlišení X:"), gMeritko), 0, 0);
+    gr->addWidget(eDpiX, 0, 1);
+    gr->addWidget(new QLabel(QStringLiteral("DPI"), gMeritko), 0, 2);
+    gr->addWidget(ePxCmX, 0, 3);
+    gr->addWidget(new QLabel(QStringLiteral("px/cm"), gMeritko), 0, 4);
+    gr->addWidget(new QLabel(QStringLiteral("Původní rozlišení Y:"), gMeritko), 1, 0);
+    gr->addWidget(eDpiY, 1, 1);
+    gr->addWidget(new QLabel(QStringLiteral("DPI"), gMeritko), 1, 2);
+    gr->addWidget(ePxCmY, 1, 3);
+    gr->addWidget(new QLabel(QStringLiteral("px/cm"), gMeritko), 1, 4);
+    gr->setColumnStretch(5, 1);
+    fm->addRow(gr);
+    auto *tlacitkaMeritka = new QHBoxLayout;
+    aNastavitVelikostPodleMeritka = Pojmenuj(new QPushButton(QStringLiteral("Nastavit velikost podle měřítka"), gMeritko),
+                                             "aNastavitVelikostPodleMeritka");
+    aNastavitVelikostPodleMeritka->setAutoDefault(false);
+    aZadaniVzdalenostiPanel =
+        Pojmenuj(new QPushButton(QStringLiteral("Zadání vzdálenosti..."), gMeritko), "aZadaniVzdalenostiPanel");
+    aZadaniVzdalenostiPanel->setToolTip(QStringLiteral("Zadání vzdálenosti dvou bodů"));
+    aZadaniVzdalenostiPanel->setCheckable(true);
+    aZadaniVzdalenostiPanel->setAutoDefault(false);
+    tlacitkaMeritka->addWidget(aNastavitVelikostPodleMeritka);
+    tlacitkaMeritka->addWidget(aZadaniVzdalenostiPanel);
+    tlacitkaMeritka->addStretch(1);
+    lm->addLayout(tlacitkaMeritka);
+    // The size from the real distance of the two marked points, shown while the toggle is on.
+    pZadaniVzdalenosti = Pojmenuj(new QWidget(gMeritko), "pZadaniVzdalenosti");
+    auto *lv = new QVBoxLayout(pZadaniVzdalenosti);
+    lv->setContentsMargins(0, 0, 0, 0);
+    auto *textVzdalenosti = new QLabel(
+        QStringLiteral("Zadejte vzdálenost označených bodů. Velikost obrázku se upraví automaticky."), pZadaniVzdalenosti);
+    textVzdalenosti->setWordWrap(true);
+    lv->addWidget(textVzdalenosti);
+    auto *fv = new QFormLayout;
+    lv->addLayout(fv);
+    eVzdalenostBodu = Pojmenuj(new QLineEdit(pZadaniVzdalenosti), "eVzdalenostBodu");
+    lVzdalenostBodu = new QLabel(pZadaniVzdalenosti);
+    fv->addRow(lVzdalenostBodu, eVzdalenostBodu);
+    lm->addWidget(pZadaniVzdalenosti);
+    lm->addStretch(1);
+    pZadaniVzdalenosti->hide();
+    dolni->addWidget(gMeritko, 1);
+    connect(aZadaniVzdalenostiPanel, &QPushButton::toggled, this, [this](bool zapnuto) {
+        if (fNastavuje) return;
+        NastavPanelVzdalenosti();
+        ZobrazCely();
+        if (zapnuto && pZadaniVzdalenosti->isVisibleTo(this)) {
+            eVzdalenostBodu->setFocus();
+            eVzdalenostBodu->selectAll();
+        }
+    });
     connect(aNastavitVelikostPodleMeritka, &QPushButton::clicked, this, [this] {
         const double n = UNI::VyrazNaDouble(eMeritkoProVypocet->text());
         const double u = UNI::VyrazNaDouble(eUpravaProVypocet->text());
@@ -316,14 +417,19 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
         const tObrazek *o = obr.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false);
         if (!o) return;
         double s = 0, v = 0;
-        const bool ok = ObrazekVProjektuVypocty::VelikostZMeritka(o->Width(), o->Height(), o->OriginalResolutionPxNaCmX(),
+        // The pixel size the picture was scanned at, not that of a copy shrunk for drawing.
+        const int w = o->WidthOriginal() > 0 ? o->WidthOriginal() : o->Width();
+        const int h = o->HeightOriginal() > 0 ? o->HeightOriginal() : o->Height();
+        const bool ok = ObrazekVProjektuVypocty::VelikostZMeritka(w, h, o->OriginalResolutionPxNaCmX(),
                                                                 o->OriginalResolutionPxNaCmY(), n, u, s, v);
         obr.OdemkniObrazek(o);
         if (!ok) return;
         eSirka->setText(QLocale().toString(s, 'f', 5));
         eVyska->setText(QLocale().toString(v, 'f', 5));
     });
-    connect(eVzdalenostBodu, &QLineEdit::textEdited, this, [this] { VelikostZeVzdalenosti(); });
+    connect(eVzdalenostBodu, &QLineEdit::textEdited, this, [this] {
+        if (aZadaniVzdalenostiPanel->isChecked()) VelikostZeVzdalenosti();
+    });
 }
 
 void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -358,15 +464,22 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fBod1 = a->ZadanyBod1;
     fBod2 = a->ZadanyBod2;
     eVzdalenostBodu->setText(a->ZadanaDelka > 0 ? VypisCisloOVP(a->ZadanaDelka) : QString());
+    {
+        // A picture placed by the distance of its points opens with that panel.
+        fNastavuje = true;
+        aZadaniVzdalenostiPanel->setChecked(fJeden && a->ZadanaDelka > 0);
+        fNastavuje = false;
+    }
     lVzdalenostBodu->setText(QStringLiteral("Skutečná vzdálenost označených bodů [%1]:")
                                  .arg(aOkno && aOkno->Info.fTypOkna == toRozvrzeniTisku ? QStringLiteral("mm")
                                                                                         : QStringLiteral("m")));
     // Several pictures: only what they share is shown.
     for (QWidget *w : std::initializer_list<QWidget *>{eNovaBarva, eJasMin, eJasMax, frObrazek, eNahledPosuv, eZvetseni, aZvetsit,
-                                                       aZmensit, aZobrazitCely, eVzdalenostBodu, lVzdalenostBodu,
-                                                       aNastavitVelikostPodleMeritka})
+                                                       aZmensit, aZobrazitCely, gMeritko, lTextBodu})
         w->setVisible(fJeden);
     frObrazek->Enable(fJeden);
+    ObnovRozliseni();
+    NastavPanelVzdalenosti();
     ZobrazCely();
     eNahled->ObnovObrazek();
 }
@@ -440,13 +553,45 @@ void TObrazekVProjektuForm::resizeEvent(QResizeEvent *e) {
 
 void TObrazekVProjektuForm::showEvent(QShowEvent *e) {
     TVecForm::showEvent(e);
+    NastavPanelVzdalenosti();
     ZobrazCely();
 }
 
 void TObrazekVProjektuForm::PoZmeneObrazku() {
+    ObnovRozliseni();
+    NastavPanelVzdalenosti();
     ZobrazCely();
     eNahled->ObnovObrazek();
-    if (!eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
+    if (aZadaniVzdalenostiPanel->isChecked() && !eVzdalenostBodu->text().trimmed().isEmpty()) VelikostZeVzdalenosti();
+}
+
+void TObrazekVProjektuForm::ObnovRozliseni() {
+    double x = 0, y = 0;
+    bool je = false;
+    if (fJeden) {
+        tVlozenyObrazek &obr = Obrazek();
+        if (const tObrazek *o = obr.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false)) {
+            je = true;
+            x = o->OriginalResolutionPxNaCmX();
+            y = o->OriginalResolutionPxNaCmY();
+            obr.OdemkniObrazek(o);
+        }
+    }
+    const auto cislo = [](double v) { return QLocale().toString(v, 'f', 2); };
+    eDpiX->setText(je ? cislo(x * 2.54) : QStringLiteral("-"));
+    eDpiY->setText(je ? cislo(y * 2.54) : QStringLiteral("-"));
+    ePxCmX->setText(je ? cislo(x) : QStringLiteral("-"));
+    ePxCmY->setText(je ? cislo(y) : QStringLiteral("-"));
+    // Without both resolutions the scale tells no size: the button would do nothing.
+    aNastavitVelikostPodleMeritka->setEnabled(je && ObrazekVProjektuVypocty::RozliseniPouzitelne(x) &&
+                                              ObrazekVProjektuVypocty::RozliseniPouzitelne(y));
+}
+
+void TObrazekVProjektuForm::NastavPanelVzdalenosti() {
+    int32_t w = 0, h = 0;
+    if (fJeden) Obrazek().DejPuvodniRozmery(w, h);
+    aZadaniVzdalenostiPanel->setEnabled(fJeden && w > 0 && h > 0);
+    pZadaniVzdalenosti->setVisible(aZadaniVzdalenostiPanel->isChecked() && aZadaniVzdalenostiPanel->isEnabled());
 }
 
 void TObrazekVProjektuForm::VelikostZeVzdalenosti() {

@@ -4,12 +4,14 @@
 // computed from the picture's native scale or from the real distance of its two marked points.
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "elements/landscape/VlozenyObrazek.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +26,10 @@ bool VelikostZeVzdalenosti(double w, double h, const tBod &b1, const tBod &b2, d
                            double &vyska);
 // The size in metres of a picture of w x h pixels at the given pixels per centimetre, scanned
 // from a drawing at 1 : meritko and reduced to uprava percent before scanning.
+// Resolutions above this are taken for damaged data, not a scan.
+inline constexpr double kNejvyssiDpi = 100000;
+// A resolution in pixels per centimetre that a size can be computed from: above 0 and not absurd.
+bool RozliseniPouzitelne(double pxNaCm);
 bool VelikostZMeritka(double w, double h, double pxNaCmX, double pxNaCmY, double meritko, double uprava,
                       double &sirka, double &vyska);
 // Brightness bar positions 0 to 100 as the stored darkest and lightest values 0 to 255.
@@ -88,6 +94,16 @@ public:
     TfrObrazekFrame *frObrazek;
     tNahledBodu *eNahled;
     QPushButton *aNastavitVelikostPodleMeritka;
+    // The scales a click writes into the scale edit.
+    static constexpr std::array<int, 6> kRychlaMeritka{50, 100, 150, 200, 250, 500};
+    std::array<QPushButton *, 6> aMeritko{};
+    // The picture's own resolution in dots per inch and pixels per centimetre; "-" without one.
+    QLabel *eDpiX, *eDpiY, *ePxCmX, *ePxCmY;
+    // The toggle of the distance panel, usable with one picture of a known pixel size.
+    QPushButton *aZadaniVzdalenostiPanel;
+    QWidget *pZadaniVzdalenosti;
+    QGroupBox *gMeritko;
+    QLabel *lTextBodu;
     // The preview's zoom: 0 to 1280, where 1120 shows the picture at its pixel size, each 160
     // doubles it.
     QScrollArea *eNahledPosuv;
@@ -116,4 +132,7 @@ private:
     void KoleckoNahledu(QPointF kde, int otoceni);
     void PoZmeneObrazku();
     void VelikostZeVzdalenosti();
+    void ObnovRozliseni();
+    void NastavPanelVzdalenosti();
+    bool fNastavuje = false;
 };

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -42,7 +44,6 @@ QString TextDoMrizkyPP(QString t) {
     return t;
 }
 
-QString TextZMrizkyPP(QString t) { return t.replace(QStringLiteral(" ↵ "), QStringLiteral("\n")); }
 
 QString ProcentaPP(double v) { return QLocale().toString(v, 'f', 3); }
 
@@ -230,9 +231,14 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         auto *nazev = new QTableWidgetItem(tPopisovePole::DejNazevBunky(r));
         nazev->setFlags(Qt::ItemIsEnabled);
         Grid1->setItem(r, 0, nazev);
-        Grid1->setItem(r, 1, new QTableWidgetItem);
-        Grid1->setItem(r, 2, new QTableWidgetItem);
+        // The texts are edited in the cell editor below, where a cell may hold several lines.
+        for (int c = 1; c <= 2; ++c) {
+            auto *i = new QTableWidgetItem;
+            i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            Grid1->setItem(r, c, i);
+        }
     }
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stred->addWidget(Grid1, 3);
     connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
         if (fProgramove) return;
@@ -241,12 +247,10 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         } catch (const ExHortana &e) {
             UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
         }
-        if (c >= 1 && c <= 2) VyberPole(r, c);
-    });
-    connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
-        if (fProgramove || !i || i->column() < 1 || i->row() < 0 || i->row() >= tPopisovePole::kPocetBunek) return;
-        fPracovni.Bunky[size_t(i->row())][size_t(i->column() - 1)].Text = TextZMrizkyPP(i->text());
-        eNahled->update();
+        if (c >= 1 && c <= 2) {
+            VyberPole(r, c);
+            FokusDoEditoru();
+        }
     });
 
     auto *gn = new QGroupBox(QStringLiteral("Náhled - umístění polí:"), Obsah);
@@ -266,11 +270,39 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
             return;
         }
         VyberPole(pole, poradi);
+        FokusDoEditoru();
     };
 
     auto *ge = new QGroupBox(QStringLiteral("Úprava označeného pole:"), Obsah);
     auto *fe = new QHBoxLayout(ge);
+    auto *pt = new QGridLayout;
+    ePoleOznaceni = Pojmenuj(new QLabel(ge), "ePoleOznaceni");
+    ePoleOznaceni->setTextFormat(Qt::PlainText);
+    pt->addWidget(new QLabel(QStringLiteral("Pole:"), ge), 0, 0);
+    pt->addWidget(ePoleOznaceni, 0, 1);
+    auto *lText = new QLabel(QStringLiteral("Text:"), ge);
+    pt->addWidget(lText, 1, 0, Qt::AlignTop);
+    ePoleText = Pojmenuj(new QPlainTextEdit(ge), "ePoleText");
+    ePoleText->setTabChangesFocus(true);
+    ePoleText->setMinimumWidth(220);
+    ePoleText->setFixedHeight(ePoleText->fontMetrics().lineSpacing() * 4 + 12);
+    lText->setBuddy(ePoleText);
+    pt->addWidget(ePoleText, 1, 1);
+    fe->addLayout(pt, 1);
+    // The text reaches the grid and the preview as it is typed.
+    connect(ePoleText, &QPlainTextEdit::textChanged, this, [this] {
+        if (fProgramove) return;
+        tBunkaPopPole *b = EditorovanaBunka();
+        if (!b) return;
+        const QString t = TextZEditoru(ePoleText->toPlainText());
+        if (t == b->Text) return;
+        b->Text = t;
+        ObnovBunkuMrizky(fEditorPole, fEditorPoradi);
+        eNahled->update();
+    });
+    ePoleText->installEventFilter(this);
     ePoleVelikostPisma = Pojmenuj(new QLineEdit(ge), "ePoleVelikostPisma");
+    ePoleVelikostPisma->installEventFilter(this);
     ePoleVelikostPisma->setToolTip(QStringLiteral(
         "Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 %) oproti "
         "standardní velikosti písma."));
@@ -420,7 +452,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fPuvodni.Bunky = fPracovni.Bunky;
     fJeden = av->Count() == 1;
     for (int r = 0; r < T::kPocetBunek; ++r)
-        for (int c = 0; c < 2; ++c) Grid1->item(r, c + 1)->setText(TextDoMrizkyPP(fPracovni.Bunky[size_t(r)][size_t(c)].Text));
+        for (int c = 1; c <= 2; ++c) ObnovBunkuMrizky(r, c);
     // Row dividers where the blocks share their type.
     for (QLineEdit *e : ePoziceRadku) e->clear();
     if (fTypA == fTypB) {
@@ -503,12 +535,19 @@ void TPopisovePoleForm::NactiEditor() {
         if (g) g->setExclusive(true);
     };
     if (!b) {
+        ePoleOznaceni->clear();
+        ePoleText->clear();
         ePoleVelikostPisma->clear();
         for (QCheckBox *c : {eTucne, eKurziva, ePodtrzene, eSkrtnute}) c->setChecked(false);
         zaskrtni(aZarovnaniX, -1);
         zaskrtni(aZarovnaniY, -1);
         ePoleBarvaPozadi->SetBarvaBgra(0);
     } else {
+        ePoleOznaceni->setText(QStringLiteral("%1 (%2)").arg(tPopisovePole::DejNazevBunky(fEditorPole),
+                                                             fEditorPoradi == 1 ? QStringLiteral("nadpis pole")
+                                                                                : QStringLiteral("obsah pole")));
+        const QString t = TextDoEditoru(b->Text);
+        if (ePoleText->toPlainText() != t) ePoleText->setPlainText(t);
         ePoleVelikostPisma->setText(b->Velikost <= 0 ? QString()
                                                      : UNI::KratkyTvarCisla(b->Velikost) +
                                                            (b->VelikostVProcentech ? QStringLiteral(" %") : QString()));
@@ -528,7 +567,17 @@ void TPopisovePoleForm::NactiEditor() {
 
 void TPopisovePoleForm::PotvrdEditor() {
     tBunkaPopPole *b = EditorovanaBunka();
-    if (!b || !fJeden) return;
+    if (!b) return;
+    {
+        // A text typed with the same lines as stored stays as stored (its line breaks too).
+        const QString t = ePoleText->toPlainText();
+        if (t != TextDoEditoru(b->Text)) b->Text = TextZEditoru(t);
+        ObnovBunkuMrizky(fEditorPole, fEditorPoradi);
+    }
+    if (!fJeden) {
+        eNahled->update();
+        return;
+    }
     QString t = ePoleVelikostPisma->text().trimmed();
     bool procenta = false;
     if (t.endsWith(QLatin1Char('%'))) {
@@ -640,4 +689,42 @@ void TPopisovePoleForm::OKClick() {
                      }
                  });
     done(ModalniVysledek::mrOk);
+}
+
+QString TPopisovePoleForm::TextZEditoru(QString t) {
+    // Lines end as the block has always stored them, with CR LF.
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString TPopisovePoleForm::TextDoEditoru(QString t) {
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void TPopisovePoleForm::ObnovBunkuMrizky(int pole, int poradi) {
+    if (pole < 0 || pole >= tPopisovePole::kPocetBunek || poradi < 1 || poradi > 2) return;
+    const bool p = fProgramove;
+    fProgramove = true;
+    Grid1->item(pole, poradi)->setText(TextDoMrizkyPP(fPracovni.Bunky[size_t(pole)][size_t(poradi - 1)].Text));
+    fProgramove = p;
+}
+
+void TPopisovePoleForm::FokusDoEditoru() {
+    if (fEditorMinulyEdit == 1 && ePoleVelikostPisma->isVisibleTo(this) && ePoleVelikostPisma->isEnabled()) {
+        ePoleVelikostPisma->setFocus();
+        ePoleVelikostPisma->deselect();
+        ePoleVelikostPisma->end(false);
+        return;
+    }
+    ePoleText->setFocus();
+    ePoleText->moveCursor(QTextCursor::End);
+}
+
+bool TPopisovePoleForm::eventFilter(QObject *o, QEvent *e) {
+    // Entering or leaving either editor control makes it the one the focus comes back to.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        if (o == ePoleText) fEditorMinulyEdit = 0;
+        else if (o == ePoleVelikostPisma) fEditorMinulyEdit = 1;
+    }
+    return TVecForm::eventFilter(o, e);
 }

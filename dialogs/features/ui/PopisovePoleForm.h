@@ -13,7 +13,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -63,6 +65,9 @@ public:
     // Rows 0 to 17 are the cells; column 0 the cell's name, 1 its caption, 2 its value.
     QTableWidget *Grid1;
     QWidget *pFormatovani;
+    // The marked cell's name and record, and its text: several lines, Enter starts a new one.
+    QLabel *ePoleOznaceni;
+    QPlainTextEdit *ePoleText;
     QLineEdit *ePoleVelikostPisma;
     QCheckBox *eTucne, *eKurziva, *ePodtrzene, *eSkrtnute;
     tBarva *ePoleBarvaPozadi;
@@ -75,6 +80,12 @@ public:
 
     // Moves the cell editor to a cell (0 to 17) and record (1 caption, 2 value).
     void VyberPole(int pole, int poradi);
+    // A line break of the memo as the block stores it, and a stored text as the memo shows it.
+    static QString TextZEditoru(QString t);
+    static QString TextDoEditoru(QString t);
+    // The editor control used last, which takes the focus back after another cell is marked:
+    // 0 the text, 1 the size.
+    int EditorMinulyEdit() const { return fEditorMinulyEdit; }
     // Resets the formatting of every cell to the defaults of the chosen type after asking.
     void VychoziFormatPoli();
     // The working text of a cell record, as the grid and the preview show it.
@@ -86,11 +97,13 @@ public:
 
 protected:
     void OKClick() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     tPopisovePole fPracovni{nullptr};  // the working cells
     tPopisovePole fPuvodni{nullptr};   // the working cells as filled
     int fEditorPole = -1, fEditorPoradi = -1;
+    int fEditorMinulyEdit = 0;
     bool fProgramove = false;
     bool fJeden = true;
     int fTypA = 0, fTypB = 0;          // the types of the first block and of the others together
@@ -104,4 +117,8 @@ private:
     void ObnovRadky();
     void ObarviMrizku();
     void Zarovnej(bool vodorovne, int i);
+    // The grid cell of a record shows its text on one line.
+    void ObnovBunkuMrizky(int pole, int poradi);
+    // Back into the editor control used last, the caret at the end.
+    void FokusDoEditoru();
 };

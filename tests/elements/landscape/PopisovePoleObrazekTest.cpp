@@ -429,6 +429,89 @@ TEST(TitleBlock, OnlyCellsInViewAreLaidOut) {
     EXPECT_EQ(cely, vyrez);
 }
 
+// A cell's line breaks, whichever way they are stored, start new lines in the plan: the text
+// stands in as many bands of ink as it has lines. A cell of 10,000 characters is drawn too,
+// clipped to its cell.
+TEST(TitleBlock, CellLineBreaksDrawnAsLines) {
+    // Layout 1 at 600 x 600 units, 1 px a unit: the company's content takes columns 0 to 4 of 6
+    // and rows 0 to 2 of 6, i.e. x 0 to 400 and y 0 to 200 from the top left corner.
+    const auto nakresli = [](const QString &text, QRect *bunka) {
+        tPopisovePole pole(nullptr);
+        pole.NastavVychoziParametry(1, true);
+        pole.Typ = 1;
+        pole.Sirka = 600;
+        pole.Vyska = 600;
+        pole.StdVelikost = 20;
+        for (auto &b : pole.Bunky)
+            for (auto &t : b) t.Text.clear();
+        pole.Bunky[10][1].Text = text;
+        pole.Bunky[10][1].AlignX = 0;
+        pole.Bunky[10][1].AlignY = 0;
+        pole.Move(-300, 300);
+        QImage obraz(600, 600, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(Qt::white);
+        tPlatno kde;
+        kde.PripravProPainter(&obraz, QRect(0, 0, 600, 600), true, false);
+        kde.fKX = 1;
+        kde.fKY = -1;
+        kde.PlusX = 300;
+        kde.PlusY = 300;
+        kde.PosunX = kde.PosunY = 0;
+        kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+        kde.LimX1 = -300;
+        kde.LimX2 = 300;
+        kde.LimY1 = -300;
+        kde.LimY2 = 300;
+        kde.UniCanvas->BeginDraw();
+        pole.Zobraz(&kde, pole.GetX(), pole.GetY(), 0);
+        kde.UniCanvas->EndDraw();
+        *bunka = QRect(8, 8, 384, 184);  // inside the cell, clear of its lines
+        return obraz;
+    };
+    // Rows of the cell holding ink, counted as bands separated by blank rows.
+    const auto pasy = [](const QImage &o, const QRect &r, int *posledni) {
+        int n = 0;
+        bool predtim = false;
+        *posledni = -1;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            bool inkoust = false;
+            for (int x = r.left(); x <= r.right() && !inkoust; ++x) inkoust = qGray(o.pixel(x, y)) < 128;
+            if (inkoust && !predtim) ++n;
+            if (inkoust) *posledni = y;
+            predtim = inkoust;
+        }
+        return n;
+    };
+    const struct {
+        const char *nazev;
+        QString text;
+        int radku;
+    } pripady[] = {
+        {"jeden radek", QStringLiteral("Zahradni studio Lipa"), 1},
+        {"CR LF", QStringLiteral("Zahradni studio Lipa\r\nLipova 12, Brno"), 2},
+        {"LF", QStringLiteral("Zahradni studio Lipa\nLipova 12, Brno"), 2},
+        {"CR", QStringLiteral("Zahradni studio Lipa\rLipova 12\rBrno"), 3},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QRect r;
+        const QImage o = nakresli(c.text, &r);
+        int posledni = 0;
+        EXPECT_EQ(pasy(o, r, &posledni), c.radku);
+    }
+    // 10,000 characters in lines of 50: drawn, and only inside the cell.
+    QString dlouhy;
+    while (dlouhy.size() < 10000) dlouhy += QString(49, QLatin1Char('W')) + QStringLiteral("\r\n");
+    dlouhy.truncate(10000);
+    QRect r;
+    const QImage o = nakresli(dlouhy, &r);
+    int posledni = 0;
+    EXPECT_GT(pasy(o, r, &posledni), 3);
+    // The empty cell below (the content of "Investor", y 200 to 400) stays blank.
+    int podBunkou = 0;
+    EXPECT_EQ(pasy(o, QRect(8, 208, 384, 184), &podBunkou), 0);
+}
+
 TEST(TitleBlock, HandlesPushNeighboursAndKeepTheMinimum) {
     // Columns: 6 dividers' worth of 60 units; the block not turned. Values in percent.
     struct tPripad {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/Lokalizace.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
@@ -263,6 +264,11 @@ TEST(ObrazekVProjektuForm, MarkedPointsDraggedInThePreview) {
     const QRectF r = n->ObdelnikObrazku();
     ASSERT_GT(r.width(), 100);
     EXPECT_NEAR(r.width() / r.height(), 2, 0.01);  // the picture's own proportions
+    // The distance sets the size only while its panel is open.
+    ASSERT_TRUE(f.aZadaniVzdalenostiPanel->isEnabled());
+    EXPECT_FALSE(f.pZadaniVzdalenosti->isVisible());
+    f.aZadaniVzdalenostiPanel->click();
+    EXPECT_TRUE(f.pZadaniVzdalenosti->isVisible());
     f.eVzdalenostBodu->setText(QStringLiteral("10"));
     const auto tahni = [&](QPointF od, QPointF kam) {
         QTest::mousePress(n, Qt::LeftButton, Qt::NoModifier, od.toPoint());
@@ -401,5 +407,183 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     f.Nastav(&v3, nullptr, false);
     QApplication::processEvents();
     EXPECT_EQ(n->size(), f.eNahledPosuv->viewport()->size());
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+namespace {
+
+QByteArray Ulozeny(const QImage &img, const char *format) {
+    QByteArray data;
+    QBuffer b(&data);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return data;
+}
+
+// A BMP whose header gives no resolution at all (Qt always writes one).
+QByteArray BmpBezRozliseni(QImage img) {
+    QByteArray bmp = Ulozeny(img, "BMP");
+    for (int i = 38; i < 46; ++i) bmp[i] = 0;  // biXPelsPerMeter, biYPelsPerMeter
+    return bmp;
+}
+
+} // namespace
+
+// The picture's own resolution as the dialog shows it, and the scale button usable only when the
+// picture tells both resolutions of a sensible size: a JPEG at 300 dpi, a PNG in pixels per
+// metre, a BMP without resolution, a PNG with an absurd one, and no picture at all.
+TEST(ObrazekVProjektuForm, OriginalResolutionAndTheScaleButton) {
+    const tLokalizace cesky(tLokalizace::Cesky());
+    tZaznamDialogu zaznam;
+    QImage img(600, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QImage dpi300 = img;
+    dpi300.setDotsPerMeterX(11811);  // 300 dpi
+    dpi300.setDotsPerMeterY(11811);
+    QImage pxm = img;
+    pxm.setDotsPerMeterX(5000);
+    pxm.setDotsPerMeterY(4000);
+    QImage absurdni = img;
+    absurdni.setDotsPerMeterX(5000000);  // 127,000 dpi
+    absurdni.setDotsPerMeterY(11811);
+    struct tPripad {
+        const char *nazev;
+        QByteArray data;  // empty: no picture
+        const char *dpiX, *dpiY, *pxCmX, *pxCmY;
+        bool meritko;
+        double sirka;  // at 1:100, 100 %: 600 px at the X resolution, in metres
+    };
+    const tPripad pripady[] = {
+        {"JPEG 300 dpi", Ulozeny(dpi300, "JPG"), "300,00", "300,00", "118,11", "118,11", true, 600 / 118.11023622047244},
+        {"PNG px/m", Ulozeny(pxm, "PNG"), "127,00", "102,00", "50,00", "40,16", true, 600 / 50.0},
+        {"BMP bez rozlišení", BmpBezRozliseni(img), "0,00", "0,00", "0,00", "0,00", false, 0},
+        {"PNG 127 000 dpi", Ulozeny(absurdni, "PNG"), "127 000,00", "300,00", "50 000,00", "118,11", false, 0},
+        {"bez obrázku", QByteArray(), "-", "-", "-", "-", false, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tProjekt projekt;
+        tObrazekVProjektu o(&projekt);
+        o.Sirka = 7;
+        if (!c.data.isEmpty()) o.VlozenyObrazek.NastavRawData(tvoRastr, c.data);
+        tVyber v(&projekt);
+        v.Add(&o, false);
+        TObrazekVProjektuForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        EXPECT_EQ(f.eDpiX->text(), QString::fromUtf8(c.dpiX).replace(u' ', QChar(0xA0)));
+        EXPECT_EQ(f.eDpiY->text(), QString::fromUtf8(c.dpiY).replace(u' ', QChar(0xA0)));
+        EXPECT_EQ(f.ePxCmX->text(), QString::fromUtf8(c.pxCmX).replace(u' ', QChar(0xA0)));
+        EXPECT_EQ(f.ePxCmY->text(), QString::fromUtf8(c.pxCmY).replace(u' ', QChar(0xA0)));
+        EXPECT_EQ(f.aNastavitVelikostPodleMeritka->isEnabled(), c.meritko);
+        // The distance needs a picture of a known pixel size.
+        EXPECT_EQ(f.aZadaniVzdalenostiPanel->isEnabled(), !c.data.isEmpty());
+        f.aZadaniVzdalenostiPanel->click();
+        EXPECT_EQ(f.pZadaniVzdalenosti->isVisible(), !c.data.isEmpty());
+        if (c.meritko) {
+            f.aMeritko[1]->click();  // 1:100
+            f.eUpravaProVypocet->setText(QStringLiteral("100"));
+            f.aNastavitVelikostPodleMeritka->click();
+            EXPECT_NEAR(UNI::TextNaDouble(f.eSirka->text()), c.sirka, 1e-4);
+        } else {
+            // Even a click that reaches the button changes nothing.
+            const QString pred = f.eSirka->text();
+            f.eMeritkoProVypocet->setText(QStringLiteral("100"));
+            f.eUpravaProVypocet->setText(QStringLiteral("100"));
+            f.aNastavitVelikostPodleMeritka->setEnabled(true);
+            f.aNastavitVelikostPodleMeritka->click();
+            EXPECT_EQ(f.eSirka->text(), pred);
+        }
+        f.hide();
+    }
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// Each quick scale writes its number into the scale edit, which takes the focus with the text
+// selected, ready to be typed over.
+TEST(ObrazekVProjektuForm, QuickScaleButtons) {
+    const struct {
+        const char *jmeno, *titulek, *hodnota;
+    } pripady[] = {
+        {"aMeritko50", "1:50", "50"},   {"aMeritko100", "1:100", "100"}, {"aMeritko150", "1:150", "150"},
+        {"aMeritko200", "1:200", "200"}, {"aMeritko250", "1:250", "250"}, {"aMeritko500", "1:500", "500"},
+    };
+    tProjekt projekt;
+    tObrazekVProjektu o(&projekt);
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    o.VlozenyObrazek.NastavRawData(tvoRastr, Ulozeny(img, "PNG"));
+    tVyber v(&projekt);
+    v.Add(&o, false);
+    TObrazekVProjektuForm f;
+    f.Nastav(&v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.jmeno);
+        auto *b = f.findChild<QPushButton *>(QString::fromLatin1(c.jmeno));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.titulek));
+        f.eMeritkoProVypocet->setText(QStringLiteral("7"));
+        f.eSirka->setFocus();
+        b->click();
+        EXPECT_EQ(f.eMeritkoProVypocet->text(), QString::fromLatin1(c.hodnota));
+        EXPECT_TRUE(f.eMeritkoProVypocet->hasFocus());
+        EXPECT_EQ(f.eMeritkoProVypocet->selectedText(), QString::fromLatin1(c.hodnota));
+    }
+}
+
+// The distance panel: its texts, open by itself for a picture placed by a distance, hidden for
+// several pictures; while it is closed the typed distance leaves the size alone.
+TEST(ObrazekVProjektuForm, DistancePanelToggle) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    tObrazekVProjektu a(&projekt), b(&projekt);
+    QImage img(1000, 500, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    a.VlozenyObrazek.NastavRawData(tvoRastr, Ulozeny(img, "PNG"));
+    a.ZadanaDelka = 12;
+    a.Sirka = 3;
+    tVyber jeden(&projekt);
+    jeden.Add(&a, false);
+    TObrazekVProjektuForm f;
+    f.Nastav(&jeden, nullptr, false);
+    f.show();
+    EXPECT_EQ(f.aZadaniVzdalenostiPanel->text(), QStringLiteral("Zadání vzdálenosti..."));
+    EXPECT_EQ(f.aZadaniVzdalenostiPanel->toolTip(), QStringLiteral("Zadání vzdálenosti dvou bodů"));
+    EXPECT_TRUE(f.aZadaniVzdalenostiPanel->isChecked());
+    EXPECT_TRUE(f.pZadaniVzdalenosti->isVisible());
+    QStringList texty;
+    for (const QLabel *l : f.findChildren<QLabel *>()) texty << l->text();
+    EXPECT_TRUE(texty.contains(
+        QStringLiteral("Zadejte vzdálenost označených bodů. Velikost obrázku se upraví automaticky.")));
+    EXPECT_TRUE(texty.contains(QStringLiteral(
+        "Označte dva body v obrázku. Můžete pak zadat jejich vzdálenost nebo je použít na umístění obrázku v půdorysu.")));
+    EXPECT_TRUE(texty.contains(QStringLiteral("Znáte-li původní měřítko obrázku, vyberte nebo zadejte měřítko a klikněte "
+                                              "na tlačítko Nastavit velikost podle měřítka.")));
+    // Closed: typing a distance changes no size.
+    f.aZadaniVzdalenostiPanel->click();
+    EXPECT_FALSE(f.pZadaniVzdalenosti->isVisible());
+    const QString sirka = f.eSirka->text();
+    f.eVzdalenostBodu->setText(QString());
+    QTest::keyClicks(f.eVzdalenostBodu, "20");
+    EXPECT_EQ(f.eSirka->text(), sirka);
+    // Open: it does.
+    f.aZadaniVzdalenostiPanel->click();
+    f.eVzdalenostBodu->selectAll();
+    QTest::keyClicks(f.eVzdalenostBodu, "30");
+    EXPECT_NE(f.eSirka->text(), sirka);
+    f.hide();
+
+    // Several pictures: neither the panel nor its toggle.
+    tVyber dva(&projekt);
+    dva.Add(&a, false);
+    dva.Add(&b, false);
+    TObrazekVProjektuForm g;
+    g.Nastav(&dva, nullptr, false);
+    g.show();
+    EXPECT_FALSE(g.aZadaniVzdalenostiPanel->isVisible());
+    EXPECT_FALSE(g.pZadaniVzdalenosti->isVisible());
+    EXPECT_FALSE(g.aNastavitVelikostPodleMeritka->isVisible());
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }

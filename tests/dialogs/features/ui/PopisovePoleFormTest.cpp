@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,6 +20,7 @@
 
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/VzorForm.h"
 #include "core/ui/Barva.h"
@@ -65,7 +68,7 @@ TEST(PopisovePoleForm, CellSizeTypedAsNumberOrPercent) {
         f.Nastav(&d.v, nullptr, false);
         f.VyberPole(6, 2);
         f.ePoleVelikostPisma->setText(QString::fromUtf8(c.zadano));
-        f.Grid1->item(6, 2)->setText(QStringLiteral("Město Brno"));
+        f.ePoleText->setPlainText(QStringLiteral("Město Brno"));
         f.OK->click();
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         EXPECT_EQ(d.p[0]->Bunky[6][1].Velikost, c.velikost);
@@ -154,7 +157,8 @@ TEST(PopisovePoleForm, DefaultFormatAskedFirstAndMergedCellsKeepTheirTexts) {
     TPopisovePoleForm f;
     f.Nastav(&d.v, nullptr, false);
     EXPECT_EQ(f.Grid1->item(6, 2)->text(), QString());
-    f.Grid1->item(7, 2)->setText(QStringLiteral("Zahrada"));
+    f.VyberPole(7, 2);
+    f.ePoleText->setPlainText(QStringLiteral("Zahrada"));
     f.OK->click();
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(d.p[0]->Bunky[6][1].Text, QStringLiteral("A"));
@@ -392,7 +396,7 @@ TEST(PopisovePoleForm, OnALayoutWithItsLogoExportedToPdf) {
         TPopisovePoleForm f;
         f.Nastav(&v, nullptr, false);
         f.VyberPole(6, 2);
-        f.Grid1->item(6, 2)->setText(QStringLiteral("Zahrada Novákových"));
+        f.ePoleText->setPlainText(QStringLiteral("Zahrada Novákových"));
         f.ePoleVelikostPisma->setText(QStringLiteral("150 %"));
         f.frLogo->OtevriSoubor(logo);
         EXPECT_EQ(f.eTyp->currentIndex(), 2);
@@ -444,4 +448,173 @@ TEST(PopisovePoleForm, OnALayoutWithItsLogoExportedToPdf) {
             nalezeno = true;
     }
     EXPECT_TRUE(nalezeno) << obrazky.toStdString();
+}
+
+namespace {
+// Types Czech text into a widget one character at a time, as a keyboard does.
+void NapisPP(QWidget *w, const QString &text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+} // namespace
+
+// The cell editor: it names the marked cell and record, Enter starts a new line that the grid
+// shows as " ↵ " and the block stores as CR LF, and marking another cell puts the focus back
+// into the editor control used last.
+TEST(PopisovePoleForm, CellEditorTakesLinesAndKeepsItsFocus) {
+    tZaznamDialogu zaznam;
+    tVybranaPole d(1);
+    d.p[0]->Bunky[11][1].Text = QStringLiteral("1. 3. 2026");
+    TPopisovePoleForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Autoriz. proj. (nadpis pole)"));
+    f.Grid1->setCurrentCell(10, 2);
+    EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Firma (obsah pole)"));
+    EXPECT_TRUE(f.ePoleText->hasFocus());
+    NapisPP(f.ePoleText, QStringLiteral("Zahradní ateliér Lípa"));
+    QTest::keyClick(f.ePoleText, Qt::Key_Return);
+    NapisPP(f.ePoleText, QStringLiteral("Lipová 12, Brno"));
+    EXPECT_TRUE(f.isVisible());  // Enter did not confirm the dialog
+    EXPECT_EQ(f.Grid1->item(10, 2)->text(), QStringLiteral("Zahradní ateliér Lípa ↵ Lipová 12, Brno"));
+    EXPECT_EQ(f.PracovniBunka(10, 2).Text, QStringLiteral("Zahradní ateliér Lípa\r\nLipová 12, Brno"));
+
+    // From the size edit to another cell: the size edit has the focus again.
+    f.ePoleVelikostPisma->setFocus();
+    f.Grid1->setFocus();
+    f.Grid1->setCurrentCell(11, 2);
+    EXPECT_EQ(f.EditorMinulyEdit(), 1);
+    EXPECT_TRUE(f.ePoleVelikostPisma->hasFocus());
+    // From the text: the text, with the caret after its end.
+    f.ePoleText->setFocus();
+    f.Grid1->setFocus();
+    f.Grid1->setCurrentCell(11, 1);
+    f.Grid1->setCurrentCell(11, 2);
+    EXPECT_EQ(f.EditorMinulyEdit(), 0);
+    EXPECT_TRUE(f.ePoleText->hasFocus());
+    EXPECT_EQ(f.ePoleText->toPlainText(), QStringLiteral("1. 3. 2026"));
+    EXPECT_EQ(f.ePoleText->textCursor().position(), 10);
+    // A click in the preview marks the cell there and also gives the text back its focus.
+    f.eNahled->PoKliknuti(9, 2);
+    EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Obsah (obsah pole)"));
+    EXPECT_TRUE(f.ePoleText->hasFocus());
+
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(d.p[0]->Bunky[10][1].Text, QStringLiteral("Zahradní ateliér Lípa\r\nLipová 12, Brno"));
+    EXPECT_EQ(d.p[0]->Bunky[11][1].Text, QStringLiteral("1. 3. 2026"));
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// A stored text keeps its own line breaks unless the user changes it; a cell of 10,000
+// characters opens, edits and is written whole.
+TEST(PopisovePoleForm, StoredLineBreaksAndAVeryLongCell) {
+    tZaznamDialogu zaznam;
+    tVybranaPole d(2);
+    QString dlouhy;
+    while (dlouhy.size() < 10000) dlouhy += QString(48, QLatin1Char('x')) + QStringLiteral("\n");
+    dlouhy.truncate(10000);
+    for (auto &p : d.p) {
+        p->Bunky[6][1].Text = QStringLiteral("Obec\nBrno");  // a bare LF, as an older file may hold
+        p->Bunky[9][1].Text = dlouhy;
+    }
+    TPopisovePoleForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    f.Grid1->setCurrentCell(6, 2);
+    EXPECT_EQ(f.ePoleText->toPlainText(), QStringLiteral("Obec\nBrno"));
+    f.Grid1->setCurrentCell(9, 2);
+    EXPECT_EQ(f.ePoleText->toPlainText().size(), 10000);
+    f.ePoleText->moveCursor(QTextCursor::End);
+    NapisPP(f.ePoleText, QStringLiteral("!"));
+    f.Grid1->setCurrentCell(1, 2);
+    f.OK->click();
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (auto &p : d.p) {
+        EXPECT_EQ(p->Bunky[6][1].Text, QStringLiteral("Obec\nBrno"));  // untouched: as stored
+        EXPECT_EQ(p->Bunky[9][1].Text.size(), 10000 + 1 + dlouhy.count(QLatin1Char('\n')));
+        EXPECT_TRUE(p->Bunky[9][1].Text.endsWith(QStringLiteral("x!")));
+    }
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// A company address of two lines typed into the block on a layout survives saving the project,
+// opening it again and the PDF export, where it stands on two lines.
+TEST(PopisovePoleForm, TwoLineAddressSurvivesSaveReopenAndPdf) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::RostlinyProjektu,
+                       tKrokRegistrace::Sestavy>
+        registrace;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    tZaznamDialogu zaznam;
+    const QString adresa = QStringLiteral("Zahradní ateliér Lípa\r\nLipová 12, Brno");
+    const QString soubor = adresar.filePath(QStringLiteral("zahrada.prj"));
+    {
+        tProjekt pr;
+        auto *rt = new tRozvrzeniTisku(&pr);
+        rt->Sirka = Currency::ZCelych(297);
+        rt->Vyska = Currency::ZCelych(210);
+        rt->Nazev = QStringLiteral("List");
+        rt->SetIdPrvku(pr.Rozvrzeni.DejVolneIdPrvku());
+        pr.Rozvrzeni.Add(rt);
+        auto *pole = new tPopisovePole(&pr);
+        pole->Typ = 1;
+        pole->X = -100;
+        pole->Y = 0;
+        rt->Prvky.Add(pole);
+        tVyber v(&pr);
+        v.Add(pole, false);
+        TPopisovePoleForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        f.Grid1->setCurrentCell(10, 2);
+        NapisPP(f.ePoleText, QStringLiteral("Zahradní ateliér Lípa"));
+        QTest::keyClick(f.ePoleText, Qt::Key_Enter);
+        NapisPP(f.ePoleText, QStringLiteral("Lipová 12, Brno"));
+        f.OK->click();
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        ASSERT_EQ(pole->Bunky[10][1].Text, adresa);
+        TFileStream s(soubor, tFileMode::fmCreate);
+        pr.Put(s);
+    }
+    tProjekt znovu;
+    {
+        TFileStream s(soubor, tFileMode::fmOpenRead);
+        znovu.Get(s, false);
+    }
+    ASSERT_EQ(znovu.Rozvrzeni.Count(), 1);
+    auto *rt = static_cast<tRozvrzeniTisku *>(znovu.Rozvrzeni.GetItem(0));
+    ASSERT_EQ(rt->Prvky.Count(), 1);
+    auto *pole = dynamic_cast<tPopisovePole *>(rt->Prvky.GetItem(0));
+    ASSERT_NE(pole, nullptr);
+    EXPECT_EQ(pole->Bunky[10][1].Text, adresa);
+
+    struct tUi : IExportPdfUi {
+        QString cesta;
+        bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &) override {
+            return true;
+        }
+        bool UlozitJako(QString &s) override {
+            s = cesta;
+            return true;
+        }
+    } ui;
+    ui.cesta = adresar.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&znovu, rt, ui).Provedeno);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {ui.cesta, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const auto radek = [&](const QString &hledej) {
+        for (int i = 0; i < radky.size(); ++i)
+            if (radky[i].contains(hledej)) return i;
+        return -1;
+    };
+    const int prvni = radek(QStringLiteral("Zahradní ateliér Lípa")), druhy = radek(QStringLiteral("Lipová 12, Brno"));
+    ASSERT_GE(prvni, 0) << radky.join(u'\n').toStdString();
+    ASSERT_GE(druhy, 0) << radky.join(u'\n').toStdString();
+    EXPECT_GT(druhy, prvni);  // a line of its own below the first
+    // Nothing was reported but the export's own summary.
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
+    EXPECT_TRUE(zaznam.Texty().value(0).startsWith(QStringLiteral("Export do .PDF dokončen.")));
 }
