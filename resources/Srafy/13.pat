@@ -1,5 +1,5 @@
 ﻿;; Střešní krytina, délky v milimetrech
-*TASKY-BOBROVKY,Bobrovky 180 mm, řádky 150 mm
+*TASKY-BOBROVKY,Bobrovky s hrotem 180 mm, řádky 150 mm
 0, 0, 0, 0, 150
 90, 0, 0, 150, 90, 150, -150
 45, 0, 150, 169.705627, 42.426407, 63.63961, -572.756493
