@@ -105,6 +105,12 @@ public:
     float TransPrjYSingle(double y) const { return float(y / fKY); }
     double TransMmNaPrj(double aDelkaMm) const { return aDelkaMm / 25.4 * dpiX / fKX; }
     void TransBounds(const tBounds3D &bounds, tArray4OfBod &kam) const;
+    // The axonometric rotation and projection of a 3D plan point with the axonometric view's
+    // parameters in Par3D (computed for the frame being drawn). The parameters belong to the
+    // project, so their bodies live beside them (project/prikazy/Axonometrie3D.cpp); an
+    // axonometric view installs them as TransMonXyz and OTOCXYZ (Scena3D::NastavPlatnoAxon).
+    void _OTOC_AXON(double &x, double &y, double &z) const;
+    void _TRANSMONXYZ_AXON(double x, double y, double z, int &nx, int &ny) const;
 
     // Visibility against the limits.
     bool BodJeMimoLimity(double x1, double y1) const {
@@ -179,6 +185,8 @@ public:
     bool DxfNemenitTloustkuCary = false, DxfNemenitBarvy = false;
     std::unique_ptr<tUniCanvas> UniCanvasVlastni;  // the owned canvas, when the context owns it
     tUniCanvas *UniCanvas = nullptr;               // the current canvas (owned or shared)
+    // Set by an axonometric view: the projection of a 3D point to device coordinates and
+    // its rotation in place; empty elsewhere.
     tTransMonXYZProc TransMonXyz;
     tOtocXYZ OTOCXYZ;
     std::unique_ptr<tUniCanvasLinearGradientBrush> GradientBrush;

@@ -69,6 +69,10 @@ void StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y);
 // The projection factors of an axonometry (sines and cosines of its rotation and
 // elevation) and its sun.
 void PrepocitejAxon(const tProjekt &p, tParAxonometrieObj &Axon);
+// Prepares the drawing context of an axonometric view: not perspective, the view's
+// parameters as its 3D parameters, no further shifts, and the axonometric projection and
+// rotation of points installed as its TransMonXyz and OTOCXYZ.
+void NastavPlatnoAxon(tPlatno &Kde, tParAxonometrieObj *Axon);
 // One axonometric picture or one tile of it, in the frames of tProjekt::Prekresli_GL_Persp;
 // TotalSirkaM is the width of the whole picture on the screen or paper in metres, so that
 // the picture spans TotalSirkaM times the context's scale of the garden.

@@ -16,6 +16,7 @@ PACKAGES=(
   proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib
   libimage-exiftool-perl
   python3-matplotlib python3-shapely
+  python3-odf unrtf unzip
   libcgal-dev libgmp-dev libmpfr-dev
   clang libclang-rt-14-dev
 )

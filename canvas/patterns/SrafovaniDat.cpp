@@ -1,10 +1,12 @@
 #include "canvas/patterns/SrafovaniDat.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/patterns/TextoveSoubory.h"
+#include "core/UNIZpravy.h"
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 
@@ -272,9 +274,19 @@ const std::vector<tSouborSraf> &SouboryPriStartu() {
 }
 
 void NactiVsechnySrafy(tSrafovaniSeznam &seznam) {
-    for (const tSouborSraf &s : SouboryPriStartu())
-        seznam.NactiDefiniceZeSouboru(QString::fromLatin1(s.Soubor), QString::fromUtf8(s.Kategorie), s.Vychozi,
-                                      s.Koeficient);
+    for (const tSouborSraf &s : SouboryPriStartu()) {
+        const QString soubor = QString::fromLatin1(s.Soubor);
+        // Every file of the library ships with the program: one that is gone takes its patterns
+        // out of the picker and would send stored hatchings to the fallback without a word, so
+        // the user is told which, in the same words as a damaged file.
+        const QString cesta = SlozkaSrafu() + soubor;
+        if (!QFileInfo(cesta).isFile()) {
+            UNI::ZobrazUpozorneni(
+                QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: %2.").arg(cesta, ZpravaChybiSoubor()));
+            continue;
+        }
+        seznam.NactiDefiniceZeSouboru(soubor, QString::fromUtf8(s.Kategorie), s.Vychozi, s.Koeficient);
+    }
 }
 
 } // namespace SrafovaniDat

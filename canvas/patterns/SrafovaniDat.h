@@ -116,8 +116,11 @@ struct tSouborSraf {
 };
 // The pattern files the program loads at start-up, in their loading order.
 const std::vector<tSouborSraf> &SouboryPriStartu();
-// Loads every start-up file into the list (missing files are skipped).
+// Loads every start-up file into the list; a file that is missing or damaged is named in a
+// warning and the others still load.
 void NactiVsechnySrafy(tSrafovaniSeznam &seznam);
+// The error part of the warning for a start-up file that is not there.
+inline QString ZpravaChybiSoubor() { return QStringLiteral("soubor neexistuje"); }
 
 // The name area hatching falls back to when a stored name is not in the list.
 inline QString NazevNahradniSrafy() { return QStringLiteral("HTW1"); }

@@ -91,7 +91,7 @@ QImage BezBile(const QImage &bitmapa) {
 }
 } // namespace
 
-void PridejIkonuUhlu(tSeznamObrazku &seznam, const QFont &pismo, double uhelRad, bool maReferenci,
+void PridejIkonuUhlu(tSeznamIkonUhlu &seznam, const QFont &pismo, double uhelRad, bool maReferenci,
                      double referenceRad) {
     const int w = seznam.Velikost.width(), h = seznam.Velikost.height();
     QImage b(w, h, QImage::Format_RGB32);
@@ -124,7 +124,7 @@ void PridejIkonuUhlu(tSeznamObrazku &seznam, const QFont &pismo, double uhelRad,
     seznam.Obrazky.push_back(BezBile(b));
 }
 
-void DoplnIkony(tSeznamObrazku &seznam, int pocet) {
+void DoplnIkony(tSeznamIkonUhlu &seznam, int pocet) {
     while (seznam.Count() < pocet) {
         QImage b(seznam.Velikost, QImage::Format_RGB32);
         b.fill(Qt::white);

@@ -28,10 +28,10 @@ struct tOtaceniPodlePrvku {
     void NastavPopisek(QLabel *popisek) const;
 };
 
-// The program's image lists: pictures of one size, added in order.
-class tSeznamObrazku {
+// The angle icons of the turning dialogs: pictures of one size, added in order.
+class tSeznamIkonUhlu {
 public:
-    explicit tSeznamObrazku(QSize velikost = QSize(48, 48)) : Velikost(velikost) {}
+    explicit tSeznamIkonUhlu(QSize velikost = QSize(48, 48)) : Velikost(velikost) {}
     int Count() const { return int(Obrazky.size()); }
     void Clear() { Obrazky.clear(); }
     const QImage &operator[](int i) const { return Obrazky[size_t(i)]; }
@@ -49,8 +49,8 @@ double UhelDo360(double stupne);
 // bottom and, above it, a black ray of width 3 from the centre with a grey line of width 1
 // in the reference direction, or without a reference a black line through the centre.
 // Angles in radians; the reference line is drawn only with maReferenci.
-void PridejIkonuUhlu(tSeznamObrazku &seznam, const QFont &pismo, double uhelRad, bool maReferenci = false,
+void PridejIkonuUhlu(tSeznamIkonUhlu &seznam, const QFont &pismo, double uhelRad, bool maReferenci = false,
                      double referenceRad = 0);
 // Adds blank (fully transparent) pictures until the list holds pocet of them.
-void DoplnIkony(tSeznamObrazku &seznam, int pocet);
+void DoplnIkony(tSeznamIkonUhlu &seznam, int pocet);
 } // namespace OtaceniPodleVzoru

@@ -66,7 +66,7 @@ public:
     QPushButton *aPodleRastru0 = nullptr, *aPodleRastru1 = nullptr;
     QPushButton *aPodlePrvku0 = nullptr, *aPodlePrvku1 = nullptr;
     QLabel *lPodlePrvku = nullptr;
-    tSeznamObrazku imgOtaceni{QSize(48, 48)};
+    tSeznamIkonUhlu imgOtaceni{QSize(48, 48)};
     tOtaceniPodlePrvku PodlePrvku{};
 
 protected:

@@ -255,9 +255,7 @@ void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
     if (QOpenGLContext *k = QOpenGLContext::currentContext()) fOpenGlInfo.UsedPfd = k->format();
     tOpenGlInfo::ZapisDoPlatna(fOpenGlInfo, &Kde);
     Kde.Projekt = projekt;
-    Kde.Perspektiva = false;
-    Kde.Par3D = par;
-    Kde.DalsiPosunX = Kde.DalsiPosunY = nullptr;
+    Scena3D::NastavPlatnoAxon(Kde, par);
     Kde.Meritko = par->Meritko();
     const QRect r(0, 0, std::max(1, sirka), std::max(1, vyska));
     // The surface's width on the screen in metres: the garden it spans over the scale.

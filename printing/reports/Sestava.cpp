@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "core/Chyby.h"
+#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "printing/reports/UniExcelExport.h"
@@ -340,6 +341,43 @@ std::vector<QStringList> tSestava::RadkyTextu() const {
     return radky;
 }
 
+std::vector<std::vector<tSestava::tRadekExportu>> tSestava::RadkyStran() const {
+    std::vector<std::vector<tRadekExportu>> strany;
+    for (int s = 0; s < PocetStran(); ++s) {
+        auto &radky = strany.emplace_back();
+        for (const auto &u : fStrany[size_t(s)].Pasy) {
+            tRadekExportu r;
+            r.PozadiPasu = u.Pas->Pozadi;
+            for (const auto &p : u.Polozky) {
+                if (p.Text.isEmpty()) continue;
+                r.Texty << p.Text;
+                r.Pozadi.push_back(p.Vzhled.Pozadi.isValid() ? p.Vzhled.Pozadi
+                                                              : (p.Polozka ? p.Polozka->Pozadi : QColor()));
+            }
+            for (const auto &o : u.Obrazky)
+                if (!o.Obrazek.isNull()) r.Obrazky.push_back(o.Obrazek);
+            if (!r.Texty.isEmpty() || !r.Obrazky.empty()) radky.push_back(std::move(r));
+        }
+        for (const auto &pas : Pasy) {
+            if (pas.Druh != tDruhPasu::PatickaStranky) continue;
+            tKontextSestavy k;
+            k.Sestava = this;
+            k.Strana = s + 1;
+            k.PocetStran = PocetStran();
+            tRadekExportu r;
+            r.Paticka = true;
+            r.PozadiPasu = pas.Pozadi;
+            for (const auto &p : pas.Polozky)
+                if (p.Text && (!p.Viditelna || p.Viditelna(k))) {
+                    r.Texty << p.Text(k);
+                    r.Pozadi.push_back(p.Pozadi);
+                }
+            if (!r.Texty.isEmpty()) radky.push_back(std::move(r));
+        }
+    }
+    return strany;
+}
+
 void tSestava::ExportCsv(const QString &soubor) const {
     QString t;
     for (const auto &r : RadkyTextu()) {
@@ -399,6 +437,26 @@ QString JazykSestav(const QString &kod) {
     if (k == u"EN" || k == u"GB") return QStringLiteral("English");
     if (k == u"SK") return QStringLiteral("Slovak");
     return QStringLiteral("Czech");
+}
+
+tLokalizaceSestav &LokalizaceSestav() {
+    static tLokalizaceSestav l;
+    return l;
+}
+
+void NastavJazykSestav(tLokalizaceSestav *ovladac, const QString &kod) {
+    if (ovladac) ovladac->Jazyk = JazykSestav(kod);
+}
+
+void NastavJazykSestavPodleNastaveni() {
+    NastavJazykSestav(&LokalizaceSestav(), ConfigDat::Config().JazykSestavy == 1 ? QStringLiteral("SK") : QStringLiteral("CS"));
+}
+
+QString TextNastroje(const char *cesky, const char *slovensky, const char *anglicky) {
+    const QString &j = LokalizaceSestav().Jazyk;
+    if (j == u"Slovak") return QString::fromUtf8(slovensky);
+    if (j == u"English") return QString::fromUtf8(anglicky);
+    return QString::fromUtf8(cesky);
 }
 
 double SpocitejZvetseni(double sirkaStrankyMm, bool maObrazovku, int sirkaPracovniPlochy, int dpi, int sirkaOsnovy,

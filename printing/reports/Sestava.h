@@ -152,8 +152,27 @@ public:
     void ExportHtml(const QString &soubor) const;
     void ExportText(const QString &soubor) const;
     void ExportXlsx(const QString &soubor) const;
+    // Office documents: a text document (each page a table of its bands, a page break
+    // between pages), a spreadsheet (one sheet a page) and rich text (a section a page with
+    // the page footer as its footer). Pictures go in as PNG, band and item backgrounds as
+    // cell backgrounds, page footers are kept.
+    void ExportOdt(const QString &soubor) const;
+    void ExportOds(const QString &soubor) const;
+    void ExportRtf(const QString &soubor) const;
     // The texts of every laid-out band in order, one row per band, for the exports.
     std::vector<QStringList> RadkyTextu() const;
+
+    // One laid-out band as the office exports write it: its texts with the background each
+    // shows, the band's own background, its pictures, and whether it is the page footer.
+    struct tRadekExportu {
+        QStringList Texty;
+        std::vector<QColor> Pozadi;
+        QColor PozadiPasu;
+        std::vector<QImage> Obrazky;
+        bool Paticka = false;
+    };
+    // Every page's rows, the page footer last on each page.
+    std::vector<std::vector<tRadekExportu>> RadkyStran() const;
 
     double SirkaStrankyMm() const { return Stranka.size(QPageSize::Millimeter).width(); }
     double VyskaStrankyMm() const { return Stranka.size(QPageSize::Millimeter).height(); }
@@ -172,6 +191,20 @@ void NastavPromennouAnoNe(tSestava &sestava, const QString &nazev, bool hodnota)
 // The report tool's language for a code: "DE" German, "PL" Polish, "RO" Romanian, "HU"
 // Hungarian, "EN"/"GB" English, "SK" Slovak, anything else Czech.
 QString JazykSestav(const QString &kod);
+// The report tool's own language, which its preview and dialogs speak. The program keeps
+// one, set at start-up and whenever the report language setting changes.
+struct tLokalizaceSestav {
+    QString Jazyk = QStringLiteral("Czech");
+};
+tLokalizaceSestav &LokalizaceSestav();
+// Sets the controller's language from a code (JazykSestav); nothing happens without one.
+void NastavJazykSestav(tLokalizaceSestav *ovladac, const QString &kod);
+// The shared controller set from the program settings' report language: "SK" for Slovak,
+// else "CS".
+void NastavJazykSestavPodleNastaveni();
+// The preview's and dialogs' text in the shared controller's language: Slovak and English
+// have their own, every other language reads Czech.
+QString TextNastroje(const char *cesky, const char *slovensky, const char *anglicky);
 // The preview's zoom: the requested zoom (scaled by the monitor's dpi when asked, from 50 dpi
 // up), at most what fits the widest page on the work area, limited to 0.25..4. A failure to
 // learn the screen leaves the fit at 1.

@@ -70,6 +70,34 @@ void Scena3D::StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y) {
     PrumetAxon(Axon, x, y, 0, Axon.StredX, Axon.StredY);
 }
 
+void Scena3D::NastavPlatnoAxon(tPlatno &Kde, tParAxonometrieObj *Axon) {
+    Kde.Perspektiva = false;
+    Kde.Par3D = Axon;
+    Kde.DalsiPosunX = Kde.DalsiPosunY = nullptr;
+    Kde.TransMonXyz = [&Kde](double x, double y, double z, int &nx, int &ny) { Kde._TRANSMONXYZ_AXON(x, y, z, nx, ny); };
+    Kde.OTOCXYZ = [&Kde](double &x, double &y, double &z) { Kde._OTOC_AXON(x, y, z); };
+}
+
+void tPlatno::_OTOC_AXON(double &x, double &y, double &z) const {
+    // Only an axonometric view's parameters carry the turn and the elevation; in any other
+    // context the point stays as it is.
+    const auto *a = dynamic_cast<const tParAxonometrieObj *>(Par3D);
+    if (!a) return;
+    const double x1 = x - a->StredX, y1 = y - a->StredY;
+    const double xr = a->Cos3D * x1 + a->Sin3D * y1;
+    const double yr = a->Cos3D * y1 - a->Sin3D * x1;
+    const double vyska = z * a->VyskaCos + yr * a->PlochaCos;  // height on the screen
+    y = a->StredY + yr * a->PlochaSin - z * a->VyskaSin;       // depth, from the height before the turn
+    z = vyska;
+    x = a->StredX + xr;
+}
+
+void tPlatno::_TRANSMONXYZ_AXON(double x, double y, double z, int &nx, int &ny) const {
+    if (OTOCXYZ) OTOCXYZ(x, y, z);
+    else _OTOC_AXON(x, y, z);
+    TransMonXy(x, z, nx, ny);
+}
+
 void Scena3D::PrepocitejAxon(const tProjekt &p, tParAxonometrieObj &Axon) {
     const double e = Axon.fNadhled * M_PI / 180, r = Axon.Otoceni * M_PI / 180;
     Axon.PlochaCos = std::sin(e);

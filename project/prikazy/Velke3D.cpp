@@ -164,8 +164,7 @@ void Velke3D::Export_GL_Axon(tProjekt &p, tParAxonometrieObj *Axon, QImage &bmp,
     const double sirkaM = w / 300.0 * 25.4 / 1000;
     tPlatno Kde;
     Kde.Tisk = true;
-    Kde.Perspektiva = false;
-    Kde.Par3D = Axon;
+    Scena3D::NastavPlatnoAxon(Kde, Axon);
     Kde.Projekt = &p;
     Kde.dpiX = Kde.dpiY = 300;
     Kde.Meritko = SirkaSkut / sirkaM;

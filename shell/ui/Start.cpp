@@ -32,6 +32,7 @@
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/KresbyRostlin.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "printing/reports/Sestava.h"
 #include "shell/Udrzba.h"
 #include "shell/ui/CisticeCache.h"
 #include "shell/UzivatelskeSoubory.h"
@@ -216,6 +217,9 @@ std::vector<tKrok> KrokyNacitani() {
         // A damaged list is kept as it was read and is not written back at the end.
         {u"WMS servery"_s, [] { WmsServeryGlobalne::Otevri(SlozkaDat); }},
         {u"Ikony oken"_s, [] { IkonyOken::Nacti(); }},
+        // The report tool speaks the report language; the settings dialog sets it again
+        // when the user changes it.
+        {u"Jazyk sestav"_s, [] { FastreportUtil::NastavJazykSestavPodleNastaveni(); }},
     };
 }
 

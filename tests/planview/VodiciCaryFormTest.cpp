@@ -233,7 +233,7 @@ TEST(OtaceniPodleVzoru, IconsAndTheReductionOfAngles) {
     } const uhly[] = {{-90, 270}, {360, 0}, {725, 5}, {-360, 0}, {30, 30}, {-0.5, 359.5}};
     for (const auto &u : uhly) EXPECT_NEAR(OtaceniPodleVzoru::UhelDo360(u.vstup), u.vystup, 1e-9) << u.vstup;
 
-    tSeznamObrazku s(QSize(40, 40));
+    tSeznamIkonUhlu s(QSize(40, 40));
     QFont pismo = QApplication::font();
     OtaceniPodleVzoru::PridejIkonuUhlu(s, pismo, 0);
     ASSERT_EQ(s.Count(), 1);

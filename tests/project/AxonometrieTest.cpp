@@ -6,6 +6,8 @@
 #include <QRect>
 #include <cmath>
 
+#include "canvas/DynAxy.h"
+#include "canvas/PlatnoDat.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -124,4 +126,83 @@ TEST(Axonometrie, FactorsAndTheSun) {
     const double s = std::atan2(a.Slunce.SinStiny, a.Slunce.CosStiny), sp = std::atan2(plan.SinStiny, plan.CosStiny);
     EXPECT_NEAR(std::remainder(sp - s, 2 * M_PI), M_PI / 2, 1e-9);
     EXPECT_FLOAT_EQ(a.Slunce.SluncePos[1], plan.SluncePos[1]);
+}
+
+TEST(Axonometrie, InstalledProjectionMapsAKnownPointAndBox) {
+    // A context 10 pixels a metre, y up, the origin at (100, 200); a view from 30 degrees.
+    tProjekt p;
+    p.Stiny.Akt = false;
+    tParAxonometrieObj a;
+    a.SetNadhled(30);
+    tPlatno kde;
+    kde.fKX = 10;
+    kde.fKY = -10;
+    kde.PlusX = 100;
+    kde.PlusY = 200;
+    struct tPripad {
+        double otoceni, stredX, stredY;
+        tBod3 bod;
+        int nx, ny;       // on the screen: x, and the height (z cos 30 + turned y sin 30) upwards
+        double hloubka;   // the turned y less the height's share
+    } const pripady[] = {
+        {0, 0, 0, {2, 4, 1}, 120, 171, 4 * std::sqrt(3) / 2 - 0.5},
+        {0, 0, 0, {2, 4, 0}, 120, 180, 4 * std::sqrt(3) / 2},
+        // Turned a right angle about the centre (1, 2): (3, 5) lies 3 m right of it and 2 m nearer.
+        {90, 1, 2, {3, 5, 0}, 140, 210, 2 - 2 * std::sqrt(3) / 2},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.otoceni << " " << c.bod.xx << "," << c.bod.yy << "," << c.bod.zz);
+        a.Otoceni = c.otoceni;
+        a.StredX = c.stredX;
+        a.StredY = c.stredY;
+        Scena3D::PrepocitejAxon(p, a);
+        Scena3D::NastavPlatnoAxon(kde, &a);
+        EXPECT_FALSE(kde.Perspektiva);
+        EXPECT_EQ(kde.Par3D, &a);
+        ASSERT_TRUE(kde.TransMonXyz && kde.OTOCXYZ);
+        int nx = 0, ny = 0;
+        kde.TransMonXyz(c.bod.xx, c.bod.yy, c.bod.zz, nx, ny);
+        EXPECT_EQ(nx, c.nx);
+        EXPECT_EQ(ny, c.ny);
+        double x = c.bod.xx, y = c.bod.yy, z = c.bod.zz;
+        kde.OTOCXYZ(x, y, z);
+        EXPECT_NEAR(y, c.hloubka, 1e-12);
+        // Without a centre the turn is the one the 3D picture is built with.
+        if (c.stredX == 0 && c.stredY == 0) {
+            double sx = 0, sy = 0;
+            Scena3D::PrumetAxon(a, c.bod.xx, c.bod.yy, c.bod.zz, sx, sy);
+            EXPECT_NEAR(x, sx, 1e-12);
+            EXPECT_NEAR(z, sy, 1e-12);
+        }
+    }
+
+    // A box's four corners and a polyline at ground height go the same way.
+    a.Otoceni = 0;
+    a.StredX = a.StredY = 0;
+    Scena3D::PrepocitejAxon(p, a);
+    const tBounds3D krabice = {{0, 0, 0}, {2, 0, 0}, {2, 4, 0}, {0, 4, 1}};
+    tArray4OfBod kam;
+    kde.TransBounds(krabice, kam);
+    const double ocekavane[4][2] = {{100, 200}, {120, 200}, {120, 180}, {100, 171}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(kam[i].xx, ocekavane[i][0]) << i;
+        EXPECT_DOUBLE_EQ(kam[i].yy, ocekavane[i][1]) << i;
+    }
+    const tBod lomena[2] = {{2, 4}, {-1, 2}};
+    tDynAxy d;
+    d.TransXYZFromBody(2, lomena, kde);
+    ASSERT_EQ(d.PocetBodu(), 2);
+    EXPECT_EQ(d.Body()[0].x, 120);
+    EXPECT_EQ(d.Body()[0].y, 180);
+    EXPECT_EQ(d.Body()[1].x, 90);
+    EXPECT_EQ(d.Body()[1].y, 190);
+
+    // A perspective's parameters have no turn of this kind: the rotation leaves a point alone.
+    tParPerspektivaObj persp;
+    kde.Par3D = &persp;
+    double x = 2, y = 4, z = 1;
+    kde.OTOCXYZ(x, y, z);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 4);
+    EXPECT_EQ(z, 1);
 }

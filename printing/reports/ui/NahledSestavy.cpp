@@ -22,14 +22,21 @@ TNahledSestavyForm::tDialogSouboru &DialogSouboru() {
 }
 
 struct tPopisExportu {
-    const char *popis, *filtr;
+    const char *cesky, *slovensky, *anglicky, *filtr;
     void (tSestava::*f)(const QString &) const;
 };
-const tPopisExportu kExporty[5] = {{"Export do PDF...", "PDF (*.pdf)", &tSestava::ExportPdf},
-                                   {"Export do CSV...", "CSV (*.csv)", &tSestava::ExportCsv},
-                                   {"Export do HTML...", "HTML (*.html *.htm)", &tSestava::ExportHtml},
-                                   {"Export do textu...", "Text (*.txt)", &tSestava::ExportText},
-                                   {"Export do Excelu...", "Excel (*.xlsx)", &tSestava::ExportXlsx}};
+const tPopisExportu kExporty[TNahledSestavyForm::kPocetExportu] = {
+    {"Export do PDF...", "Export do PDF...", "Export to PDF...", "PDF (*.pdf)", &tSestava::ExportPdf},
+    {"Export do CSV...", "Export do CSV...", "Export to CSV...", "CSV (*.csv)", &tSestava::ExportCsv},
+    {"Export do HTML...", "Export do HTML...", "Export to HTML...", "HTML (*.html *.htm)", &tSestava::ExportHtml},
+    {"Export do textu...", "Export do textu...", "Export to text...", "Text (*.txt)", &tSestava::ExportText},
+    {"Export do Excelu...", "Export do Excelu...", "Export to Excel...", "Excel (*.xlsx)", &tSestava::ExportXlsx},
+    {"Export do ODT...", "Export do ODT...", "Export to ODT...", "OpenDocument Text (*.odt)", &tSestava::ExportOdt},
+    {"Export do ODS...", "Export do ODS...", "Export to ODS...", "OpenDocument Spreadsheet (*.ods)", &tSestava::ExportOds},
+    {"Export do RTF...", "Export do RTF...", "Export to RTF...", "Rich Text (*.rtf)", &tSestava::ExportRtf}};
+
+QString Popis(const tPopisExportu &e) { return FastreportUtil::TextNastroje(e.cesky, e.slovensky, e.anglicky); }
+using FastreportUtil::TextNastroje;
 } // namespace
 
 TNahledSestavyForm::tDialogSouboru TNahledSestavyForm::NastavDialogSouboru(tDialogSouboru dialog) {
@@ -40,7 +47,7 @@ TNahledSestavyForm::tDialogSouboru TNahledSestavyForm::NastavDialogSouboru(tDial
 
 TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double zvetseni, QWidget *parent)
     : QDialog(parent ? parent : VzorForm::HlavniOkno()), fSestava(sestava), fTiskarna(QPrinter::HighResolution) {
-    setWindowTitle(QStringLiteral("Náhled"));
+    setWindowTitle(TextNastroje("Náhled", "Náhľad", "Preview"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     fTiskarna.setPageSize(fSestava.Stranka);
     fTiskarna.setFullPage(true);
@@ -57,28 +64,28 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
     });
     connect(Nahled, &QPrintPreviewWidget::previewChanged, this, [this] { AktualizujStranu(); });
 
-    aTisk = lista->addAction(QStringLiteral("Tisk..."), this, [this] {
+    aTisk = lista->addAction(TextNastroje("Tisk...", "Tlač...", "Print..."), this, [this] {
         QPrintDialog d(&fTiskarna, this);
         if (d.exec() == QDialog::Accepted) VzorForm::SpustSOsetrenim([this] { fSestava.Vykresli(fTiskarna); });
     });
-    for (int i = 0; i < 5; ++i)
-        aExport[i] = lista->addAction(QString::fromUtf8(kExporty[i].popis), this, [this, i] { Exportuj(tExport(i)); });
+    for (int i = 0; i < kPocetExportu; ++i)
+        aExport[i] = lista->addAction(Popis(kExporty[i]), this, [this, i] { Exportuj(tExport(i)); });
     lista->addSeparator();
-    aPrvni = lista->addAction(QStringLiteral("První stránka"), this, [this] { PrejdiNaStranu(1); });
-    aPredchozi = lista->addAction(QStringLiteral("Předchozí stránka"), this, [this] { PrejdiNaStranu(AktualniStrana() - 1); });
+    aPrvni = lista->addAction(TextNastroje("První stránka", "Prvá strana", "First page"), this, [this] { PrejdiNaStranu(1); });
+    aPredchozi = lista->addAction(TextNastroje("Předchozí stránka", "Predchádzajúca strana", "Previous page"), this, [this] { PrejdiNaStranu(AktualniStrana() - 1); });
     xStrana = new QLabel(this);
     lista->addWidget(xStrana);
-    aDalsi = lista->addAction(QStringLiteral("Další stránka"), this, [this] { PrejdiNaStranu(AktualniStrana() + 1); });
-    aPosledni = lista->addAction(QStringLiteral("Poslední stránka"), this, [this] { PrejdiNaStranu(PocetStran()); });
+    aDalsi = lista->addAction(TextNastroje("Další stránka", "Ďalšia strana", "Next page"), this, [this] { PrejdiNaStranu(AktualniStrana() + 1); });
+    aPosledni = lista->addAction(TextNastroje("Poslední stránka", "Posledná strana", "Last page"), this, [this] { PrejdiNaStranu(PocetStran()); });
     aPredchozi->setShortcut(QKeySequence(Qt::Key_PageUp));
     aDalsi->setShortcut(QKeySequence(Qt::Key_PageDown));
     lista->addSeparator();
-    aZvetsit = lista->addAction(QStringLiteral("Zvětšit"), this, [this] { ZmenZvetseni(1); });
-    aZmensit = lista->addAction(QStringLiteral("Zmenšit"), this, [this] { ZmenZvetseni(-1); });
+    aZvetsit = lista->addAction(TextNastroje("Zvětšit", "Zväčšiť", "Zoom in"), this, [this] { ZmenZvetseni(1); });
+    aZmensit = lista->addAction(TextNastroje("Zmenšit", "Zmenšiť", "Zoom out"), this, [this] { ZmenZvetseni(-1); });
     aZvetsit->setShortcut(QKeySequence::ZoomIn);
     aZmensit->setShortcut(QKeySequence::ZoomOut);
-    aCelaStranka = lista->addAction(QStringLiteral("Celá stránka"), this, [this] { Nahled->fitInView(); });
-    aSirkaStranky = lista->addAction(QStringLiteral("Šířka stránky"), this, [this] { Nahled->fitToWidth(); });
+    aCelaStranka = lista->addAction(TextNastroje("Celá stránka", "Celá strana", "Whole page"), this, [this] { Nahled->fitInView(); });
+    aSirkaStranky = lista->addAction(TextNastroje("Šířka stránky", "Šírka strany", "Page width"), this, [this] { Nahled->fitToWidth(); });
 
     // The zoom asked for, but never wider than the screen's work area can show.
     const QScreen *obr = parent ? parent->screen() : screen();
@@ -114,7 +121,7 @@ void TNahledSestavyForm::ZmenZvetseni(int smer) {
 
 void TNahledSestavyForm::AktualizujStranu() {
     const int n = PocetStran(), i = n > 0 ? AktualniStrana() : 0;
-    xStrana->setText(QStringLiteral(" Strana %1 z %2 ").arg(i).arg(n));
+    xStrana->setText(TextNastroje(" Strana %1 z %2 ", " Strana %1 z %2 ", " Page %1 of %2 ").arg(i).arg(n));
     aPrvni->setEnabled(i > 1);
     aPredchozi->setEnabled(i > 1);
     aDalsi->setEnabled(i < n);
@@ -127,7 +134,7 @@ void TNahledSestavyForm::AktualizujStranu() {
 
 bool TNahledSestavyForm::Exportuj(tExport druh) {
     const tPopisExportu &e = kExporty[int(druh)];
-    const QString titulek = QString::fromUtf8(e.popis).remove(QStringLiteral("..."));
+    const QString titulek = Popis(e).remove(QStringLiteral("..."));
     const QString filtr = QString::fromUtf8(e.filtr);
     const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr)
                                            : QFileDialog::getSaveFileName(this, titulek, QString(), filtr);

@@ -1,7 +1,8 @@
 #pragma once
 // The preview of a laid-out report: its pages, page by page or whole, zoomed to fit the
-// screen as the report asks, with printing and the exports to PDF, CSV, HTML, text and a
-// workbook.
+// screen as the report asks, with printing and the exports to PDF, CSV, HTML, text, a
+// workbook, ODF text and spreadsheet and rich text. Its own texts follow the report tool's
+// language (FastreportUtil::LokalizaceSestav) as it was when the window opened.
 #include <QDialog>
 #include <QPrinter>
 #include <functional>
@@ -23,7 +24,8 @@ public:
 
     // Runs the export to the file the dialog gives; false when nothing was written (cancelled
     // or failed; a failure shows its message and the preview stays).
-    enum class tExport { Pdf, Csv, Html, Text, Xlsx };
+    enum class tExport { Pdf, Csv, Html, Text, Xlsx, Odt, Ods, Rtf };
+    static constexpr int kPocetExportu = 8;
     bool Exportuj(tExport druh);
     // Shows page n (from 1); out of range it stays where it is.
     void PrejdiNaStranu(int n);
@@ -36,7 +38,7 @@ public:
     QLabel *xStrana = nullptr;
     QAction *aTisk = nullptr, *aPrvni = nullptr, *aPredchozi = nullptr, *aDalsi = nullptr, *aPosledni = nullptr,
             *aZvetsit = nullptr, *aZmensit = nullptr, *aCelaStranka = nullptr, *aSirkaStranky = nullptr;
-    QAction *aExport[5]{};
+    QAction *aExport[kPocetExportu]{};
 
 private:
     void AktualizujStranu();

@@ -37,6 +37,7 @@
 #include "plantdb/NoveKresby.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Okna.h"
+#include "printing/reports/Sestava.h"
 #include "project/Projekt.h"
 #include "shell/Udrzba.h"
 
@@ -846,6 +847,7 @@ void TConfigForm::OKClick() {
     }
     // New plant drawings already loaded are read again at the new size when next drawn.
     if (c.NoveKresbySize != OldNoveKresbySize) NoveKresbyCache().SetNacitatVelikost(c.NoveKresbyVelikostPx());
+    FastreportUtil::NastavJazykSestavPodleNastaveni();
     if (tDreviny *db = DrevinyGlobalne::Databanka()) db->ZmenJazykDatabanky(eJazykDatabanka[1]->isChecked() ? htwSlovenstina : htwCestina);
     for (IFormularOkna *o : Okna)
         if (auto *z = dynamic_cast<TZobrazeniForm *>(o)) z->ZmenilaSeKonfigurace();

@@ -39,7 +39,7 @@ tUhlyPodlePrvku UhlyZVyberu(const tProjekt *projekt, const QFont &pismo) {
     tOtaceniPodlePrvku o;
     o.ZjistiUhlyPodlePrvku(projekt);
     tUhlyPodlePrvku u;
-    tSeznamObrazku ikony;
+    tSeznamIkonUhlu ikony;
     for (int i = 0; i < 2; ++i) {
         u.Platny[i] = o.UhlyPlatne[i];
         u.UhelRad[i] = o.UhlyRad[i];

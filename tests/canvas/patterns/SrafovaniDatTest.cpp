@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
 
 #include "CestyBuildu.h"
 #include "canvas/patterns/SrafovaniDat.h"
@@ -10,6 +15,7 @@
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
+#include "core/Slozky.h"
 
 namespace {
 
@@ -287,32 +293,126 @@ TEST(SrafovaniDat, ZapisRodinyVzoruASeznamuCar) {
     EXPECT_EQ(radky, (QStringList{"0, 0, 0, 0, 2", "0, 1, -2, 0, 2"}));
 }
 
-TEST(SrafovaniDat, VzoryProgramuSeNactouBezChyb) {
-    // Every pattern file the program carries parses, the fallback pattern exists, and the
-    // build copied the files into the sample data folder.
+namespace {
+
+QString CestaVzoru(const char *soubor) { return QStringLiteral(HORTANA_SOURCE_DIR "/resources/Srafy/") + QString::fromLatin1(soubor); }
+
+// The library as the program loads it: every file of the start-up table from the sources.
+void NactiKnihovnu(tSrafovaniSeznam &s) {
+    for (const auto &f : SrafovaniDat::SouboryPriStartu())
+        s.NactiDefiniceZCesty(CestaVzoru(f.Soubor), QString::fromUtf8(f.Kategorie), f.Vychozi, f.Koeficient);
+}
+
+// The size of a pattern's repeat in metres: a solid family repeats across its line spacing, a
+// dashed one over the cell of its spacing and dash period; the pattern's repeat is the largest.
+double OpakovaniVzoru(const tSrafovaniKompletni &v) {
+    double r = 0;
+    for (int j = 0; j < v.Count(); ++j) {
+        const tSrafovaniJednaCara &c = *v.GetItem(j);
+        r = std::max(r, c.fCarky.empty() ? c.DeltaY : std::sqrt(c.DeltaY * c.fDelkaCarek));
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(SrafovaniDat, KnihovnaMaKazdySouborTabulky) {
+    // Every file of the start-up table ships and parses without a warning, each gives patterns
+    // of its own category, and the build copied it into the sample data folder.
     tZaznamDialogu dialogy;
     tSrafovaniSeznam s;
-    int soubory = 0;
+    std::map<QString, int> vzoryZeSouboru;
     for (const auto &f : SrafovaniDat::SouboryPriStartu()) {
         const QString jmeno = QString::fromLatin1(f.Soubor);
-        const QString cesta = QStringLiteral(HORTANA_SOURCE_DIR "/resources/Srafy/") + jmeno;
-        if (!QFileInfo::exists(cesta)) continue;
-        ++soubory;
-        s.NactiDefiniceZCesty(cesta, QString::fromUtf8(f.Kategorie), f.Vychozi, f.Koeficient);
-        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Textury/Srafy/") + jmeno)) << jmeno.toStdString();
+        SCOPED_TRACE(f.Soubor);
+        ASSERT_TRUE(QFileInfo::exists(CestaVzoru(f.Soubor)));
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Textury/Srafy/") + jmeno));
+        const int pred = s.Count();
+        s.NactiDefiniceZCesty(CestaVzoru(f.Soubor), QString::fromUtf8(f.Kategorie), f.Vychozi, f.Koeficient);
+        vzoryZeSouboru[jmeno] = s.Count() - pred;
+        EXPECT_GE(s.Count() - pred, 2) << "a file holds several patterns of its kind";
     }
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
-    EXPECT_GE(soubory, 5);
-    EXPECT_EQ(QDir(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Srafy")).entryList({"*.pat"}).size(), soubory);
+    EXPECT_EQ(SrafovaniDat::SouboryPriStartu().size(), 47u);
+    EXPECT_EQ(QDir(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Srafy")).entryList({"*.pat"}).size(), 47);
+
+    // The categories in the order their first files come.
+    const QStringList kategorie = {"Cihly", "Čtverečky a pruhy", "Diamantový plech", "Dřevo", "Geometrické šrafy", "Kámen",
+                                   "Ostatní", "Písmena a číslice", "Pravoúhlé mřížky", "Rovnoběžné čáry", "Vegetace, stromy",
+                                   "Střešní krytina", "Vlnky", "Základní šrafy", "Sklo", "Zemina", "Beton a zdivo",
+                                   "Druhy pozemku", "Dlažba", "Izolace"};
+    EXPECT_EQ(s.fNazvyKategorii, kategorie);
+    EXPECT_EQ(s.DejKategorii(s.fIdVychoziKategorie), QStringLiteral("Základní šrafy"));
+    std::vector<int> naKategorii(size_t(kategorie.size()), 0);
 
     const tSrafovaniKompletni *htw1 = s.NajdiPodleJmena(SrafovaniDat::NazevNahradniSrafy());
     ASSERT_NE(htw1, nullptr);
     EXPECT_EQ(s.DejKategorii(htw1->fIdKategorie), QStringLiteral("Druhy pozemku"));
-    ASSERT_GE(htw1->Count(), 1);
-    EXPECT_GT(htw1->GetItem(0)->DeltaY, 0);
-    EXPECT_EQ(s.DejKategorii(s.fIdVychoziKategorie), QStringLiteral("Základní šrafy"));
+
+    QSet<QString> jmena;
     for (int i = 0; i < s.Count(); ++i) {
-        EXPECT_FALSE(s.GetItem(i)->fJmeno.isEmpty());
-        for (int j = 0; j < s.GetItem(i)->Count(); ++j) EXPECT_GT(s.GetItem(i)->GetItem(j)->DeltaY, 0) << s.GetItem(i)->fJmeno.toStdString();
+        const tSrafovaniKompletni &v = *s.GetItem(i);
+        SCOPED_TRACE(v.fJmeno.toStdString());
+        EXPECT_FALSE(v.fJmeno.isEmpty());
+        EXPECT_FALSE(v.fKomentar.isEmpty()) << "the picker shows the comment";
+        EXPECT_FALSE(jmena.contains(v.fJmeno)) << "a stored hatching finds its pattern by name";
+        jmena.insert(v.fJmeno);
+        ASSERT_GE(v.fIdKategorie, 0);
+        ++naKategorii[size_t(v.fIdKategorie)];
+        ASSERT_GE(v.Count(), 1);
+        for (int j = 0; j < v.Count(); ++j) {
+            EXPECT_GT(v.GetItem(j)->DeltaY, 0);
+            EXPECT_GE(v.GetItem(j)->fDelkaCarek, 0);
+        }
+        // A garden plan is drawn at 1:50 to 1:500: a repeat of 1 cm is 0.2 mm on paper at
+        // 1:50, one of 6 m is 12 mm at 1:500. A file read with the wrong factor falls outside.
+        const double r = OpakovaniVzoru(v);
+        EXPECT_GE(r, 0.01);
+        EXPECT_LE(r, 6.0);
     }
+    for (qsizetype k = 0; k < kategorie.size(); ++k) EXPECT_GE(naKategorii[size_t(k)], 3) << kategorie[k].toStdString();
+}
+
+TEST(SrafovaniDat, ChybejiciAPoskozenySouborPriStartuHlasi) {
+    // The start-up load from a texture folder in which one file is missing and one damaged:
+    // each is named in a warning, every other file still loads.
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    ASSERT_TRUE(QDir(slozka.path()).mkpath(QStringLiteral("Srafy")));
+    const QString srafy = slozka.path() + QStringLiteral("/Srafy/");
+    for (const auto &f : SrafovaniDat::SouboryPriStartu()) {
+        const QString jmeno = QString::fromLatin1(f.Soubor);
+        if (jmeno == u"05.pat") continue;
+        ASSERT_TRUE(QFile::copy(CestaVzoru(f.Soubor), srafy + jmeno));
+    }
+    {
+        QFile poskozeny(srafy + QStringLiteral("htw12.pat"));
+        ASSERT_TRUE(poskozeny.open(QIODevice::Append));
+        poskozeny.write("*ROZBITY,Poškozený vzor\n45, 0,0, 0,x\n");
+    }
+    const QString puvodni = SlozkaTextur;
+    SlozkaTextur = slozka.path() + QStringLiteral("/");
+    tZaznamDialogu dialogy;
+    tSrafovaniSeznam s;
+    SrafovaniDat::NactiVsechnySrafy(s);
+    SlozkaTextur = puvodni;
+
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join("\n").toStdString();
+    EXPECT_EQ(dialogy.zaznamy[0].titulek, QStringLiteral("Upozornění"));
+    EXPECT_EQ(dialogy.zaznamy[0].text,
+              QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: soubor neexistuje.").arg(srafy + "05.pat"));
+    EXPECT_EQ(dialogy.zaznamy[1].text,
+              QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: \"x\" není platné desetinné číslo.").arg(srafy + "htw12.pat"));
+
+    tSrafovaniSeznam cela;
+    NactiKnihovnu(cela);
+    // The missing file's patterns are gone, the damaged file keeps those before its fault.
+    int ze05 = 0;
+    for (int i = 0; i < cela.Count(); ++i)
+        if (cela.DejKategorii(cela.GetItem(i)->fIdKategorie) == u"Geometrické šrafy" && !s.NajdiPodleJmena(cela.GetItem(i)->fJmeno)) ++ze05;
+    EXPECT_GE(ze05, 2);
+    EXPECT_NE(s.NajdiPodleJmena(QStringLiteral("KOSOCTVERCE-VELKE")), nullptr);
+    EXPECT_EQ(s.NajdiPodleJmena(QStringLiteral("ROZBITY")), nullptr);
+    EXPECT_NE(s.NajdiPodleJmena(QStringLiteral("HTW1")), nullptr);
+    EXPECT_EQ(s.Count(), cela.Count() - ze05);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "printing/reports/Sestava.h"
 #include "printing/reports/ui/NahledSestavy.h"
 
@@ -168,6 +169,67 @@ TEST(NahledSestavy, ExportButtonsWriteTheChosenFilesWithTheReportsTexts) {
     EXPECT_FALSE(f.Exportuj(TNahledSestavyForm::tExport::Csv));
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(f.PocetStran(), s.PocetStran());
+}
+
+TEST(NahledSestavy, SpeaksTheReportLanguageChosenInTheSettings) {
+    const QString puvodni = FastreportUtil::LokalizaceSestav().Jazyk;
+    const int16_t puvodniNastaveni = ConfigDat::Config().JazykSestavy;
+    // Without a controller nothing changes.
+    FastreportUtil::NastavJazykSestav(nullptr, QStringLiteral("SK"));
+    EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, puvodni);
+    tSestava s;
+    Sestav(s, 3);
+    struct tPripad {
+        int16_t nastaveni;
+        const char *kod;  // set after the settings when not empty
+        const char *jazyk, *titulek, *prvni, *strana, *odt;
+    } const pripady[] = {
+        {1, "", "Slovak", "Náhľad", "Prvá strana", " Strana 1 z 1 ", "Export do ODT..."},
+        {0, "", "Czech", "Náhled", "První stránka", " Strana 1 z 1 ", "Export do ODT..."},
+        {0, "gb", "English", "Preview", "First page", " Page 1 of 1 ", "Export to ODT..."},
+        {0, "de", "German", "Náhled", "První stránka", " Strana 1 z 1 ", "Export do ODT..."},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.jazyk);
+        ConfigDat::Config().JazykSestavy = p.nastaveni;
+        FastreportUtil::NastavJazykSestavPodleNastaveni();
+        if (*p.kod) FastreportUtil::NastavJazykSestav(&FastreportUtil::LokalizaceSestav(), QString::fromLatin1(p.kod));
+        EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, QString::fromLatin1(p.jazyk));
+        TNahledSestavyForm f(s, false, 1.0);
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(p.titulek));
+        EXPECT_EQ(f.aPrvni->text(), QString::fromUtf8(p.prvni));
+        EXPECT_EQ(f.xStrana->text(), QString::fromUtf8(p.strana));
+        EXPECT_EQ(f.aExport[int(TNahledSestavyForm::tExport::Odt)]->text(), QString::fromUtf8(p.odt));
+    }
+    ConfigDat::Config().JazykSestavy = puvodniNastaveni;
+    FastreportUtil::LokalizaceSestav().Jazyk = puvodni;
+}
+
+TEST(NahledSestavy, OfficeExportButtonsWriteTheirFormats) {
+    tZaznamDialogu dialogy;
+    QTemporaryDir dir;
+    tSestava s;
+    Sestav(s, 4);
+    TNahledSestavyForm f(s, true, 1.0);
+    tSoubory soubory;
+    struct tPripad {
+        TNahledSestavyForm::tExport druh;
+        const char *soubor, *filtr;
+        QByteArray zacatek;  // the file's first bytes
+    } const pripady[] = {{TNahledSestavyForm::tExport::Odt, "n.odt", "*.odt", "PK"},
+                         {TNahledSestavyForm::tExport::Ods, "n.ods", "*.ods", "PK"},
+                         {TNahledSestavyForm::tExport::Rtf, "n.rtf", "*.rtf", "{\\rtf1"}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        const QString cesta = dir.filePath(QString::fromLatin1(p.soubor));
+        soubory.odpovedi = {cesta};
+        f.aExport[int(p.druh)]->trigger();
+        EXPECT_TRUE(soubory.filtry.last().contains(QString::fromLatin1(p.filtr)));
+        QFile soubor(cesta);
+        ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(soubor.readAll().startsWith(p.zacatek));
+    }
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
 }
 
 } // namespace

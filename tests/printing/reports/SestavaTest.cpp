@@ -2,12 +2,15 @@
 // pdftotext and pdfimages.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "PomocneSeznamu.h"
 #include "plantdb/DrevinyDat.h"
@@ -316,4 +319,155 @@ TEST(PlantListReport, FourPhotosOfAnOwnAlbumPrintAt236Pixels) {
     const QString bez = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), p.Pdf("bez.pdf")});
     EXPECT_FALSE(bez.contains(QStringLiteral(" image ")));
     PripojeneFotky::ZrusFotoAlba();
+}
+
+namespace {
+
+// The texts of an ODF text document and the rows of an ODF spreadsheet as odfpy reads them:
+// one paragraph a line; a sheet as "#Name", then each row's cells joined by "|", numbers
+// stored as numbers written "=value".
+constexpr const char *kOdfCteni = R"(
+import sys
+from odf.opendocument import load
+from odf import text, table, teletype
+d = load(sys.argv[2])
+if sys.argv[1] == "odt":
+    for p in d.getElementsByType(text.P):
+        print(teletype.extractText(p))
+else:
+    for t in d.spreadsheet.getElementsByType(table.Table):
+        print("#" + t.getAttribute("name"))
+        for r in t.getElementsByType(table.TableRow):
+            cells = []
+            for c in r.getElementsByType(table.TableCell):
+                if c.getAttribute("valuetype") == "float":
+                    cells.append("=" + c.getAttribute("value"))
+                else:
+                    cells.append(" ".join(teletype.extractText(p) for p in c.getElementsByType(text.P)))
+            print("|".join(cells))
+)";
+
+QString OdfText(const char *druh, const QString &soubor) {
+    return Spust(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kOdfCteni), QString::fromLatin1(druh), soubor});
+}
+
+// unrtf's HTML keeps every character (its plain text knows only Latin-1); it leaves out page
+// footers, which the tests look for in the bytes.
+QString RtfText(const QString &soubor) {
+    QTextDocument d;
+    d.setHtml(Spust(QStringLiteral("unrtf"), {QStringLiteral("--html"), soubor}));
+    return d.toPlainText();
+}
+
+QStringList ZipSoubory(const QString &soubor) {
+    QStringList jmena;
+    for (const QString &r : Spust(QStringLiteral("unzip"), {QStringLiteral("-Z1"), soubor}).split(u'\n'))
+        if (!r.isEmpty()) jmena << r;
+    return jmena;
+}
+
+QByteArray ZeZipu(const QString &soubor, const QString &jmeno) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), soubor, jmeno});
+    return p.waitForFinished(20000) ? p.readAllStandardOutput() : QByteArray();
+}
+
+} // namespace
+
+TEST(PlantListReport, OfficeExportsCarryRowsGroupSumsAndTheFooter) {
+    tSestavaProjektu p;
+    p.Cislovani().PoSkupinach = true;
+    p.rep.Priprav(&p.Leg(), &p.projekt);
+    const tSestava &s = p.rep.frxSeznamRostlin;
+    const QString odt = p.dir.filePath(QStringLiteral("seznam.odt")), ods = p.dir.filePath(QStringLiteral("seznam.ods")),
+                  rtf = p.dir.filePath(QStringLiteral("seznam.rtf"));
+    s.ExportOdt(odt);
+    s.ExportOds(ods);
+    s.ExportRtf(rtf);
+
+    // Each outside reader finds the title, every plant in number order, the group sums, the
+    // grand total and the page footer.
+    const QStringList poradi = {QStringLiteral("Seznam rostlin použitých v projektu"), QStringLiteral("Picea abies"),
+                                QStringLiteral("Tilia cordata"), QStringLiteral("Součet:"), QStringLiteral("Hedera helix"),
+                                QStringLiteral("Součet:"), QStringLiteral("Celkový součet:"), QStringLiteral("Strana 1 z 1")};
+    const QString textOdt = OdfText("odt", odt);
+    EXPECT_TRUE(VPoradi(textOdt, poradi));
+    EXPECT_TRUE(VPoradi(textOdt, {QStringLiteral("Celkový součet:"), QStringLiteral("13"), QStringLiteral("3"), QStringLiteral("16")}));
+    const QString textRtf = RtfText(rtf);
+    EXPECT_TRUE(VPoradi(textRtf, poradi.mid(0, poradi.size() - 1))) << textRtf.toStdString();
+    QFile r(rtf);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(r.readAll().contains("{\\footer\\pard\\plain\\fs20 Strana 1 z 1\\par}"));
+    EXPECT_TRUE(VPoradi(textRtf, {QStringLiteral("Picea abies"), QStringLiteral("smrk ztepilý")}));
+
+    // The sheet holds the counts as numbers: the grand total row is 13, 3 and 16.
+    const QString textOds = OdfText("ods", ods);
+    EXPECT_TRUE(VPoradi(textOds, QStringList{QStringLiteral("#Strana 1")} + poradi)) << textOds.toStdString();
+    static const QRegularExpression celkem(QStringLiteral("Celkový součet:\\|=13\\|=3\\|=16"));
+    static const QRegularExpression picea(QStringLiteral("=1\\|Picea abies[^\\n]*\\|-\\|=2\\|=2"));
+    EXPECT_TRUE(celkem.match(textOds).hasMatch()) << textOds.toStdString();
+    EXPECT_TRUE(picea.match(textOds).hasMatch()) << textOds.toStdString();
+    // The package: "mimetype" first and stored, so readers know the file by its first bytes.
+    QFile f(ods);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(84).mid(30), QByteArray("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"));
+}
+
+TEST(ReportEngine, OfficeExportsKeepPagesPicturesAsPngAndBackgrounds) {
+    // Three pages, a yellow band with a picture in every data row, a page footer.
+    tSestava s;
+    s.Data.RangeEndCount = 60;
+    s.Data.Hodnota = [](int i, const QString &) -> QVariant { return QStringLiteral("Záhon %1").arg(i + 1); };
+    QImage obr(40, 20, QImage::Format_RGB32);
+    obr.fill(Qt::red);
+    tPas d;
+    d.Druh = tDruhPasu::Data;
+    d.Vyska = 12;
+    d.Pozadi = QColor(255, 255, 0);
+    d.Polozky.push_back({0, 0, 80, 5, [](const tKontextSestavy &k) { return k.Pole(QStringLiteral("J")).toString(); }});
+    d.Priprav = [obr](const tKontextSestavy &k, std::vector<tObrazekPasu> &obrazky, double &) {
+        if (k.RecNo == 0) obrazky.push_back({100, 0, 10, 5, obr});
+    };
+    tPas pata;
+    pata.Druh = tDruhPasu::PatickaStranky;
+    pata.Polozky.push_back({0, 0, 80, 5, [](const tKontextSestavy &k) { return QStringLiteral("Strana %1 z %2").arg(k.Strana).arg(k.PocetStran); }});
+    s.Pasy = {d, pata};
+    s.Priprav();
+    ASSERT_GE(s.PocetStran(), 3);
+    QTemporaryDir dir;
+    const QString odt = dir.filePath(QStringLiteral("a.odt")), ods = dir.filePath(QStringLiteral("a.ods")), rtf = dir.filePath(QStringLiteral("a.rtf"));
+    s.ExportOdt(odt);
+    s.ExportOds(ods);
+    s.ExportRtf(rtf);
+    const QString posledni = QStringLiteral("Strana %1 z %1").arg(s.PocetStran());
+
+    // Every page's footer, in every format.
+    EXPECT_TRUE(VPoradi(OdfText("odt", odt), {QStringLiteral("Záhon 1"), QStringLiteral("Strana 1 z"), QStringLiteral("Záhon 60"), posledni}));
+    EXPECT_TRUE(VPoradi(RtfText(rtf), {QStringLiteral("Záhon 1"), QStringLiteral("Záhon 2"), QStringLiteral("Záhon 60")}));
+    const QString textOds = OdfText("ods", ods);
+    QStringList listy;
+    for (int i = 1; i <= s.PocetStran(); ++i) listy << QStringLiteral("#Strana %1").arg(i) << QStringLiteral("Strana %1 z").arg(i);
+    EXPECT_TRUE(VPoradi(textOds, listy)) << textOds.toStdString();
+
+    // Pictures as PNG; the band's yellow as the cells' background.
+    for (const QString &soubor : {odt, ods}) {
+        SCOPED_TRACE(soubor.toStdString());
+        const QStringList obsah = ZipSoubory(soubor);
+        const auto png = std::find_if(obsah.begin(), obsah.end(), [](const QString &j) { return j.startsWith(u"Pictures/"); });
+        ASSERT_NE(png, obsah.end()) << obsah.join(u' ').toStdString();
+        const QByteArray data = ZeZipu(soubor, *png);
+        EXPECT_TRUE(data.startsWith("\x89PNG"));
+        EXPECT_EQ(QImage::fromData(data, "PNG").size(), obr.size());
+        EXPECT_TRUE(ZeZipu(soubor, QStringLiteral("META-INF/manifest.xml")).contains("image/png"));
+        EXPECT_TRUE(ZeZipu(soubor, QStringLiteral("content.xml")).contains("#ffff00"));
+    }
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray r = f.readAll();
+    EXPECT_TRUE(r.contains("\\pngblip"));
+    EXPECT_TRUE(r.contains("\\red255\\green255\\blue0;"));
+    EXPECT_TRUE(r.contains("\\clcbpat1"));
+    EXPECT_EQ(r.count("{\\footer"), s.PocetStran());
+    EXPECT_TRUE(r.contains(posledni.toLatin1()));
+    EXPECT_TRUE(r.contains("Z\\u225\\'e1hon 1"));  // Unicode with its Windows-1250 byte behind
 }

@@ -23,6 +23,8 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
+#include "printing/reports/Sestava.h"
+#include "shell/ui/Start.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 
 using namespace NastaveniTest;
@@ -306,4 +308,29 @@ TEST_F(ConfigForm_, StornoLeavesAPlanWindowsPixelsOkChangesThem) {
     }
     PohledOkna::NastavZdrojObrazovky(obrazovka);
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::VodiciCary, stary);
+}
+
+TEST_F(ConfigForm_, ReportLanguageFollowsTheSettingAtStartAndOnOk) {
+    const QString puvodni = FastreportUtil::LokalizaceSestav().Jazyk;
+    // The start-up step sets the report tool's language from the settings read.
+    ConfigDat::Config().JazykSestavy = 1;
+    for (const ::Start::tKrok &k : ::Start::KrokyNacitani())
+        if (k.Nazev == QStringLiteral("Jazyk sestav")) k.Proved();
+    EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, QStringLiteral("Slovak"));
+    // OK of the settings dialog switches it either way.
+    for (const auto &[index, jazyk] : {std::pair{0, "Czech"}, std::pair{1, "Slovak"}, std::pair{0, "Czech"}}) {
+        TConfigForm f;
+        f.eJazykSestavy[index]->setChecked(true);
+        Klikni(f.btnOk);
+        EXPECT_EQ(ConfigDat::Config().JazykSestavy, index);
+        EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, QString::fromLatin1(jazyk));
+    }
+    // Storno leaves it.
+    {
+        TConfigForm f;
+        f.eJazykSestavy[1]->setChecked(true);
+        f.reject();
+    }
+    EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, QStringLiteral("Czech"));
+    FastreportUtil::LokalizaceSestav().Jazyk = puvodni;
 }
