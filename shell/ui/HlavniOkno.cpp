@@ -71,6 +71,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
+#include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "shell/Akce.h"
 #include "shell/JednaInstance.h"
@@ -914,7 +915,8 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
 
 // --- plan windows -----------------------------------------------------------------------------
 
-QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku) {
+QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku,
+                                        int sirkaIkony) {
     QList<QRect> r;
     if (pocet <= 0 || plocha.isEmpty()) return r;
     for (int i = 0; i < pocet; ++i) {
@@ -945,7 +947,7 @@ QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &ploch
         }
         case tUsporadaniOken::Ikony: {
             // Minimised windows in rows along the bottom edge, from the left.
-            const int w = 160, h = std::max(vyskaTitulku, 1);
+            const int w = std::max(sirkaIkony, 1), h = std::max(vyskaTitulku, 1);
             const int vRade = std::max(1, plocha.width() / w);
             r << QRect(plocha.left() + (i % vRade) * w, plocha.bottom() + 1 - (i / vRade + 1) * h, w, h);
             break;
@@ -956,16 +958,25 @@ QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &ploch
 }
 
 void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
-    // In the tab view every window fills the area: there is nothing to arrange.
-    if (fMdi->viewMode() == QMdiArea::TabbedView) return;
+    // Tabs show one window at a time: to be seen side by side the windows leave them (until
+    // the tabs setting is applied again).
+    if (fMdi->viewMode() == QMdiArea::TabbedView) {
+        fMdi->setViewMode(QMdiArea::SubWindowView);
+        for (QMdiSubWindow *sw : fMdi->subWindowList())
+            if (sw->isMaximized()) sw->showNormal();
+    }
     QList<QMdiSubWindow *> okna;
     for (QMdiSubWindow *sw : fMdi->subWindowList(QMdiArea::CreationOrder)) {
         if (!sw->isVisible()) continue;
         const bool min = sw->isMinimized();
         if ((druh == tUsporadaniOken::Ikony) == min) okna << sw;
     }
-    const int titulek = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi);
-    const QList<QRect> r = RozlozeniOken(druh, fMdi->viewport()->rect(), int(okna.size()), titulek);
+    if (okna.isEmpty()) return;
+    // A minimised window is its title bar: the icons take its own size.
+    const bool ikony = druh == tUsporadaniOken::Ikony;
+    const int titulek = ikony ? okna.first()->height() : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi);
+    const QList<QRect> r =
+        RozlozeniOken(druh, fMdi->viewport()->rect(), int(okna.size()), titulek, ikony ? okna.first()->width() : 160);
     for (int i = 0; i < okna.size() && i < r.size(); ++i) {
         QMdiSubWindow *sw = okna[i];
         if (druh == tUsporadaniOken::Ikony) {
@@ -977,7 +988,7 @@ void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
     }
     // The active window stays in front of a cascade.
     if (druh == tUsporadaniOken::Kaskada)
-        if (QMdiSubWindow *a = fMdi->activeSubWindow()) a->raise();
+        if (QMdiSubWindow *a = fMdi->currentSubWindow()) a->raise();
 }
 
 void THlavniOkno::NaplnSeznamOken(QMenu *m) {
@@ -987,7 +998,7 @@ void THlavniOkno::NaplnSeznamOken(QMenu *m) {
             a->deleteLater();
         }
     const QList<QMdiSubWindow *> okna = fMdi->subWindowList(QMdiArea::CreationOrder);
-    QMdiSubWindow *aktivni = fMdi->activeSubWindow();
+    QMdiSubWindow *aktivni = fMdi->currentSubWindow();
     int cislo = 0;
     for (QMdiSubWindow *sw : okna) {
         if (!sw->widget() || sw->isHidden()) continue;
@@ -1665,7 +1676,12 @@ void THlavniOkno::GpsPolohaZmenena(const tMyLocationData &stara, const tMyLocati
 
 void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     UpravTitulek();
-    fMdi->setViewMode(ConfigDat::Config().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    // The tabs follow the setting when it changes; in between, an arrangement of the window
+    // menu may have laid the windows out side by side.
+    if (int(ConfigDat::Config().ZalozkyProPrepinaniOken) != fZalozkyPouzite) {
+        fZalozkyPouzite = int(ConfigDat::Config().ZalozkyProPrepinaniOken);
+        fMdi->setViewMode(fZalozkyPouzite ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    }
     tStavOkna stav = StavOkna(okno);
     const bool cislovani = fAkce.value(u"aCislovaniRostlinPanel"_s)->isChecked();
     const bool gps = fAkce.value(u"aGpsPanel"_s)->isChecked();
@@ -1707,9 +1723,10 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     zaskrtni("aPrichytavaniCara", projekt && projekt->Prichytavani.PrichytavatCaru());
     {
         // The guide lines of the window's layout, or of the plan.
-        IVodiciCary *cary = projekt ? projekt->DejVodiciCary(stav.Typ == 1 ? okno->Okno().Info.fRozvrzeniTisku_RT : nullptr)
-                                    : nullptr;
-        zaskrtni("aVodiciCaryPrichytavat", cary && cary->Prichytavat());
+        const tVodiciCary *cary =
+            projekt ? VodiciCary::DejProRozvrzeni(projekt, stav.Typ == 1 ? okno->Okno().Info.fRozvrzeniTisku_RT : nullptr)
+                    : nullptr;
+        zaskrtni("aVodiciCaryPrichytavat", cary && cary->fPrichytavat);
     }
     zaskrtni("aVynutitPresun", projekt && projekt->VynutitTypAkce == aPresun);
     zaskrtni("aVynutitPresunBodu", projekt && projekt->VynutitTypAkce == aBodPresun);

@@ -182,7 +182,8 @@ public:
     // take part, in their order, inside the area.
     enum class tUsporadaniOken { DlazdiceSvisle, DlazdiceVodorovne, Kaskada, Ikony };
     void UsporadejOkna(tUsporadaniOken druh);
-    static QList<QRect> RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku);
+    static QList<QRect> RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku,
+                                      int sirkaIkony = 160);
     // The window menu's list of open windows after its fixed items, a check at the active one.
     void NaplnSeznamOken(QMenu *menu);
 
@@ -242,6 +243,7 @@ private:
     IFormularOkna *fAktivni = nullptr;
     int fPocetNovychProjektu = 0;
     bool fPlneInicializovano = false;
+    int fZalozkyPouzite = -1;  // the tabs setting last applied to the frame (-1: none yet)
     bool fVrstvaProgramove = false;
     int fVrstvaPriRozbaleni = -1;
     bool fOtevritPoprve = true;

@@ -135,9 +135,9 @@ TEST_F(HlavniOknoStavovyRadek, SnappingButtonsAreCheckedAsTheProjectSnaps) {
         p->Prichytavani.SetPrichytavatOblouky(i == 1);
         p->Prichytavani.SetPrichytavatBodyVlozeni(i == 2);
         p->Prichytavani.SetPrichytavatCaru(i == 3);
-        IVodiciCary *cary = p->DejVodiciCary(nullptr);
+        tVodiciCary *cary = VodiciCary::DejProjektu(p);
         ASSERT_TRUE(cary);
-        cary->SetPrichytavat(i == 4);
+        cary->fPrichytavat = i == 4;
         okno->UpravMenu();
         EXPECT_EQ(stisknuto("tbPrichytavaniVrchol"), i == 0);
         EXPECT_EQ(stisknuto("tbPrichytavaniOblouk"), i == 1);
@@ -262,9 +262,11 @@ TEST_F(HlavniOknoStavovyRadek, TheWindowMenuArrangesAndListsTheWindows) {
             if (a->objectName() == n) return a;
         return nullptr;
     };
-    const QRect v = mdi->viewport()->rect();
     ASSERT_TRUE(polozka(u"DlazdiceSvisle"_s));
     polozka(u"DlazdiceSvisle"_s)->trigger();
+    // The windows left the tabs (if they were shown), which gave the area the tab bar's room.
+    EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+    const QRect v = mdi->viewport()->rect();
     for (QMdiSubWindow *sw : okna) {
         EXPECT_EQ(sw->height(), v.height());
         EXPECT_LT(sw->width(), v.width() / 2);
@@ -308,7 +310,7 @@ TEST_F(HlavniOknoStavovyRadek, TheWindowMenuArrangesAndListsTheWindows) {
         // Choosing the third makes it active.
         for (QAction *a : m->actions())
             if (a->text() == u"&3 Dvůr - Půdorys"_s) a->trigger();
-        EXPECT_EQ(mdi->activeSubWindow(), okna[2]);
+        EXPECT_EQ(mdi->currentSubWindow(), okna[2]);
     }
 
     QAction *tiskarna = VMenu("mSoubor", u"NastaveniTiskarny"_s);

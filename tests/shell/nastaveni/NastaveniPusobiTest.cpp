@@ -18,6 +18,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
+#include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/VolnyText.h"
@@ -60,6 +61,7 @@ TEST_F(NastaveniPusobi, DefaultFontsGoToNewElements) {
         std::function<QString()> novy;  // the font of a new element of that kind
     } pripady[] = {
         {"text", [](TConfigForm &f) { return f.ePismoText; }, [&] { return tVolnyText(&p).Pismo; }},
+        {"dimension", [](TConfigForm &f) { return f.ePismoText; }, [&] { return tKotaVykresu(&p).Pismo; }},
         {"scale bar", [](TConfigForm &f) { return f.ePismoMeritko; }, [&] { return tMeritko(&p).Pismo; }},
         {"title block", [](TConfigForm &f) { return f.ePismoPopisovePole; }, [&] { return tPopisovePole(&p).Pismo; }},
     };
