@@ -251,9 +251,12 @@ void KoleckoAPrekresleni(benchmark::State &state) {
         okno.NastavProjekt(&projekt, 1);
         okno.Okno().Prvky = &projekt.VsechnyPrvky;
         okno.resize(kSirka, kVyska);
+        okno.show();  // lays the paint box and the scroll bars out at the window's size
+        QCoreApplication::processEvents();
         okno.NastavMeritko(100);
         okno.PrepocitejPlatno(false);
         QWidget *plocha = okno.PaintBox();
+        state.SetLabel(QStringLiteral("%1 x %2 px").arg(plocha->width()).arg(plocha->height()).toStdString());
         QImage obraz(plocha->size(), QImage::Format_ARGB32_Premultiplied);
         plocha->render(&obraz);  // the first paint builds what every later one reuses
         const QPointF bod = plocha->mapTo(&okno, QPointF(plocha->width() * 0.6, plocha->height() * 0.4));
