@@ -961,6 +961,8 @@ void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
     // Tabs show one window at a time: to be seen side by side the windows leave them (until
     // the tabs setting is applied again).
     if (fMdi->viewMode() == QMdiArea::TabbedView) {
+        // No window is minimised among tabs: nothing to lay along the bottom.
+        if (druh == tUsporadaniOken::Ikony) return;
         fMdi->setViewMode(QMdiArea::SubWindowView);
         for (QMdiSubWindow *sw : fMdi->subWindowList())
             if (sw->isMaximized()) sw->showNormal();
