@@ -4,6 +4,7 @@
 // And the hit test of a click: what a press would do among 100,000 polylines of the window.
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
+#include "core/ConfigDat.h"
 #include "project/CastiObrazu.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -15,6 +16,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QApplication>
+#include <QWheelEvent>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -235,8 +237,52 @@ void TypAkceKliknuti(benchmark::State &state) {
     projekt.VsechnyPrvky.FreeObjectsAndClear();
 }
 
+// The plan window of 1,920 x 1,080 with the 100,000 polylines painted whole: argument 0 the
+// plain redraw (F6), 1 a turn of the wheel that zooms about a point off the centre, in and
+// out by turns, with the repaint it asks for. The two should cost about the same: the zoom
+// adds only the scale and the view shift to the redraw.
+void KoleckoAPrekresleni(benchmark::State &state) {
+    tProjekt projekt;
+    NaplnProjekt(projekt, false);
+    const bool meritko = ConfigDat::Config().KoleckoMeritko;
+    ConfigDat::Config().KoleckoMeritko = true;
+    {
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        okno.Okno().Prvky = &projekt.VsechnyPrvky;
+        okno.resize(kSirka, kVyska);
+        okno.show();  // lays the paint box and the scroll bars out at the window's size
+        QCoreApplication::processEvents();
+        okno.NastavMeritko(100);
+        okno.PrepocitejPlatno(false);
+        QWidget *plocha = okno.PaintBox();
+        state.SetLabel(QStringLiteral("%1 x %2 px").arg(plocha->width()).arg(plocha->height()).toStdString());
+        QImage obraz(plocha->size(), QImage::Format_ARGB32_Premultiplied);
+        plocha->render(&obraz);  // the first paint builds what every later one reuses
+        const QPointF bod = plocha->mapTo(&okno, QPointF(plocha->width() * 0.6, plocha->height() * 0.4));
+        const bool kolecko = state.range(0) != 0;
+        int smer = 1;
+        for (auto _ : state) {
+            if (kolecko) {
+                QWheelEvent e(bod, bod, QPoint(), QPoint(0, 120 * smer), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+                QCoreApplication::sendEvent(&okno, &e);
+                smer = -smer;
+            } else {
+                okno.Prekresli();
+            }
+            plocha->render(&obraz);
+        }
+        if (okno.PrekreslitOdCasti() != coPopredi) state.SkipWithError("the paint did not finish");
+        state.SetItemsProcessed(state.iterations() * projekt.VsechnyPrvky.Count());
+    }
+    ConfigDat::Config().KoleckoMeritko = meritko;
+    projekt.VsechnyPrvky.FreeObjectsAndClear();
+}
+
 } // namespace
 
+BENCHMARK(KoleckoAPrekresleni)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypAkceKliknuti)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 the 100,000 polylines, 1 the 10,000 plants.

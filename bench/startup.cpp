@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -155,6 +157,26 @@ int main(int argc, char **argv) {
         }
         std::printf("recovery of a 100,000-element copy: %.1f ms, the same file opened: %.1f ms (%.2fx, goal 1.1x) -> %s\n",
                     obnova, otevreni, obnova / otevreni, obnova <= 1.1 * otevreni ? "met" : "NOT met");
+    }
+    // The status bar's buttons: the main window made and shown to its first paint with them,
+    // against the same window whose status-bar buttons are hidden before the show (so neither
+    // laid out nor painted); the best of five each, alternating.
+    {
+        double s = 1e300, bez = 1e300;
+        for (int i = 0; i < 10; ++i) {
+            const bool skryt = i % 2;
+            QElapsedTimer o;
+            o.start();
+            THlavniOkno w;
+            if (skryt)
+                for (QToolButton *b : w.statusBar()->findChildren<QToolButton *>()) b->hide();
+            Zobraz(w);
+            w.statusBar()->repaint();
+            const double ms = o.nsecsElapsed() / 1e6;
+            (skryt ? bez : s) = std::min(skryt ? bez : s, ms);
+        }
+        std::printf("main window to first paint: %.1f ms with the status-bar buttons, %.1f ms without (%+.1f ms)\n", s,
+                    bez, s - bez);
     }
     const double celkem = data + okno;
     Start::Uvolni();

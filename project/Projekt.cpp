@@ -140,6 +140,10 @@ void tProjekt::EndOp() {
     }
     // The project changed with no undo step to say what: anything may have.
     if (fZmenenoVOperaci > 0 && fKrokuVOperaci == 0) ZmenilySeRozmery();
+    // The 3D windows follow every operation that changed the project, or only their own
+    // activation, as the settings choose.
+    const bool zmena = fZmenenoVOperaci > 0 || fKrokuVOperaci > 0 || !fZalohovaneVOperaci.empty();
+    if (zmena && ConfigDat::Config().DalsiOkna3D == 1 && MaOtevrene3D()) PrekresliVsechny3D(false);
     fZalohovaneVOperaci.clear();
     fZmenenoVOperaci = fKrokuVOperaci = 0;
     if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) {

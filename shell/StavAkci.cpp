@@ -34,6 +34,9 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
                "aRTPridat3DPohled", "aRTZobrazitPrvkyPudorysu", "aRTAktualizovat3DPohledy"},
            W && T == 1);
     Nastav(v, {"aExportovatObrazek3D"}, W && typ({3, 4}));
+    // The plant list as a text file needs only a project; a shapefile underlay lies in the plan.
+    Nastav(v, {"aSeznamRostlinTxt"}, W);
+    Nastav(v, {"aPripojitPodkladShp"}, W && T == 0);
     Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
     Nastav(v, {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"},
            S && typ({0, 1, 2}));

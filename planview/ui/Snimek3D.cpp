@@ -1,5 +1,10 @@
 #include "planview/ui/Snimek3D.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "core/ConfigDat.h"
+
 #include <GL/gl.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -86,6 +91,23 @@ bool tPlocha::MusiKreslit() {
     return musi;
 }
 
+namespace {
+int &HloubkaSkryti() {
+    static int h = 0;
+    return h;
+}
+} // namespace
+
+tSkrytiMysi::tSkrytiMysi() {
+    if (!ConfigDat::Config().SkryvatMys3D || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
+    if (HloubkaSkryti()++ == 0) QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    fSkryta = true;
+}
+
+tSkrytiMysi::~tSkrytiMysi() {
+    if (fSkryta && --HloubkaSkryti() == 0) QGuiApplication::restoreOverrideCursor();
+}
+
 QString Vykresli(QObject *okno, tPlocha *plocha, const QElapsedTimer &cas, int &pocetSnimku, bool &chybaPriKresleni,
                  const std::function<void(bool &prerusil)> &kresli) {
     bool prerusil = false;
@@ -97,6 +119,7 @@ QString Vykresli(QObject *okno, tPlocha *plocha, const QElapsedTimer &cas, int &
         if (cil) cil->Prekresli();
     });
     try {
+        const tSkrytiMysi skryti;
         kresli(prerusil);
         glFinish();
     } catch (const ExAbort &) {

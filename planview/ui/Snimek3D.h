@@ -53,6 +53,21 @@ private:
 // once, after the paint, since nothing may leave a paint event. An interrupted frame asks
 // its surface to paint again, and so does one whose tree models came in after it. Answers the status line: the frame's time, whether it was
 // finished, and the texture cache's figures.
+// While a 3D frame is prepared the pointer is hidden when the settings ask for it
+// (SkryvatMys3D): it would only flicker over a surface that redraws under it. Nested uses
+// hide it once.
+class tSkrytiMysi {
+public:
+    tSkrytiMysi();
+    ~tSkrytiMysi();
+    tSkrytiMysi(const tSkrytiMysi &) = delete;
+    tSkrytiMysi &operator=(const tSkrytiMysi &) = delete;
+    bool Skryta() const { return fSkryta; }
+
+private:
+    bool fSkryta = false;
+};
+
 QString Vykresli(QObject *okno, tPlocha *plocha, const QElapsedTimer &cas, int &pocetSnimku, bool &chybaPriKresleni,
                  const std::function<void(bool &prerusil)> &kresli);
 

@@ -1,6 +1,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/Grafika.h"
@@ -49,7 +51,6 @@ std::function<bool()> &DotazTazeni() {
 }
 
 // A whole wheel step; touchpads send fractions of it.
-constexpr int kKrokKolecka = 120;
 } // namespace
 
 // The paint box: opaque, so nothing erases it before the picture is drawn.
@@ -560,8 +561,14 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
         fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
         UKAZ_STAV();
-        if (ConfigDat::Config().DalsiOkna2D == 2) SETSYNC();
-        else if (OUTOFSYNC()) Prekresli();
+        const bool je3D = fOkno.Info.fTypOkna == toAxonometrie || fOkno.Info.fTypOkna == toPerspektiva;
+        // A 3D window that follows every operation is in step already; one that waits for
+        // its activation catches up now.
+        if (je3D ? ConfigDat::Config().DalsiOkna3D == 1 : ConfigDat::Config().DalsiOkna2D == 2) SETSYNC();
+        else if (OUTOFSYNC()) {
+            Prekresli();
+            if (je3D) SETSYNC();
+        }
         if (gHlavniOkno) gHlavniOkno->NastavOvladaciPrvky(this);
     }
 }
@@ -573,19 +580,64 @@ void TZobrazeniForm::focusOutEvent(QFocusEvent *e) {
 }
 
 void TZobrazeniForm::wheelEvent(QWheelEvent *e) {
-    // Touchpads send deltas well below one step; the remainder is kept so that they add up.
-    fZbytekKolecka += e->angleDelta().y();
-    while (fZbytekKolecka >= kKrokKolecka) {
-        fZbytekKolecka -= kKrokKolecka;
-        if (e->modifiers() & Qt::ControlModifier) ZvetsiMeritko();
-        else PosunPosuvniky(0, -1, 1);
-    }
-    while (fZbytekKolecka <= -kKrokKolecka) {
-        fZbytekKolecka += kKrokKolecka;
-        if (e->modifiers() & Qt::ControlModifier) ZmensiMeritko();
-        else PosunPosuvniky(0, 1, 1);
-    }
     e->accept();
+    // A drag or a tool in progress owns the view until it ends.
+    if (Zaneprazdneno()) return;
+    QPoint uhel = e->angleDelta();
+    const Qt::KeyboardModifiers m = e->modifiers();
+    // Shift turns the wheel sideways (some systems already deliver it as a sideways delta).
+    if ((m & Qt::ShiftModifier) && uhel.x() == 0) uhel = QPoint(uhel.y(), 0);
+    const QPointF bod = fPaintBox->mapFrom(this, e->position());
+    Kolecko(uhel, e->pixelDelta(), bod, m);
+}
+
+void TZobrazeniForm::Kolecko(QPoint uhel, QPoint pixely, QPointF bod, Qt::KeyboardModifiers m) {
+    if (Zaneprazdneno()) return;
+    const bool ctrl = m.testFlag(Qt::ControlModifier);
+    if (ctrl == ConfigDat::Config().KoleckoMeritko) {
+        // Scrolling: 40 units of the wheel (a third of a notch) move by a third of a small
+        // scroll step; finer wheels and touchpads move in proportion, so nothing jumps.
+        // A touchpad's pixel delta, where the system gives one, moves the plan with the fingers.
+        double dx = 0, dy = 0;
+        const double naPixel = 1 / std::fabs(fPlatno->fKX);
+        if (!pixely.isNull() && uhel.isNull()) {
+            dx = -pixely.x() * naPixel;
+            dy = pixely.y() * naPixel;
+        } else {
+            dx = -uhel.x() / 40.0 * fHoriz->singleStep() / 3.0 / 100.0;
+            dy = uhel.y() / 40.0 * fVert->singleStep() / 3.0 / 100.0;
+        }
+        if (dx == 0 && dy == 0) return;
+        PosunZobrazeni(dx, dy);
+        NastavPosuvnikyPodlePosunuti();
+        return;
+    }
+    // Zooming about the point under the pointer: 0.965 to the power delta / 40, a positive
+    // delta bringing the plan closer. Worked out in logarithms so that no turn of the wheel,
+    // however large, overflows or reaches zero; the scale stops at its limits.
+    int delta = uhel.y() != 0 ? uhel.y() : uhel.x();
+    if (delta == 0) delta = pixely.y() != 0 ? pixely.y() : pixely.x();
+    if (delta == 0) return;
+    double mn, mx, st;
+    DejMezeMeritek(mn, mx, st);
+    const double stare = fOkno.Meritko > 0 ? fOkno.Meritko : st;
+    double nove = std::exp(std::log(stare) + delta / 40.0 * std::log(0.965));
+    if (!std::isfinite(nove)) nove = delta > 0 ? mn : mx;
+    nove = std::clamp(nove, mn, mx);
+    if (nove == fOkno.Meritko) return;
+    double x0 = 0, y0 = 0;
+    // The 3D windows keep their centre: their plan mapping is not what lies under the pointer.
+    const bool pevnyBod = fOkno.Info.fTypOkna != toAxonometrie && fOkno.Info.fTypOkna != toPerspektiva;
+    if (pevnyBod) fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x0, y0);
+    NastavMeritko(nove);
+    if (!pevnyBod) return;
+    double x1 = 0, y1 = 0;
+    fPlatno->TransPrjXyDouble(bod.x(), bod.y(), x1, y1);
+    if (!std::isfinite(x1) || !std::isfinite(y1)) return;
+    fPlatno->PosunX += x0 - x1;
+    fPlatno->PosunY += y0 - y1;
+    PrepocitejPlatno(false);
+    NastavPosuvnikyPodlePosunuti();
 }
 
 void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
@@ -613,18 +665,15 @@ void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
         const bool P = typ == toPudorys, L = typ == toRozvrzeniTisku, T = typ == toTeren;
         tProjekt *p = fOkno.Projekt;
         const bool prazdny = !p || p->Vyber.Count() == 0;
-        const auto vynut = [&](tTypAkce a) {
-            if (p) p->VynutitTypAkce = p->VynutitTypAkce == a ? aNic : a;
-        };
         switch (z.unicode()) {
         case 'R': if (P || T) kod = pkPosunPocatkuRastru; break;
         case 'T': if (P || T) kod = pkOtocitRastr; break;
-        case 'P': if (P) { vynut(aPresun); e->accept(); return; } break;
+        case 'P': if (P) { VynutTypAkce(aPresun); e->accept(); return; } break;
         case 'B':
-            if (P) { vynut(aBodPresun); e->accept(); return; }
+            if (P) { VynutTypAkce(aBodPresun); e->accept(); return; }
             if (T) kod = pkZadavaniBodu;
             break;
-        case 'I': if (P) { vynut(aBodNovy); e->accept(); return; } break;
+        case 'I': if (P) { VynutTypAkce(aBodNovy); e->accept(); return; } break;
         case 'Q': if (P || L) kod = pkBodOblouk; break;
         case 'W': if (P || L) kod = pkBodVrchol; break;
         case 'E': if (P || L) kod = pkVymazatBod; break;
@@ -637,6 +686,9 @@ void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
         case 'N': if (P || L || T) kod = pkOdstranitVodiciCary; break;
         case 'H': if (T) kod = prazdny ? pkZadavaniHran : pkUseckyTerenuHrany; break;
         case 'O': if (T) kod = prazdny ? pkZadavaniOblychUsecek : pkUseckyTerenuOble; break;
+        case 'G':
+            if ((P || T) && gHlavniOkno && gHlavniOkno->PanelGpsViditelny()) kod = pkGpsPresunoutPrvek;
+            break;
         default: break;
         }
         if (kod == pkZadavaniBodu && p) {
@@ -651,6 +703,16 @@ void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
     }
     e->accept();
     PosliPrikaz(this, kod, 0);
+}
+
+void TZobrazeniForm::VynutTypAkce(tTypAkce akce) {
+    tProjekt *p = fOkno.Projekt;
+    if (!p) return;
+    p->VynutitTypAkce = akce;
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravOvladani(this);
+    if (Zaneprazdneno()) return;
+    const QPointF bod = fPaintBox->mapFromGlobal(QCursor::pos());
+    PaintBoxMouseMove(Qt::NoButton, bod, Qt::NoModifier);
 }
 
 // --- command dispatcher -------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
     virtual void NastavOvladaciPrvky(TZobrazeniForm *okno) {}
     // The layer chosen in the layer box, or -1 when none is chosen.
     virtual int16_t VybranaVrstva() const { return -1; }
+    // Whether the floating GPS panel shows (key G moves the selection to the position then).
+    virtual bool PanelGpsViditelny() const { return false; }
 };
 
 class TZobrazeniForm : public QWidget, public IFormularOkna, public INastrojOkna {
@@ -95,6 +97,9 @@ public:
     // move, 4 move, 5 rotate, 6 hand, 7 selection cross with plus).
     int CisloKurzoru() const { return fCisloKurzoru; }
     void ZacniPresunBodu(tObjektHT *prvek, int16_t cara, int32_t bod, double x, double y);
+    // Forces what the next left press starts (keys P, B, I): set, not toggled; the pointer
+    // shows it at once, as a move without keys at the pointer's place would.
+    void VynutTypAkce(tTypAkce akce);
     // Replaces the active tool by a fresh one of the kind (the window's default for -1):
     // 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void VytvorObsluhu(int druh = -1);
@@ -111,6 +116,10 @@ public:
     void ZmenilaSeKonfigurace();
     void ZvetsiMeritko();
     void ZmensiMeritko();
+    // A turn of the wheel over the paint box pixel: zooms about that pixel or scrolls, as the
+    // setting and Ctrl choose (Shift already folded into a sideways delta); nothing while a
+    // drag or a tool runs.
+    void Kolecko(QPoint uhel, QPoint pixely, QPointF bod, Qt::KeyboardModifiers m);
     void UkazVybranePrvky() override;
     void SETSYNC();
     bool OUTOFSYNC() const;
@@ -189,7 +198,6 @@ private:
     bool fKresli = false;
     int fPocetKresleni = 0;
     int fPocetPreruseni = 0;
-    int fZbytekKolecka = 0;  // wheel delta not yet turned into a step
     PohledOkna::tStavOkna fStavPriCteni;
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;

@@ -29,7 +29,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrinter>
+#include <QStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -68,6 +71,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
+#include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "shell/Akce.h"
 #include "shell/JednaInstance.h"
@@ -161,6 +165,7 @@ public:
     }
     // The layer chosen in the layer box, for the window's layer command.
     int16_t VybranaVrstva() const override { return int16_t(fH->VybranaVrstva()); }
+    bool PanelGpsViditelny() const override { return fH->fPanelGps && fH->fPanelGps->isVisible(); }
 
 private:
     THlavniOkno *fH;
@@ -330,9 +335,19 @@ void THlavniOkno::VytvorNabidky() {
     }
     fNedavne = std::make_unique<tRecentFiles>(u"SOFTWARE/HTW/RecentFiles"_s, polozky, 9);
     fNedavne->Load();
-    pridej(m, {"aUlozit", "aUlozitJako", "aZavrit", "", "aSeznamRostlin", "aPrehledKveteni", "aInventarizaceZobraz",
-               "aSeznamZavlah", "aSeznamVsechPrvku", "", "aExportPdf", "", "aTisk", "aNahled", "", "aOtevritUkazku", "",
-               "aKonec"});
+    pridej(m, {"aUlozit", "aUlozitJako", "aZavrit", "", "aSeznamRostlin", "aSeznamRostlinTxt", "aPrehledKveteni",
+               "aInventarizaceZobraz", "aSeznamZavlah", "aSeznamVsechPrvku", "", "aExportPdf", "", "aTisk", "aNahled"});
+    {
+        // Kept in the menu but not shown: the print dialog chooses the printer itself.
+        QAction *a = m->addAction(u"Nastavení tiskárny..."_s, this, [this] {
+            QPrinter tiskarna;
+            QPageSetupDialog d(&tiskarna, this);
+            d.exec();
+        });
+        a->setObjectName(u"NastaveniTiskarny"_s);
+        a->setVisible(false);
+    }
+    pridej(m, {"", "aOtevritUkazku", "", "aKonec"});
     m = mb->addMenu(u"Úpr&avy"_s);
     m->setObjectName(u"mUpravy"_s);
     pridej(m, {"aUndo", "aRedo", "", "aVyjmout", "aKopirovat", "aVlozit", "", "aOdstranit", "aDuplikovat", "",
@@ -353,7 +368,8 @@ void THlavniOkno::VytvorNabidky() {
     m->setObjectName(u"mProjekt"_s);
     pridej(m, {"aRastr", "aVrstvy", "", "aCislovani", "aPrecislovat", "aZavlahyOznaceni", "", "aBarvyCary",
                "aSadovnickeHodnoty", "", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat", "", "aNastaveniProjektu",
-               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek", "aVlozitObrazekZeSchranky"});
+               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek", "aVlozitObrazekZeSchranky", "",
+               "aPripojitPodkladShp"});
     m = mb->addMenu(u"&Zobrazení"_s);
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
@@ -380,10 +396,18 @@ void THlavniOkno::VytvorNabidky() {
     pridej(m, {"", "aGpsPanel", "", "aOdeslaniInformaciOPocitaci", "UlozKonfiguraci"});
     m = mb->addMenu(u"&Okno"_s);
     m->setObjectName(u"mOkno"_s);
-    m->addAction(u"Dlaždice &svisle"_s, fMdi, &QMdiArea::tileSubWindows);
-    m->addAction(u"Dlaždice &vodorovně"_s, fMdi, &QMdiArea::tileSubWindows);
-    m->addAction(u"&Kaskáda"_s, fMdi, &QMdiArea::cascadeSubWindows);
-    m->addAction(u"&Uspořádat ikony"_s, fMdi, &QMdiArea::tileSubWindows);
+    m->addAction(u"Dlaždice &svisle"_s, this, [this] { UsporadejOkna(tUsporadaniOken::DlazdiceSvisle); })
+        ->setObjectName(u"DlazdiceSvisle"_s);
+    m->addAction(u"Dlaždice &vodorovně"_s, this, [this] { UsporadejOkna(tUsporadaniOken::DlazdiceVodorovne); })
+        ->setObjectName(u"DlazdiceVodorovne"_s);
+    m->addAction(u"&Kaskáda"_s, this, [this] { UsporadejOkna(tUsporadaniOken::Kaskada); })->setObjectName(u"Kaskada"_s);
+    m->addAction(u"&Uspořádat ikony"_s, this, [this] { UsporadejOkna(tUsporadaniOken::Ikony); })
+        ->setObjectName(u"UsporadatIkony"_s);
+    {
+        // The open windows follow the fixed items, the active one checked; made anew each time.
+        QMenu *okna = m;
+        connect(okna, &QMenu::aboutToShow, this, [this, okna] { NaplnSeznamOken(okna); });
+    }
     m = mb->addMenu(u"Nápo&věda"_s);
     m->setObjectName(u"mNapoveda"_s);
     pridej(m, {"aNovinky", "aPriruckaPDF", "aPrepinaciPanel", "", "aNapovedaObsah", "aNapovedaRejstrik",
@@ -561,16 +585,49 @@ void THlavniOkno::VytvorPanely() {
 }
 
 void THlavniOkno::VytvorStavovyRadek() {
-    const char *panely[] = {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"};
-    for (const char *n : panely) {
+    // Each pane with the buttons that change what it shows, then the guide lines and the
+    // snapping kinds; every button is its action, so it is enabled and checked as the action.
+    QStatusBar *sb = statusBar();
+    auto tlacitko = [this, sb](const char *akce) {
+        auto *b = new QToolButton(sb);
+        b->setObjectName(u"tb"_s + QString::fromLatin1(akce).mid(1));
+        b->setDefaultAction(fAkce.value(QString::fromLatin1(akce)));
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setFocusPolicy(Qt::NoFocus);
+        sb->addWidget(b);
+        return b;
+    };
+    auto pane = [this, sb](const char *n, int sirka) {
         auto *l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(n));
-        l->setMinimumWidth(60);
+        l->setMinimumWidth(sirka);
         l->installEventFilter(this);
-        statusBar()->addWidget(l);
+        sb->addWidget(l);
         fStav.insert(QString::fromLatin1(n), l);
-    }
-    statusBar()->installEventFilter(this);
+    };
+    tlacitko("aVyberSouradnehoSystemu");
+    pane("Souradnice", 60);
+    pane("Meritko", 60);
+    tlacitko("aUbratRok");
+    pane("Stari", 60);
+    tlacitko("aPridatRok");
+    tlacitko("aUbratMesic");
+    pane("Mesic", 60);
+    tlacitko("aPridatMesic");
+    tlacitko("aUbratCas");
+    pane("Cas", 60);
+    tlacitko("aPridatCas");
+    pane("Rastr", 60);
+    tlacitko("aRastrPosunPocatku");
+    tlacitko("aRastrZmenaUhlu");
+    pane("Zmeneno", 60);
+    for (const char *a : {"aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV",
+                          "aVodiciCaryNic", "aVodiciCaryPrichytavat", "aPrichytavaniVrchol", "aPrichytavaniOblouk",
+                          "aPrichytavaniBodVlozeni", "aPrichytavaniCara"})
+        tlacitko(a);
+    sb->installEventFilter(this);
 }
 
 void THlavniOkno::PripravPanely() {
@@ -643,6 +700,16 @@ void THlavniOkno::PripravPanely() {
         zavrit->setDefaultAction(fAkce.value(u"aGpsPanelZavrit"_s));
         zavrit->setText(u"×"_s);
         g->addWidget(zavrit, 0, 3, Qt::AlignTop | Qt::AlignRight);
+        // What the position is for: the view to it, the selected element onto it.
+        int sloupec = 0;
+        for (const QString &n : {u"aGpsMojePozice"_s, u"aGpsPresunoutPrvek"_s}) {
+            auto *b = new QToolButton(fPanelGps);
+            b->setObjectName(u"tb"_s + n.mid(1));
+            b->setDefaultAction(fAkce.value(n));
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            g->addWidget(b, 2, sloupec, 1, 2);
+            sloupec += 2;
+        }
         GpsPolohaZmenena(tMyLocationData(), tMyLocationData());
         fPanelGps->setMinimumWidth(fPanelGps->fontMetrics().horizontalAdvance(u"Pozice: 00.0000000 N, 000.0000000 E"_s) + 48);
         fPanelGps->adjustSize();
@@ -753,6 +820,11 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             if (!slozka.isEmpty() && !slozka.endsWith(u'/')) slozka += u'/';
             album->Adresar = slozka;
             album->Zmeneno();
+        } else if (n == u"aVyberSouradnehoSystemu"_s) {
+            // The menu opens at the button's right edge; without the button, at the pointer.
+            QMenu *m = fNabidky.value(u"mVyberSouradnehoSystemu"_s);
+            auto *b = statusBar()->findChild<QToolButton *>(u"tbVyberSouradnehoSystemu"_s);
+            if (m) m->popup(b && b->isVisible() ? b->mapToGlobal(QPoint(b->width(), 0)) : QCursor::pos());
         } else if (n == u"aSouradniceKopirovat"_s)
             QGuiApplication::clipboard()->setText(TextPanelu(u"Souradnice"_s));
         else if (n == u"aCislovaniRostlinPanel"_s)
@@ -843,6 +915,111 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
 }
 
 // --- plan windows -----------------------------------------------------------------------------
+
+QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku,
+                                        int sirkaIkony) {
+    QList<QRect> r;
+    if (pocet <= 0 || plocha.isEmpty()) return r;
+    for (int i = 0; i < pocet; ++i) {
+        switch (druh) {
+        case tUsporadaniOken::DlazdiceSvisle: {
+            // Side by side: columns of the full height, the last one taking the rest.
+            const int x0 = plocha.left() + plocha.width() * i / pocet;
+            const int x1 = plocha.left() + plocha.width() * (i + 1) / pocet;
+            r << QRect(x0, plocha.top(), x1 - x0, plocha.height());
+            break;
+        }
+        case tUsporadaniOken::DlazdiceVodorovne: {
+            // One above the other: rows of the full width.
+            const int y0 = plocha.top() + plocha.height() * i / pocet;
+            const int y1 = plocha.top() + plocha.height() * (i + 1) / pocet;
+            r << QRect(plocha.left(), y0, plocha.width(), y1 - y0);
+            break;
+        }
+        case tUsporadaniOken::Kaskada: {
+            // Each a title bar lower and further right, two thirds of the area large; the
+            // steps start again at the corner when they would leave it.
+            const int krok = std::max(vyskaTitulku, 1);
+            const int w = std::max(plocha.width() * 2 / 3, 1), h = std::max(plocha.height() * 2 / 3, 1);
+            const int mist = std::max(1, std::min((plocha.width() - w) / krok, (plocha.height() - h) / krok) + 1);
+            const int k = i % mist;
+            r << QRect(plocha.left() + k * krok, plocha.top() + k * krok, w, h);
+            break;
+        }
+        case tUsporadaniOken::Ikony: {
+            // Minimised windows in rows along the bottom edge, from the left.
+            const int w = std::max(sirkaIkony, 1), h = std::max(vyskaTitulku, 1);
+            const int vRade = std::max(1, plocha.width() / w);
+            r << QRect(plocha.left() + (i % vRade) * w, plocha.bottom() + 1 - (i / vRade + 1) * h, w, h);
+            break;
+        }
+        }
+    }
+    return r;
+}
+
+void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
+    // Tabs show one window at a time: to be seen side by side the windows leave them (until
+    // the tabs setting is applied again).
+    if (fMdi->viewMode() == QMdiArea::TabbedView) {
+        // No window is minimised among tabs: nothing to lay along the bottom.
+        if (druh == tUsporadaniOken::Ikony) return;
+        fMdi->setViewMode(QMdiArea::SubWindowView);
+        for (QMdiSubWindow *sw : fMdi->subWindowList())
+            if (sw->isMaximized()) sw->showNormal();
+    }
+    QList<QMdiSubWindow *> okna;
+    for (QMdiSubWindow *sw : fMdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sw->isVisible()) continue;
+        const bool min = sw->isMinimized();
+        if ((druh == tUsporadaniOken::Ikony) == min) okna << sw;
+    }
+    if (okna.isEmpty()) return;
+    // A minimised window is its title bar: the icons take its own size.
+    const bool ikony = druh == tUsporadaniOken::Ikony;
+    const int titulek = ikony ? okna.first()->height() : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi);
+    const QList<QRect> r =
+        RozlozeniOken(druh, fMdi->viewport()->rect(), int(okna.size()), titulek, ikony ? okna.first()->width() : 160);
+    for (int i = 0; i < okna.size() && i < r.size(); ++i) {
+        QMdiSubWindow *sw = okna[i];
+        if (druh == tUsporadaniOken::Ikony) {
+            sw->move(r[i].topLeft());
+            continue;
+        }
+        if (sw->isMaximized()) sw->showNormal();
+        sw->setGeometry(r[i]);
+    }
+    // The active window stays in front of a cascade.
+    if (druh == tUsporadaniOken::Kaskada)
+        if (QMdiSubWindow *a = fMdi->currentSubWindow()) a->raise();
+}
+
+void THlavniOkno::NaplnSeznamOken(QMenu *m) {
+    for (QAction *a : m->actions())
+        if (a->property("oknoMenu").toBool()) {
+            m->removeAction(a);
+            a->deleteLater();
+        }
+    const QList<QMdiSubWindow *> okna = fMdi->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow *aktivni = fMdi->currentSubWindow();
+    int cislo = 0;
+    for (QMdiSubWindow *sw : okna) {
+        if (!sw->widget() || sw->isHidden()) continue;
+        if (cislo == 0) m->addSeparator()->setProperty("oknoMenu", true);
+        ++cislo;
+        const QString titulek = sw->widget()->windowTitle();
+        QAction *a = m->addAction(cislo < 10 ? u"&%1 %2"_s.arg(cislo).arg(titulek) : titulek);
+        a->setProperty("oknoMenu", true);
+        a->setCheckable(true);
+        a->setChecked(sw == aktivni);
+        QPointer<QMdiSubWindow> cil(sw);
+        connect(a, &QAction::triggered, this, [this, cil] {
+            if (!cil) return;
+            if (cil->isMinimized()) cil->showNormal();
+            fMdi->setActiveSubWindow(cil);
+        });
+    }
+}
 
 std::vector<IFormularOkna *> THlavniOkno::SeznamOken() const {
     std::vector<IFormularOkna *> v;
@@ -1502,7 +1679,12 @@ void THlavniOkno::GpsPolohaZmenena(const tMyLocationData &stara, const tMyLocati
 
 void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     UpravTitulek();
-    fMdi->setViewMode(ConfigDat::Config().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    // The tabs follow the setting when it changes; in between, an arrangement of the window
+    // menu may have laid the windows out side by side.
+    if (int(ConfigDat::Config().ZalozkyProPrepinaniOken) != fZalozkyPouzite) {
+        fZalozkyPouzite = int(ConfigDat::Config().ZalozkyProPrepinaniOken);
+        fMdi->setViewMode(fZalozkyPouzite ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+    }
     tStavOkna stav = StavOkna(okno);
     const bool cislovani = fAkce.value(u"aCislovaniRostlinPanel"_s)->isChecked();
     const bool gps = fAkce.value(u"aGpsPanel"_s)->isChecked();
@@ -1542,6 +1724,13 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     zaskrtni("aPrichytavaniOblouk", projekt && projekt->Prichytavani.PrichytavatOblouky());
     zaskrtni("aPrichytavaniBodVlozeni", projekt && projekt->Prichytavani.PrichytavatBodyVlozeni());
     zaskrtni("aPrichytavaniCara", projekt && projekt->Prichytavani.PrichytavatCaru());
+    {
+        // The guide lines of the window's layout, or of the plan.
+        const tVodiciCary *cary =
+            projekt ? VodiciCary::DejProRozvrzeni(projekt, stav.Typ == 1 ? okno->Okno().Info.fRozvrzeniTisku_RT : nullptr)
+                    : nullptr;
+        zaskrtni("aVodiciCaryPrichytavat", cary && cary->fPrichytavat);
+    }
     zaskrtni("aVynutitPresun", projekt && projekt->VynutitTypAkce == aPresun);
     zaskrtni("aVynutitPresunBodu", projekt && projekt->VynutitTypAkce == aBodPresun);
     zaskrtni("aVynutitPridaniBodu", projekt && projekt->VynutitTypAkce == aBodNovy);

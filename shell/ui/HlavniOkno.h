@@ -177,6 +177,15 @@ public:
     TMizejiciHlaseniForm *Poznamka() const;
     // Shows the subwindow of a plan window and makes it the active one.
     void UkazOkno(IFormularOkna *okno);
+    // The window menu's arrangements: side by side, one above the other, a cascade, and the
+    // minimised windows along the bottom. RozlozeniOken gives the places of the windows that
+    // take part, in their order, inside the area.
+    enum class tUsporadaniOken { DlazdiceSvisle, DlazdiceVodorovne, Kaskada, Ikony };
+    void UsporadejOkna(tUsporadaniOken druh);
+    static QList<QRect> RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku,
+                                      int sirkaIkony = 160);
+    // The window menu's list of open windows after its fixed items, a check at the active one.
+    void NaplnSeznamOken(QMenu *menu);
 
     // The clock of the age note (tests set it).
     static void NastavDnes(std::function<QDate()> dnes);
@@ -234,6 +243,7 @@ private:
     IFormularOkna *fAktivni = nullptr;
     int fPocetNovychProjektu = 0;
     bool fPlneInicializovano = false;
+    int fZalozkyPouzite = -1;  // the tabs setting last applied to the frame (-1: none yet)
     bool fVrstvaProgramove = false;
     int fVrstvaPriRozbaleni = -1;
     bool fOtevritPoprve = true;

@@ -37,7 +37,9 @@
 //            an element of each kind selected; every window it opens is answered with Esc (its
 //            Cancel) and every window it leaves is closed; an action that changed the elements,
 //            terrains or layouts is undone, which must restore them byte for byte; no action
-//            may stay disabled everywhere but those listed. What each action showed, the
+//            may stay disabled everywhere but those listed, and every action that a window
+//            enables must sit in a menu, a toolbar, a button, a pane or a key (but those
+//            that end the program or close their window). What each action showed, the
 //            disabled actions and the failures go to nabidky.log
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
@@ -1585,6 +1587,57 @@ const QStringList kVzdyZakazane{
     QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"),
 };
 
+// Actions that may sit nowhere a user clicks or types: those that end the program or close
+// the window or panel they are run in (each also has its own place: a menu, a key, the
+// panel's own button). Every other action that some window enables must be within reach.
+const QStringList kBezMista{
+    QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("a3DOff"),
+    QStringLiteral("aCislovaniRostlinPanelZavrit"), QStringLiteral("aGpsPanelZavrit"),
+};
+
+// Where the user can reach actions in the window as it stands: the menu bar's menus and
+// their submenus, the toolbars and panes, every button (its action and its menu), a key, and
+// the drop-down menus that an action within reach opens.
+void SberDosahu(THlavniOkno &w, std::set<QString> &dosah) {
+    std::set<QMenu *> videne;
+    std::vector<QMenu *> fronta;
+    auto menu = [&](QMenu *m) {
+        if (m && videne.insert(m).second) fronta.push_back(m);
+    };
+    auto akce = [&](QAction *a) {
+        if (!a || a->isSeparator()) return;
+        if (!a->objectName().isEmpty()) dosah.insert(a->objectName());
+        menu(a->menu());
+    };
+    for (QAction *a : w.menuBar()->actions()) akce(a);
+    for (QToolBar *t : w.findChildren<QToolBar *>())
+        for (QAction *a : t->actions()) akce(a);
+    for (QToolButton *b : w.findChildren<QToolButton *>()) {
+        akce(b->defaultAction());
+        menu(b->menu());
+    }
+    for (QAction *a : w.VsechnyAkce())
+        if (!a->shortcuts().isEmpty()) akce(a);
+    // The buttons that open a drop-down menu of the main window by their own handler.
+    const QHash<QString, QString> kVlastniNabidky{
+        {QStringLiteral("aVyberSouradnehoSystemu"), QStringLiteral("mVyberSouradnehoSystemu")}};
+    for (bool dale = true; dale;) {
+        while (!fronta.empty()) {
+            QMenu *m = fronta.back();
+            fronta.pop_back();
+            for (QAction *a : m->actions()) akce(a);
+        }
+        const size_t pred = videne.size();
+        for (const tPopisAkce &p : Akce::Vsechny()) {
+            const QString n = QString::fromLatin1(p.Nazev);
+            if (!dosah.count(n)) continue;
+            if (p.Druh == tPopisAkce::kNabidka) menu(w.Nabidka(QString::fromLatin1(p.Nabidka)));
+            if (kVlastniNabidky.contains(n)) menu(w.Nabidka(kVlastniNabidky.value(n)));
+        }
+        dale = videne.size() != pred || !fronta.empty();
+    }
+}
+
 // Every kind code of a list and of the lists its elements hold (a terrain's points, a
 // layout's items).
 void DruhyVSeznamu(const tPrvky &l, std::set<int> &kody) {
@@ -1764,7 +1817,13 @@ void Nabidky(THlavniOkno &w) {
                                             .arg(seznam.size()).arg(po.size()).arg(vraceno.size());
         }
     };
+    // What the user can reach, gathered in each window (some buttons change with the window).
+    std::set<QString> dosah;
     for (const tOknoPruchodu &o : okna) {
+        if (aktivuj(o)) {
+            w.UpravMenu();
+            SberDosahu(w, dosah);
+        }
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString nazev = QString::fromLatin1(popis.Nazev);
             QAction *a = w.Akce(nazev);
@@ -1866,6 +1925,14 @@ void Nabidky(THlavniOkno &w) {
         }
         for (const QString &z : kVzdyZakazane)
             if (povolene.count(z)) chyby << QStringLiteral("listed as never enabled, but enabled: ") + z;
+        // An action some window enables (or one the sweep leaves out, which the rules enable)
+        // that no menu, toolbar, button, pane or key reaches is a command the user cannot give.
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString nazev = QString::fromLatin1(popis.Nazev);
+            if (!w.Akce(nazev) || kBezMista.contains(nazev) || dosah.count(nazev)) continue;
+            if (povolene.count(nazev) || vynechat.contains(nazev) || kVzdyZakazane.contains(nazev))
+                chyby << QStringLiteral("in no menu, toolbar, button, pane or key: ") + nazev;
+        }
     }
     QStringList log;
     log << QStringLiteral("spuštěno %1 akcí v %2 oknech (%3 s výběrem) za %4 ms")

@@ -122,6 +122,26 @@ struct DatabankaRostlinTest : ::testing::Test {
 
 } // namespace
 
+// The settings choose whether the browser opens with the photo strip and the user's notes
+// shown; each is shown exactly when its setting is on.
+TEST_F(DatabankaRostlinTest, SettingsChooseThePhotosAndNotesOfTheFirstShowing) {
+    const bool fotky = ConfigDat::Config().DatabankaStdSFotkami, poznamky = ConfigDat::Config().DatabankaStdSPoznamkami;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ConfigDat::Config().DatabankaStdSFotkami = i & 1;
+        ConfigDat::Config().DatabankaStdSPoznamkami = i & 2;
+        Otevri(RostlinyProhlizece());
+        okno->show();
+        EXPECT_EQ(okno->eFoto->isChecked(), bool(i & 1));
+        EXPECT_EQ(okno->ePoznamky->isChecked(), bool(i & 2));
+        EXPECT_EQ(okno->pFoto->isVisible(), bool(i & 1));
+        EXPECT_EQ(okno->pPoznamky->isVisible(), bool(i & 2));
+        okno->hide();
+    }
+    ConfigDat::Config().DatabankaStdSFotkami = fotky;
+    ConfigDat::Config().DatabankaStdSPoznamkami = poznamky;
+}
+
 TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeStamp) {
     Otevri(RostlinyProhlizece());
     const QByteArray pred = CtiSoubor(Soubor());

@@ -844,9 +844,12 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
     const uint8_t desMist = ConfigDat::Config().DesMistaSouradnic;
     ConfigDat::Config().DesMistaSouradnic = 3;
     QGuiApplication::clipboard()->setText(QStringLiteral("před"));
-    // Nothing selected: the clipboard keeps what it had.
-    PosliPrikaz(okno, pkKopirovatSouradniceHranic);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("před"));
+    // Nothing selected: the clipboard keeps what it had, and nothing is said.
+    for (tKodPrikazu kod : {pkKopirovatSouradniceHranic, pkKopirovatSouradnicePrvku}) {
+        PosliPrikaz(okno, kod);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("před")) << kod;
+    }
+    EXPECT_TRUE(zpravy.zaznamy.empty());
     p.Select(c, okno, true);
     p.Select(bod, okno, true);
     PosliPrikaz(okno, pkKopirovatSouradniceHranic);
@@ -855,4 +858,33 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
     PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7\t-2\t0\r\n1\t1\t0\r\n"));
     ConfigDat::Config().DesMistaSouradnic = desMist;
+}
+
+// The shown coordinates switch between local, S-JTSK, WGS 84 and UTM. The three that are
+// measured on the globe need the plot's position: without it the user is told what to set and
+// the format stays; the local one needs nothing.
+TEST_F(PrikazyOkna, CoordinateSystemsNeedThePlotsPosition) {
+    const struct {
+        tKodPrikazu kod;
+        tFormatSouradnic format;
+    } pripady[] = {{pkSouradniceJtsk, souJtsk}, {pkSouradniceWgs84, souWgs84}, {pkSouradniceUtm, souUtm},
+                   {pkSouradniceLokalni, souLokalni}};
+    for (bool poloha : {false, true}) {
+        if (poloha) {
+            p.Vykres.GpsPoziceSirka = 50.08;
+            p.Vykres.GpsPoziceDelka = 14.42;
+        }
+        for (const auto &c : pripady) {
+            SCOPED_TRACE(::testing::Message() << c.kod << (poloha ? " with" : " without") << " the position");
+            p.Vykres.FormatSouradnic = souLokalni;
+            zpravy.zaznamy.clear();
+            PosliPrikaz(okno, c.kod);
+            const bool odmitnuto = !poloha && c.format != souLokalni;
+            EXPECT_EQ(p.Vykres.FormatSouradnic, odmitnuto ? souLokalni : c.format);
+            ASSERT_EQ(zpravy.zaznamy.size(), odmitnuto ? 1u : 0u);
+            if (odmitnuto)
+                EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, "
+                                                                 "musíte v nastavení zadat pozici pozemku."));
+        }
+    }
 }

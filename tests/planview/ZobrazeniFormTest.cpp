@@ -2,7 +2,10 @@
 // painting, the command frame, keys and the wheel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
 #include <QLocale>
 #include <QKeyEvent>
@@ -282,21 +285,211 @@ TEST_F(ZobrazeniForm_, KlavesyPodleDruhuOkna) {
     }
 }
 
-TEST_F(ZobrazeniForm_, KoleckoTouchpaduSeScita) {
+namespace {
+// A turn of the wheel over a paint-box pixel, sent to the window as the system sends it.
+void Kolecko(TZobrazeniForm *f, QPointF pixel, QPoint uhel, Qt::KeyboardModifiers mod, QPoint pixely = {}) {
+    const QPointF v = f->PaintBox()->mapTo(f, pixel);
+    QWheelEvent e(v, f->mapToGlobal(v), pixely, uhel, Qt::NoButton, mod, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f, &e);
+}
+// The plan point under a paint-box pixel.
+QPointF BodPod(TZobrazeniForm *f, QPointF pixel) {
+    double x = 0, y = 0;
+    f->Platno().TransPrjXyDouble(pixel.x(), pixel.y(), x, y);
+    return {x, y};
+}
+} // namespace
+
+// The setting chooses what the plain wheel does and Ctrl does the other: a zoom by 0.965 per
+// 40 units about the point under the pointer, or a scroll by a third of a small step per 40
+// units, sideways with Shift.
+TEST_F(ZobrazeniForm_, KoleckoPodleNastaveniAKlaves) {
+    const bool puvodni = ConfigDat::Config().KoleckoMeritko;
+    struct {
+        bool meritkem;  // the setting "the wheel zooms"
+        Qt::KeyboardModifiers mod;
+        int delta;
+        bool zoom;
+        bool doBoku;  // a scroll sideways
+    } pripady[] = {
+        {true, Qt::NoModifier, 120, true, false},
+        {true, Qt::NoModifier, -120, true, false},
+        {true, Qt::NoModifier, 360, true, false},
+        {true, Qt::ControlModifier, 120, false, false},
+        {true, Qt::ControlModifier, -120, false, false},
+        {true, Qt::ControlModifier | Qt::ShiftModifier, 120, false, true},
+        {false, Qt::NoModifier, 120, false, false},
+        {false, Qt::NoModifier, -240, false, false},
+        {false, Qt::ShiftModifier, -120, false, true},
+        {false, Qt::ControlModifier, 120, true, false},
+        {false, Qt::ControlModifier, -40, true, false},
+        {false, Qt::ControlModifier | Qt::ShiftModifier, 120, true, false},
+    };
     TZobrazeniForm *f = NoveOkno();
+    f->show();
+    const QPointF pixel(310, 70);  // well away from the centre, so that a zoom about it shows
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.meritkem << " " << int(c.mod) << " " << c.delta);
+        ConfigDat::Config().KoleckoMeritko = c.meritkem;
+        f->NastavMeritko(200);
+        f->Platno().PosunX = 3;
+        f->Platno().PosunY = -2;
+        f->PrepocitejPlatno(false);
+        const QPointF pred = BodPod(f, pixel);
+        const int malyH = f->HorizScroll()->singleStep(), malyV = f->VertScroll()->singleStep();
+        Kolecko(f, pixel, QPoint(0, c.delta), c.mod);
+        if (c.zoom) {
+            const double ocekavane = c.delta > 0 ? 200 * std::pow(0.965, c.delta / 40.0) : 200 / std::pow(0.965, -c.delta / 40.0);
+            EXPECT_NEAR(f->Okno().Meritko, ocekavane, 1e-9);
+            const QPointF po = BodPod(f, pixel);
+            EXPECT_NEAR(po.x(), pred.x(), 1e-9);
+            EXPECT_NEAR(po.y(), pred.y(), 1e-9);
+        } else {
+            EXPECT_EQ(f->Okno().Meritko, 200);
+            // A turn away from the user shows what lies up (or to the left).
+            const double kroku = c.delta / 40.0 / 3.0;
+            EXPECT_NEAR(f->Platno().PosunX, c.doBoku ? 3 - kroku * malyH / 100.0 : 3, 1e-9);
+            EXPECT_NEAR(f->Platno().PosunY, c.doBoku ? -2 : -2 + kroku * malyV / 100.0, 1e-9);
+        }
+    }
+    ConfigDat::Config().KoleckoMeritko = puvodni;
+}
+
+// A fine wheel or a touchpad turns in small deltas: each moves a little at once, and the
+// small turns come to what one notch does; pixel deltas move the plan with the fingers.
+TEST_F(ZobrazeniForm_, KoleckoJemneBezSkoku) {
+    const bool puvodni = ConfigDat::Config().KoleckoMeritko;
+    ConfigDat::Config().KoleckoMeritko = true;
+    TZobrazeniForm *f = NoveOkno();
+    f->show();
+    const QPointF pixel(100, 200);
+    f->NastavMeritko(500);
+    const QPointF pred = BodPod(f, pixel);
+    double minule = f->Okno().Meritko;
+    for (int i = 0; i < 8; ++i) {
+        Kolecko(f, pixel, QPoint(0, 15), Qt::NoModifier);
+        EXPECT_LT(f->Okno().Meritko, minule) << i;  // no step waits for a whole notch
+        minule = f->Okno().Meritko;
+    }
+    EXPECT_NEAR(f->Okno().Meritko, 500 * std::pow(0.965, 3), 1e-8);
+    EXPECT_NEAR(BodPod(f, pixel).x(), pred.x(), 1e-9);
+    EXPECT_NEAR(BodPod(f, pixel).y(), pred.y(), 1e-9);
+
+    // Scrolling by a quarter of a third of a notch moves a quarter of its way.
+    const double krok = 10 / 40.0 / 3.0 * f->VertScroll()->singleStep() / 100.0;
+    f->Platno().PosunY = 0;
+    f->PrepocitejPlatno(false);
+    Kolecko(f, pixel, QPoint(0, 10), Qt::ControlModifier);
+    EXPECT_NEAR(f->Platno().PosunY, krok, 1e-9);
+    // A touchpad's pixels without an angle: the plan follows by as many screen pixels.
+    f->Platno().PosunX = f->Platno().PosunY = 0;
+    f->PrepocitejPlatno(false);
+    Kolecko(f, pixel, QPoint(), Qt::ControlModifier, QPoint(12, -30));
+    EXPECT_NEAR(f->Platno().PosunX, -12 / f->Platno().fKX, 1e-9);
+    EXPECT_NEAR(f->Platno().PosunY, -30 / f->Platno().fKX, 1e-9);
+    ConfigDat::Config().KoleckoMeritko = puvodni;
+}
+
+// At either end of the scales a turn stops there: no scale of zero, no overflow, no jump back
+// to the standard scale, and the view shift stays a number. A drag or a tool holds the view.
+TEST_F(ZobrazeniForm_, KoleckoNaKoncichMeritekAPriTazeni) {
+    const bool puvodni = ConfigDat::Config().KoleckoMeritko;
+    ConfigDat::Config().KoleckoMeritko = true;
+    for (tTypOkna typ : {toPudorys, toRozvrzeniTisku}) {
+        SCOPED_TRACE(int(typ));
+        TZobrazeniForm *f = NoveOkno(typ);
+        f->show();
+        double mn, mx, st;
+        f->DejMezeMeritek(mn, mx, st);
+        const QPointF pixel(50, 40);
+        struct {
+            double od;
+            int delta;
+            double ocekavane;
+        } pripady[] = {
+            {mn * 1.02, 120, mn},          {mn, 120, mn},          {mn * 3, 2000000000, mn},
+            {mx / 1.02, -120, mx},         {mx, -120, mx},         {mx / 3, -2000000000, mx},
+        };
+        for (const auto &c : pripady) {
+            f->NastavMeritko(c.od);
+            Kolecko(f, pixel, QPoint(0, c.delta), Qt::NoModifier);
+            EXPECT_EQ(f->Okno().Meritko, c.ocekavane) << c.od << " " << c.delta;
+            EXPECT_TRUE(std::isfinite(f->Platno().PosunX) && std::isfinite(f->Platno().PosunY));
+            EXPECT_GT(f->Platno().fKX, 0);
+        }
+    }
+    TZobrazeniForm *f = NoveOkno();
+    f->show();
+    f->NastavMeritko(100);
+    auto dotaz = TZobrazeniForm::NastavDotazTazeni([] { return true; });
+    const double x = f->Platno().PosunX, y = f->Platno().PosunY;
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)})
+        Kolecko(f, QPointF(10, 10), QPoint(0, 120), m);
+    EXPECT_EQ(f->Okno().Meritko, 100);
+    EXPECT_EQ(f->Platno().PosunX, x);
+    EXPECT_EQ(f->Platno().PosunY, y);
+    TZobrazeniForm::NastavDotazTazeni(dotaz);
+    ConfigDat::Config().KoleckoMeritko = puvodni;
+}
+
+namespace {
+// The main window as far as the keys need it: whether its GPS panel shows.
+class tHlavniSGps : public IHlavniOknoPlanu {
+public:
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    bool PanelGpsViditelny() const override { return panel; }
+    bool panel = false;
+};
+} // namespace
+
+// P, B and I force what the next left press starts: pressed again they keep it (they do not
+// switch it off), and the pointer shows the new action at once, before the mouse moves.
+TEST_F(ZobrazeniForm_, KlavesyPBIVynutiAkciAUkaziKurzor) {
+    auto *f = NoveOkno<TZaznamovyForm>();
     f->NastavMeritko(100);
     f->show();
-    const int pred = f->VertScroll()->value();
-    const auto kolecko = [&](int delta) {
-        QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(f, &e);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    auto *e = new tTestovaciPrvek(fProjekt.get());
+    fProjekt->VsechnyPrvky.Add(e, false);
+    fProjekt->Vyber.Add(e, false);
+    QCursor::setPos(f->PaintBox()->mapToGlobal(QPoint(40, 40)));
+    const struct {
+        Qt::Key klavesa;
+        tTypAkce akce;
+        int kurzor;  // a forced move shows the hand; a forced vertex action far from vertices shows the arrow
+    } pripady[] = {
+        {Qt::Key_P, aPresun, 6}, {Qt::Key_B, aBodPresun, 0}, {Qt::Key_P, aPresun, 6}, {Qt::Key_I, aBodNovy, 0},
     };
-    kolecko(-40);
-    kolecko(-40);
-    EXPECT_EQ(f->VertScroll()->value(), pred);  // 80 of 120 so far
-    kolecko(-40);
-    EXPECT_EQ(f->VertScroll()->value(), pred + f->VertScroll()->singleStep());
+    for (const auto &c : pripady) {
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(f, c.klavesa);
+            EXPECT_EQ(fProjekt->VynutitTypAkce, c.akce) << c.klavesa << " press " << i + 1;
+            EXPECT_EQ(f->CisloKurzoru(), c.kurzor) << c.klavesa << " press " << i + 1;
+        }
+        EXPECT_TRUE(f->Kody.empty());  // forcing is no command: nothing is counted or undone
+    }
+}
+
+// G moves the selected element to the GPS position (1205), but only while the GPS panel
+// shows and only in a plan or terrain window.
+TEST_F(ZobrazeniForm_, KlavesaGJenSPanelemGps) {
+    tHlavniSGps hlavni;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&hlavni);
+    for (tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren}) {
+        auto *f = NoveOkno<TZaznamovyForm>(typ);
+        f->NastavMeritko(typ == toRozvrzeniTisku ? 1 : 100);
+        for (bool panel : {false, true}) {
+            hlavni.panel = panel;
+            f->Kody.clear();
+            QTest::keyClick(f, Qt::Key_G);
+            const bool ocekavano = panel && typ != toRozvrzeniTisku;
+            EXPECT_EQ(f->Kody, ocekavano ? std::vector<int32_t>{pkGpsPresunoutPrvek} : std::vector<int32_t>{})
+                << int(typ) << " " << panel;
+        }
+    }
+    fOkna.clear();
+    ZobrazeniForm::NastavHlavniOkno(stare);
 }
 
 TEST_F(ZobrazeniForm_, PreruseneKresleniDokresliStejnyObraz) {

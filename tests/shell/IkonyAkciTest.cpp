@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -74,6 +75,21 @@ TEST(IkonyAkci, EveryToolbarActionAndElementButtonHasAPictureAtScaleOneAndTwo) {
         ASSERT_NE(a, nullptr) << n;
         polozky.emplace_back(QString::fromLatin1(n), a->icon());
     }
+    // The status bar's buttons; beside the time steps (an arrow each way beside its pane)
+    // every one must be told apart by its picture.
+    std::set<QByteArray> stavove;
+    int pocetStavovych = 0;
+    for (QToolButton *b : okno.statusBar()->findChildren<QToolButton *>()) {
+        if (!b->defaultAction()) continue;
+        polozky.emplace_back(u"status/"_s + b->objectName(), b->defaultAction()->icon());
+        const QString n = b->defaultAction()->objectName();
+        if (n.startsWith(u"aPridat"_s) || n.startsWith(u"aUbrat"_s)) continue;
+        const QImage o = ObrazekIkonyAkci(b->defaultAction()->icon(), 1.0);
+        stavove.insert(QByteArray(reinterpret_cast<const char *>(o.constBits()), o.sizeInBytes()));
+        ++pocetStavovych;
+    }
+    EXPECT_EQ(pocetStavovych, 14);
+    EXPECT_EQ(int(stavove.size()), pocetStavovych);
     EXPECT_GT(polozky.size(), 100u);
     for (const auto &[jmeno, ikona] : polozky) OverIkonuAkce(jmeno, ikona);
 
