@@ -6,8 +6,9 @@
 //            dialog and given a window (right click, F8, "Okno"), a bench, a text with a leader,
 //            a dimension lengthened by its end; a perspective window whose camera is typed in,
 //            the tree's pixels where the hand projection puts it; a terrain of four points with
-//            contours; the layout with a title block, legend and north arrow to PDF; the plant
-//            list, flowering overview and list of all elements to spreadsheets; saved as
+//            contours, switched on from a perspective window at 1280 x 800 into its pixels; the
+//            layout with a title block, legend and north arrow to PDF; the plant list,
+//            flowering overview and list of all elements to spreadsheets; saved as
 //            HORTANA_E2E_SOUBOR through the save dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
@@ -1260,6 +1261,67 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         w.NastavAktivniOkno(&f);
         QTest::qWait(100);
         OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
+    }
+    // The terrain in 3D: a perspective window over it, its camera typed in (15 m south of the
+    // terrain, looking north); on a screen of 1280 x 800 the window's terrain switch stands on
+    // its toolbar, and a click on it brings the terrain into the window's pixels, a second
+    // click takes it out again.
+    {
+        w.NastavAktivniOkno(&f);
+        const size_t oken = p->Okna().size();
+        KlikniNaIkonu(w, "aNoveOknoPerspektiva");
+        OVER(p->Okna().size() == oken + 1, QStringLiteral("no perspective window over the terrain"));
+        auto *pf = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
+        OVER(pf, QStringLiteral("the new window is no perspective"));
+        QWidget *sw = dynamic_cast<QWidget *>(pf);
+        while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+        OVER(sw, QStringLiteral("the perspective window is no subwindow"));
+        sw->showNormal();
+        sw->setGeometry(0, 0, 520, 400);
+        gKamera = {QStringLiteral("0"), QStringLiteral("-15"), QStringLiteral("0")};
+        KlikniNaIkonu(w, "aNastaveni3D");
+        OVER(gKamera.isEmpty(), QStringLiteral("the perspective's camera was not set"));
+        // The main window as on a screen of 1280 x 800.
+        const QRect cele = w.geometry();
+        const bool maximalni = w.isMaximized();
+        w.showNormal();
+        w.setGeometry(QRect(cele.topLeft(), QSize(1280, 800)));
+        QTest::qWait(300);
+        w.NastavAktivniOkno(pf);
+        QOpenGLWidget *gl = ZobrazeniPerspForm::Plocha(pf);
+        const auto snimek = [&w, pf, gl] {
+            w.NastavAktivniOkno(pf);
+            gl->update();
+            QTest::qWait(300);
+            return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage bez = snimek();
+        OVER(!p->Vykres.Teren3D, QStringLiteral("the terrain is shown in 3D before it was switched on"));
+        KlikniNaIkonu(w, "aTerenUkazTeren");
+        OVER(p->Vykres.Teren3D && w.Akce(QStringLiteral("aTerenUkazTeren"))->isChecked(),
+             QStringLiteral("the terrain switch of the 3D window did not switch the terrain on"));
+        const QImage s = snimek();
+        s.save(Vystup(QStringLiteral("perspektiva_teren.png")));
+        OVER(s.size() == bez.size() && !s.isNull(), QStringLiteral("the perspective frames differ in size"));
+        int zmena = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) zmena += s.pixel(x, y) != bez.pixel(x, y);
+        Zapis(QStringLiteral("perspektiva_teren.txt"), QStringLiteral("%1 of %2 pixels changed\n").arg(zmena).arg(s.width() * s.height()).toUtf8());
+        OVER(zmena > s.width() * s.height() / 50,
+             QStringLiteral("the terrain switched on changes %1 pixels of the perspective").arg(zmena));
+        KlikniNaIkonu(w, "aTerenUkazTeren");
+        OVER(!p->Vykres.Teren3D, QStringLiteral("the terrain switch did not switch the terrain off"));
+        OVER(snimek() == bez, QStringLiteral("the perspective without the terrain differs from the one before"));
+        dynamic_cast<QWidget *>(pf)->close();
+        QTest::qWait(300);
+        if (maximalni) w.showMaximized();
+        else w.setGeometry(cele);
+        QTest::qWait(300);
+        w.NastavAktivniOkno(&f);
+        f.Ukaz(false);
+        QTest::qWait(100);
+        OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
+        std::printf("terrain in 3D: %d pixels of the perspective changed\n", zmena);
     }
     std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
     std::fflush(stdout);
