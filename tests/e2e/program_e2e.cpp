@@ -18,7 +18,8 @@
 //   obnova_pad  a project saved as HORTANA_E2E_SOUBOR, changed, autosaved by the window's
 //            timer handler; then the process kills itself (SIGKILL)
 //   obnova    the next start: the recovery dialog lists the copy, "Pokračovat" and Yes; the
-//            recovered project written out, Ctrl+S, a further autosave, closed without saving
+//            recovered project written out, Ctrl+S, a further autosave into the recovered copy,
+//            closed without saving
 //   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
 //   ukazka    the start's switch panel opens the quiz in learning mode, which is closed, and
 //            then designs; "Otevřít ukázkový projekt...": the first sample of the built
@@ -1314,13 +1315,21 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(snimek() == bez, QStringLiteral("the perspective without the terrain differs from the one before"));
         dynamic_cast<QWidget *>(pf)->close();
         QTest::qWait(300);
+        // Without a window manager nothing maximizes the window: its old geometry comes back.
+        w.setGeometry(cele);
         if (maximalni) w.showMaximized();
-        else w.setGeometry(cele);
         QTest::qWait(300);
+        OVER(w.geometry() == cele, QStringLiteral("the main window did not come back to its size"));
+        // Back in the plan, its window maximized again as the user clicks its button.
+        QWidget *planSw = &f;
+        while (planSw && !qobject_cast<QMdiSubWindow *>(planSw)) planSw = planSw->parentWidget();
+        OVER(planSw, QStringLiteral("the plan window is no subwindow"));
+        planSw->showMaximized();
         w.NastavAktivniOkno(&f);
         f.Ukaz(false);
         QTest::qWait(100);
         OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
+        OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
         std::printf("terrain in 3D: %d pixels of the perspective changed\n", zmena);
     }
     std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
@@ -1542,8 +1551,8 @@ void ObnovaPad(THlavniOkno &w) {
 }
 
 // The start after the crash: the recovery dialog was answered (the watcher above); the
-// recovered project is written out, Ctrl+S must ask for a name, a further autosave goes to a
-// new copy, and the close does not save.
+// recovered project is written out, Ctrl+S must ask for a name, a further autosave goes into
+// the recovered copy, and the close does not save.
 void Obnova(THlavniOkno &w) {
     const QString soubor = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     OVER(w.PocetProjektu() == 1, QStringLiteral("%1 projects open after the recovery").arg(w.PocetProjektu()));
@@ -1565,9 +1574,12 @@ void Obnova(THlavniOkno &w) {
     for (int i = 0; i < 40 && gZrusitSouborovyDialog; ++i) QTest::qWait(50);
     OVER(!gZrusitSouborovyDialog, QStringLiteral("Ctrl+S showed no save dialog"));
     OVER(p->Zmeneno(), QStringLiteral("the cancelled save left the project unchanged"));
-    // A further autosave writes a copy of its own, beside the one recovered.
+    // A further autosave goes on writing the recovered copy: a second copy of the same work
+    // would be offered beside it after the next crash.
     const QString dalsi = AutoUloz(w, p);
-    OVER(dalsi != obnovena && QFile::exists(obnovena), QStringLiteral("the further autosave overwrote the recovered copy"));
+    const QStringList kopie = QFileInfo(obnovena).dir().entryList({QStringLiteral("*.!prj")}, QDir::Files);
+    OVER(dalsi == obnovena && kopie == QStringList{QFileInfo(obnovena).fileName()},
+         QStringLiteral("the further autosave went to %1 beside the recovered copy (%2)").arg(dalsi, kopie.join(QStringLiteral(", "))));
     Zapis(QStringLiteral("dalsi_kopie.txt"), dalsi.toUtf8());
     std::printf("recovered %s from %s; further autosave %s\n", qPrintable(p->NazevSouboru), qPrintable(obnovena),
                 qPrintable(dalsi));
