@@ -86,6 +86,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Obalky.h"
 #include "core/Stream.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "plantdb/ui/DatabankaRostlin.h"
@@ -1135,6 +1136,19 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(p->Okna().size() == oken + 1, QStringLiteral("no perspective window"));
         auto *pf = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
         OVER(pf, QStringLiteral("the new window is no perspective"));
+        // The garden's first perspective: the eye at its height, outside the garden, looking
+        // at it (not inside the tree's trunk).
+        {
+            tObalka zahrada;
+            p->VsechnyPrvky.DejObalkuVsech(zahrada);
+            const tParPerspektivaObj *prvni = pf->Okno().Info.fPerspektiva_ParPerspObj.get();
+            OVER(prvni && std::abs(prvni->StredZ - 1.8) < 1e-9 &&
+                     (prvni->StredX < zahrada.x1 || prvni->StredX > zahrada.x2 || prvni->StredY < zahrada.y1 ||
+                      prvni->StredY > zahrada.y2),
+                 QStringLiteral("the first perspective's eye %1,%2 stands inside the garden %3,%4 - %5,%6")
+                     .arg(prvni ? prvni->StredX : 0).arg(prvni ? prvni->StredY : 0)
+                     .arg(zahrada.x1).arg(zahrada.y1).arg(zahrada.x2).arg(zahrada.y2));
+        }
         // A small window: the frames are drawn by the processor here.
         {
             QWidget *sw = dynamic_cast<QWidget *>(pf);
