@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QSysInfo>
 #include <map>
 #include <memory>
 
@@ -19,17 +20,24 @@ std::map<QString, std::unique_ptr<QLockFile>> &Zamky() {
 }
 
 // Whether a live program (this one or another) holds the copy's lock. A lock whose program
-// has gone (a crash) counts as free.
+// has gone (a crash) counts as free. The lock's age says nothing (a program runs for hours
+// with the same lock); a lock written on another computer cannot be checked, so its copy is
+// offered rather than hidden for good.
 bool JeZiva(const QString &kopie) {
     if (Zamky().count(kopie)) return true;
     const QString zamek = ZamekKopie(kopie);
     if (!QFileInfo::exists(zamek)) return false;
     QLockFile z(zamek);
+    z.setStaleLockTime(0);
     if (z.tryLock(0)) {
         z.unlock();
         return false;
     }
-    return z.error() == QLockFile::LockFailedError;
+    if (z.error() != QLockFile::LockFailedError) return false;
+    qint64 pid = 0;
+    QString pocitac, program;
+    if (!z.getLockInfo(&pid, &pocitac, &program)) return true;
+    return pocitac.isEmpty() || pocitac == QSysInfo::machineHostName();
 }
 } // namespace
 

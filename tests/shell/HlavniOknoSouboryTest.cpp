@@ -491,7 +491,8 @@ TEST_F(HlavniOknoObnova, EachCopyOnceDeclinedOnesGoRecoveredOnesAreContinued) {
 }
 
 // A copy whose lock a living program holds is that program's own, not one of a run that ended
-// badly; the lock a crashed program left behind does not hide its copy.
+// badly, however long it has run; the lock a crashed program left behind does not hide its
+// copy, nor does one from another computer, which cannot be checked.
 TEST_F(HlavniOknoObnova, CopiesOfALivingProgramAreNotOffered) {
     const QString volna = Smeti(u"AAAAAAAA - volna.!prj"_s);
     const QString opustena = Smeti(u"BBBBBBBB - opustena.!prj"_s);
@@ -505,14 +506,27 @@ TEST_F(HlavniOknoObnova, CopiesOfALivingProgramAreNotOffered) {
     }
     QLockFile cizi(ziva + u".lock"_s);
     ASSERT_TRUE(cizi.tryLock(0));
+    {
+        // The program has run for an hour: its lock is as old, and still holds.
+        QFile z(ziva + u".lock"_s);
+        ASSERT_TRUE(z.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(z.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const QString jinde = Smeti(u"EEEEEEEE - jinde.!prj"_s);
+    {
+        // A lock written on another computer sharing the folder cannot be checked: offered.
+        QFile z(jinde + u".lock"_s);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("1\nhortana\njiny-pocitac-" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
     AutoLoaded::Drz(nase);
     QStringList nalezene;
     for (const tAutoLoadPolozka &k : AutoLoaded::NajdiKopie(SlozkaAutoSave)) nalezene << k.Soubor;
-    EXPECT_EQ(nalezene, (QStringList{volna, opustena}));
+    EXPECT_EQ(nalezene, (QStringList{volna, opustena, jinde}));
     // Let go, the copy is offered again; a copy that is gone takes its lock with it.
     AutoLoaded::Pust(nase);
     cizi.unlock();
-    EXPECT_EQ(AutoLoaded::NajdiKopie(SlozkaAutoSave).size(), 4u);
+    EXPECT_EQ(AutoLoaded::NajdiKopie(SlozkaAutoSave).size(), 5u);
     AutoLoaded::Drz(nase);
     ASSERT_TRUE(QFileInfo::exists(nase + u".lock"_s));
     QFile::remove(nase);
