@@ -28,7 +28,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const bool kPlatformaX = [] {
+// The windows' OpenGL surfaces need a platform with OpenGL windows: the X server the test runs
+// under (as for the other window tests of this program).
+const bool kPlatformaXTerenu = [] {
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }();
