@@ -3,9 +3,11 @@
 #include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "shell/Prepinace.h"
 #include "shell/ui/Aplikace.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/StartProgramu.h"
@@ -55,6 +57,14 @@ void QuitOnSignals(QApplication &app) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // The help and the version are printed before any window system is touched: they work
+    // without a screen and never reach a running program.
+    QStringList parametry;
+    for (int i = 1; i < argc; ++i) parametry << QString::fromLocal8Bit(argv[i]);
+    if (const auto dotaz = Prepinace::Dotaz(parametry); dotaz != Prepinace::tDotaz::Zadny) {
+        std::fputs(Prepinace::Odpoved(dotaz).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     THortanaAplikace app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));

@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   libfontconfig-dev libxcb1-dev x11-utils xdotool
+  shared-mime-info libglib2.0-bin
   proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib
   libimage-exiftool-perl
   python3-matplotlib python3-shapely

@@ -16,6 +16,14 @@ struct tAutoLoadPolozka {
 
 namespace AutoLoaded {
 // Every "*.!prj" file (no folder) of the autosave folder, in name order, flag set. An empty
-// or missing folder finds none.
+// or missing folder finds none. A copy that a running program still writes (another run
+// sharing the folder) is no copy of a run that ended badly and is left out.
 std::vector<tAutoLoadPolozka> NajdiKopie(const QString &slozka);
+
+// This run writes the copy: it holds the copy's lock file ("<copy>.lock") until Pust or
+// the end of the process, so that another start does not offer the copy while it lives.
+// A copy already held is left as it is; the locks of copies that are gone are let go.
+void Drz(const QString &kopie);
+// Lets go of the copy's lock (its file is removed).
+void Pust(const QString &kopie);
 } // namespace AutoLoaded

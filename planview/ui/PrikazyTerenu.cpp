@@ -57,10 +57,15 @@ void ZobrazeniTerenu(const tPrikazOkna &k) {
     if (z->Priznak == &tTerenZobrazit::ZobrazitVykopy) ObnovStatusHlavnihoOkna();
 }
 
+// The terrain in the 3D windows is the drawing's setting: every 3D window of the project
+// draws anew, the one of the command first.
 void Teren3D(const tPrikazOkna &k) {
     if (!k.Okno.Info.fTer) return;
     k.Projekt->Vykres.Teren3D = k.Kod == pkTeren3DZapnout;
     k.Form.VyvolejPrekresleni(coPozadi);
+    for (IFormularOkna *o : std::vector<IFormularOkna *>(k.Projekt->Okna()))
+        if (o != &k.Form && (o->Okno().Info.fTypOkna == toAxonometrie || o->Okno().Info.fTypOkna == toPerspektiva))
+            o->VyvolejPrekresleni(coPozadi);
     OvladaciPrvkyPodleTerenu(k);
 }
 

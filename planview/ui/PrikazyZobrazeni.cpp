@@ -2,6 +2,7 @@
 // colour scheme, the display switches of the plan and the guide lines.
 #include "core/ConfigDat.h"
 #include "elements/landscape/FotoRostliny.h"
+#include "planview/Pohled3D.h"
 #include "planview/ui/PohledyForm.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/VyberMeritka.h"
@@ -69,7 +70,8 @@ void NoveOknoPerspektiva(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     p->Deselect(&k.Form);
     tParPerspektivaObj par;
-    if (p->LastPerspDataObj) par.Assign(p->LastPerspDataObj.get());
+    // The last perspective; a project that never had one is first seen from outside.
+    Pohled3D::ProNoveOkno(*p, par);
     p->VytvorNoveOkno_Persp(&par);
 }
 

@@ -1,3 +1,4 @@
+#include "planview/Pohled3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 
 #include <QCloseEvent>
@@ -440,7 +441,10 @@ bool TZobrazeniForm::xxINICIALIZACE() {
             if (tPrvky *prvky = obsah->DejPrvkyObsahu()) fOkno.Prvky = prvky;
         return false;
     }
-    default: fOkno.Prvky = &p->VsechnyPrvky; return false;
+    default:
+        fOkno.Prvky = &p->VsechnyPrvky;
+        Pohled3D::PripojTeren(fOkno);
+        return false;
     }
 }
 
@@ -722,6 +726,8 @@ void TZobrazeniForm::ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) {
     // During a drag or with an active tool a command is not even counted as an operation.
     if (Zaneprazdneno()) return;
     tProjekt *p = fOkno.Projekt;
+    // A 3D window's terrain commands act on the terrain it draws now.
+    Pohled3D::PripojTeren(fOkno);
     const tTypOkna typ = fOkno.Info.fTypOkna;
     const bool L = typ == toRozvrzeniTisku;
     tObjektHT *rt = L ? fOkno.Info.fRozvrzeniTisku_RT : nullptr;

@@ -59,6 +59,7 @@
 #include "exchange/geodesy/Poloha.h"
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
+#include "planview/Pohled3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -1225,7 +1226,15 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
         else ObnovAktivniOkno(predtim);
         projekt->Loading = false;
-        if (obnova) projekt->SetZmeneno(true);
+        if (obnova) {
+            projekt->SetZmeneno(true);
+            // The recovered project goes on writing the copy it came from: a second copy of
+            // the same work would be offered beside it after the next crash.
+            if (zeSouboru) {
+                projekt->fAutoSave.Soubor = soubor;
+                AutoLoaded::Drz(soubor);
+            }
+        }
         // A recovered copy is no file of the user's: its own path stays out of the list.
         if (zeSouboru && !obnova) PridejNedavnySoubor(soubor);
         activateWindow();
@@ -1343,12 +1352,25 @@ bool THlavniOkno::PoznamkaOStari(const QDate &dnes, const QDate &sestaveni) {
 }
 
 QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni) {
-    for (const QRect &o : obrazovky)
-        if (o.intersects(ulozene)) return ulozene;
-    // Outside every screen (a monitor was removed): the same size on the primary screen.
+    // The screen that holds most of the placement; outside every screen (a monitor was
+    // removed) the primary one.
+    QRect cil;
+    long long nejvic = 0;
+    for (const QRect &o : obrazovky) {
+        const QRect spolecne = o.intersected(ulozene);
+        const long long plocha = spolecne.isEmpty() ? 0 : 1LL * spolecne.width() * spolecne.height();
+        if (plocha > nejvic) nejvic = plocha, cil = o;
+    }
+    if (cil.isEmpty()) cil = primarni;
+    if (cil.isEmpty()) return ulozene;
+    // The window fits that screen whole: a placement saved on a larger screen, or at another
+    // scale, is made smaller and moved in, never left hanging over the edges.
     QRect r = ulozene;
-    r.setSize(r.size().boundedTo(primarni.size()));
-    r.moveTopLeft(primarni.topLeft());
+    r.setSize(r.size().boundedTo(cil.size()));
+    if (r.right() > cil.right()) r.moveRight(cil.right());
+    if (r.bottom() > cil.bottom()) r.moveBottom(cil.bottom());
+    if (r.left() < cil.left()) r.moveLeft(cil.left());
+    if (r.top() < cil.top()) r.moveTop(cil.top());
     return r;
 }
 
@@ -1397,10 +1419,10 @@ void THlavniOkno::PoPrvnimZobrazeni() {
     DialogyNastaveni::PouzijNastaveniProgramu();
     NactiUmisteni();
     ZkusZobrazitNovinky();
-    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
-    ObnovAutoUlozene();
-    // Files of the command line open after the recovery, whatever was chosen there.
-    ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
+    // The copies of a run that ended badly come first; the projects named on the command line
+    // open only when there were none, so that a file never opens beside an older recovered
+    // state of itself.
+    if (!ObnovAutoUlozene()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
     if (SeznamOken().empty()) NovyProjekt();
     const auto okna = SeznamOken();
     if (!okna.empty())
@@ -1411,8 +1433,6 @@ void THlavniOkno::PoPrvnimZobrazeni() {
         std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
         TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
         UkazUvodniObrazovku(true, true, true);
-    // The switch panel's other choices are the plant quiz; without it the start is "design".
-    if (KvizRostlinJe()) UkazPrepinaciPanel();
     if (QScreen *s = screen(); s && s->depth() <= 8)
         UNI::ZobrazUpozorneni(
             u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
@@ -1425,20 +1445,35 @@ void THlavniOkno::PoPrvnimZobrazeni() {
                                   .arg(sestaveni.day())
                                   .arg(sestaveni.month())
                                   .arg(sestaveni.year()));
+    // The switch panel's other choices are the plant quiz; without it the start is "design".
+    if (KvizRostlinJe()) UkazPrepinaciPanel();
+    // The yearly question comes last, once the user's work is open.
+    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
     fPlneInicializovano = true;
 }
 
-void THlavniOkno::ObnovAutoUlozene() {
+bool THlavniOkno::ObnovAutoUlozene() {
     fAutoLoaded = AutoLoaded::NajdiKopie(SlozkaAutoSave);
-    if (fAutoLoaded.empty()) return;
+    if (fAutoLoaded.empty()) return false;
     bool ok = false;
     {
         TAutoLoadForm f(this);
         f.Nastav(&fAutoLoaded, SlozkaAutoSave);
         ok = f.exec() == QDialog::Accepted;
     }
+    // Cancelled, the copies wait for the next start; a copy left unchecked when going on
+    // was declined and goes now, so that it is not offered again and again.
+    std::vector<tAutoLoadPolozka> odmitnute;
+    for (const tAutoLoadPolozka &p : fAutoLoaded)
+        if (ok && !p.Otevrit) odmitnute.push_back(p);
+    std::erase_if(fAutoLoaded, [ok](const tAutoLoadPolozka &p) { return ok && !p.Otevrit; });
+    for (const tAutoLoadPolozka &p : odmitnute) {
+        QFile f(p.Soubor);
+        if (f.exists() && !f.remove())
+            UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
+    }
     for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!ok || !p.Otevrit) {
+        if (!ok) {
             p.Otevrit = false;  // kept on disk for the next start
             continue;
         }
@@ -1452,6 +1487,7 @@ void THlavniOkno::ObnovAutoUlozene() {
             UNI::ZobrazUpozorneni(e.Zprava());
         }
     }
+    return true;
 }
 
 void THlavniOkno::SmazObnovene() {
@@ -1527,7 +1563,10 @@ void THlavniOkno::UkonciBezDotazu() {
         try {
             p->AutoUloz(1);
             // ...and the project forgets it, so that closing does not remove it: the next
-            // start offers it.
+            // start offers it. A recovered copy that the project took over stays too.
+            for (tAutoLoadPolozka &k : fAutoLoaded)
+                if (k.Soubor == p->fAutoSave.Soubor) k.Otevrit = false;
+            AutoLoaded::Pust(p->fAutoSave.Soubor);
             p->fAutoSave.Soubor.clear();
         } catch (const ExHortana &e) {
             std::fprintf(stderr, "Hortana: %s\n", qPrintable(e.Zprava()));
@@ -1569,6 +1608,9 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
     tStavOkna s;
     if (okno) {
         tOkno &o = okno->Okno();
+        // A 3D window shows the terrain its project draws now (made after the window opened,
+        // or chosen anew in the terrain manager): its toolbar and switches follow it.
+        Pohled3D::PripojTeren(o);
         s.Okno = true;
         s.Typ = int(o.Info.fTypOkna);
         s.MaRozvrzeni = o.Info.fRozvrzeniTisku_RT != nullptr;
@@ -1939,7 +1981,11 @@ int THlavniOkno::VybranaVrstva() const {
 void THlavniOkno::AutoUkladaniTimer() {
     const int minuty = ConfigDat::Config().AutoSave;
     for (IFormularOkna *o : SeznamOken())
-        if (tProjekt *p = o->Okno().Projekt) p->AutoUloz(minuty);
+        if (tProjekt *p = o->Okno().Projekt) {
+            p->AutoUloz(minuty);
+            // While this run lives, another start sharing the folder does not offer the copy.
+            AutoLoaded::Drz(p->fAutoSave.Soubor);
+        }
 }
 
 void THlavniOkno::AnimaceStinuTimer() {

@@ -138,7 +138,8 @@ public:
     static bool ZobrazitZobrazeni2(int sirkaPx, int dpi);
     // The age note is due more than 300 days after the build.
     static bool PoznamkaOStari(const QDate &dnes, const QDate &sestaveni);
-    // A saved placement brought back onto a screen when it lies outside every one.
+    // A saved placement fitted to the screen that holds most of it (the primary one when it
+    // lies outside every screen): no larger than that screen and wholly on it.
     static QRect UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni);
 
     // --- timers (called by the window's timers; public for tests) -------------------------
@@ -255,8 +256,9 @@ private:
     QPointer<TMizejiciHlaseniForm> fPoznamka;
     std::unique_ptr<tRecentFiles> fNedavne;
     std::vector<tAutoLoadPolozka> fAutoLoaded;
-    // The first show's recovery: the dialog, then the chosen copies opened.
-    void ObnovAutoUlozene();
+    // The first show's recovery: the dialog, then the chosen copies opened and the declined
+    // ones deleted; answers whether any copy was found.
+    bool ObnovAutoUlozene();
     // The close deletes the copies that were opened (a failure is reported, the rest go on).
     void SmazObnovene();
     // What the plan windows call; installed for this window's lifetime.

@@ -306,6 +306,12 @@ void TTerenCfgForm::Odstranit() {
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete model terénu odstranit? Tento krok není možné vzít zpět...")) != 1)
         return;
     fProjekt->Teren.Remove(t);
+    // No window keeps drawing the terrain that is gone (a 3D window draws the current one).
+    for (IFormularOkna *o : fProjekt->Okna())
+        if (o && o->Okno().Info.fTer == t) {
+            o->Okno().Info.fTer = nullptr;
+            o->Okno().Info.fTerId = 0;
+        }
     fZmeneno = true;
     tVykres &v = fProjekt->Vykres;
     if (v.AktTerenIndex >= i) v.AktTerenIndex = 0;

@@ -3,8 +3,9 @@
 # changes the project, lets the window's autosave handler write a copy and dies by SIGKILL;
 # the copy is kept aside. The next start offers the copy in the recovery dialog ("Pokračovat"
 # and Yes): the recovered project is the copy byte for byte, carries the stored name, counts
-# as changed, and Ctrl+S asks for a name. A further autosave and the close leave Zahrada.prj
-# as it was saved, and the close removes the copies. A cancelled recovery keeps its copy.
+# as changed, and Ctrl+S asks for a name. A further autosave writes the recovered copy again
+# (no second copy of the same work); it and the close leave Zahrada.prj as it was saved, and
+# the close removes the copy. A cancelled recovery keeps its copy.
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
@@ -39,7 +40,7 @@ cmp -s "$home/out/obnoveno.bin" "$home/out/pred_padem.bin" || fail "the recovere
 cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "Zahrada.prj changed during the recovery"
 mapfile -t zbyle < <(kopie)
 [ "${#zbyle[@]}" = 0 ] || fail "copies left after the close: ${zbyle[*]}"
-echo "recovered from ${k[0]##*/}, further autosave $(sed 's|.*/||' "$home/out/dalsi_kopie.txt"), both gone at the close"
+echo "recovered from ${k[0]##*/}, further autosave into $(sed 's|.*/||' "$home/out/dalsi_kopie.txt"), gone at the close"
 
 # A cancelled recovery opens nothing and keeps the copy.
 rm -f "$HORTANA_E2E_SOUBOR" "$home/out/dialogy.log"

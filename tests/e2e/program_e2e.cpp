@@ -6,8 +6,9 @@
 //            dialog and given a window (right click, F8, "Okno"), a bench, a text with a leader,
 //            a dimension lengthened by its end; a perspective window whose camera is typed in,
 //            the tree's pixels where the hand projection puts it; a terrain of four points with
-//            contours; the layout with a title block, legend and north arrow to PDF; the plant
-//            list, flowering overview and list of all elements to spreadsheets; saved as
+//            contours, switched on from a perspective window at 1280 x 800 into its pixels; the
+//            layout with a title block, legend and north arrow to PDF; the plant list,
+//            flowering overview and list of all elements to spreadsheets; saved as
 //            HORTANA_E2E_SOUBOR through the save dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
 //   poskozeny a damaged project opened from the menu
@@ -17,7 +18,8 @@
 //   obnova_pad  a project saved as HORTANA_E2E_SOUBOR, changed, autosaved by the window's
 //            timer handler; then the process kills itself (SIGKILL)
 //   obnova    the next start: the recovery dialog lists the copy, "Pokračovat" and Yes; the
-//            recovered project written out, Ctrl+S, a further autosave, closed without saving
+//            recovered project written out, Ctrl+S, a further autosave into the recovered copy,
+//            closed without saving
 //   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
 //   ukazka    the start's switch panel opens the quiz in learning mode, which is closed, and
 //            then designs; "Otevřít ukázkový projekt...": the first sample of the built
@@ -86,6 +88,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Obalky.h"
 #include "core/Stream.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "plantdb/ui/DatabankaRostlin.h"
@@ -1135,6 +1138,19 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(p->Okna().size() == oken + 1, QStringLiteral("no perspective window"));
         auto *pf = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
         OVER(pf, QStringLiteral("the new window is no perspective"));
+        // The garden's first perspective: the eye at its height, outside the garden, looking
+        // at it (not inside the tree's trunk).
+        {
+            tObalka zahrada;
+            p->VsechnyPrvky.DejObalkuVsech(zahrada);
+            const tParPerspektivaObj *prvni = pf->Okno().Info.fPerspektiva_ParPerspObj.get();
+            OVER(prvni && std::abs(prvni->StredZ - 1.8) < 1e-9 &&
+                     (prvni->StredX < zahrada.x1 || prvni->StredX > zahrada.x2 || prvni->StredY < zahrada.y1 ||
+                      prvni->StredY > zahrada.y2),
+                 QStringLiteral("the first perspective's eye %1,%2 stands inside the garden %3,%4 - %5,%6")
+                     .arg(prvni ? prvni->StredX : 0).arg(prvni ? prvni->StredY : 0)
+                     .arg(zahrada.x1).arg(zahrada.y1).arg(zahrada.x2).arg(zahrada.y2));
+        }
         // A small window: the frames are drawn by the processor here.
         {
             QWidget *sw = dynamic_cast<QWidget *>(pf);
@@ -1262,6 +1278,75 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         w.NastavAktivniOkno(&f);
         QTest::qWait(100);
         OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
+    }
+    // The terrain in 3D: a perspective window over it, its camera typed in (15 m south of the
+    // terrain, looking north); on a screen of 1280 x 800 the window's terrain switch stands on
+    // its toolbar, and a click on it brings the terrain into the window's pixels, a second
+    // click takes it out again.
+    {
+        w.NastavAktivniOkno(&f);
+        const size_t oken = p->Okna().size();
+        KlikniNaIkonu(w, "aNoveOknoPerspektiva");
+        OVER(p->Okna().size() == oken + 1, QStringLiteral("no perspective window over the terrain"));
+        auto *pf = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
+        OVER(pf, QStringLiteral("the new window is no perspective"));
+        QWidget *sw = dynamic_cast<QWidget *>(pf);
+        while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+        OVER(sw, QStringLiteral("the perspective window is no subwindow"));
+        sw->showNormal();
+        sw->setGeometry(0, 0, 520, 400);
+        gKamera = {QStringLiteral("0"), QStringLiteral("-15"), QStringLiteral("0")};
+        KlikniNaIkonu(w, "aNastaveni3D");
+        OVER(gKamera.isEmpty(), QStringLiteral("the perspective's camera was not set"));
+        // The main window as on a screen of 1280 x 800.
+        const QRect cele = w.geometry();
+        const bool maximalni = w.isMaximized();
+        w.showNormal();
+        w.setGeometry(QRect(cele.topLeft(), QSize(1280, 800)));
+        QTest::qWait(300);
+        w.NastavAktivniOkno(pf);
+        QOpenGLWidget *gl = ZobrazeniPerspForm::Plocha(pf);
+        const auto snimek = [&w, pf, gl] {
+            w.NastavAktivniOkno(pf);
+            gl->update();
+            QTest::qWait(300);
+            return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage bez = snimek();
+        OVER(!p->Vykres.Teren3D, QStringLiteral("the terrain is shown in 3D before it was switched on"));
+        KlikniNaIkonu(w, "aTerenUkazTeren");
+        OVER(p->Vykres.Teren3D && w.Akce(QStringLiteral("aTerenUkazTeren"))->isChecked(),
+             QStringLiteral("the terrain switch of the 3D window did not switch the terrain on"));
+        const QImage s = snimek();
+        s.save(Vystup(QStringLiteral("perspektiva_teren.png")));
+        OVER(s.size() == bez.size() && !s.isNull(), QStringLiteral("the perspective frames differ in size"));
+        int zmena = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) zmena += s.pixel(x, y) != bez.pixel(x, y);
+        Zapis(QStringLiteral("perspektiva_teren.txt"), QStringLiteral("%1 of %2 pixels changed\n").arg(zmena).arg(s.width() * s.height()).toUtf8());
+        OVER(zmena > s.width() * s.height() / 50,
+             QStringLiteral("the terrain switched on changes %1 pixels of the perspective").arg(zmena));
+        KlikniNaIkonu(w, "aTerenUkazTeren");
+        OVER(!p->Vykres.Teren3D, QStringLiteral("the terrain switch did not switch the terrain off"));
+        OVER(snimek() == bez, QStringLiteral("the perspective without the terrain differs from the one before"));
+        dynamic_cast<QWidget *>(pf)->close();
+        QTest::qWait(300);
+        // Without a window manager nothing maximizes the window: its old geometry comes back.
+        w.setGeometry(cele);
+        if (maximalni) w.showMaximized();
+        QTest::qWait(300);
+        OVER(w.geometry() == cele, QStringLiteral("the main window did not come back to its size"));
+        // Back in the plan, its window maximized again as the user clicks its button.
+        QWidget *planSw = &f;
+        while (planSw && !qobject_cast<QMdiSubWindow *>(planSw)) planSw = planSw->parentWidget();
+        OVER(planSw, QStringLiteral("the plan window is no subwindow"));
+        planSw->showMaximized();
+        w.NastavAktivniOkno(&f);
+        f.Ukaz(false);
+        QTest::qWait(100);
+        OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
+        OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
+        std::printf("terrain in 3D: %d pixels of the perspective changed\n", zmena);
     }
     std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
     std::fflush(stdout);
@@ -1482,8 +1567,8 @@ void ObnovaPad(THlavniOkno &w) {
 }
 
 // The start after the crash: the recovery dialog was answered (the watcher above); the
-// recovered project is written out, Ctrl+S must ask for a name, a further autosave goes to a
-// new copy, and the close does not save.
+// recovered project is written out, Ctrl+S must ask for a name, a further autosave goes into
+// the recovered copy, and the close does not save.
 void Obnova(THlavniOkno &w) {
     const QString soubor = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     OVER(w.PocetProjektu() == 1, QStringLiteral("%1 projects open after the recovery").arg(w.PocetProjektu()));
@@ -1505,9 +1590,12 @@ void Obnova(THlavniOkno &w) {
     for (int i = 0; i < 40 && gZrusitSouborovyDialog; ++i) QTest::qWait(50);
     OVER(!gZrusitSouborovyDialog, QStringLiteral("Ctrl+S showed no save dialog"));
     OVER(p->Zmeneno(), QStringLiteral("the cancelled save left the project unchanged"));
-    // A further autosave writes a copy of its own, beside the one recovered.
+    // A further autosave goes on writing the recovered copy: a second copy of the same work
+    // would be offered beside it after the next crash.
     const QString dalsi = AutoUloz(w, p);
-    OVER(dalsi != obnovena && QFile::exists(obnovena), QStringLiteral("the further autosave overwrote the recovered copy"));
+    const QStringList kopie = QFileInfo(obnovena).dir().entryList({QStringLiteral("*.!prj")}, QDir::Files);
+    OVER(dalsi == obnovena && kopie == QStringList{QFileInfo(obnovena).fileName()},
+         QStringLiteral("the further autosave went to %1 beside the recovered copy (%2)").arg(dalsi, kopie.join(QStringLiteral(", "))));
     Zapis(QStringLiteral("dalsi_kopie.txt"), dalsi.toUtf8());
     std::printf("recovered %s from %s; further autosave %s\n", qPrintable(p->NazevSouboru), qPrintable(obnovena),
                 qPrintable(dalsi));

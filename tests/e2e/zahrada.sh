@@ -4,7 +4,8 @@
 # draws (path, paved area with a hatching picked by name, flower bed vertex by vertex; a drag
 # undone and redone; a fence, a building with a window, a bench, a text with a leader and a
 # dimension through their tools and dialogs; the tree seen in a perspective window where the
-# hand projection puts it; a terrain of four points with contours), lays the garden out on a print layout with a
+# hand projection puts it; a terrain of four points with contours, switched on from a
+# perspective window into its pixels), lays the garden out on a print layout with a
 # title block, the plant legend and a north arrow exported to PDF, saves the plant list, the
 # flowering overview and the list of all elements as spreadsheets, saves "Zahrada.prj" through the save dialog and closes; the second
 # starts with the file on its command line. The reopened element list must equal the saved one byte for byte, and the

@@ -21,7 +21,9 @@ done
 [ -x "$prefix/bin/hortana" ] || fail "the installed program is not executable"
 grep -q '^Exec=hortana' "$prefix/share/applications/hortana.desktop" || fail "the desktop entry starts no hortana"
 grep -q 'application/x-hortana-project' "$prefix/share/applications/hortana.desktop" || fail "the desktop entry names no MIME type"
-grep -q '<glob pattern="\*.prj"/>' "$prefix/share/mime/packages/hortana.xml" || fail "the MIME type has no .prj pattern"
+# The MIME type itself (projects known by their content) is tested by install_mime on this file.
+cmp -s "$prefix/share/mime/packages/hortana.xml" "$(dirname "$0")/../../resources/linux/hortana.xml" ||
+  fail "the installed MIME description differs from resources/linux/hortana.xml"
 
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 unset QT_QPA_PLATFORM

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QSettings>
@@ -26,7 +28,9 @@
 #include "shell/SlozkyProgramu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "shell/NedavneSoubory.h"
+#include "shell/AutoLoaded.h"
 #include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/OdeslaniInformaciForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Registrovano.h"
@@ -291,13 +295,28 @@ TEST_F(HlavniOknoSoubory, FirstShowRules) {
     const QDate sestaveni(2026, 1, 10);
     EXPECT_FALSE(THlavniOkno::PoznamkaOStari(sestaveni.addDays(300), sestaveni));
     EXPECT_TRUE(THlavniOkno::PoznamkaOStari(sestaveni.addDays(301), sestaveni));
-    // A placement on a monitor that is gone comes back onto the primary screen.
-    const QRect prim(0, 0, 1920, 1080);
-    const QList<QRect> obrazovky = {prim};
-    EXPECT_EQ(THlavniOkno::UmisteniNaObrazovce({100, 100, 800, 600}, obrazovky, prim), QRect(100, 100, 800, 600));
-    const QRect zpet = THlavniOkno::UmisteniNaObrazovce({2500, 100, 800, 600}, obrazovky, prim);
-    EXPECT_TRUE(prim.contains(zpet));
-    EXPECT_EQ(zpet.size(), QSize(800, 600));
+    // A saved placement is fitted to the screen that holds most of it: kept where it fits,
+    // made smaller and moved in where it does not (saved at another scale or on a larger
+    // monitor), brought onto the primary screen from a monitor that is gone.
+    const QRect prim(0, 0, 1920, 1080), druha(1920, 0, 1280, 800);
+    const QList<QRect> obrazovky = {prim, druha};
+    struct {
+        const char *co;
+        QRect ulozene, ocekavane;
+    } umisteni[] = {
+        {"fits", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        {"whole primary screen", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+        {"gone monitor", {3500, 100, 800, 600}, {1120, 100, 800, 600}},
+        {"twice the screen", {-10, -20, 3840, 2160}, {0, 0, 1920, 1080}},
+        {"over the right edge", {1500, 300, 800, 600}, {1120, 300, 800, 600}},
+        {"mostly on the second", {1800, 100, 1000, 700}, {1920, 100, 1000, 700}},
+        {"too tall for the second", {2000, 50, 600, 1000}, {2000, 0, 600, 800}},
+    };
+    for (const auto &u : umisteni) {
+        const QRect r = THlavniOkno::UmisteniNaObrazovce(u.ulozene, obrazovky, prim);
+        EXPECT_EQ(r, u.ocekavane) << u.co;
+        EXPECT_TRUE(prim.contains(r) || druha.contains(r)) << u.co;
+    }
 }
 
 TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
@@ -335,6 +354,8 @@ protected:
         SlozkaAutoSave = puvodniAutoSave;
         NastavParametryPrikazoveRadky({});
         HlavniOknoSoubory::TearDown();
+        // The locks of copies the closed projects deleted go before their folder does.
+        AutoLoaded::Drz(QString());
     }
     // A copy as the autosave writes it: the project under its own file name.
     QString UlozKopii(const QString &nazev, const QString &puvodni) {
@@ -374,7 +395,7 @@ protected:
     QString titulek;
 };
 
-TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameThenTheCommandLine) {
+TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameAndTheCommandLineWaits) {
     const QString b = UlozProjekt(u"b.prj"_s);
     const QString kopie = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
     const QString smeti = Smeti(u"QWERTYUI - x.!prj"_s);
@@ -395,13 +416,13 @@ TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameThenTheCommandLine)
     const QStringList texty = dialogy.Texty();
     ASSERT_GE(texty.size(), 3);
     EXPECT_EQ(texty.at(0), u"Chcete nyní všechny označené soubory (celkem 2) načíst?"_s);
-    // The copy that is no project says so, the others still open, the command line last.
-    ASSERT_EQ(okno->PocetProjektu(), 2);
+    // The copy that is no project says so, the other still opens; the command line's file
+    // does not open beside a recovered state (it may be the same project).
+    ASSERT_EQ(okno->PocetProjektu(), 1);
     tProjekt *a = okno->Projekt(0);
     EXPECT_EQ(a->NazevSouboru, koren + u"a.prj"_s);
     EXPECT_FALSE(a->ZadalNazevSouboru);  // Save asks for the name
     EXPECT_TRUE(a->Zmeneno());
-    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, b);
     // The copy's own path is no file of the user's: it stays out of the recent files.
     EXPECT_FALSE(okno->NedavneSoubory().Soubory().contains(kopie));
     ASSERT_EQ(okno->AutoLoaded().size(), 2u);
@@ -421,11 +442,145 @@ TEST_F(HlavniOknoObnova, CancelOpensNothingAndKeepsEveryCopy) {
     Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
     okno->PoPrvnimZobrazeni();
     ASSERT_EQ(seznam.size(), 1);
-    // The command line is not lost to the dialog.
+    // Copies were found: the command line waits, an empty project is there to work in.
     ASSERT_EQ(okno->PocetProjektu(), 1);
-    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, b);
+    EXPECT_NE(okno->Projekt(0)->NazevSouboru, b);
+    EXPECT_FALSE(okno->Projekt(0)->ZadalNazevSouboru);
     okno->close();
     EXPECT_TRUE(QFile::exists(kopie));
+}
+
+// Each copy is offered once and only while nobody writes it: a declined copy goes at once,
+// a recovered project goes on writing the copy it came from (no second copy of the same
+// work), and a program ended by the session keeps that copy for the next start, which
+// offers it alone.
+TEST_F(HlavniOknoObnova, EachCopyOnceDeclinedOnesGoRecoveredOnesAreContinued) {
+    const QString a = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
+    const QString c = UlozKopii(u"CCCCCCCC - c.!prj"_s, koren + u"c.prj"_s);
+    dialogy.odpovedi = {1};
+    Odpovez([](TAutoLoadForm *f) {
+        f->Seznam->item(1)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
+    });
+    okno->PoPrvnimZobrazeni();
+    ASSERT_EQ(seznam.size(), 2);
+    ASSERT_GE(dialogy.Texty().size(), 1);
+    EXPECT_EQ(dialogy.Texty().at(0), u"Chcete nyní všechny označené soubory (celkem 1) načíst?\n\n"
+                                     u"Neoznačené soubory (celkem 1) budou odstraněny."_s);
+    EXPECT_FALSE(QFile::exists(c));
+    ASSERT_EQ(okno->AutoLoaded().size(), 1u);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    // The next autosave writes the recovered copy itself.
+    p->Vykres.Teren3D = !p->Vykres.Teren3D;
+    const QByteArray pred = [&] { QFile f(a); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+    p->fAutoSave.NaposledyUlozeno = QDateTime();
+    p->AutoUloz(1);
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files), QStringList{QFileInfo(a).fileName()});
+    EXPECT_NE([&] { QFile f(a); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }(), pred);
+    // A logout: the copy stays for the next start, which lists it alone.
+    okno->show();
+    okno->UkonciBezDotazu();
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files), QStringList{QFileInfo(a).fileName()});
+    seznam.clear();
+    okno = std::make_unique<THlavniOkno>();
+    Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
+    okno->PoPrvnimZobrazeni();
+    ASSERT_EQ(seznam.size(), 1);
+    EXPECT_TRUE(seznam.at(0).startsWith(a + u" * ("_s));
+}
+
+// A copy whose lock a living program holds is that program's own, not one of a run that ended
+// badly, however long it has run; the lock a crashed program left behind does not hide its
+// copy, nor does one from another computer, which cannot be checked.
+TEST_F(HlavniOknoObnova, CopiesOfALivingProgramAreNotOffered) {
+    const QString volna = Smeti(u"AAAAAAAA - volna.!prj"_s);
+    const QString opustena = Smeti(u"BBBBBBBB - opustena.!prj"_s);
+    const QString ziva = Smeti(u"CCCCCCCC - ziva.!prj"_s);
+    const QString nase = Smeti(u"DDDDDDDD - nase.!prj"_s);
+    {
+        // A lock of a process that is gone: its number is above any the system gives.
+        QFile z(opustena + u".lock"_s);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("4194305\nhortana\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    QLockFile cizi(ziva + u".lock"_s);
+    ASSERT_TRUE(cizi.tryLock(0));
+    {
+        // The program has run for an hour: its lock is as old, and still holds.
+        QFile z(ziva + u".lock"_s);
+        ASSERT_TRUE(z.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(z.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    const QString jinde = Smeti(u"EEEEEEEE - jinde.!prj"_s);
+    {
+        // A lock written on another computer sharing the folder cannot be checked: offered.
+        QFile z(jinde + u".lock"_s);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+        z.write("1\nhortana\njiny-pocitac-" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    AutoLoaded::Drz(nase);
+    QStringList nalezene;
+    for (const tAutoLoadPolozka &k : AutoLoaded::NajdiKopie(SlozkaAutoSave)) nalezene << k.Soubor;
+    EXPECT_EQ(nalezene, (QStringList{volna, opustena, jinde}));
+    // Let go, the copy is offered again; a copy that is gone takes its lock with it.
+    AutoLoaded::Pust(nase);
+    cizi.unlock();
+    EXPECT_EQ(AutoLoaded::NajdiKopie(SlozkaAutoSave).size(), 5u);
+    AutoLoaded::Drz(nase);
+    ASSERT_TRUE(QFileInfo::exists(nase + u".lock"_s));
+    QFile::remove(nase);
+    AutoLoaded::Drz(QString());
+    EXPECT_FALSE(QFileInfo::exists(nase + u".lock"_s));
+}
+
+// The first show in its order: the news, the recovery (the command line waits when it found
+// copies), then the notes, and the yearly diagnostics question last of all.
+TEST_F(HlavniOknoObnova, StartOrderEndsWithTheDiagnosticsQuestion) {
+    const QString b = UlozProjekt(u"b.prj"_s);
+    UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
+    NastavParametryPrikazoveRadky({b});
+    const QString puvodniDat = SlozkaDat;
+    SlozkaDat = koren;
+    const QString puvodniServer = TOdeslaniInformaciOPocitaciForm::Server();
+    TOdeslaniInformaciOPocitaciForm::NastavServer(u"https://diagnostika.invalid"_s);
+    const QDate sestaveni = THlavniOkno::DatumSestaveni();
+    THlavniOkno::NastavDnes([=] { return sestaveni.addDays(400); });
+    ASSERT_TRUE(TOdeslaniInformaciOPocitaciForm::JeNaRade(sestaveni.addDays(400)));
+    // Every modal window and every message in the order the user meets them.
+    QStringList poradi;
+    dialogy.odpovedi = {1};
+    auto *t = new QTimer(okno.get());
+    QObject::connect(t, &QTimer::timeout, [&] {
+        for (qsizetype i = poradi.count(u"zpráva"_s); i < dialogy.Texty().size(); ++i) poradi << u"zpráva"_s;
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m || m->property("videno").toBool()) return;
+        m->setProperty("videno", true);
+        if (auto *f = qobject_cast<TAutoLoadForm *>(m)) {
+            poradi << u"obnova"_s;
+            QTimer::singleShot(0, f, [f] { QTest::mouseClick(f->bPokracovat, Qt::LeftButton); });
+        } else if (auto *d = qobject_cast<TOdeslaniInformaciOPocitaciForm *>(m)) {
+            poradi << u"diagnostika"_s;
+            d->tmGrafikaInicializace->stop();  // its test drawings need OpenGL
+            QTimer::singleShot(0, m, [m] { static_cast<QDialog *>(m)->reject(); });
+        } else {
+            poradi << m->metaObject()->className();
+            QTimer::singleShot(0, m, [m] { if (auto *d = qobject_cast<QDialog *>(m)) d->reject(); });
+        }
+    });
+    t->start(5);
+    okno->PoPrvnimZobrazeni();
+    t->stop();
+    for (qsizetype i = poradi.count(u"zpráva"_s); i < dialogy.Texty().size(); ++i) poradi << u"zpráva"_s;
+    THlavniOkno::NastavDnes({});
+    TOdeslaniInformaciOPocitaciForm::NastavServer(puvodniServer);
+    SlozkaDat = puvodniDat;
+    // The recovery's question, the age note, then the diagnostics.
+    EXPECT_EQ(poradi, (QStringList{u"obnova"_s, u"zpráva"_s, u"zpráva"_s, u"diagnostika"_s})) << qPrintable(poradi.join(u", "_s));
+    ASSERT_GE(dialogy.Texty().size(), 2);
+    EXPECT_TRUE(dialogy.Texty().at(1).startsWith(u"Verze Hortany, kterou používáte"_s)) << qPrintable(dialogy.Texty().at(1));
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, koren + u"a.prj"_s);
 }
 
 // The welcome screen greets a start that brought no project, when the user keeps it on; the

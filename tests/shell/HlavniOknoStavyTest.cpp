@@ -141,7 +141,11 @@ TEST_F(HlavniOknoStavy, TerrainAndThreeDRules) {
 TEST_F(HlavniOknoStavy, SwitchesSendTheCodeTheWindowsOwnSettingCalls) {
     tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
     p->Vykres.Teren3D = true;
-    tTeren teren(p);
+    // The project's current terrain: a terrain window shows it, a 3D window draws it.
+    auto *novy = new tTeren(p);
+    ASSERT_GE(p->Teren.Add(novy), 0);
+    p->Vykres.AktTerenIndex = 0;
+    tTeren &teren = *novy;
     const struct {
         const char *akce;
         bool tTerenZobrazit::*priznak;
@@ -153,7 +157,8 @@ TEST_F(HlavniOknoStavy, SwitchesSendTheCodeTheWindowsOwnSettingCalls) {
     };
     for (int typ : {2, 4}) {
         tZaznamovyFormular *f = Okno(typ, 0, p);
-        f->Okno().Info.fTer = &teren;
+        // A 3D window is given no terrain: it takes the project's current one itself.
+        if (typ == 2) f->Okno().Info.fTer = &teren;
         tTerenZobrazit &z = typ == 2 ? teren.Zobrazit2D : teren.Zobrazit3D;
         for (const auto &c : prepinace)
             for (bool zapnuto : {true, false, true}) {

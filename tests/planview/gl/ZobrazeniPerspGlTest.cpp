@@ -1035,6 +1035,86 @@ TEST(PerspektivaGl, ClosingHandsTheViewToTheProject) {
     EXPECT_DOUBLE_EQ(o.p.LastPerspDataObj->Otoceni, 33);
 }
 
+// A new perspective of a project that never had one starts outside the garden, at the eye
+// height of the defaults, looking at it: the first picture shows both trees whole against the
+// sky instead of the inside of a trunk. A project that had a perspective starts from it, and
+// an empty one from the defaults.
+TEST(PerspektivaGl, ANewPerspectiveFirstSeesTheGardenFromOutside) {
+    struct {
+        const char *co;
+        bool stromy, posledni;
+    } pripady[] = {{"a garden never seen in perspective", true, false},
+                   {"a garden with its last perspective", true, true},
+                   {"an empty project", false, false}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+        tProjekt p;
+        std::vector<tStromTest *> stromy;
+        if (c.stromy)
+            for (const QPointF &b : {QPointF(0, 0), QPointF(8, 4)}) {
+                auto *st = new tStromTest(&p);
+                st->X = b.x();
+                st->Y = b.y();
+                st->polosirka = 2;
+                p.VsechnyPrvky.Add(st);
+                stromy.push_back(st);
+            }
+        if (c.posledni) {
+            p.LastPerspDataObj->StredX = 3;
+            p.LastPerspDataObj->StredY = -40;
+            p.LastPerspDataObj->Otoceni = 10;
+        }
+        TZobrazeniForm *plan = ZobrazeniForm::VytvorOkno(&p);
+        PosliPrikaz(plan, pkNoveOknoPerspektiva);
+        auto *f = dynamic_cast<TZobrazeniPerspForm *>(p.Okna().back());
+        ASSERT_NE(f, nullptr);
+        f->resize(kW + 19, kH + 18);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        const tParPerspektivaObj &par = *f->Parametry();
+        EXPECT_DOUBLE_EQ(par.StredZ, 1.8);
+        EXPECT_DOUBLE_EQ(par.SklonPohledu(), 0);
+        if (c.posledni || !c.stromy) {
+            const tParPerspektiva0Obj v;
+            EXPECT_DOUBLE_EQ(par.StredX, c.posledni ? 3 : v.StredX);
+            EXPECT_DOUBLE_EQ(par.StredY, c.posledni ? -40 : v.StredY);
+            EXPECT_DOUBLE_EQ(par.Otoceni, c.posledni ? 10 : v.Otoceni);
+        } else {
+            // Outside the garden, south of it, looking north along its middle.
+            EXPECT_LT(par.StredY, -10);
+            EXPECT_DOUBLE_EQ(par.StredX, 4);
+            EXPECT_DOUBLE_EQ(par.Otoceni, 0);
+            QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+            ASSERT_NE(plocha, nullptr);
+            const QImage o = plocha->grabFramebuffer();
+            ASSERT_FALSE(o.isNull());
+            const int w = o.width(), h = o.height();
+            TColor zeme = 0, nebe = 0;
+            p.DejBarvyZemeANebe(false, zeme, nebe);
+            const QColor list = NaQColor(Barva::Paleta[57]);
+            // Each crown's middle lies in the picture and shows the crown.
+            for (tStromTest *st : stromy) {
+                const QPointF b = RucniPrumet(par, st->X, st->Y, 7.5, w, h);
+                SCOPED_TRACE(::testing::Message() << "tree at " << st->X << "," << st->Y << ": " << b.x() << "," << b.y());
+                ASSERT_TRUE(QRectF(0, 0, w, h).contains(b));
+                const QColor px = o.pixelColor(int(b.x()), h - 1 - int(b.y()));
+                EXPECT_FALSE(Blizka(px, NaQColor(nebe), 8));
+                EXPECT_FALSE(Blizka(px, NaQColor(zeme), 8));
+                EXPECT_GE(px.green(), int(list.green() * 0.4) - 1);
+                EXPECT_LE(px.green(), list.green() + 1);
+            }
+            // The sky above the garden at the picture's top corners, the ground at its foot.
+            EXPECT_TRUE(Blizka(o.pixelColor(2, 2), NaQColor(nebe)));
+            EXPECT_TRUE(Blizka(o.pixelColor(w - 3, 2), NaQColor(nebe)));
+            EXPECT_TRUE(Blizka(o.pixelColor(w / 2, h - 3), NaQColor(zeme)));
+        }
+        delete f;
+        delete plan;
+        p.VsechnyPrvky.FreeObjectsAndClear();
+    }
+}
+
 TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
     tZaznamDialogu dialogy;
     tOknoPersp o;

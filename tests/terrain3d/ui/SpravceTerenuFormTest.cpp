@@ -1,6 +1,7 @@
 // The terrain manager and the new-terrain dialog, offscreen: filling, a new terrain (copied or
 // not, made active when asked), renaming, deleting with the initial terrain following its
-// terrain, and the altitude check of the new-terrain dialog.
+// terrain (and no 3D window left drawing a deleted one), and the altitude check of the
+// new-terrain dialog.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include "common/Lokalizace.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Vykres.h"
 #include "terrain3d/Teren.h"
@@ -52,6 +54,28 @@ protected:
     tProjekt projekt;
     TTerenCfgForm f;
     std::vector<int> otevrene;
+};
+
+// A 3D window of the project, as the terrain manager sees it: the terrain it draws.
+class tOkno3D : public IFormularOkna {
+public:
+    tOkno3D(tProjekt *p, tObjektHT *teren) {
+        fOkno.Projekt = p;
+        fOkno.Okno = this;
+        fOkno.Info.fTypOkna = toPerspektiva;
+        fOkno.Info.fTer = teren;
+        fOkno.Info.fTerId = teren ? teren->IdPrvku() : 0;
+        p->PridejOkno(this);
+    }
+    ~tOkno3D() override { fOkno.Projekt->OdeberOkno(this); }
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {}
+
+private:
+    tOkno fOkno;
 };
 
 } // namespace
@@ -126,11 +150,16 @@ TEST_F(SpravceTerenu_, PrejmenovaniASmazani) {
     zpravy.odpovedi = {1, 0};
     f.aOdstranit->click();
     EXPECT_EQ(projekt.Teren.Count(), 3);
-    // Two "Yes": the first terrain goes; the initial terrain ("Varianta") moves up with it.
+    // Two "Yes": the first terrain goes; the initial terrain ("Varianta") moves up with it. A
+    // 3D window that drew it draws none, one that drew another keeps it.
+    tOkno3D nadSmazanym(&projekt, Teren(0)), nadJinym(&projekt, Teren(1));
     zpravy.zaznamy.clear();
     zpravy.odpovedi = {1, 1};
     f.aOdstranit->click();
     ASSERT_EQ(projekt.Teren.Count(), 2);
+    EXPECT_EQ(nadSmazanym.Okno().Info.fTer, nullptr);
+    EXPECT_EQ(nadSmazanym.Okno().Info.fTerId, 0);
+    EXPECT_EQ(nadJinym.Okno().Info.fTer, Teren(0));
     EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Chcete odstranit model terénu \"Stávající\"?"));
     EXPECT_EQ(projekt.Vykres.VychoziTerenIndex, 1);
     EXPECT_EQ(Teren(1)->Nazev, QStringLiteral("Varianta"));
