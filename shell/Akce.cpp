@@ -102,7 +102,7 @@ const tPopisAkce kAkce[] = {
     {"aZobrazeniDxf", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení podkladů ve formátu .DXF"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniDxf, pkZadny, 0, ""},
     {"aZobrazeniWms", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení podkladů WMS"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniWms, pkZadny, 0, ""},
     {"aZobrazeniCiselRostlin", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení čísel rostlin"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniCiselRostlin, pkZadny, 0, ""},
-    {"aMultimedialniAtlas", "alHlavniMenu", u"Data"_s, u"CD-ROM &Zadizirarezuv erezu rivoveduzera zevevu..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
+    {"aMultimedialniAtlas", "alHlavniMenu", u"Data"_s, u"&Složky fotografií atlasu jehličnanů..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aAcer", "alHlavniMenu", u"Data"_s, u"CD-ROM &Acer..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aArborius", "alHlavniMenu", u"Data"_s, u"CD-ROM &Arborius..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aDatabankaRostlin", "alHlavniMenu", u"Data"_s, u"&Databanka rostlin..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},

@@ -295,7 +295,11 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eJasMax->setValue(100);
     fj->addRow(QStringLiteral("Nejtmavší barva:"), eJasMin);
     fj->addRow(QStringLiteral("Nejsvětlejší barva:"), eJasMax);
-    l->addWidget(gj);
+    // The brightness and the scale side by side keep the dialog low enough for a screen 800
+    // pixels tall.
+    auto *dole = new QHBoxLayout;
+    l->addLayout(dole);
+    dole->addWidget(gj);
 
     auto *gm = new QGroupBox(QStringLiteral("Nastavení měřítka půdorysného podkladu:"), Obsah);
     auto *fm = new QFormLayout(gm);
@@ -308,7 +312,7 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eVzdalenostBodu = Pojmenuj(new QLineEdit(gm), "eVzdalenostBodu");
     lVzdalenostBodu = new QLabel(gm);
     fm->addRow(lVzdalenostBodu, eVzdalenostBodu);
-    l->addWidget(gm);
+    dole->addWidget(gm);
     connect(aNastavitVelikostPodleMeritka, &QPushButton::clicked, this, [this] {
         const double n = UNI::VyrazNaDouble(eMeritkoProVypocet->text());
         const double u = UNI::VyrazNaDouble(eUpravaProVypocet->text());
