@@ -4,10 +4,12 @@
 // mnemonic as a character, and a number outside what a field can hold is refused with the
 // field focused and nothing written.
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -44,6 +46,13 @@ using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace:
 
 // Both checks of one window, its failures named by the window.
 void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
+    const QSize s = KontrolaOken::VelikostPriZobrazeni(okno, {1280, 800});
+    std::printf("%s: %d x %d\n", qPrintable(jmeno), s.width(), s.height());
+    // HORTANA_OKNA_PNG names a folder for a picture of each window, to look at them.
+    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty()) {
+        okno->resize(s);
+        okno->grab().save(QDir(slozka).filePath(jmeno + QStringLiteral(".png")));
+    }
     for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + QStringLiteral(": ") + c;
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + QStringLiteral(": ") + c;
 }

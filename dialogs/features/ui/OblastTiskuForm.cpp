@@ -165,6 +165,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     fCisla->addRow(QStringLiteral("&Vodorovné umístění [mm]:"), eX);
     fCisla->addRow(QStringLiteral("&Svislé umístění [mm]:"), eY);
     lMeritko->addLayout(fCisla);
+    lMeritko->addStretch(1);
     hl->addWidget(gMeritko);
 
     const auto obnov = [this] {
