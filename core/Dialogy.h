@@ -20,6 +20,10 @@ public:
     // OK, false on Cancel or when the box is closed (text then unchanged). Implementations
     // that cannot ask answer Cancel.
     virtual bool ZadejText(const QString &titulek, const QString &otazka, QString &text) { return false; }
+    // The save dialog: a file name to write, preset with soubor (its folder and name), the
+    // filter in the file dialogs' form ("Sešit (*.xlsx)"). True and the chosen path on OK;
+    // implementations that cannot ask answer Cancel.
+    virtual bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) { return false; }
     virtual void Pipni() = 0;
     // The hourglass (busy) cursor on or off; calls nest.
     virtual void PresypaciHodiny(bool zapnout) = 0;

@@ -311,6 +311,23 @@ bool SpustProgram(const QString &file, const QStringList &parameters, const QStr
     return QDesktopServices::openUrl(url);
 }
 
+bool OtevriDokument(const QString &soubor) {
+    const QString otvirac = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (otvirac.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
+    // xdg-open answers 0 once a program has the document, and 3 or 4 when it found none or
+    // that program failed; one that keeps running shows the document itself.
+    auto *p = new QProcess;
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    // As a file address, the way the desktop services hand documents over.
+    p->start(otvirac, {QString::fromLatin1(QUrl::fromLocalFile(soubor).toEncoded())});
+    if (!p->waitForStarted(3000)) {
+        delete p;
+        return false;
+    }
+    if (!p->waitForFinished(5000)) return true;
+    return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+}
+
 void ZapisDoSchranky(const QString &format, const void *data, int64_t size) {
     tZapisDoSchranky z;
     z.Pridej(format, QByteArray(static_cast<const char *>(data), qsizetype(size)));

@@ -70,6 +70,10 @@ void NactiResource(const QString &name, TMemoryStream &stream);
 // Hands a document, folder or web address to the desktop's default application, or starts
 // a program with parameters in a folder. Returns whether it started.
 bool SpustProgram(const QString &file, const QStringList &parameters = {}, const QString &folder = {});
+// Hands a document to the program the desktop opens its kind with (xdg-open) and waits a
+// moment for the answer. False when nothing took it: no opener, no program for the kind,
+// or the opener failed; the caller then tells the user where the document lies.
+bool OtevriDokument(const QString &soubor);
 
 // The clipboard; a format is one of the program's MIME types ("application/x-hortana-...").
 // Writing replaces what the clipboard held.

@@ -106,7 +106,7 @@ const tPopisAkce kAkce[] = {
     {"aZobrazeniCiselRostlin", "alHlavniMenu", u"Zobrazení"_s, u"Zobrazení čísel rostlin"_s, u""_s, u""_s, tPopisAkce::kKod, pkZobrazeniCiselRostlin, pkZadny, 0, ""},
     {"aPripojitPodkladDxf", "alHlavniMenu", u"Zobrazení"_s, u"Připojit podklad DXF..."_s, u"Připojit k projektu výkres ve formátu DXF jako podklad"_s, u""_s, tPopisAkce::kKod, pkPripojitPodkladDxf, pkZadny, 0, ""},
     {"aUpravitPodkladDxf", "alHlavniMenu", u"Zobrazení"_s, u"Podklad DXF..."_s, u"Posun, měřítko, otočení, barvy a hladiny připojeného podkladu DXF; jeho odpojení"_s, u""_s, tPopisAkce::kKod, pkUpravitPodkladDxf, pkZadny, 0, ""},
-    {"aMultimedialniAtlas", "alHlavniMenu", u"Data"_s, u"CD-ROM &Zadizirarezuv erezu rivoveduzera zevevu..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
+    {"aMultimedialniAtlas", "alHlavniMenu", u"Data"_s, u"&Složky fotografií atlasu jehličnanů..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aAcer", "alHlavniMenu", u"Data"_s, u"CD-ROM &Acer..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aArborius", "alHlavniMenu", u"Data"_s, u"CD-ROM &Arborius..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},
     {"aDatabankaRostlin", "alHlavniMenu", u"Data"_s, u"&Databanka rostlin..."_s, u""_s, u""_s, tPopisAkce::kVlastni, pkZadny, pkZadny, 0, ""},

@@ -3,6 +3,7 @@
 #include "core/ui/HlaseniOPrubehu.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -80,6 +81,13 @@ bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QStrin
     d.setCancelButtonText(QStringLiteral("Storno"));
     if (d.exec() != QDialog::Accepted) return false;
     text = d.textValue();
+    return true;
+}
+
+bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) {
+    const QString zvoleny = QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr);
+    if (zvoleny.isEmpty()) return false;
+    soubor = zvoleny;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QVariant>
 
 namespace {
 QLineEdit *EditPrvku(QWidget *prvek) {
@@ -16,6 +18,13 @@ void OznacVse(QWidget *prvek) {
     if (QLineEdit *e = EditPrvku(prvek)) e->selectAll();
 }
 
+const char *const kRozsahOd = "hortanaRozsahOd";
+const char *const kRozsahDo = "hortanaRozsahDo";
+
+// A value outside the field's range (when it has one and is not empty) gives the field the
+// focus and raises the range message.
+void KontrolaRozsahuPole(QWidget *prvek, double v);
+
 // Runs the check of the control's value; a wrong value gives the control the focus (and
 // selects its text when asked) before the error travels on.
 template <typename F> auto SFokusemPriChybe(QWidget *prvek, bool oznacit, F kontrola) {
@@ -27,9 +36,27 @@ template <typename F> auto SFokusemPriChybe(QWidget *prvek, bool oznacit, F kont
         throw;
     }
 }
+void KontrolaRozsahuPole(QWidget *prvek, double v) {
+    double lo = 0, hi = 0;
+    if (!UNI::DejRozsah(prvek, lo, hi) || UNI::OrizniText(UNI::TextPrvku(prvek)).isEmpty()) return;
+    SFokusemPriChybe(prvek, true, [&] { UNI::KontrolaRozsahu(v, lo, hi); });
+}
 } // namespace
 
 namespace UNI {
+
+void NastavRozsah(QWidget *pole, double lo, double hi) {
+    pole->setProperty(kRozsahOd, lo);
+    pole->setProperty(kRozsahDo, hi);
+}
+
+bool DejRozsah(const QWidget *pole, double &lo, double &hi) {
+    const QVariant a = pole->property(kRozsahOd), b = pole->property(kRozsahDo);
+    if (!a.isValid() || !b.isValid()) return false;
+    lo = a.toDouble();
+    hi = b.toDouble();
+    return true;
+}
 
 QString TextPrvku(const QWidget *prvek) {
     if (auto *e = qobject_cast<const QLineEdit *>(prvek)) return e->text();
@@ -50,18 +77,23 @@ void NastavTextPrvku(QWidget *prvek, const QString &text) {
 }
 
 int NactiCeleCislo(QWidget *prvek) {
-    return SFokusemPriChybe(prvek, false, [&] { return CeleCisloZTextu(TextPrvku(prvek), true); });
+    const int v = SFokusemPriChybe(prvek, false, [&] { return CeleCisloZTextu(TextPrvku(prvek), true); });
+    KontrolaRozsahuPole(prvek, v);
+    return v;
 }
 
 int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
     const int v = SFokusemPriChybe(edit, false, [&] { return CeleCisloZTextu(edit->text(), false); });
+    KontrolaRozsahuPole(edit, v);
     const QString tvar = QString::number(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;
 }
 
 double NactiDesetinneCislo(QWidget *prvek) {
-    return SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
+    const double v = SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
+    KontrolaRozsahuPole(prvek, v);
+    return v;
 }
 
 double NactiDesetinneCisloZComboBoxu(QComboBox *combo) { return NactiDesetinneCislo(combo); }
@@ -75,6 +107,7 @@ double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double l
 
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
     const double v = SFokusemPriChybe(edit, false, [&] { return DesetinneCisloZTextu(edit->text()); });
+    KontrolaRozsahuPole(edit, v);
     const QString tvar = KratkyTvarCisla(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;
@@ -90,6 +123,9 @@ void ZobrazCeleCislo(QWidget *edit, int value) { NastavTextPrvku(edit, value == 
 
 namespace Prom {
 void ZkusNastavitFokus(QWidget *prvek) {
-    if (prvek && prvek->isEnabled() && prvek->isVisible()) prvek->setFocus(Qt::OtherFocusReason);
+    if (!prvek || !prvek->isEnabled() || !prvek->isVisible()) return;
+    for (QWidget *w = prvek->parentWidget(); w; w = w->parentWidget())
+        if (auto *a = qobject_cast<QScrollArea *>(w)) a->ensureWidgetVisible(prvek);
+    prvek->setFocus(Qt::OtherFocusReason);
 }
 } // namespace Prom

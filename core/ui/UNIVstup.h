@@ -12,6 +12,14 @@ class QLineEdit;
 class QWidget;
 
 namespace UNI {
+// The range a number field accepts, bounds inclusive. Every reader below checks the value it
+// reads against it: outside, the field gets the focus and ExChybnaHodnota carries
+// "Vámi zadaná hodnota (v) je mimo povolený rozsah (lo - hi).". A field left empty (the
+// element keeps its own value) is not checked.
+void NastavRozsah(QWidget *pole, double lo, double hi);
+// False for a field without a range.
+bool DejRozsah(const QWidget *pole, double &lo, double &hi);
+
 // The control's text (an editable combo box gives its edit's text).
 QString TextPrvku(const QWidget *prvek);
 void NastavTextPrvku(QWidget *prvek, const QString &text);
@@ -29,6 +37,7 @@ void ZobrazCeleCislo(QWidget *edit, int value);
 } // namespace UNI
 
 namespace Prom {
-// Gives the control the keyboard focus when it can take it; never fails.
+// Gives the control the keyboard focus when it can take it, scrolled into view where a scroll
+// area holds it; never fails.
 void ZkusNastavitFokus(QWidget *prvek);
 } // namespace Prom

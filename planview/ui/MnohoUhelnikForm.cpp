@@ -144,7 +144,7 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     auto *vpravo = new QFormLayout;
     eTyp = new QComboBox(pHlavni);
     eTyp->setObjectName("eTyp");
-    eTyp->addItems({QStringLiteral("vrcholy (&rovné strany)"), QStringLiteral("o&blouky")});
+    eTyp->addItems({QStringLiteral("vrcholy (rovné strany)"), QStringLiteral("oblouky")});
     eOtoceni = Edit(pHlavni, "eOtoceni");
     eOtoceni->setToolTip(QStringLiteral("Ponechte prázdné, pokud si má prvek zachovat současné otočení"));
     vpravo->addRow(QStringLiteral("Body vytvořit jako:"), eTyp);

@@ -348,7 +348,10 @@ void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
         const int ma = eSeznam->viewport()->height();
         if (ma < potreba) {
             int vyska = height() + potreba - ma;
-            if (QScreen *s = screen()) vyska = qMin(vyska, s->availableGeometry().height());
+            // No taller than the screen leaves below the title bar a desktop adds, so that the
+            // buttons stay on the screen.
+            if (QScreen *s = screen())
+                vyska = qMin(vyska, s->availableGeometry().height() - qMax(frameGeometry().height() - height(), 40));
             resize(width(), vyska);
         }
     }

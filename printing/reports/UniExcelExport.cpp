@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -11,16 +12,35 @@
 #include <xlsxwriter.h>
 
 #include "core/Chyby.h"
+#include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
 #include "core/UNISoubory.h"
 #include "core/NahradSouborZCesty.h"
 
 namespace {
 
 tExcelExport::tOtevirac &Otevirac() {
-    static tExcelExport::tOtevirac o = [](const QString &soubor) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
-    };
+    static tExcelExport::tOtevirac o = [](const QString &soubor) { return UNI::OtevriDokument(soubor); };
     return o;
+}
+
+// No program took the workbook: where it lies, and a copy where the user wants it.
+void NabidniUlozeni(const QString &soubor) {
+    const int odpoved = UNI::DotazAnoNeStorno(
+        QStringLiteral("Tabulku se nepodařilo otevřít: v počítači není program, který otevírá sešity (.xlsx).\n"
+                       "Tabulka je uložena v souboru \"%1\".\n\nChcete ji uložit jinam?")
+            .arg(QDir::toNativeSeparators(soubor)));
+    if (odpoved != 1) return;
+    QString cil = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("Tabulka.xlsx"));
+    if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Uložit tabulku"), QStringLiteral("Sešit (*.xlsx)"), cil)) return;
+    if (QFileInfo(cil).suffix().isEmpty()) cil += QStringLiteral(".xlsx");
+    if (QFileInfo(cil).absoluteFilePath() == QFileInfo(soubor).absoluteFilePath()) return;
+    UNI::NahradSouborBezpecneZCesty(cil, [&](const QString &docasny) {
+        QFile::remove(docasny);
+        if (!QFile::copy(soubor, docasny))
+            throw ExHortana(QStringLiteral("Tabulku nelze uložit do souboru \"%1\".").arg(QDir::toNativeSeparators(cil)));
+    }, false);
 }
 
 // An Excel colour value (red in the low byte) as red-green-blue.
@@ -81,9 +101,7 @@ uint8_t Styl(int32_t tloustka) { return tloustka == tExcelExport::kStredni ? LXW
 
 tExcelExport::tOtevirac tExcelExport::NastavOtevirac(tOtevirac otevirac) {
     tOtevirac stary = Otevirac();
-    Otevirac() = otevirac ? std::move(otevirac) : [](const QString &soubor) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(soubor));
-    };
+    Otevirac() = otevirac ? std::move(otevirac) : [](const QString &soubor) { return UNI::OtevriDokument(soubor); };
     return stary;
 }
 
@@ -254,7 +272,7 @@ void tExcelExport::Odpoj() {
         fDocasnySoubor = docasny.fileName();
         docasny.close();
         Zapis(fDocasnySoubor);
-        Otevirac()(fDocasnySoubor);
+        if (!Otevirac()(fDocasnySoubor)) NabidniUlozeni(fDocasnySoubor);
     }
 }
 

@@ -4,7 +4,8 @@
 // column widths. The cells are collected first and the workbook is written when the export
 // finishes, so cells may be coloured and framed after they were written. With a file name the
 // workbook replaces that file safely; without one it goes to the temporary folder under a
-// name of its own and is opened in the desktop's spreadsheet program.
+// name of its own and is opened in the desktop's spreadsheet program (or, without one, the
+// user is told where it is and may save it elsewhere).
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -64,8 +65,10 @@ public:
 
     bool fPriZavreniAutoSirkySloupcu = true;
 
-    // Opens a workbook written without a file name; tests install their own.
-    using tOtevirac = std::function<void(const QString &soubor)>;
+    // Opens a workbook written without a file name, true when a program took it; tests
+    // install their own. When none did, the user learns where the workbook lies and may save
+    // it elsewhere.
+    using tOtevirac = std::function<bool(const QString &soubor)>;
     static tOtevirac NastavOtevirac(tOtevirac otevirac);
 
 private:

@@ -49,7 +49,14 @@ QString Predmet(const tRozvrzeniTiskuSeznamSerazeny &seznam) {
 
 TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
     setWindowTitle(QStringLiteral("Export do formátu .PDF"));
-    auto *l = fHlavniLayout;
+    // Two columns, so that the dialog and its buttons fit a screen 800 pixels tall: the
+    // layout, the margins and the resolution on the left, the document's settings right.
+    auto *sloupce = new QHBoxLayout;
+    fHlavniLayout->addLayout(sloupce);
+    auto *l = new QVBoxLayout;
+    auto *vpravo = new QVBoxLayout;
+    sloupce->addLayout(l);
+    sloupce->addLayout(vpravo);
     gVybraneRozvrzeni = new QGroupBox(QStringLiteral("Vybrané rozvržení tisku:"), pHlavni);
     fPuvodniTitulekSkupiny = gVybraneRozvrzeni->title();
     auto *fr = new QFormLayout(gVybraneRozvrzeni);
@@ -126,7 +133,7 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     fn->addRow(eJpgPouzit);
     eJpgKvalita = new QLineEdit(QStringLiteral("85"), gNastaveni);
     fn->addRow(QStringLiteral("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), eJpgKvalita);
-    l->addWidget(gNastaveni);
+    vpravo->addWidget(gNastaveni);
 
     auto *gRozliseni = new QGroupBox(QStringLiteral("Rozlišení výstupu:"), pHlavni);
     auto *frz = new QFormLayout(gRozliseni);
@@ -141,6 +148,7 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     ePametMB->setFont(tucne);
     frz->addRow(QStringLiteral("Paměť potřebná pro přípravu PDF [MB]:"), ePametMB);
     l->addWidget(gRozliseni);
+    l->addStretch(1);
 
     btnExport = new QPushButton(QStringLiteral("E&xport..."), pPravyDolni);
     btnExport->setToolTip(QStringLiteral("Provést export do PDF"));

@@ -26,6 +26,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/Popisek.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
@@ -128,8 +129,8 @@ private:
 
 TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
     setWindowTitle(QStringLiteral("Rozvržení tisku"));
-    fHlavniLayout->addWidget(new QLabel(QStringLiteral("&Rozvržení tisku vytvořená v projektu:"), pHlavni));
     grRozvrzeni = new QTableWidget(pHlavni);
+    fHlavniLayout->addWidget(UNI::Popisek(QStringLiteral("&Rozvržení tisku vytvořená v projektu:"), grRozvrzeni, pHlavni));
     grRozvrzeni->setHorizontalHeader(new tZahlaviRozvrzeni(this, grRozvrzeni));
     grRozvrzeni->setItemDelegate(new tDelegatRozvrzeni(this));
     grRozvrzeni->setColumnCount(7);

@@ -49,7 +49,15 @@ void NastavBarvuTlacitka(QPushButton *b, TAlphaColor barva) {
 
 TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Rozvržení tisku"));
-    auto *l = fHlavniLayout;
+    // Two columns, so that the dialog and its buttons fit a screen 800 pixels tall: the
+    // sheet on the left, its placing, overlaps and layers on the right.
+    auto *sloupce = new QHBoxLayout;
+    fHlavniLayout->addLayout(sloupce);
+    auto *vlevo = new QVBoxLayout;
+    auto *vpravo = new QVBoxLayout;
+    sloupce->addLayout(vlevo);
+    sloupce->addLayout(vpravo);
+    QVBoxLayout *l = vlevo;
     auto *fn = new QFormLayout;
     eNazev = new QLineEdit(pHlavni);
     fn->addRow(QStringLiteral("&Název rozvržení tisku:"), eNazev);
@@ -143,6 +151,8 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     connect(eAzKeKrajum, &QCheckBox::clicked, this, [this] { Obnov(); });
     l->addWidget(gOkraje);
 
+    vlevo->addStretch(1);
+    l = vpravo;
     auto *fz = new QFormLayout;
     eZarovnaniX = new QComboBox(pHlavni);
     eZarovnaniX->addItems({QStringLiteral("vlevo"), QStringLiteral("na střed"), QStringLiteral("vpravo")});
@@ -172,6 +182,7 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     fv->addWidget(eVrstvyIndividualni);
     fv->addWidget(aVrstvy);
     l->addWidget(gVrstvy);
+    vpravo->addStretch(1);
     connect(eVrstvyGlobalni, &QRadioButton::clicked, this, [this] { Obnov(); });
     connect(eVrstvyIndividualni, &QRadioButton::clicked, this, [this] { Obnov(); });
     connect(aVrstvy, &QToolButton::clicked, this, [this] {

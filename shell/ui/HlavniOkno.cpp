@@ -53,6 +53,7 @@
 #include "core/Stream.h"
 #include "core/UNIDatum.h"
 #include "core/UNIText.h"
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/DxfKatalogProjektu.h"
@@ -720,6 +721,18 @@ void THlavniOkno::PripravPanely() {
 
 // --- actions and keys -------------------------------------------------------------------------
 
+void THlavniOkno::OtevriPrirucku() {
+    const QString soubor = QDir(SlozkaProgramu).filePath(u"htw.pdf"_s);
+    if (!QFileInfo(soubor).isFile()) {
+        UNI::ZobrazUpozorneni(u"Příručka k programu není nainstalována: soubor \"%1\" nebyl nalezen."_s
+                                  .arg(QDir::toNativeSeparators(soubor)));
+        return;
+    }
+    if (!UNI::OtevriDokument(soubor))
+        UNI::ZobrazUpozorneni(u"Příručku \"%1\" se nepodařilo otevřít: v počítači není program, který zobrazuje "
+                              u"soubory PDF."_s.arg(QDir::toNativeSeparators(soubor)));
+}
+
 void THlavniOkno::ProvedAkci(const QString &nazev) {
     if (QAction *a = fAkce.value(nazev)) a->trigger();
 }
@@ -805,7 +818,7 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             d.Nastav(&PripojeneFotky::FotkyJehlicnany->Adresare);
             if (d.exec() == QDialog::Accepted) PripojeneFotky::FotkyJehlicnany->Zmeneno();
         } else if (n == u"aPriruckaPDF"_s)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(SlozkaProgramu + u"htw.pdf"_s));
+            OtevriPrirucku();
         else if (n == u"aAcer"_s || n == u"aArborius"_s) {
             // The folder of an HTML photo atlas on its disc; kept with the album at exit.
             const bool acer = n == u"aAcer"_s;

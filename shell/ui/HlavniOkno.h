@@ -48,6 +48,9 @@ public:
     QMenu *Nabidka(const QString &nazev) const;
     // Runs an action as a click would (nothing when it is disabled).
     void ProvedAkci(const QString &nazev);
+    // "Příručka k programu (ve formátu PDF)": htw.pdf of the program folder in the desktop's
+    // PDF viewer; a missing manual or viewer is told with the path.
+    static void OtevriPrirucku();
     // The keys the window handles before its children; true when the key was taken.
     bool ZpracujKlavesu(int klavesa, Qt::KeyboardModifiers modifikatory);
 

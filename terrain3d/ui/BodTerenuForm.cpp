@@ -15,6 +15,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -50,6 +51,8 @@ TBodTerenuForm::TBodTerenuForm(QWidget *parent) : TVecForm(parent) {
     eX = EditBT(Obsah, f, "eX", QStringLiteral("Souřadnice &X:"));
     eY = EditBT(Obsah, f, "eY", QStringLiteral("Souřadnice &Y:"));
     eVyska = EditBT(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    // A height of the ground is a level: below the project's zero as well as above it.
+    UNI::NastavRozsah(eVyska, -PomuckyFormulare::kNejvetsiHodnota, PomuckyFormulare::kNejvetsiHodnota);
     fAktCaption = QStringLiteral("V = %s");
     eAkt = new QPushButton(Obsah);
     eAkt->setObjectName(QStringLiteral("eAkt"));

@@ -13,6 +13,7 @@
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -121,13 +122,13 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
         this);
     popis->setWordWrap(true);
     hlavni->addWidget(popis);
-    hlavni->addWidget(new QLabel(QStringLiteral("&Seznam existujících modelů terénu:"), this));
     eSeznam = new QListWidget(this);
+    hlavni->addWidget(UNI::Popisek(QStringLiteral("&Seznam existujících modelů terénu:"), eSeznam, this));
     eSeznam->setToolTip(QStringLiteral("Poklepáním můžete model terénu otevřít pro úpravy"));
     hlavni->addWidget(eSeznam, 1);
     auto *rv = new QHBoxLayout;
-    rv->addWidget(new QLabel(QStringLiteral("&Výchozí terén:"), this));
     eVychozi = new QComboBox(this);
+    rv->addWidget(UNI::Popisek(QStringLiteral("&Výchozí terén:"), eVychozi, this));
     eVychozi->setToolTip(
         QStringLiteral("Zde vyberte model terénu, který se použije jako výchozí při výpočtech výkopů a navážek"));
     rv->addWidget(eVychozi, 1);

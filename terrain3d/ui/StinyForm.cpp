@@ -17,6 +17,7 @@
 
 #include "core/Barva.h"
 #include "core/UNIDatum.h"
+#include "core/ui/Popisek.h"
 
 namespace {
 
@@ -139,13 +140,13 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
     eMesic = CisloStinu(this, 1, 12, 1);
     eHodiny = CisloStinu(this, 0, 23, 12);
     eMinuty = CisloStinu(this, 0, 59, 0);
-    datum->addWidget(new QLabel(QStringLiteral("&Den:"), this), 0, 0);
+    datum->addWidget(UNI::Popisek(QStringLiteral("&Den:"), eDen, this), 0, 0);
     datum->addWidget(eDen, 0, 1);
-    datum->addWidget(new QLabel(QStringLiteral("&Měsíc:"), this), 0, 2);
+    datum->addWidget(UNI::Popisek(QStringLiteral("&Měsíc:"), eMesic, this), 0, 2);
     datum->addWidget(eMesic, 0, 3);
-    datum->addWidget(new QLabel(QStringLiteral("&Hodiny:"), this), 1, 0);
+    datum->addWidget(UNI::Popisek(QStringLiteral("&Hodiny:"), eHodiny, this), 1, 0);
     datum->addWidget(eHodiny, 1, 1);
-    datum->addWidget(new QLabel(QStringLiteral("Mi&nuty:"), this), 1, 2);
+    datum->addWidget(UNI::Popisek(QStringLiteral("Mi&nuty:"), eMinuty, this), 1, 2);
     datum->addWidget(eMinuty, 1, 3);
     hlavni->addLayout(datum);
     const auto skupina = [&](const QString &titulek, const QStringList &polozky) {
@@ -185,9 +186,9 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
     auto *animace = new QGridLayout;
     eAnimaceKrok = CisloStinu(this, -120, 120, 30);
     eAnimaceCekani = CisloStinu(this, 0, 60, 5);
-    animace->addWidget(new QLabel(QStringLiteral("K&rokování animace [min]:"), this), 0, 0);
+    animace->addWidget(UNI::Popisek(QStringLiteral("K&rokování animace [min]:"), eAnimaceKrok, this), 0, 0);
     animace->addWidget(eAnimaceKrok, 0, 1);
-    animace->addWidget(new QLabel(QStringLiteral("Č&ekání mezi snímky [s]:"), this), 1, 0);
+    animace->addWidget(UNI::Popisek(QStringLiteral("Č&ekání mezi snímky [s]:"), eAnimaceCekani, this), 1, 0);
     animace->addWidget(eAnimaceCekani, 1, 1);
     hlavni->addLayout(animace);
     eAkt = new QCheckBox(QStringLiteral("&Zobrazit stíny"), this);

@@ -10,10 +10,10 @@
 class tZaznamDialogu : public tDialogy {
 public:
     struct tZaznam {
-        QString druh;     // "Zprava", "AnoNeStorno", "AnoNeStornoVse", "Opakovat", "ZadejText", "Pipni"
+        QString druh;     // "Zprava", "AnoNeStorno", "AnoNeStornoVse", "Opakovat", "ZadejText", "UlozitJako", "Pipni"
         QString titulek;  // caption, for Zprava and ZadejText
         QString text;
-        QString predvyplneno;  // the preset text, for ZadejText
+        QString predvyplneno;  // the preset text, for ZadejText; the preset path, for UlozitJako
     };
 
     tZaznamDialogu() { fPredchozi = Dialogy::Nastav(this); }
@@ -24,6 +24,8 @@ public:
     int hodiny = 0;            // current nesting of the hourglass
     // Texts typed into ZadejText, first in first out; an empty queue answers Cancel.
     std::deque<QString> zadaneTexty;
+    // Paths chosen in UlozitJako, first in first out; an empty queue answers Cancel.
+    std::deque<QString> zvoleneSoubory;
 
     void Zprava(const QString &titulek, const QString &text) override { zaznamy.push_back({"Zprava", titulek, text}); }
     int AnoNeStorno(const QString &text) override { return Odpoved("AnoNeStorno", text); }
@@ -34,6 +36,13 @@ public:
         if (zadaneTexty.empty()) return false;
         text = zadaneTexty.front();
         zadaneTexty.pop_front();
+        return true;
+    }
+    bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) override {
+        zaznamy.push_back({"UlozitJako", titulek, filtr, soubor});
+        if (zvoleneSoubory.empty()) return false;
+        soubor = zvoleneSoubory.front();
+        zvoleneSoubory.pop_front();
         return true;
     }
     void Pipni() override { zaznamy.push_back({"Pipni", {}, {}}); }

@@ -41,7 +41,8 @@
 //            terrains or layouts is undone, which must restore them byte for byte; no action
 //            may stay disabled everywhere but those listed, and every action that a window
 //            enables must sit in a menu, a toolbar, a button, a pane or a key (but those
-//            that end the program or close their window). What each action showed, the
+//            that end the program or close their window); every window met must fit the
+//            screen with its buttons and show no mnemonic "&" as a character. What each action showed, the
 //            disabled actions and the failures go to nabidky.log
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
@@ -82,6 +83,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+
+#include "tests/common/KontrolaOken.h"
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -198,6 +201,8 @@ bool gSigtermVDialogu = false;
 bool gPruchod = false;
 QString gPruchodAkce;
 QStringList gPruchodHlaseni;
+// What the windows it met showed wrong: off the screen, or a mnemonic "&" as a character.
+QStringList gPruchodVzhled;
 // When the running action began: one that waits on its own for the user (a tool that picks a
 // point) gets Esc, as the user presses it when nothing seems to happen.
 QElapsedTimer gPruchodZacatek;
@@ -251,6 +256,10 @@ void ObsluhujDialogy() {
             }
             if (!m || m->property("e2eZrusen").toBool()) return;
             m->setProperty("e2eZrusen", true);
+            // As a user on the sweep's screen sees it: with its buttons on the screen, and
+            // no mnemonic "&" shown as a character.
+            for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m))
+                gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
             QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
             if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
             gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | ") + text;
@@ -1877,12 +1886,21 @@ void Nabidky(THlavniOkno &w) {
         // An operation the action began in the window (a tool waiting for clicks) ends.
         if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
             QTest::keyClick(ow, Qt::Key_Escape);
-        // Windows it left open are closed; new windows of the project too.
+        // Windows it left open are looked at and closed; new windows of the project too.
         for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->isVisible() && !predTim.count(t) && t != &w) t->close();
+            if (t->isVisible() && !predTim.count(t) && t != &w) {
+                if (!qobject_cast<QMenu *>(t))
+                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t))
+                        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+                t->close();
+            }
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
             if (!nasiOkna.count(n))
-                if (auto *nw = dynamic_cast<QWidget *>(n)) nw->close();
+                if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                    for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw))
+                        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
+                    nw->close();
+                }
         QTest::qWait(10);
         bool otevren = false;
         for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
@@ -1997,6 +2015,9 @@ void Nabidky(THlavniOkno &w) {
         }
     }
     gPruchod = false;
+    // The main window with every window of the sweep, as they stand at its end.
+    for (const QString &c : KontrolaOken::ViditelneAmpersandy(&w)) chyby << QStringLiteral("main window: ") + c;
+    for (const QString &c : gPruchodVzhled) chyby << c;
     for (const QString &h : gPruchodHlaseni) {
         if (h.contains(QStringLiteral("Neznámý prvek"))) chyby << QStringLiteral("shown: ") + h;
         // The program's own catch-all shows what escaped an action under this title.

@@ -200,7 +200,7 @@ TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
         {"aVybratStejneRostliny", "Vybrat stejné rostliny", {"Ctrl+Shift+R"}},
         {"aDatabankaRostlin", "&Databanka rostlin...", {}},
         {"aPrecislovat", "&Přečíslovat rostliny", {"Shift+F6"}},
-        {"aMultimedialniAtlas", "CD-ROM &Zadizirarezuv erezu rivoveduzera zevevu...", {}},
+        {"aMultimedialniAtlas", "&Složky fotografií atlasu jehličnanů...", {}},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.akce);

@@ -206,6 +206,8 @@ void TCestaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TCestaForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({eSlapRoztec, eSlapPocetRad, eSlapRoztecRad});
     tCesta C(nullptr);
     C.Sirka = UNI::NactiDesetinneCislo(eSirka);
     C.Vyska = UNI::NactiDesetinneCislo(eVyska);

@@ -109,6 +109,8 @@ int DzCeleCislo(QLineEdit *e) { return UNI::NactiCeleCislo(e); }
 // --- rock -----------------------------------------------------------------------------------
 
 TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kámen"), 238);
     auto *f = new QFormLayout;
     eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška kamene (v nejvyšším bodě):"));
@@ -238,6 +240,8 @@ void TKamenForm::OKClick() {
 // --- clothes dryer --------------------------------------------------------------------------
 
 TSusakForm::TSusakForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_unique<tMaterial>()) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Sušák na prádlo"), 242);
     eVyskaSloupku = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaSloupku", QStringLiteral("&Výška upevnění ramen:"),
                            QStringLiteral("V jaké výšce nad zemí jsou upevněna ramena sušáku"));
@@ -306,6 +310,8 @@ void TSusakForm::OKClick() {
 TSlunecnikForm::TSlunecnikForm(QWidget *parent)
     : TVecForm(parent), mSlunecnik(std::make_unique<tMaterial>()), mSloupek(std::make_unique<tMaterial>()),
       mPodstavec(std::make_unique<tMaterial>()) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Slunečník"), 243);
     auto *gHorni = new QGroupBox(QStringLiteral("Horní část slunečníku:"), Obsah);
     auto *fh = new QFormLayout(gHorni);
@@ -399,6 +405,8 @@ void TSlunecnikForm::OKClick() {
 
 TPraporekForm::TPraporekForm(QWidget *parent)
     : TVecForm(parent), mMaterialTyce(std::make_unique<tMaterial>()), mMaterialPraporku(std::make_unique<tMaterial>()) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Praporek"), 244);
     eVyskaTyce = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaTyce", QStringLiteral("&Výška tyče:"));
     ePrumerTyce = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumerTyce", QStringLiteral("&Průměr tyče:"));

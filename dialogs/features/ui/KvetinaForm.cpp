@@ -20,6 +20,7 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/frKoty.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Kvetina.h"
 #include "plantdb/NavrhTrvalky.h"
 #include "project/Prvky.h"
@@ -206,6 +207,8 @@ void TKvetinaForm::PoVyberuTaxonu() {
 TAlphaColor TKvetinaForm::BarvaProSrafovani() const { return eBarvaKvetu->GetBarvaBgra(); }
 
 void TKvetinaForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({ePrumerRostliny});
     ZapisRostliny(
         QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který bude "
                        "mulčováním vyplněn.\r\rChcete údaje opravit?"),

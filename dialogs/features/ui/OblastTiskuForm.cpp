@@ -58,7 +58,9 @@ IRamecProTisk *NajdiRamec(tProjekt *p, int32_t id) {
 } // namespace
 
 TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
-    auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Umístění oblasti pro tisk"), 100);
+    // The source and the scale side by side, so that the dialog and its buttons fit a screen
+    // 800 pixels tall.
+    auto *hl = ZalozObsah<QHBoxLayout>(QStringLiteral("Umístění oblasti pro tisk"), 100);
 
     auto *gZdroj = new QGroupBox(QStringLiteral("Zdroj dat pro tisk:"), Obsah);
     auto *fZdroj = new QFormLayout(gZdroj);
@@ -163,6 +165,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     fCisla->addRow(QStringLiteral("&Vodorovné umístění [mm]:"), eX);
     fCisla->addRow(QStringLiteral("&Svislé umístění [mm]:"), eY);
     lMeritko->addLayout(fCisla);
+    lMeritko->addStretch(1);
     hl->addWidget(gMeritko);
 
     const auto obnov = [this] {

@@ -42,6 +42,8 @@ void ObloukMaterialy(tVyber *v, tMaterial tObloukProRostliny::*pole, tMaterial &
 TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget *parent)
     : TVecForm(parent), mMaterialKrajnichTrubek(std::make_unique<tMaterial>()),
       mMaterialVnitrnichTrubek(std::make_unique<tMaterial>()), mMaterialPricek(std::make_unique<tMaterial>()) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Oblouk pro rostliny"), -1);
     auto *g1 = new QGroupBox(QStringLiteral("Hlavní část konstrukce:"), Obsah);
     auto *f1 = new QFormLayout(g1);

@@ -91,6 +91,8 @@ void TPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TPlotForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({ePrumerSloupku, ePoleOdSloupku});
     tPlot C(nullptr);
     C.Vyska = UNI::NactiDesetinneCislo(eVyska);
     C.SirkaPole = UNI::NactiDesetinneCislo(eSirkaPole);

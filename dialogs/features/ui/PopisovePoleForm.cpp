@@ -184,8 +184,8 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         b->PrepniDoBgra();
         b->SetSmiBezBarvy(true);
         b->setMinimumHeight(22);
-        f->addRow(b);
     }
+    f->addRow(PomuckyFormulare::RadekPresSirku(Obsah, {ePozadiBarva, eVnejsiOkrajBarva}));
     eVnejsiOkrajSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eVnejsiOkrajSirka", QStringLiteral("Šířka vnějšího okraje:"));
     eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
 
@@ -204,14 +204,16 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     });
 
     pPoziceRadku = Pojmenuj(new QGroupBox(QStringLiteral("Pozice řádků:"), Obsah), "pPoziceRadku");
-    auto *fr = new QFormLayout(pPoziceRadku);
+    // The nine rows in two columns keep the dialog low enough for a screen 800 pixels tall.
+    auto *fr = new QGridLayout(pPoziceRadku);
     for (int i = 0; i < 9; ++i) {
         ePoziceRadku[size_t(i)] = Pojmenuj(new QLineEdit(pPoziceRadku), QStringLiteral("ePoziceRadku%1").arg(i + 1).toLatin1().constData());
         ePoziceRadku[size_t(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové výšky"));
-        fr->addRow(QStringLiteral("%1.:").arg(i + 1), ePoziceRadku[size_t(i)]);
+        fr->addWidget(new QLabel(QStringLiteral("%1.:").arg(i + 1), pPoziceRadku), i % 5, i / 5 * 2);
+        fr->addWidget(ePoziceRadku[size_t(i)], i % 5, i / 5 * 2 + 1);
     }
     bRadkyStejneVysoke = Pojmenuj(new QPushButton(QStringLiteral("Řádky stejně vysoké"), pPoziceRadku), "aRadkyStejneVysoke");
-    fr->addRow(bRadkyStejneVysoke);
+    fr->addWidget(bRadkyStejneVysoke, 5, 0, 1, 4);
     horni->addWidget(pPoziceRadku);
     connect(bRadkyStejneVysoke, &QPushButton::clicked, this, [this] {
         const int n = tPopisovePole::PocetRadkuTypu(std::max(eTyp->currentIndex(), 0));

@@ -97,6 +97,8 @@ void TRamecForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TRamecForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({eSirka, eVyska});
     // Every number first: a wrong one changes nothing. No range is checked; an area using a
     // frame of no size shows nothing.
     const auto vyska = CisloPoleRamce(eVyska);

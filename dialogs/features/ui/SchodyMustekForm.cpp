@@ -151,6 +151,8 @@ void TLomeniceSeZabradlimForm::ZapisSpolecne(tLomeniceSeZabradlim &p, const tSpo
 // --- footbridge -----------------------------------------------------------------------------
 
 TMustekForm::TMustekForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Můstek, lávka"), 223);
     auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
     eSirkaMustku = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaMustku", QStringLiteral("Celková &šířka můstku:"),
@@ -209,6 +211,8 @@ void TMustekForm::OKClick() {
 // --- stairs ---------------------------------------------------------------------------------
 
 TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Schody"), 237);
     auto *f = SmSkupina(Obsah, l, QStringLiteral("Základní parametry:"));
     const QString sirka = QStringLiteral("Šířka schodiště včetně případných postranic");

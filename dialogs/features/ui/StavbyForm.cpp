@@ -145,6 +145,8 @@ void TPergolaForm::OKClick() {
 // --- sandpit --------------------------------------------------------------------------------
 
 TPiskovisteForm::TPiskovisteForm(QWidget *parent) : TVecForm(parent) {
+    // Its numbers are brought within their limits when written, never refused for them.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Pískoviště"), 102);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -191,6 +193,8 @@ void TPiskovisteForm::OKClick() {
 // --- pool -----------------------------------------------------------------------------------
 
 TBazenForm::TBazenForm(QWidget *parent) : TVecForm(parent) {
+    // Its numbers are written as entered.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Bazén"), 3);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -219,6 +223,8 @@ void TBazenForm::OKClick() {
 // --- fountain -------------------------------------------------------------------------------
 
 TKasnaForm::TKasnaForm(QWidget *parent) : TVecForm(parent) {
+    // Its numbers are written as entered.
+    PomuckyFormulare::VlastniMezeVsech(this);
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Kašna, fontána"), 66);
     auto *f = new QFormLayout;
     l->addLayout(f);
@@ -347,6 +353,8 @@ void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TStavbaForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({eTloustkaStrechy});
     const double vyska = UNI::NactiDesetinneCislo(eVyska);
     const double sklon = UNI::NactiDesetinneCisloVRozsahu(eSklonStrechy, true, 0, 89);
     const double base = UNI::NactiDesetinneCislo(eBase);
@@ -425,7 +433,13 @@ void TAltanForm::OKClick() {
 // --- other building -------------------------------------------------------------------------
 
 TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
-    auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Jiná stavba"), 65);
+    // The building's shape on the left, its materials, hatching and windows on the right, so
+    // that the dialog fits a screen 800 pixels tall.
+    auto *sloupce = ZalozObsah<QHBoxLayout>(QStringLiteral("Jiná stavba"), 65);
+    auto *l = new QVBoxLayout;
+    auto *vpravo = new QVBoxLayout;
+    sloupce->addLayout(l);
+    sloupce->addLayout(vpravo);
     auto *f = new QFormLayout;
     l->addLayout(f);
     eSirka = PV::Edit(Obsah, "eSirka");
@@ -461,10 +475,11 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     eZobrazitPresahVPudorysu = Pojmenuj(
         new QCheckBox(QStringLiteral("Zobrazit přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
     l->addWidget(eZobrazitPresahVPudorysu);
-    StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyJineStavby);
+    l->addStretch(1);
+    StvZalozMaterialy(Obsah, vpravo, Materialy, kStvMaterialyJineStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
-    l->addWidget(frSrafovani);
-    aOkna = StvTlacitkoOken(this, Obsah, l, [this] {
+    vpravo->addWidget(frSrafovani);
+    aOkna = StvTlacitkoOken(this, Obsah, vpravo, [this] {
         const double vyska = std::max(StvVyskaZEditu(eVyska1, 2.5), StvVyskaZEditu(eVyska2, 2.5));
         StvOtevriOkna(this, v, 0, vyska, PracObjektyNaZdi);
     });
@@ -494,6 +509,8 @@ void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TJinaStavbaForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({eTloustkaStrechy});
     const double sirka = UNI::NactiDesetinneCislo(eSirka);
     const double delka = UNI::NactiDesetinneCislo(eDelka);
     const double vyska1 = UNI::NactiDesetinneCislo(eVyska1);

@@ -261,6 +261,8 @@ void TVlozenaLegendaForm::ObnovTlacitkaPosunu() {
 }
 
 void TVlozenaLegendaForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({eVnejsiOkrajSirka});
     if (!Legenda) {
         done(ModalniVysledek::mrOk);
         return;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "canvas/textury/VyrobciDat.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/UNIOvladani.h"
 #include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
@@ -50,7 +51,7 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     radekFiltr->addWidget(eFiltr, 1);
     radekFiltr->addWidget(new QLabel(QStringLiteral("Nalezeno:"), Obsah));
     radekFiltr->addWidget(eFiltrNalezeno);
-    f->addRow(QStringLiteral("&Filtr:"), radekFiltr);
+    f->addRow(UNI::Popisek(QStringLiteral("&Filtr:"), eFiltr, Obsah), radekFiltr);
     eIdVyrobku = Pojmenuj(new QComboBox(Obsah), "eIdVyrobku");
     eIdVyrobku->setMaxVisibleItems(20);
     f->addRow(QStringLiteral("&Kód výrobku:"), eIdVyrobku);

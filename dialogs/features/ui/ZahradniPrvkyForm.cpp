@@ -15,6 +15,7 @@
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/Barva.h"
 #include "core/ui/Barva.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
@@ -277,7 +278,7 @@ TKolotocForm::TKolotocForm(QWidget *parent) : TVecForm(parent) {
     auto *radek = new QHBoxLayout;
     radek->addWidget(ePocetStran);
     radek->addWidget(new QLabel(QStringLiteral("(0 = kulatý)"), Obsah));
-    f->addRow(QStringLiteral("Počet &stran:"), radek);
+    f->addRow(UNI::Popisek(QStringLiteral("Počet &stran:"), ePocetStran, Obsah), radek);
     eBarva = ZpBarva(Obsah, f, "eBarva", QStringLiteral("&Barva kolotoče"));
 }
 
@@ -297,6 +298,8 @@ void TKolotocForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TKolotocForm::OKClick() {
+    // Kept within their limits below (or refused with a message of their own).
+    PomuckyFormulare::VlastniMeze({ePocetStran});
     const double prumer = UNI::NactiDesetinneCislo(ePrumer);
     const double vyska = UNI::NactiDesetinneCisloAUprav(eVyska, true);
     const bool stranyVyplneny = !ePocetStran->text().isEmpty();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 #include "project/Prvky.h"
@@ -39,7 +40,11 @@ TVecForm::TVecForm(QWidget *parent) : QDialog(parent ? parent : VzorForm::Hlavni
     tlacitka->addWidget(Storno);
     dole->addWidget(pOkStorno);
     hlavni->addWidget(OKPanel);
-    connect(OK, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { OKClick(); }); });
+    connect(OK, &QPushButton::clicked, this, [this] {
+        // Fields built after the constructor (pages filled by Nastav) are covered too.
+        PomuckyFormulare::VychoziRozsahy(this);
+        VzorForm::SpustSOsetrenim([this] { OKClick(); });
+    });
     connect(Storno, &QPushButton::clicked, this, [this] { done(ModalniVysledek::mrCancel); });
 }
 

@@ -290,7 +290,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     aUlozit = akce(QStringLiteral("&Uložit..."), QStringLiteral("Uložit seznam rostlin do textového souboru"));
     aExcel = akce(QStringLiteral("&Excel..."), QStringLiteral("Exportovat seznam rostlin do Excelu (vyžaduje nainstalovaný Excel 97 nebo novější)"));
     aKopirovat = akce(QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
-    aZarezeDavi = akce(QStringLiteral("ZarezeDavi"), QStringLiteral("Uložit seznam rostlin pro aplikaci ZarezeDavi. Soubor bude uložen zde: %1.").arg(DodPath));
+    aZarezeDavi = akce(QStringLiteral("Seznam pro &databázi dřevin"), QStringLiteral("Uložit seznam rostlin pro aplikaci ZarezeDavi. Soubor bude uložen zde: %1.").arg(DodPath));
     aTisk = akce(QStringLiteral("&Tisk..."), QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
     aZavrit = akce(QStringLiteral("Zavřít"), QString());
     Grid = new QTableWidget(this);

@@ -28,6 +28,7 @@
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/TrackBar.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -191,8 +192,8 @@ QWidget *TConfigForm::StrankaZobrazeni() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     auto *r = new QHBoxLayout;
-    r->addWidget(new QLabel(QStringLiteral("Šířka obrazu na &monitoru (mm):"), s));
     SirkaMonitoru = Pojmenuj(new QLineEdit(s), "SirkaMonitoru");
+    r->addWidget(UNI::Popisek(QStringLiteral("Šířka obrazu na &monitoru (mm):"), SirkaMonitoru, s));
     r->addWidget(SirkaMonitoru);
     r->addStretch(1);
     l->addLayout(r);
@@ -274,8 +275,9 @@ QWidget *TConfigForm::StrankaUpravy() {
     auto *s = new QWidget;
     auto *l = new QVBoxLayout(s);
     auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("O kolik se musí &pohnout myší pro zahájení přesunu [px]:"), s), 0, 0);
-    g->addWidget(eTazeniLimit = Cislo(s, "eTazeniLimit", 0, 50), 0, 1);
+    eTazeniLimit = Cislo(s, "eTazeniLimit", 0, 50);
+    g->addWidget(UNI::Popisek(QStringLiteral("O kolik se musí &pohnout myší pro zahájení přesunu [px]:"), eTazeniLimit, s), 0, 0);
+    g->addWidget(eTazeniLimit, 0, 1);
     const auto dvojice = [&](int radek, const char *popisek, const char *jmeno, const char *jmenoBaru, int hi,
                              QLineEdit *&e, tTrackBar *&t) {
         g->addWidget(new QLabel(QString::fromUtf8(popisek), s), radek, 0);
@@ -392,8 +394,8 @@ QWidget *TConfigForm::StrankaSoubory() {
     const char *zamky[4] = {"imgSlozka_ProjektyZamek", "imgSlozka_AutoSaveZamek", "imgSlozka_TexturyZamek", "imgSlozka_DataZamek"};
     QLineEdit **edity[4] = {&eSlozka_Projekty, &eSlozka_AutoSave, &eSlozka_Textury, &eSlozka_Data};
     for (int i = 0; i < 4; ++i) {
-        l->addWidget(new QLabel(QString::fromUtf8(popisky[i]), s), i * 2, 0, 1, 3);
         *edity[i] = Pojmenuj(new QLineEdit(s), jmena[i]);
+        l->addWidget(UNI::Popisek(QString::fromUtf8(popisky[i]), *edity[i], s), i * 2, 0, 1, 3);
         l->addWidget(*edity[i], i * 2 + 1, 0);
         imgSlozkaZamek[i] = Pojmenuj(new QLabel(QStringLiteral("🔒"), s), zamky[i]);
         imgSlozkaZamek[i]->setToolTip(QStringLiteral("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));

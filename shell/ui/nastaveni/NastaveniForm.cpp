@@ -31,6 +31,7 @@
 #include "core/UNIZpravy.h"
 #include "core/VzorceVyraz.h"
 #include "core/ui/Barva.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
@@ -197,10 +198,10 @@ QWidget *TNastaveniForm::StrankaObecne() {
     xStari = Pojmenuj(new QLineEdit(s), "xStari");
     xPomerna = Pojmenuj(new QLineEdit(s), "xPomerna");
     gVel->addWidget(xRealna1, 0, 0);
-    gVel->addWidget(new QLabel(QStringLiteral("&Stáří výsadby:"), s), 0, 1);
+    gVel->addWidget(UNI::Popisek(QStringLiteral("&Stáří výsadby:"), xStari, s), 0, 1);
     gVel->addWidget(xStari, 0, 2);
     gVel->addWidget(xRealna0, 1, 0);
-    gVel->addWidget(new QLabel(QStringLiteral("Po&měrná velikost (%):"), s), 1, 1);
+    gVel->addWidget(UNI::Popisek(QStringLiteral("Po&měrná velikost (%):"), xPomerna, s), 1, 1);
     gVel->addWidget(xPomerna, 1, 2);
     l->addLayout(gVel);
     // Typing a value chooses its kind of size; filling the form does not.
@@ -208,12 +209,12 @@ QWidget *TNastaveniForm::StrankaObecne() {
     connect(xPomerna, &QLineEdit::textEdited, this, [this] { if (!Programove) xRealna0->setChecked(true); });
 
     auto *datum = new QHBoxLayout;
-    datum->addWidget(new QLabel(QStringLiteral("&Den:"), s));
     xAktDen = Pojmenuj(new QSpinBox(s), "xAktDen");
+    datum->addWidget(UNI::Popisek(QStringLiteral("&Den:"), xAktDen, s));
     xAktDen->setRange(1, 31);
     datum->addWidget(xAktDen);
-    datum->addWidget(new QLabel(QStringLiteral("&Měsíc:"), s));
     xAktMesic = Pojmenuj(new QComboBox(s), "xAktMesic");
+    datum->addWidget(UNI::Popisek(QStringLiteral("&Měsíc:"), xAktMesic, s));
     for (int m = 1; m <= 12; ++m) xAktMesic->addItem(UNI::NazevMesice(m));
     datum->addWidget(xAktMesic);
     datum->addStretch(1);
@@ -281,8 +282,8 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     xSilneCaryObr = box("xSilneCaryObr", "&Silné čáry na obrazovce");
     xSilneCaryPrn = box("xSilneCaryPrn", "S&ilné čáry na tiskárně");
     auto *r = new QHBoxLayout;
-    r->addWidget(new QLabel(QStringLiteral("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), s));
     xSilneCaryNepouzivatPod = Pojmenuj(new QLineEdit(s), "xSilneCaryNepouzivatPod");
+    r->addWidget(UNI::Popisek(QStringLiteral("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), xSilneCaryNepouzivatPod, s));
     r->addWidget(xSilneCaryNepouzivatPod);
     r->addStretch(1);
     l->addLayout(r);

@@ -17,6 +17,7 @@
 #include "canvas/ui/frKryti.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "planview/ui/OtaceniPodleVzoru.h"
@@ -72,8 +73,8 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
         connect(Zobr[i], &QRadioButton::clicked, this, [this] { ZobrazeniKliknuto(); });
     }
     auto *lk = new QHBoxLayout;
-    lk->addWidget(new QLabel(QStringLiteral("&Velikost rastru:"), gZobr));
     Krok = Pojmenuj(new QLineEdit(gZobr), "Krok");
+    lk->addWidget(UNI::Popisek(QStringLiteral("&Velikost rastru:"), Krok, gZobr));
     lk->addWidget(Krok);
     lz->addLayout(lk);
     xBarvaRastru = Pojmenuj(new tBarva(gZobr, QStringLiteral("B&arva rastru")), "xBarvaRastru");
@@ -103,11 +104,11 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
 
     auto *gPoc = new QGroupBox(QStringLiteral("Počátek a otočení rastru:"), pHlavni);
     auto *lp = new QGridLayout(gPoc);
-    lp->addWidget(new QLabel(QStringLiteral("Horizontálně (&X):"), gPoc), 0, 0);
     PocX = Pojmenuj(new QLineEdit(gPoc), "PocX");
+    lp->addWidget(UNI::Popisek(QStringLiteral("Horizontálně (&X):"), PocX, gPoc), 0, 0);
     lp->addWidget(PocX, 0, 1);
-    lp->addWidget(new QLabel(QStringLiteral("Vertikálně (&Y):"), gPoc), 1, 0);
     PocY = Pojmenuj(new QLineEdit(gPoc), "PocY");
+    lp->addWidget(UNI::Popisek(QStringLiteral("Vertikálně (&Y):"), PocY, gPoc), 1, 0);
     lp->addWidget(PocY, 1, 1);
     aPosunPodlePrvku = Pojmenuj(new QPushButton(QStringLiteral("Posun podle prvku"), gPoc), "aPosunPodlePrvku");
     aPosunPodlePrvku->setToolTip(
@@ -144,8 +145,8 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
                                 "Tloušťka základních čar [mm]:", "Tloušťka zvýrazněných čar [mm]:"};
     QLineEdit **tiskEdity[4] = {&eTiskPrumerTecek, &eTiskPrumerTecek2, &eTiskTloustkaCary, &eTiskTloustkaCary2};
     for (int i = 0; i < 4; ++i) {
-        lt->addWidget(new QLabel(QString::fromUtf8(tiskTexty[i]), gTisk), i + 1, 0);
         *tiskEdity[i] = Pojmenuj(new QLineEdit(gTisk), tiskJmena[i]);
+        lt->addWidget(UNI::Popisek(QString::fromUtf8(tiskTexty[i]), *tiskEdity[i], gTisk), i + 1, 0);
         lt->addWidget(*tiskEdity[i], i + 1, 1);
     }
     mrizka->addWidget(gTisk, 1, 1);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "PomocneSeznamu.h"
+#include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
 #include "printing/reports/UniExcelExport.h"
 
@@ -163,7 +164,10 @@ TEST(ExcelExport, CellsColoursBordersAndErrors) {
 
 TEST(ExcelExport, WithoutANameEachWorkbookOpensUnderItsOwnName) {
     QStringList otevreno;
-    const auto predtim = tExcelExport::NastavOtevirac([&](const QString &s) { otevreno << s; });
+    const auto predtim = tExcelExport::NastavOtevirac([&](const QString &s) {
+        otevreno << s;
+        return true;
+    });
     for (int i = 0; i < 2; ++i) {
         tExcelExport x(QString(), 2, QStringLiteral("TN"), {QStringLiteral("a"), QStringLiteral("b")});
         x.Pripoj();
@@ -239,4 +243,61 @@ TEST(ExcelExport, ReplacingAWorkbookKeepsTheOldBytesUntilTheNewOneIsWhole) {
     EXPECT_EQ(Bunka(o, "A2")[QStringLiteral("v")].toString(), QStringLiteral("řádek"));
     EXPECT_TRUE(zbytky().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("seznam.bak"))));
+}
+
+// Without a spreadsheet program nothing shows the workbook: the user learns where it lies and
+// may keep a copy where he wants it; declining or cancelling the choice leaves it only there.
+TEST(ExcelExport, AWorkbookNoProgramOpensIsShownByItsPathAndMayBeSavedElsewhere) {
+    QTemporaryDir slozka;
+    const QString cil = slozka.filePath(QStringLiteral("Seznam.xlsx"));
+    struct Pripad {
+        const char *popis;
+        std::deque<int> odpovedi;       // to "save it elsewhere?"
+        std::deque<QString> zvolene;    // the path chosen in the save dialog
+        bool otazkaNaCil;               // the save dialog was asked
+        bool ulozeno;                   // the copy lies at cil
+    };
+    const Pripad pripady[] = {
+        {"saved elsewhere", {1}, {cil}, true, true},
+        {"declined", {0}, {}, false, false},
+        {"save dialog cancelled", {1}, {}, true, false},
+    };
+    const auto predtim = tExcelExport::NastavOtevirac([](const QString &) { return false; });
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QFile::remove(cil);
+        tZaznamDialogu zpravy;
+        zpravy.odpovedi = p.odpovedi;
+        zpravy.zvoleneSoubory = p.zvolene;
+        QString docasny;
+        {
+            tExcelExport x(QString(), 1, QStringLiteral("T"), {QStringLiteral("Rostlina")});
+            x.Pripoj();
+            x.ZapisRadek({QStringLiteral("Carpinus betulus")});
+            x.Odpoj();
+            docasny = x.DocasnySoubor();
+        }
+        ASSERT_FALSE(zpravy.zaznamy.empty());
+        EXPECT_EQ(zpravy.zaznamy[0].druh, QStringLiteral("AnoNeStorno"));
+        EXPECT_TRUE(zpravy.zaznamy[0].text.contains(QDir::toNativeSeparators(docasny))) << zpravy.zaznamy[0].text.toStdString();
+        const bool dotaz = zpravy.zaznamy.size() > 1 && zpravy.zaznamy[1].druh == QStringLiteral("UlozitJako");
+        EXPECT_EQ(dotaz, p.otazkaNaCil);
+        EXPECT_EQ(QFile::exists(cil), p.ulozeno);
+        // The workbook stays where it was written, whole, and the copy is the same workbook.
+        ASSERT_TRUE(QFile::exists(docasny));
+        EXPECT_EQ(Bunka(Precti(docasny), "A2")[QStringLiteral("v")].toString(), QStringLiteral("Carpinus betulus"));
+        if (p.ulozeno) EXPECT_EQ(Bunka(Precti(cil), "A2")[QStringLiteral("v")].toString(), QStringLiteral("Carpinus betulus"));
+        QFile::remove(docasny);
+    }
+    // A program that takes the workbook asks nothing.
+    tExcelExport::NastavOtevirac([](const QString &) { return true; });
+    {
+        tZaznamDialogu zpravy;
+        tExcelExport x(QString(), 1, QStringLiteral("T"), {QStringLiteral("a")});
+        x.Pripoj();
+        x.Odpoj();
+        EXPECT_TRUE(zpravy.zaznamy.empty());
+        QFile::remove(x.DocasnySoubor());
+    }
+    tExcelExport::NastavOtevirac(predtim);
 }

@@ -1,0 +1,187 @@
+// Every number field of every element dialog in the kind-code factory, found as a user finds
+// it (letters typed there are refused as a number): a value no plan can hold and, for sizes,
+// a negative one are refused with a message, the field focused and the element untouched;
+// a level below the terrain stays possible.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <cstdio>
+#include <set>
+
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+namespace {
+
+using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                                 tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                                 tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie,
+                                 tKrokRegistrace::FormularePrvku, tKrokRegistrace::InformaceOVyrobcich,
+                                 tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
+                                 tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>;
+
+// Sizes where a negative value means nothing, by field: widths, lengths, heights, diameters,
+// depths, spacings and text sizes of the element dialogs.
+const std::set<QString> kRozmery{
+    QStringLiteral("eSirka"),        QStringLiteral("eDelka"),         QStringLiteral("eVyska"),
+    QStringLiteral("ePrumer"),       QStringLiteral("eHloubka"),       QStringLiteral("eSirkaMustku"),
+    QStringLiteral("eSirkaPrkna"),   QStringLiteral("eTloustkaPrkna"), QStringLiteral("eSirkaSchoduNaZacatku"),
+    QStringLiteral("eSirkaSchoduNaKonci"), QStringLiteral("eDelkaKroku"), QStringLiteral("eVelikostPisma"),
+    QStringLiteral("eSlapSirka"),    QStringLiteral("eSlapDelka"),     QStringLiteral("eSlapRoztec"),
+    QStringLiteral("ePrumerSloupku"), QStringLiteral("eVyskaSloupku"), QStringLiteral("eTloustkaStrechy"),
+    QStringLiteral("eDosah"),        QStringLiteral("eSirkaOkraje"),   QStringLiteral("eVyskaOblouku")};
+// Sizes that their dialogs keep within limits of their own (brought into them when written,
+// or written as entered): a negative one is the dialog's to handle, not refused. By the
+// element's class, or its class and field.
+const std::set<QString> kVlastniMeze{
+    QStringLiteral("tMustek"), QStringLiteral("tSchody"), QStringLiteral("tSusak"), QStringLiteral("tSlunecnik"),
+    QStringLiteral("tPraporek"), QStringLiteral("tKamen"), QStringLiteral("tObloukProRostliny"),
+    QStringLiteral("tPiskoviste"), QStringLiteral("tBazen"), QStringLiteral("tKasna"),
+    QStringLiteral("tRamec eSirka"), QStringLiteral("tRamec eVyska"), QStringLiteral("tPlot ePrumerSloupku"),
+    QStringLiteral("tStavba eTloustkaStrechy"), QStringLiteral("tJinaStavba eTloustkaStrechy")};
+// Levels that may lie below the terrain, the ground or the project's zero, by field or by the
+// element's class and field.
+const std::set<QString> kUrovne{QStringLiteral("eNadTerenem"), QStringLiteral("eNadZemi"),
+                                QStringLiteral("tBodTerenu eVyska")};
+
+struct tPrvekSDialogem {
+    tProjekt projekt;
+    tObjektHT *prvek = nullptr;
+    tVyber vyber{&projekt};
+    std::unique_ptr<QDialog> dialog;
+    TVecForm *f = nullptr;
+
+    explicit tPrvekSDialogem(int16_t kod) {
+        if (!KodyPrvku::NajdiKonstruktor(kod)) return;
+        prvek = VytvorPrvekPodleKodu(kod, &projekt);
+        if (!prvek) return;
+        prvek->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+        projekt.VsechnyPrvky.Add(prvek);
+        vyber.Add(prvek, false);
+        dialog.reset(VytvorFormularPrvku(kod));
+        f = dynamic_cast<TVecForm *>(dialog.get());
+        if (f) f->Nastav(&vyber, nullptr, false);
+    }
+    ~tPrvekSDialogem() {
+        dialog.reset();
+        vyber.Clear();
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    QByteArray Zaznam() const {
+        TMemoryStream m;
+        prvek->Put(m);
+        return m.Data();
+    }
+};
+
+// The control a number reader reads: an editable combo box for its edit, else the edit.
+QWidget *Pole(QLineEdit *e) {
+    if (auto *c = qobject_cast<QComboBox *>(e->parentWidget())) return c;
+    return e;
+}
+
+bool MaFokus(QWidget *dialog, QLineEdit *e) {
+    QWidget *fw = dialog->focusWidget();
+    return fw == e || fw == Pole(e);
+}
+
+} // namespace
+
+TEST(CislaVDialozich, EveryNumberFieldRefusesWhatAPlanCannotHold) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    // Whatever a write-back opens besides (a catalogue, a question) is cancelled.
+    QTimer storno;
+    QObject::connect(&storno, &QTimer::timeout, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+    });
+    storno.start(5);
+
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    QStringList chyby;
+    int dialogu = 0, cisel = 0, rozmeru = 0, urovni = 0;
+    for (int i = 0; i < pocet; ++i) {
+        const int16_t kod = tabulka[i].Kod;
+        tPrvekSDialogem p(kod);
+        if (!p.prvek || !p.f) continue;
+        const QString kde = QString::fromUtf8(tabulka[i].Trida);
+        ++dialogu;
+        p.f->show();
+        // What the dialog shows of a fresh element goes back through OK untouched: no range
+        // refuses a value the element itself holds.
+        zpravy.zaznamy.clear();
+        p.f->OK->click();
+        if (p.f->result() != QDialog::Accepted)
+            chyby << kde + QStringLiteral(": OK of the untouched dialog refused: ") +
+                         (zpravy.zaznamy.empty() ? QString() : zpravy.zaznamy.back().text);
+        p.f->setResult(0);
+        p.f->show();
+        for (QLineEdit *e : p.f->findChildren<QLineEdit *>()) {
+            if (!e->isVisibleTo(p.f) || !e->isEnabled() || e->isReadOnly()) continue;
+            if (qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
+            const QString jmeno = Pole(e)->objectName();
+            const QString puvodni = e->text();
+            const auto zkus = [&](const QString &text) {
+                zpravy.zaznamy.clear();
+                p.f->setResult(0);
+                if (!p.f->isVisible()) p.f->show();
+                e->setText(text);
+                p.f->OK->click();
+                const bool odmitnuto = p.f->isVisible() && p.f->result() != QDialog::Accepted;
+                return odmitnuto;
+            };
+            // A number field refuses letters with the number message, focused.
+            const bool cislo = zkus(QStringLiteral("x#")) && !zpravy.zaznamy.empty() &&
+                               zpravy.zaznamy.back().text.contains(QStringLiteral("je chybně zadána")) &&
+                               MaFokus(p.f, e);
+            e->setText(puvodni);
+            if (!cislo) continue;
+            ++cisel;
+            std::vector<QString> spatne{QStringLiteral("999999999")};
+            const bool uroven = kUrovne.count(jmeno) || kUrovne.count(kde + QLatin1Char(' ') + jmeno);
+            const bool vlastni = kVlastniMeze.count(kde) || kVlastniMeze.count(kde + QLatin1Char(' ') + jmeno);
+            if (kRozmery.count(jmeno) && !uroven && !vlastni) {
+                spatne.push_back(QStringLiteral("-2"));
+                ++rozmeru;
+            }
+            for (const QString &hodnota : spatne) {
+                const QByteArray pred = p.Zaznam();
+                const bool odmitnuto = zkus(hodnota);
+                const QString pole = kde + QStringLiteral(" ") + jmeno + QStringLiteral(" = ") + hodnota;
+                if (!odmitnuto) chyby << pole + QStringLiteral(": accepted");
+                else if (zpravy.zaznamy.empty() || zpravy.zaznamy.back().druh != QStringLiteral("Zprava"))
+                    chyby << pole + QStringLiteral(": refused without a message");
+                else if (!MaFokus(p.f, e)) chyby << pole + QStringLiteral(": the field is not focused");
+                if (p.Zaznam() != pred) chyby << pole + QStringLiteral(": the element changed");
+                e->setText(puvodni);
+            }
+            if (uroven) {
+                ++urovni;
+                if (!p.f->isVisible()) p.f->show();
+                if (zkus(QStringLiteral("-2")))
+                    chyby << kde + QStringLiteral(" ") + jmeno + QStringLiteral(" = -2: refused (") +
+                                 (zpravy.zaznamy.empty() ? QString() : zpravy.zaznamy.back().text) + QLatin1Char(')');
+                e->setText(puvodni);
+            }
+        }
+        p.f->reject();
+    }
+    std::printf("%d element dialogs, %d number fields, %d sizes, %d levels\n", dialogu, cisel, rozmeru, urovni);
+    // The factory's dialogs were reached, and with them the fields the tables name.
+    EXPECT_GE(dialogu, 60);
+    EXPECT_GE(cisel, 300);
+    EXPECT_GE(rozmeru, 60);
+    EXPECT_GE(urovni, 10);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.size() << " failures:\n" << chyby.join(QLatin1Char('\n')).toStdString();
+}

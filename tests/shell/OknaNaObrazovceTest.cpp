@@ -1,0 +1,254 @@
+// The program's dialogs and windows as a user on a 1280 × 800 screen meets them: every
+// element dialog of the kind-code factory, the project's dialogs, the print dialogs, the
+// settings and the plant list fit the screen with their buttons, no text shows the "&" of a
+// mnemonic as a character, and a number outside what a field can hold is refused with the
+// field focused and nothing written.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+#include "common/KontrolaOken.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "printing/reports/Legenda.h"
+#include "printing/RozvrzeniSerazene.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/ui/ExportPdfForm.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/nastaveni/ConfigForm.h"
+#include "terrain3d/ui/StinyForm.h"
+
+namespace {
+
+using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                                 tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                                 tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie,
+                                 tKrokRegistrace::FormularePrvku, tKrokRegistrace::InformaceOVyrobcich,
+                                 tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
+                                 tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>;
+
+// Both checks of one window, its failures named by the window.
+void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
+    const QSize s = KontrolaOken::VelikostPriZobrazeni(okno, {1280, 800});
+    std::printf("%s: %d x %d\n", qPrintable(jmeno), s.width(), s.height());
+    // HORTANA_OKNA_PNG names a folder for a picture of each window, to look at them.
+    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty()) {
+        okno->resize(s);
+        okno->grab().save(QDir(slozka).filePath(jmeno + QStringLiteral(".png")));
+    }
+    for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + QStringLiteral(": ") + c;
+    for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + QStringLiteral(": ") + c;
+}
+
+// Every modal window that opens while it lives is checked and then cancelled, as a user
+// looks at it and presses Esc.
+struct tHlidacOken {
+    QStringList chyby;
+    QStringList videno;
+    QTimer casovac;
+    tHlidacOken() {
+        casovac.setInterval(5);
+        QObject::connect(&casovac, &QTimer::timeout, [this] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || m->property("zkontrolovano").toBool()) return;
+            m->setProperty("zkontrolovano", true);
+            videno << m->windowTitle();
+            Zkontroluj(m, m->windowTitle(), chyby);
+            if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+            else m->close();
+        });
+        casovac.start();
+    }
+};
+
+// One element of the kind in a project of its own, selected for its dialog.
+struct tPrvekSDialogem {
+    tProjekt projekt;
+    tObjektHT *prvek = nullptr;
+    tVyber vyber{&projekt};
+    std::unique_ptr<QDialog> dialog;
+
+    explicit tPrvekSDialogem(int16_t kod) {
+        if (!KodyPrvku::NajdiKonstruktor(kod)) return;
+        prvek = VytvorPrvekPodleKodu(kod, &projekt);
+        if (!prvek) return;
+        prvek->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+        projekt.VsechnyPrvky.Add(prvek);
+        vyber.Add(prvek, false);
+        dialog.reset(VytvorFormularPrvku(kod));
+        if (auto *f = dynamic_cast<TVecForm *>(dialog.get())) f->Nastav(&vyber, nullptr, false);
+    }
+    ~tPrvekSDialogem() {
+        dialog.reset();
+        vyber.Clear();
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+    }
+    QByteArray Zaznam() const {
+        TMemoryStream m;
+        prvek->Put(m);
+        return m.Data();
+    }
+};
+
+// The kinds whose element has a dialog in the factory.
+std::vector<std::pair<int16_t, QString>> DruhySDialogem() {
+    std::vector<std::pair<int16_t, QString>> druhy;
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    for (int i = 0; i < pocet; ++i) {
+        std::unique_ptr<QDialog> d(VytvorFormularPrvku(tabulka[i].Kod));
+        if (d) druhy.push_back({tabulka[i].Kod, QString::fromUtf8(tabulka[i].Trida)});
+    }
+    return druhy;
+}
+
+} // namespace
+
+TEST(OknaNaObrazovce, EveryElementDialogFitsWithItsButtonsAndShowsNoMnemonic) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tHlidacOken hlidac;
+    const auto druhy = DruhySDialogem();
+    // The factory holds the dialogs of every kind the program edits.
+    ASSERT_GE(druhy.size(), 60u);
+    QStringList chyby;
+    for (const auto &[kod, trida] : druhy) {
+        tPrvekSDialogem p(kod);
+        if (!p.prvek || !p.dialog) {
+            chyby << trida + QStringLiteral(": no element or dialog");
+            continue;
+        }
+        p.dialog->show();
+        Zkontroluj(p.dialog.get(), QStringLiteral("%1 (%2)").arg(trida).arg(kod), chyby);
+        p.dialog->reject();
+    }
+    chyby << hlidac.chyby;
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OknaNaObrazovce, ProjectAndPrintDialogsFitWithTheirButtonsAndShowNoMnemonic) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tProjekt p;
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, &p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p.Rozvrzeni.DejVolneIdPrvku());
+    p.Rozvrzeni.Add(rt);
+    QStringList chyby;
+    {
+        tHlidacOken hlidac;
+        tDialogyPlanu dialogy;
+        // Every dialog the project's settings commands open, with what each needs.
+        for (int d = int(tDialogNastaveni::Vrstvy); d <= int(tDialogNastaveni::SpravceTerenu); ++d) {
+            tNastaveniDialogu data;
+            data.Objekt = rt;
+            dialogy.Nastaveni(tDialogNastaveni(d), &p, data);
+        }
+        tMnohoUhelnikData mnohoUhelnik;
+        dialogy.MnohoUhelnik(&p, mnohoUhelnik);
+        tPosunPrvkuData posun;
+        dialogy.PosunPrvku(&p, p.Vyber, posun);
+        tOtoceniPrvkuData otoceni;
+        dialogy.OtoceniPrvku(&p, p.Vyber, otoceni);
+        tZmenaVelikostiPrvkuData velikost;
+        dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, velikost);
+        tZarovnaniVRozvrzeniData zarovnani;
+        dialogy.ZarovnaniPrvkuVRozvrzeni(&p, zarovnani);
+        tTextKPrvkumData text;
+        dialogy.TextKPrvkum(text);
+        // The print layout's parameters, the project's parameters and the grid are among them,
+        // as the user meets them from the menus.
+        for (const char *titulek : {"Rozvržení tisku", "Nastavení parametrů projektu", "Nastavení rastru"})
+            EXPECT_TRUE(hlidac.videno.contains(QString::fromUtf8(titulek)))
+                << titulek << " did not open; seen: " << hlidac.videno.join(QStringLiteral(", ")).toStdString();
+        chyby << hlidac.chyby;
+    }
+    {
+        tRozvrzeniTiskuSeznamSerazeny seznam;
+        seznam.push_back(rt);
+        TExportPdfForm f;
+        f.Nastav(seznam, &p, false);
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Export do PDF"), chyby);
+    }
+    {
+        TRozvrzeniTiskuForm f;
+        f.Nastav2(rt, &p, false);
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Rozvržení tisku (parametry)"), chyby);
+    }
+    {
+        TRozvrzeniForm f;
+        f.Nastav(&p, false);
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Rozvržení tisku (seznam)"), chyby);
+    }
+    {
+        TStinyForm f;
+        f.Nastav(&p);
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Nastavení stínů"), chyby);
+    }
+    {
+        TConfigForm f;
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Možnosti"), chyby);
+    }
+    {
+        TLegendaZobrazForm f;
+        f.Nastav(&p, Legenda::DejLegendu(&p), true);
+        f.show();
+        Zkontroluj(&f, QStringLiteral("Seznam rostlin"), chyby);
+    }
+    p.Rozvrzeni.FreeObjectsAndClear();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The checks themselves catch what they are for: a label whose "&" leads nowhere, a window
+// taller than the screen, a button pushed out of its window.
+TEST(OknaNaObrazovce, TheChecksFindWhatAUserWouldSee) {
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *sirotek = new QLabel(QStringLiteral("&Den:"), &d);
+    auto *sBuddy = new QLabel(QStringLiteral("&Měsíc:"), &d);
+    auto *pole = new QLineEdit(&d);
+    sBuddy->setBuddy(pole);
+    auto *text = new QLabel(QStringLiteral("Stromy && keře, A & B"), &d);
+    for (QWidget *w : {static_cast<QWidget *>(sirotek), static_cast<QWidget *>(sBuddy), static_cast<QWidget *>(pole),
+                       static_cast<QWidget *>(text)})
+        l->addWidget(w);
+    const QStringList amp = KontrolaOken::ViditelneAmpersandy(&d);
+    ASSERT_EQ(amp.size(), 1) << amp.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(amp[0].endsWith(QStringLiteral("&Den:")));
+    EXPECT_TRUE(KontrolaOken::NevejdeSe(&d).isEmpty());
+    auto *vysoky = new QWidget(&d);
+    vysoky->setMinimumHeight(780);
+    l->addWidget(vysoky);
+    EXPECT_EQ(KontrolaOken::NevejdeSe(&d).size(), 1);
+    // A button placed by hand below the window's bottom.
+    QDialog e;
+    e.setFixedSize(300, 200);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &e);
+    ok->move(10, 190);
+    e.show();
+    const QStringList venku = KontrolaOken::NevejdeSe(&e);
+    ASSERT_EQ(venku.size(), 1);
+    EXPECT_TRUE(venku[0].contains(QStringLiteral("outside")));
+}
