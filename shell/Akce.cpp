@@ -77,7 +77,7 @@ const tPopisAkce kAkce[] = {
     {"aStiny", "alHlavniMenu", u"Projekt"_s, u"Stíny..."_s, u""_s, u"Ctrl+Y"_s, tPopisAkce::kKod, pkStiny, pkZadny, 0, ""},
     {"aVlozitObrazek", "alHlavniMenu", u"Projekt"_s, u"Vložit obrázek..."_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekObrazekVProjektu, pkZadny, 0, ""},
     {"aVlozitObrazekZeSchranky", "alHlavniMenu", u"Projekt"_s, u"Vložit obrázek ze schránky"_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekObrazekZeSchranky, pkZadny, 0, ""},
-    {"aPripojitPodkladShp", "alHlavniMenu", u"Projekt"_s, u"Připojit podklad SHP..."_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekVlozenyPodkladShp, pkZadny, 0, ""},
+    {"aPripojitPodkladShp", "alHlavniMenu", u"Zobrazení"_s, u"Připojit podklad SHP..."_s, u""_s, u""_s, tPopisAkce::kKod, pkPrvekVlozenyPodkladShp, pkZadny, 0, ""},
     {"aRastr", "alHlavniMenu", u"Projekt"_s, u"&Rastr..."_s, u""_s, u"Ctrl+R"_s, tPopisAkce::kKod, pkRastr, pkZadny, 0, ""},
     {"aTeren", "alHlavniMenu", u"Projekt"_s, u"Modelace terénu..."_s, u""_s, u"F7"_s, tPopisAkce::kKod, pkModelaceTerenu, pkZadny, 0, ""},
     {"aBarvyCary", "alHlavniMenu", u"Projekt"_s, u"&Barvy, tloušťky a typy čar..."_s, u""_s, u"Ctrl+U"_s, tPopisAkce::kKod, pkBarvyCar, pkZadny, 0, ""},

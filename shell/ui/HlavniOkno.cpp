@@ -370,13 +370,12 @@ void THlavniOkno::VytvorNabidky() {
     m->setObjectName(u"mProjekt"_s);
     pridej(m, {"aRastr", "aVrstvy", "", "aCislovani", "aPrecislovat", "aZavlahyOznaceni", "", "aBarvyCary",
                "aSadovnickeHodnoty", "", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat", "", "aNastaveniProjektu",
-               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek", "aVlozitObrazekZeSchranky", "",
-               "aPripojitPodkladShp"});
+               "aInfoProjektu", "", "aTeren", "aStiny", "", "aVlozitObrazek", "aVlozitObrazekZeSchranky"});
     m = mb->addMenu(u"&Zobrazení"_s);
     m->setObjectName(u"mZobrazeni"_s);
     pridej(m, {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "", "aPozadiTmave", "aPozadiSvetle",
                "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "",
-               "aPripojitPodkladDxf", "aUpravitPodkladDxf", "", "aPrekreslit", "", "aNoveOknoPudorys",
+               "aPripojitPodkladDxf", "aUpravitPodkladDxf", "aPripojitPodkladShp", "", "aPrekreslit", "", "aNoveOknoPudorys",
                "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aExportovatObrazek3D", ""});
     for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
                              u"Zobrazení 2"_s}) {

@@ -326,7 +326,8 @@ TEST_F(HlavniOknoStavovyRadek, TextPlantListAndShapefileUnderlayHaveTheirEntries
     QAction *shp = okno->Akce(u"aPripojitPodkladShp"_s);
     ASSERT_TRUE(txt && shp);
     EXPECT_EQ(VMenu("mSoubor", u"aSeznamRostlinTxt"_s), txt);
-    EXPECT_EQ(VMenu("mProjekt", u"aPripojitPodkladShp"_s), shp);
+    // Beside the DXF underlay, where underlays are attached.
+    EXPECT_EQ(VMenu("mZobrazeni", u"aPripojitPodkladShp"_s), shp);
     EXPECT_EQ(shp->text(), u"Připojit podklad SHP..."_s);
     for (tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren, toAxonometrie}) {
         SCOPED_TRACE(int(typ));
