@@ -66,15 +66,17 @@ TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGro
         "použije kopie uložená v projektu)"));
     eDodrzetProporce = Pojmenuj(new QCheckBox(QStringLiteral("Dodržet proporce"), this), "eDodrzetProporce");
 
+    // The file beside its label: a row less keeps the dialogs that hold the frame within a
+    // screen 800 pixels tall.
     g->addWidget(new QLabel(QStringLiteral("Načíst ze souboru:"), this), 0, 0);
-    g->addWidget(eSoubor, 1, 0, 1, 3);
-    g->addWidget(eSouborVlozeny, 1, 0, 1, 3);
-    g->addWidget(aOtevrit, 2, 0);
-    g->addWidget(aVlozit, 2, 1);
-    g->addWidget(aAktualizovat, 2, 2);
-    g->addWidget(eUlozit, 3, 0);
-    g->addWidget(eAktualizovatPriOtevreni, 3, 1);
-    g->addWidget(eDodrzetProporce, 3, 2);
+    g->addWidget(eSoubor, 0, 1, 1, 2);
+    g->addWidget(eSouborVlozeny, 0, 1, 1, 2);
+    g->addWidget(aOtevrit, 1, 0);
+    g->addWidget(aVlozit, 1, 1);
+    g->addWidget(aAktualizovat, 1, 2);
+    g->addWidget(eUlozit, 2, 0);
+    g->addWidget(eAktualizovatPriOtevreni, 2, 1);
+    g->addWidget(eDodrzetProporce, 2, 2);
 
     connect(eSoubor, &QLineEdit::editingFinished, this, [this] {
         if (fProgramove || eSoubor->isReadOnly()) return;

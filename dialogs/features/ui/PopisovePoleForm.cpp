@@ -343,8 +343,12 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         ePoleBarvaPozadi->SetBarvaBgra(fMinulaBarva | 0xFF000000u);
     });
     pf->addWidget(new QLabel(QStringLiteral("Zarovnání:"), pFormatovani), 3, 0);
+    // The horizontal and the vertical alignments on rows of their own keep the dialog within
+    // a screen 1280 pixels wide.
     auto *zarovnani = new QHBoxLayout;
     pf->addLayout(zarovnani, 3, 1, 1, 3);
+    auto *zarovnaniSvisle = new QHBoxLayout;
+    pf->addLayout(zarovnaniSvisle, 4, 1, 1, 3);
     const std::pair<const char *, const char *> vodorovne[] = {
         {"aZarovnaniXVlevo", "Zarovnat doleva"},
         {"aZarovnaniXNaStred", "Zarovnat vodorovně na střed"},
@@ -358,24 +362,26 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     };
     auto *skupinaX = new QButtonGroup(this);
     auto *skupinaY = new QButtonGroup(this);
-    const auto tlacitko = [&](const std::pair<const char *, const char *> &t) {
+    const auto tlacitko = [&](const std::pair<const char *, const char *> &t, QHBoxLayout *rada) {
         auto *b = Pojmenuj(new QToolButton(pFormatovani), t.first);
         b->setText(QString::fromUtf8(t.second));
         b->setToolTip(QString::fromUtf8(t.second));
         b->setCheckable(true);
-        zarovnani->addWidget(b);
+        rada->addWidget(b);
         return b;
     };
     for (int i = 0; i < 4; ++i) {
-        aZarovnaniX[size_t(i)] = tlacitko(vodorovne[i]);
+        aZarovnaniX[size_t(i)] = tlacitko(vodorovne[i], zarovnani);
         skupinaX->addButton(aZarovnaniX[size_t(i)], i);
         connect(aZarovnaniX[size_t(i)], &QToolButton::clicked, this, [this, i] { Zarovnej(true, i); });
     }
     for (int i = 0; i < 3; ++i) {
-        aZarovnaniY[size_t(i)] = tlacitko(svisle[i]);
+        aZarovnaniY[size_t(i)] = tlacitko(svisle[i], zarovnaniSvisle);
         skupinaY->addButton(aZarovnaniY[size_t(i)], i);
         connect(aZarovnaniY[size_t(i)], &QToolButton::clicked, this, [this, i] { Zarovnej(false, i); });
     }
+    zarovnani->addStretch(1);
+    zarovnaniSvisle->addStretch(1);
     fe->addWidget(pFormatovani);
     bVychoziFormatPoli = Pojmenuj(new QPushButton(QStringLiteral("Výchozí formát polí"), ge), "aVychoziFormatPoli");
     bVychoziFormatPoli->setToolTip(QStringLiteral(

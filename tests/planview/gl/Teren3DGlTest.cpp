@@ -100,7 +100,7 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
     tZaznamDialogu dialogy;
     {
-        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Teren, tKrokRegistrace::OknaPlanu> registrace;
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren, tKrokRegistrace::OknaPlanu> registrace;
         THlavniOkno w;
         w.resize(1280, 800);
         w.show();

@@ -578,7 +578,7 @@ int32_t CisloRostliny(const tProjekt &p, int16_t rost) {
 TEST(VlozenaLegendaPdf, ExportNumbersAPlantAddedSinceTheLastNumbering) {
     // Two trees numbered, then a third species planted: the PDF lists every plant with the
     // number the project gives it now, also those whose number the new one pushed on.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk> tisk;
     tZaznamDialogu dialogy;
     tLegendaVRozvrzeni f(false);
     f.rt->Sirka = Currency::ZCelych(420);
@@ -616,7 +616,7 @@ TEST(VlozenaLegendaPdf, ExportNumbersAPlantAddedSinceTheLastNumbering) {
 TEST(VlozenaLegendaPdf, PlantLabelsInThePlanAreaShowTheFreshNumbers) {
     // A layout with only a plan area over three trees: its texts are the trees' labels, and
     // the tree planted after the last numbering is labelled with its number, not "?".
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> tisk;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk> tisk;
     tZaznamDialogu dialogy;
     tLegendaVRozvrzeni f(false);
     f.Cislovani().DruhCislovani = 1;

@@ -541,7 +541,7 @@ TEST(PopisovePoleForm, StoredLineBreaksAndAVeryLongCell) {
 // A company address of two lines typed into the block on a layout survives saving the project,
 // opening it again and the PDF export, where it stands on two lines.
 TEST(PopisovePoleForm, TwoLineAddressSurvivesSaveReopenAndPdf) {
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::RostlinyProjektu,
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::RostlinyProjektu,
                        tKrokRegistrace::Sestavy>
         registrace;
     QTemporaryDir adresar;
