@@ -223,11 +223,14 @@ QString TListaFotografiiForm::TextRamuArborius(const QString &adresar, const QSt
     QString slozka = adresar;
     if (!slozka.isEmpty() && !slozka.endsWith(QLatin1Char('/')) && !slozka.endsWith(QLatin1Char('\\')))
         slozka += QLatin1Char('/');
+    // The heading frame in the first row, the page in the second. (With both frames inside the
+    // one-cell inner frameset, as the page used to be written, the page got no room at all and
+    // only the 93-pixel heading showed.)
     QString t = QStringLiteral(
         "<html><head><link rel=\"stylesheet\" href=\"$PATH$css/klice.css\" type=\"text/css\"><title>$TITLE$</title>"
         "</head><frameset border=\"0\" rows=\"93,*\" frameborder=\"0\" framespacing=\"0\"><frameset border=\"0\" "
-        "cols=\"*\" frameborder=\"0\"><frame scrolling=\"no\" name=\"up\" src=\"$PATH$obsah/up_obsah.html\"><frame "
-        "name=\"dn\" src=\"$FILE$\"></frameset><noframes><body><p>Váš prohlížeč nepodporuje zobrazení rámů</p>"
+        "cols=\"*\" frameborder=\"0\"><frame scrolling=\"no\" name=\"up\" src=\"$PATH$obsah/up_obsah.html\"></frameset>"
+        "<frame name=\"dn\" src=\"$FILE$\"><noframes><body><p>Váš prohlížeč nepodporuje zobrazení rámů</p>"
         "</body></noframes></frameset></html>");
     t.replace(QStringLiteral("$PATH$"), slozka);
     t.replace(QStringLiteral("$FILE$"), stranka);

@@ -161,10 +161,12 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     QString ramce;
     okno->Prohlizec()->page()->runJavaScript(
         QStringLiteral("frames.length + '|' + getComputedStyle(frames[0].document.body).backgroundColor + '|' + "
-                       "frames[1].document.title"),
+                       "frames[1].document.title + '|' + frames[0].innerHeight + '|' + "
+                       "(frames[1].innerHeight + frames[0].innerHeight == innerHeight)"),
         [&](const QVariant &v) { ramce = v.toString(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ramce.isEmpty(); }, 10000));
-    EXPECT_EQ(ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur"));
+    // The heading takes its 93 pixels, the page the rest of the window.
+    EXPECT_EQ(ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur|93|true"));
     // Below the strip, across the screen less 30 pixels, down to the bottom.
     const QRect plocha = f.screen()->availableGeometry();
     const QRect ocekavane = TProhlizecHtmlForm::SpocitejUmisteni(plocha, f.frameGeometry().height(),
