@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -158,15 +159,16 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
         << okno->TitulekStranky().toStdString();
     EXPECT_EQ(QFileInfo(okno->Prohlizec()->url().toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
     // Both frames loaded, the heading with the atlas's style sheet, the plant's page below it.
-    QString ramce;
+    // Shared with the answer, which may come after a failed wait has ended the test.
+    const auto ramce = std::make_shared<QString>();
     okno->Prohlizec()->page()->runJavaScript(
         QStringLiteral("frames.length + '|' + getComputedStyle(frames[0].document.body).backgroundColor + '|' + "
                        "frames[1].document.title + '|' + frames[0].innerHeight + '|' + "
                        "(frames[1].innerHeight + frames[0].innerHeight == innerHeight)"),
-        [&](const QVariant &v) { ramce = v.toString(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ramce.isEmpty(); }, 10000));
+        [ramce](const QVariant &v) { *ramce = v.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ramce->isEmpty(); }, 10000));
     // The heading takes its 93 pixels, the page the rest of the window.
-    EXPECT_EQ(ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur|93|true"));
+    EXPECT_EQ(*ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur|93|true"));
     // Below the strip, across the screen less 30 pixels, down to the bottom.
     const QRect plocha = f.screen()->availableGeometry();
     const QRect ocekavane = TProhlizecHtmlForm::SpocitejUmisteni(plocha, f.frameGeometry().height(),
