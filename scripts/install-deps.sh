@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev
-  qt6-positioning-dev qt6-tools-dev qt6-translations-l10n
+  qt6-positioning-dev qt6-tools-dev qt6-translations-l10n qt6-webengine-dev
   libglu1-mesa-dev libgl-dev libegl-dev mesa-utils xvfb xauth
   libfreeimage-dev libemf2svg-dev libwebp-dev libjpeg62-turbo-dev zlib1g-dev libmuparser-dev libexif-dev
   libshp-dev libxlsxwriter-dev libminizip-dev

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sys/stat.h>
@@ -41,6 +42,8 @@ QString tMalyObrazekCache::DejNazevMiniatury() const {
 }
 
 QString tMalyObrazekCache::DejCestuKMiniature(const QString &slozkaDat) const {
+    // Without a data folder the path would be taken from wherever the program was started.
+    if (slozkaDat.isEmpty()) return {};
     const QString nazev = DejNazevMiniatury();
     if (nazev.isEmpty()) return {};
     return slozkaDat + QStringLiteral("Img-c/") + nazev + QStringLiteral(".bmp");
@@ -54,8 +57,10 @@ int tMalyObrazekCache::Compare(const QString &soubor, int32_t velikost) const {
 
 void tMalyObrazekCache::DejMalyObrazek(const QString &slozkaDat, double ted, QImage &vystup) {
     fPosledniPristup = ted;
+    if (fCache) fPoradi = ++fCache->fPoradi;
     if (!fMalyObrazek) NactiMalyObrazek(slozkaDat);
-    if (fMalyObrazek) vystup = fMalyObrazek->copy();
+    // Shared, not copied: the caller's first change detaches its own copy.
+    if (fMalyObrazek) vystup = *fMalyObrazek;
 }
 
 void tMalyObrazekCache::NactiMalyObrazek(const QString &slozkaDat) {
@@ -63,41 +68,88 @@ void tMalyObrazekCache::NactiMalyObrazek(const QString &slozkaDat) {
     // Set whatever happens: a picture that cannot be made is not tried again in this run.
     fInicializovan = true;
     const QString cesta = DejCestuKMiniature(slozkaDat);
-    if (cesta.isEmpty()) return;
-    if (!QFileInfo::exists(cesta)) VytvorMalyObrazek(cesta);
-    if (!QFileInfo::exists(cesta)) return;
-    QImageReader r(cesta);
-    r.setDecideFormatFromContent(true);
-    QImage obr = r.read();
+    QImage obr;
+    if (cesta.isEmpty()) {
+        // Nowhere to keep it: made for this run only.
+        obr = Zmensi();
+    } else if (!QFileInfo::exists(cesta)) {
+        // A thumbnail that could not be saved (a read-only data folder) is still shown.
+        VytvorMalyObrazek(cesta, obr);
+    } else {
+        QImageReader r(cesta);
+        r.setDecideFormatFromContent(true);
+        obr = r.read();
+    }
     if (obr.isNull()) return;
     fMalyObrazek = std::make_unique<QImage>(std::move(obr));
-    if (fPocitadloNacteni) ++*fPocitadloNacteni;
+    if (fCache) fCache->Pridano(this, fMalyObrazek->sizeInBytes());
 }
 
-void tMalyObrazekCache::VytvorMalyObrazek(const QString &cesta) const {
-    if (!QFileInfo::exists(fPuvodniSoubor)) return;
+void tMalyObrazekCache::Uvolni() {
+    if (!fMalyObrazek) return;
+    if (fCache) fCache->fObsazeno -= fMalyObrazek->sizeInBytes();
+    fMalyObrazek.reset();
+    // Asked again, it is read back from its file (or made again when the file is gone).
+    fInicializovan = false;
+}
+
+QImage tMalyObrazekCache::Zmensi() const {
+    if (!QFileInfo::exists(fPuvodniSoubor)) return {};
     QImageReader r(fPuvodniSoubor);
     r.setDecideFormatFromContent(true);
     r.setAutoTransform(false);
+    // A picture larger than any sensible source is refused before it is decoded.
+    const QSize s = r.size();
+    if (s.isValid() && (s.width() <= 0 || s.height() <= 0 || int64_t(s.width()) * s.height() > tMaleObrazkyCache::kMaxPixeluZdroje))
+        return {};
+    if (fCache) ++fCache->fPocetDekodovani;
     const QImage zdroj = r.read();
-    if (zdroj.isNull() || zdroj.width() <= 0 || zdroj.height() <= 0) return;
+    if (zdroj.isNull() || zdroj.width() <= 0 || zdroj.height() <= 0) return {};
     const double k = double(fPozadovanaVelikost) / std::max(zdroj.width(), zdroj.height());
     const int w = std::max(1, int(std::lround(zdroj.width() * k)));
     const int h = std::max(1, int(std::lround(zdroj.height() * k)));
-    const QImage maly = zdroj.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return zdroj.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool tMalyObrazekCache::VytvorMalyObrazek(const QString &cesta, QImage &maly) const {
+    maly = Zmensi();
+    if (maly.isNull()) return false;
     QDir().mkpath(QFileInfo(cesta).absolutePath());
     // Written under a temporary name first: a thumbnail cut short would read as a picture.
     const QString docasny = cesta + QStringLiteral(".~tmp");
     QImageWriter w2(docasny, "bmp");
     if (!w2.write(maly)) {
         QFile::remove(docasny);
-        return;
+        return false;
     }
-    if (!QFile::rename(docasny, cesta)) QFile::remove(docasny);
+    if (!QFile::rename(docasny, cesta)) {
+        QFile::remove(docasny);
+        return false;
+    }
+    return true;
 }
 
-tMaleObrazkyCache::tMaleObrazkyCache(QString slozkaDat, std::function<double()> hodiny)
-    : fSlozkaDat(std::move(slozkaDat)), fHodiny(hodiny ? std::move(hodiny) : std::function<double()>(TedDnyObrazku)) {}
+tMaleObrazkyCache::tMaleObrazkyCache(QString slozkaDat, std::function<double()> hodiny, int64_t rozpocetPameti)
+    : fSlozkaDat(std::move(slozkaDat)), fHodiny(hodiny ? std::move(hodiny) : std::function<double()>(TedDnyObrazku)),
+      fRozpocet(rozpocetPameti) {}
+
+void tMaleObrazkyCache::Pridano(tMalyObrazekCache *nova, int64_t bajtu) {
+    ++fPocetNacteni;
+    fObsazeno += bajtu;
+    while (fObsazeno > fRozpocet) {
+        tMalyObrazekCache *nejstarsi = nullptr;
+        for (const auto &p : fPolozky)
+            if (p.get() != nova && p->VPameti() && (!nejstarsi || p->fPoradi < nejstarsi->fPoradi)) nejstarsi = p.get();
+        if (!nejstarsi) break;
+        nejstarsi->Uvolni();
+    }
+}
+
+QImage tMaleObrazkyCache::DejMalyObrazek(const QString &soubor, int32_t velikost) {
+    QImage vystup;
+    DejMalyObrazek(soubor, velikost, vystup);
+    return vystup;
+}
 
 void tMaleObrazkyCache::DejMalyObrazek(const QString &soubor, int32_t velikost, QImage &vystup) {
     if (velikost <= 0) {
@@ -117,7 +169,7 @@ void tMaleObrazkyCache::DejMalyObrazek(const QString &soubor, int32_t velikost, 
         polozka = fPolozky[size_t(dolni - 1)].get();
     } else {
         auto nova = std::make_unique<tMalyObrazekCache>(soubor, velikost);
-        nova->fPocitadloNacteni = &fPocetNacteni;
+        nova->fCache = this;
         polozka = nova.get();
         fPolozky.insert(fPolozky.begin() + dolni, std::move(nova));
     }

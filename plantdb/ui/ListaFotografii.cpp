@@ -58,6 +58,10 @@ TListaFotografiiForm::TListaFotografiiForm(QWidget *parent) : QDialog(parent) {
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     l->addWidget(ToolBar);
+    // The atlas page's window closes with the strip, however the strip was closed.
+    connect(this, &QDialog::finished, this, [this] {
+        if (fProhlizecHtml && fProhlizecHtml->isVisible()) fProhlizecHtml->close();
+    });
 }
 
 TListaFotografiiForm::~TListaFotografiiForm() = default;
@@ -179,27 +183,54 @@ void TListaFotografiiForm::Klik(QToolButton *b) {
             UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(stranka)));
             return;
         }
-        OtevriStranku(p.album == alArborius ? ZapisRamyArborius(atlas->Adresar, stranka) : stranka);
+        OtevriStranku(p.album == alArborius ? ZapisRamyArborius(atlas->Adresar, stranka) : stranka, NazevAlba(p.album));
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(e.Zprava());
     }
 }
 
-void TListaFotografiiForm::OtevriStranku(const QString &stranka) {
+void TListaFotografiiForm::OtevriStranku(const QString &stranka, const QString &nadpis) {
+    QString duvod = QStringLiteral("tato sestava programu jej nemá");
+    if (const ProhlizecHtml::tVytvor &vytvor = ProhlizecHtml::Vytvoreni()) {
+        if (!fProhlizecHtml) {
+            fProhlizecHtml = vytvor(this);
+            if (fProhlizecHtml)
+                fProhlizecHtml->Selhalo = [this](const QString &s, const QString &d) {
+                    try {
+                        OtevriVProhlizeciSystemu(s, d);
+                    } catch (const ExHortana &e) {
+                        UNI::ZobrazUpozorneni(e.Zprava());
+                    }
+                };
+        }
+        if (fProhlizecHtml) {
+            if (fProhlizecHtml->NASTAV(frameGeometry().height(), stranka, this, nadpis)) return;
+            duvod = fProhlizecHtml->Prekazka();
+        }
+    }
+    OtevriVProhlizeciSystemu(stranka, duvod);
+}
+
+void TListaFotografiiForm::OtevriVProhlizeciSystemu(const QString &stranka, const QString &duvod) {
     if (!OtevreniStranky()(QUrl::fromLocalFile(stranka)))
         throw ExHortana(QStringLiteral("Stránku %1 se nepodařilo otevřít v prohlížeči.").arg(QDir::toNativeSeparators(stranka)));
+    ProhlizecHtml::HlaseniVeStavovemRadku(
+        QStringLiteral("Stránka atlasu je otevřena v prohlížeči systému: vestavěný prohlížeč nelze spustit (%1).").arg(duvod));
 }
 
 QString TListaFotografiiForm::TextRamuArborius(const QString &adresar, const QString &stranka) {
     QString slozka = adresar;
     if (!slozka.isEmpty() && !slozka.endsWith(QLatin1Char('/')) && !slozka.endsWith(QLatin1Char('\\')))
         slozka += QLatin1Char('/');
+    // The heading frame in the first row, the page in the second. (With both frames inside the
+    // one-cell inner frameset, as the page used to be written, the page got no room at all and
+    // only the 93-pixel heading showed.)
     QString t = QStringLiteral(
         "<html><head><link rel=\"stylesheet\" href=\"$PATH$css/klice.css\" type=\"text/css\"><title>$TITLE$</title>"
         "</head><frameset border=\"0\" rows=\"93,*\" frameborder=\"0\" framespacing=\"0\"><frameset border=\"0\" "
-        "cols=\"*\" frameborder=\"0\"><frame scrolling=\"no\" name=\"up\" src=\"$PATH$obsah/up_obsah.html\"><frame "
-        "name=\"dn\" src=\"$FILE$\"></frameset><noframes><body><p>Váš prohlížeč nepodporuje zobrazení rámů</p>"
+        "cols=\"*\" frameborder=\"0\"><frame scrolling=\"no\" name=\"up\" src=\"$PATH$obsah/up_obsah.html\"></frameset>"
+        "<frame name=\"dn\" src=\"$FILE$\"><noframes><body><p>Váš prohlížeč nepodporuje zobrazení rámů</p>"
         "</body></noframes></frameset></html>");
     t.replace(QStringLiteral("$PATH$"), slozka);
     t.replace(QStringLiteral("$FILE$"), stranka);
@@ -219,10 +250,12 @@ QString TListaFotografiiForm::ZapisRamyArborius(const QString &adresar, const QS
     QFile f(cesta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), f.errorString()));
-    // UTF-16 with its byte-order mark: without one a browser cannot tell the page from 8-bit text.
-    const char16_t bom = 0xFEFF;
-    f.write(reinterpret_cast<const char *>(&bom), 2);
-    f.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    // UTF-8 with its byte-order mark, so that the browser cannot take it for 8-bit text. Not
+    // UTF-16: a browser decodes the atlas's style sheet, which this page links too, in the
+    // encoding of the page that linked it first, and the atlas's heading frame, linking the same
+    // sheet, then finds no rules in it.
+    f.write("\xEF\xBB\xBF", 3);
+    f.write(text.toUtf8());
     if (!f.flush()) throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), f.errorString()));
     return cesta;
 }

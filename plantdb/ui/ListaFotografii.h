@@ -1,7 +1,8 @@
 #pragma once
 // The photo strip of one plant species: a narrow window at the top of the screen with a
 // button per photo of the plant in every linked album and one per atlas page. A photo opens
-// in the picture viewer below the strip; an atlas page opens in the user's browser.
+// in the picture viewer below the strip; an atlas page opens in the program's browser window
+// below the strip, or in the desktop's browser where that window cannot run.
 #include <QDialog>
 #include <QPointer>
 #include <QUrl>
@@ -13,6 +14,7 @@
 class QToolBar;
 class QToolButton;
 #include "canvas/ui/ProhlizecObrazku.h"
+#include "plantdb/ui/ProhlizecHtmlZaklad.h"
 class tFotka;
 
 class TListaFotografiiForm : public QDialog {
@@ -36,8 +38,9 @@ public:
     QToolButton *Tlacitko(int index) const;
     void Klik(QToolButton *b);
     TProhlizecObrazkuForm *Prohlizec() const { return fProhlizec; }
+    TProhlizecHtmlZaklad *ProhlizecHtml() const { return fProhlizecHtml; }
 
-    // How a page reaches the user's browser (tests replace it); returns the previous one.
+    // How a page reaches the desktop's browser (tests replace it); returns the previous one.
     using tOtevriStranku = std::function<bool(const QUrl &)>;
     static tOtevriStranku NastavOtevreniStranky(tOtevriStranku f);
 
@@ -51,7 +54,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    void OtevriStranku(const QString &stranka);
+    // In the program's browser window, else in the desktop's.
+    void OtevriStranku(const QString &stranka, const QString &nadpis);
+    // In the desktop's browser, the status line saying why.
+    void OtevriVProhlizeciSystemu(const QString &stranka, const QString &duvod);
 
     QString OrigCaption;
     std::vector<tPolozka> fSeznam;
@@ -63,6 +69,7 @@ private:
     tDrevina Dr{};
     QToolBar *ToolBar;
     QPointer<TProhlizecObrazkuForm> fProhlizec;
+    QPointer<TProhlizecHtmlZaklad> fProhlizecHtml;
 };
 
 namespace ListaFotografii {

@@ -173,9 +173,9 @@ TEST(ListaFotografii, StrankaArboriusPresSoukromeRamy) {
     QFile r(ramy);
     ASSERT_TRUE(r.open(QIODevice::ReadOnly));
     const QByteArray b = r.readAll();
-    ASSERT_GE(b.size(), 2);
-    EXPECT_EQ(b.left(2), QByteArray("\xFF\xFE", 2));
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData() + 2), (b.size() - 2) / 2);
+    ASSERT_GE(b.size(), 3);
+    EXPECT_EQ(b.left(3), QByteArray("\xEF\xBB\xBF", 3));
+    const QString text = QString::fromUtf8(b.mid(3));
     EXPECT_EQ(text, TListaFotografiiForm::TextRamuArborius(koren, stranka));
     EXPECT_TRUE(text.contains(QStringLiteral("href=\"") + koren + QStringLiteral("css/klice.css\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("<frame name=\"dn\" src=\"") + stranka + QLatin1Char('"')));

@@ -28,6 +28,7 @@
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "elements/landscape/Obrazek3D.h"
+#include "exchange/webcache/MaleObrazkyCache.h"
 
 using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;
@@ -35,21 +36,9 @@ namespace PV = PoleVlastnosti;
 namespace VlozeneObrazky {
 
 QImage MalyObrazek(const QString &soubor, int velikost) {
-    if (velikost <= 0) return {};
-    static QHash<QString, QImage> cache;
-    const QString klic = soubor + u'|' + QString::number(velikost);
-    const auto it = cache.constFind(klic);
-    if (it != cache.cend()) return *it;
-    QImageReader r(soubor);
-    QImage m;
-    const QSize s = r.size();
-    // A picture larger than any sample is refused before it is decoded.
-    if (s.isValid() && s.width() > 0 && s.height() > 0 && qint64(s.width()) * s.height() <= 64LL * 1024 * 1024) {
-        const QImage o = r.read();
-        if (!o.isNull()) m = o.scaled(velikost, velikost, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    cache.insert(klic, m);
-    return m;
+    // The grid and the frame share the program's one thumbnail cache, which keeps what it made
+    // in the data folder for later runs.
+    return MaleObrazkyCache().DejMalyObrazek(soubor, velikost);
 }
 
 int PocetSloupcu(int sirkaMrizky, int sirkaCary, int sirkaPosuvniku, int sirkaSloupce) {

@@ -21,7 +21,7 @@ class QTreeWidgetItem;
 
 namespace VlozeneObrazky {
 // A thumbnail of a picture file whose longer side is velikost pixels (null when the file
-// cannot be read), kept for the program's run.
+// cannot be read), from the program's thumbnail cache.
 QImage MalyObrazek(const QString &soubor, int velikost);
 // The columns of the picker's grid: what fits beside the vertical scroll bar, at least one.
 int PocetSloupcu(int sirkaMrizky, int sirkaCary, int sirkaPosuvniku, int sirkaSloupce);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <sys/time.h>
 
+#include "core/Slozky.h"
 #include "exchange/webcache/MaleObrazkyCache.h"
 #include "exchange/webcache/WmsCache.h"
 
@@ -171,6 +172,116 @@ TEST(MaleObrazkyCache, SizesNamesAndLoadingOnce) {
     ASSERT_TRUE(Dlazdice(10, 10).save(data + u"nic.png"_s));
     cache.DejMalyObrazek(data + u"nic.png"_s, 64, zustava);
     EXPECT_EQ(zustava.size(), QSize(5, 5)) << "a failed thumbnail is not tried again in this run";
+}
+
+// Pictures of distinct colours, so that a thumbnail shows which source it came from.
+QStringList UlozObrazky(const QString &slozka, int pocet) {
+    QStringList soubory;
+    for (int i = 0; i < pocet; ++i) {
+        QImage img(200, 100, QImage::Format_ARGB32);
+        img.fill(QColor::fromHsv(i * 50 % 360, 255, 200));
+        const QString s = slozka + u"obr%1.png"_s.arg(i);
+        EXPECT_TRUE(img.save(s));
+        NastavCasObrazku(s, 1700000000 + i);
+        soubory << s;
+    }
+    return soubory;
+}
+
+TEST(MaleObrazkyCache, ALaterRunReadsItsFilesInsteadOfDecoding) {
+    QTemporaryDir dir;
+    const QString data = dir.path() + u"/"_s;
+    const QStringList soubory = UlozObrazky(data, 3);
+    QList<QImage> prvni;
+    {
+        tMaleObrazkyCache beh(data);
+        for (const QString &s : soubory) prvni << beh.DejMalyObrazek(s, 64);
+        EXPECT_EQ(beh.PocetDekodovani(), 3);
+        for (const QString &s : soubory) beh.DejMalyObrazek(s, 64);
+        EXPECT_EQ(beh.PocetDekodovani(), 3) << "asked again in the same run";
+    }
+    EXPECT_EQ(QDir(data + u"Img-c"_s).entryList({u"*.bmp"_s}).size(), 3);
+    {
+        tMaleObrazkyCache beh(data);
+        for (int i = 0; i < soubory.size(); ++i) {
+            const QImage m = beh.DejMalyObrazek(soubory[i], 64);
+            ASSERT_EQ(m.size(), QSize(64, 32));
+            EXPECT_EQ(m.pixelColor(10, 10).rgb(), prvni[i].pixelColor(10, 10).rgb()) << "the stored thumbnail of " << i;
+        }
+        EXPECT_EQ(beh.PocetDekodovani(), 0) << "unchanged sources are not decoded in a later run";
+        EXPECT_EQ(beh.PocetNacteni(), 3);
+    }
+    // A source changed since: only that one is decoded again.
+    NastavCasObrazku(soubory[1], 1700009999);
+    tMaleObrazkyCache beh(data);
+    for (const QString &s : soubory) beh.DejMalyObrazek(s, 64);
+    EXPECT_EQ(beh.PocetDekodovani(), 1);
+}
+
+TEST(MaleObrazkyCache, MemoryStaysWithinItsBudget) {
+    QTemporaryDir dir;
+    const QString data = dir.path() + u"/"_s;
+    const QStringList soubory = UlozObrazky(data, 5);
+    const int64_t jeden = 64 * 32 * 4;
+    tMaleObrazkyCache cache(data, {}, 3 * jeden);
+    for (const QString &s : soubory) EXPECT_FALSE(cache.DejMalyObrazek(s, 64).isNull());
+    EXPECT_EQ(cache.ObsazenaPamet(), 3 * jeden);
+    auto vPameti = [&](const QString &s) {
+        for (int i = 0; i < cache.Count(); ++i)
+            if (cache.DejPolozku(i)->PuvodniSoubor() == s) return cache.DejPolozku(i)->VPameti();
+        return false;
+    };
+    // The two asked for first left memory, the last three stayed.
+    EXPECT_FALSE(vPameti(soubory[0]));
+    EXPECT_FALSE(vPameti(soubory[1]));
+    EXPECT_TRUE(vPameti(soubory[4]));
+    // Asked again, a dropped one comes back from its file, and the least recent of the others leaves.
+    cache.DejMalyObrazek(soubory[3], 64);
+    const int dekodovano = cache.PocetDekodovani();
+    EXPECT_EQ(cache.DejMalyObrazek(soubory[0], 64).size(), QSize(64, 32));
+    EXPECT_EQ(cache.PocetDekodovani(), dekodovano);
+    EXPECT_TRUE(vPameti(soubory[0]));
+    EXPECT_FALSE(vPameti(soubory[2]));
+    EXPECT_TRUE(vPameti(soubory[3]));
+    EXPECT_LE(cache.ObsazenaPamet(), cache.RozpocetPameti());
+    // One thumbnail larger than the whole budget is still given, and alone in memory.
+    EXPECT_EQ(cache.DejMalyObrazek(soubory[4], 400).size(), QSize(400, 200));
+    EXPECT_EQ(cache.ObsazenaPamet(), 400 * 200 * 4);
+}
+
+TEST(MaleObrazkyCache, BadSourcesAndNoDataFolder) {
+    QTemporaryDir dir;
+    const QString data = dir.path() + u"/"_s;
+    const QStringList soubory = UlozObrazky(data, 1);
+    QFile poskozeny(data + u"poskozeny.png"_s);
+    ASSERT_TRUE(poskozeny.open(QIODevice::WriteOnly));
+    QFile zdroj(soubory[0]);
+    ASSERT_TRUE(zdroj.open(QIODevice::ReadOnly));
+    poskozeny.write(zdroj.read(40));  // a PNG cut short after its header
+    poskozeny.close();
+    QFile prazdny(data + u"prazdny.jpg"_s);
+    ASSERT_TRUE(prazdny.open(QIODevice::WriteOnly));
+    prazdny.close();
+    tMaleObrazkyCache cache(data);
+    for (const QString &s : {data + u"poskozeny.png"_s, data + u"prazdny.jpg"_s, data + u"chybi.png"_s}) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_TRUE(cache.DejMalyObrazek(s, 64).isNull());
+    }
+    EXPECT_FALSE(cache.DejMalyObrazek(soubory[0], 64).isNull()) << "the bad ones do not spoil the others";
+    EXPECT_EQ(QDir(data + u"Img-c"_s).entryList({u"*.bmp"_s}).size(), 1);
+
+    // Without a data folder a thumbnail is made for the run and nothing is written where the
+    // program happens to be started.
+    QTemporaryDir pracovni;
+    const QString puvodni = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(pracovni.path()));
+    const QString staraSlozka = SlozkaDat;
+    SlozkaDat.clear();
+    tMaleObrazkyCache bezSlozky;
+    EXPECT_EQ(bezSlozky.DejMalyObrazek(soubory[0], 50).size(), QSize(50, 25));
+    EXPECT_TRUE(QDir(pracovni.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    SlozkaDat = staraSlozka;
+    QDir::setCurrent(puvodni);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include "dialogs/features/ui/VlozenyObrazek3DForm.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Slozky.h"
+#include "exchange/webcache/MaleObrazkyCache.h"
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
@@ -169,4 +171,42 @@ TEST(VlozenyObrazek3DForm, SeveralPicturesKeepWhatDiffers) {
     }
     // OK released the picture that had failed, so the next drawing tries again.
     EXPECT_FALSE(d.p[0]->ChybaPriNacitaniObrazku());
+}
+
+// The picker's grid and the dialog's picture frame take their thumbnails from the program's
+// one cache, which keeps them in the data folder's "Img-c".
+TEST(VlozeneObrazkyForm, GridAndFrameShareTheThumbnailCache) {
+    const tKatalogVeSlozce k;
+    const QString staraSlozka = SlozkaDat;
+    SlozkaDat = k.dir.path() + u'/';
+    const QDir nahledy(k.dir.filePath(QStringLiteral("Img-c")));
+    tMaleObrazkyCache &cache = MaleObrazkyCache();
+    const int dekodovano = cache.PocetDekodovani();
+
+    TVlozeneObrazkyForm f;
+    f.OznacitID = 10;
+    f.PoZobrazeni();
+    // Only picture 10 has a file in this folder: one decode, one stored thumbnail, shown in its cell.
+    EXPECT_EQ(cache.PocetDekodovani(), dekodovano + 1);
+    EXPECT_EQ(nahledy.entryList({QStringLiteral("*.bmp")}).size(), 1);
+    const QTableWidgetItem *bunka = f.grVlozeneObrazky->currentItem();
+    ASSERT_NE(bunka, nullptr);
+    EXPECT_FALSE(bunka->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    f.ObnovMrizku();
+    EXPECT_EQ(cache.PocetDekodovani(), dekodovano + 1) << "the grid rebuilt takes what the cache holds";
+
+    TfrVlozenyObrazekFrame ramecek;
+    ramecek.resize(150, 150);
+    ramecek.Nastav(10);
+    const QImage prvni = ramecek.grab().toImage();
+    EXPECT_EQ(cache.PocetDekodovani(), dekodovano + 2) << "the frame's own size is one more thumbnail";
+    EXPECT_EQ(nahledy.entryList({QStringLiteral("*.bmp")}).size(), 2);
+    const QImage druhy = ramecek.grab().toImage();
+    EXPECT_EQ(cache.PocetDekodovani(), dekodovano + 2);
+    EXPECT_EQ(prvni, druhy);
+    // The picture is green in the middle of the frame.
+    const QColor stred = druhy.pixelColor(druhy.width() / 2, druhy.height() / 2);
+    EXPECT_GT(stred.green(), 80);
+    EXPECT_LT(stred.red(), 40);
+    SlozkaDat = staraSlozka;
 }
