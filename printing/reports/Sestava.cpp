@@ -318,26 +318,11 @@ void tSestava::ExportPdf(const QString &soubor) const {
 }
 
 std::vector<QStringList> tSestava::RadkyTextu() const {
+    // The texts of the pages' rows, page after page; rows of pictures alone carry no text.
     std::vector<QStringList> radky;
-    for (int s = 0; s < PocetStran(); ++s) {
-        for (const auto &u : fStrany[size_t(s)].Pasy) {
-            QStringList r;
-            for (const auto &p : u.Polozky)
-                if (!p.Text.isEmpty()) r << p.Text;
-            if (!r.isEmpty()) radky.push_back(r);
-        }
-        for (const auto &pas : Pasy) {
-            if (pas.Druh != tDruhPasu::PatickaStranky) continue;
-            tKontextSestavy k;
-            k.Sestava = this;
-            k.Strana = s + 1;
-            k.PocetStran = PocetStran();
-            QStringList r;
-            for (const auto &p : pas.Polozky)
-                if (p.Text && (!p.Viditelna || p.Viditelna(k))) r << p.Text(k);
-            if (!r.isEmpty()) radky.push_back(r);
-        }
-    }
+    for (const auto &strana : RadkyStran())
+        for (const auto &r : strana)
+            if (!r.Texty.isEmpty()) radky.push_back(r.Texty);
     return radky;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <set>
 
+#include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
@@ -54,35 +55,6 @@ const std::set<QString> kVlastniMeze{
 const std::set<QString> kUrovne{QStringLiteral("eNadTerenem"), QStringLiteral("eNadZemi"),
                                 QStringLiteral("tBodTerenu eVyska")};
 
-struct tPrvekSDialogem {
-    tProjekt projekt;
-    tObjektHT *prvek = nullptr;
-    tVyber vyber{&projekt};
-    std::unique_ptr<QDialog> dialog;
-    TVecForm *f = nullptr;
-
-    explicit tPrvekSDialogem(int16_t kod) {
-        if (!KodyPrvku::NajdiKonstruktor(kod)) return;
-        prvek = VytvorPrvekPodleKodu(kod, &projekt);
-        if (!prvek) return;
-        prvek->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
-        projekt.VsechnyPrvky.Add(prvek);
-        vyber.Add(prvek, false);
-        dialog.reset(VytvorFormularPrvku(kod));
-        f = dynamic_cast<TVecForm *>(dialog.get());
-        if (f) f->Nastav(&vyber, nullptr, false);
-    }
-    ~tPrvekSDialogem() {
-        dialog.reset();
-        vyber.Clear();
-        projekt.VsechnyPrvky.FreeObjectsAndClear();
-    }
-    QByteArray Zaznam() const {
-        TMemoryStream m;
-        prvek->Put(m);
-        return m.Data();
-    }
-};
 
 // The control a number reader reads: an editable combo box for its edit, else the edit.
 QWidget *Pole(QLineEdit *e) {

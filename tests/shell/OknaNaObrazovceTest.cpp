@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/KontrolaOken.h"
+#include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
@@ -78,34 +79,6 @@ struct tHlidacOken {
     }
 };
 
-// One element of the kind in a project of its own, selected for its dialog.
-struct tPrvekSDialogem {
-    tProjekt projekt;
-    tObjektHT *prvek = nullptr;
-    tVyber vyber{&projekt};
-    std::unique_ptr<QDialog> dialog;
-
-    explicit tPrvekSDialogem(int16_t kod) {
-        if (!KodyPrvku::NajdiKonstruktor(kod)) return;
-        prvek = VytvorPrvekPodleKodu(kod, &projekt);
-        if (!prvek) return;
-        prvek->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
-        projekt.VsechnyPrvky.Add(prvek);
-        vyber.Add(prvek, false);
-        dialog.reset(VytvorFormularPrvku(kod));
-        if (auto *f = dynamic_cast<TVecForm *>(dialog.get())) f->Nastav(&vyber, nullptr, false);
-    }
-    ~tPrvekSDialogem() {
-        dialog.reset();
-        vyber.Clear();
-        projekt.VsechnyPrvky.FreeObjectsAndClear();
-    }
-    QByteArray Zaznam() const {
-        TMemoryStream m;
-        prvek->Put(m);
-        return m.Data();
-    }
-};
 
 // The kinds whose element has a dialog in the factory.
 std::vector<std::pair<int16_t, QString>> DruhySDialogem() {
