@@ -149,12 +149,12 @@ inline std::vector<tOcekavani> OcekavaneTexty(tProjekt *pr, tRozvrzeniTisku &rt,
             for (int j = 0; j < pr->VsechnyPrvky.Count(); ++j) {
                 tObjektHT *p = pr->VsechnyPrvky[j];
                 if (!p->JeViditelny(pr, rt.DejViditelneVrstvy())) continue;
-                // Elements standing in the area; where their texts may lie, within the area.
+                // Elements standing in the area; their texts may reach past it (clipped there,
+                // but still the page's words).
                 if (!plochaMm.contains(naList(p->GetX(), p->GetY()))) continue;
                 p->PripravObalku();
-                const QRectF obalka = QRectF(naList(p->Obalka.x1, p->Obalka.y1), naList(p->Obalka.x2, p->Obalka.y2))
-                                          .normalized()
-                                          .intersected(plochaMm);
+                const QRectF obalka =
+                    QRectF(naList(p->Obalka.x1, p->Obalka.y1), naList(p->Obalka.x2, p->Obalka.y2)).normalized();
                 const auto kolem = [&](double okrajMm) {
                     return s.Oblast(obalka.left(), obalka.top(), obalka.right(), obalka.bottom(), okrajMm);
                 };
@@ -229,13 +229,15 @@ inline bool PlanNaList(tRozvrzeniTisku &rt, double x, double y, QPointF &list, d
     return false;
 }
 
-// A hedge's band on the page rendered at 100 dpi: across its first line, at a quarter, the
-// middle and three quarters of it, the band's edges stand at half the width on both sides
-// (within the edge shapes' reach of 0.125 m) and, without a hatching, nothing is drawn between
-// them; a band of several times the width has no edges there. One clean cut suffices (another element may cross the others). The result is empty
-// when it holds, else what was found.
-inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRadovaVysadba &plot, double sirkaM) {
-    if (plot.DejPocetCar() < 1 || plot.DejPocetBodu(0) < 2) return QStringLiteral("the hedge has no line");
+// A hedge's band on the page rendered at 100 dpi: across its line, at 17 places from a tenth
+// to nine tenths of its length, the band's edges stand at half the width on both sides (within
+// the edge shapes' reach), and less than half of what lies between them is ink. Other elements
+// cross a sheet's hedge, so a third of the cuts must show it; a band of several times the
+// width (crowns of the plants' full size) shows no edges there. The result is empty when it holds, else what was found.
+inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRadovaVysadba &plot, double sirkaM,
+                                    QString *protokol = nullptr) {
+    const std::vector<tBod> cesta = plot.DejCestu(plot.X, plot.Y, plot.Uhel);
+    if (cesta.size() < 2) return QStringLiteral("the hedge has no line");
     QTemporaryDir slozka;
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
@@ -245,46 +247,72 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
     const QImage obraz(slozka.filePath(QStringLiteral("list.png")));
     if (obraz.isNull()) return QStringLiteral("pdftoppm made no picture");
     const tStranka s{rt.Sirka.Double(), rt.Vyska.Double(), 0, 0};
-    const tBod a = plot.DejAbsBodCary(0, 0), b = plot.DejAbsBodCary(0, 1);
-    const double delka = std::hypot(b.xx - a.xx, b.yy - a.yy);
-    if (!(delka > 0)) return QStringLiteral("the hedge's first line has no length");
-    const double nx = -(b.yy - a.yy) / delka, ny = (b.xx - a.xx) / delka;
-    const bool srafovany = plot.Srafovani.Typ != 0;
+    std::vector<double> usek{0};
+    for (size_t i = 1; i < cesta.size(); ++i)
+        usek.push_back(usek.back() + std::hypot(cesta[i].xx - cesta[i - 1].xx, cesta[i].yy - cesta[i - 1].yy));
+    if (!(usek.back() > 0)) return QStringLiteral("the hedge's line has no length");
+    const double pul = sirkaM / 2;
+    int dobrych = 0, rezu = 0;
     QStringList rezy;
-    for (const double f : {0.25, 0.5, 0.75}) {
-        const double mx = a.xx + f * (b.xx - a.xx), my = a.yy + f * (b.yy - a.yy);
-        // Dark pixels along the cut, by their distance from the line in metres (signed).
+    for (int j = 0; j <= 16; ++j) {
+        // The point at that share of the length and the line's direction there.
+        const double d = (0.1 + 0.05 * j) * usek.back();
+        size_t i = 1;
+        while (i + 1 < usek.size() && usek[i] < d) ++i;
+        const double l = usek[i] - usek[i - 1];
+        if (!(l > 0)) continue;
+        const double f = (d - usek[i - 1]) / l;
+        const double ux = (cesta[i].xx - cesta[i - 1].xx) / l, uy = (cesta[i].yy - cesta[i - 1].yy) / l;
+        const double mx = cesta[i - 1].xx + f * l * ux, my = cesta[i - 1].yy + f * l * uy;
+        // Ink along the cut, by its distance from the line in metres (signed).
         std::vector<double> tmave;
+        int vzorku = 0;
         bool naListu = true;
-        const double krok = 0.005, dosah = sirkaM / 2 + 0.4;
+        const double krok = 0.005, dosah = pul + 0.4;
         for (double t = -dosah; t <= dosah; t += krok) {
             QPointF list;
             double k = 0;
-            if (!PlanNaList(rt, mx + t * nx, my + t * ny, list, k)) {
+            if (!PlanNaList(rt, mx - t * uy, my + t * ux, list, k)) {
                 naListu = false;
                 break;
             }
             const QPointF bod = s.Bod(list.x(), list.y()) * (100.0 / 72);
             const int px = int(bod.x()), py = int(bod.y());
             if (px < 0 || py < 0 || px >= obraz.width() || py >= obraz.height()) continue;
+            ++vzorku;
             if (qGray(obraz.pixel(px, py)) < 160) tmave.push_back(t);
         }
-        if (!naListu) {
-            rezy << QStringLiteral("cut at %1: outside the plan areas").arg(f);
+        if (!naListu || vzorku == 0) continue;
+        ++rezu;
+        const auto pocet = [&](double od, double po) {
+            return std::count_if(tmave.begin(), tmave.end(), [&](double t) { return t >= od && t <= po; });
+        };
+        // The broadleaved and conifer edge shapes reach 0.0625 m out and 0.125 m in.
+        const bool okraje = pocet(pul - 0.14, pul + 0.08) > 0 && pocet(-pul - 0.08, -pul + 0.14) > 0;
+        const double vnitrek = std::max(0.0, 2 * (pul - 0.15));
+        const bool plny = vnitrek > 0 && pocet(-pul + 0.15, pul - 0.15) * krok > 0.5 * vnitrek;
+        if (okraje && !plny) {
+            ++dobrych;
             continue;
         }
-        const double pul = sirkaM / 2;
-        const auto je = [&](double od, double po) {
-            return std::any_of(tmave.begin(), tmave.end(), [&](double t) { return t >= od && t <= po; });
-        };
-        const bool okraje = je(pul - 0.15, pul + 0.15) && je(-pul - 0.15, -pul + 0.15);
-        const bool uvnitr = !srafovany && pul > 0.35 && (je(0.1, pul - 0.2) || je(-pul + 0.2, -0.1));
-        if (okraje && !uvnitr) return {};
         QStringList t;
         for (double x : tmave) t << QString::number(x, 'f', 2);
-        rezy << QStringLiteral("cut at %1: dark at %2 m").arg(f).arg(t.join(QLatin1Char(' ')));
+        rezy << QStringLiteral("at %1 m: ink at %2").arg(d, 0, 'f', 2).arg(t.join(QLatin1Char(' ')));
     }
-    return QStringLiteral("the hedge's band is not %1 m wide: %2").arg(sirkaM).arg(rezy.join(QStringLiteral("; ")));
+    if (protokol)
+        *protokol = QStringLiteral("hedge of %1 m: %2 of %3 cuts show its edges").arg(sirkaM).arg(dobrych).arg(rezu);
+    if (rezu > 0 && 3 * dobrych >= rezu) return {};
+    QStringList vrcholy;
+    for (int32_t i = 0; i < plot.DejPocetBodu(0); ++i) {
+        const tBodCary b = plot.DejBodCary(0, i);
+        vrcholy << QStringLiteral("(%1 %2 %3)").arg(b.v.xx).arg(b.v.yy).arg(b.v.zp);
+    }
+    rezy << QStringLiteral("its vertices %1 at %2, %3").arg(vrcholy.join(u' ')).arg(plot.X).arg(plot.Y);
+    return QStringLiteral("the hedge's band is not %1 m wide: %2 of %3 cuts across its line show it (%4)")
+        .arg(sirkaM)
+        .arg(dobrych)
+        .arg(rezu)
+        .arg(rezy.join(QStringLiteral("; ")));
 }
 
 }  // namespace KontrolaPdf

@@ -123,6 +123,8 @@ TEST(SirkaKoruny, PlantsAndPlantingsAtTheWidthOfTheirRecordAndTheDialog) {
         const tRozsahKresby r = NakreslenoVPlanu(*e, 20);
         const double w = c.napric ? r.Vyska() : r.Sirka();
         EXPECT_NEAR(w, c.sirka, c.sirka * 0.03);
+        // Centred on the plant, or across the row on its line.
+        if (c.napric) EXPECT_NEAR((r.y1 + r.y2) / 2, 0, c.sirka * 0.02);
         if (!c.napric) {
             EXPECT_NEAR(r.Vyska(), c.sirka, c.sirka * 0.03);
             EXPECT_NEAR((r.x1 + r.x2) / 2, 3, c.sirka * 0.02);
@@ -150,5 +152,62 @@ TEST(SirkaKoruny, GroupPlantingKeepsToItsOutline) {
         EXPECT_LT(r.Sirka(), 5 + 0.61);
         EXPECT_GT(r.Vyska(), 2 - 0.31);
         EXPECT_LT(r.Vyska(), 2 + 0.61);
+    }
+}
+
+// A hedge along a bent line keeps its band centred on the line, with straight edges and with
+// the broadleaved edge shapes (which reach 1/16 of their 0.5 m pieces out and 1/8 in): along
+// each leg, away from its corners, the band's outline lies within half the width of the line,
+// and both sides reach it.
+TEST(SirkaKoruny, HedgeOnABentLineIsCentredOnIt) {
+    tProstredi prostredi;
+    prostredi.P().Realna = true;
+    for (const uint8_t rovne : {1, 0})
+    for (const double naMetr : {40.0, 236.0}) {
+        SCOPED_TRACE(rovne ? "straight edges" : "edge shapes");
+        SCOPED_TRACE(naMetr);
+        auto r = std::make_unique<tRadovaVysadba>(nullptr);
+        r->OdstranCary();
+        const tVrchol v[4] = {{3.25, -2.38, 0}, {0.24, -1.87, 0}, {-1.75, 0.13, 0}, {-1.75, 4.13, 0}};
+        r->VytvorCaru(4, v, 0xF003);
+        r->X = 1.75, r->Y = -2.13;
+        r->Spon = 30;
+        r->Typ = 3;
+        r->OmezSirka = 84;
+        r->JednoduchyObrys = rovne;
+        ZadejRostlinu(r->r, 0, 350);
+        r->Changed(chVlastnosti, 0, 0);
+        const std::vector<tBod> cara = r->DejCestu(r->X, r->Y, r->Uhel);
+        ASSERT_EQ(cara.size(), 4u);
+        tKontext k(naMetr);
+        r->Zobraz(&k.kde, r->X, r->Y, 0);
+        const auto poly = k.canvas->Druhu(QStringLiteral("PolyLine"));
+        ASSERT_FALSE(poly.empty());
+        const double ven = rovne ? 1e-6 : 0.0625 + 1e-3, dovnitr = rovne ? 1e-6 : 0.125 + 1e-3;
+        std::vector<tBod> obrys;
+        for (const QPointF &q : poly[0].Body) obrys.push_back(k.Plan(q));
+        for (size_t i = 0; i + 1 < cara.size(); ++i) {
+            SCOPED_TRACE(i);
+            // Where the outline crosses the perpendicular through the leg's middle (left positive).
+            const tBod a = cara[i], b = cara[i + 1];
+            const double l = std::hypot(b.xx - a.xx, b.yy - a.yy);
+            const double ux = (b.xx - a.xx) / l, uy = (b.yy - a.yy) / l;
+            const tBod m{(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
+            double vlevo = -1e300, vpravo = 1e300;
+            for (size_t j = 0; j + 1 < obrys.size(); ++j) {
+                // Each end's distance along the leg and across it, from the middle.
+                const auto podel = [&](const tBod &p) { return (p.xx - m.xx) * ux + (p.yy - m.yy) * uy; };
+                const auto napric = [&](const tBod &p) { return -(p.xx - m.xx) * uy + (p.yy - m.yy) * ux; };
+                const double p1 = podel(obrys[j]), p2 = podel(obrys[j + 1]);
+                if ((p1 > 0) == (p2 > 0) || p1 == p2) continue;
+                const double t = napric(obrys[j]) + (napric(obrys[j + 1]) - napric(obrys[j])) * p1 / (p1 - p2);
+                if (std::abs(t) > 1) continue;
+                vlevo = std::max(vlevo, t), vpravo = std::min(vpravo, t);
+            }
+            EXPECT_GE(vlevo, 0.42 - dovnitr);
+            EXPECT_LE(vlevo, 0.42 + ven);
+            EXPECT_LE(vpravo, -0.42 + dovnitr);
+            EXPECT_GE(vpravo, -0.42 - ven);
+        }
     }
 }
