@@ -122,7 +122,8 @@ inline std::vector<tOcekavani> OcekavaneTexty(tProjekt *pr, tRozvrzeniTisku &rt,
         tObjektHT *e = rt.Prvky[i];
         e->PripravObalku();
         const tObalka &o = e->Obalka;
-        const QRectF oblast = s.Oblast(o.x1, o.y1, o.x2, o.y2, 2);
+        // Grown by a few millimetres: the page may place the sheet that far off its origin.
+        const QRectF oblast = s.Oblast(o.x1, o.y1, o.x2, o.y2, 6);
         if (auto *leg = dynamic_cast<tVlozenaLegenda *>(e)) {
             PridejSlova(v, QStringLiteral("plant list heading"), leg->HlavniNadpisText, leg->HlavniNadpisVelikostPisma,
                         oblast);
@@ -160,13 +161,13 @@ inline std::vector<tOcekavani> OcekavaneTexty(tProjekt *pr, tRozvrzeniTisku &rt,
                 };
                 if (auto *t = dynamic_cast<tVolnyText *>(p)) {
                     PridejSlova(v, QStringLiteral("free text"), t->VsechnaVelka ? t->Text.toUpper() : t->Text,
-                                t->Velikost * k, kolem(2));
+                                t->Velikost * k, kolem(6));
                 } else if (auto *m = dynamic_cast<tMeritko *>(p); m && m->Uhel == 0) {
                     // The numbers stand on one side of the bar, a few font sizes off it; the
                     // last one may reach past the area.
                     const double h = 3 * m->VelikostPisma;
                     const QPointF a = naList(m->X - h, m->Y + h), b = naList(m->X + m->Sirka + 2 * h, m->Y - h);
-                    const QRectF kolem = s.Oblast(a.x(), a.y(), b.x(), b.y(), 0);
+                    const QRectF kolem = s.Oblast(a.x(), a.y(), b.x(), b.y(), 4);
                     // The tens and the last number at the full size, the fives at three quarters.
                     v.push_back({QStringLiteral("scale bar number"),
                                  QRegularExpression(QStringLiteral("^[0-9]+([.,][0-9]+)?$")),
@@ -230,10 +231,10 @@ inline bool PlanNaList(tRozvrzeniTisku &rt, double x, double y, QPointF &list, d
 }
 
 // A hedge's band on the page rendered at 100 dpi: across its line, at 17 places from a tenth
-// to nine tenths of its length, the band's edges stand at half the width on both sides (within
-// the edge shapes' reach), and less than half of what lies between them is ink. Other elements
-// cross a sheet's hedge, so a third of the cuts must show it; a band of several times the
-// width (crowns of the plants' full size) shows no edges there. The result is empty when it holds, else what was found.
+// to nine tenths of its length, two edges stand the width apart (within the edge shapes'
+// reach) near the line, and less than half of what lies between them is ink. Other elements
+// cross a sheet's hedge, so half the cuts must show it; a band of another width, or crowns of
+// the plants' full size, show no such pair. The result is empty when it holds, else what was found.
 inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRadovaVysadba &plot, double sirkaM,
                                     QString *protokol = nullptr) {
     const std::vector<tBod> cesta = plot.DejCestu(plot.X, plot.Y, plot.Uhel);
@@ -268,7 +269,7 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
         std::vector<double> tmave;
         int vzorku = 0;
         bool naListu = true;
-        const double krok = 0.005, dosah = pul + 0.4;
+        const double krok = 0.005, dosah = pul + 0.9;
         for (double t = -dosah; t <= dosah; t += krok) {
             QPointF list;
             double k = 0;
@@ -287,11 +288,26 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
         const auto pocet = [&](double od, double po) {
             return std::count_if(tmave.begin(), tmave.end(), [&](double t) { return t >= od && t <= po; });
         };
-        // The broadleaved and conifer edge shapes reach 0.0625 m out and 0.125 m in.
-        const bool okraje = pocet(pul - 0.14, pul + 0.08) > 0 && pocet(-pul - 0.08, -pul + 0.14) > 0;
-        const double vnitrek = std::max(0.0, 2 * (pul - 0.15));
-        const bool plny = vnitrek > 0 && pocet(-pul + 0.15, pul - 0.15) * krok > 0.5 * vnitrek;
-        if (okraje && !plny) {
+        // The ink in runs (a line crossed by the cut), by their middles.
+        std::vector<double> behy;
+        for (size_t i = 0; i < tmave.size();) {
+            size_t j = i;
+            while (j + 1 < tmave.size() && tmave[j + 1] - tmave[j] < 0.03) ++j;
+            behy.push_back((tmave[i] + tmave[j]) / 2);
+            i = j + 1;
+        }
+        // Two edges the width apart (the edge shapes reach 0.0625 m out and 0.125 m in) with
+        // less than half ink between them, about the line: the page may place the sheet a few
+        // millimetres off its own origin, so the band's middle is not required on the line.
+        bool pas = false;
+        for (size_t i = 0; i < behy.size() && !pas; ++i)
+            for (size_t j = i + 1; j < behy.size() && !pas; ++j) {
+                const double a = behy[i], b = behy[j];
+                if (b - a < sirkaM - 0.22 || b - a > sirkaM + 0.13 || std::abs(a + b) / 2 > 0.6) continue;
+                const double vnitrek = b - a - 0.24;
+                pas = vnitrek <= 0 || pocet(a + 0.12, b - 0.12) * krok < 0.5 * vnitrek;
+            }
+        if (pas) {
             ++dobrych;
             continue;
         }
@@ -301,7 +317,7 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
     }
     if (protokol)
         *protokol = QStringLiteral("hedge of %1 m: %2 of %3 cuts show its edges").arg(sirkaM).arg(dobrych).arg(rezu);
-    if (rezu > 0 && 3 * dobrych >= rezu) return {};
+    if (rezu > 0 && 2 * dobrych >= rezu) return {};
     QStringList vrcholy;
     for (int32_t i = 0; i < plot.DejPocetBodu(0); ++i) {
         const tBodCary b = plot.DejBodCary(0, i);
