@@ -122,8 +122,9 @@ inline std::vector<tOcekavani> OcekavaneTexty(tProjekt *pr, tRozvrzeniTisku &rt,
         tObjektHT *e = rt.Prvky[i];
         e->PripravObalku();
         const tObalka &o = e->Obalka;
-        // Grown by a few millimetres: the page may place the sheet that far off its origin.
-        const QRectF oblast = s.Oblast(o.x1, o.y1, o.x2, o.y2, 6);
+        // Grown by a little for the letters' reach past the item's box; the sheet itself stands
+        // exactly at the page's margins, so a text found millimetres away is out of place.
+        const QRectF oblast = s.Oblast(o.x1, o.y1, o.x2, o.y2, 1.5);
         if (auto *leg = dynamic_cast<tVlozenaLegenda *>(e)) {
             PridejSlova(v, QStringLiteral("plant list heading"), leg->HlavniNadpisText, leg->HlavniNadpisVelikostPisma,
                         oblast);
@@ -161,13 +162,13 @@ inline std::vector<tOcekavani> OcekavaneTexty(tProjekt *pr, tRozvrzeniTisku &rt,
                 };
                 if (auto *t = dynamic_cast<tVolnyText *>(p)) {
                     PridejSlova(v, QStringLiteral("free text"), t->VsechnaVelka ? t->Text.toUpper() : t->Text,
-                                t->Velikost * k, kolem(6));
+                                t->Velikost * k, kolem(1.5));
                 } else if (auto *m = dynamic_cast<tMeritko *>(p); m && m->Uhel == 0) {
                     // The numbers stand on one side of the bar, a few font sizes off it; the
                     // last one may reach past the area.
                     const double h = 3 * m->VelikostPisma;
                     const QPointF a = naList(m->X - h, m->Y + h), b = naList(m->X + m->Sirka + 2 * h, m->Y - h);
-                    const QRectF kolem = s.Oblast(a.x(), a.y(), b.x(), b.y(), 4);
+                    const QRectF kolem = s.Oblast(a.x(), a.y(), b.x(), b.y(), 1.5);
                     // The tens and the last number at the full size, the fives at three quarters.
                     v.push_back({QStringLiteral("scale bar number"),
                                  QRegularExpression(QStringLiteral("^[0-9]+([.,][0-9]+)?$")),
@@ -297,13 +298,13 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
             i = j + 1;
         }
         // Two edges the width apart (the edge shapes reach 0.0625 m out and 0.125 m in) with
-        // less than half ink between them, about the line: the page may place the sheet a few
-        // millimetres off its own origin, so the band's middle is not required on the line.
+        // less than half ink between them, their middle on the line: the sheet stands on the
+        // page where the plan area puts it, so a band beside its line is the wrong one.
         bool pas = false;
         for (size_t i = 0; i < behy.size() && !pas; ++i)
             for (size_t j = i + 1; j < behy.size() && !pas; ++j) {
                 const double a = behy[i], b = behy[j];
-                if (b - a < sirkaM - 0.22 || b - a > sirkaM + 0.13 || std::abs(a + b) / 2 > 0.6) continue;
+                if (b - a < sirkaM - 0.22 || b - a > sirkaM + 0.13 || std::abs(a + b) / 2 > 0.1) continue;
                 const double vnitrek = b - a - 0.24;
                 pas = vnitrek <= 0 || pocet(a + 0.12, b - 0.12) * krok < 0.5 * vnitrek;
             }

@@ -6,8 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "CestyBuildu.h"
@@ -119,4 +124,101 @@ TEST(VelikostTextuPdf, SampleLayoutTextsStandAtTheirSizes) {
     const QStringList chyby = KontrolaPdf::Zkontroluj(slova, ocekavane, &protokol);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
     std::printf("%s\n", qPrintable(protokol.join(u'\n')));
+}
+
+namespace {
+// The box of what is drawn on a page rendered at 200 dpi (anything but white, a thin line's
+// grey included), in millimetres from its top left.
+QRectF InkoustNaStrance(const QString &pdf, QSizeF &strankaMm) {
+    QTemporaryDir slozka;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                         slozka.filePath(QStringLiteral("list"))});
+    if (!p.waitForFinished(60000)) return {};
+    const QImage obraz = QImage(slozka.filePath(QStringLiteral("list.png"))).convertToFormat(QImage::Format_Grayscale8);
+    if (obraz.isNull()) return {};
+    constexpr double kMmNaPx = 25.4 / 200;
+    strankaMm = QSizeF(obraz.width() * kMmNaPx, obraz.height() * kMmNaPx);
+    int x1 = obraz.width(), y1 = obraz.height(), x2 = -1, y2 = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const uchar *radek = obraz.constScanLine(y);
+        for (int x = 0; x < obraz.width(); ++x)
+            if (radek[x] < 224) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+    }
+    if (x2 < 0) return {};
+    return QRectF(QPointF(x1 * kMmNaPx, y1 * kMmNaPx), QPointF((x2 + 1) * kMmNaPx, (y2 + 1) * kMmNaPx));
+}
+}  // namespace
+
+// The exported page is the sheet plus the margins the user chose, and the sheet stands at those
+// margins: its frame wholly on the page, its texts where the sheet has them. Margins below the
+// layout's least ones (5 mm, kept for printers) must not push the sheet off the far edges.
+TEST(PolohaListuPdf, SheetStandsAtTheChosenMargins) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu, tKrokRegistrace::Shell,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "no sample garden in " << kData.toStdString();
+    tRozvrzeniTisku *rt = zahrada.Rozvrzeni(QStringLiteral("Výkres zahrady"));
+    ASSERT_TRUE(rt) << "the sample garden has no layout \"Výkres zahrady\"";
+    ASSERT_GE(rt->MinLevy.Double(), 5);
+    ASSERT_GE(rt->MinHorni.Double(), 5);
+    // The frame marks the sheet's edges; the folding marks reach 5 mm past them and the
+    // overlap marks stand on them, so those are left out.
+    rt->TisknoutRamecek = true;
+    rt->TisknoutHraniceA4 = false;
+    rt->PresahZnacky = false;
+    const double sirka = rt->Sirka.Double(), vyska = rt->Vyska.Double();
+    const struct {
+        double levy, horni, pravy, dolni;
+    } okraje[] = {{0, 0, 0, 0}, {2, 3, 4, 1}, {10, 7, 3, 12}};
+    // A page is whole points, and the frame's line stands across the sheet's edge.
+    constexpr double kTolerance = 0.6;
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    for (const auto &o : okraje) {
+        SCOPED_TRACE(QStringLiteral("margins left %1, top %2, right %3, bottom %4 mm")
+                         .arg(o.levy).arg(o.horni).arg(o.pravy).arg(o.dolni).toStdString());
+        tNastaveniExportuPdf n;
+        n.OkrajLevyMm = Currency::ZDouble(o.levy);
+        n.OkrajHorniMm = Currency::ZDouble(o.horni);
+        n.OkrajPravyMm = Currency::ZDouble(o.pravy);
+        n.OkrajDolniMm = Currency::ZDouble(o.dolni);
+        const QString pdf = slozka.filePath(QStringLiteral("vykres %1.pdf").arg(o.levy));
+        {
+            const QByteArray data = ExportPdf::VytvorPdf(zahrada.Projekt.get(), {rt}, n);
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        QSizeF strankaMm;
+        const QRectF inkoust = InkoustNaStrance(pdf, strankaMm);
+        ASSERT_FALSE(inkoust.isEmpty()) << "pdftoppm shows nothing on the page";
+        EXPECT_NEAR(strankaMm.width(), sirka + o.levy + o.pravy, kTolerance);
+        EXPECT_NEAR(strankaMm.height(), vyska + o.horni + o.dolni, kTolerance);
+        // The frame's outer edges: the sheet at the left and top margins, and its right and
+        // bottom sides on the page (at the page's edge when there is no margin).
+        EXPECT_NEAR(inkoust.left(), o.levy, kTolerance);
+        EXPECT_NEAR(inkoust.top(), o.horni, kTolerance);
+        EXPECT_NEAR(inkoust.right(), std::min(o.levy + sirka, strankaMm.width()), kTolerance);
+        EXPECT_NEAR(inkoust.bottom(), std::min(o.horni + vyska, strankaMm.height()), kTolerance);
+        std::printf("margins %g %g %g %g mm: page %.2f x %.2f mm, ink from %.2f, %.2f to %.2f, %.2f mm\n", o.levy,
+                    o.horni, o.pravy, o.dolni, strankaMm.width(), strankaMm.height(), inkoust.left(), inkoust.top(),
+                    inkoust.right(), inkoust.bottom());
+        // The texts where the sheet has them, words of the title block and the plant list included.
+        const auto slova = KontrolaPdf::SlovaStranky(pdf);
+        ASSERT_FALSE(slova.empty()) << "pdftotext -bbox reads no words";
+        const QStringList chyby =
+            KontrolaPdf::Zkontroluj(slova, KontrolaPdf::OcekavaneTexty(zahrada.Projekt.get(), *rt, o.levy, o.horni));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    }
 }
