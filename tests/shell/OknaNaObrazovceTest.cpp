@@ -37,7 +37,7 @@
 
 namespace {
 
-using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
                                  tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie,
                                  tKrokRegistrace::FormularePrvku, tKrokRegistrace::InformaceOVyrobcich,
