@@ -1,7 +1,8 @@
 // The sample garden's layout "Výkres zahrady" exported to PDF as the program exports it: its
 // plant list, title block, the free texts and the scale bar of its plan area stand on the page
-// as tall as their sizes and the area's scale give, word by word as pdftotext reads them. (The
-// layout holds a 3D view, drawn through OpenGL.)
+// as tall as their sizes and the area's scale give, word by word as pdftotext reads them; and
+// the sheet stands wholly on its page at the margins chosen for the export. (The layout holds a
+// 3D view, drawn through OpenGL.)
 #include <gtest/gtest.h>
 
 #include <QDir>
