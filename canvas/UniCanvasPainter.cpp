@@ -22,15 +22,20 @@ constexpr double kStupnu = 180.0 / M_PI;
 tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(
     tPlatno *aPlatno, double x1, double y1, double sirkaPole, double vyskaPole, double velikostPisma, double uhel,
     uint8_t alignX, uint8_t alignY, const QString &pismo, bool tucne, bool kurziva, bool podtrzene, bool skrtnute,
-    const QString &text, bool aOriznout, tZalamovani aZalamovani, double aRadkovaniKoeficient, qreal dpi)
+    const QString &text, bool aOriznout, tZalamovani aZalamovani, double aRadkovaniKoeficient,
+    const QPaintDevice *zarizeni)
     : tUniCanvasTextLayout(aPlatno, x1, y1, sirkaPole, vyskaPole, uhel), fOriznout(aOriznout) {
     if (velikostPisma <= 0) velikostPisma = 0.01;
     TRPainterFont font;
-    font.SetDpi(dpi);
+    // The size is given in the target's pixels as points at the target's resolution; the
+    // layout must then resolve the font at that same resolution. Left to itself a text layout
+    // takes the screen's, and on a PDF or printer of 600 dpi every letter came out 96/600 of
+    // its size.
+    font.SetDpi(zarizeni ? zarizeni->logicalDpiY() : 96);
     font.SetName(pismo);
     font.SetHeight(aPlatno->TransMonXSingle(velikostPisma));
     font.SetStyle(tucne, kurziva);
-    QFont qf = font.Handle();
+    QFont qf = zarizeni ? QFont(font.Handle(), zarizeni) : font.Handle();
     qf.setUnderline(podtrzene);
     qf.setStrikeOut(skrtnute);
     fRodina = font.Rodina();
@@ -616,10 +621,10 @@ std::unique_ptr<tUniCanvasTextLayout> tHtwPainterCanvas::CreateTextLayout(
     uint8_t alignY, const QString &pismo, bool tucne, bool kurziva, bool podtrzene, bool skrtnute, const QString &text,
     bool aOriznout, tZalamovani aZalamovani, double aRadkovaniKoeficient) {
     if (velikostPisma <= 0) return nullptr;
-    const qreal dpi = fRenderTarget && fRenderTarget->device() ? fRenderTarget->device()->logicalDpiY() : 96;
+    const QPaintDevice *zarizeni = fRenderTarget ? fRenderTarget->device() : nullptr;
     return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, x1, y1, sirkaPole, vyskaPole, velikostPisma, uhel,
                                                           alignX, alignY, pismo, tucne, kurziva, podtrzene, skrtnute,
-                                                          text, aOriznout, aZalamovani, aRadkovaniKoeficient, dpi);
+                                                          text, aOriznout, aZalamovani, aRadkovaniKoeficient, zarizeni);
 }
 
 bool tHtwPainterCanvas::TextMijiObraz(tUniCanvasTextLayout_Painter &layout, const QTransform &t, bool orizni) const {

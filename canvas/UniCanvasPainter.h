@@ -18,7 +18,7 @@ public:
                                  double velikostPisma, double uhel, uint8_t alignX, uint8_t alignY,
                                  const QString &pismo, bool tucne, bool kurziva, bool podtrzene, bool skrtnute,
                                  const QString &text, bool aOriznout, tZalamovani aZalamovani,
-                                 double aRadkovaniKoeficient, qreal dpi);
+                                 double aRadkovaniKoeficient, const QPaintDevice *zarizeni);
     tUniCanvasTextMetrics Metrics() override;
     QTextLayout &TextLayout() { return fTextLayout; }
     bool Oriznout() const { return fOriznout; }

@@ -56,6 +56,9 @@ int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
 double DesetinneCisloZTextu(const QString &text) {
     try {
         return Vzorce::VyhodnotVyraz(OrizniText(text));
+    } catch (const ExNejednoznacneCislo &e) {
+        // Said plainly: the user meant a number, only its separator is in doubt.
+        throw ExChybnaHodnota(TextChybneDesetinneCislo() + QStringLiteral("\r\r") + e.Duvod);
     } catch (const ExVyraz &) {
         throw ExChybnaHodnota(TextChybneDesetinneCislo());
     }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 #include <muParser.h>
 #include <numbers>
@@ -91,16 +92,101 @@ void Definuj(mu::Parser &p) {
     // The variables a field may name; no caller sets them.
     for (const char *v : {"A", "B", "C", "D", "E", "X", "Y", "T"}) p.DefineConst(v, 0.0);
 }
+
+// Blanks and the locale's own group separator when it is a blank of some kind (Czech
+// groups thousands by a no-break space); a comma or a point is never removed here.
+bool JeMezera(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009); }
+
+// A run of digits grouped by thousands with the separator sep: 1 to 3 digits (no leading
+// zero), then groups of exactly three.
+bool JeSeskupeni(QStringView cislo, QChar sep) {
+    const qsizetype prvni = cislo.indexOf(sep);
+    if (prvni < 1 || prvni > 3 || cislo.at(0) == u'0') return false;
+    qsizetype i = prvni;
+    while (i < cislo.size()) {
+        if (cislo.at(i) != sep || i + 4 > cislo.size()) return false;
+        for (qsizetype k = i + 1; k < i + 4; ++k)
+            if (!cislo.at(k).isDigit()) return false;
+        i += 4;
+    }
+    return true;
+}
+
+// One number of the expression (digits, commas, points) with a point for its decimals and
+// without group separators. Both the comma and the point mark decimals whatever the locale:
+// a Czech user types "0,84" on a system set to English. Only what cannot be decimals groups
+// thousands: separators of both kinds ("1,234.5", "1.234,5") or one repeated ("1,234,567").
+// A single separator that the locale uses to group thousands and that stands before exactly
+// three digits ("1,234" in English) could be either, and is refused rather than guessed.
+bool PrevedCislo(QStringView cislo, QString &vysledek, QString &duvod, bool &nejednoznacne) {
+    const qsizetype carek = cislo.count(u','), tecek = cislo.count(u'.');
+    if (carek + tecek == 0) {
+        vysledek += cislo;
+        return true;
+    }
+    const QString skupinyLokalizace = QLocale().groupSeparator();
+    const auto nelze = [&] {
+        duvod = QStringLiteral("Číslo \"%1\" nelze přečíst").arg(cislo);
+        return false;
+    };
+    if (carek > 0 && tecek > 0) {
+        const qsizetype d = std::max(cislo.lastIndexOf(u','), cislo.lastIndexOf(u'.'));
+        const QChar desetinna = cislo.at(d), skupiny = desetinna == u',' ? u'.' : u',';
+        if (cislo.count(desetinna) != 1 || !JeSeskupeni(cislo.left(d), skupiny)) return nelze();
+        QString s = cislo.toString();
+        s.remove(skupiny);
+        s.replace(desetinna, u'.');
+        vysledek += s;
+        return true;
+    }
+    const QChar sep = carek > 0 ? u',' : u'.';
+    if (carek + tecek > 1) {
+        if (!JeSeskupeni(cislo, sep)) return nelze();
+        vysledek += cislo.toString().remove(sep);
+        return true;
+    }
+    if (skupinyLokalizace == QString(sep) && JeSeskupeni(cislo, sep)) {
+        duvod = QStringLiteral("Číslo \"%1\" je nejednoznačné: \"%2\" v něm může oddělovat desetinná místa i tisíce. "
+                               "Tisíce pište bez oddělovače nebo je oddělte mezerou.")
+                    .arg(cislo, QString(sep));
+        nejednoznacne = true;
+        return false;
+    }
+    vysledek += cislo.toString().replace(sep, u'.');
+    return true;
+}
+
+// The whole expression with every number converted by PrevedCislo.
+bool PrevedCisla(const QString &text, QString &vysledek, QString &duvod, bool &nejednoznacne) {
+    vysledek.clear();
+    const auto jeCislice = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.'; };
+    for (qsizetype i = 0; i < text.size();) {
+        if (!jeCislice(text.at(i))) {
+            // A name's digits (LOG10) belong to the name.
+            const bool jmeno = text.at(i).isLetter() || text.at(i) == u'_';
+            vysledek += text.at(i++);
+            if (jmeno)
+                while (i < text.size() && (text.at(i).isLetterOrNumber() || text.at(i) == u'_')) vysledek += text.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && jeCislice(text.at(j))) ++j;
+        if (!PrevedCislo(QStringView(text).mid(i, j - i), vysledek, duvod, nejednoznacne)) return false;
+        i = j;
+    }
+    return true;
+}
 } // namespace
 
 namespace Vzorce {
 
 QString VycistiVyraz(const QString &text) {
-    QString s = text;
-    s.remove(QChar(u' '));
-    s.remove(QChar(0x00A0));
+    QString s;
+    s.reserve(text.size());
     const QString tisice = QLocale().groupSeparator();
-    if (!tisice.isEmpty()) s.remove(tisice);
+    const bool tisiceMezerou = tisice.size() == 1 && JeMezera(tisice.at(0));
+    for (QChar c : text)
+        if (!JeMezera(c) && !(tisiceMezerou && QString(c) == tisice)) s += c;
     return s;
 }
 
@@ -108,26 +194,28 @@ double VyhodnotVyraz(const QString &text) {
     const QString vycisteny = VycistiVyraz(text);
     if (vycisteny.isEmpty()) return 0.0;
 
-    const QString desetinna = QLocale().decimalPoint();
-    const char dec = desetinna.size() == 1 && desetinna.at(0).unicode() < 128 ? char(desetinna.at(0).unicode()) : '.';
-    QString duvod;
-    try {
-        mu::Parser p;
-        Definuj(p);
-        p.SetDecSep(dec);
-        // The comma cannot separate arguments where it separates the decimals or the
-        // thousands (those are removed above): then ";" does.
-        const bool carkaObsazena = dec == ',' || QLocale().groupSeparator() == QLatin1String(",");
-        p.SetArgSep(carkaObsazena ? ';' : ',');
-        // Names are read without regard to letter case, as users type them.
-        p.SetExpr(vycisteny.toUpper().toStdString());
-        const double v = p.Eval();
-        if (std::isfinite(v)) return v;
-        duvod = QStringLiteral("Neplatná číselná operace");
-    } catch (const mu::Parser::exception_type &e) {
-        duvod = QString::fromStdString(e.GetMsg());
+    QString duvod, sTeckou;
+    bool nejednoznacne = false;
+    if (PrevedCisla(vycisteny, sTeckou, duvod, nejednoznacne)) {
+        try {
+            mu::Parser p;
+            Definuj(p);
+            p.SetDecSep('.');
+            // The comma marks decimals, so ";" separates the arguments of two-argument
+            // functions under every locale.
+            p.SetArgSep(';');
+            // Names are read without regard to letter case, as users type them.
+            p.SetExpr(sTeckou.toUpper().toStdString());
+            const double v = p.Eval();
+            if (std::isfinite(v)) return v;
+            duvod = QStringLiteral("Neplatná číselná operace");
+        } catch (const mu::Parser::exception_type &e) {
+            duvod = QString::fromStdString(e.GetMsg());
+        }
     }
-    throw ExVyraz(QStringLiteral("Chyba při zpracování matematického výrazu \"%1\": %2").arg(vycisteny, duvod));
+    const QString zprava = QStringLiteral("Chyba při zpracování matematického výrazu \"%1\": %2").arg(vycisteny, duvod);
+    if (nejednoznacne) throw ExNejednoznacneCislo(zprava, duvod);
+    throw ExVyraz(zprava);
 }
 
 } // namespace Vzorce

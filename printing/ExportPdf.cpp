@@ -160,6 +160,7 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
         s.PouzitOkrajH1Mm = s.PouzitOkrajH3Mm = n.OkrajHorniMm;
         s.PouzitOkrajD1Mm = s.PouzitOkrajD3Mm = n.OkrajDolniMm;
         s.OkrajLevyMm = s.OkrajHorniMm = Currency();
+        s.PresneOkraje = true;
         try {
             rt->VytiskniJednuStrankuNaPainter(painter, 1, s, pr, false, chyby);
         } catch (...) {

@@ -48,6 +48,10 @@ struct tInfoOStrance {
     Currency PouzitOkrajH3Mm;
     Currency PouzitOkrajD1Mm;
     Currency PouzitOkrajD3Mm;
+    // The used margins are where the sheet stands, exactly: an export page is the sheet plus
+    // the margins the user chose, so the layout's least margins (kept for a printer's paper)
+    // must not push the sheet further in and off the page's far edges.
+    bool PresneOkraje = false;
     int32_t PocetX = 0;  // sheets across
     int32_t PocetY = 0;  // sheets down
     int32_t PouzitRozliseni = 0;

@@ -104,10 +104,11 @@ void tRozvrzeniTisku::NastavPlatnoProStranku(tPlatno &platno, const tInfoOStranc
     const int64_t D1 = s.PouzitOkrajD1Mm.Raw(), D3 = s.PouzitOkrajD3Mm.Raw();
     const int64_t sirka = Sirka.Raw(), vyska = Vyska.Raw();
 
+    const bool minOkraje = !s.PresneOkraje;
     const int64_t U = Odsazeni(ZarovnaniX, AzKeKrajum, prvniSloupec, s.PocetX, s.StrSirkaMm.Raw(), PresahX.Raw(),
-                               sirka, L1, L3, P1, P3, MinLevy.Raw(), MinPravy.Raw());
+                               sirka, L1, L3, P1, P3, minOkraje ? MinLevy.Raw() : 0, minOkraje ? MinPravy.Raw() : 0);
     const int64_t V = Odsazeni(ZarovnaniY, AzKeKrajum, prvniRadek, s.PocetY, s.StrVyskaMm.Raw(), PresahY.Raw(),
-                               vyska, H1, H3, D1, D3, MinHorni.Raw(), MinDolni.Raw());
+                               vyska, H1, H3, D1, D3, minOkraje ? MinHorni.Raw() : 0, minOkraje ? MinDolni.Raw() : 0);
 
     // Across.
     const int64_t vlevo = prvniSloupec ? 0 : Pul(PresahX.Raw());

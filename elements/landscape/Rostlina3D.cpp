@@ -546,10 +546,13 @@ void tRostlina::Zobraz_GL(tPlatno *kde) {
 }
 
 namespace {
-// The plants of a planting in 3D, each at its position on the terrain (or the ground); the
-// spacing limits their width.
+// The plants of a planting in 3D, each at its position on the terrain (or the ground), as
+// wide as the plan draws them: the record's width, at most omezeniSirky centimetres when that
+// is above 0 (a clipped hedge's width). The spacing is no limit: a hornbeam avenue is drawn
+// with its crowns, a clipped hedge at the width the user gave it, not at the distance of its
+// plants.
 void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r, uint8_t kreslit,
-                     const std::vector<tBod> &pozice, int spon) {
+                     const std::vector<tBod> &pozice, int omezeniSirky) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     const tProjekt *projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
@@ -576,7 +579,7 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
         glPushMatrix();
         glTranslated(paty[i][0], paty[i][1], paty[i][2]);
         try {
-            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, spon), zpusob, 0, 0, x, y);
+            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, omezeniSirky), zpusob, 0, 0, x, y);
         } catch (...) {
             glPopMatrix();
             throw;
@@ -609,7 +612,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
             Rostlina3D::GlNakresliVrstvuMulce(kde, Rostlina3D::PasMulce(DejCestu(X, Y, Uhel), rr), t);
         }
     }
-    NakresliVysadbu(kde, *this, r, Kreslit, pozice, Spon);
+    NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0);
 }
 
 void tSkupina::Zobraz_GL(tPlatno *kde) {
@@ -618,7 +621,7 @@ void tSkupina::Zobraz_GL(tPlatno *kde) {
         Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, X, Y);
         Rostlina3D::GlNakresliVrstvuMulce(kde, DejObrys(X, Y, Uhel), r.MulcovaniTloustka / 1000.0);
     }
-    NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), Spon);
+    NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), 0);
 }
 
 double Rostlina3D::FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny) {

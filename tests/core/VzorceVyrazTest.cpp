@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "common/Lokalizace.h"
 #include "core/VzorceVyraz.h"
@@ -46,11 +47,11 @@ TEST(VzorceVyraz, ValuesUnderEachLocale) {
         {"cs", u"1\u00A0234,5", 1234.5},
         {"cs", u"MAX(1,5;2)", 2},
         {"cs", u"POWER(2;0,5)*POWER(2;0,5)", 2},
-        {"de", u"1.5", 15},  // the thousand separator is removed before the evaluation
+        {"de", u"1.5", 1.5},  // a point before fewer than three digits groups nothing
         {"de", u"1,5+1", 2.5},
         {"en", u"1,234.5", 1234.5},
         {"en", u"MIN(3;4)", 3},
-        {"en", u"MIN(1,000;4)", 4},
+        {"en", u"MIN(1,000.5;4)", 4},
     };
     for (const auto &p : pripady) {
         tLokalizace l(Lokalizace(p.lokalizace));
@@ -85,6 +86,72 @@ TEST(VzorceVyraz, ErrorNamesTheCleanedExpression) {
             EXPECT_GT(e.Zprava().size(), ocekavany.size()) << "the evaluator's reason is missing";
         }
     }
+}
+
+// A Czech user types decimal commas whatever the system's locale; a comma or a point is read
+// as thousands only where it cannot be decimals, and a number the locale could read either
+// way is refused, never guessed.
+TEST(VzorceVyraz, DecimalCommaOrPointUnderEveryLocale) {
+    constexpr double kNejasne = -1e300, kChyba = -2e300;
+    struct {
+        const char16_t *vyraz;
+        double c, cs, en;  // the value under the C, Czech and English locale
+    } pripady[] = {
+        {u"0,84", 0.84, 0.84, 0.84},
+        {u"0.84", 0.84, 0.84, 0.84},
+        {u" 12,5 ", 12.5, 12.5, 12.5},
+        {u",5", 0.5, 0.5, 0.5},
+        {u"-0,5*2", -1, -1, -1},
+        {u"0,840", 0.84, 0.84, 0.84},  // a leading zero groups nothing
+        {u"12,3456", 12.3456, 12.3456, 12.3456},
+        {u"1,234", kNejasne, 1.234, kNejasne},  // a comma groups thousands under C and English
+        {u"10,500*2", kNejasne, 21, kNejasne},
+        {u"1.234", 1.234, 1.234, 1.234},  // the point groups nothing in these locales
+        {u"1,234.5", 1234.5, 1234.5, 1234.5},
+        {u"1.234,5", 1234.5, 1234.5, 1234.5},
+        {u"1,234,567", 1234567, 1234567, 1234567},
+        {u"1 234,5", 1234.5, 1234.5, 1234.5},
+        {u"1\u00A0234.5", 1234.5, 1234.5, 1234.5},
+        {u"1,5E3", 1500, 1500, 1500},
+        {u"LOG10(1000)+0,5", 3.5, 3.5, 3.5},
+        {u"MAX(0,5;0.25)", 0.5, 0.5, 0.5},
+        {u"MAX(1,2)", kChyba, kChyba, kChyba},  // one argument, 1.2
+        {u"2,5.1", kChyba, kChyba, kChyba},
+        {u"1,23.4", kChyba, kChyba, kChyba},
+        {u"1,2,3", kChyba, kChyba, kChyba},
+        {u"0,84,", kChyba, kChyba, kChyba},
+    };
+    for (const auto &p : pripady) {
+        const QString vyraz = QString::fromUtf16(p.vyraz);
+        for (const auto &[nazev, lokalizace, ocekavano] :
+             {std::tuple{"C", QLocale::c(), p.c}, std::tuple{"cs_CZ", tLokalizace::Cesky(), p.cs},
+              std::tuple{"en_US", tLokalizace::Anglicky(), p.en}}) {
+            tLokalizace l(lokalizace);
+            SCOPED_TRACE(qPrintable(vyraz + QStringLiteral(" under ") + QLatin1String(nazev)));
+            if (ocekavano == kNejasne) {
+                try {
+                    const double v = Vzorce::VyhodnotVyraz(vyraz);
+                    ADD_FAILURE() << "read as " << v;
+                } catch (const ExNejednoznacneCislo &e) {
+                    EXPECT_TRUE(e.Duvod.contains(QStringLiteral("nejednoznačné"))) << qPrintable(e.Duvod);
+                }
+            } else if (ocekavano == kChyba) {
+                EXPECT_THROW(Vzorce::VyhodnotVyraz(vyraz), ExVyraz);
+                try {
+                    Vzorce::VyhodnotVyraz(vyraz);
+                } catch (const ExNejednoznacneCislo &) {
+                    ADD_FAILURE() << "a number that cannot be read is no ambiguous one";
+                } catch (const ExVyraz &) {
+                }
+            } else {
+                EXPECT_NEAR(Vzorce::VyhodnotVyraz(vyraz), ocekavano, 1e-9);
+            }
+        }
+    }
+    // Where the point groups thousands, the same holds for it.
+    tLokalizace de(tLokalizace::Nemecky());
+    EXPECT_THROW(Vzorce::VyhodnotVyraz(QStringLiteral("1.500")), ExNejednoznacneCislo);
+    EXPECT_NEAR(Vzorce::VyhodnotVyraz(QStringLiteral("1,500")), 1.5, 1e-12);
 }
 
 TEST(VzorceVyraz, RandomFunctionsStayInTheirRange) {

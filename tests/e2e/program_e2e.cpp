@@ -7,7 +7,8 @@
 //            a dimension lengthened by its end; a perspective window whose camera is typed in,
 //            the tree's pixels where the hand projection puts it; a terrain of four points with
 //            contours, switched on from a perspective window at 1280 x 800 into its pixels; the
-//            layout with a title block, legend and north arrow to PDF; the plant list,
+//            layout with a title block, legend and north arrow to PDF, whose texts stand at
+//            their heights and whose clipped hedge at its width; the plant list,
 //            flowering overview and list of all elements to spreadsheets; saved as
 //            HORTANA_E2E_SOUBOR through the save dialog, the program closed
 //   kontrola the project opened from the command line is written out, the program closed
@@ -64,6 +65,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -96,6 +98,7 @@
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
@@ -152,6 +155,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
+#include "tests/common/KontrolaPdf.h"
 
 int HortanaMain(int argc, char **argv);
 
@@ -188,6 +192,9 @@ THlavniOkno *Okno() {
 // logged and answered with Enter, its default button.
 QString gJmenoProUlozeni;
 QString gHledanaRostlina;
+// The clipped hedge's width typed into the row planting's dialog: metres, with the decimal
+// separator of the user's locale.
+QString SirkaPlotuText() { return QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("84"); }
 // The hatching pattern the user picked for the paved area, by its name.
 QString gNazevSrafy;
 // Where the plan area goes on the sheet, in millimetres as typed.
@@ -741,6 +748,18 @@ void ObsluhujDialogy() {
             if (rostlina->eLat->text().isEmpty()) return;
             m->setProperty("e2e", true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + rostlina->eLat->text());
+            if (auto *rada = qobject_cast<TRadovaVysadbaForm *>(m)) {
+                // The box (a shrub) came as a free-growing hedge: one step down the list makes
+                // it a clipped hedge, given its width.
+                rada->eTypVysadby->setFocus();
+                QTest::keyClick(rada->eTypVysadby, Qt::Key_Down);
+                if (rada->eTypVysadby->currentText() != QStringLiteral("stříhaný živý plot"))
+                    Selhani(QStringLiteral("the row planting's kind is not the clipped hedge: ") + rada->eTypVysadby->currentText());
+                QTest::mouseClick(rada->eOmezSirka, Qt::LeftButton);
+                rada->eOmezSirka->selectAll();
+                QTest::keyClicks(rada->eOmezSirka, SirkaPlotuText());
+                Zaznam(QStringLiteral("stříhaný živý plot, šířka ") + rada->eOmezSirka->text());
+            }
             QTest::keyClick(m, Qt::Key_Return);
             return;
         }
@@ -1021,6 +1040,31 @@ void Tisk(THlavniOkno &w, TZobrazeniForm &f) {
     gJmenoProUlozeni = Vystup(QStringLiteral("Zahrada.pdf"));
     VyberZMenu(w, "aExportPdf");
     OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no PDF after the export"));
+    // The sheet as a reader sees it: every text at the height its size and the plan area's scale
+    // give, and the clipped hedge as wide as it was typed.
+    {
+        const auto slova = KontrolaPdf::SlovaStranky(gJmenoProUlozeni);
+        OVER(!slova.empty(), QStringLiteral("pdftotext -bbox reads no words of the PDF"));
+        const auto ocekavane = KontrolaPdf::OcekavaneTexty(p, *rt);
+        for (const QString druh : {QStringLiteral("plant list row"), QStringLiteral("plant list heading"),
+                                   QStringLiteral("title block field")})
+            OVER(std::any_of(ocekavane.begin(), ocekavane.end(), [&](const auto &o) { return o.Co.startsWith(druh); }),
+                 QStringLiteral("the layout shows no ") + druh);
+        QStringList protokol;
+        const QStringList chyby = KontrolaPdf::Zkontroluj(slova, ocekavane, &protokol);
+        Zapis(QStringLiteral("vysky_textu.txt"), protokol.join(QLatin1Char('\n')).toUtf8() + '\n');
+        OVER(chyby.isEmpty(), QStringLiteral("texts of the PDF not at their sizes:\n") + chyby.join(QLatin1Char('\n')));
+        tRadovaVysadba *plot = nullptr;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && !plot; ++i) plot = dynamic_cast<tRadovaVysadba *>(p->VsechnyPrvky[i]);
+        OVER(plot && plot->Typ == 3 && plot->OmezSirka == 84,
+             QStringLiteral("the row planting is no clipped hedge of 0.84 m (kind %1, width %2 cm)")
+                 .arg(plot ? plot->Typ : 0).arg(plot ? plot->OmezSirka : 0));
+        QString plotProtokol;
+        const QString sirka = KontrolaPdf::ZkontrolujSirkuPlotu(gJmenoProUlozeni, *rt, *plot, 0.84, &plotProtokol);
+        protokol << plotProtokol;
+        Zapis(QStringLiteral("vysky_textu.txt"), protokol.join(QLatin1Char('\n')).toUtf8() + '\n');
+        OVER(sirka.isEmpty(), plotProtokol + QStringLiteral(": ") + sirka);
+    }
     Zapis(QStringLiteral("list.txt"), QStringLiteral("%1 %2\n").arg(rt->Sirka.Double()).arg(rt->Vyska.Double()).toUtf8());
     // The labels the plan shows, for pdftotext to find.
     QByteArray popisky;

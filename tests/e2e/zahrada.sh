@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A garden drawn, saved and reopened through the real program by a scripted user: the first
-# run plants (a tree and a row planting through their tools, dialogs and the plant picker),
+# run plants (a tree and a clipped hedge of 0.84 m through their tools, dialogs and the plant picker),
 # draws (path, paved area with a hatching picked by name, flower bed vertex by vertex; a drag
 # undone and redone; a fence, a building with a window, a bench, a text with a leader and a
 # dimension through their tools and dialogs; the tree seen in a perspective window where the
 # hand projection puts it; a terrain of four points with contours, switched on from a
 # perspective window into its pixels), lays the garden out on a print layout with a
-# title block, the plant legend and a north arrow exported to PDF, saves the plant list, the
+# title block, the plant legend and a north arrow exported to PDF (its texts at their heights, the
+# hedge at its width), saves the plant list, the
 # flowering overview and the list of all elements as spreadsheets, saves "Zahrada.prj" through the save dialog and closes; the second
 # starts with the file on its command line. The reopened element list must equal the saved one byte for byte, and the
 # plant table, plant numbers and labels must be the ones saved.
@@ -46,6 +47,9 @@ while IFS=$'\t' read -r nazev pocet; do
   grep -qE -- "$nazev .* $pocet ks" <<<"$text" || fail "the legend in the PDF has no line \"$nazev ... $pocet ks\" in: $text"
 done <"$home/out/pocty.txt"
 echo "PDF: page $strana pt, the tree's label \"$popisek\" and the legend's names and counts found in its text"
+# The program checked the sheet's text heights and the clipped hedge's width itself.
+echo "PDF text heights (pt):"
+cat "$home/out/vysky_textu.txt"
 
 # The spreadsheets handed to the opener, told apart by their headings: the plant list (one
 # row per placed plant with its count, new plus existing: the tree, the row planting's box and

@@ -95,6 +95,50 @@ TEST(VystupStranky, OffsetsOfTheFirstPageByAlignment) {
     }
 }
 
+// An exported page is the sheet plus the chosen margins (left 2, top 3, right 4, bottom 1 mm
+// around a 100 x 100 mm sheet): the sheet begins at those margins whatever its alignment,
+// although its least margins (12, 7, 8, 6 mm) are larger. Paper in a printer keeps them.
+TEST(VystupStranky, ExportPagePutsTheSheetAtTheChosenMargins) {
+    for (uint8_t zarovnani : {0, 1, 2}) {
+        for (bool presne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << int(zarovnani) << (presne ? " export" : " printer"));
+            tRozvrzeniTisku rt(nullptr);
+            rt.Sirka = rt.Vyska = Mm(100);
+            rt.MinLevy = Mm(12);
+            rt.MinPravy = Mm(7);
+            rt.MinHorni = Mm(8);
+            rt.MinDolni = Mm(6);
+            rt.ZarovnaniX = rt.ZarovnaniY = zarovnani;
+            tInfoOStrance s;
+            s.PripravInfoOStranceProExport(106, 104, 2, 3, 254);
+            s.PouzitOkrajL1Mm = s.PouzitOkrajL3Mm = Mm(2);
+            s.PouzitOkrajH1Mm = s.PouzitOkrajH3Mm = Mm(3);
+            s.PouzitOkrajP1Mm = s.PouzitOkrajP3Mm = Mm(4);
+            s.PouzitOkrajD1Mm = s.PouzitOkrajD3Mm = Mm(1);
+            s.OkrajLevyMm = s.OkrajHorniMm = Currency();
+            s.PresneOkraje = presne;
+            const auto v = Stranky(rt, s);
+            ASSERT_EQ(v.size(), 1u);
+            if (presne) {
+                EXPECT_EQ(v[0].plusX, 20);
+                EXPECT_EQ(v[0].plusY, 30);
+                // The whole sheet is printed on the one page.
+                EXPECT_DOUBLE_EQ(v[0].x2, 50);
+                EXPECT_DOUBLE_EQ(v[0].y2, -50);
+            } else {
+                // The least margins push the sheet in: left-aligned at 12 and 8 mm, and never
+                // less than the used margins.
+                EXPECT_GE(v[0].plusX, 20);
+                EXPECT_GE(v[0].plusY, 30);
+                if (zarovnani == 0) {
+                    EXPECT_EQ(v[0].plusX, 120);
+                    EXPECT_EQ(v[0].plusY, 80);
+                }
+            }
+        }
+    }
+}
+
 // A 500 mm wide sheet over three A4 pages: used margins left 10 / 5, right 5 / 10, a 10 mm
 // overlap. Each page begins where the previous one's printed part ends.
 TEST(VystupStranky, ColumnsFirstInnerAndLast) {

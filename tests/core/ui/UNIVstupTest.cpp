@@ -118,6 +118,52 @@ TEST_F(UNIVstup, RangeCheck) {
               "Hodnota (desetinné číslo) je chybně zadána.");
 }
 
+// A field of range 0 to 1 as a Czech user fills it on systems set to each locale: the
+// decimal comma is read as such, never as a thousands separator that makes 0,84 into 84.
+TEST_F(UNIVstup, DecimalCommaUnderEveryLocale) {
+    struct {
+        const char *nazev;
+        QLocale lokalizace;
+        const char *mimoRozsah;  // the range message for 1.5 in that locale's format
+    } lokalizace[] = {
+        {"C", QLocale::c(), "Vámi zadaná hodnota (1.50) je mimo povolený rozsah (0.00 - 1.00)."},
+        {"cs_CZ", tLokalizace::Cesky(), "Vámi zadaná hodnota (1,50) je mimo povolený rozsah (0,00 - 1,00)."},
+        {"en_US", tLokalizace::Anglicky(), "Vámi zadaná hodnota (1.50) je mimo povolený rozsah (0.00 - 1.00)."},
+    };
+    for (const auto &l : lokalizace) {
+        tLokalizace nastavena(l.lokalizace);
+        SCOPED_TRACE(l.nazev);
+        UNI::NastavRozsah(edit, 0, 1);
+        for (const QString text : {QStringLiteral("0,84"), QStringLiteral("0.84"), QStringLiteral("0,84*1")}) {
+            Vypln(edit, text);
+            EXPECT_NEAR(UNI::NactiDesetinneCislo(edit), 0.84, 1e-12) << qPrintable(text);
+            EXPECT_NEAR(UNI::NactiDesetinneCisloAUprav(edit, false), 0.84, 1e-12) << qPrintable(text);
+        }
+        for (const QString text : {QStringLiteral("1,5"), QStringLiteral("1.5")}) {
+            jiny->setFocus();
+            Vypln(edit, text);
+            EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCislo(edit); }), QString::fromUtf8(l.mimoRozsah));
+            EXPECT_EQ(dlg.focusWidget(), edit);
+        }
+        // "1,234" is 1.234 to a Czech system and could be 1234 to the others: refused there,
+        // with the reason, rather than read as either.
+        UNI::NastavRozsah(edit, 0, 5000);
+        jiny->setFocus();
+        Vypln(edit, "1,234");
+        const QString zprava = Chyba([&] { UNI::NactiDesetinneCislo(edit); });
+        if (QLatin1String(l.nazev) == QLatin1String("cs_CZ")) {
+            EXPECT_EQ(zprava, "(no error)");
+            EXPECT_NEAR(UNI::NactiDesetinneCislo(edit), 1.234, 1e-12);
+        } else {
+            EXPECT_TRUE(zprava.startsWith(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.\r\r")))
+                << qPrintable(zprava);
+            EXPECT_TRUE(zprava.contains(QStringLiteral("\"1,234\" je nejednoznačné"))) << qPrintable(zprava);
+            EXPECT_EQ(dlg.focusWidget(), edit);
+            EXPECT_EQ(edit->selectedText(), "1,234");
+        }
+    }
+}
+
 TEST_F(UNIVstup, RewriteAndDisplay) {
     Vypln(edit, "");
     EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloAUprav(edit, true), 0);

@@ -605,7 +605,7 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
                     for (const tBod &b : p) {
                         glPushMatrix();
                         glTranslated(b.xx, 0, -b.yy);
-                        Rostlina3D::GlNakresliRostlinu(&Kde, rada.r, a, rada.Spon, zpusob, 0, 0, b.xx, b.yy);
+                        Rostlina3D::GlNakresliRostlinu(&Kde, rada.r, a, 0, zpusob, 0, 0, b.xx, b.yy);
                         glPopMatrix();
                     }
                 },
@@ -677,4 +677,81 @@ TEST(Rostlina3DGl, SceneDrawsPlantsOfAllElementsNearestFirst) {
     EXPECT_EQ(blizkyPrvni, dalekyPrvni);
     // Drawn after the near shrub, the far one passes under a quarter of its samples alone.
     EXPECT_LT(dalekyPrvni - blizky, daleky / 4);
+}
+
+// Seen from above, the plants of a planting are as wide as the plan draws them: the record's
+// width for an avenue, a free hedge and a group (their spacing of 0.25 m does not narrow
+// them), a clipped hedge's own width of 0.4 m. A row along plan x through the origin, 100
+// pixels a metre; the crowns' extent across the row is measured in the picture's middle column,
+// against the same shrub standing alone there (a shaded crown covers a little less than its
+// width).
+TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, KerSKorunouPoradi());  // a shrub of 2 m at full size
+    const tDatabankaPoradi databanka(&db);
+    tGlPlocha plocha(400, 400);
+    tProjekt projekt;
+    tParPerspektivaObj par;
+    const auto napric = [&](tObjektHT &e) {
+        plocha.Vymaz();
+        tGlPlocha::ZShora();
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        e.Zobraz_GL(&Kde);
+        const QImage o = plocha.Obraz();
+        int prvni = -1, posledni = -1;
+        for (int y = 0; y < o.height(); ++y)
+            if (o.pixelColor(o.width() / 2, y) != QColor(Qt::white)) {
+                if (prvni < 0) prvni = y;
+                posledni = y;
+            }
+        return prvni < 0 ? 0.0 : (posledni - prvni + 1) / 100.0;
+    };
+    tRostlina samotny(&projekt);
+    samotny.r.Rost = 0;
+    const double plna = napric(samotny);
+    ASSERT_GT(plna, 1.5);
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;  // 0 a group planting
+        int16_t omezSirka;
+        double podil;  // of the shrub's own width of 2 m
+    };
+    const tPripad pripady[] = {
+        {"avenue", 1, 40, 1},
+        {"free hedge", 2, 40, 1},
+        {"clipped hedge of 0.4 m", 3, 40, 0.2},
+        {"group planting", 0, 40, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::unique_ptr<tObjektHT> e;
+        if (c.typ > 0) {
+            auto rada = std::make_unique<tRadovaVysadba>(&projekt);
+            rada->OdstranCary();
+            const std::vector<tVrchol> v{{-1, 0, 0}, {1, 0, 0}};
+            rada->VytvorCaru(2, v.data(), 0xF003);
+            rada->Typ = c.typ;
+            rada->Spon = 25;
+            rada->OmezSirka = c.omezSirka;
+            rada->r.Rost = 0;
+            e = std::move(rada);
+        } else {
+            // One row of the grid (anchored at the insertion point) inside a thin outline.
+            auto s = std::make_unique<tSkupina>(&projekt);
+            s->OdstranCary();
+            const std::vector<tVrchol> v{{-1, -0.1, 0}, {-1, 0.1, 0}, {1, 0.1, 0}, {1, -0.1, 0}};
+            s->VytvorCaru(4, v.data(), 0xF00B);
+            s->Spon = 25;
+            s->r.Rost = 0;
+            e = std::move(s);
+        }
+        EXPECT_NEAR(napric(*e), plna * c.podil, plna * c.podil * 0.06);
+    }
 }

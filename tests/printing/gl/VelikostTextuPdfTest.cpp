@@ -1,0 +1,225 @@
+// The sample garden's layout "Výkres zahrady" exported to PDF as the program exports it: its
+// plant list, title block, the free texts and the scale bar of its plan area stand on the page
+// as tall as their sizes and the area's scale give, word by word as pdftotext reads them; and
+// the sheet stands wholly on its page at the margins chosen for the export. (The layout holds a
+// 3D view, drawn through OpenGL.)
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "CestyBuildu.h"
+#include "common/Registrovano.h"
+#include "common/KontrolaPdf.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
+#include "printing/ExportPdf.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
+
+namespace {
+
+const QString kData = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/");
+
+// The built sample garden read as the program opens it, over a copy of the sample databank.
+class tUkazkovaZahrada {
+public:
+    tUkazkovaZahrada() {
+        for (const char *n : {"Dreviny.dat", "Dreviny-CS.dat", "Dreviny-SK.dat", "Poznamky.dat"})
+            QFile::copy(kData + QLatin1String(n), fDatabanka.filePath(QLatin1String(n)));
+        const QString slozka = fDatabanka.path() + QLatin1Char('/');
+        DrevinyGlobalne::Otevri(slozka, slozka);
+        fDreviny = std::make_unique<tDrevinyProjektu>(DrevinyGlobalne::Databanka());
+        fPredchozi = SluzbyProjektu::NastavDreviny(fDreviny.get());
+        QFile f(kData + QStringLiteral("Ukazka.prj"));
+        if (!f.open(QIODevice::ReadOnly)) return;
+        TMemoryStream s(f.readAll());
+        Projekt = std::make_unique<tProjekt>();
+        Projekt->NazevSouboru = f.fileName();
+        Projekt->ZadalNazevSouboru = true;
+        Projekt->Get(s, false);
+    }
+    ~tUkazkovaZahrada() {
+        if (Projekt) Projekt->Zavri();
+        Projekt.reset();
+        SluzbyProjektu::NastavDreviny(fPredchozi);
+        DrevinyGlobalne::Zavri();
+    }
+    tRozvrzeniTisku *Rozvrzeni(const QString &nazev) const {
+        for (int i = 0; Projekt && i < Projekt->Rozvrzeni.Count(); ++i)
+            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(Projekt->Rozvrzeni[i]); rt && rt->Nazev == nazev) return rt;
+        return nullptr;
+    }
+
+    std::unique_ptr<tProjekt> Projekt;
+
+private:
+    QTemporaryDir fDatabanka;
+    std::unique_ptr<tDrevinyProjektu> fDreviny;
+    IDrevinyProjektu *fPredchozi = nullptr;
+};
+
+}  // namespace
+
+TEST(VelikostTextuPdf, SampleLayoutTextsStandAtTheirSizes) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu, tKrokRegistrace::Shell,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    std::unique_ptr<tUkazkovaZahrada> otevrena;
+    try {
+        otevrena = std::make_unique<tUkazkovaZahrada>();
+    } catch (...) {
+        QStringList zpravy;
+        for (const auto &z : dialogy.zaznamy) zpravy << z.text;
+        FAIL() << "the sample garden did not open: " << zpravy.join(u'\n').toStdString();
+    }
+    tUkazkovaZahrada &zahrada = *otevrena;
+    ASSERT_TRUE(zahrada.Projekt) << "no sample garden in " << kData.toStdString();
+    tRozvrzeniTisku *rt = zahrada.Rozvrzeni(QStringLiteral("Výkres zahrady"));
+    ASSERT_TRUE(rt) << "the sample garden has no layout \"Výkres zahrady\"";
+
+    // The export's own resolution: the one at which the letters came out six times too small.
+    tNastaveniExportuPdf n;
+    n.OkrajLevyMm = n.OkrajHorniMm = n.OkrajPravyMm = n.OkrajDolniMm = Currency();
+    QByteArray data;
+    try {
+        data = ExportPdf::VytvorPdf(zahrada.Projekt.get(), {rt}, n);
+    } catch (...) {
+        QStringList zpravy;
+        for (const auto &z : dialogy.zaznamy) zpravy << z.text;
+        FAIL() << "the export failed: " << zpravy.join(u'\n').toStdString();
+    }
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString pdf = slozka.filePath(QStringLiteral("vykres.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    const std::vector<KontrolaPdf::tSlovo> slova = KontrolaPdf::SlovaStranky(pdf);
+    ASSERT_FALSE(slova.empty()) << "pdftotext -bbox reads no words";
+    const auto ocekavane = KontrolaPdf::OcekavaneTexty(zahrada.Projekt.get(), *rt);
+    // Every kind of text the sheet holds is measured, not only those that happen to be found.
+    QSet<QString> druhy;
+    for (const auto &o : ocekavane) druhy.insert(o.Co.section(QLatin1Char('"'), 0, 0).trimmed());
+    for (const char *druh : {"plant list heading", "plant list row", "title block field", "free text",
+                             "scale bar number", "scale bar unit"})
+        EXPECT_TRUE(druhy.contains(QString::fromLatin1(druh))) << "the layout shows no " << druh;
+    QStringList protokol;
+    const QStringList chyby = KontrolaPdf::Zkontroluj(slova, ocekavane, &protokol);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    std::printf("%s\n", qPrintable(protokol.join(u'\n')));
+}
+
+namespace {
+// The box of what is drawn on a page rendered at 200 dpi (anything but white, a thin line's
+// grey included), in millimetres from its top left.
+QRectF InkoustNaStrance(const QString &pdf, QSizeF &strankaMm) {
+    QTemporaryDir slozka;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                         slozka.filePath(QStringLiteral("list"))});
+    if (!p.waitForFinished(60000)) return {};
+    const QImage obraz = QImage(slozka.filePath(QStringLiteral("list.png"))).convertToFormat(QImage::Format_Grayscale8);
+    if (obraz.isNull()) return {};
+    constexpr double kMmNaPx = 25.4 / 200;
+    strankaMm = QSizeF(obraz.width() * kMmNaPx, obraz.height() * kMmNaPx);
+    int x1 = obraz.width(), y1 = obraz.height(), x2 = -1, y2 = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const uchar *radek = obraz.constScanLine(y);
+        for (int x = 0; x < obraz.width(); ++x)
+            if (radek[x] < 224) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+    }
+    if (x2 < 0) return {};
+    return QRectF(QPointF(x1 * kMmNaPx, y1 * kMmNaPx), QPointF((x2 + 1) * kMmNaPx, (y2 + 1) * kMmNaPx));
+}
+}  // namespace
+
+// The exported page is the sheet plus the margins the user chose, and the sheet stands at those
+// margins: its frame wholly on the page, its texts where the sheet has them. Margins below the
+// layout's least ones (5 mm, kept for printers) must not push the sheet off the far edges.
+TEST(PolohaListuPdf, SheetStandsAtTheChosenMargins) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu, tKrokRegistrace::Shell,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "no sample garden in " << kData.toStdString();
+    tRozvrzeniTisku *rt = zahrada.Rozvrzeni(QStringLiteral("Výkres zahrady"));
+    ASSERT_TRUE(rt) << "the sample garden has no layout \"Výkres zahrady\"";
+    ASSERT_GE(rt->MinLevy.Double(), 5);
+    ASSERT_GE(rt->MinHorni.Double(), 5);
+    // The frame marks the sheet's edges; the folding marks reach 5 mm past them and the
+    // overlap marks stand on them, so those are left out.
+    rt->TisknoutRamecek = true;
+    rt->TisknoutHraniceA4 = false;
+    rt->PresahZnacky = false;
+    const double sirka = rt->Sirka.Double(), vyska = rt->Vyska.Double();
+    const struct {
+        double levy, horni, pravy, dolni;
+    } okraje[] = {{0, 0, 0, 0}, {2, 3, 4, 1}, {10, 7, 3, 12}};
+    // A page is whole points, and the frame's line stands across the sheet's edge.
+    constexpr double kTolerance = 0.6;
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    for (const auto &o : okraje) {
+        SCOPED_TRACE(QStringLiteral("margins left %1, top %2, right %3, bottom %4 mm")
+                         .arg(o.levy).arg(o.horni).arg(o.pravy).arg(o.dolni).toStdString());
+        tNastaveniExportuPdf n;
+        n.OkrajLevyMm = Currency::ZDouble(o.levy);
+        n.OkrajHorniMm = Currency::ZDouble(o.horni);
+        n.OkrajPravyMm = Currency::ZDouble(o.pravy);
+        n.OkrajDolniMm = Currency::ZDouble(o.dolni);
+        const QString pdf = slozka.filePath(QStringLiteral("vykres %1.pdf").arg(o.levy));
+        {
+            const QByteArray data = ExportPdf::VytvorPdf(zahrada.Projekt.get(), {rt}, n);
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        QSizeF strankaMm;
+        const QRectF inkoust = InkoustNaStrance(pdf, strankaMm);
+        ASSERT_FALSE(inkoust.isEmpty()) << "pdftoppm shows nothing on the page";
+        EXPECT_NEAR(strankaMm.width(), sirka + o.levy + o.pravy, kTolerance);
+        EXPECT_NEAR(strankaMm.height(), vyska + o.horni + o.dolni, kTolerance);
+        // The frame's outer edges: the sheet at the left and top margins, and its right and
+        // bottom sides on the page (at the page's edge when there is no margin).
+        EXPECT_NEAR(inkoust.left(), o.levy, kTolerance);
+        EXPECT_NEAR(inkoust.top(), o.horni, kTolerance);
+        EXPECT_NEAR(inkoust.right(), std::min(o.levy + sirka, strankaMm.width()), kTolerance);
+        EXPECT_NEAR(inkoust.bottom(), std::min(o.horni + vyska, strankaMm.height()), kTolerance);
+        std::printf("margins %g %g %g %g mm: page %.2f x %.2f mm, ink from %.2f, %.2f to %.2f, %.2f mm\n", o.levy,
+                    o.horni, o.pravy, o.dolni, strankaMm.width(), strankaMm.height(), inkoust.left(), inkoust.top(),
+                    inkoust.right(), inkoust.bottom());
+        // The texts where the sheet has them, words of the title block and the plant list included.
+        const auto slova = KontrolaPdf::SlovaStranky(pdf);
+        ASSERT_FALSE(slova.empty()) << "pdftotext -bbox reads no words";
+        const QStringList chyby =
+            KontrolaPdf::Zkontroluj(slova, KontrolaPdf::OcekavaneTexty(zahrada.Projekt.get(), *rt, o.levy, o.horni));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    }
+}
