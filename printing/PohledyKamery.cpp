@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLocale>
+#include <QPainter>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "canvas/UniCanvasPainter.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Chyby.h"
@@ -19,6 +21,7 @@
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/Tisk3D.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
@@ -570,7 +573,7 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
                 kde->UniCanvas->DrawBitmap(Nahled, ax, ay, Sirka, Vyska, 0);
                 kde->UniCanvas->SetOpacity(kryti);
             }
-        } else {
+        } else if (!VytiskniNaTiskarnu(kde, projekt, ax, ay, vrstvy)) {
             // On paper the view is rendered anew at the output's own resolution; a huge one
             // renders smaller and is stretched, as the large pictures do.
             double x1, y1, x2, y2;
@@ -595,6 +598,44 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         kde->UniCanvas->PolyLine(body, 5);
     }
     tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double ax, double ay,
+                                       const tViditelnostVrstev *vrstvy) {
+    // Only a page going straight to a printer: pictures, previews and PDF exports keep their
+    // own picture path (with its compression).
+    auto *platno = dynamic_cast<tHtwPainterCanvas *>(kde->UniCanvas);
+    QPainter *malir = platno ? platno->RenderTarget() : nullptr;
+    QPaintDevice *zarizeni = malir && malir->isActive() ? malir->device() : nullptr;
+    if (!projekt || !zarizeni || zarizeni->devType() != QInternal::Printer) return false;
+    const int dpi = zarizeni->logicalDpiX();
+    if (dpi <= 0) return false;
+    double x1, y1, x2, y2;
+    kde->TransMonXyDouble(ax, ay, x1, y1);
+    kde->TransMonXyDouble(ax + Sirka, ay - Vyska, x2, y2);
+    // The rectangle in the printer's own pixels, whatever the page's scaling to it.
+    const QRectF r = malir->combinedTransform().mapRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.width()) || !std::isfinite(r.height()) ||
+        r.width() < 1 || r.height() < 1 || std::max(r.width(), r.height()) > 1e7)
+        return true;
+    const QRect cil(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+                    QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
+    if (auto *persp = dynamic_cast<tPohledPerspektiva *>(Pohled)) {
+        tParPerspektivaObj par;
+        par.Assign(persp->DataPohledu.get());
+        Tisk3D::VykresliNaStranku(*projekt, *malir, dpi, &par, nullptr, cil, 100, TisknoutBezPozadi, vrstvy);
+    } else if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled)) {
+        tParAxonometrieObj par;
+        par.Assign(axon->DataPohledu.get());
+        // The paper shows the garden the layout's own picture of the view shows.
+        const double vetsi = std::max(Sirka, Vyska);
+        const int nahledPx = std::max(1, int(std::lround(Sirka * 512 / vetsi)));
+        const double meritko = axon->SirkaZahrady(nahledPx, DodrzetMeritkoAxon, Sirka) / (Sirka / 1000);
+        Tisk3D::VykresliNaStranku(*projekt, *malir, dpi, nullptr, &par, cil, meritko, TisknoutBezPozadi, vrstvy);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 double tPohledVTisku::HowFar(double ax, double ay) {

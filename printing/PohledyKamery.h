@@ -130,6 +130,9 @@ public:
 
 private:
     void NajdiPohled(tProjekt *projekt);
+    // On a page going to a printer: the view rendered at the printer's pixel size straight
+    // onto the page. False when the canvas is not a printer's page.
+    bool VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double ax, double ay, const tViditelnostVrstev *vrstvy);
     // The project the item belongs to, also before it joins a list.
     tProjekt *ProjektPolozky() const;
     tProjekt *fProjekt = nullptr;

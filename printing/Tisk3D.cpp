@@ -20,19 +20,16 @@ int Zmenseni(int w, int h) {
     return m > kNejvetsiStrana ? m / kNejvetsiStrana + 1 : 1;
 }
 
-void Vytiskni_GL(tProjekt &p, QPrinter &tiskarna, tParPerspektivaObj *persp, tParAxonometrieObj *axon,
-                 double sirkaMm, double vyskaMm, double vlevoMm, double nahoreMm, double meritko, bool bezPozadi,
-                 const std::function<void(int, int)> &prubeh, const QSize &maxDlazdice) {
+void VykresliNaStranku(tProjekt &p, QPainter &malir, int dpi, tParPerspektivaObj *persp, tParAxonometrieObj *axon,
+                       const QRect &cil, double meritko, bool bezPozadi, const tViditelnostVrstev *vrstvy,
+                       const std::function<void(int, int)> &prubeh, const QSize &maxDlazdice) {
     if (!persp && !axon) return;
-    const int dpi = tiskarna.resolution();
-    int w = int(std::lround(dpi * sirkaMm / 25.4)), h = int(std::lround(dpi * vyskaMm / 25.4));
-    if (dpi <= 0 || w <= 0 || h <= 0)
+    if (dpi <= 0 || cil.width() <= 0 || cil.height() <= 0)
         throw ExHortana(QStringLiteral("Pohled nelze vytisknout: plocha tisku nemá žádnou velikost."));
     // Above 10,000 printer pixels the picture renders smaller and each tile is stretched back:
     // the number of tiles stays bounded whatever the printer's resolution.
-    const int k = Zmenseni(w, h);
-    w = std::max(1, w / k);
-    h = std::max(1, h / k);
+    const int k = Zmenseni(cil.width(), cil.height());
+    const int w = std::max(1, cil.width() / k), h = std::max(1, cil.height() / k);
     tPlatno Kde;
     Kde.Tisk = true;
     Kde.Perspektiva = persp != nullptr;
@@ -45,6 +42,42 @@ void Vytiskni_GL(tProjekt &p, QPrinter &tiskarna, tParPerspektivaObj *persp, tPa
     Kde.Meritko = k * (persp ? 100 : meritko);
     Kde.TexturyBarvou = p.Vykres.TexturyBarvou;
 
+    // Tiles land in device pixels; the caller's transformation and state come back afterwards.
+    malir.save();
+    malir.resetTransform();
+    // Tiles are photographs of the scene: kept as they are rendered.
+    malir.setRenderHint(QPainter::LosslessImageRendering, true);
+    const QRect cely(0, 0, w, h);
+    try {
+        if (persp)
+            Velke3D::VykresliVelke_GL(p, &Kde, &malir, cil.left(), cil.top(), k, cely, cely, persp, bezPozadi, prubeh,
+                                      vrstvy, maxDlazdice);
+        else
+            Velke3D::VykresliVelke_GL_Axon(p, &Kde, &malir, cil.left(), cil.top(), k, cely,
+                                           w / double(dpi) * 25.4 / 1000, cely, axon, bezPozadi, prubeh, vrstvy,
+                                           maxDlazdice);
+    } catch (...) {
+        malir.restore();
+        throw;
+    }
+    malir.restore();
+}
+
+void ZrusTisk(QPrinter &tiskarna, QPainter &malir) {
+    tiskarna.abort();
+    if (malir.isActive()) malir.end();
+    if (tiskarna.outputFormat() == QPrinter::PdfFormat && !tiskarna.outputFileName().isEmpty())
+        QFile::remove(tiskarna.outputFileName());
+}
+
+void Vytiskni_GL(tProjekt &p, QPrinter &tiskarna, tParPerspektivaObj *persp, tParAxonometrieObj *axon,
+                 double sirkaMm, double vyskaMm, double vlevoMm, double nahoreMm, double meritko, bool bezPozadi,
+                 const std::function<void(int, int)> &prubeh, const QSize &maxDlazdice) {
+    if (!persp && !axon) return;
+    const int dpi = tiskarna.resolution();
+    const int w = int(std::lround(dpi * sirkaMm / 25.4)), h = int(std::lround(dpi * vyskaMm / 25.4));
+    if (dpi <= 0 || w <= 0 || h <= 0)
+        throw ExHortana(QStringLiteral("Pohled nelze vytisknout: plocha tisku nemá žádnou velikost."));
     QPainter malir;
     if (!malir.begin(&tiskarna))
         throw ExHortana(QStringLiteral("Tisk se nepodařilo zahájit. Zkontrolujte prosím tiskárnu."));
@@ -52,23 +85,11 @@ void Vytiskni_GL(tProjekt &p, QPrinter &tiskarna, tParPerspektivaObj *persp, tPa
     const QPoint okraj = tiskarna.fullPage() ? QPoint() : tiskarna.pageLayout().paintRectPixels(dpi).topLeft();
     const int plusX = int(std::lround(dpi * vlevoMm / 25.4)) - okraj.x();
     const int plusY = int(std::lround(dpi * nahoreMm / 25.4)) - okraj.y();
-    // Tiles are photographs of the scene: kept as they are rendered.
-    malir.setRenderHint(QPainter::LosslessImageRendering, true);
-    const QRect cely(0, 0, w, h);
     try {
-        if (persp)
-            Velke3D::VykresliVelke_GL(p, &Kde, &malir, plusX, plusY, k, cely, cely, persp, bezPozadi, prubeh, nullptr,
-                                      maxDlazdice);
-        else
-            Velke3D::VykresliVelke_GL_Axon(p, &Kde, &malir, plusX, plusY, k, cely, w / double(dpi) * 25.4 / 1000,
-                                           cely, axon, bezPozadi, prubeh, nullptr, maxDlazdice);
+        VykresliNaStranku(p, malir, dpi, persp, axon, QRect(plusX, plusY, w, h), meritko, bezPozadi, nullptr, prubeh,
+                          maxDlazdice);
     } catch (...) {
-        // Where the print system can take the job back it does; a PDF file being written is
-        // removed, so that no half page stays behind.
-        tiskarna.abort();
-        if (malir.isActive()) malir.end();
-        if (tiskarna.outputFormat() == QPrinter::PdfFormat && !tiskarna.outputFileName().isEmpty())
-            QFile::remove(tiskarna.outputFileName());
+        ZrusTisk(tiskarna, malir);
         throw;
     }
     if (!malir.end()) throw ExHortana(QStringLiteral("Tisk se nepodařilo dokončit."));

@@ -4,7 +4,10 @@
 #include <QSize>
 #include <functional>
 
+class QPainter;
 class QPrinter;
+class QRect;
+class tViditelnostVrstev;
 class tProjekt;
 class tParAxonometrieObj;
 class tParPerspektivaObj;
@@ -25,6 +28,20 @@ int Zmenseni(int w, int h);
 void Vytiskni_GL(tProjekt &p, QPrinter &tiskarna, tParPerspektivaObj *persp, tParAxonometrieObj *axon,
                  double sirkaMm, double vyskaMm, double vlevoMm, double nahoreMm, double meritko, bool bezPozadi,
                  const std::function<void(int, int)> &prubeh = {}, const QSize &maxDlazdice = QSize(2048, 2048));
+
+// Draws the view onto a page being printed: into cil, a rectangle in the device pixels of the
+// painter's printer (dpi dots per inch), whatever the painter's transformation. The picture
+// renders at that pixel size, reduced as above, tile by tile. meritko as for Vytiskni_GL.
+// A rendering failure passes on; ending the job is the caller's.
+void VykresliNaStranku(tProjekt &p, QPainter &malir, int dpi, tParPerspektivaObj *persp, tParAxonometrieObj *axon,
+                       const QRect &cil, double meritko, bool bezPozadi, const tViditelnostVrstev *vrstvy,
+                       const std::function<void(int, int)> &prubeh = {},
+                       const QSize &maxDlazdice = QSize(2048, 2048));
+
+// Ends a print job that failed: the print system takes it back where it can, and a PDF file
+// being printed into is removed, so that no half page stays behind. The painter, when still
+// active, is ended.
+void ZrusTisk(QPrinter &tiskarna, QPainter &malir);
 
 // What a 3D window prints: its picture (okno pixels, spanning sirkaZahradyM metres of the
 // garden for an axonometry) as large as the printable area allows at the window's

@@ -12,6 +12,7 @@
 #include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/Tisk3D.h"
 #include "project/Projekt.h"
 
 namespace RozvrzeniTisku {
@@ -86,7 +87,9 @@ void tRozvrzeniTisku::VytiskniNove(const tInfoOStrance &aS, tProjekt *pr, const 
             return true;
         });
     } catch (...) {
-        painter.end();
+        // A page that failed (a 3D view that cannot be rendered, a printer that refused a
+        // page) ends the whole job, leaving no half-printed file.
+        Tisk3D::ZrusTisk(tiskarna, painter);
         throw;
     }
     painter.end();

@@ -19,6 +19,7 @@
 #include "CestyBuildu.h"
 #include "common/Registrovano.h"
 #include "common/KontrolaPdf.h"
+#include "common/UkazkovaZahrada.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -27,50 +28,6 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
-
-namespace {
-
-const QString kData = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/");
-
-// The built sample garden read as the program opens it, over a copy of the sample databank.
-class tUkazkovaZahrada {
-public:
-    tUkazkovaZahrada() {
-        for (const char *n : {"Dreviny.dat", "Dreviny-CS.dat", "Dreviny-SK.dat", "Poznamky.dat"})
-            QFile::copy(kData + QLatin1String(n), fDatabanka.filePath(QLatin1String(n)));
-        const QString slozka = fDatabanka.path() + QLatin1Char('/');
-        DrevinyGlobalne::Otevri(slozka, slozka);
-        fDreviny = std::make_unique<tDrevinyProjektu>(DrevinyGlobalne::Databanka());
-        fPredchozi = SluzbyProjektu::NastavDreviny(fDreviny.get());
-        QFile f(kData + QStringLiteral("Ukazka.prj"));
-        if (!f.open(QIODevice::ReadOnly)) return;
-        TMemoryStream s(f.readAll());
-        Projekt = std::make_unique<tProjekt>();
-        Projekt->NazevSouboru = f.fileName();
-        Projekt->ZadalNazevSouboru = true;
-        Projekt->Get(s, false);
-    }
-    ~tUkazkovaZahrada() {
-        if (Projekt) Projekt->Zavri();
-        Projekt.reset();
-        SluzbyProjektu::NastavDreviny(fPredchozi);
-        DrevinyGlobalne::Zavri();
-    }
-    tRozvrzeniTisku *Rozvrzeni(const QString &nazev) const {
-        for (int i = 0; Projekt && i < Projekt->Rozvrzeni.Count(); ++i)
-            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(Projekt->Rozvrzeni[i]); rt && rt->Nazev == nazev) return rt;
-        return nullptr;
-    }
-
-    std::unique_ptr<tProjekt> Projekt;
-
-private:
-    QTemporaryDir fDatabanka;
-    std::unique_ptr<tDrevinyProjektu> fDreviny;
-    IDrevinyProjektu *fPredchozi = nullptr;
-};
-
-}  // namespace
 
 TEST(VelikostTextuPdf, SampleLayoutTextsStandAtTheirSizes) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
