@@ -1,6 +1,8 @@
 // Export of an A3 print layout with 20,000 plant symbols (a filled circle, its outline and a
 // two-digit label each) to PDF at 300 dpi, against QPainter on QPdfWriter drawing the same
-// shapes directly; and the same with a plant legend of 1,000 rows in five parts. Both PDFs stay in the build folder; their sizes are reported as counters.
+// shapes directly; and the same with a plant legend of 1,000 rows in five parts; then a photo
+// on the layout and the sample garden's own layouts, with JPEG compression off and on. The PDFs
+// stay in the build folder; their sizes are reported as counters.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <memory>
 
 #include "canvas/PlatnoDat.h"
+#include "tests/common/Registrovano.h"
+#include "tests/common/UkazkovaZahrada.h"
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -350,6 +354,86 @@ void BM_PrimoSFotkouNaQPdfWriter(benchmark::State &state) {
     state.counters["bajtu"] = double(QFileInfo(cesta).size());
 }
 BENCHMARK(BM_PrimoSFotkouNaQPdfWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sample garden's layouts, each a page at 300 dpi: the export into a file (pictures
+// lossless, or JPEG at quality 85), against the same pages drawn by the layouts straight onto
+// a QPdfWriter on a file. Argument: 0 JPEG off, 1 on. Its 3D views render through OpenGL: run
+// on an X server (xvfb-run) with QT_QPA_PLATFORM=xcb.
+struct tUkazkaProBench {
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                  tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
+                  tKrokRegistrace::Shell, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tUkazkovaZahrada zahrada;
+    std::vector<tRozvrzeniTisku *> Rozvrzeni() const {
+        std::vector<tRozvrzeniTisku *> v;
+        for (int i = 0; zahrada.Projekt && i < zahrada.Projekt->Rozvrzeni.Count(); ++i)
+            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(zahrada.Projekt->Rozvrzeni[i])) v.push_back(rt);
+        return v;
+    }
+};
+
+void BM_ExportUkazkyDoSouboru(benchmark::State &state) {
+    tUkazkaProBench u;
+    const auto rozvrzeni = u.Rozvrzeni();
+    if (rozvrzeni.empty()) {
+        state.SkipWithError("no sample garden with layouts");
+        return;
+    }
+    tNastaveniExportuPdf n;
+    n.PouzitRozliseni = 300;
+    n.PdfA = false;
+    n.OkrajLevyMm = n.OkrajHorniMm = n.OkrajPravyMm = n.OkrajDolniMm = Currency();
+    n.JpgPouzit = state.range(0) != 0;
+    n.JpgKvalita = 85;
+    const QString cesta = Cesta(n.JpgPouzit ? "bench_rozvrzeni_ukazka_jpg.pdf" : "bench_rozvrzeni_ukazka.pdf");
+    for (auto _ : state) {
+        QFile f(cesta);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ExportPdf::ZapisPdf(f, u.zahrada.Projekt.get(), rozvrzeni, n);
+    }
+    state.counters["stranek"] = double(rozvrzeni.size());
+    state.counters["bajtu"] = double(QFileInfo(cesta).size());
+}
+BENCHMARK(BM_ExportUkazkyDoSouboru)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrimoUkazkaNaQPdfWriter(benchmark::State &state) {
+    tUkazkaProBench u;
+    const auto rozvrzeni = u.Rozvrzeni();
+    if (rozvrzeni.empty()) {
+        state.SkipWithError("no sample garden with layouts");
+        return;
+    }
+    const bool jpg = state.range(0) != 0;
+    const QString cesta = Cesta(jpg ? "bench_rozvrzeni_ukazka_primo_jpg.pdf" : "bench_rozvrzeni_ukazka_primo.pdf");
+    auto Stranka = [](const tRozvrzeniTisku *rt) {
+        return QPageLayout(QPageSize(QSize(int(std::lround(rt->Sirka.Double() / 25.4 * 72)),
+                                           int(std::lround(rt->Vyska.Double() / 25.4 * 72)))),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    };
+    for (auto _ : state) {
+        QPdfWriter w(cesta);
+        w.setResolution(300);
+        w.setPageLayout(Stranka(rozvrzeni.front()));
+        QPainter p(&w);
+        p.setRenderHint(QPainter::LosslessImageRendering, !jpg);
+        for (size_t i = 0; i < rozvrzeni.size(); ++i) {
+            const tRozvrzeniTisku *rt = rozvrzeni[i];
+            if (i > 0) {
+                w.setPageLayout(Stranka(rt));
+                w.newPage();
+            }
+            tInfoOStrance s;
+            s.PripravInfoOStranceProExport(rt->Sirka.Double(), rt->Vyska.Double(), 0, 0, 300);
+            rt->VytiskniJednuStrankuNaPainter(p, 1, s, u.zahrada.Projekt.get(), false);
+        }
+        p.end();
+    }
+    state.counters["stranek"] = double(rozvrzeni.size());
+    state.counters["bajtu"] = double(QFileInfo(cesta).size());
+}
+BENCHMARK(BM_PrimoUkazkaNaQPdfWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
