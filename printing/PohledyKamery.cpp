@@ -602,8 +602,9 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
 
 bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double ax, double ay,
                                        const tViditelnostVrstev *vrstvy) {
-    // Only a page going straight to a printer: pictures, previews and PDF exports keep their
-    // own picture path (with its compression).
+    // Only a page going straight to a printer: pictures, print previews and PDF exports keep
+    // their own picture path (smaller for a preview, with its compression for a PDF).
+    if (kde->JenNahled) return false;
     auto *platno = dynamic_cast<tHtwPainterCanvas *>(kde->UniCanvas);
     QPainter *malir = platno ? platno->RenderTarget() : nullptr;
     QPaintDevice *zarizeni = malir && malir->isActive() ? malir->device() : nullptr;
