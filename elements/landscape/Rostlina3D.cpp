@@ -31,6 +31,7 @@
 #include "plantdb/Rostlina.h"
 #include "plantdb/Vdf2.h"
 #include "plantdb/VdfTvary.h"
+#include "project/LomenaCara.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/VyskaTerenu.h"
@@ -599,8 +600,93 @@ bool KresliMulcVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostli
 }
 } // namespace
 
+namespace {
+// Climbers cover their support as one wall of foliage of the plant's height along the row's
+// line, standing on the terrain (or the ground) and following it across its triangles.
+void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || rada.PocetVlastnichCar() < 1) return;
+    const tRostlinaObj &r = rada.r;
+    const tProjekt *projekt = rada.DejProjekt() ? rada.DejProjekt() : kde->Projekt;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
+    tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
+    float sirka = 0, vyska = 0;
+    DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
+    const double H = vyska;
+    if (!(H > 0) || !std::isfinite(H)) return;
+
+    // The line flattened finer than any plan drawing, so a curved support is a smooth wall.
+    constexpr double kToleranceSteny = 0.0009;
+    const tLomenaCara &cara = rada.Cara(0);
+    std::vector<tBod> body;
+    WalkPolyline(nullptr, &body, 0, kToleranceSteny, &Prom::PridejUsekDoBodu, true, false, 0, cara.tCary,
+                 cara.Vrcholy.data(), cara.PocetVrcholu(), rada.Uhel, rada.Y, rada.X);
+    if (body.size() < 2 || !Plochy3D::JeKonecne(body)) return;
+
+    const int mesic = projekt ? std::clamp(int(projekt->Vykres.AktMesic), 1, 12) : 6;
+    const bool zima = projekt && projekt->JeZima();
+    uint8_t listy = d->Cha.kListy[mesic - 1];
+    if (listy == 0 || listy == 255) listy = d->Cha.Kura;
+    TAlphaColor zaklad = DrevinyDat::DejBarvuPaletyBgra(listy);
+    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
+    int svetlost = d->Cha.Svetlost;
+    const tOdstinyBarvy odstiny = DrevinyDat::PripravOdstinyBarvy(zaklad, zima, svetlost);
+
+    tUlozMatici matice;
+    glTranslated(0, rada.NadTerenem, 0);
+    D3::NastavRezimBarev(kde, 0, false);
+    const Plochy3D::tKonecTextur konec;
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    struct tVratAtributy {
+        ~tVratAtributy() { glPopAttrib(); }
+    } vrat;
+    const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
+    const bool barvou = kde->TexturyBarvou || (projekt && projekt->Vykres.TexturyBarvou);
+    if (!kde->Dratene3D_obrysy) {
+        if (nlq && !barvou && !D3::TexturyPotlaceny) {
+            const bool kvety = !projekt || projekt->Vykres.ZobrazitKvety;
+            const bool plody = !projekt || projekt->Vykres.ZobrazitPlody;
+            DrevinyDat::tTexturaOlisteni t;
+            DrevinyDat::PripravTexturuOlisteni(
+                t, 64, odstiny, DrevinyDat::DejBarvuPaletyBgra(d->Cha.kKvety[mesic - 1]), d->Cha.aKvety,
+                DrevinyDat::DejBarvuPaletyBgra(d->Cha.kPlody[mesic - 1]), d->Cha.aPlody, kvety, plody, d->Cha.Plnost,
+                svetlost);
+            DrevinyDat::GlNahrajTexturuOlisteni(kde, t);
+        } else {
+            D3::ZapniTextury(false);
+            const int64_t c = odstiny.Zakladni >= 0 ? odstiny.Zakladni
+                              : odstiny.Stredni >= 0 ? odstiny.Stredni
+                                                     : zaklad;
+            D3::NastavBarvuBgra(kde, TAlphaColor(uint32_t(c) | 0xFF000000u));
+        }
+        D3::SladMaterialSBarvou();
+    }
+    const tTerenD3 *teren = D3::AktTeren(kde);
+    const auto zem = [teren](double x, double y, double &z) {
+        z = 0;
+        return !teren || Plochy3D::VyskaTerenu(*teren, x, y, z);
+    };
+    const Plochy3D::tOboustrannePlochy strany(kde);
+    for (size_t i = 1; i < body.size(); ++i) {
+        D3::RozdelCaruPodleTerenu(
+            kde, 2, &body[i - 1],
+            [&](const tUsekCary &u, void *) {
+                // A piece off the terrain has no ground to stand on.
+                double za = 0, zb = 0;
+                if (zem(u.x1, u.y1, za) && zem(u.x2, u.y2, zb)) Plochy3D::Stena(kde, u.x1, u.y1, za, u.x2, u.y2, zb, H);
+            },
+            nullptr);
+    }
+}
+} // namespace
+
 void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
-    const std::vector<tBod> pozice = DejPoziceRostlin(X, Y, Uhel);
+    // Climbers have no single plants to show: their foliage covers the support as one wall.
+    if (Typ == 4) NakresliStenuPopinavych(kde, *this);
+    const std::vector<tBod> pozice = Typ == 4 ? std::vector<tBod>{} : DejPoziceRostlin(X, Y, Uhel);
     if (KresliMulcVysadby(kde, *this, r)) {
         const tKonecTexturMulce konec;
         const double rr = std::abs(r.MulcovaniPolomer), t = r.MulcovaniTloustka / 1000.0;
@@ -612,7 +698,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
             Rostlina3D::GlNakresliVrstvuMulce(kde, Rostlina3D::PasMulce(DejCestu(X, Y, Uhel), rr), t);
         }
     }
-    NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0);
+    if (Typ != 4) NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0);
 }
 
 void tSkupina::Zobraz_GL(tPlatno *kde) {

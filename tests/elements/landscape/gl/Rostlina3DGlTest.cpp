@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/GlPlocha.h"
 #include "common/RozdilObrazu.h"
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
 #include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
@@ -754,4 +756,195 @@ TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
         }
         EXPECT_NEAR(napric(*e), plna * c.podil, plna * c.podil * 0.06);
     }
+}
+
+namespace {
+// A terrain of two triangles over a rectangle whose height rises along plan x: z0 + sklon x.
+class tSikmyTeren : public tTerenD3 {
+public:
+    tSikmyTeren(double x1, double y1, double x2, double y2, double z0, double sklon) {
+        const double r[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+        const int t[2][3] = {{0, 1, 2}, {0, 2, 3}};
+        for (int i = 0; i < 2; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                fT[i].BodyCache[k][0] = r[t[i][k]][0];
+                fT[i].BodyCache[k][1] = r[t[i][k]][1];
+                fT[i].BodyCache[k][2] = z0 + sklon * r[t[i][k]][0];
+            }
+            fT[i].Rovina.aa = -sklon;
+            fT[i].Rovina.bb = 0;
+            fT[i].Rovina.cc = 1;
+            fT[i].Rovina.dd = -z0;
+        }
+    }
+    double MinZ() const override { return std::min(fT[0].BodyCache[0][2], fT[0].BodyCache[1][2]); }
+    int PocetTrojuhelniku() const override { return 2; }
+    const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return fT[i]; }
+
+private:
+    tTrojuhelnikD3 fT[2];
+};
+
+// The drawing reads this terrain while it stands, and the previous source comes back after.
+struct tTerenSceny {
+    tTerenSceny(tPlatno &kde, const tTerenD3 *teren)
+        : fPuvodni(D3::VymenZdrojTerenu([teren](const void *) { return teren; })) {
+        kde.AktTeren = teren;
+    }
+    ~tTerenSceny() { D3::VymenZdrojTerenu(fPuvodni); }
+    std::function<const tTerenD3 *(const void *)> fPuvodni;
+};
+
+bool JeBarvaBgra(const QColor &c, TAlphaColor bgra) {
+    return std::abs(c.red() - int((bgra >> 16) & 0xFF)) <= 2 && std::abs(c.green() - int((bgra >> 8) & 0xFF)) <= 2 &&
+           std::abs(c.blue() - int(bgra & 0xFF)) <= 2;
+}
+
+// A row of the 2 m shrub capped at 1.5 m along plan x from -1.5 m to 1.5 m, its plants 3 m
+// apart (one at each end), seen from the side at 100 pixels a metre; the ground (height 0) is
+// pixel row 50, plan x 0 the middle column.
+struct tRadaZBoku {
+    tRadaZBoku() {
+        tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+        db = std::make_unique<tDreviny>(slozka.Cesta(), slozka.Cesta());
+        tDrevina a = KerSKorunouPoradi();
+        a.Cha.kListy[0] = 0;  // bare in January: the wall takes the bark's colour
+        db->WStrom(0, a);
+        databanka = std::make_unique<tDatabankaPoradi>(db.get());
+        projekt.Vykres.NLQ_D3 = false;
+        projekt.Vykres.AktMesic = 6;
+        kde.Projekt = &projekt;
+        kde.Co = 1u << zc3D;
+        kde.Perspektiva = true;
+        kde.Par3D = &par;
+    }
+    std::unique_ptr<tRadovaVysadba> Rada(uint8_t typ) {
+        auto rada = std::make_unique<tRadovaVysadba>(&projekt);
+        rada->OdstranCary();
+        const std::vector<tVrchol> v{{-1.5, 0, 0}, {1.5, 0, 0}};
+        rada->VytvorCaru(2, v.data(), 0xF003);
+        rada->Typ = typ;
+        rada->Spon = 300;
+        rada->r.Rost = 0;
+        rada->r.OmezenaVyska = 150;
+        return rada;
+    }
+    QImage Nakresli(tObjektHT &e) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        e.Zobraz_GL(&kde);
+        return plocha.Obraz();
+    }
+    static QColor Px(const QImage &o, double x, double h) {
+        return o.pixelColor(int(std::floor(200 + x * 100)), int(std::floor(50 + h * 100)));
+    }
+    tSlozka slozka;
+    std::unique_ptr<tDreviny> db;
+    std::unique_ptr<tDatabankaPoradi> databanka;
+    tGlPlocha plocha{400, 300};
+    tProjekt projekt;
+    tParPerspektivaObj par;
+    tPlatno kde;
+};
+} // namespace
+
+// Climbers cover their support: seen from the side, a climber row is one unbroken wall from
+// the ground up to the plant's height, in the month's foliage colour (the bark's in a month
+// without foliage), along the whole line and not beyond it; a free hedge on the same line
+// still shows its two plants with the gap between them.
+TEST(Rostlina3DGl, ClimberRowIsAWallOfFoliage) {
+    tRadaZBoku s;
+    const TAlphaColor listy = DrevinyDat::DejBarvuPaletyBgra(57), kura = DrevinyDat::DejBarvuPaletyBgra(40);
+    ASSERT_NE(listy, kura);
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ, mesic;
+        bool stena;
+        TAlphaColor barva;
+    };
+    const tPripad pripady[] = {
+        {"climbers in June", 4, 6, true, listy},
+        {"climbers in bare January", 4, 1, true, kura},
+        {"free hedge", 2, 6, false, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        s.projekt.Vykres.AktMesic = c.mesic;
+        const auto rada = s.Rada(c.typ);
+        const QImage o = s.Nakresli(*rada);
+        if (c.stena) {
+            for (double x = -1.45; x < 1.46; x += 0.05)
+                for (const double h : {0.02, 0.75, 1.47})
+                    EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(o, x, h), c.barva)) << x << ", " << h;
+            for (const double x : {-1.0, 0.0, 1.0}) EXPECT_EQ(tRadaZBoku::Px(o, x, 1.53), QColor(Qt::white)) << x;
+            for (const double x : {-1.6, 1.6}) EXPECT_EQ(tRadaZBoku::Px(o, x, 0.75), QColor(Qt::white)) << x;
+        } else {
+            // Single crowns at the ends, nothing standing between them.
+            for (const double x : {-1.5, 1.5}) EXPECT_NE(tRadaZBoku::Px(o, x, 0.5), QColor(Qt::white)) << x;
+            for (const double h : {0.02, 0.5, 1.0}) EXPECT_EQ(tRadaZBoku::Px(o, 0, h), QColor(Qt::white)) << h;
+        }
+    }
+}
+
+// With detailed 3D plants the wall is covered with the foliage texture: the dark, middle,
+// base and light shades of the foliage colour mixed, no other colour; with the drawing's
+// textures shown as colours it is plain again.
+TEST(Rostlina3DGl, ClimberWallTexturedWithFoliage) {
+    tRadaZBoku s;
+    s.projekt.Vykres.NLQ_D3 = true;
+    int svetlost = KerSKorunouPoradi().Cha.Svetlost;
+    const tOdstinyBarvy o = DrevinyDat::PripravOdstinyBarvy(DrevinyDat::DejBarvuPaletyBgra(57), false, svetlost);
+    std::vector<TAlphaColor> odstiny;
+    for (const int64_t c : {o.Tmava, o.Stredni, o.Zakladni, o.Svetla})
+        if (c >= 0) odstiny.push_back(TAlphaColor(c));
+    ASSERT_GE(odstiny.size(), 3u);
+    const auto rada = s.Rada(4);
+    const QImage obraz = s.Nakresli(*rada);
+    std::vector<int> pocty(odstiny.size(), 0);
+    int bilych = 0, cizich = 0;
+    for (int px = 60; px < 340; ++px)
+        for (int py = 55; py < 195; ++py) {
+            const QColor c = obraz.pixelColor(px, py);
+            if (c == QColor(Qt::white)) {
+                ++bilych;
+                continue;
+            }
+            const auto i = std::find_if(odstiny.begin(), odstiny.end(), [&](TAlphaColor b) { return JeBarvaBgra(c, b); });
+            if (i == odstiny.end()) ++cizich;
+            else ++pocty[size_t(i - odstiny.begin())];
+        }
+    const int vsech = 280 * 140;
+    EXPECT_EQ(cizich, 0);
+    // The holes of a full plant's texture are rare.
+    EXPECT_LT(bilych, vsech / 50);
+    // The base shade dominates, and the darker ones show as well.
+    EXPECT_GT(pocty[2], vsech / 2);
+    EXPECT_GT(pocty[0] + pocty[1], vsech / 20);
+
+    s.projekt.Vykres.TexturyBarvou = true;
+    const QImage plna = s.Nakresli(*rada);
+    for (double x = -1.45; x < 1.46; x += 0.1)
+        EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(plna, x, 0.75), DrevinyDat::DejBarvuPaletyBgra(57))) << x;
+}
+
+// On a terrain rising 0.2 m a metre along the row the wall stands on the terrain and keeps
+// the plant's height above it at every point; where the line leaves the terrain (beyond
+// plan x 1 m here) it has no ground and no wall.
+TEST(Rostlina3DGl, ClimberWallFollowsTheTerrain) {
+    tRadaZBoku s;
+    const tSikmyTeren teren(-3, -3, 1, 3, 0.4, 0.2);
+    const tTerenSceny t(s.kde, &teren);
+    const auto rada = s.Rada(4);
+    const QImage o = s.Nakresli(*rada);
+    const TAlphaColor listy = DrevinyDat::DejBarvuPaletyBgra(57);
+    for (double x = -1.45; x < 0.96; x += 0.05) {
+        const double zem = 0.4 + 0.2 * x;
+        EXPECT_EQ(tRadaZBoku::Px(o, x, zem - 0.03), QColor(Qt::white)) << x;
+        for (const double h : {0.03, 0.75, 1.47}) EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(o, x, zem + h), listy)) << x;
+        EXPECT_EQ(tRadaZBoku::Px(o, x, zem + 1.53), QColor(Qt::white)) << x;
+    }
+    for (const double x : {1.1, 1.3})
+        for (double h = 0; h < 2.4; h += 0.1) EXPECT_EQ(tRadaZBoku::Px(o, x, h), QColor(Qt::white)) << x << ", " << h;
 }
