@@ -203,6 +203,46 @@ function(hortana_library name)
   endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   set(HORTANA_ALL_LIBRARIES ${HORTANA_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
+  if(HORTANA_KONTROLA_HLAVICEK)
+    hortana_kontrola_hlavicek(${name} ${srcs})
+  endif()
+endfunction()
+
+# hortana_kontrola_hlavicek(<library> <sources...>): every header of the library compiles on
+# its own, with nothing before it but the precompiled Qt and standard headers that every unit
+# of the build gets. A header that leans on what another file included first builds in one
+# unity batch and breaks in another, or without unity builds, or with another compiler. Each
+# header becomes a unit of its own in the object library <library>_hlavicky, with the
+# library's own flags and precompiled header (so it costs a parse of the header, not of Qt),
+# and a failing one is named by the compiler's error.
+function(hortana_kontrola_hlavicek lib)
+  set(units "")
+  foreach(src IN LISTS ARGN)
+    if(src MATCHES "\\.h$")
+      file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${src}")
+      set(unit "${PROJECT_BINARY_DIR}/kontrola-hlavicek/${rel}.cpp")
+      file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${rel}\"\n")
+      list(APPEND units "${unit}")
+    endif()
+  endforeach()
+  if(NOT units)
+    return()
+  endif()
+  set(check ${lib}_hlavicky)
+  add_library(${check} OBJECT ${units})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+  # The library's include folders, definitions and those of everything it links.
+  target_link_libraries(${check} PRIVATE ${lib})
+  # Headers may include files the library's build generates first (moc output, tables).
+  add_dependencies(${check} ${lib})
+  get_target_property(options ${lib} COMPILE_OPTIONS)
+  if(options)
+    target_compile_options(${check} PRIVATE ${options})
+  endif()
+  get_target_property(pch ${lib} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(pch)
+    target_precompile_headers(${check} REUSE_FROM ${pch})
+  endif()
 endfunction()
 
 # Adds every immediate subfolder of the current folder that has a CMakeLists.txt

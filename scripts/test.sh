@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the fuzz targets too, when clang can build them).
-# The tests build into their own folder (build-test/) with clang, without debug information,
-# with unity builds, and with the test programs' own code and the form libraries at -O0 (the
-# model libraries and those that paint keep -O2): full debug information and one unit per file
-# were most of the time and the disk a build took. The developer's build/ stays as
-# scripts/build.sh makes it. At the end it prints the wall time of each phase.
+# The tests build in build/, the run command's folder, with its configuration (scripts/build.sh:
+# clang when installed, no debug information, unity builds, the test programs' own code and the
+# form libraries at -O0): after the tests the run command has nothing left to build. The build
+# also compiles every library header on its own (HORTANA_KONTROLA_HLAVICEK). At the end it
+# prints the wall time of each phase.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export BUILD_DIR=${BUILD_DIR:-build-test}
+export BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 export JOBS
 
@@ -40,13 +40,6 @@ fuzz_pid=""
 trap report EXIT
 
 phase install bash scripts/install-deps.sh
-# The tests build with clang where it is installed (TEST_CXX chooses another compiler): it
-# compiles this code in about half the time g++ takes. Its precompiled header loads in a third
-# of the time (g++ reads all 150 MB of it into every unit), and it parses and optimises faster.
-# scripts/run.sh's build/ stays with the default compiler and its optimisation.
-TEST_CXX=${TEST_CXX:-$(command -v clang++ || true)}
-compiler=()
-if [ -n "$TEST_CXX" ]; then compiler=(-DCMAKE_CXX_COMPILER="$TEST_CXX"); fi
 # The fuzz build needs nothing of the test build, so it runs beside the test build and the
 # tests at idle priority: it gets only the cores they leave (while the precompiled header and
 # moc hold up the build, the links, the tests that run alone or wait for a window), and what is
@@ -62,8 +55,7 @@ if [ -f fuzz/CMakeLists.txt ]; then
     echo "$(( $(date +%s) - t0 ))" >"$0.time"; exit $rc' "$fuzz_log" "${idle[@]}" >"$fuzz_log" 2>&1 &
   fuzz_pid=$!
 fi
-phase "configure and build" env DEBUG_INFO=none UNITY=ON bash scripts/build.sh \
-  -DHORTANA_UNITY_BATCH=16 -DHORTANA_TEST_CXX_FLAGS=-O0 -DHORTANA_FORM_CXX_FLAGS=-O0 "${compiler[@]}"
+phase "configure and build" bash scripts/build.sh -DHORTANA_KONTROLA_HLAVICEK=ON
 # A failing test does not stop the fuzz targets: one run shows every failure and every phase.
 failed=0
 phase tests bash -c 'cd "$BUILD_DIR" && ctest --output-on-failure -j "$JOBS" -LE fuzz' || failed=1

@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/Stream.h"
+
 class TStream;
-class TMemoryStream;
 class tProjekt;
 class tTexturaId;
 

@@ -6,12 +6,12 @@
 #include <GL/gl.h>
 #include <vector>
 
+#include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 
 #include "core/SpolecneTypy.h"
 
 class tObjektHT;
-class tPlatno;
 class tProjekt;
 class tTerenD3;
 class tmglDynAxyz_D;
