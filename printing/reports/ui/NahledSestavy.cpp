@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/UNISoubory.h"
 #include "core/ui/VzorForm.h"
 #include "printing/reports/Sestava.h"
 
@@ -19,6 +20,11 @@ namespace {
 TNahledSestavyForm::tDialogSouboru &DialogSouboru() {
     static TNahledSestavyForm::tDialogSouboru d;
     return d;
+}
+
+TNahledSestavyForm::tOtevirac &Otevirac() {
+    static TNahledSestavyForm::tOtevirac o;
+    return o;
 }
 
 struct tPopisExportu {
@@ -100,6 +106,12 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
     AktualizujStranu();
 }
 
+TNahledSestavyForm::tOtevirac TNahledSestavyForm::NastavOtevirac(tOtevirac otevirac) {
+    tOtevirac stary = std::move(Otevirac());
+    Otevirac() = std::move(otevirac);
+    return stary;
+}
+
 int TNahledSestavyForm::PocetStran() const { return Nahled->pageCount(); }
 
 int TNahledSestavyForm::AktualniStrana() const { return Nahled->currentPage(); }
@@ -139,5 +151,11 @@ bool TNahledSestavyForm::Exportuj(tExport druh) {
     const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr)
                                            : QFileDialog::getSaveFileName(this, titulek, QString(), filtr);
     if (soubor.isEmpty()) return false;
-    return VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); });
+    if (!VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); })) return false;
+    // The PDF is what the user will look at or send on: it opens at once in the viewer.
+    if (druh == tExport::Pdf) {
+        if (Otevirac()) Otevirac()(soubor);
+        else UNI::SpustProgram(soubor);
+    }
+    return true;
 }
