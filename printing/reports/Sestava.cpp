@@ -353,11 +353,16 @@ std::vector<std::vector<tSestava::tRadekExportu>> tSestava::RadkyStran() const {
         for (const auto &u : fStrany[size_t(s)].Pasy) {
             tRadekExportu r;
             r.PozadiPasu = u.Pas->Pozadi;
+            // An item without text keeps its column, so that the columns of the rows below one
+            // another stay together in a sheet; only empty items after the last text are left out.
             for (const auto &p : u.Polozky) {
-                if (p.Text.isEmpty()) continue;
                 r.Texty << p.Text;
                 r.Pozadi.push_back(p.Vzhled.Pozadi.isValid() ? p.Vzhled.Pozadi
                                                               : (p.Polozka ? p.Polozka->Pozadi : QColor()));
+            }
+            while (!r.Texty.isEmpty() && r.Texty.last().isEmpty() && !r.Pozadi.back().isValid()) {
+                r.Texty.removeLast();
+                r.Pozadi.pop_back();
             }
             for (const auto &o : u.Obrazky)
                 if (!o.Obrazek.isNull()) r.Obrazky.push_back(o.Obrazek);
