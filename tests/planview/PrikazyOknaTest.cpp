@@ -426,6 +426,31 @@ TEST_F(PrikazyOkna, PrintCodesByKindOfWindow) {
     okna.clear();
 }
 
+// "Align top" and "Align bottom" as the user sees them: after the command the chosen edges of
+// the two elements stand on one line of the screen, the top edges above the bottom ones.
+TEST_F(PrikazyOkna, AlignTopAndBottomLineUpTheEdgesTheScreenShows) {
+    // A polyline and a point: envelopes of different heights.
+    p.Select(a, okno, true);
+    p.Select(bod, okno, true);
+    const auto okraje = [&](tObjektHT *e) {
+        e->PripravObalku();
+        double x, horni, dolni;
+        okno->Platno().TransMonXyDouble(e->Obalka.x1, e->Obalka.y2, x, horni);
+        okno->Platno().TransMonXyDouble(e->Obalka.x1, e->Obalka.y1, x, dolni);
+        return std::pair{std::min(horni, dolni), std::max(horni, dolni)};  // top and bottom pixel rows
+    };
+    ASSERT_NE(okraje(a).second - okraje(a).first, okraje(bod).second - okraje(bod).first);  // of different heights
+    PosliPrikaz(okno, pkZarovnatNahoru);
+    EXPECT_NEAR(okraje(bod).first, okraje(a).first, 1e-6);
+    PosliPrikaz(okno, pkZarovnatDolu);
+    EXPECT_NEAR(okraje(bod).second, okraje(a).second, 1e-6);
+    // On screen the top edge is the one of the larger plan y.
+    double x, y1, y2;
+    okno->Platno().TransMonXyDouble(0, 0, x, y1);
+    okno->Platno().TransMonXyDouble(0, 10, x, y2);
+    EXPECT_LT(y2, y1);
+}
+
 // Printing, the preview and the PDF export of a layout clear the selection of its window
 // before the dialog opens, so the dialog's preview shows the page as it will be.
 TEST_F(PrikazyOkna, PrintPreviewAndPdfOfALayoutClearItsWindowsSelection) {
