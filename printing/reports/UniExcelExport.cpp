@@ -189,6 +189,7 @@ void tExcelExport::Pripoj() {
     fAktY = 1;
     fPripojeno = true;
     const bool jednicka = fZahlavi.size() == 1 && fZahlavi[0].typeId() == QMetaType::Int && fZahlavi[0].toInt() == 1;
+    fBezZahlavi = jednicka;
     if (fZahlavi.size() >= 2 || (fZahlavi.size() == 1 && !jednicka)) {
         tRadekBunek hlavicka(fZahlavi.begin(), fZahlavi.begin() + std::min<size_t>(fZahlavi.size(), size_t(fPocetPoli)));
         ZapisRadek(std::move(hlavicka), true, 0x00FFFF);
@@ -450,8 +451,12 @@ void tExcelExport::Zapis(const QString &cil) {
         zlomy.push_back(0);
     }
     if (zlomy.size() > 1) worksheet_set_h_pagebreaks(ws, zlomy.data());
-    worksheet_freeze_panes(ws, 1, 0);
-    worksheet_repeat_rows(ws, 0, 0);
+    // A header row stays in view and heads every printed page; a table without one (a report
+    // laid out page by page) keeps its first row where it is.
+    if (!fBezZahlavi) {
+        worksheet_freeze_panes(ws, 1, 0);
+        worksheet_repeat_rows(ws, 0, 0);
+    }
     const lxw_error chyba = workbook_close(wb);
     if (chyba != LXW_NO_ERROR) {
         QFile::remove(cil);

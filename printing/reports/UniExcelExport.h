@@ -116,6 +116,7 @@ private:
     tRadekBunek fZahlavi;
     int32_t fAktY = 1;
     bool fPripojeno = false;
+    bool fBezZahlavi = false;  // the table has no header row to freeze and repeat on every page
     std::vector<tRadek> fRadky;                 // index 0 is row 1
     std::vector<double> fSirky;                 // set widths (0 = default), index 0 is column 1
     std::vector<int32_t> fZarovnani;            // 0 = general

@@ -357,6 +357,9 @@ TEST(NahledSestavy, WorkbookHtmlAndPdfKeepPicturesBackgroundsPagesAndTheirMaker)
     const QByteArray texty = ZeZipu(xlsx, QStringLiteral("xl/sharedStrings.xml"));
     EXPECT_TRUE(list.contains("<row r=\"1\"")) << list.left(600).toStdString();
     EXPECT_TRUE(texty.contains("Záhon 60"));
+    // The report has no header row: its first row neither freezes nor heads every printed page.
+    EXPECT_FALSE(list.contains("<pane ")) << list.left(800).toStdString();
+    EXPECT_FALSE(ZeZipu(xlsx, QStringLiteral("xl/workbook.xml")).contains("Print_Titles"));
 
     // HTML: one file, every picture inside it.
     QFile h(html);
