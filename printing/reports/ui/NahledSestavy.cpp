@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Slozky.h"
 #include "core/UNISoubory.h"
 #include "core/ui/VzorForm.h"
 #include "printing/reports/Sestava.h"
@@ -144,12 +146,22 @@ void TNahledSestavyForm::AktualizujStranu() {
     aZmensit->setEnabled(n > 0 && Zvetseni() > 0.25);
 }
 
+QString TNahledSestavyForm::ZeptejSeNaSoubor(const QString &titulek, const QString &filtr) {
+    // It starts among the projects (not in whatever folder the program was started from), and
+    // a name typed without extension gets the format's own, asked about when it exists.
+    QFileDialog d(this, titulek, SlozkaProjektu, filtr);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    static const QRegularExpression pripona(QStringLiteral("\\*\\.(\\w+)"));
+    d.setDefaultSuffix(pripona.match(filtr).captured(1));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+}
+
 bool TNahledSestavyForm::Exportuj(tExport druh) {
     const tPopisExportu &e = kExporty[int(druh)];
     const QString titulek = Popis(e).remove(QStringLiteral("..."));
     const QString filtr = QString::fromUtf8(e.filtr);
-    const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr)
-                                           : QFileDialog::getSaveFileName(this, titulek, QString(), filtr);
+    const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr) : ZeptejSeNaSoubor(titulek, filtr);
     if (soubor.isEmpty()) return false;
     if (!VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); })) return false;
     // The PDF is what the user will look at or send on: it opens at once in the viewer.

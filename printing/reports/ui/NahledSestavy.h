@@ -46,6 +46,7 @@ public:
 
 private:
     void AktualizujStranu();
+    QString ZeptejSeNaSoubor(const QString &titulek, const QString &filtr);
     tSestava &fSestava;
     QPrinter fTiskarna;
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +23,7 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Slozky.h"
 #include "printing/reports/Sestava.h"
 #include "printing/reports/ui/NahledSestavy.h"
 
@@ -380,6 +384,37 @@ TEST(NahledSestavy, WorkbookHtmlAndPdfKeepPicturesBackgroundsPagesAndTheirMaker)
     const QString obrazky = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     EXPECT_TRUE(obrazky.contains(QRegularExpression(QStringLiteral(" image +40 +20 .* jpeg ")))) << obrazky.toStdString();
     EXPECT_GE(PdfText(pdf).indexOf(QStringLiteral("Záhon 60")), 0);
+}
+
+// The real save dialog: it opens among the projects, the user types a name without extension
+// and presses Enter; the file gets the format's extension.
+TEST(NahledSestavy, TheSaveDialogStartsAmongTheProjectsAndAddsTheFormatsExtension) {
+    tZaznamDialogu dialogy;
+    QTemporaryDir dir;
+    const QString puvodni = SlozkaProjektu;
+    SlozkaProjektu = dir.path() + QLatin1Char('/');
+    tSestava s;
+    Sestav(s, 2);
+    TNahledSestavyForm f(s, true, 1.0);
+    const auto staryDialog = TNahledSestavyForm::NastavDialogSouboru(nullptr);
+    QString slozka;
+    QTimer napis;
+    QObject::connect(&napis, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *jmeno = d ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!jmeno || !slozka.isEmpty()) return;
+        slozka = d->directory().absolutePath();
+        QTest::keyClicks(jmeno, QStringLiteral("seznam"));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    napis.start(5);
+    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Csv)]);
+    napis.stop();
+    TNahledSestavyForm::NastavDialogSouboru(staryDialog);
+    SlozkaProjektu = puvodni;
+    EXPECT_EQ(QDir(slozka), QDir(dir.path()));
+    EXPECT_TRUE(Text(dir.filePath(QStringLiteral("seznam.csv"))).contains(QStringLiteral("Řádek 2")));
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
 }
 
 } // namespace
