@@ -125,6 +125,9 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
     // quality (the fastest way it has) and the output stores each one again at the chosen
     // quality on its way into the file.
     tPdfVystup vystup(cil, n.JpgPouzit ? std::clamp<int32_t>(n.JpgKvalita, 1, 100) : 0);
+    // The writer puts the author, subject and keywords only into the XMP, which many readers
+    // never show; the document opens with its page fitted to the viewer's window.
+    vystup.Doplnit(n.Autor, n.Predmet, n.KlicovaSlova, true);
     vystup.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&vystup);
     pdf.setResolution(rozliseni);
@@ -207,8 +210,13 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
     if (!ui.Nastaveni(*seznam, pr, viceSouboru, n)) return v;
 
     QString slozka = pr ? pr->Slozky.SlozkaExportPdf : QString();
-    if (slozka.isEmpty() && pr && !pr->NazevSouboru.isEmpty()) slozka = QFileInfo(pr->NazevSouboru).absolutePath();
+    // A project never saved has only its default name, no folder: a folder taken from that
+    // name would be whatever folder the program happened to start in.
+    if (slozka.isEmpty() && pr && QFileInfo(pr->NazevSouboru).isAbsolute())
+        slozka = QFileInfo(pr->NazevSouboru).absolutePath();
+    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaProjektu;
     if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaDokumentu;
+    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = QDir::homePath();
     QString cesta = QDir(slozka).filePath(NazevSouboru(pr, *seznam, 0, viceSouboru, n.Predmet));
     if (!ui.UlozitJako(cesta)) return v;
     slozka = QFileInfo(cesta).absolutePath();

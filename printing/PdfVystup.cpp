@@ -11,6 +11,11 @@ namespace {
 const QByteArray kObrazek = QByteArrayLiteral("/Subtype /Image");
 const QByteArray kZacatekDat = QByteArrayLiteral(">>\nstream\n");
 const QByteArray kTabulka = QByteArrayLiteral("xref\n0 ");
+// The writer's document information (title, creator, producer, date) and its catalogue.
+const QByteArray kInfo = QByteArrayLiteral("\n/Producer (");
+const QByteArray kKatalog = QByteArrayLiteral("/Type /Catalog\n");
+// What a write may end inside of and must wait for the next one.
+const qsizetype kNejdelsiZnacka = std::max({kObrazek.size(), kTabulka.size(), kInfo.size(), kKatalog.size()});
 // A dictionary longer than this is no picture's dictionary as the writer makes it.
 constexpr qsizetype kNejdelsiSlovnik = 64 * 1024;
 // The length object follows the picture's data at once.
@@ -21,6 +26,12 @@ int Cislo(const QByteArray &slovnik, const char *klic) {
     const QRegularExpression re(QStringLiteral("%1\\s+(\\d+)").arg(QRegularExpression::escape(QLatin1String(klic))));
     const auto m = re.match(QString::fromLatin1(slovnik));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+// A text string as every reader takes it: UTF-16 big-endian behind its mark, in hex digits.
+QByteArray TextPdf(const QString &t) {
+    QByteArray v = "<FEFF";
+    for (const QChar c : t) v += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return v + '>';
 }
 }  // namespace
 
@@ -45,6 +56,22 @@ tPdfVystup::tPdfVystup(QIODevice &cil, int jpgKvalita) : fCil(cil), fKvalita(std
 
 tPdfVystup::~tPdfVystup() = default;
 
+void tPdfVystup::Doplnit(const QString &autor, const QString &predmet, const QString &klicovaSlova,
+                         bool prizpusobitOknu) {
+    fDoplnekInfo.clear();
+    if (!autor.isEmpty()) fDoplnekInfo += "/Author " + TextPdf(autor) + '\n';
+    if (!predmet.isEmpty()) fDoplnekInfo += "/Subject " + TextPdf(predmet) + '\n';
+    if (!klicovaSlova.isEmpty()) fDoplnekInfo += "/Keywords " + TextPdf(klicovaSlova) + '\n';
+    fDoplnekKatalog = prizpusobitOknu ? QByteArrayLiteral("/ViewerPreferences << /FitWindow true >>\n") : QByteArray();
+}
+
+void tPdfVystup::Vloz(qint64 n, const QByteArray &vlozeno) {
+    Propust(n);
+    Posli(vlozeno);
+    // From the next byte of the writer on, every position moves by what was put in.
+    fZlomy.emplace_back(fPrijato - fBuf.size(), fPosun);
+}
+
 void tPdfVystup::Posli(const char *data, qint64 len) {
     if (len <= 0 || !fChyba.isEmpty()) {
         fPosun += len;
@@ -64,7 +91,9 @@ void tPdfVystup::Propust(qint64 n) {
 }
 
 qint64 tPdfVystup::writeData(const char *data, qint64 len) {
-    if (fKvalita <= 0) {
+    // Nothing changed and nothing to change: the bytes need no look.
+    if (fKvalita <= 0 && fDoplnekInfo.isEmpty() && fDoplnekKatalog.isEmpty() && fZlomy.empty() && fBuf.isEmpty() &&
+        fStav == tStav::Bezny) {
         Posli(data, len);
         fPosun -= len;
         fPrijato += len;
@@ -149,19 +178,42 @@ void tPdfVystup::Zpracuj() {
     for (;;) {
         switch (fStav) {
         case tStav::Bezny: {
-            const qsizetype i = fBuf.indexOf(kObrazek), x = fBuf.indexOf(kTabulka);
-            if (x >= 0 && (i < 0 || x < i)) {
-                Propust(x);
+            // The nearest place where something is to be done.
+            enum { Nic, Obrazek, Tabulka, Info, Katalog } co = Nic;
+            qsizetype kde = -1;
+            const auto zvaz = [&](const QByteArray &znacka, decltype(co) c) {
+                const qsizetype i = fBuf.indexOf(znacka);
+                if (i >= 0 && (kde < 0 || i < kde)) {
+                    kde = i;
+                    co = c;
+                }
+            };
+            if (fKvalita > 0) zvaz(kObrazek, Obrazek);
+            zvaz(kTabulka, Tabulka);
+            if (!fDoplnekInfo.isEmpty()) zvaz(kInfo, Info);
+            if (!fDoplnekKatalog.isEmpty()) zvaz(kKatalog, Katalog);
+            switch (co) {
+            case Nic:
+                // A marker may be cut between two writes: its start waits for the next one.
+                Propust(fBuf.size() - kNejdelsiZnacka);
+                return;
+            case Tabulka:
+                Propust(kde);
                 fStav = tStav::Konec;
                 return;
+            case Obrazek:
+                Propust(kde);
+                fStav = tStav::Slovnik;
+                break;
+            case Info:
+                Vloz(kde + 1, fDoplnekInfo);
+                fDoplnekInfo.clear();
+                break;
+            case Katalog:
+                Vloz(kde + kKatalog.size(), fDoplnekKatalog);
+                fDoplnekKatalog.clear();
+                break;
             }
-            if (i < 0) {
-                // A marker may be cut between two writes: its start waits for the next one.
-                Propust(fBuf.size() - std::max(kObrazek.size(), kTabulka.size()));
-                return;
-            }
-            Propust(i);
-            fStav = tStav::Slovnik;
             break;
         }
         case tStav::Slovnik: {
@@ -300,7 +352,15 @@ qint64 tPdfVystup::NovaPozice(qint64 puvodni) const {
 }
 
 bool tPdfVystup::Dokonci() {
-    if (fKvalita <= 0 || fZlomy.empty()) {
+    // A picture still held when the writer has ended never found its end: its bytes are not
+    // in the file, so the file is no document.
+    if (fObr) {
+        Propust(fBuf.size());
+        fObr.reset();
+        if (fChyba.isEmpty()) fChyba = QStringLiteral("obrázek v dokumentu PDF nebyl dokončen");
+        return false;
+    }
+    if (fZlomy.empty()) {
         Propust(fBuf.size());
         return fChyba.isEmpty();
     }

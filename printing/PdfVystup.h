@@ -6,6 +6,9 @@
 // for, and corrects the cross-reference table for the bytes it changed. Everything else goes straight into the
 // target as it comes, so the file grows page by page and nothing waits in memory but the one
 // picture being re-encoded.
+// It also writes what the writer cannot: the author, subject and keywords into the document
+// information (readers that ignore XMP show only those) and the viewer preference that the
+// document opens fitted to the window.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -21,6 +24,9 @@ public:
     ~tPdfVystup() override;
 
     bool isSequential() const override { return true; }
+    // Before the first byte: what the document information gains beside the writer's title
+    // and creator, and whether a viewer opens the page fitted to its window.
+    void Doplnit(const QString &autor, const QString &predmet, const QString &klicovaSlova, bool prizpusobitOknu);
     // Writes what is still held back (the cross-reference table and the trailer) once the
     // writer has ended; true when every byte reached the target.
     bool Dokonci();
@@ -45,6 +51,8 @@ private:
     void ZacniObrazek(qint64 konecSlovniku);
     bool DokonciObrazek();
     qint64 NovaPozice(qint64 puvodni) const;
+    // Puts bytes of its own before the first n bytes of the buffer that are still to come.
+    void Vloz(qint64 n, const QByteArray &vlozeno);
 
     QIODevice &fCil;
     int fKvalita;
@@ -56,5 +64,6 @@ private:
     tStav fStav = tStav::Bezny;
     std::unique_ptr<tObrazek> fObr;
     QString fChyba;
+    QByteArray fDoplnekInfo, fDoplnekKatalog;  // still to be put in; empty once done
     int fPocetJpeg = 0;
 };

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
@@ -70,6 +72,33 @@ struct tObnovPosun {
         p.PlusX = x;
         p.PlusY = y;
     }
+};
+
+// A selection belongs to the screen. While a page is drawn for paper, a preview, a PDF or a
+// picture, every selected element of the project and of the layout draws as unselected (no
+// handles, no selection outline), whichever window selected it; the selection comes back
+// however the drawing ends.
+class tVyberSkrytyProStranku {
+public:
+    tVyberSkrytyProStranku(const tProjekt *pr, const tPrvky &prvkyRozvrzeni) {
+        if (pr) Skryj(pr->Vyber);
+        Skryj(prvkyRozvrzeni);
+    }
+    ~tVyberSkrytyProStranku() {
+        for (const auto &[prvek, sel] : fSkryte) prvek->Sel = sel;
+    }
+    tVyberSkrytyProStranku(const tVyberSkrytyProStranku &) = delete;
+    tVyberSkrytyProStranku &operator=(const tVyberSkrytyProStranku &) = delete;
+
+private:
+    void Skryj(const tPrvky &prvky) {
+        for (int i = 0; i < prvky.Count(); ++i)
+            if (tObjektHT *p = prvky.GetItem(i); p && p->Sel) {
+                fSkryte.emplace_back(p, p->Sel);
+                p->Sel = 0;
+            }
+    }
+    std::vector<std::pair<tObjektHT *, uint8_t>> fSkryte;
 };
 
 }  // namespace
@@ -262,6 +291,7 @@ void tRozvrzeniTisku::KresliStranku(tPlatno &platno, const tInfoOStrance &s, con
     if (!c || Sirka.Raw() <= 0 || Vyska.Raw() <= 0) return;
     if (TisknoutRamecek) KresliRamecek(platno);
     if (TisknoutHraniceA4) KresliHraniceA4(platno);
+    const tVyberSkrytyProStranku bezVyberu(platno.Projekt, Prvky);
     platno.AplikujTiskClipRectMm();
     try {
         KresliPrvky(platno, podklady);

@@ -120,10 +120,16 @@ const tRadekPrikazu kPrikazyTisku[] = {
     // Print, preview and PDF of the layout the window shows.
     {pkTisk, TiskOkna, true},
     {pkTiskRozvrzeni,
-     [](const tPrikazOkna &k) { if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, k.RozvrzeniTisku, false); }, true},
+     [](const tPrikazOkna &k) {
+         if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, &k.Form, k.RozvrzeniTisku, false);
+     },
+     true},
     {pkNahled, [](const tPrikazOkna &k) { if (k.JeRozvrzeni) PosliPrikaz(&k.Form, pkNahledRozvrzeni, 0); }, true},
     {pkNahledRozvrzeni,
-     [](const tPrikazOkna &k) { if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, k.RozvrzeniTisku, true); }, true},
+     [](const tPrikazOkna &k) {
+         if (k.JeRozvrzeni) SpousteniTisku::Tisk_RT(k.Projekt, &k.Form, k.RozvrzeniTisku, true);
+     },
+     true},
     {pkExportPdf, ExportPdfRozvrzeni, true},
     // The overview windows that their folders register.
     {pkInventarizace, [](const tPrikazOkna &k) { SpousteniPrehledu::InventarizaceZobraz(k.Projekt); }, true},

@@ -12,6 +12,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
+#include "printing/PdfVystup.h"
 #include "printing/reports/UniExcelExport.h"
 
 namespace {
@@ -33,6 +34,14 @@ const QPaintDevice &Merici() {
 void UlozText(const QString &soubor, const QString &text) {
     const QByteArray b = text.toUtf8();
     UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(b.constData(), b.size()); }, false);
+}
+
+QByteArray PngBajty(const QImage &o) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    o.save(&buf, "PNG");
+    return b;
 }
 
 QString HtmlText(const QString &t) { return t.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")); }
@@ -307,12 +316,23 @@ void tSestava::ExportPdf(const QString &soubor) const {
     {
         QBuffer buf(&pdf);
         buf.open(QIODevice::WriteOnly);
-        QPdfWriter w(&buf);
-        w.setResolution(int(kDpiMereni));
-        w.setPageSize(Stranka);
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        w.setCreator(QStringLiteral("Hortana"));
-        Vykresli(w);
+        // Pictures as JPEG of quality 95; the author and subject where every reader shows them.
+        tPdfVystup vystup(buf, 95);
+        const QString titulek = Promenne.value(QStringLiteral("Titulek"));
+        vystup.Doplnit(QStringLiteral("Hortana"), titulek.isEmpty() ? QStringLiteral("Hortana PDF export") : titulek,
+                       QString(), false);
+        vystup.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter w(&vystup);
+            w.setResolution(int(kDpiMereni));
+            w.setPageSize(Stranka);
+            w.setPageMargins(QMarginsF(0, 0, 0, 0));
+            w.setCreator(QStringLiteral("Hortana"));
+            if (!titulek.isEmpty()) w.setTitle(titulek);
+            Vykresli(w);
+        }
+        if (!vystup.Dokonci())
+            throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo zapsat (%1).").arg(vystup.Chyba()));
     }
     UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(pdf.constData(), pdf.size()); }, false);
 }
@@ -333,15 +353,21 @@ std::vector<std::vector<tSestava::tRadekExportu>> tSestava::RadkyStran() const {
         for (const auto &u : fStrany[size_t(s)].Pasy) {
             tRadekExportu r;
             r.PozadiPasu = u.Pas->Pozadi;
+            // An item without text keeps its column, so that the columns of the rows below one
+            // another stay together in a sheet; only empty items after the last text are left out.
             for (const auto &p : u.Polozky) {
-                if (p.Text.isEmpty()) continue;
                 r.Texty << p.Text;
                 r.Pozadi.push_back(p.Vzhled.Pozadi.isValid() ? p.Vzhled.Pozadi
                                                               : (p.Polozka ? p.Polozka->Pozadi : QColor()));
             }
+            while (!r.Texty.isEmpty() && r.Texty.last().isEmpty() && !r.Pozadi.back().isValid()) {
+                r.Texty.removeLast();
+                r.Pozadi.pop_back();
+            }
             for (const auto &o : u.Obrazky)
                 if (!o.Obrazek.isNull()) r.Obrazky.push_back(o.Obrazek);
-            if (!r.Texty.isEmpty() || !r.Obrazky.empty()) radky.push_back(std::move(r));
+            // A band that shows only its background is a line of the page too.
+            if (!r.Texty.isEmpty() || !r.Obrazky.empty() || r.PozadiPasu.isValid()) radky.push_back(std::move(r));
         }
         for (const auto &pas : Pasy) {
             if (pas.Druh != tDruhPasu::PatickaStranky) continue;
@@ -376,11 +402,23 @@ void tSestava::ExportCsv(const QString &soubor) const {
 void tSestava::ExportHtml(const QString &soubor) const {
     QString t = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n<table>\n")
                     .arg(Promenne.value(QStringLiteral("Titulek")).toHtmlEscaped());
-    for (const auto &r : RadkyTextu()) {
-        t += QStringLiteral("<tr>");
-        for (const auto &x : r) t += QStringLiteral("<td>") + HtmlText(x) + QStringLiteral("</td>");
-        t += QStringLiteral("</tr>\n");
-    }
+    // One file to pass on: the pictures go inside it as PNG.
+    for (const auto &strana : RadkyStran())
+        for (const auto &r : strana) {
+            if (r.Texty.isEmpty() && r.Obrazky.empty()) continue;
+            t += QStringLiteral("<tr>");
+            for (const auto &x : r.Texty) t += QStringLiteral("<td>") + HtmlText(x) + QStringLiteral("</td>");
+            if (!r.Obrazky.empty()) {
+                t += QStringLiteral("<td>");
+                for (const QImage &o : r.Obrazky)
+                    t += QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\" alt=\"\">")
+                             .arg(QString::fromLatin1(PngBajty(o).toBase64()))
+                             .arg(o.width())
+                             .arg(o.height());
+                t += QStringLiteral("</td>");
+            }
+            t += QStringLiteral("</tr>\n");
+        }
     t += QStringLiteral("</table>\n</body></html>\n");
     UlozText(soubor, t);
 }
@@ -392,15 +430,36 @@ void tSestava::ExportText(const QString &soubor) const {
 }
 
 void tSestava::ExportXlsx(const QString &soubor) const {
-    const auto radky = RadkyTextu();
+    // The sheet as the report prints: each band a row with its texts, backgrounds and
+    // pictures (after the texts, a column each), each report page a printed page of the sheet.
+    const auto strany = RadkyStran();
     int sloupcu = 1;
-    for (const auto &r : radky) sloupcu = std::max(sloupcu, int(r.size()));
+    for (const auto &radky : strany)
+        for (const auto &r : radky) sloupcu = std::max(sloupcu, int(r.Texty.size() + qsizetype(r.Obrazky.size())));
     tExcelExport x(soubor, sloupcu, QString(sloupcu, u'T'), {QVariant(1)});
     x.Pripoj();
-    for (const auto &r : radky) {
-        tRadekBunek b;
-        for (const auto &t : r) b.emplace_back(t);
-        x.ZapisRadek(std::move(b));
+    for (size_t s = 0; s < strany.size(); ++s) {
+        if (s > 0) x.ZlomStranyPred(x.AktY());
+        for (const tRadekExportu &r : strany[s]) {
+            const int32_t y = x.AktY();
+            tRadekBunek b;
+            for (const auto &t : r.Texty) b.emplace_back(t);
+            x.ZapisRadek(std::move(b));
+            for (int32_t i = 0; i < sloupcu; ++i) {
+                const QColor pozadi = i < r.Texty.size() && size_t(i) < r.Pozadi.size() && r.Pozadi[size_t(i)].isValid()
+                                          ? r.Pozadi[size_t(i)]
+                                          : r.PozadiPasu;
+                if (pozadi.isValid())
+                    x.ZapisBunku(i + 1, y, i < r.Texty.size() ? QVariant(r.Texty[i]) : QVariant(),
+                                 TAlphaColor(0xFF000000u | pozadi.rgb()));
+            }
+            int32_t sloupec = int32_t(r.Texty.size()) + 1;
+            for (const QImage &o : r.Obrazky) {
+                // 96 pixels to the inch, as a sheet shows them; the row grows to hold the picture.
+                x.VlozObrazek(sloupec++, y, o, o.width(), o.height());
+                x.NastavVyskuRadku(y, o.height() * 0.75 + 2);
+            }
+        }
     }
     x.Odpoj();
 }

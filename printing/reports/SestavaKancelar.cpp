@@ -4,6 +4,7 @@
 // better than these few hundred lines, and each format is checked by outside readers in the
 // tests.
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include <unzip.h>
 #include <zip.h>
 
 #include "core/Chyby.h"
@@ -89,6 +91,59 @@ private:
 };
 
 constexpr const char *kOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+
+// The language of the report's texts as ODF names it, for spelling and hyphenation.
+QString JazykOdf() {
+    static const std::pair<const char *, const char *> kJazyky[] = {{"Czech", "cs"},  {"Slovak", "sk"},
+                                                                    {"English", "en"}, {"German", "de"},
+                                                                    {"Polish", "pl"}, {"Romanian", "ro"},
+                                                                    {"Hungarian", "hu"}};
+    const QString &jazyk = FastreportUtil::LokalizaceSestav().Jazyk;
+    for (const auto &[nazev, kod] : kJazyky)
+        if (jazyk == QLatin1String(nazev)) return QString::fromLatin1(kod);
+    return QStringLiteral("cs");
+}
+
+// The package's meta.xml: who made it, when, and in which language.
+QByteArray MetaOdf() {
+    const QByteArray datum = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<office:document-meta xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\" "
+           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" office:version=\"1.2\"><office:meta>"
+           "<meta:generator>Hortana</meta:generator><meta:initial-creator>Hortana</meta:initial-creator>"
+           "<dc:creator>Hortana</dc:creator><dc:language>" +
+           JazykOdf().toLatin1() + "</dc:language><meta:creation-date>" + datum + "</meta:creation-date><dc:date>" +
+           datum + "</dc:date></office:meta></office:document-meta>\n";
+}
+
+// Every entry of a zip package in its order, read with minizip.
+std::vector<std::pair<QByteArray, QByteArray>> ObsahZipu(const QString &cesta) {
+    struct tZavri {
+        unzFile u;
+        ~tZavri() {
+            if (u) unzClose(u);
+        }
+    } zip{unzOpen64(QFile::encodeName(cesta).constData())};
+    const ExHortana chyba(QStringLiteral("Dokument nelze zapsat."));
+    if (!zip.u) throw chyba;
+    std::vector<std::pair<QByteArray, QByteArray>> polozky;
+    for (int r = unzGoToFirstFile(zip.u); r != UNZ_END_OF_LIST_OF_FILE; r = unzGoToNextFile(zip.u)) {
+        if (r != UNZ_OK) throw chyba;
+        char jmeno[1024];
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip.u, &info, jmeno, sizeof jmeno, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(zip.u) != UNZ_OK)
+            throw chyba;
+        QByteArray data;
+        char kus[65536];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip.u, kus, sizeof kus)) > 0) data.append(kus, n);
+        if (unzCloseCurrentFile(zip.u) != UNZ_OK || n < 0) throw chyba;
+        polozky.emplace_back(QByteArray(jmeno), std::move(data));
+    }
+    return polozky;
+}
 
 QString BarvaOdf(const QColor &c) { return c.name(QColor::HexRgb); }
 
@@ -174,7 +229,35 @@ void tSestava::ExportOdt(const QString &soubor) const {
     buf.open(QIODevice::WriteOnly);
     QTextDocumentWriter w(&buf, "odf");
     if (!w.write(&doc)) throw ExHortana(QStringLiteral("Dokument nelze zapsat."));
-    UlozBajty(soubor, b);
+    buf.close();
+    // Qt's writer leaves out the document's metadata (its maker and language): the package is
+    // packed again with meta.xml in it and in its manifest.
+    QTemporaryDir slozka;
+    if (!slozka.isValid()) throw ExHortana(QStringLiteral("Soubor %1 nelze vytvořit.").arg(soubor));
+    const QString vstup = slozka.filePath(QStringLiteral("qt.odt")), vystup = slozka.filePath(QStringLiteral("dokument.odt"));
+    {
+        QFile f(vstup);
+        if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) throw ExHortana(QStringLiteral("Dokument nelze zapsat."));
+    }
+    auto polozky = ObsahZipu(vstup);
+    {
+        tZip z(vystup);
+        z.Pridej("mimetype", "application/vnd.oasis.opendocument.text", false);
+        for (auto &[jmeno, data] : polozky) {
+            if (jmeno == "mimetype" || jmeno == "meta.xml") continue;
+            if (jmeno == "META-INF/manifest.xml" && !data.contains("\"meta.xml\"")) {
+                const qsizetype konec = data.lastIndexOf("</manifest:manifest>");
+                if (konec < 0) throw ExHortana(QStringLiteral("Dokument nelze zapsat."));
+                data.insert(konec, " <manifest:file-entry manifest:full-path=\"meta.xml\" manifest:media-type=\"text/xml\"/>\n");
+            }
+            z.Pridej(jmeno.constData(), data);
+        }
+        z.Pridej("meta.xml", MetaOdf());
+        z.Zavri();
+    }
+    QFile f(vystup);
+    if (!f.open(QIODevice::ReadOnly)) throw ExHortana(QStringLiteral("Dokument nelze zapsat."));
+    UlozBajty(soubor, f.readAll());
 }
 
 void tSestava::ExportOds(const QString &soubor) const {
@@ -225,6 +308,10 @@ void tSestava::ExportOds(const QString &soubor) const {
             // One sheet a page, as the report's pages stand.
             x.writeStartElement(ta, QStringLiteral("table"));
             x.writeAttribute(ta, QStringLiteral("name"), QStringLiteral("Strana %1").arg(s + 1));
+            // A table states its columns before its rows.
+            x.writeEmptyElement(ta, QStringLiteral("table-column"));
+            x.writeAttribute(ta, QStringLiteral("number-columns-repeated"),
+                             QString::number(s < strany.size() ? PocetSloupcu(strany[s]) : 1));
             if (s < strany.size())
                 for (const tRadekExportu &r : strany[s]) {
                     x.writeStartElement(ta, QStringLiteral("table-row"));
@@ -278,11 +365,7 @@ void tSestava::ExportOds(const QString &soubor) const {
         manifest += " <manifest:file-entry manifest:full-path=\"Pictures/obrazek" + QByteArray::number(qulonglong(i + 1)) +
                     ".png\" manifest:media-type=\"image/png\"/>\n";
     manifest += "</manifest:manifest>\n";
-    const QByteArray meta =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<office:document-meta xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:meta=\"urn:oasis:names:tc:opendocument:xmlns:meta:1.0\" office:version=\"1.2\">"
-        "<office:meta><meta:generator>Hortana</meta:generator></office:meta></office:document-meta>\n";
+    const QByteArray meta = MetaOdf();
 
     // minizip writes to a path: the package is made in a private folder, then put in place whole.
     QTemporaryDir slozka;

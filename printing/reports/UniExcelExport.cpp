@@ -1,5 +1,6 @@
 #include "printing/reports/UniExcelExport.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,30 @@ QString tExcelExport::GetCellName(int32_t xx, int32_t yy, bool abs) const {
     return abs ? QStringLiteral("$%1$%2").arg(sloupec, radek) : sloupec + radek;
 }
 
+void tExcelExport::VlozObrazek(int32_t xx, int32_t yy, const QImage &obrazek, double sirkaPx, double vyskaPx) {
+    if (obrazek.isNull() || sirkaPx <= 0 || vyskaPx <= 0) return;
+    yy = Radek(yy);
+    KontrolujSloupec(xx);
+    KontrolujRadek(yy);
+    tObrazek o{xx, yy, {}, sirkaPx / obrazek.width(), vyskaPx / obrazek.height()};
+    QBuffer b(&o.png);
+    b.open(QIODevice::WriteOnly);
+    if (!obrazek.save(&b, "PNG")) throw ExHortana(QStringLiteral("Obrázek nelze uložit do sešitu."));
+    fObrazky.push_back(std::move(o));
+}
+
+void tExcelExport::ZlomStranyPred(int32_t yy) {
+    KontrolujRadek(yy);
+    if (yy > 1 && (fZlomyStran.empty() || fZlomyStran.back() < yy)) fZlomyStran.push_back(yy);
+}
+
+void tExcelExport::NastavVyskuRadku(int32_t yy, double body) {
+    KontrolujRadek(yy);
+    if (size_t(yy) > fRadky.size()) fRadky.resize(size_t(yy));
+    auto &r = fRadky[size_t(yy) - 1];
+    r.vyska = std::max(r.vyska, std::min(body, 409.0));  // the tallest row a sheet allows
+}
+
 tExcelExport::tBunka &tExcelExport::Bunka(int32_t xx, int32_t yy) {
     KontrolujSloupec(xx);
     KontrolujRadek(yy);
@@ -164,6 +189,7 @@ void tExcelExport::Pripoj() {
     fAktY = 1;
     fPripojeno = true;
     const bool jednicka = fZahlavi.size() == 1 && fZahlavi[0].typeId() == QMetaType::Int && fZahlavi[0].toInt() == 1;
+    fBezZahlavi = jednicka;
     if (fZahlavi.size() >= 2 || (fZahlavi.size() == 1 && !jednicka)) {
         tRadekBunek hlavicka(fZahlavi.begin(), fZahlavi.begin() + std::min<size_t>(fZahlavi.size(), size_t(fPocetPoli)));
         ZapisRadek(std::move(hlavicka), true, 0x00FFFF);
@@ -306,7 +332,9 @@ void tExcelExport::Zapis(const QString &cil) {
         const auto &r = fRadky[y];
         if (r.tucne) {
             lxw_format *f = Format(wb, formaty, false, false, 0, true, 0, "", 0);
-            worksheet_set_row(ws, lxw_row_t(y), LXW_DEF_ROW_HEIGHT, f);
+            worksheet_set_row(ws, lxw_row_t(y), r.vyska > 0 ? r.vyska : LXW_DEF_ROW_HEIGHT, f);
+        } else if (r.vyska > 0) {
+            worksheet_set_row(ws, lxw_row_t(y), r.vyska, nullptr);
         }
         for (size_t x = 0; x < r.bunky.size(); ++x) {
             const auto &b = r.bunky[x];
@@ -399,8 +427,36 @@ void tExcelExport::Zapis(const QString &cil) {
         if (f || sirky[x] > 0)
             worksheet_set_column(ws, lxw_col_t(x), lxw_col_t(x), sirky[x] > 0 ? sirky[x] : LXW_DEF_COL_WIDTH, f);
     }
-    worksheet_freeze_panes(ws, 1, 0);
-    worksheet_repeat_rows(ws, 0, 0);
+    // The pictures' bytes stay with the export until the workbook is closed.
+    for (const tObrazek &o : fObrazky) {
+        lxw_image_options volby{};
+        volby.x_scale = o.meritkoX;
+        volby.y_scale = o.meritkoY;
+        volby.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+        const lxw_error e = worksheet_insert_image_buffer_opt(ws, lxw_row_t(o.yy - 1), lxw_col_t(o.xx - 1),
+                                                              reinterpret_cast<const unsigned char *>(o.png.constData()),
+                                                              size_t(o.png.size()), &volby);
+        if (e != LXW_NO_ERROR) {
+            workbook_close(wb);
+            QFile::remove(cil);
+            throw ExHortana(QStringLiteral("Do sešitu nelze vložit obrázek (%1).").arg(QString::fromUtf8(lxw_strerror(e))));
+        }
+    }
+    std::vector<lxw_row_t> zlomy;
+    for (const int32_t y : fZlomyStran) zlomy.push_back(lxw_row_t(y - 1));
+    zlomy.push_back(0);  // the end of the list
+    // The library takes at most 1023 page breaks, as the sheet itself does.
+    if (zlomy.size() > 1024) {
+        zlomy.resize(1023);
+        zlomy.push_back(0);
+    }
+    if (zlomy.size() > 1) worksheet_set_h_pagebreaks(ws, zlomy.data());
+    // A header row stays in view and heads every printed page; a table without one (a report
+    // laid out page by page) keeps its first row where it is.
+    if (!fBezZahlavi) {
+        worksheet_freeze_panes(ws, 1, 0);
+        worksheet_repeat_rows(ws, 0, 0);
+    }
     const lxw_error chyba = workbook_close(wb);
     if (chyba != LXW_NO_ERROR) {
         QFile::remove(cil);

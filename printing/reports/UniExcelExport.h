@@ -6,6 +6,8 @@
 // workbook replaces that file safely; without one it goes to the temporary folder under a
 // name of its own and is opened in the desktop's spreadsheet program (or, without one, the
 // user is told where it is and may save it elsewhere).
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -47,6 +49,13 @@ public:
     void ZapisBunku(int32_t xx, int32_t yy, const QVariant &hodnota, TAlphaColor barvaBunky = 0);
     void OhranicBunku(int32_t xx, int32_t yy, TAlphaColor barvaRamecku, bool nahore, bool dole, bool vlevo,
                       bool vpravo, int32_t tloustka);
+    // A picture with its top-left corner in the cell (a negative row is the current one),
+    // shown sirkaPx x vyskaPx screen pixels large; it is stored as PNG.
+    void VlozObrazek(int32_t xx, int32_t yy, const QImage &obrazek, double sirkaPx, double vyskaPx);
+    // A printed page of the sheet begins at this row (from 2; row 1 always begins one).
+    void ZlomStranyPred(int32_t yy);
+    // A row at least this high, in points (a row holding a picture grows to show it).
+    void NastavVyskuRadku(int32_t yy, double body);
     void AutoSirkySloupcu(int32_t od, int32_t doSloupce);
     void NastavSirkuSloupcu(int32_t od, int32_t doSloupce, double sirka);
     void NastavZarovnaniSloupcu(int32_t od, int32_t doSloupce, int32_t zarovnani);
@@ -88,6 +97,12 @@ private:
     struct tRadek {
         std::vector<tBunka> bunky;
         bool tucne = false;
+        double vyska = 0;  // points, 0 = the default
+    };
+    struct tObrazek {
+        int32_t xx, yy;
+        QByteArray png;
+        double meritkoX, meritkoY;
     };
     tBunka &Bunka(int32_t xx, int32_t yy);
     void Zapis(const QString &cil);
@@ -101,9 +116,12 @@ private:
     tRadekBunek fZahlavi;
     int32_t fAktY = 1;
     bool fPripojeno = false;
+    bool fBezZahlavi = false;  // the table has no header row to freeze and repeat on every page
     std::vector<tRadek> fRadky;                 // index 0 is row 1
     std::vector<double> fSirky;                 // set widths (0 = default), index 0 is column 1
     std::vector<int32_t> fZarovnani;            // 0 = general
     std::vector<std::pair<int32_t, int32_t>> fAutoSirky;
     QString fDocasnySoubor;
+    std::vector<tObrazek> fObrazky;
+    std::vector<int32_t> fZlomyStran;  // rows that begin a page, ascending
 };

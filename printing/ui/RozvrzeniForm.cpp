@@ -195,11 +195,11 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         }
     });
     aTisk = akce(QStringLiteral("&Tisk..."), QKeySequence(Qt::Key_F9), [this] {
-        SpousteniTisku::Tisk_RT(pr, Aktualni(), false);
+        SpousteniTisku::Tisk_RT(pr, nullptr, Aktualni(), false);
         Obnov();
     });
     aNahled = akce(QStringLiteral("Ná&hled..."), QKeySequence(Qt::Key_F8), [this] {
-        SpousteniTisku::Tisk_RT(pr, Aktualni(), true);
+        SpousteniTisku::Tisk_RT(pr, nullptr, Aktualni(), true);
         Obnov();
     });
     aExportovatObrazek = akce(QStringLiteral("&Exportovat obrázek..."), {}, [this] {

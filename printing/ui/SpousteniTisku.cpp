@@ -6,10 +6,12 @@
 #include "printing/ui/ExportPdfForm.h"
 #include "printing/ui/RozvrzeniForm.h"
 #include "printing/ui/TiskPudorysuForm.h"
+#include "project/Projekt.h"
 
 namespace SpousteniTisku {
 
-bool Tisk_RT(tProjekt *pr, tRozvrzeniTisku *rt, bool aRovnouNahled) {
+bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled) {
+    if (pr && okno) pr->Deselect(okno);
     if (!rt) return false;
     if (rt->Prvky.Count() == 0) {
         UNI::ZobrazUpozorneni(QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "

@@ -5,11 +5,13 @@
 
 class tProjekt;
 class tRozvrzeniTisku;
+class IFormularOkna;
 
 namespace SpousteniTisku {
 // The print dialog for the layout; an empty layout only gets its warning. Returns whether the
-// dialog was shown.
-bool Tisk_RT(tProjekt *pr, tRozvrzeniTisku *rt, bool aRovnouNahled);
+// dialog was shown. The selection of the window printed from (none from the list of layouts)
+// is cleared first, as it is before a PDF export.
+bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled);
 // The list of the project's print layouts (management mode).
 void PRACE_RT(tProjekt *pr);
 // The PDF export through the program's dialogs.

@@ -161,8 +161,9 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
         case zzZarovnaniDoleva: d = o.x1 - r.x1; break;
         case zzZarovnaniDoprava: d = o.x2 - r.x2; break;
         case zzZarovnaniVodorovneNaStred: d = ((o.x1 + o.x2) - (r.x1 + r.x2)) / 2; break;
-        case zzZarovnaniNahoru: d = o.y1 - r.y1, osaX = false; break;
-        case zzZarovnaniDolu: d = o.y2 - r.y2, osaX = false; break;
+        // Plan and layout y grows upwards (north, the sheet's top): the top edge is the larger y.
+        case zzZarovnaniNahoru: d = o.y2 - r.y2, osaX = false; break;
+        case zzZarovnaniDolu: d = o.y1 - r.y1, osaX = false; break;
         case zzZarovnaniSvisleNaStred: d = ((o.y1 + o.y2) - (r.y1 + r.y2)) / 2, osaX = false; break;
         }
         if (std::abs(d) <= 1e-6) continue;

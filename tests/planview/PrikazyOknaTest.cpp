@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "project/KodyPrvku.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Zavlahy.h"
 
 namespace {
@@ -419,6 +422,63 @@ TEST_F(PrikazyOkna, PrintCodesByKindOfWindow) {
             EXPECT_EQ(zpravy.zaznamy[0].titulek, QStringLiteral("Upozornění")) << c.kod;
             EXPECT_EQ(zpravy.zaznamy[0].text, c.zprava) << c.kod;
         }
+    }
+    okna.clear();
+}
+
+// "Align top" and "Align bottom" as the user sees them: after the command the chosen edges of
+// the two elements stand on one line of the screen, the top edges above the bottom ones.
+TEST_F(PrikazyOkna, AlignTopAndBottomLineUpTheEdgesTheScreenShows) {
+    // A polyline and a point: envelopes of different heights.
+    p.Select(a, okno, true);
+    p.Select(bod, okno, true);
+    const auto okraje = [&](tObjektHT *e) {
+        e->PripravObalku();
+        double x, horni, dolni;
+        okno->Platno().TransMonXyDouble(e->Obalka.x1, e->Obalka.y2, x, horni);
+        okno->Platno().TransMonXyDouble(e->Obalka.x1, e->Obalka.y1, x, dolni);
+        return std::pair{std::min(horni, dolni), std::max(horni, dolni)};  // top and bottom pixel rows
+    };
+    ASSERT_NE(okraje(a).second - okraje(a).first, okraje(bod).second - okraje(bod).first);  // of different heights
+    PosliPrikaz(okno, pkZarovnatNahoru);
+    EXPECT_NEAR(okraje(bod).first, okraje(a).first, 1e-6);
+    PosliPrikaz(okno, pkZarovnatDolu);
+    EXPECT_NEAR(okraje(bod).second, okraje(a).second, 1e-6);
+    // On screen the top edge is the one of the larger plan y.
+    double x, y1, y2;
+    okno->Platno().TransMonXyDouble(0, 0, x, y1);
+    okno->Platno().TransMonXyDouble(0, 10, x, y2);
+    EXPECT_LT(y2, y1);
+}
+
+// Printing, the preview and the PDF export of a layout clear the selection of its window
+// before the dialog opens, so the dialog's preview shows the page as it will be.
+TEST_F(PrikazyOkna, PrintPreviewAndPdfOfALayoutClearItsWindowsSelection) {
+    tRozvrzeniTisku rt(&p);
+    auto *text = new tVolnyText(&p);
+    text->SetIdPrvku(rt.Prvky.DejVolneIdPrvku());
+    rt.Prvky.Add(text);
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
+    for (tKodPrikazu kod : {pkTiskRozvrzeni, pkNahledRozvrzeni, pkExportPdf}) {
+        p.Select(text, rozvrzeni, true);
+        ASSERT_NE(text->Sel, 0) << kod;
+        // The dialog (and the preview it opens) is closed as the user closes it.
+        int otevreno = 0;
+        uint8_t selVDialogu = 0xFF;
+        QTimer zavri;
+        QObject::connect(&zavri, &QTimer::timeout, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                if (otevreno++ == 0) selVDialogu = text->Sel;
+                w->close();
+            }
+        });
+        zavri.start(5);
+        PosliPrikaz(rozvrzeni, kod);
+        zavri.stop();
+        EXPECT_GE(otevreno, 1) << kod;
+        EXPECT_EQ(selVDialogu, 0) << kod;
+        EXPECT_EQ(text->Sel, 0) << kod;
+        EXPECT_EQ(p.Vyber.Count(), 0) << kod;
     }
     okna.clear();
 }

@@ -198,3 +198,67 @@ TEST(PdfVystup, PixelsThatDoNotMatchThePictureSizeStayAsTheyWere) {
     EXPECT_TRUE(v.Dokonci());
     EXPECT_EQ(vystup, vstup);
 }
+
+TEST(PdfVystup, APictureStillHeldWhenTheWriterEndsFailsTheDocument) {
+    // The writer stops inside a picture's data (its length object never comes): the bytes held
+    // for re-encoding are not in the file, so the document must not be reported as written.
+    const QByteArray rgb(40 * 30 * 3, char(0x40));
+    tRucniPdf r;
+    r.data = "%PDF-1.4\n";
+    r.Objekt();
+    r.data += "<<\n/Type /XObject\n/Subtype /Image\n/Width 40\n/Height 30\n/BitsPerComponent 8\n"
+              "/ColorSpace /DeviceRGB\n/Length 3 0 R\n/Filter /FlateDecode\n>>\nstream\n" +
+              Zlib(rgb).left(20);
+    for (int kvalita : {50, 90}) {
+        QByteArray vystup;
+        QBuffer cil(&vystup);
+        cil.open(QIODevice::WriteOnly);
+        tPdfVystup v(cil, kvalita);
+        v.open(QIODevice::WriteOnly);
+        v.write(r.data);
+        EXPECT_FALSE(v.Dokonci()) << kvalita;
+        EXPECT_FALSE(v.Chyba().isEmpty()) << kvalita;
+    }
+}
+
+TEST(PdfVystup, AuthorSubjectKeywordsAndFitWindowGoInWithAndWithoutJpeg) {
+    // As the writer lays out its information (first) and its catalogue, with a picture between.
+    const QByteArray rgb(8 * 6 * 3, char(0x70));
+    tRucniPdf r;
+    r.data = "%PDF-1.4\n";
+    r.Objekt();
+    r.data += "<<\n/Title (T)\n/Creator (C)\n/Producer (Qt)\n/CreationDate (D:2026)\n>>\nendobj\n";  // 1
+    r.Obrazek(8, 6, "/DeviceRGB", "/FlateDecode", Zlib(rgb));  // 2, 3
+    r.Objekt();
+    r.data += "<<\n/Type /Catalog\n/Pages 5 0 R\n>>\nendobj\n";  // 4
+    r.Objekt();
+    r.data += "<<\n/Type /Pages\n>>\nendobj\n";  // 5
+    const QByteArray vstup = r.Hotovy();
+    for (int kvalita : {0, 50})
+        for (qsizetype kus : {qsizetype(1), qsizetype(3), qsizetype(64), vstup.size()}) {
+            QByteArray vystup;
+            QBuffer cil(&vystup);
+            cil.open(QIODevice::WriteOnly);
+            tPdfVystup v(cil, kvalita);
+            v.Doplnit(QStringLiteral("Jana Ž."), QStringLiteral("Plán (1)"), QString(), true);
+            v.open(QIODevice::WriteOnly);
+            for (qsizetype i = 0; i < vstup.size(); i += kus) v.write(vstup.mid(i, kus));
+            ASSERT_TRUE(v.Dokonci()) << kvalita << " " << kus << " " << v.Chyba().toStdString();
+            const std::vector<qint64> t = Tabulka(vystup);
+            ASSERT_EQ(t.size(), 6u) << kvalita << " " << kus;
+            for (int n = 1; n < 6; ++n)
+                EXPECT_TRUE(vystup.mid(t[size_t(n)]).startsWith(QByteArray::number(n) + " 0 obj\n"))
+                    << kvalita << " " << kus << " " << n;
+            const QByteArray info = vystup.mid(t[1], vystup.indexOf("endobj", t[1]) - t[1]);
+            // UTF-16 big-endian in hex: "Ž" is 017D, the bracket needs no escape.
+            EXPECT_TRUE(info.contains("/Author <FEFF004A0061006E00610020017D002E>\n")) << info.toStdString();
+            EXPECT_TRUE(info.contains("/Subject <FEFF0050006C00E1006E0020002800310029>\n")) << info.toStdString();
+            EXPECT_FALSE(info.contains("/Keywords")) << info.toStdString();
+            EXPECT_TRUE(info.contains("/Title (T)\n")) << info.toStdString();
+            const QByteArray katalog = vystup.mid(t[4], vystup.indexOf("endobj", t[4]) - t[4]);
+            EXPECT_TRUE(katalog.contains("/Type /Catalog\n/ViewerPreferences << /FitWindow true >>\n/Pages 5 0 R"))
+                << katalog.toStdString();
+            EXPECT_EQ(v.PocetJpeg(), kvalita > 0 ? 1 : 0);
+            EXPECT_TRUE(vystup.endsWith("%%EOF\n"));
+        }
+}

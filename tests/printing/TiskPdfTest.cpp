@@ -26,6 +26,7 @@
 #include "printing/TiskarnaQt.h"
 #include "terrain3d/PrurezTerenem.h"
 #include "common/Registrovano.h"
+#include "core/Slozky.h"
 
 namespace {
 
@@ -42,6 +43,22 @@ QString PdfInfo(const QString &soubor, const QStringList &navic = {}) {
 
 QString PdfText(const QString &soubor) {
     return Spust(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
+}
+
+// The document's catalogue as a reader finds it: the trailer's root through the table of objects.
+QByteArray KatalogDokumentu(const QString &soubor) {
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = f.readAll();
+    const qsizetype s = pdf.lastIndexOf("startxref\n");
+    const qint64 xref = pdf.mid(s + 10, 20).split('\n').value(0).toLongLong();
+    const QRegularExpression koren(QStringLiteral("/Root (\\d+) 0 R"));
+    const auto m = koren.match(QString::fromLatin1(pdf.mid(xref)));
+    if (s < 0 || !m.hasMatch()) return {};
+    const QList<QByteArray> radky = pdf.mid(xref).split('\n');
+    const qint64 kde = radky.value(2 + m.captured(1).toInt()).left(10).toLongLong();
+    const qsizetype konec = pdf.indexOf("endobj", kde);
+    return konec < 0 ? QByteArray() : pdf.mid(kde, konec - kde);
 }
 
 // The export's questions answered as prepared.
@@ -109,6 +126,12 @@ TEST_F(TiskPdf, OneLayoutPageSizeTextsAndDocumentInformation) {
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Zahrada Novákových")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Hortana")))) << info.toStdString();
+    // Readers that show only the document information (pdfinfo, poppler viewers) see them too.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Jana Zahradnice\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Osazovací plán\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Keywords:\\s+zahrada, výsadba\\n")))) << info.toStdString();
+    EXPECT_TRUE(KatalogDokumentu(soubor).contains("/ViewerPreferences << /FitWindow true >>"))
+        << KatalogDokumentu(soubor).toStdString();
     const QString meta = PdfInfo(soubor, {QStringLiteral("-meta")});
     for (const char *hledej : {"Jana Zahradnice", "Osazovací plán", "zahrada, výsadba", "<pdfaid:part>1</pdfaid:part>",
                                "<pdfaid:conformance>B</pdfaid:conformance>"})
@@ -124,6 +147,27 @@ TEST_F(TiskPdf, OneLayoutPageSizeTextsAndDocumentInformation) {
 
 // A terrain section line in the plan and its section in the layout: the chart's title and
 // row captions come out as text.
+TEST_F(TiskPdf, ANeverSavedProjectsSaveDialogStartsInTheProjectsFolder) {
+    const QString puvodni = SlozkaProjektu;
+    SlozkaProjektu = Cesta(QStringLiteral("Projekty/"));
+    ASSERT_TRUE(QDir().mkpath(SlozkaProjektu));
+    ASSERT_TRUE(QDir().mkpath(Cesta(QStringLiteral("jinam"))));
+    // As the main window names a new project.
+    p.pr.NazevSouboru = QStringLiteral("Projekt 1");
+    tTestoveUi ui;
+    ui.Nastaveni_ = Okraje10();
+    ui.Cesty << Cesta(QStringLiteral("jinam/plan.pdf")) << Cesta(QStringLiteral("jinam/plan2.pdf"));
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    // The second export starts where the first one saved its file.
+    ASSERT_TRUE(ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno);
+    SlozkaProjektu = puvodni;
+    ASSERT_EQ(ui.Nabidnuto.size(), 2);
+    EXPECT_EQ(ui.Nabidnuto[0], Cesta(QStringLiteral("Projekty/Projekt 1 - Osazovací plán.pdf")));
+    EXPECT_EQ(QDir(p.pr.Slozky.SlozkaExportPdf), QDir(Cesta(QStringLiteral("jinam"))));
+    EXPECT_EQ(ui.Nabidnuto[1], Cesta(QStringLiteral("jinam/Projekt 1 - Osazovací plán.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(Cesta(QStringLiteral("jinam/plan2.pdf"))));
+}
+
 TEST_F(TiskPdf, TerrainSectionChartTexts) {
     const tRegistrovano<tKrokRegistrace::Teren> registrace;
     PridejSvahTerenu(p.pr);
@@ -564,17 +608,19 @@ TEST_F(TiskPdf, JpegAtTheChosenQualityOtherwiseLosslessAndTheFileStaysReadable) 
         bool jpg;
         int kvalita;
         const char *enc;
+        bool pdfA = false;
     } pripady[] = {
         {"bez.pdf", false, 85, "image"},  // lossless: Flate
         {"q95.pdf", true, 95, "jpeg"},    {"q30.pdf", true, 30, "jpeg"},
         {"q250.pdf", true, 250, "jpeg"},  // clamped to 100
         {"q0.pdf", true, -7, "jpeg"},     // clamped to 1
+        {"q60a.pdf", true, 60, "jpeg", true},  // the dialog's default: PDF/A
     };
     std::map<std::string, qint64> velikost;
     for (const auto &c : pripady) {
         tTestoveUi ui;
         ui.Nastaveni_ = Okraje10();
-        ui.Nastaveni_.PdfA = false;
+        ui.Nastaveni_.PdfA = c.pdfA;
         ui.Nastaveni_.JpgPouzit = c.jpg;
         ui.Nastaveni_.JpgKvalita = c.kvalita;
         ui.Cesty << Cesta(QString::fromLatin1(c.soubor));
@@ -589,6 +635,13 @@ TEST_F(TiskPdf, JpegAtTheChosenQualityOtherwiseLosslessAndTheFileStaysReadable) 
         velikost[c.soubor] = pdf.size();
         // The page's text is still there after the pictures were re-encoded.
         EXPECT_TRUE(PdfText(soubor).contains(QStringLiteral("Legenda"))) << c.soubor;
+        // The information and the catalogue keep what was put in beside the new pictures.
+        const QString info = PdfInfo(soubor);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Jana Zahradnice\\n")))) << c.soubor;
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+1247 x 899 pts")))) << c.soubor;
+        EXPECT_TRUE(KatalogDokumentu(soubor).contains("/FitWindow true")) << c.soubor;
+        if (c.pdfA)
+            EXPECT_TRUE(PdfInfo(soubor, {QStringLiteral("-meta")}).contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
     }
     EXPECT_LT(velikost["q30.pdf"] * 10, velikost["q95.pdf"] * 6);
     EXPECT_LT(velikost["q95.pdf"], velikost["q250.pdf"]);

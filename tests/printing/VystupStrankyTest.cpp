@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "elements/landscape/VolnyText.h"
 #include "PomocneTisku.h"
 #include "common/ZaznamovyCanvas.h"
 #include "printing/OblastTisku.h"
@@ -497,6 +498,52 @@ TEST(ExportObrazku, TilesGiveTheSamePixelsAndTransparencyStays) {
     // With a white background nothing is transparent.
     const QImage bila = Export(*p.rt, &p.pr, true);
     EXPECT_EQ(bila.pixel(150, 20), qRgb(255, 255, 255));
+}
+
+// Elements selected in the layout window and in the plan window draw handles and selection
+// outlines on screen; the page that goes to paper, a preview, a PDF or a picture shows none,
+// and the selection is still there afterwards.
+TEST(ExportObrazku, SelectedElementsShowNoHandlesOrOutlinesOnThePage) {
+    tProjektSOblasti p;
+    p.rt->TisknoutRamecek = p.rt->TisknoutHraniceA4 = p.rt->PresahZnacky = false;
+    auto *vRozvrzeni = new tVolnyText(&p.pr);
+    vRozvrzeni->SetIdPrvku(p.rt->Prvky.DejVolneIdPrvku());
+    vRozvrzeni->X = 20;
+    vRozvrzeni->Y = -20;
+    vRozvrzeni->MaxSirka = 60;
+    vRozvrzeni->MaxVyska = 20;
+    vRozvrzeni->Velikost = 6;
+    vRozvrzeni->Text = QStringLiteral("Legenda");
+    p.rt->Prvky.Add(vRozvrzeni);
+    // In the plan, inside the printed frame (plan 0..10 m is layout -50..50 mm).
+    auto *vPlanu = p.PridejDoPlanu(new tVolnyText(&p.pr));
+    vPlanu->X = 2;
+    vPlanu->Y = 8;
+    vPlanu->MaxSirka = 6;
+    vPlanu->MaxVyska = 3;
+    vPlanu->Text = QStringLiteral("Buk");
+    const QImage bez = Export(*p.rt, &p.pr, true), bezDilky = Export(*p.rt, &p.pr, true, 64);
+    p.pr.Select(vRozvrzeni, nullptr, true);
+    p.pr.Select(vPlanu, nullptr, true);
+    const uint8_t selR = vRozvrzeni->Sel, selP = vPlanu->Sel;
+    ASSERT_NE(selR, 0);
+    ASSERT_NE(selP, 0);
+    for (int dilek : {0, 64}) {
+        const QImage s = Export(*p.rt, &p.pr, true, dilek);
+        const QImage &vzor = dilek ? bezDilky : bez;
+        int jine = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) jine += s.pixel(x, y) != vzor.pixel(x, y);
+        EXPECT_EQ(jine, 0) << dilek;
+        EXPECT_EQ(vRozvrzeni->Sel, selR) << dilek;
+        EXPECT_EQ(vPlanu->Sel, selP) << dilek;
+        EXPECT_EQ(p.pr.Vyber.Count(), 2) << dilek;
+    }
+    // The texts themselves are on the page.
+    int tmave = 0;
+    for (int y = 0; y < bez.height(); ++y)
+        for (int x = 0; x < bez.width(); ++x) tmave += qGray(bez.pixel(x, y)) < 100;
+    EXPECT_GT(tmave, 20);
 }
 
 TEST(ExportObrazku, ResolutionRule) {

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "core/Chyby.h"
+#include "core/Slozky.h"
 #include "core/Dialogy.h"
 #include "core/Kodovani.h"
 #include "core/Stream.h"
@@ -72,7 +73,9 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
     const QStringList filtry = {QStringLiteral("Text, položky oddělené tabelátorem (*.txt)"),
                                 QStringLiteral("Text, pevná šířka sloupců (*.txt)")};
     QString vybrany = filtry[0];
-    const QString cil = slozka.isEmpty() ? nazev : QDir(slozka).filePath(nazev);
+    // A project never saved has no folder: the dialog starts among the projects, not in
+    // whatever folder the program was started from.
+    const QString cil = QDir(slozka.isEmpty() ? SlozkaProjektu : slozka).filePath(nazev);
     soubor = QFileDialog::getSaveFileName(VzorForm::HlavniOkno(),
                                           QStringLiteral("Uložení seznamu rostlin použitých v projektu"), cil,
                                           filtry.join(QStringLiteral(";;")), &vybrany, QFileDialog::DontConfirmOverwrite);

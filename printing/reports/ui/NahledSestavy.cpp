@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Slozky.h"
+#include "core/UNISoubory.h"
 #include "core/ui/VzorForm.h"
 #include "printing/reports/Sestava.h"
 
@@ -19,6 +22,11 @@ namespace {
 TNahledSestavyForm::tDialogSouboru &DialogSouboru() {
     static TNahledSestavyForm::tDialogSouboru d;
     return d;
+}
+
+TNahledSestavyForm::tOtevirac &Otevirac() {
+    static TNahledSestavyForm::tOtevirac o;
+    return o;
 }
 
 struct tPopisExportu {
@@ -100,6 +108,12 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
     AktualizujStranu();
 }
 
+TNahledSestavyForm::tOtevirac TNahledSestavyForm::NastavOtevirac(tOtevirac otevirac) {
+    tOtevirac stary = std::move(Otevirac());
+    Otevirac() = std::move(otevirac);
+    return stary;
+}
+
 int TNahledSestavyForm::PocetStran() const { return Nahled->pageCount(); }
 
 int TNahledSestavyForm::AktualniStrana() const { return Nahled->currentPage(); }
@@ -132,12 +146,28 @@ void TNahledSestavyForm::AktualizujStranu() {
     aZmensit->setEnabled(n > 0 && Zvetseni() > 0.25);
 }
 
+QString TNahledSestavyForm::ZeptejSeNaSoubor(const QString &titulek, const QString &filtr) {
+    // It starts among the projects (not in whatever folder the program was started from), and
+    // a name typed without extension gets the format's own, asked about when it exists.
+    QFileDialog d(this, titulek, SlozkaProjektu, filtr);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    static const QRegularExpression pripona(QStringLiteral("\\*\\.(\\w+)"));
+    d.setDefaultSuffix(pripona.match(filtr).captured(1));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().first();
+}
+
 bool TNahledSestavyForm::Exportuj(tExport druh) {
     const tPopisExportu &e = kExporty[int(druh)];
     const QString titulek = Popis(e).remove(QStringLiteral("..."));
     const QString filtr = QString::fromUtf8(e.filtr);
-    const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr)
-                                           : QFileDialog::getSaveFileName(this, titulek, QString(), filtr);
+    const QString soubor = DialogSouboru() ? DialogSouboru()(titulek, filtr) : ZeptejSeNaSoubor(titulek, filtr);
     if (soubor.isEmpty()) return false;
-    return VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); });
+    if (!VzorForm::SpustSOsetrenim([&] { (fSestava.*e.f)(soubor); })) return false;
+    // The PDF is what the user will look at or send on: it opens at once in the viewer.
+    if (druh == tExport::Pdf) {
+        if (Otevirac()) Otevirac()(soubor);
+        else UNI::SpustProgram(soubor);
+    }
+    return true;
 }

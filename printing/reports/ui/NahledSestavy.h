@@ -21,9 +21,13 @@ public:
     // cancels. Tests install their own; none restores the file dialog.
     using tDialogSouboru = std::function<QString(const QString &titulek, const QString &filtr)>;
     static tDialogSouboru NastavDialogSouboru(tDialogSouboru dialog);
+    // Opens a finished PDF in the desktop's viewer; tests install their own, none restores
+    // the desktop's.
+    using tOtevirac = std::function<void(const QString &soubor)>;
+    static tOtevirac NastavOtevirac(tOtevirac otevirac);
 
     // Runs the export to the file the dialog gives; false when nothing was written (cancelled
-    // or failed; a failure shows its message and the preview stays).
+    // or failed; a failure shows its message and the preview stays). A PDF opens afterwards.
     enum class tExport { Pdf, Csv, Html, Text, Xlsx, Odt, Ods, Rtf };
     static constexpr int kPocetExportu = 8;
     bool Exportuj(tExport druh);
@@ -42,6 +46,7 @@ public:
 
 private:
     void AktualizujStranu();
+    QString ZeptejSeNaSoubor(const QString &titulek, const QString &filtr);
     tSestava &fSestava;
     QPrinter fTiskarna;
 };

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Kodovani.h"
+#include "core/Slozky.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/ui/LegendaZobraz.h"
@@ -326,6 +328,40 @@ TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
     LegendaProjektu::UlozLegendu_Txt(&p.projekt);
     EXPECT_EQ(dialogy.Texty().size(), 1);
     LegendaProjektu::NastavDialogUlozeni(predtim);
+}
+
+// The real save dialog of a project never saved: its default name, among the projects rather
+// than in the folder the program happened to start from.
+TEST(PlantListCommands, ANeverSavedProjectsListDialogOpensInTheProjectsFolder) {
+    tProjektSeznamu p;
+    p.Cislo(4, 1);
+    p.Strom(4, false);
+    QTemporaryDir dir;
+    const QString puvodni = SlozkaProjektu;
+    SlozkaProjektu = dir.path() + QLatin1Char('/');
+    p.projekt.NazevSouboru = QStringLiteral("Projekt 2");
+    p.projekt.ZadalNazevSouboru = false;
+    const auto predtim = LegendaProjektu::NastavDialogUlozeni(nullptr);
+    QString slozka, soubor;
+    QTimer zavri;
+    QObject::connect(&zavri, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            slozka = d->directory().absolutePath();
+            soubor = d->selectedFiles().value(0);
+            d->reject();
+        }
+    });
+    zavri.start(5);
+    tZaznamDialogu dialogy;
+    LegendaProjektu::UlozLegendu_Txt(&p.projekt);
+    zavri.stop();
+    LegendaProjektu::NastavDialogUlozeni(predtim);
+    SlozkaProjektu = puvodni;
+    EXPECT_EQ(QDir(slozka), QDir(dir.path()));
+    EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("Projekt 2"));
+    // Cancelled: nothing written, nothing asked.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(dialogy.Texty().isEmpty());
 }
 
 TEST(PlantListCommands, ShowingTheListBuildsItFirst) {

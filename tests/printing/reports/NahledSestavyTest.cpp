@@ -3,19 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Slozky.h"
 #include "printing/reports/Sestava.h"
 #include "printing/reports/ui/NahledSestavy.h"
 
@@ -65,6 +73,41 @@ QString XlsxText(const QString &xlsx) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
     return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+QString Spust(const QString &program, const QStringList &argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+QByteArray ZeZipu(const QString &soubor, const QString &jmeno) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), soubor, jmeno});
+    return p.waitForFinished(20000) ? p.readAllStandardOutput() : QByteArray();
+}
+
+// The paragraphs of an ODF text or the cells of an ODF sheet as odfpy reads them.
+QString OdfText(const QString &soubor) {
+    static const char *kCteni = R"(
+import sys
+from odf.opendocument import load
+from odf import text, teletype
+d = load(sys.argv[1])
+for p in d.getElementsByType(text.P):
+    print(teletype.extractText(p))
+)";
+    return Spust(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kCteni), soubor});
+}
+
+// The preview's own button for an action, clicked with the pointer.
+void Klikni(TNahledSestavyForm &f, QAction *a) {
+    for (QToolBar *lista : f.findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(lista->widgetForAction(a))) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button for " << a->text().toStdString();
 }
 
 TEST(NahledSestavy, ShowsEveryPageAndPagesThroughThem) {
@@ -152,8 +195,13 @@ TEST(NahledSestavy, ExportButtonsWriteTheChosenFilesWithTheReportsTexts) {
         SCOPED_TRACE(p.soubor);
         const QString cesta = dir.filePath(QString::fromLatin1(p.soubor));
         soubory.odpovedi = {cesta};
+        QStringList otevreno;
+        const auto stary = TNahledSestavyForm::NastavOtevirac([&](const QString &s) { otevreno << s; });
         f.aExport[i]->trigger();
+        TNahledSestavyForm::NastavOtevirac(stary);
         EXPECT_TRUE(soubory.filtry.last().contains(QString::fromLatin1(p.filtr)));
+        // Only the PDF opens in the viewer afterwards.
+        EXPECT_EQ(otevreno, i == 0 ? QStringList{cesta} : QStringList{});
         const QString text = p.cti(cesta);
         EXPECT_TRUE(text.contains(QStringLiteral("Titulek náhledu")));
         EXPECT_LT(text.indexOf(QStringLiteral("Řádek 1")), text.indexOf(QStringLiteral("Řádek 4")));
@@ -229,6 +277,143 @@ TEST(NahledSestavy, OfficeExportButtonsWriteTheirFormats) {
         ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
         EXPECT_TRUE(soubor.readAll().startsWith(p.zacatek));
     }
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
+
+    // Read back as their readers take them: each package says what it is, carries its maker
+    // and language, and holds the report's texts in order.
+    struct tBalik {
+        const char *soubor, *mimetype;
+    } const baliky[] = {{"n.odt", "application/vnd.oasis.opendocument.text"},
+                        {"n.ods", "application/vnd.oasis.opendocument.spreadsheet"}};
+    for (const auto &b : baliky) {
+        SCOPED_TRACE(b.soubor);
+        const QString cesta = dir.filePath(QString::fromLatin1(b.soubor));
+        EXPECT_EQ(ZeZipu(cesta, QStringLiteral("mimetype")), QByteArray(b.mimetype));
+        const QByteArray meta = ZeZipu(cesta, QStringLiteral("meta.xml"));
+        EXPECT_TRUE(meta.contains("<dc:language>cs</dc:language>")) << meta.toStdString();
+        EXPECT_TRUE(meta.contains("<meta:generator>Hortana</meta:generator>")) << meta.toStdString();
+        EXPECT_TRUE(ZeZipu(cesta, QStringLiteral("META-INF/manifest.xml")).contains("manifest:full-path=\"meta.xml\""));
+        const QString text = OdfText(cesta);
+        EXPECT_GE(text.indexOf(QStringLiteral("Titulek náhledu")), 0) << text.toStdString();
+        EXPECT_LT(text.indexOf(QStringLiteral("Titulek náhledu")), text.indexOf(QStringLiteral("Řádek 1")));
+        EXPECT_LT(text.indexOf(QStringLiteral("Řádek 1")), text.indexOf(QStringLiteral("Řádek 4")));
+    }
+    // The sheet states its columns before its rows, as ODF asks.
+    const QByteArray obsah = ZeZipu(dir.filePath(QStringLiteral("n.ods")), QStringLiteral("content.xml"));
+    const qsizetype sloupce = obsah.indexOf("<table:table-column "), radek = obsah.indexOf("<table:table-row");
+    EXPECT_GE(sloupce, 0);
+    EXPECT_LT(sloupce, radek);
+    const QString rtf = Spust(QStringLiteral("unrtf"), {QStringLiteral("--text"), dir.filePath(QStringLiteral("n.rtf"))});
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Titulek n"))) << rtf.toStdString();
+}
+
+// A report of three pages whose data rows lie on a yellow band, the first row of each page
+// with a picture, and a band that has only its background: the workbook and the HTML page
+// keep the pictures, the backgrounds, the page breaks and the row without text; the PDF says
+// who made it.
+TEST(NahledSestavy, WorkbookHtmlAndPdfKeepPicturesBackgroundsPagesAndTheirMaker) {
+    tZaznamDialogu dialogy;
+    QTemporaryDir dir;
+    tSestava s;
+    s.Data.RangeEndCount = 60;
+    s.Data.Hodnota = [](int i, const QString &) -> QVariant { return QStringLiteral("Záhon %1").arg(i + 1); };
+    s.Promenne[QStringLiteral("Titulek")] = QStringLiteral("Záhony zahrady");
+    QImage obr(40, 20, QImage::Format_RGB32);
+    obr.fill(Qt::red);
+    tPas mezera;
+    mezera.Druh = tDruhPasu::Titulek;
+    mezera.Vyska = 4;
+    mezera.Pozadi = QColor(0, 128, 255);
+    tPas d;
+    d.Druh = tDruhPasu::Data;
+    d.Vyska = 12;
+    d.Pozadi = QColor(255, 255, 0);
+    d.Polozky.push_back({0, 0, 80, 5, [](const tKontextSestavy &k) { return k.Pole(QStringLiteral("J")).toString(); }});
+    d.Priprav = [obr](const tKontextSestavy &k, std::vector<tObrazekPasu> &obrazky, double &) {
+        if (k.RecNo % 20 == 0) obrazky.push_back({100, 0, 10, 5, obr});
+    };
+    s.Pasy = {mezera, d};
+    s.Priprav();
+    ASSERT_GE(s.PocetStran(), 3);
+    TNahledSestavyForm f(s, true, 1.0);
+    tSoubory soubory;
+    QStringList otevreno;
+    const auto stary = TNahledSestavyForm::NastavOtevirac([&](const QString &c) { otevreno << c; });
+    const QString xlsx = dir.filePath(QStringLiteral("z.xlsx")), html = dir.filePath(QStringLiteral("z.html")),
+                  pdf = dir.filePath(QStringLiteral("z.pdf"));
+    soubory.odpovedi = {xlsx, html, pdf};
+    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Xlsx)]);
+    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Html)]);
+    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Pdf)]);
+    TNahledSestavyForm::NastavOtevirac(stary);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
+
+    // Workbook: the pictures as PNG, a page break before each later page, yellow cells, and
+    // the band without text as a row of its own.
+    const QByteArray list = ZeZipu(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray obrazek = ZeZipu(xlsx, QStringLiteral("xl/media/image1.png"));
+    EXPECT_EQ(QImage::fromData(obrazek, "PNG").size(), obr.size());
+    EXPECT_EQ(ZeZipu(xlsx, QStringLiteral("xl/drawings/drawing1.xml")).count("<xdr:pic>"), 3);
+    EXPECT_TRUE(list.contains("<rowBreaks count=\"" + QByteArray::number(s.PocetStran() - 1) + "\"")) << list.toStdString();
+    EXPECT_TRUE(ZeZipu(xlsx, QStringLiteral("xl/styles.xml")).contains("FFFFFF00"));
+    EXPECT_TRUE(ZeZipu(xlsx, QStringLiteral("xl/styles.xml")).contains("FF0080FF"));
+    // Row 1 is the band without text; "Záhon 1" stands in row 2.
+    const QByteArray texty = ZeZipu(xlsx, QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(list.contains("<row r=\"1\"")) << list.left(600).toStdString();
+    EXPECT_TRUE(texty.contains("Záhon 60"));
+    // The report has no header row: its first row neither freezes nor heads every printed page.
+    EXPECT_FALSE(list.contains("<pane ")) << list.left(800).toStdString();
+    EXPECT_FALSE(ZeZipu(xlsx, QStringLiteral("xl/workbook.xml")).contains("Print_Titles"));
+
+    // HTML: one file, every picture inside it.
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString stranka = QString::fromUtf8(h.readAll());
+    EXPECT_EQ(stranka.count(QStringLiteral("<img src=\"data:image/png;base64,")), 3);
+    const qsizetype a = stranka.indexOf(QStringLiteral("base64,")) + 7;
+    const QByteArray png = QByteArray::fromBase64(stranka.mid(a, stranka.indexOf(u'"', a) - a).toLatin1());
+    EXPECT_EQ(QImage::fromData(png, "PNG").size(), obr.size());
+    EXPECT_LT(stranka.indexOf(QStringLiteral("Záhon 1<")), stranka.indexOf(QStringLiteral("Záhon 60<")));
+
+    // PDF: opened once, author and subject where pdfinfo shows them, the pictures still there.
+    EXPECT_EQ(otevreno, QStringList{pdf});
+    const QString info = Spust(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Hortana\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Záhony zahrady\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(s.PocetStran())))) << info.toStdString();
+    const QString obrazky = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    EXPECT_TRUE(obrazky.contains(QRegularExpression(QStringLiteral(" image +40 +20 .* jpeg ")))) << obrazky.toStdString();
+    EXPECT_GE(PdfText(pdf).indexOf(QStringLiteral("Záhon 60")), 0);
+}
+
+// The real save dialog: it opens among the projects, the user types a name without extension
+// and presses Enter; the file gets the format's extension.
+TEST(NahledSestavy, TheSaveDialogStartsAmongTheProjectsAndAddsTheFormatsExtension) {
+    tZaznamDialogu dialogy;
+    QTemporaryDir dir;
+    const QString puvodni = SlozkaProjektu;
+    SlozkaProjektu = dir.path() + QLatin1Char('/');
+    tSestava s;
+    Sestav(s, 2);
+    TNahledSestavyForm f(s, true, 1.0);
+    const auto staryDialog = TNahledSestavyForm::NastavDialogSouboru(nullptr);
+    QString slozka;
+    QTimer napis;
+    QObject::connect(&napis, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *jmeno = d ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!jmeno || !slozka.isEmpty()) return;
+        slozka = d->directory().absolutePath();
+        QTest::keyClicks(jmeno, QStringLiteral("seznam"));
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    napis.start(5);
+    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Csv)]);
+    napis.stop();
+    TNahledSestavyForm::NastavDialogSouboru(staryDialog);
+    SlozkaProjektu = puvodni;
+    EXPECT_EQ(QDir(slozka), QDir(dir.path()));
+    EXPECT_TRUE(Text(dir.filePath(QStringLiteral("seznam.csv"))).contains(QStringLiteral("Řádek 2")));
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
 }
 

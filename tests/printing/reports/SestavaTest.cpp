@@ -471,3 +471,40 @@ TEST(ReportEngine, OfficeExportsKeepPagesPicturesAsPngAndBackgrounds) {
     EXPECT_TRUE(r.contains(posledni.toLatin1()));
     EXPECT_TRUE(r.contains("Z\\u225\\'e1hon 1"));  // Unicode with its Windows-1250 byte behind
 }
+
+// A row whose middle item has no text keeps its later texts in their columns in the exports
+// a spreadsheet reads.
+TEST(ReportEngine, AnItemWithoutTextKeepsItsColumn) {
+    tSestava s;
+    s.Data.RangeEndCount = 2;
+    s.Data.Hodnota = [](int i, const QString &pole) -> QVariant {
+        if (pole == u"J") return i == 0 ? QStringLiteral("Buk") : QStringLiteral("Dub");
+        if (pole == u"P") return i == 0 ? QString() : QStringLiteral("u plotu");
+        return i + 2;
+    };
+    tPas d;
+    d.Druh = tDruhPasu::Data;
+    d.Polozky.push_back({0, 0, 40, 5, [](const tKontextSestavy &k) { return k.Pole(QStringLiteral("J")).toString(); }});
+    d.Polozky.push_back({45, 0, 40, 5, [](const tKontextSestavy &k) { return k.Pole(QStringLiteral("P")).toString(); }});
+    d.Polozky.push_back({90, 0, 20, 5, [](const tKontextSestavy &k) { return k.Pole(QStringLiteral("N")).toString(); }});
+    // A last item without text: nothing to keep a place for.
+    d.Polozky.push_back({120, 0, 20, 5, [](const tKontextSestavy &) { return QString(); }});
+    s.Pasy = {d};
+    s.Priprav();
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("a.csv")), xlsx = dir.filePath(QStringLiteral("a.xlsx")),
+                  ods = dir.filePath(QStringLiteral("a.ods"));
+    s.ExportCsv(csv);
+    s.ExportXlsx(xlsx);
+    s.ExportOds(ods);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("Buk;;2\r\nDub;u plotu;3\r\n"));
+    const QString sesit = Spust(QStringLiteral("/usr/bin/python3"),
+                                {QStringLiteral("-c"),
+                                 QStringLiteral("import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                "for r in ws.iter_rows(): print('|'.join('' if c.value is None else str(c.value) for c in r))"),
+                                 xlsx});
+    EXPECT_EQ(sesit, QStringLiteral("Buk||2\nDub|u plotu|3\n"));
+    EXPECT_TRUE(OdfText("ods", ods).contains(QStringLiteral("Buk||=2\nDub|u plotu|=3\n"))) << OdfText("ods", ods).toStdString();
+}

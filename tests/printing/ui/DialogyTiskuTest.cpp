@@ -421,7 +421,7 @@ TEST(SpousteniTisku, AnEmptyLayoutIsNotPrinted) {
     tZaznamDialogu dialogy;
     tProjekt pr;
     tRozvrzeniTisku rt(&pr);
-    EXPECT_FALSE(SpousteniTisku::Tisk_RT(&pr, &rt, false));
+    EXPECT_FALSE(SpousteniTisku::Tisk_RT(&pr, nullptr, &rt, false));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(dialogy.zaznamy[0].text,
               QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve jednotlivé "
