@@ -137,6 +137,7 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
     eKotaPresKmen->hide();
     eKotaPresKmen->setEnabled(false);
     // The label alignment belongs to trees; a flower neither shows nor writes it.
+    frKoty->BezZarovnani = true;
     frKoty->eKotaZarovnani->setEnabled(false);
     // The utility-zone check is about trees and shrubs: it is shown but cannot be ticked here.
     eKontrolovat->setEnabled(false);

@@ -176,6 +176,7 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
         c->hide();
         c->setEnabled(false);
     }
+    frKoty->BezZarovnani = true;
     frKoty->eKotaZarovnani->setEnabled(false);
     frMulc->eMulcovaniPolomer->setEnabled(false);
     // The utility-zone check is about trees and shrubs: it is shown but cannot be ticked here.

@@ -10,12 +10,14 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "dialogs/features/ui/ZahonForm.h"
+#include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/Zahon.h"
 #include "plantdb/Dreviny.h"
@@ -342,5 +344,37 @@ TEST(ZahonForm, ColourCaptionsAreNotCoveredBySliders) {
         const QRect r(barva->mapTo(&f, QPoint(0, 0)), barva->size());
         const QRect s(vaha->mapTo(&f, QPoint(0, 0)), vaha->size());
         EXPECT_FALSE(r.intersects(s));
+    }
+}
+
+// A bed takes no label alignment: "Vynesená kóta bez čar" checks the four boxes, which are
+// written, while the alignment list stays disabled and unchosen and each bed keeps its own.
+TEST(ZahonForm, LabelWithoutLinesLeavesTheAlignmentAlone) {
+    tDatabankaZahonu db;
+    tZaznamDialogu zaznam;
+    Zahony z(2);
+    z.p[0]->r.Kota.Zarovnani = 1;
+    z.p[1]->r.Kota.Zarovnani = 3;
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    f.Pages->setCurrentWidget(f.pCislovani);
+    QToolButton *bezCar = nullptr;
+    for (QToolButton *b : f.frKoty->findChildren<QToolButton *>())
+        if (b->defaultAction() == f.frKoty->aKotaBezCar) bezCar = b;
+    ASSERT_NE(bezCar, nullptr);
+    ASSERT_TRUE(bezCar->isVisible());
+    QTest::mouseClick(bezCar, Qt::LeftButton);
+    EXPECT_TRUE(f.frKoty->eKotaBezVynaseci->isChecked());
+    EXPECT_FALSE(f.frKoty->eKotaZarovnani->isEnabled());
+    EXPECT_EQ(f.frKoty->eKotaZarovnani->currentIndex(), -1);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(z.p[i]->r.Par & rpVynesenaKota);
+        EXPECT_FALSE(z.p[i]->r.Par & rpSkrytaKota);
+        EXPECT_EQ(z.p[i]->r.Kota.par, 3);
+        EXPECT_EQ(z.p[i]->r.Kota.Zarovnani, i == 0 ? 1 : 3);
     }
 }
