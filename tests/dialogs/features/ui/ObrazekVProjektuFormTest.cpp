@@ -28,6 +28,7 @@
 #include "core/ui/VzorForm.h"
 #include "canvas/MetafileRucne.h"
 #include "canvas/ui/frKryti.h"
+#include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/ObrazekVProjektuForm.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -648,6 +649,10 @@ TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // With the opacity frame the dialog still fits the screen, and its bar is not squeezed.
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    EXPECT_GE(f.frKryti->eKrytiTrackBar->width(), 100);
     EXPECT_EQ(f.eKreslitRamecek->text(), QStringLiteral("Rámeček okolo obrázku"));
     EXPECT_EQ(f.eInverzeObrazovka->text(), QStringLiteral("&Invertovat barvy na obrazovce"));
     EXPECT_EQ(f.eInverzeTiskarna->text(), QStringLiteral("Invertovat barvy na tiskárně"));
