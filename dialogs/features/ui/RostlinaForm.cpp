@@ -250,7 +250,9 @@ namespace {
 void Posun(QLineEdit *e, double krok, double hi, bool nahoru, const QString &necitelnyNahoru) {
     double h = 0;
     try {
-        h = UNI::TextNaDouble(e->text().trimmed());
+        // As OK reads it: "0.05" typed on a Czech desktop is a number, not an unreadable text.
+        h = UNI::DesetinneCisloZTextu(e->text());
+        if (!std::isfinite(h)) throw ExHortana(QStringLiteral("mimo rozsah"));
     } catch (const std::exception &) {
         e->setText(nahoru ? necitelnyNahoru : QStringLiteral("0"));
         return;

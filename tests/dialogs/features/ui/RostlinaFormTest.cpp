@@ -701,9 +701,9 @@ TEST(MulcovaniFrame, SipkyTloustkyAPolomeru) {
         const char *po;
     } pripady[] = {
         {"eMulcovaniTloustka", "0.05", true, "0.06"},   {"eMulcovaniTloustka", "0.005", false, "0"},
-        {"eMulcovaniTloustka", "1", true, "1"},         {"eMulcovaniTloustka", "x", true, "0.01"},
-        {"eMulcovaniTloustka", "x", false, "0"},        {"eMulcovaniPolomer", "0.5", true, "0.6"},
-        {"eMulcovaniPolomer", "99.95", true, "100"},    {"eMulcovaniPolomer", "x", true, "0"},
+        {"eMulcovaniTloustka", "1", true, "1"},         {"eMulcovaniTloustka", "1+", true, "0.01"},
+        {"eMulcovaniTloustka", "1+", false, "0"},       {"eMulcovaniPolomer", "0.5", true, "0.6"},
+        {"eMulcovaniPolomer", "99.95", true, "100"},    {"eMulcovaniPolomer", "1+", true, "0"},
         {"eMulcovaniPolomer", "0.05", false, "0"},
     };
     TfrMulcovaniFrame f;
@@ -718,6 +718,14 @@ TEST(MulcovaniFrame, SipkyTloustkyAPolomeru) {
         b->click();
         EXPECT_EQ(e->text(), Desetinne(c.po));
     }
+    // Typed with the other decimal mark than the desktop's, the value is still the user's.
+    auto *tloustka = f.findChild<QLineEdit *>(QStringLiteral("eMulcovaniTloustka"));
+    const QString jina = QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("0.05") : QStringLiteral("0,05");
+    tloustka->setFocus();
+    tloustka->clear();
+    QTest::keyClicks(tloustka, jina);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("eMulcovaniTloustkaNahoru")), Qt::LeftButton);
+    EXPECT_EQ(tloustka->text(), Desetinne("0.06"));
 }
 
 // A width typed with a decimal comma is read as OK reads it: age and height follow it, and OK
