@@ -247,6 +247,7 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
     PripravKnihovnu();
     fBitmap32 = QImage();
     fChyba = false;
+    fRozliseniZeSouboru = true;
     fChybaText.clear();
     try {
         tZpravaKnihovny.clear();
@@ -264,6 +265,7 @@ void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint
         }
         tPngHlavicka png;
         if (CtiPngHlavicku(data, png) && PngProQt(png)) {
+            fRozliseniZeSouboru = png.rozliseniVMetrech;
             NactiPng(data, png.sirka, png.vyska, png.typBarev == 4 || png.typBarev == 6 || png.tabulkaPruhlednosti,
                      png.rozliseniVMetrech ? png.bodyNaMetrX : 2835, png.rozliseniVMetrech ? png.bodyNaMetrY : 2835);
         } else {

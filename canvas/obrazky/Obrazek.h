@@ -43,6 +43,9 @@ public:
     int HeightOriginal() const { return fHeightOriginal; }
     double OriginalResolutionPxNaCmX() const { return fOriginalResolutionPxNaCmX; }
     double OriginalResolutionPxNaCmY() const { return fOriginalResolutionPxNaCmY; }
+    // false when the file states no resolution and the values above are only the usual 72 dpi
+    // assumed for it (a PNG without its resolution in metres): no real size follows from them.
+    bool RozliseniZeSouboru() const { return fRozliseniZeSouboru; }
 
     int Width() const { return JePlatny() ? fBitmap32.width() : 0; }
     int Height() const { return JePlatny() ? fBitmap32.height() : 0; }
@@ -110,6 +113,7 @@ private:
     int fHeightOriginal = 0;
     double fOriginalResolutionPxNaCmX = 0;
     double fOriginalResolutionPxNaCmY = 0;
+    bool fRozliseniZeSouboru = true;
 };
 
 namespace Obrazek {

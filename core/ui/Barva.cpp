@@ -3,7 +3,9 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShortcut>
+#include <algorithm>
 
 #include "core/ui/VyberBarvy.h"
 
@@ -18,6 +20,12 @@ tBarva::tBarva(QWidget *parent, const QString &popisek) : QFrame(parent) {
 
 void tBarva::SetPopisek(const QString &text) {
     fPopisek = text;
+    // The caption is drawn inside the swatch: a layout must not squeeze it narrower than that
+    // (a slider beside it would otherwise cover the text).
+    QString bezZkratky = text;
+    bezZkratky.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const int sirkaTextu = text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(bezZkratky) + 2 * frameWidth() + 8;
+    setMinimumWidth(std::max(40, sirkaTextu));
     delete fZkratka;
     fZkratka = nullptr;
     const QKeySequence k = QKeySequence::mnemonic(text);
@@ -66,16 +74,22 @@ void tBarva::Vyber() {
     if (fNastavilBgra) {
         TAlphaColor c = fBarvaBgra;
         if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
+            const bool stejna = c == fBarvaBgra;
             SetBarvaBgra(c);
             fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
             Zmenil = true;
+            // A colour confirmed in the picker is the user's choice even when the swatch already
+            // showed it (a swatch standing in for "by layer" shows black): owners must hear it.
+            if (stejna) emit OnChange(this);
         }
     } else {
         uint8_t c = fBarva;
         if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
+            const bool stejna = c == fBarva;
             SetBarva(c);
             fBarvaBgra = Barva::PaletaBgra[c];
             Zmenil = true;
+            if (stejna) emit OnChange(this);
         }
     }
 }

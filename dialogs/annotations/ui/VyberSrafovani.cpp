@@ -413,10 +413,17 @@ void TVyberSrafovaniForm::OtocUhel(int smer) {
 }
 
 double TVyberSrafovaniForm::CtiMeritko(bool &platne) const {
-    bool ok = false;
-    const double m = QLocale().toDouble(UNI::OrizniText(eMeritko->currentText()), &ok);
-    platne = ok;
-    return ok ? std::clamp(std::fabs(m), 0.01, 1000000.0) : 1.0;
+    // Read as every other number of the program: a decimal comma or point and an expression
+    // are taken, while "nan" or "inf" (which the locale's reader would accept) are no scale.
+    // The preview and OK use the same value, so that the sample shows what is stored.
+    double m = 0;
+    try {
+        m = UNI::DesetinneCisloZTextu(eMeritko->currentText());
+        platne = std::isfinite(m);
+    } catch (const ExHortana &) {
+        platne = false;
+    }
+    return platne ? std::clamp(std::fabs(m), 0.01, 1000000.0) : 1.0;
 }
 
 void TVyberSrafovaniForm::Prekresli() {

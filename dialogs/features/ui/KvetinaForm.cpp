@@ -137,7 +137,10 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
     eKotaPresKmen->hide();
     eKotaPresKmen->setEnabled(false);
     // The label alignment belongs to trees; a flower neither shows nor writes it.
+    frKoty->BezZarovnani = true;
     frKoty->eKotaZarovnani->setEnabled(false);
+    // The utility-zone check is about trees and shrubs: it is shown but cannot be ticked here.
+    eKontrolovat->setEnabled(false);
 }
 
 void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -163,6 +166,10 @@ void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
         }
         NastavUdajeRostliny(A.r, B.r);
+        // The tree's size panel goes with differing taxa (their growth curves differ), but a
+        // flower's height is a plain number that several flowers can be given at once.
+        eRozmery->setEnabled(true);
+        eRozmery->setVisible(true);
         // A perennial has no crown outline of its own.
         eVlastniTvar->setEnabled(false);
         pTvar->hide();
@@ -201,7 +208,8 @@ void TKvetinaForm::PoVyberuTaxonu() {
     // A first flower index of 0 proposes no flower colour.
     eBarvaKvetu->SetBarvaBgra(n.BarvyKvetu[0]);
     eVyska->setText(UNI::KratkyTvarCisla(n.VyskaM));
-    if (n.Stalezeleny) eStalezeleny->setCheckState(Qt::Checked);
+    // The proposal is the picked perennial's own: a deciduous one clears what an earlier pick ticked.
+    eStalezeleny->setCheckState(n.Stalezeleny ? Qt::Checked : Qt::Unchecked);
 }
 
 TAlphaColor TKvetinaForm::BarvaProSrafovani() const { return eBarvaKvetu->GetBarvaBgra(); }

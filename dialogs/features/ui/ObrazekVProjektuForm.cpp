@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "canvas/obrazky/Obrazek.h"
+#include "canvas/ui/frKryti.h"
 #include "core/Chyby.h"
 #include "core/SpolecneTypy.h"
 #include "core/UNIZpravy.h"
@@ -295,14 +296,17 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     dolni->addLayout(levy, 1);
     auto *f = new QFormLayout;
     levy->addLayout(f);
-    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("Šířka:"));
-    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("Výška:"));
-    eKryti = PoleVlastnosti::RadekEdit(Obsah, f, "eKryti", QStringLiteral("Krytí [%]:"));
-    eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("Kreslit rámeček"));
-    eInverzeObrazovka = ZaskrtavatkoOVP(Obsah, f, "eInverzeObrazovka", QStringLiteral("Invertovat barvy na obrazovce"));
-    eInverzeTiskarna = ZaskrtavatkoOVP(Obsah, f, "eInverzeTiskarna", QStringLiteral("Invertovat barvy při tisku"));
+    eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
+    eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    frKryti = Pojmenuj(new TfrKrytiFrame(Obsah), "frKryti");
+    f->addRow(frKryti);
+    eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("Rámeček okolo obrázku"));
+    eInverzeObrazovka = ZaskrtavatkoOVP(Obsah, f, "eInverzeObrazovka", QStringLiteral("&Invertovat barvy na obrazovce"));
+    eInverzeTiskarna = ZaskrtavatkoOVP(Obsah, f, "eInverzeTiskarna", QStringLiteral("Invertovat barvy na tiskárně"));
     ePrebarvit = ZaskrtavatkoOVP(Obsah, f, "ePrebarvit", QStringLiteral("Přebarvit"));
-    eNovaBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva")), "eNovaBarva");
+    ePrebarvit->setToolTip(QStringLiteral("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
+    eNovaBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Nová barva")), "eNovaBarva");
+    eNovaBarva->setToolTip(QStringLiteral("Barva, do které se obrázek převede"));
     f->addRow(eNovaBarva);
 
     auto *gj = new QGroupBox(QStringLiteral("Úprava jasu:"), Obsah);
@@ -397,6 +401,13 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eVzdalenostBodu = Pojmenuj(new QLineEdit(pZadaniVzdalenosti), "eVzdalenostBodu");
     lVzdalenostBodu = new QLabel(pZadaniVzdalenosti);
     fv->addRow(lVzdalenostBodu, eVzdalenostBodu);
+    // A distance that is no number is said at once, next to the field, rather than in a box
+    // popping up under every key typed.
+    lChybaVzdalenosti = Pojmenuj(new QLabel(pZadaniVzdalenosti), "lChybaVzdalenosti");
+    lChybaVzdalenosti->setStyleSheet(QStringLiteral("color: #c00000"));
+    lChybaVzdalenosti->setWordWrap(true);
+    lChybaVzdalenosti->hide();
+    fv->addRow(lChybaVzdalenosti);
     lm->addWidget(pZadaniVzdalenosti);
     lm->addStretch(1);
     pZadaniVzdalenosti->hide();
@@ -420,8 +431,9 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
         // The pixel size the picture was scanned at, not that of a copy shrunk for drawing.
         const int w = o->WidthOriginal() > 0 ? o->WidthOriginal() : o->Width();
         const int h = o->HeightOriginal() > 0 ? o->HeightOriginal() : o->Height();
-        const bool ok = ObrazekVProjektuVypocty::VelikostZMeritka(w, h, o->OriginalResolutionPxNaCmX(),
-                                                                o->OriginalResolutionPxNaCmY(), n, u, s, v);
+        const bool ok = o->RozliseniZeSouboru() &&
+                        ObrazekVProjektuVypocty::VelikostZMeritka(w, h, o->OriginalResolutionPxNaCmX(),
+                                                                  o->OriginalResolutionPxNaCmY(), n, u, s, v);
         obr.OdemkniObrazek(o);
         if (!ok) return;
         eSirka->setText(QLocale().toString(s, 'f', 5));
@@ -443,7 +455,15 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     cislo(eVyska, [](const T &a) { return a.Vyska; });
     cislo(eMeritkoProVypocet, [](const T &a) { return a.ZadaneMeritko; });
     cislo(eUpravaProVypocet, [](const T &a) { return a.ZadanaUprava; });
-    cislo(eKryti, [](const T &a) { return std::round(double(a.Kryti) * 100); });
+    {
+        const auto h = SlouceneHodnoty<T>(av, [](const T &a) { return int(std::lround(double(a.Kryti) * 100)); });
+        frKryti->Programove = true;
+        if (h.first == h.second)
+            frKryti->SetHodnota(h.first);
+        else
+            frKryti->SetHodnotaZadana(false);
+        frKryti->Programove = false;
+    }
     const auto box = [&](QCheckBox *b, auto pole) {
         const auto h = SlouceneHodnoty<T>(av, pole);
         UNI::SpolecnaHodnotaCheckBox(b, h.first, h.second);
@@ -464,6 +484,7 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fBod1 = a->ZadanyBod1;
     fBod2 = a->ZadanyBod2;
     eVzdalenostBodu->setText(a->ZadanaDelka > 0 ? VypisCisloOVP(a->ZadanaDelka) : QString());
+    lChybaVzdalenosti->hide();
     {
         // A picture placed by the distance of its points opens with that panel.
         fNastavuje = true;
@@ -525,8 +546,11 @@ void TObrazekVProjektuForm::ZobrazCely() {
         const double k = std::min(double(klient.height()) / h, double(klient.width()) / w);
         if (k > 0) {
             const QSignalBlocker ticho(eZvetseni);
-            eZvetseni->setValue(std::clamp(kZvetseni1k1 + int(std::log2(k) * (kZvetseniMax - kZvetseni1k1)), 0,
-                                           kZvetseniMax));
+            // Rounded down, not toward zero: a picture larger than the box gets a negative
+            // step, and rounding that toward zero would zoom a little past the fit and cut the
+            // picture's edge off.
+            eZvetseni->setValue(std::clamp(
+                kZvetseni1k1 + int(std::floor(std::log2(k) * (kZvetseniMax - kZvetseni1k1))), 0, kZvetseniMax));
         }
     }
     NastavVelikostNahledu();
@@ -572,8 +596,11 @@ void TObrazekVProjektuForm::ObnovRozliseni() {
         tVlozenyObrazek &obr = Obrazek();
         if (const tObrazek *o = obr.DejObrazekAZamkni(true, nullptr, false, 0, 255, false, 0, false)) {
             je = true;
-            x = o->OriginalResolutionPxNaCmX();
-            y = o->OriginalResolutionPxNaCmY();
+            // A resolution the file does not state is none: shown as 0, and no size follows.
+            if (o->RozliseniZeSouboru()) {
+                x = o->OriginalResolutionPxNaCmX();
+                y = o->OriginalResolutionPxNaCmY();
+            }
             obr.OdemkniObrazek(o);
         }
     }
@@ -597,9 +624,13 @@ void TObrazekVProjektuForm::NastavPanelVzdalenosti() {
 void TObrazekVProjektuForm::VelikostZeVzdalenosti() {
     double d = 0;
     try {
-        d = UNI::VyrazNaDouble(eVzdalenostBodu->text());
-    } catch (const ExHortana &) {
-        return;  // the number is checked, with its message, when the dialog is confirmed
+        d = UNI::DesetinneCisloZTextu(eVzdalenostBodu->text());
+        lChybaVzdalenosti->hide();
+    } catch (const ExHortana &e) {
+        // OK refuses it again with the same message in a box.
+        lChybaVzdalenosti->setText(e.Zprava());
+        lChybaVzdalenosti->show();
+        return;
     }
     int32_t w = 0, h = 0;
     Obrazek().DejPuvodniRozmery(w, h);
@@ -614,7 +645,6 @@ void TObrazekVProjektuForm::OKClick() {
     const double vyska = UNI::NactiDesetinneCislo(eVyska);
     const double meritko = UNI::NactiDesetinneCislo(eMeritkoProVypocet);
     const double uprava = UNI::NactiDesetinneCislo(eUpravaProVypocet);
-    const double kryti = UNI::NactiDesetinneCisloVRozsahu(eKryti, true, 0, 100);
     const double delka = UNI::NactiDesetinneCislo(eVzdalenostBodu);
     ZapisDoVsech([] { return std::make_unique<tObrazekVProjektu>(nullptr); },
                  [&](tObjektHT *o) {
@@ -623,7 +653,7 @@ void TObrazekVProjektuForm::OKClick() {
                      if (!eVyska->text().isEmpty() && vyska > 0) a->Vyska = vyska;
                      if (!eMeritkoProVypocet->text().isEmpty()) a->ZadaneMeritko = meritko;
                      if (!eUpravaProVypocet->text().isEmpty()) a->ZadanaUprava = uprava;
-                     if (!eKryti->text().isEmpty()) a->Kryti = float(kryti / 100);
+                     if (frKryti->HodnotaZadana()) a->Kryti = float(frKryti->Hodnota() / 100.0);
                      ZapisZaskrtnuti(a->KreslitRamecek, eKreslitRamecek);
                      ZapisZaskrtnuti(a->InverzeObrazovka, eInverzeObrazovka);
                      ZapisZaskrtnuti(a->InverzeTiskarna, eInverzeTiskarna);

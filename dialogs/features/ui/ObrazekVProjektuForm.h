@@ -10,6 +10,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "elements/landscape/VlozenyObrazek.h"
 
+class TfrKrytiFrame;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -86,8 +87,10 @@ public:
     // as a picture object (a page of a document) takes that with its size.
     void NastavDalsiParametryPrvku(tDalsiParametryPrvku *aParametry) override;
 
-    QLineEdit *eSirka, *eVyska, *eKryti, *eMeritkoProVypocet, *eUpravaProVypocet, *eVzdalenostBodu;
+    TfrKrytiFrame *frKryti;
+    QLineEdit *eSirka, *eVyska, *eMeritkoProVypocet, *eUpravaProVypocet, *eVzdalenostBodu;
     QLabel *lVzdalenostBodu;
+    QLabel *lChybaVzdalenosti = nullptr;  // the distance typed is no number
     QCheckBox *eKreslitRamecek, *eInverzeObrazovka, *eInverzeTiskarna, *ePrebarvit;
     QSlider *eJasMin, *eJasMax;
     tBarva *eNovaBarva;

@@ -25,6 +25,7 @@
 #include "canvas/obrazky/Obrazek.h"
 #include "core/UNIZpravy.h"
 #include "core/Vzorce.h"
+#include "core/VzorceVyraz.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -242,12 +243,22 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     }
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stred->addWidget(Grid1, 3);
-    connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int r, int c, int staryR, int staryC) {
         if (fProgramove) return;
         try {
             PotvrdEditor();
         } catch (const ExHortana &e) {
+            // The cell being edited stays selected with what the user set in it (bold,
+            // background, alignment): moving on would load the new cell over it.
+            const bool p = fProgramove;
+            fProgramove = true;
+            if (fEditorPole >= 0 && fEditorPoradi >= 1)
+                Grid1->setCurrentCell(fEditorPole, fEditorPoradi);
+            else
+                Grid1->setCurrentCell(staryR, staryC);
+            fProgramove = p;
             UNI::ZobrazUpozorneni(QString::fromUtf8(e.what()));
+            return;
         }
         if (c >= 1 && c <= 2) {
             VyberPole(r, c);
@@ -596,7 +607,7 @@ void TPopisovePoleForm::PotvrdEditor() {
     double velikost = 0;
     if (!t.isEmpty()) {
         try {
-            velikost = UNI::TextNaDouble(t);
+            velikost = Vzorce::VyhodnotVyraz(t);
         } catch (const ExHortana &) {
             ePoleVelikostPisma->setFocus();
             ePoleVelikostPisma->selectAll();

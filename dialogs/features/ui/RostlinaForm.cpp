@@ -250,7 +250,9 @@ namespace {
 void Posun(QLineEdit *e, double krok, double hi, bool nahoru, const QString &necitelnyNahoru) {
     double h = 0;
     try {
-        h = UNI::TextNaDouble(e->text().trimmed());
+        // As OK reads it: "0.05" typed on a Czech desktop is a number, not an unreadable text.
+        h = UNI::DesetinneCisloZTextu(e->text());
+        if (!std::isfinite(h)) throw ExHortana(QStringLiteral("mimo rozsah"));
     } catch (const std::exception &) {
         e->setText(nahoru ? necitelnyNahoru : QStringLiteral("0"));
         return;
@@ -714,7 +716,9 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     frMulc->eMulcovaniPolomer->setText(SpolecneCislo(A.MulcovaniPolomer == B.MulcovaniPolomer, A.MulcovaniPolomer));
     frMulc->eMulcovaniNazevMaterialu->setEditText(
         A.MulcovaniNazevMaterialu == B.MulcovaniNazevMaterialu ? A.MulcovaniNazevMaterialu : QString());
-    frMulc->mMulcovaciMaterial.Assign(&B.MulcovaniMaterial);
+    // A material the elements do not share stays unset, so that OK leaves each element's own.
+    frMulc->mMulcovaciMaterial.Assign(&A.MulcovaniMaterial);
+    if (A.MulcovaniMaterial.JeOdlisny(&B.MulcovaniMaterial)) frMulc->mMulcovaciMaterial.Typ = tmNezadany;
     frMulc->MatMulcovani->Prekresli();
 
     // Survey
@@ -857,7 +861,8 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
 
 void TRostlinaForm::NastavFotografie() {
     // Photos are named after the survey code of one element: with several edited at once the
-    // page has nothing to bind to.
+    // page has nothing to bind to, and its tab is not offered.
+    Pages->setTabVisible(Pages->indexOf(pFotografie), JednaRostlina());
     tFotografieKPrvkuSeznam *seznam = nullptr;
     if (JednaRostlina() && v->GetItem(0)) seznam = v->GetItem(0)->DejFotografieKPrvkuSeznam();
     if (seznam == fVazaneFotografie && Projekt() == fVazanyProjekt) return;
@@ -968,13 +973,35 @@ void TRostlinaForm::done(int r) {
     TVecForm::done(r);
 }
 
-// Growth curve: age, height and width follow each other through the taxon's curve.
+// Growth curve: age, height and width follow each other through the taxon's curve. The fields
+// are read as OK reads them (an expression, with a decimal comma or point), but quietly: a
+// wrong text empties the fields the handler would have written and leaves the focus where the
+// user types; OK then names the fault.
+namespace {
+double CisloTicho(const QLineEdit *e) {
+    const double v = UNI::DesetinneCisloZTextu(e->text());
+    if (!std::isfinite(v)) throw ExHortana(QStringLiteral("mimo rozsah"));
+    return v;
+}
+
+// The growth coefficient in per cent as typed; an empty field is the curve itself.
+int KoeficientTicho(const QLineEdit *e) {
+    return UNI::OrizniText(e->text()).isEmpty() ? 100 : UNI::CeleCisloZTextu(e->text(), true);
+}
+
+// A number of centimetres that an int holds.
+int NaCm(double cm) {
+    if (!std::isfinite(cm) || std::abs(cm) > 1e6) throw ExHortana(QStringLiteral("mimo rozsah"));
+    return int(std::nearbyint(cm));
+}
+} // namespace
+
 void TRostlinaForm::ZmenaVeku() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
     try {
-        const int vek = UNI::NactiCeleCislo(eVek);
-        const int koef = eKoef->text().trimmed().isEmpty() ? 100 : UNI::NactiCeleCislo(eKoef);
+        const int vek = UNI::CeleCisloZTextu(eVek->text(), true);
+        const int koef = KoeficientTicho(eKoef);
         float sirka = 0, vyska = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, vyska);
         eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(vyska)}));
@@ -990,10 +1017,9 @@ void TRostlinaForm::ZmenaVysky() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
     try {
-        const double vyska = UNI::TextNaDouble(eVyska->text().trimmed());
-        int koef = eKoef->text().trimmed().isEmpty() ? 100 : UNI::TextNaDouble(eKoef->text().trimmed());
-        if (koef < 1) koef = 1;
-        const int vek = Prvky1::DejVekProVysku(dr, int(std::nearbyint(vyska * 100 * 100 / koef)));
+        const double vyska = CisloTicho(eVyska);
+        const int koef = std::max(1, KoeficientTicho(eKoef));
+        const int vek = Prvky1::DejVekProVysku(dr, NaCm(vyska * 100 * 100 / koef));
         eVek->setText(QString::number(vek));
         float sirka = 0, v = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, v);
@@ -1009,12 +1035,10 @@ void TRostlinaForm::ZmenaSirky() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
     try {
-        const double sirka = UNI::TextNaDouble(eSirka->text().trimmed());
-        const int koef = eKoef->text().trimmed().isEmpty() ? 100 : int(UNI::TextNaDouble(eKoef->text().trimmed()));
+        const double sirka = CisloTicho(eSirka);
+        const int koef = KoeficientTicho(eKoef);
         if (koef == 0 || dr.Cha.Sirka == 0) throw ExHortana(QStringLiteral("dělení nulou"));
-        const double cm = std::nearbyint(sirka * 100 * dr.Cha.Vyska / dr.Cha.Sirka * 100 / koef);
-        if (!std::isfinite(cm) || std::abs(cm) > 1e6) throw ExHortana(QStringLiteral("mimo rozsah"));
-        const int vek = Prvky1::DejVekProVysku(dr, int(cm));
+        const int vek = Prvky1::DejVekProVysku(dr, NaCm(sirka * 100 * dr.Cha.Vyska / dr.Cha.Sirka * 100 / koef));
         eVek->setText(QString::number(vek));
         float s = 0, vyska = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, s, vyska);

@@ -300,9 +300,15 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
 }
 
 double TTextForm::UhelZEditu() const {
-    bool ok = false;
-    const double u = QLocale().toDouble(eUhel->text().trimmed(), &ok);
-    if (!ok || !std::isfinite(u)) return 0;
+    // Read as OK reads it (decimal comma or point, an expression), so that the dial shows the
+    // angle OK will store; a text that does not parse turns the dial to 0.
+    double u = 0;
+    try {
+        u = UNI::DesetinneCisloZTextu(eUhel->text());
+    } catch (const ExHortana &) {
+        return 0;
+    }
+    if (!std::isfinite(u)) return 0;
     double r = u - 360 * std::floor(u / 360);
     return r >= 360 ? 0 : r;
 }

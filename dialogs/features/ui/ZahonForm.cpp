@@ -176,8 +176,11 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
         c->hide();
         c->setEnabled(false);
     }
+    frKoty->BezZarovnani = true;
     frKoty->eKotaZarovnani->setEnabled(false);
     frMulc->eMulcovaniPolomer->setEnabled(false);
+    // The utility-zone check is about trees and shrubs: it is shown but cannot be ticked here.
+    eKontrolovat->setEnabled(false);
 }
 
 void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -191,10 +194,10 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             A.Assign(prvni);
             B.Assign(prvni);
         }
-        if (av->Count() > 1)
-            if (const auto *druhy = dynamic_cast<const tZahon *>(av->GetItem(1))) B.Assign(druhy);
-        // From the third bed on, each field that differs from the first goes into B.
-        for (int i = 2; i < av->Count(); ++i) {
+        // Each field in which a further bed differs from the first goes into B. B starts as the
+        // first bed, not the second: a copy of the second would carry its mulch material as if it
+        // were shared and OK would paint it over every other bed.
+        for (int i = 1; i < av->Count(); ++i) {
             const auto *p = dynamic_cast<const tZahon *>(av->GetItem(i));
             if (!p) continue;
             if (p->NadTerenem != A.NadTerenem) B.NadTerenem = p->NadTerenem;
@@ -274,7 +277,8 @@ void TZahonForm::PoVyberuTaxonu() {
     }
     eVyska->setText(UNI::KratkyTvarCisla(n.VyskaM));
     eKsNaM2->setEditText(QString::number(n.KsNaM2));
-    if (n.Stalezeleny) eStalezeleny->setCheckState(Qt::Checked);
+    // The proposal is the picked perennial's own: a deciduous one clears what an earlier pick ticked.
+    eStalezeleny->setCheckState(n.Stalezeleny ? Qt::Checked : Qt::Unchecked);
     Programove = false;
     PrekresliListy();
     PrekresliKvety();

@@ -151,7 +151,7 @@ TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
     connect(aKotaBezCar, &QAction::triggered, this, [this] {
         for (QCheckBox *b : {eKotaZobrazit, eKotaVynesena, eKotaBezVynaseci, eKotaBezPodtrzeni})
             b->setCheckState(Qt::Checked);
-        eKotaZarovnani->setCurrentIndex(2);
+        if (!BezZarovnani) eKotaZarovnani->setCurrentIndex(2);
         PovolAkce();
     });
 }
@@ -162,21 +162,22 @@ void TfrKotyFrame::PovolAkce() {
     const bool bezVynaseci = zapnuto(eKotaZobrazit) && zapnuto(eKotaVynesena);
     eKotaBezVynaseci->setEnabled(bezVynaseci);
     eKotaBezPodtrzeni->setEnabled(bezVynaseci);
-    eKotaZarovnani->setEnabled(bezVynaseci);
+    eKotaZarovnani->setEnabled(bezVynaseci && !BezZarovnani);
 }
 
 void TfrKotyFrame::PripojSpendliky(tSpendlikyProjektu *spendliky, bool hnedNastavit) {
     QAction *akce[4] = {aSpendlikKotaVynesena, aSpendlikKotaBezVynaseci, aSpendlikKotaBezPodtrzeni,
                         aSpendlikKotaZarovnani};
-    for (QAction *a : akce) {
-        a->setEnabled(spendliky != nullptr);
-        a->setVisible(spendliky != nullptr);
+    const int pocet = BezZarovnani ? 3 : 4;
+    for (int i = 0; i < 4; ++i) {
+        akce[i]->setEnabled(spendliky != nullptr && i < pocet);
+        akce[i]->setVisible(spendliky != nullptr && i < pocet);
     }
     if (!spendliky) return;
     tSpendlik *pins[4] = {spendliky->KotaVynesena.get(), spendliky->KotaBezVynaseci.get(),
                           spendliky->KotaBezPodtrzeni.get(), spendliky->KotaZarovnani.get()};
     QWidget *ovladace[4] = {eKotaVynesena, eKotaBezVynaseci, eKotaBezPodtrzeni, eKotaZarovnani};
-    for (int i = 0; i < 4; ++i) fSpendliky[i].Pripoj(pins[i], akce[i], ovladace[i], hnedNastavit);
+    for (int i = 0; i < pocet; ++i) fSpendliky[i].Pripoj(pins[i], akce[i], ovladace[i], hnedNastavit);
 }
 
 void TfrKotyFrame::OdpojSpendliky(tSpendlikyProjektu *spendliky, bool ziskat) {

@@ -51,6 +51,10 @@ public:
     QAction *aSpendlikKotaVynesena, *aSpendlikKotaBezVynaseci, *aSpendlikKotaBezPodtrzeni, *aSpendlikKotaZarovnani;
     QAction *aKotaBezCar;
     QToolButton *SpendlikTlacitko[4];
+    // Set by a dialog whose elements take no label alignment (flower beds, flowers): the
+    // alignment list and its pin stay disabled, and "Vynesená kóta bez čar" leaves it unchosen,
+    // so that nothing is written into the elements' alignment.
+    bool BezZarovnani = false;
 
 private:
     tPripojenySpendlik fSpendliky[4];

@@ -3,17 +3,20 @@
 // the kinds offered, and the end-mark list.
 #include "dialogs/annotations/ui/NastaveniCary.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "canvas/patterns/DruhyCarDat.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
+#include "core/ui/VyberBarvy.h"
 #include "dialogs/annotations/ui/frTloustkaCaryVyber.h"
 #include "dialogs/annotations/ui/frTypCaryVyber.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
@@ -182,4 +185,33 @@ TEST(VyberCary, DruhyTloustkyAZakonceni) {
     for (int i = 1; i < 20; ++i) EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(i), nic) << i;
     EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(14), TfrZakonceniCary::ObrazekZakonceni(15));
     EXPECT_TRUE(TfrZakonceniCary::ObrazekZakonceni(20).isNull());
+}
+
+// The swatch stands for black while the colour is by layer, by element kind or kept: black
+// confirmed in the colour picker still makes it the line's own colour.
+TEST(NastaveniCary, CernaZPaletyJeVlastniBarva) {
+    Druhy d;
+    for (TAlphaColor vychozi : {kBarvaDleVrstvy, kBarvaDlePrvku, kBarvaNechat}) {
+        SCOPED_TRACE(vychozi);
+        TNastaveniCaryForm f(nullptr, &d.s);
+        tCaraBgra c;
+        c.Init_Nevim();
+        c.BarvaBgra = vychozi;
+        f.Nastav(c, true, true, true);
+        f.show();
+        ASSERT_FALSE(f.eBarvaVlastni->isChecked());
+        bool otevren = false;
+        QTimer::singleShot(0, [&] {
+            auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+            if (!vyber) return;
+            otevren = true;
+            QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.bCary, Qt::LeftButton);
+        ASSERT_TRUE(otevren);
+        EXPECT_TRUE(f.eBarvaVlastni->isChecked());
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        EXPECT_EQ(f.result(), 1);
+        EXPECT_EQ(c.BarvaBgra, 0xFF000000u);
+    }
 }

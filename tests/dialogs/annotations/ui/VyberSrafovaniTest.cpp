@@ -272,3 +272,38 @@ TEST(frSrafovani, ZapisJenShodnychPoli) {
     f.Upravit();
     EXPECT_EQ(f.fPrvniNastaveni.Typ, 4);
 }
+
+// The scale typed into the picker: a decimal comma or point, an expression; "nan", "inf" and
+// words are no scale and leave the element's own. The preview shows what OK stores.
+TEST(VyberSrafovani, MeritkoPsaneDoPole) {
+    struct Pripad {
+        const char *text;
+        double ulozeno;
+        const char *nahledJako;  // a text whose preview must look the same
+    };
+    const Pripad pripady[] = {
+        {"0.5", 0.5, "0,5"}, {"0,5", 0.5, "1/2"}, {"2*3", 6, "6"},    {"-2", 2, "2"},
+        {"nan", 3, "1"},     {"inf", 3, "1"},     {"abc", 3, "1"},    {"0", 0.01, "0,01"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.text);
+        Picker p;
+        tSrafovaniVPudoryseObj a = Srafa(1, "HTW5");
+        a.Meritko = 3;
+        p.f->Nastav(&a, &a);
+        p.Ukaz();
+        QLineEdit *e = p.f->eMeritko->lineEdit();
+        auto napis = [&](const char *text) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClicks(e, QString::fromLatin1(text));
+            return p.f->eNahled->grab().toImage();
+        };
+        const QImage vzor = napis(c.nahledJako);
+        const QImage nahled = napis(c.text);
+        EXPECT_TRUE(nahled == vzor);
+        QTest::mouseClick(p.f->btnOk, Qt::LeftButton);
+        ASSERT_EQ(p.f->result(), 1);
+        EXPECT_DOUBLE_EQ(p.f->Vysledek1().Meritko, c.ulozeno);
+    }
+}

@@ -89,6 +89,9 @@ TEST(TextForm, CzechTextTurnedOnTheDialWithAnEndMark) {
     EXPECT_EQ(f.eMaxSirka->text(), QStringLiteral("20,000"));
     f.eText->selectAll();
     Napis(f.eText, QStringLiteral("Žluťoučký kůň\npěl ódy"));
+    // A decimal point on a Czech desktop turns the dial as OK will read it.
+    Prepis(f.eUhel, QStringLiteral("22.5"));
+    EXPECT_EQ(f.Rotace->Uhel(), 22.5);
     Prepis(f.eUhel, QStringLiteral("405"));
     EXPECT_EQ(f.Rotace->Uhel(), 45);
     EXPECT_FALSE(f.eVynaseci->isChecked());

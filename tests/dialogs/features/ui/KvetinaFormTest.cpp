@@ -230,3 +230,31 @@ TEST(KvetinaForm, DatabaseSwatchesHandOnOnlySetColours) {
     f.eListy0->Tlacitko->click();
     EXPECT_EQ(f.eBarvaListu->GetBarvaBgra(), DrevinyDat::DejBarvuPaletyBgra(10));
 }
+
+// Flowers of different perennials still show "Výška květiny": a height typed there goes to all
+// of them and each keeps its own perennial. "Kontrolovat" is a tree's check and cannot be ticked.
+TEST(KvetinaForm, FlowersOfDifferentPerennialsGetOneHeight) {
+    tDatabankaKvetin db;
+    tZaznamDialogu zaznam;
+    Kvetiny k(3);
+    k.p[1]->r.Rost = 1;
+    k.p[2]->r.Vyska = 55;
+    TKvetinaForm f;
+    f.Nastav(&k.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(f.eVyska->isVisible());
+    ASSERT_TRUE(f.eVyska->isEnabled());
+    EXPECT_TRUE(f.eVyska->text().isEmpty());
+    EXPECT_FALSE(f.eKontrolovat->isEnabled());
+    const Qt::CheckState kontrolovat = f.eKontrolovat->checkState();
+    QTest::mouseClick(f.eKontrolovat, Qt::LeftButton);
+    EXPECT_EQ(f.eKontrolovat->checkState(), kontrolovat);
+    NapisKvetina(f.eVyska, QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("7"));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k.p[i]->r.Vyska, 70);
+        EXPECT_EQ(k.p[i]->r.Rost, i == 1 ? 1 : 0);
+    }
+}

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/VzorForm.h"
 #include "canvas/MetafileRucne.h"
+#include "canvas/ui/frKryti.h"
+#include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/ObrazekFrame.h"
 #include "dialogs/features/ui/ObrazekVProjektuForm.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -336,7 +339,7 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     const QSize klient = f.eNahledPosuv->maximumViewportSize();
     const double kCely = std::min(klient.width() / 1000.0, klient.height() / 500.0);
     ASSERT_LT(kCely, 1);
-    EXPECT_EQ(f.eZvetseni->value(), 1120 + int(std::log2(kCely) * 160));
+    EXPECT_EQ(f.eZvetseni->value(), 1120 + int(std::floor(std::log2(kCely) * 160)));
     EXPECT_LE(n->width(), klient.width());
     EXPECT_LE(n->height(), klient.height());
 
@@ -446,6 +449,15 @@ TEST(ObrazekVProjektuForm, OriginalResolutionAndTheScaleButton) {
     QImage absurdni = img;
     absurdni.setDotsPerMeterX(5000000);  // 127,000 dpi
     absurdni.setDotsPerMeterY(11811);
+    // A PNG without its resolution chunk: no resolution, whatever a reader assumes.
+    QByteArray pngBezPhys = Ulozeny(img, "PNG");
+    {
+        // Qt always writes the chunk: it is cut out (length, type, 9 bytes, CRC).
+        const qsizetype i = pngBezPhys.indexOf("pHYs");
+        ASSERT_GT(i, 4);
+        pngBezPhys.remove(i - 4, 4 + 4 + 9 + 4);
+        ASSERT_FALSE(pngBezPhys.contains("pHYs"));
+    }
     struct tPripad {
         const char *nazev;
         QByteArray data;  // empty: no picture
@@ -457,6 +469,7 @@ TEST(ObrazekVProjektuForm, OriginalResolutionAndTheScaleButton) {
         {"JPEG 300 dpi", Ulozeny(dpi300, "JPG"), "300,00", "300,00", "118,11", "118,11", true, 600 / 118.11023622047244},
         {"PNG px/m", Ulozeny(pxm, "PNG"), "127,00", "102,00", "50,00", "40,16", true, 600 / 50.0},
         {"BMP bez rozlišení", BmpBezRozliseni(img), "0,00", "0,00", "0,00", "0,00", false, 0},
+        {"PNG bez rozlišení", pngBezPhys, "0,00", "0,00", "0,00", "0,00", false, 0},
         {"PNG 127 000 dpi", Ulozeny(absurdni, "PNG"), "127 000,00", "300,00", "50 000,00", "118,11", false, 0},
         {"bez obrázku", QByteArray(), "-", "-", "-", "-", false, 0},
     };
@@ -586,4 +599,86 @@ TEST(ObrazekVProjektuForm, DistancePanelToggle) {
     EXPECT_FALSE(g.pZadaniVzdalenosti->isVisible());
     EXPECT_FALSE(g.aNastavitVelikostPodleMeritka->isVisible());
     EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// The opacity frame over several pictures (empty while they differ, written only when given),
+// the captions with their accelerators (Alt+Š reaches the width), and a distance that is no
+// number said at once next to its field, and again by OK.
+TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
+    const tLokalizace cesky(tLokalizace::Cesky());
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    tObrazekVProjektu a(&projekt), b(&projekt);
+    a.Kryti = 0.5f;
+    b.Kryti = 0.8f;
+    tVyber v(&projekt);
+    v.Add(&a, false);
+    v.Add(&b, false);
+    {
+        TObrazekVProjektuForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        EXPECT_FALSE(f.frKryti->HodnotaZadana());
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_FLOAT_EQ(a.Kryti, 0.5f);
+        EXPECT_FLOAT_EQ(b.Kryti, 0.8f);
+    }
+    {
+        TObrazekVProjektuForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        QLineEdit *kryti = f.frKryti->eKryti->lineEdit();
+        kryti->setFocus();
+        QTest::keyClicks(kryti, QStringLiteral("30"));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_FLOAT_EQ(a.Kryti, 0.3f);
+        EXPECT_FLOAT_EQ(b.Kryti, 0.3f);
+    }
+    // One picture of a known size: captions, the accelerator and the distance field.
+    QImage img(100, 50, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    tObrazekVProjektu o(&projekt);
+    o.Sirka = 7;
+    o.VlozenyObrazek.NastavRawData(tvoRastr, Ulozeny(img, "PNG"));
+    tVyber jeden(&projekt);
+    jeden.Add(&o, false);
+    TObrazekVProjektuForm f;
+    f.Nastav(&jeden, nullptr, false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // With the opacity frame the dialog still fits the screen, and its bar is not squeezed.
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    EXPECT_GE(f.frKryti->eKrytiTrackBar->width(), 100);
+    EXPECT_EQ(f.eKreslitRamecek->text(), QStringLiteral("Rámeček okolo obrázku"));
+    EXPECT_EQ(f.eInverzeObrazovka->text(), QStringLiteral("&Invertovat barvy na obrazovce"));
+    EXPECT_EQ(f.eInverzeTiskarna->text(), QStringLiteral("Invertovat barvy na tiskárně"));
+    EXPECT_EQ(f.ePrebarvit->toolTip(), QStringLiteral("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
+    EXPECT_EQ(f.eNovaBarva->toolTip(), QStringLiteral("Barva, do které se obrázek převede"));
+    f.eJasMin->setFocus();
+    QTest::keySequence(&f, QKeySequence(Qt::ALT | Qt::Key_V));
+    EXPECT_EQ(QApplication::focusWidget(), f.eVyska);
+    QTest::mouseClick(f.aZadaniVzdalenostiPanel, Qt::LeftButton);
+    ASSERT_TRUE(f.eVzdalenostBodu->isVisible());
+    f.eVzdalenostBodu->setFocus();
+    QTest::keyClicks(f.eVzdalenostBodu, QStringLiteral("abc"));
+    EXPECT_TRUE(f.lChybaVzdalenosti->isVisible());
+    EXPECT_EQ(f.lChybaVzdalenosti->text(), UNI::TextChybneDesetinneCislo());
+    EXPECT_EQ(QApplication::focusWidget(), f.eVzdalenostBodu);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, UNI::TextChybneDesetinneCislo());
+    EXPECT_EQ(o.Sirka, 7);
+    // Mended, the message goes and the size follows the distance.
+    f.eVzdalenostBodu->selectAll();
+    QTest::keyClick(f.eVzdalenostBodu, Qt::Key_Delete);
+    QTest::keyClicks(f.eVzdalenostBodu, QStringLiteral("10"));
+    EXPECT_FALSE(f.lChybaVzdalenosti->isVisible());
+    EXPECT_FALSE(f.eSirka->text().isEmpty());
+    EXPECT_NE(UNI::TextNaDouble(f.eSirka->text()), 7);
 }

@@ -618,3 +618,52 @@ TEST(PopisovePoleForm, TwoLineAddressSurvivesSaveReopenAndPdf) {
     ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
     EXPECT_TRUE(zaznam.Texty().value(0).startsWith(QStringLiteral("Export do .PDF dokončen.")));
 }
+
+// A wrong size in the cell editor and a click on another cell of the grid: the warning comes,
+// the edited cell stays selected with its bold, background and alignment, and once the size is
+// mended (as an expression) the click moves on and OK writes everything.
+TEST(PopisovePoleForm, GridClickAfterABadSizeStaysOnTheCell) {
+    tZaznamDialogu zaznam;
+    tVybranaPole d(1);
+    TPopisovePoleForm f;
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto klikni = [&](int r, int c) {
+        QTableWidgetItem *i = f.Grid1->item(r, c);
+        f.Grid1->scrollToItem(i);
+        QTest::mouseClick(f.Grid1->viewport(), Qt::LeftButton, {}, f.Grid1->visualItemRect(i).center());
+    };
+    klikni(6, 2);
+    ASSERT_EQ(f.Grid1->currentRow(), 6);
+    QTest::mouseClick(f.eTucne, Qt::LeftButton);
+    f.aZarovnaniX[2]->click();
+    ASSERT_TRUE(f.eTucne->isChecked());
+    f.ePoleVelikostPisma->setFocus();
+    QTest::keyClicks(f.ePoleVelikostPisma, QStringLiteral("3x"));
+    klikni(9, 1);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QStringLiteral("Chyba při zpracování matematického výrazu")))
+        << zaznam.zaznamy[0].text.toStdString();
+    EXPECT_EQ(f.Grid1->currentRow(), 6);
+    EXPECT_EQ(f.Grid1->currentColumn(), 2);
+    EXPECT_TRUE(f.eTucne->isChecked());
+    EXPECT_TRUE(f.aZarovnaniX[2]->isChecked());
+    EXPECT_EQ(f.ePoleVelikostPisma->text(), QStringLiteral("3x"));
+    f.ePoleVelikostPisma->setFocus();
+    f.ePoleVelikostPisma->selectAll();
+    QTest::keyClick(f.ePoleVelikostPisma, Qt::Key_Delete);
+    QTest::keyClicks(f.ePoleVelikostPisma, QStringLiteral("3*2"));
+    klikni(9, 1);
+    EXPECT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(f.Grid1->currentRow(), 9);
+    EXPECT_FALSE(f.eTucne->isChecked());
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    const tBunkaPopPole &b = d.p[0]->Bunky[6][1];
+    EXPECT_TRUE(b.Tucne);
+    EXPECT_EQ(b.AlignX, 2);
+    EXPECT_EQ(b.Velikost, 6);
+    EXPECT_FALSE(d.p[0]->Bunky[9][0].Tucne);
+}

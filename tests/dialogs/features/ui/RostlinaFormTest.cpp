@@ -1,6 +1,7 @@
 // The tree and shrub dialog: merging over one to three trees, typed values written to all and
 // untouched ones kept, refused numbers, Storno, the taxon picker of a new tree, the label
 // pins, the survey code warning, the mulch question and the trunk conversions.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
@@ -321,8 +323,9 @@ TEST(RostlinaForm, RustovaKrivkaSvazeVekVyskuASirku) {
     Napis(f.eVyska, vyska);
     EXPECT_EQ(f.eVek->text(), QStringLiteral("40"));
     EXPECT_EQ(f.eSirka->text(), sirka);
-    // A width that is no number empties what it would have written.
-    Napis(f.eSirka, QStringLiteral("x"));
+    // A width that is no number empties what it would have written ("x" alone is a name of the
+    // expressions, worth 0).
+    Napis(f.eSirka, QStringLiteral("1+"));
     EXPECT_TRUE(f.eVek->text().isEmpty());
     EXPECT_TRUE(f.eVyska->text().isEmpty());
     // Unlinked, the edits leave each other alone.
@@ -698,9 +701,9 @@ TEST(MulcovaniFrame, SipkyTloustkyAPolomeru) {
         const char *po;
     } pripady[] = {
         {"eMulcovaniTloustka", "0.05", true, "0.06"},   {"eMulcovaniTloustka", "0.005", false, "0"},
-        {"eMulcovaniTloustka", "1", true, "1"},         {"eMulcovaniTloustka", "x", true, "0.01"},
-        {"eMulcovaniTloustka", "x", false, "0"},        {"eMulcovaniPolomer", "0.5", true, "0.6"},
-        {"eMulcovaniPolomer", "99.95", true, "100"},    {"eMulcovaniPolomer", "x", true, "0"},
+        {"eMulcovaniTloustka", "1", true, "1"},         {"eMulcovaniTloustka", "1+", true, "0.01"},
+        {"eMulcovaniTloustka", "1+", false, "0"},       {"eMulcovaniPolomer", "0.5", true, "0.6"},
+        {"eMulcovaniPolomer", "99.95", true, "100"},    {"eMulcovaniPolomer", "1+", true, "0"},
         {"eMulcovaniPolomer", "0.05", false, "0"},
     };
     TfrMulcovaniFrame f;
@@ -714,5 +717,73 @@ TEST(MulcovaniFrame, SipkyTloustkyAPolomeru) {
         ASSERT_TRUE(b);
         b->click();
         EXPECT_EQ(e->text(), Desetinne(c.po));
+    }
+    // Typed with the other decimal mark than the desktop's, the value is still the user's.
+    auto *tloustka = f.findChild<QLineEdit *>(QStringLiteral("eMulcovaniTloustka"));
+    const QString jina = QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("0.05") : QStringLiteral("0,05");
+    tloustka->setFocus();
+    tloustka->clear();
+    QTest::keyClicks(tloustka, jina);
+    QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("eMulcovaniTloustkaNahoru")), Qt::LeftButton);
+    EXPECT_EQ(tloustka->text(), Desetinne("0.06"));
+}
+
+// A width typed with a decimal comma is read as OK reads it: age and height follow it, and OK
+// writes all three.
+TEST(RostlinaForm, SirkaSDesetinnouCarkouDopocitaVekAVysku) {
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    Napis(f.eSirka, QStringLiteral("1,5"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1,5"));
+    ASSERT_FALSE(f.eVek->text().isEmpty());
+    ASSERT_FALSE(f.eVyska->text().isEmpty());
+    const int vek = f.eVek->text().toInt();
+    const double vyska = UNI::DesetinneCisloZTextu(f.eVyska->text());
+    EXPECT_GT(vyska, 1.5);  // the oak is higher than wide
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    EXPECT_EQ(s.p[0]->r.Sirka, 150);
+    EXPECT_EQ(s.p[0]->r.Vek, vek);
+    EXPECT_EQ(s.p[0]->r.Vyska, int(std::lround(vyska * 100)));
+}
+
+// A wrong growth coefficient does not pull the focus out of the age the user types into; OK
+// names the coefficient and writes nothing.
+TEST(RostlinaForm, ChybnyKoeficientNeberePriPsaniVekuFokus) {
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Napis(f.eKoef, QStringLiteral("1x"));
+    Napis(f.eVek, QStringLiteral("35"));
+    EXPECT_EQ(QApplication::focusWidget(), f.eVek);
+    EXPECT_EQ(f.eVek->text(), QStringLiteral("35"));
+    EXPECT_EQ(f.eKoef->text(), QStringLiteral("1x"));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, UNI::TextChybneCeleCislo());
+    EXPECT_EQ(s.p[0]->r.Vek, 10);
+}
+
+// Photos belong to one tree: the tab is there for one and not for several.
+TEST(RostlinaForm, ZalozkaFotografiiJenProJedenStrom) {
+    tTestovaciDatabanka db;
+    for (int pocet : {1, 2, 3}) {
+        SCOPED_TRACE(pocet);
+        Stromy s(pocet, -1);
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        f.show();
+        EXPECT_EQ(f.Pages->isTabVisible(f.Pages->indexOf(f.pFotografie)), pocet == 1);
     }
 }

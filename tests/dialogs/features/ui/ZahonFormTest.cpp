@@ -1,6 +1,7 @@
 // The flower bed dialog: the perennial picker of a new bed and its proposal, the rules over
 // several beds (hidden weights, "Bez taxonu", colours left unset), the density limits, refused
 // heights and the repaint rate of the colour samples.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,12 +10,14 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "dialogs/features/ui/ZahonForm.h"
+#include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/Zahon.h"
 #include "plantdb/Dreviny.h"
@@ -215,4 +218,163 @@ TEST(ZahonForm, DraggingAWeightRepaintsTheSamplesOncePerPeriod) {
     EXPECT_FALSE(f.TimerListy->isActive());
     // Each group repainted its own sample and the combined one, once.
     EXPECT_EQ(f.PocetKresleniVzorku, pred + 4);
+}
+
+// Beds mulched with different materials: OK without touching the mulch page leaves each bed its
+// own material, however the differing beds are ordered; a material picked by its name goes to
+// every bed.
+TEST(ZahonForm, SeveralBedsKeepTheirOwnMulchMaterial) {
+    tDatabankaZahonu db;
+    // The material of each bed by the index of its texture (0 = a plain colour).
+    struct {
+        const char *nazev;
+        int pocet;
+        int16_t textury[3];
+    } const pripady[] = {
+        {"two differ", 2, {5, 9, 0}},
+        {"second and third agree", 3, {5, 9, 9}},
+        {"only the third differs", 3, {5, 5, 9}},
+        {"first is plain colour", 3, {0, 9, 9}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        Zahony z(c.pocet);
+        for (int i = 0; i < c.pocet; ++i) {
+            if (c.textury[i] == 0)
+                z.p[i]->r.MulcovaniMaterial.SetBarvaBgra(0xFF336699u, 0, 0);
+            else
+                z.p[i]->r.MulcovaniMaterial.SetTextInt(c.textury[i]);
+        }
+        TZahonForm f;
+        f.Nastav(&z.v, nullptr, false);
+        f.show();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_TRUE(zaznam.zaznamy.empty());
+        for (int i = 0; i < c.pocet; ++i) {
+            SCOPED_TRACE(i);
+            const tMaterial &m = z.p[i]->r.MulcovaniMaterial;
+            if (c.textury[i] == 0) {
+                EXPECT_EQ(m.Typ, tmBarva);
+                EXPECT_EQ(m.Barva1Bgra, 0xFF336699u);
+            } else {
+                EXPECT_EQ(m.Typ, tmTextInt);
+                EXPECT_EQ(m.TextInt, c.textury[i]);
+            }
+        }
+    }
+    // Beds that share a material keep it; a name picked from the list sets every bed's.
+    tZaznamDialogu zaznam;
+    Zahony z(3);
+    for (auto &p : z.p) p->r.MulcovaniMaterial.SetTextInt(7);
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    f.Pages->setCurrentWidget(f.pMulcovani);
+    QComboBox *nazev = f.frMulc->eMulcovaniNazevMaterialu;
+    EXPECT_TRUE(nazev->currentText().isEmpty());
+    EXPECT_EQ(f.frMulc->mMulcovaciMaterial.Typ, tmTextInt);
+    nazev->setFocus();
+    // The first item of the list, picked with the keyboard as a user opens and chooses it.
+    QTest::keyClick(nazev, Qt::Key_Down, Qt::AltModifier);
+    QWidget *seznam = nazev->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(seznam->window()));
+    QTest::keyClick(seznam, Qt::Key_Home);
+    QTest::keyClick(seznam, Qt::Key_Return);
+    const QString vybrany = nazev->currentText();
+    ASSERT_FALSE(vybrany.isEmpty());
+    const tMaterial vybranyMaterial = f.frMulc->mMulcovaciMaterial;
+    EXPECT_NE(vybranyMaterial.Typ, tmNezadany);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (auto &p : z.p) {
+        EXPECT_EQ(p->r.MulcovaniNazevMaterialu, vybrany);
+        EXPECT_FALSE(p->r.MulcovaniMaterial.JeOdlisny(&vybranyMaterial));
+    }
+}
+
+// "Kontrolovat" belongs to trees: a bed shows it disabled and keeps the bit; picking a deciduous
+// perennial after an evergreen one clears "Stálezelené".
+TEST(ZahonForm, UtilityCheckIsDisabledAndAPickClearsEvergreen) {
+    tDatabankaZahonu db;
+    tZaznamDialogu zaznam;
+    Zahony z(1);
+    z.p[0]->r.Par |= rpKontrolovat;
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    EXPECT_FALSE(f.eKontrolovat->isEnabled());
+    EXPECT_TRUE(f.eKontrolovat->isChecked());
+    QTest::mouseClick(f.eKontrolovat, Qt::LeftButton);
+    EXPECT_TRUE(f.eKontrolovat->isChecked());
+    f.eStalezeleny->setFocus();
+    QTest::keyClick(f.eStalezeleny, Qt::Key_Space);
+    ASSERT_TRUE(f.eStalezeleny->isChecked());
+    // Iris sibirica has no evergreen code.
+    tProhlizecZahonu prohlizec(1);
+    QTest::mouseClick(f.bTaxon, Qt::LeftButton);
+    EXPECT_EQ(prohlizec.volani, 1);
+    EXPECT_EQ(f.eStalezeleny->checkState(), Qt::Unchecked);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_FALSE(z.p[0]->Stalezeleny);
+    EXPECT_TRUE(z.p[0]->r.Par & rpKontrolovat);
+}
+
+// The dialog fits the screen, and each colour swatch is wide enough for its caption: the weight
+// slider beside it does not cover "Barva 1".
+TEST(ZahonForm, ColourCaptionsAreNotCoveredBySliders) {
+    tDatabankaZahonu db;
+    Zahony z(1);
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    std::vector<std::pair<tBarva *, QSlider *>> barvy;
+    for (size_t i = 0; i < 2; ++i) barvy.emplace_back(f.eListy[i], f.eListyV[i]);
+    for (size_t i = 0; i < 5; ++i) barvy.emplace_back(f.eKvety[i], f.eKvetyV[i]);
+    int k = 0;
+    for (auto [barva, vaha] : barvy) {
+        SCOPED_TRACE(k++);
+        const QString text = QStringLiteral("Barva %1").arg(k <= 2 ? k : k - 2);
+        EXPECT_GE(barva->contentsRect().width(), barva->fontMetrics().horizontalAdvance(text));
+        const QRect r(barva->mapTo(&f, QPoint(0, 0)), barva->size());
+        const QRect s(vaha->mapTo(&f, QPoint(0, 0)), vaha->size());
+        EXPECT_FALSE(r.intersects(s));
+    }
+}
+
+// A bed takes no label alignment: "Vynesená kóta bez čar" checks the four boxes, which are
+// written, while the alignment list stays disabled and unchosen and each bed keeps its own.
+TEST(ZahonForm, LabelWithoutLinesLeavesTheAlignmentAlone) {
+    tDatabankaZahonu db;
+    tZaznamDialogu zaznam;
+    Zahony z(2);
+    z.p[0]->r.Kota.Zarovnani = 1;
+    z.p[1]->r.Kota.Zarovnani = 3;
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    f.Pages->setCurrentWidget(f.pCislovani);
+    QToolButton *bezCar = nullptr;
+    for (QToolButton *b : f.frKoty->findChildren<QToolButton *>())
+        if (b->defaultAction() == f.frKoty->aKotaBezCar) bezCar = b;
+    ASSERT_NE(bezCar, nullptr);
+    ASSERT_TRUE(bezCar->isVisible());
+    QTest::mouseClick(bezCar, Qt::LeftButton);
+    EXPECT_TRUE(f.frKoty->eKotaBezVynaseci->isChecked());
+    EXPECT_FALSE(f.frKoty->eKotaZarovnani->isEnabled());
+    EXPECT_EQ(f.frKoty->eKotaZarovnani->currentIndex(), -1);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(z.p[i]->r.Par & rpVynesenaKota);
+        EXPECT_FALSE(z.p[i]->r.Par & rpSkrytaKota);
+        EXPECT_EQ(z.p[i]->r.Kota.par, 3);
+        EXPECT_EQ(z.p[i]->r.Kota.Zarovnani, i == 0 ? 1 : 3);
+    }
 }
