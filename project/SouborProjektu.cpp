@@ -200,29 +200,29 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     const QString soubor = NazevSouboru;
     QString cast = QStringLiteral("hlavička projektu");
     try {
-    if (Od(304)) NazevSouboruPuvodni = UNI::NactiString(s, ReadsAnsiStrings());                     // 1
-    if (autosaveCopy) {
-        NazevSouboru = NazevSouboruPuvodni;
-        ZadalNazevSouboru = false;
-        SetZmeneno(true);
-    }
-    cast = QStringLiteral("složky projektu");
-    if (Od(6053)) Slozky.Get(s);                                                                     // 2
-    if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());                  // 3
-    cast = QStringLiteral("rastr");
-    Rastr.Get(s);                                                                                    // 4
-    cast = QStringLiteral("nastavení výkresu");
-    Vykres.Get(s);                                                                                   // 5
-    cast = QStringLiteral("sadové hodnoty");
-    SadHodnotyObj.Get(s);                                                                            // 6
-    cast = QStringLiteral("okna");
-    MinuleOkno = ReadValueStrict<int32_t>(s);                                                        // 7
-    cast = QStringLiteral("hladiny");
-    Vrstvy.Get(s);                                                                                   // 8
-    if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                       // 9
-    cast = QStringLiteral("výchozí materiály");
-    if (Od(315))
-        for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                      // 10
+        if (Od(304)) NazevSouboruPuvodni = UNI::NactiString(s, ReadsAnsiStrings());                 // 1
+        if (autosaveCopy) {
+            NazevSouboru = NazevSouboruPuvodni;
+            ZadalNazevSouboru = false;
+            SetZmeneno(true);
+        }
+        cast = QStringLiteral("složky projektu");
+        if (Od(6053)) Slozky.Get(s);                                                                 // 2
+        if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());              // 3
+        cast = QStringLiteral("rastr");
+        Rastr.Get(s);                                                                                // 4
+        cast = QStringLiteral("nastavení výkresu");
+        Vykres.Get(s);                                                                               // 5
+        cast = QStringLiteral("sadové hodnoty");
+        SadHodnotyObj.Get(s);                                                                        // 6
+        cast = QStringLiteral("okna");
+        MinuleOkno = ReadValueStrict<int32_t>(s);                                                    // 7
+        cast = QStringLiteral("hladiny");
+        Vrstvy.Get(s);                                                                               // 8
+        if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                   // 9
+        cast = QStringLiteral("výchozí materiály");
+        if (Od(315))
+            for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                  // 10
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
