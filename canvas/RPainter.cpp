@@ -72,22 +72,28 @@ void TRPainterFontMetrics::ComputeOtherData() {
 
 QString NahradniPismo(const QString &aName) {
     // Faces the program and its data name, with the installed faces of the same metrics.
+    // Only metric-compatible faces belong here: a text keeps its width and line breaks.
+    // Any other missing face (Segoe UI, Tahoma, ...) counts as missing and is drawn with
+    // the stand-in for Arial, so it does not run wider than where it was written.
     static const QHash<QString, QString> tabulka = {
         {QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("ARIAL NARROW"), QStringLiteral("Liberation Sans Narrow")},
         {QStringLiteral("HELVETICA"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("SEGOE UI"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("TAHOMA"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("VERDANA"), QStringLiteral("DejaVu Sans")},
-        {QStringLiteral("MS SANS SERIF"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("TIMES NEW ROMAN"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("COURIER NEW"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("CONSOLAS"), QStringLiteral("DejaVu Sans Mono")},
     };
     return tabulka.value(aName.trimmed().toUpper());
 }
 
 // ---- font data ----
+
+namespace {
+// The family fontconfig answers for a face it does not know at all.
+const QString &VychoziRodinaFontconfigu() {
+    static const QString rodina = QFontInfo(QFont(QStringLiteral("Hortana Nonexistent Face 7f3c"))).family();
+    return rodina;
+}
+}  // namespace
 
 tRPainterFontData::tRPainterFontData() { FillData(); }
 
@@ -167,12 +173,16 @@ void tRPainterFontData::GetGdiFontData(const QString &aName, bool aBold, bool aI
         return;
     }
     if (!jmeno.trimmed().isEmpty()) {
-        // The system's own substitution (fontconfig aliases) of the face name.
+        // The system's own substitution (fontconfig aliases) of the face name. Fontconfig
+        // always names some family, for a face it does not know its default one: that
+        // answer means the face is missing, unless the default family was asked for.
         QFont f(jmeno);
         f.setBold(aBold);
         f.setItalic(aItalic);
         const QString nalezena = QFontInfo(f).family();
-        if (!nalezena.isEmpty() && FontExists(nalezena)) {
+        const bool jenVychozi = nalezena.compare(VychoziRodinaFontconfigu(), Qt::CaseInsensitive) == 0 &&
+                                nalezena.compare(jmeno.trimmed(), Qt::CaseInsensitive) != 0;
+        if (!nalezena.isEmpty() && !jenVychozi && FontExists(nalezena)) {
             exists = true;
             family = fRodiny.value(nalezena.toUpper());
             return;

@@ -104,7 +104,7 @@ private:
 };
 
 // The program's default face names and the installed faces with the same metrics that
-// stand for them here. One table: Arial -> Liberation Sans, Segoe UI -> DejaVu Sans, ...
+// stand for them here. One table: Arial -> Liberation Sans, Times New Roman -> Liberation Serif, ...
 QString NahradniPismo(const QString &aName);
 
 namespace RPainter {

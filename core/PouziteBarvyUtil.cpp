@@ -37,8 +37,9 @@ void tPouziteBarvy::Get(TStream &s) {
     for (int64_t i = 0; i < pocet; ++i) {
         uint32_t c = 0;
         if (s.Read(&c, 4) != 4) break;
-        // Only the first 20 are kept; the rest need not be held in memory.
-        if (size() < kMaxPocet) append(c);
+        // Only the first 20 are kept; the rest need not be held in memory. A colour already
+        // read (a damaged or hand-edited file) is not offered twice: its newest place holds.
+        if (size() < kMaxPocet && !contains(c)) append(c);
     }
 }
 

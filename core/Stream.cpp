@@ -7,7 +7,8 @@
 #include <algorithm>
 
 namespace {
-const QString kReadBeyondEnd = QStringLiteral("Reading beyond the end of the stream.");
+// The data end before a value that had to be there: a file cut short or damaged.
+const QString kReadBeyondEnd = QStringLiteral("Poškozená data: soubor končí dříve, než by měl.");
 }
 
 void TStream::ReadBufferPomalu(void *buffer, int64_t count) {

@@ -24,7 +24,7 @@ namespace UNI {
 // count 0 alone.
 void ZapisString(TStream &s, const QString &text);
 // Reads the String form, or the legacy form when ansi is set (pass ReadsAnsiStrings()).
-// A stream that ends inside the count raises "Reading beyond the end of the stream.";
+// A stream that ends inside the count raises "Poškozená data: soubor končí dříve, než by měl.";
 // a negative count gives the empty string.
 void NactiString(TStream &s, bool ansi, QString &text);
 QString NactiString(TStream &s, bool ansi);

@@ -64,14 +64,19 @@ double DesetinneCisloZTextu(const QString &text) {
     }
 }
 
-QString TextMimoRozsah(double value, double lo, double hi) {
+QString TextMimoRozsah(double value, double lo, double hi, int desetinnych) {
+    // The user's own separators, as the locale writes numbers.
     const QLocale l;
     return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).")
-        .arg(l.toString(value, 'f', 2), l.toString(lo, 'f', 2), l.toString(hi, 'f', 2));
+        .arg(l.toString(value, 'f', desetinnych), l.toString(lo, 'f', desetinnych), l.toString(hi, 'f', desetinnych));
 }
 
 void KontrolaRozsahu(double value, double lo, double hi) {
     if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi));
+}
+
+void KontrolaRozsahuCelehoCisla(double value, double lo, double hi) {
+    if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi, 0));
 }
 
 QString KratkyTvarCisla(double value) {

@@ -46,7 +46,9 @@ double DesetinneCisloZTextu(const QString &text);
 // "Vámi zadaná hodnota (v) je mimo povolený rozsah (lo - hi)." with the numbers in the
 // user's format with thousand separators and two decimals.
 void KontrolaRozsahu(double value, double lo, double hi);
-QString TextMimoRozsah(double value, double lo, double hi);
+// The same for a whole-number field: its numbers are written without decimals.
+void KontrolaRozsahuCelehoCisla(double value, double lo, double hi);
+QString TextMimoRozsah(double value, double lo, double hi, int desetinnych = 2);
 
 // The shortest decimal form of a value (up to 15 significant digits, the user's decimal
 // separator, no thousand separators).

@@ -53,13 +53,26 @@ void GetOkna(tProjekt &p, TStream &s) {
     }
 }
 
-// Asks whether to open what was read so far; Yes swallows the error, anything else passes it on.
-void NabidniOtevrit(const ExHortana &e, bool prvky) {
+// The message of a damaged project file: which file, which part of it, and what was wrong.
+QString ZpravaPoskozeni(const QString &soubor, const QString &cast, const ExHortana &e) {
+    return QStringLiteral("Soubor projektu \"%1\" je poškozený, chyba je v části \"%2\": %3")
+        .arg(QDir::toNativeSeparators(soubor), cast, e.Zprava());
+}
+
+// Rethrows the error of a part of the file with the file and the part named, keeping its kind.
+[[noreturn]] void HlasPoskozeni(const QString &soubor, const QString &cast, const ExHortana &e) {
+    if (dynamic_cast<const ExStream *>(&e)) throw ExStream(ZpravaPoskozeni(soubor, cast, e));
+    throw ExHortana(ZpravaPoskozeni(soubor, cast, e));
+}
+
+// Asks whether to open what was read so far; Yes swallows the error, anything else passes it
+// on, naming the file and its damaged part.
+void NabidniOtevrit(const ExHortana &e, bool prvky, const QString &soubor, const QString &cast) {
     const QString text = prvky ? QStringLiteral("Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, přestože "
                                                 "některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?")
                                : QStringLiteral("Při načítání projektu došlo k chybě (%1). Chcete výkres otevřít, přestože "
                                                 "některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?");
-    if (UNI::DotazAnoNeStorno(text.arg(e.Zprava())) != 1) throw;
+    if (UNI::DotazAnoNeStorno(text.arg(ZpravaPoskozeni(soubor, cast, e))) != 1) HlasPoskozeni(soubor, cast, e);
 }
 } // namespace
 
@@ -183,22 +196,38 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     AktVerze = int16_t(verze);
     AktVerzeSub = podverze;
 
-    if (Od(304)) NazevSouboruPuvodni = UNI::NactiString(s, ReadsAnsiStrings());                     // 1
-    if (autosaveCopy) {
-        NazevSouboru = NazevSouboruPuvodni;
-        ZadalNazevSouboru = false;
-        SetZmeneno(true);
+    // The part being read, named in the message of a damaged file.
+    const QString soubor = NazevSouboru;
+    QString cast = QStringLiteral("hlavička projektu");
+    try {
+        if (Od(304)) NazevSouboruPuvodni = UNI::NactiString(s, ReadsAnsiStrings());                 // 1
+        if (autosaveCopy) {
+            NazevSouboru = NazevSouboruPuvodni;
+            ZadalNazevSouboru = false;
+            SetZmeneno(true);
+        }
+        cast = QStringLiteral("složky projektu");
+        if (Od(6053)) Slozky.Get(s);                                                                 // 2
+        if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());              // 3
+        cast = QStringLiteral("rastr");
+        Rastr.Get(s);                                                                                // 4
+        cast = QStringLiteral("nastavení výkresu");
+        Vykres.Get(s);                                                                               // 5
+        cast = QStringLiteral("sadové hodnoty");
+        SadHodnotyObj.Get(s);                                                                        // 6
+        cast = QStringLiteral("okna");
+        MinuleOkno = ReadValueStrict<int32_t>(s);                                                    // 7
+        cast = QStringLiteral("hladiny");
+        Vrstvy.Get(s);                                                                               // 8
+        if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                   // 9
+        cast = QStringLiteral("výchozí materiály");
+        if (Od(315))
+            for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                  // 10
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        HlasPoskozeni(soubor, cast, e);
     }
-    if (Od(6053)) Slozky.Get(s);                                                                     // 2
-    if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());                  // 3
-    Rastr.Get(s);                                                                                    // 4
-    Vykres.Get(s);                                                                                   // 5
-    SadHodnotyObj.Get(s);                                                                            // 6
-    MinuleOkno = ReadValueStrict<int32_t>(s);                                                        // 7
-    Vrstvy.Get(s);                                                                                   // 8
-    if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                       // 9
-    if (Od(315))
-        for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                      // 10
 
     VsechnyPrvky.FreeObjectsAndClear();
     std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
@@ -208,42 +237,61 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     std::vector<const tObjektHT *> dokoncene;
     bool pokracovat = true;
     try {
+        cast = QStringLiteral("prvky");
         VsechnyPrvky.Get(s, this, dokoncene);                                                                      // 11
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
-        NabidniOtevrit(e, true);
+        NabidniOtevrit(e, true, soubor, cast);
         pokracovat = false;
     }
     if (pokracovat) {
         Rozvrzeni.Clear();
         try {
+            cast = QStringLiteral("rozvržení tisku");
             if (Od(222)) Rozvrzeni.Get(s);                                                           // 12
+            cast = QStringLiteral("modelace terénu");
             if (Od(224)) Teren.Get(s);                                                               // 13
+            cast = QStringLiteral("okna projektu");
             GetOkna(*this, s);                                                                       // 14
+            cast = QStringLiteral("číslování rostlin");
             if (Od(221)) {
                 CislaVlastni.Get(s);                                                                 // 15
                 Cisla.Get(s);
                 Cislovani->Get(s);                                                                   // 16
             }
+            cast = QStringLiteral("nastavení inventarizace");
             if (Od(4821)) InventarizaceNastaveni.Get(s);                                             // 17
+            cast = QStringLiteral("nastavení stínů");
             if (Od(252)) Stiny = ReadValueStrict<tStiny>(s);                                         // 18
+            cast = QStringLiteral("vodicí čáry");
             if (Od(4611)) VodiciCary->Get(s);                                                        // 19
+            cast = QStringLiteral("přichytávání");
             if (Od(4810)) Prichytavani.Get(s);                                                       // 20
+            cast = QStringLiteral("legenda");
             if (Od(225)) Legenda->Get(s);                                                            // 21
+            cast = QStringLiteral("podklady rozpočtu");
             if (Od(3581)) PodkladyRozpoctu.Get(s);                                                   // 22
+            cast = QStringLiteral("přehled kvetení");
             if (Od(5098)) PrehledKveteni.Get(s);                                                     // 23
+            cast = QStringLiteral("seznam prvků");
             if (Od(5101)) SeznamPrvku.Get(s);                                                        // 24
+            cast = QStringLiteral("připojené výkresy DXF");
             if (Od(3305)) PripojeneDXF->Get(s);                                                      // 25
+            cast = QStringLiteral("připojené mapové služby");
             if (Od(4504)) PripojeneWms->Get(s);                                                      // 26
             if (Od(4881)) PripojeneGisZobrazit = ReadValueStrict<bool>(s);                           // 27
+            cast = QStringLiteral("špendlíky");
             if (Od(4005)) Spendliky.Get(s);                                                          // 28
+            cast = QStringLiteral("označení závlah");
             if (Od(4108)) OznaceniZavlah.Get(s);                                                     // 29
             if (Od(4571)) MinulyMulcovaciMaterial = UNI::NactiString(s, ReadsAnsiStrings());         // 30
+            cast = QStringLiteral("tabulka rostlin");
             if (Od(237)) {                                                                           // 31
                 tabulkaRostlin = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
                 tabulkaRostlin->Get(s);
             }
+            cast = QStringLiteral("vlastní textury");
             if (Od(4034) && Vykres.VlastniTexturyUlozit) {                                           // 32
                 VlastniTextury->Clear();
                 VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
@@ -262,7 +310,9 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 }
             }
             CaryObj.Nuluj();
+            cast = QStringLiteral("nastavení čar");
             if (Od(255)) CaryObj.Get(s);                                                             // 33
+            cast = QStringLiteral("poslední pohledy");
             if (Od(277)) LastAxonDataObj->Get(s, false);                                             // 34
             if (Od(3305)) LastPerspDataObj->Get(s, false);                                           // 35
             if (Od(5024)) LastPerspektiva = ReadValueStrict<bool>(s);                                // 36
@@ -277,7 +327,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         } catch (const ExAbort &) {
             throw;
         } catch (const ExHortana &e) {
-            NabidniOtevrit(e, false);
+            NabidniOtevrit(e, false, soubor, cast);
         }
     }
     // Whatever the file held, the shadow animation needs a usable step and pause. The step may

@@ -133,10 +133,11 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
     if (sirka != 0 && delka != 0) {
         const auto *prevod = dynamic_cast<const IPrevodBoduSouradnic *>(SluzbyProjektu::PrevodSouradnic());
         tBod jtsk{};
-        // The grid's usual positive form (westing Y, southing X), as surveyors write it.
+        // Signs turned (Y first), as the status bar, the dimensions and the shapefiles write
+        // the national grid.
         if (prevod && prevod->Wgs84NaJtskBod(sirka, delka, jtsk)) {
-            radek->PoziceJtskY = UNI::FormatCisla(QStringLiteral("%.3f"), {jtsk.xx});
-            radek->PoziceJtskX = UNI::FormatCisla(QStringLiteral("%.3f"), {jtsk.yy});
+            radek->PoziceJtskY = UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.xx});
+            radek->PoziceJtskX = UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.yy});
         }
     }
     return radek;

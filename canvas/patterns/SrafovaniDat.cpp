@@ -1,5 +1,6 @@
 #include "canvas/patterns/SrafovaniDat.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -274,6 +275,15 @@ const std::vector<tSouborSraf> &SouboryPriStartu() {
 }
 
 void NactiVsechnySrafy(tSrafovaniSeznam &seznam) {
+    // Without the folder (the texture folder of the settings points nowhere) every file is
+    // missing: one warning naming the folder says it all, not one for each of the files.
+    const QString slozka = SlozkaSrafu();
+    if (!QFileInfo(slozka).isDir()) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Složka se šrafami \"%1\" neexistuje, šrafy nebudou k dispozici. "
+                                             "Zkontrolujte prosím nastavení složky s texturami.")
+                                  .arg(QDir::toNativeSeparators(slozka)));
+        return;
+    }
     for (const tSouborSraf &s : SouboryPriStartu()) {
         const QString soubor = QString::fromLatin1(s.Soubor);
         // Every file of the library ships with the program: one that is gone takes its patterns

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "core/UNIZpravy.h"
@@ -198,8 +199,16 @@ double TrackBarNaKoeficient(const tTrackBar *bar, int stred, double zaklad) {
 
 void KoeficientNaTrackBar(tTrackBar *bar, double koeficient, int stred, double zaklad) {
     if (!bar || bar->maximum() <= bar->minimum() || zaklad == 0 || koeficient <= 0) return;
-    const double poz = stred + std::log(koeficient) / std::log(zaklad) * (bar->maximum() - stred);
-    bar->setValue(int(std::trunc(poz + (poz >= 0 ? 1e-9 : -1e-9))));
+    // A base of 1 maps every position to 1 and a negative base has no logarithm: no
+    // position stands for the factor, so the slider stays where it is.
+    const double logZakladu = zaklad > 0 ? std::log(zaklad) : 0;
+    if (logZakladu == 0 || !std::isfinite(koeficient)) return;
+    const double poz = stred + std::log(koeficient) / logZakladu * (bar->maximum() - stred);
+    if (!std::isfinite(poz)) return;
+    // Limited to the slider's range before the conversion: a factor far beyond the base
+    // would not fit an int.
+    const double omezena = std::clamp(poz + (poz >= 0 ? 1e-9 : -1e-9), double(bar->minimum()), double(bar->maximum()));
+    bar->setValue(int(std::trunc(omezena)));
 }
 
 double TrackBarNaKoeficientSymetricky(const tTrackBar *bar, double zaklad) {
@@ -272,14 +281,18 @@ void RestartujTimer(QTimer *casovac) {
     casovac->start();
 }
 
-bool ZapniPresypaciHodiny() {
-    const bool bylo = QGuiApplication::overrideCursor() != nullptr;
+tKurzor ZapniPresypaciHodiny() {
+    // Qt keeps override cursors as a stack: pushing one and popping it later puts back
+    // whatever showed before, the default cursor or an outer hourglass alike.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    return bylo;
+    return tKurzor{true};
 }
 
-void ObnovKurzor(bool predchozi) {
-    if (!predchozi) VypniPresypaciHodiny();
+void ObnovKurzor(tKurzor &predchozi) {
+    if (!predchozi.zvednuto) return;
+    predchozi.zvednuto = false;
+    // Someone may have cleared every cursor meanwhile (VypniPresypaciHodiny).
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 void VypniPresypaciHodiny() {

@@ -71,10 +71,33 @@ void NastavJenProCteni(const QList<QWidget *> &prvky, bool jenProCteni);
 QString TextSJednotkou(const QString &popisek, bool milimetry);
 void PridejJednotkuDoPopisku(QLabel *popisek, bool milimetry);
 void RestartujTimer(QTimer *casovac);
-// The hourglass: on, returning whether one was already shown; back; off.
-bool ZapniPresypaciHodiny();
-void ObnovKurzor(bool predchozi);
+// What an hourglass covered: ObnovKurzor takes back exactly the hourglass that
+// ZapniPresypaciHodiny raised, so an inner piece of work ending does not clear the outer
+// one's hourglass, and the outer one ending clears it even when an inner one ran.
+struct tKurzor {
+    bool zvednuto = false;  // this call's hourglass is still up
+};
+// The hourglass goes up; the result is what to hand ObnovKurzor when the work is done.
+// Take the hourglass back before waiting for the user (a dialog's exec): it belongs to
+// work in progress only.
+tKurzor ZapniPresypaciHodiny();
+// Puts back the cursor that was showing before; a second call with the same value does nothing.
+void ObnovKurzor(tKurzor &predchozi);
+// The default cursor: every hourglass comes down.
 void VypniPresypaciHodiny();
+// The hourglass for the lifetime of a scope, taken back also when the work throws;
+// Obnov takes it back early (before a dialog waits for the user).
+class tPracujiciKurzor {
+public:
+    tPracujiciKurzor() : fKurzor(ZapniPresypaciHodiny()) {}
+    ~tPracujiciKurzor() { ObnovKurzor(fKurzor); }
+    tPracujiciKurzor(const tPracujiciKurzor &) = delete;
+    tPracujiciKurzor &operator=(const tPracujiciKurzor &) = delete;
+    void Obnov() { ObnovKurzor(fKurzor); }
+
+private:
+    tKurzor fKurzor;
+};
 bool JeStisknutyShift();
 // The form takes the action's icon as its window icon (nothing for a missing action or icon).
 void IkonaFormulareZAkce(QWidget *formular, const QAction *akce);

@@ -23,7 +23,7 @@ const char *const kRozsahDo = "hortanaRozsahDo";
 
 // A value outside the field's range (when it has one and is not empty) gives the field the
 // focus and raises the range message.
-void KontrolaRozsahuPole(QWidget *prvek, double v);
+void KontrolaRozsahuPole(QWidget *prvek, double v, bool celeCislo);
 
 // Runs the check of the control's value; a wrong value gives the control the focus (and
 // selects its text when asked) before the error travels on.
@@ -36,10 +36,13 @@ template <typename F> auto SFokusemPriChybe(QWidget *prvek, bool oznacit, F kont
         throw;
     }
 }
-void KontrolaRozsahuPole(QWidget *prvek, double v) {
+void KontrolaRozsahuPole(QWidget *prvek, double v, bool celeCislo) {
     double lo = 0, hi = 0;
     if (!UNI::DejRozsah(prvek, lo, hi) || UNI::OrizniText(UNI::TextPrvku(prvek)).isEmpty()) return;
-    SFokusemPriChybe(prvek, true, [&] { UNI::KontrolaRozsahu(v, lo, hi); });
+    SFokusemPriChybe(prvek, true, [&] {
+        if (celeCislo) UNI::KontrolaRozsahuCelehoCisla(v, lo, hi);
+        else UNI::KontrolaRozsahu(v, lo, hi);
+    });
 }
 } // namespace
 
@@ -78,13 +81,13 @@ void NastavTextPrvku(QWidget *prvek, const QString &text) {
 
 int NactiCeleCislo(QWidget *prvek) {
     const int v = SFokusemPriChybe(prvek, false, [&] { return CeleCisloZTextu(TextPrvku(prvek), true); });
-    KontrolaRozsahuPole(prvek, v);
+    KontrolaRozsahuPole(prvek, v, true);
     return v;
 }
 
 int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
     const int v = SFokusemPriChybe(edit, false, [&] { return CeleCisloZTextu(edit->text(), false); });
-    KontrolaRozsahuPole(edit, v);
+    KontrolaRozsahuPole(edit, v, true);
     const QString tvar = QString::number(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;
@@ -92,7 +95,7 @@ int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
 
 double NactiDesetinneCislo(QWidget *prvek) {
     const double v = SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
-    KontrolaRozsahuPole(prvek, v);
+    KontrolaRozsahuPole(prvek, v, false);
     return v;
 }
 
@@ -107,7 +110,7 @@ double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double l
 
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
     const double v = SFokusemPriChybe(edit, false, [&] { return DesetinneCisloZTextu(edit->text()); });
-    KontrolaRozsahuPole(edit, v);
+    KontrolaRozsahuPole(edit, v, false);
     const QString tvar = KratkyTvarCisla(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;

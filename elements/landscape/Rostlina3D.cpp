@@ -30,9 +30,9 @@
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Rostlina.h"
 #include "plantdb/Vdf2.h"
+#include "project/Par3D.h"
 #include "plantdb/VdfTvary.h"
 #include "project/LomenaCara.h"
-#include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "project/VyskaTerenu.h"
 
@@ -280,7 +280,18 @@ std::vector<size_t> PoradiOdOka(const std::vector<std::array<double, 3>> &body) 
     return poradi;
 }
 
-bool SmiKresleneTvary(const tPlatno *Kde) { return Kde && Kde->Perspektiva; }
+bool SmiKresleneTvary(const tPlatno *Kde) {
+    if (!Kde) return false;
+    if (!Kde->Par3D) return true;
+    // Flat pictures stand upright; seen from too steeply above they would show as slivers,
+    // so a steep view draws solids instead.
+    if (Kde->Perspektiva) {
+        const auto *p = dynamic_cast<const tParPerspektiva0Obj *>(Kde->Par3D);
+        return !p || std::fabs(p->SklonPohledu()) < 50;
+    }
+    const auto *a = dynamic_cast<const tParAxonometrie0Obj *>(Kde->Par3D);
+    return a && a->Nadhled() < 60;
+}
 
 tKresleniRostlin DejZpusobKresleni3D(const tPlatno *Kde, bool nlqD3, tKresleniRostlin zpusobPrvku,
                                      tKresleniRostlin zpusobVykresu) {

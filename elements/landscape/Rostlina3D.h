@@ -18,8 +18,9 @@ enum tSvgSlozeneCasti : uint8_t;
 
 namespace Rostlina3D {
 
-// Whether flat drawn plant pictures may stand in this view (they face the eye of a
-// perspective; the shadow pass needs solids).
+// Whether flat drawn plant pictures may stand in this view: always without 3D parameters,
+// in a perspective tilted less than 50 degrees up or down, in an axonometry seen from
+// less than 60 degrees above.
 bool SmiKresleneTvary(const tPlatno *Kde);
 bool KresliStiny(const tPlatno *Kde);
 // The style to draw with: the element's own, else the drawing's default (0 takes the

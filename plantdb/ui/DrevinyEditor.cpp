@@ -69,7 +69,7 @@ int16_t CeleZEditu(QLineEdit *e, bool uprav) {
     if (v < 0 || v > 32767) {
         Prom::ZkusNastavitFokus(e);
         e->selectAll();
-        UNI::KontrolaRozsahu(v, 0, 32767);
+        UNI::KontrolaRozsahuCelehoCisla(v, 0, 32767);
     }
     return int16_t(v);
 }

@@ -102,7 +102,7 @@ int16_t CeleDoInt16(QLineEdit *e, bool uprav) {
     if (v < -32768 || v > 32767) {
         Prom::ZkusNastavitFokus(e);
         e->selectAll();
-        UNI::KontrolaRozsahu(v, -32768, 32767);
+        UNI::KontrolaRozsahuCelehoCisla(v, -32768, 32767);
     }
     return int16_t(v);
 }

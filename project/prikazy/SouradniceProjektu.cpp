@@ -70,9 +70,10 @@ QString PrevedSouradniceNaText(const tProjekt &p, double ax, double ay) {
     case souJtsk: {
         tBod jtsk{};
         if (!prevod->Wgs84NaJtskBod(sirka, delka, jtsk)) return QStringLiteral("?");
-        // The national grid in its usual positive form, Y (westing) first.
-        return QStringLiteral("Y=") + UNI::FormatCisla(cislo, {jtsk.xx}) + QStringLiteral(" X=") +
-               UNI::FormatCisla(cislo, {jtsk.yy});
+        // The national grid with its signs turned, Y first, as the settings dialog, the
+        // dimensions, the shapefile shift and export and every table write it.
+        return QStringLiteral("Y=") + UNI::FormatCisla(cislo, {-jtsk.xx}) + QStringLiteral(" X=") +
+               UNI::FormatCisla(cislo, {-jtsk.yy});
     }
     case souUtm: {
         double vychod = 0, sever = 0;
@@ -110,8 +111,9 @@ void PrevedSouradniceProVystupSTerenem(const tProjekt &p, const tObjektHT *teren
     } else if (format == souJtsk) {
         tBod jtsk{};
         if (!prevod->Wgs84NaJtskBod(sirka, delka, jtsk)) return;
-        a = ZaokrouhliSouradnici(jtsk.xx, des);
-        b = ZaokrouhliSouradnici(jtsk.yy, des);
+        // Signs turned, as everywhere the user sees the national grid.
+        a = ZaokrouhliSouradnici(-jtsk.xx, des);
+        b = ZaokrouhliSouradnici(-jtsk.yy, des);
     } else if (format == souUtm) {
         double vychod = 0, sever = 0;
         if (!prevod->Wgs84NaUtm(sirka, delka, vychod, sever)) return;

@@ -13,7 +13,6 @@ TEST(Fonty, NahradniPismaJednouTabulkou) {
     } pripady[] = {
         {"Arial", "Liberation Sans"},
         {"arial", "Liberation Sans"},
-        {"Segoe UI", "DejaVu Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
     };
@@ -36,13 +35,56 @@ TEST(Fonty, ExistenceANahradniRodina) {
     EXPECT_TRUE(data.FontExistsInGdi("Arial", pouzit));
     EXPECT_EQ(pouzit, "Liberation Sans");
     // A face name is cut to 31 characters before it is matched.
-    const QString dlouhe = QStringLiteral("Segoe UI").leftJustified(31, ' ') + QStringLiteral("Nesmysl");
+    const QString dlouhe = QStringLiteral("Times New Roman").leftJustified(31, ' ') + QStringLiteral("Nesmysl");
     EXPECT_TRUE(data.FontExistsInGdi(dlouhe, pouzit));
-    EXPECT_EQ(pouzit, "DejaVu Sans");
-    // A face nobody knows still ends on an installed family.
-    TRPainterFont f;
-    f.SetName("Zcela Neznamy Font 123");
-    EXPECT_TRUE(data.FontExists(f.Rodina())) << f.Rodina().toStdString();
+    EXPECT_EQ(pouzit, "Liberation Serif");
+    // An installed face is found as itself, in any letter case.
+    EXPECT_TRUE(data.FontExistsInGdi("dejavu serif", pouzit));
+    EXPECT_EQ(pouzit, "DejaVu Serif");
+    // A face that is not installed is missing, not whatever fontconfig would draw it with:
+    // it is drawn with the stand-in for Arial, so it keeps Arial's widths.
+    for (const char *jmeno : {"Segoe UI", "Tahoma", "Zcela Neznamy Font 123"}) {
+        bool existuje = true;
+        int vaha = 0, sirka = 0;
+        tStylPisma styl = spSikme;
+        QString rodina;
+        data.GetGdiFontData(jmeno, true, true, existuje, vaha, styl, sirka, rodina);
+        EXPECT_FALSE(existuje) << jmeno;
+        EXPECT_EQ(rodina, "Liberation Sans") << jmeno;
+        EXPECT_EQ(vaha, 700) << jmeno;
+        EXPECT_EQ(styl, spKurziva) << jmeno;
+        EXPECT_EQ(sirka, 5) << jmeno;
+        TRPainterFont f;
+        f.SetName(jmeno);
+        f.SetHeight(20);
+        EXPECT_EQ(QFontInfo(f.Handle()).family(), "Liberation Sans") << jmeno;
+    }
+}
+
+// A text in a missing face is as wide as the same text in Arial: it is not drawn with a
+// wider system face.
+TEST(Fonty, ChybejiciPismoMaSirkuArialu) {
+    auto sirkaTextu = [](const char *pismo) {
+        QImage o(600, 60, QImage::Format_ARGB32_Premultiplied);
+        o.fill(Qt::white);
+        tPlatno p;
+        p.PripravProPainter(&o, o.rect(), true, false);
+        p.UniCanvas->BeginDraw();
+        auto l = p.UniCanvas->CreateTextLayout(5, 55, 590, 50, 30, 0, 0, 0, pismo, false, false, false, false,
+                                               QStringLiteral("Zahradní plán mmmm WWWW"), false, zlNezalamovat, 1);
+        p.UniCanvas->DrawTextLayout(l.get(), 0, 1);
+        p.UniCanvas->EndDraw();
+        int vpravo = -1;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x)
+                if (qGray(o.pixel(x, y)) < 128) vpravo = std::max(vpravo, x);
+        return vpravo;
+    };
+    const int arial = sirkaTextu("Arial");
+    ASSERT_GT(arial, 100);
+    EXPECT_EQ(sirkaTextu("Segoe UI"), arial);
+    EXPECT_EQ(sirkaTextu("Zcela Neznamy Font 123"), arial);
+    EXPECT_GT(sirkaTextu("DejaVu Sans"), arial);  // the wider face fontconfig would have drawn with
 }
 
 TEST(Fonty, OdvozeneMetriky) {

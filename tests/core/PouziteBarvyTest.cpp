@@ -90,6 +90,17 @@ TEST(PouziteBarvy, CteniSouboru) {
     l.PridejBarvu(Cervena);
     l.TryToRead(dir.filePath("neni.dat"));
     EXPECT_TRUE(l.isEmpty());
+
+    // A file that names a colour twice: the picker offers it once, at its newest place.
+    QByteArray dvakrat = Soubor("SBa", 0, 0);
+    const int32_t tri = 3;
+    dvakrat.replace(10, 4, QByteArray(reinterpret_cast<const char *>(&tri), 4));
+    for (const uint32_t c : {Cervena, Zelena, Cervena}) dvakrat.append(reinterpret_cast<const char *>(&c), 4);
+    Zapis(cesta, dvakrat);
+    l.TryToRead(cesta);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l.Dej(0), Cervena);
+    EXPECT_EQ(l.Dej(1), Zelena);
 }
 
 TEST(PouziteBarvy, ZapisPrazdnehoAZpetneCteni) {

@@ -27,7 +27,7 @@ TEST(MemoryStream, ShortReadsAndSeeks) {
         ReadValueStrict<int32_t>(s);
         FAIL() << "no error";
     } catch (const ExStream &e) {
-        EXPECT_EQ(e.Zprava(), "Reading beyond the end of the stream.");
+        EXPECT_EQ(e.Zprava(), "Poškozená data: soubor končí dříve, než by měl.");
     }
     EXPECT_EQ(s.Seek(-1, tSeekOrigin::soEnd), 2);
     EXPECT_EQ(s.Seek(-5, tSeekOrigin::soCurrent), 0);  // never before the start

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kZaKoncem = QStringLiteral("Reading beyond the end of the stream.");
+const QString kZaKoncem = QStringLiteral("Poškozená data: soubor končí dříve, než by měl.");
 
 // The stream position after a read tells whether a primitive consumed exactly its field;
 // every case puts a marker byte behind the field and checks it is what comes next.

@@ -107,7 +107,7 @@ TEST(LabelStyle, ShortStreamRaisesAndKeepsWhatWasRead) {
         r.Get(m);
         FAIL() << "no error";
     } catch (const ExStream &e) {
-        EXPECT_EQ(e.Zprava(), QStringLiteral("Reading beyond the end of the stream."));
+        EXPECT_EQ(e.Zprava(), QStringLiteral("Poškozená data: soubor končí dříve, než by měl."));
     }
     EXPECT_EQ(r.fOznaceni, QStringLiteral("AB*"));
     EXPECT_EQ(r.fBarvaCaryBgra, 2u);

@@ -328,12 +328,13 @@ TEST_F(TerenOkna_, SouradniceVeZvolenemSystemu) {
     v.FormatSouradnic = souJtsk;
     QTest::mouseMove(pb, Px(1, 1));
     QTest::mouseMove(pb, Px(0, 0));
-    // Central Prague lies near Y = 743,000 and X = 1,043,000 in the national grid.
+    // Central Prague lies near Y = -743,000 and X = -1,043,000 in the national grid, written
+    // with the signs the settings dialog, the dimensions and the shapefiles use.
     const QStringList casti = fHlavni.Text.split(u' ');
     ASSERT_EQ(casti.size(), 2) << fHlavni.Text.toStdString();
     const double y = QLocale().toDouble(casti[0].mid(2)), x = QLocale().toDouble(casti[1].mid(2));
-    EXPECT_NEAR(y, 743000, 3000);
-    EXPECT_NEAR(x, 1043000, 3000);
+    EXPECT_NEAR(y, -743000, 3000);
+    EXPECT_NEAR(x, -1043000, 3000);
     // UTM, easting first, against reference points of an independent projection library
     // (zone 33 north); a failed conversion shows "?".
     v.FormatSouradnic = souUtm;

@@ -246,7 +246,7 @@ TEST_F(RozvrzeniZaznam, DamagedRecordsRaiseTheStreamAndFactoryMessages) {
             rt.Get(m);
             FAIL() << "no error";
         } catch (const ExHortana &e) {
-            EXPECT_EQ(e.Zprava(), QStringLiteral("Reading beyond the end of the stream."));
+            EXPECT_EQ(e.Zprava(), QStringLiteral("Poškozená data: soubor končí dříve, než by měl."));
         }
     }
     // An item kind the factory does not know.

@@ -3,6 +3,8 @@
 // code, are offered through the section question and never read out of step.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -321,6 +323,45 @@ TEST_F(SouborProjektuTest, AFileCutAnywhereAfterTheElementsIsOfferedAsAQuestion)
     EXPECT_GT(pocetPokusu, 10);
 }
 
+// A project file cut short anywhere: whatever the user is told, as a question or as the
+// error, is Czech, names the file and the part of it that is damaged.
+TEST_F(SouborProjektuTest, ACutFileNamesItselfAndItsDamagedPartInCzech) {
+    auto vzor = Vzor();
+    const QByteArray plny = Zapis(*vzor);
+    const QString soubor = QStringLiteral("/zahrady/Zahrada u domu.prj");
+    QSet<QString> casti;
+    int pocet = 0;
+    for (int delka = 8; delka < plny.size(); delka += 3) {
+        SCOPED_TRACE(delka);
+        tProjekt p;
+        p.NazevSouboru = soubor;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {0};
+        QStringList zpravy;
+        try {
+            Cti(p, plny.left(delka));
+            continue;  // a cut the reader took for the end of an older file
+        } catch (const ExAbort &) {
+            continue;  // the header itself is gone: the user was told so already
+        } catch (const ExHortana &e) {
+            zpravy << e.Zprava();
+        }
+        zpravy << dialogy.Texty();
+        ++pocet;
+        for (const QString &z : zpravy) {
+            EXPECT_FALSE(z.contains(QStringLiteral("stream"), Qt::CaseInsensitive)) << qPrintable(z);
+            EXPECT_TRUE(z.contains(QStringLiteral("Soubor projektu \"%1\" je poškozený").arg(soubor))) << qPrintable(z);
+            const qsizetype i = z.indexOf(QStringLiteral("chyba je v části \""));
+            ASSERT_GE(i, 0) << qPrintable(z);
+            casti << z.mid(i + 18).section(u'"', 0, 0);
+        }
+    }
+    EXPECT_GT(pocet, 20);
+    // The cuts fall into many parts of the file, each named.
+    for (const char *cast : {"hlavička projektu", "nastavení výkresu", "prvky"})
+        EXPECT_TRUE(casti.contains(QString::fromUtf8(cast))) << cast << " " << qPrintable(QStringList(casti.values()).join(", "));
+}
+
 TEST_F(SouborProjektuTest, AnUnknownWindowCodeStopsTheReadingWithAClearError) {
     auto vzor = Vzor();
     fFormulare[1]->kod = 777;
@@ -346,13 +387,17 @@ TEST_F(SouborProjektuTest, AnUnknownElementKindIsOfferedAndYesKeepsTheElementsBe
     cizi->SetIdPrvku(vzor->VsechnyPrvky.DejVolneIdPrvku());
     const QByteArray data = Zapis(*vzor);
     const KodyPrvku::tKonstruktor stary = KodyPrvku::RegistrujKonstruktor(kpPripojenaMapa, {});
+    const QString soubor = QStringLiteral("/zahrady/Novákovi.prj");
+    const QString chyba = QStringLiteral("Soubor projektu \"%1\" je poškozený, chyba je v části \"prvky\": "
+                                         "Neznámý prvek (kód: 902)").arg(QDir::toNativeSeparators(soubor));
     const QString otazka = QStringLiteral(
-        "Při načítání prvků došlo k chybě (Neznámý prvek (kód: 902)). Chcete výkres otevřít, přestože některé "
-        "další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?");
+        "Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, přestože některé "
+        "další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?").arg(chyba);
 
     for (const int odpoved : {1, 0, -1}) {
         SCOPED_TRACE(odpoved);
         tProjekt p;
+        p.NazevSouboru = soubor;
         tZaznamDialogu dialogy;
         dialogy.odpovedi = {odpoved};
         if (odpoved == 1) {
@@ -371,7 +416,7 @@ TEST_F(SouborProjektuTest, AnUnknownElementKindIsOfferedAndYesKeepsTheElementsBe
             } catch (const ExAbort &) {
                 ADD_FAILURE() << "the error is passed on, not turned into the silent abort";
             } catch (const ExHortana &e) {
-                EXPECT_EQ(e.Zprava(), QStringLiteral("Neznámý prvek (kód: 902)"));
+                EXPECT_EQ(e.Zprava(), chyba);
             }
         }
         ASSERT_EQ(dialogy.zaznamy.size(), 1u);

@@ -108,14 +108,22 @@ TEST_F(SouradniceProjektu_, TextOfAPointInEachFormat) {
     SouradniceProjektu::PrevedSouradniceProVystupSTerenem(p, nullptr, souJtsk, 100, 50, a, b, c);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 0);
-    // In Prague it is the grid's positive Y and X.
+    // In Prague the grid's Y and X with their signs turned, as the settings dialog, the
+    // dimensions and the shapefiles write them: about -743 km and -1043 km.
     p.Vykres.GpsPoziceSirka = 50.0875;
     p.Vykres.GpsPoziceDelka = 14.4213;
     tBod jtsk{};
     ASSERT_TRUE(Wgs84NaJtsk(jtsk, 50.0875, 14.4213));
-    EXPECT_EQ(SouradniceProjektu::PrevedSouradniceNaText(p, 0, 0),
-              QStringLiteral("Y=") + QLocale().toString(jtsk.xx, 'f', 2) + QStringLiteral(" X=") +
-                  QLocale().toString(jtsk.yy, 'f', 2));
+    const QString text = SouradniceProjektu::PrevedSouradniceNaText(p, 0, 0);
+    EXPECT_EQ(text, QStringLiteral("Y=") + QLocale().toString(-jtsk.xx, 'f', 2) + QStringLiteral(" X=") +
+                        QLocale().toString(-jtsk.yy, 'f', 2));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Y=-74"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral(" X=-1"))) << qPrintable(text);
+    SouradniceProjektu::PrevedSouradniceProVystupSTerenem(p, nullptr, souJtsk, 0, 0, a, b, c);
+    EXPECT_NEAR(a, -743000, 2000);
+    EXPECT_NEAR(b, -1043000, 2000);
+    EXPECT_DOUBLE_EQ(a, std::round(-jtsk.xx * 100) / 100);
+    EXPECT_DOUBLE_EQ(b, std::round(-jtsk.yy * 100) / 100);
     // Without a conversion service only local metres can be shown.
     SluzbyProjektu::NastavPrevodSouradnic(nullptr);
     EXPECT_EQ(SouradniceProjektu::PrevedSouradniceNaText(p, 0, 0), QStringLiteral("?"));

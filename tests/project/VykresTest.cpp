@@ -270,7 +270,7 @@ TEST(Vykres, DefaultsFile) {
     };
     zkus(B().u8('S').u8('M').u8('t').u8(0x1A).i16(627).u8(0).n(3).add(Zapis(v)),
          QStringLiteral("soubor nemá hlavičku výchozího nastavení"));
-    zkus(obsah.left(obsah.size() - 1), QStringLiteral("Reading beyond the end of the stream."));
+    zkus(obsah.left(obsah.size() - 1), QStringLiteral("Poškozená data: soubor končí dříve, než by měl."));
 }
 
 

@@ -129,6 +129,30 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_EQ(PripojeneFotky::FotkyProgramu, nullptr);
 }
 
+// The texture folder of the settings points nowhere (the start falls back to a folder
+// without hatches): the start goes on, and the hatches are missed in one warning that names
+// their folder, not in a warning for each of their files.
+TEST_F(Start, MissingHatchFolderIsOneWarning) {
+    SlozkaTextur = dir.path() + "/neni/";
+    // The list is filled once per process: emptied for this start, given back afterwards.
+    auto drivejsi = std::move(SrafovaniSeznam().fSeznam);
+    SrafovaniSeznam().fSeznam.clear();
+    struct tVrat {
+        decltype(drivejsi) &d;
+        ~tVrat() { SrafovaniSeznam().fSeznam = std::move(d); }
+    } vrat{drivejsi};
+    QStringList kroky;
+    ASSERT_TRUE(::Start::NactiData(&kroky));
+    EXPECT_TRUE(kroky.contains(u"Šrafy"_s));
+    QStringList srafy;
+    for (const QString &t : dialogy.Texty())
+        if (t.contains(u"šraf"_s, Qt::CaseInsensitive)) srafy << t;
+    ASSERT_EQ(srafy.size(), 1) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_TRUE(srafy.front().contains(dir.path() + "/neni/Srafy/")) << qPrintable(srafy.front());
+    EXPECT_LT(dialogy.zaznamy.size(), 10u) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_EQ(SrafovaniSeznam().Count(), 0);
+}
+
 TEST_F(Start, MissingDatabankEndsTheStartWithItsMessage) {
     QFile::remove(SlozkaDat + "Dreviny.dat");
     QStringList kroky;

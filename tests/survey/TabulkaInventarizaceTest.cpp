@@ -174,8 +174,10 @@ TEST_F(TabulkaInventarizace_, GpsZPolohyVPlanuARucniPoloha) {
     tBod jtsk{};
     ASSERT_TRUE(Wgs84NaJtsk(jtsk, sirka, delka));
     EXPECT_GT(jtsk.xx, 400000);
-    EXPECT_EQ(fTab.DejHodnotu(0, 24), UNI::FormatCisla(QStringLiteral("%.3f"), {jtsk.xx}));
-    EXPECT_EQ(fTab.DejHodnotu(0, 25), UNI::FormatCisla(QStringLiteral("%.3f"), {jtsk.yy}));
+    // Signs turned, as the status bar, the dimensions and the shapefiles write the grid.
+    EXPECT_EQ(fTab.DejHodnotu(0, 24), UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.xx}));
+    EXPECT_EQ(fTab.DejHodnotu(0, 25), UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.yy}));
+    EXPECT_TRUE(fTab.DejHodnotu(0, 24).startsWith(u'-'));
     EXPECT_FALSE(fTab.DejHodnotu(0, 24).contains(u' '));
 
     EXPECT_EQ(fTab.DejHodnotu(1, 22), QStringLiteral("49,0000000"));

@@ -64,7 +64,7 @@ int NactiCeleVRozsahu(QLineEdit *e, int lo, int hi) {
     const int v = UNI::NactiCeleCislo(e);
     if (!UNI::OrizniText(e->text()).isEmpty() && (v < lo || v > hi)) {
         Prom::ZkusNastavitFokus(e);
-        UNI::KontrolaRozsahu(v, lo, hi);
+        UNI::KontrolaRozsahuCelehoCisla(v, lo, hi);
     }
     return v;
 }

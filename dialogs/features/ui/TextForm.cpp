@@ -392,10 +392,10 @@ void TTextForm::NastavDalsiParametryPrvku(tDalsiParametryPrvku *aParametry) {
 }
 
 void TTextForm::BarvaPismaACar() {
-    const bool hodiny = UNI::ZapniPresypaciHodiny();
+    UNI::tPracujiciKurzor hodiny;
     TNastaveniCaryForm f(this);
     f.Nastav(CaraPracovni, true, true, true);
-    UNI::ObnovKurzor(hodiny);
+    hodiny.Obnov();
     f.exec();
 }
 

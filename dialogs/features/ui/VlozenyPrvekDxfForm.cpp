@@ -294,9 +294,9 @@ void TVlozenyPrvekDxfForm::keyPressEvent(QKeyEvent *e) {
 }
 
 void TVlozenyPrvekDxfForm::UkazInformaceOVyrobci(const QString &idRegistru) {
-    const bool predtim = UNI::ZapniPresypaciHodiny();
+    UNI::tPracujiciKurzor hodiny;
     QWidget *f = VyrobciDat::VyrobciFactory().VytvorFormularSInformacemi(idRegistru);
-    UNI::ObnovKurzor(predtim);
+    hodiny.Obnov();
     if (!f) return;
     if (auto *d = qobject_cast<QDialog *>(f)) {
         d->setParent(this, d->windowFlags());

@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "canvas/Grafika.h"
+#include "core/ui/UNIOvladani.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
@@ -1105,10 +1106,10 @@ bool TZnackaNormForm::NastavitCaruASrafovani() {
     QTreeWidgetItem *r = eElementy->currentItem();
     const int i = Elem.Count() - 1 - eElementy->indexOfTopLevelItem(r);
     if (!r || i < 0 || i >= Elem.Count()) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UNI::tPracujiciKurzor hodiny;
     TZnackaNormPrvekForm d(this);
     d.Nastav(Elem[i]);
-    QApplication::restoreOverrideCursor();
+    hodiny.Obnov();
     if (SpustDialog(d) != QDialog::Accepted) return false;
     NaplnRadek(r, Elem[i]);
     Nahled->update();

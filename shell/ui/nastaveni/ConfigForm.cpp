@@ -709,7 +709,7 @@ void TConfigForm::UlozDo(tConfig &c) {
         // The screen factors divide by the width: none or a negative one is refused.
         if (sirka < 1) {
             Prom::ZkusNastavitFokus(SirkaMonitoru);
-            UNI::KontrolaRozsahu(sirka, 1, std::numeric_limits<int32_t>::max());
+            UNI::KontrolaRozsahuCelehoCisla(sirka, 1, std::numeric_limits<int32_t>::max());
         }
         c.SirkaMonitoru = sirka;
         SirkaMonitoru->setText(QString::number(sirka));

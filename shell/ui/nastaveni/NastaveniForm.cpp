@@ -45,7 +45,7 @@ namespace {
 int16_t NactiInt16(QLineEdit *e) {
     const int v = UNI::NactiCeleCislo(e);
     try {
-        UNI::KontrolaRozsahu(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+        UNI::KontrolaRozsahuCelehoCisla(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
     } catch (...) {
         Prom::ZkusNastavitFokus(e);
         e->selectAll();

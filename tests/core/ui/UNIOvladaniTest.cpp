@@ -7,12 +7,15 @@
 #include <QScreen>
 #include <QStyle>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "common/Lokalizace.h"
 #include "core/ui/Barva.h"
@@ -116,6 +119,17 @@ TEST(UNIOvladani, KoeficientyTrackBaru) {
     EXPECT_EQ(t.value(), 75);
     UNI::KoeficientNaTrackBar(&t, 0, 50, 4);  // a factor of 0 changes nothing
     EXPECT_EQ(t.value(), 75);
+    // No position stands for a factor under a base of 1 (every position gives 1) or a
+    // negative base: the slider stays put instead of taking a division by zero.
+    for (const double zaklad : {1.0, -4.0}) {
+        UNI::KoeficientNaTrackBar(&t, 2, 50, zaklad);
+        EXPECT_EQ(t.value(), 75) << zaklad;
+    }
+    // A factor far past the base ends at the slider's end, not at a wrapped-around int.
+    UNI::KoeficientNaTrackBar(&t, 1e300, 50, 4);
+    EXPECT_EQ(t.value(), 100);
+    UNI::KoeficientNaTrackBar(&t, 1e-300, 50, 4);
+    EXPECT_EQ(t.value(), 0);
     t.setValue(52);
     EXPECT_NEAR(UNI::TrackBarNaKoeficientSymetricky(&t, 10), std::pow(10.0, 0.04), 1e-12);
     EXPECT_EQ(UNI::TrackBarNaKoeficient(nullptr, 50, 4), 1);
@@ -260,4 +274,53 @@ TEST(UNIOvladani, SirkaFormulareDleMrizky) {
     EXPECT_EQ(f.width(), obrazovka - 15);
     EXPECT_EQ(UNI::SirkaFormulareDleMrizky(&f, nullptr), 0);
     EXPECT_EQ(f.width(), obrazovka - 15);
+}
+
+TEST(UNIOvladani, PresypaciHodinyVnorene) {
+    auto tvar = [] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c ? c->shape() : Qt::ArrowCursor;
+    };
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    {
+        // An outer piece of work with an inner one: the inner end leaves the outer hourglass up.
+        UNI::tKurzor vnejsi = UNI::ZapniPresypaciHodiny();
+        EXPECT_EQ(tvar(), Qt::WaitCursor);
+        UNI::tKurzor vnitrni = UNI::ZapniPresypaciHodiny();
+        UNI::ObnovKurzor(vnitrni);
+        EXPECT_EQ(tvar(), Qt::WaitCursor);
+        UNI::ObnovKurzor(vnitrni);  // taken back once only
+        EXPECT_EQ(tvar(), Qt::WaitCursor);
+        UNI::ObnovKurzor(vnejsi);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    {
+        // A cursor someone set before comes back, not the default one.
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+        {
+            UNI::tPracujiciKurzor hodiny;
+            EXPECT_EQ(tvar(), Qt::WaitCursor);
+            hodiny.Obnov();  // before a dialog waits for the user
+            EXPECT_EQ(tvar(), Qt::CrossCursor);
+        }
+        EXPECT_EQ(tvar(), Qt::CrossCursor);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    {
+        // The scope's hourglass comes down also when the work throws.
+        try {
+            UNI::tPracujiciKurzor hodiny;
+            throw std::runtime_error("x");
+        } catch (const std::runtime_error &) {
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    {
+        // Switched off meanwhile: taking back the hourglass later pops nobody else's cursor.
+        UNI::tKurzor k = UNI::ZapniPresypaciHodiny();
+        UNI::VypniPresypaciHodiny();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        UNI::ObnovKurzor(k);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }

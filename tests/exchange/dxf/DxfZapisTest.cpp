@@ -133,6 +133,28 @@ TEST(DxfZapis, StandardValuesAndTheirTables) {
     EXPECT_EQ(jmena.count("*Model_Space"), 2) << "its block record and its block, once each";
 }
 
+// A style whose face is not installed here keeps its own font file when written: the
+// drawing opened elsewhere, where the face exists, shows it again. An installed face
+// names its own file.
+TEST(DxfZapis, StyleKeepsTheFontFileOfAMissingFace) {
+    tDxf d;
+    d.LoadFromData(QByteArray("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n"
+                              "  0\nSTYLE\n  2\nNadpis\n 70\n0\n 40\n0\n 41\n1\n 50\n0\n 71\n0\n 42\n2.5\n  3\nsegoeui.ttf\n"
+                              "  4\n\n1001\nACAD\n1000\nSegoe UI\n1071\n0\n"
+                              "  0\nSTYLE\n  2\nVymysleny\n 70\n0\n 40\n0\n 41\n1\n 50\n0\n 71\n0\n 42\n2.5\n  3\nnikde.ttf\n"
+                              "  4\n\n1001\nACAD\n1000\nZcela Neznamy Font\n1071\n0\n"
+                              "  0\nSTYLE\n  2\nPopis\n 70\n0\n 40\n0\n 41\n1\n 50\n0\n 71\n0\n 42\n2.5\n  3\nx.ttf\n"
+                              "  4\n\n1001\nACAD\n1000\nDejaVu Serif\n1071\n0\n"
+                              "  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n"));
+    ASSERT_NE(d.Styles->GetStyle(QStringLiteral("NADPIS")), nullptr);
+    const QByteArray b = d.SaveToData(tDxfVersion::Dxf2000);
+    const QStringList soubory = Hodnoty(b, 3);
+    EXPECT_TRUE(soubory.contains("segoeui.ttf")) << soubory.join(',').toStdString();
+    EXPECT_TRUE(soubory.contains("nikde.ttf")) << soubory.join(',').toStdString();
+    EXPECT_FALSE(soubory.contains("DejaVuSans.ttf")) << soubory.join(',').toStdString();
+    EXPECT_TRUE(soubory.contains("DejaVuSerif.ttf")) << soubory.join(',').toStdString();
+}
+
 TEST(DxfZapis, SafeReplaceKeepsTheOldFileOnFailure) {
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("vykres.dxf"));

@@ -130,7 +130,7 @@ TEST(PlantListRecord, TruncatedRecordRaisesTheStreamError) {
             ADD_FAILURE() << "read " << n << " bytes without error";
         } catch (const ExHortana &e) {
             // Either the stream ends inside a value, or a list's count is refused before it is read.
-            EXPECT_TRUE(e.Zprava() == QStringLiteral("Reading beyond the end of the stream.") ||
+            EXPECT_TRUE(e.Zprava() == QStringLiteral("Poškozená data: soubor končí dříve, než by měl.") ||
                         e.Zprava().startsWith(QStringLiteral("Poškozená data: počet položek")))
                 << n << ": " << e.what();
         }

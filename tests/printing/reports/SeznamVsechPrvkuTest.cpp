@@ -143,11 +143,12 @@ TEST_F(SeznamVsechPrvku_, PolohaNaZemiDavaKrovakovuSitAStupne) {
     EXPECT_NE(s[0].GpsSirka, std::round(s[0].GpsSirka * 100) / 100);
     tBod jtsk{};
     ASSERT_TRUE(fPrevod.Wgs84NaJtskBod(sirka, delka, jtsk));
-    // The grid in its positive form, rounded to the coordinate decimals.
-    EXPECT_DOUBLE_EQ(s[0].JtskY, std::round(jtsk.xx * 100) / 100);
-    EXPECT_DOUBLE_EQ(s[0].JtskX, std::round(jtsk.yy * 100) / 100);
-    EXPECT_GT(s[0].JtskY, 700000);
-    EXPECT_GT(s[0].JtskX, 1000000);
+    // The grid with its signs turned, as the status bar and the shapefiles write it, rounded
+    // to the coordinate decimals.
+    EXPECT_DOUBLE_EQ(s[0].JtskY, std::round(-jtsk.xx * 100) / 100);
+    EXPECT_DOUBLE_EQ(s[0].JtskX, std::round(-jtsk.yy * 100) / 100);
+    EXPECT_LT(s[0].JtskY, -400000);
+    EXPECT_LT(s[0].JtskX, -900000);
     EXPECT_EQ(s.TextBunky(0, 5), UNI::FormatCisla(QStringLiteral("%.12n"), {sirka}));
 }
 

@@ -12,6 +12,7 @@
 
 #include "../FormularOknaZaznam.h"
 #include "Pomocne.h"
+#include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
@@ -168,6 +169,32 @@ TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
     f.eTiskRozliseni->setEditText(QStringLiteral("6OO"));
     Klikni(f.btnOk);
     EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("'6OO' není platná celočíselná hodnota")});
+}
+
+// A whole-number field out of range: the numbers of the message are written as the user's
+// locale writes whole numbers, without decimals and with its own thousands separator.
+TEST_F(ConfigForm_, RangeMessageOfAWholeNumberFieldFollowsTheLocale) {
+    struct {
+        const char *nazev;
+        QLocale lokalizace;
+        QString zprava;
+    } pripady[] = {
+        {"cs_CZ", tLokalizace::Cesky(),
+         QString::fromUtf8("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 2\u00A0147\u00A0483\u00A0647).")},
+        {"en_US", tLokalizace::Anglicky(),
+         QStringLiteral("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 2,147,483,647).")},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tLokalizace l(c.lokalizace);
+        tZaznamDialogu z;
+        TConfigForm f;
+        Napis(f.SirkaMonitoru, QStringLiteral("-300"));
+        Klikni(f.btnOk);
+        EXPECT_EQ(f.result(), 0);
+        ASSERT_EQ(z.zaznamy.size(), 1u);
+        EXPECT_EQ(z.zaznamy[0].text, c.zprava);
+    }
 }
 
 TEST_F(ConfigForm_, OkSavesOnlyWhenAskedAndKeepsReferencesValid) {

@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QApplication>
+#include <QCursor>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -148,6 +152,42 @@ TEST(TextForm, SeveralTextsKeepWhatIsLeftEmptyAndDoNotBecomeTheTemplate) {
     g.eText->clear();
     g.OK->click();
     EXPECT_TRUE(e.p[0]->Text.isEmpty());
+}
+
+// The button for the text's colour and line opens its dialog under the cursor that showed
+// before the click: the hourglass of preparing the dialog comes down before the dialog waits
+// for the user, and does not outlive it. (An arrow set by a window that shows this one as a
+// dialog of its own stays the arrow.)
+TEST(TextForm, LineDialogWaitsForTheUserUnderThePreviousCursor) {
+    auto tvar = [] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c ? int(c->shape()) : -1;
+    };
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    for (const int predtim : {-1, int(Qt::ArrowCursor)}) {
+        SCOPED_TRACE(predtim);
+        if (predtim >= 0) QGuiApplication::setOverrideCursor(Qt::CursorShape(predtim));
+        tVybrane<tVolnyText> d(1);
+        TTextForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        int behem = -2;
+        QTimer hlidka;
+        hlidka.setInterval(5);
+        QObject::connect(&hlidka, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w == &f) return;
+            hlidka.stop();
+            behem = tvar();
+            w->close();
+        });
+        hlidka.start();
+        QTest::mouseClick(f.aBarvaPismaACar, Qt::LeftButton);
+        EXPECT_EQ(behem, predtim) << "the cursor while the line dialog waits";
+        EXPECT_EQ(tvar(), predtim) << "the cursor after it";
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 TEST(TextForm, BadIntegersAndEscape) {
