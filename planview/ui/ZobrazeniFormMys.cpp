@@ -241,7 +241,9 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     // button lets it go.
     if (fUseckaKlepnutim && (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) && t.Zdroj == &fOkno) {
         fUseckaKlepnutim = false;
-        if (tlacitko == Qt::LeftButton) {
+        // An edge tool switched off meanwhile makes no edge: the press only lets it go.
+        const tTeren *ter = TerenOkna();
+        if (tlacitko == Qt::LeftButton && ter && (ter->Zadavani == ztUseckaHrana || ter->Zadavani == ztUseckaOblouk)) {
             t.TvorbaUseckyProbiha(x, y);
             DokonciUseckuTerenu();
         }

@@ -249,6 +249,13 @@ TEST_F(TerenOkna_, HranaKlepnutimNaDvaBodyIPriVyberu) {
     EXPECT_EQ(b->X, bx);
     EXPECT_EQ(b->Y, by);
     EXPECT_EQ(PocetPipnuti(), 0);
+    // The tool switched off while an edge waits: the next click only lets the edge go.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(3.1, -2.1));
+    ASSERT_EQ(TazeniGlobal().Tahne, taTvoriUseckuOblouk);
+    T.teren->Zadavani = ztNic;
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.1, 2.1));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_EQ(T.PocetHran(), 3);
 }
 
 TEST_F(TerenOkna_, TazeniHranyBezBoduNezacne) {
