@@ -12,6 +12,7 @@
 #include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 #include "terrain3d/SluzbyTerenu.h"
 
 // A cell index kept within 0 .. n - 1; a coordinate that is not a number gives cell 0.
@@ -1253,7 +1254,10 @@ void tTeren::Get(TStream &s) {
     const bool ansi = ReadsAnsiStrings();
     UNI::NactiString(s, ansi, Nazev);
     ReadValuesStrict(s, ChceMinZ, ChceMaxZ);
-    if (v <= 6141) StaryNulovyBod = ReadValueStrict<double>(s);
+    if (v <= 6141) {
+        StaryNulovyBod = ReadValueStrict<double>(s);
+        StaryNulovyBodNacten = true;
+    }
     if (v > 262) ReadValuesStrict(s, MinZ, MaxZ, LastZ);
     ReadValuesStrict(s, KrokVrstevnic, KrokMrizky);
     for (tBarvaListy &b : BarvyListy) ReadValuesStrict(s, b.Index, b.R, b.G, b.B, b.Rezerva);
@@ -1315,6 +1319,11 @@ void tTeren::Get(TStream &s) {
 
 void tTeren::Inicializace(tProjekt *projekt) {
     tObjektHT::Inicializace(projekt);
+    if (StaryNulovyBodNacten && projekt) {
+        StaryNulovyBodNacten = false;
+        if (projekt->Teren.Count() > 0 && projekt->Teren.GetItem(0) == this)
+            projekt->Vykres.NadmorskaVyskaNuly = StaryNulovyBod;
+    }
     for (int i = 0; i < Prvky.Count(); ++i)
         if (tObjektHT *p = Prvky.GetItem(i)) p->Inicializace(projekt);
 }

@@ -482,6 +482,10 @@ public:
     int32_t MinulyBod = 0;
     tObalka CelkovaObalkaTrojuhelniku;
     double StaryNulovyBod = -1;
+    // Set when StaryNulovyBod came from an old file: the project's zero-level altitude is
+    // then taken from the first terrain once the project has been read, as old files kept
+    // it nowhere else. Cleared once taken, so nothing later overwrites the user's value.
+    bool StaryNulovyBodNacten = false;
     tTrojuhelnikySerazene TrojuhelnikySerazene;
     std::array<TColor, 256> TexturaTerenu{}, PaletaVykopu{}, TexturaVykopu{};
     tGradient GradientVysek, GradientVykopu;

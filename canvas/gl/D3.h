@@ -290,6 +290,10 @@ void VykresliPrunikSTrojuhelnikem(const tPlatno *Kde, const tmglDynAxyz_D &obrys
                                   const std::vector<const tmglDynAxyz_D *> &diry);
 void RozdelCaruTrojuhelnikem(int pocet, const tBod *body, const double rohy[3][3], const tUsekCaryProc &proc,
                              void *data);
+// The pieces of the line over the terrain's triangles, then those beside them (with a terrain);
+// the line whole without one.
 void RozdelCaruPodleTerenu(const tPlatno *Kde, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data);
+// The pieces of the line that no triangle of the terrain covers.
+void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data);
 
 }  // namespace D3

@@ -7,7 +7,10 @@
 #include "canvas/PlatnoDat.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -294,10 +297,67 @@ void RozdelCaruTrojuhelnikem(int pocet, const tBod *body, const double rohy[3][3
     }
 }
 
+namespace {
+// The part [t1, t2] of the segment a-b (t from 0 at a to 1 at b) that lies in the plan
+// triangle; false when none does.
+bool UsekVTrojuhelniku(const tBod &a, const tBod &b, const double rohy[3][3], double &t1, double &t2) {
+    const double smysl = (rohy[1][0] - rohy[0][0]) * (rohy[2][1] - rohy[0][1]) -
+                         (rohy[2][0] - rohy[0][0]) * (rohy[1][1] - rohy[0][1]);
+    if (!(smysl != 0)) return false;
+    t1 = 0;
+    t2 = 1;
+    for (int k = 0; k < 3; ++k) {
+        const double *p = rohy[k], *q = rohy[(k + 1) % 3];
+        // Inside is where the edge's cross product has the triangle's sense.
+        const auto strana = [&](double x, double y) {
+            return ((q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])) * (smysl > 0 ? 1 : -1);
+        };
+        const double fa = strana(a.xx, a.yy), fb = strana(b.xx, b.yy);
+        if (fa < 0 && fb < 0) return false;
+        if (fa < 0) t1 = std::max(t1, fa / (fa - fb));
+        else if (fb < 0) t2 = std::min(t2, fa / (fa - fb));
+    }
+    return t2 > t1;
+}
+} // namespace
+
+void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data) {
+    if (pocet < 2 || !body || !proc) return;
+    std::vector<int> pod;
+    std::vector<std::pair<double, double>> kryte;
+    for (int i = 1; i < pocet; ++i) {
+        const tBod &a = body[i - 1], &b = body[i];
+        if (!std::isfinite(a.xx) || !std::isfinite(a.yy) || !std::isfinite(b.xx) || !std::isfinite(b.yy)) continue;
+        teren.TrojuhelnikyVObdelniku(std::min(a.xx, b.xx), std::min(a.yy, b.yy), std::max(a.xx, b.xx),
+                                  std::max(a.yy, b.yy), pod);
+        kryte.clear();
+        for (int j : pod) {
+            double t1 = 0, t2 = 0;
+            if (UsekVTrojuhelniku(a, b, teren.Trojuhelnik(j).BodyCache, t1, t2)) kryte.emplace_back(t1, t2);
+        }
+        std::sort(kryte.begin(), kryte.end());
+        double od = 0;
+        const auto mezera = [&](double t1, double t2) {
+            if (!(t2 - t1 > 1e-9)) return;
+            tUsekCary u{a.xx + (b.xx - a.xx) * t1, a.yy + (b.yy - a.yy) * t1, a.xx + (b.xx - a.xx) * t2,
+                        a.yy + (b.yy - a.yy) * t2, i == 1 && t1 == 0, i == pocet - 1 && t2 == 1};
+            proc(u, data);
+        };
+        for (const auto &k : kryte) {
+            mezera(od, k.first);
+            od = std::max(od, k.second);
+        }
+        mezera(od, 1);
+    }
+}
+
 void RozdelCaruPodleTerenu(const tPlatno *Kde, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data) {
     if (pocet < 2 || !body || !proc) return;
     if (const tTerenD3 *t = AktTeren(Kde)) {
         for (int i = 0; i < t->PocetTrojuhelniku(); ++i) RozdelCaruTrojuhelnikem(pocet, body, t->Trojuhelnik(i).BodyCache, proc, data);
+        // The pieces beside the terrain follow as well: an element there stands on the plain
+        // ground instead of vanishing.
+        RozdelCaruMimoTeren(*t, pocet, body, proc, data);
         return;
     }
     for (int i = 1; i < pocet; ++i) {

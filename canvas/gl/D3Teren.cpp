@@ -179,6 +179,36 @@ bool PridejPlochuNaTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmg
     return false;
 }
 
+void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co, double PosunY) {
+    if (Co.PocetBodu() < 3 || !std::isfinite(PosunY) || !(OrientaceObrysuD3(Co) < 0)) return;
+    const tDoubleRect r = Co.DejObalkuXZ();
+    std::vector<int> pod;
+    teren.TrojuhelnikyVObdelniku(r.Left, -r.Bottom, r.Right, -r.Top, pod);
+    // The contour goes in twice and every covering triangle once the other way round: under
+    // the rule "winding of at least two either way" the area is left where no triangle lies
+    // (2), and the triangles' pieces (1 inside the area, -1 beside it) are not.
+    tmglDynAxyz_D rovny;
+    rovny.NegovatY = false;
+    for (int i = 0; i < Co.PocetBodu(); ++i) rovny.PridejBod({Co[i].x, PosunY, Co[i].z});
+    std::vector<tmglDynAxyz_D> trojuhelniky(pod.size());
+    std::vector<const tmglDynAxyz_D *> dalsi{&rovny};
+    for (size_t k = 0; k < pod.size(); ++k) {
+        const auto &b = teren.Trojuhelnik(pod[k]).BodyCache;
+        const double smysl = (b[1][0] - b[2][0]) * (b[0][1] - b[2][1]) - (b[0][0] - b[2][0]) * (b[1][1] - b[2][1]);
+        if (!(smysl != 0)) continue;
+        tmglDynAxyz_D &t = trojuhelniky[k];
+        t.NegovatY = false;
+        // Each triangle goes round against the contour.
+        for (int j = 0; j < 3; ++j) {
+            const int z = smysl > 0 ? 2 - j : j;
+            t.PridejBod({b[z][0], PosunY, -b[z][1]});
+        }
+        dalsi.push_back(&t);
+    }
+    const float normala[3] = {0, 1, 0};
+    VyplnPolygonGlu(Kde, rovny, normala, dalsi, true, nullptr, nullptr, nullptr);
+}
+
 bool PridejPlochuNaTeren_GL_2(const tPlatno *Kde, const tTerenD3 &teren, const tBod3D *Co, int PocetBodu,
                               const std::vector<const tmglDynAxyz_D *> &Otvory, double PosunY) {
     if (!Co || PocetBodu < 3) return false;

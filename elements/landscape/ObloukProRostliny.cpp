@@ -268,10 +268,8 @@ std::vector<tObloukProRostliny::tTrubka> tObloukProRostliny::Trubky() const {
 void tObloukProRostliny::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || !(Sirka >= 0)) return;
     double zem = 0;
-    if (const tTerenD3 *teren = D3::AktTeren(kde)) {
-        // Outside the terrain the arch has no model.
-        if (!Plochy3D::VyskaTerenu(*teren, X, Y, zem)) return;
-    }
+    // Beside the terrain the arch stands on the plain ground.
+    zem = Plochy3D::VyskaZeme(D3::AktTeren(kde), X, Y);
     const std::vector<tTrubka> trubky = Trubky();
     if (trubky.empty()) return;
     glPushMatrix();

@@ -94,6 +94,13 @@ bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
 }
 
 
+double VyskaZeme(const tTerenD3 *teren, double x, double y, bool *naTerenu) {
+    double z = 0;
+    const bool na = teren && VyskaTerenu(*teren, x, y, z);
+    if (naTerenu) *naTerenu = na;
+    return na ? z : 0;
+}
+
 bool JeKonecne(const std::vector<tBod> &body) {
     for (const tBod &b : body)
         if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return false;
@@ -191,6 +198,9 @@ void VrstvaNaTerenu(tPlatno *kde, const tmglDynAxyz_D &obrys, double zaklad, dou
                                         },
                                         nullptr);
         }
+        // Beside the terrain the sides stand on the plain ground.
+        D3::RozdelCaruMimoTeren(*ter, int(b.size()), b.data(),
+                                [&](const tUsekCary &u, void *) { Stena(kde, u.x1, u.y1, 0, u.x2, u.y2, 0, nad); }, nullptr);
         return;
     }
     for (size_t i = 1; i < b.size(); ++i) Stena(kde, b[i - 1].xx, b[i - 1].yy, 0, b[i].xx, b[i].yy, 0, nad);
@@ -444,8 +454,7 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
     for (tBod b : DejPozice(X, Y, Uhel)) {
         b.xx += (Grafika::Nahodne() - 0.5) * 0.2 * h;
         b.yy += (Grafika::Nahodne() - 0.5) * 0.2 * h;
-        double z = 0;
-        if (teren && !Plochy3D::VyskaTerenu(*teren, b.xx, b.yy, z)) continue;
+        const double z = Plochy3D::VyskaZeme(teren, b.xx, b.yy);
         const TAlphaColor list = VylosujBarvuListuBgra(Grafika::Nahodne(vahyListy));
         const TAlphaColor kvet = VylosujBarvuKvetuBgra(Grafika::Nahodne(vahyKvety));
         const double s = (1 - 0.3 * Grafika::Nahodne()) * vyska;

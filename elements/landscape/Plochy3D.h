@@ -36,6 +36,10 @@ void TexturaVodorovne(double dx, double dy, double ox, double oy);
 
 // The terrain height at a plan point from the 3D terrain's triangles; false outside them.
 bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z);
+// The ground under a plan point: the terrain's height where its triangles cover the point,
+// the ground plane's 0 elsewhere and without a terrain, so that an element beside the
+// terrain stands on the plain ground instead of vanishing. naTerenu tells which it was.
+double VyskaZeme(const tTerenD3 *teren, double x, double y, bool *naTerenu = nullptr);
 // Whether every point is finite.
 bool JeKonecne(const std::vector<tBod> &body);
 // One vertical quadrilateral from the ground at a and b up by the given heights.

@@ -21,11 +21,10 @@
 
 namespace ZahradniPrvky {
 bool VyskaVBode(const tPlatno *kde, double x, double y, double &z) {
-    z = 0;
-    const tTerenD3 *teren = D3::AktTeren(kde);
-    if (!teren) return true;
-    if (!Plochy3D::VyskaTerenu(*teren, x, y, z)) return false;
-    z += 0.01;
+    // Beside the terrain an element stands on the plain ground.
+    bool naTerenu = false;
+    z = Plochy3D::VyskaZeme(D3::AktTeren(kde), x, y, &naTerenu);
+    if (naTerenu) z += 0.01;
     return true;
 }
 
@@ -760,10 +759,8 @@ void tProlezacka::Zobraz_GL(tPlatno *kde) {
         const std::vector<tBod> rohy = Obdelnik(X, Y, Uhel, -Sirka / 2, -Delka / 2, Sirka / 2, Delka / 2);
         zaklad = INFINITY;
         for (size_t i = 0; i < 4; ++i) {
-            double z = 0;
-            // A frame with a foot off the terrain is left out whole.
-            if (!Plochy3D::VyskaTerenu(*teren, rohy[i].xx, rohy[i].yy, z)) return;
-            zaklad = std::min(zaklad, z);
+            // A foot beside the terrain stands on the plain ground.
+            zaklad = std::min(zaklad, Plochy3D::VyskaZeme(teren, rohy[i].xx, rohy[i].yy));
         }
     }
     Tr.Vyska = zaklad;

@@ -89,13 +89,12 @@ struct tDataPlotuGL {
     int textura;  // built-in fence texture, -1 for a solid infill
 };
 
-bool PlotVyskaVBode(const tDataPlotuGL &d, double x, double y, double &z) {
-    if (!d.teren) {
-        z = 0;
-        return true;
-    }
-    if (!Plochy3D::VyskaTerenu(*d.teren, x, y, z)) return false;
-    z += 0.01;
+// The ground under a point of the fence; a point beside the terrain stands on the plain ground.
+bool PlotVyskaVBode(const tDataPlotuGL &d, double x, double y, double &z, bool *naTerenu = nullptr) {
+    bool na = false;
+    z = Plochy3D::VyskaZeme(d.teren, x, y, &na);
+    if (na) z += 0.01;
+    if (naTerenu) *naTerenu = na;
     return true;
 }
 
@@ -108,12 +107,17 @@ void PolePlotuGL(tPlatno *kde, void *data, int32_t, double x1, double y1, double
         const double tx = dx / l, ty = dy / l;
         const double sx = x1 + odstup * tx, sy = y1 + odstup * ty, ex = x2 - odstup * tx, ey = y2 - odstup * ty;
         double zs = 0, ze = 0;
-        if (PlotVyskaVBode(d, sx, sy, zs) && PlotVyskaVBode(d, ex, ey, ze)) {
+        bool naTerenuS = false, naTerenuE = false;
+        if (PlotVyskaVBode(d, sx, sy, zs, &naTerenuS) && PlotVyskaVBode(d, ex, ey, ze, &naTerenuE)) {
             zs += p.NadTerenem;
             ze += p.NadTerenem;
             const double hs = zs + p.Vyska, he = ze + p.Vyska;
             // On a terrain the panel reaches into the ground everywhere; its top follows it.
-            if (d.teren && p.NadTerenem == 0) zs = ze = d.teren->MinZ();
+            // Beside the terrain it stands on the plain ground.
+            if (d.teren && p.NadTerenem == 0) {
+                if (naTerenuS) zs = d.teren->MinZ();
+                if (naTerenuE) ze = d.teren->MinZ();
+            }
             const float b[12] = {float(sx), float(zs), float(-sy), float(sx), float(hs), float(-sy),
                                  float(ex), float(he), float(-ey), float(ex), float(ze), float(-ey)};
             if (d.textura >= 0) D3::NastavTexturuSvisle(0, dx, dy, 12);
@@ -121,8 +125,9 @@ void PolePlotuGL(tPlatno *kde, void *data, int32_t, double x1, double y1, double
         }
     }
     double z = 0;
-    if (p.PrumerSloupku > 0 && PlotVyskaVBode(d, x1, y1, z)) {
-        if (d.teren) z -= 0.01;
+    bool naTerenu = false;
+    if (p.PrumerSloupku > 0 && PlotVyskaVBode(d, x1, y1, z, &naTerenu)) {
+        if (naTerenu) z -= 0.01;
         // Posts are plain cylinders in their own colour; the next panel takes its own again.
         D3::ZapniTextury(false);
         if (!kde->Dratene3D_obrysy) D3::NastavBarvuBgra(kde, Barva::PaletaBgra[p.BarvaSloupku]);
@@ -152,8 +157,9 @@ void KulPalisadyGL(tPlatno *kde, void *data, int32_t, double x1, double y1, doub
         // Absolute heights mean nothing without a terrain: the stakes stand low.
         if (!p.VyskyNadTerenem) h = std::clamp(h, 0.01, 0.2);
     } else if (p.VyskyNadTerenem) {
-        if (!Plochy3D::VyskaTerenu(*d.teren, p.X + x1, p.Y + y1, zaklad)) return;
-        zaklad += 0.01;
+        bool naTerenu = false;
+        zaklad = Plochy3D::VyskaZeme(d.teren, p.X + x1, p.Y + y1, &naTerenu);
+        if (naTerenu) zaklad += 0.01;
     } else {
         zaklad = d.teren->MinZ();
         h -= zaklad;

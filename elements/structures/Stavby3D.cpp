@@ -178,8 +178,9 @@ void VytvorModelZdiAStrechy_GL(tPlatno *kde, const tLomenaCara &cara, double uhe
         for (const tBodObrysu &b : body) {
             double h0 = 0;
             if (teren) {
-                if (!Plochy3D::VyskaTerenu(*teren, b.x + p.X, b.y + p.Y, h0)) continue;
-                h0 += 0.01;
+                bool naTerenu = false;
+                h0 = Plochy3D::VyskaZeme(teren, b.x + p.X, b.y + p.Y, &naTerenu);
+                if (naTerenu) h0 += 0.01;
             }
             if (!(p.VyskaOkapu > h0)) continue;
             const tMaticeModelu sloupek;

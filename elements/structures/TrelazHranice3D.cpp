@@ -34,7 +34,8 @@ void tTrelaz::Zobraz_GL(tPlatno *kde) {
             z = 0;
             return true;
         }
-        return Plochy3D::VyskaTerenu(*teren, x, y, z);
+        z = Plochy3D::VyskaZeme(teren, x, y);
+        return true;
     };
     const auto sloupek = [&](double x, double y) {
         double z = 0;

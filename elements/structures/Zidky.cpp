@@ -710,8 +710,9 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
             z = 0;
             return true;
         }
-        if (!Plochy3D::VyskaTerenu(*teren, x, y, z)) return false;
-        z += 0.01;
+        bool naTerenu = false;
+        z = Plochy3D::VyskaZeme(teren, x, y, &naTerenu);
+        if (naTerenu) z += 0.01;
         return true;
     };
     // The run first, then each material once for all its faces: a walled garden has

@@ -32,8 +32,8 @@ private:
 // A drawing that is missing or failed to load counts as none.
 tDxf *PouzitelnyVykres(const tDxfHotoveObjekty &katalog, tDxf *d) { return d && !katalog.JeVykresChybny(d) ? d : nullptr; }
 
-// The ground under a plan point from the 3D terrain's triangles plus 0.01, 0 without a
-// terrain; false outside it.
+// The ground under a plan point from the 3D terrain's triangles plus 0.01; 0 without a
+// terrain and beside it, where the item stands on the plain ground.
 bool VyskaPodPrvkemDxf(const tPlatno *kde, double x, double y, double &z) {
     z = 0;
     const tTerenD3 *teren = D3::AktTeren(kde);
@@ -49,7 +49,7 @@ bool VyskaPodPrvkemDxf(const tPlatno *kde, double x, double y, double &z) {
         z = u * b[0][2] + v * b[1][2] + w * b[2][2] + 0.01;
         return true;
     }
-    return false;
+    return true;
 }
 } // namespace
 

@@ -39,6 +39,7 @@
 #include "core/ui/Barva.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/ModelStromuKresleni.h"
@@ -178,12 +179,15 @@ QLocale LokalEditoruModelu() {
     return l;
 }
 
+// The same reading as the checked number entry of every dialog (either decimal separator,
+// a simple expression), without a message: for the bars, the trunk fields and the preview.
 bool CisloZEdituModelu(const QString &text, double &v) {
-    bool ok = false;
-    const QString t = text.trimmed();
-    v = QLocale().toDouble(t, &ok);
-    if (!ok) v = LokalEditoruModelu().toDouble(t, &ok);
-    return ok && std::isfinite(v);
+    try {
+        v = UNI::DesetinneCisloZTextu(text);
+    } catch (const ExHortana &) {
+        return false;
+    }
+    return std::isfinite(v);
 }
 
 QString TextCislaModelu(double v, int cislic) {
@@ -524,7 +528,7 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     tmObnov->setSingleShot(true);
     tmObnov->setInterval(400);
     connect(tmObnov, &QTimer::timeout, this, [this] {
-        VzorForm::SpustSOsetrenim([this] { Jiny(); });
+        VzorForm::SpustSOsetrenim([this] { Jiny(false); });
         if (!AktModelPripravaJedince || AktModelPripravaJedince->ByloPreruseno) tmObnov->start();
     });
     tmOtocNahled = new QTimer(this);
@@ -591,29 +595,48 @@ void TModelStromuForm::NaplnOvladace(const tModelStromuDefinice &d) {
     ObnovKmen();
 }
 
-bool TModelStromuForm::NactiOvladace(tModelStromuDefinice &d) {
+void TModelStromuForm::NactiOvladace(tModelStromuDefinice &d) { CtiOvladace(d, true); }
+
+bool TModelStromuForm::NactiOvladaceTise(tModelStromuDefinice &d) { return CtiOvladace(d, false); }
+
+bool TModelStromuForm::CtiOvladace(tModelStromuDefinice &d, bool hlasit) {
+    // Everything is read into a copy first: a field that holds no number leaves the
+    // definition as it was, never half read.
+    tModelStromuDefinice nova = d;
+    const auto cislo = [&](QLineEdit *e, bool cele, double &v) {
+        if (hlasit) {
+            try {
+                v = cele ? double(UNI::NactiCeleCisloAUprav(e, false)) : UNI::NactiDesetinneCisloAUprav(e, false);
+            } catch (const ExChybnaHodnota &) {
+                // The field may stand on a page behind: bring it to the front to be mended.
+                for (int i = 0; i < Stranky->count(); ++i)
+                    if (Stranky->widget(i)->isAncestorOf(e)) Stranky->setCurrentIndex(i);
+                e->setFocus(Qt::OtherFocusReason);
+                e->selectAll();
+                throw;
+            }
+            return true;
+        }
+        if (!CisloZEdituModelu(e->text(), v)) return false;
+        return !cele || v == std::trunc(v);
+    };
     for (const tParametrModeluEditoru &p : ModelStromuEditor::Parametry()) {
-        const QString text = Edit(p.Edit)->text();
         double v = 0;
-        if (p.Cele) {
-            bool ok = false;
-            v = text.trimmed().toInt(&ok);
-            if (!ok) return false;
-        } else if (!CisloZEdituModelu(text, v))
-            return false;
+        if (!cislo(Edit(p.Edit), p.Cele, v)) return false;
         v /= p.Nasobek;
         const QString nazev = QString::fromLatin1(p.Parametr);
-        if (nazev == QLatin1String("TexturuKmeneOpakovatMax")) d.SetTexturuKmeneOpakovatMax(int16_t(std::clamp(v, -32768.0, 32767.0)));
-        else d.NastavParametr(nazev, v);
+        if (nazev == QLatin1String("TexturuKmeneOpakovatMax")) nova.SetTexturuKmeneOpakovatMax(int16_t(std::clamp(v, -32768.0, 32767.0)));
+        else nova.NastavParametr(nazev, v);
     }
-    d.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
-    d.OpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
-    d.OpravitMaterialListu = eOpravitMaterialListu->isChecked();
-    d.MaterialKmene = mKmen;
-    d.MaterialListu = mList;
     double test = 0;
-    if (!CisloZEdituModelu(eTest->text(), test)) return false;
-    d.Test = float(test);
+    if (!cislo(eTest, false, test)) return false;
+    nova.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
+    nova.OpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
+    nova.OpravitMaterialListu = eOpravitMaterialListu->isChecked();
+    nova.MaterialKmene = mKmen;
+    nova.MaterialListu = mList;
+    nova.Test = float(test);
+    d = std::move(nova);
     return true;
 }
 
@@ -654,9 +677,14 @@ void TModelStromuForm::ObnovKmen() {
 
 void TModelStromuForm::Prekresli() { pbNahled->update(); }
 
-void TModelStromuForm::Jiny() {
+void TModelStromuForm::Jiny(bool hlasit) {
+    // The regrowth timer fires while the user is still typing: a field that is no number
+    // yet keeps the individual shown; the action says which field is wrong.
+    if (hlasit)
+        NactiOvladace(AktModelDefinice);
+    else if (!NactiOvladaceTise(AktModelDefinice))
+        return;
     Seminko = Grafika::Nahodne(1000000000);
-    NactiOvladace(AktModelDefinice);
     eInfo->clear();
     ePrubeh->setValue(0);
     ePrubeh->show();
@@ -715,10 +743,11 @@ QStringList TModelStromuForm::Slozky() const {
 
 bool TModelStromuForm::UlozDoDatabanky() {
     if (!Drevinap) return false;
+    // A field that is no number stops the saving here, with its message and the focus on it.
+    NactiOvladace(AktModelDefinice);
     tPresypaciHodiny hodiny;
     const QString cesta = CestaUlozeni();
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    NactiOvladace(AktModelDefinice);
     AktModelDefinice.UlozDoSouboru(cesta);
     NactenyModelHash = AktModelDefinice.Hash();
     // The 3D views show the saved tree from now on, not the one loaded at their start.
@@ -867,7 +896,14 @@ void TModelStromuForm::JinaRostlina() {
 
 bool TModelStromuForm::ZeptejSeNaUlozeni() {
     if (!Drevinap) return true;
-    NactiOvladace(AktModelDefinice);
+    // Whether the model changed cannot be told while a field is no number: the message
+    // names it and the window stays.
+    bool precteno = false;
+    VzorForm::SpustSOsetrenim([&] {
+        NactiOvladace(AktModelDefinice);
+        precteno = true;
+    });
+    if (!precteno) return false;
     if (AktModelDefinice.Hash() == NactenyModelHash) return true;
     switch (UNI::DotazAnoNeStorno(u"Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině %1?"_s.arg(
         DrevinyDat::DejLatinskyNazev(*Drevinap)))) {
@@ -915,7 +951,7 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     QElapsedTimer cas;
     cas.start();
     tModelStromuDefinice d = AktModelDefinice;
-    NactiOvladace(d);
+    NactiOvladaceTise(d);
     const int w = obraz.width(), h = obraz.height();
     glViewport(0, 0, w, h);
     glClearColor(pozadi.redF(), pozadi.greenF(), pozadi.blueF(), 1);

@@ -84,11 +84,16 @@ public:
     // The definition into the controls (the controls' own events do nothing meanwhile).
     void NaplnOvladace(const tModelStromuDefinice &d);
     // The controls into the definition, in the parameters' order, through the clamping
-    // setters; a text that is no number stops the reading there (false).
-    bool NactiOvladace(tModelStromuDefinice &d);
+    // setters. A field that holds no number gets the focus and raises ExChybnaHodnota with
+    // its message; the definition is then left as it was.
+    void NactiOvladace(tModelStromuDefinice &d);
+    // The same without a message or a move of the focus (the preview, the regrowth timer):
+    // false, and the definition untouched, while a field holds no number.
+    bool NactiOvladaceTise(tModelStromuDefinice &d);
     // "Jiný": a new seed and a new individual of the current controls. Any key or click
-    // interrupts the growing.
-    void Jiny();
+    // interrupts the growing. With hlasit false (the timer) a field that is no number keeps
+    // the individual shown instead of raising.
+    void Jiny(bool hlasit = true);
     bool UlozDoDatabanky();
     // Loads the plant's model file; with ptatSe the user is asked first.
     bool NactiZDatabanky(bool ptatSe);
@@ -153,6 +158,7 @@ protected:
 
 private:
     void PripravRostlinu();
+    bool CtiOvladace(tModelStromuDefinice &d, bool hlasit);
     void ObnovAkce();
     void ObnovPamet();
     void EditZmenen(const tParametrModeluEditoru &p);

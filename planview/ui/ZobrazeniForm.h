@@ -214,6 +214,12 @@ private:
     // (inserted as new elements, each its own undo step); nullptr when it was not inserted.
     void ZadejBodTerenu(tTeren &teren, double x, double y);
     tUseckaTerenu *PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, tBodTerenu *b, bool oblouk);
+    // Ends the terrain edge being drawn: it joins the points nearest to where it began and
+    // where it ends now; a pair that cannot be joined beeps.
+    void DokonciUseckuTerenu();
+    // The edge tool's first point was clicked without a drag: the edge follows the pointer
+    // until the next click, on its second point.
+    bool fUseckaKlepnutim = false;
     int32_t fLastTroj = -1;  // the triangle the last height was found in (a search hint)
 };
 

@@ -237,6 +237,24 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
         return;
     }
 
+    // A click-started terrain edge: the next left press ends it on the point there, the right
+    // button lets it go.
+    if (fUseckaKlepnutim && (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) && t.Zdroj == &fOkno) {
+        fUseckaKlepnutim = false;
+        // An edge tool switched off meanwhile makes no edge: the press only lets it go.
+        const tTeren *ter = TerenOkna();
+        if (tlacitko == Qt::LeftButton && ter && (ter->Zadavani == ztUseckaHrana || ter->Zadavani == ztUseckaOblouk)) {
+            t.TvorbaUseckyProbiha(x, y);
+            DokonciUseckuTerenu();
+        }
+        UkonciTazeni();
+        VyvolejPrekresleni(coPrvkyNevybrane);
+        ObnovStatus();
+        NastavKurzor(shift, x, y);
+        return;
+    }
+    fUseckaKlepnutim = false;
+
     if (tlacitko == Qt::RightButton) {
         if (t.Tahne == taNic) {
             const bool ctrl = shift & ssCtrl;
@@ -278,11 +296,16 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     }
 
     if (tlacitko != Qt::LeftButton || t.Tahne != taNic) return;
-    if (p->Vyber.Count() == 0) {
-        if (tTeren *teren = TerenOkna(); teren && teren->Zadavani == ztBod) {
+    // The edge tool draws edges whatever is selected: a point entered just before, or one the
+    // user picked, must not turn the press into a move of the selection.
+    tTeren *terenOkna = TerenOkna();
+    const bool kresliHranu =
+        terenOkna && (terenOkna->Zadavani == ztUseckaHrana || terenOkna->Zadavani == ztUseckaOblouk);
+    if (p->Vyber.Count() == 0 || kresliHranu) {
+        if (tTeren *teren = terenOkna; teren && teren->Zadavani == ztBod) {
             ZadejBodTerenu(*teren, x, y);
             return;
-        } else if (teren && (teren->Zadavani == ztUseckaHrana || teren->Zadavani == ztUseckaOblouk)) {
+        } else if (kresliHranu) {
             tBodTerenu *odkud = nullptr;
             double d2 = 0;
             teren->NajdiBod(odkud, d2, x, y);
@@ -387,7 +410,7 @@ void TZobrazeniForm::PaintBoxMouseMove(Qt::MouseButtons drzena, QPointF bod, Qt:
     bool tahne = t.Tahne != taNic && t.Zdroj == &fOkno;
     // A drag with no button held lost its release somewhere else: it ends here rather than
     // carrying the selection along with the pointer.
-    if (tahne && !(drzena & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+    if (tahne && !(drzena & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) && !fUseckaKlepnutim) {
         UkonciTazeni();
         tahne = false;
     }
@@ -449,26 +472,14 @@ void TZobrazeniForm::PaintBoxMouseUp(Qt::MouseButton tlacitko, Qt::MouseButtons 
     }
     if (shift & (ssLeft | ssRight | ssMiddle)) return;
     tTazeni &t = TazeniGlobal();
-    if (t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) {
-        if (t.Zdroj == &fOkno) {
-            // The edge joins the points nearest to where the drag began and ended.
-            tTeren *teren = TerenOkna();
-            tBodTerenu *a = nullptr, *b = nullptr;
-            double d2 = 0;
-            if (teren) {
-                teren->NajdiBod(a, d2, t.StartX(), t.StartY());
-                teren->NajdiBod(b, d2, t.LastX(), t.LastY());
-            }
-            if (teren && a && b && teren->MuzeUsecku(a, b)) {
-                if (tUseckaTerenu *u = PridejUseckuTerenu(*teren, a, b, t.Tahne == taTvoriUseckuOblouk)) {
-                    u->DoplnTrojuhelniky();
-                    if (fOkno.Projekt) fOkno.Projekt->EndOp();
-                    VyvolejPrekresleni(coPrvkyNevybrane);
-                }
-            } else {
-                UNI::Pipni();
-            }
+    if ((t.Tahne == taTvoriUseckuHrana || t.Tahne == taTvoriUseckuOblouk) && t.Zdroj == &fOkno) {
+        // A click on a point without a drag: the edge goes on to the point clicked next.
+        if (!t.Pohnul && tlacitko == Qt::LeftButton) {
+            fUseckaKlepnutim = true;
+            ObnovStatus();
+            return;
         }
+        DokonciUseckuTerenu();
     }
     UkonciTazeni();
     ObnovStatus();
@@ -501,6 +512,27 @@ void TZobrazeniForm::UkonciTazeni() {
 
 tTeren *TZobrazeniForm::TerenOkna() const {
     return fOkno.Info.fTypOkna == toTeren ? dynamic_cast<tTeren *>(fOkno.Info.fTer) : nullptr;
+}
+
+void TZobrazeniForm::DokonciUseckuTerenu() {
+    const tTazeni &t = TazeniGlobal();
+    // The edge joins the points nearest to where it began and where it ends.
+    tTeren *teren = TerenOkna();
+    tBodTerenu *a = nullptr, *b = nullptr;
+    double d2 = 0;
+    if (teren) {
+        teren->NajdiBod(a, d2, t.StartX(), t.StartY());
+        teren->NajdiBod(b, d2, t.LastX(), t.LastY());
+    }
+    if (teren && a && b && teren->MuzeUsecku(a, b)) {
+        if (tUseckaTerenu *u = PridejUseckuTerenu(*teren, a, b, t.Tahne == taTvoriUseckuOblouk)) {
+            u->DoplnTrojuhelniky();
+            if (fOkno.Projekt) fOkno.Projekt->EndOp();
+            VyvolejPrekresleni(coPrvkyNevybrane);
+        }
+    } else {
+        UNI::Pipni();
+    }
 }
 
 tUseckaTerenu *TZobrazeniForm::PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, tBodTerenu *b, bool oblouk) {

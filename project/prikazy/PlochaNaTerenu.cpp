@@ -19,13 +19,16 @@ void PlochaNaTerenu(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska) {
         smysl += a.x * -b.z - b.x * -a.z;
     }
     if (smysl == 0) return;
+    // The part beside the terrain lies flat on the plain ground.
     if (smysl < 0) {
         D3::PridejPlochuNaTeren_GL(Kde, *t, obrys, {}, vyska);
+        D3::PridejPlochuMimoTeren_GL(Kde, *t, obrys, vyska);
         return;
     }
     tmglDynAxyz_D poSmeru;
     for (int i = n - 1; i >= 0; --i) poSmeru.PridejBod(obrys[i]);
     D3::PridejPlochuNaTeren_GL(Kde, *t, poSmeru, {}, vyska);
+    D3::PridejPlochuMimoTeren_GL(Kde, *t, poSmeru, vyska);
 }
 
 } // namespace Scena3D

@@ -1924,6 +1924,15 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
     // A terrain window showing cut and fill reports the volumes against the initial terrain.
     if (projekt && okno && okno->Okno().Info.fTypOkna == toTeren)
         if (auto *teren = dynamic_cast<tTeren *>(okno->Okno().Info.fTer)) {
+            // With nothing selected, the entry tool says what to click.
+            if (projekt->Vyber.Count() == 0) {
+                if (teren->Zadavani == ztBod) {
+                    info1 = u"Klepnutím zadáte bod terénu."_s;
+                } else if (teren->Zadavani == ztUseckaHrana || teren->Zadavani == ztUseckaOblouk) {
+                    info1 = u"Úsečka: táhněte od bodu k bodu"_s;
+                    info2 = u"nebo klepněte na oba body."_s;
+                }
+            }
             const auto vykopy = TerenVykopy::RadkyInformaci(*teren, projekt);
             if (!vykopy.first.isEmpty()) {
                 kratka1 = vykopy.first;

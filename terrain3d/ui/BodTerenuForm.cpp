@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -93,7 +95,11 @@ TBodTerenuForm::TBodTerenuForm(QWidget *parent) : TVecForm(parent) {
     });
     connect(eAkt, &QPushButton::clicked, this, [this] {
         if (!AktVyskaEx) return;
-        eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2n"), {AktVyska}));
+        // The number as the caption rounds it, without the caption's thousands separators,
+        // so that OK reads back what the user sees.
+        QLocale l;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        eVyska->setText(l.toString(AktVyska, 'f', ConfigDat::Config().DesMistaSouradnic));
         eVyska->selectAll();
         eVyska->setFocus();
     });
@@ -153,7 +159,8 @@ void TBodTerenuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     }
     QString popis = fAktCaption;
     popis.replace(QStringLiteral("%s"),
-                  AktVyskaEx ? UNI::FormatCisla(QStringLiteral("%.2n"), {AktVyska}) : QStringLiteral("?"));
+                  AktVyskaEx ? UNI::FormatCisla(QStringLiteral("%.%1n").arg(ConfigDat::Config().DesMistaSouradnic), {AktVyska})
+                             : QStringLiteral("?"));
     eAkt->setText(popis);
     eAkt->setEnabled(AktVyskaEx);
     eVyska->setFocus();

@@ -1,12 +1,16 @@
 #include "terrain3d/ui/SpravceTerenuForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -158,6 +162,23 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     connect(aOdstranit, &QPushButton::clicked, this, &TTerenCfgForm::Odstranit);
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
+    // Enter on the list opens the selected terrain (the list would hand the key on to the
+    // dialog's default button, "Nový model terénu").
+    eSeznam->installEventFilter(this);
+    for (QPushButton *b : {aPridat, aUpravit, aAktivni, aPrejmenovat, aOdstranit, aZavrit}) b->setAutoDefault(false);
+    // The list's own menu repeats the buttons, each enabled as its button is.
+    eSeznam->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(eSeznam, &QWidget::customContextMenuRequested, this, [this](const QPoint &kde) {
+        if (QListWidgetItem *polozka = eSeznam->itemAt(kde)) eSeznam->setCurrentItem(polozka);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mSeznam"));
+        for (QPushButton *b : {aUpravit, aAktivni, aPrejmenovat, aOdstranit, aPridat}) {
+            QAction *a = menu.addAction(b->text(), b, &QPushButton::click);
+            a->setObjectName(b->objectName());
+            a->setEnabled(b->isEnabled());
+        }
+        menu.exec(eSeznam->viewport()->mapToGlobal(kde));
+    });
     connect(eSeznam, &QListWidget::itemChanged, this, [this](QListWidgetItem *zmeneny) {
         // One active terrain: checking an item unchecks the others.
         if (fProgramove || zmeneny->checkState() != Qt::Checked) return;
@@ -186,10 +207,35 @@ void TTerenCfgForm::NASTAV(tProjekt *projekt, IFormularOkna *okno) {
     fOkno = okno;
     fPuvodniAktivni = projekt ? projekt->Vykres.AktTerenIndex : 0;
     fPuvodniVychozi = projekt ? projekt->Vykres.VychoziTerenIndex : -1;
-    Napln();
+    Napln(fPuvodniAktivni, fPuvodniVychozi);
 }
 
-void TTerenCfgForm::Napln() {
+bool TTerenCfgForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == eSeznam && e->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(e)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            if (eSeznam->currentItem()) Upravit();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TTerenCfgForm::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (eSeznam->count() > 0)
+        eSeznam->setFocus(Qt::OtherFocusReason);
+    else
+        aPridat->setFocus(Qt::OtherFocusReason);
+}
+
+int TTerenCfgForm::ZaskrtnutyRadek() const {
+    for (int i = 0; i < eSeznam->count(); ++i)
+        if (eSeznam->item(i)->checkState() == Qt::Checked) return i;
+    return -1;
+}
+
+void TTerenCfgForm::Napln(int aktivni, int vychozi) {
     fProgramove = true;
     eSeznam->clear();
     eVychozi->clear();
@@ -199,10 +245,9 @@ void TTerenCfgForm::Napln() {
         const QString nazev = t ? t->Nazev : QString();
         auto *polozka = new QListWidgetItem(nazev, eSeznam);
         polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
-        polozka->setCheckState(i == fProjekt->Vykres.AktTerenIndex ? Qt::Checked : Qt::Unchecked);
+        polozka->setCheckState(i == aktivni ? Qt::Checked : Qt::Unchecked);
         eVychozi->addItem(nazev);
     }
-    const int16_t vychozi = fProjekt ? fProjekt->Vykres.VychoziTerenIndex : -1;
     eVychozi->setCurrentIndex(vychozi >= 0 && vychozi < n ? vychozi : -1);
     for (int i = 0; i < n; ++i)
         if (eSeznam->item(i)->checkState() == Qt::Checked) {
@@ -254,9 +299,11 @@ void TTerenCfgForm::Pridat() {
     fProjekt->EndOp();
     fZmeneno = true;
     const int index = fProjekt->Teren.Count() - 1;
-    // "Nastavit tento model terénu jako aktivní" makes the new terrain the active one.
+    // "Nastavit tento model terénu jako aktivní" makes the new terrain the active one; else a
+    // check mark or an initial terrain the user has just moved stays where it was put.
+    const int zaskrtnuty = ZaskrtnutyRadek();
     if (aktivni) fProjekt->Vykres.AktTerenIndex = int16_t(index);
-    Napln();
+    Napln(aktivni ? index : zaskrtnuty, eVychozi->currentIndex());
     if (OtevriOkno) OtevriOkno(index);
     accept();
 }
@@ -306,6 +353,9 @@ void TTerenCfgForm::Odstranit() {
     if (UNI::DotazAnoNeStorno(QStringLiteral("Chcete odstranit model terénu \"%1\"?").arg(t->Nazev)) != 1) return;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete model terénu odstranit? Tento krok není možné vzít zpět...")) != 1)
         return;
+    // The check mark and the initial terrain the user set in the lists follow their terrains.
+    const int zaskrtnuty = ZaskrtnutyRadek();
+    const int vybranyVychozi = SpravceTerenu::VychoziPoSmazani(int16_t(eVychozi->currentIndex()), i);
     fProjekt->Teren.Remove(t);
     // No window keeps drawing the terrain that is gone (a 3D window draws the current one).
     for (IFormularOkna *o : fProjekt->Okna())
@@ -321,19 +371,13 @@ void TTerenCfgForm::Odstranit() {
     fPuvodniVychozi = SpravceTerenu::VychoziPoSmazani(int16_t(fPuvodniVychozi), i);
     if (fProjekt->Teren.Count() == 0) v.Teren3D = false;
     delete t;
-    Napln();
+    Napln(zaskrtnuty == i ? 0 : zaskrtnuty > i ? zaskrtnuty - 1 : zaskrtnuty, vybranyVychozi);
 }
 
 void TTerenCfgForm::done(int r) {
     if (fProjekt) {
         tVykres &v = fProjekt->Vykres;
-        int aktivni = 0;
-        for (int i = 0; i < eSeznam->count(); ++i)
-            if (eSeznam->item(i)->checkState() == Qt::Checked) {
-                aktivni = i;
-                break;
-            }
-        v.AktTerenIndex = int16_t(aktivni);
+        v.AktTerenIndex = int16_t(std::max(0, ZaskrtnutyRadek()));
         const int vychozi = eVychozi->currentIndex();
         if (vychozi >= 0 && vychozi < fProjekt->Teren.Count()) v.VychoziTerenIndex = int16_t(vychozi);
         for (IFormularOkna *o : fProjekt->Okna())

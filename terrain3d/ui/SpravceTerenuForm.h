@@ -57,9 +57,14 @@ public:
 
 protected:
     void done(int r) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void Napln();
+    // The lists from the project, with the check mark on aktivni and the initial terrain vychozi.
+    void Napln(int aktivni, int vychozi);
+    // The first checked row, -1 when none is.
+    int ZaskrtnutyRadek() const;
     void Povol();
     tProjekt *fProjekt = nullptr;
     IFormularOkna *fOkno = nullptr;

@@ -227,6 +227,18 @@ int32_t CtiZvyrazneni(const QString &text) {
     return ok && v > 1 ? v : 0;
 }
 
+void NastavPismo(QFontComboBox *pismo, const QString &nazev) {
+    // The sample follows the font the name stands for; the edit shows the name itself, which
+    // a machine without that font would otherwise swap for its substitute on every OK.
+    pismo->setCurrentFont(QFont(nazev));
+    pismo->setEditText(nazev);
+}
+
+QString DejPismo(const QFontComboBox *pismo, const QString &ulozene) {
+    const QString nazev = pismo->currentText().trimmed();
+    return nazev.isEmpty() ? ulozene : nazev;
+}
+
 bool Otevri(tTeren *teren, QWidget *rodic) {
     if (!teren) return false;
     TTerenForm f(rodic);
@@ -388,7 +400,7 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
         f->addRow(h);
         auto *ukazka = new QLabel(QStringLiteral("abcABCýřůÝŘŮ123+?!"), g);
         ukazka->setToolTip(QStringLiteral("Ukázka písma, kontrola diakritiky"));
-        connect(pismo, &QFontComboBox::currentFontChanged, ukazka, [ukazka](const QFont &p) { ukazka->setFont(p); });
+        connect(pismo, &QComboBox::editTextChanged, ukazka, [ukazka](const QString &n) { ukazka->setFont(QFont(n)); });
         f->addRow(ukazka);
         pv->addWidget(g);
     };
@@ -437,7 +449,7 @@ void TTerenForm::Nastav2(tTeren *teren, bool novy) {
     eBarvaNasyp->SetBarvaBgra(t.BarvaNasypBgra);
     eBarvaTerenBezeZmeny->SetBarvaBgra(t.BarvaTerenBezeZmenyBgra);
     eKrokCarVykopu->setText(Cislo(t.KrokCarVykopu));
-    eVyskyPismo->setCurrentFont(QFont(t.VyskyPismo));
+    TerenForm::NastavPismo(eVyskyPismo, t.VyskyPismo);
     eVyskyVelikost->setText(Cislo(t.VyskyVelikost));
     const bool vysky[5] = {t.VyskyTucne, t.VyskyKurziva, t.VyskyPodtrzene, t.VyskySkrtnute, t.VyskyVsechnaVelka};
     const bool pozn[5] = {t.PoznamkyTucne, t.PoznamkyKurziva, t.PoznamkyPodtrzene, t.PoznamkySkrtnute,
@@ -446,7 +458,7 @@ void TTerenForm::Nastav2(tTeren *teren, bool novy) {
         eVysky[i]->setChecked(vysky[i]);
         ePoznamky[i]->setChecked(pozn[i]);
     }
-    ePoznamkyPismo->setCurrentFont(QFont(t.PoznamkyPismo));
+    TerenForm::NastavPismo(ePoznamkyPismo, t.PoznamkyPismo);
     ePoznamkyVelikost->setText(Cislo(t.PoznamkyVelikost));
     eStranky->setCurrentIndex(0);
 }
@@ -504,14 +516,14 @@ void TTerenForm::Ok() {
     t.KrokCarVykopu = krokVyk;
     t.TloustkaVrstevnicZakladni = uint8_t(std::max(0, eTloustkaVrstevnicZakladni->currentIndex()));
     t.TloustkaVrstevnicZvyraznena = uint8_t(std::max(0, eTloustkaVrstevnicZvyraznena->currentIndex()));
-    t.VyskyPismo = eVyskyPismo->currentFont().family();
+    t.VyskyPismo = TerenForm::DejPismo(eVyskyPismo, t.VyskyPismo);
     t.VyskyVelikost = velVysky;
     t.VyskyTucne = eVysky[0]->isChecked();
     t.VyskyKurziva = eVysky[1]->isChecked();
     t.VyskyPodtrzene = eVysky[2]->isChecked();
     t.VyskySkrtnute = eVysky[3]->isChecked();
     t.VyskyVsechnaVelka = eVysky[4]->isChecked();
-    t.PoznamkyPismo = ePoznamkyPismo->currentFont().family();
+    t.PoznamkyPismo = TerenForm::DejPismo(ePoznamkyPismo, t.PoznamkyPismo);
     t.PoznamkyVelikost = velPozn;
     t.PoznamkyTucne = ePoznamky[0]->isChecked();
     t.PoznamkyKurziva = ePoznamky[1]->isChecked();

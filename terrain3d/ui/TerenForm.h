@@ -83,6 +83,10 @@ namespace TerenForm {
 // The emphasis as the combo shows it and as OK reads it: a number above 1, else 0.
 QString TextZvyrazneni(int32_t po);
 int32_t CtiZvyrazneni(const QString &text);
+// A font combo shows the stored name as it stands and gives back what the user left in it
+// (the stored name when the edit is empty), as the settings dialog does.
+void NastavPismo(QFontComboBox *pismo, const QString &nazev);
+QString DejPismo(const QFontComboBox *pismo, const QString &ulozene);
 // The terrain dialog for a terrain; true for OK (the terrain then holds the new values).
 bool Otevri(tTeren *teren, QWidget *rodic = nullptr);
 } // namespace TerenForm

@@ -13,11 +13,17 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Chyby.h"
+#include "core/UNIZpravy.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "canvas/ui/frMaterialUkazka.h"
@@ -57,6 +63,31 @@ struct tEditorTestu {
 };
 
 void Napis(TModelStromuForm &f, const char *edit, const QString &text) { f.Edit(edit)->setText(text); }
+
+// As the user does it: the field's page clicked in front, the old text selected and the new
+// one typed key by key.
+void UkazStranku(TModelStromuForm &f, QWidget *w) {
+    for (int i = 0; i < f.Stranky->count(); ++i)
+        if (f.Stranky->widget(i)->isAncestorOf(w))
+            QTest::mouseClick(f.Stranky->tabBar(), Qt::LeftButton, {}, f.Stranky->tabBar()->tabRect(i).center());
+}
+
+void Pis(TModelStromuForm &f, const char *edit, const QString &text) {
+    QLineEdit *e = f.Edit(edit);
+    UkazStranku(f, e);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Klikni(TModelStromuForm &f, QAction *a) {
+    for (QToolButton *b : f.findChildren<QToolButton *>())
+        if (b->defaultAction() == a) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button for " << a->objectName().toStdString();
+}
 
 } // namespace
 
@@ -111,7 +142,7 @@ TEST(ModelStromuEditor, EditsAndTrackBarsInTheCzechLocale) {
     Napis(*f, "eAtraktoryPocet", "20000");
     Napis(*f, "eKmenyPocet", "0");  // clamped to 1 by the setter
     tModelStromuDefinice d;
-    ASSERT_TRUE(f->NactiOvladace(d));
+    ASSERT_NO_THROW(f->NactiOvladace(d));
     EXPECT_FLOAT_EQ(d.KmenyTloustka(), 0.5f);
     EXPECT_FLOAT_EQ(d.SpojovaniVetviKoeficient(), 2.345f);
     EXPECT_FLOAT_EQ(d.Prirustek(), 0.0123f);
@@ -122,18 +153,88 @@ TEST(ModelStromuEditor, EditsAndTrackBarsInTheCzechLocale) {
     EXPECT_EQ(d.KmenyPocet(), 1);
     EXPECT_EQ(d.TexturuKmeneOpakovatMax(), 9);
 
-    // A text that is no number stops the reading there: the parameters before it are read,
-    // the rest keep their values, and its bar stays.
+    // A text that is no number refuses the whole reading: nothing before or after it is
+    // taken, the field is named by the number entry's message, and its bar stays.
     Napis(*f, "eKmenyVariabilita", "40");
     Napis(*f, "eAtraktoryPocet", "hodně");
     Napis(*f, "eDosahMax", "1,5");
-    Napis(*f, "eDosahMin", "x");
+    Napis(*f, "eDosahMin", "dva");
     EXPECT_EQ(f->TrackBar("eDosahMin")->value(), 850);
+    const tModelStromuDefinice vychozi;
     tModelStromuDefinice e;
-    EXPECT_FALSE(f->NactiOvladace(e));
-    EXPECT_FLOAT_EQ(e.KmenyVariabilita(), 0.4f);
-    EXPECT_EQ(e.AtraktoryPocet(), 1000);
-    EXPECT_FLOAT_EQ(e.DosahMax(), 1.0f);
+    EXPECT_THROW(f->NactiOvladace(e), ExChybnaHodnota);
+    EXPECT_EQ(e.DejBajtySouboru(), vychozi.DejBajtySouboru());
+    EXPECT_FALSE(f->NactiOvladaceTise(e));
+    EXPECT_EQ(e.DejBajtySouboru(), vychozi.DejBajtySouboru());
+}
+
+// Saving reads every field, whichever decimal separator the user writes in whichever locale,
+// or refuses: a field that is no number keeps the saved file as it was, says so instead of
+// the success, brings its page to the front and takes the focus; OK keeps the window open.
+TEST(ModelStromuEditor, SavingReadsEveryFieldOrRefusesAndFocusesIt) {
+    const tDrevina acer = RostlinaEditoru(0x21, "Acer platanoides");
+    for (const QLocale &lokal : {tLokalizace::Anglicky(), tLokalizace::Nemecky(), tLokalizace::Cesky()}) {
+        SCOPED_TRACE(lokal.name().toStdString());
+        tEditorTestu t;
+        tLokalizace mistni(lokal);
+        auto f = t.novy(&acer);
+        f->resize(1200, 760);
+        f->show();
+        Pis(*f, "eDosahMin", "0,84");
+        Pis(*f, "eKmenyPocet", "3");
+        Pis(*f, "eListVelikost", "22");
+        UkazStranku(*f, f->eOpravitMaterialKmene);
+        const bool opravitPred = f->eOpravitMaterialKmene->isChecked();
+        f->eOpravitMaterialKmene->setFocus();
+        QTest::keyClick(f->eOpravitMaterialKmene, Qt::Key_Space);
+        ASSERT_NE(f->eOpravitMaterialKmene->isChecked(), opravitPred);
+        Klikni(*f, f->aUlozitDoDatabanky);
+        ASSERT_EQ(t.dialogy.zaznamy.size(), 1u) << t.dialogy.Texty().join('|').toStdString();
+        EXPECT_EQ(t.dialogy.zaznamy[0].text, "Model rostliny \"Acer platanoides\" úspěšně uložen.");
+        const QString soubor = t.slozka.Cesta() + "Modely01/00000021.dat";
+        const QByteArray ulozeno = CtiSoubor(soubor);
+        {
+            auto g = t.novy(&acer);
+            EXPECT_FLOAT_EQ(g->AktModelDefinice.DosahMin(), 0.84f);
+            EXPECT_EQ(g->AktModelDefinice.KmenyPocet(), 3);
+            EXPECT_FLOAT_EQ(g->AktModelDefinice.VelikostListuMetry(), 0.22f);
+            EXPECT_EQ(g->AktModelDefinice.OpravitMaterialKmene, !opravitPred);
+        }
+
+        Pis(*f, "eKmenyPocet", "5");
+        Pis(*f, "eAtraktoryPocet", "mnoho");
+        Pis(*f, "eListVelikost", "30");
+        Pis(*f, "eKmenyVariabilita", "40");  // leaves the page "Geometrie" in front
+        t.dialogy.zaznamy.clear();
+        Klikni(*f, f->aUlozitDoDatabanky);
+        ASSERT_EQ(t.dialogy.zaznamy.size(), 1u) << t.dialogy.Texty().join('|').toStdString();
+        EXPECT_EQ(t.dialogy.zaznamy[0].text, UNI::TextChybneCeleCislo());
+        EXPECT_EQ(CtiSoubor(soubor), ulozeno);
+        EXPECT_TRUE(f->Stranky->currentWidget()->isAncestorOf(f->Edit("eAtraktoryPocet")));
+        EXPECT_EQ(f->focusWidget(), f->Edit("eAtraktoryPocet"));
+
+        // OK saves before closing: refused the same way, the window stays.
+        t.dialogy.zaznamy.clear();
+        f->setResult(0);
+        QTest::mouseClick(f->btnOk, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->result(), 0);
+        ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(t.dialogy.zaznamy[0].text, UNI::TextChybneCeleCislo());
+        EXPECT_EQ(CtiSoubor(soubor), ulozeno);
+
+        // Mended, the same click saves every field.
+        Pis(*f, "eAtraktoryPocet", "400");
+        t.dialogy.zaznamy.clear();
+        Klikni(*f, f->aUlozitDoDatabanky);
+        ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+        auto h = t.novy(&acer);
+        EXPECT_EQ(h->AktModelDefinice.KmenyPocet(), 5);
+        EXPECT_EQ(h->AktModelDefinice.AtraktoryPocet(), 400);
+        EXPECT_FLOAT_EQ(h->AktModelDefinice.VelikostListuMetry(), 0.30f);
+        EXPECT_FLOAT_EQ(h->AktModelDefinice.KmenyVariabilita(), 0.40f);
+        f->hide();
+    }
 }
 
 // Growing: a new individual with its report; a key waiting for the window interrupts it.
@@ -315,7 +416,7 @@ TEST(ModelStromuEditor, MaterialFramesAndZoom) {
     f->mKmen.SetTextInt(12);
     f->mList.SetBarva(5, 0, 0);
     tModelStromuDefinice d;
-    ASSERT_TRUE(f->NactiOvladace(d));
+    ASSERT_NO_THROW(f->NactiOvladace(d));
     EXPECT_EQ(d.MaterialKmene.Typ, tmTextInt);
     EXPECT_EQ(d.MaterialKmene.TextInt, 12);
     EXPECT_EQ(d.MaterialListu.Typ, tmBarva);

@@ -190,8 +190,13 @@ TEST_F(TerenOkna_, TazenimHranyVzniknouTrojuhelniky) {
     T.Usecka(b, c);
     Okno(true);
     T.teren->Zadavani = ztUseckaHrana;
-    // A press and release at one point joins a point with itself: refused, nothing made.
+    // A click on a point starts an edge that waits for its second point; a click near the same
+    // point again would join it with itself: refused with a beep, nothing made.
     QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.2, 1.9));
+    EXPECT_EQ(T.PocetHran(), 2);
+    EXPECT_EQ(PocetPipnuti(), 0);
+    EXPECT_EQ(TazeniGlobal().Tahne, taTvoriUseckuHrana);
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.1, 1.8));
     EXPECT_EQ(T.PocetHran(), 2);
     EXPECT_EQ(PocetPipnuti(), 1);
     EXPECT_EQ(TazeniGlobal().Tahne, taNic);
@@ -209,6 +214,48 @@ TEST_F(TerenOkna_, TazenimHranyVzniknouTrojuhelniky) {
     Tahni(Px(0.2, 1.8), Px(-2.8, -1.9));
     EXPECT_EQ(T.PocetHran(), 3);
     EXPECT_EQ(T.PocetTroj(), 1);
+}
+
+// The edge tool as a new user tries it: a click on one point and a click on another make the
+// edge, also while a point is selected (the one just entered, or one picked to look at); the
+// right button lets a started edge go.
+TEST_F(TerenOkna_, HranaKlepnutimNaDvaBodyIPriVyberu) {
+    tBodTerenu *a = T.Bod(-3, -2, 1), *b = T.Bod(3, -2, 2), *c = T.Bod(0, 2, 3);
+    T.Usecka(a, b);
+    T.Usecka(b, c);
+    Okno(true);
+    T.teren->Zadavani = ztUseckaOblouk;
+    T.projekt.Select(b, fOkno.get(), true);
+    ASSERT_EQ(T.projekt.Vyber.Count(), 1);
+    const double bx = b->X, by = b->Y;
+    // Started on C, the pointer wanders without a button, the right button lets it go.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.1, 2.1));
+    QTest::mouseMove(pb, Px(-1, 0));
+    EXPECT_EQ(TazeniGlobal().Tahne, taTvoriUseckuOblouk);
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(-1, 0));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_EQ(T.PocetHran(), 2);
+    // C, then A: the curved closing edge and its triangle; the selected point did not move.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.1, 2.1));
+    QTest::mouseMove(pb, Px(-1.5, 0));
+    QTest::mouseMove(pb, Px(-2.9, -1.9));
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-2.9, -1.9));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    ASSERT_EQ(T.PocetHran(), 3);
+    const tUseckaTerenu *nova = T.Vsechny<tUseckaTerenu>().back();
+    EXPECT_TRUE(nova->JsemToJa(c->IdPrvku(), a->IdPrvku()));
+    EXPECT_TRUE(nova->Vyhladit);
+    EXPECT_NE(T.Troj(a, b, c), nullptr);
+    EXPECT_EQ(b->X, bx);
+    EXPECT_EQ(b->Y, by);
+    EXPECT_EQ(PocetPipnuti(), 0);
+    // The tool switched off while an edge waits: the next click only lets the edge go.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(3.1, -2.1));
+    ASSERT_EQ(TazeniGlobal().Tahne, taTvoriUseckuOblouk);
+    T.teren->Zadavani = ztNic;
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(0.1, 2.1));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_EQ(T.PocetHran(), 3);
 }
 
 TEST_F(TerenOkna_, TazeniHranyBezBoduNezacne) {

@@ -17,12 +17,14 @@
 
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "canvas/textury/Material.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "plantdb/PrevodDrevin.h"
+#include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -750,10 +752,9 @@ TEST_F(SouborProjektuTest, HandBuiltFilesEitherSideOfTheShadowAndThickLineGates)
     }
 }
 
-TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
-    // 330.0 is read as 330, not 3300: every gate above 330 stays closed (the grid's print
-    // widths, the perspective record, the budget and later sections), and each gate up to 330
-    // is open. A wrong read version would take the bytes out of step long before the end.
+// A file of version 330.0 with something in most sections; section 13 holds the given
+// terrain list (none when empty).
+static QByteArray SouborVerze330(const QByteArray &tereny = {}) {
     B b;
     b.add("PRJ\x1A").i16(330).u8(0).n(3);
     b.a("C:\\zahrady\\stara.prj");                       // 1: name, 8-bit
@@ -780,7 +781,12 @@ TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
     for (int i = 0; i < 4; ++i) b.u8(0).u8(0);
     // 11: one point, now with its base height.
     b.i32(1).i16(kpKresleniUsecka).i32(3).i16(0).u8(0).f64(4).f64(5).f64(0).u8(2).u8(7).f64(-0.75);
-    b.i32(0).i32(0).i32(0);                              // 12 to 14: no layouts, terrains, windows
+    b.i32(0);                                            // 12: no layouts
+    if (tereny.isEmpty())
+        b.i32(0);                                        // 13: no terrains
+    else
+        b.add(tereny);
+    b.i32(0);                                            // 14: no windows
     b.i32(0).i32(0).i32(55);                             // 15, 16: no plant numbers, numbering
     // 18: shadows, 29 bytes: time system, summer time, 14:30, 50°05', 14°25', on, 10, 3.
     b.u8(1).u8(1).i16(14).i16(30).i16(50).i16(5).i16(14).i16(25).u8(1).i16(10).i16(3).n(10);
@@ -789,7 +795,55 @@ TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
     b.i32(4).u8(5).u8(9).u8(6).u8(254);                  // 33: category styles by byte size
     // 34: last axonometric view: centre, turn, elevation, scale, the section and its depth.
     b.f64(12).f64(-8).f64(45).f64(35).f64(200).u8(1).f64(-1).f64(-2).f64(3).f64(4).f64(6.5);
-    const QByteArray data = b;
+    return b;
+}
+
+// The record of a terrain as a file of version 330.0 holds it, with no elements: its name,
+// wanted range, the zero-level altitude of those days, ranges, steps, colour bands, element
+// colours, the 2D and 3D display switches and the four old colours.
+static QByteArray TerenVerze330(int32_t id, const char *nazev, double nulovyBod) {
+    B b;
+    b.i32(id).i16(0).u8(0).i32(int(qstrlen(nazev))).add(QByteArray(nazev));
+    b.f64(-2).f64(3).f64(nulovyBod).f64(-2.5).f64(3.5).f64(1.25).f64(0.25).f64(2);
+    b.n(40);
+    b.u8(0).u8(254).u8(5);
+    for (int i = 0; i < 2; ++i) b.u8(1).u8(1).u8(0).u8(1).u8(0).u8(1).u8(0);
+    b.u8(253).u8(255).u8(10).u8(12);
+    b.i32(0);
+    return b;
+}
+
+TEST_F(SouborProjektuTest, AnOldFileKeepsTheZeroLevelAltitudeItKeptOnItsFirstTerrain) {
+    // Files up to 614.1 kept the altitude of the zero height on the terrain (777.5 on the
+    // first, 5 on the second); the drawing takes the first one's, and a save and a new opening
+    // keep it, while nothing on a terrain touches a newer file's own.
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    const QByteArray tereny =
+        B().i32(2).i16(kpTeren).add(TerenVerze330(5, "Stavajici", 777.5)).i16(kpTeren).add(TerenVerze330(6, "Navrh", 5));
+
+    tProjekt p;
+    tZaznamDialogu dialogy;
+    Cti(p, SouborVerze330(tereny));
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    ASSERT_EQ(p.Teren.Count(), 2);
+    EXPECT_EQ(p.Vykres.NadmorskaVyskaNuly, 777.5);
+
+    tProjekt znovu;
+    Cti(znovu, Zapis(p));
+    EXPECT_EQ(znovu.Vykres.NadmorskaVyskaNuly, 777.5);
+    ASSERT_EQ(znovu.Teren.Count(), 2);
+
+    znovu.Vykres.NadmorskaVyskaNuly = 312.25;
+    tProjekt novy;
+    Cti(novy, Zapis(znovu));
+    EXPECT_EQ(novy.Vykres.NadmorskaVyskaNuly, 312.25);
+}
+
+TEST_F(SouborProjektuTest, AHandBuiltFileOfVersion330ReadsAs330) {
+    // 330.0 is read as 330, not 3300: every gate above 330 stays closed (the grid's print
+    // widths, the perspective record, the budget and later sections), and each gate up to 330
+    // is open. A wrong read version would take the bytes out of step long before the end.
+    const QByteArray data = SouborVerze330();
 
     tProjekt p;
     tZaznamDialogu dialogy;

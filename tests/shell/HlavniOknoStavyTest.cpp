@@ -304,6 +304,47 @@ TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {
         EXPECT_TRUE(okno->TextPanelu(QString::fromLatin1(n)).isEmpty()) << n;
 }
 
+// With nothing selected, a terrain window's entry tool says in the information pane what to
+// click, and each line shows whole in the pane of the window at 1280 x 800.
+TEST_F(HlavniOknoStavy, TerrainEntryToolSaysWhatToClick) {
+    okno->resize(1280, 800);
+    okno->show();
+    tZaznamovyFormular *f = Okno(toTeren, 0);
+    tProjekt *p = f->Okno().Projekt;
+    tTeren teren(p);
+    f->Okno().Info.fTer = &teren;
+    const struct {
+        tZadavaniTerenu zadavani;
+        QString radek1, radek2;
+    } pripady[] = {
+        {ztNic, {}, {}},
+        {ztBod, u"Klepnutím zadáte bod terénu."_s, {}},
+        {ztUseckaHrana, u"Úsečka: táhněte od bodu k bodu"_s, u"nebo klepněte na oba body."_s},
+        {ztUseckaOblouk, u"Úsečka: táhněte od bodu k bodu"_s, u"nebo klepněte na oba body."_s},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(int(c.zadavani));
+        teren.Zadavani = c.zadavani;
+        okno->ObnovStatus();
+        const QStringList radky = okno->RadkyInformaci();
+        EXPECT_EQ(radky.value(0), c.radek1);
+        EXPECT_EQ(radky.value(1), c.radek2);
+        for (const char *jmeno : {"lInfo1", "lInfo2"}) {
+            auto *l = okno->findChild<QLabel *>(QString::fromLatin1(jmeno));
+            ASSERT_NE(l, nullptr);
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << jmeno;
+        }
+    }
+    // A selection takes the pane over.
+    teren.Zadavani = ztUseckaHrana;
+    prvky.push_back(std::make_unique<tTestovaciPrvek>(p));
+    p->Vyber.Add(prvky.back().get(), false);
+    okno->ObnovStatus();
+    EXPECT_NE(okno->RadkyInformaci().value(1), u"nebo klepněte na oba body."_s);
+    p->Vyber.Clear();
+    f->Okno().Info.fTer = nullptr;
+}
+
 // Layout requests that reach the main window or its status line.
 class tPocitadloRozvrzeni : public QObject {
 public:

@@ -21,7 +21,9 @@
 #include "elements/structures/Stavby.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "core/VzorceVyraz.h"
+#include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/VyskaTerenu.h"
 #include <QShortcut>
 
 using PomuckyFormulare::Pojmenuj;
@@ -302,7 +304,11 @@ double StvVyskaZEditu(const QLineEdit *e, double vychozi) {
 void StvOtevriOkna(QWidget *rodic, tVyber *av, double snizenaVyska, double vyskaStran, tObjektyNaZdi &prac) {
     if (!av || av->Count() != 1) return;
     TObjektNaZdiForm f(rodic);
-    f.Nastav2(av->GetItem(0), 0, snizenaVyska, vyskaStran, &prac);
+    // The elevation reaches as deep as the lowest terrain of the project goes.
+    tObjektHT *prvek = av->GetItem(0);
+    const tProjekt *projekt = av->Projekt() ? av->Projekt() : prvek ? prvek->DejProjekt() : nullptr;
+    const double maxHloubka = projekt ? -VyskaTerenu::NejhlubsiTeren(*projekt) : 0;
+    f.Nastav2(prvek, maxHloubka, snizenaVyska, vyskaStran, &prac);
     f.exec();
 }
 

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "canvas/obrazky/Obrazek.h"
+#include "core/Chyby.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -60,13 +61,20 @@ void KresliNahled(QPainter &p, const QRect &box, const QString &soubor) {
 }
 
 // A non-number leaves the value unset instead of raising while the user is still typing.
+// Read as OK reads the size (the user's decimal separator, or the other one where that is
+// not ambiguous), so that the proportional partner follows exactly what OK will take.
 bool CisloZTextu(const QString &text, double &v) {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok && std::isfinite(v);
+    try {
+        v = UNI::DesetinneCisloZTextu(text);
+    } catch (const ExHortana &) {
+        return false;
+    }
+    return std::isfinite(v);
 }
+
+// A size in the user's number format, to the millimetre, without thousands separators that a
+// locale grouping with "." would make ambiguous.
+QString TextRozmeru(double metry) { return UNI::KratkyTvarCisla(std::round(metry * 1000) / 1000); }
 } // namespace
 
 // --- picker ---------------------------------------------------------------------------------
@@ -88,6 +96,7 @@ TVlozeneObrazkyForm::TVlozeneObrazkyForm(QWidget *parent) : QDialog(parent) {
     grVlozeneObrazky->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grVlozeneObrazky->setIconSize(QSize(92, 92));
     grVlozeneObrazky->verticalHeader()->setDefaultSectionSize(100);
+    grVlozeneObrazky->viewport()->installEventFilter(this);
     s->addWidget(eKategorie);
     s->addWidget(grVlozeneObrazky);
     s->setStretchFactor(1, 1);
@@ -150,6 +159,23 @@ const tVlozenyObrazekKatalogu *TVlozeneObrazkyForm::VybranyObrazek() const {
     return i < s->Count() ? s->DejItem(i) : nullptr;
 }
 
+int TVlozeneObrazkyForm::SloupcuMrizky() const {
+    return VlozeneObrazky::PocetSloupcu(
+        grVlozeneObrazky->viewport()->width() + grVlozeneObrazky->verticalScrollBar()->sizeHint().width(),
+        grVlozeneObrazky->showGrid() ? 1 : 0, grVlozeneObrazky->verticalScrollBar()->sizeHint().width(),
+        grVlozeneObrazky->horizontalHeader()->defaultSectionSize());
+}
+
+bool TVlozeneObrazkyForm::eventFilter(QObject *o, QEvent *e) {
+    // The grid follows its own width, also when the divider beside the categories is dragged:
+    // it is laid out again only when the number of columns that fit changes (every thumbnail
+    // is decoded anew then).
+    if (o == grVlozeneObrazky->viewport() && e->type() == QEvent::Resize && isVisible() && VybranySeznam() &&
+        SloupcuMrizky() != grVlozeneObrazky->columnCount())
+        ObnovMrizku();
+    return QDialog::eventFilter(o, e);
+}
+
 void TVlozeneObrazkyForm::ObnovMrizku() {
     const tVlozeneObrazky *s = VybranySeznam();
     grVlozeneObrazky->setVisible(s != nullptr);
@@ -159,11 +185,7 @@ void TVlozeneObrazkyForm::ObnovMrizku() {
                           : 0;
     if (!s) return;
     const int sirkaSloupce = grVlozeneObrazky->horizontalHeader()->defaultSectionSize();
-    const int sloupcu = VlozeneObrazky::PocetSloupcu(grVlozeneObrazky->viewport()->width() +
-                                                         grVlozeneObrazky->verticalScrollBar()->sizeHint().width(),
-                                                     grVlozeneObrazky->showGrid() ? 1 : 0,
-                                                     grVlozeneObrazky->verticalScrollBar()->sizeHint().width(),
-                                                     sirkaSloupce);
+    const int sloupcu = SloupcuMrizky();
     const QSignalBlocker b(grVlozeneObrazky);
     grVlozeneObrazky->clear();
     grVlozeneObrazky->setColumnCount(sloupcu);
@@ -221,8 +243,8 @@ void TVlozeneObrazkyForm::showEvent(QShowEvent *e) {
 }
 
 void TVlozeneObrazkyForm::resizeEvent(QResizeEvent *e) {
+    // The grid's own resize (its viewport's, watched in eventFilter) lays it out again when its columns change.
     QDialog::resizeEvent(e);
-    if (isVisible()) ObnovMrizku();
 }
 
 void TVlozeneObrazkyForm::AktualizujOK() { aOK->setEnabled(VybranyObrazek() != nullptr); }
@@ -338,7 +360,7 @@ void TVlozenyObrazek3DForm::ZmenaRozmeru(QLineEdit *zmeneny, QLineEdit *druhy, d
     double v = 0;
     if (!CisloZTextu(zmeneny->text(), v)) return;
     Programove = true;
-    druhy->setText(QString::number(v * pomer, 'f', 3));
+    druhy->setText(TextRozmeru(v * pomer));
     Programove = false;
 }
 
@@ -374,7 +396,7 @@ void TVlozenyObrazek3DForm::DoporucenaVelikost(bool doVelikosti) {
     OrigVyskaM = o->DoporucenaVyska();
     // A picture that cannot be read is taken as square.
     OrigSirkaM = obrazek.Height() > 0 ? obrazek.Width() * OrigVyskaM / obrazek.Height() : OrigVyskaM;
-    const QString sirka = QString::number(OrigSirkaM, 'f', 3), vyska = QString::number(OrigVyskaM, 'f', 3);
+    const QString sirka = TextRozmeru(OrigSirkaM), vyska = TextRozmeru(OrigVyskaM);
     ePuvodniSirka->setText(sirka);
     ePuvodniVyska->setText(vyska);
     if (doVelikosti) {

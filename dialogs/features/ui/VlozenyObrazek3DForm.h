@@ -54,10 +54,13 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void AktualizujOK();
     void OKClick();
+    // How many picture columns the grid's present width holds.
+    int SloupcuMrizky() const;
 };
 
 class TfrVlozenyObrazekFrame : public QFrame {

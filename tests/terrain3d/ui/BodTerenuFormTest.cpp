@@ -13,6 +13,7 @@
 #include "../TerenTestPomocne.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "project/Okna.h"
 #include "project/Prvky.h"
 #include "terrain3d/ui/BodTerenuForm.h"
@@ -196,6 +197,47 @@ TEST_F(BodTerenuFormular, TlacitkoVyskyAVolbyTerenu) {
     EXPECT_FALSE(f.eAutoPropojit->isEnabled());
     EXPECT_FALSE(f.eAutoPropojitHrana->isChecked());
     EXPECT_FALSE(f.eAutoPropojitVyhladit->isChecked());
+}
+
+// The height button shows the terrain height with the configured decimals for heights, and
+// a click writes the same number into the height that OK then reads back.
+// The height button shows the terrain height with the configured decimals for heights, and
+// a click writes the same number into the height that OK then reads back.
+TEST_F(BodTerenuFormular, TlacitkoVyskyPodleNastaveniDesetinnychMist) {
+    const uint8_t puvodne = ConfigDat::Config().DesMistaSouradnic;
+    const QString mezera = QLocale().groupSeparator();
+    const struct {
+        uint8_t des;
+        QString popis, vyska;
+        double z;
+    } pripady[] = {{0, "V = 1" + mezera + "002", "1002", 1002},
+                   {3, "V = 1" + mezera + "002,250", "1002,250", 1002.25},
+                   {2, "V = 1" + mezera + "002,25", "1002,25", 1002.25}};
+    double posun = 0;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(int(p.des));
+        // A triangle of its own for each case (a new point inside splits it), rising along x:
+        // 1002.25 at 2.5 m from its west side.
+        tBodTerenu *a = T.Bod(posun, 0, 1001), *b = T.Bod(posun + 8, 0, 1005), *c = T.Bod(posun, 8, 1001);
+        T.Usecka(a, b);
+        T.Usecka(b, c);
+        T.Usecka(c, a);
+        ConfigDat::Config().DesMistaSouradnic = p.des;
+        tBodTerenu *novy = T.Bod(posun + 2.5, 1, 0);
+        posun += 20;
+        tVyber v(&T.projekt);
+        Pridej(v, {novy});
+        TBodTerenuForm f;
+        f.Nastav(&v, &okno, true);
+        f.show();
+        EXPECT_EQ(f.eAkt->text(), p.popis);
+        QTest::mouseClick(f.eAkt, Qt::LeftButton);
+        EXPECT_EQ(f.eVyska->text(), p.vyska);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk) << zpravy.Texty().join('|').toStdString();
+        EXPECT_DOUBLE_EQ(novy->Z, p.z);
+    }
+    ConfigDat::Config().DesMistaSouradnic = puvodne;
 }
 
 TEST_F(BodTerenuFormular, PomocnyBodZtratiHrany) {

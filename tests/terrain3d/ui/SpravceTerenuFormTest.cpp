@@ -4,7 +4,11 @@
 // new-terrain dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,6 +182,76 @@ TEST_F(SpravceTerenu_, PrejmenovaniASmazani) {
     EXPECT_FALSE(projekt.Vykres.Teren3D);
     EXPECT_FALSE(f.aOdstranit->isEnabled());
     EXPECT_FALSE(f.aUpravit->isEnabled());
+}
+
+// The list as the user meets it: it has the focus when the manager opens, Enter opens the
+// selected terrain (not a new one), its menu repeats the buttons, and a check mark moved with
+// the pointer survives a new terrain made afterwards.
+TEST_F(SpravceTerenu_, KeysPointerAndMenuOfTheList) {
+    int novych = 0;
+    f.NovyTeren = [&](QString &, double &, bool &aktivni) {
+        ++novych;
+        aktivni = false;
+        return true;
+    };
+    f.show();
+    EXPECT_EQ(f.focusWidget(), f.eSeznam);
+    f.eSeznam->setCurrentRow(2);
+    QTest::keyClick(f.eSeznam, Qt::Key_Return);
+    EXPECT_EQ(novych, 0);
+    EXPECT_EQ(otevrene, std::vector<int>{2});
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+
+    // The menu of the list, for the item under the pointer.
+    TTerenCfgForm g;
+    g.NASTAV(&projekt, nullptr);
+    g.OtevriOkno = f.OtevriOkno;
+    g.NovyTeren = f.NovyTeren;
+    g.show();
+    QStringList polozky;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction *otevrit = nullptr;
+        for (QAction *a : menu->actions()) {
+            polozky << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (ne)"));
+            if (a->objectName() == QLatin1String("aUpravit")) otevrit = a;
+        }
+        if (otevrit) QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(otevrit).center());
+        else menu->close();
+    });
+    QWidget *plocha = g.eSeznam->viewport();
+    const QPoint naNulte = g.eSeznam->visualItemRect(g.eSeznam->item(0)).center();
+    QContextMenuEvent pravym(QContextMenuEvent::Mouse, naNulte, plocha->mapToGlobal(naNulte));
+    QApplication::sendEvent(plocha, &pravym);
+    EXPECT_EQ(polozky, (QStringList{"&Otevřít pro úpravy", "Nastavit jako &aktivní", "&Přejmenovat", "Odstranit",
+                                    "&Nový model terénu"}));
+    EXPECT_EQ(otevrene.back(), 0);
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+
+    // The check box of "Stávající" clicked, then a new terrain: "Stávající" stays active.
+    TTerenCfgForm h;
+    h.NASTAV(&projekt, nullptr);
+    h.OtevriOkno = f.OtevriOkno;
+    h.NovyTeren = f.NovyTeren;
+    h.show();
+    const QRect radek = h.eSeznam->visualItemRect(h.eSeznam->item(0));
+    QTest::mouseClick(h.eSeznam->viewport(), Qt::LeftButton, {}, QPoint(radek.left() + radek.height() / 2, radek.center().y()));
+    ASSERT_EQ(h.eSeznam->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(h.eSeznam->item(1)->checkState(), Qt::Unchecked);
+    h.eVychozi->setCurrentIndex(0);
+    QTest::mouseClick(h.aPridat, Qt::LeftButton);
+    EXPECT_EQ(novych, 1);
+    EXPECT_EQ(projekt.Teren.Count(), 4);
+    EXPECT_EQ(projekt.Vykres.AktTerenIndex, 0);
+    EXPECT_EQ(projekt.Vykres.VychoziTerenIndex, 0);
+
+    // A manager without terrains gives the focus to "Nový model terénu".
+    tProjekt prazdny;
+    TTerenCfgForm k;
+    k.NASTAV(&prazdny, nullptr);
+    k.show();
+    EXPECT_EQ(k.focusWidget(), k.aPridat);
 }
 
 TEST(SpravceTerenuIndex, VychoziPoSmazani) {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -105,6 +108,40 @@ TEST_F(TerenFormular, ChybneCisloNezapiseNic) {
         EXPECT_EQ(teren.Nazev, QStringLiteral("Původní"));
         EXPECT_EQ(teren.KrokVrstevnic, 0.5);
     }
+}
+
+// OK without touching the label fonts keeps their stored names (also one this machine lacks
+// and shows through a substitute); a font the user types in is stored as typed.
+TEST_F(TerenFormular, OkKeepsTheStoredFontNames) {
+    const QString chybejici = QStringLiteral("Písmo, které nikde není");
+    ASSERT_FALSE(QFontDatabase::families().contains(chybejici));
+    teren.VyskyPismo = QStringLiteral("Arial");
+    teren.PoznamkyPismo = chybejici;
+    for (int pruchod = 0; pruchod < 2; ++pruchod) {
+        TTerenForm f;
+        f.Nastav2(&teren, false);
+        f.show();
+        EXPECT_EQ(f.eVyskyPismo->currentText(), QStringLiteral("Arial"));
+        EXPECT_EQ(f.ePoznamkyPismo->currentText(), chybejici);
+        f.findChild<QPushButton *>(QStringLiteral("aOk"))->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(teren.VyskyPismo, QStringLiteral("Arial"));
+        EXPECT_EQ(teren.PoznamkyPismo, chybejici);
+    }
+    const QString jine = QFontDatabase::families().value(0);
+    ASSERT_FALSE(jine.isEmpty());
+    TTerenForm f;
+    f.Nastav2(&teren, false);
+    f.show();
+    QTest::mouseClick(f.eStranky->tabBar(), Qt::LeftButton, {}, f.eStranky->tabBar()->tabRect(1).center());
+    QLineEdit *edit = f.eVyskyPismo->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar ch : jine) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    f.findChild<QPushButton *>(QStringLiteral("aOk"))->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(teren.VyskyPismo, jine);
+    EXPECT_EQ(teren.PoznamkyPismo, chybejici);
 }
 
 TEST(TerenFormZvyrazneni, TextACteni) {

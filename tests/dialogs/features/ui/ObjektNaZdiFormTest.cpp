@@ -36,6 +36,7 @@
 #include "dialogs/features/ui/StavbyForm.h"
 #include "elements/structures/Stavby.h"
 #include "project/Projekt.h"
+#include "terrain3d/Teren.h"
 #include "project/Prvky.h"
 
 namespace {
@@ -271,6 +272,48 @@ TEST(WallObjectEditor, F8OfTheBuildingDialogAddsAWindowWrittenOnOk) {
     EXPECT_EQ(s->ObjektyNaZdi[0].Nazev, QStringLiteral("Okno 1"));
     EXPECT_EQ(s->ObjektyNaZdi[0].Bod, 0);
     EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// The elevation of a building's side reaches down to the lowest terrain of the project (at
+// most 3 m), so that a cellar window below the ground can be placed and seen.
+TEST(WallObjectEditor, TheElevationReachesTheLowestTerrain) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    auto s = StavbaPetKrat(&projekt);
+    tVyber v(&projekt);
+    v.Add(s.get(), false);
+    const auto dolniOkraj = [&] {
+        TStavbaForm f;
+        f.Nastav(&v, nullptr, false);
+        double y1 = NAN;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TObjektNaZdiForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            y1 = d->frNahledStrana->Obalka.y1;
+            d->reject();
+        });
+        QTest::mouseClick(f.aOkna, Qt::LeftButton);
+        return y1;
+    };
+    const double bezTerenu = dolniOkraj();
+    ASSERT_TRUE(std::isfinite(bezTerenu));
+    const struct {
+        double nejnizsi, hloubeji;
+    } pripady[] = {{-2.5, 2.5}, {-7, 3}, {0.5, 0}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nejnizsi);
+        auto *t = new tTeren(&projekt);
+        t->ChceMinZ = 0;
+        t->ChceMaxZ = 1;
+        auto *b = new tBodTerenu(&projekt);
+        b->Z = c.nejnizsi;
+        b->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+        t->Prvky.Add(b);
+        t->SetIdPrvku(projekt.Teren.DejVolneIdPrvku());
+        projekt.Teren.Add(t);
+        EXPECT_NEAR(dolniOkraj(), bezTerenu - c.hloubeji, 1e-9);
+        projekt.Teren.FreeObjectsAndClear();
+    }
 }
 
 TEST(WallObjectEditor, TwoBuildingsDisableTheEditorAndKeepTheirObjects) {

@@ -1,7 +1,12 @@
 // The 3D picture's dialog and its catalogue picker: the category a picture opens in, the grid's
 // columns, the recommended size from the picture file, kept proportions, merged values of
 // several pictures and what OK writes.
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTest>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/features/ui/VlozenyObrazek3DForm.h"
+#include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
 #include "exchange/webcache/MaleObrazkyCache.h"
@@ -97,17 +103,17 @@ TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     // A new picture has no size: the edits are empty until a picture is picked.
     EXPECT_TRUE(f.eSirka->text().isEmpty());
     f.frObrazek->Vybrano(10);
-    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("0.600"));
-    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("1.800"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.600"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("1.800"));
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("0.6"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("1.8"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.6"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("1.8"));
     f.eZachovatProporce->setChecked(true);
     f.eVyska->setText(QStringLiteral("3.6"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.200"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.2"));
     f.eSirka->setText(QStringLiteral("0,2"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.600"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.6"));
     f.eSirka->setText(QStringLiteral("0.3"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.900"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.9"));
     // Half-typed or wrong text changes nothing and raises nothing: no message per keystroke.
     {
         tZaznamDialogu zaznam;
@@ -127,14 +133,97 @@ TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     EXPECT_FALSE(d.p[0]->ZachovatProporce);
 }
 
+// The sizes a picked picture brings are written in the user's own number format, so OK reads
+// them back in every locale (a German "1.800" would be refused as ambiguous), and a size typed
+// key by key with that format keeps the proportions.
+TEST(VlozenyObrazek3DForm, SizesOfAPickedPictureReadBackInEveryLocale) {
+    const tKatalogVeSlozce k;
+    const struct {
+        QLocale lokal;
+        QString sirka, vyska, napsano, druha;
+    } pripady[] = {
+        {tLokalizace::Nemecky(), "0,6", "1,8", "3,6", "1,2"},
+        {tLokalizace::Anglicky(), "0.6", "1.8", "3.6", "1.2"},
+        {tLokalizace::Cesky(), "0,6", "1,8", "3,6", "1,2"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.lokal.name().toStdString());
+        const tLokalizace mistni(c.lokal);
+        tZaznamDialogu zaznam;
+        for (const bool napsat : {false, true}) {
+            tVybraneObrazky3D d(1);
+            TVlozenyObrazek3DForm f;
+            f.Nastav(&d.v, nullptr, true);
+            f.show();
+            f.frObrazek->Vybrano(10);
+            EXPECT_EQ(f.ePuvodniSirka->text(), c.sirka);
+            EXPECT_EQ(f.eSirka->text(), c.sirka);
+            EXPECT_EQ(f.eVyska->text(), c.vyska);
+            if (napsat) {
+                if (!f.eZachovatProporce->isChecked()) QTest::mouseClick(f.eZachovatProporce, Qt::LeftButton, {}, QPoint(5, 5));
+                ASSERT_TRUE(f.eZachovatProporce->isChecked());
+                f.eVyska->setFocus();
+                f.eVyska->selectAll();
+                QTest::keyClicks(f.eVyska, c.napsano);
+                EXPECT_EQ(f.eSirka->text(), c.druha);
+            }
+            QTest::mouseClick(f.OK, Qt::LeftButton);
+            ASSERT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join('|').toStdString();
+            EXPECT_DOUBLE_EQ(d.p[0]->Sirka, napsat ? 1.2 : 0.6);
+            EXPECT_DOUBLE_EQ(d.p[0]->Vyska, napsat ? 3.6 : 1.8);
+        }
+    }
+}
+
+// Dragging the divider between the categories and the grid lays the grid out again: every
+// column it shows fits its width, none hides on the right.
+TEST(VlozeneObrazkyForm, DraggingTheDividerReflowsTheGrid) {
+    const tKatalogVeSlozce k;
+    TVlozeneObrazkyForm f;
+    f.resize(1000, 600);
+    f.show();
+    f.PoZobrazeni();
+    auto *deleni = f.findChild<QSplitter *>();
+    ASSERT_NE(deleni, nullptr);
+    const auto tahni = [&](int dx) {
+        QWidget *h = deleni->handle(1);
+        const QPoint z = h->rect().center();
+        QMouseEvent stisk(QEvent::MouseButtonPress, z, h->mapToGlobal(z), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h, &stisk);
+        const QPoint k2 = z + QPoint(dx, 0);
+        QMouseEvent tah(QEvent::MouseMove, k2, h->mapToGlobal(k2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h, &tah);
+        QMouseEvent pusteni(QEvent::MouseButtonRelease, k2, h->mapToGlobal(k2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(h, &pusteni);
+        // The panes take their new widths as the window lays itself out.
+        QApplication::processEvents();
+    };
+    const auto vejdeSe = [&] {
+        return f.grVlozeneObrazky->columnCount() * f.grVlozeneObrazky->horizontalHeader()->defaultSectionSize() <=
+               f.grVlozeneObrazky->viewport()->width();
+    };
+    const int pred = f.grVlozeneObrazky->columnCount();
+    ASSERT_GE(pred, 3);
+    EXPECT_TRUE(vejdeSe());
+    tahni(330);
+    EXPECT_LT(f.grVlozeneObrazky->columnCount(), pred);
+    EXPECT_TRUE(vejdeSe());
+    tahni(-330);
+    EXPECT_EQ(f.grVlozeneObrazky->columnCount(), pred);
+    EXPECT_TRUE(vejdeSe());
+    // Every picture of the node still has its cell.
+    ASSERT_NE(f.VybranySeznam(), nullptr);
+    EXPECT_GE(f.grVlozeneObrazky->rowCount() * f.grVlozeneObrazky->columnCount(), f.VybranySeznam()->Count());
+}
+
 TEST(VlozenyObrazek3DForm, PictureWithoutAFileIsTakenAsSquare) {
     const tKatalogVeSlozce k;
     tVybraneObrazky3D d(1);
     TVlozenyObrazek3DForm f;
     f.Nastav(&d.v, nullptr, true);
     f.frObrazek->Vybrano(29);  // ZB_001.png is not in the folder
-    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("2.200"));
-    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("2.200"));
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("2.2"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("2.2"));
     // An id the catalogue does not know shows nothing and leaves the sizes empty.
     f.frObrazek->Vybrano(56);
     EXPECT_TRUE(f.ePuvodniSirka->text().isEmpty());

@@ -286,8 +286,9 @@ TEST(AreasGl, SurfacesFaceUpWhicheverWayTheirOutlineRuns) {
 
 TEST(AreasGl, DrapedOnTheTerrainAndRaisedLayers) {
     {
-        // A terrain 1 m high under the left half of a flat area: only that half shows, seen
-        // from above at any depth; no gap along the triangles' shared diagonal.
+        // A terrain 1 m high under the left half of a flat area: that half lies on it, the
+        // other half beside it on the plain ground, so the whole area shows from above; no gap
+        // along the triangles' shared diagonal nor along the terrain's edge.
         tScenaPloch s(true);
         const tRovinnyTeren teren(-3, -3, 0, 3, 1);
         const tTerenPlochy t(s.kde, &teren);
@@ -301,7 +302,28 @@ TEST(AreasGl, DrapedOnTheTerrainAndRaisedLayers) {
             for (double x = -0.95; x < 0.95; x += 0.05)
                 (x < 0 ? vlevo : vpravo) += JeBarvaPlochy(tScenaPloch::Shora(o, x, y), Barva::PaletaBgra[4]);
         EXPECT_EQ(vlevo, 19 * 38);
-        EXPECT_EQ(vpravo, 0);
+        EXPECT_EQ(vpravo, 19 * 38);
+        int naOkraji = 0;
+        for (double y = -0.95; y < 0.95; y += 0.05)
+            for (const double x : {-0.01, 0.01}) naOkraji += JeBarvaPlochy(tScenaPloch::Shora(o, x, y), Barva::PaletaBgra[4]);
+        EXPECT_EQ(naOkraji, 2 * 38);
+    }
+    {
+        // From the front: the half over the terrain at its 1 m, the half beside it at 0.
+        tScenaPloch s(false);
+        const tRovinnyTeren teren(-3, -3, 0, 3, 1);
+        const tTerenPlochy t(s.kde, &teren);
+        tZpevnenaPlocha p(nullptr);
+        Ctverec(p);
+        p.Material->SetBarva(4, 0, 0);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        p.Zobraz_GL(&s.kde);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        const QImage o = s.Obraz();
+        EXPECT_TRUE(JeBarvaPlochy(tScenaPloch::Zepredu(o, -0.5, 1.0), Barva::PaletaBgra[4]));
+        EXPECT_EQ(tScenaPloch::Zepredu(o, -0.5, 0.0), QColor(Qt::white));
+        EXPECT_TRUE(JeBarvaPlochy(tScenaPloch::Zepredu(o, 0.5, 0.0), Barva::PaletaBgra[4]));
+        EXPECT_EQ(tScenaPloch::Zepredu(o, 0.5, 1.0), QColor(Qt::white));
     }
     {
         // Seen from the front, the draped area lies at the terrain's height (edge on: a thin

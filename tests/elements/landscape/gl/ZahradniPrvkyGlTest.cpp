@@ -350,22 +350,34 @@ TEST(GardenFeaturesGl, PictureWithoutItsFileDrawsNothingAndIsNotTriedAgain) {
     EXPECT_EQ(tZepredu::Px(v.Obraz(), 0, 1.0), QColor(Qt::red));
 }
 
-TEST(GardenFeaturesGl, ClimbingFrameLeftOutWhenAFootLeavesTheTerrain) {
-    struct tPripad {
-        double pulka;  // the terrain square's half side
-        bool nakreslen;
-    };
-    for (const tPripad c : {tPripad{5, true}, tPripad{1.2, false}, tPripad{1.6, true}}) {
-        SCOPED_TRACE(c.pulka);
+// A climbing frame with its feet partly or wholly beside the terrain stands on the plain
+// ground there: drawn beside a flat terrain it gives the picture of the frame without one.
+TEST(GardenFeaturesGl, ClimbingFrameBesideTheTerrainStandsOnThePlainGround) {
+    QImage bezTerenu;
+    {
         tZepredu v;
-        const tRovinaProPrvky teren(-c.pulka, -c.pulka, c.pulka, c.pulka);
+        tProlezacka p(nullptr);
+        p.Zobraz_GL(&v.kde);
+        bezTerenu = v.Obraz();
+        ASSERT_TRUE(NecoNakresleno(bezTerenu));
+    }
+    for (const double pulka : {5.0, 1.2, 1.6}) {
+        SCOPED_TRACE(pulka);
+        tZepredu v;
+        const tRovinaProPrvky teren(-pulka, -pulka, pulka, pulka);
         const tTerenProPrvky t(v.kde, &teren);
         tProlezacka p(nullptr);  // 3 m wide along x, 1.5 m deep: feet at x = ±1.5, y = ±0.75
         const int hloubka = HloubkaMatice();
         p.Zobraz_GL(&v.kde);
         EXPECT_EQ(HloubkaMatice(), hloubka);
-        EXPECT_EQ(NecoNakresleno(v.Obraz()), c.nakreslen);
+        EXPECT_TRUE(NecoNakresleno(v.Obraz()));
     }
+    tZepredu v;
+    const tRovinaProPrvky daleko(20, 20, 30, 30);
+    const tTerenProPrvky t(v.kde, &daleko);
+    tProlezacka p(nullptr);
+    p.Zobraz_GL(&v.kde);
+    EXPECT_EQ(v.Obraz(), bezTerenu);
 }
 
 TEST(GardenFeaturesGl, CatalogueItemStandsAsItsThreeDimensionalDrawing) {
@@ -507,12 +519,12 @@ struct tZpMimoTeren {
 };
 } // namespace
 
-// Every garden feature looks up the terrain under itself before it draws: where its insertion
-// point (the climbing frame: a corner; the footbridge: an end of its axis) lies off the
-// terrain model it leaves no pixel, in the 3D views and in the shadow pass alike, and it leaves
-// the matrix and attribute stacks and texturing as it found them. The same element on the
-// terrain is drawn, so an element that never draws cannot pass.
-TEST(GardenFeaturesGl, NothingIsDrawnOffTheTerrain) {
+// Every garden feature looks up the terrain under itself before it draws: on the terrain it
+// stands on it; beside it (the climbing frame: a corner; the footbridge: an end of its axis)
+// it stands on the plain ground, in the 3D views and in the shadow pass alike, except the
+// footbridge, which needs both ends on the terrain to span. It leaves the matrix and
+// attribute stacks and texturing as it found them.
+TEST(GardenFeaturesGl, BesideTheTerrainElementsStandOnThePlainGround) {
     const tObrazekVKatalogu obrazek;
     tDxfHotoveObjekty &katalog = DxfHotoveObjekty();
     katalog.Clear();
@@ -525,25 +537,25 @@ TEST(GardenFeaturesGl, NothingIsDrawnOffTheTerrain) {
     constexpr double vx1 = 3, vy1 = -10, vx2 = 13, vy2 = 10;
     constexpr double jx1 = -10, jy1 = -10, jx2 = 10, jy2 = 0;
     const tZpMimoTeren pripady[] = {
-        {"bin", [&] { return prvek(new tKos(nullptr)); }, vx1, vy1, vx2, vy2, false},
+        {"bin", [&] { return prvek(new tKos(nullptr)); }, vx1, vy1, vx2, vy2, true},
         {"square bin", [&] {
              auto *k = new tKos(nullptr);
              k->Kulaty = false;
              return prvek(k);
-         }, vx1, vy1, vx2, vy2, false},
-        {"lamp", [&] { return prvek(new tLampa(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"bench", [&] { return prvek(new tLavicka(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"carousel", [&] { return prvek(new tKolotoc(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"seesaw", [&] { return prvek(new tHoupacka(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"climbing frame", [&] { return prvek(new tProlezacka(nullptr)); }, vx1, vy1, vx2, vy2, false},
+         }, vx1, vy1, vx2, vy2, true},
+        {"lamp", [&] { return prvek(new tLampa(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"bench", [&] { return prvek(new tLavicka(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"carousel", [&] { return prvek(new tKolotoc(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"seesaw", [&] { return prvek(new tHoupacka(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"climbing frame", [&] { return prvek(new tProlezacka(nullptr)); }, vx1, vy1, vx2, vy2, true},
         {"rock", [&] {
              auto *k = new tKamen(nullptr);
              k->RndSeed = 777;
              return prvek(k);
-         }, vx1, vy1, vx2, vy2, false},
-        {"parasol", [&] { return prvek(new tSlunecnik(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"dryer", [&] { return prvek(new tSusak(nullptr)); }, vx1, vy1, vx2, vy2, false},
-        {"flag", [&] { return prvek(new tPraporek(nullptr)); }, vx1, vy1, vx2, vy2, false},
+         }, vx1, vy1, vx2, vy2, true},
+        {"parasol", [&] { return prvek(new tSlunecnik(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"dryer", [&] { return prvek(new tSusak(nullptr)); }, vx1, vy1, vx2, vy2, true},
+        {"flag", [&] { return prvek(new tPraporek(nullptr)); }, vx1, vy1, vx2, vy2, true},
         {"3D picture", [&] {
              auto *o = new tVlozenyObrazek3D(nullptr);
              o->ObrazekInterniId = 900;
@@ -551,12 +563,12 @@ TEST(GardenFeaturesGl, NothingIsDrawnOffTheTerrain) {
              o->Vyska = 2;
              o->OtacetKPozorovateli = false;
              return prvek(o);
-         }, vx1, vy1, vx2, vy2, false},
+         }, vx1, vy1, vx2, vy2, true},
         {"catalogue item", [&] {
              auto *p = new tVlozenyPrvekDxf_Saternus(nullptr);
              p->IdVyrobku = QStringLiteral("HOUP-01");
              return prvek(p);
-         }, vx1, vy1, vx2, vy2, false},
+         }, vx1, vy1, vx2, vy2, true},
         {"footbridge with its far end off", [&] {
              auto *m = new tMustek(nullptr);
              m->NadZemiZacatek = m->NadZemiKonec = 0.5;

@@ -312,7 +312,7 @@ struct tTerenVKontextu {
 };
 } // namespace
 
-TEST(WallsOnTerrainGl, FootAtTheLowestHeightAndNoModelOutside) {
+TEST(WallsOnTerrainGl, FootAtTheLowestHeightAndThePlainGroundBeside) {
     const tConfig puvodni = ConfigDat::Config();
     ConfigDat::Config().OpenGL_TextureCacheCount = 4;
     {
@@ -332,18 +332,45 @@ TEST(WallsOnTerrainGl, FootAtTheLowestHeightAndNoModelOutside) {
         MglTexturyCache().DeleteTextures();
     }
     {
-        // A plant arch outside the terrain has no model.
-        tPohledZepredu v;
-        MglTexturyCache().GenTextures();
-        const tRovinaTerenu teren(10, 10, 20, 20, 0);
-        const tTerenVKontextu t(v.kde, &teren);
-        tObloukProRostliny a(nullptr);
-        a.PrumerKrajnichTrubek = 0.05;
-        a.MaterialKrajnichTrubek.SetBarva(4, 0, 0);
-        a.Zobraz_GL(&v.kde);
-        const QImage o = v.Obraz();
-        for (double h = 0; h < 2; h += 0.05) EXPECT_EQ(tPohledZepredu::Px(o, -0.6, h), QColor(Qt::white)) << h;
-        MglTexturyCache().DeleteTextures();
+        // A plant arch beside the terrain stands on the plain ground: the picture of the arch
+        // without a terrain.
+        QImage obrazy[2];
+        for (const bool sTerenem : {false, true}) {
+            tPohledZepredu v;
+            MglTexturyCache().GenTextures();
+            const tRovinaTerenu teren(10, 10, 20, 20, 0);
+            const tTerenVKontextu t(v.kde, sTerenem ? &teren : nullptr);
+            tObloukProRostliny a(nullptr);
+            a.PrumerKrajnichTrubek = 0.05;
+            a.MaterialKrajnichTrubek.SetBarva(4, 0, 0);
+            a.Zobraz_GL(&v.kde);
+            obrazy[sTerenem] = v.Obraz();
+            MglTexturyCache().DeleteTextures();
+        }
+        int barevnych = 0;
+        for (double h = 0; h < 2; h += 0.05) barevnych += tPohledZepredu::Px(obrazy[1], -0.6, h) != QColor(Qt::white);
+        EXPECT_GT(barevnych, 0);
+        EXPECT_EQ(obrazy[1], obrazy[0]);
     }
     ConfigDat::Config() = puvodni;
+}
+
+// A fence that leaves the terrain goes on beside it on the plain ground: its panel and its
+// far post stand there, the panel reaching down to the terrain's lowest height only over
+// the terrain.
+TEST(WallsOnTerrainGl, AFenceGoesOnBesideTheTerrain) {
+    tPohledZepredu v;
+    const tRovinaTerenu teren(-5, -5, 0, 5, -0.3);
+    const tTerenVKontextu t(v.kde, &teren);
+    tPlot p(nullptr);
+    Plot(p);
+    p.Vyska = 1.2;
+    p.MaterialPole = tPlot::mpPlnaPlocha;
+    p.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    const TAlphaColor pole = Barva::PaletaBgra[4], sloupek = Barva::PaletaBgra[1];
+    for (const double x : {-1.0, 1.0}) EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, x, 0.6), pole)) << x;
+    EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, -1.3, -0.25), pole));
+    EXPECT_EQ(tPohledZepredu::Px(o, 1.3, -0.25), QColor(Qt::white));
+    for (const double x : {-1.5, 1.5}) EXPECT_TRUE(JeBarva(tPohledZepredu::Px(o, x, 1.22), sloupek)) << x;
 }
