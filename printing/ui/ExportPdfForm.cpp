@@ -241,9 +241,9 @@ void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny &aSeznamRozvrzen
     ePredmet->setText(ExportPdfForm::Predmet(fSeznam));
     AktualizujStav();
     VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });
-    // The keyboard starts in the first field the user is likely to change.
-    eOkrajHorni->setFocus();
-    eOkrajHorni->selectAll();
+    // The keyboard starts in the subject when it is there to be written, else on the export.
+    if (ePredmet->isEnabled() && !ePredmet->isHidden()) ePredmet->setFocus();
+    else btnExport->setFocus();
 }
 
 void TExportPdfForm::ZobrazRozvrzeni() {

@@ -100,6 +100,11 @@ TEST(ExportPdfForm, OneLayoutOneFilePerLayoutAndMemory) {
         EXPECT_TRUE(f.ePredmet->isHidden());
         EXPECT_TRUE(f.lPredmet->isHidden());
         EXPECT_FALSE(f.ePoExportuOtevrit->isChecked());
+        // No subject to write: the keyboard starts on the export button.
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.btnExport; }));
     }
 }
 
@@ -123,8 +128,8 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
 
 // Margins typed key by key keep what was typed: a decimal comma or point half typed is not read
 // and written back, and the export gets the number the field shows. The document's fields are
-// wide enough to read, the keyboard starts in the first margin, and "open after export" keeps
-// the user's last choice.
+// wide enough to read, the keyboard starts in the subject, and "open after export" keeps the
+// user's last choice.
 TEST(ExportPdfForm, TypedMarginsStayAsTypedAndReachTheExport) {
     auto a = Rozvrzeni("Zahrada u domu - severní strana", 10, 10, 10, 10);
     tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
@@ -140,7 +145,8 @@ TEST(ExportPdfForm, TypedMarginsStayAsTypedAndReachTheExport) {
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.eOkrajHorni; }));
+        // The keyboard starts in the subject.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.ePredmet; }));
         // The choice of the previous export stands; the user flips it for the next one.
         EXPECT_EQ(f.ePoExportuOtevrit->isChecked(), otevrit);
         QTest::mouseClick(f.ePoExportuOtevrit, Qt::LeftButton, {}, QPoint(8, f.ePoExportuOtevrit->height() / 2));
