@@ -66,6 +66,7 @@ int main(int argc, char **argv) {
         std::fputs(Prepinace::Odpoved(dotaz).toLocal8Bit().constData(), stdout);
         return 0;
     }
+    ProhlizecHtml::PripravAplikaci();
     THortanaAplikace app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));

@@ -36,6 +36,8 @@ const tVytvor &Vytvoreni() { return Vytvor(); }
 
 QString ChybaVytvoreni() { return Chyba(); }
 
+void PripravAplikaci() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 tVytvor VytvoreniZModulu(const QStringList &soubory) {
     // The module stays loaded for the rest of the run once it loaded: its windows and the
     // engine's threads live on after the first page.

@@ -54,6 +54,10 @@ tVytvor VytvoreniZModulu(const QStringList &soubory);
 QStringList SouboryModulu();
 // Why the last maker made no window (empty when it made one).
 QString ChybaVytvoreni();
+// Called before the application object is made: the engine in the module, loaded long after
+// the start, needs Qt's shared OpenGL context, which only the application's start sets up
+// (without it the engine's first page ends the program).
+void PripravAplikaci();
 // Shows a short message in the status line of the program's main window, where there is one.
 void HlaseniVeStavovemRadku(const QString &text);
 

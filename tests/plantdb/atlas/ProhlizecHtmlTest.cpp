@@ -345,3 +345,22 @@ TEST(ProhlizecHtml, AsSuperuserTheAtlasPageOpensInTheDesktopBrowserAndTheProgram
     EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
     EXPECT_TRUE(vystup.contains(QStringLiteral("[  PASSED  ] 1 test"))) << vystup.toStdString();
 }
+
+// The program links no web engine and loads the module when the first page opens, long after
+// its start. This process links the engine (to look into the window), which would hide a
+// program that cannot host it: a small program started as Hortana starts loads the module and
+// must show the page.
+TEST(ProhlizecHtml, TheModuleLoadedAfterTheStartShowsThePage) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(HORTANA_MODUL_POZDE), {QStringLiteral(HORTANA_MODUL_ATLASU_SOUBOR)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString vystup = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains(QStringLiteral("loaded 1 title Quercus robur"))) << vystup.toStdString();
+}
