@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QHeaderView>
 #include <QDate>
 #include <QGuiApplication>
 #include <QImage>
@@ -583,6 +584,12 @@ TEST_F(PrehledKveteni_, TiskZOknaUkazeRostliny) {
             auto *f = qobject_cast<TPrehledKveteniForm *>(QApplication::activeModalWidget());
             if (!f) return;
             kurzorPriCekani = QGuiApplication::overrideCursor() != nullptr;
+            // Every heading shows whole.
+            const QHeaderView *h = f->GrPrehledKveteni->horizontalHeader();
+            for (int c = 0; c < 4; ++c) {
+                const QString text = f->GrPrehledKveteni->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+            }
             QTest::mouseClick(f->btnTisk, Qt::LeftButton);
             QTest::keyClick(f, Qt::Key_Escape);
         });
