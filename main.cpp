@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "plantdb/ui/atlas/ProhlizecHtml.h"
+#include "plantdb/ui/ProhlizecHtmlZaklad.h"
 #include "shell/Prepinace.h"
 #include "shell/ui/Aplikace.h"
 #include "shell/ui/HlavniOkno.h"
@@ -66,13 +66,14 @@ int main(int argc, char **argv) {
         std::fputs(Prepinace::Odpoved(dotaz).toLocal8Bit().constData(), stdout);
         return 0;
     }
+    ProhlizecHtml::PripravAplikaci();
     THortanaAplikace app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     THortanaAplikace::NactiPrekladProgramu(&app);
     QuitOnSignals(app);
-    // The atlas pages' browser window is linked into the program alone (see its library).
-    RegistrujProhlizecHtml();
+    // The atlas pages' browser window is a module loaded when the first page opens.
+    ProhlizecHtml::NastavVytvoreni(ProhlizecHtml::VytvoreniZModulu(ProhlizecHtml::SouboryModulu()));
     tStartProgramu start;
     if (!start.Priprav(QApplication::arguments().mid(1))) return start.Kod();
     return start.Spust([&app](QWidget &okno) {

@@ -693,7 +693,9 @@ void tPrvky::DejNazvySekciZavlah(QStringList &seznam) const {
         if (!p) continue;
         if (const ISekceZavlah *z = p->JakoSekceZavlah()) {
             const QString nazev = z->DejNazevSekce();
-            if (!seznam.contains(nazev)) seznam.append(nazev);
+            // Section colours match names regardless of case: "Trávník" and "trávník" are one
+            // section, listed once under the name met first.
+            if (!seznam.contains(nazev, Qt::CaseInsensitive)) seznam.append(nazev);
         }
     }
 }

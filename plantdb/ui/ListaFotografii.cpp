@@ -191,18 +191,25 @@ void TListaFotografiiForm::Klik(QToolButton *b) {
 }
 
 void TListaFotografiiForm::OtevriStranku(const QString &stranka, const QString &nadpis) {
-    QString duvod = QStringLiteral("tato sestava programu jej nemá");
-    if (const ProhlizecHtml::tVytvor &vytvor = ProhlizecHtml::Vytvoreni()) {
+    // Asked before the window is made: making it starts the engine, which, started by the
+    // superuser with its sandbox on, ends the whole program at once.
+    QString duvod = ProhlizecHtml::PrekazkaSpusteni();
+    const ProhlizecHtml::tVytvor &vytvor = ProhlizecHtml::Vytvoreni();
+    if (duvod.isEmpty() && !vytvor) duvod = QStringLiteral("tato sestava programu jej nemá");
+    if (duvod.isEmpty()) {
         if (!fProhlizecHtml) {
             fProhlizecHtml = vytvor(this);
             if (fProhlizecHtml)
                 fProhlizecHtml->Selhalo = [this](const QString &s, const QString &d) {
+                    ProhlizecHtml::ZaznamenejSelhani(d);
                     try {
                         OtevriVProhlizeciSystemu(s, d);
                     } catch (const ExHortana &e) {
                         UNI::ZobrazUpozorneni(e.Zprava());
                     }
                 };
+            else
+                duvod = ProhlizecHtml::ChybaVytvoreni();
         }
         if (fProhlizecHtml) {
             if (fProhlizecHtml->NASTAV(frameGeometry().height(), stranka, this, nadpis)) return;

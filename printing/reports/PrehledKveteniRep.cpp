@@ -119,7 +119,9 @@ void SestavSestavu(tSestava &s, const tPrehledKveteni &prehled, const tPrehledKv
     projektPas.Druh = tDruhPasu::Titulek;
     projektPas.Vyska = 6;
     projektPas.Viditelny = [](const tKontextSestavy &k) { return k.Promenna(QStringLiteral("TisknoutProjekt")) != u"n"; };
-    const QString kdy = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    // The report is Czech (or Slovak): its date is written the Czech way whatever the system's
+    // language.
+    const QString kdy = QDateTime::currentDateTime().toString(QStringLiteral("d. M. yyyy H:mm"));
     projektPas.Polozky.push_back(PolozkaKveteni(0, sirka * 0.7,
                                                 [](const tKontextSestavy &k) {
                                                     return QStringLiteral("Projekt: ") + k.Promenna(QStringLiteral("Projekt"));
@@ -201,6 +203,9 @@ void SestavSestavu(tSestava &s, const tPrehledKveteni &prehled, const tPrehledKv
                                              },
                                              Qt::AlignRight, false));
     s.Pasy.push_back(paticka);
+    // Laid out into pages here, as the other reports are: the preview and the exports show the
+    // pages as they are, and without this there were none.
+    s.Priprav();
 }
 
 }  // namespace PrehledKveteniRep

@@ -334,7 +334,7 @@ namespace PripojeneFotky {
 void VytvorFotoAlba(const QString &slozkaProgramu) {
     ZrusFotoAlba();
     const QString coniferia = QStringLiteral("Foto: © Coniferia");
-    FotkyJehlicnany = new tFotkyJehlicnany(QStringLiteral("Zadizirarezuv erezu rivoveduzera zevevu"), coniferia,
+    FotkyJehlicnany = new tFotkyJehlicnany(QStringLiteral("Atlas jehličnanů"), coniferia,
                                            QStringLiteral("Fotky1"));
     FotkyAcer = new tFotkyIE(QStringLiteral("Coniferia: Acer"), coniferia, QStringLiteral("Fotky3"), QStringLiteral("acer"));
     FotkyVlastni = new tFotkyVlastni(QStringLiteral("Vlastní fotografie"), QString(), QStringLiteral("Fotky2"));

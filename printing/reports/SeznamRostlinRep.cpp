@@ -206,7 +206,7 @@ void TSeznamRostlinRep::Priprav(tLegenda *leg, tProjekt *pr) {
     projektPas.Polozky.push_back({0, 0, 20, 6, text(QStringLiteral("Projekt:")), Qt::AlignLeft | Qt::AlignVCenter, true});
     projektPas.Polozky.push_back({20, 0, sirka - 60, 6, [](const tKontextSestavy &k) { return k.Promenna(QStringLiteral("Projekt")); },
                                   Qt::AlignLeft | Qt::AlignVCenter});
-    projektPas.Polozky.push_back({sirka - 40, 0, 40, 6, text(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)),
+    projektPas.Polozky.push_back({sirka - 40, 0, 40, 6, text(QDateTime::currentDateTime().toString(QStringLiteral("d. M. yyyy H:mm"))),
                                   Qt::AlignRight | Qt::AlignVCenter});
     titulek.Deti.push_back(projektPas);
     s.Pasy.push_back(titulek);

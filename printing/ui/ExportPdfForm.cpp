@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <optional>
 
 #include "core/ConfigDat.h"
 #include "core/UNISoubory.h"
@@ -23,6 +25,15 @@
 #include "project/Projekt.h"
 
 namespace {
+// Whether the user last wanted the exported file opened, for one layout and for several at
+// once, kept for the run: the next export starts with the same choice.
+std::optional<bool> &OtevritPoExportu(bool vice) {
+    static std::optional<bool> jedno, vice_;
+    return vice ? vice_ : jedno;
+}
+// The document fields' width: a title or a list of layout names shows whole.
+constexpr int kSirkaPoliDokumentu = 320;
+
 QString TextMm(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
 QString Jedno(double v) { return QString::asprintf("%.1f", v); }
 }  // namespace
@@ -126,13 +137,22 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     lPredmet->setBuddy(ePredmet);
     fn->addRow(lPredmet, ePredmet);
     fn->addRow(QStringLiteral("&Klíčová slova:"), eKlicovaSlova);
+    for (QWidget *w : {static_cast<QWidget *>(eTitul), static_cast<QWidget *>(eAutor), static_cast<QWidget *>(ePredmet),
+                       static_cast<QWidget *>(eKlicovaSlova)})
+        w->setMinimumWidth(kSirkaPoliDokumentu);
+    eKlicovaSlova->setMaximumHeight(eKlicovaSlova->fontMetrics().lineSpacing() * 4);
     ePoExportuOtevrit = new QCheckBox(QStringLiteral("Exportovaný soubor otevřít v příslušné aplikaci"), gNastaveni);
     ePoExportuOtevrit->setChecked(true);
     fn->addRow(ePoExportuOtevrit);
     eJpgPouzit = new QCheckBox(QStringLiteral("Použít JPG kompresi"), gNastaveni);
     fn->addRow(eJpgPouzit);
     eJpgKvalita = new QLineEdit(QStringLiteral("85"), gNastaveni);
-    fn->addRow(QStringLiteral("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), eJpgKvalita);
+    // The long label stands above its field: beside it, it would squeeze every field of the
+    // group to a few characters.
+    auto *lJpgKvalita = new QLabel(QStringLiteral("Kvalita &JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), gNastaveni);
+    lJpgKvalita->setBuddy(eJpgKvalita);
+    fn->addRow(lJpgKvalita);
+    fn->addRow(QString(), eJpgKvalita);
     vpravo->addWidget(gNastaveni);
 
     auto *gRozliseni = new QGroupBox(QStringLiteral("Rozlišení výstupu:"), pHlavni);
@@ -214,13 +234,16 @@ void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny &aSeznamRozvrzen
     if (aProjekt && aProjekt->NazevSouboru.isEmpty()) eTitul->setText(QString());
     eAutor->setText(qEnvironmentVariable("USER"));
     eKlicovaSlova->clear();
-    ePoExportuOtevrit->setChecked(!fVice);
+    ePoExportuOtevrit->setChecked(OtevritPoExportu(fVice).value_or(!fVice));
     gVybraneRozvrzeni->setTitle(fSeznam.size() < 2 ? fPuvodniTitulekSkupiny
                                                    : QStringLiteral("Vybraná rozvržení tisku - celkem %1:")
                                                          .arg(fSeznam.size()));
     ePredmet->setText(ExportPdfForm::Predmet(fSeznam));
     AktualizujStav();
     VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });
+    // The keyboard starts in the subject when it is there to be written, else on the export.
+    if (ePredmet->isEnabled() && !ePredmet->isHidden()) ePredmet->setFocus();
+    else btnExport->setFocus();
 }
 
 void TExportPdfForm::ZobrazRozvrzeni() {
@@ -258,15 +281,29 @@ void TExportPdfForm::AktualizujStav() {
     btnNasledujici->setEnabled(AktualniRozvrzeni < int32_t(fSeznam.size()) - 1);
 }
 
-void TExportPdfForm::NactiOkraje(tNastaveniExportuPdf &n) {
-    auto cti = [](QLineEdit *e) {
-        const double v = UNI::NactiDesetinneCisloAUprav(e, true);
+bool TExportPdfForm::NactiOkraje(tNastaveniExportuPdf &n, bool behemPsani) {
+    // While the user types, the fields are read as they stand and never rewritten: "2," read
+    // and written back as "2" would turn the next "5" into 25 mm. A text that is not a number
+    // yet leaves the estimate as it was; the export reads them again, with its checks.
+    bool ok = true;
+    auto cti = [&](QLineEdit *e) {
+        double v = 0;
+        if (!behemPsani) {
+            v = UNI::NactiDesetinneCisloAUprav(e, true);
+        } else {
+            try {
+                v = UNI::DesetinneCisloZTextu(e->text());
+            } catch (const ExHortana &) {
+                ok = false;
+            }
+        }
         return Currency::ZDouble(std::clamp(v, 0.0, 1000.0));
     };
     n.OkrajLevyMm = cti(eOkrajLevy);
     n.OkrajHorniMm = cti(eOkrajHorni);
     n.OkrajPravyMm = cti(eOkrajPravy);
     n.OkrajDolniMm = cti(eOkrajDolni);
+    return ok;
 }
 
 int32_t TExportPdfForm::NactiRozliseni() const {
@@ -277,7 +314,7 @@ int32_t TExportPdfForm::NactiRozliseni() const {
 
 void TExportPdfForm::SpocitejPamet() {
     tNastaveniExportuPdf n;
-    NactiOkraje(n);
+    if (!NactiOkraje(n, true)) return;
     const int32_t dpi = NactiRozliseni();
     int64_t nejvic = 0;
     for (const tRozvrzeniTisku *r : fSeznam)
@@ -292,7 +329,7 @@ void TExportPdfForm::SpocitejPamet() {
 
 void TExportPdfForm::aExportExecute() {
     tNastaveniExportuPdf n;
-    NactiOkraje(n);
+    NactiOkraje(n, false);
     n.PouzitRozliseni = NactiRozliseni();
     n.JpgPouzit = eJpgPouzit->isChecked();
     bool ok = false;
@@ -307,6 +344,7 @@ void TExportPdfForm::aExportExecute() {
     n.Predmet = ePredmet->text().trimmed();
     n.KlicovaSlova = eKlicovaSlova->toPlainText().trimmed();
     n.PoExportuOtevrit = ePoExportuOtevrit->isChecked();
+    OtevritPoExportu(fVice) = n.PoExportuOtevrit;
     fVysledek = n;
     done(ModalniVysledek::mrOk);
 }
@@ -328,4 +366,10 @@ bool tExportPdfUiQt::UlozitJako(QString &soubor) {
     return true;
 }
 
-void tExportPdfUiQt::Otevri(const QString &soubor) { UNI::SpustProgram(soubor); }
+void tExportPdfUiQt::Otevri(const QString &soubor) {
+    // The file is written; a desktop without a PDF viewer is told so instead of nothing happening.
+    if (!UNI::OtevriDokument(soubor))
+        UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 byl vytvořen, ale nepodařilo se jej otevřít: v systému není "
+                                             "nastaven program pro soubory PDF.")
+                                  .arg(QDir::toNativeSeparators(soubor)));
+}

@@ -31,7 +31,9 @@ public:
     tNastaveniExportuPdf Vysledek() const { return fVysledek; }
 
     // Reads the margins and the resolution; a bad margin raises ExChybnaHodnota.
-    void NactiOkraje(tNastaveniExportuPdf &n);
+    // Reads the four margins; false when one is not a number yet (only while typing: the
+    // export reports it).
+    bool NactiOkraje(tNastaveniExportuPdf &n, bool behemPsani);
     int32_t NactiRozliseni() const;
     // Recomputes the memory estimate; a bad margin raises.
     void SpocitejPamet();

@@ -1,26 +1,38 @@
 #include "printing/ui/SpousteniPrehledu.h"
 
 #include <QCursor>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "core/ui/UNIOvladani.h"
 #include "project/OknaPrehledu.h"
 
 namespace {
 
-// The opener under the hourglass; the cursor comes back to the default one or to the one
-// before, also when the window fails.
+// The opener under the hourglass while the window is made; the cursor comes back to the default
+// one or to the one before as soon as the window waits for the user (its own event loop runs),
+// and at the latest when the opener returns, also when the window fails.
 bool OtevriPrehled(tOknoPrehledu okno, tProjekt *projekt, bool vychoziKurzor) {
     const OknaPrehledu::tOtevreni &otevreni = OknaPrehledu::Dej(okno);
     if (!otevreni || !projekt) return false;
-    UNI::ZapniPresypaciHodiny();
+    const bool predchozi = UNI::ZapniPresypaciHodiny();
+    auto vraceno = std::make_shared<bool>(false);
+    const auto vrat = [vraceno, vychoziKurzor, predchozi] {
+        if (*vraceno) return;
+        *vraceno = true;
+        if (vychoziKurzor) UNI::VypniPresypaciHodiny();
+        else if (predchozi) QGuiApplication::restoreOverrideCursor();
+        else UNI::ObnovKurzor(false);
+    };
+    // Runs in the first event loop that turns: the modal window's own, once it is shown.
+    QTimer::singleShot(0, qApp, vrat);
     struct tKurzor {
-        bool vychozi;
-        ~tKurzor() {
-            if (vychozi) UNI::VypniPresypaciHodiny();
-            else if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-        }
-    } kurzor{vychoziKurzor};
+        std::function<void()> vrat;
+        ~tKurzor() { vrat(); }
+    } kurzor{vrat};
     otevreni(projekt);
     return true;
 }

@@ -55,12 +55,12 @@ void tProjekt::EditBarvaCara(IFormularOkna *okno) {
     tCaraBgra cara = prvky.front()->CaraBgra;
     for (size_t i = 1; i < prvky.size(); ++i) cara.Kombinuj(prvky[i]->CaraBgra);
     tTransakceUpravy uprava(*this, okno, &Vyber, false);
-    tPresypaciHodiny hodiny;
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     if (!d || !d->NastaveniCary(cara)) {
         uprava.Zahod();
         return;
     }
+    tPresypaciHodiny hodiny;
     uprava.DoplnZKopii();
     for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
     // The new style is seen at once.
@@ -138,9 +138,10 @@ void tProjekt::ZmenSadHodnoty() {
 }
 
 void tProjekt::ZmenOchrannaPasma() {
-    tPresypaciHodiny hodiny;
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::OchrannaPasma, data)) return;
+    // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
+    tPresypaciHodiny hodiny;
     PrekresliVsechny(false);
     SetZmenenoNastaveni();
 }
@@ -153,17 +154,19 @@ void tProjekt::ZmenRastr() {
 }
 
 void tProjekt::NastavCislovani() {
-    tPresypaciHodiny hodiny;
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::Cislovani, data)) return;
+    // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
+    tPresypaciHodiny hodiny;
     PrekresliVsechny(true);
     SetZmenenoNastaveni();
 }
 
 void tProjekt::NastavOznaceniZavlah() {
-    tPresypaciHodiny hodiny;
     tNastaveniDialogu data;
     if (!OtevriNastaveni(this, tDialogNastaveni::OznaceniZavlah, data)) return;
+    // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
+    tPresypaciHodiny hodiny;
     PrekresliVsechny(true);
     SetZmenenoNastaveni();
 }
@@ -190,7 +193,6 @@ void tProjekt::InfoOProjektu() {
 
 void tProjekt::ZkusZobrazitPoznamky() {
     if (!Vykres.PoznamkyZobrazitPoOtevreni || Vykres.Poznamky.trimmed().isEmpty()) return;
-    tPresypaciHodiny hodiny;
     tNastaveniDialogu data;
     OtevriNastaveni(this, tDialogNastaveni::Poznamky, data);
 }
@@ -224,8 +226,8 @@ int tProjekt::ZkontrolujVsechnyPrvky() {
 void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
     if (PrazdnyVyber(*this)) return;
     float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    // No hourglass while the dialog waits for the user.
     {
-        tPresypaciHodiny hodiny;
         IDialogyProjektu *d = DialogyProjektu::Dialogy();
         if (!d || !d->SrafovaniPodleBarvyKvetu(kryti, bile)) return;
     }

@@ -58,6 +58,7 @@
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/geodesy/Poloha.h"
+#include "shell/ui/HlaseniGps.h"
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/Pohled3D.h"
@@ -186,6 +187,8 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     fPoloha = new tMyLocationObject(this);
     fPoloha->OnLocationChanged = [this](tMyLocationObject *, const tMyLocationData &stara,
                                         const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
+    // A refused permission or a failing source turns "GPS" off and says why.
+    HlaseniGps::Napoj(fPoloha, [this] { ProvedAkci(u"aGpsPanelZavrit"_s); });
     VytvorAkce();
     IkonyAkci::Prirad(fAkce);
     VytvorNabidky();

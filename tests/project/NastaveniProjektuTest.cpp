@@ -9,7 +9,10 @@
 #include "ZaznamyPomocne.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
+#include "common/ZaznamDialogu.h"
+#include "project/DialogyProjektu.h"
 #include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
 #include "project/OznaceniZavlah.h"
 #include "project/Par3D.h"
 #include "project/Rastr.h"
@@ -436,4 +439,55 @@ TEST(MaleZaznamy, ShortReadsRaise) {
     EXPECT_THROW(Nacti(i, B().u8(1).i16(1), 5236), ExStream);
     tRostlinyFiltr f;
     EXPECT_THROW(Nacti(f, B().n(40), 6270), ExStream);
+}
+
+namespace {
+// The settings dialogs as the commands open them, noting whether the hourglass was on while
+// each waited for the user, and answering OK or Cancel.
+class tDialogyNastaveniSHodinami : public IDialogyProjektu {
+public:
+    explicit tDialogyNastaveniSHodinami(const tZaznamDialogu &z) : fZaznam(z) { fPredchozi = DialogyProjektu::Nastav(this); }
+    ~tDialogyNastaveniSHodinami() override { DialogyProjektu::Nastav(fPredchozi); }
+    bool Nastaveni(tDialogNastaveni druh, tProjekt *, tNastaveniDialogu &) override {
+        hodinyBehem.push_back({druh, fZaznam.hodiny});
+        return ok;
+    }
+    std::vector<std::pair<tDialogNastaveni, int>> hodinyBehem;
+    bool ok = true;
+
+private:
+    const tZaznamDialogu &fZaznam;
+    IDialogyProjektu *fPredchozi = nullptr;
+};
+} // namespace
+
+// A dialog waiting for the user is no work: the hourglass is off while it is open, whether it
+// ends with OK (the redrawing after it may show the hourglass) or Cancel, and off afterwards.
+TEST(NastaveniProjektu, NoHourglassWhileASettingsDialogWaits) {
+    tZaznamDialogu zaznam;
+    tDialogyNastaveniSHodinami dialogy(zaznam);
+    tProjekt p;
+    p.Vykres.PoznamkyZobrazitPoOtevreni = true;
+    p.Vykres.Poznamky = QStringLiteral("Zalévat ráno.");
+    const struct {
+        void (tProjekt::*prikaz)();
+        tDialogNastaveni druh;
+    } prikazy[] = {
+        {&tProjekt::NastavOznaceniZavlah, tDialogNastaveni::OznaceniZavlah},
+        {&tProjekt::NastavCislovani, tDialogNastaveni::Cislovani},
+        {&tProjekt::ZmenOchrannaPasma, tDialogNastaveni::OchrannaPasma},
+        {&tProjekt::ZkusZobrazitPoznamky, tDialogNastaveni::Poznamky},
+    };
+    for (bool ok : {true, false}) {
+        dialogy.ok = ok;
+        for (const auto &c : prikazy) {
+            SCOPED_TRACE(int(c.druh));
+            dialogy.hodinyBehem.clear();
+            (p.*c.prikaz)();
+            ASSERT_EQ(dialogy.hodinyBehem.size(), 1u);
+            EXPECT_EQ(dialogy.hodinyBehem[0].first, c.druh);
+            EXPECT_EQ(dialogy.hodinyBehem[0].second, 0) << (ok ? "OK" : "Storno");
+            EXPECT_EQ(zaznam.hodiny, 0);
+        }
+    }
 }

@@ -304,6 +304,9 @@ TEST_F(tSeznamy, IrrigationSectionNamesOnceEach) {
     Bod(plain, 2);
     plain.Add(new tTestSekce(&projekt, QStringLiteral("Záhony")));
     plain.Add(new tTestSekce(&projekt, QStringLiteral("Trávník")));
+    // Differing in case only: the same section (its colour is found either way).
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("TRÁVNÍK")));
+    plain.Add(new tTestSekce(&projekt, QStringLiteral("záhony")));
     QStringList sekce{QStringLiteral("Záhony")};
     plain.DejNazvySekciZavlah(sekce);
     EXPECT_EQ(sekce, (QStringList{QStringLiteral("Záhony"), QStringLiteral("Trávník")}));

@@ -8,6 +8,7 @@
 #include <QGeoPositionInfoSource>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include "FormularOknaZaznam.h"
 #include "common/ZaznamDialogu.h"
@@ -36,6 +37,7 @@ public:
     void startUpdates() override { bezi = true; }
     void stopUpdates() override { bezi = false; }
     void requestUpdate(int) override {}
+    void Chyba(Error e) { emit errorOccurred(e); }
     bool bezi = false;
 };
 
@@ -85,6 +87,39 @@ TEST_F(HlavniOknoPoloha, TheSourceRunsExactlyWhileGpsIsChecked) {
     EXPECT_TRUE(okno->Poloha()->Active());
     okno->ProvedAkci(u"aGpsPanel"_s);
     EXPECT_FALSE(okno->Poloha()->Active());
+}
+
+// A refused permission, a source error, or no source at all: the user is told why, and "GPS"
+// goes off with its panel instead of staying checked over an empty position.
+TEST_F(HlavniOknoPoloha, AFailingSourceIsReportedAndTurnsGpsOff) {
+    okno->show();
+    Okno(0);
+    const struct {
+        QGeoPositionInfoSource::Error chyba;
+        bool zadnyZdroj;
+        const char *text;
+    } pripady[] = {
+        {QGeoPositionInfoSource::AccessError, false, "systém programu nepovolil přístup k poloze"},
+        {QGeoPositionInfoSource::UnknownSourceError, false, "skončilo chybou zdroje polohy"},
+        {QGeoPositionInfoSource::NoError, true, "v systému není žádný zdroj polohy"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.text);
+        dialogy.zaznamy.clear();
+        if (c.zadnyZdroj) okno->Poloha()->NastavTvorbuZdroje([](QObject *) { return nullptr; });
+        okno->ProvedAkci(u"aGpsPanel"_s);
+        if (!c.zadnyZdroj) {
+            ASSERT_NE(zdroj, nullptr);
+            EXPECT_TRUE(okno->PanelGps()->isVisible());
+            zdroj->Chyba(c.chyba);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogy.zaznamy.empty(); }, 2000));
+        EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QString::fromUtf8(c.text))) << dialogy.zaznamy[0].text.toStdString();
+        EXPECT_FALSE(okno->Akce(u"aGpsPanel"_s)->isChecked());
+        EXPECT_FALSE(okno->Poloha()->Active());
+        EXPECT_FALSE(okno->PanelGps()->isVisible());
+        EXPECT_EQ(zdroj, nullptr);
+    }
 }
 
 TEST_F(HlavniOknoPoloha, ThePanelShowsPositionAndAccuracy) {

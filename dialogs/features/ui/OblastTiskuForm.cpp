@@ -1,5 +1,7 @@
 #include "dialogs/features/ui/OblastTiskuForm.h"
 
+#include "core/ui/VyberBarvy.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -188,14 +190,18 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
             BarvaRameckuZmenena = true;
         }
     });
-    const auto barva = [this](QPushButton *b, bool &zmenena) {
-        const QColor c = QColorDialog::getColor(QColor::fromRgba(RozvrzeniTiskuForm::BarvaTlacitka(b)), this);
-        if (!c.isValid()) return;
-        RozvrzeniTiskuForm::NastavBarvuTlacitka(b, c.rgba());
+    // The program's own colour picker: for the background it offers "Bez barvy", the way back
+    // to a transparent area once a colour was set.
+    const auto barva = [this](QPushButton *b, bool &zmenena, bool smiBezBarvy) {
+        TAlphaColor c = RozvrzeniTiskuForm::BarvaTlacitka(b);
+        TVyberBarvyForm vyber(this);
+        if (vyber.VyberBarvuBgra(c, smiBezBarvy) != QDialog::Accepted) return;
+        RozvrzeniTiskuForm::NastavBarvuTlacitka(b, c);
         zmenena = true;
     };
-    connect(eBarvaRamecku, &QPushButton::clicked, this, [this, barva] { barva(eBarvaRamecku, BarvaRameckuZmenena); });
-    connect(ePozadiBarva, &QPushButton::clicked, this, [this, barva] { barva(ePozadiBarva, PozadiBarvaZmenena); });
+    connect(eBarvaRamecku, &QPushButton::clicked, this,
+            [this, barva] { barva(eBarvaRamecku, BarvaRameckuZmenena, false); });
+    connect(ePozadiBarva, &QPushButton::clicked, this, [this, barva] { barva(ePozadiBarva, PozadiBarvaZmenena, true); });
     connect(aVrstvy, &QToolButton::clicked, this, [this] {
         if (TRozvrzeniTiskuForm::OtevritVrstvy) {
             tPresypaciHodiny hodiny;

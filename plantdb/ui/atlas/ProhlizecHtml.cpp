@@ -1,6 +1,7 @@
 #include "plantdb/ui/atlas/ProhlizecHtml.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -13,12 +14,6 @@
 #include <unistd.h>
 
 namespace {
-// What the engine is told to run with, besides what the program passes itself.
-constexpr const char *kPrepinace = "QTWEBENGINE_CHROMIUM_FLAGS";
-constexpr const char *kBezIzolace = "QTWEBENGINE_DISABLE_SANDBOX";
-constexpr int kUbratZeSirky = 30;
-constexpr int kNejmensiVyska = 40;
-
 // Set when the engine's renderer has ended abnormally: it is not tried again in this run.
 QString &DuvodSelhani() {
     static QString d;
@@ -53,22 +48,10 @@ TProhlizecHtmlForm::TProhlizecHtmlForm(QWidget *parent) : TProhlizecHtmlZaklad(p
 
 TProhlizecHtmlForm::~TProhlizecHtmlForm() = default;
 
-QString TProhlizecHtmlForm::PrekazkaPro(bool spravce, const QByteArray &prepinace, bool promennaBezIzolace) {
-    if (!spravce || promennaBezIzolace) return {};
-    for (const QByteArray &p : prepinace.simplified().split(' '))
-        if (p == "--no-sandbox") return {};
-    return QStringLiteral("program běží pod správcem systému, pod kterým se izolovaný prohlížeč nespustí");
-}
-
 QString TProhlizecHtmlForm::Prekazka() const {
     if (!DuvodSelhani().isEmpty()) return DuvodSelhani();
-    return PrekazkaPro(::geteuid() == 0, qgetenv(kPrepinace), qEnvironmentVariableIsSet(kBezIzolace));
-}
-
-QRect TProhlizecHtmlForm::SpocitejUmisteni(const QRect &plocha, int horni, QSize ramecek) {
-    const int sirka = plocha.width() - kUbratZeSirky;
-    const int vyska = std::max(kNejmensiVyska + ramecek.height(), plocha.height() - horni);
-    return QRect(plocha.left() + (plocha.width() - sirka) / 2, plocha.top() + horni, sirka, vyska);
+    return ProhlizecHtml::PrekazkaPro(::geteuid() == 0, qgetenv(ProhlizecHtml::kPrepinaceJadra),
+                                      qEnvironmentVariableIsSet(ProhlizecHtml::kBezIzolace));
 }
 
 bool TProhlizecHtmlForm::NASTAV(int Horni, const QString &Obrazek, QWidget *aCloseHandle, const QString &Nadpis) {
@@ -93,9 +76,13 @@ void TProhlizecHtmlForm::Umisti() {
     const QScreen *s = fZavritS && fZavritS->screen() ? fZavritS->screen() : screen();
     if (!s) s = QGuiApplication::primaryScreen();
     if (!s) return;
-    // Before the window is first shown the frame is not known yet; showing places it again.
-    const QSize ramecek = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QRect r = SpocitejUmisteni(s->availableGeometry(), fHorni, ramecek);
+    // Before the window manager has framed the window its frame is not known: the strip's own
+    // frame stands in for it (the same window manager frames both), and the window is placed
+    // again once its real frame is known, so that it never runs past the screen's bottom.
+    QSize ramecek = frameGeometry().size() - size();
+    if (ramecek.isNull() && fZavritS && fZavritS->isWindow()) ramecek = fZavritS->frameGeometry().size() - fZavritS->size();
+    fUmistenoSRameckem = frameGeometry().size() - size();
+    const QRect r = ProhlizecHtml::SpocitejUmisteni(s->availableGeometry(), fHorni, ramecek);
     resize(r.width() - ramecek.width(), r.height() - ramecek.height());
     move(r.topLeft());
 }
@@ -103,6 +90,12 @@ void TProhlizecHtmlForm::Umisti() {
 void TProhlizecHtmlForm::showEvent(QShowEvent *e) {
     TProhlizecHtmlZaklad::showEvent(e);
     Umisti();
+}
+
+void TProhlizecHtmlForm::moveEvent(QMoveEvent *e) {
+    TProhlizecHtmlZaklad::moveEvent(e);
+    // The window manager reports the frame with a move once it has framed the window.
+    if (isVisible() && frameGeometry().size() - size() != fUmistenoSRameckem) Umisti();
 }
 
 void TProhlizecHtmlForm::Selhani(const QString &duvod) {
@@ -122,17 +115,3 @@ void TProhlizecHtmlForm::closeEvent(QCloseEvent *e) {
     fProhlizec->stop();
 }
 
-namespace {
-ProhlizecHtml::tVytvor &Predchozi() {
-    static ProhlizecHtml::tVytvor f;
-    return f;
-}
-} // namespace
-
-void RegistrujProhlizecHtml() {
-    Predchozi() = ProhlizecHtml::NastavVytvoreni([](QWidget *rodic) -> TProhlizecHtmlZaklad * {
-        return new TProhlizecHtmlForm(rodic);
-    });
-}
-
-void OdregistrujProhlizecHtml() { ProhlizecHtml::NastavVytvoreni(std::move(Predchozi())); }

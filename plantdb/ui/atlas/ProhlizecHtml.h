@@ -1,9 +1,8 @@
 #pragma once
-// The browser window of the HTML atlases' pages, on Qt WebEngine. Only the program and the
-// window's own test link this library: the engine is large, and loading it sets up a shared
-// OpenGL context in every process that links it.
+// The browser window of the HTML atlases' pages, on Qt WebEngine, and the module that hands it
+// to the program. Built into a module of its own that links Qt alone (see its CMakeLists.txt).
+#include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include "plantdb/ui/ProhlizecHtmlZaklad.h"
 
@@ -11,6 +10,9 @@ class QWebEngineView;
 
 class TProhlizecHtmlForm : public TProhlizecHtmlZaklad {
     Q_OBJECT
+    // The page's own title once it arrived (empty before), and whether the page has loaded.
+    Q_PROPERTY(QString titulekStranky READ TitulekStranky)
+    Q_PROPERTY(bool nacteno READ Nacteno)
 public:
     explicit TProhlizecHtmlForm(QWidget *parent = nullptr);
     ~TProhlizecHtmlForm() override;
@@ -18,23 +20,13 @@ public:
     bool NASTAV(int Horni, const QString &Obrazek, QWidget *aCloseHandle, const QString &Nadpis) override;
     QString Prekazka() const override;
 
-    // Why the engine would not start with these facts: run by the superuser (whose sandbox the
-    // engine refuses, ending the whole process) unless the chromium switches or the variable
-    // turn the sandbox off. Empty when it can start.
-    static QString PrekazkaPro(bool spravce, const QByteArray &prepinace, bool promennaBezIzolace);
-    // The window's frame rectangle in a work area: below its top by horni, the work area's
-    // width less 30 pixels, down to the work area's bottom (the client at least 40 high), and
-    // centred; ramecek is what the window frame adds to the client.
-    static QRect SpocitejUmisteni(const QRect &plocha, int horni, QSize ramecek);
-
-    // The page's own title once it arrived (empty before), and whether the page has loaded.
     const QString &TitulekStranky() const { return fTitulekStranky; }
     bool Nacteno() const { return fNacteno; }
-    QWebEngineView *Prohlizec() const { return fProhlizec; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
 private:
     void Umisti();
@@ -47,8 +39,15 @@ private:
     bool fNacteno = false;
     // Closed by the program because the page could not show: the strip stays.
     bool fZavrenoSelhanim = false;
+    // The frame the window was last placed with: once the window manager has framed the window,
+    // it is placed again with the real frame, so that it ends at the screen's bottom.
+    QSize fUmistenoSRameckem{-1, -1};
 };
 
-// Installs the window as the photo strip's browser; the undoing puts back the one before.
-void RegistrujProhlizecHtml();
-void OdregistrujProhlizecHtml();
+class TProhlizecHtmlModul : public QObject, public IProhlizecHtmlModul {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID IProhlizecHtmlModul_iid)
+    Q_INTERFACES(IProhlizecHtmlModul)
+public:
+    TProhlizecHtmlZaklad *VytvorProhlizec(QWidget *rodic) override { return new TProhlizecHtmlForm(rodic); }
+};

@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainter>
+#include <QScreen>
+#include <QGuiApplication>
+#include <algorithm>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -173,7 +176,7 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     foto->addWidget(eFotoVlastni = new QCheckBox(QStringLiteral("Vlastní fotografie"), this));
     foto->addWidget(eFotoHtw = new QCheckBox(QStringLiteral("Hortana"), this));
     eFotoHtw->setToolTip(QStringLiteral("Pro tisk použít fotografie rostlin, které jsou součástí Hortany"));
-    foto->addWidget(eFotoJehlicnany = new QCheckBox(QStringLiteral("Zadizirarezuv erezu rivoveduzera zevevu"), this));
+    foto->addWidget(eFotoJehlicnany = new QCheckBox(QStringLiteral("Atlas jehličnanů"), this));
     const QString typy[9] = {QStringLiteral("Různé"), QStringLiteral("Habitus"), QStringLiteral("Větvička"),
                              QStringLiteral("Pupeny"), QStringLiteral("List / jehlice"), QStringLiteral("Květ"),
                              QStringLiteral("Plod"), QStringLiteral("Kůra"), QStringLiteral("Původ")};
@@ -293,7 +296,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     aUlozit = akce(QStringLiteral("&Uložit..."), QStringLiteral("Uložit seznam rostlin do textového souboru"));
     aExcel = akce(QStringLiteral("&Excel..."), QStringLiteral("Exportovat seznam rostlin do Excelu (vyžaduje nainstalovaný Excel 97 nebo novější)"));
     aKopirovat = akce(QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
-    aZarezeDavi = akce(QStringLiteral("Seznam pro &databázi dřevin"), QStringLiteral("Uložit seznam rostlin pro aplikaci ZarezeDavi. Soubor bude uložen zde: %1.").arg(DodPath));
+    aZarezeDavi = akce(QStringLiteral("Seznam pro &databázi dřevin"), QStringLiteral("Uložit seznam rostlin pro databázi dřevin. Soubor bude uložen zde: %1.").arg(DodPath));
     aTisk = akce(QStringLiteral("&Tisk..."), QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
     aZavrit = akce(QStringLiteral("Zavřít"), QString());
     Grid = new QTableWidget(this);
@@ -372,6 +375,11 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
         });
     });
     connect(aZavrit, &QAction::triggered, this, &QDialog::reject);
+    // Opened large enough to read a list of plants (the layout alone gave a window two rows
+    // tall), and never larger than the screen's work area.
+    const QScreen *obrazovka = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(std::min(960, plocha.width() - 40), std::min(640, plocha.height() - 60));
 }
 
 void TLegendaZobrazForm::Nastav(tProjekt *pr, tLegenda *leg, bool smiMenitNastaveni) {
@@ -472,14 +480,13 @@ void TLegendaZobrazForm::UlozZarezeDavi() {
     QFile f(DodPath);
     const QByteArray bajty(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size() || !f.flush()) {
-        UNI::ZobrazUpozorneni(QStringLiteral("Soubor se sezamem rostlin \"%1\" se nepodařilo uložit (%2). Ve většině případů je "
-                                             "důvodem skutečnost, že soubor je ještě používán aplikací ZarezeDavi (Vozodavi "
-                                             "zivedavaz odeduv).")
+        UNI::ZobrazUpozorneni(QStringLiteral("Soubor se seznamem rostlin \"%1\" se nepodařilo uložit (%2). Ve většině případů je "
+                                             "důvodem skutečnost, že soubor je ještě používán databází dřevin.")
                                   .arg(DodPath, f.errorString()));
         return;
     }
     f.close();
-    UNI::ZobrazUpozorneni(QStringLiteral("Soubor byl uložen do \"%1\", nyní můžete spustit aplikaci ZarezeDavi (nebo starší "
-                                         "Databázi okrasných dřevin) a seznam rostlin do ní načíst.")
+    UNI::ZobrazUpozorneni(QStringLiteral("Soubor byl uložen do \"%1\", nyní můžete spustit databázi dřevin a seznam rostlin "
+                                         "do ní načíst.")
                               .arg(DodPath));
 }

@@ -1,5 +1,6 @@
 #include "printing/reports/ui/PrehledKveteni.h"
 
+#include <algorithm>
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
@@ -295,7 +296,10 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget *parent)
     GrPrehledKveteni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrPrehledKveteni->setContextMenuPolicy(Qt::ActionsContextMenu);
     const int sirky[5] = {72, 246, 82, 78, 258};
-    for (int s = 0; s < 5; ++s) GrPrehledKveteni->setColumnWidth(s, sirky[s]);
+    // Never narrower than the column's heading ("Stanovištní okruhy" is wider than its column
+    // in larger fonts).
+    for (int s = 0; s < 5; ++s)
+        GrPrehledKveteni->setColumnWidth(s, std::max(sirky[s], GrPrehledKveteni->horizontalHeader()->sectionSizeHint(s)));
     fHlavniLayout->addWidget(GrPrehledKveteni, 1);
 
     aTisk = new QAction(QStringLiteral("&Tisk"), this);
@@ -364,6 +368,8 @@ void TPrehledKveteniForm::Nastav(tProjekt *projekt) {
     if (fProjekt) {
         fNastaveni->Assign(&fProjekt->PrehledKveteni);
         fProjekt->PrepocitejCislaRostlin();
+        // The plan windows show the numbers too: they are drawn again with the new ones.
+        fProjekt->PrekresliVsechny(false);
         const tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(fProjekt);
         fZobrazitZkratky = c && c->PouzivatZkratky;
     }

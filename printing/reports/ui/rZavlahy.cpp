@@ -244,7 +244,8 @@ void TrZavlahyRep::PripravSestavu(tSestava &s) const {
 void TrZavlahyRep::Tisk() {
     tSestava s;
     PripravSestavu(s);
-    FastreportUtil::ZobrazSestavu(s, false, 1);
+    // Scaled by the screen's pixels per inch like every other report.
+    FastreportUtil::ZobrazSestavu(s, true, 1.0);
 }
 
 namespace SeznamZavlah {

@@ -419,7 +419,7 @@ QWidget *TConfigForm::StrankaPropojeni() {
                                             "firmy Coniferia, pokud je máte k dispozici."), s);
     popis->setWordWrap(true);
     l->addWidget(popis, 0, 0, 1, 2);
-    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na Zadizirarezuv erezu rivoveduzera zevevu"), s), "ePovolitJehlicnany");
+    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na atlas jehličnanů"), s), "ePovolitJehlicnany");
     ePovolitAcer = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Acer"), s), "ePovolitAcer");
     ePovolitArborius = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arborius"), s), "ePovolitArborius");
     ePropojeni_FotkyHtw = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na fotografie Hortany"), s), "ePropojeni_FotkyHtw");

@@ -114,7 +114,7 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
         lf->addWidget(eTypy[i]);
     }
     eAlbumHtw = NovyCheckZkouseni(QStringLiteral("Hortana"), ConfigDat::Config().Propojeni_FotkyHtw, gFotky);
-    eAlbumJehlicnany = NovyCheckZkouseni(QStringLiteral("Zadizirarezuv erezu rivoveduzera zevevu"),
+    eAlbumJehlicnany = NovyCheckZkouseni(QStringLiteral("Atlas jehličnanů"),
                                          ConfigDat::Config().Propojeni_Jehlicnany, gFotky);
     lf->addWidget(eAlbumHtw);
     lf->addWidget(eAlbumJehlicnany);
@@ -299,8 +299,9 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     connect(aDolu, &QAction::triggered, this, [this, posun] { posun(sbFotka->verticalScrollBar(), 1, sbFotka->viewport()->height()); });
     sbFotka->viewport()->installEventFilter(this);
     imgFotka->installEventFilter(this);
-    connect(aDalsiFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(nullptr, 1); });
-    connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(nullptr, -1); });
+    // From the photo shown: the strip finds it among its thumbnails and shows its neighbour.
+    connect(aDalsiFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(fAktualniFotka, 1); });
+    connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(fAktualniFotka, -1); });
     connect(aZadatTaxony, &QAction::triggered, this, [this] {
         TZkouseniTaxonyForm d(this);
         d.Nastav(VybraneTaxony.join(u'\n'));
@@ -311,7 +312,10 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     for (QCheckBox *c : {eRucneTaxony}) connect(c, &QCheckBox::toggled, this, [this] { AktualizujOvladace(); });
     connect(eVyuka, &QRadioButton::toggled, this, [this] { AktualizujOvladace(); });
     connect(eObtiznost, &QSlider::valueChanged, this, [this](int v) { lObtiznost->setText(QString::number(v)); });
-    frFotky->Nastav([this](tFotka *f) { UkazFotku(f ? f->GetSoubor() : QString()); });
+    frFotky->Nastav([this](tFotka *f) {
+        fAktualniFotka = f;
+        UkazFotku(f ? f->GetSoubor() : QString());
+    });
     eZkouseni->setChecked(true);
     AktualizujOvladace();
 }
@@ -484,6 +488,7 @@ void TZkouseniForm::UkazRostlinu() {
     for (const tFotkaZkouseni &f : fotky)
         if (f.Zdroj) fFotkyStripu.push_back(static_cast<tFotka *>(const_cast<void *>(f.Zdroj)));
     frFotky->NechNacistFotky(rostlina, fFotkyStripu);
+    fAktualniFotka = fotky.empty() ? nullptr : static_cast<tFotka *>(const_cast<void *>(fotky.front().Zdroj));
     UkazFotku(fotky.empty() ? QString() : fotky.front().Soubor);
     lVedecky->setText(NazevRostliny(rostlina, false));
     lNarodni->setText(NazevRostliny(rostlina, true));

@@ -115,6 +115,9 @@ private:
     QImage fFotka;
     double fMeritko = 1;
     std::vector<tFotka *> fFotkyStripu;
+    // The photo shown (from the strip or the first of the plant), where Ctrl+Right and Ctrl+Left
+    // go on from.
+    tFotka *fAktualniFotka = nullptr;
     bool fTahne = false;
     bool fSledujeMonitor = false;
     QPoint fTahneOd;

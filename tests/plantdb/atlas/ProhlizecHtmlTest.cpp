@@ -1,11 +1,12 @@
-// The atlas pages' browser window: when the engine may start, where the window goes, the
-// frameset page of an atlas opening in it with its title, Esc, closing together with the
-// photo strip, and the strip's fall-back to the desktop's browser with the reason in the
-// status line.
+// The atlas pages' browser window, loaded from the module the program loads: when the engine may
+// start, where the window goes, the frameset page of an atlas opening in it with its title, Esc,
+// closing together with the photo strip, and the strip's fall-back to the desktop's browser with
+// the reason in the status line, also for the superuser, whose sandbox would end the program.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -15,12 +16,13 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/ui/ListaFotografii.h"
-#include "plantdb/ui/atlas/ProhlizecHtml.h"
+#include "plantdb/ui/ProhlizecHtmlZaklad.h"
 #include "printing/reports/PripojeneFotky.h"
 
 namespace {
@@ -78,11 +80,21 @@ struct tAtlas {
     }
 };
 
-// The installed maker of the browser window for the scope.
+// The maker the program installs, loading the built module, for the scope.
 struct tRegistrovanyProhlizec {
-    tRegistrovanyProhlizec() { RegistrujProhlizecHtml(); }
-    ~tRegistrovanyProhlizec() { OdregistrujProhlizecHtml(); }
+    ProhlizecHtml::tVytvor stary;
+    explicit tRegistrovanyProhlizec(QStringList soubory = {QStringLiteral(HORTANA_MODUL_ATLASU_SOUBOR)})
+        : stary(ProhlizecHtml::NastavVytvoreni(ProhlizecHtml::VytvoreniZModulu(soubory))) {}
+    ~tRegistrovanyProhlizec() { ProhlizecHtml::NastavVytvoreni(stary); }
 };
+
+// A click of the user's pointer on the strip's button.
+void Klikni(TListaFotografiiForm &f, int i) {
+    QToolButton *b = f.Tlacitko(i);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
 
 // The desktop's browser as the strip reaches it: what it was asked to open.
 struct tProhlizecSystemu {
@@ -114,7 +126,7 @@ TEST(ProhlizecHtml, WhenTheEngineMayStart) {
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.prepinace.toStdString() + (c.spravce ? " root" : "") + (c.promenna ? " variable" : ""));
-        const QString p = TProhlizecHtmlForm::PrekazkaPro(c.spravce, c.prepinace, c.promenna);
+        const QString p = ProhlizecHtml::PrekazkaPro(c.spravce, c.prepinace, c.promenna);
         EXPECT_EQ(p.isEmpty(), c.muze) << p.toStdString();
     }
 }
@@ -134,7 +146,7 @@ TEST(ProhlizecHtml, PlacedBelowTheStripAcrossTheScreen) {
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.horni);
-        EXPECT_EQ(TProhlizecHtmlForm::SpocitejUmisteni(c.plocha, c.horni, c.ramecek), c.okno);
+        EXPECT_EQ(ProhlizecHtml::SpocitejUmisteni(c.plocha, c.horni, c.ramecek), c.okno);
     }
 }
 
@@ -146,22 +158,26 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     TListaFotografiiForm f;
     const int i = a.Tlacitko(f);
     f.show();
-    f.Klik(f.Tlacitko(i));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Klikni(f, i);
     EXPECT_TRUE(system.otevreno.isEmpty()) << "the page went to the desktop's browser";
-    auto *okno = qobject_cast<TProhlizecHtmlForm *>(f.ProhlizecHtml());
-    ASSERT_NE(okno, nullptr);
+    TProhlizecHtmlZaklad *okno = f.ProhlizecHtml();
+    ASSERT_NE(okno, nullptr) << ProhlizecHtml::ChybaVytvoreni().toStdString();
+    auto *prohlizec = okno->findChild<QWebEngineView *>();
+    ASSERT_NE(prohlizec, nullptr);
+    const auto nacteno = [okno] { return okno->property("nacteno").toBool(); };
+    const auto titulek = [okno] { return okno->property("titulekStranky").toString(); };
     EXPECT_TRUE(okno->isVisible());
     EXPECT_TRUE(okno->isWindow());
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Arborius"));
     // The frameset the strip wrote, with the atlas's style sheet, loads and its title arrives.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return okno->Nacteno(); }, 30000)) << "the frameset did not load";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return okno->TitulekStranky() == QStringLiteral("$TITLE$"); }, 10000))
-        << okno->TitulekStranky().toStdString();
-    EXPECT_EQ(QFileInfo(okno->Prohlizec()->url().toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
+    ASSERT_TRUE(QTest::qWaitFor(nacteno, 30000)) << "the frameset did not load";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titulek() == QStringLiteral("$TITLE$"); }, 10000)) << titulek().toStdString();
+    EXPECT_EQ(QFileInfo(prohlizec->url().toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
     // Both frames loaded, the heading with the atlas's style sheet, the plant's page below it.
     // Shared with the answer, which may come after a failed wait has ended the test.
     const auto ramce = std::make_shared<QString>();
-    okno->Prohlizec()->page()->runJavaScript(
+    prohlizec->page()->runJavaScript(
         QStringLiteral("frames.length + '|' + getComputedStyle(frames[0].document.body).backgroundColor + '|' + "
                        "frames[1].document.title + '|' + frames[0].innerHeight + '|' + "
                        "(frames[1].innerHeight + frames[0].innerHeight == innerHeight)"),
@@ -171,7 +187,7 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     EXPECT_EQ(*ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur|93|true"));
     // Below the strip, across the screen less 30 pixels, down to the bottom.
     const QRect plocha = f.screen()->availableGeometry();
-    const QRect ocekavane = TProhlizecHtmlForm::SpocitejUmisteni(plocha, f.frameGeometry().height(),
+    const QRect ocekavane = ProhlizecHtml::SpocitejUmisteni(plocha, f.frameGeometry().height(),
                                                                  okno->frameGeometry().size() - okno->size());
     EXPECT_EQ(okno->frameGeometry(), ocekavane);
     EXPECT_EQ(okno->frameGeometry().width(), plocha.width() - 30);
@@ -181,13 +197,14 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == okno; }));
-    QTest::keyClick(okno->Prohlizec(), Qt::Key_Escape);
+    QTest::keyClick(prohlizec, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !okno->isVisible(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); })) << "the strip closes with the window";
 
     // Opened again, it closes when the strip closes.
     f.show();
-    f.Klik(f.Tlacitko(i));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Klikni(f, i);
     ASSERT_EQ(f.ProhlizecHtml(), okno) << "the window is made once";
     EXPECT_TRUE(okno->isVisible());
     f.close();
@@ -211,6 +228,7 @@ public:
 } // namespace
 
 TEST(ProhlizecHtml, WithoutTheEngineThePageGoesToTheDesktopBrowser) {
+    BezIzolaceAGpu();
     tAtlas a;
     tProhlizecSystemu system;
     QMainWindow hlavni;
@@ -222,8 +240,10 @@ TEST(ProhlizecHtml, WithoutTheEngineThePageGoesToTheDesktopBrowser) {
     });
     TListaFotografiiForm f;
     const int i = a.Tlacitko(f);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     // The engine cannot start: the desktop's browser gets the frameset, the status line says why.
-    f.Klik(f.Tlacitko(i));
+    Klikni(f, i);
     ASSERT_EQ(system.otevreno.size(), 1);
     EXPECT_EQ(QFileInfo(system.otevreno[0].toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
     EXPECT_TRUE(hlavni.statusBar()->currentMessage().contains(QStringLiteral("prohlížeči systému")))
@@ -234,7 +254,7 @@ TEST(ProhlizecHtml, WithoutTheEngineThePageGoesToTheDesktopBrowser) {
     ASSERT_NE(nefunkcni, nullptr);
     nefunkcni->MuzeBezet = true;
     hlavni.statusBar()->clearMessage();
-    f.Klik(f.Tlacitko(i));
+    Klikni(f, i);
     EXPECT_EQ(system.otevreno.size(), 1);
     ASSERT_TRUE(nefunkcni->Selhalo);
     nefunkcni->Selhalo(nefunkcni->stranka, QStringLiteral("proces skončil"));
@@ -245,9 +265,102 @@ TEST(ProhlizecHtml, WithoutTheEngineThePageGoesToTheDesktopBrowser) {
     // A page missing from the atlas is reported and opened nowhere.
     QFile::remove(a.stranka);
     tZaznamDialogu dialogy;
-    f.Klik(f.Tlacitko(i));
+    Klikni(f, i);
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(dialogy.zaznamy[0].text, QStringLiteral("Soubor %1 nebyl nalezen.").arg(QDir::toNativeSeparators(a.stranka)));
     EXPECT_EQ(system.otevreno.size(), 2);
     ProhlizecHtml::NastavVytvoreni(stary);
+    ProhlizecHtml::ZaznamenejSelhani(QString());
+}
+
+TEST(ProhlizecHtml, AMissingModuleSendsThePageToTheDesktopBrowser) {
+    BezIzolaceAGpu();
+    // A renderer failure of another test in this process is no reason here.
+    ProhlizecHtml::ZaznamenejSelhani(QString());
+    tAtlas a;
+    tProhlizecSystemu system;
+    QMainWindow hlavni;
+    hlavni.statusBar();
+    QTemporaryDir prazdna;
+    // A file that is no module at all, and one that is not there.
+    const QString poskozeny = prazdna.filePath(QStringLiteral("libhortana_atlas.so"));
+    tAtlas::Zapis(poskozeny, "not a library");
+    tRegistrovanyProhlizec r({prazdna.filePath(QStringLiteral("nic.so")), poskozeny});
+    TListaFotografiiForm f;
+    const int i = a.Tlacitko(f);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Klikni(f, i);
+    ASSERT_EQ(system.otevreno.size(), 1);
+    EXPECT_EQ(f.ProhlizecHtml(), nullptr);
+    const QString zprava = hlavni.statusBar()->currentMessage();
+    EXPECT_TRUE(zprava.contains(QStringLiteral("modul prohlížeče nelze načíst"))) << zprava.toStdString();
+}
+
+// Run as the superuser (containers, live systems) without switches that turn the engine's
+// sandbox off, a click on an atlas button must not start the engine: it would end the program
+// at once. The click runs in a child process of this test, so that the fault, were it there,
+// ends the child and not the test.
+TEST(ProhlizecHtml, AsSuperuserTheAtlasPageOpensInTheDesktopBrowserAndTheProgramLives) {
+    constexpr const char *kDite = "HORTANA_TEST_ATLAS_SPRAVCE";
+    if (qEnvironmentVariableIsSet(kDite)) {
+        tAtlas a;
+        tRegistrovanyProhlizec r;
+        tProhlizecSystemu system;
+        QMainWindow hlavni;
+        hlavni.statusBar();
+        TListaFotografiiForm f;
+        const int i = a.Tlacitko(f);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        Klikni(f, i);
+        // Give a started engine the time to end the process.
+        QTest::qWait(300);
+        ASSERT_EQ(system.otevreno.size(), 1);
+        EXPECT_EQ(QFileInfo(system.otevreno[0].toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
+        EXPECT_TRUE(hlavni.statusBar()->currentMessage().contains(QStringLiteral("správcem systému")))
+            << hlavni.statusBar()->currentMessage().toStdString();
+        EXPECT_EQ(f.ProhlizecHtml(), nullptr);
+        for (QWidget *w : QApplication::allWidgets()) EXPECT_FALSE(w->inherits("QWebEngineView"));
+        // A second click takes the same way.
+        Klikni(f, i);
+        EXPECT_EQ(system.otevreno.size(), 2);
+        return;
+    }
+    if (::geteuid() != 0) GTEST_SKIP() << "the superuser's case needs a test run by the superuser";
+    const QString nazev = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                          QLatin1Char('.') + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"QTWEBENGINE_CHROMIUM_FLAGS", "QTWEBENGINE_DISABLE_SANDBOX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QString::fromLatin1(kDite), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess dite;
+    dite.setProcessEnvironment(env);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + nazev});
+    ASSERT_TRUE(dite.waitForFinished(60000));
+    const QString vystup = QString::fromUtf8(dite.readAll());
+    EXPECT_EQ(dite.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
+    EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains(QStringLiteral("[  PASSED  ] 1 test"))) << vystup.toStdString();
+}
+
+// The program links no web engine and loads the module when the first page opens, long after
+// its start. This process links the engine (to look into the window), which would hide a
+// program that cannot host it: a small program started as Hortana starts loads the module and
+// must show the page.
+TEST(ProhlizecHtml, TheModuleLoadedAfterTheStartShowsThePage) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(HORTANA_MODUL_POZDE), {QStringLiteral(HORTANA_MODUL_ATLASU_SOUBOR)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString vystup = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains(QStringLiteral("loaded 1 title Quercus robur"))) << vystup.toStdString();
 }

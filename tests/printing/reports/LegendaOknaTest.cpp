@@ -276,7 +276,7 @@ TEST(PlantListWindow, PlantListFileForTheOutsideProgram) {
     tZaznamDialogu dialogy;
     f.UlozZarezeDavi();
     ASSERT_EQ(dialogy.Texty().size(), 1);
-    EXPECT_TRUE(dialogy.Texty()[0].startsWith(QStringLiteral("Soubor se sezamem rostlin \"") + f.DodPath + QStringLiteral("\" se nepodařilo uložit (")));
+    EXPECT_TRUE(dialogy.Texty()[0].startsWith(QStringLiteral("Soubor se seznamem rostlin \"") + f.DodPath + QStringLiteral("\" se nepodařilo uložit (")));
     EXPECT_TRUE(QFileInfo(f.DodPath).isDir());
 }
 
@@ -369,13 +369,16 @@ TEST(PlantListCommands, ShowingTheListBuildsItFirst) {
     p.Cislo(1, 4);
     p.Strom(1, true);
     EXPECT_TRUE(p.Leg().Radky.empty());
-    int radkuVOkne = -1;
+    int radkuVOkne = -1, viditelnychRadku = 0;
     QString titulek;
+    QRect okno;
     QTimer::singleShot(0, [&] {
         auto *f = dynamic_cast<TLegendaZobrazForm *>(QApplication::activeModalWidget());
         if (!f) return;
         radkuVOkne = f->Grid->rowCount();
         titulek = f->windowTitle();
+        okno = f->frameGeometry();
+        viditelnychRadku = f->Grid->viewport()->height() / std::max(1, f->Grid->verticalHeader()->defaultSectionSize());
         f->aZavrit->trigger();
     });
     LegendaProjektu::ZobrazLegendu(&p.projekt);
@@ -383,4 +386,8 @@ TEST(PlantListCommands, ShowingTheListBuildsItFirst) {
     EXPECT_EQ(p.Leg().Radky[0]->Cislo, 4);
     EXPECT_EQ(radkuVOkne, 1);
     EXPECT_EQ(titulek, QStringLiteral("Seznam rostlin použitých v projektu"));
+    // The window opens large enough to read a list, within a 1280 x 800 screen.
+    EXPECT_GE(viditelnychRadku, 6) << okno.height();
+    EXPECT_LE(okno.width(), 1280);
+    EXPECT_LE(okno.height(), 800);
 }

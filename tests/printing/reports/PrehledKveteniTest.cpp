@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QHeaderView>
+#include <QDate>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +41,7 @@
 #include "printing/reports/PrehledKveteniRep.h"
 #include "printing/reports/PrehledKveteniXlsx.h"
 #include "printing/reports/Sestava.h"
+#include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/ui/PrehledKveteni.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "project/NastaveniProjektu.h"
@@ -555,4 +560,55 @@ TEST_F(PrehledKveteni_, OkUlozeneNastaveniSeOtevreStejne) {
         otevreny.VsechnyPrvky.FreeObjectsAndClear();
     }
     ulozeny.VsechnyPrvky.FreeObjectsAndClear();
+}
+
+// "Tisk" in the window, as the user meets it: the window opened by the project's command, its
+// print button clicked with the pointer. The report's preview gets laid-out pages carrying the
+// title, the plants and a Czech date; while the window waits for the user, no busy cursor.
+TEST_F(PrehledKveteni_, TiskZOknaUkazeRostliny) {
+    Kvetina(1, 0xFF204080u);
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("tisk.pdf"));
+    int stran = -1;
+    bool podleDpi = false;
+    auto pred = FastreportUtil::NastavProhlizec([&](tSestava &s, bool dpi, double) {
+        stran = s.PocetStran();
+        podleDpi = dpi;
+        s.ExportPdf(pdf);
+    });
+    bool kurzorPriCekani = true;
+    // Posted before the command runs: it looks once the window's own event loop has turned.
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TPrehledKveteniForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            kurzorPriCekani = QGuiApplication::overrideCursor() != nullptr;
+            // Every heading shows whole.
+            const QHeaderView *h = f->GrPrehledKveteni->horizontalHeader();
+            for (int c = 0; c < 4; ++c) {
+                const QString text = f->GrPrehledKveteni->model()->headerData(c, Qt::Horizontal).toString();
+                EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+            }
+            QTest::mouseClick(f->btnTisk, Qt::LeftButton);
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+    });
+    EXPECT_TRUE(SpousteniPrehledu::ZobrazPrehledKveteni(&p));
+    FastreportUtil::NastavProhlizec(pred);
+    EXPECT_FALSE(kurzorPriCekani);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(stran, 1);
+    EXPECT_TRUE(podleDpi);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QProcess pr;
+    pr.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pr.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pr.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Přehled kvetení rostlin"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Aster alpinus"))) << text.toStdString();
+    const QDate dnes = QDate::currentDate();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1. %2. %3").arg(dnes.day()).arg(dnes.month()).arg(dnes.year())))
+        << text.toStdString();
 }

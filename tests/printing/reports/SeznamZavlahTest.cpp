@@ -182,9 +182,15 @@ int PixelyBarvy(const QImage &obr, const QRect &r, QRgb barva) {
 // The bill's viewer replaced by one that keeps the report's text.
 struct tZachycenaSestava {
     QString text;
+    bool podleDpi = false;
+    double zvetseni = 0;
     FastreportUtil::tProhlizec pred;
     tZachycenaSestava()
-        : pred(FastreportUtil::NastavProhlizec([this](tSestava &s, bool, double) { text = Radky(s); })) {}
+        : pred(FastreportUtil::NastavProhlizec([this](tSestava &s, bool dpi, double z) {
+              text = Radky(s);
+              podleDpi = dpi;
+              zvetseni = z;
+          })) {}
     ~tZachycenaSestava() { FastreportUtil::NastavProhlizec(pred); }
 };
 
@@ -320,6 +326,9 @@ TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
     ASSERT_NE(tisk, nullptr);
     tisk->click();
     EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Seznam prvků závlah"))) << zachycena.text.toStdString();
+    // The preview is scaled by the screen's pixels per inch, as every report's is.
+    EXPECT_TRUE(zachycena.podleDpi);
+    EXPECT_DOUBLE_EQ(zachycena.zvetseni, 1.0);
     EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|4|") + l.toString(32.0, 'f', 2)))
         << zachycena.text.toStdString();
     EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|") + l.toString(5.0, 'f', 3) + QStringLiteral("|4|") +

@@ -1,6 +1,7 @@
 // The layout, print and PDF export dialogs, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -98,6 +100,11 @@ TEST(ExportPdfForm, OneLayoutOneFilePerLayoutAndMemory) {
         EXPECT_TRUE(f.ePredmet->isHidden());
         EXPECT_TRUE(f.lPredmet->isHidden());
         EXPECT_FALSE(f.ePoExportuOtevrit->isChecked());
+        // No subject to write: the keyboard starts on the export button.
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.btnExport; }));
     }
 }
 
@@ -117,6 +124,54 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     f.btnExport->click();
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(f.Vysledek().OkrajLevyMm, Mm(12));
+}
+
+// Margins typed key by key keep what was typed: a decimal comma or point half typed is not read
+// and written back, and the export gets the number the field shows. The document's fields are
+// wide enough to read, the keyboard starts in the subject, and "open after export" keeps the
+// user's last choice.
+TEST(ExportPdfForm, TypedMarginsStayAsTypedAndReachTheExport) {
+    auto a = Rozvrzeni("Zahrada u domu - severní strana", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    const struct {
+        const char *text;
+        double mm;
+    } pripady[] = {{"2,5", 2.5}, {"10.5", 10.5}, {"0,25", 0.25}, {"15", 15}};
+    bool otevrit = true;
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.text);
+        TExportPdfForm f;
+        f.Nastav(seznam, nullptr, false);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.activateWindow();
+        // The keyboard starts in the subject.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.ePredmet; }));
+        // The choice of the previous export stands; the user flips it for the next one.
+        EXPECT_EQ(f.ePoExportuOtevrit->isChecked(), otevrit);
+        QTest::mouseClick(f.ePoExportuOtevrit, Qt::LeftButton, {}, QPoint(8, f.ePoExportuOtevrit->height() / 2));
+        otevrit = !otevrit;
+        // The user selects the first margin's text and types over it.
+        QTest::keyClick(f.eOkrajHorni, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.eOkrajHorni, QString::fromLatin1(c.text));
+        EXPECT_EQ(f.eOkrajHorni->text(), QString::fromLatin1(c.text));
+        QTest::mouseClick(f.btnExport, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(f.Vysledek().OkrajHorniMm, Mm(c.mm));
+        EXPECT_EQ(f.Vysledek().PoExportuOtevrit, otevrit);
+    }
+    // The document's texts show whole in their fields.
+    TExportPdfForm f;
+    f.Nastav(seznam, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (QLineEdit *e : {f.eTitul, f.eAutor, f.ePredmet}) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("Zahrada u domu - severni strana"));
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8) << e->text().toStdString();
+    }
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
 }
 
 TEST(ExportPdfForm, SubjectIsCutAtTheLimit) {

@@ -1,7 +1,11 @@
 // The overview launchers (the irrigation bill of materials among them): the registered window
-// opens under the hourglass for the project, and the cursor afterwards is the default one or
-// the one before, as each command has it; without a registration nothing opens.
+// is made under the hourglass for the project; while the window waits for the user, and
+// afterwards, the cursor is the default one or the one before, as each command has it; without
+// a registration nothing opens.
 #include <QCursor>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -47,22 +51,37 @@ TEST(SpousteniPrehledu, OtevreRegistrovaneOknoAVratiKurzor) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         }
         int otevreno = 0;
-        Qt::CursorShape behem = Qt::ArrowCursor;
+        const auto tvar = [] {
+            return QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        };
+        Qt::CursorShape priVytvoreni = Qt::ArrowCursor, priCekani = Qt::BusyCursor;
         tProjekt *pro = nullptr;
+        // A window shown modally as the overview windows are: it waits for the user, who closes it.
         tRegistraceOkna r(c.okno, [&](tProjekt *p) {
             ++otevreno;
             pro = p;
-            behem = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            priVytvoreni = tvar();
+            QDialog d;
+            QTimer::singleShot(0, &d, [&] {
+                QTimer::singleShot(0, &d, [&] {
+                    priCekani = tvar();
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                });
+            });
+            d.exec();
         });
-        // From the default cursor: the hourglass while the window is open, none afterwards.
+        // From the default cursor: the hourglass while the window is made, none while it waits
+        // for the user nor afterwards.
         EXPECT_TRUE(c.spust(&projekt));
         EXPECT_EQ(otevreno, 1);
         EXPECT_EQ(pro, &projekt);
-        EXPECT_EQ(behem, Qt::WaitCursor);
+        EXPECT_EQ(priVytvoreni, Qt::WaitCursor);
+        EXPECT_EQ(priCekani, Qt::ArrowCursor);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         // Under an outer cursor: the default one afterwards, or that outer one back.
         QGuiApplication::setOverrideCursor(Qt::CrossCursor);
         EXPECT_TRUE(c.spust(&projekt));
+        EXPECT_EQ(priCekani, c.vychozi ? Qt::ArrowCursor : Qt::CrossCursor);
         if (c.vychozi) {
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         } else {

@@ -10,13 +10,18 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <map>
+#include <set>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include "MalaDatabankaZkouseni.h"
 #include "common/ZaznamDialogu.h"
+#include "plantdb/ui/FotografieRostliny.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "survey/zkouseni/ui/ZkouseniTaxonyForm.h"
 
@@ -326,4 +331,76 @@ TEST(ZkouseniTaxonyForm, AddsPickedNamesOnce) {
     EXPECT_EQ(vychozi, 7);
     d.aVybrat->trigger();
     EXPECT_EQ(d.Taxony(), QStringLiteral("acer*\nBetula pendula\nBetula"));
+}
+
+namespace {
+// A photo of an album as the real databank hands it to the quiz: the strip shows these.
+class tFotkaAlba : public tFotka {
+public:
+    explicit tFotkaAlba(QString soubor) : tFotka(nullptr), fSoubor(std::move(soubor)) {}
+    QString GetSoubor() const override { return fSoubor; }
+    QString fSoubor;
+};
+// The small databank whose photos come with their album entries.
+class tDatabankaSAlby : public tMalaDatabanka {
+public:
+    using tMalaDatabanka::tMalaDatabanka;
+    std::vector<tFotkaZkouseni> Fotky(int i, bool vlastni, bool atlas) const override {
+        std::vector<tFotkaZkouseni> v = tMalaDatabanka::Fotky(i, vlastni, atlas);
+        for (tFotkaZkouseni &f : v) {
+            std::unique_ptr<tFotkaAlba> &a = fAlbum[f.Soubor];
+            if (!a) a = std::make_unique<tFotkaAlba>(f.Soubor);
+            f.Zdroj = a.get();
+        }
+        return v;
+    }
+    mutable std::map<QString, std::unique_ptr<tFotkaAlba>> fAlbum;
+};
+} // namespace
+
+// Ctrl+Right and Ctrl+Left page through the shown plant's photos, from the photo on the screen,
+// around the end of the strip.
+TEST(ZkouseniForm, CtrlArrowsPageThroughThePlantsPhotos) {
+    QTemporaryDir slozka;
+    std::vector<tMalaDatabanka::tZaznam> zaznamy = RadaRostlin(6);
+    for (auto &z : zaznamy) z.fotky = {1, 1, 1, 1};
+    auto db = std::make_shared<tDatabankaSAlby>(std::move(zaznamy));
+    db->SlozkaFotek = slozka.path() + QLatin1Char('/');
+    // The photos of a plant differ in blue: 40 times their number.
+    for (int i = 0; i < db->Pocet(); ++i)
+        for (int n = 0; n < 4; ++n) {
+            QImage obr(400, 300, QImage::Format_RGB32);
+            obr.fill(qRgb(10 * i, 100, 40 * n));
+            obr.save(db->SlozkaFotek + QStringLiteral("%1_%2.png").arg(i).arg(n));
+        }
+    tGenerator gen{41};
+    TZkouseniForm f(nullptr, db, gen.Funkce());
+    f.resize(900, 640);
+    f.Nastav(false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.aStart->trigger();
+    ASSERT_EQ(f.Faze(), 1);
+    const int pocet = int(f.Zkouseni().Fotky[size_t(f.AktPolozka())].size());
+    ASSERT_GE(pocet, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frFotky->PocetNahledu() == pocet; }, 5000)) << f.frFotky->PocetNahledu();
+    const auto modra = [&] {
+        const QImage i = f.imgFotka->pixmap().toImage();
+        return i.isNull() ? -1 : qBlue(i.pixel(i.width() / 2, i.height() / 2));
+    };
+    // Forward through every photo once and back to the first, each a different one.
+    std::vector<int> vpred{modra()};
+    for (int k = 0; k < pocet; ++k) {
+        QTest::keyClick(&f, Qt::Key_Right, Qt::ControlModifier);
+        vpred.push_back(modra());
+    }
+    EXPECT_EQ(vpred.front(), vpred.back());
+    EXPECT_EQ(int(std::set<int>(vpred.begin(), vpred.end()).size()), pocet);
+    // Backward: the same photos in the reverse order.
+    for (int k = pocet - 1; k >= 0; --k) {
+        QTest::keyClick(&f, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(modra(), vpred[size_t(k)]) << k;
+    }
+    f.close();
 }

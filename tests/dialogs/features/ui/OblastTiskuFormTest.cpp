@@ -1,7 +1,9 @@
 // The plan area dialog of a print layout: the plan's print frames offered by id, the size or
 // scale that follows from the frame, a new area refused without a frame, wrong numbers
 // refused with nothing changed, the merged values of several areas and what OK writes.
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "printing/OblastTisku.h"
 #include "project/KodyPrvku.h"
@@ -245,4 +248,29 @@ TEST(OblastTiskuForm, RegistraceVTovarne) {
     const tRegistrovano<tKrokRegistrace::FormularePrvku> registrace;
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpOblastTiskuVTisku));
     EXPECT_NE(dynamic_cast<TOblastTiskuForm *>(d.get()), nullptr);
+}
+
+// A background colour, once set, can be taken back: the background button opens the program's
+// colour picker, whose "Bez barvy" makes the area transparent again.
+TEST(OblastTiskuForm, PozadiLzeVratitNaBezBarvy) {
+    Plan p(1);
+    p.oblasti[0]->CisloRamce = p.velky->IdPrvku();
+    p.oblasti[0]->PozadiBarvaBgra = 0xFF20A040u;
+    Dialog d(p, false);
+    bool videnVyber = false;
+    QTimer::singleShot(0, [&] {
+        auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(vyber, nullptr);
+        videnVyber = true;
+        QRadioButton *bez = vyber->xBezBarvy;
+        ASSERT_TRUE(bez->isEnabled());
+        QTest::mouseClick(bez, Qt::LeftButton, {}, QPoint(8, bez->height() / 2));
+        EXPECT_TRUE(bez->isChecked());
+        QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.f.ePozadiBarva, Qt::LeftButton);
+    EXPECT_TRUE(videnVyber);
+    d.f.OK->click();
+    EXPECT_EQ(d.f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(p.oblasti[0]->PozadiBarvaBgra, 0u);
 }
