@@ -1,5 +1,7 @@
 #include "plantdb/Dreviny.h"
 
+#include <QDir>
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QLocale>
@@ -58,6 +60,13 @@ void tDreviny::VytvorPrazdnouDatabanku(const QString &soubor, tHtwJazyk jazyk) {
         throw ExHortana(QStringLiteral("Soubor %1 nelze zapsat.").arg(soubor));
 }
 
+QString tDreviny::TextJenProCteni() const {
+    // The reason says the user what keeps the databank from being changed and what to do.
+    QString t = QStringLiteral("Databanka rostlin je otevřena jen pro čtení, změnu nelze uložit.");
+    if (!fDuvodJenProCteni.isEmpty()) t += QStringLiteral("\r\n\r\nDůvod: ") + fDuvodJenProCteni + u'.';
+    return t;
+}
+
 void tDreviny::OtevriDatabanku() {
     try {
         fOteviraSe = true;
@@ -77,6 +86,7 @@ void tDreviny::Otevri() {
     fSeradit = true;
     fZapsal = false;
     fJenProCteni = false;
+    fDuvodJenProCteni.clear();
     UseKey = &LatKey;
     UseKeyPocet = 0;
 
@@ -97,7 +107,14 @@ void tDreviny::Otevri() {
     const int verze = fZaznam.VerzeDatabanky;
     // Records of another size are read at their own step, but the writer only knows
     // 305-byte records: such a file stays unchanged.
-    if (velikost != kVelikostDreviny) fJenProCteni = true;
+    if (velikost != kVelikostDreviny) {
+        fJenProCteni = true;
+        fDuvodJenProCteni = QStringLiteral("soubor %1 má záznamy o velikosti %2 bajtů, tento program zapisuje jen "
+                                           "záznamy o velikosti %3 bajtů")
+                                .arg(QDir::toNativeSeparators(nazev))
+                                .arg(velikost)
+                                .arg(kVelikostDreviny);
+    }
 
     int64_t n = (fSoubor.size() - int64_t(sizeof fZaznam)) / velikost;
     if (n > kMaxDrevin) {
@@ -110,6 +127,12 @@ void tDreviny::Otevri() {
         if (odpoved != 1) throw eMnohoDrevin(TextMnohoDrevin());
         // The surplus plants stay in the file; nothing may be written to it in this run.
         fJenProCteni = true;
+        fDuvodJenProCteni = QStringLiteral("soubor %1 obsahuje %2 rostlin, databanka jich může mít nejvýše %3. "
+                                           "Aby ji bylo možné upravovat, přesuňte rostliny navíc do jiné databanky "
+                                           "nebo ze souboru odstraňte (nejprve si jej zazálohujte)")
+                                .arg(QDir::toNativeSeparators(nazev))
+                                .arg(n)
+                                .arg(kMaxDrevin);
         n = kMaxDrevin;
     }
 
@@ -268,7 +291,7 @@ void tDreviny::Uloz(int index, const tDrevina &zaznam, bool razitkovat) {
             *fList[size_t(index)] = d;
             return;
         }
-        throw eSpatnaDrevina(QStringLiteral("Databanka rostlin je otevřena jen pro čtení, změnu nelze uložit."));
+        throw eSpatnaDrevina(TextJenProCteni());
     }
     const int64_t pozice = int64_t(sizeof(tSDrevin)) + int64_t(index) * kVelikostDreviny;
     if (!fSoubor.isOpen() || !fSoubor.seek(pozice) ||
@@ -317,7 +340,7 @@ void tDreviny::PripravNovyZaznam(tDrevina &d, uint8_t druh) const {
 void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
     if (fZaznam.Jazyk == jazyk) return;
     if (fJenProCteni)
-        throw eSpatnaDrevina(QStringLiteral("Databanka rostlin je otevřena jen pro čtení, změnu nelze uložit."));
+        throw eSpatnaDrevina(TextJenProCteni());
     tPresypaciHodiny hodiny;
     {
         tNarodniUdaje nu(fSlozkaDat);

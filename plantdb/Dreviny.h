@@ -120,6 +120,8 @@ public:
     // True when the file could only be opened for reading (the user chose so); nothing is
     // then written.
     bool JenProCteni() const { return fJenProCteni; }
+    // The message of a refused change, with the reason the databank was opened for reading only.
+    QString TextJenProCteni() const;
 
     // A number for a new record of the author that none of the author's records has: the
     // record count when free, else one above the author's highest number, else the lowest
@@ -189,6 +191,7 @@ private:
     std::vector<std::unique_ptr<tDrevina>> fList;
     QFile fSoubor;
     bool fSeradit = true, fZapsal = false, fRaditCes = false, fJenProCteni = false, fOteviraSe = false;
+    QString fDuvodJenProCteni;
     // Per plant, rebuilt with the sort keys: upper-case names for the searches and the
     // similarity form of the scientific name.
     std::vector<QString> fLatVelke, fCesVelke, fLatPodobnost;

@@ -227,7 +227,8 @@ tObrazek::tObrazek(const QString &soubor, bool premultiply, bool invert, uint8_t
 }
 
 tObrazek::tObrazek(TStream &s, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas,
-                   bool prebarvit, TColor novaBarva) {
+                   bool prebarvit, TColor novaBarva, const QString &soubor)
+    : fSoubor(soubor) {
     QByteArray data;
     try {
         const int64_t zbyva = s.Remaining();
@@ -236,10 +237,17 @@ tObrazek::tObrazek(TStream &s, bool premultiply, bool invert, uint8_t nejmensiJa
         data.resize(qsizetype(s.Read(data.data(), zbyva)));
     } catch (const std::exception &e) {
         fChyba = true;
-        fChybaText = TextChyby(QString(), QString::fromUtf8(e.what()));
+        fChybaText = TextChyby(fSoubor, QString::fromUtf8(e.what()));
         return;
     }
     Nacti(data, premultiply, invert, nejmensiJas, nejvetsiJas, prebarvit, novaBarva);
+}
+
+void tObrazek::NastavChybu(const QString &soubor, const QString &duvod) {
+    fBitmap32 = QImage();
+    fSoubor = soubor;
+    fChyba = true;
+    fChybaText = TextChyby(soubor, duvod);
 }
 
 void tObrazek::Nacti(const QByteArray &data, bool premultiply, bool invert, uint8_t nejmensiJas,

@@ -23,9 +23,10 @@ public:
     // (an RGB colour value).
     tObrazek(const QString &soubor, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas,
              bool prebarvit, TColor novaBarva);
-    // The same from the bytes left in the stream (read from its current position to its end).
+    // The same from the bytes left in the stream (read from its current position to its end);
+    // soubor names the bytes' source file in the error message (none for bytes of the project).
     tObrazek(TStream &s, bool premultiply, bool invert, uint8_t nejmensiJas, uint8_t nejvetsiJas, bool prebarvit,
-             TColor novaBarva);
+             TColor novaBarva, const QString &soubor = QString());
     virtual ~tObrazek() = default;
     tObrazek(const tObrazek &) = delete;
     tObrazek &operator=(const tObrazek &) = delete;
@@ -39,6 +40,9 @@ public:
     bool Chyba() const { return fChyba; }
     const QString &ChybaText() const { return fChybaText; }
     const QString &Soubor() const { return fSoubor; }
+    // Makes this a picture that failed to load from the named file for the reason given (a
+    // caller that refused the file before reading it).
+    void NastavChybu(const QString &soubor, const QString &duvod);
     int WidthOriginal() const { return fWidthOriginal; }
     int HeightOriginal() const { return fHeightOriginal; }
     double OriginalResolutionPxNaCmX() const { return fOriginalResolutionPxNaCmX; }

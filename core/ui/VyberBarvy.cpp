@@ -1,6 +1,7 @@
 #include "core/ui/VyberBarvy.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -365,6 +366,11 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget *parent) : QDialog(parent) {
     pravy->addLayout(radekVybrana);
     xBezBarvy = new QRadioButton(QStringLiteral("&Bez barvy"), this);
     pravy->addWidget(xBezBarvy);
+    // The two choices exclude each other on their own, apart from the component buttons: a
+    // palette cell picked after "Bez barvy" must give that colour, not none.
+    auto *volba = new QButtonGroup(this);
+    volba->addButton(xVybranaBarva);
+    volba->addButton(xBezBarvy);
     auto *vzorek = new QLabel(this);
     vzorek->setFixedSize(96, 64);
     vzorek->setPixmap(QPixmap::fromImage(Barva::Sachovnice()));

@@ -148,3 +148,9 @@ void tKvetina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         Prvky1::NakresliPopisRostliny(kde, Sel, r, true, QString(), D, Uhel + au, ax, ay, ax, ay, kategorie0, p);
     if (Sel && r.MaKotu()) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }
+
+bool tKvetina::VyhovujeHledani(const tNajitTextData &hledani) const {
+    // A plant element is found by its survey (inventory) code as well.
+    if (tPrvekPudorysu::VyhovujeHledani(hledani)) return true;
+    return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
+}

@@ -39,6 +39,11 @@ public:
     void DejVlastnostiMulce(QString &material, double &plocha, double &objem) const override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void PripravBBox2D() override;
+    bool VyhovujeHledani(const tNajitTextData &hledani) const override;
+    // A flower made from a tree keeps the tree's photo list: its files stay while it names them.
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
+        return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
+    }
 
     // The diameter in the plan: its own, else from the perennial's planting density and height.
     double DejPrumer(const tDrevina *d) const;

@@ -56,13 +56,13 @@ void ZmenBodKoty(tRostlinaObj &r, double uhelPrvku, int32_t bod, uint32_t shift,
             r.Kota.y2 = y;
         }
         if (shift & ssShift) {
-            // Radially: the end on the ray from the insertion point through the start, at its
-            // own distance. A start at the insertion point gives no ray; the end stays.
-            const double ds = std::hypot(r.Kota.x1 + ox, r.Kota.y1 + oy);
-            const double de = std::hypot(r.Kota.x2 + ox, r.Kota.y2 + oy);
+            // Radially: the end on the ray from the label's anchor (ox, oy) through the start,
+            // at its own distance. A start at the anchor gives no ray; the end stays.
+            const double ds = std::hypot(r.Kota.x1, r.Kota.y1);
+            const double de = std::hypot(r.Kota.x2, r.Kota.y2);
             if (ds > 0) {
-                r.Kota.x2 = (r.Kota.x1 + ox) / ds * de - ox;
-                r.Kota.y2 = (r.Kota.y1 + oy) / ds * de - oy;
+                r.Kota.x2 = r.Kota.x1 / ds * de;
+                r.Kota.y2 = r.Kota.y1 / ds * de;
             }
         }
         break;
@@ -262,4 +262,10 @@ void tRostlina::PripravBBox2D() {
     BBox2D.x2 = float(X + 50);
     BBox2D.y2 = float(Y + 50);
     BBox2DState = bbsReady;
+}
+
+bool tRostlina::VyhovujeHledani(const tNajitTextData &hledani) const {
+    // A plant element is found by its survey (inventory) code as well.
+    if (tPrvekPudorysu::VyhovujeHledani(hledani)) return true;
+    return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
 }

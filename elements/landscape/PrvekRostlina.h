@@ -53,6 +53,7 @@ public:
         return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
     }
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    bool VyhovujeHledani(const tNajitTextData &hledani) const override;
 
     // The crown diameter in metres at which the plant is drawn, from its record.
     double DejPrumer(const tDrevina &d, const tRostlinyVProjektu &p) const;

@@ -564,7 +564,7 @@ namespace {
 // with its crowns, a clipped hedge at the width the user gave it, not at the distance of its
 // plants.
 void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r, uint8_t kreslit,
-                     const std::vector<tBod> &pozice, int omezeniSirky) {
+                     const std::vector<tBod> &pozice, int omezeniSirky, double nadTerenem) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     const tProjekt *projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
@@ -581,10 +581,14 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
         if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) continue;
         double zaklad = 0;
         if (kde->AktTeren && projekt) {
+            // A plant past the terrain's edge has no ground to stand on: it is left out
+            // rather than drawn at height 0 under or above the terrain.
             bool zjistil = false;
             zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, b.yy, b.xx);
+            if (!zjistil || !std::isfinite(zaklad)) continue;
         }
-        paty.push_back({b.xx, zaklad, -b.yy});
+        // A centimetre above the ground keeps the trunk's foot out of the terrain's faces.
+        paty.push_back({b.xx, zaklad + 0.01 + nadTerenem, -b.yy});
     }
     for (const size_t i : Rostlina3D::PoradiOdOka(paty)) {
         const double x = paty[i][0], y = -paty[i][2];
@@ -709,7 +713,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
             Rostlina3D::GlNakresliVrstvuMulce(kde, Rostlina3D::PasMulce(DejCestu(X, Y, Uhel), rr), t);
         }
     }
-    if (Typ != 4) NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0);
+    if (Typ != 4) NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0, NadTerenem);
 }
 
 void tSkupina::Zobraz_GL(tPlatno *kde) {
@@ -718,7 +722,7 @@ void tSkupina::Zobraz_GL(tPlatno *kde) {
         Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, X, Y);
         Rostlina3D::GlNakresliVrstvuMulce(kde, DejObrys(X, Y, Uhel), r.MulcovaniTloustka / 1000.0);
     }
-    NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), 0);
+    NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), 0, NadTerenem);
 }
 
 double Rostlina3D::FaktorVyskyTrvalky(const tDrevina *d, int mesic, bool stalezeleny) {

@@ -16,16 +16,31 @@ namespace {
 // device, a pipe, a folder, a missing or unreadable file, one too large, or one whose first
 // bytes name no picture format. A project naming /dev/zero must not hang the opening, and
 // one naming any other file must not copy it into the next save.
-bool NactiSouborObrazkuVlozeneho(const QString &soubor, QByteArray &data) {
+bool NactiSouborObrazkuVlozeneho(const QString &soubor, QByteArray &data, QString *duvod = nullptr) {
+    auto odmitni = [duvod](const QString &d) {
+        if (duvod) *duvod = d;
+        return false;
+    };
     const QFileInfo info(soubor);
-    if (!info.exists() || !info.isFile() || info.size() > tVlozenyObrazek::kNejvetsiSoubor) return false;
+    if (!info.exists()) return odmitni(QStringLiteral("soubor nelze otevřít"));
+    if (!info.isFile()) return odmitni(QStringLiteral("nejde o soubor"));
+    if (info.size() > tVlozenyObrazek::kNejvetsiSoubor) return odmitni(QStringLiteral("soubor je příliš velký"));
     QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) return odmitni(QStringLiteral("soubor nelze otevřít"));
     QByteArray d = f.read(info.size() + 1);
-    if (d.size() != info.size()) return false;  // changed under us or not readable whole
-    if (ImgSupp::RozpoznejFormat(reinterpret_cast<const unsigned char *>(d.constData()), d.size()).isEmpty()) return false;
+    // changed under us or not readable whole
+    if (d.size() != info.size()) return odmitni(QStringLiteral("soubor nelze celý přečíst"));
+    if (ImgSupp::RozpoznejFormat(reinterpret_cast<const unsigned char *>(d.constData()), d.size()).isEmpty())
+        return odmitni(QStringLiteral("neznámý formát obrázku"));
     data = std::move(d);
     return true;
+}
+
+// Whether the picture's source file can be read again (a cheap test: no bytes are read).
+bool ZdrojCitelny(const QString &soubor) {
+    if (soubor.isEmpty()) return false;
+    const QFileInfo info(soubor);
+    return info.isFile() && info.isReadable();
 }
 
 } // namespace
@@ -103,13 +118,17 @@ void tVlozenyObrazek::NastavSoubor(const QString &soubor) {
 void tVlozenyObrazek::NastavUlozitDoProjektu(bool ulozit) {
     if (ulozit == fUlozitDoProjektu) return;
     if (!ulozit && fTyp != tvoZadny) return;
+    // Kept bytes whose source file is gone are the picture's only copy: like pasted data they
+    // cannot be switched to a link that would draw a cross and lose the picture at the save.
+    if (!ulozit && fMaData && !ZdrojCitelny(fSoubor)) return;
     fUlozitDoProjektu = ulozit;
     if (ulozit) {
         if (!fMaData) NactiRawDataZeSouboru();
         if (!fMaData) fUlozitDoProjektu = false;
-    } else {
-        NactiRawDataZeSouboru();
     }
+    // Switched off, the kept bytes stay in memory (they are no longer written): switching on
+    // again, before the dialog is confirmed, gets the same picture back whatever the file
+    // holds by then.
 }
 
 void tVlozenyObrazek::Aktualizuj() {
@@ -176,15 +195,18 @@ void tVlozenyObrazek::PripravObrazek(bool nepodstatne, tPlatnoChybyPriVykreslova
             fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva);
         } else if (!fSoubor.isEmpty()) {
             // A linked file is read as it is now; the same checks as for kept bytes apply.
+            // Every message names the file the user has to find or mend; a file that is there
+            // but refused by the checks is not read past them.
             QByteArray d;
-            if (NactiSouborObrazkuVlozeneho(fSoubor, d)) {
+            QString duvod;
+            if (NactiSouborObrazkuVlozeneho(fSoubor, d, &duvod)) {
                 TMemoryStream m(d);
-                fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva);
+                fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva,
+                                                      fSoubor);
             } else {
-                // The message names the file the user has to find again; a file that is there
-                // but refused by the checks is not read past them.
-                fObrazek = std::make_unique<tObrazek>(QFileInfo::exists(fSoubor) ? QString() : fSoubor, premultiply,
-                                                      invertovat, minJas, maxJas, prebarvit, novaBarva);
+                fObrazek = std::make_unique<tObrazek>(QString(), premultiply, invertovat, minJas, maxJas, prebarvit,
+                                                      novaBarva);
+                fObrazek->NastavChybu(fSoubor, duvod);
             }
         }
         if (fObrazek && chyby) chyby->PoznamenejChybu(fObrazek->ChybaText());

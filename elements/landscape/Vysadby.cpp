@@ -255,9 +255,9 @@ bool KreslitPopis(const tPlatno *kde, const tRostlinaObj &r, const tRostlinyVPro
 tRadovaVysadba::tRadovaVysadba(tProjekt *projekt) : tLomenice(projekt) {
     VratitVychoziTvar();
     // Every row starts as the same straight line at the same spacing; reading a project makes
-    // one row per record only to overwrite it. Its plants are placed on the first row, and
-    // each row rounds that count by its own project.
-    static const size_t kRostlinVychoziRady = DejPoziceRostlin(X, Y, Uhel).size();
+    // one row per record only to overwrite it. Its count is reckoned on the first row, and
+    // each row rounds it by its own project.
+    static const double kRostlinVychoziRady = std::trunc(SpocitejDelku(false) * 100 / Spon) + 1;
     NastavPocetRostlin(kRostlinVychoziRady);
 }
 
@@ -336,14 +336,20 @@ std::vector<tBod> tRadovaVysadba::DejPoziceRostlin(double ax, double ay, double 
 }
 
 void tRadovaVysadba::SpocitejPocetRostlin() {
-    // The count is the number of plants the row places: on a bent row the chord across a
-    // corner is shorter than the path, so trunc(length / spacing) + 1 would count plants that
-    // are never drawn. A straight row gives the same figure as that formula.
-    NastavPocetRostlin(DejPoziceRostlin(X, Y, Uhel).size());
+    // The count goes into the plant lists and orders, which reckon a row by its length:
+    // trunc(length / spacing) + 1. On a bent row the plan places the plants along chords
+    // across the corners and may show one or two fewer; the lists keep the length's figure,
+    // as every saved project and its plant lists have it.
+    const double delka = SpocitejDelku(false);
+    if (Spon <= 0 || !std::isfinite(delka) || delka < 0) {
+        PocetRostlin = 1;
+        return;
+    }
+    NastavPocetRostlin(std::trunc(delka * 100 / Spon) + 1);
 }
 
-void tRadovaVysadba::NastavPocetRostlin(size_t pozic) {
-    const double n = Vysadby::ZaokrouhliPocet(pozic == 0 ? 1 : double(pozic), DejProjekt());
+void tRadovaVysadba::NastavPocetRostlin(double pocet) {
+    const double n = Vysadby::ZaokrouhliPocet(pocet < 1 ? 1 : pocet, DejProjekt());
     // A count no field holds takes the failure value.
     PocetRostlin = std::isfinite(n) && n >= 0 && n <= INT32_MAX ? int32_t(n) : 1;
 }
@@ -683,4 +689,65 @@ void tSkupina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         for (const tBod &b : Vysadby::PoziceVMnohouhelniku(Cesta(l, ax, ay, uhel, kde), ax, ay, s, TrojSpon != 0))
             Prvky1::NakresliZnackuJedince(kde, JednotliveRostliny, b.xx, b.yy);
     }
+}
+
+bool tRadovaVysadba::VyhovujeHledani(const tNajitTextData &hledani) const {
+    // A plant element is found by its survey (inventory) code as well.
+    if (tLomenice::VyhovujeHledani(hledani)) return true;
+    return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
+}
+
+bool tSkupina::VyhovujeHledani(const tNajitTextData &hledani) const {
+    // A plant element is found by its survey (inventory) code as well.
+    if (tLomenice::VyhovujeHledani(hledani)) return true;
+    return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
+}
+
+// --- the row's label leader, a line after the row's own ----------------------------------
+
+namespace {
+// Where the row's label stands: its first vertex (element coordinates), or the origin.
+tBod KotvaPopisuRady(const tCaryLomenice &cary) {
+    if (cary.empty() || cary[0].Vrcholy.empty()) return {};
+    return {cary[0].Vrcholy[0].xx, cary[0].Vrcholy[0].yy};
+}
+} // namespace
+
+int16_t tRadovaVysadba::DejPocetCar() const { return int16_t(fCary.size() + (r.MaKotu() ? 1 : 0)); }
+
+int32_t tRadovaVysadba::DejPocetBodu(int16_t cara) const {
+    if (r.MaKotu() && cara == int16_t(fCary.size())) return PrvekRostlina::PocetBoduKoty(r, DejProjekt());
+    return tLomenice::DejPocetBodu(cara);
+}
+
+tBodCary tRadovaVysadba::DejBodCary(int16_t cara, int32_t bod) const {
+    if (cara != int16_t(fCary.size())) return tLomenice::DejBodCary(cara, bod);
+    if (!r.MaKotu()) return {};
+    const tBod o = KotvaPopisuRady(fCary);
+    return PrvekRostlina::DejBodKoty(r, Uhel, bod, o.xx, o.yy);
+}
+
+void tRadovaVysadba::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
+    if (cara != int16_t(fCary.size())) {
+        tLomenice::ZmenBodCary(cara, bod, shift, v);
+        return;
+    }
+    if (!r.MaKotu()) return;
+    const tBod o = KotvaPopisuRady(fCary);
+    PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, o.xx, o.yy);
+}
+
+int32_t tRadovaVysadba::DejTypCary(int16_t cara) const {
+    if (cara == int16_t(fCary.size())) return 0x4201;
+    return tLomenice::DejTypCary(cara);
+}
+
+bool tRadovaVysadba::PovolenoOrto(int16_t cara, int32_t bod) const {
+    if (cara == int16_t(fCary.size())) return false;
+    return tLomenice::PovolenoOrto(cara, bod);
+}
+
+bool tRadovaVysadba::ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) {
+    if (cara == int16_t(fCary.size())) return false;
+    return tLomenice::ZmenilBod(kde, cara, bod);
 }

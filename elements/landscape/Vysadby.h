@@ -53,6 +53,16 @@ class tRadovaVysadba : public tLomenice {
 public:
     explicit tRadovaVysadba(tProjekt *projekt);
 
+    // The label's leader, when the plant data has one, is a line after the row's own: its
+    // points are kept relative to the row's first vertex, where the label stands.
+    int16_t DejPocetCar() const override;
+    int32_t DejPocetBodu(int16_t cara) const override;
+    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
+    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    int32_t DejTypCary(int16_t cara) const override;
+    bool PovolenoOrto(int16_t cara, int32_t bod) const override;
+    bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
+
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
@@ -76,6 +86,10 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    bool VyhovujeHledani(const tNajitTextData &hledani) const override;
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
+        return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
+    }
     void ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) override;
 
     // The row's first line in plan coordinates for a position and angle.
@@ -83,8 +97,9 @@ public:
     // Where the plants stand, and how many (spacing Spon).
     std::vector<tBod> DejPoziceRostlin(double ax, double ay, double uhel) const;
     void SpocitejPocetRostlin();
-    // The count of that many places, rounded as the project rounds plant counts.
-    void NastavPocetRostlin(size_t pozic);
+    // The count from the row's length and spacing (1 when they give none).
+    // That count, rounded as the project rounds plant counts.
+    void NastavPocetRostlin(double pocet);
 
     tRostlinaObj r;
     int16_t Spon = 100;
@@ -124,6 +139,10 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaPred, bool &chybaTed) override;
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    bool VyhovujeHledani(const tNajitTextData &hledani) const override;
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
+        return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
+    }
     void ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) override;
 
     std::vector<tBod> DejObrys(double ax, double ay, double uhel) const;

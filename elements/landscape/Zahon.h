@@ -49,6 +49,9 @@ public:
     bool VyhovujeHledani(const tNajitTextData &hledani) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     tFotografieKPrvkuSeznam *DejFotografieKPrvkuSeznam() override { return &r.FotografieKPrvkuSeznam; }
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString &soubor, bool bezOhledu) const override {
+        return r.DejPocetOdkazuNaFotografiiKPrvku(soubor, bezOhledu);
+    }
 
     TAlphaColor HlavniBarvaKvetu() const;
     int32_t SoucetVahKvety() const;

@@ -28,10 +28,16 @@ constexpr int kSegmentuKruhu = 128;
 constexpr double kRamenoSpojky = 0.25;
 
 // The number as the user reads it, with the given decimals and thousands separators.
-QString CisloZavlahy(double x, int desetin) { return QLocale::system().toString(x, 'f', desetin); }
+QString CisloZavlahy(double x, int desetin) { return QLocale().toString(x, 'f', desetin); }
+// The same without thousands separators, as "%.2f" writes it.
+QString CisloZavlahyF(double x, int desetin) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(x, 'f', desetin);
+}
 // The shortest form of the number, as "%g" gives it, with the user's decimal separator.
 QString CisloZavlahyG(double x) {
-    QLocale l = QLocale::system();
+    QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(x, 'g', 15);
 }
@@ -760,9 +766,9 @@ uint16_t tZavlahaPotrubi0::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 14;
         kdo->KKat = 65;
-        kdo->Info1 = QStringLiteral("Průměr potrubí: %1\"").arg(CisloZavlahyG(PrumerPotrubi));
+        kdo->Info1 = QStringLiteral("Průměr potrubí: %1\"").arg(CisloZavlahy(PrumerPotrubi, 2));
         kdo->Info2 = QStringLiteral("délka %1 m")
-                         .arg(const_cast<tZavlahaPotrubi0 *>(this)->SpocitejDelku(false), 0, 'f', 2);
+                         .arg(CisloZavlahyF(const_cast<tZavlahaPotrubi0 *>(this)->SpocitejDelku(false), 2));
     }
     return kpZavlahaPotrubi;
 }

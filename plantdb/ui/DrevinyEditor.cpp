@@ -1,6 +1,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,6 +81,26 @@ const QStringList &PolozkyAtraktivity() {
     return p;
 }
 
+} // namespace
+
+namespace {
+// Claims Page Up and Page Down without modifiers for the note edit before the window's
+// shortcuts see them.
+class tStrankyVPoznamce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown) && k->modifiers() == Qt::NoModifier) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+};
 } // namespace
 
 TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostlinach *poznamky)
@@ -486,6 +508,20 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
     connect(bPredchozi, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Potvrd(-1); }); });
     connect(bNasledujici, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Potvrd(1); }); });
+    // The two steps also from the form's context menu and by Page Up and Page Down; the memo
+    // keeps those keys for itself, to page through the note.
+    aPredchozi = new QAction(u"&Předchozí rostlina"_s, this);
+    aPredchozi->setShortcut(QKeySequence(Qt::Key_PageUp));
+    aNasledujici = new QAction(u"&Následující rostlina"_s, this);
+    aNasledujici->setShortcut(QKeySequence(Qt::Key_PageDown));
+    for (QAction *a : {aPredchozi, aNasledujici}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    ePopis->installEventFilter(new tStrankyVPoznamce(ePopis));
+    connect(aPredchozi, &QAction::triggered, bPredchozi, &QPushButton::click);
+    connect(aNasledujici, &QAction::triggered, bNasledujici, &QPushButton::click);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     // Storno asks before unsaved changes are dropped.
     disconnect(btnStorno, &QPushButton::clicked, this, nullptr);
     connect(btnStorno, &QPushButton::clicked, this, [this] { reject(); });
@@ -518,6 +554,8 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     Stranky->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);
     bPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
     bNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
+    aPredchozi->setEnabled(!fUpravujemeNovouRostlinu);
+    aNasledujici->setEnabled(!fUpravujemeNovouRostlinu);
     Napln();
     PovolPrikazy();
     ePopis->setPlainText(KopiePopis);

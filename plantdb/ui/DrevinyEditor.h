@@ -11,6 +11,7 @@
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/ui/StrankyDatabanky.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -115,6 +116,7 @@ public:
     QPlainTextEdit *ePopis;
     TfrVlastniFotkaFrame *frVlastniFotka;
     QPushButton *bPredchozi, *bNasledujici, *bVratit, *b3DModel, *bOdstranitModel, *zKura;
+    QAction *aPredchozi = nullptr, *aNasledujici = nullptr;
     tKreslenaPlocha *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *imgNovaKresba;
     tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
 

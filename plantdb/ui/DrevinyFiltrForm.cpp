@@ -67,6 +67,12 @@ const QStringList &AtraktivitaFiltru() {
     return p;
 }
 
+// A perennial colour condition on its swatch: none shows no colour.
+void UkazBarvuTrvalky(QPushButton *b, uint8_t barva) {
+    if (barva == 0) b->setIcon(QIcon());
+    else PodDialogy::UkazBarvu(b, barva);
+}
+
 } // namespace
 
 TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
@@ -83,6 +89,10 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     dToleranceBarev = new QSpinBox(pHlavni);
     dToleranceBarev->setObjectName(u"dToleranceBarev"_s);
     dToleranceBarev->setRange(-40, 160);
+    dToleranceBarev->setToolTip(
+        u"Nastavte toleranci barev pro porovnávání barvy olistění, květů, plodů a kůry. Čím větší tolerance, tím "
+        "větší bude vůle při porovnávání barevných odstínů (filtr propustí větší množství dřevin, a to i ty, jejichž "
+        "barva se méně podobá vybraným barvám)"_s);
     spolecne->addRow(u"Vědecký název musí obsahovat slova:"_s, dLat);
     spolecne->addRow(u"Národní název musí obsahovat slova:"_s, dCes);
     spolecne->addRow(dNejiste);
@@ -188,7 +198,28 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
         f->addRow(u"Typ rostliny:"_s, typy);
         eTrvStalezel = PoleDatabanky::Seznam(pgTrvZakladni, "eTrvStalezel",
                                     {u"?"_s, u"není stálezelené"_s, u"v zimě zelené"_s, u"stálezelené"_s});
-        f->addRow(u"Olistění:"_s, eTrvStalezel);
+        // The two colour swatches: no colour (the palette's first entry) sets no condition.
+        auto barva = [this](const QString &text, const QString &napoveda, const char *jmeno, uint8_t tCharaktTrvalkyFiltr::*pole) {
+            auto *b = new QPushButton(text, pgTrvZakladni);
+            b->setObjectName(QString::fromLatin1(jmeno));
+            b->setToolTip(napoveda);
+            b->setAutoDefault(false);
+            connect(b, &QPushButton::clicked, this, [this, b, pole] {
+                // The picker's "no colour" is 255; the filter's is 0.
+                TVyberBarvyForm v(this);
+                uint8_t i = w.TrvCha.*pole ? w.TrvCha.*pole : 255;
+                if (v.VyberBarvu(i, true) != 1) return;
+                w.TrvCha.*pole = i == 255 ? 0 : i;
+                UkazBarvuTrvalky(b, w.TrvCha.*pole);
+            });
+            return b;
+        };
+        eTrvBarvaOlisteni = barva(u"Barva..."_s, u"Barva olistění"_s, "eTrvBarvaOlisteni", &tCharaktTrvalkyFiltr::BarvaOlisteni);
+        eTrvBarvaKvetu = barva(u"Barva květů"_s, u"Barva květů"_s, "eTrvBarvaKvetu", &tCharaktTrvalkyFiltr::BarvaKvetu);
+        auto *olisteni = new QHBoxLayout;
+        olisteni->addWidget(eTrvStalezel, 1);
+        olisteni->addWidget(eTrvBarvaOlisteni);
+        f->addRow(u"Olistění:"_s, olisteni);
         eTrvVyskaOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaOd");
         eTrvVyskaDo = PoleDatabanky::Edit(pgTrvZakladni, "eTrvVyskaDo");
         eTrvKsMOd = PoleDatabanky::Edit(pgTrvZakladni, "eTrvKsMOd");
@@ -202,6 +233,11 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
         };
         f->addRow(u"Výška od:"_s, dvojice(eTrvVyskaOd, eTrvVyskaDo));
         f->addRow(u"Počet ks/m2 od:"_s, dvojice(eTrvKsMOd, eTrvKsMDo));
+        auto *kvety = new QGroupBox(u"Květy:"_s, pgTrvZakladni);
+        auto *hk = new QHBoxLayout(kvety);
+        hk->addWidget(eTrvBarvaKvetu);
+        hk->addStretch(1);
+        f->addRow(kvety);
         auto *mesice = new QGroupBox(u"Kvete v měsících:"_s, pgTrvZakladni);
         auto *gm = new QGridLayout(mesice);
         const char *const mesic[12] = {"I. - leden",  "II. - únor",   "III. - březen",   "IV. - duben",
@@ -299,6 +335,8 @@ void TDrevinyFiltrForm::Napln() {
     UNI::ZobrazDesetinneCislo(eTrvVyskaDo, t.VyskaDo / 100.0);
     UNI::ZobrazCeleCislo(eTrvKsMOd, t.KsMOd);
     UNI::ZobrazCeleCislo(eTrvKsMDo, t.KsMDo);
+    UkazBarvuTrvalky(eTrvBarvaOlisteni, t.BarvaOlisteni);
+    UkazBarvuTrvalky(eTrvBarvaKvetu, t.BarvaKvetu);
     for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
 }
 
@@ -355,6 +393,7 @@ tDrevinaFiltr TDrevinyFiltrForm::Vysledek() {
         t.VyskaDo = Int16ZFiltru(eTrvVyskaDo, UNI::NactiDesetinneCislo(eTrvVyskaDo), 100);
         t.KsMOd = Int16ZFiltru(eTrvKsMOd, UNI::NactiCeleCislo(eTrvKsMOd), 1);
         t.KsMDo = Int16ZFiltru(eTrvKsMDo, UNI::NactiCeleCislo(eTrvKsMDo), 1);
+        // Edited in the working record by their swatches.
         t.BarvaOlisteni = w.TrvCha.BarvaOlisteni;
         t.BarvaKvetu = w.TrvCha.BarvaKvetu;
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();

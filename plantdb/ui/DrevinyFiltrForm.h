@@ -43,6 +43,7 @@ public:
     QLineEdit *nNadm, *nTepl, *nMinTepl, *nSraz, *nPH;
     QComboBox *nVeg;
     QPushButton *zKura;
+    QPushButton *eTrvBarvaOlisteni, *eTrvBarvaKvetu;
     tPasMesicu *pxMesice, *pxList, *pxKvet, *pxPlod;
     StrankyDatabanky::tVolbyNaroku Naroky;
     StrankyDatabanky::tStrankaVlastnosti Vlastnosti;

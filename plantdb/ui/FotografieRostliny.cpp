@@ -430,9 +430,13 @@ void TfrFotografieRostlinyFrame::PovolSipky() {
 }
 
 void TfrFotografieRostlinyFrame::resizeEvent(QResizeEvent *e) {
-    const int vyska = fOblastVnejsi->height();
     QWidget::resizeEvent(e);
-    // The thumbnails follow the strip's height: a new height gathers them again.
-    if (fOblastVnejsi->height() != vyska && fRostlina >= 0 && !fNahledy.empty()) Shromazdi();
-    else Posun(0);
+    // The thumbnails follow the strip's height: a new height gathers them again. The layout
+    // has resized the inner area before this event, so the height is compared with the one
+    // last seen here; the gathering waits for the drag of a splitter to rest.
+    const int vyska = fOblastVnejsi->height();
+    const bool jina = vyska != fPosledniVyska;
+    fPosledniVyska = vyska;
+    if (jina && fRostlina >= 0 && (!fNahledy.empty() || fReader)) TimerFoto->start();
+    Posun(0);
 }

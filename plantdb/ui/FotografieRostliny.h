@@ -134,6 +134,7 @@ private:
     int fFotoReaderId = 0;
     int fFotkyNactenyPro = -1, fFotkySeNacitajiPro = -1;
     int fFotkyX = 0, fMezera = 10;
+    int fPosledniVyska = -1;  // the inner area's height at the last resize
     std::vector<QLabel *> fNahledy;
     std::vector<QLabel *> fOverlaye;  // one per thumbnail shown while a dresser is set
     std::function<void(QLabel *, tFotka *)> fNastavOverlay;

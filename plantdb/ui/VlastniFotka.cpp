@@ -44,7 +44,10 @@ ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
     soubor->addWidget(eSoubor, 1);
     soubor->addWidget(bSoubor);
     auto *f = new QFormLayout;
-    f->addRow(u"&Soubor s fotografií:"_s, soubor);
+    // The file row is a layout: its label needs the edit as buddy to show "&" as a mnemonic.
+    auto *lSoubor = new QLabel(u"&Soubor s fotografií:"_s, pHlavni);
+    lSoubor->setBuddy(eSoubor);
+    f->addRow(lSoubor, soubor);
     f->addRow(u"&Popis fotografie:"_s, ePopis);
     f->addRow(u"&Typ fotografie:"_s, eTyp);
     f->addRow(u"Rostlina:"_s, lRostlina);

@@ -14,6 +14,11 @@
 #include <QPlainTextEdit>
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -40,6 +45,8 @@
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/RegistraceDatabankyRostlin.h"
 #include "plantdb/ui/VlastniFotka.h"
+#include "core/ui/DrawGrid.h"
+#include "core/ui/VyberBarvy.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
 
@@ -397,6 +404,61 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     f.hide();
 }
 
+// The perennial page's two colour swatches: a colour picked on the palette becomes the
+// leaf or flower condition, "no colour" clears it, and a tolerance hint says what it does.
+TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    tDrevinaFiltr zaznam{};
+    zaznam.Cha.VyskaOd = 150;
+    EXPECT_FALSE(f.dToleranceBarev->toolTip().isEmpty());
+    auto vyber = [&](QPushButton *swatch, int index) {
+        NaDialogu<TVyberBarvyForm>([index](TVyberBarvyForm *d) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            if (index < 0) {
+                QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
+            } else {
+                tDrawGrid *g = nullptr;
+                int c = 0, r = 0;
+                ASSERT_TRUE(d->BunkaPalety(index, g, c, r));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+                EXPECT_EQ(d->AktBarva, index);
+            }
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+    };
+    f.Nastav(&zaznam, false, false);
+    f.show();
+    ASSERT_EQ(f.Stranky->currentWidget(), f.pgTrvZakladni);
+    ASSERT_TRUE(f.eTrvBarvaOlisteni->isVisible());
+    ASSERT_TRUE(f.eTrvBarvaKvetu->isVisible());
+    EXPECT_EQ(f.eTrvBarvaOlisteni->text(), u"Barva..."_s);
+    EXPECT_EQ(f.eTrvBarvaOlisteni->toolTip(), u"Barva olistění"_s);
+    EXPECT_TRUE(f.eTrvBarvaOlisteni->icon().isNull());
+    vyber(f.eTrvBarvaOlisteni, 30);
+    vyber(f.eTrvBarvaKvetu, 75);
+    EXPECT_FALSE(f.eTrvBarvaOlisteni->icon().isNull());
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.TrvCha.BarvaOlisteni, 30);
+    EXPECT_EQ(zaznam.TrvCha.BarvaKvetu, 75);
+    EXPECT_EQ(zaznam.Cha.VyskaOd, 150);
+
+    // Reopened, the swatches show the conditions; "no colour" clears the leaf one.
+    f.Nastav(&zaznam, false, false);
+    f.show();
+    EXPECT_FALSE(f.eTrvBarvaKvetu->icon().isNull());
+    vyber(f.eTrvBarvaOlisteni, -1);
+    EXPECT_TRUE(f.eTrvBarvaOlisteni->icon().isNull());
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(zaznam.TrvCha.BarvaOlisteni, 0);
+    EXPECT_EQ(zaznam.TrvCha.BarvaKvetu, 75);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    f.hide();
+}
+
 struct Dreviny1FormTest : DatabankaRostlinTest {
     std::unique_ptr<TDreviny1Form> editor;
     tDrevina d{};
@@ -539,6 +601,11 @@ TEST_F(Dreviny1FormTest, WrongValuesAndAReadOnlyFileWriteNothing) {
     EXPECT_TRUE(editor->isVisible());
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_TRUE(dialogy.zaznamy[0].text.contains(u"jen pro čtení"_s));
+    // The message says why and what to do about it.
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(
+        u"obsahuje %1 rostlin, databanka jich může mít nejvýše %2. Aby ji bylo možné upravovat"_s.arg(kMaxDrevin + 1)
+            .arg(kMaxDrevin)))
+        << dialogy.zaznamy[0].text.toStdString();
     EXPECT_EQ(d.Cha.Vyska, 0);
     EXPECT_EQ(db->RStrom_P(2)->Cha.Vyska, 0);
     EXPECT_EQ(CtiSoubor(Soubor()), jenCteni);
@@ -571,6 +638,78 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
     EXPECT_EQ(otevreni, 3);
     ASSERT_EQ(upraveno.size(), 3);
     EXPECT_EQ(upraveno.back(), DrevinyDat::DejLatinskyNazev(*db->RStrom_P(db->Polozka(db->PocetPolozekAkt() - 1))));
+}
+
+// Page Down in a field steps to the next plant, the memo keeps the key for itself, and the
+// form's context menu holds both steps.
+TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
+    Otevri(RostlinyProhlizece());
+    QStringList videno, nabidka;
+    bool memoNechal = false;
+    int otevreni = 0;
+    std::function<void()> dalsi;
+    int cekani = 0;
+    dalsi = [&] {
+        // The next editor opens once the menu that stepped has closed: wait for it.
+        auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
+        if (!e || !e->isVisible() || (otevreni == 2 && e->dLat->text() == videno.back())) {
+            if (++cekani < 300) QTimer::singleShot(10, dalsi);
+            return;
+        }
+        ++otevreni;
+        videno << e->dLat->text();
+        e->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e));  // keys reach the window's shortcuts
+        if (otevreni == 1) {
+            QTimer::singleShot(0, dalsi);
+            e->zVyska->setFocus();
+            QTest::keyClick(e->zVyska, Qt::Key_PageDown);
+        } else if (otevreni == 2) {
+            e->Stranky->setCurrentWidget(e->pgPoznamky);
+            e->ePopis->setFocus();
+            QTest::keyClick(e->ePopis, Qt::Key_PageDown);
+            memoNechal = e->isVisible() && e->dLat->text() == videno.back();
+            // A right click on a blank spot of the page opens the form's menu.
+            e->Stranky->setCurrentWidget(e->pgZakladni);
+            QWidget *stranka = e->pgZakladni;
+            QPoint bod(-1, -1);
+            for (int y = stranka->height() - 4; y > 0 && bod.x() < 0; y -= 7)
+                for (int x = stranka->width() - 4; x > 0; x -= 7)
+                    if (!stranka->childAt(x, y)) {
+                        bod = QPoint(x, y);
+                        break;
+                    }
+            ASSERT_GE(bod.x(), 0);
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) {
+                    ADD_FAILURE() << "no context menu";
+                    if (auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget())) e->reject();
+                    return;
+                }
+                for (QAction *a : m->actions()) {
+                    nabidka << a->text();
+                    if (!a->isEnabled()) nabidka << u"(off)"_s;
+                }
+                m->close();
+            });
+            // What a right click there makes: the page passes it on to the form.
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, stranka->mapToGlobal(bod));
+            QApplication::sendEvent(stranka, &udalost);
+            e->reject();
+        } else {
+            e->reject();
+        }
+    };
+    VOkne([&] {
+        okno->NastavAktRadek(1);
+        QTimer::singleShot(0, dalsi);
+        okno->Upravit();
+    });
+    EXPECT_TRUE(memoNechal);
+    EXPECT_EQ(nabidka, (QStringList{u"&Předchozí rostlina"_s, u"&Následující rostlina"_s}));
+    ASSERT_EQ(otevreni, 2) << videno.join(u'|').toStdString();
+    EXPECT_NE(videno[0], videno[1]);
 }
 
 // The type dialog: its texts, the copy button naming only the current source on its second
@@ -827,6 +966,37 @@ TEST(FotoReaderTest, BadPhotosGiveNoPicture) {
     EXPECT_TRUE(tFotoReader::NactiFotku(slozka.Soubor(u"neni.png"_s), 100, 50, true).isNull());
 }
 
+// Dragging the splitter above the strip (as in the legend window) makes the strip taller:
+// the thumbnails are gathered again at the new height.
+TEST_F(DatabankaRostlinTest, PhotoStripFollowsItsHeightWhenTheSplitterMoves) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(300, 300));
+    alba.Pridej(slozka.Soubor(u"a.png"_s), 3, 3);
+    QSplitter okno(Qt::Vertical);
+    okno.addWidget(new QWidget);
+    auto *fr = new TfrFotografieRostlinyFrame;
+    okno.addWidget(fr);
+    okno.resize(500, 400);
+    okno.setSizes({340, 60});
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    fr->Nastav([](tFotka *) {});
+    fr->NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr->FotkyNactenyPro() == 2 && fr->PocetNahledu() == 1; }));
+    const int predtim = fr->Nahled(0)->height();
+    const int vyskaPredtim = fr->height();
+
+    QSplitterHandle *uchop = okno.handle(1);
+    const QPoint stred = uchop->rect().center();
+    QTest::mousePress(uchop, Qt::LeftButton, {}, stred);
+    QTest::mouseMove(uchop, stred - QPoint(0, 100));
+    QTest::mouseRelease(uchop, Qt::LeftButton, {}, stred - QPoint(0, 100));
+    ASSERT_GT(fr->height(), vyskaPredtim + 50);
+    EXPECT_TRUE(Cekej([&] { return fr->PocetNahledu() == 1 && fr->Nahled(0)->height() > predtim + 50; }))
+        << predtim << " -> " << (fr->Nahled(0) ? fr->Nahled(0)->height() : -1);
+}
+
 TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
     Otevri(RostlinyProhlizece());
     tAlbumTestu alba;
@@ -1001,6 +1171,32 @@ TEST_F(DatabankaRostlinTest, PhotoStripRefreshIsDeferredAndGrowsByScreens) {
     QTest::qWait(600);
     EXPECT_EQ(fr.PocetNahledu(), 0);
     EXPECT_EQ(fr.FotoReaderId(), id + 1);
+}
+
+// Every label of the own photo dialog shows its text without a literal "&", and its
+// Alt key reaches its field.
+TEST(VlastniFotkaTest, LabelsShowTheirMnemonics) {
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    QStringList bezParu;
+    bool souborPoAltS = false, typPoAltT = false;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        for (QLabel *l : d->findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(u'&') && !l->buddy()) bezParu << l->text();
+        d->ePopis->setFocus();
+        QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+        souborPoAltS = d->focusWidget() == d->eSoubor;
+        QTest::keyClick(d, Qt::Key_T, Qt::AltModifier);
+        typPoAltT = d->focusWidget() == d->eTyp;
+        QTest::mouseClick(d->btnStorno, Qt::LeftButton);
+    });
+    fr.Pridat();
+    EXPECT_TRUE(bezParu.isEmpty()) << bezParu.join(u'|').toStdString();
+    EXPECT_TRUE(souborPoAltS);
+    EXPECT_TRUE(typPoAltT);
 }
 
 TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {

@@ -28,6 +28,11 @@
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
+#include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/Vrstvy.h"
 #include "shell/ui/DialogyPlanu.h"
@@ -692,6 +697,50 @@ TEST_F(DialogyPlanu_, FindTextEditsACopyOfTheSettings) {
     EXPECT_FALSE(dialogy.NajitText(data));
     EXPECT_EQ(data.HledanyText, QStringLiteral("Jeřáb"));
     EXPECT_FALSE(data.HledatText);
+}
+
+// "Najít" with "inventarizační kódy rostlin" ticked finds every plant element by its survey
+// code: the tree, the flower, the bed, the row and the group planting.
+TEST_F(DialogyPlanu_, FindTextFindsEveryPlantElementByItsSurveyCode) {
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    const struct {
+        const char *kod;
+        std::function<tObjektHT *(tProjekt *)> novy;
+    } pripady[] = {
+        {"S-12", [](tProjekt *q) { return new tRostlina(q); }},
+        {"K-7", [](tProjekt *q) { return new tKvetina(q); }},
+        {"Z-3", [](tProjekt *q) { return new tZahon(q); }},
+        {"R-41", [](tProjekt *q) { return new tRadovaVysadba(q); }},
+        {"G-9", [](tProjekt *q) { return new tSkupina(q); }},
+    };
+    std::vector<tObjektHT *> prvky;
+    for (const auto &c : pripady) {
+        tObjektHT *o = c.novy(&p);
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        o->DejRostlinu(r, pocet);
+        ASSERT_NE(r, nullptr);
+        r->InvKod = QString::fromLatin1(c.kod);
+        o->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(o, false);
+        prvky.push_back(o);
+    }
+    for (size_t i = 0; i < prvky.size(); ++i) {
+        SCOPED_TRACE(pripady[i].kod);
+        p.HledatTextOdPrvku = 0;
+        Ovladej<TNajitTextForm>([kod = QString::fromLatin1(pripady[i].kod)](TNajitTextForm *d) {
+            Napis(d->eNajit, kod);
+            if (!d->eHledatInventarizacniKody->isChecked())
+                QTest::mouseClick(d->eHledatInventarizacniKody, Qt::LeftButton);
+            QTest::mouseClick(d->aNajitDalsi, Qt::LeftButton);
+        });
+        zpravy.zaznamy.clear();
+        p.NajitText(nullptr, &p.VsechnyPrvky);
+        EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join(u'|').toStdString();
+        ASSERT_EQ(p.Vyber.Count(), 1);
+        EXPECT_EQ(p.Vyber.GetItem(0), prvky[i]);
+    }
+    DialogyProjektu::Nastav(predchozi);
 }
 
 TEST_F(DialogyPlanu_, TextForElementsIsTrimmed) {

@@ -103,9 +103,18 @@ TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGro
     });
     connect(eUlozit, &QCheckBox::clicked, this, [this](bool zapnuto) {
         if (fProgramove) return;
-        // A refused change (no file to keep, pasted data) shows at once.
+        // A refused change (no file to keep, pasted data) shows at once, with the reason when
+        // it is the file.
         fObrazek.NastavUlozitDoProjektu(zapnuto);
         NactiOvladani();
+        if (fObrazek.UlozitDoProjektu() == zapnuto || fObrazek.TypVlozenehoObrazku() != tvoZadny) return;
+        const QString soubor = QDir::toNativeSeparators(fObrazek.Soubor());
+        UNI::ZobrazUpozorneni(
+            zapnuto ? QStringLiteral("Soubor s obrázkem \"%1\" nelze načíst, obrázek proto nelze uložit do projektu.")
+                          .arg(soubor)
+                    : QStringLiteral("Soubor s obrázkem \"%1\" nelze načíst: obrázek je k dispozici jen v projektu, "
+                                     "a proto v něm zůstane uložen.")
+                          .arg(soubor));
     });
     connect(eAktualizovatPriOtevreni, &QCheckBox::clicked, this, [this](bool zapnuto) {
         if (!fProgramove) fObrazek.AktualizovatPriOtevreni = zapnuto;

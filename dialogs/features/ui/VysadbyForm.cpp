@@ -232,7 +232,23 @@ TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent)
     eOmezSirka->setObjectName(QStringLiteral("eOmezSirka"));
     eOmezSirka->setToolTip(
         QStringLiteral("Pro jiné typy výsadby, než je stříhaný živý plot, se tato hodnota neuplatní."));
-    fObecne->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), eOmezSirka);
+    // Only a clipped hedge is drawn at this width: for the other kinds the field is off and
+    // says so beside it, so that a width typed for an avenue is not taken for one that acts.
+    lOmezSirka = new QLabel(QStringLiteral("(uplatní se jen u stříhaného živého plotu)"), pObecne);
+    lOmezSirka->setObjectName(QStringLiteral("lOmezSirka"));
+    auto *sirka = new QHBoxLayout;
+    sirka->addWidget(eOmezSirka, 1);
+    sirka->addWidget(lOmezSirka);
+    fObecne->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), sirka);
+    connect(eTypVysadby, &QComboBox::currentIndexChanged, this, [this] { PovolOmezSirka(); });
+    PovolOmezSirka();
+}
+
+void TRadovaVysadbaForm::PovolOmezSirka() {
+    // Several rows of different kinds (no kind shown) keep the field open for the hedges among them.
+    const bool plati = eTypVysadby->currentIndex() < 0 || eTypVysadby->currentIndex() == 2;
+    eOmezSirka->setEnabled(plati);
+    lOmezSirka->setVisible(!plati);
 }
 
 void TRadovaVysadbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {

@@ -7,6 +7,7 @@
 
 #include "dialogs/features/ui/RostlinaForm.h"
 
+class QLabel;
 class QRadioButton;
 
 // What both planting dialogs are: the tree dialog with the outline and per-plant controls
@@ -65,9 +66,14 @@ public:
 
     QComboBox *eTypVysadby = nullptr;
     QLineEdit *eOmezSirka = nullptr;
+    QLabel *lOmezSirka = nullptr;  // says why the width is off
 
 protected:
     void OKClick() override;
+
+private:
+    // The width acts only for a clipped hedge: the field follows the kind chosen.
+    void PovolOmezSirka();
 };
 
 class TSkupinaForm : public TVysadbaForm {

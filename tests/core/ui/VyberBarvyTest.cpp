@@ -52,6 +52,24 @@ TEST(VyberBarvy, PaletaBezBarvyPovolena) {
     EXPECT_EQ(PouziteBarvy().Dej(0), 0u);
 }
 
+// Opened on "no colour", a palette cell clicked is the colour OK gives back.
+TEST(VyberBarvy, BunkaPoBezBarvyDaTuBarvu) {
+    Dialog d;
+    uint8_t index = 255;
+    d.f.PripravVyberBarvu(&index, true);
+    d.Ukaz();
+    ASSERT_TRUE(d.f.xBezBarvy->isChecked());
+    tDrawGrid *g;
+    int c, r;
+    ASSERT_TRUE(d.f.BunkaPalety(30, g, c, r));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+    EXPECT_TRUE(d.f.xVybranaBarva->isChecked());
+    EXPECT_FALSE(d.f.xBezBarvy->isChecked());
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.f.result(), 1);
+    EXPECT_EQ(index, 30);
+}
+
 TEST(VyberBarvy, PaletaBezBarvyZakazanaNevratiZadnouBarvu) {
     Dialog d;
     uint8_t index = 255;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "PomocneKrajiny.h"
@@ -38,17 +39,19 @@ TEST(RowPlanting, PlantsAlongStraightAndBentRows) {
         std::vector<tVrchol> cara;
         int16_t spon;
         std::vector<tBod> pozice;
+        int pocet;  // trunc(length / spacing) + 1, as the plant lists reckon it
     };
     std::vector<tBod> jedenact;
     for (int i = 0; i <= 10; ++i) jedenact.push_back({double(i), 0});
     const tPripad pripady[] = {
-        {{{0, 0, 0}, {10, 0, 0}}, 100, jedenact},
-        {{{0, 0, 0}, {10, 0, 0}}, 300, {{0, 0}, {3, 0}, {6, 0}, {9, 0}}},
-        // Legs of 1.5 m at a right angle: the third plant is 1 m (a chord) from the second.
-        {{{0, 0, 0}, {1.5, 0, 0}, {1.5, 1.5, 0}}, 100, {{0, 0}, {1, 0}, {1.5, std::sqrt(0.75)}}},
-        // No spacing: only the first plant.
-        {{{0, 0, 0}, {10, 0, 0}}, 0, {{0, 0}}},
-        {{{0, 0, 0}, {10, 0, 0}}, -5, {{0, 0}}},
+        {{{0, 0, 0}, {10, 0, 0}}, 100, jedenact, 11},
+        {{{0, 0, 0}, {10, 0, 0}}, 300, {{0, 0}, {3, 0}, {6, 0}, {9, 0}}, 4},
+        // Legs of 1.5 m at a right angle: the third plant is 1 m (a chord) from the second;
+        // the 3 m of the row count 4 plants.
+        {{{0, 0, 0}, {1.5, 0, 0}, {1.5, 1.5, 0}}, 100, {{0, 0}, {1, 0}, {1.5, std::sqrt(0.75)}}, 4},
+        // No spacing: only the first plant, and a count of 1.
+        {{{0, 0, 0}, {10, 0, 0}}, 0, {{0, 0}}, 1},
+        {{{0, 0, 0}, {10, 0, 0}}, -5, {{0, 0}}, 1},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.spon);
@@ -59,7 +62,7 @@ TEST(RowPlanting, PlantsAlongStraightAndBentRows) {
             EXPECT_NEAR(p[i].xx, c.pozice[i].xx, 1e-9);
             EXPECT_NEAR(p[i].yy, c.pozice[i].yy, 1e-9);
         }
-        EXPECT_EQ(r->PocetRostlin, int(c.pozice.size()));  // counts what it places
+        EXPECT_EQ(r->PocetRostlin, c.pocet);
     }
     // The default row: 4 m through the insertion point, 5 plants at 100 cm.
     tRadovaVysadba v(nullptr);
@@ -501,4 +504,43 @@ TEST(RowPlanting, HedgeBandEdges) {
         if (q.yy < 0 && q.xx > 1 && q.xx < 9) ++mezi;
     EXPECT_EQ(mezi, 0);
     EXPECT_TRUE(std::any_of(pnouci.begin(), pnouci.end(), [](const tBod &q) { return q.yy > 0.05 && q.xx > 1 && q.xx < 9; }));
+}
+
+// A row's label leader is an extra line after the row's own when the plant data asks for
+// it: its handles stand at the row's first vertex plus the leader's offsets, a dragged
+// handle moves the leader, and the row's own vertices stay as they were.
+TEST(RowPlanting, LabelLeaderHandlesAtTheFirstVertex) {
+    auto r = Rada({{2, 3, 0}, {12, 3, 0}}, 100);
+    EXPECT_EQ(r->DejPocetCar(), 1);
+    r->r.Par |= rpVynesenaKota;
+    r->r.Kota.x1 = 0.5;
+    r->r.Kota.y1 = 1;
+    r->r.Kota.x2 = 3;
+    r->r.Kota.y2 = 2;
+    ASSERT_EQ(r->DejPocetCar(), 2);
+    EXPECT_GE(r->DejPocetBodu(1), 2);
+    EXPECT_EQ(r->DejTypCary(1), 0x4201);
+    EXPECT_FALSE(r->PovolenoOrto(1, 0));
+    const tBodCary a = r->DejBodCary(1, 0), b = r->DejBodCary(1, 1);
+    EXPECT_DOUBLE_EQ(a.v.xx, 2.5);
+    EXPECT_DOUBLE_EQ(a.v.yy, 4);
+    EXPECT_DOUBLE_EQ(b.v.xx, 5);
+    EXPECT_DOUBLE_EQ(b.v.yy, 5);
+    // Dragging the leader's end to (8, 7): stored relative to the first vertex.
+    tVrchol v{};
+    v.xx = 8;
+    v.yy = 7;
+    r->ZmenBodCary(1, 1, 0, v);
+    EXPECT_DOUBLE_EQ(r->r.Kota.x2, 6);
+    EXPECT_DOUBLE_EQ(r->r.Kota.y2, 4);
+    EXPECT_FALSE(r->ZmenilBod(nullptr, 1, 1));
+    // With Shift the end goes on the ray from the first vertex through the start.
+    r->ZmenBodCary(1, 1, ssShift, v);
+    const double d = std::hypot(6.0, 4.0), s = std::hypot(0.5, 1.0);
+    EXPECT_NEAR(r->r.Kota.x2, 0.5 / s * d, 1e-12);
+    EXPECT_NEAR(r->r.Kota.y2, 1.0 / s * d, 1e-12);
+    // The row's own line is untouched.
+    EXPECT_DOUBLE_EQ(r->DejBodCary(0, 0).v.xx, 2);
+    EXPECT_DOUBLE_EQ(r->DejBodCary(0, 1).v.xx, 12);
+    EXPECT_EQ(r->PocetRostlin, 11);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "KresbaNaObraz.h"
+#include "common/Lokalizace.h"
 #include "PomocneKomunikaci.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/IngSite.h"
@@ -845,4 +846,29 @@ TEST(IrrigationSprinkler, PlanBoxHoldsTheSprayAndTheLabel) {
     tZavlahaPostrikovac sam(nullptr);
     sam.PripravBBox2D();
     EXPECT_EQ(sam.BBox2DState, bbsUnableToCompute);
+}
+
+// What the status line says of a pointed-at pipe: the diameter with two decimals and the
+// length with the user's decimal separator, in every locale.
+TEST(IrrigationConnecting, PipeInfoInTheUsersNumbers) {
+    const struct {
+        QLocale l;
+        double prumer;
+        QString info1, info2;
+    } pripady[] = {
+        {tLokalizace::Cesky(), 1, QStringLiteral("Průměr potrubí: 1,00\""), QStringLiteral("délka 1234,50 m")},
+        {tLokalizace::Cesky(), 0.75, QStringLiteral("Průměr potrubí: 0,75\""), QStringLiteral("délka 1234,50 m")},
+        {tLokalizace::Anglicky(), 1.5, QStringLiteral("Průměr potrubí: 1.50\""), QStringLiteral("délka 1234.50 m")},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.info1.toStdString());
+        tLokalizace lokalizace(c.l);
+        tSeznam s;
+        tZavlahaPotrubi *t = Trubka(s, {{0, 0}, {1234.5, 0}});
+        t->PrumerPotrubi = c.prumer;
+        tWhoAmi w;
+        t->WhoAmI(&w, nullptr);
+        EXPECT_EQ(w.Info1, c.info1);
+        EXPECT_EQ(w.Info2, c.info2);
+    }
 }

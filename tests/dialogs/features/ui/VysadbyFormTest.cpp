@@ -185,6 +185,41 @@ TEST(RadovaVysadbaForm, NovaVysadbaPodleVzrustu) {
     }
 }
 
+// A new row of a tree is an avenue: the clipped hedge's width is off with the reason beside
+// it; choosing "stříhaný živý plot" with the keyboard opens it, another kind closes it again.
+TEST(RadovaVysadbaForm, SirkaJenUStrihanehoPlotu) {
+    tDatabankaVysadeb db;
+    auto predchozi = TRostlinaForm::NastavVyberTaxonu([](QWidget *, const tDreviny *, int) { return 2; });
+    tProjekt projekt;
+    tOkno okno;
+    okno.Projekt = &projekt;
+    tRadovaVysadba rada(nullptr);
+    rada.r.Rost = -1;
+    tVyber v;
+    v.Add(&rada, false);
+    TRadovaVysadbaForm f;
+    f.Nastav(&v, &okno, true);
+    f.show();
+    QCoreApplication::processEvents();
+    TRostlinaForm::NastavVyberTaxonu(predchozi);
+    ASSERT_EQ(f.eTypVysadby->currentIndex(), 0);
+    EXPECT_FALSE(f.eOmezSirka->isEnabled());
+    ASSERT_TRUE(f.lOmezSirka->isVisible());
+    EXPECT_EQ(f.lOmezSirka->text(), QStringLiteral("(uplatní se jen u stříhaného živého plotu)"));
+    EXPECT_GE(f.lOmezSirka->width(), f.lOmezSirka->sizeHint().width());  // shown whole
+    const struct {
+        int index;
+        bool povoleno;
+    } kroky[] = {{1, false}, {2, true}, {3, false}};
+    f.eTypVysadby->setFocus();
+    for (const auto &k : kroky) {
+        QTest::keyClick(f.eTypVysadby, Qt::Key_Down);
+        ASSERT_EQ(f.eTypVysadby->currentIndex(), k.index);
+        EXPECT_EQ(f.eOmezSirka->isEnabled(), k.povoleno) << k.index;
+        EXPECT_EQ(f.lOmezSirka->isVisible(), !k.povoleno) << k.index;
+    }
+}
+
 TEST(SkupinaForm, SponCtvercovyATrojuhelnikovy) {
     tDatabankaVysadeb db;
     Sestava<tSkupina> s(1);

@@ -34,7 +34,9 @@
 #include "plantdb/KresbyPomocne.h"
 #include "plantdb/Vdf2.h"
 #include "project/Par3D.h"
+#include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "project/VyskaTerenu.h"
 #include "plantdb/DrevinyDat.h"
 #include "common/DrevinaSModelem.h"
 #include "plantdb/ModelStromuDefinice.h"
@@ -606,7 +608,7 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
                         &Kde, projekt.Vykres.NLQ_D3, tKresleniRostlin(rada.Kreslit), projekt.Vykres.KreslitSkupiny);
                     for (const tBod &b : p) {
                         glPushMatrix();
-                        glTranslated(b.xx, 0, -b.yy);
+                        glTranslated(b.xx, 0.01, -b.yy);  // a planting's plants stand 1 cm above the ground
                         Rostlina3D::GlNakresliRostlinu(&Kde, rada.r, a, 0, zpusob, 0, 0, b.xx, b.yy);
                         glPopMatrix();
                     }
@@ -947,4 +949,40 @@ TEST(Rostlina3DGl, ClimberWallFollowsTheTerrain) {
     }
     for (const double x : {1.1, 1.3})
         for (double h = 0; h < 2.4; h += 0.1) EXPECT_EQ(tRadaZBoku::Px(o, x, h), QColor(Qt::white)) << x << ", " << h;
+}
+
+namespace {
+// The project's active terrain for height queries: 0.5 m high up to plan x 0, no ground beyond.
+class tPolovicniTeren : public tObjektHT, public IVyskaTerenu {
+public:
+    tPolovicniTeren() : tObjektHT(nullptr) {}
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpTeren; }
+    double ZjistiVyskuVBode(int32_t *, bool &chyba, double x, double) const override {
+        chyba = x > 0;
+        return chyba ? 0 : 0.5;
+    }
+    double ZjistiSklonVBode(int32_t *, bool &chyba, double x, double) const override {
+        chyba = x > 0;
+        return 0;
+    }
+};
+} // namespace
+
+// A free hedge whose far plant stands past the terrain's edge: that plant is left out, not
+// drawn on the plane of height 0; the near one stands on the terrain, raised with it.
+TEST(Rostlina3DGl, PlantingLeavesOutPlantsPastTheTerrainsEdge) {
+    tRadaZBoku s;
+    const tSikmyTeren teren(-3, -3, 0, 3, 0.5, 0);
+    const tTerenSceny t(s.kde, &teren);
+    tPolovicniTeren vysky;
+    s.projekt.Teren.Add(&vysky);
+    s.projekt.Vykres.AktTerenIndex = 0;
+    const auto rada = s.Rada(2);
+    const QImage o = s.Nakresli(*rada);
+    s.projekt.Teren.Remove(&vysky);
+    for (const double h : {0.3, 0.5, 1.0}) EXPECT_EQ(tRadaZBoku::Px(o, 1.5, h), QColor(Qt::white)) << h;
+    EXPECT_NE(tRadaZBoku::Px(o, -1.5, 0.5 + 0.5), QColor(Qt::white));
 }
