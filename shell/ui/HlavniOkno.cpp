@@ -93,10 +93,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::function<QDate()> &Dnes() {
-    static std::function<QDate()> f = [] { return QDate::currentDate(); };
-    return f;
-}
 std::function<void(tProjekt *)> &KrokAnimace() {
     // The project steps its own shadow clock; tests put a recorder in its place.
     static std::function<void(tProjekt *)> f = [](tProjekt *p) { p->AnimaceStinuDalsiKrok(); };
@@ -126,9 +122,6 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
     mdi->addSubWindow(sw);
     return sw;
 }
-
-// A switch: "-" first (a "/" begins an absolute path here).
-bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 
 QString BezAmpersandu(QString s) { return s.remove(u'&'); }
 
@@ -583,52 +576,6 @@ void THlavniOkno::VytvorPanely() {
     addDockWidget(Qt::BottomDockWidgetArea, dok);
     connect(fZobrazeniPolozky.value(u"&Informace o prvku"_s), &QAction::toggled, dok, &QDockWidget::setVisible);
     ObnovStatus(nullptr, nullptr);
-}
-
-void THlavniOkno::VytvorStavovyRadek() {
-    // Each pane with the buttons that change what it shows, then the guide lines and the
-    // snapping kinds; every button is its action, so it is enabled and checked as the action.
-    QStatusBar *sb = statusBar();
-    auto tlacitko = [this, sb](const char *akce) {
-        auto *b = new QToolButton(sb);
-        b->setObjectName(u"tb"_s + QString::fromLatin1(akce).mid(1));
-        b->setDefaultAction(fAkce.value(QString::fromLatin1(akce)));
-        b->setAutoRaise(true);
-        b->setIconSize(QSize(16, 16));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setFocusPolicy(Qt::NoFocus);
-        sb->addWidget(b);
-        return b;
-    };
-    auto pane = [this, sb](const char *n, int sirka) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(n));
-        l->setMinimumWidth(sirka);
-        l->installEventFilter(this);
-        sb->addWidget(l);
-        fStav.insert(QString::fromLatin1(n), l);
-    };
-    tlacitko("aVyberSouradnehoSystemu");
-    pane("Souradnice", 60);
-    pane("Meritko", 60);
-    tlacitko("aUbratRok");
-    pane("Stari", 60);
-    tlacitko("aPridatRok");
-    tlacitko("aUbratMesic");
-    pane("Mesic", 60);
-    tlacitko("aPridatMesic");
-    tlacitko("aUbratCas");
-    pane("Cas", 60);
-    tlacitko("aPridatCas");
-    pane("Rastr", 60);
-    tlacitko("aRastrPosunPocatku");
-    tlacitko("aRastrZmenaUhlu");
-    pane("Zmeneno", 60);
-    for (const char *a : {"aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV",
-                          "aVodiciCaryNic", "aVodiciCaryPrichytavat", "aPrichytavaniVrchol", "aPrichytavaniOblouk",
-                          "aPrichytavaniBodVlozeni", "aPrichytavaniCara"})
-        tlacitko(a);
-    sb->installEventFilter(this);
 }
 
 void THlavniOkno::PripravPanely() {
@@ -1306,215 +1253,6 @@ void THlavniOkno::ZavriNepotrebneProjekty() {
     UvolniProjektyBezOken();
 }
 
-void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
-    for (qsizetype i = 0; i < parametry.size(); ++i) {
-        const QString p = parametry.at(i).trimmed();
-        if (p.isEmpty()) continue;
-        if (JePrepinac(p)) {
-            const QString jmeno = p.mid(1).toUpper();
-            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;  // the switch's value follows
-            continue;
-        }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
-        try {
-            if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
-        } catch (const ExAbort &) {
-        } catch (const ExHortana &e) {
-            UNI::ZobrazUpozorneni(e.Zprava());
-        }
-    }
-}
-
-bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
-    if (!fPlneInicializovano) return false;
-    for (qsizetype i = 0; i < parametry.size(); ++i) {
-        const QString p = parametry.at(i).trimmed();
-        if (p.isEmpty()) continue;
-        if (JePrepinac(p)) {
-            // A folder given to -C or -D is the switch's value, never a project to open.
-            const QString jmeno = p.mid(1).toUpper();
-            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
-            continue;
-        }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
-        try {
-            if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
-        } catch (const ExAbort &) {
-            break;
-        } catch (const ExHortana &e) {
-            // The rest of the hand-off is dropped after the first failure.
-            UNI::ZobrazUpozorneni(e.Zprava());
-            break;
-        }
-    }
-    if (isMinimized()) showNormal();
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
-    return true;
-}
-
-bool THlavniOkno::ZobrazitZobrazeni2(int sirkaPx, int dpi) {
-    if (dpi <= 0) dpi = 96;
-    return sirkaPx * 96 / dpi > 1280;
-}
-
-bool THlavniOkno::PoznamkaOStari(const QDate &dnes, const QDate &sestaveni) {
-    return sestaveni.isValid() && sestaveni.daysTo(dnes) > 300;
-}
-
-QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni) {
-    // The screen that holds most of the placement; outside every screen (a monitor was
-    // removed) the primary one.
-    QRect cil;
-    long long nejvic = 0;
-    for (const QRect &o : obrazovky) {
-        const QRect spolecne = o.intersected(ulozene);
-        const long long plocha = spolecne.isEmpty() ? 0 : 1LL * spolecne.width() * spolecne.height();
-        if (plocha > nejvic) nejvic = plocha, cil = o;
-    }
-    if (cil.isEmpty()) cil = primarni;
-    if (cil.isEmpty()) return ulozene;
-    // The window fits that screen whole: a placement saved on a larger screen, or at another
-    // scale, is made smaller and moved in, never left hanging over the edges.
-    QRect r = ulozene;
-    r.setSize(r.size().boundedTo(cil.size()));
-    if (r.right() > cil.right()) r.moveRight(cil.right());
-    if (r.bottom() > cil.bottom()) r.moveBottom(cil.bottom());
-    if (r.left() < cil.left()) r.moveLeft(cil.left());
-    if (r.top() < cil.top()) r.moveTop(cil.top());
-    return r;
-}
-
-void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
-    Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
-}
-
-QDate THlavniOkno::DatumSestaveni() {
-    return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);
-}
-
-void THlavniOkno::NactiUmisteni() {
-    QSettings s;
-    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
-    bool ok = s.contains(u"Maximized"_s);
-    if (ok && s.value(u"Maximized"_s).toInt() != 1) {
-        bool a = true, b = true, c = true, d = true;
-        const QRect r(s.value(u"Left"_s).toInt(&a), s.value(u"Top"_s).toInt(&b), s.value(u"Width"_s).toInt(&c),
-                      s.value(u"Height"_s).toInt(&d));
-        ok = a && b && c && d && r.width() > 0 && r.height() > 0;
-        if (ok) {
-            QList<QRect> obrazovky;
-            for (QScreen *sc : QGuiApplication::screens()) obrazovky << sc->availableGeometry();
-            QScreen *prim = QGuiApplication::primaryScreen();
-            setGeometry(UmisteniNaObrazovce(r, obrazovky, prim ? prim->availableGeometry() : r));
-            return;
-        }
-    }
-    // Maximized; where no window manager maximizes, the window still covers the screen.
-    if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void THlavniOkno::UlozUmisteni() {
-    QSettings s;
-    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
-    const QRect r = normalGeometry();
-    s.setValue(u"Left"_s, r.left());
-    s.setValue(u"Top"_s, r.top());
-    s.setValue(u"Width"_s, r.width());
-    s.setValue(u"Height"_s, r.height());
-    s.setValue(u"Maximized"_s, isMaximized() ? 1 : 0);
-}
-
-void THlavniOkno::PoPrvnimZobrazeni() {
-    DialogyNastaveni::PouzijNastaveniProgramu();
-    NactiUmisteni();
-    ZkusZobrazitNovinky();
-    // The copies of a run that ended badly come first; the projects named on the command line
-    // open only when there were none, so that a file never opens beside an older recovered
-    // state of itself.
-    if (!ObnovAutoUlozene()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
-    if (SeznamOken().empty()) NovyProjekt();
-    const auto okna = SeznamOken();
-    if (!okna.empty())
-        if (auto *w = dynamic_cast<QWidget *>(okna.front()))
-            if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
-    // The welcome screen, when the user keeps it on, greets a start that brought no project.
-    if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
-        std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
-        TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
-        UkazUvodniObrazovku(true, true, true);
-    if (QScreen *s = screen(); s && s->depth() <= 8)
-        UNI::ZobrazUpozorneni(
-            u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
-            u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
-            u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
-    const QDate sestaveni = DatumSestaveni();
-    if (PoznamkaOStari(Dnes()(), sestaveni))
-        UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
-                              u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
-                                  .arg(sestaveni.day())
-                                  .arg(sestaveni.month())
-                                  .arg(sestaveni.year()));
-    // The switch panel's other choices are the plant quiz; without it the start is "design".
-    if (KvizRostlinJe()) UkazPrepinaciPanel();
-    // The yearly question comes last, once the user's work is open.
-    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
-    fPlneInicializovano = true;
-}
-
-bool THlavniOkno::ObnovAutoUlozene() {
-    fAutoLoaded = AutoLoaded::NajdiKopie(SlozkaAutoSave);
-    if (fAutoLoaded.empty()) return false;
-    bool ok = false;
-    {
-        TAutoLoadForm f(this);
-        f.Nastav(&fAutoLoaded, SlozkaAutoSave);
-        ok = f.exec() == QDialog::Accepted;
-    }
-    // Cancelled, the copies wait for the next start; a copy left unchecked when going on
-    // was declined and goes now, so that it is not offered again and again.
-    std::vector<tAutoLoadPolozka> odmitnute;
-    for (const tAutoLoadPolozka &p : fAutoLoaded)
-        if (ok && !p.Otevrit) odmitnute.push_back(p);
-    std::erase_if(fAutoLoaded, [ok](const tAutoLoadPolozka &p) { return ok && !p.Otevrit; });
-    for (const tAutoLoadPolozka &p : odmitnute) {
-        QFile f(p.Soubor);
-        if (f.exists() && !f.remove())
-            UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
-    }
-    for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!ok) {
-            p.Otevrit = false;  // kept on disk for the next start
-            continue;
-        }
-        try {
-            FileOpen0(p.Soubor, true);
-        } catch (const ExAbort &) {
-            p.Otevrit = false;
-        } catch (const ExHortana &e) {
-            // A copy that does not open stays on disk; its message is shown and the rest open.
-            p.Otevrit = false;
-            UNI::ZobrazUpozorneni(e.Zprava());
-        }
-    }
-    return true;
-}
-
-void THlavniOkno::SmazObnovene() {
-    for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!p.Otevrit) continue;
-        QFile f(p.Soubor);
-        if (f.exists() && !f.remove()) {
-            const QString chyba = u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString());
-            if (fBezDotazu) std::fprintf(stderr, "Hortana: %s\n", qPrintable(chyba));
-            else UNI::ZobrazUpozorneni(chyba);
-        }
-        p.Otevrit = false;
-    }
-}
-
 void THlavniOkno::Otevrit() {
     const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
     const QString soubor = QFileDialog::getOpenFileName(this, u"Otevření výkresu"_s, start,
@@ -1644,11 +1382,6 @@ void THlavniOkno::UpravMenu() { NastavOvladaciPrvky(AktivniOkno()); }
 
 void THlavniOkno::UkazVrstvy() { UkazVrstvy(AktivniProjekt()); }
 
-void THlavniOkno::ObnovStatus() {
-    IFormularOkna *o = AktivniOkno();
-    ObnovStatus(o ? o->Okno().Projekt : nullptr, o);
-}
-
 void THlavniOkno::UpravOvladani(IFormularOkna *okno) {
     // A window its project has just made is shown and becomes the active one.
     const auto okna = SeznamOken();
@@ -1664,17 +1397,6 @@ void THlavniOkno::UpravTitulek() {
     auto *w = dynamic_cast<QWidget *>(AktivniOkno());
     const QString okno = w ? w->windowTitle() : QString();
     setWindowTitle(okno.isEmpty() ? u"Hortana"_s : okno + u" - Hortana"_s);
-}
-
-void THlavniOkno::UkazStavOkna(IFormularOkna *okno) {
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) f->UKAZ_STAV();
-    if (okno && okno->Okno().Projekt) {
-        tProjekt *p = okno->Okno().Projekt;
-        UkazStari(p);
-        UkazMesic(p);
-        UkazCas(p);
-        UkazZmeneno(p->Zmeneno());
-    }
 }
 
 void THlavniOkno::NastavStavAkce(const QString &akce, bool stav) {
@@ -1839,52 +1561,6 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     }
 }
 
-// --- status panes ---------------------------------------------------------------------------------
-
-void THlavniOkno::UkazSouradnice(const QString &text) {
-    QLabel *l = fStav.value(u"Souradnice"_s);
-    l->setText(text);
-    // The text changes at every mouse move and every 3D frame. A label of a free size would lay
-    // the status line out anew each time and, through it, the whole main window, whose panes
-    // and their dividers Qt then paints and composes once more after the frame. Of a fixed
-    // size it does none of that: the panel grows when a text needs more room and does not
-    // shrink, so the panels beside it stay in place.
-    const QSize potreba = l->sizeHint();
-    const int sirka = std::max({potreba.width(), l->minimumWidth(), 60});
-    if (l->minimumWidth() != l->maximumWidth() || sirka > l->maximumWidth() || potreba.height() != l->maximumHeight())
-        l->setFixedSize(sirka, potreba.height());
-}
-void THlavniOkno::UkazMeritko(const QString &text) { fStav.value(u"Meritko"_s)->setText(text); }
-void THlavniOkno::UkazRastr(const QString &text) { fStav.value(u"Rastr"_s)->setText(text); }
-QString THlavniOkno::TextPanelu(const QString &nazev) const {
-    QLabel *l = fStav.value(nazev);
-    return l ? l->text() : QString();
-}
-
-void THlavniOkno::UkazStari(tProjekt *p) {
-    if (!p) return;
-    fStav.value(u"Stari"_s)->setText(p->Vykres.Realna ? UNI::PocetRokuTextInt(p->Vykres.Stari)
-                                                      : u"%1 %"_s.arg(p->Vykres.PomVelikost));
-}
-
-void THlavniOkno::UkazMesic(tProjekt *p) {
-    if (!p) return;
-    fStav.value(u"Mesic"_s)->setText(UNI::NazevMesice(p->Vykres.AktMesic));
-}
-
-void THlavniOkno::UkazCas(tProjekt *p) {
-    if (!p) return;
-    QString t = u"%1:%2"_s.arg(p->Stiny.Cas.Hodiny).arg(p->Stiny.Cas.Minuty, 2, 10, QLatin1Char('0'));
-    if (p->AnimaceStinuAktivni) t = u"*"_s + t + u"*"_s;
-    fStav.value(u"Cas"_s)->setText(t);
-}
-
-void THlavniOkno::UkazZmeneno(bool zmeneno) { fStav.value(u"Zmeneno"_s)->setText(zmeneno ? u"Změněn"_s : QString()); }
-
-void THlavniOkno::NeukazujNic() {
-    for (QLabel *l : fStav) l->clear();
-}
-
 tProjekt *THlavniOkno::AktivniProjekt() const {
     IFormularOkna *o = AktivniOkno();
     return o ? o->Okno().Projekt : nullptr;
@@ -1896,48 +1572,6 @@ void THlavniOkno::ZrusAktivniProjekt(tProjekt *projekt) {
         fInfoPrj = nullptr;
         fInfoOkno = nullptr;
     }
-}
-
-void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
-    fInfoPrj = projekt;
-    fInfoOkno = okno;
-    QString info1, info2, vrstva, kategorie;
-    QString kratka1 = u"Plocha označených:"_s, kratka2 = u"-"_s;
-    if (projekt && projekt->Vyber.Count() > 0) {
-        tObjektHT *posledni = projekt->Vyber.LastItem();
-        tWhoAmi kdo;
-        posledni->WhoAmI(&kdo, projekt);
-        auto velke = [](QString s) {
-            if (!s.isEmpty()) s[0] = s[0].toUpper();
-            return s;
-        };
-        info1 = velke(kdo.Info1);
-        info2 = velke(kdo.Info2);
-        if (posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
-            vrstva = projekt->Vrstvy.NazevVrstvy(posledni->Vrstva);
-        // The category's name is that of the finer (line-style) category: the coarse group
-        // only tells new plantings from existing ones and would name a path a conifer.
-        kategorie = kdo.KKat > 0 ? PlantCategoryName(kdo.KKat) : QString();
-        if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
-        kratka2 = QLocale::system().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
-    }
-    // A terrain window showing cut and fill reports the volumes against the initial terrain.
-    if (projekt && okno && okno->Okno().Info.fTypOkna == toTeren)
-        if (auto *teren = dynamic_cast<tTeren *>(okno->Okno().Info.fTer)) {
-            const auto vykopy = TerenVykopy::RadkyInformaci(*teren, projekt);
-            if (!vykopy.first.isEmpty()) {
-                kratka1 = vykopy.first;
-                kratka2 = vykopy.second;
-            }
-        }
-    const QString radky[6] = {info1, info2, vrstva, kategorie, kratka1, kratka2};
-    for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
-}
-
-QStringList THlavniOkno::RadkyInformaci() const {
-    QStringList l;
-    for (QLabel *r : fInfoRadky) l << r->text();
-    return l;
 }
 
 void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {
