@@ -1,6 +1,9 @@
 // The main window's status bar: its panes and the buttons beside them, and the information
 // pane that describes the selection of the active window.
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QStatusTipEvent>
 #include <QLocale>
 #include <QStatusBar>
 #include <QToolButton>
@@ -8,6 +11,7 @@
 
 #include "core/UNIText.h"
 #include "core/UNIDatum.h"
+#include "planview/ui/Obsluha.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/ObjektHT.h"
 #include "project/KodyPrvku.h"
@@ -19,6 +23,18 @@
 #include "terrain3d/TerenVykopy.h"
 
 using namespace Qt::StringLiterals;
+
+bool THlavniOkno::event(QEvent *e) {
+    // A hint shown in the status bar hides every pane and button of the bar until the hint is
+    // cleared. Shown for a button of the bar itself it hid the very button under the pointer,
+    // so that the click fell on the bare bar, and the bar stayed empty until a menu cleared
+    // it. Buttons show their hints as tool tips; the bar shows the hints of menu items only,
+    // while the menu is open, and clearing a hint is always let through.
+    if (e->type() == QEvent::StatusTip && !static_cast<QStatusTipEvent *>(e)->tip().isEmpty() &&
+        !qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        return true;
+    return QMainWindow::event(e);
+}
 
 void THlavniOkno::VytvorStavovyRadek() {
     // Each pane with the buttons that change what it shows, then the guide lines and the
@@ -131,6 +147,11 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
     fInfoOkno = okno;
     QString info1, info2, vrstva, kategorie;
     QString kratka1 = u"Plocha označených:"_s, kratka2 = u"-"_s;
+    // A mouse tool at work (a measure) gives the two main lines; the selection then only
+    // fills what the tool left empty.
+    QString nastroj1, nastroj2;
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno); projekt && f && f->NastrojAktivni())
+        f->Obsluha()->DejInformace(nastroj1, nastroj2);
     if (projekt && projekt->Vyber.Count() > 0) {
         tObjektHT *posledni = projekt->Vyber.LastItem();
         tWhoAmi kdo;
@@ -158,6 +179,8 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
                 kratka2 = vykopy.second;
             }
         }
+    if (!nastroj1.isEmpty()) info1 = nastroj1;
+    if (!nastroj2.isEmpty()) info2 = nastroj2;
     const QString radky[6] = {info1, info2, vrstva, kategorie, kratka1, kratka2};
     for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
 }

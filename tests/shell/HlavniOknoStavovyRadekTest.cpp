@@ -346,3 +346,63 @@ TEST_F(HlavniOknoStavovyRadek, TextPlantListAndShapefileUnderlayHaveTheirEntries
     EXPECT_FALSE(txt->isEnabled());
     EXPECT_FALSE(shp->isEnabled());
 }
+
+// The pointer moved over a button of the bar, as the user does before clicking it: the bar
+// keeps every pane and button in sight (no hint covers them), the click sends the button's
+// code, and nothing is left hidden once the pointer goes on. The coordinate-system button
+// reached this way opens its menu.
+TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
+    tZaznamovyFormular *f = Okno(toPudorys);
+    okno->UpravMenu();
+    const std::vector<QWidget *> v = ZlevaDoprava();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_FALSE(v.empty());
+    auto vseVidet = [&] {
+        QStringList skryte;
+        for (QWidget *w : v)
+            if (!w->isVisible()) skryte << w->objectName();
+        return skryte.join(u' ').toStdString();
+    };
+    QWidget *mimo = okno->centralWidget();
+    const struct {
+        const char *tlacitko;
+        int32_t kod;
+    } pripady[] = {
+        {"tbUbratRok", 1045}, {"tbPridatMesic", 1046}, {"tbUbratCas", 1078},
+        {"tbPridatCas", 1077}, {"tbPrichytavaniVrchol", 1154}, {"tbVodiciCaryX", 1136},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.tlacitko);
+        auto *b = okno->statusBar()->findChild<QToolButton *>(QString::fromLatin1(c.tlacitko));
+        ASSERT_TRUE(b);
+        QTest::mouseMove(b, b->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vseVidet(), "");
+        EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
+        f->prikazy.clear();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        EXPECT_EQ(f->prikazy, (tPrikazy{{c.kod, 0}}));
+        QTest::mouseMove(mimo, mimo->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vseVidet(), "");
+    }
+    auto *b = okno->statusBar()->findChild<QToolButton *>(u"tbVyberSouradnehoSystemu"_s);
+    QMenu *m = okno->Nabidka(u"mVyberSouradnehoSystemu"_s);
+    ASSERT_TRUE(b && m);
+    QTest::mouseMove(b, b->rect().center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->actions().contains(okno->Akce(u"aSouradnySystemJtsk"_s)));
+    // A menu item's hint shows in the bar while the menu is open and goes with the menu.
+    QAction *jtsk = okno->Akce(u"aSouradnySystemJtsk"_s);
+    QTest::mouseMove(m, m->actionGeometry(jtsk).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->statusBar()->currentMessage(), jtsk->statusTip());
+    QTest::keyClick(m, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(vseVidet(), "");
+}
