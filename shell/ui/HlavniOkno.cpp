@@ -62,6 +62,8 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/Pohled3D.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "plantdb/ui/AdresareFotek.h"
@@ -124,6 +126,9 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
 }
 
 QString BezAmpersandu(QString s) { return s.remove(u'&'); }
+
+// The toolbars of the top icon row that "Panel ikon" in the view menu shows and hides.
+const QStringList kHorniPanelIkon = {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
 
 // The numbering panel's direction picture: 24 rays at 15° steps, every third black.
 QPixmap ObrazekSmeru(int strana) {
@@ -469,6 +474,10 @@ void THlavniOkno::VytvorPanely() {
     obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
     obsluha->setPopupMode(QToolButton::MenuButtonPopup);
     obsluha->setIcon(IkonyAkci::Vlastni(u"obsluha"_s));
+    // The main part repeats the tool the window uses now (the states give it its action).
+    connect(obsluha, &QToolButton::clicked, this, [this] {
+        if (QAction *a = fAkce.value(fAkceObsluhy); a && a->isEnabled()) a->trigger();
+    });
     mer->addWidget(obsluha);
     mer->addAction(fAkce.value(u"aUpravitVlastnosti"_s));
     panel(u"Úpravy prvku"_s, u"UpravyPrvku"_s, Qt::TopToolBarArea,
@@ -546,6 +555,14 @@ void THlavniOkno::VytvorPanely() {
         if (a->toolTip().isEmpty() || a->toolTip() == cely) a->setToolTip(cely);
         a->setIconText(kratky);
     }
+
+    // "Panel ikon" shows and hides the top row of icons: the project, edit, scale and shape
+    // toolbars (the window's states show the shape toolbar only while the item is checked).
+    connect(fZobrazeniPolozky.value(u"Panel ikon"_s), &QAction::toggled, this, [this](bool zobrazit) {
+        for (const QString &n : kHorniPanelIkon)
+            if (QToolBar *t = fPanely.value(n)) t->setVisible(zobrazit);
+        if (zobrazit) UpravMenu();
+    });
 
     // View-menu items show and hide their toolbars; closing a toolbar clears its item.
     for (const QString &n : {u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
@@ -688,7 +705,11 @@ void THlavniOkno::SpustitAkci(const QString &nazev) {
     QAction *a = fAkce.value(nazev);
     if (!p || !a) return;
     switch (p->Druh) {
-    case tPopisAkce::kKod: PosliAktivnimu(p->Kod, p->LParam); break;
+    case tPopisAkce::kKod:
+        PosliAktivnimu(p->Kod, p->LParam);
+        // A new left-button tool shows on its button and its check at once.
+        if (QString::fromLatin1(p->Seznam) == u"alObsluha"_s) UkazObsluhu(AktivniOkno());
+        break;
     case tPopisAkce::kKodPodleZaskrtnuti: {
         // The check shows the window's own setting: a display that is shown is hidden, an
         // entry mode in use ends. The click has already toggled the check, so the setting is
@@ -707,10 +728,31 @@ void THlavniOkno::SpustitAkci(const QString &nazev) {
         PosliAktivnimu(a->isChecked() ? p->Kod : p->Kod2);
         break;
     case tPopisAkce::kNabidka:
-        if (QMenu *m = fNabidky.value(QString::fromLatin1(p->Nabidka))) m->popup(QCursor::pos());
+        if (QMenu *m = fNabidky.value(QString::fromLatin1(p->Nabidka))) m->popup(MistoNabidky(a));
         break;
     case tPopisAkce::kVlastni: VlastniAkce(nazev); break;
     }
+}
+
+QPoint THlavniOkno::MistoNabidky(QAction *a) const {
+    // Under the toolbar button that was clicked (the one under the pointer when the action
+    // sits on several), as a drop-down opens; from the menu or a key, at the pointer.
+    const QPoint kurzor = QCursor::pos();
+    QWidget *nejblizsi = nullptr;
+    for (QObject *o : a->associatedObjects()) {
+        auto *t = qobject_cast<QToolBar *>(o);
+        QWidget *w = t ? t->widgetForAction(a) : nullptr;
+        if (!w || !w->isVisible()) continue;
+        if (!nejblizsi || QRect(w->mapToGlobal(QPoint()), w->size()).contains(kurzor)) nejblizsi = w;
+    }
+    if (!nejblizsi || !QRect(nejblizsi->mapToGlobal(QPoint()), nejblizsi->size()).contains(kurzor)) return kurzor;
+    // A button on a side toolbar opens its menu beside it, one on a top toolbar below it.
+    auto *t = qobject_cast<QToolBar *>(nejblizsi->parentWidget());
+    if (t && t->orientation() == Qt::Vertical) {
+        const bool vpravo = toolBarArea(t) == Qt::RightToolBarArea;
+        return nejblizsi->mapToGlobal(vpravo ? QPoint(0, 0) : QPoint(nejblizsi->width(), 0));
+    }
+    return nejblizsi->mapToGlobal(QPoint(0, nejblizsi->height()));
 }
 
 void THlavniOkno::VlastniAkce(const QString &n) {
@@ -989,6 +1031,16 @@ std::vector<IFormularOkna *> THlavniOkno::SeznamOken() const {
 }
 
 void THlavniOkno::NastavAktivniOkno(IFormularOkna *okno) {
+    // The project has one selection, and a window's delete, cut and move act on it within the
+    // window's own element list. A selection made in a window of another kind (or of another
+    // layout or terrain) would be freed from the wrong list and stay drawn where it lived, so
+    // it is dropped when the user turns to such a window.
+    if (IFormularOkna *predtim = AktivniOkno(); predtim && okno && predtim != okno) {
+        const tOkno &a = predtim->Okno(), &b = okno->Okno();
+        if (a.Projekt && a.Projekt == b.Projekt && a.Projekt->Vyber.Count() > 0 &&
+            (a.Info.fTypOkna != b.Info.fTypOkna || a.Prvky != b.Prvky))
+            PosliPrikaz(predtim, pkZrusitVyber);
+    }
     fAktivni = okno;
     UpravMenu();
 }
@@ -1054,11 +1106,16 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return false;
     }
+    // The window's selection goes with it: no other window may act on elements it picked.
+    if (p && p->Vyber.Count() > 0) PosliPrikaz(f, pkZrusitVyber);
     if (fAktivni == f) fAktivni = nullptr;
     if (fInfoOkno == f) fInfoOkno = nullptr;
     // Off the project's list at once; the form itself goes with its subwindow.
     f->Uvolni();
     UvolniProjektyBezOken();
+    // The panes described the closed window; the next one to become active fills them anew.
+    NeukazujNic();
+    ObnovStatus();
     UpravMenu();
     return true;
 }
@@ -1473,8 +1530,10 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         if (QAction *a = fAkce.value(it.key())) a->setEnabled(it.value() && Akce::MaCil(it.key()));
     for (auto it = v.Viditelne.begin(); it != v.Viditelne.end(); ++it)
         if (QAction *a = fAkce.value(it.key())) a->setVisible(it.value());
+    const bool panelIkon = fZobrazeniPolozky.value(u"Panel ikon"_s)->isChecked();
     for (auto it = v.Panely.begin(); it != v.Panely.end(); ++it)
-        if (QToolBar *t = fPanely.value(it.key())) t->setVisible(it.value());
+        if (QToolBar *t = fPanely.value(it.key()))
+            t->setVisible(it.value() && (panelIkon || !kHorniPanelIkon.contains(it.key())));
     auto nastavTlacitko = [this](const char *jmeno, const QString &akce) {
         auto *b = findChild<QToolButton *>(QString::fromLatin1(jmeno));
         if (!b) return;
@@ -1544,6 +1603,8 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         fVrstvaProgramove = predtim;
     }
 
+    UkazObsluhu(okno);
+
     fPanelCislovani->setVisible(v.PanelCislovaniZobrazit);
     fPanelGps->setVisible(v.PanelGpsZobrazit);
     for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
@@ -1559,6 +1620,25 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         panel->setGeometry(r);
         panel->raise();
     }
+}
+
+void THlavniOkno::UkazObsluhu(IFormularOkna *okno) {
+    // The left button's tool of the window: its action checked, and the toolbar button shows
+    // it with its hint. Without a window, or with a tool no action names, the button is bare.
+    static const QHash<int, QString> kAkce = {
+        {0, u"aObsluhaMereniVzdalenosti"_s}, {1, u"aObsluhaZvetseni"_s}, {2, u"aObsluhaPosunVykresu"_s},
+        {3, u"aObsluhaObdelnikovyVyber"_s}, {TZobrazeniAxonForm::kObsluhaOtaceni, u"aObsluhaOtaceniAxon"_s},
+        {TZobrazeniPerspForm::kObsluhaOtaceni, u"aObsluhaPersp"_s}};
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno);
+    fAkceObsluhy = f ? kAkce.value(f->NovaObsluha()) : QString();
+    for (const QString &n : kAkce)
+        if (QAction *a = fAkce.value(n)) a->setChecked(n == fAkceObsluhy);
+    auto *b = findChild<QToolButton *>(u"tbObsluha"_s);
+    if (!b) return;
+    QAction *a = fAkce.value(fAkceObsluhy);
+    b->setIcon(a && !a->icon().isNull() ? a->icon() : IkonyAkci::Vlastni(u"obsluha"_s));
+    b->setToolTip(a ? u"Funkce levého tlačítka myši (když není vybraný žádný prvek):\n"_s + a->toolTip() : QString());
+    b->setEnabled(a != nullptr);
 }
 
 tProjekt *THlavniOkno::AktivniProjekt() const {
