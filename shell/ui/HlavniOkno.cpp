@@ -740,8 +740,9 @@ QPoint THlavniOkno::MistoNabidky(QAction *a) const {
     const QPoint kurzor = QCursor::pos();
     QWidget *nejblizsi = nullptr;
     for (QObject *o : a->associatedObjects()) {
+        // The action sits on a toolbar, or is the chosen action of a toolbar's button.
         auto *t = qobject_cast<QToolBar *>(o);
-        QWidget *w = t ? t->widgetForAction(a) : nullptr;
+        QWidget *w = t ? t->widgetForAction(a) : qobject_cast<QToolButton *>(o);
         if (!w || !w->isVisible()) continue;
         if (!nejblizsi || QRect(w->mapToGlobal(QPoint()), w->size()).contains(kurzor)) nejblizsi = w;
     }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -405,4 +406,71 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
     EXPECT_EQ(vseVidet(), "");
+}
+
+// "Panel ikon" in the view menu hides and shows the top row of icons, and a window change
+// does not bring the row back while the item is unchecked.
+TEST_F(HlavniOknoStavovyRadek, PanelIkonHidesAndShowsTheTopIcons) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    ZlevaDoprava();
+    QAction *polozka = nullptr;
+    for (QAction *a : okno->menuBar()->findChild<QMenu *>(u"mZobrazeni"_s)->actions())
+        if (a->text() == u"Panel ikon"_s) polozka = a;
+    ASSERT_TRUE(polozka);
+    ASSERT_TRUE(polozka->isChecked());
+    const QStringList horni{u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
+    auto viditelne = [&] {
+        QStringList v;
+        for (const QString &n : horni)
+            if (auto *t = okno->findChild<QToolBar *>(n); t && t->isVisible()) v << n;
+        return v.join(u' ').toStdString();
+    };
+    EXPECT_EQ(viditelne(), horni.join(u' ').toStdString());
+    polozka->trigger();
+    EXPECT_FALSE(polozka->isChecked());
+    EXPECT_EQ(viditelne(), "");
+    Okno(toRozvrzeniTisku);
+    okno->UpravMenu();
+    EXPECT_EQ(viditelne(), "");
+    polozka->trigger();
+    EXPECT_EQ(viditelne(), horni.join(u' ').toStdString());
+    // The other toolbars keep to their own items.
+    EXPECT_TRUE(okno->findChild<QToolBar *>(u"Vrstvy"_s)->isVisible());
+}
+
+// A toolbar button whose action opens a menu opens it beside the button (a side toolbar) or
+// under it (a top one), where the user clicked, not wherever the pointer is later.
+TEST_F(HlavniOknoStavovyRadek, ToolbarMenusOpenAtTheirButton) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    ZlevaDoprava();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    for (const char *akce : {"aKresleni", "aVlozitKoty"}) {
+        SCOPED_TRACE(akce);
+        QAction *a = okno->Akce(QString::fromLatin1(akce));
+        ASSERT_TRUE(a);
+        QWidget *b = nullptr;
+        QToolBar *panel = nullptr;
+        for (QToolButton *w : okno->findChildren<QToolButton *>())
+            if (w->defaultAction() == a && w->isVisible() && qobject_cast<QToolBar *>(w->parentWidget()))
+                b = w, panel = qobject_cast<QToolBar *>(w->parentWidget());
+        ASSERT_TRUE(b) << "no visible button";
+        const QString nabidka = QString::fromLatin1(akce) == u"aKresleni"_s ? u"qKresleni"_s : u"qMereni"_s;
+        QMenu *m = okno->Nabidka(nabidka);
+        ASSERT_TRUE(m);
+        QTest::mouseMove(b, b->rect().center());
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ASSERT_TRUE(m->isVisible());
+        const QPoint roh = b->mapToGlobal(QPoint());
+        if (panel->orientation() == Qt::Vertical) {
+            const bool vpravo = okno->toolBarArea(panel) == Qt::RightToolBarArea;
+            if (vpravo) EXPECT_LE(m->geometry().right(), roh.x() + 1);
+            else EXPECT_EQ(m->pos().x(), roh.x() + b->width());
+            EXPECT_EQ(m->pos().y(), roh.y());
+        } else {
+            EXPECT_EQ(m->pos(), roh + QPoint(0, b->height()));
+        }
+        m->hide();
+    }
 }
