@@ -61,6 +61,13 @@ void THlavniOkno::VytvorStavovyRadek() {
     };
     tlacitko("aVyberSouradnehoSystemu");
     pane("Souradnice", 60);
+    // Room from the start for the longest usual text (the national grid's seven digits with
+    // a height): the buttons to the right do not jump aside as the pointer moves.
+    {
+        QLabel *l = fStav.value(u"Souradnice"_s);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(u"Y=-743 210,55 X=-1 043 210,55 Z=312,55"_s) +
+                           l->contentsMargins().left() + l->contentsMargins().right() + 4);
+    }
     pane("Meritko", 60);
     tlacitko("aUbratRok");
     pane("Stari", 60);

@@ -474,3 +474,29 @@ TEST_F(HlavniOknoStavovyRadek, ToolbarMenusOpenAtTheirButton) {
         m->hide();
     }
 }
+
+// The coordinates change at every pointer move; the panes and buttons right of them stay
+// where they are for texts of every usual length (local metres, the national grid, degrees).
+TEST_F(HlavniOknoStavovyRadek, ButtonsStayInPlaceAsTheCoordinatesChange) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    const std::vector<QWidget *> v = ZlevaDoprava();
+    ASSERT_GT(v.size(), 3u);
+    auto polohy = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<int> x;
+        for (QWidget *w : v) x.push_back(w->x());
+        return x;
+    };
+    okno->UkazSouradnice(u"X=1,50 Y=-2,25"_s);
+    const std::vector<int> prvni = polohy();
+    for (const QString &t : {u"X=-12 345,67 Y=-1 234,56 Z=312,50"_s, u"Y=-743 210,55 X=-1 043 210,55 Z=312,55"_s,
+                             u"N 49°30'0,00000\" E 18°15'0,00000\""_s, u"X=0,00 Y=0,00"_s}) {
+        SCOPED_TRACE(t.toStdString());
+        okno->UkazSouradnice(t);
+        EXPECT_EQ(polohy(), prvni);
+        EXPECT_EQ(okno->TextPanelu(u"Souradnice"_s), t);
+    }
+    // Everything still fits the window at 1280 pixels.
+    EXPECT_LE(v.back()->geometry().right(), okno->statusBar()->width());
+}
