@@ -390,11 +390,23 @@ QString TZobrazeniForm::TextMeritka() const {
     return QStringLiteral("M 1:%1").arg(m, 0, 'f', desetin);
 }
 
+QString TZobrazeniForm::TextRastru(double krok) {
+    // Two decimals as a grid is usually set (0.50, 1.00); a finer step keeps its digits
+    // (0.125) rather than be shown rounded to a step it is not.
+    const QLocale l;
+    QString t = l.toString(krok, 'f', 6);
+    const QString desetinna = l.decimalPoint();
+    if (t.contains(desetinna)) {
+        while (t.endsWith(u'0') && t.size() - t.indexOf(desetinna) > 3) t.chop(1);
+    }
+    return QStringLiteral("R ") + t;
+}
+
 void TZobrazeniForm::UKAZ_STAV() {
     if (!gHlavniOkno || fOkno.Info.fTypOkna == toPerspektiva) return;
     gHlavniOkno->UkazMeritko(TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
-        gHlavniOkno->UkazRastr(QStringLiteral("R %1").arg(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat, 0, 'f', 6));
+        gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
     else
         gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
 }

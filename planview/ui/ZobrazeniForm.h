@@ -73,6 +73,8 @@ public:
     void ZobrazNastroj(tPlatno *Kde) override;
     // The default tool: 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    // The grid pane's text for a grid step in plan units.
+    static QString TextRastru(double krok);
     int NovaObsluha() const { return fNovaObsluha; }
     tObsluha *Obsluha() const { return fObsluha.get(); }
     // Stops the tool timer, sets its interval and starts it.
