@@ -1070,7 +1070,7 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
         auto *w = dynamic_cast<QWidget *>(o);
         if (!w) continue;
         if (!qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-            PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna));
+            SledujMinimalizaci(PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna)));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
@@ -1083,7 +1083,29 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
 void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
     if (!okno || qobject_cast<QMdiSubWindow *>(okno->parentWidget())) return;
     // The subwindow and the form go together: closing one frees both.
-    PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna))->hide();
+    QMdiSubWindow *sw = PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna));
+    SledujMinimalizaci(sw);
+    sw->hide();
+}
+
+void THlavniOkno::SledujMinimalizaci(QMdiSubWindow *sw) {
+    // A window reduced to an icon is put aside: the next window not reduced becomes the
+    // active one (title, window menu, panes and actions follow it); with none left, none is.
+    connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates, Qt::WindowStates nove) {
+        if (!(nove & Qt::WindowMinimized) || fMdi->activeSubWindow() != sw) return;
+        const QList<QMdiSubWindow *> poradi = fMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = poradi.crbegin(); it != poradi.crend(); ++it)
+            if (QMdiSubWindow *jine = *it; jine != sw && jine->isVisible() && !jine->isMinimized()) {
+                fMdi->setActiveSubWindow(jine);
+                return;
+            }
+        auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+        if (f && AktivniOkno() == f) {
+            NastavAktivniOkno(nullptr);
+            NeukazujNic();
+            ObnovStatus();
+        }
+    });
 }
 
 void THlavniOkno::OdeberOknoVykresu(TZobrazeniForm *okno) {

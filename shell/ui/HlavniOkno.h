@@ -208,6 +208,7 @@ private:
     void VytvorStavovyRadek();
     void UkazObsluhu(IFormularOkna *okno);
     QPoint MistoNabidky(QAction *a) const;
+    void SledujMinimalizaci(QMdiSubWindow *sw);
     void PripravPanely();
     void SpustitAkci(const QString &nazev);
     void VlastniAkce(const QString &nazev);

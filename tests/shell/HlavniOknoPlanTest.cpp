@@ -108,6 +108,21 @@ TEST_F(HlavniOknoPlan, NewProjectOpensItsPlanWindowInTheFrame) {
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:100"_s);
     EXPECT_TRUE(okno->TextPanelu(u"Rastr"_s) == u"Rastr"_s || okno->TextPanelu(u"Rastr"_s).startsWith(u"R "_s))
         << qPrintable(okno->TextPanelu(u"Rastr"_s));
+    // A shown grid names its step as the user set it: two decimals, more only when needed.
+    tProjekt *prj = okno->Projekt(0);
+    prj->Rastr.Zobr = 1;
+    const QString tecka = QLocale().decimalPoint();
+    for (const auto &[krok, text] : {std::pair{1.0, u"R 1.00"_s}, std::pair{0.5, u"R 0.50"_s},
+                                     std::pair{0.125, u"R 0.125"_s}, std::pair{2.75, u"R 2.75"_s}}) {
+        prj->Rastr.Velikost = krok;
+        f->NastavMeritko(20);  // near enough for every line of the grid to be drawn
+        f->UKAZ_STAV();
+        ASSERT_EQ(f->Platno().RastrKrat, 1);
+        EXPECT_EQ(okno->TextPanelu(u"Rastr"_s).toStdString(), QString(text).replace(u'.', tecka).toStdString());
+    }
+    prj->Rastr.Zobr = 0;
+    f->UKAZ_STAV();
+    EXPECT_EQ(okno->TextPanelu(u"Rastr"_s), u"Rastr"_s);
     f->NastavMeritko(250);
     f->UKAZ_STAV();
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:250"_s);
@@ -873,4 +888,30 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
     EXPECT_EQ(b->toolTip(), QString());
     EXPECT_FALSE(b->isEnabled());
     okno->Projekt(0)->Zaviram_Neukladat = true;
+}
+
+// A window reduced to an icon hands the work to the window used before it: the title, the
+// window menu's check and the panes follow that one; with every window reduced, none is active.
+TEST_F(HlavniOknoPlan, AMinimizedWindowIsNoLongerTheActiveOne) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    for (QMdiSubWindow *sw : {prvni, druhe}) sw->showNormal();
+    mdi->setActiveSubWindow(prvni);
+    mdi->setActiveSubWindow(druhe);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(druhe)));
+    druhe->showMinimized();
+    EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(prvni)));
+    EXPECT_EQ(okno->windowTitle(), Formular(prvni)->windowTitle() + u" - Hortana"_s);
+    prvni->showMinimized();
+    EXPECT_EQ(okno->AktivniOkno(), nullptr);
+    EXPECT_EQ(okno->windowTitle(), u"Hortana"_s);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), QString());
+    p->Zaviram_Neukladat = true;
 }
