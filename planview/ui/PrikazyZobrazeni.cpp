@@ -93,8 +93,9 @@ void BarevneSchema(const tPrikazOkna &k) {
     }
     // Kept for the next start when the user lets the settings save themselves (a failure
     // to write is reported there, and the scheme stays for this run).
-    if (ConfigDat::Config().AutoSaveCfg)
-        ConfigDat::Config().UlozDoSouboru(tConfig::SlozkaProUlozeni(), QStringLiteral("Config.dat"));
+    // Without a settings folder (none was found at start) there is nowhere to keep it.
+    if (const QString slozka = tConfig::SlozkaProUlozeni(); ConfigDat::Config().AutoSaveCfg && !slozka.isEmpty())
+        ConfigDat::Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
 }
 
 void OvladaciPrvkyPodleOkna(const tPrikazOkna &k) {
