@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -414,16 +415,22 @@ void TZobrazeniForm::UKAZ_STAV() {
 // --- record -------------------------------------------------------------------------------
 
 void TZobrazeniForm::Put(TStream &s) const {
+    // The user places and sizes the window's frame in the main window, not the form in it.
+    const QWidget *ramec = qobject_cast<const QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
     PohledOkna::tStavOkna st;
-    st.Stav = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-    st.Meze = geometry();
+    st.Stav = ramec->isMaximized() ? 2 : ramec->isMinimized() ? 1 : 0;
+    st.Meze = ramec->geometry();
     PohledOkna::PutOkno(fOkno, *fPlatno, st, s);
 }
 
 void TZobrazeniForm::Get(TStream &s) {
     PohledOkna::GetOkno(fOkno, *fPlatno, fStavPriCteni, s);
     fPlatno->Meritko = fOkno.Meritko;
-    if (fStavPriCteni.Stav != 2) setGeometry(fStavPriCteni.Meze);
+    // The frame takes the stored bounds now; the state (maximised, an icon) is applied when
+    // the main window shows the frame (PrevezmiUlozenyStav).
+    QWidget *ramec = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    if (fStavPriCteni.Stav != 2 && fStavPriCteni.Meze.isValid()) ramec->setGeometry(fStavPriCteni.Meze);
+    fStavKPouziti = fStavPriCteni.Stav;
     PrepocitejPlatno(false);
     NastavPosuvnikyPodlePosunuti();
     fPaintboxResized = true;

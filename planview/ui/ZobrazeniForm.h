@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The drawing window: one view of one open project (plan, print layout or terrain) as an MDI
 // child. It maps the plan onto its paint box, keeps the picture current by repainting from
 // the earliest changed picture part, and turns command codes into operations.
@@ -73,6 +74,9 @@ public:
     void ZobrazNastroj(tPlatno *Kde) override;
     // The default tool: 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    // The state read with the window (0 normal, 1 an icon, 2 maximised), given once: the
+    // main window applies it to the frame when it first shows it.
+    int PrevezmiUlozenyStav() { return std::exchange(fStavKPouziti, 0); }
     // The grid pane's text for a grid step in plan units.
     static QString TextRastru(double krok);
     int NovaObsluha() const { return fNovaObsluha; }
@@ -201,6 +205,7 @@ private:
     int fPocetKresleni = 0;
     int fPocetPreruseni = 0;
     PohledOkna::tStavOkna fStavPriCteni;
+    int fStavKPouziti = 0;  // the state read from the file, until the window is first shown
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;
     QTimer *fCasovacObsluhy = nullptr;

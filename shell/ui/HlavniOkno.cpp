@@ -1075,7 +1075,11 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
             sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
             w->show();
-            sw->show();
+            // A window read from a file comes back maximised or as an icon as it was saved.
+            const int stav = dynamic_cast<TZobrazeniForm *>(o) ? dynamic_cast<TZobrazeniForm *>(o)->PrevezmiUlozenyStav() : 0;
+            if (stav == 2) sw->showMaximized();
+            else if (stav == 1) sw->showMinimized();
+            else sw->show();
         }
     }
 }

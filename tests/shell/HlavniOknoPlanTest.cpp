@@ -915,3 +915,49 @@ TEST_F(HlavniOknoPlan, AMinimizedWindowIsNoLongerTheActiveOne) {
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), QString());
     p->Zaviram_Neukladat = true;
 }
+
+// Where the user left each window's frame, and whether it was an icon or maximised, is what a
+// saved project brings back when it is opened again.
+TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
+    const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
+    tConfig &cfg = ConfigDat::Config();
+    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
+    cfg.ZalozkyProPrepinaniOken = 0;  // windows side by side, each in its own frame
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    okno->UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    prvni->showNormal();
+    prvni->setGeometry(30, 40, 420, 310);
+    druhe->showMinimized();
+    const QRect meze = prvni->geometry();
+    TMemoryStream m;
+    p->Put(m);
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(u"okna.prj"_s);
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m.Memory(), m.Size());
+    }
+    p->SetZmeneno(false);
+    okno->ProvedAkci(u"aZavrit"_s);
+    Smaz();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    okno->FileOpen0(soubor, false);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    const auto podokna = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(podokna.size(), 2);
+    EXPECT_EQ(podokna.front()->geometry(), meze);
+    EXPECT_FALSE(podokna.front()->isMinimized());
+    EXPECT_FALSE(podokna.front()->isMaximized());
+    EXPECT_TRUE(podokna.back()->isMinimized());
+    okno->Projekt(0)->Zaviram_Neukladat = true;
+    cfg.ZalozkyProPrepinaniOken = zalozky;
+}
