@@ -721,11 +721,17 @@ void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
         }
     }
     if (kod == pkZadny) {
-        QWidget::keyPressEvent(e);
+        if (PrehrajZmenuKlaves(e->key(), e->modifiers(), true)) e->accept();
+        else QWidget::keyPressEvent(e);
         return;
     }
     e->accept();
     PosliPrikaz(this, kod, 0);
+}
+
+void TZobrazeniForm::keyReleaseEvent(QKeyEvent *e) {
+    if (PrehrajZmenuKlaves(e->key(), e->modifiers(), false)) e->accept();
+    else QWidget::keyReleaseEvent(e);
 }
 
 void TZobrazeniForm::VynutTypAkce(tTypAkce akce) {

@@ -99,6 +99,9 @@ public:
     tTypAkce DejTypAkce(TShiftState shift, double x, double y, int16_t &cara, tObjektHT *&prvek, int32_t &bod);
     // The pointer announces what a left press at the plan point would do.
     void NastavKurzor(TShiftState shift, double x, double y);
+    // A key went down or up: Alt during a drag re-snaps, Shift with nothing dragged sets the
+    // pointer anew, without waiting for the mouse to move. True when it did either.
+    bool PrehrajZmenuKlaves(int klavesa, Qt::KeyboardModifiers mod, bool stisk);
     // The number of the pointer shown now (0 arrow, 1 cross, 2 cross with plus, 3 cross with
     // move, 4 move, 5 rotate, 6 hand, 7 selection cross with plus).
     int CisloKurzoru() const { return fCisloKurzoru; }
@@ -172,6 +175,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void changeEvent(QEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;

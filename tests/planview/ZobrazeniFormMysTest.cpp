@@ -562,3 +562,27 @@ TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
         fProjekt->VsechnyPrvky.Delete(misto);
     }
 }
+
+// Alt pressed and let go during a drag snaps the dragged selection to the grid and frees it
+// again at once, with the pointer standing still.
+TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
+    fProjekt->Rastr.Velikost = 1;
+    fProjekt->Rastr.Prichyt = true;
+    fProjekt->Select(B, fOkno.get(), true);
+    const double kx = fOkno->Platno().fKX;
+    const QPoint od = Px(2, 1);
+    const QPoint kam = od + QPoint(int(std::lround(0.3 * kx)), 0);  // 0.3 m: off the grid
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    QTest::mouseMove(pb, od + (kam - od) / 2);
+    QTest::mouseMove(pb, kam);
+    ASSERT_TRUE(TZobrazeniForm::TahneSe());
+    const double volne = B->DejAbsBodCary(0, 0).xx;
+    EXPECT_NEAR(volne, 1 + (kam.x() - od.x()) / kx, 1e-9);
+    QTest::keyPress(fOkno.get(), Qt::Key_Alt, Qt::AltModifier);
+    const double sAlt = B->DejAbsBodCary(0, 0).xx;
+    EXPECT_GT(std::fabs(sAlt - volne), 0.05);  // on the grid now, the pointer has not moved
+    QTest::keyRelease(fOkno.get(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, volne, 1e-9);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+    EXPECT_FALSE(TZobrazeniForm::TahneSe());
+}
