@@ -586,3 +586,36 @@ TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
     EXPECT_FALSE(TZobrazeniForm::TahneSe());
 }
+
+// Quick measuring writes its length and area beside the pointer while the button is held;
+// the label goes with the release.
+TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
+    fOkno->NastavNovouObsluhu(0);
+    QPoint od, kam;
+    auto znaky = [&] {
+        QCoreApplication::processEvents();
+        const QImage obraz = pb->grab().toImage();
+        const QRgb pozadi = obraz.pixel(obraz.width() - 2, obraz.height() - 2);
+        int jine = 0;
+        for (int y = kam.y() + 12; y < kam.y() + 40 && y < obraz.height(); ++y)
+            for (int x = kam.x() + 12; x < kam.x() + 90 && x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) != pozadi) ++jine;
+        return jine;
+    };
+    // A spot of empty plan (no element, no grid line) right of and below the drag's end.
+    bool nalezeno = false;
+    for (int y = 10; y + 100 < pb->height() && !nalezeno; y += 10)
+        for (int x = 10; x + 160 < pb->width() && !nalezeno; x += 10) {
+            od = QPoint(x, y);
+            kam = od + QPoint(60, 40);
+            nalezeno = znaky() == 0;
+        }
+    ASSERT_TRUE(nalezeno) << "no empty spot in the plan";
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    QTest::mouseMove(pb, od + (kam - od) / 2);
+    QTest::mouseMove(pb, kam);
+    ASSERT_TRUE(fOkno->NastrojAktivni());
+    EXPECT_GT(znaky(), 20);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+    EXPECT_EQ(znaky(), 0);
+}
