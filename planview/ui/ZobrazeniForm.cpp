@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -581,7 +582,13 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
         fTlacitka = {};
         UkonciTazeni();
     }
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
+    // The main window's activation reaches every window in its frame; only the one the user
+    // works in (the frame's current window) takes it, or the actions and the project's last
+    // window would follow whichever window heard it last.
+    auto *ramec = qobject_cast<QMdiSubWindow *>(parentWidget());
+    const bool vPopredi = !ramec || !ramec->mdiArea() || ramec->mdiArea()->currentSubWindow() == ramec;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && vPopredi && fOkno.Projekt &&
+        !fOkno.Projekt->Loading) {
         fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
         UKAZ_STAV();
         const bool je3D = fOkno.Info.fTypOkna == toAxonometrie || fOkno.Info.fTypOkna == toPerspektiva;

@@ -1043,6 +1043,9 @@ void THlavniOkno::NastavAktivniOkno(IFormularOkna *okno) {
             PosliPrikaz(predtim, pkZrusitVyber);
     }
     fAktivni = okno;
+    // The project remembers the window the user worked in last (stored with the file).
+    if (okno && okno->Okno().Projekt && !okno->Okno().Projekt->Loading)
+        okno->Okno().Projekt->MinuleOkno = okno->Okno().CisloOkna;
     UpravMenu();
 }
 

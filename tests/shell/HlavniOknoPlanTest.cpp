@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QDateTime>
 #include <QPointer>
@@ -960,4 +961,36 @@ TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
     EXPECT_TRUE(podokna.back()->isMinimized());
     okno->Projekt(0)->Zaviram_Neukladat = true;
     cfg.ZalozkyProPrepinaniOken = zalozky;
+}
+
+// The project's last window (kept in its file) and the actions follow the window the user
+// turned to among several, and stay with it when the main window comes back from a dialog.
+TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    for (int i = 0; i < 3; ++i) okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(rozvrzeni);
+    ASSERT_EQ(rozvrzeni->Okno().Info.fTypOkna, toRozvrzeniTisku);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        QDialog d(okno.get());
+        QTimer::singleShot(0, &d, [&d] { d.accept(); });
+        d.exec();
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(rozvrzeni));
+        EXPECT_EQ(p->MinuleOkno, rozvrzeni->Okno().CisloOkna);
+        EXPECT_TRUE(okno->Akce(u"aNahled"_s)->isEnabled());
+    }
+    p->Zaviram_Neukladat = true;
 }
