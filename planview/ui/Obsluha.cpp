@@ -1,11 +1,14 @@
 #include "planview/ui/Obsluha.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "canvas/UniCanvasPainter.h"
+#include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
@@ -88,6 +91,31 @@ void tMereniVzdalenosti::Zobraz(tPlatno *Kde) {
         c.Line(x, y - ky, x, y + ky);
     }
     c.SetOpacity(puvodni);
+    // The length and area beside the pointer, where the eye is, on a patch of the background
+    // so that they read over any drawing.
+    auto *pc = dynamic_cast<tHtwPainterCanvas *>(&c);
+    QPainter *p = pc ? pc->RenderTarget() : nullptr;
+    if (!p) return;
+    QString radek1, radek2;
+    DejInformace(radek1, radek2);
+    const QString text = radek2.isEmpty() ? radek1 : radek1 + QLatin1Char('\n') + radek2;
+    double px, py;
+    Kde->TransMonXyDouble(LastX, LastY, px, py);
+    const QColor pozadi(Barva::Cervena(Kde->Pozadi), Barva::Zelena(Kde->Pozadi), Barva::Modra(Kde->Pozadi));
+    const QColor pismo = pozadi.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    p->save();
+    p->resetTransform();
+    p->setOpacity(1);
+    QFont f = p->font();
+    f.setPixelSize(std::max(9, int(std::lround(12 * s))));
+    p->setFont(f);
+    const QRectF r = p->boundingRect(QRectF(px + 10 * s, py + 10 * s, 1000, 200), Qt::AlignLeft | Qt::AlignTop, text);
+    QColor podklad = pozadi;
+    podklad.setAlpha(220);
+    p->fillRect(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), podklad);
+    p->setPen(pismo);
+    p->drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
+    p->restore();
 }
 
 // ---- pan ----

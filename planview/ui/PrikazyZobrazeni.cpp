@@ -1,5 +1,7 @@
 // View and display: the scale, scrolling, new and closed windows, the default tool, the
 // colour scheme, the display switches of the plan and the guide lines.
+#include <QApplication>
+
 #include "core/ConfigDat.h"
 #include "elements/landscape/FotoRostliny.h"
 #include "planview/Pohled3D.h"
@@ -79,9 +81,21 @@ void NoveOknoPerspektiva(const tPrikazOkna &k) {
 void BarevneSchema(const tPrikazOkna &k) {
     bool zmeneno = false;
     ConfigDat::Config().NastavBarevneSchema(k.Typ, k.Kod == pkPozadiSvetle, zmeneno);
-    if (zmeneno && k.Projekt)
-        for (IFormularOkna *o : k.Projekt->Okna())
-            if (o->Okno().Info.fTypOkna == k.Typ) o->VyvolejPrekresleni(coPozadi);
+    if (!zmeneno) return;
+    // Every open window of the kind, of whichever project, takes the new colours.
+    for (QWidget *okno : QApplication::topLevelWidgets()) {
+        std::vector<TZobrazeniForm *> formulare;
+        if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) formulare.push_back(f);
+        for (QWidget *w : okno->findChildren<QWidget *>())
+            if (auto *f = dynamic_cast<TZobrazeniForm *>(w)) formulare.push_back(f);
+        for (TZobrazeniForm *f : formulare)
+            if (f->Okno().Projekt && f->Okno().Info.fTypOkna == k.Typ) f->ZmenilaSeKonfigurace();
+    }
+    // Kept for the next start when the user lets the settings save themselves (a failure
+    // to write is reported there, and the scheme stays for this run).
+    // Without a settings folder (none was found at start) there is nowhere to keep it.
+    if (const QString slozka = tConfig::SlozkaProUlozeni(); ConfigDat::Config().AutoSaveCfg && !slozka.isEmpty())
+        ConfigDat::Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
 }
 
 void OvladaciPrvkyPodleOkna(const tPrikazOkna &k) {

@@ -1,4 +1,5 @@
 #include "planview/ui/ZobrazeniAxonForm.h"
+#include "project/SluzbyProjektu.h"
 
 #include <GL/gl.h>
 
@@ -98,6 +99,10 @@ TZobrazeniAxonForm::TZobrazeniAxonForm(QWidget *parent) : TZobrazeniForm(parent)
     fPlocha = new tPlocha(this, PaintBox());
     fPlocha->setGeometry(PaintBox()->rect());
     new tSledovaniVelikostiAxon(PaintBox(), fPlocha);
+    NastavVychoziObsluhu();
+}
+
+void TZobrazeniAxonForm::NastavVychoziObsluhu() {
     switch (ConfigDat::Config().Leve3D) {
     case 1: NastavNovouObsluhu(1); break;
     case 2: NastavNovouObsluhu(2); break;
@@ -280,6 +285,15 @@ void TZobrazeniAxonForm::keyPressEvent(QKeyEvent *e) {
     bool hotovo = !alt && !(fObsluhaAxon && fObsluhaAxon->Aktivni);
     if (hotovo) {
         switch (e->key()) {
+        case Qt::Key_Escape:
+            // Back to the left button's tool of the settings; the tool button shows it.
+            if (m != Qt::NoModifier) {
+                hotovo = false;
+                break;
+            }
+            NastavVychoziObsluhu();
+            if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
+            break;
         case Qt::Key_Left:
             if (ctrl) OtocAxonometrii(true, -k);
             else hotovo = false;

@@ -42,6 +42,8 @@ public:
     double MetruNaPixel();
     // The default tool of the left button: 1 zoom box, 2 pan, anything else turning.
     static constexpr int kObsluhaOtaceni = 4;
+    // The left button's tool chosen in the settings (rotation unless zoom or pan is set).
+    void NastavVychoziObsluhu();
 
     void Vykresli() override;
     void VyvolejPrekresleni(tCastiObrazu cast) override;

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -390,11 +392,23 @@ QString TZobrazeniForm::TextMeritka() const {
     return QStringLiteral("M 1:%1").arg(m, 0, 'f', desetin);
 }
 
+QString TZobrazeniForm::TextRastru(double krok) {
+    // Two decimals as a grid is usually set (0.50, 1.00); a finer step keeps its digits
+    // (0.125) rather than be shown rounded to a step it is not.
+    const QLocale l;
+    QString t = l.toString(krok, 'f', 6);
+    const QString desetinna = l.decimalPoint();
+    if (t.contains(desetinna)) {
+        while (t.endsWith(u'0') && t.size() - t.indexOf(desetinna) > 3) t.chop(1);
+    }
+    return QStringLiteral("R ") + t;
+}
+
 void TZobrazeniForm::UKAZ_STAV() {
     if (!gHlavniOkno || fOkno.Info.fTypOkna == toPerspektiva) return;
     gHlavniOkno->UkazMeritko(TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
-        gHlavniOkno->UkazRastr(QStringLiteral("R %1").arg(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat, 0, 'f', 6));
+        gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
     else
         gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
 }
@@ -402,16 +416,22 @@ void TZobrazeniForm::UKAZ_STAV() {
 // --- record -------------------------------------------------------------------------------
 
 void TZobrazeniForm::Put(TStream &s) const {
+    // The user places and sizes the window's frame in the main window, not the form in it.
+    const QWidget *ramec = qobject_cast<const QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
     PohledOkna::tStavOkna st;
-    st.Stav = isMaximized() ? 2 : isMinimized() ? 1 : 0;
-    st.Meze = geometry();
+    st.Stav = ramec->isMaximized() ? 2 : ramec->isMinimized() ? 1 : 0;
+    st.Meze = ramec->geometry();
     PohledOkna::PutOkno(fOkno, *fPlatno, st, s);
 }
 
 void TZobrazeniForm::Get(TStream &s) {
     PohledOkna::GetOkno(fOkno, *fPlatno, fStavPriCteni, s);
     fPlatno->Meritko = fOkno.Meritko;
-    if (fStavPriCteni.Stav != 2) setGeometry(fStavPriCteni.Meze);
+    // The frame takes the stored bounds now; the state (maximised, an icon) is applied when
+    // the main window shows the frame (PrevezmiUlozenyStav).
+    QWidget *ramec = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    if (fStavPriCteni.Stav != 2 && fStavPriCteni.Meze.isValid()) ramec->setGeometry(fStavPriCteni.Meze);
+    fStavKPouziti = fStavPriCteni.Stav;
     PrepocitejPlatno(false);
     NastavPosuvnikyPodlePosunuti();
     fPaintboxResized = true;
@@ -562,7 +582,13 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
         fTlacitka = {};
         UkonciTazeni();
     }
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && fOkno.Projekt && !fOkno.Projekt->Loading) {
+    // The main window's activation reaches every window in its frame; only the one the user
+    // works in (the frame's current window) takes it, or the actions and the project's last
+    // window would follow whichever window heard it last.
+    auto *ramec = qobject_cast<QMdiSubWindow *>(parentWidget());
+    const bool vPopredi = !ramec || !ramec->mdiArea() || ramec->mdiArea()->currentSubWindow() == ramec;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && vPopredi && fOkno.Projekt &&
+        !fOkno.Projekt->Loading) {
         fOkno.Projekt->MinuleOkno = fOkno.CisloOkna;
         UKAZ_STAV();
         const bool je3D = fOkno.Info.fTypOkna == toAxonometrie || fOkno.Info.fTypOkna == toPerspektiva;
@@ -702,11 +728,17 @@ void TZobrazeniForm::keyPressEvent(QKeyEvent *e) {
         }
     }
     if (kod == pkZadny) {
-        QWidget::keyPressEvent(e);
+        if (PrehrajZmenuKlaves(e->key(), e->modifiers(), true)) e->accept();
+        else QWidget::keyPressEvent(e);
         return;
     }
     e->accept();
     PosliPrikaz(this, kod, 0);
+}
+
+void TZobrazeniForm::keyReleaseEvent(QKeyEvent *e) {
+    if (PrehrajZmenuKlaves(e->key(), e->modifiers(), false)) e->accept();
+    else QWidget::keyReleaseEvent(e);
 }
 
 void TZobrazeniForm::VynutTypAkce(tTypAkce akce) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The drawing window: one view of one open project (plan, print layout or terrain) as an MDI
 // child. It maps the plan onto its paint box, keeps the picture current by repainting from
 // the earliest changed picture part, and turns command codes into operations.
@@ -73,6 +74,11 @@ public:
     void ZobrazNastroj(tPlatno *Kde) override;
     // The default tool: 0 measure distance, 1 zoom box, 2 pan, 3 rectangle selection.
     void NastavNovouObsluhu(int druh) { fNovaObsluha = druh; }
+    // The state read with the window (0 normal, 1 an icon, 2 maximised), given once: the
+    // main window applies it to the frame when it first shows it.
+    int PrevezmiUlozenyStav() { return std::exchange(fStavKPouziti, 0); }
+    // The grid pane's text for a grid step in plan units.
+    static QString TextRastru(double krok);
     int NovaObsluha() const { return fNovaObsluha; }
     tObsluha *Obsluha() const { return fObsluha.get(); }
     // Stops the tool timer, sets its interval and starts it.
@@ -93,6 +99,9 @@ public:
     tTypAkce DejTypAkce(TShiftState shift, double x, double y, int16_t &cara, tObjektHT *&prvek, int32_t &bod);
     // The pointer announces what a left press at the plan point would do.
     void NastavKurzor(TShiftState shift, double x, double y);
+    // A key went down or up: Alt during a drag re-snaps, Shift with nothing dragged sets the
+    // pointer anew, without waiting for the mouse to move. True when it did either.
+    bool PrehrajZmenuKlaves(int klavesa, Qt::KeyboardModifiers mod, bool stisk);
     // The number of the pointer shown now (0 arrow, 1 cross, 2 cross with plus, 3 cross with
     // move, 4 move, 5 rotate, 6 hand, 7 selection cross with plus).
     int CisloKurzoru() const { return fCisloKurzoru; }
@@ -166,6 +175,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void changeEvent(QEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
@@ -199,6 +209,7 @@ private:
     int fPocetKresleni = 0;
     int fPocetPreruseni = 0;
     PohledOkna::tStavOkna fStavPriCteni;
+    int fStavKPouziti = 0;  // the state read from the file, until the window is first shown
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;
     QTimer *fCasovacObsluhy = nullptr;

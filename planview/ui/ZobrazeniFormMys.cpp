@@ -397,6 +397,32 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     }
 }
 
+bool TZobrazeniForm::PrehrajZmenuKlaves(int klavesa, Qt::KeyboardModifiers mod, bool stisk) {
+    // The event of a modifier key itself does not always carry that key's own change.
+    const Qt::KeyboardModifier vlastni = klavesa == Qt::Key_Alt     ? Qt::AltModifier
+                                         : klavesa == Qt::Key_Shift ? Qt::ShiftModifier
+                                                                    : Qt::NoModifier;
+    if (vlastni != Qt::NoModifier) mod = stisk ? (mod | vlastni) : (mod & ~vlastni);
+    const TShiftState predtim = fLastSState, nyni = StavKlaves(mod, fTlacitka);
+    fLastSState = nyni;
+    if (!fOkno.Projekt) return false;
+    const tTazeni &t = TazeniGlobal();
+    const bool tahne = t.Tahne != taNic && t.Zdroj == &fOkno;
+    // Alt during a drag snaps to the grid (or lets go of it) at once, where the pointer is.
+    if (((predtim ^ nyni) & ssAlt) && tahne) {
+        PaintBoxMouseMove(fTlacitka, fLastMouse, mod);
+        return true;
+    }
+    // Shift changes what a click would do (insert a vertex): the pointer shows it at once.
+    if (((predtim ^ nyni) & ssShift) && !tahne) {
+        double x, y;
+        fPlatno->TransPrjXyDouble(fLastMouse.x(), fLastMouse.y(), x, y);
+        NastavKurzor(nyni, x, y);
+        return true;
+    }
+    return false;
+}
+
 void TZobrazeniForm::PaintBoxMouseMove(Qt::MouseButtons drzena, QPointF bod, Qt::KeyboardModifiers mod) {
     fTlacitka = drzena;
     fLastMouse = bod;

@@ -63,6 +63,8 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/Pohled3D.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/ZobrazeniAxonForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "plantdb/ui/AdresareFotek.h"
@@ -94,10 +96,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-std::function<QDate()> &Dnes() {
-    static std::function<QDate()> f = [] { return QDate::currentDate(); };
-    return f;
-}
 std::function<void(tProjekt *)> &KrokAnimace() {
     // The project steps its own shadow clock; tests put a recorder in its place.
     static std::function<void(tProjekt *)> f = [](tProjekt *p) { p->AnimaceStinuDalsiKrok(); };
@@ -128,10 +126,10 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
     return sw;
 }
 
-// A switch: "-" first (a "/" begins an absolute path here).
-bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
-
 QString BezAmpersandu(QString s) { return s.remove(u'&'); }
+
+// The toolbars of the top icon row that "Panel ikon" in the view menu shows and hides.
+const QStringList kHorniPanelIkon = {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
 
 // The numbering panel's direction picture: 24 rays at 15° steps, every third black.
 QPixmap ObrazekSmeru(int strana) {
@@ -479,6 +477,10 @@ void THlavniOkno::VytvorPanely() {
     obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
     obsluha->setPopupMode(QToolButton::MenuButtonPopup);
     obsluha->setIcon(IkonyAkci::Vlastni(u"obsluha"_s));
+    // The main part repeats the tool the window uses now (the states give it its action).
+    connect(obsluha, &QToolButton::clicked, this, [this] {
+        if (QAction *a = fAkce.value(fAkceObsluhy); a && a->isEnabled()) a->trigger();
+    });
     mer->addWidget(obsluha);
     mer->addAction(fAkce.value(u"aUpravitVlastnosti"_s));
     panel(u"Úpravy prvku"_s, u"UpravyPrvku"_s, Qt::TopToolBarArea,
@@ -557,6 +559,14 @@ void THlavniOkno::VytvorPanely() {
         a->setIconText(kratky);
     }
 
+    // "Panel ikon" shows and hides the top row of icons: the project, edit, scale and shape
+    // toolbars (the window's states show the shape toolbar only while the item is checked).
+    connect(fZobrazeniPolozky.value(u"Panel ikon"_s), &QAction::toggled, this, [this](bool zobrazit) {
+        for (const QString &n : kHorniPanelIkon)
+            if (QToolBar *t = fPanely.value(n)) t->setVisible(zobrazit);
+        if (zobrazit) UpravMenu();
+    });
+
     // View-menu items show and hide their toolbars; closing a toolbar clears its item.
     for (const QString &n : {u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
         QToolBar *t = fPanely.value(n);
@@ -586,52 +596,6 @@ void THlavniOkno::VytvorPanely() {
     addDockWidget(Qt::BottomDockWidgetArea, dok);
     connect(fZobrazeniPolozky.value(u"&Informace o prvku"_s), &QAction::toggled, dok, &QDockWidget::setVisible);
     ObnovStatus(nullptr, nullptr);
-}
-
-void THlavniOkno::VytvorStavovyRadek() {
-    // Each pane with the buttons that change what it shows, then the guide lines and the
-    // snapping kinds; every button is its action, so it is enabled and checked as the action.
-    QStatusBar *sb = statusBar();
-    auto tlacitko = [this, sb](const char *akce) {
-        auto *b = new QToolButton(sb);
-        b->setObjectName(u"tb"_s + QString::fromLatin1(akce).mid(1));
-        b->setDefaultAction(fAkce.value(QString::fromLatin1(akce)));
-        b->setAutoRaise(true);
-        b->setIconSize(QSize(16, 16));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setFocusPolicy(Qt::NoFocus);
-        sb->addWidget(b);
-        return b;
-    };
-    auto pane = [this, sb](const char *n, int sirka) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(n));
-        l->setMinimumWidth(sirka);
-        l->installEventFilter(this);
-        sb->addWidget(l);
-        fStav.insert(QString::fromLatin1(n), l);
-    };
-    tlacitko("aVyberSouradnehoSystemu");
-    pane("Souradnice", 60);
-    pane("Meritko", 60);
-    tlacitko("aUbratRok");
-    pane("Stari", 60);
-    tlacitko("aPridatRok");
-    tlacitko("aUbratMesic");
-    pane("Mesic", 60);
-    tlacitko("aPridatMesic");
-    tlacitko("aUbratCas");
-    pane("Cas", 60);
-    tlacitko("aPridatCas");
-    pane("Rastr", 60);
-    tlacitko("aRastrPosunPocatku");
-    tlacitko("aRastrZmenaUhlu");
-    pane("Zmeneno", 60);
-    for (const char *a : {"aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV",
-                          "aVodiciCaryNic", "aVodiciCaryPrichytavat", "aPrichytavaniVrchol", "aPrichytavaniOblouk",
-                          "aPrichytavaniBodVlozeni", "aPrichytavaniCara"})
-        tlacitko(a);
-    sb->installEventFilter(this);
 }
 
 void THlavniOkno::PripravPanely() {
@@ -744,7 +708,11 @@ void THlavniOkno::SpustitAkci(const QString &nazev) {
     QAction *a = fAkce.value(nazev);
     if (!p || !a) return;
     switch (p->Druh) {
-    case tPopisAkce::kKod: PosliAktivnimu(p->Kod, p->LParam); break;
+    case tPopisAkce::kKod:
+        PosliAktivnimu(p->Kod, p->LParam);
+        // A new left-button tool shows on its button and its check at once.
+        if (QString::fromLatin1(p->Seznam) == u"alObsluha"_s) UkazObsluhu(AktivniOkno());
+        break;
     case tPopisAkce::kKodPodleZaskrtnuti: {
         // The check shows the window's own setting: a display that is shown is hidden, an
         // entry mode in use ends. The click has already toggled the check, so the setting is
@@ -763,10 +731,32 @@ void THlavniOkno::SpustitAkci(const QString &nazev) {
         PosliAktivnimu(a->isChecked() ? p->Kod : p->Kod2);
         break;
     case tPopisAkce::kNabidka:
-        if (QMenu *m = fNabidky.value(QString::fromLatin1(p->Nabidka))) m->popup(QCursor::pos());
+        if (QMenu *m = fNabidky.value(QString::fromLatin1(p->Nabidka))) m->popup(MistoNabidky(a));
         break;
     case tPopisAkce::kVlastni: VlastniAkce(nazev); break;
     }
+}
+
+QPoint THlavniOkno::MistoNabidky(QAction *a) const {
+    // Under the toolbar button that was clicked (the one under the pointer when the action
+    // sits on several), as a drop-down opens; from the menu or a key, at the pointer.
+    const QPoint kurzor = QCursor::pos();
+    QWidget *nejblizsi = nullptr;
+    for (QObject *o : a->associatedObjects()) {
+        // The action sits on a toolbar, or is the chosen action of a toolbar's button.
+        auto *t = qobject_cast<QToolBar *>(o);
+        QWidget *w = t ? t->widgetForAction(a) : qobject_cast<QToolButton *>(o);
+        if (!w || !w->isVisible()) continue;
+        if (!nejblizsi || QRect(w->mapToGlobal(QPoint()), w->size()).contains(kurzor)) nejblizsi = w;
+    }
+    if (!nejblizsi || !QRect(nejblizsi->mapToGlobal(QPoint()), nejblizsi->size()).contains(kurzor)) return kurzor;
+    // A button on a side toolbar opens its menu beside it, one on a top toolbar below it.
+    auto *t = qobject_cast<QToolBar *>(nejblizsi->parentWidget());
+    if (t && t->orientation() == Qt::Vertical) {
+        const bool vpravo = toolBarArea(t) == Qt::RightToolBarArea;
+        return nejblizsi->mapToGlobal(vpravo ? QPoint(0, 0) : QPoint(nejblizsi->width(), 0));
+    }
+    return nejblizsi->mapToGlobal(QPoint(0, nejblizsi->height()));
 }
 
 void THlavniOkno::VlastniAkce(const QString &n) {
@@ -1045,7 +1035,20 @@ std::vector<IFormularOkna *> THlavniOkno::SeznamOken() const {
 }
 
 void THlavniOkno::NastavAktivniOkno(IFormularOkna *okno) {
+    // The project has one selection, and a window's delete, cut and move act on it within the
+    // window's own element list. A selection made in a window of another kind (or of another
+    // layout or terrain) would be freed from the wrong list and stay drawn where it lived, so
+    // it is dropped when the user turns to such a window.
+    if (IFormularOkna *predtim = AktivniOkno(); predtim && okno && predtim != okno) {
+        const tOkno &a = predtim->Okno(), &b = okno->Okno();
+        if (a.Projekt && a.Projekt == b.Projekt && a.Projekt->Vyber.Count() > 0 &&
+            (a.Info.fTypOkna != b.Info.fTypOkna || a.Prvky != b.Prvky))
+            PosliPrikaz(predtim, pkZrusitVyber);
+    }
     fAktivni = okno;
+    // The project remembers the window the user worked in last (stored with the file).
+    if (okno && okno->Okno().Projekt && !okno->Okno().Projekt->Loading)
+        okno->Okno().Projekt->MinuleOkno = okno->Okno().CisloOkna;
     UpravMenu();
 }
 
@@ -1073,12 +1076,16 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
         auto *w = dynamic_cast<QWidget *>(o);
         if (!w) continue;
         if (!qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-            PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna));
+            SledujMinimalizaci(PodoknoSIkonou(fMdi, w, IkonyOken::Ikona(o->Okno().Info.fTypOkna)));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
             sw->setWindowIcon(IkonyOken::Ikona(o->Okno().Info.fTypOkna));
         if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget()); sw && sw->isHidden()) {
             w->show();
-            sw->show();
+            // A window read from a file comes back maximised or as an icon as it was saved.
+            const int stav = dynamic_cast<TZobrazeniForm *>(o) ? dynamic_cast<TZobrazeniForm *>(o)->PrevezmiUlozenyStav() : 0;
+            if (stav == 2) sw->showMaximized();
+            else if (stav == 1) sw->showMinimized();
+            else sw->show();
         }
     }
 }
@@ -1086,7 +1093,29 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
 void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
     if (!okno || qobject_cast<QMdiSubWindow *>(okno->parentWidget())) return;
     // The subwindow and the form go together: closing one frees both.
-    PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna))->hide();
+    QMdiSubWindow *sw = PodoknoSIkonou(fMdi, okno, IkonyOken::Ikona(okno->Okno().Info.fTypOkna));
+    SledujMinimalizaci(sw);
+    sw->hide();
+}
+
+void THlavniOkno::SledujMinimalizaci(QMdiSubWindow *sw) {
+    // A window reduced to an icon is put aside: the next window not reduced becomes the
+    // active one (title, window menu, panes and actions follow it); with none left, none is.
+    connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates, Qt::WindowStates nove) {
+        if (!(nove & Qt::WindowMinimized) || fMdi->activeSubWindow() != sw) return;
+        const QList<QMdiSubWindow *> poradi = fMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = poradi.crbegin(); it != poradi.crend(); ++it)
+            if (QMdiSubWindow *jine = *it; jine != sw && jine->isVisible() && !jine->isMinimized()) {
+                fMdi->setActiveSubWindow(jine);
+                return;
+            }
+        auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+        if (f && AktivniOkno() == f) {
+            NastavAktivniOkno(nullptr);
+            NeukazujNic();
+            ObnovStatus();
+        }
+    });
 }
 
 void THlavniOkno::OdeberOknoVykresu(TZobrazeniForm *okno) {
@@ -1110,11 +1139,16 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return false;
     }
+    // The window's selection goes with it: no other window may act on elements it picked.
+    if (p && p->Vyber.Count() > 0) PosliPrikaz(f, pkZrusitVyber);
     if (fAktivni == f) fAktivni = nullptr;
     if (fInfoOkno == f) fInfoOkno = nullptr;
     // Off the project's list at once; the form itself goes with its subwindow.
     f->Uvolni();
     UvolniProjektyBezOken();
+    // The panes described the closed window; the next one to become active fills them anew.
+    NeukazujNic();
+    ObnovStatus();
     UpravMenu();
     return true;
 }
@@ -1309,215 +1343,6 @@ void THlavniOkno::ZavriNepotrebneProjekty() {
     UvolniProjektyBezOken();
 }
 
-void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
-    for (qsizetype i = 0; i < parametry.size(); ++i) {
-        const QString p = parametry.at(i).trimmed();
-        if (p.isEmpty()) continue;
-        if (JePrepinac(p)) {
-            const QString jmeno = p.mid(1).toUpper();
-            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;  // the switch's value follows
-            continue;
-        }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
-        try {
-            if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
-        } catch (const ExAbort &) {
-        } catch (const ExHortana &e) {
-            UNI::ZobrazUpozorneni(e.Zprava());
-        }
-    }
-}
-
-bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
-    if (!fPlneInicializovano) return false;
-    for (qsizetype i = 0; i < parametry.size(); ++i) {
-        const QString p = parametry.at(i).trimmed();
-        if (p.isEmpty()) continue;
-        if (JePrepinac(p)) {
-            // A folder given to -C or -D is the switch's value, never a project to open.
-            const QString jmeno = p.mid(1).toUpper();
-            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
-            continue;
-        }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
-        try {
-            if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
-        } catch (const ExAbort &) {
-            break;
-        } catch (const ExHortana &e) {
-            // The rest of the hand-off is dropped after the first failure.
-            UNI::ZobrazUpozorneni(e.Zprava());
-            break;
-        }
-    }
-    if (isMinimized()) showNormal();
-    if (!isVisible()) show();
-    raise();
-    activateWindow();
-    return true;
-}
-
-bool THlavniOkno::ZobrazitZobrazeni2(int sirkaPx, int dpi) {
-    if (dpi <= 0) dpi = 96;
-    return sirkaPx * 96 / dpi > 1280;
-}
-
-bool THlavniOkno::PoznamkaOStari(const QDate &dnes, const QDate &sestaveni) {
-    return sestaveni.isValid() && sestaveni.daysTo(dnes) > 300;
-}
-
-QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni) {
-    // The screen that holds most of the placement; outside every screen (a monitor was
-    // removed) the primary one.
-    QRect cil;
-    long long nejvic = 0;
-    for (const QRect &o : obrazovky) {
-        const QRect spolecne = o.intersected(ulozene);
-        const long long plocha = spolecne.isEmpty() ? 0 : 1LL * spolecne.width() * spolecne.height();
-        if (plocha > nejvic) nejvic = plocha, cil = o;
-    }
-    if (cil.isEmpty()) cil = primarni;
-    if (cil.isEmpty()) return ulozene;
-    // The window fits that screen whole: a placement saved on a larger screen, or at another
-    // scale, is made smaller and moved in, never left hanging over the edges.
-    QRect r = ulozene;
-    r.setSize(r.size().boundedTo(cil.size()));
-    if (r.right() > cil.right()) r.moveRight(cil.right());
-    if (r.bottom() > cil.bottom()) r.moveBottom(cil.bottom());
-    if (r.left() < cil.left()) r.moveLeft(cil.left());
-    if (r.top() < cil.top()) r.moveTop(cil.top());
-    return r;
-}
-
-void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
-    Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
-}
-
-QDate THlavniOkno::DatumSestaveni() {
-    return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);
-}
-
-void THlavniOkno::NactiUmisteni() {
-    QSettings s;
-    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
-    bool ok = s.contains(u"Maximized"_s);
-    if (ok && s.value(u"Maximized"_s).toInt() != 1) {
-        bool a = true, b = true, c = true, d = true;
-        const QRect r(s.value(u"Left"_s).toInt(&a), s.value(u"Top"_s).toInt(&b), s.value(u"Width"_s).toInt(&c),
-                      s.value(u"Height"_s).toInt(&d));
-        ok = a && b && c && d && r.width() > 0 && r.height() > 0;
-        if (ok) {
-            QList<QRect> obrazovky;
-            for (QScreen *sc : QGuiApplication::screens()) obrazovky << sc->availableGeometry();
-            QScreen *prim = QGuiApplication::primaryScreen();
-            setGeometry(UmisteniNaObrazovce(r, obrazovky, prim ? prim->availableGeometry() : r));
-            return;
-        }
-    }
-    // Maximized; where no window manager maximizes, the window still covers the screen.
-    if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void THlavniOkno::UlozUmisteni() {
-    QSettings s;
-    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
-    const QRect r = normalGeometry();
-    s.setValue(u"Left"_s, r.left());
-    s.setValue(u"Top"_s, r.top());
-    s.setValue(u"Width"_s, r.width());
-    s.setValue(u"Height"_s, r.height());
-    s.setValue(u"Maximized"_s, isMaximized() ? 1 : 0);
-}
-
-void THlavniOkno::PoPrvnimZobrazeni() {
-    DialogyNastaveni::PouzijNastaveniProgramu();
-    NactiUmisteni();
-    ZkusZobrazitNovinky();
-    // The copies of a run that ended badly come first; the projects named on the command line
-    // open only when there were none, so that a file never opens beside an older recovered
-    // state of itself.
-    if (!ObnovAutoUlozene()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
-    if (SeznamOken().empty()) NovyProjekt();
-    const auto okna = SeznamOken();
-    if (!okna.empty())
-        if (auto *w = dynamic_cast<QWidget *>(okna.front()))
-            if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
-    // The welcome screen, when the user keeps it on, greets a start that brought no project.
-    if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
-        std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
-        TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
-        UkazUvodniObrazovku(true, true, true);
-    if (QScreen *s = screen(); s && s->depth() <= 8)
-        UNI::ZobrazUpozorneni(
-            u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
-            u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
-            u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
-    const QDate sestaveni = DatumSestaveni();
-    if (PoznamkaOStari(Dnes()(), sestaveni))
-        UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
-                              u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
-                                  .arg(sestaveni.day())
-                                  .arg(sestaveni.month())
-                                  .arg(sestaveni.year()));
-    // The switch panel's other choices are the plant quiz; without it the start is "design".
-    if (KvizRostlinJe()) UkazPrepinaciPanel();
-    // The yearly question comes last, once the user's work is open.
-    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
-    fPlneInicializovano = true;
-}
-
-bool THlavniOkno::ObnovAutoUlozene() {
-    fAutoLoaded = AutoLoaded::NajdiKopie(SlozkaAutoSave);
-    if (fAutoLoaded.empty()) return false;
-    bool ok = false;
-    {
-        TAutoLoadForm f(this);
-        f.Nastav(&fAutoLoaded, SlozkaAutoSave);
-        ok = f.exec() == QDialog::Accepted;
-    }
-    // Cancelled, the copies wait for the next start; a copy left unchecked when going on
-    // was declined and goes now, so that it is not offered again and again.
-    std::vector<tAutoLoadPolozka> odmitnute;
-    for (const tAutoLoadPolozka &p : fAutoLoaded)
-        if (ok && !p.Otevrit) odmitnute.push_back(p);
-    std::erase_if(fAutoLoaded, [ok](const tAutoLoadPolozka &p) { return ok && !p.Otevrit; });
-    for (const tAutoLoadPolozka &p : odmitnute) {
-        QFile f(p.Soubor);
-        if (f.exists() && !f.remove())
-            UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
-    }
-    for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!ok) {
-            p.Otevrit = false;  // kept on disk for the next start
-            continue;
-        }
-        try {
-            FileOpen0(p.Soubor, true);
-        } catch (const ExAbort &) {
-            p.Otevrit = false;
-        } catch (const ExHortana &e) {
-            // A copy that does not open stays on disk; its message is shown and the rest open.
-            p.Otevrit = false;
-            UNI::ZobrazUpozorneni(e.Zprava());
-        }
-    }
-    return true;
-}
-
-void THlavniOkno::SmazObnovene() {
-    for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!p.Otevrit) continue;
-        QFile f(p.Soubor);
-        if (f.exists() && !f.remove()) {
-            const QString chyba = u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString());
-            if (fBezDotazu) std::fprintf(stderr, "Hortana: %s\n", qPrintable(chyba));
-            else UNI::ZobrazUpozorneni(chyba);
-        }
-        p.Otevrit = false;
-    }
-}
-
 void THlavniOkno::Otevrit() {
     const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
     const QString soubor = QFileDialog::getOpenFileName(this, u"Otevření výkresu"_s, start,
@@ -1647,11 +1472,6 @@ void THlavniOkno::UpravMenu() { NastavOvladaciPrvky(AktivniOkno()); }
 
 void THlavniOkno::UkazVrstvy() { UkazVrstvy(AktivniProjekt()); }
 
-void THlavniOkno::ObnovStatus() {
-    IFormularOkna *o = AktivniOkno();
-    ObnovStatus(o ? o->Okno().Projekt : nullptr, o);
-}
-
 void THlavniOkno::UpravOvladani(IFormularOkna *okno) {
     // A window its project has just made is shown and becomes the active one.
     const auto okna = SeznamOken();
@@ -1667,17 +1487,6 @@ void THlavniOkno::UpravTitulek() {
     auto *w = dynamic_cast<QWidget *>(AktivniOkno());
     const QString okno = w ? w->windowTitle() : QString();
     setWindowTitle(okno.isEmpty() ? u"Hortana"_s : okno + u" - Hortana"_s);
-}
-
-void THlavniOkno::UkazStavOkna(IFormularOkna *okno) {
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) f->UKAZ_STAV();
-    if (okno && okno->Okno().Projekt) {
-        tProjekt *p = okno->Okno().Projekt;
-        UkazStari(p);
-        UkazMesic(p);
-        UkazCas(p);
-        UkazZmeneno(p->Zmeneno());
-    }
 }
 
 void THlavniOkno::NastavStavAkce(const QString &akce, bool stav) {
@@ -1754,8 +1563,10 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         if (QAction *a = fAkce.value(it.key())) a->setEnabled(it.value() && Akce::MaCil(it.key()));
     for (auto it = v.Viditelne.begin(); it != v.Viditelne.end(); ++it)
         if (QAction *a = fAkce.value(it.key())) a->setVisible(it.value());
+    const bool panelIkon = fZobrazeniPolozky.value(u"Panel ikon"_s)->isChecked();
     for (auto it = v.Panely.begin(); it != v.Panely.end(); ++it)
-        if (QToolBar *t = fPanely.value(it.key())) t->setVisible(it.value());
+        if (QToolBar *t = fPanely.value(it.key()))
+            t->setVisible(it.value() && (panelIkon || !kHorniPanelIkon.contains(it.key())));
     auto nastavTlacitko = [this](const char *jmeno, const QString &akce) {
         auto *b = findChild<QToolButton *>(QString::fromLatin1(jmeno));
         if (!b) return;
@@ -1825,6 +1636,8 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         fVrstvaProgramove = predtim;
     }
 
+    UkazObsluhu(okno);
+
     fPanelCislovani->setVisible(v.PanelCislovaniZobrazit);
     fPanelGps->setVisible(v.PanelGpsZobrazit);
     for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
@@ -1842,50 +1655,23 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     }
 }
 
-// --- status panes ---------------------------------------------------------------------------------
-
-void THlavniOkno::UkazSouradnice(const QString &text) {
-    QLabel *l = fStav.value(u"Souradnice"_s);
-    l->setText(text);
-    // The text changes at every mouse move and every 3D frame. A label of a free size would lay
-    // the status line out anew each time and, through it, the whole main window, whose panes
-    // and their dividers Qt then paints and composes once more after the frame. Of a fixed
-    // size it does none of that: the panel grows when a text needs more room and does not
-    // shrink, so the panels beside it stay in place.
-    const QSize potreba = l->sizeHint();
-    const int sirka = std::max({potreba.width(), l->minimumWidth(), 60});
-    if (l->minimumWidth() != l->maximumWidth() || sirka > l->maximumWidth() || potreba.height() != l->maximumHeight())
-        l->setFixedSize(sirka, potreba.height());
-}
-void THlavniOkno::UkazMeritko(const QString &text) { fStav.value(u"Meritko"_s)->setText(text); }
-void THlavniOkno::UkazRastr(const QString &text) { fStav.value(u"Rastr"_s)->setText(text); }
-QString THlavniOkno::TextPanelu(const QString &nazev) const {
-    QLabel *l = fStav.value(nazev);
-    return l ? l->text() : QString();
-}
-
-void THlavniOkno::UkazStari(tProjekt *p) {
-    if (!p) return;
-    fStav.value(u"Stari"_s)->setText(p->Vykres.Realna ? UNI::PocetRokuTextInt(p->Vykres.Stari)
-                                                      : u"%1 %"_s.arg(p->Vykres.PomVelikost));
-}
-
-void THlavniOkno::UkazMesic(tProjekt *p) {
-    if (!p) return;
-    fStav.value(u"Mesic"_s)->setText(UNI::NazevMesice(p->Vykres.AktMesic));
-}
-
-void THlavniOkno::UkazCas(tProjekt *p) {
-    if (!p) return;
-    QString t = u"%1:%2"_s.arg(p->Stiny.Cas.Hodiny).arg(p->Stiny.Cas.Minuty, 2, 10, QLatin1Char('0'));
-    if (p->AnimaceStinuAktivni) t = u"*"_s + t + u"*"_s;
-    fStav.value(u"Cas"_s)->setText(t);
-}
-
-void THlavniOkno::UkazZmeneno(bool zmeneno) { fStav.value(u"Zmeneno"_s)->setText(zmeneno ? u"Změněn"_s : QString()); }
-
-void THlavniOkno::NeukazujNic() {
-    for (QLabel *l : fStav) l->clear();
+void THlavniOkno::UkazObsluhu(IFormularOkna *okno) {
+    // The left button's tool of the window: its action checked, and the toolbar button shows
+    // it with its hint. Without a window, or with a tool no action names, the button is bare.
+    static const QHash<int, QString> kAkce = {
+        {0, u"aObsluhaMereniVzdalenosti"_s}, {1, u"aObsluhaZvetseni"_s}, {2, u"aObsluhaPosunVykresu"_s},
+        {3, u"aObsluhaObdelnikovyVyber"_s}, {TZobrazeniAxonForm::kObsluhaOtaceni, u"aObsluhaOtaceniAxon"_s},
+        {TZobrazeniPerspForm::kObsluhaOtaceni, u"aObsluhaPersp"_s}};
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno);
+    fAkceObsluhy = f ? kAkce.value(f->NovaObsluha()) : QString();
+    for (const QString &n : kAkce)
+        if (QAction *a = fAkce.value(n)) a->setChecked(n == fAkceObsluhy);
+    auto *b = findChild<QToolButton *>(u"tbObsluha"_s);
+    if (!b) return;
+    QAction *a = fAkce.value(fAkceObsluhy);
+    b->setIcon(a && !a->icon().isNull() ? a->icon() : IkonyAkci::Vlastni(u"obsluha"_s));
+    b->setToolTip(a ? u"Funkce levého tlačítka myši (když není vybraný žádný prvek):\n"_s + a->toolTip() : QString());
+    b->setEnabled(a != nullptr);
 }
 
 tProjekt *THlavniOkno::AktivniProjekt() const {
@@ -1899,57 +1685,6 @@ void THlavniOkno::ZrusAktivniProjekt(tProjekt *projekt) {
         fInfoPrj = nullptr;
         fInfoOkno = nullptr;
     }
-}
-
-void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
-    fInfoPrj = projekt;
-    fInfoOkno = okno;
-    QString info1, info2, vrstva, kategorie;
-    QString kratka1 = u"Plocha označených:"_s, kratka2 = u"-"_s;
-    if (projekt && projekt->Vyber.Count() > 0) {
-        tObjektHT *posledni = projekt->Vyber.LastItem();
-        tWhoAmi kdo;
-        posledni->WhoAmI(&kdo, projekt);
-        auto velke = [](QString s) {
-            if (!s.isEmpty()) s[0] = s[0].toUpper();
-            return s;
-        };
-        info1 = velke(kdo.Info1);
-        info2 = velke(kdo.Info2);
-        if (posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
-            vrstva = projekt->Vrstvy.NazevVrstvy(posledni->Vrstva);
-        // The category's name is that of the finer (line-style) category: the coarse group
-        // only tells new plantings from existing ones and would name a path a conifer.
-        kategorie = kdo.KKat > 0 ? PlantCategoryName(kdo.KKat) : QString();
-        if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
-        kratka2 = QLocale::system().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
-    }
-    // A terrain window showing cut and fill reports the volumes against the initial terrain.
-    if (projekt && okno && okno->Okno().Info.fTypOkna == toTeren)
-        if (auto *teren = dynamic_cast<tTeren *>(okno->Okno().Info.fTer)) {
-            // With nothing selected, the entry tool says what to click.
-            if (projekt->Vyber.Count() == 0) {
-                if (teren->Zadavani == ztBod) {
-                    info1 = u"Klepnutím zadáte bod terénu."_s;
-                } else if (teren->Zadavani == ztUseckaHrana || teren->Zadavani == ztUseckaOblouk) {
-                    info1 = u"Úsečka: táhněte od bodu k bodu"_s;
-                    info2 = u"nebo klepněte na oba body."_s;
-                }
-            }
-            const auto vykopy = TerenVykopy::RadkyInformaci(*teren, projekt);
-            if (!vykopy.first.isEmpty()) {
-                kratka1 = vykopy.first;
-                kratka2 = vykopy.second;
-            }
-        }
-    const QString radky[6] = {info1, info2, vrstva, kategorie, kratka1, kratka2};
-    for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
-}
-
-QStringList THlavniOkno::RadkyInformaci() const {
-    QStringList l;
-    for (QLabel *r : fInfoRadky) l << r->text();
-    return l;
 }
 
 void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {

@@ -197,6 +197,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -205,6 +206,9 @@ private:
     void VytvorNabidky();
     void VytvorPanely();
     void VytvorStavovyRadek();
+    void UkazObsluhu(IFormularOkna *okno);
+    QPoint MistoNabidky(QAction *a) const;
+    void SledujMinimalizaci(QMdiSubWindow *sw);
     void PripravPanely();
     void SpustitAkci(const QString &nazev);
     void VlastniAkce(const QString &nazev);
@@ -245,6 +249,7 @@ private:
     QTimer *fCasovace[4] = {};
     std::vector<std::unique_ptr<tProjekt>> fProjekty;
     IFormularOkna *fAktivni = nullptr;
+    QString fAkceObsluhy;  // the action of the active window's left-button tool
     int fPocetNovychProjektu = 0;
     bool fPlneInicializovano = false;
     int fZalozkyPouzite = -1;  // the tabs setting last applied to the frame (-1: none yet)

@@ -4,12 +4,16 @@
 // and the codes that only some kinds of window accept; the dispatcher's table of codes.
 #include <gtest/gtest.h>
 
+#include "core/Slozky.h"
+
 #include <functional>
 #include <map>
 #include <set>
 #include <numbers>
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -696,9 +700,35 @@ TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
     EXPECT_EQ(druhy->PrekreslitOdCasti(), coPozadi);  // the other plan window too
     PosliPrikaz(teren, pkPozadiSvetle);
     EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    // A plan window of another project takes the scheme too, and with the settings saving
+    // themselves the scheme is in "Config.dat" for the next start.
+    tProjekt jiny;
+    TZobrazeniForm cizi;
+    cizi.NastavProjekt(&jiny, 1);
+    jiny.PridejOkno(&cizi);
+    cizi.resize(420, 320);
+    cizi.NastavMeritko(100);
+    cizi.Prekresli();
+    cizi.PaintBox()->grab();
+    ASSERT_NE(cizi.PrekreslitOdCasti(), coPozadi);
+    QTemporaryDir slozka;
+    const QString staraSlozka = SlozkaKonfigurace;
+    const bool staraAuto = cfg.AutoSaveCfg;
+    SlozkaKonfigurace = slozka.path() + QStringLiteral("/");
+    cfg.AutoSaveCfg = true;
     PosliPrikaz(okno, pkPozadiTmave);
     EXPECT_EQ(cfg.BarevneSchemaPudorys, 0);
     EXPECT_EQ(cfg.BarevneSchemaTeren, 1);
+    EXPECT_EQ(cizi.PrekreslitOdCasti(), coPozadi);
+    tConfig precteno;
+    ASSERT_TRUE(QFile::exists(slozka.filePath(QStringLiteral("Config.dat"))));
+    precteno.BarevneSchemaPudorys = 1;
+    ASSERT_TRUE(precteno.NactiZeSouboru(QStringLiteral("Config.dat"), false));
+    EXPECT_EQ(precteno.BarevneSchemaPudorys, 0);
+    EXPECT_EQ(precteno.BarevneSchemaTeren, 1);
+    SlozkaKonfigurace = staraSlozka;
+    cfg.AutoSaveCfg = staraAuto;
+    jiny.OdeberOkno(&cizi);
     cfg.BarevneSchemaPudorys = puvodni[0];
     cfg.BarevneSchemaRozvrzeni = puvodni[1];
     cfg.BarevneSchemaTeren = puvodni[2];

@@ -562,3 +562,60 @@ TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
         fProjekt->VsechnyPrvky.Delete(misto);
     }
 }
+
+// Alt pressed and let go during a drag snaps the dragged selection to the grid and frees it
+// again at once, with the pointer standing still.
+TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
+    fProjekt->Rastr.Velikost = 1;
+    fProjekt->Rastr.Prichyt = true;
+    fProjekt->Select(B, fOkno.get(), true);
+    const double kx = fOkno->Platno().fKX;
+    const QPoint od = Px(2, 1);
+    const QPoint kam = od + QPoint(int(std::lround(0.3 * kx)), 0);  // 0.3 m: off the grid
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    QTest::mouseMove(pb, od + (kam - od) / 2);
+    QTest::mouseMove(pb, kam);
+    ASSERT_TRUE(TZobrazeniForm::TahneSe());
+    const double volne = B->DejAbsBodCary(0, 0).xx;
+    EXPECT_NEAR(volne, 1 + (kam.x() - od.x()) / kx, 1e-9);
+    QTest::keyPress(fOkno.get(), Qt::Key_Alt, Qt::AltModifier);
+    const double sAlt = B->DejAbsBodCary(0, 0).xx;
+    EXPECT_GT(std::fabs(sAlt - volne), 0.05);  // on the grid now, the pointer has not moved
+    QTest::keyRelease(fOkno.get(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, volne, 1e-9);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+    EXPECT_FALSE(TZobrazeniForm::TahneSe());
+}
+
+// Quick measuring writes its length and area beside the pointer while the button is held;
+// the label goes with the release.
+TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
+    fOkno->NastavNovouObsluhu(0);
+    QPoint od, kam;
+    auto znaky = [&] {
+        QCoreApplication::processEvents();
+        const QImage obraz = pb->grab().toImage();
+        const QRgb pozadi = obraz.pixel(obraz.width() - 2, obraz.height() - 2);
+        int jine = 0;
+        for (int y = kam.y() + 12; y < kam.y() + 40 && y < obraz.height(); ++y)
+            for (int x = kam.x() + 12; x < kam.x() + 90 && x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) != pozadi) ++jine;
+        return jine;
+    };
+    // A spot of empty plan (no element, no grid line) right of and below the drag's end.
+    bool nalezeno = false;
+    for (int y = 10; y + 100 < pb->height() && !nalezeno; y += 10)
+        for (int x = 10; x + 160 < pb->width() && !nalezeno; x += 10) {
+            od = QPoint(x, y);
+            kam = od + QPoint(60, 40);
+            nalezeno = znaky() == 0;
+        }
+    ASSERT_TRUE(nalezeno) << "no empty spot in the plan";
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    QTest::mouseMove(pb, od + (kam - od) / 2);
+    QTest::mouseMove(pb, kam);
+    ASSERT_TRUE(fOkno->NastrojAktivni());
+    EXPECT_GT(znaky(), 20);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+    EXPECT_EQ(znaky(), 0);
+}

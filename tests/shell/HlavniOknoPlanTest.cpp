@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QDateTime>
 #include <QPointer>
@@ -24,6 +25,9 @@
 #include <QStatusBar>
 #include <QDockWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
+#include <cmath>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,6 +109,21 @@ TEST_F(HlavniOknoPlan, NewProjectOpensItsPlanWindowInTheFrame) {
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:100"_s);
     EXPECT_TRUE(okno->TextPanelu(u"Rastr"_s) == u"Rastr"_s || okno->TextPanelu(u"Rastr"_s).startsWith(u"R "_s))
         << qPrintable(okno->TextPanelu(u"Rastr"_s));
+    // A shown grid names its step as the user set it: two decimals, more only when needed.
+    tProjekt *prj = okno->Projekt(0);
+    prj->Rastr.Zobr = 1;
+    const QString tecka = QLocale().decimalPoint();
+    for (const auto &[krok, text] : {std::pair{1.0, u"R 1.00"_s}, std::pair{0.5, u"R 0.50"_s},
+                                     std::pair{0.125, u"R 0.125"_s}, std::pair{2.75, u"R 2.75"_s}}) {
+        prj->Rastr.Velikost = krok;
+        f->NastavMeritko(20);  // near enough for every line of the grid to be drawn
+        f->UKAZ_STAV();
+        ASSERT_EQ(f->Platno().RastrKrat, 1);
+        EXPECT_EQ(okno->TextPanelu(u"Rastr"_s).toStdString(), QString(text).replace(u'.', tecka).toStdString());
+    }
+    prj->Rastr.Zobr = 0;
+    f->UKAZ_STAV();
+    EXPECT_EQ(okno->TextPanelu(u"Rastr"_s), u"Rastr"_s);
     f->NastavMeritko(250);
     f->UKAZ_STAV();
     EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:250"_s);
@@ -712,3 +731,266 @@ TEST_F(HlavniOknoPlan, ConiferAtlasEntryEditsTheAtlasFoldersAndMarksTheAlbum) {
 }
 
 } // namespace
+
+namespace {
+// An element that tells when it is freed.
+class tHlidanyPrvek : public tTestovaciPrvek {
+public:
+    tHlidanyPrvek(tProjekt *p, bool *zniceno) : tTestovaciPrvek(p), fZniceno(zniceno) {}
+    ~tHlidanyPrvek() override { *fZniceno = true; }
+
+private:
+    bool *fZniceno;
+};
+
+// Brings a subwindow to the front as the user does: its tab, or its frame's title bar.
+void KlikniNaOkno(QMdiArea *mdi, QMdiSubWindow *sw) {
+    if (auto *tab = mdi->findChild<QTabBar *>(); tab && tab->isVisible()) {
+        const int i = int(mdi->subWindowList().indexOf(sw));
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(i).center());
+    } else {
+        QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(sw->width() / 2, 6));
+    }
+}
+} // namespace
+
+// The project has one selection; turning to a window of another kind drops it, so that a
+// Delete or Cut there never frees an element of the window left behind (which it would go
+// on drawing). Closing a window drops its selection and empties the panes that described it.
+TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    QMdiSubWindow *swPlan = mdi->subWindowList().front();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *swRozvrzeni = mdi->subWindowList().back();
+    TZobrazeniForm *plan = Formular(swPlan), *rozvrzeni = Formular(swRozvrzeni);
+    ASSERT_TRUE(plan && rozvrzeni);
+
+    const struct {
+        const char *nazev;
+        bool vRozvrzeni;  // the element lives in the layout (else in the plan)
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers mod;
+    } pripady[] = {
+        {"plan element, Delete in the layout", false, Qt::Key_Delete, Qt::NoModifier},
+        {"plan element, Cut in the layout", false, Qt::Key_X, Qt::ControlModifier},
+        {"layout element, Delete in the plan", true, Qt::Key_Delete, Qt::NoModifier},
+        {"layout element, Cut in the plan", true, Qt::Key_X, Qt::ControlModifier},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        bool zniceno = false;
+        auto *e = new tHlidanyPrvek(p, &zniceno);
+        tPrvky &seznam = c.vRozvrzeni ? rt->Prvky : p->VsechnyPrvky;
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        ASSERT_GE(seznam.Add(e), 0);
+        TZobrazeniForm *doma = c.vRozvrzeni ? rozvrzeni : plan, *jinde = c.vRozvrzeni ? plan : rozvrzeni;
+        KlikniNaOkno(mdi, c.vRozvrzeni ? swRozvrzeni : swPlan);
+        ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(doma));
+        p->Select(e, doma, true);
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        KlikniNaOkno(mdi, c.vRozvrzeni ? swPlan : swRozvrzeni);
+        ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(jinde));
+        EXPECT_EQ(p->Vyber.Count(), 0);
+        QTest::keyClick(jinde, c.klavesa, c.mod);
+        EXPECT_FALSE(zniceno);
+        if (zniceno) return;  // the list holds a freed element: nothing more is safe
+        EXPECT_GE(seznam.IndexOf(e), 0);
+        EXPECT_EQ(e->Sel, 0);
+        // Back home, the element is there to select and delete for real.
+        KlikniNaOkno(mdi, c.vRozvrzeni ? swRozvrzeni : swPlan);
+        p->Select(e, doma, true);
+        QTest::keyClick(doma, Qt::Key_Delete);
+        EXPECT_TRUE(zniceno);
+        EXPECT_LT(seznam.IndexOf(e), 0);
+    }
+
+    // Closing the layout window with its element selected: the selection goes with the window
+    // and the information pane no longer describes it.
+    bool zniceno = false;
+    auto *e = new tHlidanyPrvek(p, &zniceno);
+    e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    ASSERT_GE(rt->Prvky.Add(e), 0);
+    KlikniNaOkno(mdi, swRozvrzeni);
+    p->Select(e, rozvrzeni, true);
+    EXPECT_NE(okno->RadkyInformaci().value(5), u"-"_s);
+    p->SetZmeneno(false);
+    QPointer<QMdiSubWindow> zavreno(swRozvrzeni);
+    EXPECT_TRUE(swRozvrzeni->close());
+    Smaz();
+    EXPECT_TRUE(zavreno.isNull());
+    EXPECT_EQ(p->Vyber.Count(), 0);
+    EXPECT_EQ(e->Sel, 0);
+    EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
+    EXPECT_FALSE(zniceno);
+    p->Zaviram_Neukladat = true;
+}
+
+// What the left button does is told by the toolbar's tool button (the window's tool, with its
+// hint) and, while quick measuring drags, by the information pane's length and area. Another
+// tool chosen from the button's menu shows on the button at once.
+TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    auto *f = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->NovaObsluha(), 0);  // quick measuring, as shipped
+    auto *b = okno->findChild<QToolButton *>(u"tbObsluha"_s);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->isVisible());
+    const QString uvod = u"Funkce levého tlačítka myši (když není vybraný žádný prvek):\n"_s;
+    EXPECT_EQ(b->toolTip(), uvod + u"Rychlé měření vzdáleností"_s);
+    EXPECT_TRUE(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->isChecked());
+
+    // A left drag on an empty plan measures; the pane shows it while the button is held.
+    QWidget *pb = f->PaintBox();
+    const QPoint od(pb->width() / 3, pb->height() / 3), kam = od + QPoint(120, 90);
+    QTest::mousePress(pb, Qt::LeftButton, {}, od);
+    QTest::mouseMove(pb, od + QPoint(60, 45));
+    QTest::mouseMove(pb, kam);
+    double x1, y1, x2, y2;
+    f->Platno().TransPrjXyDouble(od.x(), od.y(), x1, y1);
+    f->Platno().TransPrjXyDouble(kam.x(), kam.y(), x2, y2);
+    const QLocale l;
+    const QStringList radky = okno->RadkyInformaci();
+    EXPECT_EQ(radky.value(0), u"d = %1 m"_s.arg(l.toString(std::hypot(x2 - x1, y2 - y1), 'f', 2)));
+    EXPECT_EQ(radky.value(1), u"S = %1 m²"_s.arg(l.toString(std::fabs((x2 - x1) * (y2 - y1)), 'f', 2)));
+    EXPECT_GT(std::hypot(x2 - x1, y2 - y1), 0.5);
+    QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+    EXPECT_EQ(okno->RadkyInformaci().value(0), QString());
+
+    // The pan tool picked from the button's menu: the window, the check and the button follow.
+    bool vybrano = false;
+    QTimer::singleShot(0, [&] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m) return;
+        QAction *posun = okno->Akce(u"aObsluhaPosunVykresu"_s);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(posun).center());
+        vybrano = true;
+    });
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
+    QTRY_VERIFY(vybrano);
+    EXPECT_EQ(f->NovaObsluha(), 2);
+    EXPECT_TRUE(okno->Akce(u"aObsluhaPosunVykresu"_s)->isChecked());
+    EXPECT_FALSE(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->isChecked());
+    EXPECT_EQ(b->toolTip(), uvod + u"Posun zobrazení"_s);
+    // Without a window the button tells nothing.
+    okno->NastavAktivniOkno(nullptr);
+    EXPECT_EQ(b->toolTip(), QString());
+    EXPECT_FALSE(b->isEnabled());
+    okno->Projekt(0)->Zaviram_Neukladat = true;
+}
+
+// A window reduced to an icon hands the work to the window used before it: the title, the
+// window menu's check and the panes follow that one; with every window reduced, none is active.
+TEST_F(HlavniOknoPlan, AMinimizedWindowIsNoLongerTheActiveOne) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    for (QMdiSubWindow *sw : {prvni, druhe}) sw->showNormal();
+    mdi->setActiveSubWindow(prvni);
+    mdi->setActiveSubWindow(druhe);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(druhe)));
+    druhe->showMinimized();
+    EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(prvni)));
+    EXPECT_EQ(okno->windowTitle(), Formular(prvni)->windowTitle() + u" - Hortana"_s);
+    prvni->showMinimized();
+    EXPECT_EQ(okno->AktivniOkno(), nullptr);
+    EXPECT_EQ(okno->windowTitle(), u"Hortana"_s);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), QString());
+    p->Zaviram_Neukladat = true;
+}
+
+// Where the user left each window's frame, and whether it was an icon or maximised, is what a
+// saved project brings back when it is opened again.
+TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
+    const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
+    tConfig &cfg = ConfigDat::Config();
+    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
+    cfg.ZalozkyProPrepinaniOken = 0;  // windows side by side, each in its own frame
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    okno->UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    prvni->showNormal();
+    prvni->setGeometry(30, 40, 420, 310);
+    druhe->showMinimized();
+    const QRect meze = prvni->geometry();
+    TMemoryStream m;
+    p->Put(m);
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(u"okna.prj"_s);
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m.Memory(), m.Size());
+    }
+    p->SetZmeneno(false);
+    okno->ProvedAkci(u"aZavrit"_s);
+    Smaz();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    okno->FileOpen0(soubor, false);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    const auto podokna = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(podokna.size(), 2);
+    EXPECT_EQ(podokna.front()->geometry(), meze);
+    EXPECT_FALSE(podokna.front()->isMinimized());
+    EXPECT_FALSE(podokna.front()->isMaximized());
+    EXPECT_TRUE(podokna.back()->isMinimized());
+    okno->Projekt(0)->Zaviram_Neukladat = true;
+    cfg.ZalozkyProPrepinaniOken = zalozky;
+}
+
+// The project's last window (kept in its file) and the actions follow the window the user
+// turned to among several, and stay with it when the main window comes back from a dialog.
+TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    for (int i = 0; i < 3; ++i) okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(rozvrzeni);
+    ASSERT_EQ(rozvrzeni->Okno().Info.fTypOkna, toRozvrzeniTisku);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        QDialog d(okno.get());
+        QTimer::singleShot(0, &d, [&d] { d.accept(); });
+        d.exec();
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(rozvrzeni));
+        EXPECT_EQ(p->MinuleOkno, rozvrzeni->Okno().CisloOkna);
+        EXPECT_TRUE(okno->Akce(u"aNahled"_s)->isEnabled());
+    }
+    p->Zaviram_Neukladat = true;
+}

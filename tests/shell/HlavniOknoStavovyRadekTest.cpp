@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -345,4 +346,157 @@ TEST_F(HlavniOknoStavovyRadek, TextPlantListAndShapefileUnderlayHaveTheirEntries
     okno->NastavAktivniOkno(nullptr);
     EXPECT_FALSE(txt->isEnabled());
     EXPECT_FALSE(shp->isEnabled());
+}
+
+// The pointer moved over a button of the bar, as the user does before clicking it: the bar
+// keeps every pane and button in sight (no hint covers them), the click sends the button's
+// code, and nothing is left hidden once the pointer goes on. The coordinate-system button
+// reached this way opens its menu.
+TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
+    tZaznamovyFormular *f = Okno(toPudorys);
+    okno->UpravMenu();
+    const std::vector<QWidget *> v = ZlevaDoprava();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_FALSE(v.empty());
+    auto vseVidet = [&] {
+        QStringList skryte;
+        for (QWidget *w : v)
+            if (!w->isVisible()) skryte << w->objectName();
+        return skryte.join(u' ').toStdString();
+    };
+    QWidget *mimo = okno->centralWidget();
+    const struct {
+        const char *tlacitko;
+        int32_t kod;
+    } pripady[] = {
+        {"tbUbratRok", 1045}, {"tbPridatMesic", 1046}, {"tbUbratCas", 1078},
+        {"tbPridatCas", 1077}, {"tbPrichytavaniVrchol", 1154}, {"tbVodiciCaryX", 1136},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.tlacitko);
+        auto *b = okno->statusBar()->findChild<QToolButton *>(QString::fromLatin1(c.tlacitko));
+        ASSERT_TRUE(b);
+        QTest::mouseMove(b, b->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vseVidet(), "");
+        EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
+        f->prikazy.clear();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        EXPECT_EQ(f->prikazy, (tPrikazy{{c.kod, 0}}));
+        QTest::mouseMove(mimo, mimo->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vseVidet(), "");
+    }
+    auto *b = okno->statusBar()->findChild<QToolButton *>(u"tbVyberSouradnehoSystemu"_s);
+    QMenu *m = okno->Nabidka(u"mVyberSouradnehoSystemu"_s);
+    ASSERT_TRUE(b && m);
+    QTest::mouseMove(b, b->rect().center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->actions().contains(okno->Akce(u"aSouradnySystemJtsk"_s)));
+    // A menu item's hint shows in the bar while the menu is open and goes with the menu.
+    QAction *jtsk = okno->Akce(u"aSouradnySystemJtsk"_s);
+    QTest::mouseMove(m, m->actionGeometry(jtsk).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->statusBar()->currentMessage(), jtsk->statusTip());
+    QTest::keyClick(m, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(vseVidet(), "");
+}
+
+// "Panel ikon" in the view menu hides and shows the top row of icons, and a window change
+// does not bring the row back while the item is unchecked.
+TEST_F(HlavniOknoStavovyRadek, PanelIkonHidesAndShowsTheTopIcons) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    ZlevaDoprava();
+    QAction *polozka = nullptr;
+    for (QAction *a : okno->menuBar()->findChild<QMenu *>(u"mZobrazeni"_s)->actions())
+        if (a->text() == u"Panel ikon"_s) polozka = a;
+    ASSERT_TRUE(polozka);
+    ASSERT_TRUE(polozka->isChecked());
+    const QStringList horni{u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
+    auto viditelne = [&] {
+        QStringList v;
+        for (const QString &n : horni)
+            if (auto *t = okno->findChild<QToolBar *>(n); t && t->isVisible()) v << n;
+        return v.join(u' ').toStdString();
+    };
+    EXPECT_EQ(viditelne(), horni.join(u' ').toStdString());
+    polozka->trigger();
+    EXPECT_FALSE(polozka->isChecked());
+    EXPECT_EQ(viditelne(), "");
+    Okno(toRozvrzeniTisku);
+    okno->UpravMenu();
+    EXPECT_EQ(viditelne(), "");
+    polozka->trigger();
+    EXPECT_EQ(viditelne(), horni.join(u' ').toStdString());
+    // The other toolbars keep to their own items.
+    EXPECT_TRUE(okno->findChild<QToolBar *>(u"Vrstvy"_s)->isVisible());
+}
+
+// A toolbar button whose action opens a menu opens it beside the button (a side toolbar) or
+// under it (a top one), where the user clicked, not wherever the pointer is later.
+TEST_F(HlavniOknoStavovyRadek, ToolbarMenusOpenAtTheirButton) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    ZlevaDoprava();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    for (const char *akce : {"aKresleni", "aVlozitKoty"}) {
+        SCOPED_TRACE(akce);
+        QAction *a = okno->Akce(QString::fromLatin1(akce));
+        ASSERT_TRUE(a);
+        QWidget *b = nullptr;
+        QToolBar *panel = nullptr;
+        for (QToolButton *w : okno->findChildren<QToolButton *>())
+            if (w->defaultAction() == a && w->isVisible() && qobject_cast<QToolBar *>(w->parentWidget()))
+                b = w, panel = qobject_cast<QToolBar *>(w->parentWidget());
+        ASSERT_TRUE(b) << "no visible button";
+        const QString nabidka = QString::fromLatin1(akce) == u"aKresleni"_s ? u"qKresleni"_s : u"qMereni"_s;
+        QMenu *m = okno->Nabidka(nabidka);
+        ASSERT_TRUE(m);
+        QTest::mouseMove(b, b->rect().center());
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ASSERT_TRUE(m->isVisible());
+        const QPoint roh = b->mapToGlobal(QPoint());
+        if (panel->orientation() == Qt::Vertical) {
+            const bool vpravo = okno->toolBarArea(panel) == Qt::RightToolBarArea;
+            if (vpravo) EXPECT_LE(m->geometry().right(), roh.x() + 1);
+            else EXPECT_EQ(m->pos().x(), roh.x() + b->width());
+            EXPECT_EQ(m->pos().y(), roh.y());
+        } else {
+            EXPECT_EQ(m->pos(), roh + QPoint(0, b->height()));
+        }
+        m->hide();
+    }
+}
+
+// The coordinates change at every pointer move; the panes and buttons right of them stay
+// where they are for texts of every usual length (local metres, the national grid, degrees).
+TEST_F(HlavniOknoStavovyRadek, ButtonsStayInPlaceAsTheCoordinatesChange) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    const std::vector<QWidget *> v = ZlevaDoprava();
+    ASSERT_GT(v.size(), 3u);
+    auto polohy = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::vector<int> x;
+        for (QWidget *w : v) x.push_back(w->x());
+        return x;
+    };
+    okno->UkazSouradnice(u"X=1,50 Y=-2,25"_s);
+    const std::vector<int> prvni = polohy();
+    for (const QString &t : {u"X=-12 345,67 Y=-1 234,56 Z=312,50"_s, u"Y=-743 210,55 X=-1 043 210,55 Z=312,55"_s,
+                             u"N 49°30'0,00000\" E 18°15'0,00000\""_s, u"X=0,00 Y=0,00"_s}) {
+        SCOPED_TRACE(t.toStdString());
+        okno->UkazSouradnice(t);
+        EXPECT_EQ(polohy(), prvni);
+        EXPECT_EQ(okno->TextPanelu(u"Souradnice"_s), t);
+    }
+    // Everything still fits the window at 1280 pixels.
+    EXPECT_LE(v.back()->geometry().right(), okno->statusBar()->width());
 }

@@ -55,6 +55,7 @@
 #include <QTableWidget>
 #include "printing/PohledyKamery.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
+#include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/KodyPrikazu.h"
@@ -1538,4 +1539,28 @@ TEST(Export3DOknaGl, CancelWritesNothingAndAnExistingPictureIsReplacedOnlyWhenCo
         // Nothing is left behind from the safe replace.
         EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).filter(QStringLiteral("~tmp")).size(), 0);
     }
+}
+
+// Esc puts the left button back to the tool the settings choose for 3D windows, whatever
+// tool the user picked before (zoom box, pan, or turning for any other setting).
+TEST(AxonometrieOknoGl, EscapeBringsBackTheLeftButtonToolOfTheSettings) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    const int8_t puvodni = ConfigDat::Config().Leve3D;
+    const struct {
+        int8_t nastaveni;
+        int obsluha;
+    } pripady[] = {{0, TZobrazeniAxonForm::kObsluhaOtaceni}, {1, 1}, {2, 2}, {7, TZobrazeniAxonForm::kObsluhaOtaceni}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(int(c.nastaveni));
+        ConfigDat::Config().Leve3D = c.nastaveni;
+        o.f->NastavNovouObsluhu(c.obsluha == 1 ? 2 : 1);
+        QTest::keyClick(o.f, Qt::Key_Escape);
+        EXPECT_EQ(o.f->NovaObsluha(), c.obsluha);
+        // With a modifier, Esc is not this key.
+        o.f->NastavNovouObsluhu(c.obsluha == 1 ? 2 : 1);
+        QTest::keyClick(o.f, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_NE(o.f->NovaObsluha(), c.obsluha);
+    }
+    ConfigDat::Config().Leve3D = puvodni;
 }

@@ -1,0 +1,248 @@
+// The main window's start: what it does once it is first shown, the command line and the
+// hand-off from a second start, its placement on the screens, and the copies a run that
+// ended badly left behind.
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSettings>
+#include <algorithm>
+#include <cstdio>
+
+#include "core/Chyby.h"
+#include "core/Slozky.h"
+#include "core/UNIZpravy.h"
+#include "shell/Prom.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "shell/SlozkyProgramu.h"
+#include "shell/UzivatelskeSoubory.h"
+#include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/HlavniOkno.h"
+#include "shell/ui/OdeslaniInformaciForm.h"
+#include "shell/ui/UvodniObrazovkaForm.h"
+#include "shell/ui/nastaveni/DialogyNastaveni.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+std::function<QDate()> &Dnes() {
+    static std::function<QDate()> f = [] { return QDate::currentDate(); };
+    return f;
+}
+
+// A switch: "-" first (a "/" begins an absolute path here).
+bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
+} // namespace
+
+void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString p = parametry.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (JePrepinac(p)) {
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;  // the switch's value follows
+            continue;
+        }
+        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
+        try {
+            if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
+        } catch (const ExAbort &) {
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
+}
+
+bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
+    if (!fPlneInicializovano) return false;
+    for (qsizetype i = 0; i < parametry.size(); ++i) {
+        const QString p = parametry.at(i).trimmed();
+        if (p.isEmpty()) continue;
+        if (JePrepinac(p)) {
+            // A folder given to -C or -D is the switch's value, never a project to open.
+            const QString jmeno = p.mid(1).toUpper();
+            if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
+            continue;
+        }
+        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
+        try {
+            if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+        } catch (const ExAbort &) {
+            break;
+        } catch (const ExHortana &e) {
+            // The rest of the hand-off is dropped after the first failure.
+            UNI::ZobrazUpozorneni(e.Zprava());
+            break;
+        }
+    }
+    if (isMinimized()) showNormal();
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+bool THlavniOkno::ZobrazitZobrazeni2(int sirkaPx, int dpi) {
+    if (dpi <= 0) dpi = 96;
+    return sirkaPx * 96 / dpi > 1280;
+}
+
+bool THlavniOkno::PoznamkaOStari(const QDate &dnes, const QDate &sestaveni) {
+    return sestaveni.isValid() && sestaveni.daysTo(dnes) > 300;
+}
+
+QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> &obrazovky, const QRect &primarni) {
+    // The screen that holds most of the placement; outside every screen (a monitor was
+    // removed) the primary one.
+    QRect cil;
+    long long nejvic = 0;
+    for (const QRect &o : obrazovky) {
+        const QRect spolecne = o.intersected(ulozene);
+        const long long plocha = spolecne.isEmpty() ? 0 : 1LL * spolecne.width() * spolecne.height();
+        if (plocha > nejvic) nejvic = plocha, cil = o;
+    }
+    if (cil.isEmpty()) cil = primarni;
+    if (cil.isEmpty()) return ulozene;
+    // The window fits that screen whole: a placement saved on a larger screen, or at another
+    // scale, is made smaller and moved in, never left hanging over the edges.
+    QRect r = ulozene;
+    r.setSize(r.size().boundedTo(cil.size()));
+    if (r.right() > cil.right()) r.moveRight(cil.right());
+    if (r.bottom() > cil.bottom()) r.moveBottom(cil.bottom());
+    if (r.left() < cil.left()) r.moveLeft(cil.left());
+    if (r.top() < cil.top()) r.moveTop(cil.top());
+    return r;
+}
+
+void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
+    Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
+}
+
+QDate THlavniOkno::DatumSestaveni() {
+    return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);
+}
+
+void THlavniOkno::NactiUmisteni() {
+    QSettings s;
+    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
+    bool ok = s.contains(u"Maximized"_s);
+    if (ok && s.value(u"Maximized"_s).toInt() != 1) {
+        bool a = true, b = true, c = true, d = true;
+        const QRect r(s.value(u"Left"_s).toInt(&a), s.value(u"Top"_s).toInt(&b), s.value(u"Width"_s).toInt(&c),
+                      s.value(u"Height"_s).toInt(&d));
+        ok = a && b && c && d && r.width() > 0 && r.height() > 0;
+        if (ok) {
+            QList<QRect> obrazovky;
+            for (QScreen *sc : QGuiApplication::screens()) obrazovky << sc->availableGeometry();
+            QScreen *prim = QGuiApplication::primaryScreen();
+            setGeometry(UmisteniNaObrazovce(r, obrazovky, prim ? prim->availableGeometry() : r));
+            return;
+        }
+    }
+    // Maximized; where no window manager maximizes, the window still covers the screen.
+    if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void THlavniOkno::UlozUmisteni() {
+    QSettings s;
+    s.beginGroup(u"SOFTWARE/HTW/MainForm"_s);
+    const QRect r = normalGeometry();
+    s.setValue(u"Left"_s, r.left());
+    s.setValue(u"Top"_s, r.top());
+    s.setValue(u"Width"_s, r.width());
+    s.setValue(u"Height"_s, r.height());
+    s.setValue(u"Maximized"_s, isMaximized() ? 1 : 0);
+}
+
+void THlavniOkno::PoPrvnimZobrazeni() {
+    DialogyNastaveni::PouzijNastaveniProgramu();
+    NactiUmisteni();
+    ZkusZobrazitNovinky();
+    // The copies of a run that ended badly come first; the projects named on the command line
+    // open only when there were none, so that a file never opens beside an older recovered
+    // state of itself.
+    if (!ObnovAutoUlozene()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
+    if (SeznamOken().empty()) NovyProjekt();
+    const auto okna = SeznamOken();
+    if (!okna.empty())
+        if (auto *w = dynamic_cast<QWidget *>(okna.front()))
+            if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
+    // The welcome screen, when the user keeps it on, greets a start that brought no project.
+    if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
+        std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
+        TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
+        UkazUvodniObrazovku(true, true, true);
+    if (QScreen *s = screen(); s && s->depth() <= 8)
+        UNI::ZobrazUpozorneni(
+            u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
+            u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
+            u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
+    const QDate sestaveni = DatumSestaveni();
+    if (PoznamkaOStari(Dnes()(), sestaveni))
+        UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
+                              u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
+                                  .arg(sestaveni.day())
+                                  .arg(sestaveni.month())
+                                  .arg(sestaveni.year()));
+    // The switch panel's other choices are the plant quiz; without it the start is "design".
+    if (KvizRostlinJe()) UkazPrepinaciPanel();
+    // The yearly question comes last, once the user's work is open.
+    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
+    fPlneInicializovano = true;
+}
+
+bool THlavniOkno::ObnovAutoUlozene() {
+    fAutoLoaded = AutoLoaded::NajdiKopie(SlozkaAutoSave);
+    if (fAutoLoaded.empty()) return false;
+    bool ok = false;
+    {
+        TAutoLoadForm f(this);
+        f.Nastav(&fAutoLoaded, SlozkaAutoSave);
+        ok = f.exec() == QDialog::Accepted;
+    }
+    // Cancelled, the copies wait for the next start; a copy left unchecked when going on
+    // was declined and goes now, so that it is not offered again and again.
+    std::vector<tAutoLoadPolozka> odmitnute;
+    for (const tAutoLoadPolozka &p : fAutoLoaded)
+        if (ok && !p.Otevrit) odmitnute.push_back(p);
+    std::erase_if(fAutoLoaded, [ok](const tAutoLoadPolozka &p) { return ok && !p.Otevrit; });
+    for (const tAutoLoadPolozka &p : odmitnute) {
+        QFile f(p.Soubor);
+        if (f.exists() && !f.remove())
+            UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
+    }
+    for (tAutoLoadPolozka &p : fAutoLoaded) {
+        if (!ok) {
+            p.Otevrit = false;  // kept on disk for the next start
+            continue;
+        }
+        try {
+            FileOpen0(p.Soubor, true);
+        } catch (const ExAbort &) {
+            p.Otevrit = false;
+        } catch (const ExHortana &e) {
+            // A copy that does not open stays on disk; its message is shown and the rest open.
+            p.Otevrit = false;
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
+    return true;
+}
+
+void THlavniOkno::SmazObnovene() {
+    for (tAutoLoadPolozka &p : fAutoLoaded) {
+        if (!p.Otevrit) continue;
+        QFile f(p.Soubor);
+        if (f.exists() && !f.remove()) {
+            const QString chyba = u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString());
+            if (fBezDotazu) std::fprintf(stderr, "Hortana: %s\n", qPrintable(chyba));
+            else UNI::ZobrazUpozorneni(chyba);
+        }
+        p.Otevrit = false;
+    }
+}
