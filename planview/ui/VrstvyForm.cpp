@@ -907,8 +907,9 @@ void TVrstvyForm::PriZavreni() {
 
 bool TVrstvyForm::eventFilter(QObject *o, QEvent *e) {
     if (o == eHledanyNazevVrstvy && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
-        const int klavesa = static_cast<QKeyEvent *>(e)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool bezModifikatoru = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (bezModifikatoru && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             if (e->type() == QEvent::KeyPress) Grid->setFocus();
             e->accept();
             return true;
