@@ -150,7 +150,21 @@ void tRozvrzeniTisku::Assign(const tObjektHT *zdroj) {
 }
 
 void tRozvrzeniTisku::Oprav(bool &opraveno, bool &odstranit) {
-    for (int i = 0; i < Prvky.Count(); ++i) Prvky[i]->Oprav(opraveno, odstranit);
+    // An item that asks to be removed (a picture whose bytes were never kept) goes alone: its
+    // flag is its own, not the layout's, whose other items and settings stay.
+    for (int i = 0; i < Prvky.Count();) {
+        tObjektHT *p = Prvky[i];
+        bool zmenen = false, pryc = false;
+        if (p) p->Oprav(zmenen, pryc);
+        if (zmenen) opraveno = true;
+        if (p && pryc) {
+            Prvky.Remove(p);
+            delete p;
+            opraveno = true;
+            continue;
+        }
+        ++i;
+    }
     tPrvekPudorysu::Oprav(opraveno, odstranit);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <exception>
 
 #include "canvas/textury/Material.h"
 #include "canvas/textury/VlastniTextury.h"
@@ -158,6 +159,15 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
         }
     } naKonci{this};
+    // A file that could not be read is no project of the user's: the half-read project is
+    // thrown away, and it must not enter the recent files as it goes.
+    struct tPriNeuspechu {
+        tProjekt *p;
+        int vyjimek = std::uncaught_exceptions();
+        ~tPriNeuspechu() {
+            if (std::uncaught_exceptions() > vyjimek) p->ZadalNazevSouboru = false;
+        }
+    } priNeuspechu{this};
     Loading = true;
     struct tKonecNacitani {
         bool &l;

@@ -16,8 +16,13 @@ void RegistrujTeren() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujTeren>().Zacni());
     // The drawing context holds its terrain as the plan object it is.
     std::function<const tTerenD3 *(const void *)> teren = [](const void *akt) -> const tTerenD3 * {
-        const auto *t = dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt));
-        return t ? t->ProD3() : nullptr;
+        auto *t = const_cast<tTeren *>(dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(akt)));
+        if (!t) return nullptr;
+        // The heights are read from a copy of the sorted triangles, which only the 3D drawing
+        // and the terrain's own operations prepared: a plan drawn before any 3D view would
+        // have met an empty terrain. Made again only when the triangles changed since.
+        t->SeradTrojuhelnikyPriZmene();
+        return t->ProD3();
     };
     r.Jine(&D3::VymenZdrojTerenu, std::move(teren));
     // The 3D scene's sky dome and its pictures.

@@ -124,6 +124,11 @@ const tTerenD3 *AktTeren(const tPlatno *Kde) {
     return ZdrojTerenu()(Kde->AktTeren);
 }
 
+const tTerenD3 *TerenObjektu(const void *teren) {
+    if (!teren || !ZdrojTerenu()) return nullptr;
+    return ZdrojTerenu()(teren);
+}
+
 void NastavZdrojProjektu(tZdrojProjektuD3 zdroj) { ZdrojProjektu() = std::move(zdroj); }
 
 tZdrojProjektuD3 VymenZdrojProjektu(tZdrojProjektuD3 zdroj) { return std::exchange(ZdrojProjektu(), std::move(zdroj)); }

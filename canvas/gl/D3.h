@@ -171,6 +171,9 @@ inline bool TexturyPotlaceny = false;
 
 void NastavZdrojTerenu(std::function<const tTerenD3 *(const void *aktTeren)> zdroj);
 const tTerenD3 *AktTeren(const tPlatno *Kde);
+// The terrain of a terrain object of the project (as a drawing context holds it); none for
+// none or for another kind of object.
+const tTerenD3 *TerenObjektu(const void *teren);
 void NastavZdrojProjektu(tZdrojProjektuD3 zdroj);
 // The same setters for start-up registrations: each returns the source it replaced, which the
 // registration's undoing puts back.

@@ -17,6 +17,7 @@
 #include "elements/landscape/Plochy3D.h"
 #include "project/KodyPrvku.h"
 #include "project/PresneMereni.h"
+#include "project/Projekt.h"
 
 namespace {
 // The dense axis of the stairs is cut every centimetre; a stored axis so long that this would
@@ -350,11 +351,29 @@ tRozmerySchodu tSchody::Rozvrhni(double ax, double ay, double au, double z0, dou
     return r;
 }
 
-uint16_t tSchody::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
+// The terrain the stairs stand on in a plan drawing or in the element's information: the
+// context's when it has one (a terrain window), else the project's active terrain, so that the
+// plan, a printed layout and the status text count the same steps as the terrain window and 3D.
+static const tTerenD3 *TerenSchodu(const tPlatno *kde, const tProjekt *projekt) {
+    if (const tTerenD3 *t = D3::AktTeren(kde)) return t;
+    return projekt ? D3::TerenObjektu(projekt->DejAktTeren()) : nullptr;
+}
+
+static void VyskyKoncu(const tTerenD3 *teren, const std::vector<tBod> &osa, double &z0, double &z1) {
+    z0 = z1 = 0;
+    if (!teren || osa.empty()) return;
+    bool uvnitr;
+    z0 = SmVyskaTerenu(teren, osa.front(), uvnitr);
+    z1 = SmVyskaTerenu(teren, osa.back(), uvnitr);
+}
+
+uint16_t tSchody::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (kdo) {
         kdo->Kat = 3;
         kdo->KKat = 58;
-        const tRozmerySchodu r = Rozvrhni(X, Y, 0, NadZemiZacatek, NadZemiKonec);
+        double z0, z1;
+        VyskyKoncu(TerenSchodu(nullptr, projekt ? projekt : DejProjekt()), Osa(X, Y, 0), z0, z1);
+        const tRozmerySchodu r = Rozvrhni(X, Y, 0, z0 + NadZemiZacatek, z1 + NadZemiKonec);
         kdo->Info1 = UNI::FormatCisla(QStringLiteral("Šířka na začátku %f m, šířka na konci %f m, délka %f m"),
                                       {SirkaSchoduNaZacatku, SirkaSchoduNaKonci, r.delka});
         kdo->Info2 = UNI::FormatCisla(
@@ -372,12 +391,10 @@ void tSchody::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     c.Brush.SetStyle(bsClear);
     const std::vector<tBod> osa = Osa(ax, ay, au);
     if (osa.size() < 2) return;
-    double z0 = 0, z1 = 0;
-    if (const tTerenD3 *teren = D3::AktTeren(kde)) {
-        bool uvnitr;
-        z0 = SmVyskaTerenu(teren, osa.front(), uvnitr);
-        z1 = SmVyskaTerenu(teren, osa.back(), uvnitr);
-    }
+    // The ends' heights at the element's own position: the view's turn and shift do not move
+    // it on the ground.
+    double z0, z1;
+    VyskyKoncu(TerenSchodu(kde, DejProjekt()), Osa(X, Y, 0), z0, z1);
     const tRozmerySchodu r = Rozvrhni(ax, ay, au, z0 + NadZemiZacatek, z1 + NadZemiKonec);
     for (const tDilekOsy &d : r.dilky) {
         SmDejCaru(c, d.a, d.d);

@@ -125,8 +125,9 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     Grid->setColumnCount(3);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Typ"), QStringLiteral("Jméno pohledu")});
     Grid->verticalHeader()->hide();
-    Grid->setColumnWidth(0, 40);
-    Grid->setColumnWidth(1, 37);
+    // The number and the kind ("Persp.", "Axon.") as wide as their texts: fixed narrow
+    // columns cut them.
+    for (int c : {0, 1}) Grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -449,7 +449,10 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     spoj(aNajitPredchozi, &TVrstvyForm::NajitPredchozi);
     spoj(aNajitNasledujici, &TVrstvyForm::NajitNasledujici);
     connect(eHledanyNazevVrstvy, &QLineEdit::textChanged, this, &TVrstvyForm::ZmenaHledani);
-    connect(eHledanyNazevVrstvy, &QLineEdit::returnPressed, this, [this] { Grid->setFocus(); });
+    // Enter in the search field only takes the user to the found row: the filter keeps it from
+    // the dialog, whose default button would otherwise close it (and in the choose mode move
+    // the selection into whatever layer was found).
+    eHledanyNazevVrstvy->installEventFilter(this);
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ObnovAkce(); });
     connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         fSkipDrag = true;
@@ -892,7 +895,9 @@ void TVrstvyForm::PriZavreni() {
     if (fZavreno || !pr) return;
     fZavreno = true;
     if (!MaPrekreslit) return;
-    const tViditelnostVrstev *vid = ViditelnostVrstev ? &TempViditelnostVrstev : nullptr;
+    // The layout's set as it stands now: the edited copy after OK, the untouched set after
+    // Storno (a hidden layer that was discarded must not deselect anything).
+    const tViditelnostVrstev *vid = ViditelnostVrstev;
     std::vector<tObjektHT *> skryte;
     for (int i = 0; i < pr->Vyber.Count(); ++i)
         if (tObjektHT *e = pr->Vyber.GetItem(i); e && !e->JeViditelny(pr, vid)) skryte.push_back(e);
@@ -901,6 +906,15 @@ void TVrstvyForm::PriZavreni() {
 }
 
 bool TVrstvyForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == eHledanyNazevVrstvy && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool bezModifikatoru = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (bezModifikatoru && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (e->type() == QEvent::KeyPress) Grid->setFocus();
+            e->accept();
+            return true;
+        }
+    }
     if (o == Grid && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier) {

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QCursor>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -24,6 +26,7 @@
 
 #include "core/Barva.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
@@ -341,7 +344,16 @@ void TVyberKategoriiPrvkuForm::ObnovOk() { btnOk->setEnabled(!eSeznam->selectedI
 void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
     eSeznam->sortItems();
     pVrstvy->setVisible(fVybiratVrstvy);
+    // The list is as wide as its longest kind name with a scroll bar beside it, so that no
+    // name is cut (no wider than the screen leaves, though).
+    if (eSeznam->count() > 0) {
+        int sirka = eSeznam->sizeHintForColumn(0) + 2 * eSeznam->frameWidth() +
+                    eSeznam->verticalScrollBar()->sizeHint().width() + 4;
+        if (QScreen *s = screen()) sirka = qMin(sirka, s->availableGeometry().width() * 2 / 3);
+        eSeznam->setMinimumWidth(sirka);
+    }
     if (layout()) layout()->activate();
+    if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
     if (eSeznam->count() > 0) {
         const int radek = qMax(1, eSeznam->sizeHintForRow(0));
         const int potreba = radek * (eSeznam->count() + 2);
@@ -438,7 +450,19 @@ TTextKPrvkumForm::TTextKPrvkumForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     m->addRow(QStringLiteral("K označeným prvkům přidat text:"), eText);
     m->addRow(QStringLiteral("Velikost písma:"), eVelikostPisma);
     fHlavniLayout->addLayout(m);
-    btnOk->setShortcut(QKeySequence(Qt::Key_F9));
+    // F9 presses OK as well; the button keeps its Alt+O, which a shortcut set on the button
+    // itself would replace.
+    auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(f9, &QShortcut::activated, btnOk, &QPushButton::click);
+}
+
+// Enter moves on to the next field, as in the program's other dialogs: typing the text and
+// pressing Enter must not close the dialog before the font size is looked at.
+void TTextKPrvkumForm::keyPressEvent(QKeyEvent *e) {
+    int k = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        if (UNI::ZpracujEnter(this, k)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TTextKPrvkumForm::OKClick() {

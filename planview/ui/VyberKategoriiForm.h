@@ -121,4 +121,5 @@ public:
 
 protected:
     void OKClick() override;
+    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -20,7 +20,10 @@
 TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Rozvržení tisku - přizpůsobení rozměrů"));
     setProperty("HelpContext", 306);
-    auto *l = new QVBoxLayout(pHlavni);
+    // The template's own layout of the main panel: a second layout on the panel is refused
+    // by Qt, and the controls put into it were never laid out (the note and the check boxes
+    // were cut).
+    QVBoxLayout *l = fHlavniLayout;
     lPoznamka = new QLabel(
         QStringLiteral("Rozměry rozvržení tisku se automaticky přizpůsobí všem prvkům, které jste do něj umístili."),
         pHlavni);
@@ -43,7 +46,9 @@ TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBez
     connect(ePrizpusobitSvisle, &QCheckBox::toggled, this, [this] { ObnovOk(); });
     // Enter in the distance moves on to the next control, as in the other small layout tools.
     eOkraj->installEventFilter(this);
-    setFixedSize(sizeHint());
+    // The window keeps the size its content asks for, taken when it is laid out with its
+    // style and fonts (a size fixed here, before that, cut the check boxes and the note).
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
     ObnovOk();
 }
 

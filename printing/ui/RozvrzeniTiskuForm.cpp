@@ -145,6 +145,10 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
                                            "část výkresu nechyběla. Výchozí hodnota je 5 mm."),
                             gOkraje);
     pozn->setWordWrap(true);
+    // Never narrower than it asks to be: narrower, it needs more lines than the height the
+    // window was laid out with, and its last line runs into the check box below.
+    pozn->setMinimumWidth(pozn->sizeHint().width());
+    pozn->setMinimumHeight(pozn->heightForWidth(pozn->minimumWidth()));
     fo->addRow(pozn);
     eAzKeKrajum = new QCheckBox(QStringLiteral("&Ignorovat skutečné okraje tiskárny, tisknout až k hraně papíru"), gOkraje);
     fo->addRow(eAzKeKrajum);

@@ -48,10 +48,11 @@ void tProjekt::TextKPrvkum(IFormularOkna *aOkno) {
         return;
     }
     if (!aOkno || !aOkno->Okno().Prvky) return;
-    tPresypaciHodiny hodiny;
     tTextKPrvkumData data;
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     if (!d || !d->TextKPrvkum(data) || data.vyb_Text.isEmpty()) return;
+    // Busy only while the texts are made: the dialog is filled in under the normal pointer.
+    tPresypaciHodiny hodiny;
     const double velikost = std::max(0.1, data.vyb_VelikostPisma);
     tPrvky &l = *aOkno->Okno().Prvky;
     std::vector<tObjektHT *> pracovni;

@@ -1,16 +1,45 @@
 #include "shell/ui/AutoLoadForm.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/UNIZpravy.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// Lays each row of the list as wide as the list and as high as its text wrapped to that
+// width: a list lays a row as wide as its text otherwise, and a long path ran off the edge.
+class tZalomenyRadek : public QStyledItemDelegate {
+public:
+    explicit tZalomenyRadek(QListWidget *seznam) : QStyledItemDelegate(seznam), fSeznam(seznam) {}
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override {
+        QStyleOptionViewItem opt(o);
+        initStyleOption(&opt, i);
+        const QStyle *st = fSeznam->style();
+        int sirka = fSeznam->viewport()->width();
+        // What the check box and the style's margins take from the text's width.
+        if (opt.features & QStyleOptionViewItem::HasCheckIndicator)
+            sirka -= st->pixelMetric(QStyle::PM_IndicatorWidth, &opt, fSeznam) +
+                     2 * (st->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, fSeznam) + 1);
+        opt.rect = QRect(0, 0, std::max(sirka, 40), 1);
+        opt.features |= QStyleOptionViewItem::WrapText;
+        QSize s = QStyledItemDelegate::sizeHint(opt, i);
+        s.setWidth(std::min(s.width(), fSeznam->viewport()->width()));
+        return s;
+    }
+
+private:
+    QListWidget *fSeznam;
+};
+}  // namespace
 
 TAutoLoadForm::TAutoLoadForm(QWidget *parent) : QDialog(parent) {
     setObjectName(u"AutoLoadForm"_s);
@@ -32,6 +61,13 @@ TAutoLoadForm::TAutoLoadForm(QWidget *parent) : QDialog(parent) {
     Seznam = new QListWidget(this);
     Seznam->setObjectName(u"Seznam"_s);
     Seznam->setMinimumSize(560, 160);
+    // A long path wraps within the list instead of running off its right edge: its end, the
+    // file's name and the time of the copy, is what tells the copies apart.
+    Seznam->setWordWrap(true);
+    Seznam->setTextElideMode(Qt::ElideNone);
+    Seznam->setResizeMode(QListView::Adjust);
+    Seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Seznam->setItemDelegate(new tZalomenyRadek(Seznam));
     l->addWidget(Seznam, 1);
     auto *vymazat = new QAction(u"Označený soubor vymazat"_s, Seznam);
     connect(vymazat, &QAction::triggered, this, &TAutoLoadForm::Vymazat);

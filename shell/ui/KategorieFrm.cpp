@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -89,6 +90,16 @@ TKategorieForm::TKategorieForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Grid->setColumnWidth(0, 36);
     Grid->setColumnWidth(1, 48);
     Grid->setColumnWidth(5, 90);
+    // The thickness columns as wide as their texts, and the table wide enough for the longest
+    // category name beside them: the names were cut in the stretched column.
+    for (int c : {3, 4}) Grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    {
+        int sirka = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width() + 4;
+        for (int c = 0; c < fModel->columnCount(); ++c)
+            sirka += c == 2 ? static_cast<QAbstractItemView *>(Grid)->sizeHintForColumn(2)
+                            : std::max(Grid->columnWidth(c), Grid->horizontalHeader()->sectionSizeHint(c));
+        Grid->setMinimumWidth(sirka);
+    }
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *radek = new QHBoxLayout;
     radek->addWidget(Grid, 1);

@@ -37,8 +37,12 @@ TOProgramuForm::TOProgramuForm(QWidget *parent, const QDate &sestaveni) : QDialo
     auto *slozky = new QFormLayout;
     const auto odkaz = [this](const QString &slozka) {
         auto *o = new QLabel(this);
-        o->setText(u"<a href=\"%1\">%2</a>"_s.arg(QUrl::fromLocalFile(slozka).toString(QUrl::FullyEncoded),
-                                                   slozka.toHtmlEscaped()));
+        // A long path breaks after its slashes (a zero-width space there) instead of running
+        // off the window's edge; the link itself keeps the path as it is.
+        QString zobrazeno = slozka.toHtmlEscaped();
+        zobrazeno.replace(u'/', u"/\u200B"_s);
+        o->setText(u"<a href=\"%1\">%2</a>"_s.arg(QUrl::fromLocalFile(slozka).toString(QUrl::FullyEncoded), zobrazeno));
+        o->setWordWrap(true);
         o->setTextInteractionFlags(Qt::TextBrowserInteraction);
         connect(o, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
         return o;

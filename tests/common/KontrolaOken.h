@@ -1,13 +1,19 @@
 #pragma once
 // What a user sees of a window, checked the way a user reads it: every text on it, where an
 // "&" followed by a letter is a mnemonic that was meant to be hidden (a label without a buddy,
-// a caption, a list or table cell, a tooltip shows it as a character), and whether the window
-// with its buttons fits a screen.
+// a caption, a list or table cell, a tooltip shows it as a character), whether every label,
+// button and cell shows its text whole, and whether the window with its buttons fits a screen.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -15,8 +21,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTreeView>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -77,15 +88,140 @@ inline QStringList ViditelneAmpersandy(QWidget *okno) {
     return chyby;
 }
 
+// A text as it is drawn: a mnemonic's "&" hidden, "&&" shown as one.
+inline QString BezMnemoniky(const QString &text) {
+    QString t;
+    t.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            t += text[++i];
+            continue;
+        }
+        t += text[i];
+    }
+    return t;
+}
+
+// The widest line of a text in a font.
+inline int SirkaTextu(const QFontMetrics &fm, const QString &text) {
+    int w = 0;
+    for (const QString &radek : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(radek));
+    return w;
+}
+
+// Every label, button and list or table cell of the window, as it is laid out now, whose text
+// does not fit where it is drawn: cut at its edge, elided with "...", or (a wrapped label)
+// taller than the room it was given, so that it runs into what lies below. Each as
+// "where: text". Only what the user can see is looked at: controls shown, cells of rows and
+// columns shown (the first 200 rows: the texts of a long list come from data).
+inline QStringList OrezaneTexty(QWidget *okno) {
+    QStringList chyby;
+    const auto chyba = [&](const QWidget *w, const QString &co, const QString &text) {
+        chyby << Popis(w) + QStringLiteral(" (") + co + QStringLiteral("): ") + text.simplified();
+    };
+    // The system's file dialog is Qt's own window, not ours to lay out.
+    if (qobject_cast<QFileDialog *>(okno)) return chyby;
+    if (okno->layout()) okno->layout()->activate();
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(okno) || w->width() <= 0 || w->height() <= 0) continue;
+        // A control inside a scroll area can be scrolled to; it still has to show its own text.
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->text().isEmpty() || !l->pixmap().isNull() || l->movie()) continue;
+            const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const bool bohaty = l->textFormat() == Qt::RichText ||
+                                (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (l->wordWrap() || bohaty) {
+                // What the label needs at its width, against what it has.
+                if (l->wordWrap() && l->heightForWidth(l->width()) > l->height() + 1)
+                    chyba(l, QStringLiteral("popisek přesahuje o %1 px").arg(l->heightForWidth(l->width()) - l->height()),
+                          l->text());
+                if (bohaty && !l->wordWrap()) {
+                    QTextDocument d;
+                    d.setDefaultFont(l->font());
+                    d.setDocumentMargin(0);
+                    d.setHtml(l->text());
+                    if (d.idealWidth() > r.width() + 1) chyba(l, QStringLiteral("popisek oříznut"), d.toPlainText());
+                }
+                continue;
+            }
+            const QString t = l->buddy() ? BezMnemoniky(l->text()) : l->text();
+            const QFontMetrics fm(l->font());
+            const int radku = int(t.count(QLatin1Char('\n'))) + 1;
+            if (SirkaTextu(fm, t) > r.width() + 1 || fm.height() * radku > r.height() + 2)
+                chyba(l, QStringLiteral("popisek oříznut"), t);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->text().isEmpty()) continue;
+            const QString t = BezMnemoniky(b->text());
+            int potreba = 0;
+            if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+                potreba = b->sizeHint().width();
+            } else if (qobject_cast<QPushButton *>(b)) {
+                // The text, its icon and the style's margins: the width a style adds on top
+                // to make short buttons look alike is no part of the need.
+                const int okraj = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                                  2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                potreba = SirkaTextu(b->fontMetrics(), t) + okraj + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            } else if (auto *tb = qobject_cast<QToolButton *>(b)) {
+                if (tb->toolButtonStyle() == Qt::ToolButtonIconOnly && !tb->icon().isNull()) continue;
+                potreba = tb->sizeHint().width();
+            } else {
+                continue;
+            }
+            if (potreba > b->width() + 1) chyba(b, QStringLiteral("tlačítko o %1 px užší").arg(potreba - b->width()), t);
+        } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+            const QAbstractItemModel *m = v->model();
+            if (!m) continue;
+            const int sirkaPohledu = v->viewport()->width();
+            const int okrajTextu = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+            auto *tabulka = qobject_cast<QTableView *>(v);
+            auto *strom = qobject_cast<QTreeView *>(v);
+            auto *seznam = qobject_cast<QListView *>(v);
+            for (int r = 0; r < std::min(m->rowCount(), 200); ++r) {
+                if ((tabulka && tabulka->isRowHidden(r)) || (strom && strom->isRowHidden(r, QModelIndex())) ||
+                    (seznam && seznam->isRowHidden(r)))
+                    continue;
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    if ((tabulka && tabulka->isColumnHidden(c)) || (strom && strom->isColumnHidden(c))) continue;
+                    const QModelIndex i = m->index(r, c);
+                    const QString t = i.data(Qt::DisplayRole).toString();
+                    const QRect rect = v->visualRect(i);
+                    if (t.isEmpty() || rect.width() <= 0) continue;
+                    QFont pismo = v->font();
+                    if (const QVariant f = i.data(Qt::FontRole); f.canConvert<QFont>()) pismo = f.value<QFont>();
+                    int potreba = SirkaTextu(QFontMetrics(pismo), t) + okrajTextu;
+                    if (i.data(Qt::DecorationRole).isValid()) potreba += v->iconSize().isValid() ? v->iconSize().width() + 4 : 20;
+                    if (i.data(Qt::CheckStateRole).isValid())
+                        potreba += v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
+                    // Elided in its cell, or running past the view's right edge: a list lays
+                    // each row as wide as its text, so a name longer than the list is cut
+                    // there; a table's cell is cut there only when it cannot be scrolled to.
+                    const bool zuzeno = !seznam && potreba > rect.width() + 1;
+                    const bool posuvne = !seznam && v->horizontalScrollBar()->isVisibleTo(v);
+                    const bool zaOkrajem = !posuvne && rect.left() < sirkaPohledu &&
+                                           rect.left() + std::min(potreba, rect.width()) > sirkaPohledu + 1;
+                    if (zuzeno || zaOkrajem) chyba(v, QStringLiteral("buňka %1,%2").arg(r).arg(c), t);
+                }
+            }
+        }
+    }
+    return chyby;
+}
+
 // The height at which Qt shows a new window on a screen of that size: its size hint, but no
 // more than two thirds of the screen where its layout may grow, and never below its minimum.
+// A window its code resized (or one already shown, which Qt sized then) comes up at that
+// size. A layout whose height depends on its width (wrapped labels) gets, as Qt gives it,
+// the height it needs at the width chosen.
 inline QSize VelikostPriZobrazeni(QWidget *okno, QSize obrazovka) {
     if (okno->minimumSize() == okno->maximumSize()) return okno->minimumSize();
+    if (okno->testAttribute(Qt::WA_Resized))
+        return okno->size().expandedTo(okno->minimumSizeHint()).expandedTo(okno->minimumSize());
     QSize s = okno->sizeHint();
     if (QLayout *l = okno->layout()) {
         const Qt::Orientations roste = l->expandingDirections();
         if (roste & Qt::Horizontal) s.setWidth(std::min(s.width(), obrazovka.width() * 2 / 3));
         if (roste & Qt::Vertical) s.setHeight(std::min(s.height(), obrazovka.height() * 2 / 3));
+        if (l->hasHeightForWidth()) s.setHeight(std::max(s.height(), l->totalHeightForWidth(s.width())));
     }
     return s.expandedTo(okno->minimumSizeHint()).expandedTo(okno->minimumSize());
 }

@@ -532,3 +532,64 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     EXPECT_EQ(o->Vrstva, 3);
     EXPECT_EQ(Mnozina(o->ViditelneVrstvy), (std::vector<int32_t>{3}));
 }
+
+// Enter in the search field takes the user to the found row and leaves the dialog open, in
+// every mode: the default button must not close it and move the selection or write the set.
+TEST_F(Vrstvy_, EnterInTheSearchOnlyMovesToTheFoundLayer) {
+    tViditelnostVrstev mnozina;
+    mnozina.Assign(&rtA->ViditelneVrstvy);
+    struct tRezim {
+        const char *nazev;
+        tViditelnostVrstev *viditelnost;
+        bool vybira;
+    };
+    for (const tRezim &r : {tRezim{"choose", nullptr, true}, tRezim{"layout", &mnozina, false},
+                            tRezim{"definitions", nullptr, false}}) {
+        SCOPED_TRACE(r.nazev);
+        TVrstvyForm f;
+        f.Nastav(&pr, &okno, QString(), r.viditelnost, 0, r.viditelnost == nullptr, r.vybira);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.Grid->setFocus();
+        QTest::keyClick(f.Grid, Qt::Key_F4);
+        ASSERT_EQ(QApplication::focusWidget(), f.eHledanyNazevVrstvy);
+        QTest::keyClicks(f.eHledanyNazevVrstvy, "stro");
+        EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 4);
+        QTest::keyClick(f.eHledanyNazevVrstvy, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), f.Grid);
+        EXPECT_EQ(f.SeznamVrstev[f.AktualniRadek()].PuvodniCisloVrstvy, 4);
+        // The keypad's Enter alike.
+        QTest::keyClick(f.Grid, Qt::Key_F4);
+        QTest::keyClick(f.eHledanyNazevVrstvy, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f.Grid);
+        f.reject();
+    }
+    EXPECT_EQ(Mnozina(mnozina), (std::vector<int32_t>{1, 2, 4}));
+}
+
+// In the layout's visibility a layer hidden and then discarded with "Storno" deselects
+// nothing; confirmed with "OK" it deselects its elements.
+TEST_F(Vrstvy_, StornoOfTheLayoutVisibilityKeepsTheSelection) {
+    tObjektHT *e = pr.VsechnyPrvky[1];  // layer 1
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        tViditelnostVrstev mnozina;
+        mnozina.Assign(&rtA->ViditelneVrstvy);
+        pr.Select(e, &okno, true);
+        ASSERT_EQ(pr.Vyber.Count(), 1);
+        TVrstvyForm f;
+        f.Nastav(&pr, &okno, QString(), &mnozina, -1, false, false);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        const QPoint bunka = f.Grid->visualRect(f.fModel->index(Radek(f, 1), 1)).center();
+        QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, {}, bunka);
+        EXPECT_EQ(f.fModel->data(f.fModel->index(Radek(f, 1), 1), Qt::DisplayRole).toString(), QStringLiteral("Ne"));
+        QPushButton *tlacitko = ok ? f.btnOk : f.btnStorno;
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        EXPECT_EQ(Mnozina(mnozina), ok ? (std::vector<int32_t>{2, 4}) : (std::vector<int32_t>{1, 2, 4}));
+        EXPECT_EQ(pr.Vyber.Count(), ok ? 0 : 1);
+    }
+}

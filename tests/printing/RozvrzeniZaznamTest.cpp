@@ -5,8 +5,10 @@
 
 #include "core/Chyby.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/UNISoubory.h"
 #include "core/Verze.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "PomocneTisku.h"
 #include "common/ZaznamDialogu.h"
 #include "printing/OblastTisku.h"
@@ -363,6 +365,55 @@ TEST_F(RozvrzeniZaznam, FittingAndTheLargestArea) {
     rt.Prvky.Add(b);
     EXPECT_EQ(rt.DejNejvetsiOblastTisku(), a);
     EXPECT_EQ(rt.DejUhelOtoceniProSeverkuRad(), 0.25);
+}
+
+// A picture in a layout whose bytes were never kept in the project is removed when the project
+// is opened; the layout with its other items and the other layouts stay.
+TEST(RozvrzeniOprava, OpeningRemovesAPictureWithoutBytesAndKeepsItsLayout) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
+    QByteArray soubor;
+    {
+        tProjektSOblasti p;
+        p.rt->Nazev = QStringLiteral("Plán zahrady");
+        auto *obrazek = new tObrazekVProjektu(&p.pr);
+        {
+            // A metafile whose bytes an older version did not keep in the project.
+            TMemoryStream z;
+            UNI::ZapisString(z, QString());
+            WriteValues(z, uint8_t(0), uint8_t(0), uint8_t(1), uint8_t(tvoMetafile), int32_t(0), int32_t(0));
+            z.Seek(0, tSeekOrigin::soBeginning);
+            obrazek->VlozenyObrazek.Get(z);
+            ASSERT_EQ(obrazek->VlozenyObrazek.TypVlozenehoObrazku(), tvoMetafile);
+            ASSERT_FALSE(obrazek->VlozenyObrazek.MaData());
+        }
+        p.rt->Prvky.Add(obrazek);
+        auto *dobry = new tObrazekVProjektu(&p.pr);
+        p.rt->Prvky.Add(dobry);
+        auto *druhe = new tRozvrzeniTisku(&p.pr);
+        druhe->Nazev = QStringLiteral("Detail");
+        druhe->SetIdPrvku(p.pr.Rozvrzeni.DejVolneIdPrvku());
+        p.pr.Rozvrzeni.Add(druhe);
+        TMemoryStream m;
+        p.pr.Put(m);
+        soubor = m.Data();
+    }
+    tZaznamDialogu dialogy;
+    tProjekt otevreny;
+    TMemoryStream m(soubor);
+    otevreny.Get(m, false);
+    ASSERT_EQ(otevreny.Rozvrzeni.Count(), 2);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(otevreny.Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->Nazev, QStringLiteral("Plán zahrady"));
+    // The plan area and the other picture stay, in their order.
+    ASSERT_EQ(rt->Prvky.Count(), 2);
+    EXPECT_NE(dynamic_cast<tOblastTiskuVTisku *>(rt->Prvky[0]), nullptr);
+    auto *zbyly = dynamic_cast<tObrazekVProjektu *>(rt->Prvky[1]);
+    ASSERT_NE(zbyly, nullptr);
+    EXPECT_NE(zbyly->VlozenyObrazek.TypVlozenehoObrazku(), tvoMetafile);
+    EXPECT_EQ(dynamic_cast<tRozvrzeniTisku *>(otevreny.Rozvrzeni[1])->Nazev, QStringLiteral("Detail"));
 }
 
 TEST(RozvrzeniPoradi, SortsByOrderAndByName) {

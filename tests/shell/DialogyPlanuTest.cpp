@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "../project/PrikazyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "core/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
@@ -448,6 +449,23 @@ TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
     p.Vrstvy.Clear();
 }
 
+// Long kind names show whole: the dialog opens as wide as its longest name needs.
+TEST_F(DialogyPlanu_, KindSelectionShowsLongNamesWhole) {
+    tVyberKategoriiData data;
+    data.Projekt = &p;
+    data.NabidnoutVrstvy = true;
+    data.Radky = {{"Řadová výsadba popínavých rostlin podél oplocení (12)", 56},
+                  {"Skupinová výsadba trvalek a cibulovin v záhonu (3)", 57},
+                  {"Výrobky z katalogu výrobců zahradního nábytku (1)", 58}};
+    QStringList orezane;
+    Ovladej<TVyberKategoriiPrvkuForm>([&](TVyberKategoriiPrvkuForm *d) {
+        orezane = KontrolaOken::OrezaneTexty(d);
+        EXPECT_LE(d->width(), 1280);
+    });
+    dialogy.VyberKategorii(data);
+    EXPECT_TRUE(orezane.isEmpty()) << orezane.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilitySet) {
     p.Vrstvy.Clear();
     auto v = std::make_unique<tVrstvaObj>();
@@ -754,6 +772,51 @@ TEST_F(DialogyPlanu_, TextForElementsIsTrimmed) {
     ASSERT_TRUE(dialogy.TextKPrvkum(data));
     EXPECT_EQ(data.vyb_Text, QStringLiteral("Líska obecná"));
     EXPECT_EQ(data.vyb_VelikostPisma, 1.5);
+}
+
+// The command as the user meets it: the dialog opens under the normal pointer, Enter after
+// the text moves on to the font size instead of closing with size 1, and F9, or Enter on the
+// OK button Enter leads to, press OK; OK keeps its Alt+O.
+TEST_F(DialogyPlanu_, TextForElementsEnterMovesOnAndF9OrAltOConfirm) {
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    tHlavniOknoZaznam hlavni;
+    tFormularZaznam okno{&p, toPudorys};
+    tTestBod *a = PridejBod(p, 1, 1);
+    for (const bool altO : {false, true}) {
+        SCOPED_TRACE(altO);
+        p.Select(a, &okno, true);
+        const int pred = p.VsechnyPrvky.Count();
+        bool kurzor = true, otevrenPoEnteru = false;
+        Ovladej<TTextKPrvkumForm>([&](TTextKPrvkumForm *d) {
+            kurzor = QApplication::overrideCursor() != nullptr;
+            QApplication::setActiveWindow(d);
+            Napis(d->eText, QStringLiteral("Dub letní"));
+            QTest::keyClick(d->eText, Qt::Key_Return);
+            otevrenPoEnteru = d->isVisible() && QApplication::focusWidget() == d->eVelikostPisma;
+            QTest::keyClick(d->eVelikostPisma, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->eVelikostPisma, "2.5");
+            // OK keeps its Alt+O beside F9.
+            EXPECT_EQ(d->btnOk->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+            if (altO) {
+                // Enter after the size moves on to OK, and Enter there presses it.
+                QTest::keyClick(d->eVelikostPisma, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), d->btnOk);
+                QTest::keyClick(d->btnOk, Qt::Key_Return);
+            } else {
+                QTest::keyClick(d->eVelikostPisma, Qt::Key_F9);
+            }
+        });
+        p.TextKPrvkum(&okno);
+        EXPECT_FALSE(kurzor) << "the busy pointer is over the dialog";
+        EXPECT_TRUE(otevrenPoEnteru);
+        ASSERT_EQ(p.VsechnyPrvky.Count(), pred + 1);
+        auto *t = dynamic_cast<tTestVolnyText *>(p.VsechnyPrvky[pred]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->data.Text, QStringLiteral("Dub letní"));
+        EXPECT_EQ(t->data.Velikost, 2.5);
+        p.Vyber.Clear();
+    }
+    DialogyProjektu::Nastav(predchozi);
 }
 
 // --- alignment in a print layout --------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "FormularOknaZaznam.h"
+#include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -185,6 +186,16 @@ TEST_F(HlavniOknoSoubory, MissingAndDamagedFilesAreReportedAndNothingStays) {
     EXPECT_THROW(okno->FileOpen0(koren + "poskozeny.prj", false), ExHortana);
     EXPECT_EQ(okno->PocetProjektu(), 0);
     EXPECT_TRUE(okno->SeznamOken().empty());
+    // A text file given the project's extension: refused, and neither it nor the damaged
+    // file enters "Znovu otevřít", which offers only what opened.
+    ASSERT_TRUE(QFile::copy(u"/etc/passwd"_s, koren + "x.prj"));
+    dialogy.zaznamy.clear();
+    EXPECT_THROW(okno->FileOpen0(koren + "x.prj", false), ExHortana);
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Soubor neobsahuje výkres Hortany."_s});
+    EXPECT_TRUE(okno->NedavneSoubory().Soubory().isEmpty()) << okno->NedavneSoubory().Soubory().join(u'|').toStdString();
+    const QString dobry = UlozProjekt(u"dobry.prj"_s);
+    okno->FileOpen0(dobry, false);
+    EXPECT_EQ(okno->NedavneSoubory().Soubory(), QStringList{dobry});
 }
 
 TEST_F(HlavniOknoSoubory, ADamagedFileNeverLocksSavingTheProjectsOpenBefore) {
@@ -619,6 +630,27 @@ TEST_F(HlavniOknoSoubory, WelcomeScreenAtStartOpensTheChosenRecentProject) {
     t->stop();
     if (puvodni.isValid()) s.setValue(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s, puvodni);
     else s.remove(u"SOFTWARE/HTW/WelcomeScreen/Enabled"_s);
+}
+
+// A copy deep in a long folder shows its whole path: the end, the file's name and the time,
+// wraps onto the next line of the list instead of running off its edge.
+TEST_F(HlavniOknoObnova, ALongPathShowsItsEndInTheList) {
+    QString slozka = u"/home/uzivatel"_s;
+    for (int i = 0; i < 6; ++i) slozka += u"/Velmi dlouhá složka s projekty zahrad číslo %1"_s.arg(i);
+    std::vector<tAutoLoadPolozka> zdroj{{slozka + u"/ABCDEFGH - Zahrada U Lípy.!prj"_s, QDateTime(QDate(2026, 5, 1), QTime(8, 30)), true},
+                                         {Smeti(u"AAAAAAAA - a.!prj"_s), QDateTime(QDate(2026, 5, 1), QTime(9, 0)), true}};
+    TAutoLoadForm f;
+    f.Nastav(&zdroj, SlozkaAutoSave);
+    f.show();
+    QListWidgetItem *dlouha = f.Seznam->item(0);
+    const QRect r = f.Seznam->visualItemRect(dlouha);
+    EXPECT_LE(r.right(), f.Seznam->viewport()->width());
+    EXPECT_GE(r.height(), 2 * f.Seznam->fontMetrics().height()) << "the path is not wrapped";
+    EXPECT_EQ(dlouha->text(), zdroj[0].Text());
+    const QStringList orezane = KontrolaOken::OrezaneTexty(&f);
+    EXPECT_TRUE(orezane.isEmpty()) << orezane.join(u'\n').toStdString();
+    // The short entry below it is still a row of its own, not under the long one.
+    EXPECT_GE(f.Seznam->visualItemRect(f.Seznam->item(1)).top(), r.bottom());
 }
 
 TEST_F(HlavniOknoObnova, DialogDeletesTheMarkedCopyAtOnceAndCarriesTheChecks) {

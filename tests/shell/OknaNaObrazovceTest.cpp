@@ -5,7 +5,11 @@
 // field focused and nothing written.
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +37,8 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/OProgramuForm.h"
+#include "core/Slozky.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 #include "terrain3d/ui/StinyForm.h"
 
@@ -56,6 +62,7 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
     }
     for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + QStringLiteral(": ") + c;
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + QStringLiteral(": ") + c;
+    for (const QString &c : KontrolaOken::OrezaneTexty(okno)) chyby << jmeno + QStringLiteral(": ") + c;
 }
 
 // Every modal window that opens while it lives is checked and then cancelled, as a user
@@ -224,4 +231,73 @@ TEST(OknaNaObrazovce, TheChecksFindWhatAUserWouldSee) {
     const QStringList venku = KontrolaOken::NevejdeSe(&e);
     ASSERT_EQ(venku.size(), 1);
     EXPECT_TRUE(venku[0].contains(QStringLiteral("outside")));
+}
+
+// The text check finds a label, a button, a wrapped note and list and table cells that do not
+// show their text whole, and passes the same controls given room.
+TEST(OknaNaObrazovce, TheTextCheckFindsCutLabelsButtonsAndCells) {
+    const QString dlouhy = QStringLiteral("Zahradní architektura a krajinářské úpravy veřejných prostranství");
+    for (const bool mistoMa : {true, false}) {
+        SCOPED_TRACE(mistoMa);
+        QDialog d;
+        d.setObjectName(QStringLiteral("d"));
+        auto *l = new QVBoxLayout(&d);
+        auto *popisek = new QLabel(dlouhy, &d);
+        popisek->setObjectName(QStringLiteral("popisek"));
+        auto *tlacitko = new QPushButton(QStringLiteral("Nastavit propojení na atlas..."), &d);
+        tlacitko->setObjectName(QStringLiteral("tlacitko"));
+        auto *poznamka = new QLabel(dlouhy + QLatin1Char(' ') + dlouhy + QLatin1Char(' ') + dlouhy, &d);
+        poznamka->setObjectName(QStringLiteral("poznamka"));
+        poznamka->setWordWrap(true);
+        auto *seznam = new QListWidget(&d);
+        seznam->setObjectName(QStringLiteral("seznam"));
+        seznam->addItem(dlouhy);
+        auto *tabulka = new QTableWidget(1, 1, &d);
+        tabulka->setObjectName(QStringLiteral("tabulka"));
+        tabulka->setItem(0, 0, new QTableWidgetItem(dlouhy));
+        for (QWidget *w : std::initializer_list<QWidget *>{popisek, tlacitko, poznamka, seznam, tabulka}) l->addWidget(w);
+        if (mistoMa) {
+            tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            d.resize(1000, 700);
+        } else {
+            // Laid out by hand in too little room, as a fixed-size window does.
+            delete l;
+            popisek->setGeometry(5, 5, 120, 20);
+            tlacitko->setGeometry(5, 30, 90, 26);
+            poznamka->setGeometry(5, 60, 300, 20);
+            seznam->setGeometry(5, 90, 200, 80);
+            tabulka->setGeometry(5, 180, 200, 80);
+            tabulka->setColumnWidth(0, 100);
+            d.resize(320, 300);
+        }
+        d.show();
+        const QStringList chyby = KontrolaOken::OrezaneTexty(&d);
+        if (mistoMa) {
+            EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        QStringList kde;
+        for (const QString &c : chyby) kde << c.section(QLatin1Char(' '), 0, 0);
+        kde.removeDuplicates();
+        kde.sort();
+        EXPECT_EQ(kde, (QStringList{"popisek", "poznamka", "seznam", "tabulka", "tlacitko"})) << chyby.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The about box shows a long configuration folder whole, broken after its slashes, within a
+// 1280 px screen.
+TEST(OknaNaObrazovce, AboutBoxShowsALongConfigurationPathWhole) {
+    const QString puvodni = SlozkaKonfigurace;
+    SlozkaKonfigurace = QStringLiteral("/home/uzivatel/Dokumenty/Zahradní projekty/Realizace 2026/Rodinné domy a "
+                                       "zahrady/Velmi dlouhý název složky s nastavením programu/konfigurace/");
+    {
+        TOProgramuForm f(nullptr, QDate(2026, 12, 1));
+        f.show();
+        QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+        QTextDocument d;
+        d.setHtml(f.lKonfigurace->text());
+        EXPECT_EQ(d.toPlainText().remove(QChar(0x200B)), SlozkaKonfigurace);
+    }
+    SlozkaKonfigurace = puvodni;
 }

@@ -48,7 +48,9 @@ TEST(TerenD3, TheDrawingReadsTheLowestHeightAndTheSortedTriangles) {
     ASSERT_NE(d3, nullptr);
     t.teren.MinZ = -3.5;
     EXPECT_EQ(d3->MinZ(), -3.5);
-    EXPECT_EQ(d3->PocetTrojuhelniku(), 0);  // not sorted yet
+    // Asking for the terrain brings its copy of the sorted triangles up to date: a plan drawn
+    // before any 3D view reads the heights as the 3D view does.
+    EXPECT_EQ(d3->PocetTrojuhelniku(), 2);
 
     t.teren.SeradTrojuhelniky();
     const auto &serazene = t.teren.Serazene().Polozky();

@@ -419,7 +419,7 @@ QWidget *TConfigForm::StrankaPropojeni() {
                                             "firmy Coniferia, pokud je máte k dispozici."), s);
     popis->setWordWrap(true);
     l->addWidget(popis, 0, 0, 1, 2);
-    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na atlas jehličnanů"), s), "ePovolitJehlicnany");
+    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na multimediální atlas jehličnanů"), s), "ePovolitJehlicnany");
     ePovolitAcer = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Acer"), s), "ePovolitAcer");
     ePovolitArborius = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arborius"), s), "ePovolitArborius");
     ePropojeni_FotkyHtw = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na fotografie Hortany"), s), "ePropojeni_FotkyHtw");
@@ -702,14 +702,20 @@ void TConfigForm::showEvent(QShowEvent *e) {
     TVzorBezPaneluOkForm::showEvent(e);
 }
 
+namespace {
+constexpr int kNejvetsiSirkaMonitoruMm = 10000;
+}  // namespace
+
 void TConfigForm::UlozDo(tConfig &c) {
     // Zobrazení
     {
         const int sirka = UNI::NactiCeleCislo(SirkaMonitoru);
-        // The screen factors divide by the width: none or a negative one is refused.
-        if (sirka < 1) {
+        // The screen factors divide by the width: none or a negative one is refused, and so is
+        // one no screen has (ten metres covers a projection wall), which would shrink every
+        // plan drawn at a true scale to nothing.
+        if (sirka < 1 || sirka > kNejvetsiSirkaMonitoruMm) {
             Prom::ZkusNastavitFokus(SirkaMonitoru);
-            UNI::KontrolaRozsahuCelehoCisla(sirka, 1, std::numeric_limits<int32_t>::max());
+            UNI::KontrolaRozsahuCelehoCisla(sirka, 1, kNejvetsiSirkaMonitoruMm);
         }
         c.SirkaMonitoru = sirka;
         SirkaMonitoru->setText(QString::number(sirka));
@@ -835,9 +841,12 @@ void TConfigForm::PouzijNaAplikaci(const tConfig &c) {
 
 void TConfigForm::OKClick() {
     tConfig &globalni = ConfigDat::Config();
-    // A copy keeps the settings that the file does not store (the user's number, the start).
+    // A copy keeps the settings that the file does not store (the user's number).
     auto novy = std::make_unique<tConfig>(globalni);
     UlozDo(*novy);  // a bad number leaves here, with the installed settings untouched
+    // The new settings begin now: the maintenance re-planned below waits its 5 and 6 minutes
+    // from this OK, not from the program's start long past.
+    novy->ProgramSpusten = QDateTime::currentDateTime();
     const bool otaceniKot = novy->PudorysOtaceniKot != globalni.PudorysOtaceniKot;
     ConfigDat::NahradConfig(std::move(novy));
     const tConfig &c = ConfigDat::Config();

@@ -231,9 +231,11 @@ QWidget *TNastaveniForm::StrankaObecne() {
     eKonvergenceJtsk->setReadOnly(true);
     f->addRow(QStringLiteral("Zeměpisná šířka (N) [°]:"), eGpsPoziceSirka);
     f->addRow(QStringLiteral("Zeměpisná délka (E) [°]:"), eGpsPoziceDelka);
-    f->addRow(new QLabel(QStringLiteral("Zadat lze desetinné stupně (49.5), stupně s desetinnou čárkou a značkou "
-                                        "stupňů (49,5°), stupně a minuty (49°30,5') nebo stupně, minuty a "
-                                        "vteřiny (49°30'15,2\")."), gGps));
+    auto *napoveda = new QLabel(QStringLiteral("Zadat lze desetinné stupně (49.5), stupně s desetinnou čárkou a značkou "
+                                               "stupňů (49,5°), stupně a minuty (49°30,5') nebo stupně, minuty a "
+                                               "vteřiny (49°30'15,2\")."), gGps);
+    napoveda->setWordWrap(true);
+    f->addRow(napoveda);
     f->addRow(QStringLiteral("Nadmořská výška \"nuly\" [m n. m.]:"), eNadmorskaVyskaNuly);
     f->addRow(QStringLiteral("Souřadnice JTSK:"), eSouradniceJtsk);
     f->addRow(QStringLiteral("Konvergence JTSK [°]:"), eKonvergenceJtsk);
@@ -439,6 +441,8 @@ QWidget *TNastaveniForm::StrankaObloha() {
     MatZima->btnMaterial->setText(QStringLiteral("Zima..."));
     MatLeto->Nastav(PomMatLeto.get());
     MatZima->Nastav(PomMatZima.get());
+    // Either texture choice loads the sky preview, so that it is ready when the sky is chosen.
+    connect(eZemeTyp1, &QRadioButton::clicked, this, [this] { NactiNahledOblohy(); });
     MatLeto->PoZmene = [this] { eZemeTyp1->setChecked(true); };
     MatZima->PoZmene = [this] { eZemeTyp1->setChecked(true); };
     lz->addWidget(eZemeTyp0, 0, 0);

@@ -9,6 +9,8 @@
 #include "core/UNIZpravy.h"
 #include "elements/structures/SchodyMustek.h"
 #include "project/KodyPrvku.h"
+#include "common/Registrovano.h"
+#include "printing/PomocneTisku.h"
 
 namespace {
 template <typename T> void RovnaOsa(T &p, double delka) {
@@ -144,6 +146,46 @@ TEST(Stairs, PlanAndStatusText) {
     tKontext kp(10);
     s.Zobraz(&kp.kde, 0, 0, 0);
     EXPECT_EQ(kp.canvas->Druhu(QStringLiteral("Line")).size(), 8u * 3 + 1 + 8 * 8);
+}
+
+// Stairs on a slope in the plan window or a printed layout, where the drawing context has no
+// terrain: the project's active terrain decides the steps, as it does in the terrain window,
+// and the status text says the same.
+TEST(Stairs, OnASlopeThePlanAndTheStatusTextGoByTheProjectsTerrain) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    tProjekt pr;
+    PridejSvahTerenu(pr);  // height = y over 0..10
+    auto *s = new tSchody(&pr);
+    RovnaOsa(*s, 3.0);
+    s->X = 5;
+    s->Y = 1;
+    s->SirkaPostranic = 0;
+    s->SetIdPrvku(pr.VsechnyPrvky.DejVolneIdPrvku());
+    pr.VsechnyPrvky.Add(s);
+    // From 1 m up to 4 m over 3 m of axis: m = 9, fourteen steps of riser and tread 3/14 m.
+    const double vyska = 3.0 / 14;
+    const QString cekany = UNI::FormatCisla(QStringLiteral("Výška stupně %.3f m, šířka stupnice %.3f m, počet stupňů: %d, "
+                                                           "vyvýšení začátku: %f m, vyvýšení konce: %f m"),
+                                            {vyska, vyska, 14, 0, 0});
+    tWhoAmi w;
+    s->WhoAmI(&w, &pr);
+    EXPECT_EQ(w.Info2, cekany);
+    tWhoAmi bezProjektu;
+    s->WhoAmI(&bezProjektu, nullptr);  // the element still knows its project
+    EXPECT_EQ(bezProjektu.Info2, cekany);
+    tKontext k(10);
+    ASSERT_EQ(k.kde.AktTeren, nullptr);
+    s->Zobraz(&k.kde, s->X, s->Y, 0);
+    EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Line")).size(), 14u * 3 + 1);
+    // A turned plan view draws the same steps: the heights are those of the element's place.
+    tKontext otoceny(10);
+    s->Zobraz(&otoceny.kde, -2, 7, 90);
+    EXPECT_EQ(otoceny.canvas->Druhu(QStringLiteral("Line")).size(), 14u * 3 + 1);
+    // With no active terrain the stairs are flat again: five steps.
+    pr.Vykres.AktTerenIndex = -1;
+    tKontext plochy(10);
+    s->Zobraz(&plochy.kde, s->X, s->Y, 0);
+    EXPECT_EQ(plochy.canvas->Druhu(QStringLiteral("Line")).size(), 5u * 3 + 1);
 }
 
 TEST(Footbridge, PlanksGapsAndOutline) {

@@ -25,6 +25,7 @@
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 #include "printing/reports/Sestava.h"
+#include "shell/Udrzba.h"
 #include "shell/ui/Start.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 
@@ -148,6 +149,9 @@ TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
         {&TConfigForm::SirkaMonitoru, "12a", "Hodnota (celé číslo) je chybně zadána."},
         {&TConfigForm::SirkaMonitoru, "0", "Vámi zadaná hodnota"},
         {&TConfigForm::SirkaMonitoru, "-300", "Vámi zadaná hodnota"},
+        // No screen is a kilometre wide: every true-scale plan would shrink to nothing.
+        {&TConfigForm::SirkaMonitoru, "999999999", "Vámi zadaná hodnota"},
+        {&TConfigForm::SirkaMonitoru, "10001", "Vámi zadaná hodnota"},
         {&TConfigForm::eNejmensiTloustkaCaryPx, "1+", "Hodnota (desetinné číslo) je chybně zadána."},
         {&TConfigForm::eHttpCacheMaxStariDni, "x", "Hodnota (celé číslo) je chybně zadána."},
     };
@@ -180,9 +184,9 @@ TEST_F(ConfigForm_, RangeMessageOfAWholeNumberFieldFollowsTheLocale) {
         QString zprava;
     } pripady[] = {
         {"cs_CZ", tLokalizace::Cesky(),
-         QString::fromUtf8("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 2\u00A0147\u00A0483\u00A0647).")},
+         QString::fromUtf8("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 10\u00A0000).")},
         {"en_US", tLokalizace::Anglicky(),
-         QStringLiteral("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 2,147,483,647).")},
+         QStringLiteral("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 10,000).")},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -361,3 +365,26 @@ TEST_F(ConfigForm_, ReportLanguageFollowsTheSettingAtStartAndOnOk) {
     EXPECT_EQ(FastreportUtil::LokalizaceSestav().Jazyk, QStringLiteral("Czech"));
     FastreportUtil::LokalizaceSestav().Jazyk = puvodni;
 }
+
+// OK builds new settings, and the maintenance re-planned by it counts its 5 and 6 minutes from
+// this OK, not from the program's start long past (which would clean the caches at once).
+TEST_F(ConfigForm_, OkReplansTheMaintenanceFromNow) {
+    QTemporaryDir data;
+    ConfigDat::Config().ProgramSpusten = QDateTime::currentDateTime().addSecs(-3 * 3600);
+    tUdrzba udrzba(
+        data.path() + u'/', [] () -> const tConfig & { return ConfigDat::Config(); },
+        [] { return QDateTime::currentDateTime(); }, [] { return false; }, nullptr);
+    ASSERT_LT(udrzba.PristiUklid(0), QDateTime::currentDateTime());
+    TConfigForm f;
+    f.Udrzba = &udrzba;
+    // The largest width still taken.
+    Napis(f.SirkaMonitoru, QStringLiteral("10000"));
+    const QDateTime predOk = QDateTime::currentDateTime();
+    Klikni(f.btnOk);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(ConfigDat::Config().SirkaMonitoru, 10000);
+    EXPECT_GE(udrzba.PristiUklid(0), predOk.addSecs(5 * 60));
+    EXPECT_LE(udrzba.PristiUklid(0), QDateTime::currentDateTime().addSecs(5 * 60));
+    EXPECT_GE(udrzba.PristiUklid(2), predOk.addSecs(6 * 60));
+}
+

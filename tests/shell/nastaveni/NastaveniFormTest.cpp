@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QTimer>
@@ -404,4 +406,38 @@ TEST_F(NastaveniForm_, SettingsCommandOpensTheDialogOnTheWindowsPage) {
     EXPECT_EQ(p.Vykres.ZaokrouhlovaniRostlin.Nastaveni[0].Pravidlo.NaNasobky, 30000);
     EXPECT_TRUE(p.Zmeneno());
     DialogyProjektu::Nastav(predchozi);
+}
+
+// The sky preview is loaded when the user picks either texture, the ground's as well as the
+// sky's, so that the sky page shows the picture the 3D windows will draw.
+TEST_F(NastaveniForm_, EitherTextureRadioLoadsTheSkyPreview) {
+    const auto puvodni = TNastaveniForm::NahledOblohy();
+    std::vector<int> nacteno;
+    TNastaveniForm::NahledOblohy() = [&nacteno](int cislo, QSize velikost) {
+        nacteno.push_back(cislo);
+        QImage o(velikost, QImage::Format_RGB32);
+        o.fill(Qt::blue);
+        return o;
+    };
+    p.Vykres.OblohaTyp = 0;
+    p.Vykres.PodkladTyp = 0;
+    for (const bool zeme : {true, false}) {
+        SCOPED_TRACE(zeme);
+        nacteno.clear();
+        auto f = Otevri();
+        f->show();
+        QTabBar *listy = f->pg->tabBar();
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f->pg->indexOf(f->pgObloha)).center());
+        ASSERT_EQ(f->pg->currentWidget(), f->pgObloha);
+        EXPECT_TRUE(nacteno.empty());
+        QRadioButton *volba = zeme ? f->eZemeTyp1 : f->eOblohaTyp1;
+        // On its caption: the layout makes the button wider than what takes a click.
+        QTest::mouseClick(volba, Qt::LeftButton, {}, QPoint(30, volba->height() / 2));
+        ASSERT_EQ(nacteno.size(), 1u);
+        EXPECT_EQ(nacteno[0], f->xOblohaNebe->currentIndex());
+        const QImage nahled = f->xOblohaNebePreview->pixmap().toImage();
+        ASSERT_FALSE(nahled.isNull());
+        EXPECT_EQ(QColor(nahled.pixel(nahled.width() / 2, nahled.height() / 2)), QColor(Qt::blue));
+    }
+    TNastaveniForm::NahledOblohy() = puvodni;
 }
