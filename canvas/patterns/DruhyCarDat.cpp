@@ -30,7 +30,13 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString &hlavicka, const QString &dat
     const QStringList d = data.trimmed().split(QLatin1Char(','));
     if (d.size() < 3 || d.at(0).toUpper() != QLatin1String("A"))
         throw ExHortana(QStringLiteral("Chybná definice druhu čáry (%1).").arg(fJmeno));
-    for (qsizetype i = 1; i < d.size(); ++i) PridejCarku(float(TextoveSoubory::CisloPole(d.at(i))) * nasobit);
+    for (qsizetype i = 1; i < d.size(); ++i) {
+        // A length beyond a float's range would make the pattern endless.
+        const float carka = float(TextoveSoubory::CisloPole(d.at(i))) * nasobit;
+        if (!std::isfinite(carka))
+            throw ExHortana(QStringLiteral("\"%1\" není platné desetinné číslo.").arg(d.at(i).trimmed()));
+        PridejCarku(carka);
+    }
     // Dots only: a period of one unit, or the dots would have no spacing.
     if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
 }

@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTreeView>
 #include <QStringList>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -267,6 +268,74 @@ inline QStringList MimoObrazovku(QWidget *okno) {
         if (!obrazovka.contains(g))
             chyby << QStringLiteral("button %1 \"%2\" lies off the screen").arg(Popis(b), b->text());
     }
+    return chyby;
+}
+
+// What the user cannot read whole on the window at the size it opens with: a caption of a
+// label, check box, radio button, push button or group narrower than its text, or a control
+// its own parents cut off. Every page of a tab widget is looked at, as the user turns them.
+inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
+    QStringList chyby;
+    okno->resize(VelikostPriZobrazeni(okno, obrazovka));
+    const auto bezMnemoniky = [](QString t) {
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        return t;
+    };
+    const auto prohledej = [&] {
+        if (okno->layout()) okno->layout()->activate();
+        for (QWidget *w : okno->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(okno)) continue;
+            for (QWidget *r = w; r && r != okno; r = r->parentWidget())
+                if (r->layout()) r->layout()->activate();
+            int potreba = 0;
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w)) {
+                if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+                text = l->text();
+                potreba = l->minimumSizeHint().width();
+            } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+                if (g->title().isEmpty()) continue;
+                text = g->title();
+                potreba = g->fontMetrics().horizontalAdvance(bezMnemoniky(text)) + 12;
+            } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !qobject_cast<QToolButton *>(w)) {
+                if (b->text().isEmpty()) continue;
+                text = b->text();
+                potreba = qobject_cast<QPushButton *>(w)
+                              ? b->fontMetrics().horizontalAdvance(bezMnemoniky(text)) + 6
+                              : b->sizeHint().width();
+            } else {
+                continue;
+            }
+            if (w->width() < potreba)
+                chyby << QStringLiteral("%1 \"%2\" is %3 px wide, its text needs %4 px")
+                             .arg(Popis(w), text).arg(w->width()).arg(potreba);
+            // A parent narrower than the control cuts it, unless the user can scroll to it.
+            QRect r(QPoint(0, 0), w->size());
+            for (QWidget *p = w; p && p != okno; p = p->parentWidget()) {
+                if (qobject_cast<QScrollArea *>(p) || qobject_cast<QAbstractItemView *>(p)) {
+                    r = QRect();
+                    break;
+                }
+                r = QRect(p->mapToParent(r.topLeft()), r.size()).intersected(p->parentWidget()->rect());
+            }
+            if (!r.isNull() && r.width() < std::min(w->width(), potreba ? potreba : w->width()) - 1)
+                chyby << QStringLiteral("%1 \"%2\" is cut off by its window").arg(Popis(w), text);
+        }
+    };
+    prohledej();
+    for (QTabWidget *t : okno->findChildren<QTabWidget *>()) {
+        if (!t->isVisibleTo(okno)) continue;
+        const int byla = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == byla || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
+            t->setCurrentIndex(i);
+            prohledej();
+        }
+        t->setCurrentIndex(byla);
+    }
+    chyby.removeDuplicates();
     return chyby;
 }
 

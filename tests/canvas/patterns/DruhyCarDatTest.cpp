@@ -68,6 +68,7 @@ TEST(DruhyCar, ChybnyDatovyRadek) {
         {"AA,1,-1", "Chybná definice druhu čáry (ČÁRA)."},
         {"A,1,x", "\"x\" není platné desetinné číslo."},
         {"A,1,inf", "\"inf\" není platné desetinné číslo."},
+        {"A,1,1e39", "\"1e39\" není platné desetinné číslo."},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.data);
