@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace {
 QLineEdit *EditPrvku(QWidget *prvek) {
@@ -126,7 +131,30 @@ void ZobrazCeleCislo(QWidget *edit, int value) { NastavTextPrvku(edit, value == 
 
 namespace Prom {
 void ZkusNastavitFokus(QWidget *prvek) {
-    if (!prvek || !prvek->isEnabled() || !prvek->isVisible()) return;
+    if (!prvek || !prvek->isEnabled()) return;
+    // A wrong value on a page the user is not looking at: bring its page (tab or stacked page)
+    // forward, so the user sees which field the message is about. A field hidden for any other
+    // reason (a window not shown, a control hidden on purpose) is left alone.
+    if (!prvek->isVisible()) {
+        QWidget *okno = prvek->window();
+        if (!okno || !okno->isVisible()) return;
+        std::vector<std::pair<QStackedWidget *, QWidget *>> stranky;
+        for (QWidget *w = prvek; w && w != okno; w = w->parentWidget()) {
+            if (!w->isHidden()) continue;
+            auto *zasobnik = qobject_cast<QStackedWidget *>(w->parentWidget());
+            if (!zasobnik || zasobnik->indexOf(w) < 0) return;
+            stranky.emplace_back(zasobnik, w);
+        }
+        // Outer pages first, so an inner tab widget is shown before its own page is chosen.
+        for (auto it = stranky.rbegin(); it != stranky.rend(); ++it) {
+            // A tab widget's pages sit in its own stack: switching through the tab widget keeps
+            // its tab bar in step.
+            if (auto *karty = qobject_cast<QTabWidget *>(it->first->parentWidget()); karty && karty->indexOf(it->second) >= 0)
+                karty->setCurrentWidget(it->second);
+            else it->first->setCurrentWidget(it->second);
+        }
+        if (!prvek->isVisible()) return;
+    }
     for (QWidget *w = prvek->parentWidget(); w; w = w->parentWidget())
         if (auto *a = qobject_cast<QScrollArea *>(w)) a->ensureWidgetVisible(prvek);
     prvek->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,7 @@
 #include "plantdb/ui/DatabankaRostlin.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -407,7 +409,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
         UkazPoznamku();
         // The photos of the current row, once the selection has come to rest.
         const int r = isVisible() && pFoto->isVisible() ? AktTaxon() : -1;
-        if (eFoto->isChecked()) frFotky->NechNacistFotky(r, Db(), nullptr, false, true, true, true);
+        const bool znovu = std::exchange(fFotkyZnovu, false);
+        if (eFoto->isChecked()) frFotky->NechNacistFotky(r, Db(), nullptr, znovu, true, true, true);
     });
 
     Model->Nastav(Db(), fPoznamky);
@@ -780,6 +783,8 @@ void TDbfDrevinyForm::Upravit() {
         db->RStrom(p, d);
         fDr->Nastav(&d, p, -1, false);
         fDr->exec();
+        fFotkyZnovu = true;
+        tmObnovitFotkyDb->start();
         posun = fDr->PosunVDatabance;
         Model->Obnov(true);
         NastavAktRadek(std::clamp(radek + posun, 1, Model->rowCount()));
@@ -824,6 +829,8 @@ void TDbfDrevinyForm::Pridat() {
     }
     fDr->Nastav(&novy, db->PocetPolozekCelkem(), zkopirovano, true);
     fDr->exec();
+    fFotkyZnovu = true;
+    tmObnovitFotkyDb->start();
     db->Serad();
     Model->Obnov(true);
     const bool ulozeno = fDr->result() == ModalniVysledek::mrOk;

@@ -112,6 +112,9 @@ public:
     QPlainTextEdit *ePoznamka;
     TfrFotografieRostlinyFrame *frFotky;
     QTimer *tmObnovitFotkyDb;
+    // The record editor may have added or removed own photos of the current plant: its strip
+    // is gathered again even though the row stays the same.
+    bool fFotkyZnovu = false;
     tModelDatabanky *Model;
 
     bool vyber = false;

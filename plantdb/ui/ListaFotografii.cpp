@@ -1,9 +1,12 @@
 #include "plantdb/ui/ListaFotografii.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -58,6 +61,13 @@ TListaFotografiiForm::TListaFotografiiForm(QWidget *parent) : QDialog(parent) {
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     l->addWidget(ToolBar);
+    // A plant without pictures would otherwise get a bare close button in a window too narrow
+    // for its own title: the user is told why there is nothing to look at.
+    fBezObrazku = new QLabel(QStringLiteral("K této rostlině nejsou připojeny žádné obrázky."), this);
+    fBezObrazku->setObjectName(QStringLiteral("BezObrazku"));
+    fBezObrazku->setContentsMargins(12, 8, 12, 12);
+    fBezObrazku->hide();
+    l->addWidget(fBezObrazku);
     // The atlas page's window closes with the strip, however the strip was closed.
     connect(this, &QDialog::finished, this, [this] {
         if (fProhlizecHtml && fProhlizecHtml->isVisible()) fProhlizecHtml->close();
@@ -140,6 +150,12 @@ void TListaFotografiiForm::Nastav(const tDrevina &aDr, tFotka *aVychoziFotka, bo
     connect(zavrit, &QToolButton::clicked, this, [this] { close(); });
     ToolBar->addWidget(zavrit);
     fUkazano = false;
+    fBezObrazku->setVisible(fSeznam.empty());
+    // The title names the plant; the window is kept wide enough to show it whole (the frame's
+    // buttons take about the width of a few letters more).
+    int sirka = fontMetrics().horizontalAdvance(windowTitle()) + 8 * fontMetrics().averageCharWidth() + 100;
+    if (const QScreen *s = screen()) sirka = std::min(sirka, s->availableGeometry().width());
+    setMinimumWidth(sirka);
     adjustSize();
 }
 

@@ -11,6 +11,7 @@
 
 #include "plantdb/DrevinyDat.h"
 
+class QLabel;
 class QToolBar;
 class QToolButton;
 #include "canvas/ui/ProhlizecObrazku.h"
@@ -35,6 +36,8 @@ public:
     void Nastav(const tDrevina &aDr, tFotka *aVychoziFotka, bool aHnedUkazat);
     const std::vector<tPolozka> &Seznam() const { return fSeznam; }
     QToolBar *Lista() const { return ToolBar; }
+    // The line saying the plant has no pictures (shown only then).
+    QLabel *ZpravaBezObrazku() const { return fBezObrazku; }
     QToolButton *Tlacitko(int index) const;
     void Klik(QToolButton *b);
     TProhlizecObrazkuForm *Prohlizec() const { return fProhlizec; }
@@ -68,6 +71,7 @@ private:
     bool fUkazano = false;
     tDrevina Dr{};
     QToolBar *ToolBar;
+    QLabel *fBezObrazku = nullptr;
     QPointer<TProhlizecObrazkuForm> fProhlizec;
     QPointer<TProhlizecHtmlZaklad> fProhlizecHtml;
 };

@@ -997,6 +997,78 @@ TEST_F(DatabankaRostlinTest, PhotoStripFollowsItsHeightWhenTheSplitterMoves) {
         << predtim << " -> " << (fr->Nahled(0) ? fr->Nahled(0)->height() : -1);
 }
 
+// A photo the user adds in the record editor shows in the browser's strip as soon as the editor
+// closes, although the current row stays the same.
+// A wrong number typed on one page of the record editor and OK pressed from another page: the
+// message is shown once and the wrong field's page comes forward with the field focused.
+TEST_F(DatabankaRostlinTest, WrongNumberOnAnotherPageBringsItsPageForward) {
+    Otevri(RostlinyProhlizece());
+    bool otevreno = false;
+    int strankaPole = -1, stranka = -1;
+    bool fokus = false;
+    QTimer::singleShot(0, [&] {
+        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+            otevreno = true;
+            for (int i = 0; i < e->Stranky->count(); ++i)
+                if (e->Stranky->widget(i)->isAncestorOf(e->zVyska)) strankaPole = i;
+            e->zVyska->setFocus();
+            e->zVyska->selectAll();
+            QTest::keyClicks(e->zVyska, u"abc"_s);
+            // Another page chosen with the mouse on its tab.
+            const int jina = strankaPole == 0 ? 1 : 0;
+            QTabBar *karty = e->Stranky->tabBar();
+            QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(jina).center());
+            EXPECT_EQ(e->Stranky->currentIndex(), jina);
+            dialogy.zaznamy.clear();
+            QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            stranka = e->Stranky->currentIndex();
+            fokus = e->focusWidget() == e->zVyska;
+            EXPECT_TRUE(e->isVisible());
+            QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        });
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        okno->done(ModalniVysledek::mrCancel);
+    });
+    okno->Prochazej();
+    ASSERT_TRUE(otevreno);
+    ASSERT_GE(strankaPole, 0);
+    EXPECT_EQ(stranka, strankaPole);
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+}
+
+TEST_F(DatabankaRostlinTest, PhotoAddedInTheEditorShowsWithoutReselectingTheRow) {
+    const bool fotky = ConfigDat::Config().DatabankaStdSFotkami;
+    ConfigDat::Config().DatabankaStdSFotkami = true;
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    const tDrevina rostlina = *db->RStrom_P(2, nullptr);
+    const uint16_t cislo = rostlina.Cislo & 0x7FFF, zadal = rostlina.Zadal & 0x7FFF;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(120, 60));
+    ZapisSoubor(slozka.Soubor(u"b.png"_s), PngObrazek(60, 60));
+    alba.Pridej(slozka.Soubor(u"a.png"_s), cislo, zadal);
+    int predEditorem = -1, poEditoru = -1;
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, DrevinyDat::DejLatinskyNazev(rostlina));
+        ASSERT_EQ(okno->AktTaxon(), 2);
+        ASSERT_TRUE(Cekej([&] { return okno->frFotky->FotkyNactenyPro() == 2; }));
+        predEditorem = okno->frFotky->PocetNahledu();
+        // The editor's own-photo page adds the photo to the own album; the editor is left with
+        // Storno, as the page stores its photos at once.
+        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+            alba.Pridej(slozka.Soubor(u"b.png"_s), cislo, zadal);
+            QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        });
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        EXPECT_EQ(okno->AktTaxon(), 2);
+        Cekej([&] { return okno->frFotky->FotkyNactenyPro() == 2 && okno->frFotky->PocetNahledu() == 2; });
+        poEditoru = okno->frFotky->PocetNahledu();
+    });
+    ConfigDat::Config().DatabankaStdSFotkami = fotky;
+    EXPECT_EQ(predEditorem, 1);
+    EXPECT_EQ(poEditoru, 2);
+}
+
 TEST_F(DatabankaRostlinTest, PhotoStripShowsTheReadablePhotosOfThePlant) {
     Otevri(RostlinyProhlizece());
     tAlbumTestu alba;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -113,10 +114,23 @@ TEST(ListaFotografii, TlacitkaPodleAlbAPropojeni) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Obrázky - Quercus robur (dub letní)"));
         EXPECT_EQ(TlacitkaListy(f), c.ocekavane);
     }
-    // A plant without photos gets only the close button.
+    // A plant without photos gets only the close button, and says why, in a window wide enough
+    // for its title (it was once a bare 60 px strip).
     TListaFotografiiForm f;
-    f.Nastav(Drevina(99, 3, QStringLiteral("Acer campestre")), nullptr, false);
+    f.Nastav(Drevina(99, 3, QStringLiteral("Acer campestre"), QStringLiteral("javor babyka")), nullptr, false);
     EXPECT_EQ(TlacitkaListy(f), QStringList{QString()});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_NE(f.ZpravaBezObrazku(), nullptr);
+    EXPECT_TRUE(f.ZpravaBezObrazku()->isVisible());
+    EXPECT_EQ(f.ZpravaBezObrazku()->text(), QStringLiteral("K této rostlině nejsou připojeny žádné obrázky."));
+    EXPECT_GE(f.ZpravaBezObrazku()->width(), f.ZpravaBezObrazku()->sizeHint().width());
+    EXPECT_GT(f.width(), f.fontMetrics().horizontalAdvance(f.windowTitle()));
+    EXPECT_LE(f.width(), 1280);
+    // The same window made for a plant with photos hides the line again.
+    f.Nastav(dub, nullptr, false);
+    EXPECT_FALSE(f.ZpravaBezObrazku()->isVisible());
+    f.close();
 }
 
 TEST(ListaFotografii, HnedUkazatOtevreProhlizecNaZvoleneFotce) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -826,7 +827,8 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
 }
 
 template <class F> void TObjektNaZdiForm::Akce(F f) {
-    if (fProgramove) return;
+    if (fProgramove || fVKontrole) return;
+    const QScopedValueRollback<bool> kontrola(fVKontrole, true);
     try {
         UlozDoObjektu();
         f();
@@ -1247,13 +1249,17 @@ bool TObjektNaZdiForm::eventFilter(QObject *o, QEvent *e) {
 }
 
 void TObjektNaZdiForm::OKClick() {
-    try {
-        UlozDoObjektu();
-    } catch (const ExAbort &) {
-        return;
-    } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
-        return;
+    if (fVKontrole) return;
+    {
+        const QScopedValueRollback<bool> kontrola(fVKontrole, true);
+        try {
+            UlozDoObjektu();
+        } catch (const ExAbort &) {
+            return;
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(e.Zprava());
+            return;
+        }
     }
     Editor.Prac.Serad();
     if (fObjektyNaZdi) fObjektyNaZdi->KopirujOd(Editor.Prac);

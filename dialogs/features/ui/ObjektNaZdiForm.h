@@ -193,6 +193,10 @@ private:
     tObjektHT *fPrvek = nullptr;
     double fMaxHloubka = 0, fSnizenaVyskaStran = 0;
     bool fProgramove = false;
+    // Set while the fields are read and a wrong value reported: bringing the wrong field's page
+    // forward, or the message box itself, takes the focus from an edit, whose editingFinished
+    // would read the same wrong value again and report it a second time.
+    bool fVKontrole = false;
     // Dragging an object in the elevation: the press in pixels, the object's position then,
     // the press in elevation metres; held and started.
     QPoint fStisk;

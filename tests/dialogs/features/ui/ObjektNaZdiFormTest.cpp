@@ -506,6 +506,10 @@ TEST(WallObjectEditor, EveryPageStoresItsFieldsAndShowsThemBack) {
     ASSERT_EQ(t.zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(t.zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
     EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0.05);
+    // The wrong field's page comes forward with the field focused; the edit that lost the focus
+    // to it does not report the same value a second time (checked by the single message above).
+    EXPECT_EQ(t.f.Pages->currentWidget()->isAncestorOf(t.f.eRamSirkaVlevo), true);
+    EXPECT_EQ(t.f.focusWidget(), t.f.eRamSirkaVlevo);
 
     // No current object: the pages are disabled and empty, the counts back at 1, 1, 0, 0.
     t.f.aDalsiStrana->click();
