@@ -272,17 +272,15 @@ inline QStringList MimoObrazovku(QWidget *okno) {
 }
 
 // What the user cannot read whole on the window at the size it opens with: a caption of a
+// (unlike OrezaneTexty, which looks at a window as it is laid out now, this one sizes the
+// window as Qt opens it, turns every tab page and also finds group titles and controls their
+// parents cut off)
 // label, check box, radio button, push button or group narrower than its text, or a control
 // its own parents cut off. Every page of a tab widget is looked at, as the user turns them.
 inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
     QStringList chyby;
     okno->resize(VelikostPriZobrazeni(okno, obrazovka));
-    const auto bezMnemoniky = [](QString t) {
-        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        t.remove(QLatin1Char('&'));
-        t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-        return t;
-    };
+    const auto bezMnemoniky = [](const QString &t) { return BezMnemoniky(t); };
     const auto prohledej = [&] {
         if (okno->layout()) okno->layout()->activate();
         for (QWidget *w : okno->findChildren<QWidget *>()) {
