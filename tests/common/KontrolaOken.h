@@ -272,11 +272,10 @@ inline QStringList MimoObrazovku(QWidget *okno) {
 }
 
 // What the user cannot read whole on the window at the size it opens with: a caption of a
-// (unlike OrezaneTexty, which looks at a window as it is laid out now, this one sizes the
-// window as Qt opens it, turns every tab page and also finds group titles and controls their
-// parents cut off)
 // label, check box, radio button, push button or group narrower than its text, or a control
 // its own parents cut off. Every page of a tab widget is looked at, as the user turns them.
+// Unlike OrezaneTexty, which reads a window as it is laid out now (cells and wrapped labels
+// too), this one sizes the window as Qt opens it first.
 inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
     QStringList chyby;
     okno->resize(VelikostPriZobrazeni(okno, obrazovka));
