@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "core/ConfigDat.h"
+#include "core/Dialogy.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
@@ -359,9 +360,13 @@ bool tExportPdfUiQt::Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &seznam, tPro
 }
 
 bool tExportPdfUiQt::UlozitJako(QString &soubor) {
-    const QString s = QFileDialog::getSaveFileName(VzorForm::HlavniOkno(), QStringLiteral("Export do formátu PDF"),
-                                                   soubor, QStringLiteral("Soubory Adobe PDF (*.PDF)"));
-    if (s.isEmpty()) return false;
+    // Through the program's dialogs, as every other "save as", so that the whole export can be
+    // driven from its first dialog to the opened file.
+    QString s = soubor;
+    if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Export do formátu PDF"),
+                                        QStringLiteral("Soubory Adobe PDF (*.PDF)"), s) ||
+        s.isEmpty())
+        return false;
     soubor = QFileInfo(s).suffix().isEmpty() ? s + QStringLiteral(".pdf") : s;
     return true;
 }

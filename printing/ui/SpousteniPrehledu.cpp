@@ -18,14 +18,14 @@ namespace {
 bool OtevriPrehled(tOknoPrehledu okno, tProjekt *projekt, bool vychoziKurzor) {
     const OknaPrehledu::tOtevreni &otevreni = OknaPrehledu::Dej(okno);
     if (!otevreni || !projekt) return false;
-    const bool predchozi = UNI::ZapniPresypaciHodiny();
+    // Only this opener's own hourglass comes back down: one raised by the caller stays.
+    auto predchozi = std::make_shared<UNI::tKurzor>(UNI::ZapniPresypaciHodiny());
     auto vraceno = std::make_shared<bool>(false);
     const auto vrat = [vraceno, vychoziKurzor, predchozi] {
         if (*vraceno) return;
         *vraceno = true;
         if (vychoziKurzor) UNI::VypniPresypaciHodiny();
-        else if (predchozi) QGuiApplication::restoreOverrideCursor();
-        else UNI::ObnovKurzor(false);
+        else UNI::ObnovKurzor(*predchozi);
     };
     // Runs in the first event loop that turns: the modal window's own, once it is shown.
     QTimer::singleShot(0, qApp, vrat);

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -244,6 +246,38 @@ TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
     f.eStranky->setText(QStringLiteral("6"));
     EXPECT_TRUE(f.aTiskExecute());
     EXPECT_TRUE(QFileInfo::exists(tiskarna.outputFileName()));
+}
+
+// The user types the sheets to print and presses F9: a range with a stray character is
+// refused with its message and the dialog stays; a good one prints exactly those sheets.
+TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
+    tZaznamDialogu dialogy;
+    TTiskPudorysuForm f(nullptr, &tiskarna);
+    f.Nastav(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    const auto napis = [&](const char *text) {
+        f.eStranky->setFocus();
+        QTest::keyClick(f.eStranky, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.eStranky, QString::fromLatin1(text));
+        ASSERT_EQ(f.eStranky->text(), QString::fromLatin1(text));
+        QTest::keyClick(f.eStranky, Qt::Key_F9);
+    };
+    napis("1-3, a");
+    ASSERT_FALSE(dialogy.zaznamy.empty());
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
+    EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
+    EXPECT_TRUE(f.isVisible());
+    napis("2, 5");
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    QFile pdf(tiskarna.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString obsah = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(obsah.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
 }
 
 TEST_F(TiskPudorysu, TooManySheetsAreRefused) {
@@ -553,3 +587,93 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
         EXPECT_TRUE(f.Vysledek().VlozitPisma && f.Vysledek().VlozitPismaJenPouzite) << c.text;
     }
 }
+
+#include <QTimer>
+#include <functional>
+#include <QUrl>
+
+namespace {
+
+// A desktop opener of our own first on the path, answering with the given exit code and
+// noting each document it was handed.
+class tOtvirac {
+public:
+    explicit tOtvirac(int kod) {
+        QFile f(fSlozka.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$1\" >>\"%1\"\nexit %2\n").arg(Zaznam()).arg(kod).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        fCesta = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(fSlozka.path()) + ':' + fCesta);
+    }
+    ~tOtvirac() { qputenv("PATH", fCesta); }
+    QString Zaznam() const { return fSlozka.filePath(QStringLiteral("otevreno.txt")); }
+    QStringList Otevreno() const {
+        QFile f(Zaznam());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir fSlozka;
+    QByteArray fCesta;
+};
+
+// The whole export as the user runs it: the export dialog with "open after export" ticked,
+// the Export button, the save dialog, then the desktop's viewer. A desktop with no PDF viewer
+// must say so instead of leaving the user waiting for a window that never comes.
+TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
+    const struct {
+        const char *popis;
+        int otvirac;
+        bool hlaseni;
+    } pripady[] = {{"no viewer", 3, true}, {"viewer failed", 4, true}, {"shown", 0, false}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        QTemporaryDir adresar;
+        tOtvirac otvirac(c.otvirac);
+        tZaznamDialogu dialogy;
+        const QString soubor = adresar.filePath(QStringLiteral("Zahrada u domu.pdf"));
+        dialogy.zvoleneSoubory.push_back(soubor);
+        tProjekt pr;
+        tRozvrzeniTisku rt(&pr);
+        rt.Nazev = QStringLiteral("Zahrada u domu");
+        rt.Sirka = Mm(297);
+        rt.Vyska = Mm(210);
+        bool stisknuto = false;
+        std::function<void()> stiskni = [&] {
+            auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(10, stiskni);
+                return;
+            }
+            if (!f->ePoExportuOtevrit->isChecked())
+                QTest::mouseClick(f->ePoExportuOtevrit, Qt::LeftButton, {},
+                                  QPoint(8, f->ePoExportuOtevrit->height() / 2));
+            EXPECT_TRUE(f->ePoExportuOtevrit->isChecked());
+            stisknuto = true;
+            QTest::mouseClick(f->btnExport, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, stiskni);
+        const ExportPdf::tVysledek v = SpousteniTisku::Export_Pdf1(&pr, &rt);
+        ASSERT_TRUE(stisknuto);
+        EXPECT_TRUE(v.Provedeno);
+        ASSERT_TRUE(QFileInfo(soubor).size() > 0);
+        QFile pdf(soubor);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        // The viewer was asked for exactly the written file.
+        EXPECT_EQ(otvirac.Otevreno(), QStringList{QString::fromLatin1(QUrl::fromLocalFile(soubor).toEncoded())});
+        const QString zprava =
+            QStringLiteral("Soubor %1 byl vytvořen, ale nepodařilo se jej otevřít: v systému není nastaven program pro "
+                           "soubory PDF.")
+                .arg(QDir::toNativeSeparators(soubor));
+        EXPECT_EQ(dialogy.Texty().contains(zprava), c.hlaseni) << dialogy.Texty().join(" | ").toStdString();
+        // The summary comes in every case, after the viewer's answer.
+        ASSERT_FALSE(dialogy.zaznamy.empty());
+        EXPECT_TRUE(dialogy.zaznamy.back().text.startsWith(QStringLiteral("Export do .PDF dokončen.")));
+    }
+}
+
+}  // namespace
