@@ -1288,6 +1288,14 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         if (zeSouboru && !obnova) PridejNedavnySoubor(soubor);
         activateWindow();
         UpravMenu();
+        // Every open window is redrawn and kept up to date: a project saved with many of them
+        // opens slowly, and the user is told where to find and close them.
+        if (const int oken = int(projekt->Okna().size()); oken > 5)
+            UNI::ZobrazUpozorneni(u"Projekt, který právě otevíráte, obsahuje velké množství otevřených oken (%1), "
+                                  u"jejich seznam najdete v hlavní nabídce pod položkou Okno.\n\nDoporučujeme "
+                                  u"většinu z nich zavřít a projekt znovu uložit (zvýšíte tím výkon programu, navíc "
+                                  u"některé starší verze operačního systému nemusí tak velké množství otevřených "
+                                  u"oken snést)."_s.arg(oken));
         if (!obnova) projekt->ZkusZobrazitPoznamky();
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();

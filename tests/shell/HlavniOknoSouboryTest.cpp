@@ -89,12 +89,13 @@ protected:
         return formulare.back().get();
     }
     // A project file with one plan window, written by the project's own writer.
-    QString UlozProjekt(const QString &nazev) {
+    QString UlozProjekt(const QString &nazev, int oken = 1) {
         tProjekt p;
-        tZaznamovyFormular f(&p, toPudorys);
+        std::vector<std::unique_ptr<tZaznamovyFormular>> f;
+        for (int i = 0; i < oken; ++i) f.push_back(std::make_unique<tZaznamovyFormular>(&p, toPudorys));
         TMemoryStream m;
         p.Put(m);
-        f.Uvolni();
+        for (auto &o : f) o->Uvolni();
         QFile soubor(koren + nazev);
         EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
         soubor.write(m.Memory(), m.Size());
@@ -196,6 +197,28 @@ TEST_F(HlavniOknoSoubory, MissingAndDamagedFilesAreReportedAndNothingStays) {
     const QString dobry = UlozProjekt(u"dobry.prj"_s);
     okno->FileOpen0(dobry, false);
     EXPECT_EQ(okno->NedavneSoubory().Soubory(), QStringList{dobry});
+}
+
+TEST_F(HlavniOknoSoubory, AProjectWithManyWindowsWarnsOnceItIsOpen) {
+    const QString pet = UlozProjekt(u"pet.prj"_s, 5), sest = UlozProjekt(u"sest.prj"_s, 6);
+    const auto varovani = [this] {
+        QStringList l;
+        for (const auto &z : dialogy.zaznamy)
+            if (z.druh == u"Zprava"_s && z.text.contains(u"velké množství otevřených oken"_s)) l << z.text;
+        return l;
+    };
+    okno->FileOpen0(pet, false);
+    EXPECT_EQ(okno->SeznamOken().size(), 5u);
+    EXPECT_TRUE(varovani().isEmpty());
+    okno->FileOpen0(sest, false);
+    EXPECT_EQ(okno->SeznamOken().size(), 11u);
+    ASSERT_EQ(varovani().size(), 1);
+    // The count is that of the opened project alone, and the box comes once its windows are up.
+    EXPECT_TRUE(varovani().front().startsWith(
+        u"Projekt, který právě otevíráte, obsahuje velké množství otevřených oken (6), jejich seznam najdete "
+        u"v hlavní nabídce pod položkou Okno."_s));
+    EXPECT_EQ(okno->PocetProjektu(), 2);
+    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, sest);
 }
 
 TEST_F(HlavniOknoSoubory, ADamagedFileNeverLocksSavingTheProjectsOpenBefore) {
