@@ -102,10 +102,9 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget *parent)
     GrSeznamVsechPrvku->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     GrSeznamVsechPrvku->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrSeznamVsechPrvku->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const double dpi = logicalDpiX() / 96.0;
-    const int sirky[tSeznamVsechPrvku::kPocetSloupcu] = {200, 60, 60, 70, 70, 100, 100, 200, 200, 200, 200, 70, 70};
-    for (int s = 0; s < tSeznamVsechPrvku::kPocetSloupcu; ++s)
-        GrSeznamVsechPrvku->setColumnWidth(s, int(sirky[s] * dpi + 0.5));
+    // The element's own description (its info columns) can be much longer than a column's
+    // usual width: the columns are widened to their texts after every rebuild (Sestav), and
+    // the list scrolls sideways instead of cutting them.
     fHlavniLayout->addWidget(GrSeznamVsechPrvku, 1);
 
     aExcel = new QAction(QStringLiteral("E&xcel..."), this);
@@ -156,6 +155,20 @@ void TSeznamVsechPrvkuForm::Sestav() {
     fModel->Nastav(nullptr);
     fPrehled->SestavPrehled(fNastaveni.get());
     fModel->Nastav(fPrehled.get());
+    PrizpusobSloupce();
+}
+
+void TSeznamVsechPrvkuForm::PrizpusobSloupce() {
+    // Never narrower than the usual width, so a short list keeps its familiar layout; wider
+    // where a text needs it. The header measures the rows in view and a bounded sample of
+    // the rest, so a list of many thousands of elements still opens at once.
+    const double dpi = logicalDpiX() / 96.0;
+    const int sirky[tSeznamVsechPrvku::kPocetSloupcu] = {200, 60, 60, 70, 70, 100, 100, 200, 200, 200, 200, 70, 70};
+    for (int s = 0; s < tSeznamVsechPrvku::kPocetSloupcu; ++s) {
+        GrSeznamVsechPrvku->resizeColumnToContents(s);
+        const int obsah = GrSeznamVsechPrvku->columnWidth(s);
+        GrSeznamVsechPrvku->setColumnWidth(s, std::max(int(sirky[s] * dpi + 0.5), obsah));
+    }
 }
 
 void TSeznamVsechPrvkuForm::aExcelExecute(const QString &soubor) {

@@ -25,6 +25,8 @@ public:
     void Nastav(tProjekt *projekt);
     // Reads the controls into the window's settings and rebuilds the rows.
     void Sestav();
+    // Widens the columns to the texts of the current list.
+    void PrizpusobSloupce();
     void aExcelExecute(const QString &soubor = QString());
 
     const tSeznamPrvku_Nastaveni &Nastaveni() const { return *fNastaveni; }

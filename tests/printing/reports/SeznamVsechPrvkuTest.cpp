@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "PomocneSeznamu.h"
+#include "common/KontrolaOken.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
@@ -281,4 +282,32 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
     EXPECT_TRUE(SpousteniPrehledu::ZobrazSeznamVsechPrvku(&p));
     EXPECT_TRUE(pracovni);
     EXPECT_FALSE(p.Zmeneno());
+}
+
+// Each element's description in the info columns is shown whole, as the project's command
+// opens the window, and still after the list is rebuilt with other settings; the window
+// still fits the screen.
+TEST_F(SeznamVsechPrvku_, OknoUkazujeTextyPrvkuCele) {
+    // Large numbers make the circle's description longer than the columns' usual width.
+    for (double r : {1.0, 123456.789, 98765432.1}) Pridej<tKresleniKruznice>(r, 5, 1)->Polomer = r;
+    p.VsechnyPrvky[1]->Vrstva = 2;
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    QStringList orezane, nevejde;
+    int sirkaInfa = 0;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        orezane = KontrolaOken::OrezaneTexty(f);
+        sirkaInfa = f->GrSeznamVsechPrvku->columnWidth(7);
+        // Another choice rebuilds the rows: the new list is fitted as well.
+        QTest::mouseClick(f->eRazeniPoloha, Qt::LeftButton);
+        orezane += KontrolaOken::OrezaneTexty(f);
+        nevejde = KontrolaOken::NevejdeSe(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(SpousteniPrehledu::ZobrazSeznamVsechPrvku(&p));
+    EXPECT_TRUE(orezane.isEmpty()) << orezane.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(nevejde.isEmpty()) << nevejde.join(QLatin1Char('\n')).toStdString();
+    // The fixture really is wider than the usual 200 px column.
+    EXPECT_GT(sirkaInfa, 200);
 }
