@@ -265,7 +265,8 @@ void ObsluhujDialogy() {
             m->setProperty("e2eZrusen", true);
             // As a user on the sweep's screen sees it: with its buttons on the screen, and
             // no mnemonic "&" shown as a character.
-            for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m))
+            for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
+                                        KontrolaOken::OrezaneTexty(m))
                 gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
             QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
             if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
@@ -1934,14 +1935,15 @@ void Nabidky(THlavniOkno &w) {
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && !predTim.count(t) && t != &w) {
                 if (!qobject_cast<QMenu *>(t))
-                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t))
+                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
+                                                KontrolaOken::OrezaneTexty(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
                 t->close();
             }
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
             if (!nasiOkna.count(n))
                 if (auto *nw = dynamic_cast<QWidget *>(n)) {
-                    for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw))
+                    for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw) + KontrolaOken::OrezaneTexty(nw))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
                     nw->close();
                 }
