@@ -58,7 +58,11 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     Nastav(v, {"aBarvaCara", "aVrstva", "aPrvekUhel", "aPrenestDoPopredi", "aPrenestDoPozadi", "aUpravitVlastnosti",
                "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku"},
            S);
-    Nastav(v, {"aRucneZadatCislo", "aSrafovaniPodleBarvyKvetu", "aFotoNeboPohled", "aCislovaniRostlinKotaAutomaticky",
+    // The two act only on plants and on hatched elements that blossom; a text or a path
+    // selected alone would enable a command that silently does nothing.
+    Nastav(v, {"aRucneZadatCislo"}, S && T == 0 && s.VybranaRostlina);
+    Nastav(v, {"aSrafovaniPodleBarvyKvetu"}, S && T == 0 && s.VybranoKveteni);
+    Nastav(v, {"aFotoNeboPohled", "aCislovaniRostlinKotaAutomaticky",
                "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
                "aCislovaniRostlinPodtrzeniZapnout", "aCislovaniRostlinPodtrzeniVypnout",
                "aCislovaniRostlinVynaseciCaraZapnout", "aCislovaniRostlinVynaseciCaraVypnout",

@@ -11,6 +11,8 @@ struct tStavOkna {
     bool Okno = false;            // a plan window is active
     int Typ = 0;                  // its kind: 0 plan, 1 print layout, 2 terrain, 3 axonometry, 4 perspective
     int Vybrano = 0;              // elements in its project's selection
+    bool VybranaRostlina = false; // the last selected element stands for a plant (its number can be typed)
+    bool VybranoKveteni = false;  // a selected element has a hatch and a colour of blossom
     bool SchrankaPrvky = false;   // the clipboard holds elements of this program
     bool MaRozvrzeni = false;     // a print-layout window has its layout
     bool Teren3D = false;         // the drawing shows the terrain in 3D

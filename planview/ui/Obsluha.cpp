@@ -128,7 +128,8 @@ void tPosunVykresu::NoveSouradnice(double x, double y) {
 }
 
 void tPosunVykresu::PosunNyni() {
-    if (!Rodic) return;
+    // Nothing moved since the last shift (a timer left over from the release): no repaint.
+    if (!Rodic || (LastX == PrvneX && LastY == PrvneY)) return;
     tPlatno &p = Rodic->Platno();
     p.PosunX += PrvneX - LastX;
     p.PosunY += PrvneY - LastY;
@@ -142,7 +143,10 @@ void tPosunVykresu::PosunNyni() {
 
 void tPosunVykresu::MouseUp(Qt::MouseButton tlacitko, double x, double y, Qt::KeyboardModifiers shift) {
     tObsluha::MouseUp(tlacitko, x, y, shift);
-    if (LastX != PrvneX || LastY != PrvneY) PosunNyni();
+    // The release shifts the view at once; the rest timer the last point started must not
+    // shift and repaint it a second time.
+    if (Rodic) Rodic->ZastavCasovacObsluhy();
+    PosunNyni();
     VyvolejPrekresleniRodice(coObsluha);
 }
 

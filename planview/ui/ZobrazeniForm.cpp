@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -289,6 +290,11 @@ void TZobrazeniForm::SETSYNC() {
     if (fOkno.Projekt) fPosledniPrekresleniPri = fOkno.Projekt->CisloPosledniOperace;
 }
 
+void TZobrazeniForm::Deaktivovano() {
+    if (fZaviram || !fOkno.Projekt || fDokreslit) return;
+    SETSYNC();
+}
+
 bool TZobrazeniForm::OUTOFSYNC() const {
     return fOkno.Projekt && fPosledniPrekresleniPri != fOkno.Projekt->CisloPosledniOperace;
 }
@@ -472,7 +478,32 @@ bool TZobrazeniForm::xxINICIALIZACE() {
 
 void TZobrazeniForm::PaintBoxPaint() {
     if (!fOkno.Projekt || fKresli) return;
-    Vykresli();
+    auto *posun = dynamic_cast<tPosunVykresu *>(fObsluha.get());
+    if (!posun || !posun->Aktivni) {
+        Vykresli();
+        return;
+    }
+    // While the pan is held, the last picture of the plan follows the pointer; drawing the plan
+    // anew at every move would make a long drag stutter, so that happens only when the pointer
+    // rests (the pan tool's timer) and at the release.
+    double x0, y0, x1, y1;
+    fPlatno->TransMonXyDouble(posun->PrvneX, posun->PrvneY, x0, y0);
+    fPlatno->TransMonXyDouble(posun->LastX, posun->LastY, x1, y1);
+    const QPoint odsazeni(int(std::lround(x1 - x0)), int(std::lround(y1 - y0)));
+    const qreal dpr = fPaintBox->devicePixelRatioF();
+    const QSize velikost = fPaintBox->size() * dpr;
+    if (odsazeni.isNull() || fSnimekPosunu.size() != velikost) {
+        fSnimekPosunu = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
+        fSnimekPosunu.setDevicePixelRatio(dpr);
+        fPrekreslitOdCasti = coPozadi;
+        fCilKresleni = &fSnimekPosunu;
+        Vykresli();
+        fCilKresleni = nullptr;
+    }
+    QPainter p(fPaintBox);
+    const QRgb plocha = ConfigDat::Config().DejBarevneSchema(fOkno.Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u;
+    if (!odsazeni.isNull()) p.fillRect(fPaintBox->rect(), QColor::fromRgb(plocha));
+    p.drawImage(odsazeni, fSnimekPosunu);
 }
 
 void TZobrazeniForm::Vykresli() {
@@ -486,12 +517,13 @@ void TZobrazeniForm::Vykresli() {
         fPaintboxResized = false;
         p.UvolniUniCanvas();
     }
+    QPaintDevice *cil = fCilKresleni ? fCilKresleni : fPaintBox;
     auto *canvas = dynamic_cast<tHtwPainterCanvas *>(p.UniCanvas);
     if (!canvas) {
-        p.PripravProPainter(fPaintBox, rect, false, true);
+        p.PripravProPainter(cil, rect, false, true);
         p.NastavBarvyBgra2(fOkno.Info.fTypOkna, 0);
     } else {
-        canvas->BindDC(fPaintBox, rect);
+        canvas->BindDC(cil, rect);
     }
     PrepocitejPlatno(false);
     p.ChybyPriVykreslovani.clear();
@@ -545,6 +577,8 @@ void TZobrazeniForm::ZobrazNastroj(tPlatno *Kde) {
     if (fObsluha) fObsluha->Zobraz(Kde);
 }
 
+void TZobrazeniForm::ZastavCasovacObsluhy() { fCasovacObsluhy->stop(); }
+
 void TZobrazeniForm::PripravCasovacObsluhy(int ms) {
     fCasovacObsluhy->stop();
     fCasovacObsluhy->setInterval(ms);
@@ -581,6 +615,7 @@ void TZobrazeniForm::changeEvent(QEvent *e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
         fTlacitka = {};
         UkonciTazeni();
+        Deaktivovano();
     }
     // The main window's activation reaches every window in its frame; only the one the user
     // works in (the frame's current window) takes it, or the actions and the project's last

@@ -3,6 +3,7 @@
 // The drawing window: one view of one open project (plan, print layout or terrain) as an MDI
 // child. It maps the plan onto its paint box, keeps the picture current by repainting from
 // the earliest changed picture part, and turns command codes into operations.
+#include <QImage>
 #include <QWidget>
 #include <memory>
 
@@ -83,6 +84,7 @@ public:
     tObsluha *Obsluha() const { return fObsluha.get(); }
     // Stops the tool timer, sets its interval and starts it.
     void PripravCasovacObsluhy(int ms);
+    void ZastavCasovacObsluhy();
     // The mouse on the paint box, in paint-box pixels. The buttons held are the event's own:
     // a release that went elsewhere (to a modal dialog) must not leave a button held here.
     void PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButtons drzena, QPointF bod,
@@ -131,6 +133,10 @@ public:
     void Kolecko(QPoint uhel, QPoint pixely, QPointF bod, Qt::KeyboardModifiers m);
     void UkazVybranePrvky() override;
     void SETSYNC();
+    // The user turned to another window (or program). What this window shows is in step with
+    // the project unless a full repaint is still owed, so it needs no repaint when the user
+    // comes back and nothing happened meanwhile.
+    void Deaktivovano();
     bool OUTOFSYNC() const;
     void NastavPosuvnikyPodlePosunuti();
     void PosunPosuvniky(int dx, int dy, int delitel);
@@ -213,6 +219,10 @@ private:
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;
     QTimer *fCasovacObsluhy = nullptr;
+    // Where the plan is drawn: the paint box, or while a pan is held the picture that follows
+    // the pointer until the plan is drawn anew at rest.
+    QPaintDevice *fCilKresleni = nullptr;
+    QImage fSnimekPosunu;
     // The mouse: buttons held on the paint box, the last pixel and key state, the pointer.
     Qt::MouseButtons fTlacitka;
     QPointF fLastMouse;

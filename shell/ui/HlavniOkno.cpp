@@ -1045,6 +1045,9 @@ void THlavniOkno::NastavAktivniOkno(IFormularOkna *okno) {
             (a.Info.fTypOkna != b.Info.fTypOkna || a.Prvky != b.Prvky))
             PosliPrikaz(predtim, pkZrusitVyber);
     }
+    // Switching between the frame's windows deactivates the one left only in the frame.
+    if (IFormularOkna *predtim = AktivniOkno(); predtim && predtim != okno)
+        if (auto *z = dynamic_cast<TZobrazeniForm *>(predtim)) z->Deaktivovano();
     fAktivni = okno;
     // The project remembers the window the user worked in last (stored with the file).
     if (okno && okno->Okno().Projekt && !okno->Okno().Projekt->Loading)
@@ -1465,6 +1468,12 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
         s.MaTeren = o.Info.fTer != nullptr;
         if (o.Projekt) {
             s.Vybrano = o.Projekt->Vyber.Count();
+            if (tObjektHT *posledni = s.Vybrano > 0 ? o.Projekt->Vyber.LastItem() : nullptr)
+                s.VybranaRostlina = posledni->DejRostlinu() >= 0;
+            // The hatch is asked first: it is cheap, the blossom colour looks into the plant data.
+            for (int i = 0; i < s.Vybrano && !s.VybranoKveteni; ++i)
+                if (tObjektHT *e = o.Projekt->Vyber.GetItem(i); e && e->DejSrafovani())
+                    s.VybranoKveteni = e->DejHlavniBarvuKveteniBgra(o.Projekt) != 0;
             s.Teren3D = o.Projekt->Vykres.Teren3D;
         }
     }

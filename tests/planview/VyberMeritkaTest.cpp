@@ -66,7 +66,9 @@ TEST(VyberMeritka, KliknutiF4AMinimum) {
     QTest::keyClick(&f, Qt::Key_F4);
     EXPECT_TRUE(f.xJine->isChecked());
     EXPECT_TRUE(f.Jine->hasFocus());
-    f.Jine->setText(QStringLiteral("0.05"));
+    // F4 selected the edit's text: typing replaces it.
+    QTest::keyClicks(f.Jine, QStringLiteral("0.05"));
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("0.05"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.mer, 0.1);
 
@@ -82,14 +84,16 @@ TEST(VyberMeritka, ChybneCislo) {
     TVyberMeritkaForm f;
     Ukaz(f, 100);
     QTest::keyClick(&f, Qt::Key_F4);
-    f.Jine->setText(QStringLiteral("abc"));
+    QTest::keyClicks(f.Jine, QStringLiteral("abc"));
+    EXPECT_EQ(f.Jine->text(), QStringLiteral("abc"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.mer, 100);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
     EXPECT_TRUE(f.Jine->hasFocus());
-    f.Jine->setText(QStringLiteral("2*100"));
+    QTest::keyClick(f.Jine, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Jine, QStringLiteral("2*100"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.mer, 200);
     EXPECT_EQ(f.Jine->text(), QStringLiteral("200"));

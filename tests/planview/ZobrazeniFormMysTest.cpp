@@ -619,3 +619,111 @@ TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
     EXPECT_EQ(znaky(), 0);
 }
+
+namespace {
+// Share of the drawn (non-background) pixels of `pred` that `po` shows moved by `d`.
+double PodilPosunutych(const QImage &pred, const QImage &po, QPoint d, int *kresleno = nullptr) {
+    const QRgb pozadi = pred.pixel(pred.width() - 2, pred.height() - 2);
+    int vse = 0, stejne = 0;
+    for (int y = 0; y < pred.height(); ++y)
+        for (int x = 0; x < pred.width(); ++x) {
+            const QPoint q(x + d.x(), y + d.y());
+            if (pred.pixel(x, y) == pozadi || !po.rect().contains(q)) continue;
+            ++vse;
+            if (po.pixel(q) == pred.pixel(x, y)) ++stejne;
+        }
+    if (kresleno) *kresleno = vse;
+    return vse ? double(stejne) / vse : 0;
+}
+} // namespace
+
+TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtRest) {
+    fOkno->NastavNovouObsluhu(2);
+    QCoreApplication::processEvents();
+    const QImage pred = pb->grab().toImage();
+    const QPoint od = Px(0, 0);  // empty plan: a press on an element would select it
+    const QPoint d(37, 23);  // not a multiple of the 40-pixel metre, so the grid cannot pass for a moved picture
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
+    QCoreApplication::processEvents();
+    const int poStisku = fOkno->PocetKresleni();
+    const double posunX = fOkno->Platno().PosunX;
+    QTest::mouseMove(pb, od + QPoint(10, 5));
+    QTest::mouseMove(pb, od + QPoint(25, 15));
+    QTest::mouseMove(pb, od + d);
+    // At once, with no rest of the pointer: the picture has followed it, the plan was not drawn anew.
+    const QImage behem = pb->grab().toImage();
+    int kresleno = 0;
+    EXPECT_GT(PodilPosunutych(pred, behem, d, &kresleno), 0.95);
+    EXPECT_GT(kresleno, 20);
+    // (A loaded machine may let the pointer "rest" between two moves; then the view has shifted.)
+    if (fOkno->Platno().PosunX == posunX) EXPECT_EQ(fOkno->PocetKresleni(), poStisku);
+    // At rest the view takes the shift and the plan is drawn once.
+    for (int i = 0; i < 100 && fOkno->Platno().PosunX == posunX; ++i) QTest::qWait(10);
+    QCoreApplication::processEvents();
+    EXPECT_NE(fOkno->Platno().PosunX, posunX);
+    EXPECT_EQ(Px(0, 0), od + d);
+    // Released where it rested: no further shift, one paint of the release and nothing after it.
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + d);
+    QCoreApplication::processEvents();
+    const int poUvolneni = fOkno->PocetKresleni();
+    QTest::qWait(150);
+    EXPECT_EQ(fOkno->PocetKresleni(), poUvolneni);
+    EXPECT_EQ(Px(0, 0), od + d);
+    // Drawn anew at the new view: the same picture, moved (smoothing may differ at a few edges).
+    EXPECT_GT(PodilPosunutych(pred, pb->grab().toImage(), d), 0.9);
+
+    // Released without a rest: the grabbed point ends under the pointer all the same.
+    const QPoint od2 = Px(-1, -1), kam2 = od2 + QPoint(-31, 17);
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od2);
+    QTest::mouseMove(pb, kam2);
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Px(-1, -1), kam2);
+}
+
+TEST_F(ZobrazeniFormMys_, ZoomBoxFillsTheWindowWithTheDraggedPart) {
+    fOkno->NastavNovouObsluhu(1);
+    const int w = pb->width(), h = pb->height();
+    ASSERT_GT(w, 200);
+    // A box under 10 pixels wide is taken for a slip of the hand: nothing changes.
+    const double posunX = fOkno->Platno().PosunX;
+    Tahni(Px(0, 0), Px(0, 0) + QPoint(8, 6));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fOkno->Okno().Meritko, 100);
+    EXPECT_EQ(fOkno->Platno().PosunX, posunX);
+    // A wide, flat box from (-2, 2) to (2, -1): its 4 metres fill the width and its middle
+    // comes to the middle of the window.
+    Tahni(Px(-2, 2), Px(2, -1));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(fOkno->Okno().Meritko, 100.0 * 160 / w, 0.2);
+    EXPECT_NEAR(Px(-2, 0.5).x(), 0, 2);
+    EXPECT_NEAR(Px(2, 0.5).x(), w, 2);
+    EXPECT_NEAR(Px(0, 0.5).y(), h / 2.0, 2);
+    // A tall, narrow box: its height fills the window's height, the width follows the window's shape.
+    Tahni(Px(0, 1), Px(0.25, 0));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(Px(0, 1).y(), 0, 2);
+    EXPECT_NEAR(Px(0, 0).y(), h, 2);
+}
+
+// Leaving a window stores the project's operation counter it is in step with: coming back
+// with nothing done elsewhere needs no repaint, coming back after work elsewhere does.
+TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewhere) {
+    QWidget jine;
+    jine.resize(120, 80);
+    jine.show();
+    auto aktivuj = [](QWidget *w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    ASSERT_TRUE(aktivuj(fOkno.get()));
+    QCoreApplication::processEvents();
+    fProjekt->EndOp();  // an operation in this window that changed nothing it shows
+    ASSERT_TRUE(aktivuj(&jine));
+    EXPECT_FALSE(fOkno->OUTOFSYNC());
+    fProjekt->EndOp();  // work done while the user was in the other window
+    EXPECT_TRUE(fOkno->OUTOFSYNC());
+    ASSERT_TRUE(aktivuj(fOkno.get()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fOkno->OUTOFSYNC());
+}

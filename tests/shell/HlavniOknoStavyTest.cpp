@@ -60,7 +60,7 @@ TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
         {0, 1, "aBarvaCara", true},         {0, 1, "aUpravitVlastnosti", true},
         {0, 1, "aZarovnatDoleva", false},   {0, 2, "aZarovnatDoleva", true},
         {4, 2, "aZarovnatSvisleNaStred", true},
-        {0, 1, "aRucneZadatCislo", true},   {1, 1, "aRucneZadatCislo", false},
+        {0, 1, "aFotoNeboPohled", true},    {1, 1, "aFotoNeboPohled", false},
         {2, 1, "aPrvekNuzky", false},       {1, 1, "aPrvekNuzky", true},
         {4, 0, "aZobrazeniZvetsit", false}, {3, 0, "aZobrazeniZvetsit", true},
         {3, 0, "aObsluhaOtaceniAxon", true}, {4, 0, "aObsluhaOtaceniAxon", false},
@@ -79,6 +79,52 @@ TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
         if (c.typ < 0) okno->NastavAktivniOkno(nullptr);
         else Okno(c.typ, c.vybrano);
         EXPECT_EQ(Povolena(c.akce), c.povolena);
+    }
+}
+
+namespace {
+// A selected element as the two plant commands see it: a plant or not, a blossom colour or none.
+class tPrvekSRostlinou : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    using tTestovaciPrvek::DejRostlinu;
+    int32_t DejRostlinu() override { return Rostlina; }
+    TAlphaColor DejHlavniBarvuKveteniBgra(const tProjekt *) const override { return Kveteni; }
+    int32_t Rostlina = -1;
+    TAlphaColor Kveteni = 0;
+};
+} // namespace
+
+// "Ručně zadat číslo rostliny" needs a plant as the last selected element, "Šrafování podle
+// barvy květů" a selected element that blossoms; a text selected alone enables neither.
+TEST_F(HlavniOknoStavy, PlantCommandsNeedAnElementTheyActOn) {
+    struct {
+        const char *popis;
+        int typ;
+        std::vector<std::pair<int32_t, TAlphaColor>> vyber;  // plant, blossom colour; the last is the last selected
+        bool cislo, srafovani;
+    } pripady[] = {
+        {"text", 0, {{-1, 0}}, false, false},
+        {"plant without blossom", 0, {{4, 0}}, true, false},
+        {"blossoming bed", 0, {{-1, 0xFFFF0000u}}, false, true},
+        {"bed, then a text", 0, {{-1, 0xFFFF0000u}, {-1, 0}}, false, true},
+        {"text, then a plant", 0, {{-1, 0}, {7, 0xFF00FF00u}}, true, true},
+        {"plant in a layout", 1, {{4, 0xFFFF0000u}}, false, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+        for (const auto &[rostlina, kveteni] : c.vyber) {
+            auto e = std::make_unique<tPrvekSRostlinou>(p);
+            e->Rostlina = rostlina;
+            e->Kveteni = kveteni;
+            p->Vyber.Add(e.get(), false);
+            prvky.push_back(std::move(e));
+        }
+        formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(c.typ)));
+        okno->NastavAktivniOkno(formulare.back().get());
+        EXPECT_EQ(Povolena("aRucneZadatCislo"), c.cislo);
+        EXPECT_EQ(Povolena("aSrafovaniPodleBarvyKvetu"), c.srafovani);
     }
 }
 
