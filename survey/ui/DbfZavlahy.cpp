@@ -1,4 +1,5 @@
 #include "survey/ui/DbfZavlahy.h"
+#include "core/ui/SirkySloupcu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -143,8 +144,6 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
     grPostrikovace->setSelectionBehavior(QAbstractItemView::SelectRows);
     grPostrikovace->setSelectionMode(QAbstractItemView::SingleSelection);
     grPostrikovace->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int sirky[10] = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
-    for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, sirky[i]);
     grPostrikovace->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grPostrikovace, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         QMenu m(this);
@@ -261,6 +260,9 @@ void TDbfZavlahyForm::Obnov() {
             grPostrikovace->setItem(r, c, i);
         }
     }
+    // The ranges and descriptions of the catalogue are longer than the usual widths.
+    const int sirky[10] = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
+    UNI::SloupceAsponNaObsah(grPostrikovace, sirky, 10);
     AktualizujAkce();
     // The manufacturers again, the text and its caret as they were.
     QLineEdit *e = eVyrobce->lineEdit();

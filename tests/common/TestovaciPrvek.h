@@ -40,6 +40,14 @@ public:
         Vyska = v;
     }
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
+    // A test may let the element stand for a plant that blossoms (the plant commands act on
+    // such elements alone).
+    using tPrvekPudorysu::DejRostlinu;
+    int32_t DejRostlinu() override { return Rostlina; }
+    TAlphaColor DejHlavniBarvuKveteniBgra(const tProjekt *) const override { return BarvaKveteni; }
+
+    int32_t Rostlina = -1;
+    TAlphaColor BarvaKveteni = 0;
 
     double Vyska = 4.0;
     QString Nazev;

@@ -37,11 +37,16 @@ protected:
     }
 
     // A window of the kind whose project has that many selected elements, made active.
-    tZaznamovyFormular *Okno(int typ, int vybrano) {
+    // rostlina: the selected elements stand for a plant that blossoms.
+    tZaznamovyFormular *Okno(int typ, int vybrano, bool rostlina = false) {
         tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
         for (int i = 0; i < vybrano; ++i) {
             prvky.push_back(std::make_unique<tTestovaciPrvek>(p));
             prvky.back()->Vrstva = int16_t(i);
+            if (rostlina) {
+                prvky.back()->Rostlina = 0;
+                prvky.back()->BarvaKveteni = 0xFFCC3366;
+            }
             p->Vyber.Add(prvky.back().get(), false);
         }
         formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
@@ -60,16 +65,18 @@ protected:
 
 using tPrikazy = std::vector<std::pair<int32_t, intptr_t>>;
 
-// A state in which the rules enable the action (kinds 0 to 4, selections 0 to 2): one that
-// names it first, else one that leaves it as it is.
-bool NajdiStav(const QString &akce, int &typ, int &vybrano) {
+// A state in which the rules enable the action (kinds 0 to 4, selections 0 to 2, of plain
+// elements or of blossoming plants): one that names it first, else one that leaves it as it is.
+bool NajdiStav(const QString &akce, int &typ, int &vybrano, bool &rostlina) {
     for (bool jmenovana : {true, false})
+    for (bool r0 : {false, true})
     for (int v : {2, 1, 0})
         for (int t = 0; t <= 4; ++t) {
             tStavOkna s;
             s.Okno = true;
             s.Typ = t;
             s.Vybrano = v;
+            s.VybranaRostlina = s.VybranoKveteni = r0 && v > 0;
             s.SchrankaPrvky = true;
             s.MaRozvrzeni = t == 1 && v > 0;
             const tStavAkci r = StavAkci::Spocitej(s);
@@ -77,6 +84,7 @@ bool NajdiStav(const QString &akce, int &typ, int &vybrano) {
                 r.Viditelne.value(akce, true)) {
                 typ = t;
                 vybrano = v;
+                rostlina = s.VybranaRostlina;
                 return true;
             }
         }
@@ -96,8 +104,9 @@ TEST_F(HlavniOknoAkce, EveryCodeSendingActionSendsItsCodeToTheActiveWindow) {
         if (nazev == u"aGpsMojePozice"_s || nazev == u"aGpsPresunoutPrvek"_s) continue;
         SCOPED_TRACE(qPrintable(nazev));
         int typ = 0, vybrano = 0;
-        ASSERT_TRUE(NajdiStav(nazev, typ, vybrano));
-        tZaznamovyFormular *f = Okno(typ, vybrano);
+        bool rostlina = false;
+        ASSERT_TRUE(NajdiStav(nazev, typ, vybrano, rostlina));
+        tZaznamovyFormular *f = Okno(typ, vybrano, rostlina);
         QAction *a = okno->Akce(nazev);
         ASSERT_TRUE(a);
         ASSERT_TRUE(a->isEnabled());

@@ -1,4 +1,5 @@
 #include "printing/reports/ui/SeznamVsechPrvku.h"
+#include "core/ui/SirkySloupcu.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -159,16 +160,8 @@ void TSeznamVsechPrvkuForm::Sestav() {
 }
 
 void TSeznamVsechPrvkuForm::PrizpusobSloupce() {
-    // Never narrower than the usual width, so a short list keeps its familiar layout; wider
-    // where a text needs it. The header measures the rows in view and a bounded sample of
-    // the rest, so a list of many thousands of elements still opens at once.
-    const double dpi = logicalDpiX() / 96.0;
     const int sirky[tSeznamVsechPrvku::kPocetSloupcu] = {200, 60, 60, 70, 70, 100, 100, 200, 200, 200, 200, 70, 70};
-    for (int s = 0; s < tSeznamVsechPrvku::kPocetSloupcu; ++s) {
-        GrSeznamVsechPrvku->resizeColumnToContents(s);
-        const int obsah = GrSeznamVsechPrvku->columnWidth(s);
-        GrSeznamVsechPrvku->setColumnWidth(s, std::max(int(sirky[s] * dpi + 0.5), obsah));
-    }
+    UNI::SloupceAsponNaObsah(GrSeznamVsechPrvku, sirky, tSeznamVsechPrvku::kPocetSloupcu);
 }
 
 void TSeznamVsechPrvkuForm::aExcelExecute(const QString &soubor) {
