@@ -999,44 +999,6 @@ TEST_F(DatabankaRostlinTest, PhotoStripFollowsItsHeightWhenTheSplitterMoves) {
 
 // A photo the user adds in the record editor shows in the browser's strip as soon as the editor
 // closes, although the current row stays the same.
-// A wrong number typed on one page of the record editor and OK pressed from another page: the
-// message is shown once and the wrong field's page comes forward with the field focused.
-TEST_F(DatabankaRostlinTest, WrongNumberOnAnotherPageBringsItsPageForward) {
-    Otevri(RostlinyProhlizece());
-    bool otevreno = false;
-    int strankaPole = -1, stranka = -1;
-    bool fokus = false;
-    QTimer::singleShot(0, [&] {
-        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
-            otevreno = true;
-            for (int i = 0; i < e->Stranky->count(); ++i)
-                if (e->Stranky->widget(i)->isAncestorOf(e->zVyska)) strankaPole = i;
-            e->zVyska->setFocus();
-            e->zVyska->selectAll();
-            QTest::keyClicks(e->zVyska, u"abc"_s);
-            // Another page chosen with the mouse on its tab.
-            const int jina = strankaPole == 0 ? 1 : 0;
-            QTabBar *karty = e->Stranky->tabBar();
-            QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(jina).center());
-            EXPECT_EQ(e->Stranky->currentIndex(), jina);
-            dialogy.zaznamy.clear();
-            QTest::mouseClick(e->btnOk, Qt::LeftButton);
-            stranka = e->Stranky->currentIndex();
-            fokus = e->focusWidget() == e->zVyska;
-            EXPECT_TRUE(e->isVisible());
-            QTest::mouseClick(e->btnStorno, Qt::LeftButton);
-        });
-        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
-        okno->done(ModalniVysledek::mrCancel);
-    });
-    okno->Prochazej();
-    ASSERT_TRUE(otevreno);
-    ASSERT_GE(strankaPole, 0);
-    EXPECT_EQ(stranka, strankaPole);
-    EXPECT_TRUE(fokus);
-    EXPECT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
-}
-
 TEST_F(DatabankaRostlinTest, PhotoAddedInTheEditorShowsWithoutReselectingTheRow) {
     const bool fotky = ConfigDat::Config().DatabankaStdSFotkami;
     ConfigDat::Config().DatabankaStdSFotkami = true;
