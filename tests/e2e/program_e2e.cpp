@@ -361,6 +361,9 @@ void ObsluhujDialogy() {
                 m->setProperty("e2eStavba", 1);
                 Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | F8"));
                 QTimer::singleShot(0, stavba, [stavba] {
+                    // F8 is a shortcut of the dialog's window: it acts only once that window
+                    // is active, which on a busy machine comes after the first event turn.
+                    QTest::qWaitForWindowActive(stavba, 5000);
                     QTest::keyClick(stavba, Qt::Key_F8);
                     stavba->setProperty("e2eStavba", 2);
                 });
