@@ -378,7 +378,9 @@ void TVlozenyPodkladShpForm::ZobrazExtremy(const tEsriShp *esri) {
     // A file whose shapes the underlay cannot draw says so where its type is shown.
     const QString nezobrazeno = esri->ZpravaONezobrazenychTypech(eSoubor->text().trimmed());
     QString typ = EsriTypTvaruText(esri->ShapeType);
-    if (!EsriTypSeZobrazuje(esri->ShapeType))
+    // A header type the underlay does not draw matters only when no record was drawn: some
+    // writers leave a type nobody knows in the header over points or lines.
+    if (!EsriTypSeZobrazuje(esri->ShapeType) && esri->Count() == 0)
         typ = EsriNazevNezobrazenehoTypu(esri->ShapeType) + QStringLiteral(" – program tvary tohoto typu nezobrazuje");
     else if (!nezobrazeno.isEmpty())
         typ += QStringLiteral(" – některé tvary souboru program nezobrazuje");

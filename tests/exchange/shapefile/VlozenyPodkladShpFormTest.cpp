@@ -137,6 +137,9 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
     QByteArray m;
     Le32(m, 28);
     m.append(36, '\0');
+    QByteArray neznamy;
+    Le32(neznamy, 65025);
+    neznamy.append(36, '\0');
     struct Pripad {
         const char *nazev;
         QByteArray data;
@@ -148,6 +151,16 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
         {"points among MultiPointM", Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, m),
          QStringLiteral("bod - Point (1) – některé tvary souboru program nezobrazuje"), "MultiPointM (28), záznamů: 1"},
         {"points", Hlavicka(1) + Zaznam(1, Bod(1, 1)), QStringLiteral("bod - Point (1)"), nullptr},
+        // A header type no format defines over points that are drawn: the type as the file
+        // gives it, and nothing to warn of.
+        {"an unknown header type over points", Hlavicka(65025) + Zaznam(1, Bod(1, 1)) + Zaznam(2, Bod(2, 2)),
+         QStringLiteral("neznámý typ - Unknown (65025)"), nullptr},
+        {"records of an unknown type among points", Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, neznamy) + Zaznam(3, neznamy),
+         QStringLiteral("bod - Point (1) – některé tvary souboru program nezobrazuje"),
+         "neznámý typ - Unknown (65025), záznamů: 2"},
+        {"only records of an unknown type", Hlavicka(65025) + Zaznam(1, neznamy),
+         QStringLiteral("neznámý typ - Unknown (65025) – program tvary tohoto typu nezobrazuje"),
+         "neznámý typ - Unknown (65025), záznamů: 1"},
     };
     tFalesneHledani hledani;
     QTemporaryDir dir;
@@ -158,8 +171,11 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
         tSestava s(1);
         TVlozenyPodkladShpForm f;
         f.Nastav(&s.v, &s.okno, false);
+        f.show();
         hledani.odpovedi = {soubor};
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
+        hledani.pocet = 0;
         ASSERT_TRUE(f.TmpEsri);
         EXPECT_EQ(f.eShapeType->text(), p.typ);
         if (!p.vZprave) {
