@@ -28,6 +28,9 @@ public:
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
+    // The curve as drawn, into Cil: from the control points when there are any; a spline
+    // saved with its fit points only is drawn through them.
+    void VyhodnotKrivku(tmglDynAxyz_D &Cil) const;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;
