@@ -74,14 +74,15 @@ void tDxfSpline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     for (int i = 0; i < body.PocetBodu(); ++i) Limits->PridejSouradnice(body[i].x, body[i].y, body[i].z, Matrix);
 }
 
-namespace {
 // A smooth curve through every point (a cubic Hermite curve whose tangent at a point is half
 // the chord between its neighbours, the end tangents along the end chords), 20 pieces between
 // two points. Writers that keep only the fit points of a spline leave the exact curve to the
 // reader; this one passes through every point as the exact one does.
-void KrivkaPresBody(const std::vector<tDxfVector> &b, tmglDynAxyz_D &Cil) {
+void DxfKrivkaPresBody(const std::vector<tDxfVector> &b, tmglDynAxyz_D &Cil) {
     const size_t n = b.size();
     if (n < 2) return;
+    const bool negovat = Cil.NegovatY;
+    Cil.NegovatY = false;
     const auto tecna = [&](size_t i) {
         const tDxfVector &a = b[i == 0 ? 0 : i - 1], &c = b[i + 1 >= n ? n - 1 : i + 1];
         const double k = (i == 0 || i + 1 >= n) ? 1.0 : 0.5;
@@ -100,18 +101,15 @@ void KrivkaPresBody(const std::vector<tDxfVector> &b, tmglDynAxyz_D &Cil) {
                           h00 * p0.z + h10 * m0.z + h01 * p1.z + h11 * m1.z);
         }
     }
+    Cil.NegovatY = negovat;
 }
-} // namespace
 
 void tDxfSpline::VyhodnotKrivku(tmglDynAxyz_D &Cil) const {
     if (!ControlPoints.empty()) {
         DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, Cil);
         return;
     }
-    const bool negovat = Cil.NegovatY;
-    Cil.NegovatY = false;
-    KrivkaPresBody(FitPoints, Cil);
-    Cil.NegovatY = negovat;
+    DxfKrivkaPresBody(FitPoints, Cil);
 }
 
 void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoints,

@@ -20,6 +20,10 @@ void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoint
                        const std::vector<double> &aKnots, const std::vector<double> &aWeights,
                        tmglDynAxyz_D &Cil);
 
+// A smooth curve through every point of a spline saved by its fit points alone, 20 pieces
+// between two points, into Cil (true heights, as above); fewer than 2 points add nothing.
+void DxfKrivkaPresBody(const std::vector<tDxfVector> &aBody, tmglDynAxyz_D &Cil);
+
 class tDxfSpline : public tDxfEntity {
 public:
     using tDxfEntity::tDxfEntity;

@@ -721,6 +721,12 @@ TEST_F(DxfSlozene, ExtentsAreWhereTheCurvesAreDrawn) {
          solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n0\n 51\n180\n 73\n0\n"
                  " 72\n1\n 10\n-10\n 20\n0\n 11\n10\n 21\n0\n" + konec,
          -10, -5, 10, 0},
+        // A spline edge saved by its fit points alone runs through (-2, 0), (0, 2) and (2, 0).
+        {"hatch spline edge of fit points only",
+         solid + " 92\n1\n 93\n2\n 72\n4\n 94\n3\n 73\n0\n 74\n0\n 95\n0\n 96\n0\n"
+                 " 97\n3\n 11\n-2\n 21\n0\n 11\n0\n 21\n2\n 11\n2\n 21\n0\n"
+                 " 72\n1\n 10\n2\n 20\n0\n 11\n-2\n 21\n0\n" + konec,
+         -2, 0, 2, 2},
         {"hatch elliptic edge at 30 to 150 degrees",
          solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n30\n 51\n150\n 73\n1\n"
                  " 72\n1\n 10\n-6.546536707\n 20\n3.779644730\n 11\n6.546536707\n 21\n3.779644730\n" + konec,
