@@ -219,13 +219,16 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, con
 // The record offsets in bytes that the ".shx" beside a ".shp" gives; empty when there is no
 // readable index. Its size bounds the count, and no offset is trusted here: the walk checks
 // each against the ".shp" it reads.
-std::vector<int64_t> NactiIndexShx(const QString &shpSoubor) {
+std::vector<int64_t> NactiIndexShx(const QString &shpSoubor, int64_t velikostShp) {
     const QFileInfo fi(shpSoubor);
     const QString zaklad = fi.path() + u'/' + fi.completeBaseName();
     QFile f(zaklad + QStringLiteral(".shx"));
     if (!f.exists()) f.setFileName(zaklad + QStringLiteral(".SHX"));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = f.readAll();
+    // Every record of the ".shp" takes at least its 8-byte header, as its entry in the index
+    // does: an index longer than the ".shp" itself names records that cannot be there, and no
+    // more of it is read.
+    const QByteArray data = f.read(std::max<int64_t>(velikostShp, 100));
     const auto *d = reinterpret_cast<const unsigned char *>(data.constData());
     if (data.size() < 100 || Be32(d) != 9994) return {};
     const qsizetype pocet = (data.size() - 100) / 8;
@@ -501,7 +504,7 @@ void tEsriShp::NactiZeSouboru(const QString &aSoubor) {
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly)) throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(aSoubor));
     const qint64 velikost = f.size();
-    const std::vector<int64_t> index = NactiIndexShx(aSoubor);
+    const std::vector<int64_t> index = NactiIndexShx(aSoubor, velikost);
     // The whole file is read from memory: mapped where the system allows it.
     if (velikost > 0) {
         if (uchar *p = f.map(0, velikost)) {
