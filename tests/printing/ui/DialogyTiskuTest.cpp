@@ -297,10 +297,16 @@ protected:
     tProjekt pr;
     tRozvrzeniTisku rt{&pr};
     TRozvrzeniTiskuForm f;
-    void Rozmery(const QString &w, const QString &h) {
-        f.eSirka->setText(w);
-        f.eVyska->setText(h);
+    // Types the two sizes as the user does: select the field's text and type over it.
+    static void Prepis(QLineEdit *e, const QString &text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
     }
+    void Rozmery(const QString &w, const QString &h) {
+        Prepis(f.eSirka, w);
+        Prepis(f.eVyska, h);
+    }
+    static void Klik(QToolButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
     int Zvoleny() const {
         for (int i = 0; i < 5; ++i)
             if (f.aFormat[size_t(i)]->isChecked()) return i;
@@ -310,6 +316,7 @@ protected:
 
 TEST_F(RozvrzeniForm, FormatRecognition) {
     f.Nastav2(&rt, &pr, true);
+    f.show();
     EXPECT_EQ(Zvoleny(), -1);  // 200 x 250
     EXPECT_TRUE(f.aFormatRezerva20->isChecked());
     struct tPripad {
@@ -332,44 +339,59 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
 
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
+    f.show();
     Rozmery("300", "200");  // landscape
-    f.aFormatRezerva20->setChecked(true);
-    f.NastavFormat(3);  // A3
+    ASSERT_TRUE(f.aFormatRezerva20->isChecked());
+    Klik(f.aFormat[3]);  // A3
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("277"));
+    EXPECT_TRUE(f.aFormat[3]->isChecked());
     Rozmery("190", "277");
-    f.PrepniRezervu();  // A4 portrait without the reserve
+    Klik(f.aFormatRezerva20);  // A4 portrait without the reserve
+    EXPECT_FALSE(f.aFormatRezerva20->isChecked());
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("210"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("297"));
+    EXPECT_TRUE(f.aFormat[4]->isChecked());
     Rozmery("300", "200");
-    f.NaVysku();
+    Klik(f.aFormatNaVysku);
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
-    f.NaVysku();
+    EXPECT_TRUE(f.aFormatNaVysku->isChecked());
+    EXPECT_FALSE(f.aFormatNaSirku->isChecked());
+    Klik(f.aFormatNaVysku);  // already portrait: nothing changes, the button stays down
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
-    f.ProhoditRozmery();
+    EXPECT_TRUE(f.aFormatNaVysku->isChecked());
+    Klik(f.aFormatNaSirku);
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("300"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("200"));
+    Klik(f.aProhoditRozmery);
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
     // Printing to the edge disables the margins.
-    f.eAzKeKrajum->click();
+    QTest::mouseClick(f.eAzKeKrajum, Qt::LeftButton, {}, QPoint(6, f.eAzKeKrajum->height() / 2));
     EXPECT_FALSE(f.eMinHorni->isEnabled());
 }
 
 TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     tZaznamDialogu dialogy;
     f.Nastav2(&rt, &pr, false);
-    f.eNazev->setText(QStringLiteral("Jih"));
+    f.show();
+    Prepis(f.eNazev, QStringLiteral("Jih"));
     Rozmery("297-20", "400");
-    f.ePresahX->setText(QStringLiteral("12+"));
-    f.btnOk->click();
+    Prepis(f.ePresahX, QStringLiteral("12+"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(rt.Nazev, RozvrzeniTisku::VychoziNazev());
     EXPECT_EQ(rt.Sirka, Mm(200));
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
-    f.ePresahX->setText(QString());  // empty stores 0
+    EXPECT_EQ(f.focusWidget(), f.ePresahX) << "the bad number is focused";
+    EXPECT_EQ(f.ePresahX->selectedText(), QStringLiteral("12+")) << "and selected";
+    QTest::keyClick(f.ePresahX, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.ePresahX, Qt::Key_Delete);  // empty stores 0
     f.eZarovnaniX->setCurrentIndex(2);
-    f.eVrstvyIndividualni->setChecked(true);
-    f.btnOk->click();
+    QTest::mouseClick(f.eVrstvyIndividualni, Qt::LeftButton, {}, QPoint(6, f.eVrstvyIndividualni->height() / 2));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(rt.Nazev, QStringLiteral("Jih"));
     EXPECT_EQ(rt.Sirka, Mm(277));
