@@ -118,8 +118,9 @@ TEST(VlozenyPodkladShpForm, PosunPodleExtremu) {
         tSestava s(1);
         TVlozenyPodkladShpForm f;
         f.Nastav(&s.v, &s.okno, false);
+        f.show();
         hledani.odpovedi = {soubor};
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
         ASSERT_TRUE(f.TmpEsri);
         EXPECT_EQ(f.eSoubor->text(), soubor);
         EXPECT_EQ(f.ePoznamkaKPodkladu->text(), QStringLiteral("e"));
@@ -335,7 +336,8 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
         TVlozenyPodkladShpForm f;
         f.Nastav1(&s.a, &s.okno, p.novy);
         f.show();
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
         EXPECT_TRUE(f.NeniPrvne);
         QCoreApplication::processEvents();
         EXPECT_EQ(f.result() == ModalniVysledek::mrCancel, p.zavreno);
@@ -349,8 +351,8 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     TVlozenyPodkladShpForm f;
     f.Nastav1(&s.a, &s.okno, true);
     f.show();
-    f.aNajitSouborExecute();
-    f.aNajitSouborExecute();
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(hledani.pocet, 2);
@@ -383,7 +385,9 @@ TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
         TVlozenyPodkladShpForm f;
         f.Nastav1(&s.a, &s.okno, false);
         ASSERT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.pocatecni);
-        f.aNajitSouborExecute();
+        f.show();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
         EXPECT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.ocekavane);
     }
 }
