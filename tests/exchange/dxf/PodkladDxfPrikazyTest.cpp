@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractButton>
 #include <functional>
 
 #include "common/Lokalizace.h"
@@ -278,22 +279,30 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_EQ(f.lbVrstvy->item(1)->checkState(), Qt::Unchecked);
     EXPECT_FALSE(f.bOdpojit->isHidden());
 
-    // Every field the dialog has, changed and written on OK.
-    f.ePosunX->setText(QStringLiteral("10+2,5"));
-    f.ePosunY->setText(QStringLiteral("-3"));
-    f.ePosunZ->setText(QStringLiteral("0,25"));
-    f.eDelitel->setText(QStringLiteral("100"));
-    f.eRotace->setText(QStringLiteral("-12,5"));
-    f.eZobrazovat2D->setChecked(false);
-    f.eZobrazovat3D->setChecked(false);
-    f.ePotlacitBarvy2D->setChecked(true);
-    f.ePotlacitBarvy3D->setChecked(true);
+    // Every field the dialog has, changed as the user changes it and written on OK.
+    f.show();
+    const auto napis = [](QLineEdit *e, const char *text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    napis(f.ePosunX, "10+2,5");
+    napis(f.ePosunY, "-3");
+    napis(f.ePosunZ, "0,25");
+    napis(f.eDelitel, "100");
+    napis(f.eRotace, "-12,5");
+    klikni(f.eZobrazovat2D);
+    klikni(f.eZobrazovat3D);
+    klikni(f.ePotlacitBarvy2D);
+    klikni(f.ePotlacitBarvy3D);
     f.xBarva2D->SetBarvaBgra(0xFF112233u);
     f.xBarva3D->SetBarvaBgra(0xFF445566u);
-    f.eVpredu->setChecked(true);
+    klikni(f.eVpredu);
     QTest::mouseClick(f.bVsechnyVrstvy, Qt::LeftButton);
-    f.lbVrstvy->item(0)->setCheckState(Qt::Unchecked);
-    f.show();
+    ASSERT_EQ(f.lbVrstvy->item(0)->checkState(), Qt::Checked);
+    f.lbVrstvy->setCurrentRow(0);
+    QTest::keyClick(f.lbVrstvy, Qt::Key_Space);
+    EXPECT_EQ(f.lbVrstvy->item(0)->checkState(), Qt::Unchecked) << "the space bar unticks the current layer";
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     const tDxfZobrazeni &z = *d.pZobrazeni;
@@ -332,9 +341,11 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
         zpravy.zaznamy.clear();
         TPodkladDxfForm f;
         f.Nastav(&d, false);
-        f.ePosunX->setText(QStringLiteral("77"));
-        (f.*pr.pole)->setText(QString::fromLatin1(pr.text));
         f.show();
+        QTest::keyClick(f.ePosunX, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.ePosunX, QStringLiteral("77"));
+        QTest::keyClick(f.*pr.pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.*pr.pole, QString::fromLatin1(pr.text));
         QTest::mouseClick(f.btnOk, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
         EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
@@ -343,8 +354,9 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
     // "Odpojit" ends the dialog with its own result and writes nothing; a new drawing has none.
     TPodkladDxfForm f;
     f.Nastav(&d, false);
-    f.ePosunX->setText(QStringLiteral("77"));
     f.show();
+    QTest::keyClick(f.ePosunX, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.ePosunX, QStringLiteral("77"));
     QTest::mouseClick(f.bOdpojit, Qt::LeftButton);
     EXPECT_EQ(f.result(), TPodkladDxfForm::mrOdpojit);
     EXPECT_EQ(d.pZobrazeni->PosunX, 0);
