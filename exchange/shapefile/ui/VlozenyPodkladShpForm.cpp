@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
@@ -163,6 +164,14 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     horni->addWidget(new QLabel(QStringLiteral("Symbol pro zobrazení jednotlivých bodů:"), Obsah), 2, 0);
     horni->addWidget(frSymbolBodu, 2, 1, 1, 2);
     eShapeType = edit("eShapeType", true);
+    // Wide enough for the longest type text with its note, so that it shows whole.
+    {
+        int sirka = 0;
+        for (const QString &t : {EsriTypTvaruText(kEsriMultiPointZ) + QStringLiteral(" – některé tvary souboru program nezobrazuje"),
+                                 EsriTypTvaruText(-2147483647) + QStringLiteral(" – program tvary tohoto typu nezobrazuje")})
+            sirka = std::max(sirka, eShapeType->fontMetrics().horizontalAdvance(t));
+        eShapeType->setMinimumWidth(sirka + 16);
+    }
     horni->addWidget(new QLabel(QStringLiteral("Typ:"), Obsah), 3, 0);
     horni->addWidget(eShapeType, 3, 1, 1, 2);
     eKodovaniZnakuVDbf = new QComboBox(Obsah);

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,6 +180,12 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
         hledani.pocet = 0;
         ASSERT_TRUE(f.TmpEsri);
         EXPECT_EQ(f.eShapeType->text(), p.typ);
+        // The type shows whole in its field, the longest of these texts too.
+        if (f.layout()) f.layout()->activate();
+        EXPECT_LE(f.eShapeType->fontMetrics().horizontalAdvance(p.typ), f.eShapeType->contentsRect().width() - 6)
+            << f.eShapeType->width();
+        EXPECT_LE(f.width(), 1280);
+        EXPECT_LE(f.height(), 800);
         if (!p.vZprave) {
             EXPECT_TRUE(zaznam.Texty().isEmpty()) << zaznam.Texty().join('|').toStdString();
             EXPECT_EQ(f.eShapeType->toolTip(), p.typ);
