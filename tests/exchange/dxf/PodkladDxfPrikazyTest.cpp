@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLayout>
+#include <QDir>
 #include <QAbstractButton>
 #include <functional>
 
@@ -321,6 +323,32 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_EQ(d.Layers->GetVisibilityString(), QStringLiteral("0Zdi\t1Stromy"));
     EXPECT_EQ(d.pLastLayerVisibility, QStringLiteral("0Zdi\t1Stromy"));
     EXPECT_TRUE(zpravy.Texty().isEmpty());
+}
+
+TEST_F(PodkladDxf_, DialogShowsALongPathWholeWithinTheScreen) {
+    // A drawing deep in folders: the dialog stays within 1280 x 800 and its file line shows the
+    // whole path, wrapped at the separators; the hint holds it as it is.
+    QString slozka = dir.path();
+    for (int i = 0; i < 8; ++i) slozka += QStringLiteral("/podklady_zahrady_projekt_%1").arg(i);
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const QString soubor = slozka + QStringLiteral("/situace.dxf");
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kVykres);
+    f.close();
+    tDxf d;
+    d.pFile->Soubor = soubor;
+    TPodkladDxfForm dlg;
+    dlg.Nastav(&d, false);
+    dlg.show();
+    dlg.layout()->activate();
+    EXPECT_LE(dlg.width(), 1280);
+    EXPECT_LE(dlg.height(), 800);
+    EXPECT_LE(dlg.lSoubor->heightForWidth(dlg.lSoubor->width()), dlg.lSoubor->height()) << "the whole text fits";
+    QString shown = dlg.lSoubor->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, QStringLiteral("Soubor: ") + soubor);
+    EXPECT_EQ(dlg.lSoubor->toolTip(), soubor);
 }
 
 TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
