@@ -1,6 +1,7 @@
 // The layout, print and PDF export dialogs, offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,13 @@ namespace {
 
 Currency Mm(double v) { return Currency::ZDouble(v); }
 
+// What the user does in a dialog: types over a field's whole text, clicks a check box or button.
+void PrepisPole(QLineEdit *e, const char *text) {
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
+void KlikniNa(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
 std::unique_ptr<tRozvrzeniTisku> Rozvrzeni(const QString &nazev, double l, double h, double p, double d,
                                            bool azKeKrajum = false) {
     auto r = std::make_unique<tRozvrzeniTisku>(nullptr);
@@ -49,6 +57,7 @@ TEST(ExportPdfForm, MarginsCaptionsAndStates) {
     tProjekt pr;
     TExportPdfForm f;
     f.Nastav(seznam, &pr, false);
+    f.show();
     EXPECT_EQ(f.eOkrajLevy->text(), QStringLiteral("10"));
     EXPECT_EQ(f.eOkrajHorni->text(), QStringLiteral("20"));
     EXPECT_EQ(f.eOkrajPravy->text(), QStringLiteral("10"));
@@ -58,19 +67,26 @@ TEST(ExportPdfForm, MarginsCaptionsAndStates) {
     EXPECT_EQ(f.ePoradi->text(), QStringLiteral("1 / 3"));
     EXPECT_FALSE(f.btnPredchozi->isEnabled());
     EXPECT_TRUE(f.btnNasledujici->isEnabled());
-    f.btnNasledujici->click();
-    f.btnNasledujici->click();
+    QTest::mouseClick(f.btnNasledujici, Qt::LeftButton);
+    QTest::mouseClick(f.btnNasledujici, Qt::LeftButton);
     EXPECT_EQ(f.eRozvrzeni->text(), QStringLiteral("C"));
     EXPECT_EQ(f.eMinOkrajeX->text(), QStringLiteral("tisk až k hraně papíru"));
     EXPECT_FALSE(f.btnNasledujici->isEnabled());
     // PDF/A off: the document texts are disabled but still returned.
-    f.ePdfA->setChecked(false);
+    ASSERT_TRUE(f.ePdfA->isChecked());
+    f.eTitul->setFocus();
+    PrepisPole(f.eTitul, "  Titul  ");
+    QTest::keyClicks(f.eKlicovaSlova, QStringLiteral("a"));
+    QTest::keyClick(f.eKlicovaSlova, Qt::Key_Return);
+    QTest::keyClicks(f.eKlicovaSlova, QStringLiteral("b"));
+    QTest::keyClick(f.eKlicovaSlova, Qt::Key_Return);
+    KlikniNa(f.ePdfA);
     EXPECT_FALSE(f.eTitul->isEnabled());
     EXPECT_FALSE(f.ePredmet->isEnabled());
-    f.eTitul->setText(QStringLiteral("  Titul  "));
-    f.eKlicovaSlova->setPlainText(QStringLiteral("a\nb\n"));
-    f.eJpgKvalita->setText(QStringLiteral("abc"));
-    f.aExportExecute();
+    KlikniNa(f.eJpgPouzit);
+    PrepisPole(f.eJpgKvalita, "abc");
+    KlikniNa(f.eJpgPouzit);
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(f.Vysledek().Titul, QStringLiteral("Titul"));
     EXPECT_EQ(f.Vysledek().KlicovaSlova, QStringLiteral("a\nb"));
@@ -116,14 +132,15 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
     TExportPdfForm f;
     f.Nastav(seznam, nullptr, false);
-    f.eOkrajLevy->setText(QStringLiteral("12+"));
-    f.btnExport->click();
+    f.show();
+    PrepisPole(f.eOkrajLevy, "12+");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
     // An expression is evaluated and written back.
-    f.eOkrajLevy->setText(QStringLiteral("2*6"));
-    f.btnExport->click();
+    PrepisPole(f.eOkrajLevy, "2*6");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(f.Vysledek().OkrajLevyMm, Mm(12));
 }
@@ -589,9 +606,10 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
         }
         // The quality is asked only with JPEG on.
         EXPECT_FALSE(f.eJpgKvalita->isEnabled());
-        f.eJpgPouzit->setChecked(true);
+        f.show();
+        KlikniNa(f.eJpgPouzit);
         EXPECT_TRUE(f.eJpgKvalita->isEnabled());
-        f.eJpgPouzit->setChecked(false);
+        KlikniNa(f.eJpgPouzit);
         EXPECT_FALSE(f.eJpgKvalita->isEnabled());
     }
     struct {
@@ -601,9 +619,10 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
     for (const auto &c : pripady) {
         TExportPdfForm f;
         f.Nastav(seznam, nullptr, false);
-        f.eJpgPouzit->setChecked(true);
-        f.eJpgKvalita->setText(QString::fromLatin1(c.text));
-        f.aExportExecute();
+        f.show();
+        KlikniNa(f.eJpgPouzit);
+        PrepisPole(f.eJpgKvalita, c.text);
+        QTest::mouseClick(f.btnExport, Qt::LeftButton);
         EXPECT_TRUE(f.Vysledek().JpgPouzit) << c.text;
         EXPECT_EQ(f.Vysledek().JpgKvalita, c.kvalita) << c.text;
         EXPECT_TRUE(f.Vysledek().VlozitPisma && f.Vysledek().VlozitPismaJenPouzite) << c.text;
